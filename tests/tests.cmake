@@ -1,0 +1,18 @@
+include(GoogleTest)
+add_precompiled_header(testing cmake/precompiled.h tests/support/precompiled.h)
+
+glob_sources(test_sources tests)
+list(FILTER test_sources EXCLUDE REGEX "^tests/bench/")
+add_executable(unit_tests ${test_sources})
+target_include_directories(unit_tests PRIVATE tests)
+target_link_libraries(unit_tests PRIVATE game PkgConfig::test_libraries)
+use_precompiled_header(unit_tests testing)
+gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+
+glob_sources(bench_sources tests/bench)
+if(bench_sources)
+    add_executable(bench ${bench_sources})
+    target_include_directories(bench PRIVATE tests)
+    target_link_libraries(bench PRIVATE game benchmark::benchmark_main)
+    use_precompiled_header(bench common)
+endif()
