@@ -5,7 +5,7 @@ glob_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "^tests/bench/")
 add_executable(unit_tests ${test_sources})
 target_include_directories(unit_tests PRIVATE tests)
-target_link_libraries(unit_tests PRIVATE game PkgConfig::test_libraries)
+target_link_libraries(unit_tests PRIVATE game GTest::gmock GTest::gtest_main PkgConfig::test_libraries)
 use_precompiled_header(unit_tests testing)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
