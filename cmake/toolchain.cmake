@@ -9,7 +9,7 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # No fused multiply-add: one seed gives one game on every processor.
-set(language_options -fPIE -pthread -ffp-contract=off)
+set(language_options -fPIE -pthread -ffp-contract=off -DGLM_FORCE_CTOR_INIT -DGTEST_HAS_PTHREAD=1)
 add_compile_options(${language_options} -Wall -Wextra -Wshadow -Wfloat-conversion -Wimplicit-fallthrough
                     -Wno-missing-field-initializers -Werror)
 add_link_options(-fuse-ld=mold -pthread)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/namespaces.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The views returned here point into the text that was given.
+namespace dravelund::engine {
+
+// Keeps empty pieces, so there is always at least one.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// What stands before and after the first separator; without one, the whole text and nothing.
+std::pair<std::string_view, std::string_view> SplitOnce(std::string_view text, char separator);
+
+std::string_view Trim(std::string_view text);
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+
+template <class Texts>
+std::string Join(const Texts& texts, std::string_view separator) {
+    std::string joined;
+    bool first = true;
+    for (const auto& text : texts)
+        joined.append(std::exchange(first, false) ? "" : separator).append(text);
+    return joined;
+}
+
+// Nothing unless the whole text is one number that fits T.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+} // namespace dravelund::engine
