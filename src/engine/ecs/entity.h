@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/ecs/component_type.h"
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <source_location>
+
+namespace dravelund::engine {
+
+class EcsWorld;
+
+// A handle to a set of components in a world. Copy it freely; the default one is null. `IsDead` may be asked at any
+// time, even after the world is gone. Every operation on components throws when the entity is dead.
+// A reference to a component stays valid until that component is removed.
+class Entity {
+    using Where = std::source_location;
+
+public:
+    Entity() = default;
+
+    bool IsDead() const;
+    bool IsAlive() const { return !IsDead(); }
+    bool IsNull() const { return _generation == 0; }
+
+    // Adds the component with its defaults when it is missing.
+    template <class T>
+    T& Get(Where where = Where::current()) const {
+        void* component = GetOrAdd(ComponentTypeOf<T>, where);
+        if constexpr (IsTag<T>)
+            return AnyTag<T>;
+        else
+            return *static_cast<T*>(component);
+    }
+
+    // Adds the component or overwrites it.
+    template <class T>
+    T& Set(T value, Where where = Where::current()) const {
+        return Get<T>(where) = static_cast<T&&>(value);
+    }
+
+    template <class T>
+    bool Has(Where where = Where::current()) const {
+        return Has(ComponentTypeOf<T>, where);
+    }
+
+    // Null when the component is missing.
+    template <class T>
+    T* TryGet(Where where = Where::current()) const {
+        static_assert(!IsTag<T>, "A tag has nothing to read: ask Has");
+        return static_cast<T*>(Find(ComponentTypeOf<T>, where));
+    }
+
+    // Does nothing when the component is missing. The entity dies with its last component.
+    template <class T>
+    void Del(Where where = Where::current()) const {
+        Del(ComponentTypeOf<T>, where);
+    }
+
+    // Removes every component at once. In the game world, add a `DestroyEntityEvent` instead.
+    void Destroy(Where where = Where::current()) const;
+
+    EcsWorld& World(Where where = Where::current()) const;
+
+    // The slot in its world: small, and given to a later entity once this one is dead.
+    int Index() const { return static_cast<int>(_place & IndexMask); }
+
+    friend bool operator==(Entity, Entity) = default;
+    friend std::strong_ordering operator<=>(Entity, Entity) = default;
+
+private:
+    friend class EcsWorld;
+    friend class SystemList;
+
+    static constexpr int IndexBits = 24;
+    static constexpr std::uint32_t IndexMask = (1u << IndexBits) - 1;
+
+    template <class T>
+    static inline T AnyTag{};
+
+    Entity(std::uint32_t place, std::uint32_t generation) : _place(place), _generation(generation) {}
+
+    EcsWorld& WorldToTouch(const ComponentType& type, Where where) const;
+    void* GetOrAdd(ComponentType& type, Where where) const;
+    void* Find(const ComponentType& type, Where where) const;
+    bool Has(const ComponentType& type, Where where) const;
+    void Del(const ComponentType& type, Where where) const;
+
+    std::uint32_t _place = 0; // the world's number above the index
+    std::uint32_t _generation = 0;
+};
+
+} // namespace dravelund::engine
+
+// Generations count on from one world to the next, so they stay out: one seed must give one order in a hashed set.
+template <>
+struct std::hash<dravelund::engine::Entity> {
+    std::size_t operator()(dravelund::engine::Entity entity) const noexcept {
+        return static_cast<std::size_t>(entity.Index());
+    }
+};

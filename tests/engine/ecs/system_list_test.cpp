@@ -1,0 +1,130 @@
+#include "engine/ecs/system_list.h"
+
+#include "engine/base/log.h"
+#include "engine/ecs/world.h"
+
+namespace dravelund::engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Hit {
+    int Damage = 0;
+};
+struct DoomTag {};
+
+struct Armoury {
+    int Bonus = 0;
+};
+
+class TracedSystem : public System {
+public:
+    TracedSystem(std::string& trace, char name) : _trace(trace), _name(name) {}
+
+    void PreInit() override { Note("pre"); }
+    void Init() override { Note("init"); }
+    void Run() override { Note("run"); }
+    void Destroy() override { Note("end"); }
+    void PostDestroy() override { Note("post"); }
+
+private:
+    void Note(const std::string& hook) { _trace += hook + _name + ' '; }
+
+    std::string& _trace;
+    char _name;
+};
+
+class HitSystem : public System {
+public:
+    void Run() override {
+        if (ShouldFail) throw Error("Failed");
+        for (auto [entity, hit] : _hits)
+            Total += hit.Damage + Injected<const Armoury>().Bonus;
+    }
+
+    bool ShouldFail = false;
+    int Total = 0;
+
+private:
+    Filter<Hit> _hits{World()};
+};
+
+class Systems : public testing::Test {
+protected:
+    Systems() {
+        Log::Written().Subscribe(&Listener, [this](const LogEntry& entry) { Logged.push_back(entry.Message); });
+    }
+
+    Owner Listener;
+    std::vector<std::string> Logged;
+    std::string Trace;
+    Armoury Weapons{1};
+    EcsWorld World;
+    SystemList List{World};
+    std::shared_ptr<HitSystem> Hits = std::make_shared<HitSystem>();
+};
+
+TEST_F(Systems, HooksRunInOrderAndOnce) {
+    List.Add<TracedSystem>(Trace, 'A').Add<TracedSystem>(Trace, 'B');
+    EXPECT_THROW(List.Run(), Error);
+    List.Init();
+    EXPECT_THROW(List.Add(Hits), Error);
+    List.Run();
+    List.Destroy();
+    List.Destroy();
+    EXPECT_EQ(Trace, "preA preB initA initB runA runB endB endA postB postA ");
+}
+
+TEST_F(Systems, AOneFrameComponentGoesWhereItsRemoverStands) {
+    const auto late = std::make_shared<HitSystem>();
+    List.Add(Hits).OneFrame<Hit>().Add(late).Inject(Weapons).Init();
+    World.NewEntity().Set(Hit{10});
+    World.NewEntity().Set(Hit{20});
+    List.Run();
+    List.Run();
+    EXPECT_EQ(Hits->Total, 32);
+    EXPECT_EQ(late->Total, 0);
+    EXPECT_EQ(World.EntityCount(), 0);
+}
+
+TEST_F(Systems, AFailureSkipsLaterSystemsButNotTheRemovers) {
+    List.Add(Hits).Add<TracedSystem>(Trace, 'A').OneFrame<Hit>().OneFrame<DoomTag>(AfterFailure::Keep).Init();
+    Entity entity = World.NewEntity();
+    entity.Get<Hit>();
+    entity.Get<DoomTag>();
+    Trace.clear();
+
+    Hits->ShouldFail = true;
+    List.Run();
+    EXPECT_THAT(Logged, ElementsAre("Failed"));
+    EXPECT_EQ(Trace, "");
+    EXPECT_FALSE(entity.Has<Hit>());
+    EXPECT_TRUE(entity.Has<DoomTag>());
+
+    Hits->ShouldFail = false;
+    List.Run();
+    EXPECT_EQ(Trace, "runA ");
+    EXPECT_TRUE(entity.IsDead());
+}
+
+TEST_F(Systems, AMissingInjectionIsNamed) {
+    List.Add(Hits).Init();
+    World.NewEntity().Get<Hit>();
+    List.Run();
+    EXPECT_THAT(Logged, ElementsAre(testing::HasSubstr("Armoury")));
+}
+
+TEST_F(Systems, ASharedSystemEndsWithItsList) {
+    EXPECT_THROW(Hits->Run(), Error);
+    Event<> event;
+    event.Subscribe(Hits.get(), [&] { ++Hits->Total; });
+    List.Add(Hits).Init();
+    event.Raise();
+    List.Destroy();
+    event.Raise();
+    EXPECT_EQ(Hits->Total, 1);
+    EXPECT_THROW(SystemList(World).Add(Hits), Error);
+}
+
+} // namespace
+} // namespace dravelund::engine
