@@ -1,0 +1,3 @@
+vec4 Shade() {
+    return Tinted(Picture(vUv));
+}

@@ -1,0 +1,181 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/base/error.h"
+#include "engine/render/material.h"
+
+#include <bit>
+
+namespace dravelund::engine {
+namespace {
+
+constexpr float FlashPower = 10;
+// From this share of the view on, a thing is worth a draw call of its own if that spares it a texture it does not read.
+constexpr float LargeShare = 0.15f;
+
+std::uint64_t Packed(SortKey key) {
+    // Flipping a float's bits like this gives integers in the floats' order. Adding 0 makes one zero of the two.
+    const auto bits = std::bit_cast<std::uint32_t>(0 - key.Depth + 0.0f);
+    const std::uint32_t nearness = bits >> 31 ? ~bits : bits | 1u << 31;
+    const std::uint64_t order = std::clamp(key.Order, -32768, 32767) + 32768;
+    return static_cast<std::uint64_t>(key.Layer) << 49 | order << 33 | nearness;
+}
+
+template <class T>
+bool AgreeOrAbsent(const T* first, const T* second) {
+    return first == second || !first || !second;
+}
+
+// Widens `state` to serve `other` as well, if one draw call can.
+bool Join(DrawState& state, const DrawState& other) {
+    if (state.Look != other.Look || state.Clip != other.Clip || !AgreeOrAbsent(state.Sprites, other.Sprites) ||
+        !AgreeOrAbsent(state.Glyphs, other.Glyphs))
+        return false;
+    if (other.Sprites) state.Sprites = other.Sprites;
+    if (other.Glyphs) state.Glyphs = other.Glyphs;
+    return true;
+}
+
+} // namespace
+
+void Quad::Paint(const Material* material, Color color, float power) {
+    if (material) {
+        color = color * material->Tint();
+        power *= material->EmissionPower();
+    }
+    const float alpha = Clamp01(color.A);
+    const Vec3 light = Vec3(color.R, color.G, color.B) * alpha;
+    // Premultiplied light that covers nothing is simply added, so additive things need no draw call of their own.
+    Tint = {light * std::max(power, (1 + power) / 2), material && material->IsAdditive() ? 0 : alpha};
+    Glow = {light * Clamp01((power - 1) / (FlashPower - 1)), 0};
+}
+
+void DrawList::Begin(Rect view, const Texture* target) {
+    _view = view;
+    _target = target;
+    _states.clear();
+    _items.clear();
+    _quads.clear();
+    _vertices.clear();
+    _indices.clear();
+}
+
+bool DrawList::Accepts(const DrawState& state) const {
+    return !_target || !state.Look || !state.Look->Reads(*_target);
+}
+
+std::uint32_t DrawList::IndexOf(DrawState state) {
+    // All that a material with the standard shader does is in the vertices by now.
+    if (state.Look && !state.Look->HasOwnShader()) state.Look = nullptr;
+    if (_states.empty() || _states.back() != state) _states.push_back(state);
+    return static_cast<std::uint32_t>(_states.size() - 1);
+}
+
+void DrawList::Add(const DrawState& state, SortKey key, const Quad& quad) {
+    const Vec2 right = quad.Right, up = quad.Up;
+    const Vec2 size(std::abs(right.x) + std::abs(up.x), std::abs(right.y) + std::abs(up.y));
+    if (!_view.Overlaps(Rect::Around(Vec2(quad.Corner) + (right + up) * 0.5f, size)) || !Accepts(state)) return;
+    const bool isLarge = size.x * size.y > LargeShare * _view.Width * _view.Height;
+    _items.push_back({Packed(key), IndexOf(state), static_cast<std::uint32_t>(_quads.size()), 1, true, isLarge});
+    _quads.push_back(quad);
+}
+
+void DrawList::AddTriangles(const DrawState& state, SortKey key, std::span<const Vertex> vertices,
+                            std::span<const std::uint32_t> indices) {
+    if (indices.size() % 3 != 0 || (!indices.empty() && std::ranges::max(indices) >= vertices.size()))
+        throw Error("These {0} indices are not triangles of {1} vertices", indices.size(), vertices.size());
+    const std::size_t firstIndex = _indices.size();
+    for (const std::uint32_t index : indices)
+        _indices.push_back(static_cast<std::uint32_t>(_vertices.size()) + index);
+    AddMesh(state, key, vertices, firstIndex);
+}
+
+void DrawList::AddQuads(const DrawState& state, SortKey key, std::span<const Vertex> vertices) {
+    const std::size_t firstIndex = _indices.size();
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4)
+        for (const std::size_t corner : {0, 1, 2, 2, 3, 0})
+            _indices.push_back(static_cast<std::uint32_t>(_vertices.size() + first + corner));
+    AddMesh(state, key, vertices, firstIndex);
+}
+
+void DrawList::AddMesh(const DrawState& state, SortKey key, std::span<const Vertex> vertices, std::size_t firstIndex) {
+    if (firstIndex == _indices.size()) return;
+    Vec2 min = vertices.front().Position, max = min;
+    bool hasSprites = false, hasGlyphs = false;
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, Vec2(vertex.Position));
+        max = glm::max(max, Vec2(vertex.Position));
+        hasSprites |= vertex.Page >= 0;
+        hasGlyphs |= vertex.Page == Vertex::Glyph;
+    }
+    const Rect bounds = Rect::Between(min, max);
+    if (!_view.Overlaps(bounds) || !Accepts(state)) return _indices.resize(firstIndex);
+
+    Quad paint;
+    for (Vertex vertex : vertices) {
+        paint.Paint(state.Look, vertex.Tint);
+        vertex.Tint = {paint.Tint.r, paint.Tint.g, paint.Tint.b, paint.Tint.a};
+        _vertices.push_back(vertex);
+    }
+    const DrawState needed{state.Look, hasSprites ? state.Sprites : nullptr, hasGlyphs ? state.Glyphs : nullptr,
+                           state.Clip};
+    const bool isLarge = !hasGlyphs && bounds.Width * bounds.Height > LargeShare * _view.Width * _view.Height;
+    _items.push_back({Packed(key), IndexOf(needed), static_cast<std::uint32_t>(firstIndex),
+                      static_cast<std::uint32_t>(_indices.size() - firstIndex), false, isLarge});
+}
+
+// A radix sort: stable, and several times as fast as comparing when there are thousands.
+void DrawList::Sort() {
+    constexpr int DigitBits = 11;
+    constexpr std::uint64_t DigitMask = (1 << DigitBits) - 1;
+    std::uint64_t differing = 0;
+    for (const Item& item : _items)
+        differing |= item.Key ^ _items.front().Key;
+
+    _scratch.resize(_items.size());
+    for (int shift = 0; shift < 64; shift += DigitBits) {
+        if ((differing >> shift & DigitMask) == 0) continue;
+        std::array<std::uint32_t, DigitMask + 1> places{};
+        for (const Item& item : _items)
+            ++places[item.Key >> shift & DigitMask];
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0u);
+        for (const Item& item : _items)
+            _scratch[places[item.Key >> shift & DigitMask]++] = item;
+        _items.swap(_scratch);
+    }
+}
+
+void DrawList::Finish() {
+    Sort();
+    _batches.clear();
+    _sortedQuads.clear();
+    _sortedIndices.clear();
+
+    bool batchIsLarge = false;
+    const auto joinsBatch = [&](const Item& item) {
+        if (_batches.empty() || _batches.back().IsQuads != item.IsQuad) return false;
+        DrawState joined = _batches.back().State;
+        const DrawState& state = _states[item.State];
+        if (joined == state) return true;
+        if (!Join(joined, state)) return false;
+        if ((item.IsLarge && joined != state) || (batchIsLarge && joined != _batches.back().State)) return false;
+        _batches.back().State = joined;
+        return true;
+    };
+
+    for (const Item& item : _items) {
+        if (!joinsBatch(item)) {
+            const std::size_t first = item.IsQuad ? _sortedQuads.size() : _sortedIndices.size();
+            _batches.push_back({_states[item.State], item.IsQuad, static_cast<std::uint32_t>(first)});
+            batchIsLarge = false;
+        }
+        batchIsLarge |= item.IsLarge;
+        _batches.back().Count += item.Count;
+        if (item.IsQuad)
+            _sortedQuads.push_back(_quads[item.First]);
+        else
+            _sortedIndices.insert(_sortedIndices.end(), _indices.begin() + item.First,
+                                  _indices.begin() + item.First + item.Count);
+    }
+}
+
+} // namespace dravelund::engine
