@@ -172,8 +172,10 @@ void GpuProgram::SetTextureUnit(const Uniform& uniform, int unit) {
 }
 
 GpuStream::GpuStream(std::initializer_list<int> attributes)
-    : _attributes(attributes), _layout(Make<glGenVertexArrays, glDeleteVertexArrays>()),
-      _records(Make<glGenBuffers, glDeleteBuffers>()), _indices(Make<glGenBuffers, glDeleteBuffers>()) {}
+    : _attributes(attributes),
+      _layout(Make<glGenVertexArrays, glDeleteVertexArrays>()),
+      _records(Make<glGenBuffers, glDeleteBuffers>()),
+      _indices(Make<glGenBuffers, glDeleteBuffers>()) {}
 
 void GpuStream::Upload(std::span<const std::byte> records, std::span<const std::uint32_t> indices) {
     glBindVertexArray(_layout);

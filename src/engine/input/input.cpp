@@ -77,14 +77,10 @@ struct InputState {
                 if (!touch.IsOver()) touch.Phase = TouchPhase::Canceled;
             WentUp |= std::exchange(Held, {});
         }
-        //FOCUS
         return true;
     }
 
-    bool Take(const platform::CloseEvent&) {
-        //CLOSE
-        return true;
-    }
+    bool Take(const platform::CloseEvent&) { return true; }
 };
 
 InputState& State() {

@@ -1,0 +1,60 @@
+#include "engine/render/material.h"
+
+#include "platform/files.h"
+
+namespace dravelund::engine {
+
+std::filesystem::path Material::ShaderFile(std::string_view shader) {
+    return platform::ResourceFolder() / "content/shaders" / (std::string(shader) + ".glsl");
+}
+
+Material::Material(std::string_view shader) {
+    SetShader(shader);
+}
+
+void Material::SetShader(std::string_view shader) {
+    _shader = shader;
+    _hasOwnShader = shader != StandardShader;
+}
+
+bool Material::Has(std::string_view name) const {
+    return _values.Contains(std::string(name));
+}
+
+Color Material::GetColor(std::string_view name) const {
+    const Vec4 value = GetVector(name);
+    return {value.r, value.g, value.b, value.a};
+}
+
+Vec4 Material::GetVector(std::string_view name) const {
+    if (const Vec4* value = _values.Find(std::string(name))) return *value;
+    throw Error("A material with the shader {0} has no value {1}", _shader, name);
+}
+
+void Material::SetVector(std::string_view name, Vec4 value) {
+    _values[std::string(name)] = value;
+    ReadCommonValues();
+}
+
+void Material::ReadCommonValues() {
+    const auto color = [this](std::string_view name) { return Has(name) ? GetColor(name) : Color::White; };
+    _tint = color("_Color") * color("_EmissionColor");
+    _emissionPower = Has("_EmissionPower") ? GetFloat("_EmissionPower") : 1;
+    _outline = color("_OutlineColor");
+    _outline.A *= Has("_OutlineAlpha") ? GetFloat("_OutlineAlpha") : 0;
+}
+
+std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const {
+    const auto* texture = _textures.Find(std::string(name));
+    return texture ? *texture : nullptr;
+}
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
+    _textures[std::string(name)] = std::move(texture);
+}
+
+bool Material::Reads(const Texture& texture) const {
+    return std::ranges::any_of(_textures, [&](const auto& entry) { return entry.second.get() == &texture; });
+}
+
+} // namespace dravelund::engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dravelund::engine {
+
+class Atlas;
+class Sprite;
+
+// One animation of a figure. Its frames are also the sprites "<figure>/<name>/0" onwards.
+struct SpriteClip {
+    std::string Name;
+    // Frames a second.
+    float Rate = 0;
+    bool Loop = false;
+    std::vector<const Sprite*> Frames;
+};
+
+// Where a sprite lies and how it is meant to be shown. All in pixels, with y up.
+struct SpriteShape {
+    int Page = 0;
+    Rect TextureRect;
+    // From the lower-left corner of TextureRect; it may lie outside.
+    Vec2 Pivot{};
+    float PixelsPerUnit = 64;
+    // For nine-slicing: left, bottom, right, top.
+    Vec4 Border{};
+    // The size before empty margins were trimmed off, and where TextureRect's corner lies within that.
+    Vec2 FullSize{};
+    Vec2 TrimOffset{};
+};
+
+// A rectangle of an atlas. Every cooked drawing is one, at its address below art/. A figure is a sprite with clips.
+class Sprite {
+public:
+    Sprite(std::string name, std::shared_ptr<const Atlas> atlas, const SpriteShape& shape);
+
+    const std::string& Name() const { return _name; }
+    const Atlas& GetAtlas() const { return *_atlas; }
+    const SpriteShape& Shape() const { return _shape; }
+
+    // The lower-left corner and the size, as texture coordinates.
+    const Vec4& Uv() const { return _uv; }
+    // In world units, around the pivot.
+    const Rect& Bounds() const { return _bounds; }
+
+    const std::vector<SpriteClip>& Clips() const { return _clips; }
+    const SpriteClip* FindClip(std::string_view name) const;
+    void AddClip(SpriteClip clip) { _clips.push_back(std::move(clip)); }
+
+    Bitmap ReadPixels() const;
+
+private:
+    std::string _name;
+    std::shared_ptr<const Atlas> _atlas;
+    SpriteShape _shape;
+    Vec4 _uv;
+    Rect _bounds;
+    std::vector<SpriteClip> _clips;
+};
+
+} // namespace dravelund::engine

@@ -1,0 +1,55 @@
+#include "engine/render/sprite_slices.h"
+
+#include "engine/render/sprite.h"
+
+namespace dravelund::engine {
+namespace {
+
+// Beyond this the tiles grow, so that a wild size cannot stall a frame.
+constexpr float MostTilesAcross = 256;
+
+// Along one axis: a stretch of the area, and the stretch of the sprite's pixels that it shows.
+struct Span {
+    float Start, Length, FirstPixel, Pixels;
+};
+
+std::vector<Span> Spans(const SpriteShape& shape, int axis, SpriteDrawMode mode, float length, float pixelsPerUnit) {
+    const float pixels = shape.TextureRect.Size()[axis];
+    if (mode == SpriteDrawMode::Simple || mode == SpriteDrawMode::Stretched) return {{0, length, 0, pixels}};
+
+    const float low = shape.Border[axis], high = shape.Border[axis + 2], middle = pixels - low - high;
+    const float unitsPerPixel = std::min(1 / pixelsPerUnit, length / std::max(low + high, 1e-6f));
+    const float from = low * unitsPerPixel, to = length - high * unitsPerPixel;
+
+    std::vector<Span> spans{{0, from, 0, low}, {to, length - to, pixels - high, high}};
+    if (mode == SpriteDrawMode::Tiled && middle > 0) {
+        const float tile = std::max(middle / pixelsPerUnit, (to - from) / MostTilesAcross);
+        for (int index = 0; from + index * tile < to; ++index) {
+            const float start = from + index * tile, shown = std::min(tile, to - start);
+            spans.push_back({start, shown, low, middle * shown / tile});
+        }
+    } else {
+        spans.push_back({from, to - from, low, middle});
+    }
+    std::erase_if(spans, [](const Span& span) { return span.Length <= 0; });
+    return spans;
+}
+
+} // namespace
+
+std::vector<SpriteSlice> SliceSprite(const Sprite& sprite, SpriteDrawMode mode, Rect area, float pixelsPerUnit) {
+    if (!(area.Width > 0 && area.Height > 0)) return {};
+    const Vec2 origin(sprite.Uv().x, sprite.Uv().y);
+    const Vec2 uvPerPixel = Vec2(sprite.Uv().z, sprite.Uv().w) / sprite.Shape().TextureRect.Size();
+    const std::vector<Span> columns = Spans(sprite.Shape(), 0, mode, area.Width, pixelsPerUnit);
+
+    std::vector<SpriteSlice> slices;
+    for (const Span& row : Spans(sprite.Shape(), 1, mode, area.Height, pixelsPerUnit))
+        for (const Span& column : columns)
+            slices.push_back({{area.X + column.Start, area.Y + row.Start, column.Length, row.Length},
+                              {origin + Vec2(column.FirstPixel, row.FirstPixel) * uvPerPixel,
+                               Vec2(column.Pixels, row.Pixels) * uvPerPixel}});
+    return slices;
+}
+
+} // namespace dravelund::engine

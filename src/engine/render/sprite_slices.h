@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <vector>
+
+namespace dravelund::engine {
+
+class Sprite;
+
+enum class SpriteDrawMode { Simple, Stretched, Sliced, Tiled };
+
+// A part of a sprite and where it goes.
+struct SpriteSlice {
+    Rect Area;
+    Vec4 Uv;
+};
+
+// The parts that make the sprite fill `area`. Sliced and Tiled keep the border's corners at their size, shrinking them
+// only when the area is too small, and stretch or repeat the rest. One unit of the area is `pixelsPerUnit` pixels.
+std::vector<SpriteSlice> SliceSprite(const Sprite& sprite, SpriteDrawMode mode, Rect area, float pixelsPerUnit);
+
+} // namespace dravelund::engine
