@@ -44,10 +44,10 @@ public:
 
     // Ends the subscriptions and routines and turns every Ref false. The owner can then be used anew.
     void Reset();
-
-protected:
     // Like Reset, but for good: it takes nothing new afterwards.
     void End();
+
+protected:
     // May log why not.
     virtual bool AcceptsRoutines() const { return true; }
 

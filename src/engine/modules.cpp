@@ -1,0 +1,12 @@
+#include "engine/modules.h"
+
+#include "engine/content/palette.h"
+#include "engine/scene/transform.h"
+
+namespace dravelund::engine {
+
+void InstallEngineModules() {
+    Types::Add<Palette, Transform>();
+}
+
+} // namespace dravelund::engine

@@ -1,0 +1,39 @@
+#include "engine/scene/component.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/hooks.h"
+
+namespace dravelund::engine {
+
+Transform& Component::GetTransform() const {
+    return _object->GetTransform();
+}
+const std::string& Component::Name() const {
+    return _object->Name();
+}
+
+void Component::SetEnabled(bool enabled) {
+    _enabled = enabled;
+    if (_awake) Refresh();
+}
+
+void Component::DestroyComponent() {
+    if (this == &GetTransform()) throw Error("The transform of {0} cannot be removed", _object->Path());
+    Hooks::DestroyLater(*this);
+}
+
+bool Component::AcceptsRoutines() const {
+    return _object->AcceptsRoutines();
+}
+
+void Component::Refresh() {
+    if (_object->ActiveInHierarchy() && !_destroyed && !std::exchange(_awake, true)) Guarded([this] { Awake(); });
+
+    const bool live = _object->ActiveInHierarchy() && _enabled && !_destroyed;
+    if (live == std::exchange(_live, live)) return;
+    if (live) Hooks::Enlist(*this);
+    Guarded([&] { live ? OnEnable() : OnDisable(); });
+}
+
+} // namespace dravelund::engine
