@@ -1,0 +1,82 @@
+#include "cook/audio/mastering.h"
+
+#include "cook/audio/midi.h"
+#include "cook/audio/synthesiser.h"
+#include "cook/audio/workbench.h"
+#include "cook/errors.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace dravelund::cook {
+namespace {
+
+// RMS decibels of the loudest stretch of that many seconds.
+constexpr double SoundLevel = -14, SoundWindow = 0.1;
+constexpr double MusicLevel = -21, MusicWindow = 3;
+
+// Sends the samples through sox, and returns the file `output` that it writes.
+std::string Sox(const Samples& samples, int channels, const std::string& output, const std::vector<std::string>& rest) {
+    const Workbench bench;
+    WriteFile(bench / "in", BytesOf(samples));
+    std::vector<std::string> command = {
+        "sox", "-RD", "-t", "f32", "-r", std::to_string(SampleRate), "-c", std::to_string(channels), "in"};
+    command.insert(command.end(), rest.begin(), rest.end());
+    bench.Run(command);
+    return ReadFile(bench / output);
+}
+
+void AddRoom(Samples& samples, double room) {
+    // sox clips at full scale, so the echoes need headroom.
+    Level(samples, SampleCount(SoundWindow), -30);
+    samples.resize(samples.size() + SampleCount(0.5 + 4 * room));
+    const std::string size = fmt::to_string(15 + 70 * room), wet = fmt::to_string(-9 + 9 * room);
+    samples = ValuesOf<float>(Sox(samples, 1, "out.f32", {"out.f32", "reverb", size, "60", size, "0", "5", wet}));
+}
+
+// A voice is busy for as long as its clip lasts, so an inaudible tail is cut.
+void TrimTail(Samples& samples) {
+    const double faintest = Gain(-60);
+    while (samples.size() > 1 && std::abs(samples.back()) < faintest)
+        samples.pop_back();
+}
+
+std::string ScoreToMidi(const std::string& score, const Workbench& bench) {
+    WriteFile(bench / "score.abc", score);
+    // abc2midi reports success whatever it finds. Its warnings are of bars and voices that do not add up.
+    std::istringstream output(bench.Run({"abc2midi", "score.abc", "-o", "score.mid"}));
+    for (std::string line; std::getline(output, line);)
+        if (line.starts_with("Error") || line.starts_with("Warning")) Fail("{}", line);
+    if (!exists(bench / "score.mid")) Fail("there is no tune: a score starts with X:1");
+    return ReadFile(bench / "score.mid");
+}
+
+} // namespace
+
+Recording RecordSound(const Recipe& recipe) {
+    Samples samples = Synthesise(recipe);
+    if (recipe.Room > 0) AddRoom(samples, recipe.Room);
+    if (recipe.Loop > 0) FoldIntoLoop(samples, SampleCount(recipe.Loop));
+    Level(samples, SampleCount(SoundWindow), SoundLevel + recipe.Decibels);
+    if (recipe.Loop == 0) TrimTail(samples);
+    return {static_cast<double>(samples.size()) / SampleRate,
+            Sox(samples, 1, "out.wav", {"-e", "signed-integer", "-b", "16", "out.wav"})};
+}
+
+Recording RecordMusic(const std::string& score, const Path& soundfont) {
+    constexpr int Stereo = 2, RingingBeats = 16;
+    const Workbench bench;
+    const std::string midi = ScoreToMidi(score, bench);
+    WriteFile(bench / "score.mid", WithRest(midi, RingingBeats));
+    bench.Run({"fluidsynth", "-niq", "-r", std::to_string(SampleRate), "-o", "synth.dynamic-sample-loading=1", "-o",
+               "synth.reverb.room-size=0.75", "-o", "synth.reverb.damp=0.4", "-T", "raw", "-O", "float", "-F", "played",
+               soundfont, "score.mid"});
+
+    Samples samples = ValuesOf<float>(ReadFile(bench / "played"));
+    const double seconds = PlayingTime(midi);
+    FoldIntoLoop(samples, Stereo * SampleCount(seconds));
+    Level(samples, Stereo * SampleCount(std::min(MusicWindow, seconds)), MusicLevel);
+    return {seconds, Sox(samples, Stereo, "out.ogg", {"-C", "4", "out.ogg"})};
+}
+
+} // namespace dravelund::cook
