@@ -130,7 +130,8 @@ Asset& Library::Build(Node node, const std::string& address, AuthoredFactory fac
 }
 
 std::vector<std::string> Library::AddressesIn(const std::string& file) {
-    if (MountOf(file)) return {};
+    // Sound recipes are read by the cook.
+    if (MountOf(file) || file.starts_with("sound/")) return {};
     std::vector<std::string> addresses = Files.AddressesIn(file);
     std::erase_if(addresses, IsAbstract);
     return addresses;

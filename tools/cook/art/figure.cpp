@@ -11,10 +11,9 @@ namespace {
 constexpr double TableHeight = 64;
 
 // The element's bounds in the coordinates of its parent.
-Box Measure(const Element& element, const Drawing& drawing) {
+Box BoundsOf(const Element& element, const Drawing& drawing) {
     // A part may refer to another one, which must then be at hand without being drawn.
-    return Rasteriser(fmt::format("{}<defs>{}</defs>{}", drawing.Defs.ToXml(), drawing.Body.ToXml(), element.ToXml()))
-        .Bounds();
+    return Measure(fmt::format("{}<defs>{}</defs>{}", drawing.Defs.ToXml(), drawing.Body.ToXml(), element.ToXml()));
 }
 
 std::string JointAt(const std::string& sides, const Box& box) {
@@ -37,7 +36,7 @@ std::string FindJoint(const Element& part, const Poses& poses, const Drawing& dr
     std::string joint = part.Get("joint");
     if (joint.empty() && poses.Joints.contains(id)) joint = poses.Joints.at(id);
     if (joint.empty()) joint = id == "all" ? "0 0" : "middle";
-    return std::isalpha(static_cast<unsigned char>(joint[0])) ? JointAt(joint, Measure(part, drawing)) : joint;
+    return std::isalpha(static_cast<unsigned char>(joint[0])) ? JointAt(joint, BoundsOf(part, drawing)) : joint;
 }
 
 void Move(Element& part, const Motion& motion, double time, bool loop) {
@@ -69,7 +68,7 @@ void Move(Element& part, const Motion& motion, double time, bool loop) {
 
 Figure::Figure(const Drawing& drawing) : _body(drawing.Body) {
     if (!drawing.PoseTables.empty()) {
-        const double reach = Measure(_body, drawing).Height / TableHeight;
+        const double reach = BoundsOf(_body, drawing).Height / TableHeight;
         for (const auto& [name, yaml] : drawing.PoseTables)
             Within("pose table " + name, [&] { _poses.Add(yaml, reach); });
     }

@@ -30,11 +30,11 @@ void WrapAround(Element& body, const Box& frame) {
 Image PaintBody(const Drawing& drawing, Element body) {
     const double scale = drawing.Scale();
     const std::optional<Box> frame = drawing.Frame();
-    if (!frame) return Rasteriser(drawing.Defs.ToXml() + body.ToXml()).PaintTrimmed(scale);
+    if (!frame) return PaintTrimmed(drawing.Defs.ToXml() + body.ToXml(), scale);
     if (drawing.IsTile()) WrapAround(body, *frame);
     const Area area{Pixels(frame->X, scale), Pixels(frame->Y, scale), Pixels(frame->Width, scale),
                     Pixels(frame->Height, scale)};
-    return Rasteriser(drawing.Defs.ToXml() + body.ToXml(), *frame).Paint(area, scale);
+    return Paint(drawing.Defs.ToXml() + body.ToXml(), area, scale);
 }
 
 // A cache entry is the length of a table, the table as text, and then the pixels of the frames that it lists.

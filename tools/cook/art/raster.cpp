@@ -5,7 +5,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
-#include <cmath>
+#include <memory>
 
 namespace dravelund::cook {
 namespace {
@@ -19,6 +19,16 @@ void Check(GError* error) {
     const std::string message = error->message;
     g_error_free(error);
     Fail("{}", message);
+}
+
+std::shared_ptr<RsvgHandle> Load(const std::string& elements, const Area& area, double scale) {
+    const std::string xml = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}">{}</svg>)", area.Width,
+        area.Height, area.X / scale, area.Y / scale, area.Width / scale, area.Height / scale, elements);
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error);
+    Check(error);
+    return {handle, g_object_unref};
 }
 
 Area VisibleArea(const Image& image) {
@@ -58,37 +68,28 @@ Area Area::United(const Area& other) const {
     return {x, y, std::max(Right(), other.Right()) - x, std::max(Bottom(), other.Bottom()) - y};
 }
 
-Rasteriser::Rasteriser(const std::string& elements, const Box& view) : _viewport(view) {
-    const std::string xml = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">{}</svg>)",
-                                        view.Width, view.Height, elements);
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error);
-    Check(error);
-    _handle.reset(handle, g_object_unref);
-}
-
-Box Rasteriser::Bounds() const {
-    const RsvgRectangle viewport{0, 0, _viewport.Width, _viewport.Height};
+Box Measure(const std::string& elements) {
+    const RsvgRectangle viewport{0, 0, 1, 1};
     RsvgRectangle ink{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(_handle.get(), nullptr, &viewport, &ink, nullptr, &error);
+    rsvg_handle_get_geometry_for_layer(Load(elements, {0, 0, 1, 1}, 1).get(), nullptr, &viewport, &ink, nullptr,
+                                       &error);
     Check(error);
     return {ink.x, ink.y, ink.width, ink.height};
 }
 
-Image Rasteriser::Paint(const Area& area, double scale) const {
+Image Paint(const std::string& elements, const Area& area, double scale) {
     if (std::max(area.Width, area.Height) > 2 * PageSize)
         Fail("{} x {} pixels is too large: the most is {} a side", area.Width, area.Height, LargestSprite);
+    const auto handle = Load(elements, area, scale);
     Image image{area, std::vector<uint32_t>(area.Width * area.Height)};
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.Pixels.data()), CAIRO_FORMAT_ARGB32,
                                             area.Width, area.Height, area.Width * 4);
     cairo_t* canvas = cairo_create(surface);
-    cairo_translate(canvas, -area.X, -area.Y);
-    cairo_scale(canvas, scale, scale);
-    const RsvgRectangle viewport{0, 0, _viewport.Width, _viewport.Height};
+    const RsvgRectangle viewport{0, 0, static_cast<double>(area.Width), static_cast<double>(area.Height)};
     GError* error = nullptr;
-    rsvg_handle_render_document(_handle.get(), canvas, &viewport, &error);
+    rsvg_handle_render_document(handle.get(), canvas, &viewport, &error);
     cairo_destroy(canvas);
     cairo_surface_destroy(surface);
     Check(error);
@@ -96,11 +97,11 @@ Image Rasteriser::Paint(const Area& area, double scale) const {
     return image;
 }
 
-Image Rasteriser::PaintTrimmed(double scale) const {
-    const Area shapes = Covering(Bounds(), scale);
+Image PaintTrimmed(const std::string& elements, double scale) {
+    const Area shapes = Covering(Measure(elements), scale);
     // How far a glow reaches shows only in the picture, so the canvas grows until nothing touches its edge.
     for (int room = 8 + static_cast<int>(12 * scale);; room *= 2) {
-        const Image image = Paint(shapes.Grown(room), scale);
+        const Image image = Paint(elements, shapes.Grown(room), scale);
         const Area visible = VisibleArea(image);
         if (visible.Width == 0) return {{0, 0, 1, 1}, {0}};
         if (Contains(image.Place, visible.Grown(ClearMargin))) return Cropped(image, visible.Grown(ClearMargin));

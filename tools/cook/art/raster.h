@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
-
-struct _RsvgHandle;
 
 namespace dravelund::cook {
 
@@ -40,21 +37,12 @@ constexpr uint32_t SwapRedAndBlue(uint32_t pixel) {
     return (pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16;
 }
 
-// Measures and paints finished SVG elements.
-class Rasteriser {
-public:
-    // Percentages in the elements refer to the size of `view`.
-    explicit Rasteriser(const std::string& elements, const Box& view = {0, 0, 100, 100});
+// These take finished SVG elements, without a root.
 
-    // Of the shapes and their strokes, without what filters add.
-    Box Bounds() const;
-    Image Paint(const Area& area, double scale) const;
-    // All that is visible, with a thin clear margin. A single clear pixel when nothing is.
-    Image PaintTrimmed(double scale) const;
-
-private:
-    Box _viewport;
-    std::shared_ptr<_RsvgHandle> _handle;
-};
+// The bounds of the shapes and their strokes, without what filters add.
+Box Measure(const std::string& elements);
+Image Paint(const std::string& elements, const Area& area, double scale);
+// All that is visible, with a thin clear margin. A single clear pixel when nothing is.
+Image PaintTrimmed(const std::string& elements, double scale);
 
 } // namespace dravelund::cook
