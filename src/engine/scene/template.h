@@ -36,6 +36,10 @@ GameObject& ObjectOf(T& objectOrComponent) {
         return dynamic_cast<const Component&>(objectOrComponent).GetObject();
 }
 
+inline bool IsTemplateRoot(const GameObject& object) {
+    return !object.Parent() && !object.GetScene();
+}
+
 [[noreturn]] void FailNoComponent(const Node* node, const GameObject& object, const std::type_info& type);
 GameObject& ReadObjectPath(const Node& node, const Reader& reader);
 GameObject& ReadTemplate(const Node& node, const Reader& reader);
@@ -65,7 +69,15 @@ struct Codec<Ref<T>> : detail::ObjectCodec<T, detail::ReadObjectPath> {};
 
 // In content, a template's address, a template written in place, or a path that starts with "." or "/".
 template <class T>
-struct Codec<Template<T>> : detail::ObjectCodec<T, detail::ReadTemplate> {};
+struct Codec<Template<T>> : detail::ObjectCodec<T, detail::ReadTemplate> {
+    // A template that names itself keeps meaning the template, not each copy of it.
+    static void Copy(Template<T>& to, const Template<T>& from, const Copies& copies) {
+        if (from && detail::IsTemplateRoot(detail::ObjectOf(*from)))
+            to = from;
+        else
+            Codec<Ref<T>>::Copy(to, from, copies);
+    }
+};
 
 template <class T = GameObject>
 Template<T> LoadTemplate(const std::string& address) {

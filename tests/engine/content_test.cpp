@@ -1,0 +1,141 @@
+#include "engine/content/asset_reference.h"
+#include "engine/content/fields.h"
+#include "support/app_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+enum class Metal { Iron, Silver = 5 };
+
+struct Edge : Asset {
+    void Describe(Fields& fields) override {
+        fields("length", Length).Positive();
+        fields("tint", Tint);
+    }
+    float Length = 1;
+    Color Tint;
+};
+
+struct Blade : Asset {
+    void Describe(Fields& fields) override {
+        fields("id", Id).Unique("blades");
+        fields("weight", Weight).Between(1, 9);
+        fields("metal", Kind);
+        fields("edge", Cutting).Required();
+        fields("next", Next);
+        fields("spares", Spares).NotEmpty();
+        fields("later", Later);
+        fields.Check([this] { return Kind == Metal::Iron || Weight < 5; }, "Silver is light.");
+    }
+    std::string Id;
+    int Weight = 1;
+    Metal Kind = Metal::Iron;
+    AssetRef<Edge> Cutting;
+    AssetRef<Blade> Next;
+    std::vector<AssetRef<Edge>> Spares;
+    AssetReference Later;
+};
+
+class ContentTest : public AppTest {
+protected:
+    ContentTest() { Types::Add<Blade, Edge>(); }
+};
+
+TEST_F(ContentTest, LikeChangesOnlyWhatIsGivenAndReferencesKeepTheirFile) {
+    WriteContent("blades", R"(
+first: {type: Blade, weight: 3, metal: silver, edge: {length: 2, tint: blood/0.5}, next: second, later: second}
+second: {like: first, edge: {length: 4}, next: first}
+)");
+    WriteContent("other", "{like: blades/first, weight: 4}");
+
+    const auto other = Content::Load<Blade>("other");
+    const auto second = Content::Load<Blade>("blades/second");
+    EXPECT_EQ(other->Next, second);
+    EXPECT_EQ(second->Next->Next, second);
+    EXPECT_EQ(second->Name(), "second");
+    EXPECT_EQ(second->Kind, Metal::Silver);
+    EXPECT_EQ(second->Cutting->Length, 4);
+    EXPECT_EQ(second->Cutting->Tint, Color::Parse("#d92b3f")->WithAlpha(0.5f));
+    EXPECT_EQ(Clone(*other)->Weight, 4);
+
+    const AssetHandle handle = other->Later.LoadAsync();
+    EXPECT_FALSE(handle.IsDone());
+    RunFrames();
+    EXPECT_EQ(handle.Result<Blade>(), second);
+}
+
+TEST_F(ContentTest, ABadFileGivesItsNameLineAndField) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"wieght: 2", ":2: wieght: Blade has no such field"},
+        {"weight: heavy", ":2: weight: expected a whole number"},
+        {"weight: 99999999999", ":2: weight: 99999999999 is out of range"},
+        {"metal: Tin", ":2: metal: expected one of Iron, Silver"},
+        {"spares: 3", ":2: spares: expected a list"},
+        {"next: nowhere", ":2: next: there is no nowhere"},
+        {"next: palette", ":2: next: palette is a Palette, not a Blade"},
+        {"edge: {type: Rim}", ":2: type: there is no type Rim"},
+        {"edge: {tint: puce}", ":2: tint: expected a colour"},
+        {"like: bad9", "`like` leads back"},
+        {"type: Blade", ":2: type: given twice"},
+        {"spares: [a, {", ".yaml:"}};
+    for (int i = 0; const auto& [line, expected] : cases) {
+        const std::string file = Format("bad{0}", i++);
+        WriteContent(file, Format("type: Blade\n{0}\n", line));
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_THAT(ErrorOf([&] { Content::LoadAny(file); }),
+                        testing::AllOf(testing::StartsWith(file), HasSubstr(expected)));
+    }
+}
+
+TEST_F(ContentTest, ValidationJudgesEveryMark) {
+    WriteContent("blades", R"(_base: {type: Blade}
+a: {like: _base, id: a, edge: {}, spares: [{}]}
+b: {like: a, weight: 10, metal: Silver}
+c: {like: _base, id: " ", spares: [~], later: nowhere}
+d: {like: _base, id: d, edge: {length: 0}}
+e: {like: _base, id: " ", spares: [~]}
+)");
+    std::vector<std::string> problems = Content::Validate();
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("blades"); });
+    EXPECT_THAT(problems,
+                UnorderedElementsAre(
+                    "blades.yaml:2: id: ID a is already taken in group blades.\nBlade id.",
+                    "blades.yaml:3: weight: Field \"weight\" of Blade must be from 1 to 9.",
+                    "blades.yaml:3: b: Silver is light.", "blades.yaml:4: later: there is no nowhere",
+                    "blades.yaml:5: length: Field \"length\" of Edge must be above 0.",
+                    "blades.yaml:5: spares: Collection spares on Blade must not be empty.",
+                    "blades.yaml:6: id: ID is null or empty. Group blades.\nBlade id.",
+                    "blades.yaml:6: edge: Field \"edge\" of Blade is missing.",
+                    testing::ContainsRegex("6: spares: Element of collection of type vector.* on Blade is missing.")));
+}
+
+struct Record {
+    void Describe(Fields& fields) {
+        fields("Power", Power);
+        fields("Name", Name);
+        fields("Counts", Counts);
+        fields("Flags", Flags);
+        fields("Inner", Inner);
+        fields("When", When);
+    }
+    float Power = 1;
+    std::optional<std::string> Name;
+    OrderedMap<Metal, Metal> Counts{{Metal::Silver, Metal::Silver}};
+    std::vector<bool> Flags;
+    std::shared_ptr<Record> Inner;
+    DateTime When;
+};
+
+TEST(Json, RecordsKeepTheirDefaultsAndIgnoreUnknownKeys) {
+    const auto record = FromJson<Record>(R"({"Old":[1],"Counts":{"Iron":5},"Flags":[true],"Name":"a\n"})");
+    EXPECT_EQ(ToJson(record), R"({"Power":1.0,"Name":"a\n","Counts":{"Silver":5,"Iron":5},"Flags":[true],"Inner":null,)"
+                              R"("When":"0001-01-01T00:00:00"})");
+    for (const std::string& bad : {std::string(R"({"Power":[]})"), std::string("{"), std::string(100'000, '[')})
+        EXPECT_THROW(FromJson<Record>(bad), Error);
+}
+
+} // namespace
+} // namespace dravelund
