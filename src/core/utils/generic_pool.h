@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/log.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace dravelund {
+
+class IPoolObject {
+public:
+    virtual ~IPoolObject() = default;
+
+    // It still exists, and may be handed out.
+    virtual bool IsAlive() const = 0;
+    virtual void OnExitPool() = 0;
+    // Also for a new object.
+    virtual void OnEnterPool() = 0;
+    virtual void DestroySelf() = 0;
+};
+
+// Objects that are used again instead of being made anew: first in, first out, growing by a step when it runs dry.
+template <std::derived_from<IPoolObject> T>
+class GenericPool {
+public:
+    using CreateFunction = std::function<std::shared_ptr<T>()>;
+
+    explicit GenericPool(CreateFunction createObjectFunction, int increaseSize = 1)
+        : _increaseSize(increaseSize), _createObjectFunction(std::move(createObjectFunction)) {}
+
+    // Of the objects that wait.
+    int Count() const { return static_cast<int>(_pool.size()); }
+    bool IsEmpty() const { return _pool.empty(); }
+
+    void PopulatePool(int count) {
+        while (count-- > 0)
+            Put(_createObjectFunction());
+    }
+
+    // An object that is put twice is handed out twice.
+    void Put(std::shared_ptr<T> poolObject) {
+        if (!poolObject) throw Error("There is no object to put into the pool");
+        poolObject->OnEnterPool();
+        _pool.push_back(std::move(poolObject));
+    }
+
+    // Passes over objects that were destroyed while they waited.
+    std::shared_ptr<T> Get() {
+        std::shared_ptr<T> poolObject = TakeNext();
+        while (!poolObject->IsAlive()) {
+            Log::Error("Pool object is missing. Trying again");
+            poolObject = TakeNext();
+        }
+        poolObject->OnExitPool();
+        return poolObject;
+    }
+
+private:
+    std::shared_ptr<T> TakeNext() {
+        if (IsEmpty()) PopulatePool(_increaseSize);
+        if (IsEmpty()) throw Error("The pool is empty and does not grow");
+        std::shared_ptr<T> next = std::move(_pool.front());
+        _pool.pop_front();
+        return next;
+    }
+
+    std::deque<std::shared_ptr<T>> _pool;
+    int _increaseSize;
+    CreateFunction _createObjectFunction;
+};
+
+} // namespace dravelund

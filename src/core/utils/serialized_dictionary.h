@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/ordered_map.h"
+
+namespace dravelund {
+
+// The map that assets hold. In content it is a plain YAML map, and it keeps the order that it was written in.
+template <class K, class V>
+class SerializedDictionary : public OrderedMap<K, V> {
+public:
+    using OrderedMap<K, V>::OrderedMap;
+    using OrderedMap<K, V>::Add;
+
+    // Throws at the first key that is already here. The entries before it stay added.
+    void Add(const OrderedMap<K, V>& dictionary) {
+        for (const auto& [key, value] : dictionary)
+            Add(key, value);
+    }
+};
+
+} // namespace dravelund
