@@ -9,6 +9,12 @@ namespace {
 
 constexpr std::string_view Keywords[] = {"none", "currentColor", "inherit", "transparent", "white", "black"};
 
+bool IsHexColour(const std::string& text) {
+    const size_t digits = text.size() - 1;
+    return text.starts_with('#') && text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos &&
+           (digits == 3 || digits == 4 || digits == 6 || digits == 8);
+}
+
 void ForEachColour(Element& root, const auto& visit) {
     constexpr std::string_view Paints[] = {"fill", "stroke", "color", "stop-color", "flood-color", "lighting-color"};
     Walk(root, [&](Element& element) {
@@ -31,7 +37,7 @@ void ExpandOutline(Element& element) {
 
 void Palette::Load(const std::string& yaml) {
     ForEachEntry(YAML::Load(yaml), [&](const std::string& name, const YAML::Node& value) {
-        if (!value.Scalar().starts_with('#')) FailAt(value, "expected a colour in quotes, such as \"#ff7a2e\"");
+        if (!IsHexColour(value.Scalar())) FailAt(value, "expected a colour in quotes, such as \"#ff7a2e\"");
         _colours[name] = value.Scalar();
     });
 }
@@ -54,7 +60,7 @@ void Palette::Recolour(Element& root, const std::string& pairs) const {
 
 std::string Palette::Resolve(const std::string& colour) const {
     if (_colours.contains(colour)) return _colours.at(colour);
-    if (colour.find_first_of("#(") == colour.npos && !std::ranges::count(Keywords, colour))
+    if (!IsHexColour(colour) && !colour.ends_with(')') && !std::ranges::count(Keywords, colour))
         Fail("'{}' is not a colour of the palette", colour);
     return colour;
 }
