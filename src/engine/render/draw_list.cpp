@@ -52,6 +52,7 @@ void Quad::Paint(const Material* material, Color color, float power) {
 void DrawList::Begin(Rect view, const Texture* target) {
     _view = view;
     _target = target;
+    _kept.clear();
     _states.clear();
     _items.clear();
     _quads.clear();

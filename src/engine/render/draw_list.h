@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -91,6 +92,9 @@ public:
     // Every four vertices go round one quadrilateral.
     void AddQuads(const DrawState& state, SortKey key, std::span<const Vertex> vertices);
 
+    // Holds a material that was made for this frame alone.
+    const Material& Keep(std::shared_ptr<const Material> material) { return *_kept.emplace_back(std::move(material)); }
+
     void Finish();
     std::span<const Batch> Batches() const { return _batches; }
     std::span<const Quad> Quads() const { return _sortedQuads; }
@@ -111,6 +115,7 @@ private:
 
     Rect _view;
     const Texture* _target = nullptr;
+    std::vector<std::shared_ptr<const Material>> _kept;
     std::vector<DrawState> _states;
     std::vector<Item> _items, _scratch;
     std::vector<Quad> _quads, _sortedQuads;

@@ -42,6 +42,7 @@ public:
 
     const std::string& Name() const { return _name; }
     const Atlas& GetAtlas() const { return *_atlas; }
+    std::shared_ptr<const Atlas> SharedAtlas() const { return _atlas; }
     const SpriteShape& Shape() const { return _shape; }
 
     // The lower-left corner and the size, as texture coordinates.

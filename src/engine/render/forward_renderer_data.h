@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/render/material.h"
+
+#include <vector>
+
+namespace dravelund::engine {
+
+// A full-screen pass. If its shader reads _MainTex, that is the picture so far and the pass replaces it; any other is
+// laid over the picture, which costs far less.
+struct RendererFeature {
+    std::string Name;
+    AssetRef<Material> Look;
+    bool Active = false;
+    // Skipped while the quality level is lower.
+    int MinQuality = 1;
+
+    void Describe(Fields& fields);
+};
+
+// The passes that a camera runs, in order, after the world and before the overlay.
+class ForwardRendererData : public Asset {
+public:
+    std::vector<RendererFeature> Features;
+
+    void Describe(Fields& fields) override;
+    // The first of exactly that name, or null.
+    RendererFeature* FindFeature(std::string_view name);
+};
+
+} // namespace dravelund::engine

@@ -1,0 +1,85 @@
+#include "engine/render/renderer.h"
+
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/display.h"
+#include "engine/render/drawable.h"
+#include "engine/render/forward_renderer_data.h"
+#include "engine/render/screen.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace dravelund::engine {
+namespace {
+
+std::vector<const Material*> ActivePasses(const Camera& camera) {
+    std::vector<const Material*> passes;
+    if (!camera.Passes()) return passes;
+    for (const RendererFeature& feature : camera.Passes()->Features)
+        if (feature.Active && feature.MinQuality <= Display::QualityLevel()) passes.push_back(&*feature.Look);
+    return passes;
+}
+
+} // namespace
+
+int Renderer::DrawFrame(const RenderTexture* target) {
+    const int callsBefore = _painter.DrawCalls();
+    for (const Ref<Camera>& camera : Camera::AllEnabled())
+        if (camera && camera->TargetTexture()) Guarded([&] { DrawIntoTexture(*camera); });
+
+    const Ref<Camera> main = Camera::Main();
+    const Surface screen{target, {Screen::Corner(), Screen::Size()}};
+    if (!main || Screen::Size() != Screen::WindowSize())
+        _painter.Clear({target, {{}, Screen::WindowSize()}}, Color::Black);
+    if (main) Guarded([&] { DrawCamera(*main, screen); });
+    DrawOverlay(screen);
+    return _painter.DrawCalls() - callsBefore;
+}
+
+void Renderer::DrawIntoTexture(const Camera& camera) {
+    DrawCamera(camera, {camera.TargetTexture().get(), {{}, camera.PixelSize()}});
+}
+
+void Renderer::DrawCamera(const Camera& camera, const Surface& surface) {
+    const std::vector<const Material*> passes = ActivePasses(camera);
+    // Nothing is ever just copied: the last pass that reads the picture writes straight to the surface.
+    auto readersLeft = std::ranges::count_if(passes, [&](const Material* pass) { return _painter.NeedsPicture(*pass); });
+    const auto nextSurface = [&] {
+        if (readersLeft == 0) return surface;
+        RenderTexture& scratch = _scratch[readersLeft-- % 2];
+        scratch.Resize(surface.Area.Size);
+        return Surface{&scratch, {{}, surface.Area.Size}};
+    };
+
+    Surface current = nextSurface();
+    DrawWorld(camera, current);
+    for (const Material* pass : passes) {
+        const Texture* picture = nullptr;
+        if (_painter.NeedsPicture(*pass)) picture = std::exchange(current, nextSurface()).Target;
+        _painter.DrawFullScreen(current, *pass, picture);
+    }
+}
+
+void Renderer::DrawWorld(const Camera& camera, const Surface& surface) {
+    _list.Begin(camera.ViewBounds(), surface.Target);
+    Drawable::DrawAll(_list);
+    Guarded([&] { Display::DrawingWorld().Raise(_list); });
+    _list.Finish();
+    _painter.Clear(surface, camera.Background());
+    _painter.Draw(surface, _list, camera.WorldToClip());
+}
+
+void Renderer::DrawOverlay(const Surface& surface) {
+    const Vec2 size = surface.Area.Size;
+    _list.Begin({0, 0, size.x, size.y});
+    if (const Ref<Camera> main = Camera::Main()) DebugLines::AddTo(_list, *main);
+    Guarded([&] { Display::DrawingOverlay().Raise(_list); });
+    _list.Finish();
+
+    Mat4 flat = glm::ortho(0.0f, size.x, 0.0f, size.y);
+    flat[2].z = 0; // Depth is dropped, so what is turned about y is never clipped.
+    _painter.Draw(surface, _list, flat);
+}
+
+} // namespace dravelund::engine
