@@ -77,6 +77,7 @@ struct InputState {
                 if (!touch.IsOver()) touch.Phase = TouchPhase::Canceled;
             WentUp |= std::exchange(Held, {});
         }
+        Application::SetFocus(event.HasFocus);
         return true;
     }
 

@@ -24,12 +24,13 @@ std::vector<Ref<Camera>>& EnabledCameras() {
 
 void Camera::Describe(Fields& fields) {
     fields("orthographic", _orthographic);
-    fields("orthographicSize", _orthographicSize).AtLeast(0.001f);
-    fields("fieldOfView", _fieldOfView).AtLeast(1).AtMost(179);
+    fields("orthographicSize", _orthographicSize).Positive();
+    fields("fieldOfView", _fieldOfView).Between(1, 179);
     fields("near", _near);
     fields("far", _far);
     fields("background", _background);
     fields("renderer", _renderer);
+    fields.Check([this] { return Near() < _far; }, "`near` must be less than `far`");
 }
 
 void Camera::OnEnable() {

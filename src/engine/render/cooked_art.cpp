@@ -92,7 +92,7 @@ public:
         throw Error("Unknown kind of line {0}", kind);
     }
 
-    std::vector<std::unique_ptr<Sprite>> Sprites;
+    SpritesByAddress Sprites;
 
 private:
     void ReadPage(Line line) {
@@ -120,32 +120,36 @@ private:
                                 .Border = Vec4{line.Pair(), line.Pair()},
                                 .FullSize = line.Pair(),
                                 .TrimOffset = line.Pair()};
-        _byAddress[address] = Sprites.emplace_back(std::make_unique<Sprite>(address, atlas, shape)).get();
+        if (!Sprites.emplace(address, std::make_unique<Sprite>(atlas, shape)).second)
+            throw Error("{0} is listed twice", address);
     }
 
     void ReadClip(Line line) {
-        Sprite& figure = Earlier(line.Word());
+        const std::string figure = line.Word();
         SpriteClip clip{.Name = line.Word(), .Rate = line.Number(), .Loop = line.Number<int>() != 0};
         for (int frame = 0, frames = line.Number<int>(); frame < frames; ++frame)
-            clip.Frames.push_back(&Earlier(Format("{0}/{1}/{2}", figure.Name(), clip.Name, frame)));
-        figure.AddClip(std::move(clip));
+            clip.Frames.push_back(&Earlier(FrameAddress(figure, clip.Name, frame)));
+        Earlier(figure).AddClip(std::move(clip));
     }
 
     Sprite& Earlier(const std::string& address) {
-        const auto found = _byAddress.find(address);
-        if (found == _byAddress.end()) throw Error("No sprite {0} comes before this", address);
+        const auto found = Sprites.find(address);
+        if (found == Sprites.end()) throw Error("No sprite {0} comes before this", address);
         return *found->second;
     }
 
     std::filesystem::path _folder;
     std::map<std::string, std::vector<PageFile>> _pages;
     std::map<std::pair<std::string, int>, std::shared_ptr<const Atlas>> _atlases;
-    std::unordered_map<std::string, Sprite*> _byAddress;
 };
 
 } // namespace
 
-std::vector<std::unique_ptr<Sprite>> ReadCookedArt(const std::filesystem::path& folder) {
+std::string FrameAddress(const std::string& figure, const std::string& clip, std::size_t frame) {
+    return figure + '/' + clip + '/' + std::to_string(frame);
+}
+
+SpritesByAddress ReadCookedArt(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / "art.index";
     const std::string index = platform::ReadFile(path).value_or("");
     IndexReader reader(folder);

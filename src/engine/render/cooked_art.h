@@ -2,14 +2,19 @@
 
 #include <filesystem>
 #include <memory>
-#include <vector>
+#include <string>
+#include <unordered_map>
 
 namespace dravelund::engine {
 
 class Sprite;
 
-// Every sprite that `folder`/art.index lists, named by its address; none when there is no index. Only the index is read
+using SpritesByAddress = std::unordered_map<std::string, std::unique_ptr<Sprite>>;
+
+std::string FrameAddress(const std::string& figure, const std::string& clip, std::size_t frame);
+
+// Every sprite that `folder`/art.index lists; none when there is no index. Only the index is read
 // now: the pages wait until they are drawn. A faulty line throws, naming itself.
-std::vector<std::unique_ptr<Sprite>> ReadCookedArt(const std::filesystem::path& folder);
+SpritesByAddress ReadCookedArt(const std::filesystem::path& folder);
 
 } // namespace dravelund::engine

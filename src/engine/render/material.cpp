@@ -1,15 +1,48 @@
 #include "engine/render/material.h"
 
-#include "platform/files.h"
+#include "engine/base/strings.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
 
 namespace dravelund::engine {
+namespace {
 
-std::filesystem::path Material::ShaderFile(std::string_view shader) {
-    return platform::ResourceFolder() / "content/shaders" / (std::string(shader) + ".glsl");
+bool ShaderExists(const std::string& shader) {
+    try {
+        return !Material::ShaderSource(shader).empty();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+} // namespace
+
+template <>
+struct Codec<Material::Value> {
+    static void Read(Material::Value& value, const Node& node, const Reader& reader) {
+        const bool isColor = node.IsScalar() && !ParseNumber<float>(node.Text);
+        value.Numbers = isColor ? detail::Read<Color>(node, reader).ToVec4() : detail::Read<Vec4>(node, reader);
+    }
+};
+
+std::string Material::ShaderSource(std::string_view shader) {
+    return Content::ReadFile(Format("shaders/{0}.glsl", shader));
 }
 
 Material::Material(std::string_view shader) {
     SetShader(shader);
+}
+
+void Material::Describe(Fields& fields) {
+    fields("shader", _shader);
+    fields("additive", _additive);
+    fields("values", _values);
+    fields.Check([this] { return ShaderExists(_shader); }, "there is no such shader");
+}
+
+void Material::OnLoaded() {
+    _hasOwnShader = _shader != StandardShader;
+    ReadCommonValues();
 }
 
 void Material::SetShader(std::string_view shader) {
@@ -27,12 +60,12 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 Vec4 Material::GetVector(std::string_view name) const {
-    if (const Vec4* value = _values.Find(std::string(name))) return *value;
+    if (const Value* value = _values.Find(std::string(name))) return value->Numbers;
     throw Error("A material with the shader {0} has no value {1}", _shader, name);
 }
 
 void Material::SetVector(std::string_view name, Vec4 value) {
-    _values[std::string(name)] = value;
+    _values[std::string(name)] = {value};
     ReadCommonValues();
 }
 

@@ -2,25 +2,33 @@
 
 #include "engine/base/color.h"
 #include "engine/base/ordered_map.h"
+#include "engine/content/asset.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace dravelund::engine {
 
+template <class T>
+struct Codec;
 class Texture;
 
 // A shader from content/shaders and named values for its uniforms. Copy one to change it for a single user.
 //
+//     {shader: dissolve, values: {_DissolveAmount: 0.5, _Scale: [1, 1], _Color: ember}}
+//
 // "_Color", "_EmissionColor", "_EmissionPower", "_OutlineColor" and "_OutlineAlpha" work with every shader and need no
 // uniform. Materials with the standard shader are therefore drawn together whatever their values.
-class Material {
+class Material : public Asset {
 public:
     static constexpr std::string_view StandardShader = "standard";
-    static std::filesystem::path ShaderFile(std::string_view shader);
+    // Throws when there is no such shader.
+    static std::string ShaderSource(std::string_view shader);
 
     explicit Material(std::string_view shader = StandardShader);
+
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
 
     const std::string& Shader() const { return _shader; }
     void SetShader(std::string_view shader);
@@ -50,12 +58,17 @@ public:
     Color Outline() const { return _outline; }
 
 private:
+    struct Value {
+        Vec4 Numbers{};
+    };
+    friend struct Codec<Value>;
+
     void ReadCommonValues();
 
     std::string _shader;
     bool _hasOwnShader = false;
     bool _additive = false;
-    OrderedMap<std::string, Vec4> _values;
+    OrderedMap<std::string, Value> _values;
     OrderedMap<std::string, std::shared_ptr<const Texture>> _textures;
     Color _tint;
     float _emissionPower = 1;

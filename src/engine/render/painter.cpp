@@ -4,7 +4,6 @@
 #include "engine/base/time.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
-#include "platform/files.h"
 
 namespace dravelund::engine {
 namespace {
@@ -13,12 +12,6 @@ namespace gpu = platform::gpu;
 using platform::GpuProgram;
 
 constexpr std::string_view PictureName = "_MainTex";
-
-std::string Source(std::string_view name) {
-    const auto source = platform::ReadFile(Material::ShaderFile(name));
-    if (!source) throw Error("There is no {0}", Material::ShaderFile(name).string());
-    return *source;
-}
 
 void Select(const Surface& surface) {
     platform::GpuTarget::Select(surface.Target ? &surface.Target->Target() : nullptr, surface.Area);
@@ -60,8 +53,9 @@ const GpuProgram* Painter::ProgramFor(const DrawState& state, bool quads) {
         const std::string head = Format("#version 300 es\n#define QUADS {0}\n#define SPRITES {1}\n#define GLYPHS {2}\n",
                                         +variant.Quads, +variant.Sprites, +variant.Glyphs);
         try {
-            entry->second.emplace(head + Source("_vertex"),
-                                  head + Source("_fragment") + "#line 1\n" + Source(variant.Shader));
+            entry->second.emplace(head + Material::ShaderSource("_vertex"), head + Material::ShaderSource("_fragment") +
+                                                                                "#line 1\n" +
+                                                                                Material::ShaderSource(variant.Shader));
         } catch (const std::exception& error) {
             Log::Error("The shader {0} does not compile: {1}", variant.Shader, error.what());
         }

@@ -44,7 +44,8 @@ void Renderer::DrawIntoTexture(const Camera& camera) {
 void Renderer::DrawCamera(const Camera& camera, const Surface& surface) {
     const std::vector<const Material*> passes = ActivePasses(camera);
     // Nothing is ever just copied: the last pass that reads the picture writes straight to the surface.
-    auto readersLeft = std::ranges::count_if(passes, [&](const Material* pass) { return _painter.NeedsPicture(*pass); });
+    auto readersLeft =
+        std::ranges::count_if(passes, [&](const Material* pass) { return _painter.NeedsPicture(*pass); });
     const auto nextSurface = [&] {
         if (readersLeft == 0) return surface;
         RenderTexture& scratch = _scratch[readersLeft-- % 2];

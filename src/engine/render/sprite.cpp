@@ -4,8 +4,7 @@
 
 namespace dravelund::engine {
 
-Sprite::Sprite(std::string name, std::shared_ptr<const Atlas> atlas, const SpriteShape& shape)
-    : _name(std::move(name)), _atlas(std::move(atlas)), _shape(shape) {
+Sprite::Sprite(std::shared_ptr<const Atlas> atlas, const SpriteShape& shape) : _atlas(std::move(atlas)), _shape(shape) {
     const Vec2 pageSize = _atlas->Size();
     const Rect& pixels = shape.TextureRect;
     if (_shape.FullSize == Vec2()) _shape.FullSize = pixels.Size();

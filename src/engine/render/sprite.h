@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/content/asset.h"
 #include "engine/render/bitmap.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ struct SpriteClip {
     // Frames a second.
     float Rate = 0;
     bool Loop = false;
-    std::vector<const Sprite*> Frames;
+    std::vector<AssetRef<Sprite>> Frames;
 };
 
 // Where a sprite lies and how it is meant to be shown. All in pixels, with y up.
@@ -36,11 +37,10 @@ struct SpriteShape {
 };
 
 // A rectangle of an atlas. Every cooked drawing is one, at its address below art/. A figure is a sprite with clips.
-class Sprite {
+class Sprite : public Asset {
 public:
-    Sprite(std::string name, std::shared_ptr<const Atlas> atlas, const SpriteShape& shape);
+    Sprite(std::shared_ptr<const Atlas> atlas, const SpriteShape& shape);
 
-    const std::string& Name() const { return _name; }
     const Atlas& GetAtlas() const { return *_atlas; }
     std::shared_ptr<const Atlas> SharedAtlas() const { return _atlas; }
     const SpriteShape& Shape() const { return _shape; }
@@ -57,7 +57,6 @@ public:
     Bitmap ReadPixels() const;
 
 private:
-    std::string _name;
     std::shared_ptr<const Atlas> _atlas;
     SpriteShape _shape;
     Vec4 _uv;

@@ -1,8 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
-#include "engine/content/fields.h"
 #include "engine/render/texture.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/template.h"
 
 namespace dravelund::engine {
 namespace {
@@ -10,7 +9,8 @@ namespace {
 constexpr int OutlineCopies = 8;
 
 Quad InWorld(const Mat4& toWorld, const Rect& area) {
-    return {.Corner = toWorld * Vec4(area.Min(), 0, 1), .Right = toWorld[0] * area.Width, .Up = toWorld[1] * area.Height};
+    return {
+        .Corner = toWorld * Vec4(area.Min(), 0, 1), .Right = toWorld[0] * area.Width, .Up = toWorld[1] * area.Height};
 }
 
 // From the unit square to the quad, seen along z.

@@ -11,20 +11,14 @@ void Tilemap::Describe(Fields& fields) {
     fields("rows", _rows);
     fields("origin", _origin);
     fields("color", _color);
-    //CHECK
+    fields.Check([this] { return !HasUnknownTile(); }, "a character in `rows` is not among the `tiles`");
 }
 
-std::optional<char> Tilemap::UnknownTile() const {
+bool Tilemap::HasUnknownTile() const {
     for (const std::string& row : _rows)
         for (const char tile : row)
-            if (tile != '.' && tile != ' ' && !_tiles.Contains({tile})) return tile;
-    return std::nullopt;
-}
-
-void Tilemap::SetTiles(OrderedMap<std::string, AssetRef<Sprite>> tiles, std::vector<std::string> rows, Vec2i origin) {
-    _tiles = std::move(tiles);
-    _rows = std::move(rows);
-    _origin = origin;
+            if (tile != '.' && tile != ' ' && !_tiles.Contains({tile})) return true;
+    return false;
 }
 
 Vec2i Tilemap::Size() const {

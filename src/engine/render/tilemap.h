@@ -22,10 +22,8 @@ public:
     AssetRef<Sprite> GetSprite(Vec2i cell) const;
     Color GetColor() const { return _color; }
 
-    void SetTiles(OrderedMap<std::string, AssetRef<Sprite>> tiles, std::vector<std::string> rows, Vec2i origin = {});
-
 private:
-    std::optional<char> UnknownTile() const;
+    bool HasUnknownTile() const;
 
     OrderedMap<std::string, AssetRef<Sprite>> _tiles;
     std::vector<std::string> _rows;

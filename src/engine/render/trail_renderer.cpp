@@ -8,8 +8,8 @@ namespace dravelund::engine {
 
 void TrailRenderer::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    fields("time", _time).AtLeast(0.001f);
-    fields("minVertexDistance", _minVertexDistance).AtLeast(0.001f);
+    fields("time", _time).Positive();
+    fields("minVertexDistance", _minVertexDistance).Positive();
     fields("startWidth", _startWidth).AtLeast(0);
     fields("endWidth", _endWidth).AtLeast(0);
     fields("widthMultiplier", _widthMultiplier).AtLeast(0);

@@ -1,0 +1,69 @@
+#include "app/scopes/modules.h"
+#include "engine/application.h"
+#include "engine/base/strings.h"
+#include "engine/content/content.h"
+#include "engine/render/display.h"
+#include "engine/scene/scenes.h"
+#include "platform/files.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace dravelund {
+namespace {
+
+constexpr int SmallestSide = 160, LargestSide = 8192;
+
+struct Options {
+    std::string DataFolder = platform::UserDataFolder("dravelund");
+    std::optional<Vec2i> WindowSize;
+};
+
+Vec2i ParseWindowSize(std::string_view text) {
+    const auto [width, height] = SplitOnce(text, 'x');
+    const Vec2i size(ParseNumber<int>(width).value_or(0), ParseNumber<int>(height).value_or(0));
+    if (size != glm::clamp(size, SmallestSide, LargestSide))
+        throw CLI::ValidationError("--window", Format("expected WxH, such as 720x1280, with sides from {0} to {1}",
+                                                      SmallestSide, LargestSide));
+    return size;
+}
+
+void Play(const Options& options) {
+    Application application({.DataFolder = options.DataFolder});
+    Display::OpenWindow("Dravelund", options.WindowSize);
+    RegisterGameTypes();
+    // TODO: start with the root scope and the preloader, once they exist.
+    if (Content::Exists("scenes/gallery")) Scenes::Load("scenes/gallery");
+    while (!Application::QuitRequested())
+        application.Frame();
+}
+
+int Main(int argc, char** argv) {
+    Options options;
+    CLI::App parser("Dravelund: one hero against endless hordes.", "dravelund");
+    parser.set_version_flag("--version", Format("Dravelund {0}", Application::Version()));
+    parser.add_option("--data", options.DataFolder, "The folder for the saved game, the settings and the log")
+        ->type_name("DIR")
+        ->capture_default_str();
+    const auto setWindowSize = [&](const std::string& text) { options.WindowSize = ParseWindowSize(text); };
+    parser.add_option_function<std::string>("--window", setWindowSize, "The window's size in pixels")->type_name("WxH");
+
+    try {
+        parser.parse(argc, argv);
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& helpOrVersion) {
+        return parser.exit(helpOrVersion);
+    } catch (const std::exception& error) {
+        std::cerr << "dravelund: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+} // namespace dravelund
+
+int main(int argc, char** argv) {
+    return dravelund::Main(argc, argv);
+}
