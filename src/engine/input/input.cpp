@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/application.h"
 #include "engine/base/per_application.h"
 #include "engine/render/screen.h"
 
@@ -81,7 +82,10 @@ struct InputState {
         return true;
     }
 
-    bool Take(const platform::CloseEvent&) { return true; }
+    bool Take(const platform::CloseEvent&) {
+        Application::Quit();
+        return true;
+    }
 };
 
 InputState& State() {

@@ -8,7 +8,7 @@ namespace dravelund::engine {
 namespace {
 
 // Disabling leaves a gap, so that the order of the others, which settles ties in sorting, never changes.
-struct Enabled {
+struct Roll {
     std::vector<Ref<Drawable>> All;
     std::size_t Gaps = 0;
 };
@@ -22,7 +22,7 @@ void Drawable::Describe(Fields& fields) {
 }
 
 void Drawable::OnEnable() {
-    auto& [all, gaps] = PerApplication<Enabled>();
+    auto& [all, gaps] = PerApplication<Roll>();
     if (gaps > all.size() / 2) {
         std::erase(all, nullptr);
         gaps = 0;
@@ -35,13 +35,13 @@ void Drawable::OnEnable() {
 
 void Drawable::OnDisable() {
     if (!_place) return;
-    auto& [all, gaps] = PerApplication<Enabled>();
+    auto& [all, gaps] = PerApplication<Roll>();
     all.at(*std::exchange(_place, std::nullopt)) = nullptr;
     ++gaps;
 }
 
 void Drawable::DrawAll(DrawList& list) {
-    for (const Ref<Drawable>& drawable : PerApplication<Enabled>().All)
+    for (const Ref<Drawable>& drawable : PerApplication<Roll>().All)
         if (drawable) Guarded([&] { drawable->Draw(list); });
 }
 
