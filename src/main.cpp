@@ -1,5 +1,6 @@
 #include "app/scopes/modules.h"
 #include "engine/application.h"
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/render/display.h"

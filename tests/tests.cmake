@@ -7,7 +7,7 @@ add_executable(unit_tests ${test_sources})
 target_include_directories(unit_tests PRIVATE tests)
 target_link_libraries(unit_tests PRIVATE game GTest::gmock GTest::gtest_main PkgConfig::test_libraries)
 use_precompiled_header(unit_tests testing)
-add_dependencies(unit_tests cooked)
+add_dependencies(unit_tests cooked dravelund)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
 glob_sources(bench_sources tests/bench)
