@@ -1,22 +1,19 @@
-#include "engine/base/math.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/transforms/transform_components.h"
 #include "engine/ecs/filter.h"
 #include "engine/ecs/world.h"
 
 #include <benchmark/benchmark.h>
 
-// One pass over 10,000 entities each. Read the others as multiples of PlainArray in the same run: FilterWalk should
+// One pass over 10,000 entities each. Read the last three as multiples of PlainArray in the same run: FilterWalk should
 // stay within 2.5, TagToggle within 40 and Lifecycle within 400.
 namespace dravelund::engine {
 namespace {
 
 constexpr int EntityCount = 10'000;
 
-struct Position {
-    Vec2 Value{};
-};
-struct Velocity {
-    Vec2 Value{1, 2};
-};
+using Position = PositionComponent;
+using Velocity = VelocityComponent;
 struct WatchedTag {};
 
 template <int N>
@@ -34,6 +31,24 @@ std::vector<Entity> AddMovers(EcsWorld& world) {
     return entities;
 }
 
+void Move(Position& position, const Velocity& velocity) {
+    position.SetPosition(position.Position() + velocity.Velocity);
+}
+
+// The limit of the machine: bare vectors, without a dirty mark, which the compiler adds several at a time.
+void PackedVectors(benchmark::State& state) {
+    std::vector<Vec2> positions(EntityCount);
+    std::vector<Vec2> velocities(EntityCount);
+    benchmark::DoNotOptimize(positions.data());
+    benchmark::DoNotOptimize(velocities.data());
+    for ([[maybe_unused]] auto pass : state) {
+        for (int i = 0; i < EntityCount; ++i)
+            positions[i] += velocities[i];
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PackedVectors);
+
 void PlainArray(benchmark::State& state) {
     std::vector<Position> positions(EntityCount);
     std::vector<Velocity> velocities(EntityCount);
@@ -41,7 +56,7 @@ void PlainArray(benchmark::State& state) {
     benchmark::DoNotOptimize(velocities.data());
     for ([[maybe_unused]] auto pass : state) {
         for (int i = 0; i < EntityCount; ++i)
-            positions[i].Value += velocities[i].Value;
+            Move(positions[i], velocities[i]);
         benchmark::ClobberMemory();
     }
 }
@@ -53,7 +68,7 @@ void FilterWalk(benchmark::State& state) {
     AddMovers(world);
     for ([[maybe_unused]] auto pass : state) {
         for (auto [entity, position, velocity] : movers)
-            position.Value += velocity.Value;
+            Move(position, velocity);
         benchmark::ClobberMemory();
     }
 }

@@ -20,7 +20,7 @@ struct ComponentType {
     void (*Construct)(void*) = nullptr;
     void (*Reset)(void*) = nullptr;
     void (*Destruct)(void*) = nullptr; // null when there is nothing to release
-    int Id = 0;                        // given on first use; no entity ever has component 0
+    unsigned Id = 0;                   // given on first use; no entity ever has component 0
 };
 
 template <class T>

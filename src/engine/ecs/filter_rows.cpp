@@ -7,8 +7,10 @@
 
 namespace dravelund::engine {
 
-FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms)
-    : _world(&world), _terms(terms), _columnCount(std::ranges::count_if(terms, &FilterTerm::IsColumn)) {}
+FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms) : _world(&world), _terms(terms) {
+    for (const FilterTerm& term : terms)
+        if (term.IsColumn()) _columns.push_back(term.Type);
+}
 
 void FilterRows::EndWalk() {
     if (--_walks > 0 || (_blankRows.empty() && _entitiesToReview.empty())) return;
@@ -18,29 +20,34 @@ void FilterRows::EndWalk() {
     for (; !_blankRows.empty(); _blankRows.pop_back())
         Erase(_blankRows.back());
 
-    for (int entityIndex : _entitiesToReview)
-        Review(entityIndex);
+    for (int entityIndex : _entitiesToReview) {
+        if (!Matches(entityIndex))
+            Drop(entityIndex);
+        else if (!IsListed(entityIndex))
+            Append(entityIndex);
+    }
     _entitiesToReview.clear();
 }
 
-void FilterRows::Review(int entityIndex) {
-    const bool isListed = RowOf(entityIndex) != NoRow;
-    if (_world->Matches(entityIndex, _terms) == isListed) return;
-
-    if (_walks > 0)
-        _entitiesToReview.push_back(entityIndex);
-    else if (isListed)
-        Drop(entityIndex);
-    else
+void FilterRows::Offer(int entityIndex) {
+    if (!Matches(entityIndex)) return;
+    if (_walks > 0) [[unlikely]]
+        Postpone(entityIndex);
+    else if (!IsListed(entityIndex))
         Append(entityIndex);
 }
 
-void FilterRows::Drop(int entityIndex) {
-    const int row = RowOf(entityIndex);
-    if (row == NoRow) return;
+void FilterRows::Exclude(int entityIndex) {
+    if (_walks == 0)
+        Drop(entityIndex);
+    else if (IsListed(entityIndex))
+        Postpone(entityIndex);
+}
 
-    _rowByEntity[entityIndex] = NoRow;
-    if (_walks > 0)
+void FilterRows::Drop(int entityIndex) {
+    if (!IsListed(entityIndex)) return;
+    const int row = std::exchange(_rowByEntity[entityIndex], NoRow);
+    if (_walks > 0) [[unlikely]]
         Blank(row);
     else
         Erase(row);
@@ -48,42 +55,58 @@ void FilterRows::Drop(int entityIndex) {
 
 void FilterRows::Detach() {
     BeginWalk();
-    for (Entity entity : _entities)
+    for (Entity entity : std::span(Entities(), _count))
         if (!entity.IsNull()) Drop(entity.Index());
     _entitiesToReview.clear();
     _world = nullptr;
     EndWalk();
 }
 
-int FilterRows::RowOf(int entityIndex) const {
-    return static_cast<std::size_t>(entityIndex) < _rowByEntity.size() ? _rowByEntity[entityIndex] : NoRow;
+inline bool FilterRows::IsListed(int entityIndex) const {
+    return static_cast<std::size_t>(entityIndex) < _rowByEntity.size() && _rowByEntity[entityIndex] != NoRow;
 }
 
-void FilterRows::Append(int entityIndex) {
-    const auto index = static_cast<std::size_t>(entityIndex);
-    if (index >= _rowByEntity.size()) _rowByEntity.resize(std::bit_ceil(index + 1), NoRow);
-    _rowByEntity[index] = Count();
-    _entities.push_back(_world->EntityAt(entityIndex));
+inline bool FilterRows::Matches(int entityIndex) const {
     for (const FilterTerm& term : _terms)
-        if (term.IsColumn()) _cells.push_back(_world->ComponentAt(entityIndex, *term.Type));
+        if (_world->Has(entityIndex, *term.Type) == term.IsExcluded) return false;
+    return true;
 }
 
-void FilterRows::Blank(int row) {
+[[gnu::noinline]] void FilterRows::Postpone(int entityIndex) {
+    _entitiesToReview.push_back(entityIndex);
+}
+
+[[gnu::noinline]] void FilterRows::Grow(int entityIndex) {
+    _rowByEntity.resize(std::max(_rowByEntity.size(), std::bit_ceil<std::size_t>(entityIndex + 1)), NoRow);
+    _entities.resize(std::max(_entities.size(), std::bit_ceil<std::size_t>(_count + 1)));
+    _cells.resize(_entities.size() * _columns.size());
+}
+
+inline void FilterRows::Append(int entityIndex) {
+    if (entityIndex >= std::ssize(_rowByEntity) || _count == std::ssize(_entities)) [[unlikely]]
+        Grow(entityIndex);
+    const int row = _count++;
+    _rowByEntity[entityIndex] = row;
+    _entities[row] = _world->EntityAt(entityIndex);
+    void** cell = _cells.data() + row * _columns.size();
+    for (const ComponentType* column : _columns)
+        *cell++ = _world->ComponentAt(entityIndex, *column);
+}
+
+[[gnu::noinline]] void FilterRows::Blank(int row) {
     _entities[row] = {};
-    if (_columnCount > 0) _cells[row * _columnCount] = nullptr;
+    if (!_columns.empty()) _cells[row * _columns.size()] = nullptr;
     _blankRows.push_back(row);
 }
 
-void FilterRows::Erase(int row) {
-    const int last = Count() - 1;
-    if (row != last) {
-        _entities[row] = _entities[last];
-        _rowByEntity[_entities[row].Index()] = row;
-        for (std::size_t column = 0; column < _columnCount; ++column)
-            _cells[row * _columnCount + column] = _cells[last * _columnCount + column];
-    }
-    _entities.pop_back();
-    _cells.resize(last * _columnCount);
+inline void FilterRows::Erase(int row) {
+    const int last = --_count;
+    if (row == last) return;
+    _entities[row] = _entities[last];
+    _rowByEntity[_entities[row].Index()] = row;
+    const std::size_t width = _columns.size();
+    for (std::size_t column = 0; column < width; ++column)
+        _cells[row * width + column] = _cells[last * width + column];
 }
 
 } // namespace dravelund::engine

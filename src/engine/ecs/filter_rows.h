@@ -23,15 +23,17 @@ public:
     FilterRows(EcsWorld& world, std::span<const FilterTerm> terms);
 
     std::span<const FilterTerm> Terms() const { return _terms; }
-    int Count() const { return static_cast<int>(_entities.size()); }
+    int Count() const { return _count; }
     const Entity* Entities() const { return _entities.data(); }
     void* const* Cells() const { return _cells.data(); }
 
     void BeginWalk() { ++_walks; }
     void EndWalk();
 
-    // The entity may have come to match, or gained an excluded component.
-    void Review(int entityIndex);
+    // The entity may have come to match.
+    void Offer(int entityIndex);
+    // The entity gained an excluded component.
+    void Exclude(int entityIndex);
     // The entity lost a required component.
     void Drop(int entityIndex);
     // The world is gone.
@@ -40,15 +42,19 @@ public:
 private:
     static constexpr int NoRow = -1;
 
-    int RowOf(int entityIndex) const;
+    bool IsListed(int entityIndex) const;
+    bool Matches(int entityIndex) const;
+    void Postpone(int entityIndex);
+    void Grow(int entityIndex);
     void Append(int entityIndex);
     void Blank(int row);
     void Erase(int row);
 
     EcsWorld* _world;
     std::span<const FilterTerm> _terms;
-    std::size_t _columnCount;
-    std::vector<Entity> _entities;
+    std::vector<const ComponentType*> _columns;
+    int _count = 0;
+    std::vector<Entity> _entities; // these two have spare rows beyond the count
     std::vector<void*> _cells;
     std::vector<int> _rowByEntity;
     int _walks = 0;

@@ -12,7 +12,6 @@
 namespace dravelund::engine {
 namespace {
 
-constexpr int MaxComponentTypes = 1024;
 constexpr int MaxWorlds = 256;
 
 // By number. Number 0, that of the null handle, stays empty.
@@ -25,12 +24,6 @@ std::uint32_t NextGeneration() {
     return last;
 }
 
-int NextComponentId() {
-    static int last = 0;
-    if (last + 1 == MaxComponentTypes) throw Error("Too many component types");
-    return ++last;
-}
-
 [[noreturn, gnu::noinline]] void ThrowDead(Entity entity, const ComponentType* type, std::source_location where) {
     std::string message = entity.IsNull() ? "The entity is null" : "The entity is dead";
     if (type) message += ": it has no " + TypeName(*type->Info);
@@ -38,29 +31,6 @@ int NextComponentId() {
 }
 
 } // namespace
-
-// The types that one entity has, a bit for each.
-struct EcsWorld::Components {
-    static constexpr unsigned WordBits = 64;
-
-    bool Has(unsigned id) const { return Words[id / WordBits] >> id % WordBits & 1; }
-    void Flip(unsigned id) { Words[id / WordBits] ^= std::uint64_t{1} << id % WordBits; }
-
-    void ForEach(auto visit) const {
-        for (int word = 0, left = Count; left > 0; ++word)
-            for (std::uint64_t bits = Words[word]; bits != 0; bits &= bits - 1, --left)
-                visit(word * WordBits + std::countr_zero(bits));
-    }
-
-    int Count = 0;
-    std::uint64_t Words[MaxComponentTypes / WordBits] = {};
-};
-
-struct EcsWorld::TypeState {
-    std::unique_ptr<ComponentPool> Pool; // none for a tag
-    std::vector<FilterRows*> RequiredBy;
-    std::vector<FilterRows*> ExcludedBy;
-};
 
 EcsWorld::EcsWorld() {
     EcsWorld** place = std::find(liveWorlds + 1, std::end(liveWorlds), nullptr);
@@ -79,8 +49,8 @@ void EcsWorld::Destroy() {
     for (auto& [terms, rows] : _filters)
         rows->Detach();
     _filters.clear();
-    _generations.clear();
-    _components.clear();
+    _slots.clear();
+    _masks = {};
     _freeIndices.clear();
     _types.clear();
     End();
@@ -89,93 +59,80 @@ void EcsWorld::Destroy() {
 Entity EcsWorld::NewEntity() {
     if (!IsAlive()) throw Error("The entity world is destroyed");
     if (_freeIndices.empty()) {
-        if (_generations.size() > Entity::IndexMask) throw Error("Too many entities");
-        _freeIndices.push_back(static_cast<int>(_generations.size()));
-        _generations.emplace_back();
-        _components.emplace_back();
+        if (_slots.size() > Entity::IndexMask) throw Error("Too many entities");
+        _freeIndices.push_back(static_cast<int>(_slots.size()));
+        _slots.emplace_back();
+        for (auto& words : _masks)
+            words.emplace_back();
     }
     const int index = _freeIndices.back();
     _freeIndices.pop_back();
-    _generations[index] = NextGeneration();
+    _slots[index].Generation = NextGeneration();
     return EntityAt(index);
 }
 
 int EcsWorld::EntityCount() const {
-    return static_cast<int>(_generations.size() - _freeIndices.size());
+    return static_cast<int>(_slots.size() - _freeIndices.size());
 }
 
 EcsWorld* EcsWorld::Of(Entity entity) {
     EcsWorld* world = liveWorlds[entity._place >> Entity::IndexBits];
     const std::size_t index = entity._place & Entity::IndexMask;
-    if (!world || index >= world->_generations.size()) return nullptr;
-    return world->_generations[index] == entity._generation ? world : nullptr;
-}
-
-Entity EcsWorld::EntityAt(int index) const {
-    return {_number << Entity::IndexBits | static_cast<std::uint32_t>(index), _generations[index]};
-}
-
-bool EcsWorld::Has(int index, const ComponentType& type) const {
-    return _components[index].Has(type.Id);
-}
-
-bool EcsWorld::Matches(int index, std::span<const FilterTerm> terms) const {
-    const Components& components = _components[index];
-    for (const FilterTerm& term : terms)
-        if (components.Has(term.Type->Id) == term.IsExcluded) return false;
-    return true;
-}
-
-void* EcsWorld::ComponentAt(int index, const ComponentType& type) const {
-    return type.Size > 0 ? _types[type.Id].Pool->At(index) : nullptr;
+    if (!world || index >= world->_slots.size()) return nullptr;
+    return world->_slots[index].Generation == entity._generation ? world : nullptr;
 }
 
 void* EcsWorld::Add(int index, ComponentType& type) {
-    TypeState& state = StateOf(type);
-    if (type.Size > 0 && !state.Pool) state.Pool = std::make_unique<ComponentPool>(type);
+    if (type.Id == 0 || type.Id >= _types.size() || (type.Size > 0 && !_types[type.Id].Pool)) [[unlikely]]
+        Introduce(type);
+    const TypeState& state = _types[type.Id];
     void* component = state.Pool ? state.Pool->Add(index) : nullptr;
-    _components[index].Flip(type.Id);
-    ++_components[index].Count;
+    Flip(index, type);
+    ++_slots[index].ComponentCount;
     for (FilterRows* rows : state.RequiredBy)
-        rows->Review(index);
+        rows->Offer(index);
     for (FilterRows* rows : state.ExcludedBy)
-        rows->Review(index);
+        rows->Exclude(index);
     return component;
 }
 
 void EcsWorld::Remove(int index, const ComponentType& type) {
-    Components& components = _components[index];
-    if (components.Count == 1) return DestroyEntity(index);
+    if (_slots[index].ComponentCount == 1) return DestroyEntity(index);
 
-    components.Flip(type.Id);
-    --components.Count;
-    TypeState& state = _types[type.Id];
+    Flip(index, type);
+    --_slots[index].ComponentCount;
+    const TypeState& state = _types[type.Id];
     for (FilterRows* rows : state.RequiredBy)
         rows->Drop(index);
     for (FilterRows* rows : state.ExcludedBy)
-        rows->Review(index);
+        rows->Offer(index);
     if (state.Pool) state.Pool->Remove(index);
 }
 
 // Releasing a component may run any destructor, so that comes last, and the slot is not reused before.
 void EcsWorld::DestroyEntity(int index) {
-    const Components components = std::exchange(_components[index], {});
-    _generations[index] = 0;
-    components.ForEach([&](unsigned id) {
+    const int count = std::exchange(_slots[index], {}).ComponentCount;
+    std::uint16_t ids[MaxComponentTypes];
+    for (int found = 0, word = 0; found < count; ++word)
+        for (auto bits = std::exchange(_masks[word][index], 0); bits != 0; bits &= bits - 1)
+            ids[found++] = static_cast<std::uint16_t>(word * WordBits + std::countr_zero(bits));
+
+    for (std::uint16_t id : std::span(ids, count))
         for (FilterRows* rows : _types[id].RequiredBy)
             rows->Drop(index);
-    });
-    components.ForEach([&](unsigned id) {
+    for (std::uint16_t id : std::span(ids, count))
         if (_types[id].Pool) _types[id].Pool->Remove(index);
-    });
     _freeIndices.push_back(index);
 }
 
-EcsWorld::TypeState& EcsWorld::StateOf(ComponentType& type) {
-    if (type.Id == 0) type.Id = NextComponentId();
-    const auto id = static_cast<std::size_t>(type.Id);
-    if (id >= _types.size()) _types.resize(id + 1);
-    return _types[id];
+void EcsWorld::Introduce(ComponentType& type) {
+    static unsigned lastId = 0;
+    if (type.Id == 0) {
+        if (lastId + 1 == MaxComponentTypes) throw Error("Too many component types");
+        type.Id = ++lastId;
+    }
+    if (type.Id >= _types.size()) _types.resize(type.Id + 1);
+    if (type.Size > 0 && !_types[type.Id].Pool) _types[type.Id].Pool = std::make_unique<ComponentPool>(type);
 }
 
 std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms) {
@@ -185,11 +142,12 @@ std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms)
 
     rows = std::make_shared<FilterRows>(*this, terms);
     for (const FilterTerm& term : terms) {
-        TypeState& state = StateOf(*term.Type);
+        Introduce(*term.Type);
+        TypeState& state = _types[term.Type->Id];
         (term.IsExcluded ? state.ExcludedBy : state.RequiredBy).push_back(rows.get());
     }
-    for (int index = 0; index < std::ssize(_generations); ++index)
-        rows->Review(index);
+    for (int index = 0; index < std::ssize(_slots); ++index)
+        rows->Offer(index);
     return rows;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/owner.h"
+#include "engine/ecs/component_pool.h"
 #include "engine/ecs/entity.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -10,7 +12,6 @@
 
 namespace dravelund::engine {
 
-class ComponentPool;
 class FilterRows;
 struct FilterTerm;
 
@@ -35,24 +36,44 @@ private:
     friend class FilterRows;
     friend class SystemList;
 
-    struct Components;
-    struct TypeState;
+    static constexpr unsigned MaxComponentTypes = 1024;
+    static constexpr unsigned WordBits = 64;
+
+    struct Slot {
+        std::uint32_t Generation = 0; // 0 while the slot is free
+        int ComponentCount = 0;
+    };
+    struct TypeState {
+        std::unique_ptr<ComponentPool> Pool; // none for a tag
+        std::vector<FilterRows*> RequiredBy;
+        std::vector<FilterRows*> ExcludedBy;
+    };
 
     static EcsWorld* Of(Entity entity);
 
-    Entity EntityAt(int index) const;
-    bool Has(int index, const ComponentType& type) const;
-    bool Matches(int index, std::span<const FilterTerm> terms) const;
-    void* ComponentAt(int index, const ComponentType& type) const;
+    Entity EntityAt(int index) const {
+        return {_number << Entity::IndexBits | static_cast<std::uint32_t>(index), _slots[index].Generation};
+    }
+    bool Has(int index, const ComponentType& type) const {
+        return (_masks[type.Id / WordBits][index] >> type.Id % WordBits & 1) != 0;
+    }
+    void Flip(int index, const ComponentType& type) {
+        _masks[type.Id / WordBits][index] ^= std::uint64_t{1} << type.Id % WordBits;
+    }
+    void* ComponentAt(int index, const ComponentType& type) const {
+        return type.Size > 0 ? _types[type.Id].Pool->At(index) : nullptr;
+    }
+
     void* Add(int index, ComponentType& type);
     void Remove(int index, const ComponentType& type);
     void DestroyEntity(int index);
-    TypeState& StateOf(ComponentType& type);
+    void Introduce(ComponentType& type);
     std::shared_ptr<FilterRows> RowsFor(std::span<const FilterTerm> terms);
 
     std::uint32_t _number = 0;
-    std::vector<std::uint32_t> _generations; // by entity index; 0 while the slot is free
-    std::vector<Components> _components;     // by entity index
+    std::vector<Slot> _slots;
+    // A bit per entity and component type. Each word of the mask is an array by entity, to stay dense in the cache.
+    std::array<std::vector<std::uint64_t>, MaxComponentTypes / WordBits> _masks;
     std::vector<int> _freeIndices;
     std::vector<TypeState> _types; // by component id
     std::unordered_map<const FilterTerm*, std::shared_ptr<FilterRows>> _filters;

@@ -1,0 +1,48 @@
+#include "core/ecs/entity_factory.h"
+
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/physics/collision_components.h"
+#include "core/ecs/physics/quadrant_system.h"
+#include "core/ecs/transforms/movement.h"
+#include "core/ecs/world_provider.h"
+#include "engine/base/per_application.h"
+
+namespace dravelund {
+namespace {
+
+Ref<EcsWorld>& StartedWorld() {
+    return PerApplication<Ref<EcsWorld>, EntityFactory>();
+}
+
+} // namespace
+
+void EntityFactory::Initialize(EcsWorld& world) {
+    StartedWorld() = world;
+}
+
+bool EntityFactory::HasBeenInitialized() {
+    return static_cast<bool>(StartedWorld());
+}
+
+Entity EntityFactory::CreateEmptyEntity() {
+    return WorldProvider::GameWorld().NewEntity();
+}
+
+Entity EntityFactory::CreateChildColliderEntity(Entity parent, float radius, RLayer layer, Vec2 localPosition) {
+    std::vector<Entity>& siblings = parent.Get<CollisionContainer>().ChildColliders;
+    const Entity child = CreateEmptyEntity();
+    child.Get<QuadrantItem>();
+    SetParent(child, parent, localPosition);
+    MoveChild(child, parent);
+    AddCircleColliderComponent(child, {.Radius = radius, .Layer = layer});
+    siblings.push_back(child);
+    return child;
+}
+
+void EntityFactory::AddCircleColliderComponent(Entity entity, ColliderComponent collider) {
+    entity.Set(collider).Enabled = true;
+    entity.Get<CollisionContainer>();
+    if (collider.Radius >= QuadrantSystem::QuadrantCellSize / 2) entity.Get<ExistsInMultipleQuadrantsTag>();
+}
+
+} // namespace dravelund

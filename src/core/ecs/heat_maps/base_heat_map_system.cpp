@@ -1,0 +1,70 @@
+#include "core/ecs/heat_maps/base_heat_map_system.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/world_space.h"
+#include "engine/base/time.h"
+
+namespace dravelund {
+
+Vec2i BaseHeatMapSystem::WorldToGrid(Vec2 position) const {
+    // Far enough from the ends of int for callers to step to a neighbour.
+    constexpr int Limit = 1 << 28;
+    const Vec2 cell = (position - WorldSpace::WorldRect().Min()) / _cellSize;
+    return {Clamp(ToInt(cell.x), -Limit, Limit), Clamp(ToInt(cell.y), -Limit, Limit)};
+}
+
+Vec2 BaseHeatMapSystem::GridToWorld(Vec2i cell) const {
+    return _cellSize * Vec2(cell) + _cellSize / 2 + WorldSpace::WorldRect().Min();
+}
+
+float BaseHeatMapSystem::HeatAt(Vec2i cell, int frameOffset) const {
+    return AreCoordinatesValid(cell) ? _map[GridToIndex(cell)].GetHeat(FrameHashFunction() + frameOffset) : 0;
+}
+
+void BaseHeatMapSystem::SetHeatAt(Vec2i cell, float value) {
+    if (!AreCoordinatesValid(cell)) return;
+    HeatMapValue& stored = _map[GridToIndex(cell)];
+    stored.Heat = value;
+    stored.HeatFrameHash = FrameHashFunction();
+}
+
+void BaseHeatMapSystem::IncreaseHeatAt(Vec2i cell, float value) {
+    SetHeatAt(cell, HeatAt(cell) + value);
+}
+
+Vec3 BaseHeatMapSystem::ForceAt(Vec2i cell) const {
+    if (!AreCoordinatesValid(cell)) return {};
+    const HeatMapValue& stored = _map[GridToIndex(cell)];
+    return stored.ForceHeatHash == Time::FrameCount() ? stored.Force : Vec3();
+}
+
+void BaseHeatMapSystem::SetForceAt(Vec2i cell, Vec3 force) {
+    if (!AreCoordinatesValid(cell)) return;
+    HeatMapValue& stored = _map[GridToIndex(cell)];
+    stored.Force = force;
+    stored.ForceHeatHash = FrameHashFunction();
+}
+
+void BaseHeatMapSystem::AddEntityToHeatMap(Vec2 position, int width, int height) {
+    const Vec2i center = WorldToGrid(position);
+    for (int y = std::max(center.y - height, 0); y <= std::min(center.y + height, _height - 1); ++y)
+        for (int x = std::max(center.x - width, 0); x <= std::min(center.x + width, _width - 1); ++x)
+            SetHeatAt({x, y}, 1);
+}
+
+int BaseHeatMapSystem::FrameHashFunction() const {
+    return TimeTracker::Instance()->FrameCount();
+}
+
+void BaseHeatMapSystem::PreInit() {
+    BaseHeatMapSystem::CreateGrid();
+    WorldSpace::WorldRescaledEvent().Subscribe(this, &BaseHeatMapSystem::CreateGrid);
+}
+
+void BaseHeatMapSystem::CreateGrid() {
+    _width = ToInt(WorldSpace::WorldRect().Width / _cellSize) + 1;
+    _height = ToInt(WorldSpace::WorldRect().Height / _cellSize) + 1;
+    _map.assign(static_cast<std::size_t>(_width) * _height, {});
+}
+
+} // namespace dravelund

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/ecs/system.h"
+
+namespace dravelund {
+
+// A grid of occupancy over the field, which moves with it. Nothing is ever cleared: each write is stamped with the
+// frame, and a read counts only what bears the present stamp. Outside the grid reads give zero and writes do nothing.
+class BaseHeatMapSystem : public System {
+public:
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    float CellSize() const { return _cellSize; }
+
+    // Rounds toward zero, so the first row and column reach one cell beyond the field.
+    Vec2i WorldToGrid(Vec2 position) const;
+    // The centre of the cell.
+    Vec2 GridToWorld(Vec2i cell) const;
+    int GridToIndex(Vec2i cell) const { return cell.x + cell.y * _width; }
+    bool AreCoordinatesValid(Vec2i cell) const {
+        return cell.x >= 0 && cell.x < _width && cell.y >= 0 && cell.y < _height;
+    }
+
+    // A negative offset reads what an earlier frame left.
+    float HeatAt(Vec2i cell, int frameOffset = 0) const;
+    void SetHeatAt(Vec2i cell, float value);
+    void IncreaseHeatAt(Vec2i cell, float value);
+
+    // A hint for whoever comes to the cell in this frame: a velocity, and in z a number of the writer's choosing.
+    Vec3 ForceAt(Vec2i cell) const;
+    void SetForceAt(Vec2i cell, Vec3 force);
+
+    // Sets the heat to 1 in the position's cell and in so many cells to each side.
+    void AddEntityToHeatMap(Vec2 position, int width, int height);
+
+    // The present stamp: the frame count of the run clock, unless the map keeps its own.
+    virtual int FrameHashFunction() const;
+
+    void PreInit() override;
+
+protected:
+    explicit BaseHeatMapSystem(float cellSize) : _cellSize(cellSize) {}
+
+    virtual void CreateGrid();
+
+private:
+    struct HeatMapValue {
+        float GetHeat(int frameHash) const { return HeatFrameHash == frameHash ? Heat : 0; }
+
+        float Heat = 0;
+        int HeatFrameHash = 0;
+        Vec3 Force;
+        int ForceHeatHash = 0;
+    };
+
+    float _cellSize;
+    int _width = 0;
+    int _height = 0;
+    std::vector<HeatMapValue> _map;
+};
+
+} // namespace dravelund

@@ -1,0 +1,73 @@
+#include "core/ecs/physics/collision_systems.h"
+
+namespace dravelund {
+namespace {
+
+void UpdateTransitions(CollisionContainer& container) {
+    for (Entity other : container.ThisFrameCollisions)
+        if (!container.OnTriggerStayCollisions.Contains(other)) container.OnTriggerEnterCollisions.Add(other);
+    for (Entity other : container.OnTriggerStayCollisions)
+        if (!container.ThisFrameCollisions.Contains(other) && other.IsAlive())
+            container.OnTriggerExitCollisions.Add(other);
+    container.OnTriggerStayCollisions = container.ThisFrameCollisions;
+}
+
+} // namespace
+
+void SwitchColliderOverTimeSystem::Run() {
+    _isEnabled = _isEnabled || _crowd.Count() > MIN_ENTITIES_TO_ENABLE;
+    if (!_isEnabled) return;
+    for (auto [entity, phase, collider] : _crowd) {
+        collider.Enabled = ++phase.CurrentSwitchIdx >= SwitchColliderOverTimeComponent::DEFAULT_SWITCH_COLLIDER_RATE;
+        if (collider.Enabled) phase.CurrentSwitchIdx = 0;
+    }
+}
+
+void ClearOnEnterOnExitCollisionSystem::Run() {
+    for (auto [entity, container] : _containers) {
+        container.ThisFrameCollisions.Clear();
+        container.OnTriggerEnterCollisions.Clear();
+        container.OnTriggerExitCollisions.Clear();
+    }
+}
+
+// Only the motion systems have run since the colliders were copied, so all their entities still live.
+void FinalizeCollisionSystem::Run() {
+    for (const NarrowPhase::Test& test : _narrowPhase->Complete())
+        test.Projectile.Get<CollisionContainer>().ThisFrameCollisions.AddAll(test.Touched);
+
+    for (auto [entity, container] : _containers) {
+        if (container.ChildColliders.empty()) continue;
+        GatherFromChildren(container);
+        UpdateTransitions(container);
+    }
+}
+
+void FinalizeCollisionSystem::GatherFromChildren(CollisionContainer& container) {
+    _gathered.clear();
+    for (Entity child : container.ChildColliders) {
+        if (child.IsDead()) continue;
+        const EntitySet& touched = child.Get<CollisionContainer>().ThisFrameCollisions;
+        _gathered.insert(_gathered.end(), touched.begin(), touched.end());
+    }
+    container.ThisFrameCollisions.AddAll(_gathered);
+}
+
+void InvokeCollisionEventsSystem::Run() {
+    for (auto [entity, container, listeners] : _listening) {
+        Invoke(entity, listeners.EnterListeners, container.OnTriggerEnterCollisions);
+        Invoke(entity, listeners.StayListeners, container.OnTriggerStayCollisions);
+        Invoke(entity, listeners.ExitListeners, container.OnTriggerExitCollisions);
+    }
+}
+
+// A listener may change the set, or destroy either entity.
+void InvokeCollisionEventsSystem::Invoke(Entity entity, const CollisionListenersContainer::CollisionDelegate& listeners,
+                                         const EntitySet& others) {
+    if (others.IsEmpty() || !listeners.HasListeners()) return;
+    _others.assign(others.begin(), others.end());
+    for (Entity other : _others)
+        if (entity.IsAlive() && other.IsAlive()) listeners.Raise(entity, other);
+}
+
+} // namespace dravelund

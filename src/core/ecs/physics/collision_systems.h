@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/ecs/physics/collision_components.h"
+#include "core/ecs/physics/narrow_phase.h"
+
+namespace dravelund {
+
+// Once there has been a crowd, keeps each of its colliders on in one frame of three only, for the rest of the run.
+class SwitchColliderOverTimeSystem : public System {
+public:
+    static constexpr int MIN_ENTITIES_TO_ENABLE = 25;
+
+    void Run() override;
+
+private:
+    bool _isEnabled = false;
+    Filter<SwitchColliderOverTimeComponent, ColliderComponent> _crowd{World()};
+};
+
+// Forgets what held for the last frame only.
+class ClearOnEnterOnExitCollisionSystem : public System {
+public:
+    void Run() override;
+
+private:
+    Filter<CollisionContainer> _containers{World()};
+};
+
+// Starts the narrow phase, which works while the motion systems run.
+class CollisionSystem : public System {
+public:
+    explicit CollisionSystem(std::shared_ptr<NarrowPhase> narrowPhase) : _narrowPhase(std::move(narrowPhase)) {}
+
+    void Run() override { _narrowPhase->Schedule(_colliders); }
+
+private:
+    std::shared_ptr<NarrowPhase> _narrowPhase;
+    NarrowPhase::Colliders _colliders{World()};
+};
+
+// Collects the narrow phase's contacts, gathers those of child colliders on their parent, and tells which began and
+// which ended.
+class FinalizeCollisionSystem : public System {
+public:
+    explicit FinalizeCollisionSystem(std::shared_ptr<NarrowPhase> narrowPhase) : _narrowPhase(std::move(narrowPhase)) {}
+
+    void Run() override;
+
+private:
+    void GatherFromChildren(CollisionContainer& container);
+
+    std::shared_ptr<NarrowPhase> _narrowPhase;
+    std::vector<Entity> _gathered;
+    Filter<CollisionContainer> _containers{World()};
+};
+
+class InvokeCollisionEventsSystem : public System {
+public:
+    void Run() override;
+
+private:
+    void Invoke(Entity entity, const CollisionListenersContainer::CollisionDelegate& listeners,
+                const EntitySet& others);
+
+    std::vector<Entity> _others;
+    Filter<CollisionContainer, CollisionListenersContainer> _listening{World()};
+};
+
+} // namespace dravelund

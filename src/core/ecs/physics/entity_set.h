@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/namespaces.h"
+#include "engine/ecs/entity.h"
+
+#include <span>
+#include <vector>
+
+namespace dravelund {
+
+// A set of entities that keeps its memory when emptied. Its order means nothing, but is the same for the same seed.
+class EntitySet {
+public:
+    int Count() const { return static_cast<int>(_entities.size()); }
+    bool IsEmpty() const { return _entities.empty(); }
+    bool Contains(Entity entity) const;
+
+    void Add(Entity entity);
+    void AddAll(std::span<const Entity> entities);
+    void Clear() { _entities.clear(); }
+
+    const Entity* begin() const { return _entities.data(); }
+    const Entity* end() const { return _entities.data() + _entities.size(); }
+
+private:
+    std::vector<Entity> _entities; // sorted
+};
+
+} // namespace dravelund

@@ -1,0 +1,57 @@
+#include "core/ecs/physics/quadrant_system.h"
+
+#include "core/ecs/chunk_iterate.h"
+#include "core/ecs/world_space.h"
+
+namespace dravelund {
+namespace {
+
+constexpr int FramesPerRefresh = 5;
+
+int KeyAt(Vec2 position) {
+    return 1 << QuadrantSystem::WorldToQuadrantIndex(position);
+}
+
+// Probes the centre and eight points on the rim.
+int KeysOfCircle(Vec2 center, float radius) {
+    int keys = 0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            keys |= KeyAt(center + Vec2(x, y) * (x != 0 && y != 0 ? 0.7f * radius : radius));
+    return keys;
+}
+
+} // namespace
+
+Vec2i QuadrantSystem::WorldToGrid(Vec2 position) {
+    const Vec2 corner = WorldSpace::WorldRect().Center() - QuadrantCellSize / 2;
+    const Vec2 cell = (position - corner) / QuadrantCellSize + 1.0f;
+    return {Clamp(ToInt(cell.x), 0, QuadrantMatrixSize - 1), Clamp(ToInt(cell.y), 0, QuadrantMatrixSize - 1)};
+}
+
+Vec2 QuadrantSystem::GridToWorld(Vec2i grid) {
+    return WorldSpace::WorldRect().Center() + QuadrantCellSize * Vec2(grid - 1);
+}
+
+std::vector<Entity> QuadrantSystem::GetAllEntitiesInQuadrants(const FilterBase& filter,
+                                                              std::span<const int> quadrantKeys) {
+    std::vector<Entity> entities = filter.Entities();
+    std::erase_if(entities, [&](Entity entity) {
+        const auto* item = entity.TryGet<QuadrantItem>();
+        return !item || std::ranges::none_of(quadrantKeys, [&](int quadrant) { return item->At(quadrant); });
+    });
+    return entities;
+}
+
+std::vector<Entity> QuadrantSystem::GetAllEntitiesInQuadrant(const FilterBase& filter, int quadrantKey) {
+    return GetAllEntitiesInQuadrants(filter, {&quadrantKey, 1});
+}
+
+void QuadrantSystem::Run() {
+    for (auto [entity, position, item, collider] : _bigColliders)
+        item.QuadrantKeys = KeysOfCircle(position.Position() + collider.Offset, collider.Radius);
+    for (auto [entity, position, item] : ChunkIterate(_smallItems, FramesPerRefresh))
+        item.QuadrantKeys = KeyAt(position.Position());
+}
+
+} // namespace dravelund

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/ecs/physics/collider_components.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "engine/ecs/system.h"
+
+#include <span>
+
+namespace dravelund {
+
+// The broad phase: sorts entities into three by three quadrants around the centre of the field. The outer quadrants
+// reach outwards without end.
+class QuadrantSystem : public System {
+public:
+    static constexpr float QuadrantCellSize = 13;
+    static constexpr int QuadrantMatrixSize = 3;
+    static constexpr int QuadrantsCount = QuadrantMatrixSize * QuadrantMatrixSize;
+
+    static Vec2i WorldToGrid(Vec2 position);
+    static int GridToQuadrantIndex(Vec2i grid) { return grid.y * QuadrantMatrixSize + grid.x; }
+    static Vec2i QuadrantIdxToGrid(int index) { return {index % QuadrantMatrixSize, index / QuadrantMatrixSize}; }
+    static int WorldToQuadrantIndex(Vec2 position) { return GridToQuadrantIndex(WorldToGrid(position)); }
+    // The centre of the cell.
+    static Vec2 GridToWorld(Vec2i grid);
+
+    // Those of the filter's entities that lie in any of the quadrants, in its order. Where this would run every frame,
+    // walk the filter and ask `QuadrantItem::At` instead.
+    static std::vector<Entity> GetAllEntitiesInQuadrants(const FilterBase& filter, std::span<const int> quadrantKeys);
+    static std::vector<Entity> GetAllEntitiesInQuadrant(const FilterBase& filter, int quadrantKey);
+
+    void Run() override;
+
+private:
+    Filter<PositionComponent, QuadrantItem, Without<ExistsInMultipleQuadrantsTag>> _smallItems{World()};
+    Filter<PositionComponent, QuadrantItem, ColliderComponent, ExistsInMultipleQuadrantsTag> _bigColliders{World()};
+};
+
+} // namespace dravelund

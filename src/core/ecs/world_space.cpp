@@ -1,0 +1,45 @@
+#include "core/ecs/world_space.h"
+
+#include "engine/base/per_application.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float ShortSide = WorldSpace::CELL_SIZE;
+constexpr float LongSide = WorldSpace::CELL_SIZE * WorldSpace::MULT;
+
+struct Field {
+    Rect Bounds{0, 0, LongSide, ShortSide};
+    Event<> Rescaled;
+};
+
+void Rescale(Vec2 size) {
+    Field& field = PerApplication<Field>();
+    field.Bounds = Rect::Around(field.Bounds.Center(), size);
+    field.Rescaled.Raise();
+}
+
+} // namespace
+
+const Rect& WorldSpace::WorldRect() {
+    return PerApplication<Field>().Bounds;
+}
+
+Event<>& WorldSpace::WorldRescaledEvent() {
+    return PerApplication<Field>().Rescaled;
+}
+
+void WorldSpace::SetWorldCenter(Vec2 center) {
+    Rect& bounds = PerApplication<Field>().Bounds;
+    bounds = Rect::Around(center, bounds.Size());
+}
+
+void WorldSpace::RescaleHorizontal() {
+    Rescale({LongSide, ShortSide});
+}
+
+void WorldSpace::RescaleVertical() {
+    Rescale({ShortSide, LongSide});
+}
+
+} // namespace dravelund

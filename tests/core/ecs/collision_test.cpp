@@ -1,0 +1,170 @@
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/entity_factory.h"
+#include "core/ecs/physics/collider_pack.h"
+#include "core/ecs/physics/collision_components.h"
+#include "core/ecs/physics/quadrant_system.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/scene/game_object.h"
+#include "support/ecs_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Collisions : public EcsTest {
+protected:
+    Collisions() { StartGameWorld(); }
+
+    Entity NewCircle(Vec2 position, float radius, RLayer layer = RLayer::DefaultLayer) {
+        const Entity entity = NewEntityAt(position);
+        entity.Get<QuadrantItem>();
+        EntityFactory::AddCircleColliderComponent(entity, {.Radius = radius, .Layer = layer});
+        return entity;
+    }
+
+    static std::vector<Entity> Touched(Entity entity) {
+        const EntitySet& set = entity.Get<CollisionContainer>().ThisFrameCollisions;
+        return {set.begin(), set.end()};
+    }
+
+    ColliderPack& NewPack() {
+        auto& pack = GameObject::Create("Pack").AddComponent<ColliderPack>();
+        pack.Colliders().push_back({.Radius = 1, .Offset = {0, 2}, .Layer = RLayer::ProjectileLayer});
+        pack.CreateColliders(NewEntityAt({}));
+        return pack;
+    }
+
+    // '#' for each frame that the pack's collider is on.
+    std::string Pulses(const ColliderPack& pack, int frames) {
+        std::string pulses;
+        for (; frames > 0; --frames, RunFrames())
+            pulses += pack.ActiveColliders().at(0).Get<ColliderComponent>().Enabled ? '#' : '.';
+        return pulses;
+    }
+};
+
+TEST_F(Collisions, OnlyABigColliderLiesInSeveralQuadrants) {
+    EXPECT_EQ(QuadrantSystem::WorldToGrid({-6.5f, 100}), Vec2i(1, 2));
+    EXPECT_EQ(QuadrantSystem::WorldToGrid({6.5f, -6.51f}), Vec2i(2, 0));
+    const Entity small = NewCircle({6, 0}, 6.49f);
+    const Entity big = NewCircle({6, 1}, 6.5f);
+    RunFrames();
+    EXPECT_EQ(small.Get<QuadrantItem>().QuadrantKeys, 0b000'010'000);
+    EXPECT_EQ(big.Get<QuadrantItem>().QuadrantKeys, 0b010'110'000);
+    EXPECT_THAT(QuadrantSystem::GetAllEntitiesInQuadrant(Filter<QuadrantItem>(*Game), 5), ElementsAre(big));
+}
+
+TEST_F(Collisions, OnlyAProjectileLearnsOfAnEnabledDefaultColliderThatOverlapsIt) {
+    const Entity shot = NewCircle({}, 1, RLayer::ProjectileLayer);
+    const Entity hit = NewCircle({1.999f, 0}, 1);
+    hit.Get<ColliderComponent>().Offset = {50, 0};
+    NewCircle({2, 0}, 1);
+    NewCircle({}, 1, RLayer::ProjectileLayer);
+    NewCircle({}, 1).Get<ColliderComponent>().Enabled = false;
+    RunFrames(5);
+    EXPECT_THAT(Touched(shot), ElementsAre(hit));
+    EXPECT_THAT(Touched(hit), IsEmpty());
+    EXPECT_TRUE(shot.Get<CollisionContainer>().OnTriggerStayCollisions.IsEmpty());
+}
+
+TEST_F(Collisions, AParentHearsOfAContactOnceHoweverManyChildrenMakeIt) {
+    const Entity shot = NewEntityAt({});
+    for (float x : {-0.5f, 0.5f})
+        EntityFactory::CreateChildColliderEntity(shot, 1, RLayer::ProjectileLayer, {x, 0});
+    const Entity enemy = NewCircle({}, 1);
+    std::string heard;
+    auto& listeners = shot.Get<CollisionListenersContainer>();
+    listeners.AddEnterListener(this,
+                               [&](Entity self, Entity other) { heard += self == shot && other == enemy ? "E" : "?"; });
+    listeners.AddStayListener(this, [&] { heard += 's'; });
+    listeners.AddExitListener(this, [&] { heard += 'X'; });
+    const auto step = [&] {
+        RunFrames();
+        return std::exchange(heard, "");
+    };
+
+    EXPECT_EQ(step(), "Es");
+    EXPECT_EQ(step(), "s");
+    enemy.Set(PositionComponent({4, 0}));
+    EXPECT_EQ(step(), "X");
+    enemy.Set(PositionComponent({1, 0}));
+    EXPECT_EQ(step(), "Es");
+    shot.Get<CollisionContainer>().Clear();
+    EXPECT_EQ(step(), "Es");
+    enemy.Destroy();
+    EXPECT_EQ(step(), "");
+}
+
+TEST_F(Collisions, ACrowdOnWorkerThreadsGivesWhatAPlainLoopDoes) {
+    std::vector<Entity> shots(300), enemies(2000);
+    for (Entity& shot : shots)
+        shot = NewCircle(Random::InsideUnitCircle() * 12.0f, 0.7f, RLayer::ProjectileLayer);
+    for (Entity& enemy : enemies)
+        enemy = NewCircle(Random::InsideUnitCircle() * 12.0f, 0.3f);
+    shots.push_back(NewCircle({}, 9, RLayer::ProjectileLayer));
+    enemies.push_back(NewCircle({}, 7));
+    RunFrames(5);
+
+    for (Entity shot : shots) {
+        std::vector<Entity> expected;
+        for (Entity enemy : enemies) {
+            const float reach = shot.Get<ColliderComponent>().Radius + enemy.Get<ColliderComponent>().Radius;
+            const Vec2 gap = shot.Get<PositionComponent>().Position() - enemy.Get<PositionComponent>().Position();
+            const int shared = shot.Get<QuadrantItem>().QuadrantKeys & enemy.Get<QuadrantItem>().QuadrantKeys;
+            if (shared != 0 && SqrLength(gap) < reach * reach) expected.push_back(enemy);
+        }
+        ASSERT_EQ(Touched(shot), expected);
+    }
+    EXPECT_GT(Touched(shots.back()).size(), 1000u);
+}
+
+TEST_F(Collisions, ThinningStartsWithTheTwentySixthEnemyAndNeverStops) {
+    const auto add = [&] {
+        const Entity enemy = NewCircle({}, 1);
+        enemy.Get<SwitchColliderOverTimeComponent>();
+        return enemy;
+    };
+    const Entity watched = add();
+    const auto framesOn = [&] {
+        int count = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            RunFrames();
+            count += watched.Get<ColliderComponent>().Enabled;
+        }
+        return count;
+    };
+    for (int i = 1; i < 25; ++i)
+        add();
+    EXPECT_EQ(framesOn(), 6);
+    const Entity last = add();
+    EXPECT_EQ(framesOn(), 2);
+    last.Destroy();
+    EXPECT_EQ(framesOn(), 2);
+}
+
+TEST_F(Collisions, APackReplacesItsCollidersAndScalesOnlyTheirRadius) {
+    ColliderPack& pack = NewPack();
+    const Entity first = pack.ActiveColliders().at(0);
+    pack.GetTransform().SetLocalPosition({1, 0, 0});
+    pack.CreateColliders(NewEntityAt({10, 0}), 3);
+    pack.CreateColliders(Entity());
+    ASSERT_EQ(pack.ActiveColliders().size(), 1u);
+    EXPECT_THAT(pack.ActiveColliders()[0].Get<PositionComponent>().Position(), IsAt(11, 2));
+    EXPECT_EQ(pack.ActiveColliders()[0].Get<ColliderComponent>().Radius, 3);
+    RunFrames();
+    EXPECT_TRUE(first.IsDead());
+}
+
+TEST_F(Collisions, APackPulsesForSixFrames) {
+    ColliderPack& pack = NewPack();
+    pack.EnableOneFrame();
+    EXPECT_EQ(Pulses(pack, 8), "######..");
+    pack.StartRoutine(pack.ColliderOnOffCoroutine(8.5f * Time::Delta(), 6.5f * Time::Delta()));
+    EXPECT_EQ(Pulses(pack, 30), ".######...######...###########");
+}
+
+} // namespace
+} // namespace dravelund

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ecs/clock/time_tracker.h"
+#include "engine/base/math.h"
+#include "engine/ecs/system_list.h"
+#include "engine/ecs/world.h"
+#include "support/app_test.h"
+
+namespace dravelund {
+
+// A test with the worlds of a run and its clock. Once started, the game world runs in every unpaused frame, with the
+// core modules around the systems that the test adds.
+class EcsTest : public AppTest {
+protected:
+    using AddSystems = std::function<void(SystemList&)>;
+
+    EcsTest();
+    ~EcsTest() override;
+
+    // `addEvents` registers one-frame components. The first update comes with the next frame.
+    void StartGameWorld(const AddSystems& addSystems = {}, const AddSystems& addEvents = {});
+    // Ends the run, and makes and registers new worlds and a new clock in the active scene.
+    void RenewWorlds();
+
+    Entity NewEntityAt(Vec2 position);
+
+    std::optional<EcsWorld> Game, Scenario, Gui;
+    std::optional<TimeTracker> Clock;
+
+private:
+    Routine UpdateEveryFrame();
+
+    std::optional<SystemList> _systems;
+    Owner _loop;
+};
+
+// Within a thousandth on both axes.
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << "which is (" << arg.x << ", " << arg.y << ")";
+    return std::abs(arg.x - x) < 1e-3 && std::abs(arg.y - y) < 1e-3;
+}
+
+} // namespace dravelund
