@@ -1,0 +1,28 @@
+#include "core/ecs/entity_data.h"
+
+#include "engine/scene/game_object.h"
+
+namespace dravelund {
+
+bool BasePoolEntityData::CanCreate(bool ignoreMaxSize) {
+    const PoolContainer& pool = Pool();
+    const PoolSettings settings = GetPoolSettings();
+    return ignoreMaxSize || !pool.IsEmpty() || !settings.CapMaxSize || pool.Allocated() < settings.MaxSize;
+}
+
+PoolContainer& BasePoolEntityData::Pool() {
+    if (!_poolContainer) SetupPool();
+    return *_poolContainer;
+}
+
+std::shared_ptr<IPoolObject> BasePoolEntityData::TakeFromPool(bool ignoreMaxSize) {
+    if (!CanCreate(ignoreMaxSize)) throw Error("Cannot create more entities. Reached pool cap at {0}", GetPoolSettings().MaxSize);
+    return Pool().Get();
+}
+
+void BasePoolEntityData::SetupPool() {
+    _poolContainer = GameObject::Create("Pool " + Name()).AddComponent<PoolContainer>();
+    _poolContainer->Initialize([this] { return CreatePoolEntity(); }, GetPoolSettings().PoolIncreaseSize);
+}
+
+} // namespace dravelund

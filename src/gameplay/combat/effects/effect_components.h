@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/ecs/team.h"
+#include "engine/ecs/entity.h"
+#include "gameplay/combat/damage/damage_components.h"
+
+#include <concepts>
+
+namespace dravelund {
+
+namespace engine {
+class Fields;
+}
+
+// An effect that the tracker counts down and then removes.
+template <class T>
+concept IEffectWithDuration = std::same_as<decltype(T::LeftDuration), float>;
+
+struct InvincibilityEffectComponent {
+    float LeftDuration = 0;
+};
+
+struct ApplyInvincibilityEffectEvent {
+    float LeftDuration = 0;
+};
+
+struct FreezeEffectComponent {
+    void Describe(Fields& fields);
+
+    float Duration = 0;
+    float Power = 0; // The share of its speed that the actor loses.
+    float LeftDuration = 0;
+};
+
+struct FreezeAllActorsOfOtherTeamsEvent {
+    float Duration = 0;
+    TeamEnum OwnerTeam = TeamEnum::Neutral;
+};
+
+// Damage over time. Content gives the first two fields, and the rest are filled when it is applied.
+struct DotEffect {
+    static constexpr float DAMAGE_INTERVAL = 1;
+
+    void Describe(Fields& fields);
+
+    float TotalDotDamage() const { return Duration * DamageValue; }
+    void CalculateNextDamageTick(float now) { NextDamageTime = now + DAMAGE_INTERVAL; }
+
+    float Duration = 0;
+    float DamageValue = 0; // Of one tick.
+    Entity DamageDealer;
+    Entity DamageSource;
+    float LeftDuration = 0;
+    float NextDamageTime = 0; // On the run's clock.
+};
+
+struct FireDotEffectComponent : DotEffect {
+    static constexpr DamageTypeEnum DamageType = DamageTypeEnum::Fire;
+};
+
+struct BloodDotEffectComponent : DotEffect {
+    static constexpr DamageTypeEnum DamageType = DamageTypeEnum::Blood;
+};
+
+} // namespace dravelund

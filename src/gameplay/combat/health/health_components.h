@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ecs/entity.h"
+
+#include <functional>
+
+namespace dravelund {
+
+struct HealthComponent {
+    float CurrentHealth = 0;
+};
+
+// Lives beyond the present one.
+struct LivesComponent {
+    int Lives = 0;
+};
+
+// Called with the entity when it dies.
+struct OnDeathCallback {
+    std::function<void(Entity)> Callback;
+};
+
+// Before the heal modifier stat.
+struct HealEvent {
+    float Value = 0;
+};
+
+struct ModifyHealthEvent {
+    float Value = 0;
+};
+
+struct ModifyLivesEvent {
+    int Value = 0;
+};
+
+struct DeathEvent {};
+
+} // namespace dravelund

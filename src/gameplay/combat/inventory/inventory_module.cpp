@@ -1,0 +1,33 @@
+#include "gameplay/combat/inventory/inventory_module.h"
+
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "gameplay/combat/inventory/inventory_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "ui/run/gui_events.h"
+
+namespace dravelund {
+
+namespace {
+
+class HandleOnInventoryChangedEventSystem : public System {
+public:
+    void Run() override {
+        if (!_changedHeroes.IsEmpty()) Globals<UpdateHeroInventoryGuiEvent>::Publish(WorldProvider::GuiWorld());
+    }
+
+private:
+    Filter<OnInventoryChangedEvent, PlayerTag> _changedHeroes{World()};
+};
+
+} // namespace
+
+void InventoryModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<HandleOnInventoryChangedEventSystem>();
+}
+
+void InventoryModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<OnInventoryChangedEvent>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/content/asset.h"
+
+#include <vector>
+
+namespace dravelund {
+
+class BookSo;
+
+// The hero.
+struct PlayerTag {};
+
+// The player can move and dash. Aiming does not need it.
+struct InputEnabledTag {};
+
+// The hero's abilities hold their fire.
+struct AbilityUsageDisabledTag {};
+
+struct InputMovementDirectionComponent {
+    Vec2 CurrentNormalizedDirection;
+    Vec2 LastNoneZeroNormalizedDirection; // The mean of the last frames that had input.
+};
+
+struct InputAimingDirectionComponent {
+    Vec2 CurrentNormalizedDirection;
+    Vec2 LastNoneZeroNormalizedDirection;
+    float RecentUsageTime = 0; // On the run's clock.
+};
+
+enum class InputModificationEnum { Default, Inverse };
+
+struct InputModificationComponent {
+    dravelund::InputModificationEnum InputModificationEnum = dravelund::InputModificationEnum::Default;
+};
+
+// The next three count the whole run.
+struct CollectedCoinsComponent {
+    float Amount = 0;
+};
+
+struct CollectedKeysComponent {
+    int Amount = 0;
+};
+
+struct CollectedBooksComponent {
+    std::vector<AssetRef<BookSo>> Books;
+};
+
+// The area that the hero must stay in.
+struct InsideAreaTeleportationComponent {
+    Rect AreaRect;
+};
+
+// The pick-up range bought during the run, and the share that each level adds.
+struct UpgradedPickUpRangeComponent {
+    int CurrentLevel = 0;
+    std::vector<float> LevelUpgrades;
+};
+
+struct ChangeHeroCoinsAmountEvent {
+    int Amount = 0; // Before the coins gain stat.
+};
+
+struct ChangeHeroKeysAmountEvent {
+    int Amount = 0;
+};
+
+} // namespace dravelund

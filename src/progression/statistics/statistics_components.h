@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/ordered_map.h"
+#include "engine/content/asset.h"
+
+#include <string>
+
+// The hero's counts for the whole run.
+namespace dravelund {
+
+class AbilityData;
+
+struct KillCountComponent {
+    int KillCount = 0;
+};
+
+struct DeathsCountComponent {
+    int DeathsCount = 0;
+};
+
+struct AbilityUsageComponent {
+    int OwnedTime = 0; // Seconds.
+    int TotalDamageDealt = 0;
+    AssetRef<dravelund::AbilityData> AbilityData; // The highest level seen.
+};
+
+// Also on the hero's clones and drones. By item id, so the levels of an ability share an entry.
+struct AbilitiesUsageStatisticsComponent {
+    OrderedMap<std::string, AbilityUsageComponent> AbilityToDamageDict;
+};
+
+struct ChangeKillCountAmountEvent {
+    int Value = 0;
+};
+
+} // namespace dravelund

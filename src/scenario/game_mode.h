@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dravelund {
+
+enum class GameModeEnum { Tutorial, Descent, Story, InfinityGame, GreedChest, LustChest, ImmortalChest };
+
+} // namespace dravelund

@@ -1,0 +1,17 @@
+#pragma once
+
+// What the other worlds tell the run's interface. All are one-frame events of the gui world.
+namespace dravelund {
+
+struct StartGuiEvent {};
+
+// The hero's coins or keys have changed.
+struct UpdateCollectedItemsGuiEvent {};
+
+struct UpdateHeroInventoryGuiEvent {};
+
+struct UpdateTimerEvent {
+    int TotalSecondsPassed = 0;
+};
+
+} // namespace dravelund
