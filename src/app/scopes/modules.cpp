@@ -1,12 +1,14 @@
 #include "app/scopes/modules.h"
 
 #include "core/ecs/types.h"
+#include "gameplay/combat/stats/stat_modifier_data.h"
 
 namespace dravelund {
 
 void RegisterGameTypes() {
     // One line for each module, lowest first.
     RegisterCoreEcsTypes();
+    RegisterStatModifierTypes();
 }
 
 } // namespace dravelund

@@ -16,7 +16,8 @@ PoolContainer& BasePoolEntityData::Pool() {
 }
 
 std::shared_ptr<IPoolObject> BasePoolEntityData::TakeFromPool(bool ignoreMaxSize) {
-    if (!CanCreate(ignoreMaxSize)) throw Error("Cannot create more entities. Reached pool cap at {0}", GetPoolSettings().MaxSize);
+    if (!CanCreate(ignoreMaxSize))
+        throw Error("Cannot create more entities. Reached pool cap at {0}", GetPoolSettings().MaxSize);
     return Pool().Get();
 }
 

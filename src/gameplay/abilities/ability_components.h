@@ -46,7 +46,8 @@ enum class AbilityDirectionModifierEnum { Default, Inverse, Range };
 
 // Alters the directions in which the actor's abilities fire.
 struct AbilityDirectionModifierComponent {
-    dravelund::AbilityDirectionModifierEnum AbilityDirectionModifierEnum = dravelund::AbilityDirectionModifierEnum::Default;
+    dravelund::AbilityDirectionModifierEnum AbilityDirectionModifierEnum =
+        dravelund::AbilityDirectionModifierEnum::Default;
 };
 
 // On an owner that has had the one-shot ability in this run.

@@ -9,14 +9,17 @@ namespace {
 class Pebbles : public PoolEntityData<PoolGameObject> {
     Entity CreateEntity() override { return {}; }
     PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 5, .MaxSize = 10, .CapMaxSize = true}; }
-    std::shared_ptr<IPoolObject> CreatePoolEntity() override { return std::make_shared<PoolGameObject>(GameObject::Create("Pebble")); }
+    std::shared_ptr<IPoolObject> CreatePoolEntity() override {
+        return std::make_shared<PoolGameObject>(GameObject::Create("Pebble"));
+    }
 };
 
 using EntityPools = AppTest;
 
 TEST_F(EntityPools, HoldTheFirstBatchAndTheCapAndStartAfreshInEachScene) {
     Pebbles pebbles;
-    for (int i = 0; i < 15; ++i) pebbles.GetPoolElement();
+    for (int i = 0; i < 15; ++i)
+        pebbles.GetPoolElement();
     EXPECT_FALSE(pebbles.CanCreate());
     EXPECT_EQ(ErrorOf([&] { pebbles.GetPoolElement(); }), "Cannot create more entities. Reached pool cap at 10");
 

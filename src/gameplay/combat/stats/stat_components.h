@@ -18,7 +18,9 @@ public:
     explicit StatComponent(float value) : _rawValue(value), _defaultValue(value) {}
 
     // Not-a-number reads as the maximum.
-    float GetClampedValue() const { return _rawValue < MinValue ? MinValue : _rawValue <= MaxValue ? _rawValue : MaxValue; }
+    float GetClampedValue() const {
+        return _rawValue < MinValue ? MinValue : _rawValue <= MaxValue ? _rawValue : MaxValue;
+    }
     float GetRawValue() const { return _rawValue; }
     float SetRawValue(float newValue) { return _rawValue = newValue; }
     // The value before any modifier.
@@ -133,7 +135,20 @@ struct AdditionalAbilitiesComponent : StatComponent<0.f, 100.f> {
 };
 
 // The stats that permanent upgrades raise. Saves hold these numbers.
-enum class StatEnum { Cooldown, CriticalHitChance, ExperienceGain, Force, MaxHealth, PickUpRange, ProjectileCount, RegenerationModifier, SpeedModifier, VampirismModifier, CoinGain, AdditionalAbilities };
+enum class StatEnum {
+    Cooldown,
+    CriticalHitChance,
+    ExperienceGain,
+    Force,
+    MaxHealth,
+    PickUpRange,
+    ProjectileCount,
+    RegenerationModifier,
+    SpeedModifier,
+    VampirismModifier,
+    CoinGain,
+    AdditionalAbilities
+};
 
 // On an entity, in the frame in which a modifier changed one of its stats.
 struct OnStatsChangeEvent {};

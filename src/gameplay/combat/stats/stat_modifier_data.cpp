@@ -3,7 +3,10 @@
 namespace dravelund {
 
 void RegisterStatModifierTypes() {
-    Types::Add<CooldownModifierData, MaxHealthModifierData, SpeedModifierData, ForceModifierData, FireDamageModifierData, BloodDamageModifierData, MagicDamageModifierData, ColdDamageModifierData, CriticalHitChanceModifierData, ExperienceGainModifierData, PickUpRangeModifierData, ProjectileCountModifierData, RegenerationModifierData, VampirismModifierData>();
+    Types::Add<CooldownModifierData, MaxHealthModifierData, SpeedModifierData, ForceModifierData,
+               FireDamageModifierData, BloodDamageModifierData, MagicDamageModifierData, ColdDamageModifierData,
+               CriticalHitChanceModifierData, ExperienceGainModifierData, PickUpRangeModifierData,
+               ProjectileCountModifierData, RegenerationModifierData, VampirismModifierData>();
 }
 
 } // namespace dravelund
