@@ -28,6 +28,7 @@ Application::Application(ApplicationSettings settings) : _settings(std::move(set
     std::filesystem::create_directories(_settings.DataFolder);
     if (_settings.ContentFolders.empty()) _settings.ContentFolders = {platform::ResourceFolder() / "content"};
     if (!_settings.TimeSource) _settings.TimeSource = std::make_shared<SystemClock>();
+    if (!_settings.Culture) _settings.Culture = platform::UserCulture();
 
     ResetPerApplicationState();
     current = this;

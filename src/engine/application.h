@@ -2,9 +2,11 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/event.h"
+#include "platform/culture.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dravelund::engine {
@@ -16,6 +18,8 @@ struct ApplicationSettings {
     std::vector<std::filesystem::path> ContentFolders;
     // None: the machine's.
     std::shared_ptr<Clock> TimeSource;
+    // None: the user's.
+    std::optional<platform::Culture> Culture;
 };
 
 // The places in the frame where the engine's larger parts do their work.
@@ -52,6 +56,7 @@ public:
 
     static const ApplicationSettings& Settings();
     static const std::filesystem::path& DataFolder() { return Settings().DataFolder; }
+    static const platform::Culture& DeviceCulture() { return *Settings().Culture; }
     static std::filesystem::path CookedFolder();
     static std::string_view Version();
 

@@ -20,7 +20,8 @@ void AppTest::Restart() {
     _application.emplace(
         ApplicationSettings{.DataFolder = Data.Path(),
                             .ContentFolders = {ExtraContent.Path(), platform::ResourceFolder() / "content"},
-                            .TimeSource = TestClock});
+                            .TimeSource = TestClock,
+                            .Culture = TestCulture});
     Log::SetEcho(false);
     Log::Written().Subscribe(&_listener, [this](const LogEntry& entry) {
         _log.push_back(entry);

@@ -53,6 +53,8 @@ protected:
     TempFolder Data;
     TempFolder ExtraContent;
     const std::shared_ptr<VirtualClock> TestClock = std::make_shared<VirtualClock>();
+    // Counts from the next Restart.
+    platform::Culture TestCulture;
 
 private:
     template <class T, class Result>

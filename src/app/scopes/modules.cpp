@@ -1,5 +1,6 @@
 #include "app/scopes/modules.h"
 
+#include "app/localisation/localisation_types.h"
 #include "core/ecs/types.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
 
@@ -9,6 +10,7 @@ void RegisterGameTypes() {
     // One line for each module, lowest first.
     RegisterCoreEcsTypes();
     RegisterStatModifierTypes();
+    RegisterLocalisationTypes();
 }
 
 } // namespace dravelund

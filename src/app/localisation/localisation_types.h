@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dravelund {
+
+// Also mounts the text tables.
+void RegisterLocalisationTypes();
+
+} // namespace dravelund

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/localisation/text_arguments.h"
+
+#include <string>
+
+namespace dravelund {
+
+// Names a text that players read. In content it is the plain key (`nameKey: hero.warden.name`), and validation fails
+// when the English table lacks it. Look the text up when it is shown: the language can change.
+class LocalizationKey {
+public:
+    LocalizationKey() = default;
+    explicit LocalizationKey(std::string key) : _key(std::move(key)) {}
+
+    const std::string& GetKey() const { return _key; }
+    explicit operator bool() const { return !_key.empty(); }
+    bool operator==(const LocalizationKey&) const = default;
+
+    // As LocalizationManager::GetString.
+    template <class... Args>
+    std::string GetString(const Args&... args) const {
+        return GetStringWith(TextArguments(args...));
+    }
+    std::string GetStringWith(std::span<const FormatArg> args) const;
+
+private:
+    std::string _key;
+};
+
+namespace engine {
+
+template <class T>
+struct Codec;
+struct FieldValue;
+struct Node;
+struct Reader;
+
+template <>
+struct Codec<LocalizationKey> {
+    static void Read(LocalizationKey& key, const Node& node, const Reader& reader);
+    static Node Write(const LocalizationKey& key);
+    static FieldValue Inspect(const LocalizationKey& key);
+};
+
+} // namespace engine
+} // namespace dravelund

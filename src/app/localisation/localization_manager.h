@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "app/localisation/localization_map.h"
+#include "core/utils/asset_groups.h"
+#include "engine/base/event.h"
+
+namespace dravelund {
+
+class ILanguageStorage;
+class LocalizationSettings;
+
+// Gives every text that players read, in the language that the save names. A language is chosen by storing its code
+// in the save's language record.
+class LocalizationManager : public Owner {
+public:
+    using Maps = OrderedMap<std::string, AssetRef<LocalizationMap>>;
+
+    // There is one for the whole application: a second throws.
+    explicit LocalizationManager(ILanguageStorage& storageService);
+    // False until one has been made.
+    static Ref<LocalizationManager> Instance();
+
+    // Loads the tables and selects the saved language. Throws when a table fails to load.
+    Routine InitializeAsync();
+    bool IsInitialized() const { return _isInitialized; }
+    // Stops following the save.
+    void Dispose();
+
+    // The text in the active language; when that is missing or blank, in English; failing that, or while no language
+    // is active, the key. Throws when the placeholders do not fit the arguments.
+    template <class... Args>
+    static std::string GetString(std::string_view key, const Args&... args) {
+        return GetStringWith(key, TextArguments(args...));
+    }
+    static std::string GetStringWith(std::string_view key, std::span<const FormatArg> args);
+
+    // The active table has the key, and there is something to show for it.
+    static bool IsValid(const LocalizationKey& localizationKey);
+    // Every table has a text for it that is not blank.
+    static bool Exists(std::string_view key);
+
+    // All three are empty until a language has been selected.
+    const std::string& ActiveTwoLetterISOLanguageName() const { return _activeCode; }
+    std::string ActiveNativeLocaleName() const { return _activeMap ? _activeMap->LocaleNativeName() : ""; }
+    AssetRef<LocalizationMap> GetMap() const { return _activeMap; }
+
+    const Maps& LocalizationMaps() const { return _localizationMaps; }
+
+    Event<> LanguageChangedEvent;
+
+private:
+    void FollowSave();
+    void SetLocale(const std::string& twoLetterISOLanguageName);
+
+    ILanguageStorage& _storageService;
+    const LocalizationSettings* _localizationSettings = nullptr;
+    AssetReferenceGroup<LocalizationMap> _localizationMapAssetReferenceGroup;
+    Maps _localizationMaps;
+    std::string _activeCode;
+    AssetRef<LocalizationMap> _activeMap;
+    bool _isInitialized = false;
+    Owner _saveListener;
+};
+
+} // namespace dravelund

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/format.h"
+#include "engine/content/asset.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dravelund {
+
+// What the other languages fall back on.
+constexpr std::string_view FallbackLanguage = "en";
+
+// The texts of one language: every `key: text` in the files of content/text/<language>/. Its address is that folder.
+class LocalizationMap : public Asset {
+public:
+    static void MountTables();
+    static const LocalizationMap& Load(std::string_view twoLetterISOLanguageName);
+
+    const std::string& TwoLetterISOLanguageName() const { return _twoLetterISOLanguageName; }
+    // What the language calls itself: its text "language.name".
+    std::string LocaleNativeName() const;
+
+    bool IsKeyValid(std::string_view key) const { return _textMap.contains(key); }
+    // Without arguments the text comes as it is stored, braces and all. Throws when the key is not valid.
+    std::string GetString(std::string_view key, std::span<const FormatArg> args = {}) const;
+    std::vector<std::string> GetAllKeys() const;
+
+private:
+    static std::unique_ptr<Asset> ReadFolder(const std::string& address);
+
+    std::string _twoLetterISOLanguageName;
+    std::map<std::string, std::string, std::less<>> _textMap;
+};
+
+} // namespace dravelund

@@ -1,0 +1,19 @@
+#include "app/localisation/localization_settings.h"
+
+#include "app/localisation/localization_map.h"
+#include "engine/content/fields.h"
+
+namespace dravelund {
+
+const LocalizationSettings& LocalizationSettings::Load() {
+    return *Content::Load<LocalizationSettings>("Localization/Localization Settings");
+}
+
+void LocalizationSettings::Describe(Fields& fields) {
+    fields("localizationMaps", _localizationMaps).NotEmpty();
+    fields("defaultLocale", _defaultLocale).Required();
+    fields.Check([this] { return _localizationMaps.Contains(_defaultLocale); }, "the default language needs a table");
+    fields.Check([this] { return _localizationMaps.Contains(std::string(FallbackLanguage)); }, "English needs a table");
+}
+
+} // namespace dravelund

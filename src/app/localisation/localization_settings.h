@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/utils/serialized_dictionary.h"
+#include "engine/content/asset_reference.h"
+
+namespace dravelund {
+
+// The languages that the game offers, in the order that it lists them.
+class LocalizationSettings : public Asset {
+public:
+    // From a language's code to its table.
+    using MapDictionary = SerializedDictionary<std::string, AssetReference>;
+
+    static const LocalizationSettings& Load();
+
+    void Describe(Fields& fields) override;
+
+    const MapDictionary& Maps() const { return _localizationMaps; }
+    // For a player whose own language has no table.
+    const std::string& DefaultLocale() const { return _defaultLocale; }
+
+private:
+    MapDictionary _localizationMaps;
+    std::string _defaultLocale;
+};
+
+} // namespace dravelund

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/content/fields.h"
+
+namespace dravelund {
+
+// In content: [min, max], or one number for both. Min may lie above Max.
+struct FloatRange {
+    FloatRange() = default;
+    explicit FloatRange(float value) : Min(value), Max(value) {}
+    FloatRange(float min, float max) : Min(min), Max(max) {}
+
+    // Both ends included.
+    float RandomValueInRange() const;
+    bool operator==(const FloatRange&) const = default;
+
+    float Min = 0, Max = 0;
+};
+
+// A mark that keeps both ends of a FloatRange within limits.
+class FloatRangeSliderAttribute : public FieldValidationAttribute {
+public:
+    FloatRangeSliderAttribute(float min, float max) : Min(min), Max(std::max(min, max)) {}
+    ValidationResult ValidateField(const Field& field, const std::type_info& target) const override;
+
+    const float Min, Max;
+};
+
+template <>
+struct engine::Codec<FloatRange> {
+    static void Read(FloatRange& range, const Node& node, const Reader& reader);
+};
+
+} // namespace dravelund

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+namespace dravelund {
+
+// Measures the frame rate. The readings are shared by all trackers, and outlast them.
+class FpsTracker {
+public:
+    // Once a frame.
+    void Tick();
+
+    // Over the last quarter of a second.
+    static float FPS();
+    // Of FPS over the last 120 frames; 0 until IsMeanSet.
+    static float MeanFPS();
+    static bool IsMeanSet();
+
+    // MeanFPS as it stood, about four times a second.
+    const std::vector<float>& FpsValues() const { return _fpsValues; }
+
+private:
+    void UpdateRate();
+    void UpdateMean();
+
+    int _frameCounter = 0;
+    float _timeOfFrames = 0;
+    float _accumulatedDeltaTime = 0; // That, and what the window before had too much.
+    float _accumulatedFps = 0;
+    int _accumulatedFpsCounter = 0;
+    std::vector<float> _fpsValues;
+};
+
+} // namespace dravelund
