@@ -8,8 +8,17 @@
 namespace dravelund::engine {
 
 FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms) : _world(&world), _terms(terms) {
-    for (const FilterTerm& term : terms)
-        if (term.IsColumn()) _columns.push_back(term.Type);
+    for (const FilterTerm& term : terms) {
+        const unsigned id = term.Type->Id;
+        if (term.IsColumn()) _columns.push_back(world._types[id].Pool.get());
+
+        const auto* words = &world._masks[id / EcsWorld::WordBits];
+        const auto found = std::ranges::find(_maskTests, words, &MaskTest::Words);
+        MaskTest& test = found != _maskTests.end() ? *found : _maskTests.emplace_back(words);
+        const std::uint64_t bit = std::uint64_t{1} << id % EcsWorld::WordBits;
+        test.Watched |= bit;
+        if (!term.IsExcluded) test.Required |= bit;
+    }
 }
 
 void FilterRows::EndWalk() {
@@ -33,7 +42,7 @@ void FilterRows::Offer(int entityIndex) {
     if (!Matches(entityIndex)) return;
     if (_walks > 0) [[unlikely]]
         Postpone(entityIndex);
-    else if (!IsListed(entityIndex))
+    else
         Append(entityIndex);
 }
 
@@ -67,8 +76,8 @@ inline bool FilterRows::IsListed(int entityIndex) const {
 }
 
 inline bool FilterRows::Matches(int entityIndex) const {
-    for (const FilterTerm& term : _terms)
-        if (_world->Has(entityIndex, *term.Type) == term.IsExcluded) return false;
+    for (const MaskTest& test : _maskTests)
+        if (((*test.Words)[entityIndex] & test.Watched) != test.Required) return false;
     return true;
 }
 
@@ -89,8 +98,8 @@ inline void FilterRows::Append(int entityIndex) {
     _rowByEntity[entityIndex] = row;
     _entities[row] = _world->EntityAt(entityIndex);
     void** cell = _cells.data() + row * _columns.size();
-    for (const ComponentType* column : _columns)
-        *cell++ = _world->ComponentAt(entityIndex, *column);
+    for (const ComponentPool* column : _columns)
+        *cell++ = column->At(entityIndex);
 }
 
 [[gnu::noinline]] void FilterRows::Blank(int row) {
@@ -105,8 +114,10 @@ inline void FilterRows::Erase(int row) {
     _entities[row] = _entities[last];
     _rowByEntity[_entities[row].Index()] = row;
     const std::size_t width = _columns.size();
+    void** cells = _cells.data();
+#pragma clang loop vectorize(disable) unroll(disable) // a row is too short to gain from either
     for (std::size_t column = 0; column < width; ++column)
-        _cells[row * width + column] = _cells[last * width + column];
+        cells[row * width + column] = cells[last * width + column];
 }
 
 } // namespace dravelund::engine

@@ -7,6 +7,8 @@
 
 namespace dravelund::engine {
 
+class ComponentPool;
+
 // One condition of a filter.
 struct FilterTerm {
     ComponentType* Type;
@@ -30,7 +32,7 @@ public:
     void BeginWalk() { ++_walks; }
     void EndWalk();
 
-    // The entity may have come to match.
+    // The entity did not match, but may now.
     void Offer(int entityIndex);
     // The entity gained an excluded component.
     void Exclude(int entityIndex);
@@ -40,6 +42,13 @@ public:
     void Detach();
 
 private:
+    // The terms that fall into one word of the entities' masks.
+    struct MaskTest {
+        const std::vector<std::uint64_t>* Words;
+        std::uint64_t Watched = 0;
+        std::uint64_t Required = 0;
+    };
+
     static constexpr int NoRow = -1;
 
     bool IsListed(int entityIndex) const;
@@ -52,7 +61,8 @@ private:
 
     EcsWorld* _world;
     std::span<const FilterTerm> _terms;
-    std::vector<const ComponentType*> _columns;
+    std::vector<MaskTest> _maskTests;
+    std::vector<const ComponentPool*> _columns;
     int _count = 0;
     std::vector<Entity> _entities; // these two have spare rows beyond the count
     std::vector<void*> _cells;

@@ -82,7 +82,7 @@ EcsWorld* EcsWorld::Of(Entity entity) {
     return world->_slots[index].Generation == entity._generation ? world : nullptr;
 }
 
-void* EcsWorld::Add(int index, ComponentType& type) {
+[[gnu::always_inline]] inline void* EcsWorld::Add(int index, ComponentType& type) {
     if (type.Id == 0 || type.Id >= _types.size() || (type.Size > 0 && !_types[type.Id].Pool)) [[unlikely]]
         Introduce(type);
     const TypeState& state = _types[type.Id];
@@ -96,7 +96,7 @@ void* EcsWorld::Add(int index, ComponentType& type) {
     return component;
 }
 
-void EcsWorld::Remove(int index, const ComponentType& type) {
+[[gnu::always_inline]] inline void EcsWorld::Remove(int index, const ComponentType& type) {
     if (_slots[index].ComponentCount == 1) return DestroyEntity(index);
 
     Flip(index, type);
@@ -140,11 +140,13 @@ std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms)
     std::shared_ptr<FilterRows>& rows = _filters[terms.data()];
     if (rows) return rows;
 
+    for (const FilterTerm& term : terms)
+        Introduce(*term.Type);
     rows = std::make_shared<FilterRows>(*this, terms);
     for (const FilterTerm& term : terms) {
-        Introduce(*term.Type);
         TypeState& state = _types[term.Type->Id];
-        (term.IsExcluded ? state.ExcludedBy : state.RequiredBy).push_back(rows.get());
+        std::vector<FilterRows*>& watchers = term.IsExcluded ? state.ExcludedBy : state.RequiredBy;
+        if (watchers.empty() || watchers.back() != rows.get()) watchers.push_back(rows.get()); // a term may repeat
     }
     for (int index = 0; index < std::ssize(_slots); ++index)
         rows->Offer(index);

@@ -20,6 +20,8 @@ struct FilterTerm;
 class EcsWorld : public Owner {
 public:
     EcsWorld();
+    EcsWorld(const EcsWorld&) = delete;
+    EcsWorld& operator=(const EcsWorld&) = delete;
     ~EcsWorld() override;
 
     // Alive although empty, until it is destroyed or loses its last component. Throws once the world is destroyed.

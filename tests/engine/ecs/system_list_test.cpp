@@ -52,6 +52,7 @@ private:
 class Systems : public testing::Test {
 protected:
     Systems() {
+        Log::SetEcho(false);
         Log::Written().Subscribe(&Listener, [this](const LogEntry& entry) { Logged.push_back(entry.Message); });
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_space.h"
+#include "core/utils/debug_draw.h"
 #include "engine/base/time.h"
 
 namespace dravelund {
@@ -54,6 +55,18 @@ void BaseHeatMapSystem::AddEntityToHeatMap(Vec2 position, int width, int height)
 
 int BaseHeatMapSystem::FrameHashFunction() const {
     return TimeTracker::Instance()->FrameCount();
+}
+
+void BaseHeatMapSystem::DrawMap() const {
+    for (Vec2i cell; cell.y < _height; ++cell.y) {
+        for (cell.x = 0; cell.x < _width; ++cell.x) {
+            const Color color = HeatAt(cell) == 0 ? Color::White.WithAlpha(0.1f) : Color{1, 0, 0, 1};
+            if (ForceAt(cell).z != 0)
+                DebugDrawExtensions::DrawCircle({GridToWorld(cell), 0}, _cellSize, color);
+            else
+                DebugDrawExtensions::DrawCross(GridToWorld(cell), _cellSize, color);
+        }
+    }
 }
 
 void BaseHeatMapSystem::PreInit() {

@@ -37,6 +37,9 @@ public:
     // The present stamp: the frame count of the run clock, unless the map keeps its own.
     virtual int FrameHashFunction() const;
 
+    // With debug lines: red where there is heat, and a circle in place of a cross where there is a force.
+    void DrawMap() const;
+
     void PreInit() override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "core/ecs/chunk_iterate.h"
 #include "core/ecs/world_space.h"
+#include "core/utils/debug_draw.h"
 
 namespace dravelund {
 namespace {
@@ -45,6 +46,10 @@ std::vector<Entity> QuadrantSystem::GetAllEntitiesInQuadrants(const FilterBase& 
 
 std::vector<Entity> QuadrantSystem::GetAllEntitiesInQuadrant(const FilterBase& filter, int quadrantKey) {
     return GetAllEntitiesInQuadrants(filter, {&quadrantKey, 1});
+}
+
+void QuadrantSystem::DebugDrawQuadrant(Vec2i grid, Color color) {
+    DebugDrawExtensions::DrawRect(Rect::Around(GridToWorld(grid), Vec2(QuadrantCellSize)), color);
 }
 
 void QuadrantSystem::Run() {

@@ -2,6 +2,7 @@
 
 #include "core/ecs/physics/collider_components.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "engine/base/color.h"
 #include "engine/ecs/system.h"
 
 #include <span>
@@ -27,6 +28,10 @@ public:
     // walk the filter and ask `QuadrantItem::At` instead.
     static std::vector<Entity> GetAllEntitiesInQuadrants(const FilterBase& filter, std::span<const int> quadrantKeys);
     static std::vector<Entity> GetAllEntitiesInQuadrant(const FilterBase& filter, int quadrantKey);
+
+    // Outlines a cell with debug lines; in red when it is named by a position.
+    static void DebugDrawQuadrant(Vec2i grid, Color color = Color::White);
+    static void DebugDrawQuadrant(Vec2 position) { DebugDrawQuadrant(WorldToGrid(position), {1, 0, 0, 1}); }
 
     void Run() override;
 
