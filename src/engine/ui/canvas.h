@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/ui/canvas_painter.h"
+#include "engine/ui/ui_component.h"
+
+namespace dravelund::engine {
+
+enum class CanvasMode { Overlay, World };
+
+// The top of a tree of interface objects, which are drawn in tree order. Disabling it stops their drawing and input,
+// and nothing else. Inside another canvas it only does that, and changes the order if it has one.
+//
+// An overlay canvas covers the screen and is its own scaler: the reference size, turned like the screen, just fits.
+// A world canvas is drawn by the cameras among the sprites, at its own size and scale, and takes no input.
+class Canvas final : public UiComponent {
+public:
+    void Describe(Fields& fields) override;
+
+    CanvasMode Mode() const { return _mode; }
+    // The higher is drawn later and hit first.
+    int SortingOrder() const { return _order.value_or(0); }
+    void SetSortingOrder(int order) { _order = order; }
+    bool ReceivesInput() const { return _receivesInput; }
+    void SetReceivesInput(bool receives) { _receivesInput = receives; }
+
+    // Pixels to a canvas unit. Setting it fixes it, whatever the screen's size.
+    float ScaleFactor() const;
+    void SetScaleFactor(float factor);
+
+    // Fits every canvas to the screen and works out all layouts now.
+    static void ForceUpdateCanvases();
+    // The active canvases that lie in no other, oldest first.
+    static std::vector<Canvas*> Roots(CanvasMode mode);
+
+    void DrawTree(DrawList& list) const;
+    // With the object's own components applied.
+    static CanvasState StateOf(const GameObject& object);
+    // From its parent's state to its own.
+    static void Descend(CanvasState& state, const GameObject& object);
+
+private:
+    void Awake() override;
+    void OnEnable() override { FitToScreen(); }
+    void OnDestroy() override;
+    void OnParentChanged() override;
+
+    void Inherit(CanvasState& state) const;
+    void FitToScreen();
+
+    CanvasMode _mode = CanvasMode::Overlay;
+    std::optional<int> _order;
+    SortingLayer _layer = SortingLayer::Foreground;
+    bool _receivesInput = true;
+    Vec2 _referenceSize{1080, 1920};
+    std::optional<float> _scaleFactor;
+    bool _isRoot = true;
+};
+
+// The part of the screen where an object of an overlay canvas shows. Nothing when it is inactive, on a disabled canvas,
+// faded out, clipped away or off the screen. What lies over it does not count: see EventSystem::Raycast.
+std::optional<Rect> VisibleScreenRect(const GameObject& object);
+
+} // namespace dravelund::engine

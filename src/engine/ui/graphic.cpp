@@ -1,0 +1,40 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/material.h"
+
+namespace dravelund::engine {
+
+void Graphic::Describe(Fields& fields) {
+    fields("color", _color);
+    fields("material", _material);
+    fields("raycast", _raycastTarget);
+}
+
+void Graphic::Draw(CanvasPainter& painter) {
+    if (_color.A <= 0) return;
+    const RectTransform& rect = GetRect();
+    if (painter.State().Clip && !painter.Sees(rect.WorldBounds())) return;
+    if (_builtFor != rect.LocalRect()) {
+        _builtFor = rect.LocalRect();
+        _mesh.Vertices.clear();
+        _mesh.Textures = {};
+        BuildMesh(_mesh);
+        for (Vertex& vertex : _mesh.Vertices)
+            vertex.Local = (Vec2(vertex.Position) - rect.LocalRect().Min()) / glm::max(rect.Size(), 1e-6f);
+    }
+    _mesh.Textures.Look = _ownMaterial ? _ownMaterial.get() : _material.Get();
+    painter.AddQuads(_mesh.Textures, _mesh.Vertices, rect.LocalToWorld(), MeshTint());
+}
+
+void Graphic::SetMaterial(AssetRef<Material> material) {
+    _material = material;
+    _ownMaterial.reset();
+}
+
+Material& Graphic::OwnMaterial() {
+    if (!_ownMaterial) _ownMaterial = _material ? std::make_shared<Material>(*_material) : std::make_shared<Material>();
+    return *_ownMaterial;
+}
+
+} // namespace dravelund::engine

@@ -1,0 +1,200 @@
+#include "engine/ui/label.h"
+
+#include "engine/base/per_application.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "engine/content/palette.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/image.h"
+
+namespace dravelund::engine {
+namespace {
+
+// Keeps rounding from wrapping a text whose rectangle was made to measure. In ems.
+constexpr float Slack = 0.01f;
+// Automatic sizing that is switched on from code shrinks to this share of the size.
+constexpr float DefaultShrink = 0.5f;
+constexpr int SizeSearchSteps = 7;
+
+int& Work() {
+    return PerApplication<int, Label>();
+}
+
+// `grow` moves the glyph's edge outwards, in ems.
+void AppendGlyph(std::vector<Vertex>& vertices, const ShapedGlyph& glyph, Vec2 pen, float size, Color color, float grow) {
+    const GlyphImage image = GlyphAtlas::Get().Find(*glyph.Face, glyph.Index);
+    if (image.Area.Width <= 0) return;
+    const Vec2 origin = pen + glyph.Offset * size;
+    AppendQuad(vertices, Rect::Between(origin + image.Area.Min() * size, origin + image.Area.Max() * size), image.Uv,
+               {.Page = Vertex::Glyph, .Tint = color, .Data = GlyphAtlas::ShaderData(grow)});
+}
+
+} // namespace
+
+Label::Label()
+    : Graphic(Palette::Find("bone").value_or(Color::White), false),
+      _outlineColor(Palette::Find("ink").value_or(Color::Black)) {}
+
+void Label::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields("text", _text);
+    fields("font", _font);
+    fields("size", _size).Positive();
+    fields("minSize", _minSize).Positive();
+    fields("align", _alignment);
+    fields("wrap", _wraps);
+    fields("caps", _style.Capitals);
+    fields("spacing", _style.LetterSpacing);
+    fields("lineHeight", _lineHeight).Positive();
+    fields("outline", _outline).Between(0, GlyphAtlas::WidestOutline);
+    fields("outlineColor", _outlineColor);
+    fields("sprites", _sprites);
+}
+
+void Label::Draw(CanvasPainter& painter) {
+    SetMeshValue(_builtColor, GetColor().WithAlpha(1));
+    SetMeshValue(_builtGeneration, GlyphAtlas::Get().Generation());
+    Graphic::Draw(painter);
+}
+
+// At the largest size, so that shrinking to fit cannot in turn shrink the rectangle.
+LayoutSizes Label::Measure(Axis axis) const {
+    if (axis == Horizontal) return {0, Shaped().NaturalWidth() * _size};
+    const float height = (FontSize() == _size ? Fitted().Lines : FitAt(_size).Lines).size() * _lineHeight * _size;
+    return {_minSize ? 0 : height, height};
+}
+
+void Label::SetText(std::string_view text) {
+    if (_text == text) return;
+    _text = text;
+    Reshape();
+}
+
+void Label::SetFont(AssetRef<Font> font) {
+    if (std::exchange(_font, font) != font) Reshape();
+}
+
+void Label::SetSprites(std::vector<AssetRef<const Sprite>> sprites) {
+    SetMeshValue(_sprites, sprites);
+}
+
+void Label::SetFontSize(float size) {
+    if (!std::isfinite(size) || size < 0) throw Error("{0} cannot have a font size of {1}", GetObject().Path(), size);
+    if (std::exchange(_size, size) != size) Refit();
+}
+
+void Label::SetAutoSize(bool automatic) {
+    if (automatic == AutoSize()) return;
+    _size = FontSize();
+    _minSize = automatic ? std::optional(_size * DefaultShrink) : std::nullopt;
+    Refit();
+}
+
+void Label::SetWraps(bool wraps) {
+    if (std::exchange(_wraps, wraps) != wraps) Refit();
+}
+
+void Label::SetOutline(float width, Color color) {
+    SetMeshValue(_outline, Clamp(width, 0, GlyphAtlas::WidestOutline));
+    SetMeshValue(_outlineColor, color);
+}
+
+int Label::WorkCount() {
+    return Work();
+}
+
+// All outlines first, so that none covers the letter before it.
+void Label::BuildMesh(Mesh& mesh) {
+    mesh.Textures.Glyphs = &GlyphAtlas::Get().GetTexture();
+    const float size = FontSize();
+    if (_outline > 0)
+        ForEachGlyph([&](const ShapedGlyph& glyph, Vec2 pen) {
+            if (glyph.Face) AppendGlyph(mesh.Vertices, glyph, pen, size, _outlineColor, _outline);
+        });
+    ForEachGlyph([&](const ShapedGlyph& glyph, Vec2 pen) {
+        if (glyph.Face)
+            AppendGlyph(mesh.Vertices, glyph, pen, size, glyph.Tint.value_or(_builtColor), 0);
+        else
+            AppendInlineSprite(mesh, glyph.Index, pen);
+    });
+}
+
+void Label::AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const {
+    if (index >= _sprites.size()) throw Error("The label {0} has no sprite {1}", GetObject().Path(), index);
+    const Sprite& sprite = *_sprites[index];
+    if (mesh.Textures.Sprites && mesh.Textures.Sprites != &sprite.GetAtlas())
+        throw Error("The sprites of the label {0} are not all in one atlas", GetObject().Path());
+    mesh.Textures.Sprites = &sprite.GetAtlas();
+    const Vec2 center = pen + Vec2(ShapedText::SpriteSide, UsedFont().CapHeight()) * FontSize() / 2.0f;
+    const Rect box = Rect::Around(center, Vec2(ShapedText::SpriteSide * FontSize()));
+    AppendSprite(mesh.Vertices, sprite, FittedInside(box, sprite.Shape().FullSize));
+}
+
+// Capitals stand in the middle of their line, whatever room the font claims above and below them.
+void Label::ForEachGlyph(const std::function<void(const ShapedGlyph&, Vec2)>& visit) const {
+    const Rect box = GetRect().LocalRect();
+    const float size = FontSize(), top = box.Max().y - (box.Height - PreferredHeight()) * (1 - _alignment.Point.y);
+    Vec2 pen(0, top - (_lineHeight + UsedFont().CapHeight()) * size / 2);
+    for (const TextLine& line : Fitted().Lines) {
+        pen.x = box.X + (box.Width - line.Width * size) * _alignment.Point.x;
+        for (const ShapedGlyph& glyph : Shaped().Glyphs().subspan(line.First, line.Count)) {
+            if (!glyph.IsSpace) visit(glyph, pen);
+            pen.x += glyph.Advance * size;
+        }
+        pen.y -= _lineHeight * size;
+    }
+}
+
+const Font& Label::UsedFont() const {
+    return _font ? *_font : *Content::Load<Font>("fonts/text");
+}
+
+const ShapedText& Label::Shaped() const {
+    if (!_shaped) {
+        ++Work();
+        _shaped.emplace(_text, UsedFont(), _style);
+    }
+    return *_shaped;
+}
+
+const Label::Fit& Label::Fitted() const {
+    if (_fit && _fit->Box == GetRect().Size()) return *_fit;
+    _fit = FitAt(_size);
+    if (_fit->Fits || !_minSize || *_minSize >= _size) return *_fit;
+
+    _fit = FitAt(*_minSize);
+    float tooLarge = _size;
+    for (int step = 0; step < SizeSearchSteps && _fit->Fits; ++step) {
+        Fit attempt = FitAt((_fit->Size + tooLarge) / 2);
+        if (attempt.Fits)
+            _fit = std::move(attempt);
+        else
+            tooLarge = attempt.Size;
+    }
+    return *_fit;
+}
+
+Label::Fit Label::FitAt(float size) const {
+    ++Work();
+    const Vec2 box = GetRect().Size(), room = box / std::max(size, 1e-6f) + Slack;
+    Fit fit{box, size, Shaped().Wrap(_wraps ? room.x : std::numeric_limits<float>::infinity())};
+    // The leading above the first line and below the last holds no ink.
+    const float height = fit.Lines.empty() ? 0 : (fit.Lines.size() - 1) * _lineHeight + std::min(_lineHeight, 1.0f);
+    fit.Fits = height <= room.y && std::ranges::none_of(fit.Lines, [&](const TextLine& line) {
+                   return line.BreaksWord || line.Width > room.x;
+               });
+    return fit;
+}
+
+void Label::Refit() {
+    _fit.reset();
+    MarkMeshDirty();
+    MarkLayoutDirty();
+}
+
+void Label::Reshape() {
+    _shaped.reset();
+    Refit();
+}
+
+} // namespace dravelund::engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/text/font.h"
+#include "engine/text/shaped_text.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+namespace dravelund::engine {
+
+// A text in a rectangle. It takes UTF-8 with <color=#RRGGBB>...</color> and <sprite=N>, wraps at spaces, and with
+// automatic sizing shrinks until it fits. What it reports is always up to date, with or without drawing.
+class Label : public Graphic, public LayoutSource {
+public:
+    Label();
+    void Describe(Fields& fields) override;
+    void Draw(CanvasPainter& painter) override;
+    LayoutSizes Measure(Axis axis) const override;
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string_view text);
+    // Without its tags.
+    const std::string& PlainText() const { return Shaped().PlainText(); }
+
+    // Without one it uses fonts/text.
+    AssetRef<Font> GetFont() const { return _font; }
+    void SetFont(AssetRef<Font> font);
+    // What <sprite=N> chooses from.
+    void SetSprites(std::vector<AssetRef<const Sprite>> sprites);
+
+    // The size that is shown. With automatic sizing, the one that is set is the largest.
+    float FontSize() const { return Fitted().Size; }
+    void SetFontSize(float size);
+    bool AutoSize() const { return _minSize.has_value(); }
+    // Switching it off keeps the size that it had come to.
+    void SetAutoSize(bool automatic);
+
+    Alignment GetAlignment() const { return _alignment; }
+    void SetAlignment(Alignment alignment) { SetMeshValue(_alignment, alignment); }
+    void SetWraps(bool wraps);
+    // The width is a share of the font size.
+    void SetOutline(float width, Color color);
+
+    // At FontSize: the width without wrapping, and the height within the rectangle's width.
+    float PreferredWidth() const { return Shaped().NaturalWidth() * FontSize(); }
+    float PreferredHeight() const { return Fitted().Lines.size() * _lineHeight * FontSize(); }
+    int LineCount() const { return static_cast<int>(Fitted().Lines.size()); }
+    // Whether it reaches out of its rectangle, or had to break inside a word.
+    bool Overflows() const { return !Fitted().Fits; }
+
+    // How often any label has been shaped or wrapped since the application started.
+    static int WorkCount();
+
+private:
+    struct Fit {
+        Vec2 Box;
+        float Size;
+        std::vector<TextLine> Lines;
+        bool Fits;
+    };
+
+    void OnEnable() override { MarkLayoutDirty(); }
+    void OnDisable() override { MarkLayoutDirty(); }
+    void BuildMesh(Mesh& mesh) override;
+    Color MeshTint() const override { return Color::White.WithAlpha(GetColor().A); }
+
+    const Font& UsedFont() const;
+    const ShapedText& Shaped() const;
+    const Fit& Fitted() const;
+    Fit FitAt(float size) const;
+    void Refit();
+    void Reshape();
+    void ForEachGlyph(const std::function<void(const ShapedGlyph&, Vec2 pen)>& visit) const;
+    void AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const;
+
+    std::string _text;
+    AssetRef<Font> _font;
+    std::vector<AssetRef<const Sprite>> _sprites;
+    float _size = 40;
+    std::optional<float> _minSize;
+    Alignment _alignment;
+    bool _wraps = true;
+    TextStyle _style;
+    float _lineHeight = 1.2f;
+    float _outline = 0;
+    Color _outlineColor;
+
+    mutable std::optional<ShapedText> _shaped;
+    mutable std::optional<Fit> _fit;
+    Color _builtColor;
+    int _builtGeneration = 0;
+};
+
+} // namespace dravelund::engine

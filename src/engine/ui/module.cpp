@@ -1,0 +1,32 @@
+#include "engine/ui/module.h"
+
+#include "engine/application.h"
+#include "engine/base/per_application.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/fitters.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_groups.h"
+#include "engine/ui/masks.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+
+namespace dravelund::engine {
+
+void InstallInterface() {
+    Types::Add<RectTransform, Canvas, CanvasGroup, EventSystem, Font, Image, Label, RectMask, HoleImage>();
+    Types::Add<Button, Toggle, Slider, ScrollRect>();
+    Types::Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter,
+               AspectRatioFitter>();
+
+    const Owner* owner = &PerApplication<Owner, Canvas>();
+    Application::On(FramePhase::Input).Subscribe(owner, [] {
+        Canvas::ForceUpdateCanvases();
+        if (const auto events = EventSystem::Current()) events->ProcessInput();
+    });
+    Application::On(FramePhase::Layout).Subscribe(owner, Canvas::ForceUpdateCanvases);
+}
+
+} // namespace dravelund::engine
