@@ -26,7 +26,7 @@ vec4 Picture(vec2 uv) {
 #endif
 #if GLYPHS
     float value = texture(uGlyphs, uv).r;
-    float edge = max(length(vec2(dFdx(value), dFdy(value))) + vData.y, 1e-4);
+    float edge = max(length(vec4(dFdx(uv), dFdy(uv))) * 0.7071 * vData.z + vData.y, 1e-4);
     if (vPage < -1.5) picture = vec4(vData.x > 0.0 ? clamp((value - vData.x) / edge + 0.5, 0.0, 1.0) : value);
 #endif
     return picture;

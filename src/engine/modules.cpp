@@ -3,12 +3,14 @@
 #include "engine/content/palette.h"
 #include "engine/render/module.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/module.h"
 
 namespace dravelund::engine {
 
 void InstallEngineModules() {
     Types::Add<Palette, Transform>();
     InstallRendering();
+    InstallInterface();
 }
 
 } // namespace dravelund::engine

@@ -47,7 +47,8 @@ struct Vertex {
     // From (0, 0) to (1, 1) across the whole thing drawn, for shaders that need to know where they are.
     Vec2 Local{};
     // For a shader's own use. A glyph with an x of 0 is plain coverage. Otherwise its texture holds distances: x is the
-    // value at which the shape ends (lower for an outline), and y how far the edge is blurred beyond one pixel.
+    // value at which the shape ends (lower for an outline), y how far the edge is blurred beyond one pixel, and z how
+    // much the value changes along one unit of Uv.
     Vec4 Data{};
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_component.h"
 
 namespace dravelund::engine {
 
@@ -51,18 +52,26 @@ private:
         return factory;
     }
 
-    // An object is a rectangle of the interface when its parent is one, or when it uses a rectangle's keys.
+    static AuthoredFactory ComponentType(const Node& node) {
+        return FindType<Component>(std::string(SplitOnce(node.Key, '#').first), node);
+    }
+
+    // An object is a rectangle when its parent is one, or when it has a rectangle's keys or an interface component.
     static AuthoredFactory TransformFor(const Node& node, const Node& pose, AuthoredFactory parentTransform) {
         if (const Node* type = node.Find("transform")) return FindType<Transform>(type->AsText(), *type);
         const Transform plain;
         const Fields known = Fields::Of(plain);
-        const AuthoredFactory rectangle = Types::Find("RectTransform");
-        const bool isPlain = std::ranges::all_of(pose.Items, [&](const Node& item) { return known.Find(item.Key); });
-        return isPlain || !rectangle ? parentTransform : rectangle;
+        const Node* components = node.Find("components");
+        const auto isInterface = [](const Node& item) {
+            return dynamic_cast<UiComponent*>(ComponentType(item)().get()) != nullptr;
+        };
+        const bool isPlain = std::ranges::all_of(pose.Items, [&](const Node& item) { return known.Find(item.Key); }) &&
+                             (!components || std::ranges::none_of(components->AsMap(), isInterface));
+        return isPlain ? parentTransform : FactoryOf<RectTransform>();
     }
 
     void AddComponent(GameObject& object, Node node) {
-        const AuthoredFactory factory = FindType<Component>(std::string(SplitOnce(node.Key, '#').first), node);
+        const AuthoredFactory factory = ComponentType(node);
         Component& component =
             object.Add(std::unique_ptr<Component>(static_cast<Component*>(factory().release())), factory);
         if (const Node* enabled = node.Find("enabled")) ReadValue(component._enabled, *enabled);

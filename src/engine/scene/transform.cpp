@@ -7,6 +7,10 @@ namespace dravelund::engine {
 
 void Transform::Describe(Fields& fields) {
     fields("position", _position);
+    DescribeRotationAndScale(fields);
+}
+
+void Transform::DescribeRotationAndScale(Fields& fields) {
     fields("rotation", _rotation);
     fields("scale", _scale);
 }

@@ -50,6 +50,7 @@ protected:
     virtual void OnMoved() {}
     void OnParentChanged() override { Invalidate(); }
     void Invalidate();
+    void DescribeRotationAndScale(Fields& fields);
 
     Vec3 _position;
 

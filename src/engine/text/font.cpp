@@ -46,7 +46,8 @@ Font::~Font() = default;
 void Font::Describe(Fields& fields) {
     fields("file", _file).Required();
     fields("fallback", _fallback);
-    fields.Check([this] { return std::filesystem::exists(PathOf(_file)); }, "cmake/fonts.cmake does not list this file");
+    fields.Check([this] { return std::filesystem::exists(PathOf(_file)); },
+                 "cmake/fonts.cmake does not list this file");
 }
 
 const Font& Font::FaceFor(char32_t character) const {

@@ -53,7 +53,8 @@ MarkedText ParseMarkup(std::string_view text) {
             continue;
         }
         const auto [code, length] = Decode(text);
-        if (code != '\r') marked.Characters.push_back({code, colors.empty() ? std::nullopt : std::optional(colors.back())});
+        if (code != '\r')
+            marked.Characters.push_back({code, colors.empty() ? std::nullopt : std::optional(colors.back())});
         marked.Plain += text.substr(0, length);
         text.remove_prefix(length);
     }

@@ -67,14 +67,15 @@ void ShapedText::ShapeRun(std::span<const MarkedCharacter> run, const Font& face
     for (unsigned i = 0; i < count; ++i) {
         const auto& [code, tint, sprite] = run[infos[i].cluster];
         const bool isSpace = code == ' ' || code == '\t' || code == '\n';
-        _glyphs.push_back({.Face = &face,
-                           .Index = infos[i].codepoint,
-                           .Advance = positions[i].x_advance / face.UnitsPerEm() + letterSpacing,
-                           .Offset = Vec2(positions[i].x_offset, positions[i].y_offset) / face.UnitsPerEm(),
-                           .Tint = tint,
-                           .IsSpace = isSpace,
-                           .MayEndLine = isSpace || IsIdeograph(code) || (code == '-' && i > 0 && !_glyphs.back().IsSpace),
-                           .EndsLine = code == '\n'});
+        _glyphs.push_back(
+            {.Face = &face,
+             .Index = infos[i].codepoint,
+             .Advance = positions[i].x_advance / face.UnitsPerEm() + letterSpacing,
+             .Offset = Vec2(positions[i].x_offset, positions[i].y_offset) / face.UnitsPerEm(),
+             .Tint = tint,
+             .IsSpace = isSpace,
+             .MayEndLine = isSpace || IsIdeograph(code) || (code == '-' && i > 0 && !_glyphs.back().IsSpace),
+             .EndsLine = code == '\n'});
     }
 }
 

@@ -37,7 +37,7 @@ std::span<const Vertex> CanvasPainter::Placed(std::span<const Vertex> vertices, 
 }
 
 void AppendQuad(std::vector<Vertex>& vertices, const Rect& area, Vec4 uv, Vertex model) {
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         model.Position = {area.Min() + area.Size() * corner, 0};
         model.Uv = Vec2(uv.x, uv.y) + Vec2(uv.z, uv.w) * corner;
         vertices.push_back(model);

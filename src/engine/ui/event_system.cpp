@@ -16,7 +16,7 @@ std::vector<EventSystem*>& EnabledSystems() {
 }
 
 // Walks in drawing order, so the last object found at the highest order is the topmost.
-struct Ray {
+struct Probe {
     Vec2 Point;
     GameObject* Hit = nullptr;
     int Order = std::numeric_limits<int>::min();
@@ -47,10 +47,10 @@ int EventSystem::Count() {
 }
 
 GameObject* EventSystem::Raycast(Vec2 screenPoint) {
-    Ray ray{screenPoint};
+    Probe probe{screenPoint};
     for (const Canvas* canvas : Canvas::Roots(CanvasMode::Overlay))
-        ray.Cast(canvas->GetObject(), {});
-    return ray.Hit;
+        probe.Cast(canvas->GetObject(), {});
+    return probe.Hit;
 }
 
 float EventSystem::DragThreshold() {
@@ -142,7 +142,8 @@ void EventSystem::Hover(Pointer& pointer, GameObject* object) {
     for (const Ref<GameObject>& left : before)
         if (!std::ranges::count(now, left)) SendPointerEvent(left, &HoverHandler::OnPointerExit, pointer.Event);
     for (const Ref<GameObject>& entered : now)
-        if (!std::ranges::count(before, entered)) SendPointerEvent(entered, &HoverHandler::OnPointerEnter, pointer.Event);
+        if (!std::ranges::count(before, entered))
+            SendPointerEvent(entered, &HoverHandler::OnPointerEnter, pointer.Event);
 }
 
 } // namespace dravelund::engine

@@ -22,7 +22,8 @@ void Cut(std::vector<Vertex>& quads, Vec2 point, Vec2 inward) {
             polygon.push_back(from);
         }
         for (std::size_t i = 1; i + 1 < polygon.size(); i += 2)
-            kept.insert(kept.end(), {polygon[0], polygon[i], polygon[i + 1], polygon[std::min(i + 2, polygon.size() - 1)]});
+            kept.insert(kept.end(),
+                        {polygon[0], polygon[i], polygon[i + 1], polygon[std::min(i + 2, polygon.size() - 1)]});
     }
     quads = std::move(kept);
 }
@@ -72,7 +73,7 @@ Rect Image::AppendPicture(Mesh& mesh, const Rect& area) const {
     } else if (_fit == ImageFit::Cover) {
         const Vec2 ratio = area.Size() / shape.FullSize;
         AppendSprite(mesh.Vertices, *_sprite, Rect::Around(area.Center(), shape.FullSize * std::max(ratio.x, ratio.y)));
-        for (const Vec2 inward : {Vec2(1, 0), Vec2(0, 1)}) {
+        for (const Vec2& inward : {Vec2(1, 0), Vec2(0, 1)}) {
             Cut(mesh.Vertices, area.Min(), inward);
             Cut(mesh.Vertices, area.Max(), -inward);
         }

@@ -17,8 +17,8 @@ public:
     Image() : Graphic(Color::White, true) {}
     void Describe(Fields& fields) override;
 
-    AssetRef<const Sprite> GetSprite() const { return _sprite; }
-    void SetSprite(AssetRef<const Sprite> sprite) { SetMeshValue(_sprite, sprite); }
+    AssetRef<Sprite> GetSprite() const { return _sprite; }
+    void SetSprite(AssetRef<Sprite> sprite) { SetMeshValue(_sprite, sprite); }
     void SetFit(ImageFit fit) { SetMeshValue(_fit, fit); }
     // Sizes the rectangle to the sprite.
     void SetNativeSize();
@@ -36,7 +36,7 @@ protected:
 private:
     void CutToFill(std::vector<Vertex>& quads, const Rect& area) const;
 
-    AssetRef<const Sprite> _sprite;
+    AssetRef<Sprite> _sprite;
     ImageFit _fit = ImageFit::Contain;
     float _pixelsPerUnit = 1;
     float _fill = 1;

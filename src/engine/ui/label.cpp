@@ -21,7 +21,8 @@ int& Work() {
 }
 
 // `grow` moves the glyph's edge outwards, in ems.
-void AppendGlyph(std::vector<Vertex>& vertices, const ShapedGlyph& glyph, Vec2 pen, float size, Color color, float grow) {
+void AppendGlyph(std::vector<Vertex>& vertices, const ShapedGlyph& glyph, Vec2 pen, float size, Color color,
+                 float grow) {
     const GlyphImage image = GlyphAtlas::Get().Find(*glyph.Face, glyph.Index);
     if (image.Area.Width <= 0) return;
     const Vec2 origin = pen + glyph.Offset * size;
@@ -74,7 +75,7 @@ void Label::SetFont(AssetRef<Font> font) {
     if (std::exchange(_font, font) != font) Reshape();
 }
 
-void Label::SetSprites(std::vector<AssetRef<const Sprite>> sprites) {
+void Label::SetSprites(std::vector<AssetRef<Sprite>> sprites) {
     SetMeshValue(_sprites, sprites);
 }
 

@@ -26,7 +26,7 @@ public:
     AssetRef<Font> GetFont() const { return _font; }
     void SetFont(AssetRef<Font> font);
     // What <sprite=N> chooses from.
-    void SetSprites(std::vector<AssetRef<const Sprite>> sprites);
+    void SetSprites(std::vector<AssetRef<Sprite>> sprites);
 
     // The size that is shown. With automatic sizing, the one that is set is the largest.
     float FontSize() const { return Fitted().Size; }
@@ -75,7 +75,7 @@ private:
 
     std::string _text;
     AssetRef<Font> _font;
-    std::vector<AssetRef<const Sprite>> _sprites;
+    std::vector<AssetRef<Sprite>> _sprites;
     float _size = 40;
     std::optional<float> _minSize;
     Alignment _alignment;

@@ -67,12 +67,12 @@ void GridLayoutGroup::Describe(Fields& fields) {
 
 Vec2i GridLayoutGroup::Shape(int cells) const {
     const bool flexible = _grid.Constraint == GridConstraint::Flexible;
-    const Axis limited = flexible ? _grid.StartAxis
+    const Axis limited = flexible                                            ? _grid.StartAxis
                          : _grid.Constraint == GridConstraint::FixedRowCount ? Vertical
                                                                              : Horizontal;
     const float step = _grid.CellSize[limited] + _grid.Spacing[limited];
-    const int most = flexible ? FloorToInt((Room(limited) + _grid.Spacing[limited] + 0.01f) / step)
-                              : _grid.ConstraintCount;
+    const int most =
+        flexible ? FloorToInt((Room(limited) + _grid.Spacing[limited] + 0.01f) / step) : _grid.ConstraintCount;
     Vec2i shape;
     shape[limited] = Clamp(most, 1, std::max(cells, 1));
     shape[1 - limited] = (cells + shape[limited] - 1) / shape[limited];
@@ -99,7 +99,7 @@ void GridLayoutGroup::Arrange(Axis axis) {
     const float start = AlignedOffset(axis, Extent(axis, shape[axis]));
     const bool reversed =
         _grid.StartCorner == LowerRight || _grid.StartCorner == (axis == Horizontal ? UpperRight : LowerLeft);
-    for (int index = 0; RectTransform* child : children) {
+    for (int index = 0; RectTransform * child : children) {
         const auto [line, place] = std::div(index++, shape[_grid.StartAxis]);
         const int cell = axis == _grid.StartAxis ? place : line;
         const float step = _grid.CellSize[axis] + _grid.Spacing[axis];

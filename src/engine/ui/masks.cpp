@@ -26,9 +26,9 @@ void HoleImage::BuildMesh(Mesh& mesh) {
     const Rect whole = GetRect().LocalRect();
     const Vec2 min = whole.Min(), max = whole.Max();
     const Vec2 low = glm::clamp(_builtHole.Min(), min, max), high = glm::clamp(_builtHole.Max(), min, max);
-    for (const Rect& side : {Rect::Between(min, {max.x, low.y}), Rect::Between({min.x, high.y}, max),
-                             Rect::Between({min.x, low.y}, {low.x, high.y}),
-                             Rect::Between({high.x, low.y}, {max.x, high.y})})
+    for (const Rect& side :
+         {Rect::Between(min, {max.x, low.y}), Rect::Between({min.x, high.y}, max),
+          Rect::Between({min.x, low.y}, {low.x, high.y}), Rect::Between({high.x, low.y}, {max.x, high.y})})
         AppendQuad(mesh.Vertices, side, {}, {});
     if (GetSprite()) AppendPicture(mesh, _builtHole);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/base/per_application.h"
+#include "engine/render/display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -14,6 +15,16 @@
 #include "engine/ui/toggle.h"
 
 namespace dravelund::engine {
+namespace {
+
+// A photograph may be taken between frames, with layouts still to be worked out.
+void DrawCanvases(CanvasMode mode, DrawList& list) {
+    Canvas::ForceUpdateCanvases();
+    for (const Canvas* canvas : Canvas::Roots(mode))
+        canvas->DrawTree(list);
+}
+
+} // namespace
 
 void InstallInterface() {
     Types::Add<RectTransform, Canvas, CanvasGroup, EventSystem, Font, Image, Label, RectMask, HoleImage>();
@@ -27,6 +38,8 @@ void InstallInterface() {
         if (const auto events = EventSystem::Current()) events->ProcessInput();
     });
     Application::On(FramePhase::Layout).Subscribe(owner, Canvas::ForceUpdateCanvases);
+    Display::DrawingWorld().Subscribe(owner, [](DrawList& list) { DrawCanvases(CanvasMode::World, list); });
+    Display::DrawingOverlay().Subscribe(owner, [](DrawList& list) { DrawCanvases(CanvasMode::Overlay, list); });
 }
 
 } // namespace dravelund::engine

@@ -67,7 +67,8 @@ void ScrollRect::ScrollIntoView(const RectTransform& part) {
 // A drag across its direction is left to a scroll view around it.
 bool ScrollRect::AcceptsDrag(const PointerEvent& event) const {
     const Vec2 travel = glm::abs(event.Position - event.PressPosition);
-    return _scrolls[travel.x > travel.y ? Horizontal : Vertical] || !FindPointerHandler<DragHandler>(GetObject().Parent());
+    return _scrolls[travel.x > travel.y ? Horizontal : Vertical] ||
+           !FindPointerHandler<DragHandler>(GetObject().Parent());
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
@@ -138,7 +139,8 @@ void ScrollRect::Coast(float seconds) {
         const float excess = position[axis] - rest[axis];
         if (std::abs(excess) > SettledDistance && _movement == MovementType::Elastic) {
             // A critically damped spring, solved exactly so that a long frame cannot upset it.
-            const float rate = 2 / _elasticity, push = (speed + rate * excess) * seconds, decay = std::exp(-rate * seconds);
+            const float rate = 2 / _elasticity, push = (speed + rate * excess) * seconds,
+                        decay = std::exp(-rate * seconds);
             position[axis] = rest[axis] + (excess + push) * decay;
             speed = (speed - rate * push) * decay;
             if (std::abs(position[axis] - rest[axis]) <= SettledDistance) speed = 0;
