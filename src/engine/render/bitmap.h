@@ -22,6 +22,7 @@ public:
     Vec2i Size() const { return _size; }
     Pixel& At(Vec2i position) { return _pixels[IndexOf(position)]; }
     Pixel At(Vec2i position) const { return _pixels[IndexOf(position)]; }
+    std::span<Pixel> Pixels() { return _pixels; }
     std::span<const std::uint8_t> Bytes() const;
 
     Bitmap Crop(Vec2i corner, Vec2i size) const;

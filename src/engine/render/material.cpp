@@ -20,8 +20,15 @@ bool ShaderExists(const std::string& shader) {
 template <>
 struct Codec<Material::Value> {
     static void Read(Material::Value& value, const Node& node, const Reader& reader) {
-        const bool isColor = node.IsScalar() && !ParseNumber<float>(node.Text);
-        value.Numbers = isColor ? detail::Read<Color>(node, reader).ToVec4() : detail::Read<Vec4>(node, reader);
+        if (node.IsList()) {
+            if (node.Items.size() > 4) node.Fail("expected at most 4 numbers");
+            for (int index = 0; index < std::ssize(node.Items); ++index)
+                ReadValue(value.Numbers[index], node.Items[index], reader);
+        } else if (const auto number = ParseNumber<float>(node.AsText())) {
+            value.Numbers.x = *number;
+        } else {
+            value.Numbers = detail::Read<Color>(node, reader).ToVec4();
+        }
     }
 };
 

@@ -1,0 +1,186 @@
+#include "engine/content/content.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/display.h"
+#include "engine/render/forward_renderer_data.h"
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "support/picture_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Frame = PictureTest;
+
+std::vector<Vertex> Box(Rect area, Color tint, float page = Vertex::Plain, Vec2 uv = {}, Vec4 data = {}) {
+    std::vector<Vertex> vertices;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        vertices.push_back({{area.Min() + area.Size() * corner, 0}, uv, page, tint, corner, data});
+    return vertices;
+}
+
+TEST_F(Frame, CamerasDrawWhereTheySayThatPointsLie) {
+    Show("  A: {position: [6, 3, 4], scale: 0.6, components: [SpriteRenderer: {sprite: test/white}]}");
+    auto& camera = Find<Camera>("Camera");
+    camera.GetTransform().SetPosition({5, 1, -4});
+    camera.GetTransform().SetAngle(0.7f);
+    Screen::SetWindowSize({160, 100});
+    const Vec3 place(6, 3, 4);
+    for (const bool orthographic : {true, false}) {
+        camera.SetOrthographic(orthographic);
+        const Vec3 onScreen = camera.WorldToScreenPoint(place);
+        Photograph();
+        EXPECT_EQ(Picture.At(Vec2(onScreen)), Pixel(255));
+        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(onScreen), place), 1e-4);
+        const Ray ray = camera.ScreenPointToRay(onScreen);
+        EXPECT_LT(glm::length(glm::cross(place - ray.Origin, ray.Direction)), 1e-3);
+    }
+}
+
+TEST_F(Frame, ANegativeNearPlaneShowsWhatIsBehindTheCamera) {
+    Show("  A: {position: [0, 0, -30], components: [SpriteRenderer: {sprite: test/white}]}", "{near: -50}");
+    Photograph();
+    EXPECT_EQ(ColorsAt({{0, 0}}), "W");
+    Find<Camera>("Camera").SetClipPlanes(0.3f, 100);
+    Photograph();
+    EXPECT_EQ(ColorsAt({{0, 0}}), ".");
+}
+
+TEST_F(Frame, ACameraDrawsIntoATextureWithoutSeeingThatTexture) {
+    Show(R"(
+  Eye: {position: [-3, 0], components: [Camera: {orthographicSize: 1}]}
+  Model: {position: [-3, 0], scale: 2, components: [SpriteRenderer: {sprite: test/corners}]}
+  Lens: {position: [0, 0, -1], scale: 10, components: [SpriteRenderer: {sprite: test/white, material: {shader: capture}}]})");
+    const auto texture = std::make_shared<RenderTexture>(Vec2i(32));
+    auto& eye = Find<Camera>("Eye");
+    eye.SetTargetTexture(texture);
+    Find<SpriteRenderer>("Lens").OwnMaterial().SetTexture("_MainTex", texture);
+    const auto look = [&] {
+        Photograph();
+        return ColorsAt({{-2, 2}, {2, 2}, {-2, -2}});
+    };
+    EXPECT_EQ(look(), "RGB");
+
+    eye.SetEnabled(false);
+    Find<SpriteRenderer>("Model").SetFlipX(true);
+    EXPECT_EQ(look(), "RGB");
+    texture->Resize({64, 64});
+    eye.Render();
+    EXPECT_EQ(look(), "GRW");
+}
+
+TEST_F(Frame, PassesRunInOrderBetweenTheWorldAndTheOverlay) {
+    ExtraContent.Write("shaders/shift.glsl",
+                       "uniform sampler2D _MainTex; vec4 Shade() { return texture(_MainTex, vLocal).brga; }");
+    WriteContent("passes", R"(
+type: ForwardRendererData
+features:
+  - {name: First, material: {shader: shift}}
+  - {name: Light, material: {additive: true, values: {_Color: "#ff0000"}}, minQuality: 0}
+  - {name: Second, material: {shader: shift}}
+  - {name: Third, material: {shader: black_white, values: {_Power: 1}}})");
+    Show("  A: {position: [0, 2], components: [SpriteRenderer: {sprite: test/white, color: '#ff0000'}]}",
+         "{renderer: passes}");
+    Display::DrawingOverlay().Subscribe(this,
+                                        [](DrawList& list) { list.AddQuads({}, {}, Box({0, 0, 9, 9}, {0, 0, 1})); });
+    const auto with = [&](std::string_view name) {
+        if (!name.empty()) Content::Load<ForwardRendererData>("passes")->FindFeature(name)->Active = true;
+        Photograph();
+        return ColorsAt({{0, 2}, {0, -2}, {-4.5f, -4.5f}}) + ToText(Display::DrawCalls());
+    };
+    EXPECT_EQ(with(""), "R.B2");
+    EXPECT_EQ(with("First"), "G.B3");
+    EXPECT_EQ(with("Light"), "YRB4");
+    EXPECT_EQ(with("Second"), "CGB5");
+    EXPECT_EQ(with("Third"), "CGB6");
+    Display::SetQualityLevel(0);
+    EXPECT_EQ(with(""), "RRB3");
+}
+
+TEST_F(Frame, TheOverlayBatchesImagesWithGlyphsAndClipsWithinALetterbox) {
+    Show("");
+    const Sprite& sprite = *Content::Load<Sprite>("test/corners");
+    GlyphTexture glyphs({4, 4});
+    Display::DrawingOverlay().Subscribe(this, [&](DrawList& list) {
+        const DrawState state{.Sprites = &sprite.GetAtlas(), .Glyphs = &glyphs};
+        const Vec2 red(sprite.Uv().x + 0.01f, 0.9f), glyph(0.375f, 0.625f);
+        list.AddQuads(state, {}, Box({0, 0, 10, 10}, {}, 0, red));
+        list.AddQuads(state, {}, Box({10, 0, 10, 10}, {0, 1, 0}, Vertex::Glyph, glyph));
+        list.AddQuads(state, {}, Box({20, 0, 10, 10}, {0, 1, 1}, Vertex::Glyph, glyph, {0.25f, 0, 0, 0}));
+        list.AddQuads(state, {}, Box({30, 0, 10, 10}, {0, 0, 1}));
+        list.AddQuads({.Clip = Rect{40, 0, 10, 10}}, {}, Box({0, 0, 100, 100}, {}));
+    });
+    const auto row = [&](float y) {
+        Photograph();
+        return ColorsAt({{-4.5f, y}, {-3.5f, y}, {-2.5f, y}, {-1.5f, y}, {-0.5f, y}, {0.5f, y}});
+    };
+    EXPECT_EQ(row(-4.5f), "R..BW.");
+    glyphs.Write({1, 2}, {1, 1}, std::array<std::uint8_t, 1>{100});
+    EXPECT_EQ(row(-4.5f), "R?CBW.") << "partial coverage, and a distance within the edge";
+    EXPECT_EQ(Display::DrawCalls(), 2);
+
+    Screen::SetWindowSwapper([] { return false; });
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(row(-4.5f), "......");
+    EXPECT_EQ(row(-4.5f + Screen::Corner().y / 10.0f), "R?CBW.");
+}
+
+TEST_F(Frame, DebugLinesLieOverTheWorldForTheirTime) {
+    Show("  A: {scale: 10, components: [SpriteRenderer: {sprite: test/white, sortingLayer: Overlay}]}");
+    DebugLines::Draw({-4, 1, 0}, {4, 1, 0}, {1, 0, 0});
+    DebugLines::Draw({2, -4, 0}, {2, 0, 0}, {0, 0, 1}, 1);
+    for (const std::string expected : {"RB", "WB", "WW"}) {
+        Photograph();
+        EXPECT_EQ(ColorsAt({{0, 1}, {2, -2}}), expected);
+        RunSeconds(0.6);
+    }
+}
+
+TEST_F(Frame, MaterialValuesAreAuthoredAndReadBack) {
+    WriteContent("look", "{type: Material, values: {_Power: 2, _Scale: [3, 4], _Color: '#00ff00'}}");
+    const Material& look = *Content::Load<Material>("look");
+    EXPECT_EQ(look.GetFloat("_Power"), 2);
+    EXPECT_EQ(look.GetVector("_Scale"), Vec4(3, 4, 0, 0));
+    EXPECT_EQ(look.GetColor("_Color"), (Color{0, 1, 0}));
+    EXPECT_THAT(ErrorOf([&] { look.GetFloat("_Powder"); }), HasSubstr("has no value _Powder"));
+}
+
+TEST_F(Frame, AFaultyShaderIsLoggedOnceAndTheRestIsDrawn) {
+    ExtraContent.Write("shaders/faulty.glsl", "\nvec4 Shade() { return nonsense; }");
+    Show(R"(
+  A: {components: [SpriteRenderer: {sprite: test/white, material: {shader: faulty}}]}
+  B: {position: [2, 0], components: [SpriteRenderer: {sprite: test/white}]})");
+    Photograph();
+    Photograph();
+    EXPECT_EQ(ColorsAt({{0, 0}, {2, 0}}), ".W");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The shader faulty does not compile: 0:2(")));
+}
+
+TEST_F(Frame, EveryShaderCompiles) {
+    Display::StartOffScreen();
+    Painter painter;
+    const std::vector<std::string> files = Content::ListFiles("shaders", ".glsl");
+    ASSERT_THAT(files, testing::Contains("shaders/standard"));
+    for (const std::filesystem::path file : files)
+        if (const std::string name = file.lexically_relative("shaders"); !name.starts_with('_'))
+            painter.NeedsPicture(Material(name));
+}
+
+TEST_F(Frame, DrawingStartsAgainInTheNextApplication) {
+    const auto survivor = std::make_shared<RenderTexture>(Vec2i(8));
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        Display::StartOffScreen();
+        auto& eye = GameObject::Create("Eye").AddComponent<Camera>();
+        eye.SetBackground({0, 1, 0});
+        eye.SetTargetTexture(survivor);
+        eye.Render();
+        EXPECT_EQ(Bitmap({1, 1}, platform::gpu::ReadPixels({{}, {1, 1}})).At({0, 0}), Pixel(0, 255, 0, 255));
+    }
+}
+
+} // namespace
+} // namespace dravelund

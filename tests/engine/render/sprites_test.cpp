@@ -1,0 +1,185 @@
+#include "engine/content/content.h"
+#include "engine/render/cooked_art.h"
+#include "engine/render/display.h"
+#include "engine/render/quad_batch.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "support/picture_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::HasSubstr;
+using Sprites = PictureTest;
+
+TEST_F(Sprites, FlipAndTurnAboutTheirPivot) {
+    Show("  A: {scale: 4, components: [SpriteRenderer: {sprite: test/corners}]}");
+    auto& sprite = Find<SpriteRenderer>("A");
+    const auto corners = [&] {
+        Photograph();
+        return ColorsAt({{-1, 1}, {1, 1}, {-1, -1}, {1, -1}, {2.1f, 0}});
+    };
+    EXPECT_EQ(corners(), "RGBW.");
+    sprite.SetFlipX(true);
+    EXPECT_EQ(corners(), "GRWB.");
+    sprite.SetFlipY(true);
+    EXPECT_EQ(corners(), "WBGR.");
+    sprite.GetTransform().SetAngle(Pi / 2);
+    EXPECT_EQ(corners(), "BRWG.");
+    sprite.SetEnabled(false);
+    EXPECT_EQ(corners(), ".....");
+}
+
+TEST_F(Sprites, SortByLayerThenOrderThenDepthThenAge) {
+    Show(R"(
+  A1: {position: [-3, 0, 9], components: [SpriteRenderer: {sprite: test/white, sortingLayer: MainHero, sortingOrder: -5}]}
+  A2: {position: [-3, 0, 0], components: [SpriteRenderer: {sprite: test/white, color: "#ff0000", sortingOrder: 5}]}
+  B1: {position: [-1, 0, 9], components: [SpriteRenderer: {sprite: test/white}]}
+  B2: {position: [-1, 0, 0], components: [SpriteRenderer: {sprite: test/white, color: "#ff0000", sortingOrder: -1}]}
+  C1: {position: [1, 0, -2], components: [SpriteRenderer: {sprite: test/white}]}
+  C2: {position: [1, 0, -1], components: [SpriteRenderer: {sprite: test/white, color: "#ff0000"}]}
+  D1: {position: [3, 0, -0.0], components: [SpriteRenderer: {sprite: test/white, color: "#ff0000"}]}
+  D2: {position: [3, 0, 0], components: [SpriteRenderer: {sprite: test/white}]})");
+    for (int cycle = 0; cycle < 20; ++cycle)
+        Find<SpriteRenderer>("A1").SetEnabled(cycle % 2);
+    Photograph();
+    EXPECT_EQ(ColorsAt({{-3, 0}, {-1, 0}, {1, 0}, {3, 0}}), "WWWW");
+    EXPECT_EQ(Display::DrawCalls(), 1);
+}
+
+TEST_F(Sprites, TintEmissionOutlineAndAddedLightShareOneDrawCall) {
+    WriteContent("plain", "{type: Material, values: {_OutlineColor: '#00ff00', _OutlineAlpha: 0}}");
+    Show(R"(
+  Bright: {position: [-4, 0], components: [SpriteRenderer: {sprite: test/faint, color: [2, 2, 0, 1]}]}
+  Flash: {position: [-2, 0], components: [SpriteRenderer: {sprite: test/corners, material: plain}]}
+  Outlined: {components: [SpriteRenderer: {sprite: test/white, material: plain, outlineWidth: 0.3}]}
+  Under: {position: [2, 0, 1], components: [SpriteRenderer: {sprite: test/white, color: "#ff0000"}]}
+  Light: {position: [2, 0], components: [SpriteRenderer: {sprite: test/white, color: "#0000ff", material: {additive: true}}]}
+  Half: {position: [4, 0], components: [SpriteRenderer: {sprite: test/white, color: [1, 1, 1, 0.5]}]})");
+    Find<SpriteRenderer>("Flash").OwnMaterial().SetFloat("_EmissionPower", 10);
+    Find<SpriteRenderer>("Outlined").OwnMaterial().SetFloat("_OutlineAlpha", 1);
+    Photograph();
+    EXPECT_EQ(ColorsAt({{-4, 0}, {-2.3f, 0.3f}, {-2, 0.65f}, {2, 0}}), "YW.M");
+    EXPECT_EQ(ColorsAt({{0, 0}, {0, 0.65f}, {-0.65f, 0}, {0, 0.95f}}), "WGG.");
+    EXPECT_NEAR(PixelAt({4, 0}).r, 128, 1);
+    EXPECT_EQ(Display::DrawCalls(), 1);
+    EXPECT_EQ(Content::Load<Material>("plain")->GetFloat("_OutlineAlpha"), 0);
+}
+
+TEST_F(Sprites, FillTheirSizeInEachMode) {
+    Show("  A: {scale: 4, components: [SpriteRenderer: {sprite: test/frame, size: [2, 1]}]}");
+    const std::pair<SpriteDrawMode, std::string> rows[] = {{SpriteDrawMode::Simple, "..RGBR.."},
+                                                           {SpriteDrawMode::Stretched, "RRGGBBRR"},
+                                                           {SpriteDrawMode::Sliced, "RGGGBBBR"},
+                                                           {SpriteDrawMode::Tiled, "RGBGBGBR"}};
+    for (const auto& [mode, expected] : rows) {
+        Find<SpriteRenderer>("A").SetDrawMode(mode);
+        Photograph();
+        std::string row;
+        for (float x = -3.5f; x < 4; ++x)
+            row += ColorsAt({{x, 0}});
+        EXPECT_EQ(row, expected);
+    }
+}
+
+TEST_F(Sprites, AMaskCutsAHoleThatClosesAsItShrinks) {
+    Show(R"(
+  Mask: {position: [2, 1], scale: 2, components: [SpriteMask: {sprite: test/white}]}
+  Veil: {scale: 10, components: [SpriteRenderer: {sprite: test/white, mask: ../Mask, outsideMask: true}]})");
+    const auto look = [&] {
+        Photograph();
+        return ColorsAt({{2, 1}, {2.8f, 1.8f}, {3.2f, 1}, {1, 2.5f}});
+    };
+    EXPECT_EQ(look(), "..WW");
+    Find<Transform>("Mask").SetLocalScale(0);
+    EXPECT_EQ(look(), "WWWW");
+    Find<SpriteRenderer>("Veil").SetMask(Find<SpriteMask>("Mask"), false);
+    EXPECT_EQ(look(), "....");
+    Find<Transform>("Mask").SetLocalScale(2);
+    EXPECT_EQ(look(), "WW..");
+}
+
+TEST_F(Sprites, QuadBatchesMingleWithRenderersByDepth) {
+    Show("  Bar: {scale: [10, 1], components: [SpriteRenderer: {sprite: test/white}]}");
+    const Sprite *white = Content::Load<Sprite>("test/white").Get(),
+                 *corners = Content::Load<Sprite>("test/corners").Get();
+    const std::vector<QuadInstance> first{{white, {-3, 0, 1}, 0, {1, 3}, {1, 0, 0}},
+                                          {white, {-1, 0, -1}, 0, {1, 3}, {1, 0, 0}},
+                                          {white, {90, 0, 0}, 0, {1, 1}},
+                                          {}};
+    const std::vector<QuadInstance> second{{corners, {2, 3, 0}, 0, {-2, -2}},
+                                           {corners, {2, -3, 0}, Pi / 2, {2, 2}},
+                                           {white, {-1, 1, 0}, 0, {3, 1}, {0, 0, 1}}};
+    const Material material;
+    Display::DrawingWorld().Subscribe(this, [&](DrawList& list) {
+        DrawQuadBatch(list, first, nullptr);
+        DrawQuadBatch(list, second, &material);
+        list.Finish();
+        EXPECT_EQ(list.Quads().size(), 6) << "the empty slot and the one off screen cost nothing";
+    });
+    Photograph();
+    EXPECT_EQ(ColorsAt({{-3, 0}, {-3, 1}, {-1, 0}, {-1, 1}, {0, 1}}), "WRRRB");
+    EXPECT_EQ(ColorsAt({{1.5f, 3.5f}, {2.5f, 3.5f}}), "GR") << "mirrored, not upside down";
+    EXPECT_EQ(ColorsAt({{1.5f, -2.5f}, {1.5f, -3.5f}}), "GR") << "turned counter-clockwise";
+    EXPECT_EQ(Display::DrawCalls(), 1);
+}
+
+TEST_F(Sprites, ATilemapIsReadFromItsTopRow) {
+    Show(R"(  Map: {components: [Tilemap: {tiles: {w: test/white, c: test/corners}, rows: [w., cw], origin: [-1, 0]}]})");
+    Photograph();
+    EXPECT_EQ(ColorsAt({{-0.5f, 1.5f}, {0.5f, 1.5f}, {-0.8f, 0.8f}, {0.5f, 0.5f}, {0.5f, -0.5f}}), "W.RW.");
+}
+
+TEST_F(Sprites, ATrailFollowsItsObjectForAWhileAndNotThroughAPool) {
+    Show("  A: {components: [TrailRenderer: {time: 0.5, startWidth: 1, endWidth: 1, endColor: '#ffffff'}]}");
+    auto& trail = Find<TrailRenderer>("A");
+    for (int frame = 0; frame <= 60; ++frame) {
+        trail.GetTransform().SetPosition2D({-3 + frame * 0.1f, 0});
+        RunFrames();
+    }
+    trail.SetWidthMultiplier(2);
+    Photograph();
+    EXPECT_EQ(ColorsAt({{-1, 0}, {0.5f, 0}, {2.9f, 0.9f}, {2.9f, 1.1f}, {3.2f, 0}}), ".WW..");
+
+    trail.GetObject().SetActive(false);
+    trail.GetTransform().SetPosition2D({-3, 0});
+    trail.GetObject().SetActive(true);
+    RunFrames(2);
+    Photograph();
+    EXPECT_EQ(ColorsAt({{0, 0}, {2, 0}}), "..");
+}
+
+TEST_F(Sprites, CookedArtIsDrawnUprightFromTheRightPage) {
+    // Two rows of a page, red above green, of which the sprite takes a strip.
+    Bitmap rows({2048, 2}, {0, 255, 0, 255});
+    rows.Paste(Bitmap({2048, 1}, {255, 0, 0, 255}), {0, 0});
+    Data.Write("strip", std::string(rows.Bytes().begin(), rows.Bytes().end()));
+    Data.Write("blank", std::string(rows.Bytes().size(), 0));
+    Data.Write("art.index", "page field 0 2 blank\npage field 1 2 strip\n"
+                            "sprite art/a field 1 4 0 4 2 1 0 1 0 0 0 0 4 2 0 0\n"
+                            "sprite art/a/Idle/0 field 0 4 0 4 2 1 0 1 0 0 0 0 4 2 0 0\nclip art/a Idle 7.5 1 1\n");
+    const SpritesByAddress art = ReadCookedArt(Data.Path());
+    Sprite& figure = *art.at("art/a");
+    EXPECT_EQ(figure.Bounds(), (Rect{-1, 0, 4, 2}));
+    EXPECT_EQ(figure.FindClip("Idle")->Rate, 7.5f);
+    EXPECT_EQ(figure.FindClip("Idle")->Frames.at(0).Get(), art.at("art/a/Idle/0").get());
+
+    Show("  A: {position: [0.05, 0.05], components: [SpriteRenderer: {}]}");
+    Find<SpriteRenderer>("A").SetSprite(figure);
+    Photograph();
+    EXPECT_EQ(ColorsAt({{2, 1.55f}, {2, 0.55f}, {-1.5f, 1}}), "RG.");
+
+    Data.Write("art.index", "page field 0 2 blank\nsprite art/a field 1 4 0 4 2 1 0 1 0 0 0 0 4 2 0 0\n");
+    EXPECT_THAT(ErrorOf([&] { ReadCookedArt(Data.Path()); }), HasSubstr("art.index:2: The atlas field has no page 1"));
+}
+
+TEST_F(Sprites, AFiguresFramesAreTheAssetsAtTheirAddresses) {
+    const AssetRef<Sprite> early = Content::Load<Sprite>("art/enemies/imp/Move/1");
+    const SpriteClip& move = *Content::Load<Sprite>("art/enemies/imp")->FindClip("Move");
+    EXPECT_EQ(move.Frames.at(1), early);
+    EXPECT_EQ(move.Frames.at(2)->Address(), "art/enemies/imp/Move/2");
+    EXPECT_FALSE(Content::Exists("art/enemies/nobody"));
+}
+
+} // namespace
+} // namespace dravelund

@@ -1,0 +1,70 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
+#include "engine/scene/game_object.h"
+#include "program/desktop.h"
+#include "support/app_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::HasSubstr;
+
+// Started from elsewhere, with nothing of this user's.
+std::string Game(const TempFolder& home, std::string_view arguments, std::string_view environment = "") {
+    return Format("env -C / -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {0} XDG_DATA_HOME={1} ALSOFT_DRIVERS=null {2} {3}",
+                  environment, home.Path().string(), (platform::ResourceFolder() / "dravelund").string(), arguments);
+}
+
+TEST(Program, AnswersItsOptionsAndFailsInOneLine) {
+    const TempFolder home;
+    const Desktop desktop;
+    const struct {
+        std::string Environment, Arguments, Says;
+        int ExitCode;
+    } cases[] = {{"-u DISPLAY", "--version", "Dravelund 0.", 0},
+                 {"-u DISPLAY", "--help", "--window WxH", 0},
+                 {"", "--window 720", "--window: expected WxH", 1},
+                 {"", "--fly", "--fly", 1},
+                 {"", "--data /dev/null/saves", "/dev/null/saves", 1},
+                 {"-u DISPLAY", "", "There is no display", 1},
+                 {"LIBGL_DRIVERS_PATH=/absent EGL_LOG_LEVEL=fatal LIBGL_DEBUG=quiet", "", "OpenGL ES 3.0 is not available", 1}};
+    for (const auto& [environment, arguments, says, exitCode] : cases) {
+        Process game(Game(home, arguments, environment));
+        EXPECT_EQ(game.Wait(), exitCode) << says;
+        EXPECT_THAT(game.Output(), HasSubstr(says));
+        if (exitCode != 0) EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+}
+
+using RealWindow = AppTest;
+
+TEST_F(RealWindow, ReportsTheMouseAndKeysAndTurnsWhenAsked) {
+    const Desktop desktop;
+    Display::OpenWindow("Dravelund", Vec2i(300, 400));
+    GameObject::Create("Camera").AddComponent<Camera>().SetBackground({1, 0, 0});
+    const std::string window = desktop.TakeWindow();
+    const auto after = [&](const std::string& actions, const std::function<bool()>& holds) {
+        if (!actions.empty()) desktop.Do(actions);
+        return Eventually([&] { return RunFrames(), holds(); });
+    };
+
+    EXPECT_TRUE(after("mousemove 30 100 mousedown 1", Input::MouseButtonDown));
+    EXPECT_EQ(Input::MousePosition(), Vec2(30.5f, 299.5f));
+    EXPECT_TRUE(after("mouseup 1", Input::MouseButtonUp));
+    EXPECT_TRUE(after("click 4", [] { return Input::Wheel().y > 0; }));
+    EXPECT_TRUE(after("keydown w keydown Left", [] { return Input::Axis("Vertical") * Input::Axis("Horizontal") < 0; }));
+    EXPECT_TRUE(after("key 0", [] { return Input::KeyDown(KeyCode::Alpha0); }));
+
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_TRUE(after("", [&] { return desktop.Do("getwindowgeometry " + window).ends_with("400x300"); }));
+    EXPECT_TRUE(after(Format("windowmove {0} 0 0 windowsize {0} 400 800", window), [&] {
+        const Bitmap picture = desktop.Photograph({400, 800});
+        return picture.At({390, 490}).r == 255 && picture.At({390, 510}).r == 0 && picture.At({10, 290}).r == 0;
+    })) << "letterboxed";
+    QuitApplication();
+}
+
+} // namespace
+} // namespace dravelund
