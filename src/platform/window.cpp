@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace dravelund::platform {
 namespace {
@@ -17,13 +20,40 @@ constexpr int SmallestSide = 160;
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
-glm::ivec2 DesktopSize(int display) {
-    SDL_Rect bounds{};
-    return SDL_GetDisplayUsableBounds(display, &bounds) == 0 ? glm::ivec2(bounds.w, bounds.h) : PhoneSize;
-}
+// Without a working driver, libGL complains at length and Xlib then ends the process. While this lives they do neither,
+// so that the failure comes back to us. (EGL fails politely, but presents a software-drawn frame many times slower.)
+class QuietDrivers {
+public:
+    QuietDrivers() {
+        if (void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
+            _setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetErrorHandler"));
+            dlclose(xlib);
+        }
+        if (_setHandler) _handler = _setHandler([](void*, void*) { return 0; });
+        if (std::getenv("LIBGL_DEBUG")) return;
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietDrivers(const QuietDrivers&) = delete;
+    ~QuietDrivers() {
+        if (_setHandler) _setHandler(_handler);
+        dup2(_errors, STDERR_FILENO);
+        close(_errors);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+
+    Handler (*_setHandler)(Handler) = nullptr;
+    Handler _handler = nullptr;
+    int _errors = dup(STDERR_FILENO);
+};
 
 glm::ivec2 UprightSize() {
-    const int roomBelowTitleBar = DesktopSize(0).y * 9 / 10;
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return PhoneSize;
+    const int roomBelowTitleBar = desktop.h * 9 / 10;
     const int height = std::min(PhoneSize.y, roomBelowTitleBar / 16 * 16);
     return {height * PhoneSize.x / PhoneSize.y, height};
 }
@@ -140,6 +170,7 @@ void Window::Open(const std::string& title, glm::ivec2 size, unsigned flags) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
+    const QuietDrivers quiet;
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    flags | SDL_WINDOW_OPENGL));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));

@@ -24,7 +24,8 @@ public:
             const Sprite* sprite = Content::Load<Sprite>(figures[index % 4]).Get();
             const Vec2 place{random.Range(-15.0f, 15.0f), random.Range(-27.0f, 27.0f)};
             const int group = index % 10 == 0 ? 0 : index % 10 == 1 ? 2 : 1;
-            _groups[group].push_back({sprite, {place, place.y}, group == 2 ? random.Value() : 0, sprite->Bounds().Size()});
+            _groups[group].push_back(
+                {sprite, {place, place.y}, group == 2 ? random.Value() : 0, sprite->Bounds().Size()});
         }
         _looks[2].SetAdditive(true);
     }
@@ -81,7 +82,13 @@ void WholeFrame(benchmark::State& state) {
         platform::gpu::Finish();
     }
 }
-BENCHMARK(WholeFrame)->Arg(0)->Arg(500)->Arg(1500)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeFrame)
+    ->Arg(0)
+    ->Arg(500)
+    ->Arg(1500)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dravelund

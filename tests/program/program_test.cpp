@@ -29,7 +29,7 @@ TEST(Program, AnswersItsOptionsAndFailsInOneLine) {
                  {"", "--fly", "--fly", 1},
                  {"", "--data /dev/null/saves", "/dev/null/saves", 1},
                  {"-u DISPLAY", "", "There is no display", 1},
-                 {"LIBGL_DRIVERS_PATH=/absent EGL_LOG_LEVEL=fatal LIBGL_DEBUG=quiet", "", "OpenGL ES 3.0 is not available", 1}};
+                 {"LIBGL_DRIVERS_PATH=/absent", "", "OpenGL ES 3.0 is not available", 1}};
     for (const auto& [environment, arguments, says, exitCode] : cases) {
         Process game(Game(home, arguments, environment));
         EXPECT_EQ(game.Wait(), exitCode) << says;
@@ -54,7 +54,8 @@ TEST_F(RealWindow, ReportsTheMouseAndKeysAndTurnsWhenAsked) {
     EXPECT_EQ(Input::MousePosition(), Vec2(30.5f, 299.5f));
     EXPECT_TRUE(after("mouseup 1", Input::MouseButtonUp));
     EXPECT_TRUE(after("click 4", [] { return Input::Wheel().y > 0; }));
-    EXPECT_TRUE(after("keydown w keydown Left", [] { return Input::Axis("Vertical") * Input::Axis("Horizontal") < 0; }));
+    EXPECT_TRUE(
+        after("keydown w keydown Left", [] { return Input::Axis("Vertical") * Input::Axis("Horizontal") < 0; }));
     EXPECT_TRUE(after("key 0", [] { return Input::KeyDown(KeyCode::Alpha0); }));
 
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);

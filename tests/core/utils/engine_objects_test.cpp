@@ -1,5 +1,6 @@
 #include "core/utils/forward_renderer_data_extensions.h"
 #include "core/utils/input_extensions.h"
+#include "core/utils/rect_transform_extensions.h"
 #include "core/utils/tilemap_extension.h"
 #include "engine/content/content.h"
 #include "engine/render/tilemap.h"
@@ -35,6 +36,18 @@ TEST_F(EngineObjects, TilemapsBakeIntoOneGroundSprite) {
 
     EXPECT_EQ(ErrorOf([&] { GetGroundSprite(layers, min, max, {2, 2}, "Odd", 16); }),
               "The tile test/corners of Odd0 is not 16 pixels square");
+}
+
+TEST_F(EngineObjects, ARectangleStaysPutWhenItsPivotMoves) {
+    RectTransform& rect = *RectTransform::Of(&GameObject::Create("Card", nullptr, FactoryOf<RectTransform>()));
+    rect.SetSize({100, 50});
+    SetPivotWithoutMovement(rect, {0, 0});
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(-50, -25));
+
+    rect.SetLocalScale({2, -3, 1});
+    const Rect before = rect.WorldBounds();
+    SetPivotWithoutMovement(rect, {1, 0.5f});
+    EXPECT_EQ(rect.WorldBounds(), before);
 }
 
 TEST_F(EngineObjects, AFeatureIsSwitchedByItsExactName) {

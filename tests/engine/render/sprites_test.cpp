@@ -125,7 +125,8 @@ TEST_F(Sprites, QuadBatchesMingleWithRenderersByDepth) {
 }
 
 TEST_F(Sprites, ATilemapIsReadFromItsTopRow) {
-    Show(R"(  Map: {components: [Tilemap: {tiles: {w: test/white, c: test/corners}, rows: [w., cw], origin: [-1, 0]}]})");
+    Show(
+        R"(  Map: {components: [Tilemap: {tiles: {w: test/white, c: test/corners}, rows: [w., cw], origin: [-1, 0]}]})");
     Photograph();
     EXPECT_EQ(ColorsAt({{-0.5f, 1.5f}, {0.5f, 1.5f}, {-0.8f, 0.8f}, {0.5f, 0.5f}, {0.5f, -0.5f}}), "W.RW.");
 }
