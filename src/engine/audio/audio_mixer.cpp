@@ -1,0 +1,26 @@
+#include "engine/audio/audio_mixer.h"
+
+#include "engine/content/fields.h"
+
+namespace dravelund::engine {
+
+void AudioMixerGroup::Describe(Fields& fields) {
+    fields("parent", _parent);
+    fields("decibels", Decibels).AtLeast(SilentDecibels);
+}
+
+float AudioMixerGroup::Gain() const {
+    if (Decibels <= SilentDecibels) return 0;
+    return std::pow(10.f, Decibels / 20) * (_parent ? _parent->Gain() : 1);
+}
+
+void AudioMixer::Describe(Fields& fields) {
+    fields("groups", _groups).NotEmpty();
+}
+
+AssetRef<AudioMixerGroup> AudioMixer::Find(std::string_view name) const {
+    const auto found = std::ranges::find(_groups, name, [](auto group) { return std::string_view(group->Name()); });
+    return found == _groups.end() ? nullptr : *found;
+}
+
+} // namespace dravelund::engine

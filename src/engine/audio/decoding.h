@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/audio_device.h"
+
+#include <filesystem>
+
+struct stb_vorbis;
+
+// Audio files as samples. A file that is missing or malformed throws, naming itself.
+namespace dravelund::engine {
+
+// 16-bit PCM, mono or stereo.
+platform::Samples ReadWav(const std::filesystem::path& file);
+
+class VorbisStream {
+public:
+    explicit VorbisStream(const std::filesystem::path& file);
+    VorbisStream(const VorbisStream&) = delete;
+    ~VorbisStream();
+
+    // Up to that many frames. At the end it gives none, unless it is to loop.
+    platform::Samples Read(int frames, bool loop);
+
+private:
+    stb_vorbis* _decoder;
+};
+
+} // namespace dravelund::engine
