@@ -1,5 +1,6 @@
 #include "app/scopes/modules.h"
 #include "engine/application.h"
+#include "engine/audio/audio_output.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
@@ -33,6 +34,7 @@ Vec2i ParseWindowSize(std::string_view text) {
 void Play(const Options& options) {
     Application application({.DataFolder = options.DataFolder});
     Display::OpenWindow("Dravelund", options.WindowSize);
+    AudioOutput::Get().OpenSpeakers();
     RegisterGameTypes();
     // TODO: start with the root scope and the preloader, once they exist.
     if (Content::Exists("scenes/gallery")) Scenes::Load("scenes/gallery");

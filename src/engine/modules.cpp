@@ -1,5 +1,6 @@
 #include "engine/modules.h"
 
+#include "engine/audio/audio_output.h"
 #include "engine/content/palette.h"
 #include "engine/render/module.h"
 #include "engine/scene/transform.h"
@@ -11,6 +12,7 @@ void InstallEngineModules() {
     Types::Add<Palette, Transform>();
     InstallRendering();
     InstallInterface();
+    InstallAudio();
 }
 
 } // namespace dravelund::engine

@@ -52,9 +52,9 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    auto handles = Handles::Open(
-        alcLoopbackOpenDeviceSOFT(nullptr),
-        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, Rate});
+    auto handles =
+        Handles::Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                                           ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, Rate});
     if (!handles) throw std::runtime_error("Cannot open a loopback audio device");
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(handles)));
 }

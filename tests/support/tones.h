@@ -12,7 +12,9 @@ inline std::string ToneWav(float hertz, float seconds) {
     constexpr std::uint32_t Rate = 44100;
     const auto frames = static_cast<std::uint32_t>(Rate * seconds);
     std::string wav;
-    const auto put = [&](auto... numbers) { (wav.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...); };
+    const auto put = [&](auto... numbers) {
+        (wav.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
+    };
     wav += "RIFF";
     put(36 + 2 * frames);
     wav += "WAVEfmt ";

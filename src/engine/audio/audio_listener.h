@@ -5,7 +5,8 @@
 
 namespace dravelund::engine {
 
-// The player's ears, for the sources whose place matters. The one enabled last counts; without any they are at the origin.
+// The player's ears, for the sources whose place matters. The one enabled last counts; without any they are at the
+// origin.
 class AudioListener : public Component {
 public:
     static Vec2 Position();
