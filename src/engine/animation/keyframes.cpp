@@ -6,7 +6,7 @@ namespace dravelund::engine {
 
 template <class T>
 Keyframes<T>::Keyframes(std::vector<Key> keys, KeyEase ease) : _keys(std::move(keys)), _ease(ease) {
-    std::ranges::stable_sort(_keys, {}, &Key::Time);
+    std::ranges::sort(_keys, {}, &Key::Time);
 }
 
 template <class T>

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/particles/particle.h"
+#include "engine/particles/particle_settings.h"
+#include "engine/render/drawable.h"
+
+#include <functional>
+
+namespace dravelund::engine {
+
+// For emitting one particle by hand. What is left out is as the settings say.
+struct EmitParams {
+    // In the world, in place of the emitter's own.
+    std::optional<Vec3> Position;
+    bool ApplyShapeToPosition = true;
+    std::optional<Vec2> StartSize;
+    std::array<Vec4, 2> CustomData{};
+};
+
+// Emits, moves and draws particles, on engine time and from a random generator that the game does not share.
+// Disabling it stops and clears it.
+class ParticleSystem : public Drawable {
+public:
+    // Adds what one particle is drawn as, given how it would look whole: the glyphs of a number, for example.
+    using Composer = std::function<void(const Particle&, const ParticleLook& whole, std::vector<ParticleLook>& looks)>;
+
+    void Describe(Fields& fields) override;
+    void Draw(DrawList& list) const override;
+
+    // These four also reach the systems of its active children.
+    // Play ends a pause; otherwise it starts the emission, unless that is under way.
+    void Play();
+    void Pause();
+    // Ends the emission. The particles live out their lives.
+    void Stop();
+    void Clear();
+
+    bool IsEmitting() const { return _emitting && !_paused; }
+    bool IsPaused() const { return _paused; }
+    // It is emitting, or has particles left.
+    bool IsAlive() const { return _emitting || !_particles.empty(); }
+
+    // At once, playing or not, as far as MaxParticles allows.
+    void Emit(int count, const EmitParams& params = {});
+
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    // The oldest first.
+    std::vector<Particle>& Particles() { return _particles; }
+    // Between the world and the space that particles are simulated in.
+    Vec3 ToWorld(Vec3 point) const;
+    Vec3 FromWorld(Vec3 point) const;
+
+    void SetComposer(Composer composer) { _composer = std::move(composer); }
+    // For whatever draws it in the cameras' stead.
+    void HideFromCameras() { _hidden = true; }
+    void DrawParticles(DrawList& list, std::optional<SortKey> key, std::optional<Rect> clip, Color tint) const;
+
+    ParticleSettings Settings;
+    // Off, the cycle runs on but neither its rate nor its bursts give anything.
+    bool EmissionEnabled = true;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    void ForFamily(void (*action)(ParticleSystem&));
+    void PlayAlone();
+    void Simulate(float seconds);
+    void MoveParticles(float seconds);
+    void RunEmission(float seconds);
+    int DueBetween(float from, float to);
+    Particle NewParticle(const EmitParams& params, float unit) const;
+    // The length of one authored unit in the simulation's space.
+    float Unit() const;
+    ParticleLook LookOf(const Particle& particle, const Mat4& toWorld) const;
+
+    std::vector<Particle> _particles;
+    Composer _composer;
+    float _cycleTime = 0;
+    float _owed = 0; // The part of a particle that the rate has not yet given.
+    bool _emitting = false;
+    bool _paused = false;
+    bool _needsPrewarm = false;
+    bool _hidden = false;
+};
+
+} // namespace dravelund::engine

@@ -1,0 +1,121 @@
+#include "engine/base/random.h"
+#include "engine/particles/particle_attractor.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/template.h"
+#include "support/app_test.h"
+
+namespace dravelund {
+namespace {
+
+class ParticleTest : public AppTest {
+protected:
+    ParticleTest() { TestClock->SetStep(0.125); }
+
+    ParticleSystem& Make(std::string_view fields, std::string_view rest = "") {
+        const std::string address = Format("test/particles{0}", _made++);
+        WriteContent(address, Format("components: [ParticleSystem: {{{0}}}]\n{1}", fields, rest));
+        return *Instantiate(LoadTemplate<ParticleSystem>(address));
+    }
+
+    static std::vector<Quad> QuadsOf(const ParticleSystem& system) {
+        DrawList list;
+        list.Begin({-100, -100, 200, 200});
+        system.Draw(list);
+        list.Finish();
+        return {list.Quads().begin(), list.Quads().end()};
+    }
+
+private:
+    int _made = 0;
+};
+
+TEST_F(ParticleTest, EmitsWhatItsCycleSaysInTwoSeconds) {
+    const std::pair<const char*, int> cases[] = {
+        {"rate: 12", 12},
+        {"rate: 12, loop: true", 24},
+        {"rate: 12, loop: true, maxParticles: 5", 5},
+        {"rate: 12, playOnAwake: false", 0},
+        {"rate: 12, burst: 3, emissionEnabled: false", 0},
+        {"burst: 3, bursts: [{time: 0.5, count: 10}], loop: true", 26},
+        {"burst: 1, duration: 0.0625, loop: true", 32},
+    };
+    for (const auto& [fields, count] : cases) {
+        const ParticleSystem& system = Make(Format("lifetime: 9, {0}", fields));
+        RunSeconds(2);
+        EXPECT_EQ(system.ParticleCount(), count) << fields;
+    }
+}
+
+TEST_F(ParticleTest, PausesStopsAndClearsWithItsChildren) {
+    ParticleSystem& parent =
+        Make("burst: 1, duration: 0.1, lifetime: 0.2", "children: {Child: {components: [ParticleSystem: {rate: 8, loop: true}]}}");
+    const Ref<ParticleSystem> child = parent.GetObject().Child(0).GetComponent<ParticleSystem>();
+    RunFrames(4);
+    parent.Pause();
+    RunFrames(20);
+    EXPECT_EQ(child->ParticleCount(), 4);
+
+    parent.Play();
+    RunFrames();
+    EXPECT_EQ(child->ParticleCount(), 5);
+    EXPECT_FALSE(parent.IsAlive()) << "the end of a pause must not replay what was over";
+
+    parent.Stop();
+    RunFrames(7);
+    EXPECT_EQ(child->ParticleCount(), 1);
+    parent.Clear();
+    EXPECT_FALSE(child->IsAlive());
+}
+
+TEST_F(ParticleTest, FollowsItsSpaceAndItsEmittersPose) {
+    const std::tuple<const char*, Vec2, float> cases[] = {
+        {"space: World", {0, 2}, 2},
+        {"space: Local", {10, 2}, 2},
+        {"space: World, scalesParticles: false", {0, 1}, 1},
+        {"space: Local, scalesParticles: false", {10, 1}, 1},
+    };
+    for (const auto& [fields, center, size] : cases) {
+        ParticleSystem& system = Make(Format("direction: 0, spread: 0, speed: 2, {0}", fields), "rotation: 90\nscale: 2");
+        system.Emit(1);
+        system.GetTransform().SetPosition2D({10, 0});
+        RunSeconds(0.5);
+        const Quad quad = QuadsOf(system).at(0);
+        EXPECT_LT(Length(Vec2(quad.Corner + (quad.Right + quad.Up) / 2.f) - center), 1e-4f) << fields;
+        EXPECT_NEAR(Length(quad.Right), size, 1e-4f) << fields;
+    }
+}
+
+TEST_F(ParticleTest, AHandEmittedParticleCarriesItsDataToItsComposer) {
+    ParticleSystem& system = Make("sizeOverLife: [1, 3], colorOverLife: ['#ff0000', '#0000ff'], additive: true");
+    system.SetComposer([](const Particle& particle, const ParticleLook& whole, std::vector<ParticleLook>& looks) {
+        looks.assign(ToInt(particle.CustomData[1].w), whole);
+    });
+    RandomGenerator untouched = Random::Generator();
+    system.Emit(1, {.Position = Vec3(5, 6, 6), .StartSize = Vec2(3, 1), .CustomData = {Vec4(), Vec4(0, 0, 0, 3)}});
+    RunSeconds(0.5);
+
+    const std::vector<Quad> quads = QuadsOf(system);
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[0].Corner, Vec3(2, 5, 6));
+    EXPECT_EQ(quads[0].Tint, Vec4(0.5f, 0, 0.5f, 0));
+    EXPECT_EQ(Random::Generator().Bits(), untouched.Bits());
+}
+
+TEST_F(ParticleTest, EveryAttractedParticleArrivesOnceEvenInLongFrames) {
+    ParticleSystem& system =
+        Make("speed: [0, 50], lifetime: [0.6, 1]",
+             "children: {Target: {position: [900, 0], components: [ParticleAttractor: {particleSystem: .., delay: 0.5}]}}");
+    int arrivals = 0;
+    system.GetObject().GetComponentInChildren<ParticleAttractor>()->OnAttracted.Subscribe(this, [&] { ++arrivals; });
+    TestClock->SetStep(0.25);
+    system.Emit(30);
+    RunFrames(2);
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_GT(std::ranges::max(system.Particles(), {}, [](auto& each) { return each.Position.x; }).Position.x, 100);
+    RunFrames(3);
+    EXPECT_EQ(arrivals, 30);
+    EXPECT_EQ(system.ParticleCount(), 0);
+}
+
+} // namespace
+} // namespace dravelund
