@@ -2,9 +2,14 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/content/palette.h"
+#include "engine/particles/particle_attractor.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/module.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/module.h"
+#include "engine/timeline/animator.h"
+#include "engine/timeline/basic_tracks.h"
+#include "engine/timeline/playable_director.h"
 
 namespace dravelund::engine {
 
@@ -13,6 +18,8 @@ void InstallEngineModules() {
     InstallRendering();
     InstallInterface();
     InstallAudio();
+    Types::Add<ParticleAttractor, ParticleSystem>();
+    Types::Add<ActivationTrack, Animator, KeyedTrack, PlayableDirector>();
 }
 
 } // namespace dravelund::engine

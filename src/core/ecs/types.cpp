@@ -1,5 +1,6 @@
 #include "core/ecs/types.h"
 
+#include "core/ecs/clock/particle_system_pause_listener.h"
 #include "core/ecs/game_entity.h"
 #include "core/ecs/heat_maps/static_obstacle_component_provider.h"
 #include "core/ecs/physics/collider_pack.h"
@@ -10,7 +11,7 @@ namespace dravelund {
 
 void RegisterCoreEcsTypes() {
     Types::Add<WorldProvider, GameEntity, TransformComponentProvider, ColliderPack, GZoneEntityComponent,
-               StaticObstacleComponentProvider>();
+               StaticObstacleComponentProvider, ParticleSystemPauseListener>();
 }
 
 } // namespace dravelund

@@ -141,7 +141,8 @@ Particle ParticleSystem::NewParticle(const EmitParams& params, float unit) const
     offset.x += random.Around(Settings.Box.x);
     offset.y += random.Around(Settings.Box.y);
 
-    Particle particle{.StartColor = Settings.StartColor, .Image = Settings.Image.Get(), .CustomData = params.CustomData};
+    Particle particle{
+        .StartColor = Settings.StartColor, .Image = Settings.Image.Get(), .CustomData = params.CustomData};
     particle.Position = params.Position ? FromWorld(*params.Position) : Vec3(toSimulation[3]);
     if (params.ApplyShapeToPosition) particle.Position += Vec3(toSimulation * Vec4(offset, 0, 0));
     particle.Velocity = Normalized(toSimulation * Vec4(heading, 0, 0)) * (random.In(Settings.Speed) * unit);

@@ -59,7 +59,9 @@ void PlayableDirector::Update() {
 }
 
 bool PlayableDirector::PassMarkers(float until) {
-    const auto nextIsBy = [&](float time) { return _nextMarker < _markers.size() && _markers[_nextMarker].Time <= time; };
+    const auto nextIsBy = [&](float time) {
+        return _nextMarker < _markers.size() && _markers[_nextMarker].Time <= time;
+    };
     while (nextIsBy(until)) {
         const float time = _markers[_nextMarker].Time;
         Show(time);

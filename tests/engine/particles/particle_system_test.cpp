@@ -47,8 +47,8 @@ TEST_F(ParticleTest, EmitsWhatItsCycleSaysInTwoSeconds) {
 }
 
 TEST_F(ParticleTest, PausesStopsAndClearsWithItsChildren) {
-    ParticleSystem& parent =
-        Make("burst: 1, duration: 0.1, lifetime: 0.2", "children: {Child: {components: [ParticleSystem: {rate: 8, loop: true}]}}");
+    ParticleSystem& parent = Make("burst: 1, duration: 0.1, lifetime: 0.2",
+                                  "children: {Child: {components: [ParticleSystem: {rate: 8, loop: true}]}}");
     const Ref<ParticleSystem> child = parent.GetObject().Child(0).GetComponent<ParticleSystem>();
     RunFrames(4);
     parent.Pause();
@@ -75,7 +75,8 @@ TEST_F(ParticleTest, FollowsItsSpaceAndItsEmittersPose) {
         {"space: Local, scalesParticles: false", {10, 1}, 1},
     };
     for (const auto& [fields, center, size] : cases) {
-        ParticleSystem& system = Make(Format("direction: 0, spread: 0, speed: 2, {0}", fields), "rotation: 90\nscale: 2");
+        ParticleSystem& system =
+            Make(Format("direction: 0, spread: 0, speed: 2, {0}", fields), "rotation: 90\nscale: 2");
         system.Emit(1);
         system.GetTransform().SetPosition2D({10, 0});
         RunSeconds(0.5);
@@ -102,9 +103,9 @@ TEST_F(ParticleTest, AHandEmittedParticleCarriesItsDataToItsComposer) {
 }
 
 TEST_F(ParticleTest, EveryAttractedParticleArrivesOnceEvenInLongFrames) {
-    ParticleSystem& system =
-        Make("speed: [0, 50], lifetime: [0.6, 1]",
-             "children: {Target: {position: [900, 0], components: [ParticleAttractor: {particleSystem: .., delay: 0.5}]}}");
+    ParticleSystem& system = Make(
+        "speed: [0, 50], lifetime: [0.6, 1]",
+        "children: {Target: {position: [900, 0], components: [ParticleAttractor: {particleSystem: .., delay: 0.5}]}}");
     int arrivals = 0;
     system.GetObject().GetComponentInChildren<ParticleAttractor>()->OnAttracted.Subscribe(this, [&] { ++arrivals; });
     TestClock->SetStep(0.25);
