@@ -181,7 +181,7 @@ ParticleLook ParticleSystem::LookOf(const Particle& particle, const Mat4& toWorl
     const Sprite* image = particle.Image;
     if (const SpriteClip* clip = image && !Settings.Clip.empty() ? image->FindClip(Settings.Clip) : nullptr) {
         const int frames = static_cast<int>(clip->Frames.size());
-        image = clip->Frames.at(Clamp(ToInt(progress * frames), 0, frames - 1));
+        image = clip->Frames.at(Clamp(ToInt(progress * frames), 0, frames - 1)).Get();
     }
     return {image, toWorld * Vec4(particle.Position, 1), toWorld * Vec4(right * size.x, 0, 0),
             toWorld * Vec4(-right.y * size.y, right.x * size.y, 0, 0),

@@ -29,7 +29,7 @@ float KeyedTrack::EndTime() const {
 
 void KeyedTrack::Evaluate(float time) {
     if (!_position.IsEmpty()) SetPosition(_position.Evaluate(time));
-    if (!_scale.IsEmpty()) GetTransform().SetLocalScale({_scale.Evaluate(time), 1});
+    if (!_scale.IsEmpty()) GetTransform().SetLocalScale(Vec3(Vec2(_scale.Evaluate(time)), 1));
     if (!_rotation.IsEmpty()) GetTransform().SetLocalAngle(_rotation.Evaluate(time) * Deg2Rad);
     if (!_color.IsEmpty()) SetColor(_color.Evaluate(time));
 }

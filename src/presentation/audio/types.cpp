@@ -1,0 +1,15 @@
+#include "presentation/audio/types.h"
+
+#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/audio_player_component.h"
+#include "presentation/audio/audio_tools.h"
+#include "presentation/audio/play_audio_on_enable.h"
+
+namespace dravelund {
+
+void RegisterAudioTypes() {
+    Types::Add<AudioClipSo, AudioClipSetSo, AudioClipRef, AudioConfigSo>();
+    Types::Add<AudioManager, AudioPlayerComponent, PlayAudioOnEnable, LoadAudioFromResources, InGameTestAudioPlayer>();
+}
+
+} // namespace dravelund

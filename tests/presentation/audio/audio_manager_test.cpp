@@ -1,0 +1,190 @@
+#include "app/storage/preferences_provider.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "engine/scene/template.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/audio_tools.h"
+#include "presentation/audio/play_audio_on_enable.h"
+#include "support/app_test.h"
+#include "support/tones.h"
+
+#include <set>
+
+namespace dravelund {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class AudioManagerTest : public AppTest {
+protected:
+    AudioManagerTest() {
+        WriteContent("test/audio", R"(
+tune: {like: audio/_kinds/ability, audioClip: music/menu, volume: 0.8}
+low: {type: AudioConfigSo, priorityLevel: LOW, pitch: 2}
+nothing: {type: AudioClipRef, mode: Random}
+player: {components: [AudioPlayerComponent: {clip: tune}]}
+fading: {components: [AudioPlayerComponent: {mode: WeakReference, reference: audio/music/menu, stopOnDisable: true, requireFadeIn: true}]}
+own: {components: [PlayAudioOnEnable: {source: ., randomizePitch: true, pitchDiv: 0.25}, AudioSource: {clip: music/menu, volume: 0.5}]}
+tools:
+  components:
+    - LoadAudioFromResources: {list: [{clip: audio/ui/click, path: new}, {clip: tune, path: absent}]}
+    - InGameTestAudioPlayer: {audioClips: [audioClipSo: tune, audioClipSo: audio/ui/click, audioClipSo: tune]}
+)");
+    }
+
+    static Sound Play(const std::string& address) {
+        return AudioManager::PlayAudioClip(Content::Load<AudioClipData>(address));
+    }
+    std::vector<Ref<AudioSource>> SourcesInUse() const { return Manager->GetObject().GetComponentsInChildren<AudioSource>(); }
+    float Decibels(std::string_view group) const { return Manager->MixerController().GetGroupVolumeRaw(group); }
+
+    Ref<AudioManager> Manager = Instantiate(LoadTemplate<AudioManager>("audio/manager"));
+};
+
+TEST_F(AudioManagerTest, RoutesThrottlesAndReusesItsEmitters) {
+    const Sound click = Play("audio/ui/click");
+    EXPECT_EQ(click.Source()->Output->Name(), "Sfx");
+    EXPECT_EQ(click.Source()->Priority, 128);
+    RunFrames(2);
+    EXPECT_FALSE(Play("audio/ui/click").IsPlaying());
+    RunFrames();
+    EXPECT_TRUE(Play("audio/ui/click").IsPlaying());
+
+    for (int i = 0; i < 30; ++i) {
+        Play("audio/ui/click");
+        RunSeconds(0.1);
+    }
+    RunSeconds(1);
+    EXPECT_EQ(Manager->GetObject().ChildCount(), 10);
+    EXPECT_TRUE(SourcesInUse().empty());
+
+    const Sound low = AudioManager::PlayAudioClip(Content::Load<AudioClipData>("test/audio/tune"),
+                                                  Content::Load<AudioConfigSo>("test/audio/low"));
+    EXPECT_EQ(low.Source()->Priority, 194);
+    EXPECT_EQ(low.Source()->Settings.Pitch, 2);
+}
+
+TEST_F(AudioManagerTest, ASoundThatIsOverCannotTouchTheNextUserOfItsEmitter) {
+    const Sound finished = Play("audio/ui/click"), throttled = Play("audio/ui/click");
+    finished.FadeInThenStop(3);
+    RunSeconds(1);
+    std::vector<Sound> others;
+    while (others.size() < 10) {
+        others.push_back(Play("test/audio/tune"));
+        RunSeconds(0.1);
+    }
+    ASSERT_EQ(Manager->GetObject().ChildCount(), 10);
+
+    for (const Sound& old : {finished, throttled}) {
+        old.Pause();
+        old.Stop();
+        old.FadeIn(0.1f);
+        old.FadeInThenStop(0.1f);
+    }
+    RunSeconds(3);
+    for (const Sound& other : others)
+        EXPECT_TRUE(other.IsPlaying() && other.Source()->Volume == 0.8f);
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains("SoundEmitter is inactive").Times(2));
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains("SoundEmitter is inactive.").Times(2));
+}
+
+TEST_F(AudioManagerTest, AnAttachedEmitterComesHome) {
+    GameObject& owner = GameObject::Create("Owner");
+    const Sound sound = Play("test/audio/tune");
+    sound.SetParent(owner);
+    owner.SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Manager->GetObject().ChildCount(), 10);
+}
+
+TEST_F(AudioManagerTest, APausedPlayerResumesWhereItWasOrLetsGoWhenDisabled) {
+    TimeTracker clock;
+    const auto player = Instantiate(LoadTemplate("test/audio/player"));
+    RunSeconds(1);
+    const Ref<AudioSource> source = SourcesInUse().at(0);
+    clock.PauseGame();
+    RunSeconds(5);
+    clock.UnpauseGame();
+    clock.UnpauseGame();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->PlayTime(), 1, 0.05f);
+
+    clock.PauseGame();
+    player->SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(SourcesInUse().empty());
+}
+
+TEST_F(AudioManagerTest, APlayerLoadsOnDemandAndFadesAwayWhenDisabled) {
+    const auto player = Instantiate(LoadTemplate("test/audio/fading"));
+    RunSeconds(0.5);
+    const Ref<AudioSource> source = SourcesInUse().at(0);
+    EXPECT_EQ(source->Priority, 0);
+    player->SetActive(false);
+    RunSeconds(0.5);
+    EXPECT_NEAR(source->Volume, 0.5f, 0.02f);
+    RunSeconds(0.6);
+    EXPECT_TRUE(SourcesInUse().empty());
+}
+
+TEST_F(AudioManagerTest, TheSwitchesAndSceneFadesSetTheMixer) {
+    Preferences saved{.PlayMusic = false};
+    PreferencesProvider preferences(saved);
+    Manager->MixerController().MuteGroup("Master");
+    Manager->Initialize(preferences);
+    EXPECT_EQ(Manager->MixerController().GetGroupVolume("Music"), -1);
+    EXPECT_NEAR(Decibels("Sfx"), -6, 1e-4f);
+    EXPECT_NEAR(Decibels("Abilities"), -12, 1e-4f);
+    preferences.PlaySfx.SetValue(false);
+    EXPECT_EQ(Decibels("Abilities"), -80);
+    EXPECT_FALSE(saved.PlaySfx);
+
+    RunSeconds(0.25);
+    EXPECT_NEAR(Decibels("Master"), -60, 0.1f);
+    Manager->FadeInAllSounds(0.5f);
+    RunSeconds(0.25);
+    EXPECT_NEAR(Decibels("Master"), -50, 0.1f);
+    RunSeconds(1);
+    EXPECT_EQ(Decibels("Master"), -80);
+}
+
+TEST_F(AudioManagerTest, SaysWhatIsMissing) {
+    EXPECT_EQ(Decibels("Voices"), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("AudioMixer group [Voices] was not found"));
+    const auto nothing = Content::Load<AudioClipRef>("test/audio/nothing");
+    EXPECT_EQ(ErrorOf([&] { Await(AudioManager::PlayAudioClipAsync(nothing)); }), "Collection is empty");
+
+    Manager->GetObject().Destroy();
+    RunFrames();
+    EXPECT_FALSE(Play("audio/ui/click"));
+    EXPECT_FALSE(Await(AudioManager::PlayAudioClipAsync(nothing)));
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains("AudioManager is missing.").Times(2));
+}
+
+TEST_F(AudioManagerTest, ASourceOfItsOwnStartsAfreshEachTimeItIsEnabled) {
+    const auto source = Instantiate(LoadTemplate<AudioSource>("test/audio/own"));
+    std::set<float> pitches;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(source->IsPlaying() && source->Volume == 0.5f);
+        pitches.insert(source->Settings.Pitch);
+        source->GetComponent<PlayAudioOnEnable>()->FadeIn();
+        RunSeconds(0.4);
+        EXPECT_EQ(source->Volume, 0);
+        source->GetObject().SetActive(false);
+        source->GetObject().SetActive(true);
+    }
+    EXPECT_THAT(pitches, ElementsAre(0.75f, 1));
+}
+
+TEST_F(AudioManagerTest, TheToolsReplaceAndListClips) {
+    Data.Write("Audio/new.wav", ToneWav(440, 2));
+    const auto tools = Instantiate(LoadTemplate<InGameTestAudioPlayer>("test/audio/tools"));
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre("SUCCESS: new found & loaded", "FAIL: absent is missing"));
+    ASSERT_EQ(tools->AudioClips().size(), 2u);
+    tools->AudioClips()[1].Play();
+    EXPECT_EQ(SourcesInUse().at(0)->Clip->Length(), 2);
+}
+
+} // namespace
+} // namespace dravelund
