@@ -4,12 +4,13 @@
 #include "engine/content/palette.h"
 #include "engine/particles/particle_attractor.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/ui_particle.h"
 #include "engine/render/module.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/module.h"
 #include "engine/timeline/animator.h"
 #include "engine/timeline/basic_tracks.h"
 #include "engine/timeline/playable_director.h"
+#include "engine/ui/module.h"
 
 namespace dravelund::engine {
 
@@ -18,7 +19,7 @@ void InstallEngineModules() {
     InstallRendering();
     InstallInterface();
     InstallAudio();
-    Types::Add<ParticleAttractor, ParticleSystem>();
+    Types::Add<ParticleAttractor, ParticleSystem, UiParticle>();
     Types::Add<ActivationTrack, Animator, KeyedTrack, PlayableDirector>();
 }
 

@@ -3,6 +3,7 @@
 #include "app/localisation/localisation_types.h"
 #include "core/ecs/types.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
+#include "presentation/audio/types.h"
 
 namespace dravelund {
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     // One line for each module, lowest first.
     RegisterCoreEcsTypes();
     RegisterStatModifierTypes();
+    RegisterAudioTypes();
     RegisterLocalisationTypes();
 }
 

@@ -188,33 +188,29 @@ ParticleLook ParticleSystem::LookOf(const Particle& particle, const Mat4& toWorl
             particle.StartColor * Settings.ColorOverLife.Evaluate(progress)};
 }
 
-void ParticleSystem::Draw(DrawList& list) const {
-    if (!_hidden) DrawParticles(list, std::nullopt, std::nullopt, Color::White);
-}
-
-void ParticleSystem::DrawParticles(DrawList& list, std::optional<SortKey> key, std::optional<Rect> clip,
-                                   Color tint) const {
-    if (_particles.empty()) return;
+void ParticleSystem::ForEachLook(const std::function<void(const ParticleLook&)>& action) const {
     const Mat4 toWorld = Settings.Space == SimulationSpace::World ? Mat4(1) : GetTransform().LocalToWorld();
-    const auto add = [&](const ParticleLook& look) {
-        Quad quad = look.ToQuad();
-        quad.Paint(ShownMaterial(), look.Tint * tint);
-        if (Settings.Additive) quad.Tint.a = 0;
-        list.Add({.Look = ShownMaterial(), .Sprites = look.Image ? &look.Image->GetAtlas() : nullptr, .Clip = clip},
-                 key.value_or(KeyAt(look.Center.z)), quad);
-    };
-
     std::vector<ParticleLook> parts;
     for (const Particle& particle : _particles) {
         const ParticleLook whole = LookOf(particle, toWorld);
-        if (!_composer) {
-            add(whole);
-            continue;
+        if (_composer) {
+            parts.clear();
+            _composer(particle, whole, parts);
+            std::ranges::for_each(parts, std::cref(action));
+        } else {
+            action(whole);
         }
-        parts.clear();
-        _composer(particle, whole, parts);
-        std::ranges::for_each(parts, add);
     }
+}
+
+void ParticleSystem::Draw(DrawList& list) const {
+    if (_hidden || _particles.empty()) return;
+    ForEachLook([&](const ParticleLook& look) {
+        Quad quad = look.ToQuad();
+        quad.Paint(ShownMaterial(), look.Tint);
+        if (Settings.Additive) quad.Tint.a = 0;
+        list.Add({ShownMaterial(), look.Image ? &look.Image->GetAtlas() : nullptr}, KeyAt(look.Center.z), quad);
+    });
 }
 
 } // namespace dravelund::engine

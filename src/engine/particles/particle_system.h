@@ -53,7 +53,8 @@ public:
     void SetComposer(Composer composer) { _composer = std::move(composer); }
     // For whatever draws it in the cameras' stead.
     void HideFromCameras() { _hidden = true; }
-    void DrawParticles(DrawList& list, std::optional<SortKey> key, std::optional<Rect> clip, Color tint) const;
+    void ForEachLook(const std::function<void(const ParticleLook&)>& action) const;
+    using Drawable::ShownMaterial;
 
     ParticleSettings Settings;
     // Off, the cycle runs on but neither its rate nor its bursts give anything.

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/ui/graphic.h"
 
 namespace dravelund::engine {
 
@@ -35,11 +36,17 @@ void KeyedTrack::Evaluate(float time) {
 }
 
 void KeyedTrack::SetPosition(Vec2 position) const {
-    GetTransform().SetLocalPosition({position, GetTransform().LocalPosition().z});
+    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()))
+        rect->SetAnchoredPosition(position);
+    else
+        GetTransform().SetLocalPosition({position, GetTransform().LocalPosition().z});
 }
 
 void KeyedTrack::SetColor(Color color) const {
-    GetComponent<SpriteRenderer>()->SetColor(color);
+    if (const auto graphic = GetComponent<Graphic>())
+        graphic->SetColor(color);
+    else
+        GetComponent<SpriteRenderer>()->SetColor(color);
 }
 
 } // namespace dravelund::engine

@@ -57,7 +57,8 @@ void AudioManager::FadeInAllSounds(float duration) {
 void AudioManager::FadeMaster(float volume, float duration) {
     // A scene that is left within its first second would otherwise be brought up again after the mute.
     _masterFade.Stop();
-    _masterFade = StartRoutine(MixerController().LerpGroupVolume(AudioMixerConstants::MasterVolumeGroup, volume, duration));
+    _masterFade =
+        StartRoutine(MixerController().LerpGroupVolume(AudioMixerConstants::MasterVolumeGroup, volume, duration));
 }
 
 Sound AudioManager::PlayAudioClip(AssetRef<AudioClipData> clip, AssetRef<AudioConfigSo> optionalConfig, Vec3 position) {

@@ -22,7 +22,8 @@ float AudioMixerController::NormalizedToMixerValue(float normalized) {
 void AudioMixerController::SetGroupVolume(std::string_view groupName, float normalizedVolume) const {
     const float decibels = NormalizedToMixerValue(normalizedVolume);
     TrySetGroupVolume(groupName, decibels <= LowerBound ? MuteLevel : decibels);
-    Log::Info("AudioMixer.SetGroupVolume: {0} n: {1} db: {2}", groupName, normalizedVolume, TryGetGroupVolume(groupName));
+    Log::Info("AudioMixer.SetGroupVolume: {0} n: {1} db: {2}", groupName, normalizedVolume,
+              TryGetGroupVolume(groupName));
 }
 
 float AudioMixerController::GetGroupVolume(std::string_view groupName) const {

@@ -3,13 +3,15 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/audio_player_component.h"
 #include "presentation/audio/audio_tools.h"
+#include "presentation/audio/button_sound.h"
 #include "presentation/audio/play_audio_on_enable.h"
 
 namespace dravelund {
 
 void RegisterAudioTypes() {
     Types::Add<AudioClipSo, AudioClipSetSo, AudioClipRef, AudioConfigSo>();
-    Types::Add<AudioManager, AudioPlayerComponent, PlayAudioOnEnable, LoadAudioFromResources, InGameTestAudioPlayer>();
+    Types::Add<AudioManager, AudioPlayerComponent, ButtonSound, PlayAudioOnEnable, LoadAudioFromResources,
+               InGameTestAudioPlayer>();
 }
 
 } // namespace dravelund

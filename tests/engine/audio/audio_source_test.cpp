@@ -117,6 +117,20 @@ TEST_F(LoopbackTest, PitchAndGroupVolumesAreHeard) {
     EXPECT_LT(Listen().Left, 1e-6f);
 }
 
+TEST_F(LoopbackTest, CookedMusicStreamsOnPastItsEndOnlyWhenItLoops) {
+    AudioSource& source = GameObject::Create("Music").AddComponent<AudioSource>();
+    source.Clip = Content::Load<AudioClip>("music/menu");
+    source.Settings.Pitch = 10;
+    for (const bool loop : {true, false}) {
+        source.Loop = loop;
+        source.Play();
+        EXPECT_GT(Listen().Left, 0.01f);
+        RenderFrames(ToInt(source.Clip->Length() / 10 * 60));
+        EXPECT_EQ(Listen().Left > 0.01f, loop);
+        EXPECT_EQ(source.IsPlaying(), loop);
+    }
+}
+
 TEST_F(LoopbackTest, APlacedSourceIsHeardFromItsSideAndFades) {
     AudioSource& source = NewSource(5);
     source.Settings = {.SpatialBlend = 1, .MinDistance = 2};

@@ -1,6 +1,7 @@
 #include "engine/base/random.h"
 #include "engine/particles/particle_attractor.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/display.h"
 #include "engine/scene/template.h"
 #include "support/app_test.h"
 
@@ -100,6 +101,19 @@ TEST_F(ParticleTest, AHandEmittedParticleCarriesItsDataToItsComposer) {
     EXPECT_EQ(quads[0].Corner, Vec3(2, 5, 6));
     EXPECT_EQ(quads[0].Tint, Vec4(0.5f, 0, 0.5f, 0));
     EXPECT_EQ(Random::Generator().Bits(), untouched.Bits());
+}
+
+TEST_F(ParticleTest, InTheInterfaceTheyFadeWithTheirGroup) {
+    WriteContent("test/canvas", R"(
+transform: RectTransform
+components: [Canvas: {}]
+children:
+  Puff: {components: [CanvasGroup: {alpha: 0.5}, UiParticle: {}, ParticleSystem: {burst: 1, size: 50, color: "#ff0000"}]}
+)");
+    Instantiate(LoadTemplate("test/canvas"));
+    RunFrames(2);
+    const Bitmap picture = Display::Photograph();
+    EXPECT_NEAR(picture.At(picture.Size() / 2).r - picture.At({0, 0}).r / 2, 128, 2);
 }
 
 TEST_F(ParticleTest, EveryAttractedParticleArrivesOnceEvenInLongFrames) {

@@ -1,6 +1,7 @@
 #include "app/storage/preferences_provider.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/audio_tools.h"
 #include "presentation/audio/play_audio_on_enable.h"
@@ -25,6 +26,7 @@ nothing: {type: AudioClipRef, mode: Random}
 player: {components: [AudioPlayerComponent: {clip: tune}]}
 fading: {components: [AudioPlayerComponent: {mode: WeakReference, reference: audio/music/menu, stopOnDisable: true, requireFadeIn: true}]}
 own: {components: [PlayAudioOnEnable: {source: ., randomizePitch: true, pitchDiv: 0.25}, AudioSource: {clip: music/menu, volume: 0.5}]}
+button: {transform: RectTransform, components: [Button: {onClick: ".:Deactivate"}, ButtonSound: {clip: audio/ui/click}]}
 tools:
   components:
     - LoadAudioFromResources: {list: [{clip: audio/ui/click, path: new}, {clip: tune, path: absent}]}
@@ -35,7 +37,9 @@ tools:
     static Sound Play(const std::string& address) {
         return AudioManager::PlayAudioClip(Content::Load<AudioClipData>(address));
     }
-    std::vector<Ref<AudioSource>> SourcesInUse() const { return Manager->GetObject().GetComponentsInChildren<AudioSource>(); }
+    std::vector<Ref<AudioSource>> SourcesInUse() const {
+        return Manager->GetObject().GetComponentsInChildren<AudioSource>();
+    }
     float Decibels(std::string_view group) const { return Manager->MixerController().GetGroupVolumeRaw(group); }
 
     Ref<AudioManager> Manager = Instantiate(LoadTemplate<AudioManager>("audio/manager"));
@@ -174,6 +178,12 @@ TEST_F(AudioManagerTest, ASourceOfItsOwnStartsAfreshEachTimeItIsEnabled) {
         source->GetObject().SetActive(true);
     }
     EXPECT_THAT(pitches, ElementsAre(0.75f, 1));
+}
+
+TEST_F(AudioManagerTest, AButtonSoundsEvenWhenItsClickHidesIt) {
+    Instantiate(LoadTemplate<Button>("test/audio/button"))->OnClick.Raise();
+    RunFrames();
+    EXPECT_EQ(SourcesInUse().size(), 1u);
 }
 
 TEST_F(AudioManagerTest, TheToolsReplaceAndListClips) {
