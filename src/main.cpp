@@ -1,11 +1,9 @@
+#include "app/scopes/launch.h"
 #include "app/scopes/modules.h"
 #include "engine/application.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/format.h"
-#include "engine/base/strings.h"
-#include "engine/content/content.h"
 #include "engine/render/display.h"
-#include "engine/scene/scenes.h"
 #include "platform/files.h"
 
 #include <CLI/CLI.hpp>
@@ -15,29 +13,17 @@
 namespace dravelund {
 namespace {
 
-constexpr int SmallestSide = 160, LargestSide = 8192;
-
 struct Options {
     std::string DataFolder = platform::UserDataFolder("dravelund");
     std::optional<Vec2i> WindowSize;
 };
-
-Vec2i ParseWindowSize(std::string_view text) {
-    const auto [width, height] = SplitOnce(text, 'x');
-    const Vec2i size(ParseNumber<int>(width).value_or(0), ParseNumber<int>(height).value_or(0));
-    if (size != glm::clamp(size, SmallestSide, LargestSide))
-        throw CLI::ValidationError("--window", Format("expected WxH, such as 720x1280, with sides from {0} to {1}",
-                                                      SmallestSide, LargestSide));
-    return size;
-}
 
 void Play(const Options& options) {
     Application application({.DataFolder = options.DataFolder});
     Display::OpenWindow("Dravelund", options.WindowSize);
     AudioOutput::Get().OpenSpeakers();
     RegisterGameTypes();
-    // TODO: start with the root scope and the preloader, once they exist.
-    if (Content::Exists("scenes/gallery")) Scenes::Load("scenes/gallery");
+    LaunchGame();
     while (!Application::QuitRequested())
         application.Frame();
 }

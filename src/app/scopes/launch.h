@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <optional>
+#include <string>
+
+namespace dravelund {
+
+// Brings the game up in an application whose types are registered: its first scene, or the given one.
+void LaunchGame(const std::optional<std::string>& scene = std::nullopt);
+
+// "720x1280". Throws on anything else, and on a size that no window has.
+Vec2i ParseWindowSize(std::string_view text);
+
+} // namespace dravelund

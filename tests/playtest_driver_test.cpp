@@ -1,0 +1,50 @@
+#include "support/app_test.h"
+
+#include <sys/wait.h>
+
+namespace dravelund {
+namespace {
+
+constexpr const char* Scene = R"(
+components: [EventSystem]
+children:
+  Canvas:
+    transform: RectTransform
+    components: [Canvas]
+    children:
+      Open: {position: [0, 400], size: [400, 150], components: [Button: {onClick: "../Cover:Activate"}]}
+      Locked: {position: [0, -400], size: [400, 150], components: [Button: {interactable: false}]}
+      Cover:
+        anchor: stretch
+        active: false
+        components: [Button]
+        children:
+          Title: {size: [600, 100], components: [Label: {text: pause.title}]}
+)";
+
+// A driver that cannot fail would make every playtest worthless.
+TEST(PlaytestDriver, FailsAtTheStepThatAPlayerCouldNotTake) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"[tap: Open, expect: {visible: Cover, not: {usable: Open}}]", ""},
+        {"[tap: Locked]", "script.yaml:3: tap: after 5 s, Canvas/Locked is disabled"},
+        {"[tap: Open, tap: Open]", "Canvas/Open is covered by Canvas/Cover"},
+        {"[tap: Cover]", "nothing visible is called \"Cover\""},
+        {"[tap: Open, shot: cover]", "\"pause.title\" at Canvas/Cover/Title is a raw key"},
+        {"[wait: {text: Victory, within: 1}]", "after 1 s, no visible label says \"Victory\""},
+        {"[expect: {visibel: Open}]", "there is no such condition"}};
+    for (const auto& [steps, failure] : cases) {
+        const TempFolder folder;
+        folder.Write("extras/scenes/test.yaml", Scene);
+        folder.Write("script.yaml", Format("scene: scenes/test\ncontent: extras\nsteps: {0}\n", steps));
+        const int status =
+            std::system(Format("cd '{0}' && '{1}/playtest' script.yaml --data data --shots . >output 2>&1",
+                               folder.Path(), platform::ResourceFolder())
+                            .c_str());
+        EXPECT_EQ(WEXITSTATUS(status), *failure ? 1 : 0) << steps;
+        EXPECT_THAT(platform::ReadFile(folder / "output").value(), testing::HasSubstr(failure));
+        EXPECT_EQ(std::filesystem::exists(folder / "failure.png"), *failure != 0) << steps;
+    }
+}
+
+} // namespace
+} // namespace dravelund

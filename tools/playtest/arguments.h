@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/content/fields.h"
+
+namespace dravelund::playtest {
+
+template <class T>
+T As(const Node& node) {
+    T value{};
+    ReadValue(value, node);
+    return value;
+}
+
+inline const Node& Required(const Node& step, std::string_view key) {
+    const Node* value = step.Find(key);
+    if (!value) step.Fail("give `{0}`", key);
+    return *value;
+}
+
+template <class T>
+T ValueOr(const Node& step, std::string_view key, T fallback) {
+    const Node* value = step.Find(key);
+    return value ? As<T>(*value) : fallback;
+}
+
+// So that a misspelt option cannot pass for an absent one.
+inline void AllowOnly(const Node& step, std::initializer_list<std::string_view> keys) {
+    if (!step.IsMap()) return;
+    for (const Node& item : step.Items)
+        if (!std::ranges::count(keys, item.Key)) item.Fail("there is no such option");
+}
+
+} // namespace dravelund::playtest

@@ -1,0 +1,128 @@
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "playtest/arguments.h"
+#include "playtest/finger.h"
+#include "playtest/sight.h"
+
+// Touching the screen, and looking at it.
+namespace dravelund::playtest {
+namespace {
+
+// Like a player, a step gives a control this long to slide in and come free.
+constexpr double Patience = 5;
+constexpr float StillInPixels = 2;
+
+Vec2 ShareOfScreen(const Node& node) {
+    return As<Vec2>(node) * Vec2(Screen::Size());
+}
+
+Vec2 MiddleOf(const GameObject& object) {
+    return VisibleScreenRect(object).value().Center();
+}
+
+// Finds the first such object that can be worked.
+Objection Reach(const std::string& name, Vec2& point) {
+    Objection objection = Format("nothing visible is called \"{0}\"", name);
+    for (const GameObject* object : FindVisible(name)) {
+        objection = WhyUnreachable(*object);
+        point = MiddleOf(*object);
+        if (!objection) break;
+    }
+    return objection;
+}
+
+// A name, or [x, y] as shares of the screen from its lower left.
+Vec2 AwaitPoint(Script& script, const Node& target) {
+    if (target.IsList()) return ShareOfScreen(target);
+    Vec2 point(-1000);
+    script.Await(
+        [&]() -> Objection {
+            const Vec2 before = point;
+            if (Objection objection = Reach(target.AsText(), point)) return objection;
+            return Length(point - before) < StillInPixels ? Objection()
+                                                          : Format("\"{0}\" is still moving", target.Text);
+        },
+        Patience);
+    return point;
+}
+
+// The end of a drag need only be seen.
+Vec2 VisiblePoint(const Node& target) {
+    if (target.IsList()) return ShareOfScreen(target);
+    const std::vector<GameObject*> found = FindVisible(target.AsText());
+    if (found.empty()) target.Fail("nothing visible is called \"{0}\"", target.Text);
+    return MiddleOf(*found.front());
+}
+
+void Drag(Script& script, const Node& step) {
+    AllowOnly(step, {"from", "to", "by", "seconds", "hold"});
+    const Vec2 from = AwaitPoint(script, Required(step, "from"));
+    const Node* by = step.Find("by");
+    const Vec2 to = by ? from + ShareOfScreen(*by) : VisiblePoint(Required(step, "to"));
+
+    Finger finger;
+    finger.Press(from);
+    script.Game.RunFrames();
+    finger.Slide(script.Game, to, ValueOr(step, "seconds", 0.3));
+    script.Game.RunSeconds(ValueOr(step, "hold", 0.0));
+    finger.Release();
+    script.Game.RunFrames(2);
+}
+
+void Scroll(Script& script, const Node& step) {
+    AllowOnly(step, {"over", "notches"});
+    const Vec2 point = AwaitPoint(script, Required(step, "over"));
+    Input::Inject(platform::MouseEvent{platform::PointerAction::Move, point + Vec2(Screen::Corner())});
+    Input::Inject(platform::WheelEvent{{0, As<float>(Required(step, "notches"))}});
+    script.Game.RunFrames(2);
+}
+
+void Shoot(Script& script, const Node& step) {
+    script.Game.Photograph(step.AsText());
+    if (const Objection objection = FindBadLabels()) step.Fail(*objection);
+}
+
+// Lifts a test of one text to a condition on a text or a list of them.
+Vocabulary::Condition ForEach(Objection (*judge)(const std::string&)) {
+    return [judge](Session& game, const Node& texts) -> Objection {
+        if (!game.IsRunning()) return "the game has quit";
+        for (const Node& text : texts.IsScalar() ? std::vector{texts} : texts.AsList())
+            if (Objection objection = judge(text.AsText())) return objection;
+        return std::nullopt;
+    };
+}
+
+Objection ShowsText(const std::string& text) {
+    const auto shows = [&](const Ref<Label>& label) { return label->PlainText().find(text) != std::string::npos; };
+    return std::ranges::any_of(VisibleLabels(), shows) ? Objection() : Format("no visible label says \"{0}\"", text);
+}
+
+Objection IsVisible(const std::string& name) {
+    return FindVisible(name).empty() ? Format("nothing visible is called \"{0}\"", name) : Objection();
+}
+
+Objection IsGone(const std::string& name) {
+    return FindVisible(name).empty() ? Objection() : Format("\"{0}\" is still visible", name);
+}
+
+Objection IsUsable(const std::string& name) {
+    Vec2 point;
+    return Reach(name, point);
+}
+
+} // namespace
+
+void AddInterfaceWords(Vocabulary& words) {
+    words.Steps["tap"] = [](Script& script, const Node& step) { Finger().Tap(script.Game, AwaitPoint(script, step)); };
+    words.Steps["drag"] = Drag;
+    words.Steps["scroll"] = Scroll;
+    words.Steps["shot"] = Shoot;
+
+    words.Conditions["text"] = ForEach(ShowsText);
+    words.Conditions["visible"] = ForEach(IsVisible);
+    words.Conditions["gone"] = ForEach(IsGone);
+    words.Conditions["usable"] = ForEach(IsUsable);
+}
+
+} // namespace dravelund::playtest

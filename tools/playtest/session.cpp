@@ -1,0 +1,76 @@
+#include "playtest/session.h"
+
+#include "app/scopes/launch.h"
+#include "app/scopes/modules.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace dravelund::playtest {
+
+Session::Session(SessionOptions options)
+    : _options(std::move(options)), _clock(std::make_shared<VirtualClock>(_options.Seed)) {}
+
+Session::~Session() = default;
+
+void Session::EnsureRunning() {
+    if (IsRunning()) return;
+    _application.emplace(ApplicationSettings{_options.DataFolder, _options.ContentFolders, _clock});
+    Log::SetEcho(false);
+    Log::Written().Subscribe(&_listener, [this](const LogEntry& entry) { _log.push_back(entry); });
+    Screen::SetWindowSize(_options.WindowSize);
+    RegisterGameTypes();
+    Launching.Raise();
+    LaunchGame(_options.Scene);
+    RunFrames();
+}
+
+void Session::Quit() {
+    _application.reset();
+    RequireNoErrors();
+}
+
+void Session::RunFrames(int count) {
+    for (; count > 0 && IsRunning(); --count) {
+        BeforeFrame.Raise();
+        _application->Frame();
+        RequireNoErrors();
+        if (Application::QuitRequested()) Quit();
+    }
+}
+
+void Session::RunSeconds(double seconds) {
+    RunFrames(CeilToInt(seconds * DefaultFrameRate));
+}
+
+void Session::Resize(Vec2i size) {
+    _options.WindowSize = size;
+    Input::Inject(platform::ResizeEvent{size});
+}
+
+std::filesystem::path Session::Photograph(const std::string& name) {
+    const std::filesystem::path file = _options.ShotsFolder / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    Display::Photograph().SavePng(file);
+    return file;
+}
+
+void Session::RequireNoErrors() {
+    while (_checkedLines < _log.size()) {
+        const LogEntry& entry = _log[_checkedLines++];
+        const auto allows = [&](const std::string& text) { return entry.Message.find(text) != std::string::npos; };
+        if (entry.Level >= LogLevel::Error && std::ranges::none_of(_allowedErrors, allows))
+            throw Error("the game logged: {0} ({1})", entry.Message, entry.Place());
+    }
+}
+
+Container& Session::Services() {
+    EnsureRunning();
+    Container* services = Scenes::Active().Services();
+    if (!services) throw Error("the scene has no services");
+    return *services;
+}
+
+} // namespace dravelund::playtest

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/application.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "engine/container/container.h"
+#include "engine/content/node.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace dravelund::playtest {
+
+struct SessionOptions {
+    std::filesystem::path DataFolder;
+    std::filesystem::path ShotsFolder;
+    std::vector<std::filesystem::path> ContentFolders;
+    std::uint64_t Seed = 1;
+    Vec2i WindowSize{720, 1280};
+    std::optional<std::string> Scene; // In place of the game's first.
+};
+
+// The real application on virtual time, drawn only when it is photographed. It launches when a step first needs it,
+// so that earlier steps can prepare its data folder.
+class Session {
+public:
+    explicit Session(SessionOptions options);
+    ~Session();
+
+    const SessionOptions& Options() const { return _options; }
+    VirtualClock& Clock() const { return *_clock; }
+
+    bool IsRunning() const { return _application.has_value(); }
+    void EnsureRunning();
+    void Quit();
+    // Raised when the game's types are known and nothing is loaded yet.
+    Event<> Launching;
+
+    // These throw on a logged error that the script did not expect. When the game asks to quit, it does.
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+    // Raised before each frame, for whatever plays by itself.
+    Event<> BeforeFrame;
+
+    // A service of the active scene.
+    template <class T>
+    T& Resolve() {
+        return Services().Resolve<T>();
+    }
+
+    void Resize(Vec2i size);
+    // Returns the file.
+    std::filesystem::path Photograph(const std::string& name);
+
+    const std::vector<LogEntry>& LogLines() const { return _log; }
+    // Errors that contain this text are welcome from now on.
+    void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
+    void RequireNoErrors();
+
+private:
+    Container& Services();
+
+    SessionOptions _options;
+    std::shared_ptr<VirtualClock> _clock;
+    std::vector<LogEntry> _log;
+    std::size_t _checkedLines = 0;
+    std::vector<std::string> _allowedErrors;
+    Owner _listener;
+    std::optional<Application> _application;
+};
+
+} // namespace dravelund::playtest

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/label.h"
+#include "playtest/script.h"
+
+// What a player sees on the screen, and can reach.
+namespace dravelund::playtest {
+
+// Those on the overlay canvases that have a text.
+std::vector<Ref<Label>> VisibleLabels();
+
+// The visible objects that go by this name: labels with exactly this text, in either case, then objects whose path
+// ends so.
+std::vector<GameObject*> FindVisible(std::string_view name);
+
+// Why a finger on its middle would not work it.
+Objection WhyUnreachable(const GameObject& object);
+
+// Labels that show a raw key or overflow their box.
+Objection FindBadLabels();
+
+} // namespace dravelund::playtest
