@@ -2,11 +2,14 @@
 
 #include "app/localisation/localization_map.h"
 #include "app/localisation/localization_settings.h"
+#include "app/localisation/localized_sprite_renderer.h"
+#include "app/localisation/localized_text.h"
 
 namespace dravelund {
 
 void RegisterLocalisationTypes() {
-    Types::Add<LocalizationSettings>();
+    Types::Add<LocalizationSettings, FontConfig>();
+    Types::Add<LocalizedText, LocalizedTextWithParameters, LocalizedFont, LocalizedSpriteRenderer>();
     LocalizationMap::MountTables();
 }
 

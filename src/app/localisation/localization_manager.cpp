@@ -67,6 +67,10 @@ bool LocalizationManager::Exists(std::string_view key) {
                                               [&](const auto& language) { return HasText(*language.second, key); });
 }
 
+AssetRef<Font> LocalizationManager::GetFont(const std::string& twoLetterISOLanguageName) const {
+    return LocalizationSettings::Load().GetFontConfig().GetFont(twoLetterISOLanguageName);
+}
+
 void LocalizationManager::FollowSave() {
     LocalizationStorageData& record = _storageService.LocalizationData();
     _saveListener.Reset();

@@ -6,6 +6,9 @@
 #include "engine/base/event.h"
 
 namespace dravelund {
+namespace engine {
+class Font;
+}
 
 class ILanguageStorage;
 class LocalizationSettings;
@@ -44,6 +47,10 @@ public:
     const std::string& ActiveTwoLetterISOLanguageName() const { return _activeCode; }
     std::string ActiveNativeLocaleName() const { return _activeMap ? _activeMap->LocaleNativeName() : ""; }
     AssetRef<LocalizationMap> GetMap() const { return _activeMap; }
+
+    // For a language without a font these log an error and give none.
+    AssetRef<Font> GetFont() const { return GetFont(_activeCode); }
+    AssetRef<Font> GetFont(const std::string& twoLetterISOLanguageName) const;
 
     const Maps& LocalizationMaps() const { return _localizationMaps; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localisation/font_config.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset_reference.h"
 
@@ -18,10 +19,12 @@ public:
     const MapDictionary& Maps() const { return _localizationMaps; }
     // For a player whose own language has no table.
     const std::string& DefaultLocale() const { return _defaultLocale; }
+    const FontConfig& GetFontConfig() const { return *_fontConfig; }
 
 private:
     MapDictionary _localizationMaps;
     std::string _defaultLocale;
+    AssetRef<FontConfig> _fontConfig;
 };
 
 } // namespace dravelund

@@ -1,5 +1,6 @@
 #include "app/scopes/modules.h"
 
+#include "app/gallery/gallery.h"
 #include "app/localisation/localisation_types.h"
 #include "core/ecs/types.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes() {
     RegisterStatModifierTypes();
     RegisterAudioTypes();
     RegisterLocalisationTypes();
+    Types::Add<Gallery>();
 }
 
 } // namespace dravelund

@@ -12,6 +12,7 @@
 #include "engine/ui/masks.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/tint.h"
 #include "engine/ui/toggle.h"
 
 namespace dravelund::engine {
@@ -27,7 +28,7 @@ void DrawCanvases(CanvasMode mode, DrawList& list) {
 } // namespace
 
 void InstallInterface() {
-    Types::Add<RectTransform, Canvas, CanvasGroup, EventSystem, Font, Image, Label, RectMask, HoleImage>();
+    Types::Add<RectTransform, Canvas, CanvasGroup, EventSystem, Font, Image, Label, RectMask, HoleImage, Tint>();
     Types::Add<Button, Toggle, Slider, ScrollRect>();
     Types::Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter,
                AspectRatioFitter>();

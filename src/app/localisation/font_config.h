@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/utils/serialized_dictionary.h"
+#include "engine/text/font.h"
+
+namespace dravelund {
+
+// The font that each language's texts are shown in.
+class FontConfig : public Asset {
+public:
+    using FontDictionary = SerializedDictionary<std::string, AssetRef<Font>>;
+
+    void Describe(Fields& fields) override;
+
+    const FontDictionary& Fonts() const { return _fonts; }
+    // Logs an error and gives none for a language without one.
+    AssetRef<Font> GetFont(const std::string& twoLetterISOLanguageName) const;
+
+private:
+    FontDictionary _fonts;
+};
+
+} // namespace dravelund
