@@ -36,7 +36,8 @@ void Gallery::Start() {
             Say("gallery.slid", value);
         });
     for (const Ref<ScrollRect>& list : GetObject().GetComponentsInChildren<ScrollRect>(true))
-        list->OnValueChanged.Subscribe(this, [this](Vec2 position) { Say("gallery.scrolled", Clamp01(1 - position.y)); });
+        list->OnValueChanged.Subscribe(this,
+                                       [this](Vec2 position) { Say("gallery.scrolled", Clamp01(1 - position.y)); });
 }
 
 } // namespace dravelund
