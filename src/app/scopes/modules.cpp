@@ -3,8 +3,17 @@
 #include "app/gallery/gallery.h"
 #include "app/localisation/localisation_types.h"
 #include "core/ecs/types.h"
+#include "gameplay/abilities/types.h"
+#include "gameplay/actors/types.h"
+#include "gameplay/combat/diseases/types.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
 #include "presentation/audio/types.h"
+#include "meta/hero/types.h"
+#include "meta/progression/types.h"
+#include "presentation/animation/types.h"
+#include "progression/achievements/types.h"
+#include "scenario/types.h"
+#include "ui/menu/shop/types.h"
 
 namespace dravelund {
 
@@ -15,6 +24,15 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterLocalisationTypes();
     Types::Add<Gallery>();
+    RegisterAnimationTypes();
+    RegisterDiseaseTypes();
+    RegisterAbilityTypes();
+    RegisterActorTypes();
+    RegisterScenarioTypes();
+    RegisterAchievementTypes();
+    RegisterHeroMetaTypes();
+    RegisterMetaProgressionTypes();
+    RegisterShopTypes();
 }
 
 } // namespace dravelund

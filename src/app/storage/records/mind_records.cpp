@@ -1,0 +1,87 @@
+#include "app/storage/records/mind_records.h"
+
+#include "app/storage/records/null_text.h"
+#include "meta/hero/base_mind_modifier.h"
+#include "meta/hero/thought.h"
+
+namespace dravelund {
+
+void ThoughtStorageData::Describe(Fields& fields) {
+    NullWhenEmpty(fields("Id", Id));
+    fields("Color", Color);
+    fields("Type", Type);
+    fields("Rarity", Rarity);
+    fields("ExperienceGain", ExperienceGain);
+    fields("CurrentEnergy", CurrentEnergy);
+    fields("EnergyCapacity", EnergyCapacity);
+    fields("DustGain", DustGain);
+    fields("Power", Power);
+    fields("AmbitionIdx", AmbitionIdx);
+    fields("AmbitionStageIdx", AmbitionStageIdx);
+    fields("NarrativeIdx", NarrativeIdx);
+    fields("DidUnlockNarrative", DidUnlockNarrative);
+    fields("Modifiers", Modifiers);
+}
+
+void HeroMindStorageData::Describe(Fields& fields) {
+    fields("HeroAmbitions", HeroAmbitions);
+    fields("Inventory", Inventory);
+    fields("Slots", Slots);
+}
+
+void BookStorageData::Describe(Fields& fields) {
+    NullWhenEmpty(fields("BookInstanceId", BookInstanceId));
+    NullWhenEmpty(fields("BookDataId", BookDataId));
+    fields("BookNarrativeIdx", BookNarrativeIdx);
+    fields("BookNarrativeQuoteIdx", BookNarrativeQuoteIdx);
+}
+
+void OwnedBookData::Describe(Fields& fields) {
+    fields("BookIdx", BookIdx);
+    fields("BookNarrativeIndices", BookNarrativeIndices);
+}
+
+void MindStorageData::Describe(Fields& fields) {
+    fields("HeroIdToMind", HeroIdToMind);
+    fields("Books", Books);
+    fields("OwnedBooks", OwnedBooks);
+    fields("UnlockedSlots", UnlockedSlots);
+}
+
+ThoughtStorageData ThoughtStorageData::Of(const Thought& thought) {
+    ThoughtStorageData saved{.Id = thought.Id,
+                             .Color = thought.Colors,
+                             .Type = thought.Type,
+                             .Rarity = thought.Rarity,
+                             .ExperienceGain = thought.ExperienceGain,
+                             .CurrentEnergy = thought.CurrentEnergy,
+                             .EnergyCapacity = thought.EnergyCapacity,
+                             .DustGain = thought.DustGain,
+                             .Power = thought.Power,
+                             .AmbitionIdx = thought.AmbitionIdx,
+                             .AmbitionStageIdx = thought.AmbitionStageIdx,
+                             .NarrativeIdx = thought.NarrativeIdx,
+                             .DidUnlockNarrative = thought.DidUnlockNarrative};
+    for (const AssetRef<BaseMindModifier> modifier : thought.Modifiers())
+        saved.Modifiers.push_back(modifier->Id);
+    return saved;
+}
+
+const ThoughtStorageData* HeroMindStorageData::ThoughtInSlot(std::size_t slot) const {
+    return slot < Slots.size() && Slots[slot] ? &*Slots[slot] : nullptr;
+}
+
+void HeroMindStorageData::SetSlot(std::size_t slot, std::optional<ThoughtStorageData> thought) {
+    if (slot >= Slots.size()) {
+        if (!thought) return;
+        Slots.resize(slot + 1);
+    }
+    Slots[slot] = std::move(thought);
+}
+
+void MindStorageData::UnlockSlot(std::size_t slot) {
+    if (slot >= UnlockedSlots.size()) UnlockedSlots.resize(slot + 1);
+    UnlockedSlots[slot] = true;
+}
+
+} // namespace dravelund

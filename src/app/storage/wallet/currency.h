@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dravelund {
+
+enum class CurrencyEnum { Gold, Key, MindDust };
+
+} // namespace dravelund

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gameplay/combat/damage/damage_components.h"
+#include "gameplay/combat/inventory/item_description.h"
+
+namespace dravelund {
+
+struct AbilityDescription : ItemDescription {
+    void Describe(Fields& fields);
+
+    int MaxLevel = 1;
+    DamageTypeEnum DamageType = DamageTypeEnum::Physical;
+    LocalizationKey DescriptionLocalizationKey;
+};
+
+// The description that all levels of one ability share. In content its fields are the description's own.
+class AbilityDescriptionSo : public Asset {
+public:
+    void Describe(Fields& fields) override { AbilityDescription.Describe(fields); }
+
+    dravelund::AbilityDescription AbilityDescription;
+};
+
+} // namespace dravelund

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "core/ecs/entity_data.h"
+#include "core/ecs/physics/collider_components.h"
+#include "core/utils/pool_game_object.h"
+#include "engine/base/color.h"
+#include "gameplay/actors/actor_components.h"
+
+namespace dravelund {
+namespace engine {
+class Sprite;
+}
+
+class CharacterAnimations;
+class SheetAnimationSo;
+
+// What heroes and enemies have in common. One asset serves every entity of its kind.
+class CharacterData : public PoolEntityData<PoolGameObject> {
+public:
+    void Describe(Fields& fields) override;
+    Entity CreateEntity() override;
+
+    std::string CharacterName() const { return NameKey ? NameKey.GetString() : _characterName; }
+    AssetRef<SheetAnimationSo> IdleAnimation() const;
+    AssetRef<Sprite> PreviewSprite() const;
+
+    std::string CharacterId; // The save and the statistics know it by this.
+    LocalizationKey NameKey;
+    int MaxHealth = 0;
+    float MovementSpeed = 0;
+    AssetRef<CharacterAnimations> Animations;
+    Vec2 PreviewImageOffset{};
+    float PreviewImageScale = 1;
+
+protected:
+    PoolSettings GetPoolSettings() const override { return {}; }
+    std::shared_ptr<IPoolObject> CreatePoolEntity() override;
+
+    std::string _characterName;
+    float _knockbackImmunity = 0;
+    bool _canGoThroughObstacles = false;
+    MovementSpace _movementType = MovementSpace::Ground;
+    ColliderComponent _collider{};
+
+    bool _useQuadRenderer = true; // Otherwise it is a pooled copy of the template.
+    Template<GameObject> _template;
+    float _height = 0;
+    float _scale = 1;
+    Color _tint{1, 1, 1, 1};
+    bool _rotateToTarget = true;
+    bool _useOutline = false;
+    Color _defaultOutlineColor{};
+    bool _overrideCorpseLifetime = false;
+    float _corpseLifetime = 10;
+
+    bool _healthBar = false;
+    float _width = 0.75f;
+    float _healthBarHeight = 0.5f;
+    float _healthBarYOffset = 0;
+    bool _livesView = false;
+    Vec2 _livesViewSize{1, 0.5f};
+    Vec2 _livesViewLocalPositionOffset{0.4f, 1.7f};
+};
+
+} // namespace dravelund

@@ -1,0 +1,22 @@
+#include "gameplay/actors/character_lists.h"
+
+#include "engine/content/fields.h"
+#include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/hero_data.h"
+
+namespace dravelund {
+
+void CharactersPool::Describe(Fields& fields) {
+    fields("characters", Characters).NotEmpty();
+}
+
+AssetRef<HeroData> CharactersPool::Find(const std::string& heroId) const {
+    const auto found = std::ranges::find(Characters, heroId, &HeroData::CharacterId);
+    return found == Characters.end() ? nullptr : *found;
+}
+
+void EnemiesContainer::Describe(Fields& fields) {
+    fields("enemies", Enemies).NotEmpty();
+}
+
+} // namespace dravelund

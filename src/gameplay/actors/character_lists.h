@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/content/asset.h"
+
+#include <vector>
+
+namespace dravelund {
+
+class EnemyData;
+class HeroData;
+
+// All the heroes. A new player starts with the first.
+class CharactersPool : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    // Empty for an unknown id.
+    AssetRef<HeroData> Find(const std::string& heroId) const;
+
+    std::vector<AssetRef<HeroData>> Characters;
+};
+
+// Enemies for a wave to draw from.
+class EnemiesContainer : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::vector<AssetRef<EnemyData>> Enemies;
+};
+
+} // namespace dravelund

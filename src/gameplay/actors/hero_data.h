@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gameplay/actors/character_data.h"
+
+#include <vector>
+
+namespace dravelund {
+
+class AbilityData;
+class ArtefactData;
+
+// A character that the player steers.
+class HeroData : public CharacterData {
+public:
+    static constexpr float PickUpRange = 0.95f;
+
+    void Describe(Fields& fields) override;
+
+    // The first of its start abilities, if it has any.
+    AssetRef<AbilityData> HeroUniqueAbility() const { return _startAbilities.empty() ? nullptr : _startAbilities[0]; }
+    bool HasBerserkAnimations() const { return bool(_berserkAnimations); }
+
+    LocalizationKey Description;
+    int CriticalHitChance = 5;
+    std::vector<AssetRef<AbilityData>> HeroAbilitiesPool; // Offered at its level-ups alone.
+    // In percent points, on top of 100.
+    int FireDamage = 0;
+    int ColdDamage = 0;
+    int MagicDamage = 0;
+    int BloodDamage = 0;
+    bool AddAimingComponent = false;
+
+private:
+    // TODO: the dash, the evasion and the weapon that fires at a level-up.
+    float _criticalHitDamageMultiplierComponent = 2.5f;
+    AssetRef<CharacterAnimations> _berserkAnimations;
+    std::vector<AssetRef<AbilityData>> _startAbilities;
+    std::vector<AssetRef<ArtefactData>> _startArtefacts;
+};
+
+// The heroes that can be played.
+class HeroesRegistry : public Asset {
+public:
+    void Describe(Fields& fields) override;
+    bool ValidateThatHeroesAreUnique() const;
+
+    std::vector<AssetRef<HeroData>> Heroes;
+};
+
+} // namespace dravelund

@@ -1,0 +1,67 @@
+#include "gameplay/actors/skins.h"
+
+#include "engine/base/log.h"
+#include "engine/content/fields.h"
+#include "gameplay/actors/hero_data.h"
+#include "presentation/animation/sheet_animation.h"
+
+namespace dravelund {
+
+void SkinData::Describe(Fields& fields) {
+    fields("skinId", SkinId).Required().Unique("skins");
+    fields("nameKey", SkinNameLocalizationKey);
+    fields("descriptionKey", SkinDescriptionLocalizationKey);
+    fields("animations", Animations);
+    fields("berserkAnimations", BerserkAnimations);
+}
+
+void SkinCollection::Describe(Fields& fields) {
+    fields("defaultSkin", DefaultSkin).Required();
+    fields("skins", Skins).Required();
+}
+
+void CharactersSkinRegistry::Describe(Fields& fields) {
+    fields("skinsDictionary", _skinsDictionary);
+}
+
+AssetRef<SkinData> CharactersSkinRegistry::GetDefaultSkin(const HeroData& hero) const {
+    return GetDefaultSkin(hero.CharacterId);
+}
+
+AssetRef<SkinData> CharactersSkinRegistry::GetDefaultSkin(const std::string& heroId) const {
+    if (const SkinCollection* collection = FindCollection(heroId)) return collection->DefaultSkin;
+    Log::Error("Default Skins Not Found: {0}", heroId);
+    return nullptr;
+}
+
+std::vector<AssetRef<SkinData>> CharactersSkinRegistry::GetAvailableSkins(const HeroData& hero) const {
+    return GetAvailableSkins(hero.CharacterId);
+}
+
+std::vector<AssetRef<SkinData>> CharactersSkinRegistry::GetAvailableSkins(const std::string& heroId) const {
+    if (const SkinCollection* collection = FindCollection(heroId)) return collection->Skins;
+    Log::Error("Skins Not Found: {0}", heroId);
+    return {};
+}
+
+bool CharactersSkinRegistry::IsDefaultSkin(const SkinData& skin) const {
+    return std::ranges::any_of(_skinsDictionary,
+                               [&](const auto& entry) { return entry.second.DefaultSkin->SkinId == skin.SkinId; });
+}
+
+AssetRef<SkinData> CharactersSkinRegistry::GetSkin(const std::string& skinId) const {
+    for (const auto& [hero, collection] : _skinsDictionary) {
+        for (const AssetRef<SkinData> skin : collection.Skins)
+            if (skin->SkinId == skinId) return skin;
+        if (collection.DefaultSkin->SkinId == skinId) return collection.DefaultSkin;
+    }
+    return nullptr;
+}
+
+const SkinCollection* CharactersSkinRegistry::FindCollection(const std::string& heroId) const {
+    for (const auto& [hero, collection] : _skinsDictionary)
+        if (hero->CharacterId == heroId) return &collection;
+    return nullptr;
+}
+
+} // namespace dravelund

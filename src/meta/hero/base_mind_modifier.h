@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/ecs/entity.h"
+
+namespace dravelund {
+
+// What a slotted thought does to a run.
+class BaseMindModifier : public Asset {
+public:
+    void Describe(Fields& fields) override;
+    virtual void Apply(Entity hero) = 0;
+
+    std::string Id; // The save knows it by this.
+};
+
+} // namespace dravelund

@@ -1,0 +1,28 @@
+#include "meta/hero/thought.h"
+
+#include "app/storage/records/mind_records.h"
+
+namespace dravelund {
+
+Thought::Thought(const ThoughtStorageData& saved)
+    : Id(saved.Id),
+      Colors(saved.Color),
+      Type(saved.Type),
+      Rarity(saved.Rarity),
+      Power(saved.Power),
+      ExperienceGain(saved.ExperienceGain),
+      CurrentEnergy(saved.CurrentEnergy),
+      EnergyCapacity(saved.EnergyCapacity),
+      DustGain(saved.DustGain),
+      AmbitionIdx(saved.AmbitionIdx),
+      AmbitionStageIdx(saved.AmbitionStageIdx),
+      NarrativeIdx(saved.NarrativeIdx),
+      DidUnlockNarrative(saved.DidUnlockNarrative) {}
+
+void Thought::SetContent(AssetRef<Sprite> icon, AssetRef<Sprite> rarityIcon, LocalizationKey narrativeKey) {
+    Icon = icon;
+    RarityIcon = rarityIcon;
+    NarrativeKey = std::move(narrativeKey);
+}
+
+} // namespace dravelund

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "engine/base/event.h"
+#include "engine/content/asset.h"
+#include "meta/hero/thought_kinds.h"
+
+#include <vector>
+
+namespace dravelund {
+namespace engine {
+class Sprite;
+}
+
+class BaseMindModifier;
+struct ThoughtStorageData;
+
+// One thought in a hero's mind. Thoughts are compared by identity.
+class Thought {
+public:
+    Thought() = default;
+    // Without its modifiers, pictures and text, which the save does not hold as they are.
+    explicit Thought(const ThoughtStorageData& saved);
+
+    void SetContent(AssetRef<Sprite> icon, AssetRef<Sprite> rarityIcon, LocalizationKey narrativeKey);
+    void AddModifier(AssetRef<BaseMindModifier> modifier) { _modifiers.push_back(modifier); }
+    const std::vector<AssetRef<BaseMindModifier>>& Modifiers() const { return _modifiers; }
+    // TODO: spending energy and unlocking the narrative.
+
+    std::string Id;
+    ThoughtColor Colors{};
+    ThoughtType Type = ThoughtType::Thought;
+    ThoughtRarity Rarity = ThoughtRarity::Common;
+    int Power = 0;
+    float ExperienceGain = 0;
+    float CurrentEnergy = 0; // In runs.
+    float EnergyCapacity = 0;
+    int DustGain = 0;
+
+    AssetRef<Sprite> Icon;
+    AssetRef<Sprite> RarityIcon;
+    LocalizationKey NarrativeKey;
+    // Where the narrative's text comes from.
+    int AmbitionIdx = 0;
+    int AmbitionStageIdx = 0;
+    int NarrativeIdx = 0;
+    bool DidUnlockNarrative = false;
+
+private:
+    std::vector<AssetRef<BaseMindModifier>> _modifiers;
+};
+
+} // namespace dravelund

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "core/utils/serialized_dictionary.h"
+#include "engine/content/asset.h"
+#include "meta/hero/thought_kinds.h"
+
+#include <array>
+#include <vector>
+
+namespace dravelund {
+
+class HeroData;
+
+struct ThoughtsByColor {
+    void Describe(Fields& fields);
+
+    std::vector<LocalizationKey> Red, Green, Blue, Yellow;
+};
+
+struct ThoughtsByRarity {
+    void Describe(Fields& fields);
+    const ThoughtsByColor& Get(ThoughtRarity rarity) const;
+
+    ThoughtsByColor Common, Uncommon, Rare;
+};
+
+struct StageThoughts {
+    void Describe(Fields& fields);
+    const ThoughtsByRarity& Get(ThoughtType type) const { return type == ThoughtType::Thought ? Thoughts : Ideas; }
+
+    ThoughtsByRarity Thoughts, Ideas;
+};
+
+using AmbitionThoughts = std::array<StageThoughts, StagesPerAmbition>;
+using HeroThoughts = std::array<AmbitionThoughts, AmbitionCount>;
+
+// The texts that thoughts can carry, by hero, ambition, stage, type, rarity and colour.
+class ThoughtsNarrativeProvider : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    // How many texts there are of each colour. Empty for a hero that has none.
+    OrderedMap<ThoughtColor, int> GetMaxValues(const HeroData& hero, int ambitionIdx, int stageIdx, ThoughtType type,
+                                               ThoughtRarity rarity) const;
+    // TODO: a thought's own text, and a random one.
+
+    SerializedDictionary<AssetRef<HeroData>, HeroThoughts> Heroes;
+};
+
+} // namespace dravelund

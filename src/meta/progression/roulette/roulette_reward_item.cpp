@@ -1,0 +1,14 @@
+#include "meta/progression/roulette/roulette_reward_item.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/sprite.h"
+
+namespace dravelund {
+
+void BaseRouletteRewardItem::Describe(Fields& fields) {
+    fields("id", Id).Required();
+    fields("nameKey", NameKey);
+    fields("icon", Icon);
+}
+
+} // namespace dravelund

@@ -1,0 +1,13 @@
+#include "progression/achievements/types.h"
+
+#include "progression/achievements/achievements_so.h"
+
+namespace dravelund {
+
+void RegisterAchievementTypes() {
+    Types::Add<AchievementsSo, KillAnyEnemyAchievementData, KillEnemyAchievementData, KillBossAchievementData,
+               CompleteStageAchievementData, HeroLevelAchievementData, MetaUpgradeAchievementData,
+               AbilityLevelAchievementData, KillAllEnemiesAchievementData, UpgradeAllAbilitiesAchievementData>();
+}
+
+} // namespace dravelund

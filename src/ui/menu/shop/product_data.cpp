@@ -1,0 +1,31 @@
+#include "ui/menu/shop/product_data.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/content/fields.h"
+#include "engine/render/sprite.h"
+#include "presentation/animation/sheet_animation.h"
+
+namespace dravelund {
+
+void ProductData::Describe(Fields& fields) {
+    fields("productIcon", _productIcon);
+    fields("productSheetAnimation", ProductSheetAnimation);
+    fields("highlightInShop", HighlightInShop);
+    fields("showGodRaysInShop", ShowGodRaysInShop);
+    fields("productNameKey", TitleLocalizationKey);
+    fields("productDescriptionKey", _productDescriptionKey);
+    fields("valueIncrease", ValueIncrease).AtLeast(0);
+    fields("shopAppearAudio", ShopAppearAudio);
+}
+
+AssetRef<Sprite> ProductData::ProductIcon() const {
+    return HasAnimation() ? ProductSheetAnimation->Animation.Frames.at(0) : _productIcon;
+}
+
+void GameProductData::Describe(Fields& fields) {
+    ProductData::Describe(fields);
+    fields("currency", Currency);
+    fields("price", _price).AtLeast(0);
+}
+
+} // namespace dravelund

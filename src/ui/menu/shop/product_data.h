@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "app/storage/wallet/currency.h"
+#include "engine/content/asset.h"
+
+namespace dravelund {
+namespace engine {
+class Sprite;
+class AudioClip;
+} // namespace engine
+
+class SheetAnimationSo;
+
+// Something that the player can buy: how it looks in the shop, and what it gives.
+class ProductData : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    bool HasAnimation() const { return bool(ProductSheetAnimation); }
+    // The animation's first frame, if it has one.
+    AssetRef<Sprite> ProductIcon() const;
+    std::string Title() const { return TitleLocalizationKey.GetString(); }
+    virtual std::string Description() const { return _productDescriptionKey.GetString(); }
+
+    // Gives what has been paid for.
+    virtual void GetReward() = 0;
+
+    AssetRef<SheetAnimationSo> ProductSheetAnimation;
+    bool HighlightInShop = false;
+    bool ShowGodRaysInShop = false;
+    LocalizationKey TitleLocalizationKey;
+    int ValueIncrease = 0; // Shown as a badge from 1 up.
+    AssetRef<AudioClip> ShopAppearAudio;
+
+protected:
+    AssetRef<Sprite> _productIcon;
+    LocalizationKey _productDescriptionKey;
+};
+
+// A product that is paid for from the wallet. A plain one is only a price: whoever sells it gives the goods.
+class GameProductData : public ProductData {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override {}
+
+    virtual int Price() const { return _price; }
+
+    CurrencyEnum Currency = CurrencyEnum::Gold;
+
+private:
+    int _price = 0;
+};
+
+} // namespace dravelund
