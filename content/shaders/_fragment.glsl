@@ -6,6 +6,9 @@ precision mediump sampler2DArray;
 
 in vec2 vUv;         // in the atlas
 in vec2 vLocal;      // (0, 0) to (1, 1) across the quad, the image or the screen
+#if QUADS
+flat
+#endif
 in vec4 vTint;       // premultiplied; includes the material's _Color and emission
 flat in float vPage; // -1: no picture, -2: a glyph
 flat in vec4 vGlow;

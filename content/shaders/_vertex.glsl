@@ -3,6 +3,9 @@ uniform mat4 uProjection;
 
 out vec2 vUv;
 out vec2 vLocal;
+#if QUADS
+flat
+#endif
 out vec4 vTint;
 flat out float vPage;
 flat out vec4 vGlow;
