@@ -14,6 +14,7 @@
 #include "progression/achievements/types.h"
 #include "scenario/types.h"
 #include "ui/menu/shop/types.h"
+#include "ui/run/run_ui_types.h"
 
 namespace dravelund {
 
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
     RegisterHeroMetaTypes();
     RegisterMetaProgressionTypes();
     RegisterShopTypes();
+    RegisterRunUiTypes();
 }
 
 } // namespace dravelund

@@ -1,0 +1,76 @@
+#include "core/utils/collections.h"
+#include "core/utils/heap_sort.h"
+#include "core/utils/mass_item.h"
+#include "core/utils/sampling.h"
+#include "core/utils/serialized_dictionary.h"
+#include "support/app_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using Collections = AppTest;
+
+TEST_F(Collections, UniqueSamplesKeepTheOrderAndReachEveryPair) {
+    const std::vector list{1, 2, 3, 4, 5};
+    EXPECT_EQ(SampleUnique(list, 10), list);
+    std::set<std::vector<int>> pairs;
+    for (int i = 0; i < 200; ++i)
+        pairs.insert(SampleUnique(list, 2));
+    EXPECT_EQ(pairs.size(), 10u);
+    EXPECT_THAT(Sample(std::array{7}, 2), ElementsAre(7, 7));
+    EXPECT_EQ(ErrorOf([] { SampleOne(std::vector<int>()); }), "Collection is empty");
+}
+
+TEST_F(Collections, ShuffleReachesEveryOrderAndLeavesTheGamesDrawsAlone) {
+    RandomGenerator before = Random::Generator();
+    std::set<std::vector<int>> orders;
+    for (int i = 0; i < 100; ++i) {
+        std::vector list{1, 2, 3};
+        Shuffle(list);
+        orders.insert(list);
+    }
+    EXPECT_EQ(orders.size(), 6u);
+    EXPECT_EQ(Random::Value(), before.Value());
+}
+
+TEST_F(Collections, WeightedDrawsFollowTheMasses) {
+    const std::vector<MassItem<char>> items{{'a'}, {'b', 0}, {'c', 3}, {'d', 0}};
+    std::map<char, int> counts;
+    for (int i = 0; i < 4000; ++i)
+        ++counts[GetRandom(items)];
+    EXPECT_NEAR(counts['a'], 1000, 100);
+    EXPECT_EQ(counts['a'] + counts['c'], 4000);
+
+    EXPECT_EQ(ItemAtMass(items, 1), 'a');
+    EXPECT_EQ(ItemAtMass(items, 4.0001f), 'c') << "a draw that rounding put past the sum";
+    EXPECT_EQ(ErrorOf([] { GetRandom(std::vector<MassItem<int>>()); }), "Item not found");
+}
+
+TEST_F(Collections, HeapSortSortsListsOfEverySize) {
+    for (std::vector<int> list; list.size() < 20; list.push_back(Random::Range(0, 9))) {
+        std::vector<int> sorted = list, expected = list;
+        HeapSort::Sort(sorted);
+        std::ranges::sort(expected);
+        EXPECT_EQ(sorted, expected);
+    }
+}
+
+TEST_F(Collections, MergingStopsAtADuplicateKey) {
+    auto map = FromJson<SerializedDictionary<int, int>>(R"({"5": 50, "1": 10})");
+    EXPECT_THROW(map.Add({{2, 20}, {5, 0}, {3, 30}}), Error);
+    EXPECT_THAT(map, ElementsAre(Pair(5, 50), Pair(1, 10), Pair(2, 20)));
+}
+
+TEST_F(Collections, Searches) {
+    enum class Side { None = -1, Left, Right };
+    const std::vector list{1, 4, 6, 7};
+    EXPECT_EQ(TryFirst(list, [](int n) { return n % 2 == 0; }), 4);
+    EXPECT_FALSE(TryFirst(list, [](int n) { return n > 7; }));
+    EXPECT_THAT(GetUniqueValues(list, [](int n) { return n % 3; }), ElementsAre(0, 1));
+    EXPECT_THAT(GetEnumValues<Side>(), ElementsAre(Side::Left, Side::Right, Side::None));
+}
+
+} // namespace
+} // namespace dravelund
