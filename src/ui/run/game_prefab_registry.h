@@ -42,7 +42,9 @@ public:
     ViewTemplate<HudViewModel> HudViewPrefab() const override { return _hudViewPrefab; }
     ViewTemplate<PauseViewModel> PauseViewPrefab() const override { return _pauseViewPrefab; }
     ViewTemplate<DropChestRewardViewModel> DropChestRewardView() const override { return _dropChestRewardViewPrefab; }
-    ViewTemplate<StageCompletionMapViewModel> StageCompletionMapView() const override { return _stageCompletionMapView; }
+    ViewTemplate<StageCompletionMapViewModel> StageCompletionMapView() const override {
+        return _stageCompletionMapView;
+    }
     ViewTemplate<HeartViewModel> HeartView() const override { return _heartViewPrefab; }
 
 protected:

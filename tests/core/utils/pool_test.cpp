@@ -8,7 +8,8 @@ namespace {
 class Pools : public AppTest {
 protected:
     Pools() {
-        Pool.Initialize([this] { return Made.emplace_back(std::make_shared<PoolGameObject>(GameObject::Create("Bat"))); }, 2);
+        Pool.Initialize(
+            [this] { return Made.emplace_back(std::make_shared<PoolGameObject>(GameObject::Create("Bat"))); }, 2);
     }
 
     PoolContainer& Pool = GameObject::Create("Pool").AddComponent<PoolContainer>();

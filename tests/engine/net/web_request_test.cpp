@@ -1,8 +1,8 @@
 #include "engine/net/web_request.h"
 
 #include "core/utils/internet_extensions.h"
-#include "support/local_server.h"
 #include "support/app_test.h"
+#include "support/local_server.h"
 
 namespace dravelund {
 namespace {
@@ -40,8 +40,8 @@ protected:
 
 TEST_F(WebRequests, BodiesHeadersAndFormsArriveWhole) {
     const std::string body("{\"a\":\0\"ñ\"}", 11);
-    const HttpResponse json = Answer(
-        WebRequest::Send({.Url = Server.Url("/echo"), .Headers = {{"Content-Type", "application/json"}}, .Body = body}));
+    const HttpResponse json = Answer(WebRequest::Send(
+        {.Url = Server.Url("/echo"), .Headers = {{"Content-Type", "application/json"}}, .Body = body}));
     EXPECT_EQ(json.Body, body);
     EXPECT_THAT(json.Headers, testing::Contains(testing::Pair("content-type", "application/json")));
 
