@@ -10,11 +10,11 @@
 #include "presentation/audio/types.h"
 #include "meta/hero/types.h"
 #include "meta/progression/types.h"
-#include "presentation/animation/types.h"
 #include "progression/achievements/types.h"
 #include "scenario/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
+#include "presentation/sprite_types.h"
 
 namespace dravelund {
 
@@ -22,10 +22,10 @@ void RegisterGameTypes() {
     // One line for each module, lowest first.
     RegisterCoreEcsTypes();
     RegisterStatModifierTypes();
+    RegisterSpriteTypes();
     RegisterAudioTypes();
     RegisterLocalisationTypes();
     Types::Add<Gallery>();
-    RegisterAnimationTypes();
     RegisterDiseaseTypes();
     RegisterAbilityTypes();
     RegisterActorTypes();

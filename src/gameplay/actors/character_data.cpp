@@ -49,7 +49,7 @@ AssetRef<SheetAnimationSo> CharacterData::IdleAnimation() const {
 }
 
 AssetRef<Sprite> CharacterData::PreviewSprite() const {
-    return IdleAnimation()->Animation.Frames.at(0);
+    return IdleAnimation()->Animation().Frames.at(0);
 }
 
 std::shared_ptr<IPoolObject> CharacterData::CreatePoolEntity() {

@@ -19,7 +19,7 @@ void ProductData::Describe(Fields& fields) {
 }
 
 AssetRef<Sprite> ProductData::ProductIcon() const {
-    return HasAnimation() ? ProductSheetAnimation->Animation.Frames.at(0) : _productIcon;
+    return HasAnimation() ? ProductSheetAnimation->Animation().Frames.at(0) : _productIcon;
 }
 
 void GameProductData::Describe(Fields& fields) {

@@ -1,0 +1,61 @@
+#include "presentation/animation/animation_module.h"
+
+#include "core/ecs/chunk_iterate.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "engine/render/sprite_renderer.h"
+#include "presentation/animation/animation_components.h"
+#include "presentation/quads/render_quads_module.h"
+
+namespace dravelund {
+namespace {
+
+class CharacterAnimatorSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, animator, sheet, motion] : ChunkIterate(_filter, 8)) {
+            if (!animator.Enabled) continue;
+            animator.IsMoving = std::abs(motion.Velocity.x) > VelocityThresholdForMoveAnimation ||
+                                std::abs(motion.Velocity.y) > VelocityThresholdForMoveAnimation;
+            const CharacterAnimations& animations = *animator.Animations;
+            sheet.SwitchCurrentAnimation(animator.IsMoving ? animations.MoveAnimation : animations.IdleAnimation);
+        }
+    }
+
+private:
+    static constexpr float VelocityThresholdForMoveAnimation = 0.05f;
+
+    Filter<CharacterAnimatorComponent, SheetAnimationComponent, VelocityComponent> _filter{World()};
+};
+
+class SpriteSheetAnimationSystem : public System {
+public:
+    void Run() override {
+        const float now = TimeTracker::Instance()->TotalTime();
+        for (auto [entity, sheet, renderer] : ChunkIterate(_filterSprite, 4))
+            if (renderer.Reference && TakeTurn(sheet, now)) renderer.Reference->SetSprite(sheet.GetNextFrame());
+
+        for (auto [entity, sheet, quad, scale] : ChunkIterate(_filterQuad, 5))
+            if (TakeTurn(sheet, now)) RenderQuadsModule::SetupUV(quad, sheet.GetNextFrame(), scale.Scale());
+    }
+
+private:
+    static bool TakeTurn(SheetAnimationComponent& sheet, float now) {
+        if (sheet.IsPaused || now <= sheet.NextTime) return false;
+        sheet.NextTime = now + sheet.FrameRate;
+        return true;
+    }
+
+    Filter<SheetAnimationComponent, RefComponent<SpriteRenderer>> _filterSprite{World()};
+    Filter<SheetAnimationComponent, RenderQuad, ScaleComponent> _filterQuad{World()};
+};
+
+} // namespace
+
+void AnimationModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<CharacterAnimatorSystem>().Add<SpriteSheetAnimationSystem>();
+}
+
+} // namespace dravelund

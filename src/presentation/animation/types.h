@@ -1,7 +1,0 @@
-#pragma once
-
-namespace dravelund {
-
-void RegisterAnimationTypes();
-
-} // namespace dravelund

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ecs/system.h"
+#include "presentation/color/color_components.h"
+
+namespace dravelund {
+
+// Advances the colour transitions. The view module adds it.
+class LerpColorSystem : public System {
+public:
+    void Run() override;
+
+private:
+    Filter<LerpColorComponent, ColorComponent> _transitions{World()};
+};
+
+} // namespace dravelund

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/ecs/entity.h"
+#include "engine/render/quad_batch.h"
+
+namespace dravelund {
+
+class ColorComponent;
+class PositionComponent;
+struct RenderQuad;
+
+// The quads that share a material. Each entity holds a slot, with what is drawn for it, for as long as it lives.
+class RenderGroup {
+public:
+    explicit RenderGroup(AssetRef<Material> material);
+
+    std::span<const QuadInstance> Slots() const { return _slots; }
+
+    // True when it grew, which blanks every slot: the caller then marks all its quads.
+    bool IncreaseBufferTo(int target);
+    // Copies the marked aspects of a quad into its slot, which it is given first if it has none.
+    void UpdateBufferValues(Entity entity, RenderQuad& quad, const PositionComponent& position,
+                            const ColorComponent& color);
+    // Going by the owners, this also catches the entities that were destroyed unannounced.
+    void ReleaseSlotsOfTheDead();
+
+    void Render(DrawList& list);
+    void Dispose();
+
+private:
+    static constexpr int IncreaseSize = 150;
+
+    int AllocateIdx(Entity owner);
+    void ReleaseIdx(int slot);
+
+    AssetRef<Material> _material;
+    std::vector<QuadInstance> _slots;
+    std::vector<Entity> _occupancy; // Null where the slot is free.
+    int _firstMaybeFree = 0;
+};
+
+} // namespace dravelund

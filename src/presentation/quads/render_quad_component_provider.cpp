@@ -1,0 +1,41 @@
+#include "presentation/quads/render_quad_component_provider.h"
+
+#include "engine/content/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/transform.h"
+#include "presentation/animation/animation_components.h"
+#include "presentation/color/color_components.h"
+#include "presentation/quads/render_quads_module.h"
+
+namespace dravelund {
+
+void RenderQuadComponentProvider::Describe(Fields& fields) {
+    fields("sprite", _sprite);
+    fields("renderGroup", _renderGroup);
+}
+
+void RenderQuadComponentProvider::SetupEntity(Entity entity) {
+    entity.Get<RenderQuad>().Rotation = Repeat(GetTransform().Angle() * Rad2Deg, 360) * Deg2Rad;
+    if (_renderGroup == RenderGroupEnum::Characters)
+        entity.Get<CharactersRenderGroupTag>();
+    else
+        entity.Get<EffectsRendererGroupTag>();
+    entity.Get<ColorComponent>().SetColor(Color::White);
+    if (_sprite) SetSprite(_sprite);
+}
+
+void RenderQuadComponentProvider::SetSprite(AssetRef<Sprite> sprite) {
+    RenderQuadsModule::SetupUV(GetEntity().Get<RenderQuad>(), sprite, GetTransform().LocalScale().x);
+}
+
+void RenderQuadComponentProvider::SetAnimation(const SheetAnimation& animation) {
+    if (GetEntity().IsDead()) return;
+    SetSprite(animation.Frames.at(0));
+    GetEntity().Get<SheetAnimationComponent>().SwitchCurrentAnimation(animation);
+}
+
+void RenderQuadComponentProvider::Reset() {
+    if (GetEntity().IsAlive()) SetSprite(nullptr);
+}
+
+} // namespace dravelund

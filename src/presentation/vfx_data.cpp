@@ -1,0 +1,18 @@
+#include "presentation/vfx_data.h"
+
+#include "engine/content/fields.h"
+
+namespace dravelund {
+
+void RendererData::Describe(Fields& fields) {
+    fields("charactersMaterial", CharactersMaterial).Required();
+    fields("corpsesMaterial", CorpsesMaterial).Required();
+    fields("effectsMaterial", EffectsMaterial).Required();
+}
+
+void VfxData::Describe(Fields& fields) {
+    fields("invincibilityOutlineColor", InvincibilityOutlineColor);
+    fields("rendererData", RendererData);
+}
+
+} // namespace dravelund
