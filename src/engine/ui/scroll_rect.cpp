@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace dravelund::engine {
 namespace {
@@ -105,7 +106,7 @@ void ScrollRect::LateUpdate() {
         _velocity = Lerp(_velocity, speed, seconds * VelocityResponse);
     } else {
         // The ends must not be judged by a size that the content is about to outgrow.
-        Canvas::ForceUpdateCanvases();
+        Layout::RebuildDirty();
         Coast(seconds);
     }
     const Vec2 position = _content->AnchoredPosition();

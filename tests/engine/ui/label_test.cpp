@@ -1,0 +1,79 @@
+#include "engine/text/markup.h"
+#include "engine/ui/label.h"
+#include "support/ui_test.h"
+
+namespace dravelund {
+namespace {
+
+class Labels : public UiTest {
+protected:
+    Label& ShowLabel(std::string_view size, std::string_view settings) {
+        Show(Format("Text: {{size: {0}, components: [Label: {{{1}}}]}}", size, settings));
+        return At<Label>("Text");
+    }
+};
+
+TEST_F(Labels, TagsAreTakenOutAndAnythingElseStays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a<color=#FF0000>b</color><sprite=1>c", "abc"},
+        {"1 < 2 > 0 <b> <color=#GG0000> <sprite=-1> <", "1 < 2 > 0 <b> <color=#GG0000> <sprite=-1> <"},
+        {"</color>ñ€😀", "ñ€😀"},
+        {"cut \xE2\x82", "cut \xE2\x82"},
+    };
+    Label& label = ShowLabel("500", "");
+    for (const auto& [text, plain] : cases) {
+        label.SetText(text);
+        EXPECT_EQ(label.PlainText(), plain);
+    }
+    const auto nested = ParseMarkup("<color=#FF0000><color=#00FF00>€</color>b</color>c").Characters;
+    ASSERT_EQ(nested.size(), 3u);
+    EXPECT_EQ(nested[0].Code, U'€');
+    EXPECT_EQ(nested[1].Tint, (Color{1, 0, 0}));
+    EXPECT_FALSE(nested[2].Tint);
+}
+
+TEST_F(Labels, LinesBreakAtSpacesAndWhatDoesNotFitOverflows) {
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"text: ''", 0, false},
+        {"text: 'stair                 '", 1, false},
+        {"text: stair after stair", 2, false},
+        {R"(text: "a\n\nb")", 3, true},
+        {"text: stair after stair, wrap: false", 1, true},
+        {"text: stairafterstair", 2, true},
+    };
+    for (const auto& [settings, lines, overflows] : cases) {
+        const Label& label = ShowLabel("[180, 100]", settings);
+        EXPECT_EQ(label.LineCount(), lines) << settings;
+        EXPECT_EQ(label.Overflows(), overflows) << settings;
+    }
+}
+
+TEST_F(Labels, WidthsAreKernedAndCountSprites) {
+    Label& label = ShowLabel("500", "size: 100");
+    const auto widthOf = [&](const char* text) {
+        label.SetText(text);
+        return label.PreferredWidth();
+    };
+    const float apart = widthOf("A") + widthOf("V"), together = widthOf("AV");
+    EXPECT_LT(together, apart - 1);
+    EXPECT_FLOAT_EQ(widthOf("A<color=#FF0000>V"), together);
+    EXPECT_FLOAT_EQ(widthOf("AV<sprite=0>"), together + 120);
+}
+
+TEST_F(Labels, AutomaticSizeIsTheLargestThatFitsAndFollowsTheBox) {
+    Label& label = ShowLabel("[200, 100]", "text: Unforgiven, size: 80, minSize: 20");
+    EXPECT_NEAR(label.PreferredWidth(), 200, 3);
+    EXPECT_FALSE(label.Overflows());
+    At("Text").SetSize({900, 100});
+    EXPECT_EQ(label.FontSize(), 80);
+    At("Text").SetSize({20, 20});
+    EXPECT_TRUE(label.Overflows());
+
+    label.SetAutoSize(false);
+    At("Text").SetSize({900, 100});
+    EXPECT_EQ(label.FontSize(), 20);
+}
+
+} // namespace
+
+} // namespace dravelund
