@@ -38,6 +38,35 @@ TEST(Program, AnswersItsOptionsAndFailsInOneLine) {
     }
 }
 
+// The gallery's controls stand still until they are used.
+TEST(Program, OpensUprightAnswersTheMouseFollowsItsWindowAndEndsCleanly) {
+    const TempFolder home;
+    const Desktop desktop;
+    Process game(Game(home, ""));
+    const std::string window = desktop.TakeWindow();
+    const Vec2i upright{504, 896}, wide{900, 500};
+    EXPECT_THAT(desktop.Do("getwindowgeometry " + window), testing::EndsWith("504x896"));
+
+    // The coin in the top left corner shines, except while the pop-up's shade lies over it.
+    const auto brightest = [&](Vec2i size, Vec2i corner) {
+        Bitmap patch = desktop.Photograph(size).Crop(corner, {60, 60});
+        return std::ranges::max(patch.Pixels(), {}, [](Pixel pixel) { return pixel.r; }).r;
+    };
+    const auto coinShines = [&] { return brightest(upright, {0, upright.y - 60}) > 200; };
+    ASSERT_TRUE(Eventually(coinShines)) << game.Output();
+    desktop.Do("mousemove 460 35 click 1");
+    EXPECT_TRUE(Eventually(std::not_fn(coinShines))) << "the gear opens the pop-up";
+    desktop.Do("mousemove 252 545 click 1");
+    EXPECT_TRUE(Eventually(coinShines)) << "its main button closes it";
+
+    desktop.Do(Format("windowsize {0} {1} {2}", window, wide.x, wide.y));
+    EXPECT_TRUE(Eventually([&] { return brightest(wide, wide - 60) > 200; })) << "the gear moves to the new corner";
+
+    EXPECT_EQ(game.Stop(), 0);
+    EXPECT_EQ(game.Output(), "");
+    EXPECT_TRUE(std::filesystem::is_directory(home / "dravelund"));
+}
+
 using RealWindow = AppTest;
 
 TEST_F(RealWindow, ReportsTheMouseAndKeysAndTurnsWhenAsked) {
