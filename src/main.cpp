@@ -3,7 +3,9 @@
 #include "engine/application.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/format.h"
+#include "engine/net/links.h"
 #include "engine/render/display.h"
+#include "platform/browser.h"
 #include "platform/files.h"
 
 #include <CLI/CLI.hpp>
@@ -22,6 +24,8 @@ void Play(const Options& options) {
     Application application({.DataFolder = options.DataFolder});
     Display::OpenWindow("Dravelund", options.WindowSize);
     AudioOutput::Get().OpenSpeakers();
+    const Owner desktop;
+    Links::Opened().Subscribe(&desktop, platform::OpenInBrowser);
     RegisterGameTypes();
     LaunchGame();
     while (!Application::QuitRequested())

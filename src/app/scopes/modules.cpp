@@ -2,6 +2,7 @@
 
 #include "app/gallery/gallery.h"
 #include "app/localisation/localisation_types.h"
+#include "app/widgets/types.h"
 #include "core/ecs/types.h"
 #include "gameplay/abilities/types.h"
 #include "gameplay/actors/types.h"
@@ -15,7 +16,6 @@
 #include "scenario/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
-#include "presentation/sprite_types.h"
 
 namespace dravelund {
 
@@ -26,6 +26,7 @@ void RegisterGameTypes() {
     RegisterSpriteTypes();
     RegisterAudioTypes();
     RegisterLocalisationTypes();
+    RegisterWidgetTypes();
     Types::Add<Gallery>();
     RegisterDiseaseTypes();
     RegisterAbilityTypes();

@@ -30,6 +30,7 @@ public:
 
     // The size that is shown. With automatic sizing, the one that is set is the largest.
     float FontSize() const { return Fitted().Size; }
+    float LargestFontSize() const { return _size; }
     void SetFontSize(float size);
     bool AutoSize() const { return _minSize.has_value(); }
     // Switching it off keeps the size that it had come to.

@@ -1,0 +1,50 @@
+#include "app/widgets/flexible_line_layout_group.h"
+
+#include "engine/scene/template.h"
+
+namespace dravelund {
+
+void FlexibleLineLayoutGroup::Describe(Fields& fields) {
+    LayoutGroup::Describe(fields);
+    fields("spacing", _spacing);
+    fields("axis", _axis);
+    fields("preferredCellSize", _preferredCellSize);
+    fields("gridRectTransform", _gridRectTransform);
+    fields.Check([this] { return _preferredCellSize.x > 0 && _preferredCellSize.y > 0; },
+                 "preferredCellSize must be above 0");
+}
+
+Vec2 FlexibleLineLayoutGroup::Needed(std::size_t cells) const {
+    Vec2 needed = _preferredCellSize;
+    needed[_axis] = static_cast<float>(cells) * (needed[_axis] + _spacing) - _spacing;
+    return needed;
+}
+
+// A line that does not fit asks, on each axis, for the size at which the other one would be full.
+LayoutSizes FlexibleLineLayoutGroup::Measure(Axis axis) const {
+    const std::size_t cells = LayoutChildren().size();
+    if (cells == 0) return {};
+    const Vec2 needed = Needed(cells), shares = Shares(needed);
+    if (shares.x >= 1 && shares.y >= 1) return {};
+    const float size = needed[axis] * shares[1 - axis];
+    return {size, size, size};
+}
+
+// The scale depends on both sides, so each pass does it all.
+void FlexibleLineLayoutGroup::Arrange(Axis) {
+    const std::vector<RectTransform*> children = LayoutChildren();
+    if (children.empty()) return;
+    const Vec2 needed = Needed(children.size()), shares = Shares(needed);
+    const float scale = std::min({1.0f, shares.x, shares.y});
+
+    const Vec2 topLeft(0, 1);
+    Vec2 offset = (Area() - needed * scale) / 2.0f;
+    for (RectTransform* child : children) {
+        const Vec2 own = child->OwnSize(), size = glm::mix(_preferredCellSize, own, glm::greaterThan(own, Vec2(0)));
+        child->SetLocalScale(scale);
+        child->Drive({{topLeft, topLeft}, topLeft, {offset.x, -offset.y}, size});
+        offset[_axis] += (_preferredCellSize[_axis] + _spacing) * scale;
+    }
+}
+
+} // namespace dravelund

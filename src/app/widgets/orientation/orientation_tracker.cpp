@@ -1,0 +1,18 @@
+#include "app/widgets/orientation/orientation_tracker.h"
+
+namespace dravelund {
+
+void OrientationTracker::Awake() {
+    Singleton::Awake();
+    UpdateOrientation();
+}
+
+void OrientationTracker::UpdateOrientation() {
+    using enum engine::ScreenOrientation;
+    const auto orientation = Screen::Width() > Screen::Height() ? LandscapeLeft : Portrait;
+    if (std::exchange(_screenOrientation, orientation) == orientation) return;
+    OrientationChangedEarlyEvent.Raise(orientation);
+    OrientationChangedEvent.Raise(orientation);
+}
+
+} // namespace dravelund
