@@ -1,6 +1,7 @@
 #include "app/localisation/localization_manager.h"
 #include "app/localisation/localized_text.h"
 #include "app/localisation/same_font_size_group.h"
+#include "app/localisation/text_size_group.h"
 #include "app/storage/localization_storage_data.h"
 #include "engine/content/content.h"
 #include "engine/render/sprite_renderer.h"
@@ -89,6 +90,32 @@ TEST_F(LocalisedLabels, AGroupTakesTheSizeOfTheLabelThatShrankMostUpToItsCap) {
             EXPECT_FALSE(At<Label>(name).AutoSize());
         }
     }
+}
+
+TEST_F(LocalisedLabels, TheLongestTextFillsItsWidthAndEmptyOnesHaveNoSay) {
+    Launch();
+    Show(R"(Row: {size: [600, 400], components: [TextSizeGroup: {localizedTexts: [Door], texts: [Plain]}],
+        children: {Door: {like: ui/kit/text}, Plain: {components: [Label: {size: 30}]}}})");
+    const Label& door = At<Label>("Row/Door");
+    const Label& plain = At<Label>("Row/Plain");
+    TextSizeGroup& group = At<TextSizeGroup>("Row");
+    group.SetPortraitLayout();
+    EXPECT_EQ(plain.FontSize(), 30);
+
+    At<LocalizedText>("Row/Door").SetLocalizationKey(LocalizationKey("t.door"));
+    const float english = plain.FontSize();
+    Choose("es");
+    EXPECT_LT(plain.FontSize(), english);
+    EXPECT_EQ(plain.FontSize(), door.FontSize());
+    EXPECT_NEAR(door.PreferredWidth(), 600, 0.1);
+    EXPECT_FALSE(door.Overflows());
+
+    group.SetEnabled(false);
+    Choose("en");
+    EXPECT_LT(plain.FontSize(), english);
+    At<Label>("Row/Plain").SetText("The longest of the two");
+    group.SetLandscapeLayout();
+    EXPECT_NEAR(plain.PreferredWidth(), 600, 0.1);
 }
 
 } // namespace
