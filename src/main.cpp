@@ -2,11 +2,13 @@
 #include "app/scopes/modules.h"
 #include "engine/application.h"
 #include "engine/audio/audio_output.h"
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/net/links.h"
 #include "engine/render/display.h"
 #include "platform/browser.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +23,10 @@ struct Options {
 };
 
 void Play(const Options& options) {
+    // Before anything touches the folder: two games would overwrite each other's save and log.
+    const platform::FolderLock lock(options.DataFolder);
+    if (lock.IsHeldByAnother()) throw Error("The game is already running with the data folder {0}", options.DataFolder);
+
     Application application({.DataFolder = options.DataFolder});
     Display::OpenWindow("Dravelund", options.WindowSize);
     AudioOutput::Get().OpenSpeakers();

@@ -3,6 +3,7 @@
 #include "app/gallery/gallery.h"
 #include "app/localisation/localisation_types.h"
 #include "app/widgets/types.h"
+#include "app/storage/storage_module.h"
 #include "core/ecs/types.h"
 #include "gameplay/abilities/types.h"
 #include "gameplay/actors/types.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
     RegisterMetaProgressionTypes();
     RegisterShopTypes();
     RegisterRunUiTypes();
+    RegisterStorageTypes();
 }
 
 } // namespace dravelund

@@ -1,6 +1,6 @@
 #include "presentation/audio/audio_manager.h"
 
-#include "app/storage/preferences_provider.h"
+#include "app/storage/providers/preferences_provider.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 

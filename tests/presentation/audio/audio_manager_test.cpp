@@ -1,4 +1,5 @@
-#include "app/storage/preferences_provider.h"
+#include "app/storage/providers/preferences_provider.h"
+#include "app/storage/records/feature_records.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"

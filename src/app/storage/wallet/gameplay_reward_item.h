@@ -10,6 +10,9 @@ class GameplayRewardItem : public Asset {
 public:
     void Describe(Fields& fields) override;
 
+    // Adds it to the wallet.
+    void Get() const;
+
     CurrencyEnum Currency = CurrencyEnum::Gold;
     int Value = 0;
 };

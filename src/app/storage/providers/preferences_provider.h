@@ -1,16 +1,19 @@
 #pragma once
 
-#include "app/storage/preferences.h"
 #include "core/utils/observable.h"
 
 namespace dravelund {
 
-// The player's switches as observable values. A change goes into the record before any other observer hears of it, but
-// is not saved. The record must outlive the provider.
-class PreferencesProvider : public Owner {
+struct Preferences;
+
+// The switches of the settings screen. Setting one changes the record before any observer hears of it.
+class PreferencesProvider {
 public:
     explicit PreferencesProvider(Preferences& preferences);
     PreferencesProvider(const PreferencesProvider&) = delete;
+
+    // Has the engine's quality level follow PostProcessing from now on.
+    void ApplyQualityLevel();
 
     Observable<bool> PlayMusic;
     Observable<bool> PlaySfx;
@@ -21,7 +24,7 @@ public:
     Observable<bool> PostProcessing;
 
 private:
-    void Mirror(Observable<bool>& value, bool& stored);
+    Owner _writeBacks;
 };
 
 } // namespace dravelund

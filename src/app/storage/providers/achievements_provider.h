@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/storage/records/achievement_records.h"
+
+namespace dravelund {
+
+class AchievementsSo;
+
+// As it is made, it gives every achievement its entry in the record. It never removes one.
+class AchievementsProvider {
+public:
+    AchievementsProvider(AchievementsData& data, const AchievementsSo& achievements);
+
+    AchievementsData& Data() { return _data; }
+
+private:
+    AchievementsData& _data;
+};
+
+} // namespace dravelund

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/storage/records/feature_records.h"
+
+namespace dravelund {
+
+// What the player has come across, for the legend's collections.
+
+class ArtefactData;
+class BaseDisease;
+class CharacterData;
+
+class FoundArtefactsProvider {
+public:
+    explicit FoundArtefactsProvider(FoundArtefactsData& data) : _ids(data.FoundArtefacts) {}
+
+    void OnArtefactFound(const ArtefactData& artefact);
+    bool DidFindArtefact(const ArtefactData& artefact) const;
+    int GetFoundArtefactsCount() const { return static_cast<int>(_ids.size()); }
+
+private:
+    std::vector<std::string>& _ids;
+};
+
+class FoundDiseasesProvider {
+public:
+    explicit FoundDiseasesProvider(FoundDiseaseData& data) : _ids(data.FoundDiseases) {}
+
+    void OnDiseaseFound(const BaseDisease& disease);
+    bool DidFindDisease(const BaseDisease& disease) const;
+    int GetFoundDiseasesCount() const { return static_cast<int>(_ids.size()); }
+
+private:
+    std::vector<std::string>& _ids;
+};
+
+class FoundEnemiesProvider {
+public:
+    explicit FoundEnemiesProvider(FoundEnemiesData& data) : _ids(data.FoundEnemies) {}
+
+    void OnEnemyFound(const std::string& enemyId);
+    bool DidFindEnemy(const CharacterData& enemy) const;
+
+private:
+    std::vector<std::string>& _ids;
+};
+
+class MusicStorageProvider {
+public:
+    explicit MusicStorageProvider(MusicStorageData& data) : _ids(data.FoundTrackIds) {}
+
+    // Unlike the others, it lists a clip each time.
+    void AddToFoundMusicClips(const std::string& clipId) { _ids.push_back(clipId); }
+    bool DidFindMusicClip(const std::string& clipId) const;
+
+private:
+    std::vector<std::string>& _ids;
+};
+
+} // namespace dravelund

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/storage/records/feature_records.h"
+#include "engine/content/asset.h"
+
+namespace dravelund {
+
+class BaseDisease;
+class CharactersPool;
+class DeceaseConfiguration;
+class HeroData;
+
+// The diseases that each hero carries, and the run that decides them. What the save names but the game no longer has,
+// hero or disease, stays in the record and is not seen here.
+class DiseaseStorageProvider {
+public:
+    using Diseases = std::vector<AssetRef<BaseDisease>>;
+
+    DiseaseStorageProvider(DiseaseStorageData& data, const CharactersPool& heroesPool,
+                           const DeceaseConfiguration& configuration);
+
+    // In the order they were dealt.
+    Diseases GetDeceases(const HeroData& heroData) const;
+    Diseases GetDeceases(const std::string& heroId) const;
+    // Adding one that the hero has, or removing one that it lacks, only warns.
+    void AddDeceases(const HeroData& heroData, const Diseases& diseases);
+    void RemoveDecease(const HeroData& heroData, const BaseDisease& disease);
+
+    DateTime StartGameTime() const { return _data.StartGameTime; }
+    void SetStartGameTime(DateTime value) { _data.StartGameTime = value; }
+    bool GameResultGiven() const { return _data.GameResultGiven; }
+    void SetGameResultGiven(bool value) { _data.GameResultGiven = value; }
+    DiseaseGameResulEnum GameResul() const { return _data.GameResult; }
+    void SetGameResul(DiseaseGameResulEnum value) { _data.GameResult = value; }
+    int GivenDiseasesAmount() const { return _data.GivenDiseasesAmount; }
+    void SetGivenDiseasesAmount(int value) { _data.GivenDiseasesAmount = value; }
+
+private:
+    DiseaseStorageData& _data;
+    OrderedMap<std::string, Diseases> _activeDeceases; // By hero id.
+};
+
+} // namespace dravelund

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/storage/records/hero_records.h"
+#include "engine/content/asset.h"
+
+namespace dravelund {
+
+class CharactersPool;
+class CharactersShopRegistry;
+class CharactersSkinRegistry;
+class HeroData;
+
+// Which heroes and skins the player has, and has chosen. As it is made it mends the choice of hero, and gives every
+// hero of the shop a locked record with its default skin.
+class HeroesProvider {
+public:
+    HeroesProvider(HeroesData& data, const CharactersShopRegistry& shop, const CharactersPool& heroesPool,
+                   const CharactersSkinRegistry& charactersSkinRegistry);
+
+    const std::string& SelectedHeroId() const { return _data.SelectedHeroId; }
+    void SetSelectedHeroId(std::string heroId) { _data.SelectedHeroId = std::move(heroId); }
+
+    // Logs an error and gives null when there is no record.
+    HeroStorageData* GetHeroData(const std::string& heroId) const;
+    bool HeroDataExists(const std::string& heroId) const { return _data.Heroes.Contains(heroId); }
+    const OrderedMap<std::string, HeroStorageData>& Iterate() const { return _data.Heroes; }
+
+    // Both are true of a hero without a record.
+    bool IsUnlocked(const std::string& heroId) const;
+    bool IsUltimateUnlocked(const std::string& heroId) const;
+    std::vector<AssetRef<HeroData>> GetUnlockedHeroes() const;
+
+    // Of any hero.
+    bool CheckUnlockedSkin(const std::string& skinId) const;
+    bool CheckSelectedSkin(const std::string& skinId) const;
+    // Throws for a hero without a record.
+    const std::string& GetSelectedSkinId(const std::string& heroId) const { return SkinsOf(heroId).SelectedSkinId; }
+    // Both are for the selected hero. A skin that is not among its further ones is refused with a logged error.
+    void SetSelectedSkin(const std::string& skinId);
+    void SetUnlockedSkin(const std::string& skinId);
+
+private:
+    void RepairSelection();
+    void SelectDefaultSkins();
+    HeroSkinCollectionStorageData& SkinsOf(const std::string& heroId) const {
+        return _data.Heroes.At(heroId).SkinCollectionData;
+    }
+
+    HeroesData& _data;
+    const CharactersPool& _heroesPool;
+    const CharactersSkinRegistry& _charactersSkinRegistry;
+};
+
+} // namespace dravelund

@@ -1,0 +1,41 @@
+#include "app/storage/providers/simple_providers.h"
+
+#include "app/storage/clamped_sum.h"
+#include "app/storage/i_storage_service.h"
+#include "engine/base/math.h"
+#include "meta/progression/roulette/roulette_reward_item.h"
+
+namespace dravelund {
+
+void ChestProvider::Set(bool isUnlocked) {
+    _data.IsUnlocked = isUnlocked;
+    _storageService.SaveAll();
+}
+
+void PurchasableUpgradesProvider::Set(bool& upgrade, bool value) {
+    upgrade = value;
+    _storageService.SaveAll();
+}
+
+void RouletteStorageProvider::IncreaseRewardCounter(const BaseRouletteRewardItem& item) {
+    int& count = _data.Rewards[item.Id];
+    count = ClampedSum(count, 1);
+}
+
+int RouletteStorageProvider::GetRewardsCount(const BaseRouletteRewardItem& item) const {
+    const int* count = _data.Rewards.Find(item.Id);
+    return count ? *count : 0;
+}
+
+int RouletteStorageProvider::GetTotalRewardsCount() const {
+    int total = 0;
+    for (const auto& [id, count] : _data.Rewards)
+        total = ClampedSum(total, count);
+    return total;
+}
+
+TimeSpan InfinityGameEventStorageDataProvider::PlayerHighScoreTimeSpan() const {
+    return TimeSpan::FromSeconds(FloorToInt(_data.PlayerHighScoreTime));
+}
+
+} // namespace dravelund

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/storage/records/feature_records.h"
+#include "engine/base/event.h"
+#include "gameplay/combat/stats/stat_components.h"
+
+namespace dravelund {
+
+class HeroData;
+
+// The levels of the soul stats, which all heroes share, and how many upgrades were bought for each hero.
+class StatUpgradeLevelsProvider {
+public:
+    explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels) : _levels(levels) {}
+
+    // Both throw for an unknown stat, and the setter for a level below 1.
+    int GetValueByEnum(StatEnum type) const;
+    void SetValueByEnum(StatEnum type, int value);
+
+    // The soul level: the upgrades bought, over all heroes.
+    int UpgradesCount() const;
+    int GetUpgradeNumByCharacter(const HeroData& heroData) const;
+    void IncreaseUpgradeNumByCharacter(const HeroData& heroData);
+
+    int OldUpgradesCount() const { return _levels.UpgradeNum; }
+    bool CompensationReceived() const { return _levels.CompensationReceived; }
+    void SetCompensationReceived(bool value) { _levels.CompensationReceived = value; }
+
+    // Raised whenever a level has been set.
+    Event<> IncreasedUpgradesCountEvent;
+
+private:
+    int* FindLevel(StatEnum type) const;
+
+    StatUpgradeLevels& _levels;
+};
+
+} // namespace dravelund

@@ -1,0 +1,80 @@
+#include "app/storage/save_file.h"
+
+#include "app/storage/records/storage_data.h"
+#include "engine/base/log.h"
+#include "engine/content/fields.h"
+#include "platform/files.h"
+
+namespace dravelund {
+namespace {
+
+constexpr std::size_t CountSize = 4;
+
+bool IsAscii(unsigned char byte) {
+    return byte < 0x80;
+}
+
+bool ContinuesCharacter(unsigned char utf8) {
+    return (utf8 & 0xC0) == 0x80;
+}
+
+std::string Pack(std::string json) {
+    std::erase_if(json, ContinuesCharacter);
+    std::ranges::replace_if(json, std::not_fn(IsAscii), '?');
+    std::string bytes;
+    for (std::size_t i = 0; i < CountSize; ++i)
+        bytes += static_cast<char>(json.size() >> 8 * i);
+    return bytes + json;
+}
+
+std::string Unpack(std::string_view bytes) {
+    if (bytes.size() < CountSize) throw Error("The file has only {0} bytes", bytes.size());
+    std::uint32_t count = 0;
+    for (std::size_t i = 0; i < CountSize; ++i)
+        count |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << 8 * i;
+    bytes.remove_prefix(CountSize);
+    if (count > bytes.size())
+        throw Error("The file announces {0} bytes and holds {1}", static_cast<std::int32_t>(count), bytes.size());
+
+    std::string json(bytes.substr(0, count));
+    std::ranges::replace_if(json, std::not_fn(IsAscii), '?');
+    return json;
+}
+
+} // namespace
+
+void JsonSaver::Save(const std::optional<StorageData>& data) const {
+    try {
+        platform::WriteFileSafely(_savePath, Pack(ToJson(data)));
+        Log::Info("[JsonSaver:LOG] Data saving complete at {0}", _savePath.string());
+    } catch (const std::exception& error) {
+        Log::Error("[JsonSaver:ERROR] Data saving failed at {0}. Exception: {1}", _savePath.string(), error.what());
+        throw;
+    }
+}
+
+bool JsonLoader::TryLoad(std::optional<StorageData>& data) const {
+    data.reset();
+    try {
+        const std::optional<std::string> bytes = platform::ReadFile(_savePath);
+        if (!bytes) return false;
+        data = FromJson<std::optional<StorageData>>(Unpack(*bytes));
+        Log::Info("[JsonLoader:LOG] Data loading complete from {0}", _savePath.string());
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("[JsonLoader:ERROR] Data loading failed at {0}. Exception: {1}", _savePath.string(), error.what());
+        return false;
+    }
+}
+
+std::filesystem::path SetFileAside(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    const fs::path aside = fs::path(path) += ".bad";
+    for (int number = 1; fs::exists(aside); ++number)
+        if (const fs::path older = fs::path(aside) += Format(".{0}", number); !fs::exists(older))
+            fs::rename(aside, older);
+    fs::rename(path, aside);
+    return aside;
+}
+
+} // namespace dravelund

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace dravelund {
+
+class ArtefactsSo;
+struct StorageData;
+
+// Brings a record of version 1 or 2 up to the current one. Any other stays as it is.
+void MigrateSave(StorageData& record, const ArtefactsSo& artefacts);
+
+} // namespace dravelund

@@ -1,0 +1,250 @@
+#include "app/storage/storage_service.h"
+
+#include "app/storage/clamped_sum.h"
+#include "app/storage/providers/achievements_provider.h"
+#include "app/storage/providers/descend_mode_storage_provider.h"
+#include "app/storage/providers/discovery_providers.h"
+#include "app/storage/providers/disease_storage_provider.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/mind_storage_provider.h"
+#include "app/storage/providers/preferences_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/providers/stat_upgrade_levels_provider.h"
+#include "app/storage/records/storage_data.h"
+#include "app/storage/save_migrations.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/application.h"
+#include "engine/base/log.h"
+#include "engine/base/per_application.h"
+#include "engine/base/time.h"
+
+namespace dravelund {
+namespace {
+
+constexpr double SaveDelayInSeconds = 0.1;
+
+Ref<StorageService>& Registered() {
+    return PerApplication<Ref<StorageService>>();
+}
+
+} // namespace
+
+// A record and the providers over it.
+struct StorageService::Save {
+    StorageService& Service;
+    StorageData Data;
+
+    PreferencesProvider Preferences{Data.ApplicationPreferences};
+    WalletProvider Wallet{Data.Wallet, Service};
+    UserDataProvider User{Data.UserData};
+    StatUpgradeLevelsProvider StatUpgradeLevels{Data.StatUpgradeLevels};
+    RateProvider Rate{Data.RateData};
+    dravelund::HeroesProvider HeroesProvider{Data.HeroesData, Service._heroes, Service._heroesPool,
+                                             Service._charactersSkinRegistry};
+    dravelund::ChestProvider ChestProvider{Data.ChestData, Service};
+    PurchasableUpgradesProvider PurchasableUpgrades{Data.PurchasableUpgradesData, Service};
+    AchievementsProvider Achievements{Data.AchievementsData, Service._achievementsSo};
+    FoundArtefactsProvider FoundArtefacts{Data.FoundArtefactsData};
+    FoundDiseasesProvider FoundDiseases{Data.FoundDiseaseData};
+    FoundEnemiesProvider FoundEnemies{Data.FoundEnemiesData};
+    MusicStorageProvider MusicProvider{Data.MusicStorageData};
+    RouletteStorageProvider Roulette{Data.RouletteStorageData};
+    dravelund::PlayWithSoundProvider PlayWithSoundProvider{Data.PlayWithSoundStorageData};
+    dravelund::DiseaseStorageProvider DiseaseStorageProvider{Data.DiseaseStorageData, Service._heroesPool,
+                                                             Service._deceaseConfiguration};
+    dravelund::ScenarioDataProvider ScenarioDataProvider{Data.ScenarioData};
+    dravelund::DescendModeStorageProvider DescendModeStorageProvider{Data.UserData.DescentModeData, Service};
+    AdStorageDataProvider AdProvider{Data.AdStorageData};
+    dravelund::MindStorageProvider MindStorageProvider{Data.MindStorageData};
+    dravelund::InfinityGameEventStorageDataProvider InfinityGameEventStorageDataProvider{
+        Data.GameEventsStorageData.InfinityGameEventStorageData};
+};
+
+StorageService::StorageService(const CharactersShopRegistry& heroes, const AchievementsSo& achievementsSo,
+                               const CharactersPool& heroesPool, const CharactersSkinRegistry& charactersSkinRegistry,
+                               const DeceaseConfiguration& deceaseConfiguration, const ArtefactsSo& artefactsSo)
+    : _heroes(heroes),
+      _achievementsSo(achievementsSo),
+      _heroesPool(heroesPool),
+      _charactersSkinRegistry(charactersSkinRegistry),
+      _deceaseConfiguration(deceaseConfiguration),
+      _artefactsSo(artefactsSo) {
+    CreateProviders(LoadData());
+    Registered() = this;
+    Application::Quitting().Subscribe(this, &StorageService::Dispose);
+}
+
+StorageService::~StorageService() = default;
+
+IStorageService& StorageService::Instance() {
+    return *Registered();
+}
+
+bool StorageService::Exists() {
+    return bool(Registered());
+}
+
+std::filesystem::path StorageService::GetSavePath() {
+    return Application::DataFolder() / "data.sav";
+}
+
+void StorageService::Dispose() {
+    _isClosing = true;
+    Guarded([this] { WritePending(); });
+}
+
+StorageData StorageService::LoadData() {
+    std::optional<StorageData> loaded;
+    if (!_loader.TryLoad(loaded) && SaveExists()) SetUnreadableFileAside();
+    if (loaded) {
+        MigrateSave(*loaded, _artefactsSo);
+        return std::move(*loaded);
+    }
+
+    const StorageData fresh{.SaveMethodVersion = StorageData::CurrentVersion};
+    Guarded([&] { Write(fresh); }); // A full disk must not keep the game from starting.
+    return fresh;
+}
+
+void StorageService::SetUnreadableFileAside() {
+    // If it cannot be moved, it is still the player's only copy.
+    _mayWrite =
+        Guarded([] { Log::Warning("The unreadable save is kept as {0}", SetFileAside(GetSavePath()).string()); });
+}
+
+void StorageService::CreateProviders(StorageData record) {
+    _saves.push_back(std::make_unique<Save>(*this, std::move(record)));
+    Preferences().ApplyQualityLevel();
+}
+
+void StorageService::SaveAll() {
+    if (std::exchange(_scheduledSave, true)) return;
+    if (_isClosing)
+        Guarded([this] { WritePending(); });
+    else
+        StartRoutine(SaveDelayed());
+}
+
+Routine StorageService::SaveDelayed() {
+    co_await WaitForSecondsRealtime(SaveDelayInSeconds);
+    WritePending();
+}
+
+void StorageService::WritePending() {
+    if (!std::exchange(_scheduledSave, false) || !_mayWrite) return;
+    const double start = Time::Realtime();
+    StorageData& record = GetStorageData();
+    record.SaveId = ClampedSum(record.SaveId, 1);
+    record.SaveTime = DateTime::UtcNow();
+    Write(record);
+    Log::Info("Saved data in {0} ms", ToText((Time::Realtime() - start) * 1000, "0.#"));
+}
+
+void StorageService::Write(const StorageData& record) const {
+    if (_mayWrite) _saver.Save(record);
+}
+
+void StorageService::DeleteAll() {
+    Log::Warning("[StorageService] Delete All");
+    _saver.Save(std::optional<StorageData>());
+    _mayWrite = false;
+}
+
+void StorageService::OverrideLocalSave(const StorageData& record) {
+    Log::Info("Override local save with: {0}", record.SaveId);
+    try {
+        StorageData copy = record;
+        MigrateSave(copy, _artefactsSo);
+        CreateProviders(std::move(copy));
+    } catch (...) {
+        Log::Exception();
+        throw;
+    }
+    Guarded([this] { _saveReplaced.Raise(); });
+    Write(GetStorageData());
+}
+
+bool StorageService::SaveExists() const {
+    return std::filesystem::exists(GetSavePath());
+}
+int StorageService::GetSaveVersion() const {
+    return Current().Data.SaveMethodVersion;
+}
+int StorageService::GetSaveId() const {
+    return Current().Data.SaveId;
+}
+DateTime StorageService::GetSaveDate() const {
+    return Current().Data.SaveTime;
+}
+StorageData& StorageService::GetStorageData() {
+    return Current().Data;
+}
+LocalizationStorageData& StorageService::LocalizationData() {
+    return Current().Data.UserData.LocalizationData;
+}
+
+PreferencesProvider& StorageService::Preferences() {
+    return Current().Preferences;
+}
+WalletProvider& StorageService::Wallet() {
+    return Current().Wallet;
+}
+UserDataProvider& StorageService::User() {
+    return Current().User;
+}
+StatUpgradeLevelsProvider& StorageService::StatUpgradeLevels() {
+    return Current().StatUpgradeLevels;
+}
+RateProvider& StorageService::Rate() {
+    return Current().Rate;
+}
+HeroesProvider& StorageService::HeroesProvider() {
+    return Current().HeroesProvider;
+}
+ChestProvider& StorageService::ChestProvider() {
+    return Current().ChestProvider;
+}
+PurchasableUpgradesProvider& StorageService::PurchasableUpgrades() {
+    return Current().PurchasableUpgrades;
+}
+AchievementsProvider& StorageService::Achievements() {
+    return Current().Achievements;
+}
+FoundArtefactsProvider& StorageService::FoundArtefacts() {
+    return Current().FoundArtefacts;
+}
+FoundDiseasesProvider& StorageService::FoundDiseases() {
+    return Current().FoundDiseases;
+}
+FoundEnemiesProvider& StorageService::FoundEnemies() {
+    return Current().FoundEnemies;
+}
+MusicStorageProvider& StorageService::MusicProvider() {
+    return Current().MusicProvider;
+}
+RouletteStorageProvider& StorageService::Roulette() {
+    return Current().Roulette;
+}
+PlayWithSoundProvider& StorageService::PlayWithSoundProvider() {
+    return Current().PlayWithSoundProvider;
+}
+DiseaseStorageProvider& StorageService::DiseaseStorageProvider() {
+    return Current().DiseaseStorageProvider;
+}
+ScenarioDataProvider& StorageService::ScenarioDataProvider() {
+    return Current().ScenarioDataProvider;
+}
+DescendModeStorageProvider& StorageService::DescendModeStorageProvider() {
+    return Current().DescendModeStorageProvider;
+}
+AdStorageDataProvider& StorageService::AdProvider() {
+    return Current().AdProvider;
+}
+MindStorageProvider& StorageService::MindStorageProvider() {
+    return Current().MindStorageProvider;
+}
+InfinityGameEventStorageDataProvider& StorageService::InfinityGameEventStorageDataProvider() {
+    return Current().InfinityGameEventStorageDataProvider;
+}
+
+} // namespace dravelund

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/save_file.h"
+#include "engine/routines/routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace dravelund {
+
+class AchievementsSo;
+class ArtefactsSo;
+class CharactersPool;
+class CharactersShopRegistry;
+class CharactersSkinRegistry;
+class DeceaseConfiguration;
+
+// Keeps the save in the data folder. It reads the file as it is made, and writes what is pending as the game quits.
+class StorageService : public IStorageService, public Owner {
+public:
+    StorageService(const CharactersShopRegistry& heroes, const AchievementsSo& achievementsSo,
+                   const CharactersPool& heroesPool, const CharactersSkinRegistry& charactersSkinRegistry,
+                   const DeceaseConfiguration& deceaseConfiguration, const ArtefactsSo& artefactsSo);
+    ~StorageService() override;
+
+    // For code that the container does not build. Throws while there is none.
+    static IStorageService& Instance();
+    static bool Exists();
+    static std::filesystem::path GetSavePath();
+
+    // Makes the pending write now, and any later one without waiting.
+    void Dispose();
+
+    PreferencesProvider& Preferences() override;
+    WalletProvider& Wallet() override;
+    UserDataProvider& User() override;
+    StatUpgradeLevelsProvider& StatUpgradeLevels() override;
+    RateProvider& Rate() override;
+    dravelund::HeroesProvider& HeroesProvider() override;
+    dravelund::ChestProvider& ChestProvider() override;
+    PurchasableUpgradesProvider& PurchasableUpgrades() override;
+    AchievementsProvider& Achievements() override;
+    FoundArtefactsProvider& FoundArtefacts() override;
+    FoundDiseasesProvider& FoundDiseases() override;
+    FoundEnemiesProvider& FoundEnemies() override;
+    MusicStorageProvider& MusicProvider() override;
+    RouletteStorageProvider& Roulette() override;
+    dravelund::PlayWithSoundProvider& PlayWithSoundProvider() override;
+    dravelund::DiseaseStorageProvider& DiseaseStorageProvider() override;
+    dravelund::ScenarioDataProvider& ScenarioDataProvider() override;
+    dravelund::DescendModeStorageProvider& DescendModeStorageProvider() override;
+    AdStorageDataProvider& AdProvider() override;
+    dravelund::MindStorageProvider& MindStorageProvider() override;
+    dravelund::InfinityGameEventStorageDataProvider& InfinityGameEventStorageDataProvider() override;
+    LocalizationStorageData& LocalizationData() override;
+    Event<>& SaveReplacedEvent() override { return _saveReplaced; }
+
+    void SaveAll() override;
+    void DeleteAll() override;
+    bool SaveExists() const override;
+    int GetSaveVersion() const override;
+    int GetSaveId() const override;
+    DateTime GetSaveDate() const override;
+    StorageData& GetStorageData() override;
+    void OverrideLocalSave(const StorageData& record) override;
+
+private:
+    struct Save;
+
+    StorageData LoadData();
+    void SetUnreadableFileAside();
+    // Makes the record the current one, with providers of its own.
+    void CreateProviders(StorageData record);
+    Save& Current() const { return *_saves.back(); }
+
+    Routine SaveDelayed();
+    void WritePending();
+    void Write(const StorageData& record) const;
+
+    const CharactersShopRegistry& _heroes;
+    const AchievementsSo& _achievementsSo;
+    const CharactersPool& _heroesPool;
+    const CharactersSkinRegistry& _charactersSkinRegistry;
+    const DeceaseConfiguration& _deceaseConfiguration;
+    const ArtefactsSo& _artefactsSo;
+
+    JsonLoader _loader{GetSavePath()};
+    JsonSaver _saver{GetSavePath()};
+    // The last is the current one. The others stay because a screen may still hold one of their providers.
+    std::vector<std::unique_ptr<Save>> _saves;
+    Event<> _saveReplaced;
+    bool _scheduledSave = false;
+    bool _isClosing = false;
+    bool _mayWrite = true;
+};
+
+} // namespace dravelund

@@ -1,0 +1,54 @@
+#include "app/storage/user_data/stat_upgrade_data.h"
+
+#include "app/storage/providers/stat_upgrade_levels_provider.h"
+#include "app/storage/storage_service.h"
+#include "engine/content/fields.h"
+#include "engine/render/sprite.h"
+#include "gameplay/actors/hero_data.h"
+
+namespace dravelund {
+
+void StatUpgradeData::Describe(Fields& fields) {
+    fields("stat", Type);
+    fields("maxLevel", MaxLevel).Between(1, 100);
+    fields("stackingMethod", StackingMethod);
+    fields("upgradeLevels", _upgradeLevels);
+    fields("nameKey", _nameKey).Required();
+    fields("descriptionKey", _descriptionKey).Required();
+    fields("rarity", Rarity);
+    fields("graphics", Icon).Required();
+    fields.Check([this] { return std::ssize(_upgradeLevels) == MaxLevel; }, "needs one value for each level");
+}
+
+int StatUpgradeData::GetCurrentLevel() const {
+    return StorageService::Instance().StatUpgradeLevels().GetValueByEnum(Type);
+}
+
+void StatUpgradeData::SetCurrentLevel(int value) const {
+    if (value < 1 || value > MaxLevel) throw Error("value is out of range: {0} has no level {1}", Type, value);
+    StorageService::Instance().StatUpgradeLevels().SetValueByEnum(Type, value);
+    StorageService::Instance().SaveAll();
+}
+
+float StatUpgradeData::CurrentLevelValue() const {
+    const int lastLevel = static_cast<int>(_upgradeLevels.size());
+    if (GetCurrentLevel() > lastLevel) SetCurrentLevel(lastLevel);
+    const int level = GetCurrentLevel();
+    return level < 1 ? 0 : _upgradeLevels.at(level - 1);
+}
+
+void StatUpgradesPack::Describe(Fields& fields) {
+    fields("statUpgrades", StatUpgrades).NotEmpty();
+}
+
+void StatUpgradeCharactersData::Describe(Fields& fields) {
+    fields("maxLevelByCharacter", _maxLevelbyCharacter);
+}
+
+int StatUpgradeCharactersData::GetMaxLevel(const HeroData& hero) const {
+    for (const auto& [listed, maxLevel] : _maxLevelbyCharacter)
+        if (listed->CharacterId == hero.CharacterId) return maxLevel;
+    return -1;
+}
+
+} // namespace dravelund

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "core/utils/serialized_dictionary.h"
+#include "engine/content/asset.h"
+#include "gameplay/combat/inventory/rarity.h"
+#include "gameplay/combat/stats/stat_modifier.h"
+
+#include <vector>
+
+namespace dravelund {
+namespace engine {
+class Sprite;
+}
+
+class HeroData;
+
+// One soul stat: what each of its levels is worth. The level that the player has reached is in the save.
+class StatUpgradeData : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::string Name() const { return _nameKey.GetString(); }
+    std::string Description() const { return _descriptionKey.GetString(); }
+
+    // 0 until it has been upgraded.
+    int GetCurrentLevel() const;
+    // Saves. Throws outside 1 to MaxLevel.
+    void SetCurrentLevel(int value) const;
+    // The whole change to the stat. A saved level beyond the table is first brought back to its end.
+    float CurrentLevelValue() const;
+
+    StatEnum Type = StatEnum::Cooldown;
+    int MaxLevel = 1;
+    dravelund::StackingMethod StackingMethod = dravelund::StackingMethod::Additive;
+    RarityEnum Rarity = RarityEnum::Common;
+    AssetRef<Sprite> Icon;
+
+private:
+    std::vector<float> _upgradeLevels;
+    LocalizationKey _nameKey;
+    LocalizationKey _descriptionKey;
+};
+
+// The soul stats that a run applies.
+class StatUpgradesPack : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::vector<AssetRef<StatUpgradeData>> StatUpgrades;
+};
+
+// How many soul upgrades can be bought for each hero.
+class StatUpgradeCharactersData : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    // By the hero's id. -1 for one that is not listed.
+    int GetMaxLevel(const HeroData& hero) const;
+
+private:
+    SerializedDictionary<AssetRef<HeroData>, int> _maxLevelbyCharacter;
+};
+
+} // namespace dravelund

@@ -1,0 +1,19 @@
+#include "app/storage/wallet/characters_shop_registry.h"
+
+#include "engine/content/fields.h"
+#include "gameplay/actors/hero_data.h"
+#include "ui/menu/shop/product_data.h"
+
+namespace dravelund {
+
+void CharacterShopData::Describe(Fields& fields) {
+    fields("defaultIsUnlock", DefaultIsUnlocked);
+    fields("soulLevelRequirement", SoulLevelRequirement).AtLeast(0);
+    fields("purchasableItem", PurchasableItem).Required();
+}
+
+void CharactersShopRegistry::Describe(Fields& fields) {
+    fields("characterShopItems", Characters).NotEmpty();
+}
+
+} // namespace dravelund

@@ -1,0 +1,37 @@
+#include "app/storage/wallet/wallet_provider.h"
+
+#include "app/storage/clamped_sum.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/write_back.h"
+#include "app/storage/records/feature_records.h"
+#include "engine/base/error.h"
+#include "ui/menu/shop/product_data.h"
+
+namespace dravelund {
+
+WalletProvider::WalletProvider(Wallet& wallet, IStorageService& storageService) : _storageService(storageService) {
+    WriteBack(_gold, wallet.Gold, _writeBacks);
+    WriteBack(_keys, wallet.Keys, _writeBacks);
+    WriteBack(_mindDust, wallet.MindDust, _writeBacks);
+}
+
+const Observable<int>& WalletProvider::GetCurrency(CurrencyEnum currency) const {
+    switch (currency) {
+    case CurrencyEnum::Gold: return _gold;
+    case CurrencyEnum::Key: return _keys;
+    case CurrencyEnum::MindDust: return _mindDust;
+    }
+    throw Error("currency is out of range: {0}", currency);
+}
+
+bool WalletProvider::CanAfford(const GameProductData& purchasableItem, int count) const {
+    return GetCurrency(purchasableItem.Currency).Value() >= std::int64_t{purchasableItem.Price()} * count;
+}
+
+void WalletProvider::Change(CurrencyEnum currency, std::int64_t change) {
+    auto& balance = const_cast<Observable<int>&>(GetCurrency(currency));
+    balance.SetValue(ClampedSum(balance.Value(), change));
+    _storageService.SaveAll();
+}
+
+} // namespace dravelund

@@ -1,0 +1,28 @@
+#include "support/storage_test.h"
+
+#include "app/localisation/localization_manager.h"
+#include "app/storage/storage_module.h"
+#include "app/storage/user_data/data_saver.h"
+
+namespace dravelund {
+
+std::shared_ptr<Container> BuildStorageServices() {
+    ContainerBuilder builder;
+    RegisterStorage(builder);
+    builder.Register<LocalizationManager>();
+    const std::shared_ptr<Container> services = builder.Build();
+    services->Resolve<IStorageService>();
+    DataSaver::Initialize();
+    return services;
+}
+
+Routine LoadTexts(std::shared_ptr<Container> services) {
+    co_await services->Resolve<LocalizationManager>().InitializeAsync();
+}
+
+std::string SaveFileOf(std::string_view json) {
+    const auto count = static_cast<std::uint32_t>(json.size());
+    return std::string{char(count), char(count >> 8), char(count >> 16), char(count >> 24)} + std::string(json);
+}
+
+} // namespace dravelund
