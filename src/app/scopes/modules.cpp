@@ -2,8 +2,8 @@
 
 #include "app/gallery/gallery.h"
 #include "app/localisation/localisation_types.h"
-#include "app/widgets/types.h"
 #include "app/storage/storage_module.h"
+#include "app/widgets/types.h"
 #include "core/ecs/types.h"
 #include "gameplay/abilities/types.h"
 #include "gameplay/actors/types.h"
