@@ -84,6 +84,11 @@ void DelayedEvents::MarkForRemoval(const Operations& operations, Entity target, 
     PendingFor(target, where).IsRemoval = true;
 }
 
+void DelayedEvents::UnmarkForRemoval(Entity target) {
+    for (DelayedEventsData& data : _events)
+        if (const auto place = data.PlaceOf(target)) data.Targeted[*place].IsRemoval = false;
+}
+
 bool DelayedEvents::IsMarkedForRemoval(Entity target) const {
     for (const DelayedEventsData& data : _events)
         if (const auto place = data.PlaceOf(target)) return data.Targeted[*place].IsRemoval;

@@ -24,6 +24,7 @@ public:
     Entity BufferFor(const Operations& operations, Entity target, std::source_location where);
 
     void MarkForRemoval(const Operations& operations, Entity target, std::source_location where);
+    void UnmarkForRemoval(Entity target);
     bool IsMarkedForRemoval(Entity target) const;
 
 private:

@@ -45,6 +45,7 @@ public:
     static void DelDelayed(Entity target, Where where = Where::current()) {
         Delayed().MarkForRemoval(Operations, target, where);
     }
+    static void CancelDelDelayed(Entity target) { Delayed().UnmarkForRemoval(target); }
     static bool DelDelayedExists(Entity target) { return Delayed().IsMarkedForRemoval(target); }
 
 private:

@@ -9,6 +9,8 @@ struct StartGuiEvent {};
 struct UpdateCollectedItemsGuiEvent {};
 
 struct UpdateHeroInventoryGuiEvent {};
+struct UpdateHeroStatsGuiEvent {};
+struct UpdateExperienceGuiPanelEvent {};
 
 struct UpdateTimerEvent {
     int TotalSecondsPassed = 0;

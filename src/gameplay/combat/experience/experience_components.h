@@ -6,6 +6,9 @@ namespace dravelund {
 
 class AbilityData;
 
+// What it takes to go from this level to the next: a little more each level, and twice as much every tenth.
+int ExperienceForNextLevel(int level);
+
 struct ExperienceComponent {
     float CurrentExperience = 0; // Towards the next level.
     int CurrentLevel = 1;

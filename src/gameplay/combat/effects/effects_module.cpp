@@ -1,0 +1,123 @@
+#include "gameplay/combat/effects/effects_module.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/events/globals.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/effects/effect_modifiers.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+
+namespace dravelund {
+namespace {
+
+// An effect that has run out stays for the rest of the frame, so that later systems can undo what it did.
+template <IEffectWithDuration Effect>
+class TrackEffectDurationSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, effect] : _affected) {
+            effect.LeftDuration -= Time::Delta();
+            if (effect.LeftDuration <= 0) Globals<Effect>::DelDelayed(entity);
+        }
+    }
+
+private:
+    Filter<Effect> _affected{World()};
+};
+
+class HandleFreezeAllActorsOfOtherTeamsEvent : public System {
+public:
+    void Run() override {
+        for (auto [entity, event] : _events) {
+            const FreezeModifier freeze{{.Duration = event.Duration, .Power = 1}};
+            for (auto [actor, team] : _actors)
+                if (team.Team != event.OwnerTeam) freeze.Apply(actor);
+        }
+    }
+
+private:
+    Filter<FreezeAllActorsOfOtherTeamsEvent> _events{World()};
+    Filter<TeamComponent, Without<BossTag>> _actors{World()};
+};
+
+class HandleApplyInvincibilityEffectEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [actor, request] : _requests)
+            MakeInvincible(actor, request.LeftDuration);
+    }
+
+private:
+    Filter<ApplyInvincibilityEffectEvent> _requests{World()};
+};
+
+class FreezeEffectSystem : public System {
+public:
+    void Run() override {
+        for (auto [actor, freeze, speed] : _frozen)
+            speed.Multiplier = freeze.LeftDuration > 0 ? 1 - freeze.Power : 1;
+    }
+
+private:
+    Filter<FreezeEffectComponent, SpeedComponent> _frozen{World()};
+};
+
+template <class Dot>
+class DotEffectSystem : public System {
+public:
+    void Run() override {
+        const float now = TimeTracker::Instance()->TotalTime();
+        for (auto [target, dot, health] : _targets) {
+            if (now <= dot.NextDamageTime) continue;
+            dot.CalculateNextDamageTick(now);
+            DamageContainer hit = TickOf(dot);
+            AddDamageEvent(target, hit);
+            CreditDamage(hit.DamageDealer, hit.Damage);
+        }
+    }
+
+private:
+    // Whatever the dealer's own multiplier is.
+    static constexpr float CriticalFactor = 2.5f;
+
+    static DamageContainer TickOf(const Dot& dot) {
+        DamageContainer hit{dot.DamageDealer, dot.DamageSource, dot.DamageValue, false, false, Dot::DamageType};
+        const Entity dealer = hit.DamageDealer;
+        if (dealer.IsDead()) return hit;
+        hit.IsCritical = dealer.Get<CriticalHitChanceComponent>().GetClampedValue() >= Random::Range(0, 100);
+        if (hit.IsCritical) hit.Damage *= CriticalFactor;
+        hit.Damage *= dealer.Get<ForceComponent>().GetClampedValue() / 100;
+        return hit;
+    }
+
+    Filter<Dot, HealthComponent> _targets{World()};
+};
+
+using FireDotEffectSystem = DotEffectSystem<FireDotEffectComponent>;
+using BloodDotEffectSystem = DotEffectSystem<BloodDotEffectComponent>;
+
+} // namespace
+
+void EffectsModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<TrackEffectDurationSystem<FreezeEffectComponent>>();
+    systems.Add<TrackEffectDurationSystem<InvincibilityEffectComponent>>();
+    systems.Add<TrackEffectDurationSystem<FireDotEffectComponent>>();
+    systems.Add<TrackEffectDurationSystem<BloodDotEffectComponent>>();
+    systems.Add<HandleFreezeAllActorsOfOtherTeamsEvent>();
+    systems.Add<HandleApplyInvincibilityEffectEventSystem>();
+    systems.Add<FreezeEffectSystem>();
+    systems.Add<FireDotEffectSystem>();
+    systems.Add<BloodDotEffectSystem>();
+    // TODO: shields, the heat shield and hiding the map, with their events.
+    // TODO: the scenario's modifiers on new enemies and on the hero.
+    // TODO: vertigo, the ice heart, melting and the fan of blades.
+}
+
+void EffectsModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<FreezeAllActorsOfOtherTeamsEvent>().OneFrame<ApplyInvincibilityEffectEvent>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,116 @@
+#include "gameplay/combat/experience/experience_module.h"
+
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/damage/damage_components.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/inventory/inventory_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "progression/achievements/achievement_events.h"
+#include "progression/offers/offer_components.h"
+#include "ui/run/gui_events.h"
+
+namespace dravelund {
+namespace {
+
+class HandleAddExperienceEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [learner, gain, experience] : _learners) {
+            experience.CurrentExperience += gain.Value * learner.Get<ExperienceGainComponent>().GetClampedValue() / 100;
+            if (const int levels = SpendOnLevels(experience)) Globals<LevelUpEvent>::Publish(learner, {levels});
+        }
+        if (_heroes.IsEmpty()) return;
+        Globals<UpdateExperienceGuiPanelEvent>::Publish(WorldProvider::GuiWorld());
+        const auto [hero, gain] = _heroes.First();
+        hero.Get<ExperienceGainedStatisticsComponent>().ExperienceGained += gain.Value;
+    }
+
+private:
+    // Ends the loop even for an amount too large for a float to take anything from.
+    static constexpr int MostLevelsAtOnce = 1000;
+
+    static int SpendOnLevels(ExperienceComponent& experience) {
+        int levels = 0;
+        for (; levels < MostLevelsAtOnce; ++levels) {
+            const auto needed = static_cast<float>(ExperienceForNextLevel(experience.CurrentLevel + levels));
+            if (!(experience.CurrentExperience >= needed)) break;
+            experience.CurrentExperience -= needed;
+        }
+        return levels;
+    }
+
+    Filter<AddExperienceEvent, ExperienceComponent> _learners{World()};
+    Filter<AddExperienceEvent, PlayerTag> _heroes{World()};
+};
+
+class HandlePlayerLevelUpSystem : public System {
+public:
+    void Run() override {
+        for (auto [learner, levelUp, experience] : _learners)
+            for (int i = 0; i < levelUp.Count; ++i) {
+                ++experience.CurrentLevel;
+                if (learner.Has<PlayerTag>())
+                    Globals<GivePlayerNormalUpgradesEvent>::PublishDelayed(WorldProvider::ScenarioWorld());
+            }
+        if (!_heroes.IsEmpty()) Globals<UpdateExperienceGuiPanelEvent>::Publish(WorldProvider::GuiWorld());
+        for (auto [hero, levelUp, experience, id] : _heroes)
+            Globals<HeroLevelAchievementEvent>::Publish(WorldProvider::ScenarioWorld(),
+                                                        {id.CharacterId, experience.CurrentLevel});
+    }
+
+private:
+    Filter<LevelUpEvent, ExperienceComponent> _learners{World()};
+    Filter<LevelUpEvent, ExperienceComponent, CharacterIdComponent, PlayerTag> _heroes{World()};
+};
+
+class HandleReplaceAbilityInPoolEventSystem : public System {
+public:
+    void Run() override {
+        if (_heroes.IsEmpty()) return;
+        const auto [hero, configuration] = _heroes.First();
+        for (auto [entity, replacement] : _events) {
+            ReplaceEquipped(hero, replacement);
+            ReplaceInPool(configuration.AbilitiesPool, replacement);
+            ReplaceInPool(configuration.SelfAbilitiesPool, replacement);
+        }
+    }
+
+private:
+    static void ReplaceEquipped(Entity hero, const ReplaceAbilityInPoolEvent& replacement) {
+        const std::vector<Entity> equipped = hero.Get<InventoryComponent>().Abilities;
+        for (auto instance = equipped.rbegin(); instance != equipped.rend(); ++instance) {
+            if (instance->Get<AbilityComponent>().AbilityDataRef != replacement.From) continue;
+            // TODO: unequip the instance and equip the replacement, once abilities can be.
+        }
+    }
+
+    static void ReplaceInPool(std::vector<AssetRef<AbilityData>>& pool, const ReplaceAbilityInPoolEvent& replacement) {
+        const auto found = std::ranges::find(pool, replacement.From);
+        if (found == pool.end()) return;
+        pool.erase(found);
+        pool.push_back(replacement.To);
+    }
+
+    Filter<LevelUpConfigurationComponent, PlayerTag> _heroes{World()};
+    Filter<ReplaceAbilityInPoolEvent> _events{World()};
+};
+
+} // namespace
+
+void HeroExperienceModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<HandleAddExperienceEventSystem>();
+    systems.Add<HandlePlayerLevelUpSystem>();
+    // TODO: give the hero the scenario's level-up configuration.
+    systems.Add<HandleReplaceAbilityInPoolEventSystem>();
+}
+
+void HeroExperienceModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<AddExperienceEvent>().OneFrame<LevelUpEvent>().OneFrame<ReplaceAbilityInPoolEvent>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,172 @@
+#include "gameplay/combat/health/health_module.h"
+
+#include "core/ecs/clock/rate_component.h"
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/base/time.h"
+#include "gameplay/abilities/explosion_events.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "progression/achievements/achievement_events.h"
+#include "progression/statistics/statistics_components.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float RegenerationInterval = 1;
+constexpr float InvincibilityAfterLostLife = 7.5f;
+
+// On the engine's clock, so the first frame after a pause ticks at once.
+class HealthRegenerationSystem : public System {
+public:
+    void Init() override { _updateRate.Reset(Time::Now()); }
+
+    void Run() override {
+        if (!_updateRate.CanInvoke(Time::Now())) return;
+        _updateRate.Reset(Time::Now());
+        for (auto [actor, regeneration, maxHealth] : _actors) {
+            const float amount = maxHealth.GetClampedValue() * regeneration.GetClampedValue() / 100;
+            if (amount > 0) Globals<HealEvent>::RefPublish(actor).Value += amount;
+            // This frame's hits have been applied already, so a loss becomes the first hit of the next.
+            if (amount < 0)
+                Globals<TakeDamageEvent>::RefPublishDelayed(actor).DamageContainers.push_back({.Damage = -amount});
+        }
+    }
+
+private:
+    RateComponent _updateRate{RegenerationInterval};
+    Filter<RegenerationComponent, MaxHealthComponent> _actors{World()};
+};
+
+class HandleHealEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [actor, heal, health, maxHealth] : _healed) {
+            const float amount = heal.Value + heal.Value * actor.Get<HealModifierComponent>().GetClampedValue();
+            const float missing = maxHealth.GetClampedValue() - health.CurrentHealth;
+            Globals<ModifyHealthEvent>::RefPublishDelayed(actor).Value += std::max(std::min(amount, missing), 0.f);
+        }
+    }
+
+private:
+    Filter<HealEvent, HealthComponent, MaxHealthComponent> _healed{World()};
+};
+
+class HandleModifyHealthEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [actor, change, health, maxHealth] : _changed) {
+            // fmin turns not-a-number into full health: a bad value never kills.
+            health.CurrentHealth =
+                std::max(std::fmin(health.CurrentHealth + change.Value, maxHealth.GetClampedValue()), 0.f);
+            if (health.CurrentHealth <= 0) Globals<DeathEvent>::Publish(actor);
+        }
+    }
+
+private:
+    Filter<ModifyHealthEvent, HealthComponent, MaxHealthComponent, Without<DeathEvent>> _changed{World()};
+};
+
+// Spends an extra life in place of a death.
+class LivesSystem : public System {
+public:
+    void Run() override {
+        for (auto [actor, lives] : _dying) {
+            if (lives.Lives <= 0) continue;
+            Globals<ModifyLivesEvent>::RefPublish(actor).Value -= 1;
+            actor.Del<DeathEvent>();
+            Globals<ModifyHealthEvent>::PublishDelayed(actor, {actor.Get<MaxHealthComponent>().GetClampedValue()});
+            Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(actor, {InvincibilityAfterLostLife});
+            if (auto* resurrections = actor.TryGet<HeroResurrectionsTrackerComponent>())
+                ++resurrections->BuffResurrectionsCount;
+        }
+    }
+
+private:
+    Filter<LivesComponent, DeathEvent> _dying{World()};
+};
+
+class HandleModifyLivesEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [actor, lives, change] : _changed)
+            lives.Lives += change.Value;
+    }
+
+private:
+    Filter<LivesComponent, ModifyLivesEvent> _changed{World()};
+};
+
+class HandleDeathEventSystem : public System {
+public:
+    void Run() override {
+        for (Entity actor : _mortals)
+            Globals<DestroyEntityEvent>::Publish(actor);
+        for (auto [enemy, id] : _enemies)
+            ReportEnemy(enemy, id.CharacterId);
+        for (auto [boss, id] : _bosses)
+            ReportBoss(id.CharacterId);
+        for (auto [actor, onDeath] : _watched)
+            if (onDeath.Callback) onDeath.Callback(actor);
+    }
+
+private:
+    static void ReportEnemy(Entity enemy, const std::string& id) {
+        Globals<KillAnyEnemyAchievementEvent>::Publish(WorldProvider::ScenarioWorld());
+        Globals<KillEnemyAchievementEvent>::Publish(WorldProvider::ScenarioWorld(), {id});
+
+        const Entity hero = WorldProvider::Hero();
+        if (hero.IsDead()) return;
+        const Vec2 position = enemy.Get<PositionComponent>().Position();
+        Globals<FieryExplosionEvent>::PublishDelayed(hero, {position});
+        Globals<FrostyExplosionEvent>::PublishDelayed(hero, {position});
+    }
+
+    static void ReportBoss(const std::string& id) {
+        Globals<KillBossEvent>::Publish(WorldProvider::ScenarioWorld(), {id});
+        // TODO: add it to the killed bosses of the stage's statistics.
+    }
+
+    Filter<DeathEvent, Without<PlayerTag>> _mortals{World()};
+    Filter<DeathEvent, CharacterIdComponent, EnemyTag> _enemies{World()};
+    Filter<DeathEvent, CharacterIdComponent, BossTag> _bosses{World()};
+    Filter<DeathEvent, OnDeathCallback> _watched{World()};
+};
+
+class IncreaseHeroKillCountSystemOnEnemyDeath : public System {
+public:
+    void Run() override {
+        if (_killed.IsEmpty() || WorldProvider::Hero().IsDead()) return;
+        Globals<ChangeKillCountAmountEvent>::RefPublishDelayed(WorldProvider::Hero()).Value += _killed.Count();
+    }
+
+private:
+    Filter<DeathEvent, EnemyTag> _killed{World()};
+};
+
+} // namespace
+
+void HealthModuleInjector::InjectSystems(SystemList& systems) const {
+    // TODO: the rule that heals the hero at each new level.
+    systems.Add<HealthRegenerationSystem>();
+    systems.Add<HandleHealEventSystem>();
+    systems.Add<HandleModifyHealthEventSystem>();
+    systems.Add<LivesSystem>();
+    systems.Add<HandleModifyLivesEventSystem>();
+    systems.Add<HandleDeathEventSystem>();
+    // TODO: the hero's death, from the scene's services.
+    systems.Add<IncreaseHeroKillCountSystemOnEnemyDeath>();
+    // TODO: take the dead off their character counters.
+}
+
+void HealthModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<HealEvent>().OneFrame<ModifyHealthEvent>().OneFrame<ModifyLivesEvent>().OneFrame<DeathEvent>();
+}
+
+} // namespace dravelund

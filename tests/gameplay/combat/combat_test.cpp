@@ -1,0 +1,153 @@
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/damage/damage_module.h"
+#include "gameplay/combat/effects/effect_modifiers.h"
+#include "gameplay/combat/effects/effects_module.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/experience/experience_module.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/health/health_module.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/combat/stats/stats_module.h"
+#include "progression/achievements/achievement_events.h"
+#include "support/ecs_test.h"
+
+namespace dravelund {
+namespace {
+
+class Combat : public EcsTest {
+protected:
+    Combat() {
+        const auto eachModule = [](auto add) {
+            return [add](SystemList& systems) {
+                add(systems, HeroExperienceModuleInjector());
+                add(systems, EffectsModuleInjector());
+                add(systems, DamageModuleInjector());
+                add(systems, StatsModuleInjector());
+                add(systems, HealthModuleInjector());
+            };
+        };
+        StartGameWorld(eachModule(AddModule), eachModule(AddModuleEvents));
+        Hero.Get<PlayerTag>();
+        WorldProvider::GetInstance().SetHero(Hero);
+    }
+
+    Entity NewActor(TeamEnum team) {
+        const Entity actor = NewEntityAt({});
+        actor.Set(TeamComponent{team});
+        actor.Set(CharacterIdComponent{EnumName(team)});
+        actor.Set(MaxHealthComponent(100));
+        actor.Set(HealthComponent{100});
+        actor.Set(SpeedComponent(2));
+        if (team == TeamEnum::Enemy) actor.Get<EnemyTag>();
+        return actor;
+    }
+
+    static float& HealthOf(Entity actor) { return actor.Get<HealthComponent>().CurrentHealth; }
+    static float SpeedOf(Entity actor) { return actor.Get<SpeedComponent>().GetClampedValue(); }
+
+    const Entity Hero = NewActor(TeamEnum::Ally);
+    const Entity Enemy = NewActor(TeamEnum::Enemy);
+};
+
+TEST_F(Combat, AKillIsReportedAndFeedsVampirismOnlyWithTheHealthThatWasLeft) {
+    Hero.Set(VampirismComponent(50));
+    HealthOf(Hero) = 10;
+    HealthOf(Enemy) = 60;
+    AddDamageEvent(Enemy, {.DamageDealer = Hero, .Damage = 30});
+    AddDamageEvent(Enemy, {.DamageDealer = Hero, .Damage = 50});
+    RunFrames(4);
+
+    EXPECT_TRUE(Enemy.IsDead());
+    EXPECT_EQ(HealthOf(Hero), 40);
+    EXPECT_EQ(Filter<KillEnemyAchievementEvent>(*Scenario).Count(), 1);
+}
+
+TEST_F(Combat, BossesSurviveFatalHitsAndTheKillingOfAll) {
+    const Entity boss = NewActor(TeamEnum::Enemy);
+    boss.Get<BossTag>();
+    boss.Get<IgnoreKillChanceTag>();
+    for (const Entity target : {Enemy, boss})
+        AddDamageEvent(target, {.Damage = 1, .IsFatal = true});
+    RunFrames();
+    EXPECT_TRUE(Enemy.IsDead());
+
+    const Entity other = NewActor(TeamEnum::Enemy);
+    Globals<KillAllEnemiesOnScreenEvent>::Publish(*Game);
+    RunFrames();
+    EXPECT_TRUE(other.IsDead());
+    EXPECT_EQ(HealthOf(boss), 99);
+}
+
+TEST_F(Combat, AnExtraLifeRestoresAndProtectsAndKeepsALifeGainedInThatFrame) {
+    Hero.Set(LivesComponent{1});
+    Globals<ModifyLivesEvent>::Publish(Hero, {1});
+    AddDamageEvent(Hero, {.Damage = 100});
+    RunFrames();
+    AddDamageEvent(Hero, {.Damage = 30});
+    RunFrames();
+    EXPECT_EQ(HealthOf(Hero), 100);
+    EXPECT_EQ(Hero.Get<LivesComponent>().Lives, 1);
+}
+
+TEST_F(Combat, RegenerationHealsOrHurtsEachSecond) {
+    HealthOf(Hero) = 50;
+    Hero.Set(RegenerationComponent(4));
+    Hero.Set(HealModifierComponent(0.5f));
+    Enemy.Set(RegenerationComponent(-3));
+    RunSeconds(2.5);
+    EXPECT_EQ(HealthOf(Hero), 62);
+    EXPECT_EQ(HealthOf(Enemy), 94);
+}
+
+TEST_F(Combat, OnlyAStrongerFreezeReplacesAnother) {
+    FreezeModifier{{.Duration = 1, .Power = 0.5f}}.Apply(Enemy);
+    RunSeconds(0.5);
+    FreezeModifier{{.Duration = 9, .Power = 0.5f}}.Apply(Enemy);
+    EXPECT_EQ(SpeedOf(Enemy), 1);
+    RunSeconds(0.6);
+    EXPECT_EQ(SpeedOf(Enemy), 2);
+    EXPECT_FALSE(Enemy.Has<FreezeEffectComponent>());
+}
+
+TEST_F(Combat, AnEffectRenewedInTheLastFrameOfTheOldOneRunsItsCourse) {
+    FreezeModifier{{.Duration = 0, .Power = 0.5f}}.Apply(Enemy);
+    MakeInvincible(Hero, 0);
+    Globals<FreezeAllActorsOfOtherTeamsEvent>::Publish(*Game, {1, TeamEnum::Ally});
+    Globals<ApplyInvincibilityEffectEvent>::Publish(Hero, {1});
+    RunSeconds(0.5);
+    EXPECT_TRUE(Hero.Has<InvincibilityEffectComponent>());
+    EXPECT_EQ(SpeedOf(Enemy), 0);
+    EXPECT_EQ(SpeedOf(Hero), 2);
+    RunSeconds(0.6);
+    EXPECT_EQ(SpeedOf(Enemy), 2);
+}
+
+TEST_F(Combat, ABurnOfThreeSecondsTicksTwiceAndAWeakerOneChangesNothing) {
+    Hero.Set(ForceComponent(150));
+    Hero.Set(CriticalHitChanceComponent(100));
+    FireDotModifier{{{.Duration = 3, .DamageValue = 4}}}.Apply(Enemy, Hero, {});
+    FireDotModifier{{{.Duration = 9, .DamageValue = 1}}}.Apply(Enemy, Hero, {});
+    BloodDotModifier{{{.Duration = 2, .DamageValue = 7}}}.Apply(Enemy, {}, {});
+    RunSeconds(6);
+    EXPECT_EQ(HealthOf(Enemy), 100 - 2 * (4 * 2.5f * 1.5f) - 7);
+}
+
+TEST_F(Combat, ExperienceCarriesOverSeveralLevels) {
+    Hero.Set(ExperienceGainComponent(200));
+    const auto& experience = Hero.Set(ExperienceComponent{80, 9});
+    Globals<AddExperienceEvent>::Publish(Hero, {100});
+    RunFrames();
+    EXPECT_EQ(experience.CurrentLevel, 11);
+    EXPECT_EQ(experience.CurrentExperience, 5);
+    EXPECT_EQ(ExperienceForNextLevel(100), 1018880);
+
+    Globals<AddExperienceEvent>::Publish(Hero, {INFINITY});
+    RunFrames();
+}
+
+} // namespace
+} // namespace dravelund
