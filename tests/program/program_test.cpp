@@ -67,6 +67,23 @@ TEST(Program, OpensUprightAnswersTheMouseFollowsItsWindowAndEndsCleanly) {
     EXPECT_TRUE(std::filesystem::is_directory(home / "dravelund"));
 }
 
+TEST(Program, ASecondCopyOnTheSameDataFolderSaysSoAndExits) {
+    const TempFolder home;
+    const Desktop desktop;
+    Process first(Game(home, "--window 200x300"));
+    desktop.TakeWindow();
+
+    Process second(Game(home, ""));
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Output(), HasSubstr("already running"));
+    EXPECT_FALSE(exists(home / "dravelund/game.log.old")) << "it has left the first one's log alone";
+    EXPECT_EQ(first.Stop(), 0);
+
+    Process third(Game(home, "", "-u DISPLAY"));
+    third.Wait();
+    EXPECT_THAT(third.Output(), HasSubstr("There is no display"));
+}
+
 using RealWindow = AppTest;
 
 TEST_F(RealWindow, ReportsTheMouseAndKeysAndTurnsWhenAsked) {

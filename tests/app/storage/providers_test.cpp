@@ -1,0 +1,173 @@
+#include "app/storage/providers/achievements_provider.h"
+#include "app/storage/providers/descend_mode_storage_provider.h"
+#include "app/storage/providers/discovery_providers.h"
+#include "app/storage/providers/disease_storage_provider.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/mind_storage_provider.h"
+#include "app/storage/providers/preferences_provider.h"
+#include "app/storage/providers/stat_upgrade_levels_provider.h"
+#include "app/storage/records/storage_data.h"
+#include "app/storage/user_data/stat_upgrade_data.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "engine/render/display.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/diseases/base_disease.h"
+#include "meta/hero/thoughts_narrative_provider.h"
+#include "support/storage_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Providers : public StorageTest {
+protected:
+    void LaunchWith(std::string_view json) {
+        Relaunch([&] { Data.Write("data.sav", SaveFileOf(json)); });
+    }
+    static HeroData& Hero(const std::string& id) { return *Content::Load<HeroData>("heroes/" + id + "/hero"); }
+};
+
+TEST_F(Providers, OnlyAnUnlockedHeroOfThePoolStaysSelected) {
+    EXPECT_THAT(Storage().HeroesProvider().GetUnlockedHeroes(), IsEmpty());
+    EXPECT_TRUE(Storage().HeroesProvider().IsUnlocked("stranger"));
+
+    for (const auto [saved, selected] :
+         {std::pair{"blot", "blot"}, {"hubris", "orphan"}, {"vareroz", "orphan"}, {"gone", "orphan"}}) {
+        LaunchWith(std::string(R"({"HeroesData":{"SelectedHeroId":")") + saved +
+                   R"(","Heroes":{"blot":{"IsUnlocked":true},"hubris":{},"gone":{"IsUnlocked":true}}}})");
+        EXPECT_THAT(TakeErrors(), ElementsAre("Default Skins Not Found: gone"));
+        const HeroesProvider& heroes = Storage().HeroesProvider();
+        EXPECT_EQ(heroes.SelectedHeroId(), selected);
+        EXPECT_EQ(heroes.GetSelectedSkinId("gone"), "");
+        EXPECT_THAT(heroes.GetUnlockedHeroes(), ElementsAre(&Hero("blot")));
+    }
+}
+
+TEST_F(Providers, ASkinIsOwnedOnceAndOnlyTheHerosOwnCanBeChosen) {
+    HeroesProvider& heroes = Storage().HeroesProvider();
+    heroes.SetUnlockedSkin("rime");
+    heroes.SetUnlockedSkin("rime");
+    EXPECT_THAT(heroes.GetHeroData("orphan")->SkinCollectionData.AvailableSkins, ElementsAre("rime"));
+    heroes.SetSelectedSkin("blot_default");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Hero dont have this skin: blot_default"));
+    EXPECT_EQ(heroes.GetSelectedSkinId("orphan"), "orphan_default");
+}
+
+TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
+    WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 2, upgradeLevels: [4, 9]}");
+    const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
+    EXPECT_EQ(force.CurrentLevelValue(), 0);
+    EXPECT_THROW(force.SetCurrentLevel(3), Error);
+    EXPECT_THROW(Storage().StatUpgradeLevels().SetValueByEnum(StatEnum::Force, 0), Error);
+
+    for (const StatEnum stat : EnumValues<StatEnum>())
+        Storage().StatUpgradeLevels().SetValueByEnum(stat, static_cast<int>(stat) + 1);
+    EXPECT_EQ(force.CurrentLevelValue(), 9);
+    Relaunch();
+    EXPECT_THAT(
+        ToJson(Storage().GetStorageData().StatUpgradeLevels),
+        testing::EndsWith(
+            R"("MaxHealthLevel":5,"CooldownLevel":1,"CriticalChanceLevel":2,"ExperienceGainLevel":3,"ForceLevel":2,)"
+            R"("PickUpRangeLevel":6,"ProjectileCountLevel":7,"RegenerationLevel":8,"MovementSpeedLevel":9,)"
+            R"("VampirismLevel":10,"CoinGainLevel":11,"AdditionalAbilitiesLevel":12})"));
+}
+
+TEST_F(Providers, ThoughtsUseUpTheirStagesTextsAndThenOtherStages) {
+    ThoughtsNarrativeProvider texts;
+    texts.Heroes[Hero("blot")][0][1].Thoughts.Rare.Blue.resize(1);
+    texts.Heroes[Hero("blot")][1][2].Thoughts.Rare.Blue.resize(2);
+    MindStorageProvider& minds = Storage().MindStorageProvider();
+    HeroMindStorageData& mind = minds.GetOrCreateHeroMind(Hero("blot"), texts);
+    HeroMindStorageData& textless = minds.GetOrCreateHeroMind(Hero("orphan"), texts);
+    EXPECT_EQ(&minds.GetOrCreateHeroMind(Hero("blot"), texts), &mind);
+    EXPECT_EQ(mind.HeroAmbitions.UnlockedNarrative.size(), 18u);
+
+    const auto next = [](HeroMindStorageData& from, int stage) {
+        return from.HeroAmbitions.GetPreferredNarrativeIdxAndIncrease(
+            stage, ThoughtType::SuperIdea, ThoughtRarity::Rare, ThoughtColor::Yellow | ThoughtColor::Blue);
+    };
+    for (const NarrativeResult expected : {NarrativeResult{5, 0}, {5, 1}, {1, 0}})
+        EXPECT_EQ(next(mind, 5), expected);
+    EXPECT_LT(next(mind, 5).StageIdx, 18);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    EXPECT_EQ(next(textless, 5), (NarrativeResult{5, 0}));
+    EXPECT_EQ(next(mind, INT_MAX).ThoughtIdx, 0);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(Providers, AchievementsGetTheirMissingEntriesAndKeepTheRest) {
+    WriteContent("foes", "imp: {type: EnemyData, characterId: imp}\nking: {type: EnemyData, characterId: king}");
+    WriteContent("achievements/registry", R"(
+type: AchievementsSo
+killAnyEnemyAchievementData: {parts: {10: {}, 100: {}}}
+killEnemyAchievements: [{targetEnemy: foes/imp, parts: {5: {}, 50: {}}}]
+killBossAchievementsData: [{targetEnemy: foes/king, parts: {1: {}}}]
+heroLevelAchievements: [{targetHero: heroes/blot/hero, parts: {20: {}}}]
+killAllEnemiesAchievementData: {targetEnemies: [foes/imp, foes/king]}
+upgradeAllAbilitiesAchievementData: {abilities: [{abilityId: lance}]}
+)");
+    LaunchWith(R"({"AchievementsData":{"KillAnyEnemyAchievementStorageData":{"Parts":{"10":true}},
+        "KillEnemyAchievementsStorageData":{"imp":{"KilledEnemiesCount":7,"Parts":{"5":true}}},
+        "KillAllEnemiesAchievementStorageData":{"KilledEnemyDictionary":{"gone":true,"imp":true}}}})");
+    AchievementsData& data = Storage().Achievements().Data();
+    EXPECT_EQ(ToJson(data.KillAnyEnemyAchievementStorageData.Parts), R"({"10":true,"100":false})");
+    EXPECT_EQ(
+        ToJson(data.KillEnemyAchievementsStorageData),
+        R"({"imp":{"KilledEnemiesCount":7,"Parts":{"5":true}},"king":{"KilledEnemiesCount":0,"Parts":{"1":false}}})");
+    EXPECT_EQ(ToJson(data.HeroLevelAchievementsStorageData), R"({"blot":{"MaxLevel":0,"Parts":{"20":false}}})");
+    EXPECT_EQ(ToJson(data.KillAllEnemiesAchievementStorageData.KilledEnemyDictionary),
+              R"({"gone":true,"imp":true,"king":false})");
+
+    for (const char* ability : {"lance", "lance", "unlisted"})
+        data.UpgradeAllAbilitiesAchievementStorageData.AddProgress(ability);
+    EXPECT_EQ(data.UpgradeAllAbilitiesAchievementStorageData.Progress, 1);
+}
+
+TEST_F(Providers, DiseasesAndHeroesThatAreGoneStayInTheRecordOnly) {
+    WriteContent("ills", "a: {type: MadnessDisease, diseaseId: a}\nb: {type: MadnessDisease, diseaseId: b}");
+    WriteContent("diseases/registry", "{type: DeceaseConfiguration, allDiseases: [ills/a, ills/b]}");
+    LaunchWith(R"({"DiseaseStorageData":{"ActiveDisease":{"gone":["a"],"blot":["cured","a"]}}})");
+    const auto a = Content::Load<BaseDisease>("ills/a"), b = Content::Load<BaseDisease>("ills/b");
+    DiseaseStorageProvider& diseases = Storage().DiseaseStorageProvider();
+    EXPECT_THAT(diseases.GetDeceases("gone"), IsEmpty());
+
+    diseases.AddDeceases(Hero("blot"), {a, b});
+    EXPECT_THAT(diseases.GetDeceases("blot"), ElementsAre(a, b));
+    diseases.RemoveDecease(Hero("blot"), *a);
+    diseases.RemoveDecease(Hero("blot"), *a);
+    diseases.RemoveDecease(Hero("orphan"), *a);
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre("Hero already contains disease a", "Hero no contains disease a",
+                                                       "Hero no contains diseases orphan"));
+    EXPECT_EQ(ToJson(Storage().GetStorageData().DiseaseStorageData.ActiveDisease),
+              R"({"gone":["a"],"blot":["cured","b"]})");
+
+    Storage().FoundDiseases().OnDiseaseFound(*a);
+    Storage().FoundDiseases().OnDiseaseFound(*a);
+    EXPECT_EQ(Storage().FoundDiseases().GetFoundDiseasesCount(), 1);
+    EXPECT_FALSE(Storage().FoundDiseases().DidFindDisease(*b));
+}
+
+TEST_F(Providers, OnlyABetterHeatScoreIsSaved) {
+    for (const int score : {10, 10, 4}) {
+        Storage().DescendModeStorageProvider().TrySetHeatHighScore(2, score);
+        RunSeconds(0.2);
+    }
+    EXPECT_EQ(Storage().GetSaveId(), 1);
+    EXPECT_EQ(Storage().DescendModeStorageProvider().GetHeatHighScore(2), 10);
+}
+
+TEST_F(Providers, TheQualityLevelFollowsThePostProcessingSwitch) {
+    LaunchWith(R"({"ApplicationPreferences":{"PostProcessing":false}})");
+    EXPECT_EQ(Display::QualityLevel(), 0);
+    Storage().Preferences().PostProcessing.SetValue(true);
+    EXPECT_EQ(Display::QualityLevel(), 1);
+    EXPECT_TRUE(Storage().GetStorageData().ApplicationPreferences.PostProcessing);
+}
+
+} // namespace
+
+} // namespace dravelund

@@ -1,0 +1,234 @@
+#include "app/storage/records/storage_data.h"
+#include "app/storage/save_file.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "support/storage_test.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveFile : public StorageTest {
+protected:
+    std::string Bytes(std::string_view name = "data.sav") const {
+        return platform::ReadFile(Data / name).value_or("absent");
+    }
+    void LaunchWith(std::string_view bytes) {
+        Relaunch([&] { Data.Write("data.sav", bytes); });
+    }
+    std::optional<StorageData> Load() const {
+        std::optional<StorageData> record;
+        JsonLoader(Data / "data.sav").TryLoad(record);
+        return record;
+    }
+};
+
+constexpr std::string_view NewSave =
+    R"({"SaveId":0,"SaveTime":"0001-01-01T00:00:00","SaveMethodVersion":3,"SaveToCloud":false,)"
+    R"("ApplicationPreferences":{"PlayMusic":true,"PlaySfx":true,"PlayVibration":true,"ShowDamageNumbers":true,)"
+    R"("ShowCorpses":true,"JoystickCanFollowPointer":false,"PostProcessing":true},)"
+    R"("Wallet":{"Gold":0,"Keys":0,"MindDust":0},)"
+    R"("UserData":{"SessionsCount":0,"GamesStarted":0,"GameCompleted":0,"GamesFinished":0,"LoseStreak":0,)"
+    R"("InGameTime":"00:00:00","TutorialProgressionData":{"DidFinishTutorialGame":false,)"
+    R"("AchievementsMenuUnlocked":false,"ShopMenuUnlocked":false,"RouletteUnlocked":false,)"
+    R"("DailyRewardsUnlocked":false,"HeroesUnlocked":false,"GameEventsUnlocked":false,"MindUnlocked":false,)"
+    R"("DidUnlockAllFeatures":false,"WelcomeFeatureReceived":false,"AchievementsFeatureReceived":false,)"
+    R"("ShopFeatureReceived":false,"GameEventsFeatureReceived":false,"DidScrollHeroes":false,"DidScrollSkins":false,)"
+    R"("DidOpenAmbitions":false,"DidOpenRecipes":false,"DidAssignThought":false,"DidShowJoinCommunityMessage":false,)"
+    R"("DidShowMusicMessage":false},"RewardStockpileData":{"Stockpiled":0,"PreviousGainTime":"2027-01-04T10:00:00Z",)"
+    R"("StockpileGainLevel":1,"StockpileCapacityLevel":1},"LocalizationData":{"SelectedTwoLetterISOLanguageName":"xx"},)"
+    R"("DescentModeData":{"UnlockedWorldLevelIdx":0,"SelectedWorldLevelIdx":0,"LastSeenUnlockSequenceIdx":0,)"
+    R"("DescendWorldDataMap":{}},"DailyRewardData":{"LastClaimedRewardIdx":-1,"TotalDaysClaimed":0,)"
+    R"("NextRewardUnlockTime":"0001-01-01T00:00:00","DidClaimFreeShopReward":false,"LastClaimedAdRewardIdx":-1,)"
+    R"("NextAdRewardTime":"0001-01-01T00:00:00"},"IapStorageData":{"PurchasedCurrencies":{},"BoughtBooks":{},)"
+    R"("BoughtDiaries":[],"DidBuyMegaBook":false,"DidBuyDisableAds":false,"DidBuyMidas":false,)"
+    R"("DidBuyNewPlayerCombo":false,"MidasAdditionalValue":0,"NewPlayerComboEndTime":"0001-01-01T00:00:00",)"
+    R"("NextOfferShowTime":"0001-01-01T00:00:00","OfferShowCounter":0}},"ChestData":{"IsUnlocked":false},)"
+    R"("StatUpgradeLevels":{"UpgradeNum":0,"UpgradeNumByCharacter":{},"CompensationReceived":false,)"
+    R"("MaxHealthLevel":0,"CooldownLevel":0,"CriticalChanceLevel":0,"ExperienceGainLevel":0,"ForceLevel":0,)"
+    R"("PickUpRangeLevel":0,"ProjectileCountLevel":0,"RegenerationLevel":0,"MovementSpeedLevel":0,)"
+    R"("VampirismLevel":0,"CoinGainLevel":0,"AdditionalAbilitiesLevel":0},)"
+    R"("RateData":{"LastShowTime":"0001-01-01T00:00:00","RateUsPopupShowed":false,"IsAppRated":false,"AppRate":0,)"
+    R"("ImpressionsCount":0},"HeroesData":{"SelectedHeroId":null,"Heroes":{}},)"
+    R"("PurchasableUpgradesData":{"SecondDashCharge":false,"DashCooldownReduction":false,)"
+    R"("AdditionalLevelUpOption":false,"ExtraLife":false},)"
+    R"("AchievementsData":{"KillAnyEnemyAchievementStorageData":{"KilledEnemiesCount":0,"Parts":{}},)"
+    R"("KillEnemyAchievementsStorageData":{},"CompleteStageAchievementsStorageData":{},)"
+    R"("HeroLevelAchievementsStorageData":{},"KillAllEnemiesAchievementStorageData":{"KilledEnemyDictionary":{},)"
+    R"("IsRewardReceived":false,"Progress":0},"AbilityLevelAchievementsStorageData":{},)"
+    R"("UpgradeAllAbilitiesAchievementStorageData":{"UpgradeDictionary":{},"IsRewardReceived":false,"Progress":0},)"
+    R"("MetaUpgradeAchievementStorageData":{"Parts":{}}},"FoundArtefactsData":{"FoundArtefacts":[]},)"
+    R"("FoundDiseaseData":{"FoundDiseases":[]},"FoundEnemiesData":{"FoundEnemies":[]},)"
+    R"("MusicStorageData":{"FoundTrackIds":[]},"RouletteStorageData":{"Rewards":{}},)"
+    R"("PlayWithSoundStorageData":{"IsShowed":false},"DiseaseStorageData":{"GameResultGiven":false,"GameResult":0,)"
+    R"("StartGameTime":"0001-01-01T00:00:00","ActiveDisease":null,"GivenDiseasesAmount":0},)"
+    R"("ScenarioData":{"ScenarioId":null},"AdStorageData":{"RewardSuccessful":0},)"
+    R"("MindStorageData":{"HeroIdToMind":{},"Books":[],"OwnedBooks":[],)"
+    R"("UnlockedSlots":[false,false,false,false,false,false]},"GameEventsStorageData":{"InfinityGameEventStorageData":)"
+    R"({"PlayerHighScoreTime":0.0,"PlayerHighScoreKillCount":0,"EnergyAmount":1,)"
+    R"("NextAddEnergyTime":"0001-01-01T00:00:00"}}})";
+
+TEST_F(SaveFile, TheFirstLaunchWritesExactlyTheseBytes) {
+    std::string expected(NewSave);
+    expected.replace(expected.find("xx"), 2, LocalizationStorageData().SelectedTwoLetterISOLanguageName());
+    EXPECT_EQ(Bytes(), SaveFileOf(expected));
+}
+
+TEST_F(SaveFile, PlayedValuesAreWrittenInTheirFormsAndReadBack) {
+    StorageData record;
+    record.SaveTime = DateTime::Of(2027, 3, 9, DateTimeKind::Utc) + TimeSpan{1'250'000};
+    record.RateData.LastShowTime = DateTime::Of(2027, 3, 9, DateTimeKind::Local);
+    record.UserData.InGameTime = TimeSpan::FromHours(26.5) + TimeSpan{5'000'000};
+    record.UserData.DescentModeData.DescendWorldDataMap = {{2, {}}, {0, {7, {{"haste", 1}}}}};
+    record.ScenarioData.ScenarioId = "ñ€\"a";
+    record.HeroesData.Heroes["blot"];
+    record.MindStorageData.Books = {{"copy", "red", 1, 2}};
+    HeroMindStorageData& mind = *record.MindStorageData.HeroIdToMind["blot"];
+    mind.HeroAmbitions.Experience = 0.1f;
+    mind.HeroAmbitions.UnlockedNarrative.resize(1);
+    mind.SetSlot(1, ThoughtStorageData{.Color = ThoughtColor::Red | ThoughtColor::Blue,
+                                       .Type = ThoughtType::SuperIdea,
+                                       .CurrentEnergy = 3});
+    const JsonSaver saver(Data / "data.sav");
+    saver.Save(record);
+
+    const std::string bytes = Bytes();
+    for (const std::string_view part :
+         {R"("SaveTime":"2027-03-09T00:00:00.125Z")", R"("LastShowTime":"2027-03-09T00:00:00+01:00")",
+          R"("InGameTime":"1.02:30:00.5000000")",
+          R"({"2":{"HeatHighScore":0,"HeatToLevelMap":{}},"0":{"HeatHighScore":7,"HeatToLevelMap":{"haste":1}}})",
+          R"("ScenarioId":"??\"a")", R"("SkinCollectionData":{"AvailableSkins":[],"SelectedSkinId":null})",
+          R"([{"BookInstanceId":"copy","BookDataId":"red","BookNarrativeIdx":1,"BookNarrativeQuoteIdx":2}])",
+          R"("Experience":0.1,)",
+          R"([{"Map":{"Thought":{"Map":{"Common":{"Map":{"Red":0,"Green":0,"Blue":0,"Yellow":0},"MaxIdxMap":null},)",
+          R"("Slots":[null,{"Id":null,"Color":9,"Type":2,"Rarity":0,"ExperienceGain":0.0,"CurrentEnergy":3.0,)",
+          R"("Modifiers":[]},null,null,null,null])"})
+        EXPECT_THAT(bytes, HasSubstr(part));
+
+    saver.Save(Load());
+    EXPECT_EQ(Bytes(), bytes);
+}
+
+TEST_F(SaveFile, AnOddFloatDoesNotCostThePlayerTheSave) {
+    for (const float odd : {NAN, INFINITY, -INFINITY, 1e30f, 1e-42f}) {
+        StorageData record;
+        record.GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreTime = odd;
+        JsonSaver(Data / "data.sav").Save(record);
+        EXPECT_TRUE(Load()) << odd;
+    }
+}
+
+TEST_F(SaveFile, WhatIsMissingOrNullKeepsItsDefaultAndTheUnknownIsIgnored) {
+    LaunchWith(SaveFileOf(R"({"Future":[1],"Wallet":{"Gold":5},"UserData":{"DailyRewardData":null},
+        "HeroesData":{"Heroes":{"blot":null}},"AchievementsData":null,"DiseaseStorageData":{"ActiveDisease":{"blot":null}},
+        "MindStorageData":{"UnlockedSlots":[true,false,false,true],"Books":[null],"OwnedBooks":null,
+        "HeroIdToMind":{"blot":null,"orphan":{"Inventory":[null],"Slots":null}}}})"));
+    StorageData& record = Storage().GetStorageData();
+    EXPECT_EQ(record.Wallet.Gold, 5);
+    EXPECT_EQ(record.UserData.DailyRewardData.LastClaimedAdRewardIdx, -1);
+    EXPECT_EQ(record.HeroesData.Heroes.At("blot").SkinCollectionData.SelectedSkinId, "blot_default");
+
+    MindStorageData& minds = record.MindStorageData;
+    EXPECT_THAT(minds.UnlockedSlots, ElementsAre(true, false, false, true));
+    EXPECT_FALSE(minds.IsSlotUnlocked(5));
+    EXPECT_TRUE(minds.Books.empty());
+    EXPECT_EQ(minds.HeroIdToMind.At("blot")->Slots.size(), 6u);
+    HeroMindStorageData& orphan = *minds.HeroIdToMind.At("orphan");
+    EXPECT_TRUE(orphan.Inventory.empty());
+    EXPECT_FALSE(orphan.ThoughtInSlot(5));
+    orphan.SetSlot(5, ThoughtStorageData());
+    EXPECT_TRUE(orphan.ThoughtInSlot(5));
+}
+
+TEST_F(SaveFile, OneCutAtAnyLengthIsRefusedWithAReason) {
+    const std::string whole = Bytes();
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        // As a crash would cut it, and then with a count that agrees.
+        for (const std::string& cut :
+             {whole.substr(0, length), SaveFileOf(whole.substr(4, length - std::min<std::size_t>(length, 4)))}) {
+            Data.Write("data.sav", cut);
+            ASSERT_FALSE(Load()) << length;
+            ASSERT_EQ(TakeErrors().size(), 1u) << length;
+        }
+    }
+}
+
+TEST_F(SaveFile, AnUnreadableOneIsExplainedKeptAndReplacedByANewOne) {
+    RandomGenerator random(7);
+    std::string noise(4000, 0);
+    std::ranges::generate(noise, [&] { return static_cast<char>(random.Bits()); });
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "only 0 bytes"},
+        {Bytes().substr(0, 104), "and holds 100"},
+        {noise, "announces"},
+        {SaveFileOf(noise), "Malformed JSON"},
+        {"\xff\xff\xff\x7f{}", "announces 2147483647 bytes"},
+        {"\xff\xff\xff\xff{}", "announces -1 bytes"},
+        {SaveFileOf(std::string(100'000, '[')), "nested too deeply"},
+        {SaveFileOf("[]"), "expected named fields"},
+        {SaveFileOf(R"({"Wallet":{"Gold":"much"}})"), "Gold: expected a whole number"},
+        {SaveFileOf(R"({"Wallet":{"Gold":99999999999}})"), "Gold: 99999999999 is out of range"},
+        {SaveFileOf(R"({"SaveTime":"2027-13-45T00:00:00"})"), "SaveTime: expected a date"},
+        {SaveFileOf(R"({"FoundEnemiesData":{"FoundEnemies":{}}})"), "FoundEnemies: expected a list"}};
+    for (const auto& [bytes, reason] : cases) {
+        LaunchWith(bytes);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("[JsonLoader:ERROR]"), HasSubstr(reason))));
+        EXPECT_EQ(Bytes("data.sav.bad"), bytes);
+        EXPECT_EQ(Load().value().SaveMethodVersion, 3);
+    }
+    EXPECT_EQ(Bytes("data.sav.bad.2"), cases[1].first) << "nor is an earlier one lost";
+}
+
+TEST_F(SaveFile, AFullDiskLeavesTheOldSaveAndTheNextWriteHasEverything) {
+    const std::string old = Bytes();
+    std::filesystem::create_symlink("/dev/full", Data / "data.sav.tmp");
+    Storage().Wallet().Add(CurrencyEnum::Gold, 5);
+    RunSeconds(0.2);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("[JsonSaver:ERROR]")));
+    EXPECT_EQ(Bytes(), old);
+
+    Storage().Wallet().Add(CurrencyEnum::Gold, 2);
+    RunSeconds(0.2);
+    EXPECT_EQ(Load().value().Wallet.Gold, 7);
+
+    Relaunch([&] {
+        std::filesystem::remove(Data / "data.sav");
+        std::filesystem::create_symlink("/dev/full", Data / "data.sav.tmp");
+    });
+    EXPECT_EQ(TakeErrors().size(), 2u) << "a first launch goes on without its file";
+}
+
+TEST_F(SaveFile, AProcessKilledWhileWritingLeavesTheOldSave) {
+    const std::string old = Bytes();
+    for (const rlim_t written : std::vector<rlim_t>{0, 2, 4, old.size() / 2, old.size() - 1}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            // The system signals the process that passes this limit.
+            const rlimit limit{written, written};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            JsonSaver(Data / "data.sav").Save(StorageData{.SaveId = 100});
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(Bytes("data.sav.tmp").size(), written);
+        EXPECT_EQ(Bytes(), old);
+    }
+    Storage().SaveAll();
+    Relaunch();
+    EXPECT_EQ(Storage().GetSaveId(), 1);
+}
+
+} // namespace
+
+} // namespace dravelund

@@ -1,0 +1,116 @@
+#include "app/localisation/localization_manager.h"
+#include "app/storage/records/storage_data.h"
+#include "app/storage/save_file.h"
+#include "app/storage/user_data/data_saver.h"
+#include "app/storage/wallet/purchasers.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/content.h"
+#include "engine/render/display.h"
+#include "gameplay/actors/character_lists.h"
+#include "support/storage_test.h"
+#include "ui/menu/shop/product_data.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+
+class StorageServiceTest : public StorageTest {
+protected:
+    StorageData OnDisk() const {
+        std::optional<StorageData> record;
+        JsonLoader(Data / "data.sav").TryLoad(record);
+        return record.value();
+    }
+};
+
+TEST_F(StorageServiceTest, RequestsJoinTheWriteThatIsDueAfterATenthOfASecond) {
+    Storage().SaveAll();
+    RunSeconds(0.05);
+    Storage().Wallet().Add(CurrencyEnum::Key, 3);
+    RunSeconds(0.03);
+    EXPECT_EQ(OnDisk().SaveId, 0);
+    RunSeconds(0.03);
+    EXPECT_EQ(OnDisk().Wallet.Keys, 3);
+    EXPECT_NEAR((DateTime::UtcNow() - OnDisk().SaveTime).TotalSeconds(), 0, 0.02);
+    RunSeconds(1);
+    EXPECT_EQ(OnDisk().SaveId, 1);
+}
+
+TEST_F(StorageServiceTest, QuittingWritesWhatIsPendingAndWhatComesAfter) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 3);
+    Application::Quitting().Raise();
+    EXPECT_EQ(OnDisk().Wallet.Gold, 3);
+    Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+    EXPECT_EQ(OnDisk().Wallet.Gold, 4);
+}
+
+TEST_F(StorageServiceTest, NothingBringsDeletedProgressBack) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 3);
+    Storage().DeleteAll();
+    RunSeconds(0.2);
+    Storage().SaveAll();
+    Relaunch([&] { EXPECT_EQ(platform::ReadFile(Data / "data.sav"), std::string("\4\0\0\0null", 8)); });
+    EXPECT_EQ(OnDisk().Wallet.Gold, 0);
+    EXPECT_FALSE(exists(Data / "data.sav.bad"));
+}
+
+TEST_F(StorageServiceTest, OldVersionsMigrateFromTheFileAndFromElsewhere) {
+    WriteContent("artefacts/registry", "{type: ArtefactsSo, artefacts: [old/Bell1, old/Bell2]}");
+    WriteContent("old", "Bell1: {type: ArtefactData, artefactId: bell}\nBell2: {like: Bell1, level: 2}");
+    const auto expectMigrated = [&] {
+        const StorageData& record = Storage().GetStorageData();
+        EXPECT_EQ(record.SaveMethodVersion, 3);
+        EXPECT_THAT(record.FoundArtefactsData.FoundArtefacts, ElementsAre("bell"));
+        EXPECT_TRUE(record.StatUpgradeLevels.UpgradeNumByCharacter.empty());
+        EXPECT_FALSE(record.StatUpgradeLevels.CompensationReceived);
+        EXPECT_EQ(record.StatUpgradeLevels.UpgradeNum, 9);
+        const UserTutorialProgressionData& tutorial = record.UserData.TutorialProgressionData;
+        EXPECT_TRUE(tutorial.DidFinishTutorialGame && tutorial.ShopFeatureReceived && tutorial.MindUnlocked);
+        EXPECT_FALSE(tutorial.DidUnlockAllFeatures || tutorial.DidScrollHeroes || tutorial.RouletteUnlocked);
+    };
+    for (const int version : {1, 2}) {
+        const std::string json = R"({"SaveMethodVersion":)" + std::to_string(version) + R"(,
+            "FoundArtefactsData":{"FoundArtefacts":["Bell2","Gone","Bell1","Bell2"]},
+            "StatUpgradeLevels":{"UpgradeNum":9,"UpgradeNumByCharacter":{"blot":4},"CompensationReceived":true},
+            "UserData":{"TutorialProgressionData":{"MindUnlocked":true,"DidScrollHeroes":true}}})";
+        Relaunch([&] { Data.Write("data.sav", SaveFileOf(json)); });
+        expectMigrated();
+        EXPECT_EQ(OnDisk().SaveMethodVersion, version);
+
+        Storage().OverrideLocalSave(OnDisk());
+        expectMigrated();
+        EXPECT_EQ(OnDisk().SaveMethodVersion, 3);
+    }
+}
+
+TEST_F(StorageServiceTest, AReplacedSaveIsWrittenAtOnceAndFollowedByPurchasesAndTexts) {
+    WriteContent("ware", "{type: GameProductData, price: 40}");
+    WalletProvider& oldWallet = Storage().Wallet();
+    StorageData other{.SaveId = 7, .SaveMethodVersion = 3, .Wallet = {.Gold = 100}};
+    other.UserData.LocalizationData = LocalizationStorageData("es");
+    Storage().OverrideLocalSave(other);
+    EXPECT_EQ(OnDisk().SaveId, 7);
+    EXPECT_EQ(LocalizationManager::Instance()->ActiveTwoLetterISOLanguageName(), "es");
+
+    oldWallet.Add(CurrencyEnum::Gold, 1);
+    EXPECT_TRUE(DataSaver::Purchaser().TryMakingPurchase(*Content::Load<GameProductData>("ware")));
+    RunSeconds(0.2);
+    EXPECT_EQ(OnDisk().SaveId, 8);
+    EXPECT_EQ(OnDisk().Wallet.Gold, 60);
+}
+
+TEST_F(StorageServiceTest, AReplacementThatFailsChangesNothing) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 5);
+    Services->Resolve<CharactersPool>().Characters.clear();
+    EXPECT_THROW(Storage().OverrideLocalSave({.SaveId = 7, .ApplicationPreferences = {.PostProcessing = false}}),
+                 Error);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    RunSeconds(0.2);
+    EXPECT_EQ(OnDisk().Wallet.Gold, 5);
+    EXPECT_EQ(Display::QualityLevel(), 1);
+}
+
+} // namespace
+
+} // namespace dravelund
