@@ -43,3 +43,8 @@ endfunction()
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize=address")
+    add_library(sanitizers OBJECT cmake/sanitizers.cpp)
+    link_libraries(sanitizers $<TARGET_OBJECTS:sanitizers>)
+endif()
