@@ -1,0 +1,189 @@
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/physics/motion_components.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
+#include "presentation/animation/animation_components.h"
+#include "presentation/animation/animation_module.h"
+#include "presentation/animation/sheet_animator.h"
+#include "presentation/color/lerp_color_system.h"
+#include "presentation/quads/mark_render_quad_transform_dirty_system.h"
+#include "presentation/quads/render_group.h"
+#include "presentation/quads/render_quads_module.h"
+#include "presentation/vfx_data.h"
+#include "support/ecs_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::HasSubstr;
+
+class Quads : public EcsTest {
+protected:
+    Quads() {
+        RenderQuadsModule::SetupRenderer(*Content::Load<VfxData>("presentation/vfx"));
+        StartGameWorld([](SystemList& systems) {
+            AddModule(systems, RenderQuadsModule());
+            AddModule(systems, AnimationModuleInjector());
+            systems.Add<MarkRenderQuadTransformDirtySystem>().Add<LerpColorSystem>();
+        });
+    }
+
+    Entity NewQuad(Vec2 position = {}) {
+        const Entity entity = NewEntityAt(position);
+        entity.Get<CharactersRenderGroupTag>();
+        entity.Get<ScaleComponent>().SetScale(1);
+        entity.Get<ColorComponent>().SetColor(Color::White);
+        RenderQuadsModule::SetupUV(entity.Get<RenderQuad>(), Imp, 1);
+        return entity;
+    }
+
+    static const QuadInstance& SlotOf(Entity entity) {
+        return RenderQuadsModule::CharactersRenderGroup().Slots()[entity.Get<RenderQuad>().AllocatedQuadIdx];
+    }
+
+    static std::size_t DrawnCount() {
+        DrawList list;
+        list.Begin(Rect::Around({}, Vec2(100)));
+        Display::DrawingWorld().Raise(list);
+        list.Finish();
+        return list.Quads().size();
+    }
+
+    const AssetRef<Sprite> Imp = Content::Load<Sprite>("art/enemies/imp");
+};
+
+TEST_F(Quads, StandOnTheirPivotsAndSortByTheirFeet) {
+    Sprite sprite(Imp->SharedAtlas(), {.TextureRect = {0, 0, 32, 64}, .PixelsPerUnit = 32});
+    const Entity plain = NewQuad({10, 5}), flipped = NewQuad({10, 5}), turned = NewQuad({10, 5});
+    for (const Entity entity : {plain, flipped, turned})
+        RenderQuadsModule::SetupUV(entity.Get<RenderQuad>(), sprite, entity == flipped ? 2 : 1);
+    flipped.Get<FacingDirectionComponent>().SetFacingDirection(flipped, FacingDirection::Left);
+    flipped.Get<PositionComponent>().SetDepthOffset(-3);
+    turned.Get<RenderQuad>().Rotation = 90 * Deg2Rad;
+    RunFrames(2);
+
+    EXPECT_EQ(SlotOf(plain).Position, Vec3(10.5, 6, 5));
+    EXPECT_EQ(SlotOf(plain).Size, Vec2(1, 2));
+    EXPECT_EQ(SlotOf(flipped).Position, Vec3(9, 7, 2));
+    EXPECT_EQ(SlotOf(flipped).Size, Vec2(-2, -4));
+    EXPECT_THAT(SlotOf(turned).Position, IsAt(9, 5.5));
+}
+
+TEST_F(Quads, AllComeBackAfterTheGroupGrows) {
+    for (int i = 0; i < 150; ++i)
+        NewQuad();
+    RunFrames(2);
+    EXPECT_EQ(RenderQuadsModule::CharactersRenderGroup().Slots().size(), 150);
+    NewQuad();
+    RunFrames(2);
+    EXPECT_EQ(RenderQuadsModule::CharactersRenderGroup().Slots().size(), 300);
+    EXPECT_EQ(DrawnCount(), 151);
+    RenderQuadsModule::SetRendererEnabled(false);
+    EXPECT_EQ(DrawnCount(), 0);
+}
+
+TEST_F(Quads, GiveUpTheirSlotsHoweverTheyAreDestroyed) {
+    NewQuad();
+    for (int round = 0; round < 160; ++round) {
+        const Entity parent = NewQuad(), child = NewQuad(), unannounced = NewQuad();
+        SetParent(child, parent, {});
+        RunFrames(2);
+        if (round == 0) EXPECT_EQ(DrawnCount(), 4);
+        parent.Get<DestroyEntityEvent>();
+        unannounced.Destroy();
+        RunFrames();
+    }
+    EXPECT_EQ(DrawnCount(), 1);
+    EXPECT_EQ(RenderQuadsModule::CharactersRenderGroup().Slots().size(), 150);
+}
+
+TEST_F(Quads, CharactersIdleOrMoveAndEachFrameKeepsItsOwnSize) {
+    const AssetRef<CharacterAnimations> animations = CharacterAnimations::OfFigure(*Imp);
+    const Entity imp = NewQuad();
+    imp.Set(CharacterAnimatorComponent{animations});
+    const auto& sheet = imp.Get<SheetAnimationComponent>();
+    imp.Set(VelocityComponent{{0, -0.06f}});
+    RunFrames();
+    EXPECT_EQ(sheet.CurrentAnimation(), &animations->MoveAnimation->Animation());
+    imp.Set(VelocityComponent{{0.05f, 0}});
+    RunFrames();
+    EXPECT_EQ(sheet.CurrentAnimation(), &animations->IdleAnimation->Animation());
+
+    imp.Set(VelocityComponent{});
+    imp.Get<CharacterAnimatorComponent>().Enabled = false;
+    imp.Get<SheetAnimationComponent>().SwitchCurrentAnimation(animations->DeathAnimation);
+    RunSeconds(2);
+    const AssetRef<Sprite> last = animations->DeathAnimation->Animation().Frames.back();
+    EXPECT_EQ(SlotOf(imp).Image, last.Get());
+    EXPECT_EQ(SlotOf(imp).Size, last->Bounds().Size());
+}
+
+TEST_F(Quads, TemplatesAnimateFromTheNameOfAFigure) {
+    WriteContent("test/blast", R"(
+        components:
+          - GameEntity
+          - TransformComponentProvider
+          - RenderQuadComponentProvider
+          - RenderQuadSheetAnimator: {animations: art/effects/explosion, startAnimation: Explosion}
+          - SpriteRenderer
+          - SheetAnimator: {animations: art/enemies/imp, startAnimation: Move})");
+    const auto animator = Instantiate(LoadTemplate<SheetAnimator>("test/blast"));
+    RunFrames();
+    EXPECT_EQ(RenderQuadsModule::EffectsRenderGroup().Slots()[0].Image->Address(), "art/effects/explosion/Explosion/0");
+    EXPECT_EQ(animator->SpriteRenderer()->GetSprite()->Address(), "art/enemies/imp/Move/1");
+    animator->Pause();
+    RunSeconds(0.2);
+    EXPECT_EQ(animator->SpriteRenderer()->GetSprite()->Address(), "art/enemies/imp/Move/1");
+    EXPECT_EQ(ErrorOf([&] { animator->SetAnimation("Fly"); }),
+              "Animation Fly doesn't exists in animations dict. blast");
+
+    animator->GetObject().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Game->EntityCount(), 0);
+}
+
+TEST_F(Quads, AClipIsOneAssetHoweverItIsNamed) {
+    WriteContent("test/sets", R"(
+        mixed: {type: CharacterAnimations, idleAnimation: art/enemies/imp, moveAnimation: art/enemies/imp/Move,
+                deathAnimation: {frames: [art/loot/gem, art/loot/key], frameRate: 4}}
+        wrong: {type: CharacterAnimations, idleAnimation: art/enemies/imp/Fly})");
+    const auto mixed = Content::Load<CharacterAnimations>("test/sets/mixed"),
+               whole = CharacterAnimations::OfFigure(*Imp);
+    EXPECT_EQ(mixed->IdleAnimation, whole->IdleAnimation);
+    EXPECT_EQ(mixed->MoveAnimation, whole->MoveAnimation);
+    EXPECT_EQ(mixed->DeathAnimation->Animation().Duration(), 0.5f);
+    EXPECT_THAT(ErrorOf([] { Content::LoadAny("test/sets/wrong"); }), HasSubstr("sets.yaml:4: idleAnimation"));
+}
+
+TEST_F(Quads, SheetsWrapOrHoldTheirLastFrame) {
+    for (const auto& [loop, expected] : {std::pair(true, "1201"), std::pair(false, "1222")}) {
+        const SheetAnimation animation{{Imp, Imp, Imp}, 10, loop};
+        SheetAnimationComponent sheet;
+        std::string shown;
+        for (int step = 0; step < 7; ++step) {
+            EXPECT_EQ(sheet.SwitchCurrentAnimation(animation), step == 0);
+            if (sheet.Advance(0.06f)) shown += std::to_string(sheet.CurrentFrame);
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_F(Quads, AColourTransitionWaitsRunsAndGoes) {
+    const Entity slow = NewQuad(), instant = NewQuad();
+    slow.Set(LerpColorComponent{Color::Black, Color::White, 1, 5, 0.5f, 1});
+    instant.Set(LerpColorComponent{.TargetColor = Color::Black});
+    RunFrames();
+    EXPECT_EQ(slow.Get<ColorComponent>().Color(), Color::White);
+    EXPECT_EQ(instant.Get<ColorComponent>().Color(), Color::Black);
+    EXPECT_FALSE(instant.Has<LerpColorComponent>());
+    RunSeconds(1);
+    EXPECT_NEAR(slow.Get<ColorComponent>().Power(), 3, 0.2);
+    RunSeconds(0.6);
+    EXPECT_EQ(slow.Get<ColorComponent>().Power(), 5);
+    EXPECT_FALSE(slow.Has<LerpColorComponent>());
+}
+
+} // namespace
+} // namespace dravelund
