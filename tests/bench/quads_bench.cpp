@@ -48,7 +48,7 @@ void AddQuads(EcsWorld& world, int count, const std::string& clip) {
 }
 
 // All that our code does for 10,000 moving, animated quads that are all in view, up to handing them to the GPU.
-void MovingQuads(benchmark::State& state) {
+void QuadCrowd(benchmark::State& state) {
     const TempFolder data;
     Application application({.DataFolder = data.Path(), .TimeSource = std::make_shared<VirtualClock>()});
     Types::Add<VfxData>();
@@ -78,7 +78,7 @@ void MovingQuads(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(list.Quads().size());
     state.counters["drawCalls"] = static_cast<double>(list.Batches().size());
 }
-BENCHMARK(MovingQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuadCrowd)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace dravelund
