@@ -13,6 +13,8 @@ void RendererData::Describe(Fields& fields) {
 void VfxData::Describe(Fields& fields) {
     fields("invincibilityOutlineColor", InvincibilityOutlineColor);
     fields("rendererData", RendererData);
+    fields("cameraZoomConfiguration", CameraZoomConfiguration);
+    fields("shakeOnHitSettings", ShakeOnHitSettings).NotEmpty();
 }
 
 } // namespace dravelund

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "presentation/camera/camera_settings.h"
 
 namespace dravelund {
 
@@ -14,13 +15,15 @@ struct RendererData {
 };
 
 // Everything authored that a run's presentation needs, at presentation/vfx. The game world injects it into its systems.
-// TODO: add the effect pools, overlay templates, damage-number glyphs and camera settings along with their systems.
+// TODO: add the effect pools, overlay templates and damage-number glyphs along with their systems.
 class VfxData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
     Color InvincibilityOutlineColor;
     dravelund::RendererData RendererData;
+    dravelund::CameraZoomConfiguration CameraZoomConfiguration;
+    std::vector<ShakeOnHitStruct> ShakeOnHitSettings; // The first is also for a lost shield charge.
 };
 
 } // namespace dravelund

@@ -9,9 +9,12 @@
 #include "gameplay/actors/types.h"
 #include "gameplay/combat/diseases/types.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
+#include "gameplay/combat/world/game_world_module.h"
 #include "meta/hero/types.h"
 #include "meta/progression/types.h"
 #include "presentation/audio/types.h"
+#include "presentation/camera/camera_module.h"
+#include "presentation/haptics/vibration_module.h"
 #include "presentation/sprite_types.h"
 #include "progression/achievements/types.h"
 #include "scenario/types.h"
@@ -26,6 +29,9 @@ void RegisterGameTypes() {
     RegisterStatModifierTypes();
     RegisterSpriteTypes();
     RegisterAudioTypes();
+    RegisterCameraTypes();
+    RegisterVibrationTypes();
+    RegisterGameWorldTypes();
     RegisterLocalisationTypes();
     RegisterWidgetTypes();
     Types::Add<Gallery>();

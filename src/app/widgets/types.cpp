@@ -4,6 +4,7 @@
 #include "app/widgets/blinking.h"
 #include "app/widgets/custom_content_size_fitter.h"
 #include "app/widgets/image_sheet_animator.h"
+#include "app/widgets/joystick.h"
 #include "app/widgets/notification_circle_view.h"
 #include "app/widgets/open_link_button.h"
 #include "app/widgets/orientation/backers.h"
@@ -19,7 +20,7 @@
 namespace dravelund {
 
 void RegisterWidgetTypes() {
-    Types::Add<OrientationTracker, SafeAreaController, UnsafeAreaFiller, UIOrientationController>();
+    Types::Add<Joystick, OrientationTracker, SafeAreaController, UnsafeAreaFiller, UIOrientationController>();
     Types::Add<UIOrientationBaker, AspectRatioFitterUIBacker, ContentSizeFitterUIBacker, FlexibleLineLayoutGroupBacker,
                GridLayoutGroupBacker, RichTextLabelBacker, ScaleBacker, TransformParentUIBacker>();
     Types::Add<CustomContentSizeFitter, FlexibleLineLayoutGroup, PopupPanelView, Shutter>();

@@ -1,0 +1,175 @@
+#include "gameplay/combat/player/player_module.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/heat_maps/heat_maps.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/math_extensions.h"
+#include "engine/base/time.h"
+#include "gameplay/abilities/dash/dash_components.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/input/input_service.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "ui/run/gui_events.h"
+
+namespace dravelund {
+namespace {
+
+// However slightly the stick is pushed.
+Vec2 DirectionOf(Vec2 axes) {
+    return SqrLength(axes) > std::numeric_limits<float>::min() ? axes / Length(axes) : Vec2();
+}
+
+Vec2 GetModifyDirection(Entity entity, Vec2 direction) {
+    const auto* modification = entity.TryGet<InputModificationComponent>();
+    return modification && modification->InputModificationEnum == InputModificationEnum::Inverse ? -direction
+                                                                                                 : direction;
+}
+
+// Keeps a stick's present direction and, for weapons to aim along, its mean over the last few frames of input.
+class DirectionRecorder {
+public:
+    void Record(auto& input, Vec2 direction) {
+        input.CurrentNormalizedDirection = direction;
+        if (direction == Vec2()) return;
+        _smoothedDirection += direction / float{Frames};
+        if (Time::FrameCount() % Frames == 0)
+            input.LastNoneZeroNormalizedDirection = std::exchange(_smoothedDirection, {});
+    }
+
+private:
+    static constexpr int Frames = 10;
+
+    Vec2 _smoothedDirection;
+};
+
+class MovePlayerSystem : public System {
+public:
+    void Run() override {
+        const Vec2 input = DirectionOf(InputService::MovementAxis());
+        for (auto [entity, recorded] : _recorded)
+            _recorder.Record(recorded, GetModifyDirection(entity, input));
+
+        for (auto [hero, speed, position, facing, forces] : _heroes) {
+            const Vec2 direction = GetModifyDirection(hero, input);
+            const Vec2 step = IgnoresObstacles(hero) ? direction : SlideAlongObstacles(position.Position(), direction);
+            forces.ForceInstances.push_back({step * speed.GetClampedValue()});
+            if (direction.x != 0)
+                facing.SetFacingDirection(hero, direction.x > 0 ? FacingDirection::Right : FacingDirection::Left);
+        }
+    }
+
+private:
+    static bool IgnoresObstacles(Entity hero) {
+        const auto* logic = hero.TryGet<MovementLogicComponent>();
+        return logic && logic->IgnoreObstacles;
+    }
+
+    // Only a cell that is more blocked than its own stops the hero, who can therefore always walk out of an obstacle.
+    static Vec2 SlideAlongObstacles(Vec2 position, Vec2 direction) {
+        const ObstacleMapSystem& map = *ObstacleMapSystem::Instance();
+        const Vec2i cell = map.WorldToGrid(position), ahead = cell + ToInt2(glm::sign(direction));
+        const float heat = map.HeatAt(cell);
+        return {map.HeatAt({ahead.x, cell.y}) > heat ? 0 : direction.x,
+                map.HeatAt({cell.x, ahead.y}) > heat ? 0 : direction.y};
+    }
+
+    DirectionRecorder _recorder;
+    Filter<InputMovementDirectionComponent> _recorded{World()};
+    Filter<SpeedComponent, PositionComponent, FacingDirectionComponent, AppliedForceComponent, PlayerTag,
+           InputEnabledTag>
+        _heroes{World()};
+};
+
+class AimingPlayerSystem : public System {
+public:
+    void Run() override {
+        const Vec2 direction = DirectionOf(InputService::AimingAxis());
+        for (auto [entity, aim] : _aimers) {
+            _recorder.Record(aim, direction);
+            if (direction != Vec2()) aim.RecentUsageTime = TimeTracker::Instance()->TotalTime();
+        }
+    }
+
+private:
+    DirectionRecorder _recorder;
+    Filter<InputAimingDirectionComponent> _aimers{World()};
+};
+
+class HandleChangeHeroCoinsAmountEventSystem : public System {
+public:
+    void Run() override {
+        const Entity hero = WorldProvider::Hero();
+        if (_changes.IsEmpty() || hero.IsDead()) return;
+        const float gain = hero.Get<CoinsGainComponent>().GetClampedValue() / 100;
+        for (auto [entity, change] : _changes)
+            hero.Get<CollectedCoinsComponent>().Amount += gain * static_cast<float>(change.Amount);
+        Globals<UpdateCollectedItemsGuiEvent>::PublishDelayed(WorldProvider::GuiWorld());
+    }
+
+private:
+    Filter<ChangeHeroCoinsAmountEvent> _changes{World()};
+};
+
+class HandleChangeHeroKeysAmountEventSystem : public System {
+public:
+    void Run() override {
+        const Entity hero = WorldProvider::Hero();
+        if (_changes.IsEmpty() || hero.IsDead()) return;
+        for (auto [entity, change] : _changes)
+            hero.Get<CollectedKeysComponent>().Amount += change.Amount;
+        Globals<UpdateCollectedItemsGuiEvent>::PublishDelayed(WorldProvider::GuiWorld());
+    }
+
+private:
+    Filter<ChangeHeroKeysAmountEvent> _changes{World()};
+};
+
+class InsideAreaTeleportationSystem : public System {
+public:
+    void Run() override {
+        if (Time::FrameCount() % FramesBetweenChecks != 0) return;
+        for (auto [hero, position, area] : _heroes) {
+            const Vec2 edge = GetClosestPointBorder(area.AreaRect, position.Position());
+            if (edge != position.Position())
+                position.SetPosition(edge + DirectionOf(edge - position.Position()) * Inset);
+        }
+    }
+
+private:
+    static constexpr int FramesBetweenChecks = 30;
+    static constexpr float Inset = 3;
+
+    Filter<PositionComponent, InsideAreaTeleportationComponent, PlayerTag> _heroes{World()};
+};
+
+class PlayerDashSystem : public System {
+public:
+    void Init() override { InputService::SwipePerformedEvent().Subscribe(this, HandleSwipePerformedEvent); }
+
+private:
+    static void HandleSwipePerformedEvent(Vec2 direction) {
+        const Entity hero = WorldProvider::Hero();
+        if (hero.IsDead() || !hero.Has<InputEnabledTag>() || !HasDashCharge(hero)) return;
+        Globals<PerformDashEvent>::PublishDelayed(hero, {GetModifyDirection(hero, direction)});
+    }
+};
+
+} // namespace
+
+void PlayerModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<MovePlayerSystem>().Add<AimingPlayerSystem>();
+    // TODO: the rules that give gold at the portal and a book when it opens.
+    systems.Add<HandleChangeHeroCoinsAmountEventSystem>()
+        .Add<HandleChangeHeroKeysAmountEventSystem>()
+        .Add<InsideAreaTeleportationSystem>()
+        .Add<PlayerDashSystem>();
+}
+
+void PlayerModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<ChangeHeroCoinsAmountEvent>().OneFrame<ChangeHeroKeysAmountEvent>();
+}
+
+} // namespace dravelund

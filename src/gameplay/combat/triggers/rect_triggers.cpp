@@ -1,0 +1,41 @@
+#include "gameplay/combat/triggers/rect_triggers.h"
+
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "engine/base/time.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/template.h"
+
+namespace dravelund {
+
+void TriggerRectEntityComponent::Describe(Fields& fields) {
+    fields("size", _size);
+    fields.Check([this] { return _size.x > 0 && _size.y > 0; }, "the trigger has no area");
+}
+
+Entity TriggerRectEntityComponent::GetTriggerRect() const {
+    const Entity trigger = WorldProvider::GameWorld().NewEntity();
+    trigger.Set(HeroTriggerRectComponent{Rect::Around(GetTransform().Position2D(), _size)});
+    return trigger;
+}
+
+Entity TriggerRectEntityComponent::GetTriggerRect(const Owner* owner, std::function<void()> onHeroEnterTrigger) const {
+    const Entity trigger = GetTriggerRect();
+    trigger.Get<OnHeroEnterTriggerCallback>().AddCallback(owner, std::move(onHeroEnterTrigger));
+    return trigger;
+}
+
+void TrackRectTriggersSystem::Run() {
+    const Entity hero = WorldProvider::Hero();
+    if (Time::FrameCount() % FrameDelay != 0 || hero.IsDead()) return;
+    const Vec2 position = hero.Get<PositionComponent>().Position();
+    for (auto [entity, trigger] : _triggers)
+        trigger.IsTargetInside = trigger.Rect.Contains(position);
+}
+
+void HandleHeroInsideRectTriggerSystem::Run() {
+    for (auto [entity, trigger, handlers] : _triggers)
+        if (trigger.IsTargetInside) handlers.Callback().Raise();
+}
+
+} // namespace dravelund

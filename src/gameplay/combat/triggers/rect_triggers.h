@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/base/math.h"
+#include "engine/ecs/filter.h"
+#include "engine/ecs/system.h"
+#include "engine/scene/component.h"
+
+// Rectangles that notice the hero without a collider: the portal's mouth, the place of a quest.
+namespace dravelund {
+
+struct HeroTriggerRectComponent {
+    engine::Rect Rect;
+    bool IsTargetInside = false; // Up to four frames out of date.
+};
+
+// Called in every frame in which the hero counts as inside. A handler that is to run once removes itself.
+class OnHeroEnterTriggerCallback {
+public:
+    Subscription AddCallback(const Owner* owner, std::function<void()> handler) {
+        return _callback.Subscribe(owner, std::move(handler));
+    }
+    void RemoveCallback(Subscription handler) { _callback.Unsubscribe(handler); }
+    void RemoveCallback(const Owner* owner) { _callback.Unsubscribe(owner); }
+    const Event<>& Callback() const { return _callback; }
+
+private:
+    Event<> _callback;
+};
+
+// Authors a trigger's size on a scene object.
+class TriggerRectEntityComponent : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // A new entity of the game world, for the caller to destroy. It stays where the object is now.
+    Entity GetTriggerRect() const;
+    Entity GetTriggerRect(const Owner* owner, std::function<void()> onHeroEnterTrigger) const;
+
+private:
+    Vec2 _size;
+};
+
+// The game world adds these two in this order.
+class TrackRectTriggersSystem : public System {
+public:
+    static constexpr int FrameDelay = 5;
+
+    void Run() override;
+
+private:
+    Filter<HeroTriggerRectComponent> _triggers{World()};
+};
+
+class HandleHeroInsideRectTriggerSystem : public System {
+public:
+    void Run() override;
+
+private:
+    Filter<HeroTriggerRectComponent, OnHeroEnterTriggerCallback> _triggers{World()};
+};
+
+} // namespace dravelund

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/content/asset.h"
+#include "engine/scene/game_object.h"
+
+namespace dravelund {
+
+namespace engine {
+class Sprite;
+class Tilemap;
+} // namespace engine
+
+// The scene objects of one placed chunk.
+struct ChunkInstance {
+    void Enable() const { SetShown(true); }
+    void Disable() const { SetShown(false); }
+    void Destroy() const;
+
+    Ref<GameObject> Ground;
+    Ref<GameObject> ChunkObjectsRoot;        // Shown and hidden with the ground.
+    Ref<GameObject> InstantiateChunkObjects; // Never hidden.
+
+private:
+    void SetShown(bool shown) const;
+};
+
+// The top of a template for one square of the endless ground. The template itself is never copied: the tilemaps among
+// its children are baked into one sprite, and only its two groups of objects are placed.
+class Chunk : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Its weight in the choice. Only the whole part counts for it, while all of it counts against the others.
+    float Mass() const { return _mass; }
+
+    // Bakes the ground, unless that has been done.
+    void Initialize();
+    ChunkInstance Create(Vec3 position);
+    Color GetChunkColor() const;
+    // Throws for a tile that is not a square of the first one's width.
+    bool ValidateChunk() const;
+
+private:
+    std::vector<Ref<Tilemap>> Tilemaps() const;
+
+    float _mass = 1;
+    Vec3 _chunkObjectsOffset, _instantiateObjectsOffset;
+    Template<GameObject> _chunkObjects, _instantiateObjects;
+    AssetRef<Sprite> _groundSprite;
+};
+
+} // namespace dravelund

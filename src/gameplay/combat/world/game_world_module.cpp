@@ -1,0 +1,146 @@
+#include "gameplay/combat/world/game_world_module.h"
+
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/heat_maps/heat_map_components.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/ecs/world_space.h"
+#include "core/events/globals.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/combat/triggers/rect_triggers.h"
+#include "gameplay/combat/world/world_components.h"
+#include "gameplay/combat/world/world_generator.h"
+#include "presentation/camera/camera_controller.h"
+#include "scenario/map_data.h"
+#include "scenario/run_scenario.h"
+
+namespace dravelund {
+namespace {
+
+// In whole units, because every move has the obstacle map made anew.
+class MoveWorldCenterPositionSystem : public System {
+public:
+    void Run() override {
+        const Vec2 target = glm::floor(GetWorldPivotPosition());
+        if (Length(WorldSpace::WorldRect().Center() - target) < RoundingError) return;
+        WorldSpace::SetWorldCenter(target);
+        Globals<UpdateObstacleMapEvent>::PublishDelayed(World());
+    }
+
+private:
+    static constexpr float RoundingError = 0.01f;
+
+    static Vec2 GetWorldPivotPosition() {
+        const Entity hero = WorldProvider::Hero();
+        return hero.IsAlive() ? hero.Get<PositionComponent>().Position() : Vec2();
+    }
+};
+
+class RelocateEntitiesOutsideWorldSystem : public System {
+public:
+    void Run() override {
+        const Rect field = WorldSpace::WorldRect();
+        for (auto [entity, position] : _entities)
+            if (!field.Contains(position.Position()))
+                position.SetPosition(CameraController::GetInstance().GetRandomPositionOutsideOfScreenView());
+    }
+
+private:
+    Filter<PositionComponent, RelocateOnExitWorldSpaceTag> _entities{World()};
+};
+
+class FlyTowardsOwnerOnExitWorldSpace : public System {
+public:
+    void Run() override {
+        for (auto [shot, turns, velocity, projectile, position, speed] : _shots) {
+            if (CameraController::GetInstance().IsInsideFOV(position.Position())) continue;
+            if (turns.Count <= 0) return Globals<DestroyEntityEvent>::Publish(shot);
+            --turns.Count;
+            const Entity owner = projectile.ProjectileOwner;
+            if (owner.IsDead()) continue;
+            const Vec2 direction = Normalized(owner.Get<PositionComponent>().Position() - position.Position());
+            velocity.Velocity = direction * speed.GetClampedValue();
+            shot.Get<RotationComponent>().SetRadAngle(AngleOfFlight(direction));
+        }
+    }
+
+private:
+    Filter<FlyTowardsOwnerOnExitWorldSpaceComponent, VelocityComponent, ProjectileComponent, PositionComponent,
+           SpeedComponent>
+        _shots{World()};
+};
+
+class GenerateWorldNearPlayerSystem : public System {
+public:
+    void Init() override { StartRoutine(SetUp()); }
+
+    void Run() override {
+        const Entity hero = WorldProvider::Hero();
+        if (!_worldGenerator || hero.IsDead()) return;
+        if (!_mapChanges.IsEmpty()) {
+            auto [entity, change] = _mapChanges.First();
+            _worldGenerator->ChangeMap(*change.NewMap);
+            _worldGenerator->GenerateMap(_cell);
+        }
+        // Cell by cell, so that a leap leaves no hole in the ground.
+        const Vec2i goal = WorldGenerator::CellAt(hero.Get<PositionComponent>().Position());
+        while (_cell != goal) {
+            const Vec2i step = glm::sign(goal - _cell);
+            _cell += step;
+            _worldGenerator->UpdateWorld(_cell, step);
+        }
+    }
+
+private:
+    Routine SetUp() {
+        while (WorldProvider::Scenario().IsDead())
+            co_await NextFrame();
+        const Entity scenario = WorldProvider::Scenario();
+        WorldGeneratorConfig config;
+        if (scenario.Get<RefComponent<RunScenario>>().Reference->GameMode == GameModeEnum::ImmortalChest)
+            config.Screens = {7, 7};
+        // TODO: take the stage from the run's progression tracker.
+        const int stageIdx = 0;
+        _worldGenerator.emplace(*scenario.Get<RefComponent<MapData>>().Reference, stageIdx, config);
+        _worldGenerator->GenerateMap(_cell);
+    }
+
+    std::optional<WorldGenerator> _worldGenerator;
+    Vec2i _cell; // The hero's, who starts at the origin.
+    Filter<ChangeGameWorldEvent> _mapChanges{World()};
+};
+
+class DestroyEntitiesOutsideWorldSystem : public System {
+public:
+    void Run() override {
+        const Rect field = WorldSpace::WorldRect();
+        for (auto [entity, position] : _entities)
+            if (!field.Contains(position.Position())) Globals<DestroyEntityEvent>::Publish(entity);
+    }
+
+private:
+    Filter<PositionComponent, DestroyOnExitWorldSpaceTag> _entities{World()};
+};
+
+} // namespace
+
+void GameWorldModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<MoveWorldCenterPositionSystem>()
+        .Add<RelocateEntitiesOutsideWorldSystem>()
+        .Add<FlyTowardsOwnerOnExitWorldSpace>()
+        .Add<GenerateWorldNearPlayerSystem>()
+        .Add<DestroyEntitiesOutsideWorldSystem>();
+}
+
+void GameWorldModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<ChangeGameWorldEvent>();
+}
+
+void RegisterGameWorldTypes() {
+    Types::Add<Chunk, TriggerRectEntityComponent>();
+}
+
+} // namespace dravelund

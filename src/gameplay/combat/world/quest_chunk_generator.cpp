@@ -1,0 +1,34 @@
+#include "gameplay/combat/world/quest_chunk_generator.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "engine/base/random.h"
+#include "gameplay/combat/world/chunk.h"
+#include "scenario/map_data.h"
+
+namespace dravelund {
+
+QuestChunkGenerator::QuestChunkGenerator(AssetRef<MapQuests> mapQuests, QuestChunkGenerationOptions options,
+                                         int stageIdx)
+    : _options(options),
+      _questChunksCounter(options.MaxQuestsCount),
+      _currentSpawnChance(options.InitialSpawnChance),
+      _spawnRate{.Rate = options.MinTimeBeforeQuestSpawns},
+      _mapQuests(mapQuests),
+      _stageIdx(stageIdx) {}
+
+Template<Chunk> QuestChunkGenerator::TrySpawnQuestChunk() {
+    if (!_mapQuests) return {};
+    const Template<Chunk> chunk = _mapQuests->GetRandomQuestChunk(_stageIdx);
+    const float now = TimeTracker::Instance()->TotalTime();
+    if (!chunk || !_spawnRate.CanInvoke(now) || _questChunksCounter <= 0) return {};
+    if (Random::Value() >= _currentSpawnChance) {
+        _currentSpawnChance *= 2;
+        return {};
+    }
+    _spawnRate.Reset(now);
+    _currentSpawnChance = _options.InitialSpawnChance;
+    --_questChunksCounter;
+    return chunk;
+}
+
+} // namespace dravelund

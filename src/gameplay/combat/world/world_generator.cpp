@@ -1,0 +1,99 @@
+#include "gameplay/combat/world/world_generator.h"
+
+#include "core/utils/math_extensions.h"
+#include "engine/base/random.h"
+#include "scenario/map_data.h"
+
+namespace dravelund {
+namespace {
+
+constexpr int SeedLimit = 9999999;
+constexpr float GroundDepth = 48; // Behind whatever stands on it.
+
+Vec2 CenterOf(Vec2i cell) {
+    return Vec2(cell) * WorldGenerator::WorldCellSize;
+}
+
+} // namespace
+
+Vec2i WorldGenerator::CellAt(Vec2 position) {
+    return ToInt2(glm::round(position / WorldCellSize));
+}
+
+WorldGenerator::WorldGenerator(const MapData& mapData, int stageIdx, WorldGeneratorConfig config)
+    : _mapVariant(&mapData.GetRandomMapVariant()),
+      _worldGeneratorConfig(config),
+      _questChunkGenerator(_mapVariant->MapQuests, {}, stageIdx) {
+    _worldSeed.x = Random::Range(0, SeedLimit);
+    _worldSeed.y = Random::Range(0, SeedLimit);
+    PrepareVariant();
+}
+
+void WorldGenerator::ChangeMap(const MapData& mapData) {
+    _mapVariant = &mapData.GetRandomMapVariant();
+    _questChunkGenerator.SetMapQuests(_mapVariant->MapQuests);
+    for (const auto& [key, chunk] : std::exchange(_activeWorldObjects, {}))
+        chunk.Destroy();
+    PrepareVariant();
+}
+
+// Baking takes a while, so it is done now and not in the middle of a walk.
+void WorldGenerator::PrepareVariant() {
+    _patternsTotalMass = 0;
+    for (const Template<Chunk>& chunk : _mapVariant->MapChunks) {
+        _patternsTotalMass += chunk->Mass();
+        chunk->Initialize();
+    }
+}
+
+void WorldGenerator::GenerateMap(Vec2i center) {
+    const Vec2i size = _worldGeneratorConfig.Screens, first = center - size / 2;
+    for (int row = 0; row < size.y; ++row)
+        for (int column = 0; column < size.x; ++column)
+            if (const Vec2i cell = first + Vec2i(column, row); !Find(cell)) Place(cell, RegularChunkOf(cell));
+}
+
+void WorldGenerator::UpdateWorld(Vec2i center, Vec2i updateDirection) {
+    const Vec2i reach = _worldGeneratorConfig.Screens / 2;
+    if (updateDirection.y != 0) ShiftBlock(center, {0, updateDirection.y}, {1, 0}, reach.x);
+    if (updateDirection.x != 0) ShiftBlock(center, {updateDirection.x, 0}, {0, 1}, reach.y);
+}
+
+// Hides the line of cells that has fallen behind, and fills the one ahead.
+void WorldGenerator::ShiftBlock(Vec2i center, Vec2i step, Vec2i across, int reach) {
+    for (int offset = -reach; offset <= reach; ++offset)
+        if (const ChunkInstance* behind = Find(center + across * offset - step * (reach + 1))) behind->Disable();
+    for (int offset = -reach; offset <= reach; ++offset)
+        Enter(center + across * offset + step * reach);
+}
+
+void WorldGenerator::Enter(Vec2i cell) {
+    if (const ChunkInstance* known = Find(cell)) return known->Enable();
+    const Template<Chunk> quest = _questChunkGenerator.TrySpawnQuestChunk();
+    Place(cell, quest ? *quest : RegularChunkOf(cell));
+}
+
+void WorldGenerator::Place(Vec2i cell, Chunk& chunk) {
+    _activeWorldObjects.emplace(Key(cell.x, cell.y), chunk.Create(ToVector3(CenterOf(cell)) + Vec3(0, 0, GroundDepth)));
+}
+
+// Each template has a trial of its own, in order, and the first takes the cells for which all of them fail.
+int WorldGenerator::GetRandomChunkPosition(Vec2i cell) const {
+    const glm::uvec2 terms = glm::uvec2(_worldSeed) * glm::uvec2(ToInt2(CenterOf(cell)));
+    RandomGenerator draws(terms.x + terms.y);
+    const auto& chunks = _mapVariant->MapChunks;
+    for (int index = 0; index < std::ssize(chunks); ++index)
+        if (draws.Value() <= std::trunc(chunks[index]->Mass()) / _patternsTotalMass) return index;
+    return 0;
+}
+
+Chunk& WorldGenerator::RegularChunkOf(Vec2i cell) const {
+    return *_mapVariant->MapChunks.at(GetRandomChunkPosition(cell));
+}
+
+const ChunkInstance* WorldGenerator::Find(Vec2i cell) const {
+    const auto found = _activeWorldObjects.find({cell.x, cell.y});
+    return found == _activeWorldObjects.end() ? nullptr : &found->second;
+}
+
+} // namespace dravelund

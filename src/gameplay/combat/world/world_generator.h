@@ -1,0 +1,56 @@
+#pragma once
+
+#include "gameplay/combat/world/chunk.h"
+#include "gameplay/combat/world/quest_chunk_generator.h"
+
+#include <map>
+
+namespace dravelund {
+
+class MapData;
+struct MapVariant;
+
+struct WorldGeneratorConfig {
+    Vec2i Screens{3, 3}; // The columns and rows of cells that are kept around the hero's. Both odd.
+};
+
+// Lays the endless ground. The plane is a grid of square cells, and cell (0, 0) is centred on the origin. A cell gets
+// its chunk when it first comes near, and keeps it, shown or hidden, until the map changes.
+class WorldGenerator {
+public:
+    static constexpr float WorldCellSize = 24;
+
+    // A border belongs to the cell that lies farther from the origin.
+    static Vec2i CellAt(Vec2 position);
+
+    WorldGenerator(const MapData& mapData, int stageIdx, WorldGeneratorConfig config);
+
+    // Gives a regular chunk to each cell of the block around `center` that has none.
+    void GenerateMap(Vec2i center);
+    // After the block has moved to `center`, by at most one cell along each axis.
+    void UpdateWorld(Vec2i center, Vec2i updateDirection);
+    // Destroys every chunk. Call GenerateMap next.
+    void ChangeMap(const MapData& mapData);
+
+    // The index of a cell's regular template, which never changes during a stage.
+    int GetRandomChunkPosition(Vec2i cell) const;
+
+private:
+    using Key = std::pair<int, int>;
+
+    void PrepareVariant();
+    void ShiftBlock(Vec2i center, Vec2i step, Vec2i across, int reach);
+    void Enter(Vec2i cell);
+    void Place(Vec2i cell, Chunk& chunk);
+    Chunk& RegularChunkOf(Vec2i cell) const;
+    const ChunkInstance* Find(Vec2i cell) const;
+
+    const MapVariant* _mapVariant;
+    WorldGeneratorConfig _worldGeneratorConfig;
+    QuestChunkGenerator _questChunkGenerator;
+    Vec2i _worldSeed;
+    float _patternsTotalMass = 0;
+    std::map<Key, ChunkInstance> _activeWorldObjects;
+};
+
+} // namespace dravelund

@@ -1,0 +1,49 @@
+#include "scenario/map_data.h"
+
+#include "core/utils/sampling.h"
+#include "engine/scene/template.h"
+#include "gameplay/combat/world/chunk.h"
+#include "scenario/stage_data.h"
+
+namespace dravelund {
+namespace {
+
+const auto& OfStage(const auto& list, int stageIdx) {
+    return list[Clamp(stageIdx, 0, sampling::CountNotEmpty(list) - 1)];
+}
+
+} // namespace
+
+void MapQuests::QuestsCollection::Describe(Fields& fields) {
+    fields("questChunks", QuestChunks);
+}
+
+void MapQuests::Describe(Fields& fields) {
+    fields("questChunkPerStage", _questChunkPerStage).NotEmpty();
+}
+
+Template<Chunk> MapQuests::GetRandomQuestChunk(int stageIdx) const {
+    const auto& chunks = OfStage(_questChunkPerStage, stageIdx).QuestChunks;
+    return chunks.empty() ? Template<Chunk>() : SampleOne(chunks);
+}
+
+void MapVariant::Describe(Fields& fields) {
+    fields("mapChunks", MapChunks).NotEmpty();
+    fields("quests", MapQuests);
+}
+
+void MapData::Describe(Fields& fields) {
+    fields("mapNameKey", _mapNameKey).Required();
+    fields("stages", _stages);
+    fields("mapVariants", _mapVariants).NotEmpty();
+}
+
+StageData& MapData::GetStage(int stageIdx) const {
+    return *OfStage(_stages, stageIdx);
+}
+
+const MapVariant& MapData::GetRandomMapVariant() const {
+    return _mapVariants[Random::Range(0, sampling::CountNotEmpty(_mapVariants))];
+}
+
+} // namespace dravelund

@@ -1,0 +1,47 @@
+#include "ui/run/joystick/infinity_animation_controller.h"
+
+#include "engine/scene/template.h"
+#include "engine/timeline/animator.h"
+#include "engine/ui/image.h"
+
+namespace dravelund {
+
+constexpr const char* MoveParameter = "Show Tutorial Animation";
+constexpr const char* DashParameter = "Dash Tutorial";
+
+void InfinityAnimationController::Describe(Fields& fields) {
+    fields("animator", _animator).Required();
+    fields("infinityImage", _infinityImage).Required();
+    fields("lineImage", _lineImage).Required();
+    fields("handleRectTransform", _handleRectTransform).Required();
+}
+
+void InfinityAnimationController::StartTutorAnimation() {
+    Play(MoveParameter, _infinityImage);
+}
+
+void InfinityAnimationController::StopTutorialAnimation() {
+    Play(MoveParameter, nullptr);
+}
+
+void InfinityAnimationController::StartDashTutorialAnimation() {
+    Play(DashParameter, _lineImage);
+}
+
+void InfinityAnimationController::StopDashTutorialAnimation() {
+    Play(DashParameter, nullptr);
+}
+
+Vec2 InfinityAnimationController::HandleRectPosition() const {
+    return _handleRectTransform->Position2D();
+}
+
+// Without a path to show, it stops.
+void InfinityAnimationController::Play(const std::string& parameter, const Ref<Image>& path) {
+    GetObject().SetActive(bool(path));
+    _infinityImage->SetEnabled(path == _infinityImage);
+    _lineImage->SetEnabled(path == _lineImage);
+    _animator->SetBool(parameter, bool(path));
+}
+
+} // namespace dravelund

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace dravelund {
+
+namespace engine {
+class Animator;
+class Image;
+} // namespace engine
+
+// The tutorial's two hints over the joystick: a hand that draws a figure of eight, and one that flicks along a line.
+// Its object is active only while a hint plays.
+class InfinityAnimationController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void StartTutorAnimation();
+    void StopTutorialAnimation();
+    void StartDashTutorialAnimation();
+    void StopDashTutorialAnimation();
+
+    Vec2 HandleRectPosition() const;
+
+private:
+    void Play(const std::string& parameter, const Ref<Image>& path);
+
+    Ref<Animator> _animator;
+    Ref<Image> _infinityImage, _lineImage;
+    Ref<Transform> _handleRectTransform;
+};
+
+} // namespace dravelund

@@ -1,0 +1,65 @@
+#include "ui/run/joystick/tutorial_joystick_controller.h"
+
+#include "app/storage/providers/preferences_provider.h"
+#include "app/storage/storage_service.h"
+#include "app/widgets/joystick.h"
+#include "app/widgets/orientation/backers.h"
+#include "ui/run/joystick/infinity_animation_controller.h"
+
+namespace dravelund {
+
+void TutorialJoystickController::Describe(Fields& fields) {
+    fields("joystick", _joystick).Required();
+    fields("infinityAnimationController", _infinityAnimationController).Required();
+    fields("defaultOrientationBacker", _defaultOrientationBacker).Required();
+    fields("aimingOrientationBacker", _aimingOrientationBacker).Required();
+}
+
+void TutorialJoystickController::Start() {
+    StartRoutine(FollowPreference());
+}
+
+Routine TutorialJoystickController::FollowPreference() {
+    while (!StorageService::Exists())
+        co_await NextFrame();
+    StorageService::Instance().Preferences().JoystickCanFollowPointer.Subscribe(
+        this, &TutorialJoystickController::SetJoystickCanFollowPointer);
+}
+
+void TutorialJoystickController::ShowTutorAnimation() {
+    _infinityAnimationController->StartTutorAnimation();
+    _joystick->PointerDownEvent.Unsubscribe(this);
+    _joystick->PointerDownEvent.Subscribe(this, &TutorialJoystickController::HandleFirstPress);
+}
+
+void TutorialJoystickController::HandleFirstPress() {
+    _joystick->PointerDownEvent.Unsubscribe(this);
+    OnMoveTutorialCompleteEvent.Raise();
+}
+
+void TutorialJoystickController::HideTutorAnimation() {
+    _infinityAnimationController->StopTutorialAnimation();
+}
+
+void TutorialJoystickController::ShowDashTutorialAnimation() {
+    _infinityAnimationController->StartDashTutorialAnimation();
+}
+
+void TutorialJoystickController::HideDashTutorialAnimation() {
+    _infinityAnimationController->StopDashTutorialAnimation();
+}
+
+void TutorialJoystickController::SetThumb(AssetRef<Sprite> thumbSprite) {
+    _joystick->SetThumb(thumbSprite);
+}
+
+void TutorialJoystickController::SetJoystickCanFollowPointer(bool value) {
+    _joystick->SetCanFollowPointer(value);
+}
+
+void TutorialJoystickController::SetAiming(bool isAiming) {
+    _defaultOrientationBacker->SetEnabled(!isAiming);
+    _aimingOrientationBacker->SetEnabled(isAiming);
+}
+
+} // namespace dravelund
