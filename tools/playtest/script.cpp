@@ -28,6 +28,7 @@ std::filesystem::path ScriptFiles::PathOf(const Node& node) {
 Script::Script(Session& session, ScriptFiles& files) : Game(session), _files(files) {
     AddBasicWords(_words);
     AddInterfaceWords(_words);
+    AddFieldWords(_words);
 }
 
 void Script::Play(const Node& steps) {

@@ -32,6 +32,10 @@ struct InputAimingDirectionComponent {
 enum class InputModificationEnum { Default, Inverse };
 
 struct InputModificationComponent {
+    Vec2 Apply(Vec2 direction) const {
+        return InputModificationEnum == dravelund::InputModificationEnum::Inverse ? -direction : direction;
+    }
+
     dravelund::InputModificationEnum InputModificationEnum = dravelund::InputModificationEnum::Default;
 };
 

@@ -24,8 +24,7 @@ Vec2 DirectionOf(Vec2 axes) {
 
 Vec2 GetModifyDirection(Entity entity, Vec2 direction) {
     const auto* modification = entity.TryGet<InputModificationComponent>();
-    return modification && modification->InputModificationEnum == InputModificationEnum::Inverse ? -direction
-                                                                                                 : direction;
+    return modification ? modification->Apply(direction) : direction;
 }
 
 // Keeps a stick's present direction and, for weapons to aim along, its mean over the last few frames of input.

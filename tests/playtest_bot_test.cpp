@@ -1,0 +1,110 @@
+#include "core/ecs/heat_maps/heat_map_components.h"
+#include "core/ecs/heat_maps/heat_map_module.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/math_extensions.h"
+#include "engine/render/screen.h"
+#include "gameplay/abilities/dash/dash_components.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/input/input_service.h"
+#include "gameplay/combat/player/player_module.h"
+#include "playtest/bot.h"
+#include "playtest/script.h"
+#include "progression/statistics/statistics_components.h"
+#include "support/field_test.h"
+
+namespace dravelund {
+namespace {
+
+class PlaytestBot : public FieldTest {
+protected:
+    PlaytestBot() {
+        ShowJoysticks();
+        StartModule<PlayerModuleInjector>();
+        const Entity charges = Game->NewEntity();
+        charges.Set(ChargesComponent{1, 1});
+        Hero.Get<DashAbilityComponent>().DashChargesTracker = charges;
+        RunFrames(2);
+    }
+
+    void PlayUntil(const std::function<bool()>& done, double limitInSeconds) {
+        RunUntil([&] { return done() || (Player.Act(), false); }, limitInSeconds);
+    }
+
+    playtest::Bot Player;
+};
+
+TEST_F(PlaytestBot, FetchesLootFromBehindAnObstacleAlsoAfterTheScreenHasTurned) {
+    const Entity tomb = NewEntityAt({0, 3});
+    tomb.Set(HeatMapEntityComponent{4, 2});
+    tomb.Get<ObstacleMapEntityTag>();
+    Globals<UpdateObstacleMapEvent>::Publish(*Game);
+    const Entity gem = NewEntityAt({0, 6});
+    gem.Get<DropItemComponent>();
+    const auto hasReached = [&] { return Length(PositionOf(Hero) - PositionOf(gem)) < 0.5f; };
+    PlayUntil(hasReached, 5);
+
+    Screen::SetWindowSize({1920, 1080});
+    gem.Get<PositionComponent>().SetPosition({-6, 0});
+    PlayUntil(hasReached, 5);
+    EXPECT_FALSE(Hero.Has<PerformDashEvent>());
+}
+
+TEST_F(PlaytestBot, KeepsAheadOfPursuers) {
+    std::vector<Entity> enemies;
+    for (const Vec2& place : {Vec2(5, 0), Vec2(-5, 1), Vec2(0, 5), Vec2(4, -4)})
+        enemies.emplace_back(NewEntityAt(place)).Get<EnemyTag>();
+    float closest = 100;
+    int frames = 0;
+    PlayUntil(
+        [&] {
+            for (const Entity enemy : enemies) {
+                enemy.Get<PositionComponent>().SetPosition(MoveTowards(PositionOf(enemy), PositionOf(Hero), 0.025f));
+                closest = std::min(closest, Length(PositionOf(enemy) - PositionOf(Hero)));
+            }
+            return ++frames == 1200;
+        },
+        30);
+    EXPECT_GT(closest, 1);
+}
+
+TEST_F(PlaytestBot, DashesAwayFromAnEnemyAtItsHeels) {
+    NewEntityAt({0.5f, 0}).Get<EnemyTag>();
+    PlayUntil([&] { return Hero.Has<PerformDashEvent>(); }, 0.5);
+    EXPECT_LT(Hero.Get<PerformDashEvent>().NormalizedDirection.x, -0.7);
+}
+
+TEST(PlaytestFieldWords, PlayUntilTheHeroIsSoAndFailWhenThatNeverComes) {
+    TempFolder folder;
+    playtest::Session game({.DataFolder = folder.Path() / "data", .Scene = "presentation/camera/rig"});
+    playtest::ScriptFiles files;
+    playtest::Script script(game, files);
+    const auto failureOf = [&](std::string_view steps) {
+        folder.Write("steps.yaml", steps);
+        return ErrorOf([&] { script.Play(files.Read(folder.Path() / "steps.yaml")); });
+    };
+    EXPECT_THAT(failureOf("[play: 1]"), testing::HasSubstr("never had a hero"));
+
+    EcsWorld world;
+    const TimeTracker clock;
+    GameObject::Create("Worlds").AddComponent<WorldProvider>().SetGameWorld(world);
+    SystemList systems(world);
+    AddModule(systems, HeatMapModuleInjector()).Init();
+    ShowJoysticks();
+    const Entity hero = NewTestHero();
+    const Owner scoring;
+    game.BeforeFrame.Subscribe(
+        &scoring, [&] { hero.Get<KillCountComponent>().KillCount += InputService::MovementAxis() != Vec2(); });
+
+    EXPECT_EQ(failureOf("[play: {until: {hero: {kills: 30, alive: true}}}, wait: 1]"), "");
+    EXPECT_NEAR(hero.Get<KillCountComponent>().KillCount, 31, 1);
+    EXPECT_THAT(failureOf("[play: {until: {hero: {level: 2}}, within: 1}]"), testing::HasSubstr("at level 1"));
+    hero.Set(HealthComponent{0});
+    EXPECT_THAT(failureOf("[expect: {hero: {alive: true}}]"), testing::HasSubstr("the hero is dead"));
+}
+
+} // namespace
+} // namespace dravelund

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ecs/entity.h"
+#include "playtest/finger.h"
+
+namespace dravelund {
+class Joystick;
+}
+
+namespace dravelund::playtest {
+
+// Plays the hero with a finger on the movement joystick: keeps away from enemies and their shots, walks round
+// obstacles, gathers loot, and swipes to dash when it is pressed hard. It only reads the game, and draws no random
+// numbers, so one seed gives one run.
+class Bot {
+public:
+    // Once before each frame. It lifts its finger while there is no hero to steer or the run is paused.
+    void Act();
+    void LetGo() { _finger.Release(); }
+    bool HasSteered() const { return _hasSteered; }
+
+private:
+    enum class Gesture { Steering, Lifted, Swiping, Swiped };
+
+    void TakeHold();
+    void Steer(Entity hero);
+    void Swipe(Entity hero);
+
+    Ref<Joystick> _stick;
+    Finger _finger{2};
+    Gesture _gesture = Gesture::Steering;
+    Vec2 _grip;        // Where the finger went down.
+    Vec2i _screenSize; // At that time.
+    Vec2 _heading{1, 0};
+    float _nextDashTime = 0;
+    bool _hasSteered = false;
+};
+
+} // namespace dravelund::playtest

@@ -1,0 +1,80 @@
+#include "core/ecs/world_provider.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "playtest/arguments.h"
+#include "playtest/bot.h"
+#include "playtest/sight.h"
+#include "progression/statistics/statistics_components.h"
+
+// Playing a run, and how its hero is doing.
+namespace dravelund::playtest {
+namespace {
+
+constexpr double DefaultLimit = 300;
+constexpr int FramesBetweenLooks = 30;
+
+// Reading must not add the component, as Get would.
+template <class T>
+T Read(Entity hero) {
+    const T* component = hero.IsAlive() ? hero.TryGet<T>() : nullptr;
+    return component ? *component : T();
+}
+
+Objection JudgeHero(Session& game, const Node& wanted) {
+    if (wanted.AsMap().empty()) wanted.Fail("give alive, level or kills");
+    AllowOnly(wanted, {"alive", "level", "kills"});
+    const Entity hero = game.IsRunning() && WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
+    if (hero.IsNull()) return "there is no hero";
+
+    const bool isAlive = Read<HealthComponent>(hero).CurrentHealth > 0;
+    const int level = Read<ExperienceComponent>(hero).CurrentLevel, kills = Read<KillCountComponent>(hero).KillCount;
+    if (isAlive == ValueOr(wanted, "alive", isAlive) && level >= ValueOr(wanted, "level", 0) &&
+        kills >= ValueOr(wanted, "kills", 0))
+        return std::nullopt;
+    return Format("the hero is {0}, at level {1} with {2} kills", isAlive ? "alive" : "dead", level, kills);
+}
+
+std::optional<Vec2> FindReachable(const std::vector<std::string>& targets) {
+    for (const std::string& target : targets)
+        for (const GameObject* object : FindVisible(target))
+            if (!WhyUnreachable(*object)) return RectTransform::Of(object)->WorldBounds().Center();
+    return std::nullopt;
+}
+
+void Play(Script& script, const Node& step) {
+    AllowOnly(step, {"seconds", "until", "within", "tapping"});
+    Session& game = script.Game;
+    const Node* until = step.Find("until");
+    if (until && step.Find("seconds")) step.Fail("give `seconds` or `until`, not both");
+    const double seconds =
+        until ? ValueOr(step, "within", DefaultLimit) : As<double>(step.IsMap() ? Required(step, "seconds") : step);
+    const double end = game.Clock().Seconds() + seconds;
+    const auto tapping = ValueOr(step, "tapping", std::vector<std::string>());
+
+    Bot bot;
+    for (int frame = 0; until ? script.Judge(*until).has_value() : game.Clock().Seconds() < end; ++frame) {
+        if (!game.IsRunning()) step.Fail("the game has quit");
+        if (game.Clock().Seconds() >= end && until) step.Fail("after {0} s, {1}", seconds, *script.Judge(*until));
+        if (const auto target = frame % FramesBetweenLooks == 0 ? FindReachable(tapping) : std::nullopt) {
+            bot.LetGo();
+            Finger().Tap(game, *target);
+            continue;
+        }
+        bot.Act();
+        game.RunFrames();
+    }
+    if (!game.IsRunning()) return;
+    if (!until && !bot.HasSteered()) step.Fail("the bot never had a hero and a joystick to play with");
+    bot.LetGo();
+    game.RunFrames();
+}
+
+} // namespace
+
+void AddFieldWords(Vocabulary& words) {
+    words.Steps["play"] = Play;
+    words.Conditions["hero"] = JudgeHero;
+}
+
+} // namespace dravelund::playtest
