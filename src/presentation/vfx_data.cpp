@@ -12,6 +12,7 @@ void RendererData::Describe(Fields& fields) {
 
 void VfxData::Describe(Fields& fields) {
     fields("invincibilityOutlineColor", InvincibilityOutlineColor);
+    fields("hubrisAimTemplate", HubrisAimTemplate).Required();
     fields("rendererData", RendererData);
     fields("cameraZoomConfiguration", CameraZoomConfiguration);
     fields("shakeOnHitSettings", ShakeOnHitSettings).NotEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "engine/scene/template.h"
 #include "presentation/camera/camera_settings.h"
 
 namespace dravelund {
@@ -21,6 +22,7 @@ public:
     void Describe(Fields& fields) override;
 
     Color InvincibilityOutlineColor;
+    Template<GameObject> HubrisAimTemplate; // Marks the target of the electric storm.
     dravelund::RendererData RendererData;
     dravelund::CameraZoomConfiguration CameraZoomConfiguration;
     std::vector<ShakeOnHitStruct> ShakeOnHitSettings; // The first is also for a lost shield charge.

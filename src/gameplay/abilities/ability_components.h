@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/base/math.h"
 #include "engine/content/asset.h"
 #include "engine/ecs/entity.h"
+#include "gameplay/abilities/targets.h"
 
 #include <memory>
-#include <vector>
 
 namespace dravelund {
 
@@ -18,6 +17,7 @@ struct AbilityComponent {
     Entity Owner;
     std::shared_ptr<BaseAbilityLogic> AbilityLogic; // The instance's own copy.
     AssetRef<AbilityData> AbilityDataRef;
+    float ArmedMultiplier = 1; // The owner's cooldown stat as it went into the running cooldown.
 };
 
 // On an artefact instance.
@@ -28,18 +28,9 @@ struct ArtefactComponent {
 // On an ability instance that is to fire. It stays until the ability has.
 struct TriggerAbilityEvent {};
 
-// A possible target, as it stood when the list was made. The nearer one is the lesser.
-struct EntityProximityItem {
-    bool operator<(const EntityProximityItem& other) const { return SqrDistanceToTarget < other.SqrDistanceToTarget; }
-
-    engine::Entity Entity;
-    Vec2 EntityPosition;
-    float SqrDistanceToTarget = 0;
-};
-
 // On the hero: the latest list of targets.
 struct AimDataComponent {
-    std::vector<EntityProximityItem> Targets;
+    dravelund::Targets Targets;
 };
 
 enum class AbilityDirectionModifierEnum { Default, Inverse, Range };
@@ -49,6 +40,18 @@ struct AbilityDirectionModifierComponent {
     dravelund::AbilityDirectionModifierEnum AbilityDirectionModifierEnum =
         dravelund::AbilityDirectionModifierEnum::Default;
 };
+
+// On an owner that has this weapon equipped.
+struct HasElectricStormAbilityTag {};
+
+// The hero's lasting upgrades of five weapons. Each is read by its weapon alone.
+struct EnableBlizzardMassiveZoneComponent {
+    int ExecutionCounter = 0;
+};
+struct EnableChainsawUpgradeTag {};
+struct EnableFlamethrowerThreeSides {};
+struct IceLanceEnableFlyBackTag {};
+struct EnableRevolver360Component {};
 
 // On an owner that has had the one-shot ability in this run.
 struct AppliedAdditionalLiveAbilityTag {};

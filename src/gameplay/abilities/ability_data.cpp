@@ -1,11 +1,21 @@
 #include "gameplay/abilities/ability_data.h"
 
+#include "core/ecs/clock/rate_component.h"
+#include "core/ecs/entity_factory.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
 #include "engine/content/fields.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/base_ability_logic.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "progression/achievements/achievement_events.h"
 
 namespace dravelund {
 
 void AbilityData::Describe(Fields& fields) {
     BaseItemData::Describe(fields);
+    fields("logic", AbilityLogic).Required();
     fields("abilityType", AbilityType);
     fields("upgradeDescriptionKey", _upgradeDescriptionKey);
     fields("abilityDescriptionData", _abilityDescriptionData);
@@ -18,8 +28,39 @@ void AbilityData::Describe(Fields& fields) {
 }
 
 Entity AbilityData::CreateEntity() {
-    // TODO: make the instance, with its cooldown and its own copy of the logic.
-    throw Error("Abilities have no instances yet");
+    const std::shared_ptr<BaseAbilityLogic> logic = Clone(*AbilityLogic);
+    const Entity instance = EntityFactory::CreateEmptyEntity();
+    if (_useCooldown) instance.Set(RateComponent{Cooldown});
+    instance.Set(AbilityComponent{.AbilityLogic = logic, .AbilityDataRef = this});
+    instance.Set(RarityComponent{ItemRarity});
+    logic->OnProjectileCreated.Subscribe(&WorldProvider::GameWorld(), [instance](Entity projectile) {
+        projectile.Get<ProjectileAbilitySourceComponent>().AbilitySource = instance;
+    });
+    return instance;
+}
+
+Entity AbilityData::Equip(Entity target) {
+    const Entity instance = CreateEntity();
+    if (!_cooldownStatDependant) instance.Get<IgnoreCooldownStat>();
+    instance.Get<AbilityComponent>().Owner = target;
+    AddToInventory(target, &InventoryComponent::Abilities, instance);
+    AbilityLogic->OnAbilityEquip(target, instance);
+    Globals<EquipAbilityEvent>::Publish(WorldProvider::ScenarioWorld(), {this, target});
+    return instance;
+}
+
+void AbilityData::Unequip(Entity target, Entity instance) {
+    RemoveFromInventory(target, &InventoryComponent::Abilities, instance);
+    AbilityLogic->OnAbilityUnequip(target);
+}
+
+void AbilityData::Upgrade(Entity target, Entity oldAbility) {
+    if (target.IsDead() || oldAbility.IsDead()) return;
+    const Entity instance = Replace(target, &InventoryComponent::Abilities, oldAbility, *UpgradeData);
+    if (!_useCooldown || !UpgradeData->_useCooldown) return;
+
+    const RateComponent& old = oldAbility.Get<RateComponent>();
+    instance.Get<RateComponent>().Reset(std::max(0.f, old.NextInvokeTime - old.Rate));
 }
 
 const AbilityDescription& AbilityData::ItemDescription() const {

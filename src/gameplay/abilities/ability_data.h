@@ -5,6 +5,8 @@
 
 namespace dravelund {
 
+class BaseAbilityLogic;
+
 enum class AbilityTypeEnum { Active, Passive };
 
 // One level of an ability. Each level names the next.
@@ -12,12 +14,17 @@ class AbilityData : public BaseItemData {
 public:
     void Describe(Fields& fields) override;
     Entity CreateEntity() override;
+    Entity Equip(Entity target) override;
+    void Unequip(Entity target, Entity instance) override;
+    // Replaces an instance of this level by the next, which carries on its cooldown. Nothing if either entity is dead.
+    void Upgrade(Entity target, Entity oldAbility);
 
     // Throws when there is none.
     const AbilityDescription& ItemDescription() const override;
     // What this level adds. May be empty.
     std::string UpgradeDescription() const;
 
+    AssetRef<BaseAbilityLogic> AbilityLogic; // The shared one. Each instance has a copy.
     AbilityTypeEnum AbilityType = AbilityTypeEnum::Active;
     AssetRef<AbilityData> UpgradeData; // None at the last level.
     std::string AbilityId;             // The same at every level.
@@ -25,7 +32,6 @@ public:
     float Cooldown = 3;
 
 private:
-    // TODO: the logic asset.
     LocalizationKey _upgradeDescriptionKey;
     AssetRef<AbilityDescriptionSo> _abilityDescriptionData;
     bool _useCooldown = true;

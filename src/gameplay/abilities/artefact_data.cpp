@@ -1,6 +1,7 @@
 #include "gameplay/abilities/artefact_data.h"
 
 #include "core/ecs/entity_factory.h"
+#include "core/ecs/transforms/transform_components.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
@@ -18,6 +19,7 @@ void ArtefactData::Describe(Fields& fields) {
     fields("addAbility", _addAbility);
     fields("ability", _ability);
     fields("artefactId", ArtefactId).Required();
+    fields.Check([this] { return !_addAbility || _ability; }, "adds an ability but names none");
 }
 
 Entity ArtefactData::CreateEntity() {
@@ -25,6 +27,35 @@ Entity ArtefactData::CreateEntity() {
     instance.Set(ArtefactComponent{this});
     instance.Set(RarityComponent{ItemRarity});
     return instance;
+}
+
+Entity ArtefactData::Equip(Entity target) {
+    const Entity instance = CreateEntity();
+    AddToInventory(target, &InventoryComponent::Artefacts, instance);
+    if (_addAbility) {
+        instance.Set(PositionComponent(target.Get<PositionComponent>().Position()));
+        _ability->Equip(instance);
+    }
+    for (const auto modifier : BaseModifiers)
+        modifier->ApplyTo(target);
+    return instance;
+}
+
+void ArtefactData::Unequip(Entity target, Entity instance) {
+    RemoveFromInventory(target, &InventoryComponent::Artefacts, instance);
+    for (const auto modifier : BaseModifiers)
+        modifier->RevertFrom(target);
+}
+
+void ArtefactData::Upgrade(Entity target, Entity oldArtefact) {
+    if (target.IsAlive() && oldArtefact.IsAlive())
+        Replace(target, &InventoryComponent::Artefacts, oldArtefact, *UpgradeData);
+}
+
+std::vector<AssetRef<BaseStatModifierData>> ArtefactData::GetBuffs(bool positive) const {
+    auto buffs = BaseModifiers;
+    std::erase_if(buffs, [&](auto modifier) { return modifier->IsPositiveBuff() != positive; });
+    return buffs;
 }
 
 void ArtefactsSo::Describe(Fields& fields) {

@@ -22,6 +22,14 @@ class ArtefactData : public BaseItemData {
 public:
     void Describe(Fields& fields) override;
     Entity CreateEntity() override;
+    // Its ability is equipped on the instance, not on the target, and goes when the instance does.
+    Entity Equip(Entity target) override;
+    void Unequip(Entity target, Entity instance) override;
+    // Replaces an instance of this level by the next. Nothing if either entity is dead.
+    void Upgrade(Entity target, Entity oldArtefact);
+
+    std::vector<AssetRef<BaseStatModifierData>> GetPositiveBuffs() const { return GetBuffs(true); }
+    std::vector<AssetRef<BaseStatModifierData>> GetNegativeBuffs() const { return GetBuffs(false); }
 
     const dravelund::ItemDescription& ItemDescription() const override { return _artefactDescription->ItemDescription; }
 
@@ -31,6 +39,8 @@ public:
     std::string ArtefactId; // The same at every level. The save knows the artefact by it.
 
 private:
+    std::vector<AssetRef<BaseStatModifierData>> GetBuffs(bool positive) const;
+
     AssetRef<ArtefactDescriptionSo> _artefactDescription;
     bool _addAbility = false;
     AssetRef<AbilityData> _ability;

@@ -2,12 +2,23 @@
 
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/abilities/dash/dash_ability_config.h"
+#include "gameplay/abilities/evasion/evasion_effect.h"
+#include "gameplay/abilities/passives/one_shot_logics.h"
+#include "gameplay/abilities/passives/stat_ability_logics.h"
+#include "gameplay/abilities/rage/rage_ability_logic.h"
+#include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/combat/experience/level_up_config.h"
 
 namespace dravelund {
 
 void RegisterAbilityTypes() {
     Types::Add<AbilityData, AbilityDescriptionSo, ArtefactData, ArtefactDescriptionSo, ArtefactsSo, LevelUpConfig>();
+    Types::Add<DashAbilityConfig, EvasionEffectComponentData, RageAbilityLogic, StrokeAbilityLogic>();
+    Types::Add<IncreasedCooldownAbilityLogic, IncreasedCriticalHitChanceAbilityLogic,
+               IncreasedCriticalHitDamageMultiplierAbilityLogic, IncreasedDamageAbilityLogic,
+               IncreasedKillChanceAbilityLogic, IncreasedMaxHealthAbilityLogic, IncreasedSpeedAbilityLogic,
+               VampirismPassiveAbilityLogic, AdditionalLifeAbilityLogic, RestoringHealthAbilityLogic>();
 }
 
 } // namespace dravelund

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/base/namespaces.h"
+#include "engine/content/asset.h"
+#include "engine/ecs/entity.h"
+
 #include <string>
 
 // What the run reports to the achievements: one-frame events of the scenario world.
 namespace dravelund {
+
+class AbilityData;
 
 struct KillAnyEnemyAchievementEvent {};
 
@@ -18,6 +24,12 @@ struct KillBossEvent {
 struct HeroLevelAchievementEvent {
     std::string HeroId;
     int Level = 0;
+};
+
+// Also for each new level of an ability.
+struct EquipAbilityEvent {
+    AssetRef<dravelund::AbilityData> AbilityData;
+    Entity TargetEntity;
 };
 
 } // namespace dravelund

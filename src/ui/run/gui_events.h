@@ -12,6 +12,9 @@ struct UpdateHeroInventoryGuiEvent {};
 struct UpdateHeroStatsGuiEvent {};
 struct UpdateExperienceGuiPanelEvent {};
 
+// The hero has had a stroke.
+struct ShowHeartEvent {};
+
 struct UpdateTimerEvent {
     int TotalSecondsPassed = 0;
 };

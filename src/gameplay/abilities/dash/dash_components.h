@@ -2,18 +2,28 @@
 
 #include "engine/base/math.h"
 #include "engine/base/namespaces.h"
+#include "engine/content/asset.h"
 #include "engine/ecs/entity.h"
+#include "engine/scene/template.h"
 #include "gameplay/abilities/charges/charge_components.h"
 
 namespace dravelund {
+namespace engine {
+class ParticleSystem;
+}
+
+class BaseAbilityLogic;
 
 // On a hero who can dash.
-// TODO: the abilities at its start and end, and its effects.
 struct DashAbilityComponent {
-    float DashForce = 0;
-    float DashDuration = 0;
-    bool ApplyInvincibility = false;
+    float DashForce = 25; // Fades to nothing over the dash.
+    float DashDuration = 0.5f;
+    bool ApplyInvincibility = true;
     Entity DashChargesTracker; // Has the ChargesComponent.
+    AssetRef<BaseAbilityLogic> AbilityOnStart;
+    AssetRef<BaseAbilityLogic> AbilityOnEnd;
+    bool UseTeleportEffect = false; // Shrinks and grows again, in place of leaving a trail.
+    Template<ParticleSystem> ParticleTemplate;
 };
 
 inline bool HasDashCharge(Entity hero) {

@@ -85,7 +85,8 @@ private:
         const std::vector<Entity> equipped = hero.Get<InventoryComponent>().Abilities;
         for (auto instance = equipped.rbegin(); instance != equipped.rend(); ++instance) {
             if (instance->Get<AbilityComponent>().AbilityDataRef != replacement.From) continue;
-            // TODO: unequip the instance and equip the replacement, once abilities can be.
+            replacement.From->Unequip(hero, *instance);
+            replacement.To->Equip(hero);
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ecs/entity_data.h"
+#include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/inventory/item_description.h"
 #include "gameplay/combat/inventory/rarity.h"
 
@@ -12,9 +13,20 @@ public:
     void Describe(Fields& fields) override;
 
     virtual const dravelund::ItemDescription& ItemDescription() const = 0;
-    // TODO: Equip and Unequip.
+    // Makes an instance, a child of the target that comes last in its inventory.
+    virtual Entity Equip(Entity target) = 0;
+    // The instance leaves the inventory at once, and the world at the end of the frame.
+    virtual void Unequip(Entity target, Entity instance) = 0;
 
     RarityEnum ItemRarity = RarityEnum::Common;
+
+protected:
+    using InventoryList = std::vector<Entity> InventoryComponent::*;
+
+    static void AddToInventory(Entity target, InventoryList list, Entity instance);
+    static void RemoveFromInventory(Entity target, InventoryList list, Entity instance);
+    // Equips the next item in the old instance's place in the list. Throws, changing nothing, if it is not there.
+    Entity Replace(Entity target, InventoryList list, Entity oldInstance, BaseItemData& next);
 };
 
 } // namespace dravelund

@@ -12,6 +12,11 @@ struct ProjectileComponent {
     EntitySet AlreadyHitEntities;
 };
 
+// The ability that is credited with the projectile's damage.
+struct ProjectileAbilitySourceComponent {
+    Entity AbilitySource;
+};
+
 // The rotation that points a shot, which is drawn pointing up, along this direction. 0 for a zero one.
 inline float AngleOfFlight(Vec2 direction) {
     if (direction.x == 0) return direction.y < 0 ? Pi : 0;

@@ -1,0 +1,78 @@
+#include "gameplay/abilities/base_weapon_logic.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/utils/math_extensions.h"
+#include "core/utils/sampling.h"
+#include "engine/content/fields.h"
+#include "gameplay/combat/player/player_components.h"
+
+namespace dravelund {
+
+namespace {
+
+constexpr float AimDistance = 5;
+constexpr float StandingAimDistance = 7;
+constexpr float LeastMovingSpeed = 0.1f;
+
+Vec2 LastStep(Entity hero) {
+    return hero.Get<InputMovementDirectionComponent>().LastNoneZeroNormalizedDirection;
+}
+
+} // namespace
+
+void BaseWeaponLogic::Describe(Fields& fields) {
+    BaseAbilityLogic::Describe(fields);
+    fields("baseDamageIncrease", _baseDamageIncrease);
+}
+
+void BaseWeaponLogic::Shoot(Entity owner, Targets targets, float verticalOffset) {
+    if (owner.IsAlive()) Start(Fire(owner, std::move(targets), verticalOffset));
+}
+
+Vec2 BaseWeaponLogic::GetFacingDirectionPosition(Entity owner, float verticalOffset, float range,
+                                                 bool oppositeDirection) {
+    return MuzzleOf(owner, verticalOffset) + FacingOf(owner) * (oppositeDirection ? -range : range);
+}
+
+Vec2 BaseWeaponLogic::GetTargetPositionInMovementDirection(Entity owner, float verticalOffset) {
+    const Vec2 muzzle = MuzzleOf(owner, verticalOffset);
+    if (owner == WorldProvider::Hero() && LastStep(owner) != Vec2()) return muzzle + LastStep(owner) * AimDistance;
+
+    const Vec2 velocity = owner.Get<VelocityComponent>().Velocity;
+    if (std::abs(velocity.x) > LeastMovingSpeed || std::abs(velocity.y) > LeastMovingSpeed)
+        return muzzle + velocity / Length(velocity) * AimDistance;
+    return GetFacingDirectionPosition(owner, verticalOffset, StandingAimDistance, false);
+}
+
+std::optional<int> BaseWeaponLogic::GetRandomTargetIndexInRange(float minRange, float maxRange,
+                                                                const Targets& targets) {
+    Shuffle(targets);
+    for (int index = 0; index < targets.Count(); ++index) {
+        const float sqrDistance = targets[index].SqrDistanceToTarget;
+        if (sqrDistance > minRange * minRange && sqrDistance < maxRange * maxRange) return index;
+    }
+    return std::nullopt;
+}
+
+void BaseWeaponLogic::FillTargetPositionInTargetDirection(Entity owner, float verticalOffset, std::span<Vec2> positions,
+                                                          Vec2 targetDirection) {
+    const Vec2 first = targetDirection * AimDistance + Vec2(0, verticalOffset);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const float turns = static_cast<float>(i) / static_cast<float>(positions.size());
+        positions[i] = PositionOf(owner) + RotateVector(first, turns * 2 * Pi);
+    }
+}
+
+void BaseWeaponLogic::FillTargetPositionInAimingDirection(Entity owner, float verticalOffset,
+                                                          std::span<Vec2> positions) {
+    if (owner != WorldProvider::Hero()) return;
+    const auto* aim = owner.TryGet<InputAimingDirectionComponent>();
+    const bool isAiming = aim && aim->LastNoneZeroNormalizedDirection != Vec2() &&
+                          TimeTracker::Instance()->TotalTime() < aim->RecentUsageTime + AimingRate;
+    FillTargetPositionInTargetDirection(owner, verticalOffset, positions,
+                                        isAiming ? aim->LastNoneZeroNormalizedDirection : LastStep(owner));
+}
+
+} // namespace dravelund

@@ -1,0 +1,37 @@
+#include "gameplay/abilities/dash/dash_ability_config.h"
+
+#include "core/ecs/clock/rate_component.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/entity_factory.h"
+#include "engine/content/fields.h"
+#include "engine/particles/particle_system.h"
+#include "gameplay/abilities/base_ability_logic.h"
+#include "gameplay/combat/stats/stat_components.h"
+
+namespace dravelund {
+
+void DashAbilityConfig::Describe(Fields& fields) {
+    fields("descriptionKey", DescriptionKey);
+    fields("dashForce", _dash.DashForce).Positive();
+    fields("dashDuration", _dash.DashDuration).Positive();
+    fields("applyInvincibility", _dash.ApplyInvincibility);
+    fields("dashCooldown", _dashCooldown).AtLeast(0);
+    fields("onStartAbility", _dash.AbilityOnStart);
+    fields("onFinishAbility", _dash.AbilityOnEnd);
+    fields("particleTemplate", _dash.ParticleTemplate);
+    fields("useTeleportEffect", _dash.UseTeleportEffect);
+}
+
+void DashAbilityConfig::SetupDashAbility(Entity entity, float heightOffset) const {
+    const Entity tracker = EntityFactory::CreateEmptyEntity();
+    SetParent(tracker, entity, {0, heightOffset});
+    entity.Set(_dash).DashChargesTracker = tracker;
+
+    tracker.Set(CooldownComponent(100));
+    tracker.Set(ChargesComponent{.CurrentCharges = 1, .MaxCharges = 1});
+    tracker.Set(RateComponent{_dashCooldown}).Reset(TimeTracker::Instance()->TotalTime());
+    // TODO: show the charges.
+}
+
+} // namespace dravelund
