@@ -8,6 +8,7 @@
 #include "engine/particles/particle_system.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "presentation/audio/audio_clip_data.h"
 
 namespace dravelund {
 
@@ -20,6 +21,7 @@ void DashAbilityConfig::Describe(Fields& fields) {
     fields("onStartAbility", _dash.AbilityOnStart);
     fields("onFinishAbility", _dash.AbilityOnEnd);
     fields("particleTemplate", _dash.ParticleTemplate);
+    fields("audio", _dash.Audio);
     fields("useTeleportEffect", _dash.UseTeleportEffect);
 }
 

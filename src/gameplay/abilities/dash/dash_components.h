@@ -12,6 +12,7 @@ namespace engine {
 class ParticleSystem;
 }
 
+class AudioClipData;
 class BaseAbilityLogic;
 
 // On a hero who can dash.
@@ -24,6 +25,7 @@ struct DashAbilityComponent {
     AssetRef<BaseAbilityLogic> AbilityOnEnd;
     bool UseTeleportEffect = false; // Shrinks and grows again, in place of leaving a trail.
     Template<ParticleSystem> ParticleTemplate;
+    AssetRef<AudioClipData> Audio;
 };
 
 inline bool HasDashCharge(Entity hero) {

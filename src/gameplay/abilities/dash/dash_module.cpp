@@ -10,6 +10,8 @@
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "presentation/audio/audio_manager.h"
 #include "presentation/quads/quad_components.h"
 #include "presentation/vfx/vfx_events.h"
 
@@ -45,6 +47,14 @@ class DashInvincibilitySystem : public DashSystem {
         const auto* present = dasher.TryGet<InvincibilityEffectComponent>();
         const float seconds = (present ? present->LeftDuration : 0) + SecondsAfterDash + dash.DashDuration;
         Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(dasher, {seconds});
+    }
+};
+
+class DashPlayerVfxSystem : public DashSystem {
+    void Perform(Entity dasher, const DashAbilityComponent& dash) override {
+        if (!dasher.Has<PlayerTag>()) return;
+        if (dash.Audio) AudioManager::PlayAudioClip(dash.Audio);
+        // TODO: the hero's particles and the camera's pulse.
     }
 };
 
@@ -106,9 +116,7 @@ class DashStartEndAbilitySystem : public DashSystem {
 } // namespace
 
 void DashAbilitySubmoduleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<DashSpendChargesSystem>().Add<DashInvincibilitySystem>();
-    // TODO: the hero's particles and the camera's pulse.
-    systems.Add<DashTrailEffectSystem>()
+    systems.Add<DashSpendChargesSystem>().Add<DashInvincibilitySystem>().Add<DashPlayerVfxSystem>().Add<DashTrailEffectSystem>()
         .Add<DashTeleportEventSystem>()
         .Add<DashForceSystem>()
         .Add<DashStartEndAbilitySystem>();
