@@ -1,7 +1,9 @@
 #include "core/ecs/world_provider.h"
+#include "engine/content/content.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/inventory/base_item_data.h"
 #include "playtest/arguments.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
@@ -70,10 +72,18 @@ void Play(Script& script, const Node& step) {
     game.RunFrames();
 }
 
+void Give(Script& script, const Node& step) {
+    const Entity hero = WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
+    if (hero.IsDead()) step.Fail("there is no hero to give it to");
+    Content::Load<BaseItemData>(step.AsText())->Equip(hero);
+    script.Game.RunFrames();
+}
+
 } // namespace
 
 void AddFieldWords(Vocabulary& words) {
     words.Steps["play"] = Play;
+    words.Steps["give"] = Give;
     words.Conditions["hero"] = JudgeHero;
 }
 

@@ -16,9 +16,9 @@
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/experience/experience_components.h"
-#include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "progression/offers/offer_components.h"
 
 namespace dravelund {
 namespace {

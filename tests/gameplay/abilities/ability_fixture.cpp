@@ -38,6 +38,7 @@ AbilityTest::AbilityTest() {
     Hero.Set(TeamComponent{TeamEnum::Ally});
     Hero.Set(CooldownComponent(100));
     Hero.Set(ForceComponent(100));
+    Hero.Get<LivesComponent>();
     WorldProvider::GetInstance().SetHero(Hero);
 }
 

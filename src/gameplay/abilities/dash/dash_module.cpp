@@ -116,7 +116,10 @@ class DashStartEndAbilitySystem : public DashSystem {
 } // namespace
 
 void DashAbilitySubmoduleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<DashSpendChargesSystem>().Add<DashInvincibilitySystem>().Add<DashPlayerVfxSystem>().Add<DashTrailEffectSystem>()
+    systems.Add<DashSpendChargesSystem>()
+        .Add<DashInvincibilitySystem>()
+        .Add<DashPlayerVfxSystem>()
+        .Add<DashTrailEffectSystem>()
         .Add<DashTeleportEventSystem>()
         .Add<DashForceSystem>()
         .Add<DashStartEndAbilitySystem>();
