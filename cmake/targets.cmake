@@ -46,5 +46,5 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 if(CMAKE_CXX_FLAGS_DEBUG MATCHES "-fsanitize=address")
     add_library(sanitizers OBJECT cmake/sanitizers.cpp)
-    link_libraries(sanitizers $<TARGET_OBJECTS:sanitizers>)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:sanitizers>)
 endif()

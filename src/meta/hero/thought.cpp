@@ -25,4 +25,13 @@ void Thought::SetContent(AssetRef<Sprite> icon, AssetRef<Sprite> rarityIcon, Loc
     NarrativeKey = std::move(narrativeKey);
 }
 
+void Thought::SpendEnergy(int amount) {
+    CurrentEnergy = std::max(std::min(CurrentEnergy - amount, EnergyCapacity), 0.f);
+}
+
+void Thought::SetDidUnlockNarrative() {
+    DidUnlockNarrative = true;
+    NarrativeUnlockedEvent.Raise();
+}
+
 } // namespace dravelund

@@ -25,7 +25,13 @@ public:
     void SetContent(AssetRef<Sprite> icon, AssetRef<Sprite> rarityIcon, LocalizationKey narrativeKey);
     void AddModifier(AssetRef<BaseMindModifier> modifier) { _modifiers.push_back(modifier); }
     const std::vector<AssetRef<BaseMindModifier>>& Modifiers() const { return _modifiers; }
-    // TODO: spending energy and unlocking the narrative.
+
+    bool HasEnergy() const { return CurrentEnergy > 0; }
+    float EnergyNormalized() const { return EnergyCapacity > 0 ? CurrentEnergy / EnergyCapacity : 0; }
+    void SpendEnergy(int amount);
+    void SetDidUnlockNarrative();
+
+    Event<> NarrativeUnlockedEvent;
 
     std::string Id;
     ThoughtColor Colors{};
@@ -49,5 +55,7 @@ public:
 private:
     std::vector<AssetRef<BaseMindModifier>> _modifiers;
 };
+
+using ThoughtPtr = std::shared_ptr<Thought>;
 
 } // namespace dravelund

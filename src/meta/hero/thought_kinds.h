@@ -15,6 +15,11 @@ constexpr int StagesPerAmbition = 3;
 constexpr int AmbitionStageCount = AmbitionCount * StagesPerAmbition;
 constexpr int MindSlotCount = 6;
 
+// The entry for a rarity, whatever number a save may hold for it.
+constexpr int IndexOf(ThoughtRarity rarity) {
+    return static_cast<int>(static_cast<unsigned>(rarity) % 3);
+}
+
 constexpr ThoughtColor operator|(ThoughtColor a, ThoughtColor b) {
     return static_cast<ThoughtColor>(static_cast<int>(a) | static_cast<int>(b));
 }

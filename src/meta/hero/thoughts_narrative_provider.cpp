@@ -1,15 +1,23 @@
 #include "meta/hero/thoughts_narrative_provider.h"
 
+#include "app/localisation/localization_manager.h"
+#include "core/utils/sampling.h"
+#include "engine/base/log.h"
 #include "engine/content/fields.h"
+#include "meta/hero/thought.h"
 #include "gameplay/actors/hero_data.h"
 
 namespace dravelund {
 
 void ThoughtsByColor::Describe(Fields& fields) {
-    fields("red", Red);
-    fields("green", Green);
-    fields("blue", Blue);
-    fields("yellow", Yellow);
+    fields("red", Red).NotEmpty();
+    fields("green", Green).NotEmpty();
+    fields("blue", Blue).NotEmpty();
+    fields("yellow", Yellow).NotEmpty();
+}
+
+const std::vector<LocalizationKey>& ThoughtsByColor::Get(ThoughtColor color) const {
+    return color == ThoughtColor::Yellow ? Yellow : color == ThoughtColor::Green ? Green : color == ThoughtColor::Blue ? Blue : Red;
 }
 
 void ThoughtsByRarity::Describe(Fields& fields) {
@@ -41,6 +49,37 @@ OrderedMap<ThoughtColor, int> ThoughtsNarrativeProvider::GetMaxValues(const Hero
             {ThoughtColor::Green, std::ssize(texts.Green)},
             {ThoughtColor::Blue, std::ssize(texts.Blue)},
             {ThoughtColor::Yellow, std::ssize(texts.Yellow)}};
+}
+
+LocalizationKey ThoughtsNarrativeProvider::GetNarrativeFor(const HeroData& hero, const Thought& thought) const {
+    const LocalizationKey censored("CENSORED");
+    const HeroThoughts* thoughts = GetThoughtsFor(hero);
+    if (!thoughts) return censored;
+
+    const auto capped = [](const auto& list, int index) -> auto& { return list[Clamp(index, 0, static_cast<int>(list.size()) - 1)]; };
+    const StageThoughts& stage = capped(capped(*thoughts, thought.AmbitionIdx), thought.AmbitionStageIdx);
+    const auto& pool = stage.Get(thought.Type).Get(thought.Rarity).Get(thought.Colors);
+    const LocalizationKey key = pool.empty() ? LocalizationKey() : capped(pool, thought.NarrativeIdx);
+    const Ref<LocalizationManager> texts = LocalizationManager::Instance();
+    return texts && texts->IsInitialized() && !LocalizationManager::IsValid(key) ? censored : key;
+}
+
+std::pair<AssetRef<HeroData>, LocalizationKey> ThoughtsNarrativeProvider::GetRandomThought(const std::vector<AssetRef<HeroData>>& heroes) const {
+    const AssetRef<HeroData> hero = SampleOne(heroes);
+    const HeroThoughts* thoughts = GetThoughtsFor(*hero);
+    if (!thoughts) return {hero, {}};
+    const StageThoughts& stage = thoughts->front()[Random::Range(0, 2)];
+    const ThoughtsByRarity& grade = stage.Get(SampleOne(std::array{ThoughtType::Thought, ThoughtType::Idea}));
+    const ThoughtsByColor& rarity = grade.Get(SampleOne(EnumValues<ThoughtRarity>()));
+    const auto& pool = rarity.Get(SampleOne(EnumValues<ThoughtColor>()));
+    return {hero, pool.empty() ? LocalizationKey() : SampleOne(pool)};
+}
+
+const HeroThoughts* ThoughtsNarrativeProvider::GetThoughtsFor(const HeroData& hero) const {
+    for (const auto& [known, thoughts] : Heroes)
+        if (known.Get() == &hero) return &thoughts;
+    Log::Error("Missing hero thoughts {0}", hero.CharacterId);
+    return nullptr;
 }
 
 } // namespace dravelund

@@ -11,9 +11,13 @@
 namespace dravelund {
 
 class HeroData;
+class Thought;
 
 struct ThoughtsByColor {
     void Describe(Fields& fields);
+
+    // A mix of colours counts as red.
+    const std::vector<LocalizationKey>& Get(ThoughtColor color) const;
 
     std::vector<LocalizationKey> Red, Green, Blue, Yellow;
 };
@@ -43,7 +47,12 @@ public:
     // How many texts there are of each colour. Empty for a hero that has none.
     OrderedMap<ThoughtColor, int> GetMaxValues(const HeroData& hero, int ambitionIdx, int stageIdx, ThoughtType type,
                                                ThoughtRarity rarity) const;
-    // TODO: a thought's own text, and a random one.
+    // A stand-in key when the text cannot be had.
+    LocalizationKey GetNarrativeFor(const HeroData& hero, const Thought& thought) const;
+    // An early thought of one of these heroes, for a reminder. The key is empty when the hero has none.
+    std::pair<AssetRef<HeroData>, LocalizationKey> GetRandomThought(const std::vector<AssetRef<HeroData>>& heroes) const;
+    // Logs a hero that has none, and gives null.
+    const HeroThoughts* GetThoughtsFor(const HeroData& hero) const;
 
     SerializedDictionary<AssetRef<HeroData>, HeroThoughts> Heroes;
 };

@@ -1,0 +1,59 @@
+#include "meta/hero/ambition_data.h"
+
+#include "app/scopes/instantiator.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/fields.h"
+#include "engine/render/sprite.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/rewards/currency_change_notification_service.h"
+
+namespace dravelund {
+
+void CurrencyAmbitionStageReward::Describe(Fields& fields) {
+    fields("currency", Currency);
+    fields("amount", Amount).AtLeast(1);
+}
+
+void CurrencyAmbitionStageReward::GetReward() const {
+    Instantiator::Instance().Resolve<IStorageService>().Wallet().Add(Currency, Amount);
+    Instantiator::Instance().Resolve<ICurrencyChangeNotificationService>().ScheduleCurrencyReward(Currency, Amount);
+}
+
+void AmbitionStage::Describe(Fields& fields) {
+    fields("reward", Reward).Required();
+    fields("icon", Icon).Required();
+    fields("titleKey", TitleKey).Required();
+    fields("experienceRequirement", ExperienceRequirement).Positive();
+}
+
+void RewardData::Describe(Fields& fields) {
+    fields("icon", Icon).Required();
+    fields("title", Title).Required();
+    fields("description", Description).Required();
+}
+
+void AmbitionSo::Describe(Fields& fields) {
+    fields("stages", Stages);
+    fields("title", Title).Required();
+    fields("reward", Reward);
+    fields("modifiers", Modifiers).NotEmpty();
+    fields("worksOnAllHeroes", WorksOnAllHeroes);
+}
+
+void AmbitionsRegistry::HeroAmbitionsGroup::Describe(Fields& fields) {
+    fields("hero", Hero).Required();
+    fields("ambitions", Ambitions).NotEmpty();
+}
+
+void AmbitionsRegistry::Describe(Fields& fields) {
+    fields("heroAmbitions", _heroAmbitions).NotEmpty();
+}
+
+std::vector<AssetRef<AmbitionSo>> AmbitionsRegistry::GetHeroAmbitions(const HeroData& hero) const {
+    for (const HeroAmbitionsGroup& group : _heroAmbitions)
+        if (group.Hero.Get() == &hero) return group.Ambitions;
+    return {};
+}
+
+} // namespace dravelund

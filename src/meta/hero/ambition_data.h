@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "app/storage/wallet/currency.h"
+#include "engine/content/asset.h"
+#include "meta/hero/mind_modifiers_registry.h"
+
+namespace dravelund {
+
+namespace engine {
+class Sprite;
+}
+class HeroData;
+
+class BaseAmbitionStageReward : public Asset {
+public:
+    // Grants it.
+    virtual void GetReward() const = 0;
+};
+
+class CurrencyAmbitionStageReward : public BaseAmbitionStageReward {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() const override;
+
+    CurrencyEnum Currency = CurrencyEnum::Gold;
+    int Amount = 0;
+};
+
+struct AmbitionStage {
+    void Describe(Fields& fields);
+
+    AssetRef<BaseAmbitionStageReward> Reward;
+    AssetRef<Sprite> Icon;
+    LocalizationKey TitleKey;
+    float ExperienceRequirement = 0; // This stage's own share.
+};
+
+// How an ambition's modifiers are shown.
+struct RewardData {
+    void Describe(Fields& fields);
+
+    AssetRef<Sprite> Icon;
+    LocalizationKey Title;
+    LocalizationKey Description;
+};
+
+// Once its three stages are claimed, its modifiers hold in every run.
+class AmbitionSo : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::array<AmbitionStage, StagesPerAmbition> Stages;
+    LocalizationKey Title;
+    RewardData Reward;
+    MindModifiers Modifiers;
+    bool WorksOnAllHeroes = false;
+};
+
+class AmbitionsRegistry : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    // In order; none for an unknown hero.
+    std::vector<AssetRef<AmbitionSo>> GetHeroAmbitions(const HeroData& hero) const;
+
+private:
+    struct HeroAmbitionsGroup {
+        void Describe(Fields& fields);
+
+        AssetRef<HeroData> Hero;
+        std::vector<AssetRef<AmbitionSo>> Ambitions;
+    };
+
+    std::vector<HeroAmbitionsGroup> _heroAmbitions;
+};
+
+} // namespace dravelund

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "core/utils/mass_item.h"
+#include "engine/content/asset.h"
+#include "meta/hero/thought_generation_config.h"
+
+namespace dravelund {
+
+namespace engine {
+class Sprite;
+}
+
+// A kind of book: which thoughts reading one gives, and how many.
+class BookSo : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::string Id; // The save knows it by this.
+    AssetRef<Sprite> Icon;
+    std::string BookName;
+    std::vector<MassItem<ThoughtGenerationConfig>> RandomThoughts;
+    std::vector<MassItem<int>> ThoughtsCount;
+};
+
+class BooksRegistry : public Asset {
+public:
+    void Describe(Fields& fields) override;
+    AssetRef<BookSo> TryGetBookById(const std::string& id) const;
+
+    std::vector<AssetRef<BookSo>> Books;
+};
+
+// A title, which a copy of any kind may bear.
+struct BookNarrative {
+    void Describe(Fields& fields);
+
+    int GetRandomNarrativeIdx(const std::vector<int>& preferablyWithout) const;
+    // Any index will do.
+    const LocalizationKey& GetNarrativeByIdx(int idx) const;
+
+    LocalizationKey Title;
+    LocalizationKey Author;
+    std::vector<LocalizationKey> Quotes;
+};
+
+class BookNarrativeProvider : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    int GetRandomBookIdx() const;
+    // Any index will do.
+    const BookNarrative& GetBookByIdx(int idx) const;
+
+private:
+    std::vector<BookNarrative> _books;
+};
+
+} // namespace dravelund

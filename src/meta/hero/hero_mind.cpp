@@ -1,0 +1,106 @@
+#include "meta/hero/hero_mind.h"
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/mind_storage_provider.h"
+#include "app/storage/providers/stat_upgrade_levels_provider.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/base/math.h"
+#include "meta/hero/thought_generator.h"
+#include "meta/hero/thoughts_generation_settings.h"
+
+namespace dravelund {
+
+HeroMind::HeroMind(HeroData& hero, HeroMindStorageData& record, const AmbitionsRegistry& ambitions, const ThoughtMergeRecipesRegistry& recipes,
+                   const IThoughtGenerator& generator, const ThoughtsGenerationSettings& settings, IStorageService& storage)
+    : Hero(hero), StorageData(record), ThoughtGenerator(generator), Ambitions(record.HeroAmbitions, ambitions.GetHeroAmbitions(hero), hero),
+      ThoughtsMerger(recipes), _thoughtsGenerationSettings(settings), _storage(storage) {
+    RestoreInventory();
+    RestoreSlots();
+}
+
+void HeroMind::SetThoughtToMindSlot(const ThoughtPtr& thought, int slotIdx) {
+    if (!Slots.CheckIndex(slotIdx)) return;
+    MindSlot& slot = Slots.Slots[slotIdx];
+    if (!slot.Fits(*thought)) return Log::Error("Cannot assign thought with color: {0} to slot {1}", thought->Colors, slot.Color);
+    Slots.Place(thought, slot, Inventory);
+}
+
+void HeroMind::MergeThoughts() {
+    const auto recipe = ThoughtsMerger.TryGetValidRecipe();
+    if (!recipe) return Log::Error("No valid merge recipe available");
+    WalletProvider& wallet = _storage.Wallet();
+    if (!wallet.CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice))
+        return Log::Error("Cannot afford to merge. Price: {0}. In wallet: {1}", recipe->MergeDustPrice, wallet.MindDust().Value());
+
+    const std::vector<ThoughtPtr> inputs = ThoughtsMerger.GetSlotThoughts();
+    const ThoughtPtr result = ThoughtGenerator.GenerateNewThought(recipe->Merge(inputs), *this);
+    if (!result) return Log::Error("New thought generation failed");
+
+    for (const ThoughtPtr& input : inputs) Inventory.RemoveThought(input);
+    Inventory.AddThought(result);
+    ThoughtsMerger.Reset(Inventory);
+    wallet.Take(CurrencyEnum::MindDust, recipe->MergeDustPrice);
+}
+
+void HeroMind::UpdateStorageData() {
+    for (std::size_t i = 0; i < Slots.Slots.size(); ++i) {
+        const ThoughtPtr& thought = Slots.Slots[i].GetThought();
+        StorageData.SetSlot(i, thought ? std::optional(ThoughtStorageData::Of(*thought)) : std::nullopt);
+    }
+}
+
+bool HeroMind::CanBuyDiary() const {
+    return !Ambitions.DidUnlockAllAmbitions() && Ambitions.Experience() < Ambitions.GetMaxAmbitionRequirement();
+}
+
+int HeroMind::CalculateHeroPower() const {
+    const ThoughtsGenerationSettings& settings = _thoughtsGenerationSettings;
+    double power = 1.0 * Ambitions.GetUnlockedAmbitionStagesCount() * settings.PowerPerReachedAmbitionStage +
+                   1.0 * _storage.StatUpgradeLevels().UpgradesCount() * settings.PowerPerSoulLevel;
+    for (const ThoughtPtr& thought : Slots.GetActiveThoughts()) power += thought->Power;
+    return ToInt(power);
+}
+
+void HeroMind::RestoreInventory() {
+    for (const ThoughtStorageData& record : StorageData.Inventory) {
+        const ThoughtPtr thought = ThoughtGenerator.GenerateThoughtFrom(record, Hero);
+        // Older saves have no power.
+        if (thought->Power < 1) thought->Power = _thoughtsGenerationSettings.ThoughtPower.GetValue(record.Type, record.Rarity);
+        WatchNarrative(*thought);
+        Inventory.AddThought(thought);
+    }
+
+    Inventory.ThoughtAddedEvent.Subscribe(this, [this](const ThoughtPtr& thought) {
+        StorageData.Inventory.push_back(ThoughtStorageData::Of(*thought));
+        WatchNarrative(*thought);
+    });
+    Inventory.ThoughtRemovedEvent.Subscribe(this, [this](const ThoughtPtr& thought) {
+        std::erase_if(StorageData.Inventory, [&](const ThoughtStorageData& record) { return record.Id == thought->Id; });
+        ThoughtsMerger.Forget(thought);
+    });
+}
+
+void HeroMind::RestoreSlots() {
+    const SlotColors& colors = _thoughtsGenerationSettings.HeroSlotColors.At(Hero);
+    for (std::size_t i = 0; i < Slots.Slots.size(); ++i) {
+        MindSlot& slot = Slots.Slots[i];
+        slot.Color = colors[i];
+        slot.IsUnlocked.SetValue(_storage.MindStorageProvider().GetMindData().IsSlotUnlocked(i));
+        if (const ThoughtStorageData* record = StorageData.ThoughtInSlot(i)) {
+            slot.AssignThought(ThoughtGenerator.GenerateThoughtFrom(*record, Hero));
+            WatchNarrative(*slot.GetThought());
+        }
+        slot.ChangedEvent.Subscribe(this, &HeroMind::UpdateStorageData);
+    }
+    UpdateStorageData();
+}
+
+void HeroMind::WatchNarrative(Thought& thought) {
+    thought.NarrativeUnlockedEvent.Unsubscribe(this);
+    thought.NarrativeUnlockedEvent.Subscribe(this, [this, id = thought.Id] {
+        for (ThoughtStorageData& record : StorageData.Inventory) record.DidUnlockNarrative |= record.Id == id;
+        UpdateStorageData();
+    });
+}
+
+} // namespace dravelund

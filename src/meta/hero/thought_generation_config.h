@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/namespaces.h"
+#include "meta/hero/thought_kinds.h"
+
+namespace dravelund {
+
+namespace engine {
+class Fields;
+}
+
+// What kind of thought to make.
+struct ThoughtGenerationConfig {
+    void Describe(Fields& fields);
+
+    ThoughtColor Color = ThoughtColor::Red;
+    ThoughtType Type = ThoughtType::Thought;
+    ThoughtRarity Rarity = ThoughtRarity::Common;
+    float EnergyMlt = 1;      // The share of its capacity that it starts with.
+    bool RandomColor = false; // One of the four, in place of Color.
+};
+
+} // namespace dravelund
