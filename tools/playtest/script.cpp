@@ -29,6 +29,7 @@ Script::Script(Session& session, ScriptFiles& files) : Game(session), _files(fil
     AddBasicWords(_words);
     AddInterfaceWords(_words);
     AddFieldWords(_words);
+    AddShellWords(_words);
 }
 
 void Script::Play(const Node& steps) {

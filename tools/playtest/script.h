@@ -29,6 +29,7 @@ struct Vocabulary {
 void AddBasicWords(Vocabulary& words);
 void AddInterfaceWords(Vocabulary& words);
 void AddFieldWords(Vocabulary& words);
+void AddShellWords(Vocabulary& words);
 
 // Reads script files, which must stay read while their nodes are used.
 class ScriptFiles {

@@ -10,6 +10,8 @@
 
 namespace dravelund::playtest {
 
+constexpr int LongestStartUpInFrames = 30 * DefaultFrameRate;
+
 Session::Session(SessionOptions options)
     : _options(std::move(options)), _clock(std::make_shared<VirtualClock>(_options.Seed)) {}
 
@@ -24,6 +26,11 @@ void Session::EnsureRunning() {
     RegisterGameTypes();
     Launching.Raise();
     LaunchGame(_options.Scene);
+    RunFrames();
+    for (int frame = 0; _options.Scene && !Scenes::Find(*_options.Scene); ++frame) {
+        if (frame == LongestStartUpInFrames) throw Error("the start-up does not end");
+        RunFrames();
+    }
     RunFrames();
 }
 

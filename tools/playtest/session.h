@@ -35,6 +35,8 @@ public:
     void Quit();
     // Raised when the game's types are known and nothing is loaded yet.
     Event<> Launching;
+    // For subscriptions that last as long as the session.
+    Owner Subscriptions;
 
     // These throw on a logged error that the script did not expect. When the game asks to quit, it does.
     void RunFrames(int count = 1);

@@ -12,11 +12,6 @@ void Gallery::Describe(Fields& fields) {
     fields("gauges", _gauges);
 }
 
-void Gallery::Awake() {
-    if (!LocalizationManager::Instance())
-        StartRoutine(_localization.emplace(static_cast<ILanguageStorage&>(*this)).InitializeAsync());
-}
-
 template <class... Args>
 void Gallery::Say(std::string key, const Args&... args) const {
     _status->SetParameters(args...);

@@ -2,16 +2,31 @@
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
-#include "engine/content/content.h"
+#include "app/startup/app_initialization_service.h"
+#include "engine/application.h"
+#include "engine/container/container.h"
 #include "engine/scene/scenes.h"
 
 namespace dravelund {
 
+namespace {
+
 constexpr int SmallestSide = 160, LargestSide = 8192;
 
+Routine StartUpInto(Container* services, std::string scene) {
+    co_await services->Resolve<IAppInitializationService>().Initialize();
+    co_await Scenes::LoadAsync(scene);
+}
+
+} // namespace
+
 void LaunchGame(const std::optional<std::string>& scene) {
-    // TODO: start with the root scope and the preloader, once they exist.
-    if (scene || Content::Exists("scenes/gallery")) Scenes::Load(scene.value_or("scenes/gallery"));
+    const Scene& project = Scenes::LoadPersistent("scenes/project");
+    if (!project.Services()) throw Error("The game cannot start; its log is in {0}", Application::DataFolder());
+    if (scene)
+        project.Root().StartRoutine(StartUpInto(project.Services(), *scene));
+    else
+        Scenes::Load("scenes/preloader");
 }
 
 Vec2i ParseWindowSize(std::string_view text) {

@@ -7,7 +7,8 @@
 
 namespace dravelund {
 
-// Brings the game up in an application whose types are registered: its first scene, or the given one.
+// Brings the game up in an application whose types are registered: through the preloader or, given a scene, through
+// the start-up alone and straight into that.
 void LaunchGame(const std::optional<std::string>& scene = std::nullopt);
 
 // "720x1280". Throws on anything else, and on a size that no window has.

@@ -1,5 +1,7 @@
 #include "app/scopes/modules.h"
 
+#include "app/scene_loading/types.h"
+#include "app/scopes/scopes.h"
 #include "app/gallery/gallery.h"
 #include "app/localisation/localisation_types.h"
 #include "app/storage/storage_module.h"
@@ -45,6 +47,11 @@ void RegisterGameTypes() {
     RegisterShopTypes();
     RegisterRunUiTypes();
     RegisterStorageTypes();
+    RegisterSceneLoadingTypes();
+    RegisterProjectScopeTypes();
+    RegisterPreloaderScopeTypes();
+    RegisterMainMenuScopeTypes();
+    RegisterGameScopeTypes();
 }
 
 } // namespace dravelund

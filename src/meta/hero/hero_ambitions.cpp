@@ -73,7 +73,7 @@ bool HeroAmbitions::UpgradeAmbition(const Ambition* ambition) {
         Log::Error("Can upgrade only current ambitions. Actual: {0}", ambition->Status);
         return false;
     }
-    ANALYTICS
+    // TODO: report the claimed stage to analytics.
 
     Ambition& current = _ambitions[_currentIdx];
     if (current.CurrentStageIdx < Ambition::GetMaxStageIdx()) {

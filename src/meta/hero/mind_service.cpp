@@ -3,7 +3,6 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/mind_storage_provider.h"
 #include "app/storage/wallet/wallet_provider.h"
-#include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/progression/rewards/currency_change_notification_service.h"

@@ -1,5 +1,6 @@
 #include "presentation/audio/audio_manager.h"
 
+#include "app/storage/storage_service.h"
 #include "app/storage/providers/preferences_provider.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
@@ -30,7 +31,13 @@ void AudioManager::Describe(Fields& fields) {
 void AudioManager::Awake() {
     Singleton::Awake();
     if (IsInstance()) _pool.PopulatePool(FirstEmitters);
-    // TODO: from Start, wait for the storage service's instance and Initialize with its preferences.
+}
+
+void AudioManager::Start() {
+    if (!IsInstance() || !StorageService::Exists()) return;
+    const auto follow = [this] { Initialize(StorageService::Instance().Preferences()); };
+    StorageService::Instance().SaveReplacedEvent().Subscribe(this, follow);
+    follow();
 }
 
 void AudioManager::OnDestroy() {

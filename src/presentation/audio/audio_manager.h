@@ -48,6 +48,7 @@ private:
     using PooledEmitter = PoolComponent<SoundEmitter>;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void FadeMaster(float volume, float duration);

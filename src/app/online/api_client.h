@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/content/fields.h"
+#include "engine/net/web_request.h"
+
+#include <string>
+
+namespace dravelund {
+
+struct Response {
+    // Only 200, not the other successes.
+    bool IsOk() const { return StatusCode == 200; }
+    void ThrowIfNotOk(bool verbose = true) const;
+
+    int StatusCode = 0;
+    HttpFields Headers;
+    std::string Body;
+};
+
+template <class T>
+struct TypedResponse : Response {
+    T Data;
+};
+
+class ResponseException : public Error {
+public:
+    explicit ResponseException(const Response& response, bool verbose = true);
+};
+
+// Talks JSON with one HTTP service. Every request is logged, and so is a failure before it is passed on.
+// A T is any type with a field list. To a GET or a POST any status is an answer; a form needs a successful one.
+class IApiClient {
+public:
+    virtual ~IApiClient() = default;
+
+    // The service's address and prefix, then the segments.
+    virtual std::string GetUri(const std::vector<std::string>& segments) const = 0;
+
+    virtual Task<Response> GetAsync(std::string uri) = 0;
+    // Without a text, it has no body.
+    virtual Task<Response> PostAsync(std::string uri, std::optional<std::string> json = std::nullopt) = 0;
+    // Gives the body.
+    virtual Task<std::string> PostFormAsync(std::string uri, HttpFields form, bool verboseException = true) = 0;
+
+    template <Described T>
+    Task<Response> PostAsync(std::string uri, const T& data) {
+        return PostAsync(std::move(uri), ToJson(data));
+    }
+
+    // These read the body as a T, whatever the status.
+    template <class T>
+    Task<TypedResponse<T>> GetAs(std::string uri) {
+        co_return Convert<T>(co_await GetAsync(uri), "", true);
+    }
+    template <class T, class Data>
+    Task<TypedResponse<T>> PostAs(std::string uri, Data data, bool verbose = true) {
+        co_return Convert<T>(co_await PostAsync(uri, data), "Request " + uri + " : ", verbose);
+    }
+    template <class T>
+    Task<T> PostFormAs(std::string uri, HttpFields form, bool verboseException = true) {
+        co_return FromJson<T>(co_await PostFormAsync(uri, form, verboseException));
+    }
+
+private:
+    template <class T>
+    static TypedResponse<T> Convert(const Response& response, const std::string& request, bool verbose) {
+        try {
+            return {response, FromJson<T>(response.Body)};
+        } catch (const Error& error) {
+            if (!verbose) throw Error(response.Body);
+            throw Error("{0}Could not convert [{1}] to [{2}] \n {3}", request, response.Body, TypeName<T>(), error.what());
+        }
+    }
+};
+
+class ApiClient : public IApiClient {
+public:
+    ApiClient(std::string scheme, std::string host, int port, std::string apiPrefix = "");
+
+    using IApiClient::PostAsync;
+    std::string GetUri(const std::vector<std::string>& segments) const override;
+    Task<Response> GetAsync(std::string uri) override;
+    Task<Response> PostAsync(std::string uri, std::optional<std::string> json = std::nullopt) override;
+    Task<std::string> PostFormAsync(std::string uri, HttpFields form, bool verboseException = true) override;
+
+private:
+    std::string _scheme, _host;
+    int _port;
+    std::string _apiPrefix;
+};
+
+} // namespace dravelund

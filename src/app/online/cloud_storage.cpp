@@ -1,0 +1,59 @@
+#include "app/online/cloud_storage.h"
+
+#include "app/online/authentication_service.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/records/storage_data.h"
+#include "backends/cloud.h"
+#include "engine/content/fields.h"
+#include "engine/routines/guarded_routine.h"
+
+namespace dravelund {
+
+constexpr const char* GAME_DATA = "GAME_DATA";
+
+bool CloudStorage::IsConnected() const { return _authentication.IsConnected(); }
+int CloudStorage::GetSaveId() const { return _cloudData ? _cloudData->SaveId : 0; }
+DateTime CloudStorage::GetSaveDate() const { return _cloudData ? _cloudData->SaveTime : DateTime(); }
+
+Task<bool> CloudStorage::DownloadData() {
+    if (!IsConnected()) {
+        Log::Warning("Cannot download cloud data because user is not connected");
+        co_return false;
+    }
+    try {
+        Log::Info("Downloading data from cloud");
+        const std::optional<std::string> json = co_await _cloud.Load(GAME_DATA);
+        if (!json) {
+            Log::Warning("Could not find game data in cloud storage");
+            co_return false;
+        }
+        Log::Warning("Downloaded data from cloud: \n{0}", *json);
+        _cloudData = FromJson<std::shared_ptr<StorageData>>(*json);
+        if (!_cloudData) throw Error("Downloaded StorageData is null");
+        co_return true;
+    } catch (...) {
+        Log::Exception();
+        co_return false;
+    }
+}
+
+Task<bool> CloudStorage::UploadData() {
+    Log::Info("Uploading storage data to cloud");
+    const std::string json = ToJson(_storageService.GetStorageData());
+    if (!co_await GuardedRoutine(_cloud.Save(GAME_DATA, json))) co_return false;
+    Log::Info("Finished uploading data to cloud");
+    _cloudData = FromJson<std::shared_ptr<StorageData>>(json);
+    co_return true;
+}
+
+void CloudStorage::OverrideLocalSave() {
+    if (!_cloudData) throw Error("Cloud data is missing");
+    _storageService.OverrideLocalSave(*_cloudData);
+}
+
+Routine CloudStorage::DeleteData() {
+    Log::Info("Deleting all data from cloud");
+    co_await _cloud.Delete(GAME_DATA);
+}
+
+} // namespace dravelund

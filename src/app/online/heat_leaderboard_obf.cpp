@@ -1,0 +1,39 @@
+#include "app/online/heat_leaderboard_obf.h"
+
+#include "engine/base/error.h"
+#include "engine/base/strings.h"
+
+namespace dravelund {
+namespace {
+
+constexpr unsigned Scramble = 0xa7;
+constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+} // namespace
+
+std::string HeatLeaderboardObf::To(int score) {
+    std::string text;
+    unsigned bits = 0;
+    int count = 0;
+    for (const unsigned char digit : std::to_string(score)) {
+        bits = bits << 8 | (digit ^ Scramble);
+        for (count += 8; count >= 6; count -= 6) text += Alphabet[bits >> (count - 6) & 63];
+    }
+    if (count > 0) text += Alphabet[bits << (6 - count) & 63];
+    return text.append((4 - text.size() % 4) % 4, '=');
+}
+
+int HeatLeaderboardObf::From(std::string_view text) {
+    std::string digits;
+    unsigned bits = 0;
+    int count = 0;
+    for (const char letter : text.substr(0, text.find('='))) {
+        bits = bits << 6 | (Alphabet.find(letter) & 63);
+        if ((count += 6) >= 8) digits += static_cast<char>((bits >> (count -= 8) & 0xff) ^ Scramble);
+    }
+    const std::optional<int> score = ParseNumber<int>(digits);
+    if (!score || To(*score) != text) throw Error("\"{0}\" is not a heat score", text);
+    return *score;
+}
+
+} // namespace dravelund

@@ -1,0 +1,78 @@
+#include "app/scene_loading/scene_loader.h"
+
+#include "engine/base/time.h"
+#include "engine/routines/guarded_routine.h"
+#include "engine/scene/template.h"
+#include "presentation/audio/audio_manager.h"
+
+namespace dravelund {
+
+constexpr float SoundFadeSeconds = 0.5f;
+constexpr float ProgressSampleSeconds = 0.1f;
+
+void SceneLoader::Describe(Fields& fields) {
+    fields("sceneLoaderView", _sceneLoaderView).Required();
+}
+
+void SceneLoader::LoadSceneAsync(const SceneLoadingData& scene, LoadSceneMode mode) { BeginLoad(Load(scene.SceneName(), mode)); }
+void SceneLoader::LoadSceneAsync(const AddressableSceneLoadingData& scene, LoadSceneMode mode) { BeginLoad(LoadAddressable(scene.SceneAssetReference.Address(), mode)); }
+void SceneLoader::UnloadSceneAsync(const SceneLoadingData& scene) { StartRoutine(BehindView(Change::Unload, Unload(scene.SceneName()))); }
+void SceneLoader::UnloadSceneAsync(const AddressableSceneLoadingData& scene) { StartRoutine(BehindView(Change::Unload, UnloadAddressable(scene.SceneAssetReference.Address()))); }
+
+void SceneLoader::BeginLoad(Routine load) {
+    if (std::exchange(_loadingScene, true)) return Log::Error("Cannot start loading scene, until previous loading operation hasn't finished.");
+    if (AudioManager::Exists()) AudioManager::GetInstance().FadeInAllSounds(SoundFadeSeconds);
+    StartRoutine(BehindView(Change::Load, std::move(load)));
+}
+
+Routine SceneLoader::BehindView(Change change, Routine work) {
+    SceneLoaderView& view = GetView();
+    const bool isLoad = change == Change::Load;
+    ++_changesUnderWay;
+    view.EnableCanvas();
+    Guarded([&] { view.ShowProgressBar(); });
+    co_await view.DimIn();
+
+    const double start = Time::Realtime();
+    Log::Warning(isLoad ? "Started loading scene" : "Start unload scene");
+    co_await GuardedRoutine(std::move(work));
+    if (isLoad) _loadingScene = false;
+    Log::Warning(isLoad ? "Loaded scene in {0} seconds." : "Unloaded scene in {0} seconds.", static_cast<float>(Time::Realtime() - start));
+
+    // Changes can overlap, and the last to end takes the view away.
+    if (--_changesUnderWay > 0) co_return;
+    view.GetProgressBar().SmoothProgress(1);
+    co_await WaitUntil([&] { return _changesUnderWay > 0 || view.GetProgressBar().CurrentValue() >= 1; });
+    if (_changesUnderWay > 0) co_return;
+    view.HideProgressBar();
+    co_await view.DimOut();
+    if (_changesUnderWay == 0) view.DisableCanvas();
+}
+
+Routine SceneLoader::Load(std::string address, LoadSceneMode mode) { co_await Follow(Scenes::LoadAsync(address, mode)); }
+Routine SceneLoader::Unload(std::string address) { co_await Follow(Scenes::UnloadAsync(address)); }
+
+Routine SceneLoader::LoadAddressable(std::string address, LoadSceneMode mode) {
+    if (_addressableScenes.contains(address)) throw Error("Did not unload scene: {0}", address);
+    co_await Load(address, mode);
+    _addressableScenes.insert(address);
+    OnSceneLoadedEvent.Raise(address);
+}
+
+Routine SceneLoader::UnloadAddressable(std::string address) {
+    Log::Warning("Unload scene: {0}", address);
+    if (!_addressableScenes.erase(address)) throw Error("The scene {0} was not loaded", address);
+    // A load in single mode may have taken it already.
+    if (Scenes::Find(address)) co_await Unload(address);
+    OnSceneUnloadedEvent.Raise(address);
+}
+
+Routine SceneLoader::Follow(SceneOperation operation) {
+    while (!operation.IsDone()) {
+        GetView().GetProgressBar().SmoothProgress(operation.Progress());
+        co_await WaitForSeconds(ProgressSampleSeconds);
+    }
+    co_await operation;
+}
+
+} // namespace dravelund

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/scene_loading/scene_loader_view.h"
+#include "app/scene_loading/scenes_registry.h"
+#include "core/utils/singleton.h"
+
+#include <set>
+
+namespace dravelund {
+
+// Makes every scene change, behind the loading view. One load runs at a time: another is refused with a logged error.
+// A change that fails is logged, and the view goes away as usual.
+class SceneLoader : public Singleton<SceneLoader> {
+public:
+    void Describe(Fields& fields) override;
+
+    SceneLoaderView& GetView() const { return *_sceneLoaderView; }
+
+    void LoadSceneAsync(const SceneLoadingData& scene, LoadSceneMode mode = LoadSceneMode::Single);
+    void LoadSceneAsync(const AddressableSceneLoadingData& scene, LoadSceneMode mode = LoadSceneMode::Single);
+    void UnloadSceneAsync(const SceneLoadingData& scene);
+    void UnloadSceneAsync(const AddressableSceneLoadingData& scene);
+
+    // For addressable scenes only, with the address.
+    Event<const std::string&> OnSceneLoadedEvent, OnSceneUnloadedEvent;
+
+private:
+    enum class Change { Load, Unload };
+
+    void BeginLoad(Routine load);
+    Routine BehindView(Change change, Routine work);
+    Routine Load(std::string address, LoadSceneMode mode);
+    Routine Unload(std::string address);
+    Routine LoadAddressable(std::string address, LoadSceneMode mode);
+    Routine UnloadAddressable(std::string address);
+    Routine Follow(SceneOperation operation);
+
+    Ref<SceneLoaderView> _sceneLoaderView;
+    bool _loadingScene = false;
+    int _changesUnderWay = 0;
+    std::set<std::string> _addressableScenes;
+};
+
+} // namespace dravelund

@@ -1,0 +1,125 @@
+#include "app/scopes/scopes.h"
+
+#include "app/scopes/game_context.h"
+#include "app/scopes/instantiator.h"
+#include "app/scopes/world_startups.h"
+#include "app/startup/app_initialization_service.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/world_provider.h"
+#include "engine/container/scope.h"
+#include "engine/scene/template.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "scenario/run_scenario.h"
+#include "ui/run/game_view_service.h"
+
+namespace dravelund {
+namespace {
+
+// For developers: starts the game scene with this hero and scenario, whatever the menus chose.
+struct DevGameStartupData {
+    void Describe(Fields& fields) {
+        fields("overrideGameStartup", OverrideGameStartup);
+        fields("heroData", HeroData);
+        fields("runScenario", RunScenario);
+    }
+
+    bool OverrideGameStartup = false;
+    AssetRef<dravelund::HeroData> HeroData;
+    AssetRef<dravelund::RunScenario> RunScenario;
+};
+
+// Makes the worlds, the clock and the screens of one stage, and ends them with the scene.
+class GameEntryPoint : public Owner {
+public:
+    GameEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup, const IHeroSkinsService& skins, CoreStartup& core, ScenarioWorldStartup& scenario, GameWorldStartup& game, GuiWorldStartup& gui, const DevGameStartupData& devStartup)
+        : _initialization(initialization), _startup(startup), _skins(skins), _devStartup(devStartup), _core{core}, _scenario{scenario}, _game{game}, _gui{gui} {}
+
+    void Initialize() { StartRoutine(Run()); }
+
+    void Dispose() {
+        for (DrivenWorld* driven : InStartOrder()) {
+            driven->Startup.Dispose();
+            driven->World.reset();
+        }
+        // TODO: dispose the camera.
+        if (_clock) _clock->Dispose();
+    }
+
+private:
+    struct DrivenWorld {
+        WorldStartup& Startup;
+        std::optional<EcsWorld> World;
+    };
+
+    std::array<DrivenWorld*, 4> InStartOrder() { return {&_core, &_scenario, &_game, &_gui}; }
+
+    Routine Run() {
+        co_await _initialization.Initialize();
+        if (_devStartup.OverrideGameStartup) ApplyDevStartup();
+        // TODO: make the run's progression tracker, unless an earlier stage has.
+        CreateWorlds();
+        _clock.emplace();
+        // TODO: build the run's screens, and start the camera.
+        for (DrivenWorld* driven : InStartOrder()) driven->Startup.Initialize(*driven->World);
+    }
+
+    void ApplyDevStartup() {
+        _startup.SetHero(*_devStartup.HeroData);
+        _startup.SetHeroSkin(*_skins.GetSelectedSkin(*_devStartup.HeroData));
+        _startup.SetRunScenario(_devStartup.RunScenario);
+    }
+
+    void CreateWorlds() {
+        WorldProvider& worlds = WorldProvider::GetInstance();
+        worlds.SetGameWorld(_game.World.emplace());
+        worlds.SetGuiWorld(_gui.World.emplace());
+        worlds.SetGameScenarioWorld(_scenario.World.emplace());
+        _core.World.emplace();
+    }
+
+    IAppInitializationService& _initialization;
+    IGameStartupService& _startup;
+    const IHeroSkinsService& _skins;
+    const DevGameStartupData& _devStartup;
+    DrivenWorld _core, _scenario, _game, _gui;
+    std::optional<TimeTracker> _clock;
+};
+
+class GameScope : public Scope {
+public:
+    void Describe(Fields& fields) override {
+        fields("gameContext", _gameContext);
+        fields("devGameStartupData", _devGameStartupData);
+        fields("startups", _startups).Required();
+    }
+
+private:
+    void Configure(ContainerBuilder& builder) override {
+        builder.RegisterInstance(_gameContext);
+        builder.RegisterInstance(_devGameStartupData);
+        // TODO: the templates of the run's screens.
+        builder.Register<IInstantiator, Instantiator>();
+        builder.Register<GameViewService>();
+        // TODO: the screens' view models and factories, and the systems and modules that need services.
+        builder.RegisterInstance(*_startups->GetComponent<CoreStartup>());
+        builder.RegisterInstance(*_startups->GetComponent<ScenarioWorldStartup>());
+        builder.RegisterInstance(*_startups->GetComponent<GameWorldStartup>());
+        builder.RegisterInstance(*_startups->GetComponent<GuiWorldStartup>());
+        // TODO: the camera and the run's audio controller.
+        builder.RegisterEntryPoint<GameEntryPoint>();
+    }
+
+    GameContext _gameContext;
+    DevGameStartupData _devGameStartupData;
+    Ref<GameObject> _startups;
+};
+
+} // namespace
+
+void RegisterGameScopeTypes() {
+    Types::Add<GameScope, CoreStartup, ScenarioWorldStartup, GameWorldStartup, GuiWorldStartup>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,143 @@
+#include "app/scopes/scopes.h"
+
+#include "app/localisation/localization_manager.h"
+#include "app/notifications/notifications_service.h"
+#include "app/online/authentication_service.h"
+#include "app/online/cloud_storage.h"
+#include "app/online/leaderboard_service.h"
+#include "app/scene_loading/scenes_registry.h"
+#include "app/scopes/instantiator.h"
+#include "app/startup/app_initialization_service.h"
+#include "app/storage/storage_module.h"
+#include "app/storage/user_data/stat_upgrade_data.h"
+#include "backends/backends.h"
+#include "engine/container/scope.h"
+#include "engine/scene/template.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/hero/ambition_data.h"
+#include "meta/hero/book_data.h"
+#include "meta/hero/books_service.h"
+#include "meta/hero/merge_recipes.h"
+#include "meta/hero/mind_modifiers_registry.h"
+#include "meta/hero/mind_service.h"
+#include "meta/hero/thought_generator.h"
+#include "meta/hero/thought_icon_provider.h"
+#include "meta/hero/thoughts_generation_settings.h"
+#include "meta/hero/thoughts_narrative_provider.h"
+#include "meta/progression/descent/descent_game_mode_service.h"
+#include "meta/progression/descent/heat_service.h"
+#include "meta/progression/rewards/currency_change_notification_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "scenario/run_scenario.h"
+
+namespace dravelund {
+namespace {
+
+// The services that last as long as the application. Every scene's scope resolves through this one.
+class ProjectScope : public Scope {
+public:
+    void Describe(Fields& fields) override {
+        fields("heroesRegistry", _heroesRegistry).Required();
+        fields("scenesRegistry", _scenesRegistry).Required();
+        fields("scenariosRegistry", _scenariosRegistry).Required();
+        fields("statUpgradesPack", _statUpgradesPack).Required();
+        fields("statUpgradeCharactersData", _statUpgradeCharactersData).Required();
+        fields("thoughtIconProvider", _thoughtIconProvider).Required();
+        fields("booksRegistry", _booksRegistry).Required();
+        fields("ambitionsRegistry", _ambitionsRegistry).Required();
+        fields("thoughtMergeRecipesRegistry", _thoughtMergeRecipesRegistry).Required();
+        fields("mindModifiersRegistry", _mindModifiersRegistry).Required();
+        fields("thoughtsGenerationSettings", _thoughtsGenerationSettings).Required();
+        fields("thoughtsNarrativeProvider", _thoughtsNarrativeProvider).Required();
+        fields("bookNarrativeProvider", _bookNarrativeProvider).Required();
+        fields("skinShopData", _skinShopData).Required();
+        fields("heatConditionsRegistry", _heatConditionsRegistry).Required();
+        fields("leaderboard", _leaderboardConfiguration);
+        fields("notifications", _notificationsConfiguration);
+        fields("descent", _descentConfiguration);
+    }
+
+private:
+    void Configure(ContainerBuilder& builder) override {
+        RegisterLocalBackends(builder);
+        RegisterData(builder);
+        // TODO: the tutorial hand's view model and factories.
+        RegisterServices(builder);
+    }
+
+    void RegisterData(ContainerBuilder& builder) {
+        builder.RegisterInstance(*_heroesRegistry);
+        builder.RegisterInstance(*_scenesRegistry);
+        builder.RegisterInstance(*_scenariosRegistry);
+        builder.RegisterInstance(*_statUpgradesPack);
+        builder.RegisterInstance(*_statUpgradeCharactersData);
+        builder.RegisterInstance(*_thoughtIconProvider);
+        builder.RegisterInstance(*_booksRegistry);
+        builder.RegisterInstance(*_ambitionsRegistry);
+        builder.RegisterInstance(*_thoughtMergeRecipesRegistry);
+        builder.RegisterInstance(*_mindModifiersRegistry);
+        builder.RegisterInstance(*_thoughtsGenerationSettings);
+        builder.RegisterInstance(*_thoughtsNarrativeProvider);
+        builder.RegisterInstance(*_bookNarrativeProvider);
+        builder.RegisterInstance(*_skinShopData);
+        builder.RegisterInstance(_leaderboardConfiguration);
+        builder.RegisterInstance(_notificationsConfiguration);
+        builder.RegisterInstance(_descentConfiguration);
+        // TODO: comics, store products, the endless event, music, the tutorial hand and the upgrades' costs.
+    }
+
+    void RegisterServices(ContainerBuilder& builder) {
+        builder.Register<IAppInitializationService, AppInitializationService>();
+        RegisterStorage(builder);
+        builder.Register<AuthenticationService>();
+        builder.Register<ICloudStorage, CloudStorage>();
+        // TODO: the store, IIapService, and its context.
+        builder.Register<LocalizationManager>();
+        builder.Register<IInstantiator, Instantiator>();
+        builder.RegisterBuildCallback([](Container& services) {
+            services.Resolve<IInstantiator>();
+            services.Resolve<IStorageService>(); // Scenes read the player's settings before the start-up has run.
+        });
+        builder.Register<LeaderboardService>();
+        builder.Register<NotificationsService>();
+        builder.Register<DescentGameModeService>();
+        builder.Register<IHeatService, HeatService>().WithParameter(*_heatConditionsRegistry);
+        builder.Register<IGameStartupService, GameStartupService>();
+        // TODO: the tutorial's hand pointer.
+        builder.Register<IHeroSkinsService, HeroSkinsService>();
+        // TODO: diseases and hero upgrades.
+        builder.Register<IMindService, MindService>();
+        builder.Register<IThoughtGenerator, ThoughtGenerator>();
+        builder.Register<IBooksService, BooksService>();
+        builder.Register<ICurrencyChangeNotificationService, CurrencyChangeNotificationService>();
+        // TODO: the endless event and messages.
+    }
+
+    AssetRef<HeroesRegistry> _heroesRegistry;
+    AssetRef<ScenesRegistry> _scenesRegistry;
+    AssetRef<ScenariosRegistry> _scenariosRegistry;
+    AssetRef<StatUpgradesPack> _statUpgradesPack;
+    AssetRef<StatUpgradeCharactersData> _statUpgradeCharactersData;
+    AssetRef<ThoughtIconProvider> _thoughtIconProvider;
+    AssetRef<BooksRegistry> _booksRegistry;
+    AssetRef<AmbitionsRegistry> _ambitionsRegistry;
+    AssetRef<ThoughtMergeRecipesRegistry> _thoughtMergeRecipesRegistry;
+    AssetRef<MindModifiersRegistry> _mindModifiersRegistry;
+    AssetRef<ThoughtsGenerationSettings> _thoughtsGenerationSettings;
+    AssetRef<ThoughtsNarrativeProvider> _thoughtsNarrativeProvider;
+    AssetRef<BookNarrativeProvider> _bookNarrativeProvider;
+    AssetRef<SkinShopData> _skinShopData;
+    AssetRef<HeatConditionsRegistry> _heatConditionsRegistry;
+    LeaderboardService::LeaderboardConfiguration _leaderboardConfiguration;
+    NotificationsConfiguration _notificationsConfiguration;
+    DescentGameModeService::DescentGameModeServiceConfiguration _descentConfiguration;
+};
+
+} // namespace
+
+void RegisterProjectScopeTypes() {
+    Types::Add<ProjectScope>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,143 @@
+#include "app/scopes/world_startups.h"
+
+#include "core/ecs/clock/time_module.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/destruction/destruction_module.h"
+#include "core/ecs/entity_factory.h"
+#include "core/ecs/heat_maps/heat_map_module.h"
+#include "core/ecs/physics/physics_module.h"
+#include "core/ecs/transforms/transformation_module.h"
+#include "core/events/globals.h"
+#include "core/events/globals_invoker.h"
+#include "engine/content/fields.h"
+#include "gameplay/combat/damage/damage_module.h"
+#include "gameplay/combat/effects/effects_module.h"
+#include "gameplay/combat/experience/experience_module.h"
+#include "gameplay/combat/health/health_module.h"
+#include "gameplay/combat/inventory/inventory_module.h"
+#include "gameplay/combat/stats/stats_module.h"
+#include "presentation/animation/animation_module.h"
+#include "presentation/quads/render_quads_module.h"
+#include "presentation/vfx_data.h"
+#include "scenario/scenario_events.h"
+#include "scenario/world_data.h"
+#include "ui/run/gui_events.h"
+
+namespace dravelund {
+
+void WorldStartup::Initialize(EcsWorld& world) {
+    SystemList& systems = _systems.emplace(world);
+    systems.Add<GlobalsInvoker>();
+    AddModules(systems);
+    AddEvents(systems);
+    systems.Init();
+    BeforeFirstUpdate(world);
+    StartRoutine(UpdateEveryFrame());
+}
+
+void WorldStartup::Dispose() {
+    StopAllRoutines();
+    _systems.reset();
+}
+
+Routine WorldStartup::UpdateEveryFrame() {
+    for (;; co_await NextFrame())
+        if (RunsWhilePaused() || !TimeTracker::Instance()->IsPaused()) _systems->Run();
+}
+
+void CoreStartup::Initialize(EcsWorld& world) {
+    WorldStartup::Initialize(world);
+    StartRoutine(TrackFrameRate());
+}
+
+void CoreStartup::AddModules(SystemList& systems) { AddModule(systems, TimeModuleInjector()); }
+void CoreStartup::AddEvents(SystemList& systems) { AddModuleEvents(systems, TimeModuleInjector()); }
+
+Routine CoreStartup::TrackFrameRate() {
+    for (;; co_await NextFrame()) _fpsTracker.Tick();
+}
+
+void ScenarioWorldStartup::Describe(Fields& fields) {
+    fields("worldData", _worldData).Required();
+}
+
+void ScenarioWorldStartup::AddModules(SystemList& systems) {
+    systems.Inject(*_worldData);
+    // TODO: the scenario, waves, the portal, offers, quests, stage events, results and achievements.
+}
+
+void ScenarioWorldStartup::AddEvents(SystemList& systems) {
+    // TODO: the events of those modules, which include this one.
+    systems.OneFrame<StartScenarioEvent>();
+}
+
+void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) { Globals<StartScenarioEvent>::Publish(world); }
+
+void GameWorldStartup::Describe(Fields& fields) {
+    fields("worldData", _worldData).Required();
+    fields("vfxData", _vfxData).Required();
+}
+
+void GameWorldStartup::Initialize(EcsWorld& world) {
+    EntityFactory::Initialize(world);
+    RenderQuadsModule::SetupRenderer(*_vfxData);
+    WorldStartup::Initialize(world);
+}
+
+void GameWorldStartup::AddModules(SystemList& systems) {
+    systems.Inject(*_worldData).Inject(*_vfxData);
+    AddModule(systems, TransformationModuleInjector());
+    AddModule(systems, PhysicsModuleInjector());
+    AddModule(systems, HeatMapModuleInjector());
+    // TODO: the endless field.
+    AddModule(systems, HeroExperienceModuleInjector());
+    // TODO: the hero's rectangle triggers.
+    AddModule(systems, InventoryModuleInjector());
+    // TODO: the player, AI, abilities and projectiles.
+    AddModule(systems, EffectsModuleInjector());
+    AddModule(systems, DamageModuleInjector());
+    // TODO: the portal.
+    AddModule(systems, StatsModuleInjector());
+    AddModule(systems, HealthModuleInjector());
+    // TODO: drops, diseases, statistics and music.
+    AddModule(systems, RenderQuadsModule());
+    AddModule(systems, AnimationModuleInjector());
+    // TODO: the camera, effects, vibration, numbers, views, post-processing and lifetimes.
+    AddModule(systems, EntityDestructionModule());
+    // TODO: cheats.
+}
+
+void GameWorldStartup::AddEvents(SystemList& systems) {
+    AddModuleEvents(systems, EntityDestructionModule());
+    AddModuleEvents(systems, HeatMapModuleInjector());
+    AddModuleEvents(systems, PhysicsModuleInjector());
+    AddModuleEvents(systems, TransformationModuleInjector());
+    // TODO: the endless field, abilities and AI.
+    AddModuleEvents(systems, DamageModuleInjector());
+    // TODO: drops.
+    AddModuleEvents(systems, EffectsModuleInjector());
+    AddModuleEvents(systems, HealthModuleInjector());
+    AddModuleEvents(systems, HeroExperienceModuleInjector());
+    AddModuleEvents(systems, InventoryModuleInjector());
+    // TODO: the player, projectiles and the portal.
+    AddModuleEvents(systems, StatsModuleInjector());
+    // TODO: statistics and music.
+    AddModuleEvents(systems, AnimationModuleInjector());
+    // TODO: the camera, effects, views, post-processing, vibration, numbers and diseases.
+}
+
+void GuiWorldStartup::Initialize(EcsWorld& world) {
+    WorldStartup::Initialize(world);
+    Globals<StartGuiEvent>::Publish(world);
+}
+
+void GuiWorldStartup::AddModules(SystemList&) {
+    // TODO: the run's interface.
+}
+
+void GuiWorldStartup::AddEvents(SystemList& systems) {
+    // TODO: the events of that module, which include these.
+    systems.OneFrame<StartGuiEvent>().OneFrame<UpdateHeroInventoryGuiEvent>().OneFrame<UpdateHeroStatsGuiEvent>().OneFrame<UpdateExperienceGuiPanelEvent>();
+}
+
+} // namespace dravelund

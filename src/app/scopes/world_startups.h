@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/utils/fps_tracker.h"
+#include "engine/content/asset.h"
+#include "engine/ecs/system_list.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+
+namespace dravelund {
+
+class VfxData;
+class WorldData;
+
+// Drives one of a run's four worlds: builds its list of systems once, and runs it in every frame.
+// The lists in world_startups.cpp are the order of all the game's logic.
+class WorldStartup : public Component {
+public:
+    // The first update happens in here. The world must stay until Dispose.
+    virtual void Initialize(EcsWorld& world);
+    // Ends the systems. A second call does nothing.
+    virtual void Dispose();
+
+protected:
+    virtual void AddModules(SystemList& systems) = 0;
+    virtual void AddEvents(SystemList& systems) = 0;
+    virtual void BeforeFirstUpdate(EcsWorld&) {}
+    virtual bool RunsWhilePaused() const { return false; }
+
+private:
+    Routine UpdateEveryFrame();
+
+    std::optional<SystemList> _systems;
+};
+
+// The run's clock, and its frame rate.
+class CoreStartup : public WorldStartup {
+public:
+    void Initialize(EcsWorld& world) override;
+
+private:
+    void AddModules(SystemList& systems) override;
+    void AddEvents(SystemList& systems) override;
+    Routine TrackFrameRate();
+
+    FpsTracker _fpsTracker;
+};
+
+// Waves, stage events, quests, results and achievements.
+class ScenarioWorldStartup : public WorldStartup {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void AddModules(SystemList& systems) override;
+    void AddEvents(SystemList& systems) override;
+    void BeforeFirstUpdate(EcsWorld& world) override;
+
+    AssetRef<WorldData> _worldData;
+};
+
+// Everything on the field.
+class GameWorldStartup : public WorldStartup {
+public:
+    void Describe(Fields& fields) override;
+    void Initialize(EcsWorld& world) override;
+
+private:
+    void AddModules(SystemList& systems) override;
+    void AddEvents(SystemList& systems) override;
+
+    AssetRef<WorldData> _worldData;
+    AssetRef<VfxData> _vfxData;
+};
+
+// The run's interface, which goes on through a pause.
+class GuiWorldStartup : public WorldStartup {
+public:
+    void Initialize(EcsWorld& world) override;
+
+private:
+    void AddModules(SystemList& systems) override;
+    void AddEvents(SystemList& systems) override;
+    bool RunsWhilePaused() const override { return true; }
+};
+
+} // namespace dravelund

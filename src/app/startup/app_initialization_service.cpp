@@ -1,0 +1,118 @@
+#include "app/startup/app_initialization_service.h"
+
+#include "app/localisation/localization_manager.h"
+#include "app/notifications/notifications_service.h"
+#include "app/online/authentication_service.h"
+#include "app/online/cloud_storage.h"
+#include "app/online/leaderboard_service.h"
+#include "app/storage/clamped_sum.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/user_data/data_saver.h"
+#include "backends/haptics.h"
+#include "backends/sign_in.h"
+#include "engine/base/time.h"
+#include "engine/container/container.h"
+#include "engine/render/screen.h"
+#include "engine/routines/guarded_routine.h"
+#include "gameplay/actors/character_lists.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+
+namespace dravelund {
+
+Routine AppInitializationService::Initialize() {
+    if (std::exchange(_didInit, true)) co_return;
+    _startTime = _lastTime = Time::Realtime();
+    // The steps belong to this service, so they go on if the scene that asked for them ends.
+    co_await StartRoutine(RunSteps());
+    Log::Info("App Initialization complete in {0}", Time::Realtime() - _startTime);
+}
+
+// A failure in an unguarded step skips all the later ones.
+Routine AppInitializationService::RunSteps() {
+    // TODO: the publisher's SDK and its watchdog.
+    co_await GuardedRoutine(_services.Resolve<ISignInBackend>().InitializeOnlineServices());
+    LogStep("Online Services", "dv_init_online_services");
+    co_await ConfigureAuthentication();
+    LogStep("Authentication", "dv_init_authentication");
+    co_await GuardedRoutine(ConfigureStorage());
+    Guarded(DataSaver::Initialize);
+    LogStep("Storage", "dv_init_storage");
+    ConfigureApplicationSettings();
+    LogStep("Application Settings", "dv_init_app_settings");
+    co_await GuardedRoutine(_services.Resolve<LocalizationManager>().InitializeAsync());
+    LogStep("Localization", "dv_init_localization");
+    // TODO: the ads service.
+    Guarded([this] { ConfigureLeaderboards(); });
+    LogStep("Leaderboard", "dv_init_leaderboards");
+    Guarded([this] { ConfigureNotifications(); });
+    LogStep("Notifications", "dv_init_notifications");
+    // TODO: make the music service here, once there is one.
+    LogStep("Music", "dv_init_music");
+    ConfigureGameStartupData();
+    LogStep("GameStartupData", "dv_init_game_startup");
+    UpdateSessionsCount();
+}
+
+void AppInitializationService::LogStep(const char* label, [[maybe_unused]] const char* eventName) {
+    const double now = Time::Realtime();
+    Log::Warning("Init: [{0}] {1:00.00} +{2:0.00}", label, now - _startTime, now - std::exchange(_lastTime, now));
+    // TODO: report the step to analytics.
+}
+
+Routine AppInitializationService::ConfigureAuthentication() {
+    auto& authentication = _services.Resolve<AuthenticationService>();
+    co_await GuardedRoutine(authentication.SignIn());
+    Log::Info("PlayerId: {0}, PlayerName: {1}", authentication.GetPlayerId(), authentication.GetPlayerName());
+}
+
+Routine AppInitializationService::ConfigureStorage() {
+    auto& cloud = _services.Resolve<ICloudStorage>();
+    if (co_await cloud.DownloadData() && _services.Resolve<IStorageService>().GetSaveId() < cloud.GetSaveId()) cloud.OverrideLocalSave();
+}
+
+void AppInitializationService::ConfigureApplicationSettings() {
+    Log::Info("Configure Application Settings");
+    Screen::SetNeverSleeps(true);
+    _services.Resolve<IHapticsBackend>().Initialize();
+    Time::SetTargetFrameRate(DefaultFrameRate);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+}
+
+void AppInitializationService::ConfigureLeaderboards() {
+    auto& leaderboard = _services.Resolve<LeaderboardService>();
+    if (_services.Resolve<LeaderboardService::LeaderboardConfiguration>().EnableLeaderboard) return;
+    Log::Info("Disable leaderboard");
+    leaderboard.Disable();
+}
+
+void AppInitializationService::ConfigureNotifications() {
+    auto& notifications = _services.Resolve<NotificationsService>();
+    notifications.Initialize();
+    // TODO: report to analytics that a notification was opened.
+}
+
+void AppInitializationService::ConfigureGameStartupData() {
+    auto& pool = _services.Resolve<CharactersPool>();
+    GameStartupDataHandler::Instance().Init(pool);
+
+    const std::string& selectedId = _services.Resolve<IStorageService>().HeroesProvider().SelectedHeroId();
+    const auto selected = std::ranges::find_if(pool.Characters, [&](auto hero) { return hero->CharacterId == selectedId; });
+    HeroData& hero = *(selected != pool.Characters.end() ? *selected : pool.Characters.at(0));
+    auto& startup = _services.Resolve<IGameStartupService>();
+    startup.SetHero(hero);
+    startup.SetHeroSkin(*_services.Resolve<IHeroSkinsService>().GetSelectedSkin(hero));
+    // TODO: start the endless event's energy timer.
+}
+
+void AppInitializationService::UpdateSessionsCount() {
+    auto& storage = _services.Resolve<IStorageService>();
+    int& count = storage.User().Data().SessionsCount;
+    count = ClampedSum(count, 1);
+    storage.SaveAll();
+}
+
+} // namespace dravelund

@@ -1,0 +1,34 @@
+#include "backends/sign_in.h"
+
+#include "backends/stand_in.h"
+#include "engine/application.h"
+#include "engine/base/error.h"
+#include "engine/base/random.h"
+#include "platform/files.h"
+
+namespace dravelund {
+
+Routine LocalSignIn::InitializeOnlineServices() { return StandIn::Answer("online"); }
+
+Task<PlatformSignIn> LocalSignIn::AuthenticateWithPlatform() {
+    if (!co_await StandIn::Succeeds("platformSignIn")) co_return {};
+    co_return {SignInStatus::Success, _issuedToken = Random::Guid()};
+}
+
+Routine LocalSignIn::SignInWithToken(std::string idToken) {
+    if (idToken.empty() || idToken != _issuedToken) throw Error("The identity token is not valid");
+    co_await OpenSession("Local player");
+}
+
+Routine LocalSignIn::SignInAnonymously() { return OpenSession("Anonymous"); }
+
+Routine LocalSignIn::OpenSession(std::string name) {
+    co_await StandIn::Answer("signIn");
+    const std::filesystem::path file = Application::DataFolder() / "account.txt";
+    std::string id = platform::ReadFile(file).value_or("");
+    if (id.empty()) platform::WriteFileSafely(file, id = Random::Guid());
+    _playerId = std::move(id);
+    _playerName = std::move(name);
+}
+
+} // namespace dravelund

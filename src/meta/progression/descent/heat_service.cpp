@@ -1,0 +1,44 @@
+#include "meta/progression/descent/heat_service.h"
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/descend_mode_storage_provider.h"
+#include "engine/base/date_time.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+
+namespace dravelund {
+
+constexpr float GoldChangePerLevel = 15;
+constexpr float BestRating = 0.98f;
+
+void HeatService::SetHeatConfiguration(int worldIdx, const HeatConfiguration& configuration) {
+    DescendModeStorageProvider::HeatLevels levels;
+    for (const auto& [condition, level] : configuration.Conditions()) levels[condition->ConditionId] = level;
+    _storage.DescendModeStorageProvider().SetHeatToLevelMap(worldIdx, std::move(levels));
+}
+
+HeatConfiguration HeatService::GetHeatConfiguration(int worldIdx) const {
+    HeatConfiguration::Levels levels;
+    for (const auto& [id, level] : _storage.DescendModeStorageProvider().GetHeatToLevelMap(worldIdx)) {
+        if (const auto condition = _registry.TryGetCondition(id))
+            levels[condition] = level;
+        else
+            Log::Error("Could not find condition with id {0}", id);
+    }
+    for (const auto condition : _registry.Conditions)
+        if (!levels.Contains(condition)) levels.Add(condition, 0);
+    return {std::move(levels), GoldChangePerLevel};
+}
+
+float HeatService::GetBetterThanRating(int worldIdx) const {
+    RandomGenerator today(worldIdx + DateTime::UtcNow().Day());
+    const float noise = today.Value() * 0.02f - 0.01f;
+    const float spread = today.Value() * worldIdx * 0.07f;
+    const float left = 1 - static_cast<float>(GetHeatHighScore(worldIdx)) / GetHeatConfiguration(worldIdx).TotalLevels();
+    return std::max(std::fmin(noise + spread + 1 - left * left * left, BestRating), 0.f);
+}
+
+void HeatService::TrySetHeatHighScore(int worldIdx, int value) { _storage.DescendModeStorageProvider().TrySetHeatHighScore(worldIdx, value); }
+int HeatService::GetHeatHighScore(int worldIdx) const { return _storage.DescendModeStorageProvider().GetHeatHighScore(worldIdx); }
+
+} // namespace dravelund

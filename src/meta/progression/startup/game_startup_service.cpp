@@ -1,0 +1,67 @@
+#include "meta/progression/startup/game_startup_service.h"
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
+#include "meta/progression/descent/descent_game_mode_service.h"
+#include "meta/progression/descent/heat_service.h"
+
+namespace dravelund {
+
+void GameStartupService::SetRunScenario(AssetRef<dravelund::RunScenario> scenario) {
+    _choice.Scenario = scenario;
+    ChangedEvent.Raise();
+}
+
+void GameStartupService::SetHeatConfiguration(dravelund::HeatConfiguration configuration) {
+    _heatConfiguration = std::move(configuration);
+    ChangedEvent.Raise();
+}
+
+void GameStartupService::SetHero(HeroData& hero) {
+    _choice.Hero = hero;
+    _storage.HeroesProvider().SetSelectedHeroId(hero.CharacterId);
+    _storage.SaveAll();
+    ChooseScenarioFor(hero);
+    ChangedEvent.Raise();
+    HeroChangedEvent.Raise();
+}
+
+void GameStartupService::SetHeroSkin(SkinData& skin) {
+    _choice.Skin = skin;
+    _storage.HeroesProvider().SetSelectedSkin(skin.SkinId);
+    _storage.SaveAll();
+    ChangedEvent.Raise();
+    SkinChangedEvent.Raise();
+}
+
+void GameStartupService::SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin, MindModifiers modifiers) {
+    _beforeTry = std::exchange(_choice, {scenario, hero, skin});
+    _extraMindModifiers = std::move(modifiers);
+}
+
+void GameStartupService::RevertTryMode() {
+    if (!_beforeTry) return;
+    _choice = *std::exchange(_beforeTry, std::nullopt);
+    _extraMindModifiers.clear();
+}
+
+AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const std::string& heroId) const {
+    for (const auto& [hero, scenario] : _scenarios.HeroToStoryScenarioRule)
+        if (hero->CharacterId == heroId) return scenario;
+    return nullptr;
+}
+
+AssetRef<RunScenario> GameStartupService::GetInfinityScenario() const { return _scenarios.InfinityGameScenario; }
+
+void GameStartupService::ChooseScenarioFor(const HeroData& hero) {
+    const HeroesProvider& heroes = _storage.HeroesProvider();
+    const auto story = TryGetHeroStoryScenario(hero.CharacterId);
+    if (!story || !heroes.HeroDataExists(hero.CharacterId)) return;
+    if (heroes.GetHeroData(hero.CharacterId)->StoryModeData.CompletedStageNumber < story->StagesCount) return SetRunScenario(story);
+    SetRunScenario(_descent.GetSelectedWorld().RunScenario);
+    SetHeatConfiguration(_heat.GetHeatConfiguration(_descent.GetSelectedWorldIdx()));
+}
+
+} // namespace dravelund

@@ -1,0 +1,46 @@
+#include "meta/progression/startup/hero_skins_service.h"
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "engine/base/log.h"
+#include "engine/content/fields.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
+#include "ui/menu/shop/product_data.h"
+
+namespace dravelund {
+
+void SkinShopData::Describe(Fields& fields) {
+    fields("purchasableItemDictionary", _purchasableItemDictionary).Required();
+}
+
+AssetRef<GameProductData> SkinShopData::GetPurchasableItem(SkinData& skin) const {
+    if (const auto* product = _purchasableItemDictionary.Find(skin)) return *product;
+    Log::Error("Not Skin Purchasable Item: {0}", skin.SkinId);
+    return nullptr;
+}
+
+std::vector<AssetRef<SkinData>> HeroSkinsService::GetAvailableSkins(const HeroData& hero) const { return _registry.GetAvailableSkins(hero); }
+
+// A saved skin that no longer exists must not keep the game from starting.
+AssetRef<SkinData> HeroSkinsService::GetSelectedSkin(const HeroData& hero) const {
+    const std::string& id = _storage.HeroesProvider().GetSelectedSkinId(hero.CharacterId);
+    const AssetRef<SkinData> saved = id.empty() ? nullptr : _registry.GetSkin(id);
+    return saved ? saved : _registry.GetDefaultSkin(hero);
+}
+
+void HeroSkinsService::UnlockSkin(const SkinData& skin) {
+    _storage.HeroesProvider().SetUnlockedSkin(skin.SkinId);
+    _storage.SaveAll();
+    // TODO: report the skin to analytics.
+}
+
+void HeroSkinsService::SelectSkin(const SkinData& skin) {
+    _storage.HeroesProvider().SetSelectedSkin(skin.SkinId);
+    _storage.SaveAll();
+}
+
+bool HeroSkinsService::IsUnlocked(const SkinData& skin) const { return _storage.HeroesProvider().CheckUnlockedSkin(skin.SkinId) || _registry.IsDefaultSkin(skin); }
+bool HeroSkinsService::IsSelected(const SkinData& skin) const { return _storage.HeroesProvider().CheckSelectedSkin(skin.SkinId); }
+
+} // namespace dravelund

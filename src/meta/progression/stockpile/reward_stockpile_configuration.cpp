@@ -1,0 +1,37 @@
+#include "meta/progression/stockpile/reward_stockpile_configuration.h"
+
+#include "engine/base/log.h"
+#include "engine/content/fields.h"
+#include "ui/menu/shop/product_data.h"
+
+namespace dravelund {
+namespace {
+
+const UpgradeValue& LevelOf(const std::vector<UpgradeValue>& track, int level, LocatedText complaint) {
+    if (level >= 1 && level <= std::ssize(track)) return track[level - 1];
+    Log::Error(complaint);
+    return track.at(0);
+}
+
+} // namespace
+
+void UpgradeValue::Describe(Fields& fields) {
+    fields("value", Value).AtLeast(1);
+    fields("item", Item).Required();
+}
+
+void RewardStockpileConfiguration::Describe(Fields& fields) {
+    fields("gainIntervalInSeconds", _gainIntervalInSeconds).AtLeast(1);
+    fields("stockpileGainLevels", _stockpileGainLevels).NotEmpty();
+    fields("stockpileCapacityLevels", _stockpileCapacityLevels).NotEmpty();
+}
+
+const UpgradeValue& RewardStockpileConfiguration::Gain(int level) const {
+    return LevelOf(_stockpileGainLevels, level, "Out of range exception on stockpile speed level idx");
+}
+
+const UpgradeValue& RewardStockpileConfiguration::Capacity(int level) const {
+    return LevelOf(_stockpileCapacityLevels, level, "Out of range exception on stockpile capacity level idx");
+}
+
+} // namespace dravelund

@@ -1,0 +1,34 @@
+#include "support/game_test.h"
+
+#include "app/scopes/launch.h"
+#include "engine/content/content.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "scenario/run_scenario.h"
+
+namespace dravelund {
+
+void GameTest::Launch(const std::string& scene) {
+    LaunchGame(scene);
+    RunUntil([&] { return Scenes::Find(scene) != nullptr; });
+    RunFrames();
+}
+
+void GameTest::Relaunch() {
+    Restart();
+    Launch();
+}
+
+void GameTest::StartRun(const std::string& heroId, const std::string& scenario) {
+    if (!Scenes::Persistent().Services()) Launch();
+    HeroData& hero = *Content::Load<HeroData>(Format("heroes/{0}/hero", heroId));
+    auto& startup = Resolve<IGameStartupService>();
+    startup.SetHero(hero);
+    startup.SetHeroSkin(*Resolve<IHeroSkinsService>().GetSelectedSkin(hero));
+    if (!scenario.empty()) startup.SetRunScenario(Content::Load<RunScenario>(scenario));
+    Scenes::Load("scenes/game");
+    RunFrames();
+}
+
+} // namespace dravelund

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/container/container.h"
+#include "engine/scene/scenes.h"
+#include "support/app_test.h"
+
+namespace dravelund {
+
+// The real game: the root scope and a finished start-up, and then a scene.
+class GameTest : public AppTest {
+protected:
+    // Launches, straight into that scene. Content and stand-in modes must be set before.
+    void Launch(const std::string& scene = "scenes/main_menu");
+    // Quits and launches again.
+    void Relaunch();
+    // Launches if need be, and loads the game scene. Without a scenario's address it is the hero's story.
+    void StartRun(const std::string& heroId = "orphan", const std::string& scenario = "");
+
+    // A service of the active scene.
+    template <class T>
+    static T& Resolve() {
+        return Scenes::Active().Services()->Resolve<T>();
+    }
+};
+
+} // namespace dravelund

@@ -1,0 +1,101 @@
+#include "app/scene_loading/scene_loader.h"
+#include "app/storage/records/storage_data.h"
+#include "backends/stand_in.h"
+#include "engine/base/strings.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "engine/content/content.h"
+#include "platform/files.h"
+#include "playtest/arguments.h"
+#include "playtest/script.h"
+#include "scenario/run_scenario.h"
+
+// The save, the outside services, and starting a run.
+namespace dravelund::playtest {
+namespace {
+
+constexpr std::size_t SaveHeaderSize = 4;
+
+std::filesystem::path SavePath(const Session& game) {
+    return game.Options().DataFolder / "data.sav";
+}
+
+// Reading it as content, not as a save, makes a misspelt member an error.
+std::string RecordOf(const Node& members) {
+    StorageData record{.SaveMethodVersion = StorageData::CurrentVersion};
+    ReadValue(record, members);
+    return ToJson(record);
+}
+
+void WriteSave(Script& script, const Node& members) {
+    if (script.Game.IsRunning()) members.Fail("quit before changing the save");
+    const std::string json = RecordOf(members);
+    std::string bytes;
+    for (std::size_t i = 0; i < SaveHeaderSize; ++i) bytes += static_cast<char>(json.size() >> 8 * i);
+    platform::WriteFileSafely(SavePath(script.Game), bytes + json);
+}
+
+void WriteCloud(Script& script, const Node& members) {
+    const std::filesystem::path folder = script.Game.Options().DataFolder / "cloud";
+    std::filesystem::create_directories(folder);
+    platform::WriteFileSafely(folder / "GAME_DATA.json", RecordOf(members));
+}
+
+void SetServices(Script& script, const Node& modes) {
+    const auto apply = [modes] {
+        for (const Node& mode : modes.AsMap()) StandIn::SetMode(mode.Key, As<StandInMode>(mode));
+    };
+    script.Game.Launching.Subscribe(&script.Game.Subscriptions, apply);
+    if (script.Game.IsRunning()) apply();
+}
+
+void StartRun(Script& script, const Node& step) {
+    AllowOnly(step, {"hero", "scenario"});
+    Session& game = script.Game;
+    HeroData& hero = *Content::Load<HeroData>(Format("heroes/{0}/hero", ValueOr<std::string>(step, "hero", "orphan")));
+    auto& startup = game.Resolve<IGameStartupService>();
+    startup.SetHero(hero);
+    startup.SetHeroSkin(*game.Resolve<IHeroSkinsService>().GetSelectedSkin(hero));
+    if (const Node* scenario = step.Find("scenario")) startup.SetRunScenario(Content::Load<RunScenario>(scenario->AsText()));
+
+    const SceneLoadingData& scene = *game.Resolve<ScenesRegistry>().GameScene;
+    const Lifetime before = Scenes::Active().Root().GetLifetime();
+    SceneLoader::GetInstance().GetView().SetArtMode();
+    SceneLoader::GetInstance().LoadSceneAsync(scene);
+    script.Await([&] { return before ? Objection("the run has not begun") : std::nullopt; }, 10);
+}
+
+const Node* Follow(const Node& record, std::string_view path) {
+    const Node* node = &record;
+    for (const std::string_view step : Split(path, '.')) {
+        const std::optional<std::size_t> index = ParseNumber<std::size_t>(step);
+        node = node->IsList() && index && *index < node->Items.size() ? &node->Items[*index] : node->Find(step);
+        if (!node) break;
+    }
+    return node;
+}
+
+Objection IsSaved(Session& game, const Node& wanted) {
+    const std::string bytes = platform::ReadFile(SavePath(game)).value_or("");
+    if (bytes.size() <= SaveHeaderSize) return "there is no save";
+    const Node record = ParseJson(std::string_view(bytes).substr(SaveHeaderSize));
+    for (const Node& member : wanted.AsMap()) {
+        const Node* saved = Follow(record, member.Key);
+        if (!saved) return Format("the save has no {0}", member.Key);
+        if (saved->Text != member.AsText()) return Format("{0} is saved as {1}, not {2}", member.Key, WriteJson(*saved), member.Text);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void AddShellWords(Vocabulary& words) {
+    words.SetupSteps["save"] = WriteSave;
+    words.SetupSteps["cloud"] = WriteCloud;
+    words.SetupSteps["services"] = SetServices;
+    words.Steps["run"] = StartRun;
+    words.Conditions["saved"] = IsSaved;
+}
+
+} // namespace dravelund::playtest
