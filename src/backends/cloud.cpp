@@ -8,9 +8,15 @@
 
 namespace dravelund {
 
-Task<std::optional<std::string>> LocalCloud::Load(std::string key) { co_return platform::ReadFile(co_await Reach(key)); }
-Routine LocalCloud::Save(std::string key, std::string json) { platform::WriteFileSafely(co_await Reach(key), json); }
-Routine LocalCloud::Delete(std::string key) { std::filesystem::remove(co_await Reach(key)); }
+Task<std::optional<std::string>> LocalCloud::Load(std::string key) {
+    co_return platform::ReadFile(co_await Reach(key));
+}
+Routine LocalCloud::Save(std::string key, std::string json) {
+    platform::WriteFileSafely(co_await Reach(key), json);
+}
+Routine LocalCloud::Delete(std::string key) {
+    std::filesystem::remove(co_await Reach(key));
+}
 
 Task<std::filesystem::path> LocalCloud::Reach(std::string key) const {
     co_await StandIn::Answer("cloud");

@@ -25,13 +25,16 @@ struct Boards {
 
 } // namespace
 
-void LocalLeaderboard::ShowLeaderboardUI() { Log::Info("The leaderboards are in {0}", Boards::Path()); }
+void LocalLeaderboard::ShowLeaderboardUI() {
+    Log::Info("The leaderboards are in {0}", Boards::Path());
+}
 
 Task<bool> LocalLeaderboard::ReportScore(std::string leaderboardId, std::int64_t score) {
     if (!co_await StandIn::Succeeds("leaderboard") || _signIn.PlayerId().empty()) co_return false;
     Boards boards = Boards::Read();
     auto& board = boards.Scores[leaderboardId];
-    if (const std::int64_t* best = board.Find(_signIn.PlayerId()); !best || *best < score) board[_signIn.PlayerId()] = score;
+    if (const std::int64_t* best = board.Find(_signIn.PlayerId()); !best || *best < score)
+        board[_signIn.PlayerId()] = score;
     boards.Names[_signIn.PlayerId()] = _signIn.PlayerName();
     platform::WriteFileSafely(Boards::Path(), ToJson(boards));
     co_return true;
@@ -41,9 +44,11 @@ Task<std::vector<LeaderboardScore>> LocalLeaderboard::LoadScores(std::string lea
     co_await StandIn::Answer("leaderboard");
     Boards boards = Boards::Read();
     std::vector<LeaderboardScore> scores;
-    for (const auto& [userId, value] : boards.Scores[leaderboardId]) scores.push_back({0, userId, value});
+    for (const auto& [userId, value] : boards.Scores[leaderboardId])
+        scores.push_back({0, userId, value});
     std::ranges::sort(scores, std::greater(), &LeaderboardScore::Value);
-    for (int rank = 0; LeaderboardScore & score : scores) score.Rank = ++rank;
+    for (int rank = 0; LeaderboardScore & score : scores)
+        score.Rank = ++rank;
     co_return scores;
 }
 

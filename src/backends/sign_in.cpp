@@ -8,7 +8,9 @@
 
 namespace dravelund {
 
-Routine LocalSignIn::InitializeOnlineServices() { return StandIn::Answer("online"); }
+Routine LocalSignIn::InitializeOnlineServices() {
+    return StandIn::Answer("online");
+}
 
 Task<PlatformSignIn> LocalSignIn::AuthenticateWithPlatform() {
     if (!co_await StandIn::Succeeds("platformSignIn")) co_return {};
@@ -20,7 +22,9 @@ Routine LocalSignIn::SignInWithToken(std::string idToken) {
     co_await OpenSession("Local player");
 }
 
-Routine LocalSignIn::SignInAnonymously() { return OpenSession("Anonymous"); }
+Routine LocalSignIn::SignInAnonymously() {
+    return OpenSession("Anonymous");
+}
 
 Routine LocalSignIn::OpenSession(std::string name) {
     co_await StandIn::Answer("signIn");

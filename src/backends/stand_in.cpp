@@ -8,7 +8,8 @@ namespace {
 
 struct Modes {
     Modes() {
-        for (const char* service : {"online", "platformSignIn", "signIn", "cloud", "leaderboard"}) ByService[service];
+        for (const char* service : {"online", "platformSignIn", "signIn", "cloud", "leaderboard"})
+            ByService[service];
     }
 
     OrderedMap<std::string, StandInMode> ByService;

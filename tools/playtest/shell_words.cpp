@@ -2,10 +2,10 @@
 #include "app/storage/records/storage_data.h"
 #include "backends/stand_in.h"
 #include "engine/base/strings.h"
+#include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
-#include "engine/content/content.h"
 #include "platform/files.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
@@ -32,7 +32,8 @@ void WriteSave(Script& script, const Node& members) {
     if (script.Game.IsRunning()) members.Fail("quit before changing the save");
     const std::string json = RecordOf(members);
     std::string bytes;
-    for (std::size_t i = 0; i < SaveHeaderSize; ++i) bytes += static_cast<char>(json.size() >> 8 * i);
+    for (std::size_t i = 0; i < SaveHeaderSize; ++i)
+        bytes += static_cast<char>(json.size() >> 8 * i);
     platform::WriteFileSafely(SavePath(script.Game), bytes + json);
 }
 
@@ -44,7 +45,8 @@ void WriteCloud(Script& script, const Node& members) {
 
 void SetServices(Script& script, const Node& modes) {
     const auto apply = [modes] {
-        for (const Node& mode : modes.AsMap()) StandIn::SetMode(mode.Key, As<StandInMode>(mode));
+        for (const Node& mode : modes.AsMap())
+            StandIn::SetMode(mode.Key, As<StandInMode>(mode));
     };
     script.Game.Launching.Subscribe(&script.Game.Subscriptions, apply);
     if (script.Game.IsRunning()) apply();
@@ -57,7 +59,8 @@ void StartRun(Script& script, const Node& step) {
     auto& startup = game.Resolve<IGameStartupService>();
     startup.SetHero(hero);
     startup.SetHeroSkin(*game.Resolve<IHeroSkinsService>().GetSelectedSkin(hero));
-    if (const Node* scenario = step.Find("scenario")) startup.SetRunScenario(Content::Load<RunScenario>(scenario->AsText()));
+    if (const Node* scenario = step.Find("scenario"))
+        startup.SetRunScenario(Content::Load<RunScenario>(scenario->AsText()));
 
     const SceneLoadingData& scene = *game.Resolve<ScenesRegistry>().GameScene;
     const Lifetime before = Scenes::Active().Root().GetLifetime();
@@ -83,7 +86,8 @@ Objection IsSaved(Session& game, const Node& wanted) {
     for (const Node& member : wanted.AsMap()) {
         const Node* saved = Follow(record, member.Key);
         if (!saved) return Format("the save has no {0}", member.Key);
-        if (saved->Text != member.AsText()) return Format("{0} is saved as {1}, not {2}", member.Key, WriteJson(*saved), member.Text);
+        if (saved->Text != member.AsText())
+            return Format("{0} is saved as {1}, not {2}", member.Key, WriteJson(*saved), member.Text);
     }
     return std::nullopt;
 }

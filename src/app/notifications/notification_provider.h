@@ -12,7 +12,8 @@ class INotificationProvider {
 public:
     virtual ~INotificationProvider() = default;
 
-    virtual void ScheduleNotification(int notificationId, const std::string& title, const std::string& text, DateTime time) = 0;
+    virtual void ScheduleNotification(int notificationId, const std::string& title, const std::string& text,
+                                      DateTime time) = 0;
     virtual void CancelNotification(int notificationId) = 0;
     virtual bool DidUserOpenedNotification() const = 0;
 };
@@ -22,7 +23,8 @@ class AndroidNotificationsProvider : public INotificationProvider {
 public:
     explicit AndroidNotificationsProvider(IReminderBackend& backend);
 
-    void ScheduleNotification(int notificationId, const std::string& title, const std::string& text, DateTime time) override;
+    void ScheduleNotification(int notificationId, const std::string& title, const std::string& text,
+                              DateTime time) override;
     void CancelNotification(int notificationId) override;
     bool DidUserOpenedNotification() const override;
 

@@ -19,7 +19,8 @@ constexpr int LastNarrativeDay = 30;
 constexpr double SoonestStockpileSeconds = 600;
 
 double SecondsUntilFull(const RewardStockpileData& stockpile, const RewardStockpileConfiguration& configuration) {
-    const std::int64_t room = std::int64_t{configuration.GetCapacityValue(stockpile.StockpileCapacityLevel)} - stockpile.Stockpiled;
+    const std::int64_t room =
+        std::int64_t{configuration.GetCapacityValue(stockpile.StockpileCapacityLevel)} - stockpile.Stockpiled;
     const int gain = configuration.GetGainValue(stockpile.StockpileGainLevel);
     return gain == 0 ? 0 : static_cast<double>(room / gain) * configuration.GetGainIntervalInSeconds();
 }
@@ -42,13 +43,21 @@ void NotificationsConfiguration::Describe(Fields& fields) {
     fields("narrative", NarrativeNotificationsConfiguration);
 }
 
-NotificationsService::NotificationsService(const NotificationsConfiguration& configuration, IStorageService& storage, const ThoughtsNarrativeProvider& thoughts, const HeroesRegistry& heroes, IReminderBackend& backend)
-    : _configuration(configuration), _storageService(storage), _thoughtsNarrativeProvider(thoughts), _heroesRegistry(heroes), _backend(backend) {
+NotificationsService::NotificationsService(const NotificationsConfiguration& configuration, IStorageService& storage,
+                                           const ThoughtsNarrativeProvider& thoughts, const HeroesRegistry& heroes,
+                                           IReminderBackend& backend)
+    : _configuration(configuration),
+      _storageService(storage),
+      _thoughtsNarrativeProvider(thoughts),
+      _heroesRegistry(heroes),
+      _backend(backend) {
     if (Instance()) throw Error("Instance already exists");
     PerApplication<Ref<NotificationsService>>() = this;
 }
 
-Ref<NotificationsService> NotificationsService::Instance() { return PerApplication<Ref<NotificationsService>>(); }
+Ref<NotificationsService> NotificationsService::Instance() {
+    return PerApplication<Ref<NotificationsService>>();
+}
 
 void NotificationsService::Initialize() {
     _provider = std::make_unique<AndroidNotificationsProvider>(_backend);
@@ -59,23 +68,29 @@ void NotificationsService::Initialize() {
 void NotificationsService::RescheduleStockpileNotifications() {
     if (!_provider) return;
     const auto& series = _configuration.StockpileNotificationConfiguration;
-    const double seconds = SecondsUntilFull(_storageService.User().Data().RewardStockpileData, *series.RewardStockpileConfiguration);
+    const double seconds =
+        SecondsUntilFull(_storageService.User().Data().RewardStockpileData, *series.RewardStockpileConfiguration);
     const DateTime full = DateTime::Now() + TimeSpan::FromSeconds(std::max(seconds, SoonestStockpileSeconds));
     for (const int day : StockpileDays)
-        Plan(FirstStockpileId + day, series.NotificationTitleKey.GetString(), series.NotificationBodyKey.GetString(), full + TimeSpan::FromHours(24 * day + Random::Range(0, 3)));
+        Plan(FirstStockpileId + day, series.NotificationTitleKey.GetString(), series.NotificationBodyKey.GetString(),
+             full + TimeSpan::FromHours(24 * day + Random::Range(0, 3)));
 }
 
 void NotificationsService::ScheduleThoughts() {
     const auto& series = _configuration.NarrativeNotificationsConfiguration;
     std::vector<AssetRef<HeroData>> heroes = _heroesRegistry.Heroes;
-    std::erase_if(heroes, [&](AssetRef<HeroData> hero) { return !_storageService.HeroesProvider().IsUnlocked(hero->CharacterId); });
+    std::erase_if(heroes, [&](AssetRef<HeroData> hero) {
+        return !_storageService.HeroesProvider().IsUnlocked(hero->CharacterId);
+    });
     if (heroes.empty()) heroes = {series.Hero};
     // This launch has not been counted yet.
     const bool isSecondLaunch = _storageService.User().Data().SessionsCount == 1;
 
     for (int day = 0; day <= LastNarrativeDay; ++day) {
         const DateTime time = DateTime::Now() + TimeSpan::FromHours(24 * day + Random::Range(1, 10));
-        const auto [hero, text] = isSecondLaunch && day < std::ssize(series.FirstNotifications) ? std::pair(series.Hero, series.FirstNotifications[day]) : _thoughtsNarrativeProvider.GetRandomThought(heroes);
+        const auto [hero, text] = isSecondLaunch && day < std::ssize(series.FirstNotifications)
+                                      ? std::pair(series.Hero, series.FirstNotifications[day])
+                                      : _thoughtsNarrativeProvider.GetRandomThought(heroes);
         Plan(FirstNarrativeId + day, hero->NameKey.GetString(), text.GetString(), time);
     }
 }

@@ -36,7 +36,9 @@ struct NotificationsConfiguration {
 class NotificationsService : public Owner {
 public:
     // There is one for the whole application: a second throws.
-    NotificationsService(const NotificationsConfiguration& configuration, IStorageService& storage, const ThoughtsNarrativeProvider& thoughts, const HeroesRegistry& heroes, IReminderBackend& backend);
+    NotificationsService(const NotificationsConfiguration& configuration, IStorageService& storage,
+                         const ThoughtsNarrativeProvider& thoughts, const HeroesRegistry& heroes,
+                         IReminderBackend& backend);
     // False until one has been made.
     static Ref<NotificationsService> Instance();
 

@@ -6,7 +6,24 @@ namespace dravelund {
 namespace {
 
 std::string StatusName(int code) {
-    static const OrderedMap<int, std::string> names{{200, "OK"}, {201, "Created"}, {202, "Accepted"}, {204, "NoContent"}, {304, "NotModified"}, {400, "BadRequest"}, {401, "Unauthorized"}, {403, "Forbidden"}, {404, "NotFound"}, {405, "MethodNotAllowed"}, {408, "RequestTimeout"}, {409, "Conflict"}, {429, "TooManyRequests"}, {500, "InternalServerError"}, {501, "NotImplemented"}, {502, "BadGateway"}, {503, "ServiceUnavailable"}, {504, "GatewayTimeout"}};
+    static const OrderedMap<int, std::string> names{{200, "OK"},
+                                                    {201, "Created"},
+                                                    {202, "Accepted"},
+                                                    {204, "NoContent"},
+                                                    {304, "NotModified"},
+                                                    {400, "BadRequest"},
+                                                    {401, "Unauthorized"},
+                                                    {403, "Forbidden"},
+                                                    {404, "NotFound"},
+                                                    {405, "MethodNotAllowed"},
+                                                    {408, "RequestTimeout"},
+                                                    {409, "Conflict"},
+                                                    {429, "TooManyRequests"},
+                                                    {500, "InternalServerError"},
+                                                    {501, "NotImplemented"},
+                                                    {502, "BadGateway"},
+                                                    {503, "ServiceUnavailable"},
+                                                    {504, "GatewayTimeout"}};
     const std::string* name = names.Find(code);
     return name ? *name : ToText(code);
 }
@@ -17,7 +34,8 @@ Task<Response> Send(HttpRequest request) {
         HttpResponse answer = co_await WebRequest::Send(request);
         co_return {answer.StatusCode, std::move(answer.Headers), std::move(answer.Body)};
     } catch (const std::exception& error) {
-        Log::Info(request.Body ? "[POST] {0} failed. Exception: {1}" : "[GET] {0} failed. Exception: {1}", request.Url, error.what());
+        Log::Info(request.Body ? "[POST] {0} failed. Exception: {1}" : "[GET] {0} failed. Exception: {1}", request.Url,
+                  error.what());
         throw;
     }
 }
@@ -29,14 +47,16 @@ void Response::ThrowIfNotOk(bool verbose) const {
 }
 
 ResponseException::ResponseException(const Response& response, bool verbose)
-    : Error(verbose ? "Response status code: {0}.\n Body: {1}" : "Response status code: {0}.", StatusName(response.StatusCode), response.Body) {}
+    : Error(verbose ? "Response status code: {0}.\n Body: {1}" : "Response status code: {0}.",
+            StatusName(response.StatusCode), response.Body) {}
 
 ApiClient::ApiClient(std::string scheme, std::string host, int port, std::string apiPrefix)
     : _scheme(std::move(scheme)), _host(std::move(host)), _port(port), _apiPrefix(std::move(apiPrefix)) {}
 
 std::string ApiClient::GetUri(const std::vector<std::string>& segments) const {
     std::string uri = Format("{0}://{1}:{2}/{3}", _scheme, _host, _port, _apiPrefix);
-    for (const std::string& segment : segments) uri += "/" + segment.substr(segment.starts_with('/'));
+    for (const std::string& segment : segments)
+        uri += "/" + segment.substr(segment.starts_with('/'));
     return uri;
 }
 

@@ -68,7 +68,8 @@ private:
             return {response, FromJson<T>(response.Body)};
         } catch (const Error& error) {
             if (!verbose) throw Error(response.Body);
-            throw Error("{0}Could not convert [{1}] to [{2}] \n {3}", request, response.Body, TypeName<T>(), error.what());
+            throw Error("{0}Could not convert [{1}] to [{2}] \n {3}", request, response.Body, TypeName<T>(),
+                        error.what());
         }
     }
 };

@@ -12,8 +12,12 @@ Routine AuthenticationService::SignIn() {
     _isConnected = co_await SignInAnonymouslyAsync();
 }
 
-std::string AuthenticationService::GetPlayerId() const { return _backend.PlayerId(); }
-std::string AuthenticationService::GetPlayerName() const { return _backend.PlayerName(); }
+std::string AuthenticationService::GetPlayerId() const {
+    return _backend.PlayerId();
+}
+std::string AuthenticationService::GetPlayerName() const {
+    return _backend.PlayerName();
+}
 
 Task<bool> AuthenticationService::GooglePlayAuth() {
     try {

@@ -11,9 +11,15 @@ namespace dravelund {
 
 constexpr const char* GAME_DATA = "GAME_DATA";
 
-bool CloudStorage::IsConnected() const { return _authentication.IsConnected(); }
-int CloudStorage::GetSaveId() const { return _cloudData ? _cloudData->SaveId : 0; }
-DateTime CloudStorage::GetSaveDate() const { return _cloudData ? _cloudData->SaveTime : DateTime(); }
+bool CloudStorage::IsConnected() const {
+    return _authentication.IsConnected();
+}
+int CloudStorage::GetSaveId() const {
+    return _cloudData ? _cloudData->SaveId : 0;
+}
+DateTime CloudStorage::GetSaveDate() const {
+    return _cloudData ? _cloudData->SaveTime : DateTime();
+}
 
 Task<bool> CloudStorage::DownloadData() {
     if (!IsConnected()) {

@@ -17,7 +17,8 @@ std::string HeatLeaderboardObf::To(int score) {
     int count = 0;
     for (const unsigned char digit : std::to_string(score)) {
         bits = bits << 8 | (digit ^ Scramble);
-        for (count += 8; count >= 6; count -= 6) text += Alphabet[bits >> (count - 6) & 63];
+        for (count += 8; count >= 6; count -= 6)
+            text += Alphabet[bits >> (count - 6) & 63];
     }
     if (count > 0) text += Alphabet[bits << (6 - count) & 63];
     return text.append((4 - text.size() % 4) % 4, '=');

@@ -12,7 +12,8 @@ namespace {
 
 class LeaderboardController : public ILeaderboardController {
 public:
-    LeaderboardController(std::string heatLeaderboardId, ILeaderboardBackend& backend) : _heatLeaderboardId(std::move(heatLeaderboardId)), _backend(backend) {}
+    LeaderboardController(std::string heatLeaderboardId, ILeaderboardBackend& backend)
+        : _heatLeaderboardId(std::move(heatLeaderboardId)), _backend(backend) {}
 
     void OpenBuiltInUI() override { _backend.ShowLeaderboardUI(); }
 
@@ -37,7 +38,8 @@ public:
             scores.resize(Clamp<std::ptrdiff_t>(count, 0, std::ssize(scores)));
             Log::Info("S: {0}", scores.size());
             std::vector<std::string> ids;
-            for (const LeaderboardScore& score : scores) ids.push_back(score.UserId);
+            for (const LeaderboardScore& score : scores)
+                ids.push_back(score.UserId);
             Log::Info("U: {0}", ids.size());
             const std::vector<UserProfile> profiles = co_await _backend.LoadUsers(ids);
             Log::Info("P: {0}", profiles.size());
@@ -52,18 +54,22 @@ public:
 private:
     static void LogLoaded(const std::vector<LeaderboardScore>& scores, const std::vector<UserProfile>& profiles) {
         std::string scoreLines = "Scores: ", profileLines = "Profiles: ";
-        for (const LeaderboardScore& score : scores) scoreLines += Format("\n{0}: {1} {2}", score.Rank, score.UserId, score.Value);
-        for (const UserProfile& profile : profiles) profileLines += Format("\n{0} {1}", profile.Id, profile.UserName);
+        for (const LeaderboardScore& score : scores)
+            scoreLines += Format("\n{0}: {1} {2}", score.Rank, score.UserId, score.Value);
+        for (const UserProfile& profile : profiles)
+            profileLines += Format("\n{0} {1}", profile.Id, profile.UserName);
         Log::Info(scoreLines);
         Log::Info(profileLines);
     }
 
-    static std::vector<LeaderboardUser> UsersOf(const std::vector<LeaderboardScore>& scores, const std::vector<UserProfile>& profiles) {
+    static std::vector<LeaderboardUser> UsersOf(const std::vector<LeaderboardScore>& scores,
+                                                const std::vector<UserProfile>& profiles) {
         std::vector<LeaderboardUser> users;
         std::string lines = "Result: ";
         for (const LeaderboardScore& score : scores) {
             const auto profile = std::ranges::find(profiles, score.UserId, &UserProfile::Id);
-            const LeaderboardUser& user = users.emplace_back(score.Rank, profile == profiles.end() ? "" : profile->UserName, static_cast<int>(score.Value));
+            const LeaderboardUser& user = users.emplace_back(
+                score.Rank, profile == profiles.end() ? "" : profile->UserName, static_cast<int>(score.Value));
             lines += Format("\np{0}: n{1} s{2}", user.Placement, user.Name, user.Score);
         }
         Log::Info(lines);
@@ -82,14 +88,19 @@ void LeaderboardService::LeaderboardConfiguration::Describe(Fields& fields) {
     fields("enableLeaderboard", EnableLeaderboard);
 }
 
-LeaderboardService::LeaderboardService(const LeaderboardConfiguration& configuration, const AuthenticationService& authentication, ILeaderboardBackend& backend)
+LeaderboardService::LeaderboardService(const LeaderboardConfiguration& configuration,
+                                       const AuthenticationService& authentication, ILeaderboardBackend& backend)
     : _isReady(authentication.IsConnected()) {
     PerApplication<Ref<LeaderboardService>>() = this;
-    if (_isReady) _controller = std::make_unique<dravelund::LeaderboardController>(configuration.GoogleHeatLeaderboardID, backend);
+    if (_isReady)
+        _controller =
+            std::make_unique<dravelund::LeaderboardController>(configuration.GoogleHeatLeaderboardID, backend);
     Log::Info("Leaderboard ready: {0}", _isReady);
 }
 
-LeaderboardService& LeaderboardService::Instance() { return *PerApplication<Ref<LeaderboardService>>(); }
+LeaderboardService& LeaderboardService::Instance() {
+    return *PerApplication<Ref<LeaderboardService>>();
+}
 
 ILeaderboardController& LeaderboardService::LeaderboardController() const {
     if (!_controller) throw Error("There is no leaderboard for a player who is not signed in");

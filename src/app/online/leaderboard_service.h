@@ -42,7 +42,8 @@ public:
         bool EnableLeaderboard = true;
     };
 
-    LeaderboardService(const LeaderboardConfiguration& configuration, const AuthenticationService& authentication, ILeaderboardBackend& backend);
+    LeaderboardService(const LeaderboardConfiguration& configuration, const AuthenticationService& authentication,
+                       ILeaderboardBackend& backend);
     // The youngest.
     static LeaderboardService& Instance();
 

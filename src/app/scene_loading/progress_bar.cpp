@@ -16,7 +16,8 @@ void ProgressBar::Progress(float value) {
 
 void ProgressBar::SmoothProgress(float target) {
     _smoothing.Stop();
-    _smoothing = StartRoutine(OrsikTweenExtensions::DoFloat(CurrentValue(), target, target - CurrentValue(), [this](float fill) { _fillImage->SetFillAmount(fill); }));
+    _smoothing = StartRoutine(OrsikTweenExtensions::DoFloat(CurrentValue(), target, target - CurrentValue(),
+                                                            [this](float fill) { _fillImage->SetFillAmount(fill); }));
 }
 
 } // namespace dravelund

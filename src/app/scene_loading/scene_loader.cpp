@@ -14,13 +14,22 @@ void SceneLoader::Describe(Fields& fields) {
     fields("sceneLoaderView", _sceneLoaderView).Required();
 }
 
-void SceneLoader::LoadSceneAsync(const SceneLoadingData& scene, LoadSceneMode mode) { BeginLoad(Load(scene.SceneName(), mode)); }
-void SceneLoader::LoadSceneAsync(const AddressableSceneLoadingData& scene, LoadSceneMode mode) { BeginLoad(LoadAddressable(scene.SceneAssetReference.Address(), mode)); }
-void SceneLoader::UnloadSceneAsync(const SceneLoadingData& scene) { StartRoutine(BehindView(Change::Unload, Unload(scene.SceneName()))); }
-void SceneLoader::UnloadSceneAsync(const AddressableSceneLoadingData& scene) { StartRoutine(BehindView(Change::Unload, UnloadAddressable(scene.SceneAssetReference.Address()))); }
+void SceneLoader::LoadSceneAsync(const SceneLoadingData& scene, LoadSceneMode mode) {
+    BeginLoad(Load(scene.SceneName(), mode));
+}
+void SceneLoader::LoadSceneAsync(const AddressableSceneLoadingData& scene, LoadSceneMode mode) {
+    BeginLoad(LoadAddressable(scene.SceneAssetReference.Address(), mode));
+}
+void SceneLoader::UnloadSceneAsync(const SceneLoadingData& scene) {
+    StartRoutine(BehindView(Change::Unload, Unload(scene.SceneName())));
+}
+void SceneLoader::UnloadSceneAsync(const AddressableSceneLoadingData& scene) {
+    StartRoutine(BehindView(Change::Unload, UnloadAddressable(scene.SceneAssetReference.Address())));
+}
 
 void SceneLoader::BeginLoad(Routine load) {
-    if (std::exchange(_loadingScene, true)) return Log::Error("Cannot start loading scene, until previous loading operation hasn't finished.");
+    if (std::exchange(_loadingScene, true))
+        return Log::Error("Cannot start loading scene, until previous loading operation hasn't finished.");
     if (AudioManager::Exists()) AudioManager::GetInstance().FadeInAllSounds(SoundFadeSeconds);
     StartRoutine(BehindView(Change::Load, std::move(load)));
 }
@@ -37,7 +46,8 @@ Routine SceneLoader::BehindView(Change change, Routine work) {
     Log::Warning(isLoad ? "Started loading scene" : "Start unload scene");
     co_await GuardedRoutine(std::move(work));
     if (isLoad) _loadingScene = false;
-    Log::Warning(isLoad ? "Loaded scene in {0} seconds." : "Unloaded scene in {0} seconds.", static_cast<float>(Time::Realtime() - start));
+    Log::Warning(isLoad ? "Loaded scene in {0} seconds." : "Unloaded scene in {0} seconds.",
+                 static_cast<float>(Time::Realtime() - start));
 
     // Changes can overlap, and the last to end takes the view away.
     if (--_changesUnderWay > 0) co_return;
@@ -49,8 +59,12 @@ Routine SceneLoader::BehindView(Change change, Routine work) {
     if (_changesUnderWay == 0) view.DisableCanvas();
 }
 
-Routine SceneLoader::Load(std::string address, LoadSceneMode mode) { co_await Follow(Scenes::LoadAsync(address, mode)); }
-Routine SceneLoader::Unload(std::string address) { co_await Follow(Scenes::UnloadAsync(address)); }
+Routine SceneLoader::Load(std::string address, LoadSceneMode mode) {
+    co_await Follow(Scenes::LoadAsync(address, mode));
+}
+Routine SceneLoader::Unload(std::string address) {
+    co_await Follow(Scenes::UnloadAsync(address));
+}
 
 Routine SceneLoader::LoadAddressable(std::string address, LoadSceneMode mode) {
     if (_addressableScenes.contains(address)) throw Error("Did not unload scene: {0}", address);

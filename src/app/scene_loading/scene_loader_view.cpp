@@ -45,7 +45,8 @@ Routine SceneLoaderView::Cover() {
 
 Routine SceneLoaderView::Uncover() {
     if (_showArt)
-        co_await OrsikTweenExtensions::DoFloat(_canvasGroup->Alpha(), 0, TransitionSeconds, [this](float alpha) { _canvasGroup->SetAlpha(alpha); });
+        co_await OrsikTweenExtensions::DoFloat(_canvasGroup->Alpha(), 0, TransitionSeconds,
+                                               [this](float alpha) { _canvasGroup->SetAlpha(alpha); });
     else
         co_await FadeBlack();
     _root->SetActive(false);
@@ -58,7 +59,9 @@ Routine SceneLoaderView::FadeBlack() {
 void SceneLoaderView::SlideProgressBar(float from, float to) {
     _sliding.Stop();
     _sliding = StartRoutine(OrsikTweenExtensions::DoFloat(from, to, TransitionSeconds, [this](float progress) {
-        _progressBar->GetTransform().SetPosition(Lerp(_progressBarHiddenPosition->Position(), _progressBarVisiblePosition->Position(), EasingFunctions::DefaultEasing(progress)));
+        _progressBar->GetTransform().SetPosition(Lerp(_progressBarHiddenPosition->Position(),
+                                                      _progressBarVisiblePosition->Position(),
+                                                      EasingFunctions::DefaultEasing(progress)));
     }));
 }
 

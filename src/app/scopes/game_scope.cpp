@@ -33,8 +33,17 @@ struct DevGameStartupData {
 // Makes the worlds, the clock and the screens of one stage, and ends them with the scene.
 class GameEntryPoint : public Owner {
 public:
-    GameEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup, const IHeroSkinsService& skins, CoreStartup& core, ScenarioWorldStartup& scenario, GameWorldStartup& game, GuiWorldStartup& gui, const DevGameStartupData& devStartup)
-        : _initialization(initialization), _startup(startup), _skins(skins), _devStartup(devStartup), _core{core}, _scenario{scenario}, _game{game}, _gui{gui} {}
+    GameEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup,
+                   const IHeroSkinsService& skins, CoreStartup& core, ScenarioWorldStartup& scenario,
+                   GameWorldStartup& game, GuiWorldStartup& gui, const DevGameStartupData& devStartup)
+        : _initialization(initialization),
+          _startup(startup),
+          _skins(skins),
+          _devStartup(devStartup),
+          _core{core},
+          _scenario{scenario},
+          _game{game},
+          _gui{gui} {}
 
     void Initialize() { StartRoutine(Run()); }
 
@@ -62,7 +71,8 @@ private:
         CreateWorlds();
         _clock.emplace();
         // TODO: build the run's screens, and start the camera.
-        for (DrivenWorld* driven : InStartOrder()) driven->Startup.Initialize(*driven->World);
+        for (DrivenWorld* driven : InStartOrder())
+            driven->Startup.Initialize(*driven->World);
     }
 
     void ApplyDevStartup() {

@@ -1,9 +1,9 @@
 #include "app/scopes/launch.h"
 
-#include "engine/base/error.h"
-#include "engine/base/strings.h"
 #include "app/startup/app_initialization_service.h"
 #include "engine/application.h"
+#include "engine/base/error.h"
+#include "engine/base/strings.h"
 #include "engine/container/container.h"
 #include "engine/scene/scenes.h"
 

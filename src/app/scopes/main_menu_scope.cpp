@@ -13,7 +13,8 @@ namespace {
 
 class MainMenuEntryPoint : public Owner {
 public:
-    MainMenuEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup) : _initialization(initialization), _startup(startup) {}
+    MainMenuEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup)
+        : _initialization(initialization), _startup(startup) {}
 
     void Initialize() { StartRoutine(Run()); }
 
@@ -22,7 +23,8 @@ private:
         co_await _initialization.Initialize();
         _startup.RevertTryMode();
         // An endless run costs energy, so the play button must not start another.
-        if (const auto scenario = _startup.RunScenario(); scenario && scenario->GameMode == GameModeEnum::InfinityGame) _startup.SetHero(*_startup.Hero());
+        if (const auto scenario = _startup.RunScenario(); scenario && scenario->GameMode == GameModeEnum::InfinityGame)
+            _startup.SetHero(*_startup.Hero());
         // TODO: start the stockpile, the menu's screens, the roulette and the reward service.
         // TODO: present whatever waits for the player.
     }
@@ -33,7 +35,9 @@ private:
 
 class MainMenuScope : public Scope {
 public:
-    void Describe(Fields& fields) override { fields("rewardStockpileConfiguration", _rewardStockpileConfiguration).Required(); }
+    void Describe(Fields& fields) override {
+        fields("rewardStockpileConfiguration", _rewardStockpileConfiguration).Required();
+    }
 
 private:
     void Configure(ContainerBuilder& builder) override {

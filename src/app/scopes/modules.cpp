@@ -1,9 +1,9 @@
 #include "app/scopes/modules.h"
 
-#include "app/scene_loading/types.h"
-#include "app/scopes/scopes.h"
 #include "app/gallery/gallery.h"
 #include "app/localisation/localisation_types.h"
+#include "app/scene_loading/types.h"
+#include "app/scopes/scopes.h"
 #include "app/storage/storage_module.h"
 #include "app/widgets/types.h"
 #include "core/ecs/types.h"

@@ -16,8 +16,15 @@ namespace {
 // Runs the start-up behind the splash, then goes on to the tutorial or the main menu.
 class PreloaderEntryPoint : public Owner {
 public:
-    PreloaderEntryPoint(IAppInitializationService& initialization, IStorageService& storage, IGameStartupService& startup, const ScenesRegistry& scenes, const ScenariosRegistry& scenarios, PreloaderUiController& screen)
-        : _initialization(initialization), _storage(storage), _startup(startup), _scenes(scenes), _scenarios(scenarios), _screen(screen) {}
+    PreloaderEntryPoint(IAppInitializationService& initialization, IStorageService& storage,
+                        IGameStartupService& startup, const ScenesRegistry& scenes, const ScenariosRegistry& scenarios,
+                        PreloaderUiController& screen)
+        : _initialization(initialization),
+          _storage(storage),
+          _startup(startup),
+          _scenes(scenes),
+          _scenarios(scenarios),
+          _screen(screen) {}
 
     void Initialize() { StartRoutine(Run()); }
 

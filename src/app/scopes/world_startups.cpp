@@ -50,11 +50,16 @@ void CoreStartup::Initialize(EcsWorld& world) {
     StartRoutine(TrackFrameRate());
 }
 
-void CoreStartup::AddModules(SystemList& systems) { AddModule(systems, TimeModuleInjector()); }
-void CoreStartup::AddEvents(SystemList& systems) { AddModuleEvents(systems, TimeModuleInjector()); }
+void CoreStartup::AddModules(SystemList& systems) {
+    AddModule(systems, TimeModuleInjector());
+}
+void CoreStartup::AddEvents(SystemList& systems) {
+    AddModuleEvents(systems, TimeModuleInjector());
+}
 
 Routine CoreStartup::TrackFrameRate() {
-    for (;; co_await NextFrame()) _fpsTracker.Tick();
+    for (;; co_await NextFrame())
+        _fpsTracker.Tick();
 }
 
 void ScenarioWorldStartup::Describe(Fields& fields) {
@@ -71,7 +76,9 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     systems.OneFrame<StartScenarioEvent>();
 }
 
-void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) { Globals<StartScenarioEvent>::Publish(world); }
+void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) {
+    Globals<StartScenarioEvent>::Publish(world);
+}
 
 void GameWorldStartup::Describe(Fields& fields) {
     fields("worldData", _worldData).Required();
@@ -137,7 +144,10 @@ void GuiWorldStartup::AddModules(SystemList&) {
 
 void GuiWorldStartup::AddEvents(SystemList& systems) {
     // TODO: the events of that module, which include these.
-    systems.OneFrame<StartGuiEvent>().OneFrame<UpdateHeroInventoryGuiEvent>().OneFrame<UpdateHeroStatsGuiEvent>().OneFrame<UpdateExperienceGuiPanelEvent>();
+    systems.OneFrame<StartGuiEvent>()
+        .OneFrame<UpdateHeroInventoryGuiEvent>()
+        .OneFrame<UpdateHeroStatsGuiEvent>()
+        .OneFrame<UpdateExperienceGuiPanelEvent>();
 }
 
 } // namespace dravelund

@@ -71,7 +71,8 @@ Routine AppInitializationService::ConfigureAuthentication() {
 
 Routine AppInitializationService::ConfigureStorage() {
     auto& cloud = _services.Resolve<ICloudStorage>();
-    if (co_await cloud.DownloadData() && _services.Resolve<IStorageService>().GetSaveId() < cloud.GetSaveId()) cloud.OverrideLocalSave();
+    if (co_await cloud.DownloadData() && _services.Resolve<IStorageService>().GetSaveId() < cloud.GetSaveId())
+        cloud.OverrideLocalSave();
 }
 
 void AppInitializationService::ConfigureApplicationSettings() {
@@ -100,7 +101,8 @@ void AppInitializationService::ConfigureGameStartupData() {
     GameStartupDataHandler::Instance().Init(pool);
 
     const std::string& selectedId = _services.Resolve<IStorageService>().HeroesProvider().SelectedHeroId();
-    const auto selected = std::ranges::find_if(pool.Characters, [&](auto hero) { return hero->CharacterId == selectedId; });
+    const auto selected =
+        std::ranges::find_if(pool.Characters, [&](auto hero) { return hero->CharacterId == selectedId; });
     HeroData& hero = *(selected != pool.Characters.end() ? *selected : pool.Characters.at(0));
     auto& startup = _services.Resolve<IGameStartupService>();
     startup.SetHero(hero);

@@ -24,9 +24,11 @@ Routine StudioPublisherLogoSplashController::Play() {
     co_await TweenExtensions::Color(_overlayImage, Color::Black, Color::Clear, _startDimOutDuration);
     co_await WaitForSeconds(_duration);
     co_await TweenExtensions::Color(_overlayImage, Color::Clear, Color::Black, _startDimOutDuration);
-    for (const Ref<GameObject>& logo : _logos) logo->SetActive(false);
+    for (const Ref<GameObject>& logo : _logos)
+        logo->SetActive(false);
     co_await WaitForSeconds(BlackSeconds);
-    co_await TweenExtensions::ReverseProgress(_endDimOutDuration, [this](float alpha) { _canvasGroup->SetAlpha(alpha); });
+    co_await TweenExtensions::ReverseProgress(_endDimOutDuration,
+                                              [this](float alpha) { _canvasGroup->SetAlpha(alpha); });
 }
 
 void PreloaderUiController::Describe(Fields& fields) {
@@ -37,9 +39,10 @@ void PreloaderUiController::Describe(Fields& fields) {
 
 void PreloaderUiController::ProgressTo(float value, float duration, bool useEasing) {
     _filling.Stop();
-    _filling = StartRoutine(TweenExtensions::Progress(duration, [=, this, start = _progressBarFillImage->FillAmount()](float progress) {
-        SetFillAmount(Lerp(start, value, useEasing ? EasingFunctions::DefaultEasing(progress) : progress));
-    }));
+    _filling = StartRoutine(
+        TweenExtensions::Progress(duration, [=, this, start = _progressBarFillImage->FillAmount()](float progress) {
+            SetFillAmount(Lerp(start, value, useEasing ? EasingFunctions::DefaultEasing(progress) : progress));
+        }));
 }
 
 void PreloaderUiController::Start() {

@@ -47,13 +47,19 @@ int BookNarrative::GetRandomNarrativeIdx(const std::vector<int>& preferablyWitho
     return SampleOne(unseen.empty() ? all : unseen);
 }
 
-const LocalizationKey& BookNarrative::GetNarrativeByIdx(int idx) const { return Wrapped(Quotes, idx); }
+const LocalizationKey& BookNarrative::GetNarrativeByIdx(int idx) const {
+    return Wrapped(Quotes, idx);
+}
 
 void BookNarrativeProvider::Describe(Fields& fields) {
     fields("books", _books).NotEmpty();
 }
 
-int BookNarrativeProvider::GetRandomBookIdx() const { return Random::Range(0, sampling::CountNotEmpty(_books)); }
-const BookNarrative& BookNarrativeProvider::GetBookByIdx(int idx) const { return Wrapped(_books, idx); }
+int BookNarrativeProvider::GetRandomBookIdx() const {
+    return Random::Range(0, sampling::CountNotEmpty(_books));
+}
+const BookNarrative& BookNarrativeProvider::GetBookByIdx(int idx) const {
+    return Wrapped(_books, idx);
+}
 
 } // namespace dravelund

@@ -9,8 +9,13 @@
 
 namespace dravelund {
 
-BooksService::BooksService(const IThoughtGenerator& generator, IStorageService& storage, const BooksRegistry& registry, const IMindService& minds, const BookNarrativeProvider& narratives)
-    : _thoughtGenerator(generator), _storage(storage), _registry(registry), _mindService(minds), _bookNarrativeProvider(narratives) {
+BooksService::BooksService(const IThoughtGenerator& generator, IStorageService& storage, const BooksRegistry& registry,
+                           const IMindService& minds, const BookNarrativeProvider& narratives)
+    : _thoughtGenerator(generator),
+      _storage(storage),
+      _registry(registry),
+      _mindService(minds),
+      _bookNarrativeProvider(narratives) {
     RestoreBooks();
     storage.SaveReplacedEvent().Subscribe(this, &BooksService::RestoreBooks);
 }
@@ -25,14 +30,16 @@ void BooksService::AddBook(BookSo& bookSo) {
 
 std::vector<ThoughtPtr> BooksService::UseBook(Book book, HeroMind& mind) {
     if (!std::erase(_books, book)) Log::Error("Book {0} does not exists in the list", book.Data->Id);
-    std::erase_if(_storage.MindStorageProvider().GetMindData().Books, [&](const BookStorageData& record) { return record.BookInstanceId == book.InstanceId; });
+    std::erase_if(_storage.MindStorageProvider().GetMindData().Books,
+                  [&](const BookStorageData& record) { return record.BookInstanceId == book.InstanceId; });
     _storage.SaveAll();
     Log::Info("Book {0} was used", book.Data->Id);
 
     const int extra = _mindService.FindModifier<PolymathMindModifier>(mind.Hero) ? 1 : 0;
     std::vector<ThoughtPtr> thoughts;
     for (int left = GetRandom(book.Data->ThoughtsCount) + extra; left > 0; --left)
-        mind.Inventory.AddThought(thoughts.emplace_back(_thoughtGenerator.GenerateNewThought(GetRandom(book.Data->RandomThoughts), mind)));
+        mind.Inventory.AddThought(
+            thoughts.emplace_back(_thoughtGenerator.GenerateNewThought(GetRandom(book.Data->RandomThoughts), mind)));
     _storage.SaveAll();
     BookRemovedEvent.Raise(book);
     return thoughts;
@@ -51,7 +58,13 @@ void BooksService::RestoreBooks() {
 
 Book BooksService::MakeBook(const BookStorageData& record, BookSo& bookSo) const {
     const BookNarrative& narrative = _bookNarrativeProvider.GetBookByIdx(record.BookNarrativeIdx);
-    return {record.BookInstanceId, bookSo, narrative.Author, narrative.Title, narrative.GetNarrativeByIdx(record.BookNarrativeQuoteIdx), record.BookNarrativeIdx, record.BookNarrativeQuoteIdx};
+    return {record.BookInstanceId,
+            bookSo,
+            narrative.Author,
+            narrative.Title,
+            narrative.GetNarrativeByIdx(record.BookNarrativeQuoteIdx),
+            record.BookNarrativeIdx,
+            record.BookNarrativeQuoteIdx};
 }
 
 // No quote of a title comes twice before all have come once.

@@ -44,7 +44,8 @@ public:
 
 class BooksService : public IBooksService, public Owner {
 public:
-    BooksService(const IThoughtGenerator& generator, IStorageService& storage, const BooksRegistry& registry, const IMindService& minds, const BookNarrativeProvider& narratives);
+    BooksService(const IThoughtGenerator& generator, IStorageService& storage, const BooksRegistry& registry,
+                 const IMindService& minds, const BookNarrativeProvider& narratives);
 
     const std::vector<Book>& GetOwnedBooks() const override { return _books; }
     void AddBook(BookSo& bookSo) override;

@@ -21,15 +21,18 @@ void Ambition::SetCurrentStage(int idx) {
 
 float Ambition::GetExperienceRequirement(const AmbitionStage& stage) const {
     float requirement = FlatExperienceOffset;
-    for (int idx = 0, last = GetStageIdx(stage); idx <= last; ++idx) requirement += GetStage(idx).ExperienceRequirement;
+    for (int idx = 0, last = GetStageIdx(stage); idx <= last; ++idx)
+        requirement += GetStage(idx).ExperienceRequirement;
     return requirement;
 }
 
-HeroAmbitions::HeroAmbitions(HeroAmbitionsStorageData& progress, const std::vector<AssetRef<AmbitionSo>>& assets, const HeroData& hero)
+HeroAmbitions::HeroAmbitions(HeroAmbitionsStorageData& progress, const std::vector<AssetRef<AmbitionSo>>& assets,
+                             const HeroData& hero)
     : _storageData(progress), _hero(hero) {
     if (assets.empty()) throw Error("The hero {0} has no ambitions", hero.CharacterId);
     for (const AssetRef<AmbitionSo> asset : assets)
-        _ambitions.push_back({static_cast<int>(_ambitions.size()), asset, _ambitions.empty() ? 0 : GetMaxAmbitionRequirement()});
+        _ambitions.push_back(
+            {static_cast<int>(_ambitions.size()), asset, _ambitions.empty() ? 0 : GetMaxAmbitionRequirement()});
 
     Ambition& current = _ambitions[Clamp(progress.CurrentAmbitionIdx, 0, _ambitions.back().Idx)];
     for (Ambition& earlier : std::span(_ambitions).first(current.Idx)) {
@@ -40,7 +43,9 @@ HeroAmbitions::HeroAmbitions(HeroAmbitionsStorageData& progress, const std::vect
     SetCurrentAmbition(current, progress.CurrentAmbitionStatus);
 }
 
-float HeroAmbitions::Experience() const { return _storageData.Experience; }
+float HeroAmbitions::Experience() const {
+    return _storageData.Experience;
+}
 
 float HeroAmbitions::GetMaxAmbitionRequirement() const {
     const Ambition& last = _ambitions.back();
@@ -58,10 +63,13 @@ void HeroAmbitions::AddExperience(float value) {
     ExperienceChangedEvent.Raise();
 }
 
-void HeroAmbitions::SetMaxExperience() { AddExperience(GetMaxAmbitionRequirement()); }
+void HeroAmbitions::SetMaxExperience() {
+    AddExperience(GetMaxAmbitionRequirement());
+}
 
 bool HeroAmbitions::CanUpgradeAmbition(const Ambition& ambition) const {
-    return ambition.Status == AmbitionStatusEnum::Current && Experience() >= ambition.GetExperienceRequirement(ambition.GetCurrentStage());
+    return ambition.Status == AmbitionStatusEnum::Current &&
+           Experience() >= ambition.GetExperienceRequirement(ambition.GetCurrentStage());
 }
 
 bool HeroAmbitions::UpgradeAmbition(const Ambition* ambition) {
@@ -89,7 +97,8 @@ bool HeroAmbitions::UpgradeAmbition(const Ambition* ambition) {
 
 int HeroAmbitions::GetUnlockedAmbitionStagesCount() const {
     int count = 0;
-    for (const Ambition& ambition : _ambitions) count += ambition.CurrentStageIdx + (ambition.Status == AmbitionStatusEnum::Unlocked);
+    for (const Ambition& ambition : _ambitions)
+        count += ambition.CurrentStageIdx + (ambition.Status == AmbitionStatusEnum::Unlocked);
     return count;
 }
 

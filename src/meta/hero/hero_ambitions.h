@@ -31,7 +31,8 @@ struct Ambition {
 class HeroAmbitions {
 public:
     // Throws for a hero without ambitions.
-    HeroAmbitions(HeroAmbitionsStorageData& progress, const std::vector<AssetRef<AmbitionSo>>& assets, const HeroData& hero);
+    HeroAmbitions(HeroAmbitionsStorageData& progress, const std::vector<AssetRef<AmbitionSo>>& assets,
+                  const HeroData& hero);
 
     const std::vector<Ambition>& Ambitions() const { return _ambitions; }
     // Stays on the last one when all are unlocked.

@@ -10,10 +10,16 @@
 
 namespace dravelund {
 
-HeroMind::HeroMind(HeroData& hero, HeroMindStorageData& record, const AmbitionsRegistry& ambitions, const ThoughtMergeRecipesRegistry& recipes,
-                   const IThoughtGenerator& generator, const ThoughtsGenerationSettings& settings, IStorageService& storage)
-    : Hero(hero), StorageData(record), ThoughtGenerator(generator), Ambitions(record.HeroAmbitions, ambitions.GetHeroAmbitions(hero), hero),
-      ThoughtsMerger(recipes), _thoughtsGenerationSettings(settings), _storage(storage) {
+HeroMind::HeroMind(HeroData& hero, HeroMindStorageData& record, const AmbitionsRegistry& ambitions,
+                   const ThoughtMergeRecipesRegistry& recipes, const IThoughtGenerator& generator,
+                   const ThoughtsGenerationSettings& settings, IStorageService& storage)
+    : Hero(hero),
+      StorageData(record),
+      ThoughtGenerator(generator),
+      Ambitions(record.HeroAmbitions, ambitions.GetHeroAmbitions(hero), hero),
+      ThoughtsMerger(recipes),
+      _thoughtsGenerationSettings(settings),
+      _storage(storage) {
     RestoreInventory();
     RestoreSlots();
 }
@@ -21,7 +27,8 @@ HeroMind::HeroMind(HeroData& hero, HeroMindStorageData& record, const AmbitionsR
 void HeroMind::SetThoughtToMindSlot(const ThoughtPtr& thought, int slotIdx) {
     if (!Slots.CheckIndex(slotIdx)) return;
     MindSlot& slot = Slots.Slots[slotIdx];
-    if (!slot.Fits(*thought)) return Log::Error("Cannot assign thought with color: {0} to slot {1}", thought->Colors, slot.Color);
+    if (!slot.Fits(*thought))
+        return Log::Error("Cannot assign thought with color: {0} to slot {1}", thought->Colors, slot.Color);
     Slots.Place(thought, slot, Inventory);
 }
 
@@ -30,13 +37,15 @@ void HeroMind::MergeThoughts() {
     if (!recipe) return Log::Error("No valid merge recipe available");
     WalletProvider& wallet = _storage.Wallet();
     if (!wallet.CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice))
-        return Log::Error("Cannot afford to merge. Price: {0}. In wallet: {1}", recipe->MergeDustPrice, wallet.MindDust().Value());
+        return Log::Error("Cannot afford to merge. Price: {0}. In wallet: {1}", recipe->MergeDustPrice,
+                          wallet.MindDust().Value());
 
     const std::vector<ThoughtPtr> inputs = ThoughtsMerger.GetSlotThoughts();
     const ThoughtPtr result = ThoughtGenerator.GenerateNewThought(recipe->Merge(inputs), *this);
     if (!result) return Log::Error("New thought generation failed");
 
-    for (const ThoughtPtr& input : inputs) Inventory.RemoveThought(input);
+    for (const ThoughtPtr& input : inputs)
+        Inventory.RemoveThought(input);
     Inventory.AddThought(result);
     ThoughtsMerger.Reset(Inventory);
     wallet.Take(CurrencyEnum::MindDust, recipe->MergeDustPrice);
@@ -57,7 +66,8 @@ int HeroMind::CalculateHeroPower() const {
     const ThoughtsGenerationSettings& settings = _thoughtsGenerationSettings;
     double power = 1.0 * Ambitions.GetUnlockedAmbitionStagesCount() * settings.PowerPerReachedAmbitionStage +
                    1.0 * _storage.StatUpgradeLevels().UpgradesCount() * settings.PowerPerSoulLevel;
-    for (const ThoughtPtr& thought : Slots.GetActiveThoughts()) power += thought->Power;
+    for (const ThoughtPtr& thought : Slots.GetActiveThoughts())
+        power += thought->Power;
     return ToInt(power);
 }
 
@@ -65,7 +75,8 @@ void HeroMind::RestoreInventory() {
     for (const ThoughtStorageData& record : StorageData.Inventory) {
         const ThoughtPtr thought = ThoughtGenerator.GenerateThoughtFrom(record, Hero);
         // Older saves have no power.
-        if (thought->Power < 1) thought->Power = _thoughtsGenerationSettings.ThoughtPower.GetValue(record.Type, record.Rarity);
+        if (thought->Power < 1)
+            thought->Power = _thoughtsGenerationSettings.ThoughtPower.GetValue(record.Type, record.Rarity);
         WatchNarrative(*thought);
         Inventory.AddThought(thought);
     }
@@ -75,7 +86,8 @@ void HeroMind::RestoreInventory() {
         WatchNarrative(*thought);
     });
     Inventory.ThoughtRemovedEvent.Subscribe(this, [this](const ThoughtPtr& thought) {
-        std::erase_if(StorageData.Inventory, [&](const ThoughtStorageData& record) { return record.Id == thought->Id; });
+        std::erase_if(StorageData.Inventory,
+                      [&](const ThoughtStorageData& record) { return record.Id == thought->Id; });
         ThoughtsMerger.Forget(thought);
     });
 }
@@ -98,7 +110,8 @@ void HeroMind::RestoreSlots() {
 void HeroMind::WatchNarrative(Thought& thought) {
     thought.NarrativeUnlockedEvent.Unsubscribe(this);
     thought.NarrativeUnlockedEvent.Subscribe(this, [this, id = thought.Id] {
-        for (ThoughtStorageData& record : StorageData.Inventory) record.DidUnlockNarrative |= record.Id == id;
+        for (ThoughtStorageData& record : StorageData.Inventory)
+            record.DidUnlockNarrative |= record.Id == id;
         UpdateStorageData();
     });
 }

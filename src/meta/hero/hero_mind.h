@@ -14,8 +14,9 @@ struct HeroMindStorageData;
 // A move that cannot be made is logged, and changes nothing.
 class HeroMind : public Owner {
 public:
-    HeroMind(HeroData& hero, HeroMindStorageData& record, const AmbitionsRegistry& ambitions, const ThoughtMergeRecipesRegistry& recipes,
-             const IThoughtGenerator& generator, const ThoughtsGenerationSettings& settings, IStorageService& storage);
+    HeroMind(HeroData& hero, HeroMindStorageData& record, const AmbitionsRegistry& ambitions,
+             const ThoughtMergeRecipesRegistry& recipes, const IThoughtGenerator& generator,
+             const ThoughtsGenerationSettings& settings, IStorageService& storage);
 
     // Tests the colour but not the lock. A thought that is swapped into the other slot is not tested at all.
     void SetThoughtToMindSlot(const ThoughtPtr& thought, int slotIdx);

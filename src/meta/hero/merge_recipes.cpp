@@ -20,7 +20,8 @@ bool Are(Thoughts thoughts, std::size_t count, ThoughtType type, std::size_t col
 
 float Mean(Thoughts thoughts, auto valueOf) {
     float sum = 0;
-    for (const ThoughtPtr& thought : thoughts) sum += valueOf(*thought);
+    for (const ThoughtPtr& thought : thoughts)
+        sum += valueOf(*thought);
     return sum / thoughts.size();
 }
 
@@ -43,19 +44,26 @@ ThoughtGenerationConfig BaseThoughtMergeRecipe::Merge(Thoughts thoughts) const {
 
 ThoughtGenerationConfig BaseThoughtMergeRecipe::Result(Thoughts thoughts) const {
     ThoughtColor colors{};
-    for (const ThoughtPtr& thought : thoughts) colors = colors | thought->Colors;
+    for (const ThoughtPtr& thought : thoughts)
+        colors = colors | thought->Colors;
     return {colors, ThoughtType::SuperIdea, ThoughtRarity::Rare};
 }
 
-bool SixThoughtsMergeRecipe::IsValidCombination(Thoughts thoughts) const { return Are(thoughts, 6, ThoughtType::Thought, 1); }
+bool SixThoughtsMergeRecipe::IsValidCombination(Thoughts thoughts) const {
+    return Are(thoughts, 6, ThoughtType::Thought, 1);
+}
 
 ThoughtGenerationConfig SixThoughtsMergeRecipe::Result(Thoughts thoughts) const {
     const float rarity = Mean(thoughts, [](const Thought& thought) { return static_cast<int>(thought.Rarity); });
     return {thoughts.front()->Colors, ThoughtType::Idea, static_cast<ThoughtRarity>(RoundToInt(rarity))};
 }
 
-bool FourIdeasMergeRecipe::IsValidCombination(Thoughts thoughts) const { return Are(thoughts, 4, ThoughtType::Idea, 4); }
-bool SixIdeasMergeRecipe::IsValidCombination(Thoughts thoughts) const { return Are(thoughts, 6, ThoughtType::Idea, 2); }
+bool FourIdeasMergeRecipe::IsValidCombination(Thoughts thoughts) const {
+    return Are(thoughts, 4, ThoughtType::Idea, 4);
+}
+bool SixIdeasMergeRecipe::IsValidCombination(Thoughts thoughts) const {
+    return Are(thoughts, 6, ThoughtType::Idea, 2);
+}
 
 void ThoughtMergeRecipesRegistry::Describe(Fields& fields) {
     fields("recipes", Recipes).NotEmpty();

@@ -8,7 +8,12 @@ namespace dravelund {
 void ThoughtModifierGeneration::Describe(Fields& fields) {
     fields("thoughtModifiers", ThoughtModifiers);
     fields("ideaModifiers", IdeaModifiers);
-    fields.Check([this] { return std::ranges::none_of(ThoughtModifiers, &MindModifiers::empty) && std::ranges::none_of(IdeaModifiers, &MindModifiers::empty); }, "Every rarity needs something to draw.");
+    fields.Check(
+        [this] {
+            return std::ranges::none_of(ThoughtModifiers, &MindModifiers::empty) &&
+                   std::ranges::none_of(IdeaModifiers, &MindModifiers::empty);
+        },
+        "Every rarity needs something to draw.");
 }
 
 void MindModifiersRegistry::Describe(Fields& fields) {
@@ -25,11 +30,14 @@ AssetRef<BaseMindModifier> MindModifiersRegistry::TryGetModifierById(const std::
     return nullptr;
 }
 
-MindModifiers MindModifiersRegistry::GetModifierFor(ThoughtColor color, ThoughtType type, ThoughtRarity rarity, int count) const {
+MindModifiers MindModifiersRegistry::GetModifierFor(ThoughtColor color, ThoughtType type, ThoughtRarity rarity,
+                                                    int count) const {
     const ThoughtModifierGeneration& group = PickGroup(color);
-    const MindModifiers& choices = (type == ThoughtType::Thought ? group.ThoughtModifiers : group.IdeaModifiers)[IndexOf(rarity)];
+    const MindModifiers& choices =
+        (type == ThoughtType::Thought ? group.ThoughtModifiers : group.IdeaModifiers)[IndexOf(rarity)];
     MindModifiers drawn;
-    while (std::ssize(drawn) < count) std::ranges::copy(SampleUnique(choices, count), std::back_inserter(drawn));
+    while (std::ssize(drawn) < count)
+        std::ranges::copy(SampleUnique(choices, count), std::back_inserter(drawn));
     drawn.resize(std::max(count, 0));
     return drawn;
 }

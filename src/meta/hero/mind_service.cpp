@@ -12,11 +12,18 @@ namespace dravelund {
 // Every player has this one from the start.
 constexpr int FreeSlot = 3;
 
-MindService::MindService(IStorageService& storage, ICurrencyChangeNotificationService& currencyChanges, const AmbitionsRegistry& ambitions,
-                const ThoughtMergeRecipesRegistry& recipes, const IThoughtGenerator& generator, const ThoughtsNarrativeProvider& narratives,
-                const HeroesRegistry& heroes, const ThoughtsGenerationSettings& settings)
-    : _storage(storage), _currencyChangeNotificationService(currencyChanges), _ambitionsRegistry(ambitions), _recipesRegistry(recipes),
-      _thoughtGenerator(generator), _thoughtsNarrativeProvider(narratives), _heroesRegistry(heroes), _thoughtsGenerationSettings(settings) {
+MindService::MindService(IStorageService& storage, ICurrencyChangeNotificationService& currencyChanges,
+                         const AmbitionsRegistry& ambitions, const ThoughtMergeRecipesRegistry& recipes,
+                         const IThoughtGenerator& generator, const ThoughtsNarrativeProvider& narratives,
+                         const HeroesRegistry& heroes, const ThoughtsGenerationSettings& settings)
+    : _storage(storage),
+      _currencyChangeNotificationService(currencyChanges),
+      _ambitionsRegistry(ambitions),
+      _recipesRegistry(recipes),
+      _thoughtGenerator(generator),
+      _thoughtsNarrativeProvider(narratives),
+      _heroesRegistry(heroes),
+      _thoughtsGenerationSettings(settings) {
     BuildMinds();
     storage.SaveReplacedEvent().Subscribe(this, &MindService::BuildMinds);
 }
@@ -24,7 +31,8 @@ MindService::MindService(IStorageService& storage, ICurrencyChangeNotificationSe
 HeroMind& MindService::GetHeroMind(HeroData& hero) {
     if (HeroMind* mind = Find(hero)) return *mind;
     HeroMindStorageData& record = _storage.MindStorageProvider().GetOrCreateHeroMind(hero, _thoughtsNarrativeProvider);
-    return *_minds.emplace_back(std::make_unique<HeroMind>(hero, record, _ambitionsRegistry, _recipesRegistry, _thoughtGenerator, _thoughtsGenerationSettings, _storage));
+    return *_minds.emplace_back(std::make_unique<HeroMind>(hero, record, _ambitionsRegistry, _recipesRegistry,
+                                                           _thoughtGenerator, _thoughtsGenerationSettings, _storage));
 }
 
 void MindService::TurnToDust(HeroMind& mind, ThoughtPtr thought) {
@@ -65,17 +73,20 @@ std::vector<ThoughtPtr> MindService::FinishRun(HeroData& hero) {
 void MindService::UnlockMindSlot(int slotIdx) {
     if (slotIdx < 0 || slotIdx >= MindSlotCount) throw Error("Slot idx out of range: {0}", slotIdx);
     _storage.MindStorageProvider().GetMindData().UnlockSlot(slotIdx);
-    for (const auto& mind : _minds) mind->Slots.Slots[slotIdx].IsUnlocked.SetValue(true);
+    for (const auto& mind : _minds)
+        mind->Slots.Slots[slotIdx].IsUnlocked.SetValue(true);
 }
 
 MindModifiers MindService::GetUnlockedAndRelevantModifiersFor(const HeroData& hero) const {
     const HeroMind* own = Find(hero);
     if (!own) return {};
     MindModifiers modifiers;
-    for (const ThoughtPtr& thought : own->Slots.GetActiveThoughts()) std::ranges::copy(thought->Modifiers(), std::back_inserter(modifiers));
+    for (const ThoughtPtr& thought : own->Slots.GetActiveThoughts())
+        std::ranges::copy(thought->Modifiers(), std::back_inserter(modifiers));
     for (const auto& mind : _minds)
         for (const Ambition& ambition : mind->Ambitions.Ambitions())
-            if (ambition.Status == AmbitionStatusEnum::Unlocked && (ambition.Data->WorksOnAllHeroes || mind.get() == own))
+            if (ambition.Status == AmbitionStatusEnum::Unlocked &&
+                (ambition.Data->WorksOnAllHeroes || mind.get() == own))
                 std::ranges::copy(ambition.Data->Modifiers, std::back_inserter(modifiers));
     return modifiers;
 }
@@ -83,7 +94,8 @@ MindModifiers MindService::GetUnlockedAndRelevantModifiersFor(const HeroData& he
 void MindService::BuildMinds() {
     _minds.clear();
     UnlockMindSlot(FreeSlot);
-    for (const auto hero : _heroesRegistry.Heroes) GetHeroMind(*hero);
+    for (const auto hero : _heroesRegistry.Heroes)
+        GetHeroMind(*hero);
 }
 
 HeroMind* MindService::Find(const HeroData& hero) const {

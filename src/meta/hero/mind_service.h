@@ -39,8 +39,9 @@ public:
 
 class MindService : public IMindService, public Owner {
 public:
-    MindService(IStorageService& storage, ICurrencyChangeNotificationService& currencyChanges, const AmbitionsRegistry& ambitions,
-                const ThoughtMergeRecipesRegistry& recipes, const IThoughtGenerator& generator, const ThoughtsNarrativeProvider& narratives,
+    MindService(IStorageService& storage, ICurrencyChangeNotificationService& currencyChanges,
+                const AmbitionsRegistry& ambitions, const ThoughtMergeRecipesRegistry& recipes,
+                const IThoughtGenerator& generator, const ThoughtsNarrativeProvider& narratives,
                 const HeroesRegistry& heroes, const ThoughtsGenerationSettings& settings);
 
     bool MindExists(const HeroData& hero) const override { return Find(hero) != nullptr; }

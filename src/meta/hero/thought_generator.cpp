@@ -16,7 +16,8 @@ constexpr float LeastEnergy = 3;
 
 void HandOutNarrative(Thought& thought, HeroMind& mind) {
     const Ambition& ambition = mind.Ambitions.CurrentAmbition();
-    const NarrativeResult narrative = mind.StorageData.HeroAmbitions.GetPreferredNarrativeIdxAndIncrease(ambition.Idx * StagesPerAmbition + ambition.CurrentStageIdx, thought.Type, thought.Rarity, thought.Colors);
+    const NarrativeResult narrative = mind.StorageData.HeroAmbitions.GetPreferredNarrativeIdxAndIncrease(
+        ambition.Idx * StagesPerAmbition + ambition.CurrentStageIdx, thought.Type, thought.Rarity, thought.Colors);
     thought.AmbitionIdx = narrative.StageIdx / StagesPerAmbition;
     thought.AmbitionStageIdx = narrative.StageIdx % StagesPerAmbition;
     thought.NarrativeIdx = narrative.ThoughtIdx;
@@ -32,7 +33,8 @@ ThoughtPtr ThoughtGenerator::GenerateNewThought(const ThoughtGenerationConfig& c
     thought->Colors = config.RandomColor ? SampleOne(EnumValues<ThoughtColor>()) : config.Color;
     SetNumbers(*thought, config.EnergyMlt);
     HandOutNarrative(*thought, mind);
-    for (const auto modifier : _modifiers.GetModifierFor(thought->Colors, config.Type, config.Rarity, _settings.ModifiersCount(config.Type)))
+    for (const auto modifier :
+         _modifiers.GetModifierFor(thought->Colors, config.Type, config.Rarity, _settings.ModifiersCount(config.Type)))
         thought->AddModifier(modifier);
     SetContent(*thought, mind.Hero);
     return thought;
@@ -44,7 +46,8 @@ ThoughtPtr ThoughtGenerator::GenerateThoughtFrom(const ThoughtStorageData& recor
     for (const std::string& id : record.Modifiers) {
         const auto modifier = _modifiers.TryGetModifierById(id);
         if (!modifier) Log::Error("Could not find modifier with id {0}. Generating new one", id);
-        thought->AddModifier(modifier ? modifier : _modifiers.GetModifierFor(record.Color, record.Type, record.Rarity, 1).front());
+        thought->AddModifier(modifier ? modifier
+                                      : _modifiers.GetModifierFor(record.Color, record.Type, record.Rarity, 1).front());
     }
     return thought;
 }
@@ -59,7 +62,8 @@ void ThoughtGenerator::SetNumbers(Thought& thought, float energyMlt) const {
 }
 
 void ThoughtGenerator::SetContent(Thought& thought, const HeroData& hero) const {
-    thought.SetContent(_icons.GetIconForThought(thought), _icons.GetRarityIcon(thought.Rarity), _narratives.GetNarrativeFor(hero, thought));
+    thought.SetContent(_icons.GetIconForThought(thought), _icons.GetRarityIcon(thought.Rarity),
+                       _narratives.GetNarrativeFor(hero, thought));
 }
 
 } // namespace dravelund

@@ -23,7 +23,8 @@ public:
 
 class ThoughtGenerator : public IThoughtGenerator {
 public:
-    ThoughtGenerator(const ThoughtsGenerationSettings& settings, const ThoughtIconProvider& icons, const ThoughtsNarrativeProvider& narratives, const MindModifiersRegistry& modifiers)
+    ThoughtGenerator(const ThoughtsGenerationSettings& settings, const ThoughtIconProvider& icons,
+                     const ThoughtsNarrativeProvider& narratives, const MindModifiersRegistry& modifiers)
         : _settings(settings), _icons(icons), _narratives(narratives), _modifiers(modifiers) {}
 
     ThoughtPtr GenerateNewThought(const ThoughtGenerationConfig& config, HeroMind& mind) const override;

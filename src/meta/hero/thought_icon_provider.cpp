@@ -33,12 +33,14 @@ void ThoughtIconProvider::Describe(Fields& fields) {
 }
 
 AssetRef<Sprite> ThoughtIconProvider::GetIconForThought(const Thought& thought) const {
-    if (const auto icon = GetIconForThought({.Type = thought.Type, .Rarity = thought.Rarity}, thought.Colors)) return icon;
+    if (const auto icon = GetIconForThought({.Type = thought.Type, .Rarity = thought.Rarity}, thought.Colors))
+        return icon;
     Log::Error("Missing sprite for color combination {0} {1}", thought.Colors, thought.Type);
     return _defaultIcon;
 }
 
-AssetRef<Sprite> ThoughtIconProvider::GetIconForThought(const ThoughtGenerationConfig& config, ThoughtColor color) const {
+AssetRef<Sprite> ThoughtIconProvider::GetIconForThought(const ThoughtGenerationConfig& config,
+                                                        ThoughtColor color) const {
     if (config.Type == ThoughtType::SuperIdea) return GetSuperIdeaSprite(color);
     const ThoughtsIconsByGrade* icons = TryGetIconsForColor(color);
     if (!icons || !IsKnown(config.Rarity)) return nullptr;
@@ -47,7 +49,8 @@ AssetRef<Sprite> ThoughtIconProvider::GetIconForThought(const ThoughtGenerationC
 
 AssetRef<Sprite> ThoughtIconProvider::GetSuperIdeaSprite(ThoughtColor colors) const {
     for (const SuperIdeaIcon& entry : _superIdeas)
-        if (std::accumulate(entry.Colors.begin(), entry.Colors.end(), ThoughtColor{}, std::bit_or()) == colors) return entry.Icon;
+        if (std::accumulate(entry.Colors.begin(), entry.Colors.end(), ThoughtColor{}, std::bit_or()) == colors)
+            return entry.Icon;
     return nullptr;
 }
 

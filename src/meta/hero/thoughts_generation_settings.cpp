@@ -13,7 +13,9 @@ void ThoughtStatsValues::Describe(Fields& fields) {
 }
 
 int ThoughtStatsValues::GetValue(ThoughtType type, ThoughtRarity rarity) const {
-    const int base = type == ThoughtType::SuperIdea ? SuperIdeaValue : type == ThoughtType::Idea ? IdeasValues[1] : ThoughtValues[0];
+    const int base = type == ThoughtType::SuperIdea ? SuperIdeaValue
+                     : type == ThoughtType::Idea    ? IdeasValues[1]
+                                                    : ThoughtValues[0];
     return base + RarityOffsets[IndexOf(rarity)];
 }
 
@@ -31,7 +33,9 @@ void ThoughtsGenerationSettings::Describe(Fields& fields) {
 }
 
 int ThoughtsGenerationSettings::ModifiersCount(ThoughtType type) const {
-    return type == ThoughtType::SuperIdea ? SuperIdeaModifiersCount : type == ThoughtType::Idea ? IdeaModifiersCount : ThoughtModifiersCount;
+    return type == ThoughtType::SuperIdea ? SuperIdeaModifiersCount
+           : type == ThoughtType::Idea    ? IdeaModifiersCount
+                                          : ThoughtModifiersCount;
 }
 
 } // namespace dravelund

@@ -35,7 +35,8 @@ void ThoughtsInventory::RemoveThought(ThoughtPtr thought) {
 }
 
 void ThoughtsInventory::Clear() {
-    while (!_thoughts.empty()) RemoveThought(_thoughts.back());
+    while (!_thoughts.empty())
+        RemoveThought(_thoughts.back());
 }
 
 } // namespace dravelund

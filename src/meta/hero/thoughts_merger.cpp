@@ -3,7 +3,8 @@
 namespace dravelund {
 
 ThoughtsMerger::ThoughtsMerger(const ThoughtMergeRecipesRegistry& recipes) : _thoughtMergeRecipesRegistry(recipes) {
-    for (ThoughtMergerSlot& slot : _slots.Slots) slot.ChangedEvent.Subscribe(this, [this] { SlotsChangedEvent.Raise(); });
+    for (ThoughtMergerSlot& slot : _slots.Slots)
+        slot.ChangedEvent.Subscribe(this, [this] { SlotsChangedEvent.Raise(); });
 }
 
 ThoughtMergerSlot& ThoughtsMerger::GetSlot(int idx) {
@@ -24,8 +25,10 @@ void ThoughtsMerger::SetThoughtToMergerSlot(const ThoughtPtr& thought, int slotI
 
 void ThoughtsMerger::Reset(const ThoughtsInventory& sourceInventory) {
     Inventory.Clear();
-    for (const ThoughtPtr& thought : sourceInventory.Thoughts()) Inventory.AddThought(thought);
-    for (ThoughtMergerSlot& slot : _slots.Slots) slot.Clear();
+    for (const ThoughtPtr& thought : sourceInventory.Thoughts())
+        Inventory.AddThought(thought);
+    for (ThoughtMergerSlot& slot : _slots.Slots)
+        slot.Clear();
 }
 
 void ThoughtsMerger::Forget(const ThoughtPtr& thought) {

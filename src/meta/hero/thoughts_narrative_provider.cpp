@@ -4,8 +4,8 @@
 #include "core/utils/sampling.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
-#include "meta/hero/thought.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/hero/thought.h"
 
 namespace dravelund {
 
@@ -17,7 +17,10 @@ void ThoughtsByColor::Describe(Fields& fields) {
 }
 
 const std::vector<LocalizationKey>& ThoughtsByColor::Get(ThoughtColor color) const {
-    return color == ThoughtColor::Yellow ? Yellow : color == ThoughtColor::Green ? Green : color == ThoughtColor::Blue ? Blue : Red;
+    return color == ThoughtColor::Yellow  ? Yellow
+           : color == ThoughtColor::Green ? Green
+           : color == ThoughtColor::Blue  ? Blue
+                                          : Red;
 }
 
 void ThoughtsByRarity::Describe(Fields& fields) {
@@ -56,7 +59,9 @@ LocalizationKey ThoughtsNarrativeProvider::GetNarrativeFor(const HeroData& hero,
     const HeroThoughts* thoughts = GetThoughtsFor(hero);
     if (!thoughts) return censored;
 
-    const auto capped = [](const auto& list, int index) -> auto& { return list[Clamp(index, 0, static_cast<int>(list.size()) - 1)]; };
+    const auto capped = [](const auto& list, int index) -> auto& {
+        return list[Clamp(index, 0, static_cast<int>(list.size()) - 1)];
+    };
     const StageThoughts& stage = capped(capped(*thoughts, thought.AmbitionIdx), thought.AmbitionStageIdx);
     const auto& pool = stage.Get(thought.Type).Get(thought.Rarity).Get(thought.Colors);
     const LocalizationKey key = pool.empty() ? LocalizationKey() : capped(pool, thought.NarrativeIdx);
@@ -64,7 +69,8 @@ LocalizationKey ThoughtsNarrativeProvider::GetNarrativeFor(const HeroData& hero,
     return texts && texts->IsInitialized() && !LocalizationManager::IsValid(key) ? censored : key;
 }
 
-std::pair<AssetRef<HeroData>, LocalizationKey> ThoughtsNarrativeProvider::GetRandomThought(const std::vector<AssetRef<HeroData>>& heroes) const {
+std::pair<AssetRef<HeroData>, LocalizationKey>
+ThoughtsNarrativeProvider::GetRandomThought(const std::vector<AssetRef<HeroData>>& heroes) const {
     const AssetRef<HeroData> hero = SampleOne(heroes);
     const HeroThoughts* thoughts = GetThoughtsFor(*hero);
     if (!thoughts) return {hero, {}};

@@ -50,7 +50,8 @@ public:
     // A stand-in key when the text cannot be had.
     LocalizationKey GetNarrativeFor(const HeroData& hero, const Thought& thought) const;
     // An early thought of one of these heroes, for a reminder. The key is empty when the hero has none.
-    std::pair<AssetRef<HeroData>, LocalizationKey> GetRandomThought(const std::vector<AssetRef<HeroData>>& heroes) const;
+    std::pair<AssetRef<HeroData>, LocalizationKey>
+    GetRandomThought(const std::vector<AssetRef<HeroData>>& heroes) const;
     // Logs a hero that has none, and gives null.
     const HeroThoughts* GetThoughtsFor(const HeroData& hero) const;
 

@@ -1,7 +1,7 @@
 #include "meta/progression/types.h"
 
-#include "meta/progression/diseases/decease_configuration.h"
 #include "meta/progression/descent/heat_condition.h"
+#include "meta/progression/diseases/decease_configuration.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
 
@@ -10,7 +10,8 @@ namespace dravelund {
 void RegisterMetaProgressionTypes() {
     Types::Add<DeceaseConfiguration>();
     Types::Add<SkinShopData, RewardStockpileConfiguration, HeatCondition, HeatConditionsRegistry>();
-    Types::Add<BossPowerHeatModifier, EnemiesCountHeatModifier, EnemyDamageHeatModifier, EnemyHealthHeatModifier, EnemyShieldChargesHeatModifier, EnemySpeedHeatModifier>();
+    Types::Add<BossPowerHeatModifier, EnemiesCountHeatModifier, EnemyDamageHeatModifier, EnemyHealthHeatModifier,
+               EnemyShieldChargesHeatModifier, EnemySpeedHeatModifier>();
 }
 
 } // namespace dravelund

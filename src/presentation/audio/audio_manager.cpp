@@ -1,7 +1,7 @@
 #include "presentation/audio/audio_manager.h"
 
-#include "app/storage/storage_service.h"
 #include "app/storage/providers/preferences_provider.h"
+#include "app/storage/storage_service.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 

@@ -43,7 +43,8 @@ void HeroNarrativeThoughtLabel::Hide() {
 
 void HeroNarrativeThoughtLabel::Fade(float from, float to, float duration) {
     _fade.Stop();
-    _fade = StartRoutine(OrsikTweenExtensions::DoFloat(from, to, duration, [this](float alpha) { _canvasGroup->SetAlpha(alpha); }));
+    _fade = StartRoutine(
+        OrsikTweenExtensions::DoFloat(from, to, duration, [this](float alpha) { _canvasGroup->SetAlpha(alpha); }));
 }
 
 } // namespace dravelund

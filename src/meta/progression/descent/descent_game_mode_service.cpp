@@ -16,7 +16,9 @@ int DescentGameModeService::GetWorldIdx(const DescentWorldConfig& world) const {
     return found == _worlds.end() ? 0 : static_cast<int>(found - _worlds.begin());
 }
 
-int DescentGameModeService::GetSelectedWorldIdx() const { return Clamp(_storage.DescendModeStorageProvider().GetSelectedWorldIdx(), 0, LastIdx()); }
+int DescentGameModeService::GetSelectedWorldIdx() const {
+    return Clamp(_storage.DescendModeStorageProvider().GetSelectedWorldIdx(), 0, LastIdx());
+}
 
 void DescentGameModeService::SelectWorld(DescentWorldConfig& world) {
     if (&world == &GetSelectedWorld()) return;
@@ -24,7 +26,8 @@ void DescentGameModeService::SelectWorld(DescentWorldConfig& world) {
     SelectionChangedEvent.Raise(world);
 }
 
-void DescentGameModeService::HandleDescentWorldCompletion(const DescentWorldConfig& world, const HeatConfiguration& heatConfiguration) {
+void DescentGameModeService::HandleDescentWorldCompletion(const DescentWorldConfig& world,
+                                                          const HeatConfiguration& heatConfiguration) {
     const int idx = GetWorldIdx(world);
     _heat.TrySetHeatHighScore(idx, heatConfiguration.HeatLevel());
     if (idx < LastIdx() && UnlockedIdx() <= idx) _storage.DescendModeStorageProvider().SetUnlockedWorldIdx(idx + 1);
@@ -35,6 +38,8 @@ bool DescentGameModeService::IsHighScoreWorld() const {
     return _heat.GetHeatHighScore(idx) < _heat.GetHeatConfiguration(idx).HeatLevel();
 }
 
-int DescentGameModeService::UnlockedIdx() const { return Clamp(_storage.DescendModeStorageProvider().GetUnlockedWorldIdx(), 0, LastIdx()); }
+int DescentGameModeService::UnlockedIdx() const {
+    return Clamp(_storage.DescendModeStorageProvider().GetUnlockedWorldIdx(), 0, LastIdx());
+}
 
 } // namespace dravelund

@@ -18,7 +18,8 @@ public:
         std::vector<AssetRef<DescentWorldConfig>> Worlds; // The save knows a world by its place here.
     };
 
-    DescentGameModeService(const DescentGameModeServiceConfiguration& configuration, IStorageService& storage, IHeatService& heat)
+    DescentGameModeService(const DescentGameModeServiceConfiguration& configuration, IStorageService& storage,
+                           IHeatService& heat)
         : _worlds(configuration.Worlds), _storage(storage), _heat(heat) {}
 
     const std::vector<AssetRef<DescentWorldConfig>>& GetAllWorlds() const { return _worlds; }

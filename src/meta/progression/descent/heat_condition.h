@@ -31,7 +31,8 @@ class PercentHeatModifier : public BasePercentHeatModifier {
     void AddTo(ScenarioModifiersComponent& modifiers) const override { ((modifiers.*Raised += _percentage), ...); }
 };
 
-class BossPowerHeatModifier : public PercentHeatModifier<&ScenarioModifiersComponent::ExtraBossDamage, &ScenarioModifiersComponent::ExtraBossHealth> {};
+class BossPowerHeatModifier : public PercentHeatModifier<&ScenarioModifiersComponent::ExtraBossDamage,
+                                                         &ScenarioModifiersComponent::ExtraBossHealth> {};
 class EnemiesCountHeatModifier : public PercentHeatModifier<&ScenarioModifiersComponent::ExtraEnemies> {};
 class EnemyDamageHeatModifier : public PercentHeatModifier<&ScenarioModifiersComponent::ExtraEnemyDamage> {};
 class EnemyHealthHeatModifier : public PercentHeatModifier<&ScenarioModifiersComponent::ExtraEnemyHealth> {};

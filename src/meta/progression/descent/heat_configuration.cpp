@@ -10,22 +10,28 @@ constexpr float MostGoldChange = 500;
 
 int HeatConfiguration::HeatLevel() const {
     int sum = 0;
-    for (const auto& [condition, level] : _conditions) sum = ClampedSum(sum, level);
+    for (const auto& [condition, level] : _conditions)
+        sum = ClampedSum(sum, level);
     return sum;
 }
 
 int HeatConfiguration::TotalLevels() const {
     int sum = 0;
-    for (const auto& [condition, level] : _conditions) sum += condition->MaxLevel();
+    for (const auto& [condition, level] : _conditions)
+        sum += condition->MaxLevel();
     return sum;
 }
 
-float HeatConfiguration::GetGoldChange() const { return Clamp(_goldChangePerLevel * HeatLevel(), 0, MostGoldChange); }
+float HeatConfiguration::GetGoldChange() const {
+    return Clamp(_goldChangePerLevel * HeatLevel(), 0, MostGoldChange);
+}
 
 void HeatConfiguration::IncreaseCondition(HeatCondition& condition) {
     int* level = LevelOf(condition);
     if (!level) return;
-    if (*level >= condition.MaxLevel()) return Log::Error("Cannot increase condition {0}. Max level of {1} is reached.", condition.Name(), condition.MaxLevel());
+    if (*level >= condition.MaxLevel())
+        return Log::Error("Cannot increase condition {0}. Max level of {1} is reached.", condition.Name(),
+                          condition.MaxLevel());
     ++*level;
 }
 

@@ -10,7 +10,8 @@ class HeatConfiguration {
 public:
     using Levels = OrderedMap<AssetRef<HeatCondition>, int>;
 
-    HeatConfiguration(Levels conditions, float goldChangePerLevel) : _conditions(std::move(conditions)), _goldChangePerLevel(goldChangePerLevel) {}
+    HeatConfiguration(Levels conditions, float goldChangePerLevel)
+        : _conditions(std::move(conditions)), _goldChangePerLevel(goldChangePerLevel) {}
 
     const Levels& Conditions() const { return _conditions; }
     int HeatLevel() const;

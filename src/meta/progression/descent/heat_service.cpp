@@ -13,7 +13,8 @@ constexpr float BestRating = 0.98f;
 
 void HeatService::SetHeatConfiguration(int worldIdx, const HeatConfiguration& configuration) {
     DescendModeStorageProvider::HeatLevels levels;
-    for (const auto& [condition, level] : configuration.Conditions()) levels[condition->ConditionId] = level;
+    for (const auto& [condition, level] : configuration.Conditions())
+        levels[condition->ConditionId] = level;
     _storage.DescendModeStorageProvider().SetHeatToLevelMap(worldIdx, std::move(levels));
 }
 
@@ -34,11 +35,16 @@ float HeatService::GetBetterThanRating(int worldIdx) const {
     RandomGenerator today(worldIdx + DateTime::UtcNow().Day());
     const float noise = today.Value() * 0.02f - 0.01f;
     const float spread = today.Value() * worldIdx * 0.07f;
-    const float left = 1 - static_cast<float>(GetHeatHighScore(worldIdx)) / GetHeatConfiguration(worldIdx).TotalLevels();
+    const float left =
+        1 - static_cast<float>(GetHeatHighScore(worldIdx)) / GetHeatConfiguration(worldIdx).TotalLevels();
     return std::max(std::fmin(noise + spread + 1 - left * left * left, BestRating), 0.f);
 }
 
-void HeatService::TrySetHeatHighScore(int worldIdx, int value) { _storage.DescendModeStorageProvider().TrySetHeatHighScore(worldIdx, value); }
-int HeatService::GetHeatHighScore(int worldIdx) const { return _storage.DescendModeStorageProvider().GetHeatHighScore(worldIdx); }
+void HeatService::TrySetHeatHighScore(int worldIdx, int value) {
+    _storage.DescendModeStorageProvider().TrySetHeatHighScore(worldIdx, value);
+}
+int HeatService::GetHeatHighScore(int worldIdx) const {
+    return _storage.DescendModeStorageProvider().GetHeatHighScore(worldIdx);
+}
 
 } // namespace dravelund

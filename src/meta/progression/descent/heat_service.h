@@ -21,7 +21,8 @@ public:
 
 class HeatService : public IHeatService {
 public:
-    HeatService(const HeatConditionsRegistry& registry, IStorageService& storage) : _registry(registry), _storage(storage) {}
+    HeatService(const HeatConditionsRegistry& registry, IStorageService& storage)
+        : _registry(registry), _storage(storage) {}
 
     void SetHeatConfiguration(int worldIdx, const HeatConfiguration& configuration) override;
     HeatConfiguration GetHeatConfiguration(int worldIdx) const override;

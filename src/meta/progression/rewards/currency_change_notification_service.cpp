@@ -13,7 +13,8 @@ std::optional<CurrencyChangeData> CurrencyChangeNotificationService::TryPopCurre
 
 void CurrencyChangeNotificationService::ScheduleCurrencyReward(CurrencyEnum currency, int amount) {
     if (amount == 0) return;
-    if (const auto waiting = std::ranges::find(_pending, currency, &CurrencyChangeData::Currency); waiting != _pending.end()) {
+    if (const auto waiting = std::ranges::find(_pending, currency, &CurrencyChangeData::Currency);
+        waiting != _pending.end()) {
         waiting->Amount = ClampedSum(waiting->Amount, amount);
         return;
     }

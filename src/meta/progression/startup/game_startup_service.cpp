@@ -36,7 +36,8 @@ void GameStartupService::SetHeroSkin(SkinData& skin) {
     SkinChangedEvent.Raise();
 }
 
-void GameStartupService::SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin, MindModifiers modifiers) {
+void GameStartupService::SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin,
+                                        MindModifiers modifiers) {
     _beforeTry = std::exchange(_choice, {scenario, hero, skin});
     _extraMindModifiers = std::move(modifiers);
 }
@@ -53,13 +54,16 @@ AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const std::str
     return nullptr;
 }
 
-AssetRef<RunScenario> GameStartupService::GetInfinityScenario() const { return _scenarios.InfinityGameScenario; }
+AssetRef<RunScenario> GameStartupService::GetInfinityScenario() const {
+    return _scenarios.InfinityGameScenario;
+}
 
 void GameStartupService::ChooseScenarioFor(const HeroData& hero) {
     const HeroesProvider& heroes = _storage.HeroesProvider();
     const auto story = TryGetHeroStoryScenario(hero.CharacterId);
     if (!story || !heroes.HeroDataExists(hero.CharacterId)) return;
-    if (heroes.GetHeroData(hero.CharacterId)->StoryModeData.CompletedStageNumber < story->StagesCount) return SetRunScenario(story);
+    if (heroes.GetHeroData(hero.CharacterId)->StoryModeData.CompletedStageNumber < story->StagesCount)
+        return SetRunScenario(story);
     SetRunScenario(_descent.GetSelectedWorld().RunScenario);
     SetHeatConfiguration(_heat.GetHeatConfiguration(_descent.GetSelectedWorldIdx()));
 }

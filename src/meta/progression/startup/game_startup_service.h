@@ -36,7 +36,8 @@ public:
     virtual void SetHeroSkin(SkinData& skin) = 0;
 
     // A try run borrows a hero. Neither of these saves or raises anything.
-    virtual void SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin, MindModifiers modifiers) = 0;
+    virtual void SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin,
+                                MindModifiers modifiers) = 0;
     virtual void RevertTryMode() = 0;
     virtual bool IsTryMode() const = 0;
     virtual const MindModifiers& ExtraMindModifiers() const = 0;
@@ -50,7 +51,9 @@ public:
 
 class GameStartupService : public IGameStartupService {
 public:
-    GameStartupService(const dravelund::StatUpgradesPack& statUpgrades, IStorageService& storage, const ScenariosRegistry& scenarios, const DescentGameModeService& descent, const IHeatService& heat)
+    GameStartupService(const dravelund::StatUpgradesPack& statUpgrades, IStorageService& storage,
+                       const ScenariosRegistry& scenarios, const DescentGameModeService& descent,
+                       const IHeatService& heat)
         : _statUpgradesPack(statUpgrades), _storage(storage), _scenarios(scenarios), _descent(descent), _heat(heat) {}
 
     AssetRef<dravelund::RunScenario> RunScenario() const override { return _choice.Scenario; }
@@ -64,7 +67,8 @@ public:
     void SetHero(HeroData& hero) override;
     void SetHeroSkin(SkinData& skin) override;
 
-    void SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin, MindModifiers modifiers) override;
+    void SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin,
+                        MindModifiers modifiers) override;
     void RevertTryMode() override;
     bool IsTryMode() const override { return _beforeTry.has_value(); }
     const MindModifiers& ExtraMindModifiers() const override { return _extraMindModifiers; }

@@ -20,7 +20,9 @@ AssetRef<GameProductData> SkinShopData::GetPurchasableItem(SkinData& skin) const
     return nullptr;
 }
 
-std::vector<AssetRef<SkinData>> HeroSkinsService::GetAvailableSkins(const HeroData& hero) const { return _registry.GetAvailableSkins(hero); }
+std::vector<AssetRef<SkinData>> HeroSkinsService::GetAvailableSkins(const HeroData& hero) const {
+    return _registry.GetAvailableSkins(hero);
+}
 
 // A saved skin that no longer exists must not keep the game from starting.
 AssetRef<SkinData> HeroSkinsService::GetSelectedSkin(const HeroData& hero) const {
@@ -40,7 +42,11 @@ void HeroSkinsService::SelectSkin(const SkinData& skin) {
     _storage.SaveAll();
 }
 
-bool HeroSkinsService::IsUnlocked(const SkinData& skin) const { return _storage.HeroesProvider().CheckUnlockedSkin(skin.SkinId) || _registry.IsDefaultSkin(skin); }
-bool HeroSkinsService::IsSelected(const SkinData& skin) const { return _storage.HeroesProvider().CheckSelectedSkin(skin.SkinId); }
+bool HeroSkinsService::IsUnlocked(const SkinData& skin) const {
+    return _storage.HeroesProvider().CheckUnlockedSkin(skin.SkinId) || _registry.IsDefaultSkin(skin);
+}
+bool HeroSkinsService::IsSelected(const SkinData& skin) const {
+    return _storage.HeroesProvider().CheckSelectedSkin(skin.SkinId);
+}
 
 } // namespace dravelund

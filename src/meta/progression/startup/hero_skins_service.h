@@ -40,10 +40,13 @@ public:
 
 class HeroSkinsService : public IHeroSkinsService {
 public:
-    HeroSkinsService(const CharactersSkinRegistry& registry, const SkinShopData& shop, IStorageService& storage) : _registry(registry), _shop(shop), _storage(storage) {}
+    HeroSkinsService(const CharactersSkinRegistry& registry, const SkinShopData& shop, IStorageService& storage)
+        : _registry(registry), _shop(shop), _storage(storage) {}
 
     std::vector<AssetRef<SkinData>> GetAvailableSkins(const HeroData& hero) const override;
-    AssetRef<GameProductData> GetSkinPurchasableItem(SkinData& skin) const override { return _shop.GetPurchasableItem(skin); }
+    AssetRef<GameProductData> GetSkinPurchasableItem(SkinData& skin) const override {
+        return _shop.GetPurchasableItem(skin);
+    }
     AssetRef<SkinData> GetSelectedSkin(const HeroData& hero) const override;
     void UnlockSkin(const SkinData& skin) override;
     void SelectSkin(const SkinData& skin) override;
