@@ -1,7 +1,6 @@
 #include "backends/backends.h"
 
 #include "backends/cloud.h"
-#include "backends/haptics.h"
 #include "backends/leaderboard.h"
 #include "backends/reminders.h"
 #include "backends/sign_in.h"
@@ -14,7 +13,6 @@ void RegisterLocalBackends(ContainerBuilder& builder) {
     builder.Register<ICloudBackend, LocalCloud>();
     builder.Register<ILeaderboardBackend, LocalLeaderboard>();
     builder.Register<IReminderBackend, LocalReminders>();
-    builder.Register<IHapticsBackend, LocalHaptics>();
 }
 
 } // namespace dravelund

@@ -21,6 +21,7 @@ void SceneLoaderView::Describe(Fields& fields) {
 }
 
 void SceneLoaderView::ShowProgressBar() {
+    _root->SetActive(true);
     _progressBar->Progress(0);
     SlideProgressBar(0, 1);
     _heroNarrativeThoughtLabel->Show();

@@ -10,7 +10,7 @@
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/user_data/data_saver.h"
-#include "backends/haptics.h"
+#include "backends/haptics/haptics.h"
 #include "backends/sign_in.h"
 #include "engine/base/time.h"
 #include "engine/container/container.h"
@@ -78,7 +78,7 @@ Routine AppInitializationService::ConfigureStorage() {
 void AppInitializationService::ConfigureApplicationSettings() {
     Log::Info("Configure Application Settings");
     Screen::SetNeverSleeps(true);
-    _services.Resolve<IHapticsBackend>().Initialize();
+    Haptics().Initialize();
     Time::SetTargetFrameRate(DefaultFrameRate);
     Screen::SetOrientation(ScreenOrientation::AutoRotation);
 }

@@ -22,6 +22,8 @@ class IHaptics {
 public:
     virtual ~IHaptics() = default;
 
+    // Wakes the motor, once at start-up.
+    virtual void Initialize() {}
     // One short knock. Both values run from 0 to 1.
     virtual void PlayEmphasis(float amplitude, float frequency) = 0;
     // What a device that cannot play clips plays in their place.
