@@ -95,6 +95,9 @@ bool Application::QuitRequested() {
 const ApplicationSettings& Application::Settings() {
     return Current()._settings;
 }
+platform::Culture Application::DeviceCulture() {
+    return current ? *Settings().Culture : platform::UserCulture();
+}
 std::filesystem::path Application::CookedFolder() {
     return platform::ResourceFolder() / "cooked";
 }

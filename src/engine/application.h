@@ -56,7 +56,8 @@ public:
 
     static const ApplicationSettings& Settings();
     static const std::filesystem::path& DataFolder() { return Settings().DataFolder; }
-    static const platform::Culture& DeviceCulture() { return *Settings().Culture; }
+    // The only one of these that can be asked with no application running.
+    static platform::Culture DeviceCulture();
     static std::filesystem::path CookedFolder();
     static std::string_view Version();
 
