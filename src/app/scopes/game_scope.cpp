@@ -11,6 +11,7 @@
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "presentation/camera/camera_controller.h"
 #include "scenario/run_scenario.h"
 #include "ui/run/game_view_service.h"
 
@@ -35,11 +36,13 @@ class GameEntryPoint : public Owner {
 public:
     GameEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup,
                    const IHeroSkinsService& skins, CoreStartup& core, ScenarioWorldStartup& scenario,
-                   GameWorldStartup& game, GuiWorldStartup& gui, const DevGameStartupData& devStartup)
+                   GameWorldStartup& game, GuiWorldStartup& gui, CameraController& camera,
+                   const DevGameStartupData& devStartup)
         : _initialization(initialization),
           _startup(startup),
           _skins(skins),
           _devStartup(devStartup),
+          _camera(camera),
           _core{core},
           _scenario{scenario},
           _game{game},
@@ -52,7 +55,7 @@ public:
             driven->Startup.Dispose();
             driven->World.reset();
         }
-        // TODO: dispose the camera.
+        _camera.Dispose();
         if (_clock) _clock->Dispose();
     }
 
@@ -70,7 +73,8 @@ private:
         // TODO: make the run's progression tracker, unless an earlier stage has.
         CreateWorlds();
         _clock.emplace();
-        // TODO: build the run's screens, and start the camera.
+        // TODO: build the run's screens.
+        _camera.Initialize();
         for (DrivenWorld* driven : InStartOrder())
             driven->Startup.Initialize(*driven->World);
     }
@@ -93,6 +97,7 @@ private:
     IGameStartupService& _startup;
     const IHeroSkinsService& _skins;
     const DevGameStartupData& _devStartup;
+    CameraController& _camera;
     DrivenWorld _core, _scenario, _game, _gui;
     std::optional<TimeTracker> _clock;
 };
@@ -103,6 +108,7 @@ public:
         fields("gameContext", _gameContext);
         fields("devGameStartupData", _devGameStartupData);
         fields("startups", _startups).Required();
+        fields("cameraController", _cameraController).Required();
     }
 
 private:
@@ -117,13 +123,15 @@ private:
         builder.RegisterInstance(*_startups->GetComponent<ScenarioWorldStartup>());
         builder.RegisterInstance(*_startups->GetComponent<GameWorldStartup>());
         builder.RegisterInstance(*_startups->GetComponent<GuiWorldStartup>());
-        // TODO: the camera and the run's audio controller.
+        builder.RegisterInstance(*_cameraController);
+        // TODO: the run's audio controller.
         builder.RegisterEntryPoint<GameEntryPoint>();
     }
 
     GameContext _gameContext;
     DevGameStartupData _devGameStartupData;
     Ref<GameObject> _startups;
+    Ref<CameraController> _cameraController;
 };
 
 } // namespace

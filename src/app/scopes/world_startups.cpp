@@ -15,8 +15,14 @@
 #include "gameplay/combat/experience/experience_module.h"
 #include "gameplay/combat/health/health_module.h"
 #include "gameplay/combat/inventory/inventory_module.h"
+#include "gameplay/combat/player/player_module.h"
 #include "gameplay/combat/stats/stats_module.h"
+#include "gameplay/combat/triggers/rect_triggers.h"
+#include "gameplay/combat/world/game_world_module.h"
 #include "presentation/animation/animation_module.h"
+#include "presentation/camera/camera_module.h"
+#include "presentation/haptics/vibration.h"
+#include "presentation/haptics/vibration_module.h"
 #include "presentation/quads/render_quads_module.h"
 #include "presentation/vfx_data.h"
 #include "scenario/scenario_events.h"
@@ -83,6 +89,7 @@ void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) {
 void GameWorldStartup::Describe(Fields& fields) {
     fields("worldData", _worldData).Required();
     fields("vfxData", _vfxData).Required();
+    fields("vibrationConfig", _vibrationConfig).Required();
 }
 
 void GameWorldStartup::Initialize(EcsWorld& world) {
@@ -92,15 +99,16 @@ void GameWorldStartup::Initialize(EcsWorld& world) {
 }
 
 void GameWorldStartup::AddModules(SystemList& systems) {
-    systems.Inject(*_worldData).Inject(*_vfxData);
+    systems.Inject(*_worldData).Inject(*_vfxData).Inject(*_vibrationConfig);
     AddModule(systems, TransformationModuleInjector());
     AddModule(systems, PhysicsModuleInjector());
     AddModule(systems, HeatMapModuleInjector());
-    // TODO: the endless field.
+    AddModule(systems, GameWorldModuleInjector());
     AddModule(systems, HeroExperienceModuleInjector());
-    // TODO: the hero's rectangle triggers.
+    systems.Add<TrackRectTriggersSystem>().Add<HandleHeroInsideRectTriggerSystem>();
     AddModule(systems, InventoryModuleInjector());
-    // TODO: the player, AI, abilities and projectiles.
+    AddModule(systems, PlayerModuleInjector());
+    // TODO: AI, abilities and projectiles.
     AddModule(systems, EffectsModuleInjector());
     AddModule(systems, DamageModuleInjector());
     // TODO: the portal.
@@ -109,7 +117,10 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     // TODO: drops, diseases, statistics and music.
     AddModule(systems, RenderQuadsModule());
     AddModule(systems, AnimationModuleInjector());
-    // TODO: the camera, effects, vibration, numbers, views, post-processing and lifetimes.
+    AddModule(systems, CameraModuleInjector(*_vfxData));
+    // TODO: effects.
+    AddModule(systems, VibrationModuleInjector());
+    // TODO: numbers, views, post-processing and lifetimes.
     AddModule(systems, EntityDestructionModule());
     // TODO: cheats.
 }
@@ -119,18 +130,23 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, HeatMapModuleInjector());
     AddModuleEvents(systems, PhysicsModuleInjector());
     AddModuleEvents(systems, TransformationModuleInjector());
-    // TODO: the endless field, abilities and AI.
+    AddModuleEvents(systems, GameWorldModuleInjector());
+    // TODO: abilities and AI.
     AddModuleEvents(systems, DamageModuleInjector());
     // TODO: drops.
     AddModuleEvents(systems, EffectsModuleInjector());
     AddModuleEvents(systems, HealthModuleInjector());
     AddModuleEvents(systems, HeroExperienceModuleInjector());
     AddModuleEvents(systems, InventoryModuleInjector());
-    // TODO: the player, projectiles and the portal.
+    AddModuleEvents(systems, PlayerModuleInjector());
+    // TODO: projectiles and the portal.
     AddModuleEvents(systems, StatsModuleInjector());
     // TODO: statistics and music.
     AddModuleEvents(systems, AnimationModuleInjector());
-    // TODO: the camera, effects, views, post-processing, vibration, numbers and diseases.
+    AddModuleEvents(systems, CameraModuleInjector(*_vfxData));
+    // TODO: effects, views and post-processing.
+    AddModuleEvents(systems, VibrationModuleInjector());
+    // TODO: numbers and diseases.
 }
 
 void GuiWorldStartup::Initialize(EcsWorld& world) {

@@ -11,6 +11,7 @@
 namespace dravelund {
 
 class VfxData;
+class VibrationConfig;
 class WorldData;
 
 // Drives one of a run's four worlds: builds its list of systems once, and runs it in every frame.
@@ -72,6 +73,7 @@ private:
 
     AssetRef<WorldData> _worldData;
     AssetRef<VfxData> _vfxData;
+    AssetRef<VibrationConfig> _vibrationConfig;
 };
 
 // The run's interface, which goes on through a pause.
