@@ -2,8 +2,32 @@
 
 #include "engine/scene/template.h"
 #include "presentation/animation/sheet_animation.h"
+#include "core/ecs/entity_factory.h"
+#include "core/ecs/heat_maps/heat_map_components.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/actors/character_counter.h"
+#include "gameplay/combat/entity_factory_extensions.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/combat/world/world_components.h"
+#include "presentation/animation/animation_components.h"
+#include "presentation/color/color_components.h"
+#include "presentation/quads/quad_components.h"
+#include "presentation/view/view_components.h"
+#include "presentation/view/view_events.h"
 
 namespace dravelund {
+namespace {
+
+constexpr float DefaultCorpseLifetime = 7;
+constexpr float Friction = 0.9f;
+constexpr Color HealthBarColor{185 / 255.f, 0, 0, 1};
+// A step, a shove and a knockback.
+constexpr int UsualForceCount = 3;
+
+} // namespace
 
 void CharacterData::Describe(Fields& fields) {
     fields("characterId", CharacterId).Required();
@@ -16,7 +40,7 @@ void CharacterData::Describe(Fields& fields) {
     fields("movementType", _movementType);
     fields("collider", _collider);
 
-    fields("animations", Animations);
+    fields("animations", Animations).Required();
     fields("useQuadRenderer", _useQuadRenderer);
     fields("template", _template);
     fields("height", _height);
@@ -37,11 +61,7 @@ void CharacterData::Describe(Fields& fields) {
     fields("livesView", _livesView);
     fields("livesViewSize", _livesViewSize);
     fields("livesViewLocalPositionOffset", _livesViewLocalPositionOffset);
-}
-
-Entity CharacterData::CreateEntity() {
-    // TODO: build the entity, here and in the heroes' and enemies' overrides.
-    throw Error("Characters have no entities yet");
+    fields.Check([this] { return _useQuadRenderer || _template; }, "needs a template, as it is not drawn as a quad");
 }
 
 AssetRef<SheetAnimationSo> CharacterData::IdleAnimation() const {
@@ -54,6 +74,92 @@ AssetRef<Sprite> CharacterData::PreviewSprite() const {
 
 std::shared_ptr<IPoolObject> CharacterData::CreatePoolEntity() {
     return std::make_shared<PoolGameObject>(*Instantiate(_template));
+}
+
+Entity CharacterData::CreateCharacter(AssetRef<CharacterAnimations> animations, Vec2 position) {
+    const Entity entity = EntityFactory::CreateEmptyEntity();
+    entity.Set(CharacterIdComponent{CharacterId});
+    entity.Set(PositionComponent(position));
+    if (_useQuadRenderer) {
+        entity.Get<RenderQuad>();
+        entity.Get<CharactersRenderGroupTag>();
+    } else {
+        SetupSpriteView(entity, position);
+    }
+    SetupLooks(entity, animations);
+    SetupBody(entity);
+    SetupStats(entity);
+    CreateHealthBar(entity);
+    CreateLivesView(entity);
+
+    CharacterCounter& counter = CharacterCounter::GetInstance();
+    entity.Set(DecreaseCharacterCounterOnDeathEventComponent{this, counter});
+    counter.Add(*this);
+    return entity;
+}
+
+void CharacterData::SetupStats(Entity entity) const {
+    entity.Set(MaxHealthComponent(static_cast<float>(MaxHealth)));
+    entity.Set(HealthComponent{static_cast<float>(MaxHealth)});
+    entity.Set(SpeedComponent(MovementSpeed));
+    entity.Set(ForceComponent(100));
+    entity.Get<LivesComponent>();
+}
+
+void CharacterData::SetupSpriteView(Entity entity, Vec2 position) {
+    const auto view = GetPoolElement(true);
+    AddPoolObjectRef(entity, view, Pool());
+    Transform& transform = view->GameObject->GetTransform();
+    AddTransformComponents(entity, position, transform);
+    transform.SetLocalScale(Vec3(_scale));
+
+    const Ref<SpriteRenderer> renderer = view->GameObject->GetComponent<SpriteRenderer>();
+    entity.Set(RefComponent<SpriteRenderer>{renderer});
+    entity.Set(EmissiveRendererComponent{renderer});
+    auto& outline = entity.Get<OutlineRendererComponent>();
+    outline.UseDefaultOutline = _useOutline;
+    outline.DefaultOutlineColor = _defaultOutlineColor;
+    outline.Renderer = renderer;
+    outline.ApplyDefaultOutline();
+}
+
+void CharacterData::SetupLooks(Entity entity, AssetRef<CharacterAnimations> animations) const {
+    auto& scale = entity.Get<ScaleComponent>();
+    scale.SetScale(_scale);
+    scale.DefaultScale = _scale;
+    entity.Get<ColorComponent>().SetColor(_tint);
+    entity.Set(DefaultColorComponent{_tint});
+    entity.Set(HeightComponent{_height * _scale});
+    if (_rotateToTarget) entity.Get<FacingDirectionComponent>().SetFacingDirection(entity, FacingDirection::Left);
+
+    entity.Set(CharacterAnimatorComponent{animations});
+    entity.Set(DeathAnimationComponent{animations->DeathAnimation, _overrideCorpseLifetime ? _corpseLifetime : DefaultCorpseLifetime});
+    entity.Get<SheetAnimationComponent>();
+}
+
+void CharacterData::SetupBody(Entity entity) const {
+    entity.Get<AppliedForceComponent>().ForceInstances.reserve(UsualForceCount);
+    entity.Get<VelocityComponent>();
+    entity.Get<FrictionComponent>().SetValue(Friction);
+    entity.Set(KnockbackImmunityComponent{_knockbackImmunity});
+    EntityFactory::AddCircleColliderComponent(entity, _collider);
+    entity.Get<QuadrantItem>();
+
+    entity.Set(MovementLogicComponent{_movementType, _canGoThroughObstacles});
+    entity.Get<HeatMapEntityComponent>();
+    if (_movementType == MovementSpace::Air)
+        entity.Get<AirHeatMapEntityTag>();
+    else
+        entity.Get<GroundHeatMapEntityTag>();
+    entity.Get<RelocateOnExitWorldSpaceTag>();
+}
+
+void CharacterData::CreateHealthBar(Entity entity) const {
+    if (_healthBar) entity.Set(CreateHealthBarEvent{_healthBarYOffset * _scale, _width, _healthBarHeight, HealthBarColor});
+}
+
+void CharacterData::CreateLivesView(Entity entity) const {
+    if (_livesView) entity.Set(CreateLivesViewEvent{_livesViewLocalPositionOffset, _livesViewSize});
 }
 
 } // namespace dravelund

@@ -19,11 +19,13 @@ class SheetAnimationSo;
 class CharacterData : public PoolEntityData<PoolGameObject> {
 public:
     void Describe(Fields& fields) override;
-    Entity CreateEntity() override;
+    // At the origin and without a team: see ActorFactory.
+    Entity CreateEntity() override { return CreateCharacter(Animations, {}); }
 
     std::string CharacterName() const { return NameKey ? NameKey.GetString() : _characterName; }
     AssetRef<SheetAnimationSo> IdleAnimation() const;
     AssetRef<Sprite> PreviewSprite() const;
+    void SetMexHealth(int value) { MaxHealth = value; }
 
     std::string CharacterId; // The save and the statistics know it by this.
     LocalizationKey NameKey;
@@ -37,11 +39,24 @@ protected:
     PoolSettings GetPoolSettings() const override { return {}; }
     std::shared_ptr<IPoolObject> CreatePoolEntity() override;
 
+    // Its view, body, stats and bars. It is counted as alive from here on.
+    Entity CreateCharacter(AssetRef<CharacterAnimations> animations, Vec2 position);
+    virtual void SetupStats(Entity entity) const;
+
+    ColliderComponent _collider{};
+    float _healthBarYOffset = 0;
+
+private:
+    void SetupSpriteView(Entity entity, Vec2 position);
+    void SetupLooks(Entity entity, AssetRef<CharacterAnimations> animations) const;
+    void SetupBody(Entity entity) const;
+    void CreateHealthBar(Entity entity) const;
+    void CreateLivesView(Entity entity) const;
+
     std::string _characterName;
     float _knockbackImmunity = 0;
     bool _canGoThroughObstacles = false;
     MovementSpace _movementType = MovementSpace::Ground;
-    ColliderComponent _collider{};
 
     bool _useQuadRenderer = true; // Otherwise it is a pooled copy of the template.
     Template<GameObject> _template;
@@ -57,7 +72,6 @@ protected:
     bool _healthBar = false;
     float _width = 0.75f;
     float _healthBarHeight = 0.5f;
-    float _healthBarYOffset = 0;
     bool _livesView = false;
     Vec2 _livesViewSize{1, 0.5f};
     Vec2 _livesViewLocalPositionOffset{0.4f, 1.7f};

@@ -4,8 +4,36 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "presentation/animation/sheet_animation.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/actors/skins.h"
+#include "gameplay/combat/damage/damage_components.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/inventory/inventory_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "presentation/animation/animation_components.h"
+#include "progression/statistics/statistics_components.h"
+#include "gameplay/abilities/dash/dash_ability_config.h"
+#include "gameplay/abilities/evasion/evasion_effect.h"
 
 namespace dravelund {
+namespace {
+
+template <class... Components>
+void AddEmpty(Entity hero) {
+    (hero.Get<Components>(), ...);
+}
+
+// What the hero gathers, and what the run's statistics count.
+void AddTallies(Entity hero) {
+    AddEmpty<CollectedCoinsComponent, CollectedKeysComponent, ExperienceComponent, KillCountComponent,
+             AbilitiesUsageStatisticsComponent, TotalDamageReceivedComponent, HeroResurrectionsTrackerComponent,
+             ExperienceGainedStatisticsComponent>(hero);
+}
+
+} // namespace
 
 void HeroData::Describe(Fields& fields) {
     CharacterData::Describe(fields);
@@ -21,6 +49,49 @@ void HeroData::Describe(Fields& fields) {
     fields("addAimingComponent", AddAimingComponent);
     fields("startAbilities", _startAbilities).Required();
     fields("startArtefacts", _startArtefacts).Required();
+    fields("dashAbilityConfig", DashAbilityConfig);
+    fields("evasionEffect", _evasionEffectComponent).Required();
+}
+
+Entity HeroData::CreateEntity(const SkinData& skin, Vec2 position) {
+    return CreateHero(skin.Animations, skin.BerserkAnimations, position);
+}
+
+Entity HeroData::CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations, Vec2 position) {
+    const Entity hero = CreateCharacter(animations, position);
+    if (const auto* view = hero.TryGet<RefComponent<SpriteRenderer>>()) view->Reference->SetLayer(SortingLayer::MainHero);
+    if (berserkAnimations) hero.Set(MassacreAnimatorComponents{berserkAnimations});
+
+    hero.Get<InputMovementDirectionComponent>();
+    if (AddAimingComponent) hero.Get<InputAimingDirectionComponent>();
+    hero.Get<IgnoreLimitVelocityAgainstObstacleMapTag>();
+    AddTallies(hero);
+    if (DashAbilityConfig) DashAbilityConfig->SetupDashAbility(hero, _healthBarYOffset);
+    hero.Set(_evasionEffectComponent->Component()).DefaultRadius = _collider.Radius;
+
+    hero.Get<InventoryComponent>();
+    for (const AssetRef<AbilityData> ability : _startAbilities)
+        ability->Equip(hero);
+    for (const AssetRef<ArtefactData> artefact : _startArtefacts)
+        artefact->Equip(hero);
+    return hero;
+}
+
+void HeroData::SetupStats(Entity hero) const {
+    CharacterData::SetupStats(hero);
+    hero.Set(MagicDamageComponent(100.f + MagicDamage));
+    hero.Set(BloodDamageComponent(100.f + BloodDamage));
+    hero.Set(ColdDamageComponent(100.f + ColdDamage));
+    hero.Set(FireDamageComponent(100.f + FireDamage));
+    hero.Set(CriticalHitChanceComponent(static_cast<float>(CriticalHitChance)));
+    hero.Set(CriticalHitDamageMultiplierComponent(_criticalHitDamageMultiplierComponent));
+    hero.Set(CooldownComponent(100));
+    hero.Set(ExperienceGainComponent(100));
+    hero.Set(CoinsGainComponent(100));
+    hero.Set(PickUpRangeComponent(PickUpRange));
+    hero.Set(UpgradedPickUpRangeComponent{.LevelUpgrades = {0, 0.9f, 1.4f, 1.4f}});
+    // A modifier does nothing to a stat that is missing, so those that start at 0 are there too.
+    AddEmpty<VampirismComponent, RegenerationComponent, HealModifierComponent, ProjectileCountComponent, AdditionalAbilitiesComponent>(hero);
 }
 
 void HeroesRegistry::Describe(Fields& fields) {

@@ -8,6 +8,9 @@ namespace dravelund {
 
 class AbilityData;
 class ArtefactData;
+class DashAbilityConfig;
+class EvasionEffectComponentData;
+class SkinData;
 
 // A character that the player steers.
 class HeroData : public CharacterData {
@@ -15,6 +18,9 @@ public:
     static constexpr float PickUpRange = 0.95f;
 
     void Describe(Fields& fields) override;
+
+    Entity CreateEntity() override { return CreateHero(Animations, _berserkAnimations, {}); }
+    Entity CreateEntity(const SkinData& skin, Vec2 position = {});
 
     // The first of its start abilities, if it has any.
     AssetRef<AbilityData> HeroUniqueAbility() const { return _startAbilities.empty() ? nullptr : _startAbilities[0]; }
@@ -29,9 +35,14 @@ public:
     int MagicDamage = 0;
     int BloodDamage = 0;
     bool AddAimingComponent = false;
+    AssetRef<dravelund::DashAbilityConfig> DashAbilityConfig; // May be empty.
 
 private:
-    // TODO: the dash, the evasion and the weapon that fires at a level-up.
+    Entity CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations, Vec2 position);
+    void SetupStats(Entity hero) const override;
+
+    // TODO: the ring that expands round the hero at a level-up.
+    AssetRef<EvasionEffectComponentData> _evasionEffectComponent;
     float _criticalHitDamageMultiplierComponent = 2.5f;
     AssetRef<CharacterAnimations> _berserkAnimations;
     std::vector<AssetRef<AbilityData>> _startAbilities;

@@ -11,7 +11,7 @@ void SkinData::Describe(Fields& fields) {
     fields("skinId", SkinId).Required().Unique("skins");
     fields("nameKey", SkinNameLocalizationKey);
     fields("descriptionKey", SkinDescriptionLocalizationKey);
-    fields("animations", Animations);
+    fields("animations", Animations).Required();
     fields("berserkAnimations", BerserkAnimations);
 }
 

@@ -44,6 +44,11 @@ struct CharacterAnimatorComponent {
     bool Enabled = true;
 };
 
+// What the character plays in place of its own animations during a massacre.
+struct MassacreAnimatorComponents {
+    AssetRef<CharacterAnimations> Animations;
+};
+
 // What the character's corpse plays, and for how many seconds it lies.
 struct DeathAnimationComponent {
     AssetRef<SheetAnimationSo> DeathAnimation;

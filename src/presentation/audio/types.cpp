@@ -5,11 +5,12 @@
 #include "presentation/audio/audio_tools.h"
 #include "presentation/audio/button_sound.h"
 #include "presentation/audio/play_audio_on_enable.h"
+#include "presentation/audio/music_clip.h"
 
 namespace dravelund {
 
 void RegisterAudioTypes() {
-    Types::Add<AudioClipSo, AudioClipSetSo, AudioClipRef, AudioConfigSo>();
+    Types::Add<AudioClipSo, AudioClipSetSo, AudioClipRef, AudioConfigSo, MusicClipSo>();
     Types::Add<AudioManager, AudioPlayerComponent, ButtonSound, PlayAudioOnEnable, LoadAudioFromResources,
                InGameTestAudioPlayer>();
 }

@@ -15,10 +15,20 @@ struct VelocityComponent {
 struct ForceInstance {
     Vec2 Force;
     int FramesLifetime = 1;
+    const void* Source = nullptr; // Only compared, by Renew.
 };
 
 struct AppliedForceComponent {
     void Recycle() { ForceInstances.clear(); }
+
+    // Takes the place of the force from the same source, if that still acts.
+    void Renew(const ForceInstance& force) {
+        const auto earlier = std::ranges::find(ForceInstances, force.Source, &ForceInstance::Source);
+        if (earlier == ForceInstances.end())
+            ForceInstances.push_back(force);
+        else
+            *earlier = force;
+    }
 
     std::vector<ForceInstance> ForceInstances;
 };

@@ -1,7 +1,7 @@
 #include "gameplay/abilities/evasion/evasion_effect_system.h"
 
 #include "core/ecs/physics/collider_components.h"
-#include "gameplay/actors/ai/ai_target_component.h"
+#include "gameplay/actors/ai/ai_components.h"
 
 namespace dravelund {
 

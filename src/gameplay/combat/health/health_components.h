@@ -17,6 +17,14 @@ struct LivesComponent {
 
 // Called with the entity when it dies.
 struct OnDeathCallback {
+    // After whatever is called already.
+    void Add(std::function<void(Entity)> next) {
+        Callback = [earlier = std::move(Callback), next = std::move(next)](Entity entity) {
+            if (earlier) earlier(entity);
+            next(entity);
+        };
+    }
+
     std::function<void(Entity)> Callback;
 };
 

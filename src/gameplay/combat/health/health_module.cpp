@@ -15,6 +15,7 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/statistics/statistics_components.h"
+#include "gameplay/actors/character_counter.h"
 
 namespace dravelund {
 namespace {
@@ -150,6 +151,20 @@ private:
     Filter<DeathEvent, EnemyTag> _killed{World()};
 };
 
+class HandleDecreaseCharacterCounterOnDeathEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [actor, counted] : _dying) {
+            counted.CharacterCounter->Remove(*counted.CharacterData);
+            // A revived hero dies again, but was added only once.
+            actor.Del<DecreaseCharacterCounterOnDeathEventComponent>();
+        }
+    }
+
+private:
+    Filter<DecreaseCharacterCounterOnDeathEventComponent, DeathEvent> _dying{World()};
+};
+
 } // namespace
 
 void HealthModuleInjector::InjectSystems(SystemList& systems) const {
@@ -162,7 +177,7 @@ void HealthModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleDeathEventSystem>();
     // TODO: the hero's death, from the scene's services.
     systems.Add<IncreaseHeroKillCountSystemOnEnemyDeath>();
-    // TODO: take the dead off their character counters.
+    systems.Add<HandleDecreaseCharacterCounterOnDeathEventSystem>();
 }
 
 void HealthModuleInjector::InjectEvents(SystemList& systems) const {

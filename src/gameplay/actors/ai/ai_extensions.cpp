@@ -1,0 +1,75 @@
+#include "gameplay/actors/ai/ai_extensions.h"
+
+#include "gameplay/actors/ai/ai_components.h"
+#include "gameplay/actors/ai/ai_utils.h"
+#include "gameplay/actors/ai/states/ability_state.h"
+#include "gameplay/actors/ai/states/charge_state.h"
+#include "gameplay/actors/ai/states/melee_attack_state.h"
+#include "gameplay/actors/ai/states/shield_state.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+
+namespace dravelund {
+namespace {
+
+bool IsTargetWithin(Entity entity, float range) {
+    return entity.Get<AiTargetComponent>().SqrDistanceToTarget < range * range;
+}
+
+bool IsInReach(const AiMeleeAttackState& state, Entity entity) {
+    const auto& target = entity.Get<AiTargetComponent>();
+    return target.SqrDistanceToTarget < state.AttackRangeSqr + target.TargetColliderRadiusSqr;
+}
+
+void AddUntilFinished(BaseAiState& state, BaseAiState& from, BaseAiState& to, AiPredicate isDue) {
+    from.AddTransition({&state, std::move(isDue)});
+    state.AddTransition({&to, [&state](Entity) { return state.HasFinished(); }});
+}
+
+} // namespace
+
+inline namespace AiExtensions {
+
+AiPredicate MeleeRangePredicate(const AiMeleeAttackState& state) {
+    return [&state](Entity entity) { return IsInReach(state, entity); };
+}
+
+AiPredicate MeleeCooldownPredicate(const AiMeleeAttackState& state) {
+    return [&state](Entity) { return state.Cooldown.CanInvoke(AiUtils::Now()); };
+}
+
+void AddMeleeAttackState(AiMeleeAttackState& state, Entity entity) {
+    entity.Get<TriggerStatesContainerComponent>().TriggerStates.push_back(
+        {&state, TriggerModeEnum::All, {MeleeRangePredicate(state), MeleeCooldownPredicate(state)}});
+}
+
+void AddMeleeAttackState(AiMeleeAttackState& state, BaseAiState& from, BaseAiState& to) {
+    from.AddTransition({&state, MeleeRangePredicate(state)});
+    state.AddTransition({&to, [&state](Entity entity) {
+                             return !IsInReach(state, entity) || !state.Cooldown.CanInvoke(AiUtils::Now());
+                         }});
+}
+
+void AddAbilityState(AiAbilityState& state, BaseAiState& from, BaseAiState& to) {
+    const auto isOver = [&state](Entity) { return state.SubState() == AiAbilityState::SubStates::Finish; };
+    from.AddTransition({&state, [&state, isOver](Entity entity) {
+                            return isOver(entity) && IsTargetWithin(entity, state.Data.Range) && state.IsAnyAbilityReady();
+                        }});
+    state.AddTransition({&to, isOver});
+}
+
+void AddChargeState(AiChargeState& state, BaseAiState& from, BaseAiState& to) {
+    AddUntilFinished(state, from, to,
+                     [&state](Entity entity) { return IsTargetWithin(entity, state.Data.Range) && state.IsReady(); });
+}
+
+void AddShieldState(AiShieldState& state, BaseAiState& from, BaseAiState& to) {
+    AddUntilFinished(state, from, to, [&state](Entity entity) {
+        return state.IsDueAt(entity.Get<HealthComponent>().CurrentHealth /
+                             entity.Get<MaxHealthComponent>().GetClampedValue());
+    });
+}
+
+} // namespace AiExtensions
+
+} // namespace dravelund

@@ -1,0 +1,106 @@
+#include "gameplay/actors/ai/ai_utils.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/heat_maps/heat_maps.h"
+#include "gameplay/actors/ai/ai_components.h"
+#include "presentation/animation/animation_components.h"
+
+namespace dravelund {
+
+namespace AiUtils {
+namespace {
+
+constexpr float CosPi8 = 0.9238795f;
+constexpr float Cos3Pi8 = 0.38268343f;
+// More claims than this on one cell slow those who make them.
+constexpr float CrowdedHeat = 2;
+
+using Cells = std::array<Vec2i, 5>;
+
+Cells GetVerticalCells(int x, int y, int signY) {
+    return {{{x, y + signY}, {x + 1, y + signY}, {x - 1, y + signY}, {x + 1, y}, {x - 1, y}}};
+}
+
+Cells GetHorizontalCells(int x, int y, int signX) {
+    return {{{x + signX, y}, {x + signX, y + 1}, {x + signX, y - 1}, {x, y + 1}, {x, y - 1}}};
+}
+
+Cells GetDiagonalCells(int x, int y, int signX, int signY) {
+    return {{{x + signX, y + signY}, {x, y + signY}, {x + signX, y}, {x - signX, y + signY}, {x + signX, y - signY}}};
+}
+
+// 0 within the dead zone.
+int Sign(float value, float deadZone = 0) {
+    return (value > deadZone) - (value < -deadZone);
+}
+
+// The origin itself when every cell is taken.
+Vec2i ChooseCell(const BaseHeatMapSystem& crowd, Vec2i origin, Vec2 position, Vec2 direction, bool ignoreObstacles) {
+    const ObstacleMapSystem& obstacles = *ObstacleMapSystem::Instance();
+    for (const Vec2i& cell : CalculatePotentialMovementCells(direction, origin)) {
+        if (!crowd.AreCoordinatesValid(cell) || crowd.HeatAt(cell) >= 1) continue;
+        if (ignoreObstacles || obstacles.HeatAt(obstacles.WorldToGrid(position) + cell - origin) < 1) return cell;
+    }
+    return origin;
+}
+
+} // namespace
+
+float Now() {
+    return TimeTracker::Instance()->TotalTime();
+}
+
+int GetDirection(Vec2 direction) {
+    const bool up = direction.y > 0;
+    if (direction.x > CosPi8) return 2;
+    if (direction.x > Cos3Pi8) return up ? 1 : 3;
+    if (direction.x > -Cos3Pi8) return up ? 0 : 4;
+    if (direction.x > -CosPi8) return up ? 7 : 5;
+    return 6;
+}
+
+Cells CalculatePotentialMovementCells(Vec2 direction, Vec2i origin) {
+    switch (GetDirection(direction) % 4) {
+    case 0: return GetVerticalCells(origin.x, origin.y, Sign(direction.y));
+    case 2: return GetHorizontalCells(origin.x, origin.y, Sign(direction.x));
+    default: return GetDiagonalCells(origin.x, origin.y, Sign(direction.x), Sign(direction.y));
+    }
+}
+
+BaseHeatMapSystem& HeatMapOf(MovementSpace space) {
+    if (space == MovementSpace::Air) return *AirHeatMapSystem::Instance();
+    return *GroundHeatMapSystem::Instance();
+}
+
+void AiGoInDirection(Entity entity, Vec2 position, Vec2 direction, MovementLogicComponent movementLogic, float speed) {
+    BaseHeatMapSystem& crowd = HeatMapOf(movementLogic.MovementSpace);
+    const Vec2i origin = crowd.WorldToGrid(position);
+    const Vec2i ahead = origin + Vec2i(Sign(direction.x, 0.5f), Sign(direction.y, 0.5f));
+    crowd.SetForceAt(ahead, {direction * speed, static_cast<float>(entity.Index())});
+
+    const Vec2i cell = ChooseCell(crowd, origin, position, direction, movementLogic.IgnoreObstacles);
+    crowd.IncreaseHeatAt(cell, 1);
+    const float heat = crowd.HeatAt(cell);
+    entity.Set(GoToCommand{crowd.GridToWorld(cell), heat > CrowdedHeat ? 2 * heat : 1});
+}
+
+Routine DisableAiForScaleDuration(Entity enemy, float scaleDuration) {
+    const Entity target = std::exchange(enemy.Get<AiTargetComponent>().Target, {});
+    co_await TimeTracker::TaskWaitForSeconds(scaleDuration);
+    if (enemy.IsAlive()) enemy.Get<AiTargetComponent>().Target = target;
+}
+
+void ApplyAnimation(Entity entity, AssetRef<SheetAnimationSo> animation) {
+    auto* animator = entity.TryGet<CharacterAnimatorComponent>();
+    if (!animator || !animation) return;
+    animator->Enabled = false;
+    entity.Get<SheetAnimationComponent>().SwitchCurrentAnimation(animation);
+}
+
+void StopAnimation(Entity entity) {
+    if (auto* animator = entity.TryGet<CharacterAnimatorComponent>()) animator->Enabled = true;
+}
+
+} // namespace AiUtils
+
+} // namespace dravelund

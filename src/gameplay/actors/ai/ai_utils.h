@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/owner.h"
+#include "engine/content/asset.h"
+#include "engine/ecs/entity.h"
+#include "gameplay/actors/actor_components.h"
+
+#include <array>
+
+namespace dravelund {
+
+class BaseHeatMapSystem;
+class SheetAnimationSo;
+
+// What the states and the steering share.
+namespace AiUtils {
+
+// The run's clock, on which every delay of the AI is measured.
+float Now();
+
+// The nearest of eight directions to a unit vector, clockwise from 0, which is up.
+int GetDirection(Vec2 direction);
+// The cells that a step may lead to, the best first: ahead, to either side of that, and sideways.
+std::array<Vec2i, 5> CalculatePotentialMovementCells(Vec2 direction, Vec2i origin);
+
+BaseHeatMapSystem& HeatMapOf(MovementSpace space);
+
+// Claims the best free cell next to the entity and sends it there, and shoves whoever stands straight ahead.
+void AiGoInDirection(Entity entity, Vec2 position, Vec2 direction, MovementLogicComponent movementLogic, float speed);
+
+// Takes a new enemy's target away for so many seconds, so that it neither chases nor strikes while it grows in.
+Routine DisableAiForScaleDuration(Entity enemy, float scaleDuration);
+
+// Plays this in place of idling and moving until it is stopped. Nothing for an empty one, or without an animator.
+void ApplyAnimation(Entity entity, AssetRef<SheetAnimationSo> animation);
+void StopAnimation(Entity entity);
+
+} // namespace AiUtils
+
+} // namespace dravelund

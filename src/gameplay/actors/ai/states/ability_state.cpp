@@ -1,0 +1,115 @@
+#include "gameplay/actors/ai/states/ability_state.h"
+
+#include "core/utils/sampling.h"
+#include "engine/content/fields.h"
+#include "engine/ecs/system_list.h"
+#include "gameplay/abilities/base_ability_logic.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/actors/ai/ai_components.h"
+#include "gameplay/actors/ai/ai_utils.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "presentation/animation/sheet_animation.h"
+
+namespace dravelund {
+namespace {
+
+class UpdateAiAbilityStateSystem : public System {
+public:
+    void Run() override {
+        for (auto [caster, cast, target] : _casters)
+            cast.State->Update(caster, target);
+    }
+
+private:
+    Filter<AiStateComponent<AiAbilityState>, AiTargetComponent, Without<FreezeEffectComponent>> _casters{World()};
+};
+
+} // namespace
+
+void UseAbilityStateData::Describe(Fields& fields) {
+    fields("abilitySelectionMethod", AbilitySelectionMethod);
+    fields("ability", Ability);
+    fields("abilities", Abilities).Required();
+    fields("range", Range).Positive();
+    fields("beforeCastTime", BeforeCastTime).AtLeast(0);
+    fields("afterCastTime", AfterCastTime).AtLeast(0);
+    fields("animation", Animation);
+    fields.Check(
+        [this] { return AbilitySelectionMethod == AbilitySelectMethodEnum::Single ? bool(Ability) : !Abilities.empty(); },
+        "has no ability for its selection method");
+    fields.Check(
+        [this] {
+            return AbilitySelectionMethod != AbilitySelectMethodEnum::All ||
+                   std::ranges::all_of(Abilities, [&](auto ability) { return std::ranges::count(Abilities, ability) == 1; });
+        },
+        "casts an ability twice at once");
+}
+
+void AiAbilityState::AddUpdateSystem(SystemList& systems) {
+    systems.Add<UpdateAiAbilityStateSystem>();
+}
+
+AiAbilityState::AiAbilityState(UseAbilityStateData data) : Data(std::move(data)) {
+    SelectAbilities();
+}
+
+bool AiAbilityState::IsAnyAbilityReady() const {
+    const float now = AiUtils::Now();
+    return std::ranges::any_of(_selected, [now](const AbilityCooldown& entry) { return entry.Cooldown.CanInvoke(now); });
+}
+
+void AiAbilityState::Update(Entity caster, const AiTargetComponent& target) {
+    const float now = AiUtils::Now();
+    switch (_subState) {
+    case SubStates::Start:
+        _beforeCastDelay.Reset(now);
+        _subState = SubStates::BeforeCastDelay;
+        break;
+    case SubStates::BeforeCastDelay:
+        if (_beforeCastDelay.CanInvoke(now)) _subState = SubStates::Execute;
+        break;
+    case SubStates::Execute:
+        // Moves on first, so that an ability that throws is not cast again in every frame.
+        _afterCastDelay.Reset(now);
+        _subState = SubStates::AfterCastDelay;
+        Cast(caster, target);
+        break;
+    case SubStates::AfterCastDelay:
+        if (!_afterCastDelay.CanInvoke(now)) break;
+        _subState = SubStates::Finish;
+        MarkAsFinished();
+        break;
+    case SubStates::Finish: break;
+    }
+}
+
+void AiAbilityState::SetUp(Entity entity) {
+    SelectAbilities();
+    _subState = SubStates::Start;
+    AiUtils::ApplyAnimation(entity, Data.Animation);
+}
+
+void AiAbilityState::TearDown(Entity entity) {
+    for (AbilityCooldown& entry : _selected)
+        entry.Cooldown.Reset(AiUtils::Now());
+    _subState = SubStates::Finish;
+    if (Data.Animation) AiUtils::StopAnimation(entity);
+}
+
+void AiAbilityState::SelectAbilities() {
+    _selected.clear();
+    const auto select = [this](AssetRef<AbilityData> ability) { _selected.push_back({ability, {ability->Cooldown}}); };
+    switch (Data.AbilitySelectionMethod) {
+    case AbilitySelectMethodEnum::Single: select(Data.Ability); break;
+    case AbilitySelectMethodEnum::Random: select(SampleOne(Data.Abilities)); break;
+    case AbilitySelectMethodEnum::All: std::ranges::for_each(Data.Abilities, select); break;
+    }
+}
+
+void AiAbilityState::Cast(Entity caster, const AiTargetComponent& target) const {
+    const Targets targets{{target.Target, target.TargetPosition, target.SqrDistanceToTarget}};
+    for (const AbilityCooldown& entry : _selected)
+        entry.Ability->AbilityLogic->Execute(caster, targets);
+}
+
+} // namespace dravelund

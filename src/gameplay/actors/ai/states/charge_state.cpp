@@ -1,0 +1,108 @@
+#include "gameplay/actors/ai/states/charge_state.h"
+
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
+#include "core/events/globals.h"
+#include "engine/content/fields.h"
+#include "engine/ecs/system_list.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/actors/ai/ai_components.h"
+#include "gameplay/actors/ai/ai_utils.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/entity_factory_extensions.h"
+#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "gameplay/combat/stats/stat_modifier.h"
+#include "presentation/quads/quad_components.h"
+#include "presentation/vfx/vfx_events.h"
+#include "presentation/view/view_components.h"
+
+namespace dravelund {
+namespace {
+
+const GenericStatModifier<SpeedComponent> Standstill(-1, StackingMethod::Multiplicative);
+
+AssetRef<Sprite> ShownSprite(Entity entity) {
+    if (const auto* quad = entity.TryGet<RenderQuad>()) return quad->Sprite;
+    return entity.Get<RefComponent<SpriteRenderer>>().Reference->GetSprite();
+}
+
+class UpdateChargeStateSystem : public System {
+public:
+    void Run() override {
+        for (auto [charger, charge, target] : _chargers)
+            charge.State->Update(charger, target);
+    }
+
+private:
+    Filter<AiStateComponent<AiChargeState>, AiTargetComponent, Without<FreezeEffectComponent>> _chargers{World()};
+};
+
+} // namespace
+
+void AiChargeStateData::Describe(Fields& fields) {
+    fields("chargeDelay", ChargeDelay).AtLeast(0);
+    fields("chargeDuration", ChargeDuration).Positive();
+    fields("cooldown", Cooldown).AtLeast(0);
+    fields("range", Range).Positive();
+    fields("chargeDamage", ChargeDamage).AtLeast(0);
+    fields("damageZoneRadius", DamageZoneRadius).Positive();
+    fields("cautionEffectScale", CautionEffectScale).Positive();
+    fields("showTrailEffect", ShowTrailEffect);
+}
+
+void AiChargeState::AddUpdateSystem(SystemList& systems) {
+    systems.Add<UpdateChargeStateSystem>();
+}
+
+AiChargeState::AiChargeState(const AiChargeStateData& data) : Data(data) {
+    _cooldown.Reset(AiUtils::Now());
+}
+
+bool AiChargeState::IsReady() const {
+    return _cooldown.CanInvoke(AiUtils::Now()) && _subState == SubStates::Finished;
+}
+
+void AiChargeState::Update(Entity charger, const AiTargetComponent& target) {
+    if (_subState == SubStates::Start) {
+        WindUp(charger, target.TargetPosition);
+    } else if (_subState == SubStates::Delay && _chargeDelay.CanInvoke(AiUtils::Now())) {
+        Rush(charger);
+    } else if (_subState == SubStates::Charge && _chargeDuration.CanInvoke(AiUtils::Now())) {
+        _subState = SubStates::Finished;
+        MarkAsFinished();
+    }
+}
+
+void AiChargeState::TearDown(Entity) {
+    _cooldown.Reset(AiUtils::Now());
+}
+
+void AiChargeState::WindUp(Entity charger, Vec2 targetPosition) {
+    _subState = SubStates::Delay;
+    _chargeDelay.Reset(AiUtils::Now());
+    Standstill.Apply(charger);
+    charger.Get<VelocityComponent>().Velocity = {};
+    charger.Del<GoToCommand>();
+
+    const Vec2 position = charger.Get<PositionComponent>().Position();
+    _chargeDirectionNormalized = Normalized(targetPosition - position);
+    const Vec2 overhead = position + Vec2(0, charger.Get<HeightComponent>().Height);
+    Globals<CreateCautionEffectEvent>::Publish(charger.World(), {EffectTypeEnum::Sign, overhead, Data.ChargeDelay, Data.CautionEffectScale});
+}
+
+void AiChargeState::Rush(Entity charger) {
+    _subState = SubStates::Charge;
+    _chargeDuration.Reset(AiUtils::Now());
+    Standstill.Revert(charger);
+    charger.Set(GForceComponent{.Force = _chargeDirectionNormalized * Data.ChargeSpeed(), .Duration = Data.ChargeDuration});
+    CreateDamagePart(charger);
+    if (Data.ShowTrailEffect)
+        Globals<CreateTrailEvent>::Publish(charger.World(), {charger, ShownSprite(charger), Data.ChargeDuration});
+}
+
+void AiChargeState::CreateDamagePart(Entity) const {
+    // TODO: the damage zone, once projectiles can make one.
+}
+
+} // namespace dravelund

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/ecs/clock/rate_component.h"
+#include "engine/base/math.h"
+#include "engine/content/authored.h"
+#include "gameplay/actors/ai/ai_state.h"
+
+namespace dravelund {
+
+struct AiTargetComponent;
+
+struct AiChargeStateData {
+    void Describe(Fields& fields);
+
+    float ChargeSpeed() const { return Range / ChargeDuration; }
+
+    float ChargeDelay = 0.25f; // The warning.
+    float ChargeDuration = 1;
+    float Cooldown = 5; // Also before the first charge.
+    float Range = 5;    // From how far it starts, and how far it runs.
+    float ChargeDamage = 10;
+    float DamageZoneRadius = 1;
+    float CautionEffectScale = 1;
+    bool ShowTrailEffect = true;
+};
+
+// Stops under a warning sign, and then rushes at where the target stood, hurting what it meets. Any freeze holds it
+// where it is. It must not be left during the warning, or the entity stays slowed.
+class AiChargeState : public AiState<AiChargeState> {
+public:
+    enum class SubStates { Start, Delay, Charge, Finished };
+
+    static void AddUpdateSystem(SystemList& systems);
+
+    explicit AiChargeState(const AiChargeStateData& data);
+
+    SubStates SubState() const { return _subState; }
+    bool IsReady() const;
+    void Update(Entity charger, const AiTargetComponent& target);
+
+    const AiChargeStateData Data;
+
+private:
+    void SetUp(Entity) override { _subState = SubStates::Start; }
+    void TearDown(Entity entity) override;
+    void WindUp(Entity charger, Vec2 targetPosition);
+    void Rush(Entity charger);
+    void CreateDamagePart(Entity charger) const;
+
+    Vec2 _chargeDirectionNormalized;
+    RateComponent _chargeDelay{Data.ChargeDelay};
+    RateComponent _chargeDuration{Data.ChargeDuration};
+    RateComponent _cooldown{Data.Cooldown};
+    SubStates _subState = SubStates::Finished;
+};
+
+} // namespace dravelund

@@ -1,0 +1,65 @@
+#include "gameplay/actors/ai/states/pursue_from_distance_state.h"
+
+#include "core/ecs/chunk_iterate.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "engine/ecs/system_list.h"
+#include "gameplay/actors/ai/ai_components.h"
+#include "gameplay/actors/ai/ai_utils.h"
+#include "presentation/animation/sheet_animation.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float LeastSpeed = 0.1f;
+
+class UpdatePursueFromDistanceStateSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, pursue, target, position, movement] : ChunkIterate(_pursuers, 3))
+            pursue.State->Update(target, position);
+    }
+
+private:
+    Filter<AiStateComponent<AiPursueFromDistanceState>, AiTargetComponent, PositionComponent, MovementLogicComponent> _pursuers{World()};
+};
+
+} // namespace
+
+void AiPursueFromDistanceStateData::Describe(Fields& fields) {
+    fields("radiusTargetCircle", RadiusTargetCircle).AtLeast(0);
+    fields("distanceToTargetPoint", DistanceToTargetPoint).AtLeast(0);
+    fields("moveSpeed", MoveSpeed);
+    fields("maxSpeed", MaxSpeed);
+    fields("acceleration", Acceleration);
+    fields("maxPursueTime", MaxPursueTime).AtLeast(0);
+    fields("optionalAnimation", OptionalAnimation);
+}
+
+void AiPursueFromDistanceState::AddUpdateSystem(SystemList& systems) {
+    systems.Add<UpdatePursueFromDistanceStateSystem>();
+}
+
+void AiPursueFromDistanceState::Update(const AiTargetComponent& target, PositionComponent& position) {
+    if (_stopPursueRate.CanInvoke(AiUtils::Now())) return MarkAsFinished();
+    if (target.Target.IsDead()) return;
+
+    const Vec2 goal = target.TargetPosition + _offsetFromTarget;
+    position.SetPosition(MoveTowards(position.Position(), goal, _moveSpeed * Time::Delta()));
+    _moveSpeed = Clamp(_moveSpeed + Data.Acceleration * Time::Delta(), LeastSpeed, Data.MaxSpeed);
+    if (Length(goal - position.Position()) < Data.DistanceToTargetPoint) MarkAsFinished();
+}
+
+void AiPursueFromDistanceState::SetUp(Entity entity) {
+    _moveSpeed = Data.MoveSpeed;
+    _offsetFromTarget = Random::OnUnitCircle() * Data.RadiusTargetCircle;
+    _stopPursueRate.Reset(AiUtils::Now());
+    AiUtils::ApplyAnimation(entity, Data.OptionalAnimation);
+}
+
+void AiPursueFromDistanceState::TearDown(Entity entity) {
+    if (Data.OptionalAnimation) AiUtils::StopAnimation(entity);
+}
+
+} // namespace dravelund

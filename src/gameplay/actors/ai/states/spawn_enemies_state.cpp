@@ -1,0 +1,111 @@
+#include "gameplay/actors/ai/states/spawn_enemies_state.h"
+
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/math_extensions.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "engine/ecs/system_list.h"
+#include "gameplay/actors/ai/ai_utils.h"
+#include "gameplay/actors/enemy_data.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "presentation/animation/animation_components.h"
+#include "presentation/vfx/vfx_events.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float PortalLifetime = 1.5f;
+constexpr float SpawnEnemyDelay = 0.64f;
+constexpr float ScaleDuration = 0.8f;
+constexpr float InvincibilityAfterSpawn = 30;
+constexpr float InvincibilityAfterLastDeath = 0.1f;
+
+// Casters finish in turn: one that is still waiting holds up those after it.
+class UpdateAiSpawnEnemiesSystem : public System {
+public:
+    void Run() override {
+        for (auto [caster, spawn] : _casters) {
+            if (!spawn.State->DelayRate.CanInvoke(AiUtils::Now())) return;
+            spawn.State->MarkAsFinished();
+        }
+    }
+
+private:
+    Filter<AiStateComponent<AiSpawnEnemiesState>, Without<FreezeEffectComponent>> _casters{World()};
+};
+
+} // namespace
+
+void SpawnEnemiesData::Describe(Fields& fields) {
+    fields("enemy", Enemy).Required();
+    fields("count", Count).AtLeast(0);
+    fields("spawnPosition", SpawnPosition);
+}
+
+void AiSpawnEnemiesStateData::Describe(Fields& fields) {
+    fields("spanEnemies", SpanEnemies);
+    fields("grantInvincibilityToCaster", GrantInvincibilityToCaster);
+    fields("startAnimation", StartAnimation);
+    fields("nearDistanceToPlayer", NearDistanceToPlayer);
+    fields("spawnNearRadius", SpawnNearRadius).AtLeast(0);
+    fields("farDistanceToBoss", FarDistanceToBoss);
+    fields("spawnFarRadius", SpawnFarRadius).AtLeast(0);
+    fields("delay", Delay).AtLeast(0);
+}
+
+void AiSpawnEnemiesState::AddUpdateSystem(SystemList& systems) {
+    systems.Add<UpdateAiSpawnEnemiesSystem>();
+}
+
+void AiSpawnEnemiesState::OnStateEnter(Entity entity) {
+    if (entity.IsAlive()) AiState::OnStateEnter(entity);
+}
+
+void AiSpawnEnemiesState::SetUp(Entity caster) {
+    DelayRate.Reset(AiUtils::Now());
+    AiUtils::ApplyAnimation(caster, Data.StartAnimation);
+
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    const Vec2 casterPosition = caster.Get<PositionComponent>().Position();
+    const Vec2 heroPosition = hero.Get<PositionComponent>().Position();
+    for (const SpawnEnemiesData& group : Data.SpanEnemies)
+        for (int count = 0; count < group.Count; ++count)
+            OpenPortal(caster, group.Enemy, DrawPosition(group.SpawnPosition, casterPosition, heroPosition));
+}
+
+void AiSpawnEnemiesState::TearDown(Entity caster) {
+    AiUtils::StopAnimation(caster);
+    if (const auto* animator = caster.TryGet<CharacterAnimatorComponent>())
+        caster.Get<SheetAnimationComponent>().SwitchCurrentAnimation(animator->Animations->IdleAnimation);
+}
+
+Vec2 AiSpawnEnemiesState::DrawPosition(SpawnPosition kind, Vec2 caster, Vec2 hero) const {
+    const Vec2 toCaster = Normalized(caster - hero);
+    if (kind == SpawnPosition::Near)
+        return hero + toCaster * Data.NearDistanceToPlayer + Random::InsideUnitCircle() * Data.SpawnNearRadius;
+    const Vec2 side = RotateVector(toCaster, Random::Value() > 0.5f ? Pi / 2 : -Pi / 2);
+    return caster + side * Data.FarDistanceToBoss + Random::InsideUnitCircle() * Data.SpawnFarRadius;
+}
+
+// The state lives as long as its caster, so the callbacks may touch it once they have found that alive.
+void AiSpawnEnemiesState::OpenPortal(Entity caster, AssetRef<EnemyData> enemy, Vec2 position) {
+    const auto onSpawned = [this, caster](Entity spawned) {
+        if (caster.IsAlive() && Data.GrantInvincibilityToCaster) OnSpawned(caster, spawned);
+    };
+    Globals<SpawnEnemyFromPortalEvent>::Publish(caster.World(), {enemy, position, PortalLifetime, SpawnEnemyDelay, ScaleDuration, onSpawned});
+}
+
+void AiSpawnEnemiesState::OnSpawned(Entity caster, Entity enemy) {
+    ++_countOfAliveEnemiesGrantingInvincibility;
+    Globals<ApplyInvincibilityEffectEvent>::Publish(caster, {InvincibilityAfterSpawn});
+    enemy.Get<OnDeathCallback>().Add([this, caster](Entity) {
+        if (caster.IsAlive() && --_countOfAliveEnemiesGrantingInvincibility <= 0)
+            caster.Get<InvincibilityEffectComponent>().LeftDuration = InvincibilityAfterLastDeath;
+    });
+}
+
+} // namespace dravelund

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/content/asset.h"
+
+namespace dravelund {
+
+class AudioClipRef;
+
+// A track of the game's music, with what the interface says about it.
+class MusicClipSo : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::string ClipId; // The save knows it by this.
+    std::string ClipName;
+    std::string ArtistName;
+    AssetRef<dravelund::AudioClipRef> AudioClipRef;
+};
+
+// Both are published to the game world.
+// TODO: the module that hands them to the run's audio controller.
+struct PlayMusicEvent {
+    AssetRef<dravelund::MusicClipSo> MusicClipSo;
+};
+
+struct DisableMusicEvent {
+    AssetRef<dravelund::MusicClipSo> MusicClipSo;
+};
+
+} // namespace dravelund

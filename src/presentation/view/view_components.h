@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/base/ref.h"
+
+namespace dravelund {
+
+namespace engine {
+class Drawable;
+}
+
+// From the feet to the top of the head, in world units.
+struct HeightComponent {
+    float Height = 0;
+};
+
+// The renderer whose material takes the entity's colour and emission.
+struct EmissiveRendererComponent {
+    Ref<Drawable> Renderer;
+};
+
+// The line round a character that is drawn by a sprite renderer.
+struct OutlineRendererComponent {
+    void ApplyOutline(Color color) { Show(color, true); }
+    void ApplyDefaultOutline() { Show(DefaultOutlineColor, UseDefaultOutline); }
+
+    bool UseDefaultOutline = false;
+    Color DefaultOutlineColor;
+    Color OutlineColor;
+    Ref<Drawable> Renderer;
+
+private:
+    void Show(Color color, bool visible);
+};
+
+} // namespace dravelund
