@@ -1,18 +1,18 @@
 #include "gameplay/actors/character_data.h"
 
-#include "engine/scene/template.h"
-#include "presentation/animation/sheet_animation.h"
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/combat/entity_factory_extensions.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/world/world_components.h"
 #include "presentation/animation/animation_components.h"
+#include "presentation/animation/sheet_animation.h"
 #include "presentation/color/color_components.h"
 #include "presentation/quads/quad_components.h"
 #include "presentation/view/view_components.h"
@@ -133,7 +133,8 @@ void CharacterData::SetupLooks(Entity entity, AssetRef<CharacterAnimations> anim
     if (_rotateToTarget) entity.Get<FacingDirectionComponent>().SetFacingDirection(entity, FacingDirection::Left);
 
     entity.Set(CharacterAnimatorComponent{animations});
-    entity.Set(DeathAnimationComponent{animations->DeathAnimation, _overrideCorpseLifetime ? _corpseLifetime : DefaultCorpseLifetime});
+    entity.Set(DeathAnimationComponent{animations->DeathAnimation,
+                                       _overrideCorpseLifetime ? _corpseLifetime : DefaultCorpseLifetime});
     entity.Get<SheetAnimationComponent>();
 }
 
@@ -155,7 +156,8 @@ void CharacterData::SetupBody(Entity entity) const {
 }
 
 void CharacterData::CreateHealthBar(Entity entity) const {
-    if (_healthBar) entity.Set(CreateHealthBarEvent{_healthBarYOffset * _scale, _width, _healthBarHeight, HealthBarColor});
+    if (_healthBar)
+        entity.Set(CreateHealthBarEvent{_healthBarYOffset * _scale, _width, _healthBarHeight, HealthBarColor});
 }
 
 void CharacterData::CreateLivesView(Entity entity) const {

@@ -1,12 +1,13 @@
 #include "gameplay/actors/hero_data.h"
 
-#include "engine/content/fields.h"
-#include "gameplay/abilities/ability_data.h"
-#include "gameplay/abilities/artefact_data.h"
-#include "presentation/animation/sheet_animation.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
+#include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/artefact_data.h"
+#include "gameplay/abilities/dash/dash_ability_config.h"
+#include "gameplay/abilities/evasion/evasion_effect.h"
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/experience/experience_components.h"
@@ -14,9 +15,8 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/animation_components.h"
+#include "presentation/animation/sheet_animation.h"
 #include "progression/statistics/statistics_components.h"
-#include "gameplay/abilities/dash/dash_ability_config.h"
-#include "gameplay/abilities/evasion/evasion_effect.h"
 
 namespace dravelund {
 namespace {
@@ -57,9 +57,11 @@ Entity HeroData::CreateEntity(const SkinData& skin, Vec2 position) {
     return CreateHero(skin.Animations, skin.BerserkAnimations, position);
 }
 
-Entity HeroData::CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations, Vec2 position) {
+Entity HeroData::CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations,
+                            Vec2 position) {
     const Entity hero = CreateCharacter(animations, position);
-    if (const auto* view = hero.TryGet<RefComponent<SpriteRenderer>>()) view->Reference->SetLayer(SortingLayer::MainHero);
+    if (const auto* view = hero.TryGet<RefComponent<SpriteRenderer>>())
+        view->Reference->SetLayer(SortingLayer::MainHero);
     if (berserkAnimations) hero.Set(MassacreAnimatorComponents{berserkAnimations});
 
     hero.Get<InputMovementDirectionComponent>();
@@ -91,7 +93,8 @@ void HeroData::SetupStats(Entity hero) const {
     hero.Set(PickUpRangeComponent(PickUpRange));
     hero.Set(UpgradedPickUpRangeComponent{.LevelUpgrades = {0, 0.9f, 1.4f, 1.4f}});
     // A modifier does nothing to a stat that is missing, so those that start at 0 are there too.
-    AddEmpty<VampirismComponent, RegenerationComponent, HealModifierComponent, ProjectileCountComponent, AdditionalAbilitiesComponent>(hero);
+    AddEmpty<VampirismComponent, RegenerationComponent, HealModifierComponent, ProjectileCountComponent,
+             AdditionalAbilitiesComponent>(hero);
 }
 
 void HeroesRegistry::Describe(Fields& fields) {

@@ -38,7 +38,8 @@ public:
     AssetRef<dravelund::DashAbilityConfig> DashAbilityConfig; // May be empty.
 
 private:
-    Entity CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations, Vec2 position);
+    Entity CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations,
+                      Vec2 position);
     void SetupStats(Entity hero) const override;
 
     // TODO: the ring that expands round the hero at a level-up.

@@ -1,17 +1,17 @@
 #include "gameplay/actors/types.h"
 
+#include "gameplay/actors/ai/ai_brain.h"
+#include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
-#include "gameplay/actors/ai/ai_brain.h"
-#include "gameplay/actors/character_counter.h"
 
 namespace dravelund {
 
 void RegisterActorTypes() {
-    Types::Add<HeroData, EnemyData, HeroesRegistry, CharactersPool, EnemiesContainer, SkinData,
-               CharactersSkinRegistry, CharacterCounter>();
+    Types::Add<HeroData, EnemyData, HeroesRegistry, CharactersPool, EnemiesContainer, SkinData, CharactersSkinRegistry,
+               CharacterCounter>();
     RegisterAiBrainTypes();
 }
 

@@ -4,8 +4,8 @@
 #include "presentation/audio/audio_player_component.h"
 #include "presentation/audio/audio_tools.h"
 #include "presentation/audio/button_sound.h"
-#include "presentation/audio/play_audio_on_enable.h"
 #include "presentation/audio/music_clip.h"
+#include "presentation/audio/play_audio_on_enable.h"
 
 namespace dravelund {
 

@@ -12,7 +12,7 @@
 #include "gameplay/abilities/passives/stat_ability_logics.h"
 #include "gameplay/abilities/rage/rage_components.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
-#include "gameplay/actors/ai/ai_target_component.h"
+#include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/experience/experience_components.h"

@@ -103,7 +103,8 @@ void BaseAiBrain::SetupEntity(Entity entity) const {
 }
 
 void RegisterAiBrainTypes() {
-    Types::Add<SimpleAiBrain, MeleeAiBrain, MeleeChargeAiBrain, RangedCasterAiBrain, RangedCasterAndMeleeAttacker, CombatDroneAiBrain>();
+    Types::Add<SimpleAiBrain, MeleeAiBrain, MeleeChargeAiBrain, RangedCasterAiBrain, RangedCasterAndMeleeAttacker,
+               CombatDroneAiBrain>();
     // TODO: the bosses' brains, with their sequences of attacks.
 }
 

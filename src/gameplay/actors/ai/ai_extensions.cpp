@@ -53,7 +53,8 @@ void AddMeleeAttackState(AiMeleeAttackState& state, BaseAiState& from, BaseAiSta
 void AddAbilityState(AiAbilityState& state, BaseAiState& from, BaseAiState& to) {
     const auto isOver = [&state](Entity) { return state.SubState() == AiAbilityState::SubStates::Finish; };
     from.AddTransition({&state, [&state, isOver](Entity entity) {
-                            return isOver(entity) && IsTargetWithin(entity, state.Data.Range) && state.IsAnyAbilityReady();
+                            return isOver(entity) && IsTargetWithin(entity, state.Data.Range) &&
+                                   state.IsAnyAbilityReady();
                         }});
     state.AddTransition({&to, isOver});
 }

@@ -74,7 +74,8 @@ public:
     }
 
 private:
-    Filter<AiTargetComponent, PositionComponent, SpeedComponent, MovementLogicComponent, FleeFromTargetTag> _fleeing{World()};
+    Filter<AiTargetComponent, PositionComponent, SpeedComponent, MovementLogicComponent, FleeFromTargetTag> _fleeing{
+        World()};
 };
 
 class GoToCommandSystem : public System {
@@ -113,7 +114,8 @@ private:
     static constexpr float PushShare = 0.7f;
     static constexpr int PushFrames = 5;
 
-    Filter<AppliedForceComponent, MovementLogicComponent, PositionComponent, EnemyTag, Without<BossTag>> _crowd{World()};
+    Filter<AppliedForceComponent, MovementLogicComponent, PositionComponent, EnemyTag, Without<BossTag>> _crowd{
+        World()};
 };
 
 class LookAtCommandSystem : public System {

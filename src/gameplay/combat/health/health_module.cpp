@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "gameplay/abilities/explosion_events.h"
 #include "gameplay/actors/actor_components.h"
+#include "gameplay/actors/character_counter.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
@@ -15,7 +16,6 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/statistics/statistics_components.h"
-#include "gameplay/actors/character_counter.h"
 
 namespace dravelund {
 namespace {

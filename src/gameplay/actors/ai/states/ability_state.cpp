@@ -3,8 +3,8 @@
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/system_list.h"
-#include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/effects/effect_components.h"
@@ -35,12 +35,15 @@ void UseAbilityStateData::Describe(Fields& fields) {
     fields("afterCastTime", AfterCastTime).AtLeast(0);
     fields("animation", Animation);
     fields.Check(
-        [this] { return AbilitySelectionMethod == AbilitySelectMethodEnum::Single ? bool(Ability) : !Abilities.empty(); },
+        [this] {
+            return AbilitySelectionMethod == AbilitySelectMethodEnum::Single ? bool(Ability) : !Abilities.empty();
+        },
         "has no ability for its selection method");
     fields.Check(
         [this] {
             return AbilitySelectionMethod != AbilitySelectMethodEnum::All ||
-                   std::ranges::all_of(Abilities, [&](auto ability) { return std::ranges::count(Abilities, ability) == 1; });
+                   std::ranges::all_of(Abilities,
+                                       [&](auto ability) { return std::ranges::count(Abilities, ability) == 1; });
         },
         "casts an ability twice at once");
 }
@@ -55,7 +58,8 @@ AiAbilityState::AiAbilityState(UseAbilityStateData data) : Data(std::move(data))
 
 bool AiAbilityState::IsAnyAbilityReady() const {
     const float now = AiUtils::Now();
-    return std::ranges::any_of(_selected, [now](const AbilityCooldown& entry) { return entry.Cooldown.CanInvoke(now); });
+    return std::ranges::any_of(_selected,
+                               [now](const AbilityCooldown& entry) { return entry.Cooldown.CanInvoke(now); });
 }
 
 void AiAbilityState::Update(Entity caster, const AiTargetComponent& target) {

@@ -88,14 +88,16 @@ void AiChargeState::WindUp(Entity charger, Vec2 targetPosition) {
     const Vec2 position = charger.Get<PositionComponent>().Position();
     _chargeDirectionNormalized = Normalized(targetPosition - position);
     const Vec2 overhead = position + Vec2(0, charger.Get<HeightComponent>().Height);
-    Globals<CreateCautionEffectEvent>::Publish(charger.World(), {EffectTypeEnum::Sign, overhead, Data.ChargeDelay, Data.CautionEffectScale});
+    Globals<CreateCautionEffectEvent>::Publish(
+        charger.World(), {EffectTypeEnum::Sign, overhead, Data.ChargeDelay, Data.CautionEffectScale});
 }
 
 void AiChargeState::Rush(Entity charger) {
     _subState = SubStates::Charge;
     _chargeDuration.Reset(AiUtils::Now());
     Standstill.Revert(charger);
-    charger.Set(GForceComponent{.Force = _chargeDirectionNormalized * Data.ChargeSpeed(), .Duration = Data.ChargeDuration});
+    charger.Set(
+        GForceComponent{.Force = _chargeDirectionNormalized * Data.ChargeSpeed(), .Duration = Data.ChargeDuration});
     CreateDamagePart(charger);
     if (Data.ShowTrailEffect)
         Globals<CreateTrailEvent>::Publish(charger.World(), {charger, ShownSprite(charger), Data.ChargeDuration});

@@ -22,7 +22,8 @@ public:
     }
 
 private:
-    Filter<AiStateComponent<AiPursueFromDistanceState>, AiTargetComponent, PositionComponent, MovementLogicComponent> _pursuers{World()};
+    Filter<AiStateComponent<AiPursueFromDistanceState>, AiTargetComponent, PositionComponent, MovementLogicComponent>
+        _pursuers{World()};
 };
 
 } // namespace

@@ -40,13 +40,15 @@ private:
     // From afar they aim a second ahead of the target, and scattered, so that the crowd closes in as a front.
     Vec2 NextGoal(const AiTargetComponent& target) {
         if (target.SqrDistanceToTarget < WanderDistanceSqr) return target.TargetPosition;
-        return target.TargetPosition + target.TargetVelocity + _randomOffsets[_lastRandomOffsetIdx++ % _randomOffsets.size()];
+        return target.TargetPosition + target.TargetVelocity +
+               _randomOffsets[_lastRandomOffsetIdx++ % _randomOffsets.size()];
     }
 
     std::array<Vec2, 50> _randomOffsets;
     std::size_t _lastRandomOffsetIdx = 0;
-    Filter<AiStateComponent<AiPursueState>, AiTargetComponent, SpeedComponent, PositionComponent, MovementLogicComponent,
-           Without<FleeFromTargetTag>> _pursuers{World()};
+    Filter<AiStateComponent<AiPursueState>, AiTargetComponent, SpeedComponent, PositionComponent,
+           MovementLogicComponent, Without<FleeFromTargetTag>>
+        _pursuers{World()};
 };
 
 } // namespace

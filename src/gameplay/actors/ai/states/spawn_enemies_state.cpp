@@ -96,7 +96,8 @@ void AiSpawnEnemiesState::OpenPortal(Entity caster, AssetRef<EnemyData> enemy, V
     const auto onSpawned = [this, caster](Entity spawned) {
         if (caster.IsAlive() && Data.GrantInvincibilityToCaster) OnSpawned(caster, spawned);
     };
-    Globals<SpawnEnemyFromPortalEvent>::Publish(caster.World(), {enemy, position, PortalLifetime, SpawnEnemyDelay, ScaleDuration, onSpawned});
+    Globals<SpawnEnemyFromPortalEvent>::Publish(
+        caster.World(), {enemy, position, PortalLifetime, SpawnEnemyDelay, ScaleDuration, onSpawned});
 }
 
 void AiSpawnEnemiesState::OnSpawned(Entity caster, Entity enemy) {
