@@ -1,0 +1,305 @@
+#include "core/ecs/heat_maps/heat_maps.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/events/globals.h"
+#include "engine/content/content.h"
+#include "gameplay/abilities/base_ability_logic.h"
+#include "gameplay/actors/ai/ai_components.h"
+#include "gameplay/actors/ai/ai_extensions.h"
+#include "gameplay/actors/ai/ai_utils.h"
+#include "gameplay/actors/ai/states/charge_state.h"
+#include "gameplay/actors/ai/states/idle_state.h"
+#include "gameplay/actors/ai/states/melee_attack_state.h"
+#include "gameplay/actors/ai/states/pursue_from_distance_state.h"
+#include "gameplay/actors/ai/states/pursue_state.h"
+#include "gameplay/actors/ai/states/shield_state.h"
+#include "gameplay/actors/ai/states/spawn_enemies_state.h"
+#include "gameplay/actors/ai/states/wander_around_state.h"
+#include "gameplay/actors/enemy_data.h"
+#include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "presentation/animation/animation_components.h"
+#include "presentation/vfx/vfx_events.h"
+#include "support/actors_test.h"
+
+namespace dravelund {
+namespace {
+
+using namespace testing;
+
+struct CountingLogic : BaseAbilityLogic {
+    void Execute(Entity, Targets targets) override {
+        ++Casts;
+        LastTarget = targets.Nearest().Entity;
+    }
+
+    int Casts = 0;
+    Entity LastTarget;
+};
+
+class Ai : public ActorsTest {
+protected:
+    Ai() {
+        Types::Add<CountingLogic>();
+        WriteContent("spells", R"(
+first: {type: CountingLogic}
+second: {type: CountingLogic}
+one: {type: AbilityData, cooldown: 2, logic: first}
+two: {type: AbilityData, cooldown: 2, logic: second}
+)");
+    }
+
+    // An enemy in no state, for a test to wire by hand.
+    Entity NewPuppet(Vec2 position) { return NewImp("maxHealth: 100, ai: {type: SimpleAiBrain}", position); }
+    static CountingLogic& Spell(const std::string& name) { return *Content::Load<CountingLogic>("spells/" + name); }
+
+    template <class State>
+    static bool IsIn(Entity entity) { return entity.Has<AiStateComponent<State>>(); }
+};
+
+TEST_F(Ai, TheFirstTrueTransitionIsTakenAndAStateMayReenterItself) {
+    const Entity puppet = NewPuppet({5, 0});
+    auto& first = AddState<AiIdleState>(puppet);
+    auto& second = AddState<AiIdleState>(puppet, AiIdleStateData{1});
+    first.AddTransition({&first, [](Entity) { return false; }});
+    first.AddTransition({&second, Always});
+    first.AddTransition({&AddState<AiPursueState>(puppet), Always});
+    second.AddTransition({&second, [&](Entity) { return second.HasFinished(); }});
+    std::string story;
+    second.StateStartEvent.Subscribe(this, [&] { story += "in "; });
+    second.StateFinishedEvent.Subscribe(this, [&] { story += "done "; });
+    second.StateExitEvent.Subscribe(this, [&] { story += "out "; });
+
+    first.OnStateEnter(puppet);
+    RunSeconds(1.5);
+    EXPECT_EQ(story, "in done out in ");
+    EXPECT_EQ(puppet.Get<AiStateComponent<AiIdleState>>().State, &second);
+}
+
+TEST_F(Ai, AMeleeOverlayStrikesBesideTheMainState) {
+    const Entity puppet = NewPuppet({0.5f, 0});
+    AddState<AiIdleState>(puppet).OnStateEnter(puppet);
+    AddMeleeAttackState(AddState<AiMeleeAttackState>(puppet, AiMeleeAttackStateData{}), puppet);
+    RunSeconds(2.5);
+    EXPECT_EQ(HealthOf(Hero), 80);
+    EXPECT_TRUE(IsIn<AiIdleState>(puppet));
+    EXPECT_FALSE(IsIn<AiMeleeAttackState>(puppet));
+}
+
+TEST_F(Ai, MeleeScalesWithForceAndOnlyASolidFreezeStopsIt) {
+    const Entity imp = NewImp("ai: {meleeAttackState: {damage: 10, rate: 1}}", {0.5f, 0});
+    imp.Set(ForceComponent(150));
+    RunSeconds(0.9);
+    EXPECT_EQ(HealthOf(Hero), 100);
+    RunSeconds(0.5);
+    EXPECT_EQ(HealthOf(Hero), 85);
+    imp.Set(FreezeEffectComponent{9, 0.5f, 9});
+    RunSeconds(1);
+    EXPECT_EQ(HealthOf(Hero), 70);
+    imp.Set(FreezeEffectComponent{9, 1, 9});
+    RunSeconds(2);
+    EXPECT_EQ(HealthOf(Hero), 70);
+}
+
+TEST_F(Ai, APursuerKeepsItsPaceFacesItsTargetAndFleesWhenTold) {
+    const Entity imp = NewImp("movementSpeed: 1", {-6, 0});
+    RunSeconds(3);
+    EXPECT_NEAR(PositionOf(imp).x, -3, 0.5);
+    EXPECT_EQ(imp.Get<FacingDirectionComponent>().FacingDirection(), FacingDirection::Right);
+    RunSeconds(4);
+    EXPECT_LT(Length(PositionOf(imp)), 0.9);
+    imp.Get<FleeFromTargetTag>();
+    RunSeconds(3);
+    EXPECT_GT(Length(PositionOf(imp)), 3);
+}
+
+TEST_F(Ai, AnEnemyThatIsGrowingInNeitherChasesNorStrikes) {
+    const Entity imp = NewEnemy("enemies/demons/imp", {0.5f, 0});
+    StartRoutine(AiUtils::DisableAiForScaleDuration(imp, 2));
+    RunSeconds(1.9);
+    EXPECT_THAT(PositionOf(imp), IsAt(0.5, 0));
+    EXPECT_EQ(HealthOf(Hero), 100);
+    RunSeconds(0.5);
+    EXPECT_LT(HealthOf(Hero), 100);
+}
+
+TEST_F(Ai, AStepTakesTheBestFreeCellAndSlowsInACrush) {
+    RunFrames();
+    const Vec2i origin(5, 5);
+    BaseHeatMapSystem& ground = AiUtils::HeatMapOf(MovementSpace::Ground);
+    const Vec2 start = ground.GridToWorld(origin);
+    const auto step = [&](Vec2 direction, MovementLogicComponent logic = {}) {
+        const Entity walker = NewEntityAt(start);
+        AiUtils::AiGoInDirection(walker, start, direction, logic, 1);
+        const GoToCommand command = walker.Get<GoToCommand>();
+        const Vec2i offset = ground.WorldToGrid(command.TargetPosition) - origin;
+        return std::tuple(offset.x, offset.y, command.SpeedDivider);
+    };
+
+    const std::tuple<int, int, float> inTurn[] = {{0, -1, 1}, {1, -1, 1}, {-1, -1, 1}, {1, 0, 1},
+                                                  {-1, 0, 1}, {0, 0, 1},  {0, 0, 1},   {0, 0, 6}};
+    for (const auto& expected : inTurn)
+        EXPECT_EQ(step({0.3f, -0.95f}), expected);
+    EXPECT_THAT(step({0.95f, 0}, {MovementSpace::Air}), FieldsAre(1, 0, 1));
+
+    ObstacleMapSystem& obstacles = *ObstacleMapSystem::Instance();
+    obstacles.SetHeatAt(obstacles.WorldToGrid(start) + Vec2i(-1, 1), 1);
+    EXPECT_THAT(step({-0.7f, 0.7f}), FieldsAre(0, 1, 1));
+    EXPECT_THAT(step({-0.7f, 0.7f}, {.IgnoreObstacles = true}), FieldsAre(-1, 1, 1));
+}
+
+TEST_F(Ai, AWalkerShovesThoseInItsWayButNoBoss) {
+    for (const bool isBoss : {false, true}) {
+        const float side = isBoss ? 1 : -1;
+        const Entity bystander = NewPuppet({side * 2, 0});
+        if (isBoss) bystander.Get<BossTag>();
+        NewEnemy("enemies/demons/imp", {side * 2.6f, 0});
+        RunSeconds(0.5);
+        EXPECT_EQ(std::abs(PositionOf(bystander).x) < 2, !isBoss);
+    }
+}
+
+TEST_F(Ai, ASummonTargetsTheNearestFoeOnceThereAreThreeCandidates) {
+    Hero.Get<SelectClosestTargetCommand>();
+    const auto& target = Hero.Get<AiTargetComponent>().Target;
+    NewPuppet({4, 0});
+    RunSeconds(1.2);
+    EXPECT_TRUE(target.IsNull());
+    const Entity near = NewPuppet({0, 3});
+    NewHero("blot", {1, 0});
+    RunSeconds(1.2);
+    EXPECT_EQ(target, near);
+}
+
+TEST_F(Ai, ACasterWindsUpCastsOnceAndWaitsOutItsCooldown) {
+    const Entity caster = NewImp("movementSpeed: 0, ai: {type: RangedCasterAiBrain, abilityState: {abilitySelectionMethod: All, "
+                                 "abilities: [spells/one, spells/two], range: 5, animation: art/enemies/tormentor/Attack}}", {4, 0});
+    NewEnemy("imp1", {6, 0});
+    RunSeconds(0.9);
+    EXPECT_EQ(Spell("first").Casts, 0);
+    EXPECT_FALSE(caster.Get<CharacterAnimatorComponent>().Enabled);
+    RunSeconds(3);
+    EXPECT_EQ(Spell("first").Casts, 1);
+    EXPECT_EQ(Spell("second").Casts, 1);
+    EXPECT_EQ(Spell("first").LastTarget, Hero);
+    EXPECT_TRUE(caster.Get<CharacterAnimatorComponent>().Enabled);
+
+    RunSeconds(0.7);
+    caster.Set(FreezeEffectComponent{2, 0.1f, 2});
+    RunSeconds(1.5);
+    EXPECT_EQ(Spell("first").Casts, 1);
+    RunSeconds(1);
+    EXPECT_EQ(Spell("first").Casts, 2);
+}
+
+TEST_F(Ai, ADroneStaysPutAndDrawsItsAbilityAnewEachTime) {
+    const Entity drone = NewImp("ai: {type: CombatDroneAiBrain, abilityState: {abilitySelectionMethod: Random, "
+                                "abilities: [spells/one, spells/two], beforeCastTime: 0, afterCastTime: 0}}", {4, 0});
+    RunSeconds(30);
+    EXPECT_THAT(PositionOf(drone), IsAt(4, 0));
+    EXPECT_EQ(Spell("first").Casts + Spell("second").Casts, 15);
+    EXPECT_GT(Spell("first").Casts * Spell("second").Casts, 0);
+}
+
+TEST_F(Ai, AChargeWarnsAndThenRunsAtWhereTheTargetStood) {
+    const Entity hound = NewImp("movementSpeed: 0.01, ai: {type: MeleeChargeAiBrain, chargeState: {cooldown: 1, chargeDelay: 0.5}}", {4, 0});
+    const Filter<CreateCautionEffectEvent> warnings(*Game);
+    EXPECT_GE(RunUntil([&] { return !warnings.IsEmpty(); }), 60);
+    Hero.Get<PositionComponent>().SetPosition({0, 3});
+    RunSeconds(0.4);
+    EXPECT_NEAR(PositionOf(hound).x, 4, 0.05);
+    EXPECT_EQ(hound.Get<SpeedComponent>().GetClampedValue(), 0);
+
+    RunUntil([&] { return IsIn<AiPursueState>(hound); });
+    // Friction leaves a tenth of each frame's push for the next, so it runs a ninth further than its range.
+    EXPECT_NEAR(PositionOf(hound).x, 4 - 5.55, 0.2);
+    EXPECT_NEAR(PositionOf(hound).y, 0, 0.05);
+    EXPECT_EQ(hound.Get<SpeedComponent>().GetClampedValue(), 0.01f);
+}
+
+TEST_F(Ai, AGliderEndsOnItsCircleOrWhenItsTimeIsUp) {
+    for (const float speed : {9.f, 0.1f}) {
+        const Entity boss = NewPuppet({8, 0});
+        auto& glide = AddState<AiPursueFromDistanceState>(boss, AiPursueFromDistanceStateData{
+            .RadiusTargetCircle = 3, .DistanceToTargetPoint = 0.01f, .MoveSpeed = speed, .MaxPursueTime = 4});
+        glide.OnStateEnter(boss);
+        const int frames = RunUntil([&] { return glide.HasFinished(); });
+        if (speed > 1)
+            EXPECT_NEAR(Length(PositionOf(boss)), 3, 0.02);
+        else
+            EXPECT_NEAR(frames, 240, 2);
+    }
+}
+
+TEST_F(Ai, AWandererFollowsItsOwner) {
+    const Entity clone = NewImp("movementSpeed: 3, ai: {type: SimpleAiBrain}", {});
+    AddState<AiWanderAroundState>(clone, Hero, 4.f).OnStateEnter(clone);
+    RunFrames();
+    Hero.Get<PositionComponent>().SetPosition({0, 15});
+    RunSeconds(6);
+    EXPECT_LT(Length(PositionOf(clone) - PositionOf(Hero)), 4.3);
+}
+
+TEST_F(Ai, EachThresholdGivesOneShieldWhichHeals) {
+    const Entity boss = NewPuppet({5, 0});
+    auto& idle = AddState<AiIdleState>(boss);
+    AddShieldState(AddState<AiShieldState>(boss, AiShieldStateData{2.5f, {0.75f, 0.5f}, true, 1, 5}), idle, idle);
+    idle.OnStateEnter(boss);
+
+    for (const auto& [health, shielded] : {std::pair(75.f, false), {74, true}, {51, false}, {49, true}, {1, false}}) {
+        SCOPED_TRACE(health);
+        HealthOf(boss) = health;
+        RunFrames(5);
+        EXPECT_EQ(boss.Has<InvincibilityEffectComponent>(), shielded);
+        RunSeconds(3);
+        EXPECT_EQ(HealthOf(boss), health + (shielded ? 10 : 0));
+    }
+}
+
+TEST_F(Ai, ASummonerOpensPortalsAndIsSafeUntilItsLastMinionDies) {
+    const Entity boss = NewPuppet({6, 0});
+    const auto imp = Content::Load<EnemyData>("enemies/demons/imp");
+    auto& summon = AddState<AiSpawnEnemiesState>(boss, AiSpawnEnemiesStateData{
+        .SpanEnemies = {{imp, 1, SpawnPosition::Near}, {imp, 1, SpawnPosition::Far}},
+        .NearDistanceToPlayer = 2, .FarDistanceToBoss = 3, .Delay = 1});
+    summon.OnStateEnter(boss);
+
+    std::vector<Entity> minions;
+    for (Entity event : Filter<SpawnEnemyFromPortalEvent>(*Game).Entities()) {
+        const auto& portal = event.Get<SpawnEnemyFromPortalEvent>();
+        portal.SpawnCallback(minions.emplace_back(NewPuppet(portal.Position)));
+    }
+    ASSERT_EQ(minions.size(), 2u);
+    EXPECT_THAT(PositionOf(minions[0]), IsAt(2, 0));
+    EXPECT_THAT(PositionOf(minions[1]), AnyOf(IsAt(6, 3), IsAt(6, -3)));
+
+    for (Entity minion : minions) {
+        RunSeconds(0.6);
+        EXPECT_TRUE(boss.Has<InvincibilityEffectComponent>());
+        AddDamageEvent(minion, {.Damage = 1000});
+    }
+    RunSeconds(0.3);
+    EXPECT_FALSE(boss.Has<InvincibilityEffectComponent>());
+    EXPECT_TRUE(summon.HasFinished());
+}
+
+TEST_F(Ai, EveryEnemyOfTheGameHurtsAHeroWhoStandsStill) {
+    int kinds = 0;
+    for (const std::string& address : Content::Addresses()) {
+        if (!address.starts_with("enemies/") || !dynamic_cast<EnemyData*>(&Content::LoadAny(address))) continue;
+        SCOPED_TRACE(address);
+        ++kinds;
+        const Entity enemy = NewEnemy(address, {6, 2});
+        HealthOf(Hero) = 100;
+        RunUntil([&] { return HealthOf(Hero) < 100; }, 15);
+        AddDamageEvent(enemy, {.Damage = 1e6});
+        Hero.Get<PositionComponent>().SetPosition({0, -50});
+        RunSeconds(6); // Until its shots are gone.
+        Hero.Get<PositionComponent>().SetPosition({});
+    }
+    EXPECT_GE(kinds, 20);
+}
+
+} // namespace
+} // namespace dravelund
