@@ -1,3 +1,4 @@
+#include "support/actors_test.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
@@ -12,7 +13,6 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
 #include "gameplay/combat/stats/stats_module.h"
-#include "support/actors_test.h"
 
 namespace dravelund {
 

@@ -10,6 +10,7 @@
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "engine/content/fields.h"
+#include "gameplay/actors/ai/ai_module.h"
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/effects/effects_module.h"
 #include "gameplay/combat/experience/experience_module.h"
@@ -108,7 +109,8 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     systems.Add<TrackRectTriggersSystem>().Add<HandleHeroInsideRectTriggerSystem>();
     AddModule(systems, InventoryModuleInjector());
     AddModule(systems, PlayerModuleInjector());
-    // TODO: AI, abilities and projectiles.
+    AddModule(systems, AiModuleInjector());
+    // TODO: abilities and projectiles.
     AddModule(systems, EffectsModuleInjector());
     AddModule(systems, DamageModuleInjector());
     // TODO: the portal.
@@ -131,7 +133,8 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, PhysicsModuleInjector());
     AddModuleEvents(systems, TransformationModuleInjector());
     AddModuleEvents(systems, GameWorldModuleInjector());
-    // TODO: abilities and AI.
+    // TODO: abilities.
+    AddModuleEvents(systems, AiModuleInjector());
     AddModuleEvents(systems, DamageModuleInjector());
     // TODO: drops.
     AddModuleEvents(systems, EffectsModuleInjector());

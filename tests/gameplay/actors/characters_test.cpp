@@ -56,7 +56,8 @@ TEST_F(Characters, AViewGoesBackToItsPoolAndIsUsedAgain) {
 
 TEST_F(Characters, RankScaleAndSpaceShapeAnEnemy) {
     const Entity boss = NewImp("actorType: Boss, movementType: Air, scale: 2, height: 1.5, healthBar: true, "
-                               "healthBarYOffset: 1, overrideCorpseLifetime: false", {5, 0});
+                               "healthBarYOffset: 1, overrideCorpseLifetime: false",
+                               {5, 0});
     EXPECT_TRUE(boss.Has<BossTag>() && boss.Has<IgnoreKillChanceTag>() && boss.Has<AirHeatMapEntityTag>());
     EXPECT_FALSE(boss.Has<SwitchColliderOverTimeComponent>() || boss.Has<GroundHeatMapEntityTag>());
     EXPECT_EQ(boss.Get<HeightComponent>().Height, 3);
@@ -89,7 +90,8 @@ TEST_F(Characters, TheCounterFollowsBirthsAndDeathsAndNothingElse) {
 TEST_F(Characters, ABossStartsItsMusicAndStopsIt) {
     const Filter<PlayMusicEvent> started(*Game);
     const Filter<DisableMusicEvent> stopped(*Game);
-    const Entity boss = NewImp("playMusicOnCreate: true, disableMusicOnDestroy: true, musicClip: {type: MusicClipSo}", {});
+    const Entity boss =
+        NewImp("playMusicOnCreate: true, disableMusicOnDestroy: true, musicClip: {type: MusicClipSo}", {});
     RunFrames();
     EXPECT_EQ(started.Count(), 1);
     EXPECT_EQ(stopped.Count(), 0);
