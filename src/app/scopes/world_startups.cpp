@@ -10,6 +10,7 @@
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "engine/content/fields.h"
+#include "gameplay/abilities/abilities_module.h"
 #include "gameplay/actors/ai/ai_module.h"
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/effects/effects_module.h"
@@ -110,7 +111,8 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, InventoryModuleInjector());
     AddModule(systems, PlayerModuleInjector());
     AddModule(systems, AiModuleInjector());
-    // TODO: abilities and projectiles.
+    AddModule(systems, AbilitiesModuleInjector());
+    // TODO: projectiles.
     AddModule(systems, EffectsModuleInjector());
     AddModule(systems, DamageModuleInjector());
     // TODO: the portal.
@@ -133,7 +135,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, PhysicsModuleInjector());
     AddModuleEvents(systems, TransformationModuleInjector());
     AddModuleEvents(systems, GameWorldModuleInjector());
-    // TODO: abilities.
+    AddModuleEvents(systems, AbilitiesModuleInjector());
     AddModuleEvents(systems, AiModuleInjector());
     AddModuleEvents(systems, DamageModuleInjector());
     // TODO: drops.
