@@ -1,6 +1,5 @@
 #include "app/scopes/scopes.h"
 
-#include "app/scopes/game_context.h"
 #include "app/scopes/instantiator.h"
 #include "app/scopes/world_startups.h"
 #include "app/startup/app_initialization_service.h"
@@ -13,6 +12,7 @@
 #include "meta/progression/startup/hero_skins_service.h"
 #include "presentation/camera/camera_controller.h"
 #include "scenario/run_scenario.h"
+#include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
 
 namespace dravelund {
@@ -118,7 +118,8 @@ private:
         // TODO: the templates of the run's screens.
         builder.Register<IInstantiator, Instantiator>();
         builder.Register<GameViewService>();
-        // TODO: the screens' view models and factories, and the systems and modules that need services.
+        RegisterGameViewFactories(builder);
+        // TODO: the screens' view models, and the systems and modules that need services.
         builder.RegisterInstance(*_startups->GetComponent<CoreStartup>());
         builder.RegisterInstance(*_startups->GetComponent<ScenarioWorldStartup>());
         builder.RegisterInstance(*_startups->GetComponent<GameWorldStartup>());

@@ -1,4 +1,4 @@
-#include "app/scopes/game_context.h"
+#include "ui/run/game_context.h"
 
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -6,8 +6,8 @@
 namespace dravelund {
 
 void GameContext::Describe(Fields& fields) {
-    fields("rootCanvas", RootCanvas).Required();
-    fields("uiRoot", UiRoot).Required();
+    fields("rootCanvas", _rootCanvas).Required();
+    fields("uiRoot", _uiRoot).Required();
 }
 
 } // namespace dravelund
