@@ -19,7 +19,8 @@ Session::~Session() = default;
 
 void Session::EnsureRunning() {
     if (IsRunning()) return;
-    _application.emplace(ApplicationSettings{_options.DataFolder, _options.ContentFolders, _clock, platform::Culture()});
+    _application.emplace(
+        ApplicationSettings{_options.DataFolder, _options.ContentFolders, _clock, platform::Culture()});
     Log::SetEcho(false);
     Log::Written().Subscribe(&_listener, [this](const LogEntry& entry) { _log.push_back(entry); });
     Screen::SetWindowSize(_options.WindowSize);
