@@ -31,8 +31,8 @@ namespace {
 // Times the AI module alone, while a crowd chases a hero who walks in a circle. The core modules run untimed.
 void AiFrame(benchmark::State& state) {
     const TempFolder data;
-    RegisterGameTypes();
     Application application({.DataFolder = data.Path(), .TimeSource = std::make_shared<VirtualClock>()});
+    RegisterGameTypes();
     EcsWorld world;
     TimeTracker clock;
     auto& worlds = GameObject::Create("Worlds").AddComponent<WorldProvider>();
