@@ -8,7 +8,9 @@ namespace {
 
 struct Modes {
     Modes() {
-        for (const char* service : {"online", "platformSignIn", "signIn", "cloud", "leaderboard"})
+        for (const char* service :
+             {"online", "platformSignIn", "signIn", "cloud", "leaderboard", "analytics", "attribution", "consent",
+              "consentForm", "webView", "mediation", "bids", "adLoad", "adShow", "adReward"})
             ByService[service];
     }
 

@@ -1,0 +1,53 @@
+#include "backends/analytics/analytics_journal.h"
+
+#include "engine/application.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/content/node.h"
+#include "platform/files.h"
+
+namespace dravelund {
+
+namespace {
+
+constexpr const char* FileName = "analytics.jsonl";
+
+void MakeRoom(const std::filesystem::path& file, std::size_t bytes) {
+    if (!exists(file) || file_size(file) + bytes <= AnalyticsJournal::MaxBytes) return;
+    const std::string text = platform::ReadFile(file).value_or("");
+    const std::size_t kept = std::min(text.size(), AnalyticsJournal::MaxBytes / 2);
+    platform::WriteFileSafely(file, SplitOnce(std::string_view(text).substr(text.size() - kept), '\n').second);
+}
+
+} // namespace
+
+void AnalyticsJournal::Append(AnalyticsBackend backend, const std::string& event,
+                              const AnalyticsProperties& properties) {
+    const std::string line = AsJson({{"time", DateTime::UtcNow().ToString()},
+                                     {"backend", backend},
+                                     {"event", event},
+                                     {"properties", properties}}) +
+                             '\n';
+    const std::filesystem::path file = Application::DataFolder() / FileName;
+    try {
+        MakeRoom(file, line.size());
+        platform::AppendToFile(file, line);
+    } catch (const std::system_error& error) {
+        Log::Warning("The analytics event {0} is lost: {1}", event, error.what());
+    }
+}
+
+std::vector<Node> AnalyticsJournal::Read(const std::filesystem::path& dataFolder) {
+    const std::string text = platform::ReadFile(dataFolder / FileName).value_or("");
+    std::vector<Node> records;
+    for (const std::string_view line : Split(text, '\n')) {
+        try {
+            if (!line.empty()) records.push_back(ParseJson(line));
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return records;
+}
+
+} // namespace dravelund

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/content/asset.h"
+#include "services/monetisation/analytics/analytics_senders.h"
+#include "services/monetisation/analytics/debug_analytics_service.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
+#include "services/monetisation/analytics/routing_table.h"
+
+namespace dravelund {
+
+class IStorageService;
+struct GameStats;
+struct StageStats;
+
+class AnalyticsConfiguration : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    bool Enabled = true;
+    std::string AmplitudeApiKey; // The deployment sets it.
+    DebugAnalyticsService::Configuration DebugAnalyticsConfig;
+};
+
+// Passes each event to the back ends that the routing table names for its class.
+class AnalyticsService : public IAnalyticsService, public Owner {
+public:
+    AnalyticsService(const AnalyticsConfiguration& configuration, IStorageService& storageService);
+
+    // The last one built, for code that the container does not build.
+    static Ref<IAnalyticsService> Instance();
+    static AnalyticsProperties GetStageStats(const StageStats& stats);
+    static AnalyticsProperties GetGameStats(const GameStats& stats);
+
+    void Initialize() override;
+    bool Initialized() const override { return !_senders.empty(); }
+    IDebugAnalyticsService& DebugAnalytics() override { return _debugAnalytics; }
+    void SendEvent(const BaseAnalyticsEvent& event) override;
+    AnalyticsProperties GetPlayTime() const override;
+
+private:
+    const AnalyticsConfiguration& _configuration;
+    IStorageService& _storageService;
+    DebugAnalyticsService _debugAnalytics;
+    const RoutingTable _eventsFilter = BuildRoutingTable();
+    std::vector<std::shared_ptr<IAnalyticsSender>> _senders;
+};
+
+} // namespace dravelund

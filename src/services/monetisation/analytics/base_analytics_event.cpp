@@ -1,0 +1,14 @@
+#include "services/monetisation/analytics/base_analytics_event.h"
+
+#include "services/monetisation/analytics/analytics_service.h"
+
+namespace dravelund {
+
+BaseAnalyticsEvent::BaseAnalyticsEvent(std::string name, std::initializer_list<Property> properties)
+    : _name(std::move(name)), _properties(properties) {}
+
+BaseAnalyticsEvent::Property BaseAnalyticsEvent::PlayTime() {
+    return {"play_time", AnalyticsService::Instance()->GetPlayTime()};
+}
+
+} // namespace dravelund
