@@ -1,6 +1,13 @@
 #include "presentation/vfx_data.h"
 
+#include "app/widgets/aim_view.h"
+#include "app/widgets/slider_bar_component.h"
 #include "engine/content/fields.h"
+#include "engine/particles/particle_system.h"
+#include "presentation/audio/audio_clip_data.h"
+#include "presentation/vfx/effect_pools.h"
+#include "presentation/view/buffs_view.h"
+#include "ui/run/effects/lives_view.h"
 
 namespace dravelund {
 
@@ -10,9 +17,37 @@ void RendererData::Describe(Fields& fields) {
     fields("effectsMaterial", EffectsMaterial).Required();
 }
 
+void CombatSounds::Describe(Fields& fields) {
+    fields("heroHit", HeroHit).Required();
+    fields("enemyHit", EnemyHit).Required();
+    fields("enemyDeath", EnemyDeath).Required();
+    fields("bossDeath", BossDeath).Required();
+}
+
 void VfxData::Describe(Fields& fields) {
-    fields("invincibilityOutlineColor", InvincibilityOutlineColor);
+    fields("particleSymbols", ParticleSymbols);
+    fields("particleSystemsPack", ParticleSystemsPack);
+
+    fields("navigationArrowTemplate", NavigationArrowTemplate).Required();
+    fields("questEnemyArrowTemplate", QuestEnemyArrowTemplate).Required();
     fields("hubrisAimTemplate", HubrisAimTemplate).Required();
+    fields("telekinesisTemplate", TelekinesisTemplate).Required();
+    fields("sliderBarTemplate", SliderBarTemplate).Required();
+    fields("aimView", AimView).Required();
+    fields("livesView", LivesView).Required();
+    fields("buffsViewTemplate", BuffsViewTemplate).Required();
+    fields("bloodSplatterParticle", BloodSplatterParticle).Required();
+    fields("spawnOnDeathParticle", SpawnOnDeathParticle).Required();
+
+    fields("trailEffectPool", TrailEffectPool).Required();
+    fields("cautionEffectPool", CautionEffectPool).Required();
+    fields("groundAimEffectPool", GroundAimEffectPool).Required();
+    fields("portalPool", PortalPool).Required();
+    fields("healEffectPool", HealEffectPool).Required();
+    fields("deathEffectPool", DeathEffectPool).Required();
+
+    fields("invincibilityOutlineColor", InvincibilityOutlineColor);
+    fields("sounds", Sounds);
     fields("rendererData", RendererData);
     fields("cameraZoomConfiguration", CameraZoomConfiguration);
     fields("shakeOnHitSettings", ShakeOnHitSettings).NotEmpty();

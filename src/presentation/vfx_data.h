@@ -3,8 +3,20 @@
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
 #include "presentation/camera/camera_settings.h"
+#include "presentation/numbers/number_styles.h"
 
 namespace dravelund {
+
+class AimView;
+class ArenaSpawnerEffectPool;
+class AudioClipData;
+class BuffsView;
+class CautionEffectPool;
+class DeathEffectPool;
+class HealEffectPool;
+class LivesView;
+class SliderBarComponent;
+class TrailEffectPool;
 
 // The looks of the three groups of quads.
 struct RendererData {
@@ -15,14 +27,45 @@ struct RendererData {
     AssetRef<Material> EffectsMaterial;
 };
 
+// What wounds and deaths sound like, whatever dealt them.
+struct CombatSounds {
+    void Describe(Fields& fields);
+
+    AssetRef<AudioClipData> HeroHit;
+    AssetRef<AudioClipData> EnemyHit;
+    AssetRef<AudioClipData> EnemyDeath;
+    AssetRef<AudioClipData> BossDeath; // Mini-bosses too.
+};
+
 // Everything authored that a run's presentation needs, at presentation/vfx. The game world injects it into its systems.
-// TODO: add the effect pools, overlay templates and damage-number glyphs along with their systems.
+// TODO: add the effect that hides the map.
 class VfxData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    Color InvincibilityOutlineColor;
+    SymbolsTextureData ParticleSymbols;
+    CustomParticleSystemsPack ParticleSystemsPack;
+
+    Template<GameObject> NavigationArrowTemplate; // Points down.
+    Template<GameObject> QuestEnemyArrowTemplate;
     Template<GameObject> HubrisAimTemplate; // Marks the target of the electric storm.
+    Template<GameObject> TelekinesisTemplate;
+    Template<SliderBarComponent> SliderBarTemplate;
+    Template<dravelund::AimView> AimView;
+    Template<dravelund::LivesView> LivesView;
+    Template<BuffsView> BuffsViewTemplate;
+    Template<ParticleSystem> BloodSplatterParticle;
+    Template<ParticleSystem> SpawnOnDeathParticle;
+
+    AssetRef<dravelund::TrailEffectPool> TrailEffectPool;
+    AssetRef<dravelund::CautionEffectPool> CautionEffectPool;
+    AssetRef<dravelund::CautionEffectPool> GroundAimEffectPool;
+    AssetRef<ArenaSpawnerEffectPool> PortalPool;
+    AssetRef<dravelund::HealEffectPool> HealEffectPool;
+    AssetRef<dravelund::DeathEffectPool> DeathEffectPool;
+
+    Color InvincibilityOutlineColor;
+    CombatSounds Sounds;
     dravelund::RendererData RendererData;
     dravelund::CameraZoomConfiguration CameraZoomConfiguration;
     std::vector<ShakeOnHitStruct> ShakeOnHitSettings; // The first is also for a lost shield charge.

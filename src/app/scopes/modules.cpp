@@ -18,6 +18,8 @@
 #include "presentation/camera/camera_module.h"
 #include "presentation/haptics/vibration_module.h"
 #include "presentation/sprite_types.h"
+#include "presentation/vfx/vfx_module.h"
+#include "presentation/view/view_module.h"
 #include "progression/achievements/types.h"
 #include "scenario/types.h"
 #include "ui/menu/shop/types.h"
@@ -32,6 +34,8 @@ void RegisterGameTypes() {
     RegisterSpriteTypes();
     RegisterAudioTypes();
     RegisterCameraTypes();
+    RegisterViewTypes();
+    RegisterVfxTypes();
     RegisterVibrationTypes();
     RegisterGameWorldTypes();
     RegisterLocalisationTypes();

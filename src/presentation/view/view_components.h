@@ -14,6 +14,17 @@ struct HeightComponent {
     float Height = 0;
 };
 
+// A tween of the entity's scale, which goes when it ends.
+struct ScaleToComponent {
+    float StartScale = 0;
+    float TargetScale = 0;
+    float Duration = 0;
+    float T = 0;
+};
+
+// The entity's quad is mirrored while it flies to the left.
+struct FlipRenderQuadBasedOnVelocityTag {};
+
 // The renderer whose material takes the entity's colour and emission.
 struct EmissiveRendererComponent {
     Ref<Drawable> Renderer;

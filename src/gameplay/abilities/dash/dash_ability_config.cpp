@@ -2,13 +2,13 @@
 
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/destruction/hierarchy.h"
-#include "core/ecs/entity_factory.h"
 #include "engine/content/fields.h"
 #include "engine/particles/particle_system.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/audio/audio_clip_data.h"
+#include "presentation/view/charges_view.h"
+#include "presentation/view/overlay.h"
 
 namespace dravelund {
 
@@ -21,19 +21,21 @@ void DashAbilityConfig::Describe(Fields& fields) {
     fields("onStartAbility", _dash.AbilityOnStart);
     fields("onFinishAbility", _dash.AbilityOnEnd);
     fields("particleTemplate", _dash.ParticleTemplate);
+    fields("chargesViewTemplate", _chargesViewTemplate).Required();
     fields("audio", _dash.Audio);
     fields("useTeleportEffect", _dash.UseTeleportEffect);
 }
 
 void DashAbilityConfig::SetupDashAbility(Entity entity, float heightOffset) const {
-    const Entity tracker = EntityFactory::CreateEmptyEntity();
-    SetParent(tracker, entity, {0, heightOffset});
+    const Ref<ChargesView> view = Instantiate(_chargesViewTemplate, {.Parent = SceneObjectOf(entity)});
+    const Entity tracker = AttachOverlay(entity, view->GetObject(), {0, heightOffset});
     entity.Set(_dash).DashChargesTracker = tracker;
 
     tracker.Set(CooldownComponent(100));
     tracker.Set(ChargesComponent{.CurrentCharges = 1, .MaxCharges = 1});
     tracker.Set(RateComponent{_dashCooldown}).Reset(TimeTracker::Instance()->TotalTime());
-    // TODO: show the charges.
+    tracker.Set(ChargesViewComponent{view});
+    view->UpdateView(tracker.Get<ChargesComponent>());
 }
 
 } // namespace dravelund

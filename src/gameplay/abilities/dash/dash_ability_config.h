@@ -7,6 +7,8 @@
 
 namespace dravelund {
 
+class ChargesView;
+
 // A hero's dash: a short push in the direction of a swipe, paid for with a charge that refills.
 class DashAbilityConfig : public Asset {
 public:
@@ -20,6 +22,7 @@ public:
 private:
     DashAbilityComponent _dash;
     float _dashCooldown = 1;
+    Template<ChargesView> _chargesViewTemplate;
 };
 
 } // namespace dravelund

@@ -14,6 +14,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/quads/quad_components.h"
 #include "presentation/vfx/vfx_events.h"
+#include "ui/run/effects/player_dash_vfx_controller.h"
 
 namespace dravelund {
 
@@ -54,7 +55,8 @@ class DashPlayerVfxSystem : public DashSystem {
     void Perform(Entity dasher, const DashAbilityComponent& dash) override {
         if (!dasher.Has<PlayerTag>()) return;
         if (dash.Audio) AudioManager::PlayAudioClip(dash.Audio);
-        // TODO: the hero's particles and the camera's pulse.
+        if (PlayerDashVfxController::Exists())
+            PlayerDashVfxController::GetInstance().ShowDashEffect(dash, dasher.Get<VelocityComponent>().Velocity);
     }
 };
 

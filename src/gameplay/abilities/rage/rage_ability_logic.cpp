@@ -1,7 +1,9 @@
 #include "gameplay/abilities/rage/rage_ability_logic.h"
 
-#include "engine/content/fields.h"
+#include "engine/scene/template.h"
 #include "gameplay/abilities/rage/rage_components.h"
+#include "presentation/view/overlay.h"
+#include "ui/run/effects/orbiting_parts_view.h"
 
 namespace dravelund {
 
@@ -12,18 +14,27 @@ void RageAbilityLogic::Describe(Fields& fields) {
     fields("forceIncrease", _forceIncrease);
     fields("speedIncrease", _speedIncrease);
     fields("cooldownDecrease", _cooldownDecrease);
+    fields("chargesViewTemplate", _chargesViewTemplate).Required();
+    fields("viewOffset", _viewOffset);
 }
 
 void RageAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsDead()) return;
     auto& rage = owner.Get<UnderRageAbilityComponent>();
-    // TODO: show the charges.
+    if (!rage.ChargesView && _chargesViewTemplate) rage.ChargesView = CreateChargesView(owner);
     rage.MaxCharges = _maxCharges;
     rage.ChargeLifetime = _chargeLifetime;
     rage.ForceIncreasePerCharge = _forceIncrease;
     rage.SpeedIncreasePerCharge = _speedIncrease;
     rage.CooldownDecreasePerCharge = _cooldownDecrease;
     rage.IsDirty = true;
+}
+
+Ref<RageChargesView> RageAbilityLogic::CreateChargesView(Entity owner) const {
+    const Ref<RageChargesView> view = Instantiate(_chargesViewTemplate, {.Parent = SceneObjectOf(owner)});
+    // At the depth of the owner's feet, so that the far half of the orbit passes behind them.
+    AttachOverlay(owner, view->GetObject(), _viewOffset, -_viewOffset.y);
+    return view;
 }
 
 } // namespace dravelund

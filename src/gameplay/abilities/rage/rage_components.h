@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 
 namespace dravelund {
+
+class RageChargesView;
 
 // On an actor from the first time its rage fires, for the rest of the run.
 struct UnderRageAbilityComponent {
@@ -15,6 +18,7 @@ struct UnderRageAbilityComponent {
     float SpeedIncreasePerCharge = 0;
     float CooldownDecreasePerCharge = 0; // Negative, to shorten it.
     bool IsDirty = false;                // The modifiers are out of date.
+    Ref<RageChargesView> ChargesView;
     GenericStatModifier<ForceComponent> ActiveForceModifier;
     GenericStatModifier<SpeedComponent> ActiveSpeedModifier;
     GenericStatModifier<CooldownComponent> ActiveCooldownModifier;

@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "gameplay/abilities/rage/rage_components.h"
 #include "gameplay/combat/damage/damage_components.h"
+#include "ui/run/effects/orbiting_parts_view.h"
 
 namespace dravelund {
 
@@ -40,6 +41,7 @@ public:
             rage.CurrentCharges = std::max(0, std::min(rage.MaxCharges, rage.CurrentCharges + event.Change));
             rage.ChargeLeftLifetime = rage.ChargeLifetime;
             rage.IsDirty = true;
+            if (rage.ChargesView) rage.ChargesView->HandleChargesCountChange(rage.CurrentCharges);
         }
     }
 

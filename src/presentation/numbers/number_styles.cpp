@@ -1,0 +1,40 @@
+#include "presentation/numbers/number_styles.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/scene/template.h"
+
+#include <cctype>
+
+namespace dravelund {
+
+void SymbolsTextureData::Describe(Fields& fields) {
+    fields("symbols", _symbols).Required();
+    fields("glyphs", _glyphs);
+    fields.Check([this] { return _glyphs.size() == _symbols.size(); }, "needs one glyph for each symbol");
+    fields.Check([this] { return _symbols.size() <= ROW_LENGTH * ROW_LENGTH; }, "has room for 100 symbols");
+}
+
+void SymbolsTextureData::Initialize() {
+    for (int i = 0; i < std::ssize(_symbols); ++i) {
+        const int capital = std::toupper(static_cast<unsigned char>(_symbols[i]));
+        _charsArray.at(capital) = {i % ROW_LENGTH, ROW_LENGTH - 1 - i / ROW_LENGTH};
+    }
+}
+
+const Sprite* SymbolsTextureData::GlyphAt(Vec2i cell) const {
+    const std::size_t index = (ROW_LENGTH - 1 - cell.y) * ROW_LENGTH + cell.x;
+    return index < _glyphs.size() ? _glyphs[index].Get() : nullptr;
+}
+
+void CustomParticleSystemsPack::Describe(Fields& fields) {
+    fields("defaultDamageParticleSystem", DefaultDamageParticleSystem).Required();
+    fields("heroDamageParticleSystem", HeroDamageParticleSystem).Required();
+    fields("healParticleSystem", HealParticleSystem).Required();
+    fields("fireParticleSystem", FireParticleSystem).Required();
+    fields("bloodParticleSystem", BloodParticleSystem).Required();
+    fields("coldParticleSystem", ColdParticleSystem).Required();
+    fields("magicParticleSystem", MagicParticleSystem).Required();
+    fields("criticalParticleSystem", CriticalParticleSystem).Required();
+}
+
+} // namespace dravelund

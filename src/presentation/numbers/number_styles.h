@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/content/asset.h"
+#include "engine/scene/component.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// What is authored about the numbers that float up from wounds and heals.
+namespace dravelund {
+
+namespace engine {
+class ParticleSystem;
+class Sprite;
+} // namespace engine
+
+// The glyphs, as cells (column, row) of a table that fills from its top row, 9, downwards.
+class SymbolsTextureData {
+public:
+    static constexpr int ROW_LENGTH = 10;
+
+    void Describe(Fields& fields);
+    // Before the first look-up.
+    void Initialize();
+
+    // Letters are listed as capitals. What is not listed is cell (0, 0).
+    Vec2i GetTextureCoordinatesByArray(char symbol) const { return _charsArray[static_cast<unsigned char>(symbol)]; }
+    // Null for an empty cell.
+    const Sprite* GlyphAt(Vec2i cell) const;
+
+private:
+    std::string _symbols;
+    std::vector<AssetRef<Sprite>> _glyphs; // One for each symbol, all of one height.
+    std::array<Vec2i, 256> _charsArray{};
+};
+
+// One particle system for each kind of number. Its `size` is the height of the glyphs.
+struct CustomParticleSystemsPack {
+    void Describe(Fields& fields);
+
+    Template<ParticleSystem> DefaultDamageParticleSystem;
+    Template<ParticleSystem> HeroDamageParticleSystem;
+    Template<ParticleSystem> HealParticleSystem;
+    Template<ParticleSystem> FireParticleSystem;
+    Template<ParticleSystem> BloodParticleSystem;
+    Template<ParticleSystem> ColdParticleSystem;
+    Template<ParticleSystem> MagicParticleSystem;
+    Template<ParticleSystem> CriticalParticleSystem;
+};
+
+} // namespace dravelund

@@ -1,0 +1,32 @@
+#include "presentation/numbers/packed_text.h"
+
+#include "presentation/numbers/number_styles.h"
+
+namespace dravelund {
+namespace {
+
+constexpr int SlotsPerFloat = 3, SlotsPerChannel = 12;
+constexpr int PlaceValue[SlotsPerFloat] = {10000, 100, 1};
+
+auto& FloatOf(auto& data, int slot) {
+    return data.at(slot / SlotsPerChannel)[slot % SlotsPerChannel / SlotsPerFloat];
+}
+
+} // namespace
+
+PackedText::PackedText(std::string_view text, const SymbolsTextureData& symbols) {
+    int length = 0;
+    for (const char symbol : text.substr(0, MaxLength))
+        Put(length++, symbols.GetTextureCoordinatesByArray(symbol));
+    Put(MaxLength, {0, length});
+}
+
+void PackedText::Put(int slot, Vec2i cell) {
+    FloatOf(_data, slot) += static_cast<float>((cell.x * 10 + cell.y) * PlaceValue[slot % SlotsPerFloat]);
+}
+
+int PackedText::DigitsAt(int slot) const {
+    return ToInt(FloatOf(_data, slot)) / PlaceValue[slot % SlotsPerFloat] % 100;
+}
+
+} // namespace dravelund

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <array>
+#include <string_view>
+
+namespace dravelund {
+
+class SymbolsTextureData;
+
+// A short text in the custom data of one particle. Each of the eight floats holds three glyph cells as six decimal
+// digits, which a float keeps exactly, and the last cell is (0, the length).
+class PackedText {
+public:
+    using CustomData = std::array<Vec4, 2>;
+    static constexpr int MaxLength = 23;
+
+    // A longer text is cut short.
+    PackedText(std::string_view text, const SymbolsTextureData& symbols);
+    explicit PackedText(const CustomData& data) : _data(data) {}
+
+    const CustomData& Data() const { return _data; }
+    int Length() const { return DigitsAt(MaxLength); }
+    Vec2i CellAt(int slot) const { return {DigitsAt(slot) / 10, DigitsAt(slot) % 10}; }
+
+private:
+    void Put(int slot, Vec2i cell);
+    int DigitsAt(int slot) const;
+
+    CustomData _data{};
+};
+
+} // namespace dravelund

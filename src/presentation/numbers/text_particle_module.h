@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/ecs/module_injector.h"
+
+namespace dravelund {
+
+class VfxData;
+
+// Shows a number for every hit and heal. The player can switch off all but the hero's own wounds.
+class TextParticleModuleInjector : public EcsModuleInjector {
+public:
+    explicit TextParticleModuleInjector(const VfxData& vfxData) : _vfxData(vfxData) {}
+
+    void InjectSystems(SystemList& systems) const override;
+
+private:
+    const VfxData& _vfxData;
+};
+
+} // namespace dravelund

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/ecs/ref_component.h"
+#include "engine/ecs/system.h"
+#include "presentation/color/color_components.h"
+#include "presentation/quads/quad_components.h"
+#include "presentation/view/view_components.h"
+
+namespace dravelund {
+
+namespace engine {
+class Label;
+class SpriteRenderer;
+} // namespace engine
+
+// Carries changed colours on to whatever draws the entity, for a third of the entities in each frame.
+class SetColorSystem : public System {
+public:
+    void Run() override;
+
+private:
+    Filter<ColorComponent, RenderQuad> _quads{World()};
+    Filter<ColorComponent, EmissiveRendererComponent> _emissive{World()};
+    Filter<ColorComponent, RefComponent<SpriteRenderer>, Without<EmissiveRendererComponent>> _sprites{World()};
+    Filter<ColorComponent, RefComponent<Label>> _labels{World()};
+};
+
+} // namespace dravelund

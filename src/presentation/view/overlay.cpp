@@ -1,0 +1,32 @@
+#include "presentation/view/overlay.h"
+
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/entity_factory.h"
+#include "core/ecs/ref_component.h"
+#include "engine/scene/game_object.h"
+#include "gameplay/combat/entity_factory_extensions.h"
+#include "gameplay/combat/lifetime/lifetime_components.h"
+
+namespace dravelund {
+
+Entity AttachOverlay(Entity owner, GameObject& object, Vec2 offset, float depthOffset) {
+    const Entity overlay = EntityFactory::CreateEmptyEntity();
+    AddSceneObjectRef(overlay, object, true);
+    SetParent(overlay, owner, offset);
+    AddTransformComponents(overlay, owner.Get<PositionComponent>().Position() + offset, object.GetTransform());
+    overlay.Get<PositionComponent>().SetDepthOffset(depthOffset);
+    return overlay;
+}
+
+GameObject* SceneObjectOf(Entity owner) {
+    const auto* transform = owner.TryGet<RefComponent<Transform>>();
+    return transform && transform->Reference ? &transform->Reference->GetObject() : nullptr;
+}
+
+void DestroyAfter(GameObject& object, float lifetime) {
+    const Entity holder = EntityFactory::CreateEmptyEntity();
+    AddSceneObjectRef(holder, object, true);
+    holder.Set(LifetimeComponent{lifetime});
+}
+
+} // namespace dravelund
