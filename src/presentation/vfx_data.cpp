@@ -47,6 +47,7 @@ void VfxData::Describe(Fields& fields) {
     fields("deathEffectPool", DeathEffectPool).Required();
 
     fields("invincibilityOutlineColor", InvincibilityOutlineColor);
+    fields("freezeColor", FreezeColor);
     fields("sounds", Sounds);
     fields("rendererData", RendererData);
     fields("cameraZoomConfiguration", CameraZoomConfiguration);

@@ -65,6 +65,7 @@ public:
     AssetRef<dravelund::DeathEffectPool> DeathEffectPool;
 
     Color InvincibilityOutlineColor;
+    Color FreezeColor{0, 0, 1, 1}; // The tint of a full freeze.
     CombatSounds Sounds;
     dravelund::RendererData RendererData;
     dravelund::CameraZoomConfiguration CameraZoomConfiguration;

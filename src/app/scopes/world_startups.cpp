@@ -25,8 +25,11 @@
 #include "presentation/camera/camera_module.h"
 #include "presentation/haptics/vibration.h"
 #include "presentation/haptics/vibration_module.h"
+#include "presentation/numbers/text_particle_module.h"
 #include "presentation/quads/render_quads_module.h"
+#include "presentation/vfx/vfx_module.h"
 #include "presentation/vfx_data.h"
+#include "presentation/view/view_module.h"
 #include "scenario/scenario_events.h"
 #include "scenario/world_data.h"
 #include "ui/run/gui_events.h"
@@ -122,9 +125,11 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, RenderQuadsModule());
     AddModule(systems, AnimationModuleInjector());
     AddModule(systems, CameraModuleInjector(*_vfxData));
-    // TODO: effects.
+    AddModule(systems, VfxModuleInjector());
     AddModule(systems, VibrationModuleInjector());
-    // TODO: numbers, views, post-processing and lifetimes.
+    AddModule(systems, TextParticleModuleInjector(*_vfxData));
+    AddModule(systems, ViewModuleInjector());
+    // TODO: post-processing and lifetimes.
     AddModule(systems, EntityDestructionModule());
     // TODO: cheats.
 }
@@ -149,9 +154,11 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     // TODO: statistics and music.
     AddModuleEvents(systems, AnimationModuleInjector());
     AddModuleEvents(systems, CameraModuleInjector(*_vfxData));
-    // TODO: effects, views and post-processing.
+    AddModuleEvents(systems, VfxModuleInjector());
+    AddModuleEvents(systems, ViewModuleInjector());
+    // TODO: post-processing.
     AddModuleEvents(systems, VibrationModuleInjector());
-    // TODO: numbers and diseases.
+    // TODO: diseases.
 }
 
 void GuiWorldStartup::Initialize(EcsWorld& world) {

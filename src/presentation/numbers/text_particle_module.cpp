@@ -79,7 +79,8 @@ private:
     RandomGenerator _random{1}; // Its own, so that the player's switch does not change the run.
     float _nextMinTime = 0;
     bool _useMinDelay = false;
-    Filter<TakeDamageEvent, PositionComponent, Without<InvincibilityEffectComponent>, Without<PlayerTag>> _filter{World()};
+    Filter<TakeDamageEvent, PositionComponent, Without<InvincibilityEffectComponent>, Without<PlayerTag>> _filter{
+        World()};
     Filter<TakeDamageEvent, PositionComponent, PlayerTag, Without<InvincibilityEffectComponent>> _playerFilter{World()};
 };
 

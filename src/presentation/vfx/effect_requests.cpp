@@ -42,7 +42,8 @@ Routine HandleCreateTrailEventSystem::LayGhosts(CreateTrailEvent request) {
     const Entity target = request.TargetEntity;
     const Color color = target.Get<ColorComponent>().Color();
     for (float time = 0; time < request.Duration && target.IsAlive(); time += pool.TrailRate()) {
-        if (target.Get<VelocityComponent>().Velocity != Vec2()) Imitate(pool.CreateTrail(color, request.Sprite), target);
+        if (target.Get<VelocityComponent>().Velocity != Vec2())
+            Imitate(pool.CreateTrail(color, request.Sprite), target);
         co_await TimeTracker::WaitForSeconds(pool.TrailRate());
     }
 }

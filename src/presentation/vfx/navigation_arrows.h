@@ -28,7 +28,8 @@ public:
     void Run() override;
 
 private:
-    Filter<NavigationArrowComponent, PositionComponent, RotationComponent, VelocityComponent, SpeedComponent> _arrows{World()};
+    Filter<NavigationArrowComponent, PositionComponent, RotationComponent, VelocityComponent, SpeedComponent> _arrows{
+        World()};
 };
 
 } // namespace dravelund

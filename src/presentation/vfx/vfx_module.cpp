@@ -84,7 +84,9 @@ private:
         corpse.Get<VelocityComponent>();
     }
 
-    Filter<PositionComponent, DeathAnimationComponent, DefaultColorComponent, ScaleComponent, DeathEvent, Without<PlayerTag>> _dying{World()};
+    Filter<PositionComponent, DeathAnimationComponent, DefaultColorComponent, ScaleComponent, DeathEvent,
+           Without<PlayerTag>>
+        _dying{World()};
 };
 
 class HeroHitEffectSystem : public System {
@@ -128,16 +130,15 @@ private:
 class FreezeEffectViewSystem : public System {
 public:
     void Run() override {
+        const Color freezeColor = Injected<VfxData>().FreezeColor;
         for (auto [entity, freeze, sheet, own, color] : _frozen) {
             const float power = Globals<FreezeEffectComponent>::DelDelayedExists(entity) ? 0 : freeze.Power;
-            color.SetColor(Lerp(own.Color, FreezeColor, power));
+            color.SetColor(Lerp(own.Color, freezeColor, power));
             sheet.IsPaused = power >= 1;
         }
     }
 
 private:
-    static constexpr Color FreezeColor{0, 0, 1, 1};
-
     Filter<FreezeEffectComponent, SheetAnimationComponent, DefaultColorComponent, ColorComponent> _frozen{World()};
 };
 
@@ -162,7 +163,8 @@ class SpawnTelekinesisVfxSystem : public System {
 public:
     void Run() override {
         for (auto [puller, transform] : _pullers) {
-            GameObject& effect = *Instantiate(Injected<VfxData>().TelekinesisTemplate, transform.Reference->GetObject());
+            GameObject& effect =
+                *Instantiate(Injected<VfxData>().TelekinesisTemplate, transform.Reference->GetObject());
             effect.GetTransform().SetLocalPosition({0, 0.5f, 0});
             DestroyAfter(effect, Duration);
         }

@@ -46,7 +46,7 @@ charm:
   upgradeData: charm2
 charm2: {like: charm, baseModifiers: [{type: ForceModifierData, value: 25}], upgradeData: ~}
 stroke: {type: StrokeAbilityLogic, maxHealthDamage: 0.1}
-dash: {type: DashAbilityConfig, dashForce: 10, onFinishAbility: count}
+dash: {type: DashAbilityConfig, dashForce: 10, onFinishAbility: count, chargesViewTemplate: presentation/views/charges}
 blink: {like: dash, useTeleportEffect: true}
 )");
     }

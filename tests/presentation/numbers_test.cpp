@@ -1,0 +1,118 @@
+#include "app/storage/providers/preferences_provider.h"
+#include "engine/particles/particle_system.h"
+#include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "presentation/numbers/packed_text.h"
+#include "presentation/vfx_data.h"
+#include "support/vfx_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class NumbersTest : public VfxTest {
+protected:
+    Entity NewTarget() {
+        const Entity target = NewEntityAt({2, 0});
+        target.Set(HealthComponent{5000});
+        target.Set(MaxHealthComponent(9000));
+        return target;
+    }
+
+    // Runs a frame and takes what it shows, as "style:glyphs".
+    std::vector<std::string> Shown() {
+        static constexpr std::array Styles{"plain", "hero", "heal", "fire", "blood", "cold", "magic", "critical"};
+        RunFrames();
+        std::vector<std::string> shown;
+        const auto systems = Scenes::Active().Root().Find("Numbers")->GetComponentsInChildren<ParticleSystem>();
+        for (std::size_t style = 0; style < systems.size(); ++style)
+            for (const Particle& particle : std::exchange(systems[style]->Particles(), {}))
+                shown.push_back(Styles.at(style) + (":" + Read(PackedText(particle.CustomData))));
+        return shown;
+    }
+
+    static std::string Read(const PackedText& text) {
+        std::string glyphs;
+        for (int slot = 0; slot < text.Length(); ++slot)
+            glyphs += std::string_view("0123456789+!CRIT").at((9 - text.CellAt(slot).y) * 10 + text.CellAt(slot).x);
+        return glyphs;
+    }
+};
+
+TEST_F(NumbersTest, HitsAndHealsAreRoundedAndStyledByKind) {
+    const Entity target = NewTarget();
+    using enum DamageTypeEnum;
+    for (const auto& [damage, type] :
+         {std::pair{12.5f, Physical}, {13.5f, Fire}, {0.4f, Fire}, {1234.f, Blood}, {7.f, Cold}, {8.f, Magical}})
+        AddDamageEvent(target, {.Damage = damage, .DamageType = type});
+    AddDamageEvent(Hero, {.Damage = 0.4f});
+    NewTarget().Set(ModifyHealthEvent{1.5f});
+    NewTarget().Set(ModifyHealthEvent{0.5f});
+    EXPECT_THAT(Shown(), ElementsAre("plain:12", "hero:0", "heal:+2", "fire:14", "blood:1234", "cold:7", "magic:8"));
+
+    for (int i = 0; i < 60; ++i)
+        AddDamageEvent(target, {.Damage = 7.2f, .IsCritical = true, .DamageType = Fire});
+    const auto criticals = Shown();
+    EXPECT_THAT(criticals, Contains("critical:7!").Times(testing::Gt(40)));
+    EXPECT_THAT(criticals, Contains("critical:CRIT!"));
+}
+
+TEST_F(NumbersTest, TheSwitchLeavesOnlyTheWoundsOfAVulnerableHero) {
+    Storage().Preferences().ShowDamageNumbers.SetValue(false);
+    AddDamageEvent(NewTarget(), {.Damage = 5});
+    NewTarget().Set(ModifyHealthEvent{5});
+    AddDamageEvent(Hero, {.Damage = 3});
+    EXPECT_THAT(Shown(), ElementsAre("hero:3"));
+
+    Hero.Set(InvincibilityEffectComponent{1});
+    AddDamageEvent(Hero, {.Damage = 3});
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(NumbersTest, ACrowdStruckAtOncePacesTheNumbersForGood) {
+    const Entity target = NewTarget();
+    const auto shownInTenFrames = [&] {
+        std::size_t count = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            AddDamageEvent(target, {.Damage = 1});
+            count += Shown().size();
+        }
+        return count;
+    };
+    EXPECT_EQ(shownInTenFrames(), 10u);
+    for (int i = 0; i < 41; ++i)
+        AddDamageEvent(NewTarget(), {.Damage = 1});
+    EXPECT_THAT(Shown(), SizeIs(41));
+    EXPECT_EQ(shownInTenFrames(), 5u);
+}
+
+TEST_F(NumbersTest, GlyphsAreDrawnInOrderAboutTheParticle) {
+    AddDamageEvent(NewTarget(), {.Damage = 407});
+    RunFrames();
+    ParticleSystem& plain = *Scenes::Active().Root().Find("Numbers")->GetComponentInChildren<ParticleSystem>();
+    std::vector<ParticleLook> looks;
+    plain.ForEachLook([&](const ParticleLook& look) { looks.push_back(look); });
+
+    ASSERT_THAT(looks, SizeIs(3));
+    EXPECT_EQ(looks[0].Image, Content::Load<Sprite>("art/effects/glyphs/4").Get());
+    EXPECT_EQ(looks[2].Image, Content::Load<Sprite>("art/effects/glyphs/7").Get());
+    EXPECT_LT(looks[0].Center.x, looks[1].Center.x);
+    EXPECT_NEAR(looks[1].Center.x, plain.Particles()[0].Position.x, 1e-4);
+}
+
+TEST_F(NumbersTest, ALongTextIsCutAndSurvivesThePacking) {
+    SymbolsTextureData symbols = Vfx->ParticleSymbols;
+    symbols.Initialize();
+    const PackedText text("9876543210CRIT!+9999999111", symbols);
+    EXPECT_EQ(text.Data()[0].x, 998979);
+    EXPECT_EQ(Read(PackedText(text.Data())), "9876543210CRIT!+9999999");
+}
+
+} // namespace
+} // namespace dravelund

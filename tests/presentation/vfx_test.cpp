@@ -1,0 +1,187 @@
+#include "support/vfx_test.h"
+
+#include "app/storage/providers/preferences_provider.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
+#include "core/events/globals.h"
+#include "core/events/globals_invoker.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "presentation/animation/animation_components.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/color/color_components.h"
+#include "presentation/quads/quad_components.h"
+#include "presentation/vfx/effect_pools.h"
+#include "presentation/vfx/navigation_arrows.h"
+#include "presentation/vfx_data.h"
+#include "presentation/view/view_components.h"
+#include "progression/quests/quest_component.h"
+#include "scenario/scenario_events.h"
+#include "ui/run/effects/arena_spawner_view.h"
+
+namespace dravelund {
+namespace {
+
+using testing::HasSubstr;
+using testing::SizeIs;
+
+TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
+    UseRealHero();
+    const Material& material = Hero.Get<EmissiveRendererComponent>().Renderer->OwnMaterial();
+    AddDamageEvent(Hero, {.Damage = 1});
+    RunFrames(3);
+    EXPECT_GT(material.EmissionPower(), 8);
+    RunSeconds(0.4);
+    EXPECT_EQ(material.EmissionPower(), 1);
+
+    Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(Hero, {0.5f});
+    RunFrames();
+    AddDamageEvent(Hero, {.Damage = 1});
+    RunFrames(3);
+    EXPECT_EQ(material.EmissionPower(), 1);
+    EXPECT_EQ(material.Outline(), Vfx->InvincibilityOutlineColor);
+    RunSeconds(0.6);
+    EXPECT_EQ(material.Outline().A, 0);
+}
+
+TEST_F(VfxTest, FreezesAndBurnsTintForAsLongAsTheyLast) {
+    const Entity chilled = NewImp(), frozen = NewImp(), burning = NewImp();
+    chilled.Set(FreezeEffectComponent{0.5f, 0.5f, 0.5f});
+    frozen.Set(FreezeEffectComponent{0.5f, 1, 0.5f});
+    burning.Set(FreezeEffectComponent{0.5f, 1, 0.5f});
+    burning.Set(FireDotEffectComponent{{.LeftDuration = 0.5f, .NextDamageTime = 9}});
+    RunFrames(2);
+    EXPECT_EQ(chilled.Get<ColorComponent>().Color(), Lerp(Color::White, Vfx->FreezeColor, 0.5f));
+    EXPECT_FALSE(chilled.Get<SheetAnimationComponent>().IsPaused);
+    EXPECT_TRUE(frozen.Get<SheetAnimationComponent>().IsPaused);
+    EXPECT_GT(burning.Get<ColorComponent>().Color().R, burning.Get<ColorComponent>().Color().B);
+
+    RunSeconds(0.6);
+    for (const Entity imp : {chilled, frozen, burning}) {
+        EXPECT_EQ(imp.Get<ColorComponent>().Color(), Color::White);
+        EXPECT_FALSE(imp.Get<SheetAnimationComponent>().IsPaused);
+    }
+}
+
+TEST_F(VfxTest, TheDeadLeaveCorpsesThatSlideOnAndFade) {
+    const Filter<CorpsesRendererGroupTag> corpses(*Game);
+    Storage().Preferences().ShowCorpses.SetValue(false);
+    AddDamageEvent(NewImp(), {.Damage = 1000});
+    RunFrames(3);
+    EXPECT_TRUE(corpses.IsEmpty());
+
+    Storage().Preferences().ShowCorpses.SetValue(true);
+    const Entity imp = NewImp({3, 1});
+    imp.Get<DeathAnimationComponent>().CorpseLifetime = 7;
+    imp.Set(GForceComponent{.Force = {5, 0}, .Duration = 0.2f});
+    AddDamageEvent(imp, {.Damage = 1000});
+    RunSeconds(1);
+    ASSERT_EQ(corpses.Count(), 1);
+    const Entity corpse = corpses.EntityAt(0);
+    EXPECT_THAT(PositionOf(corpse).x, testing::AllOf(testing::Gt(3.5f), testing::Lt(4.5f)));
+    EXPECT_EQ(corpse.Get<ColorComponent>().Color(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    RunSeconds(5);
+    EXPECT_NEAR(corpse.Get<ColorComponent>().Color().A, 0.5f, 0.05f);
+}
+
+TEST_F(VfxTest, WoundsCloseTheVignetteAndOnlyHealsGlow) {
+    UseRealHero();
+    const Material& vignette = *Content::Load<Material>("presentation/camera/wounds");
+    const Filter<LerpColorComponent, LifetimeComponent> glows(*Game);
+    const float full = Hero.Get<HealthComponent>().CurrentHealth;
+    AddDamageEvent(Hero, {.Damage = full * 0.75f});
+    RunFrames();
+    EXPECT_FLOAT_EQ(vignette.GetFloat("_VignettePower"), 0.5f);
+    EXPECT_TRUE(glows.IsEmpty());
+
+    Hero.Set(ModifyHealthEvent{full / 4});
+    RunFrames();
+    EXPECT_FLOAT_EQ(vignette.GetFloat("_VignettePower"), 0);
+    EXPECT_EQ(glows.Count(), 1);
+
+    EXPECT_THAT(ErrorOf([&] {
+                    for (int i = 0; i < 400; ++i)
+                        Vfx->HealEffectPool->CreateEntity(Hero, {}, 1);
+                }),
+                HasSubstr("Reached pool cap at 300"));
+}
+
+TEST_F(VfxTest, AnArrowKeepsToTheViewAndGoesWithItsQuest) {
+    const Entity quest = Scenario->NewEntity();
+    quest.Set(PositionComponent({100, -100}));
+    Globals<CreateQuestNavigationArrowEvent>::Publish(*Game, {quest});
+    Globals<CreateQuestNavigationArrowEvent>::Publish(*Game, {Entity()});
+    RunSeconds(3);
+    const Filter<NavigationArrowComponent> arrows(*Game);
+    ASSERT_EQ(arrows.Count(), 1);
+    const Entity arrow = arrows.EntityAt(0);
+    const Vec2 corner(View->RightTop().x - 0.5f, View->LeftBottom().y + 0.5f);
+    EXPECT_THAT(PositionOf(arrow), IsAt(corner.x, corner.y));
+    const float angle = arrow.Get<RotationComponent>().RadAngle();
+    EXPECT_NEAR(angle, Pi / 4, 0.01f);
+
+    // On the very point that it is aimed from, there is no direction.
+    quest.Set(PositionComponent({0, 0.4f}));
+    RunSeconds(3);
+    EXPECT_THAT(PositionOf(arrow), IsAt(0, 0.4f));
+    EXPECT_EQ(arrow.Get<RotationComponent>().RadAngle(), angle);
+
+    quest.Get<QuestComponent>().ActivateQuest();
+    RunFrames();
+    EXPECT_TRUE(arrow.IsDead());
+    quest.Get<QuestComponent>().StopQuest();
+}
+
+TEST_F(VfxTest, OnlyAMovingTargetLaysGhosts) {
+    const Filter<RefComponent<SpriteRenderer>, LifetimeComponent> ghosts(*Game);
+    const auto sprite = Content::Load<Sprite>("art/enemies/imp");
+    const Entity runner = NewEntityAt({}), stander = NewEntityAt({});
+    runner.Set(VelocityComponent{{-5, 0}});
+    runner.Get<FacingDirectionComponent>().SetFacingDirection(runner, FacingDirection::Left);
+    for (const Entity target : {runner, stander})
+        Globals<CreateTrailEvent>::Publish(*Game, {target, sprite, Vfx->TrailEffectPool->TrailRate() * 2.5f});
+    RunSeconds(Vfx->TrailEffectPool->TrailRate() * 4.5f);
+
+    ASSERT_EQ(ghosts.Count(), 3);
+    EXPECT_LT(PositionOf(ghosts.EntityAt(2)).x, PositionOf(ghosts.EntityAt(0)).x);
+    EXPECT_TRUE(ghosts.EntityAt(0).Get<RefComponent<SpriteRenderer>>().Reference->FlipX());
+}
+
+TEST_F(VfxTest, APortalAsksForItsEnemyLaterAndGrowsIt) {
+    float scaleSeenByCallback = 0;
+    const auto callback = [&](Entity enemy) { scaleSeenByCallback = enemy.Get<ScaleComponent>().Scale(); };
+    Globals<SpawnEnemyFromPortalEvent>::Publish(*Game, {nullptr, {4, 2}, 1.5f, 0.64f, 0.8f, callback});
+    SystemList scenario(*Scenario);
+    scenario.Add<GlobalsInvoker>().Init();
+    const Filter<SpawnEnemyEvent> requests(*Scenario);
+
+    EXPECT_NEAR(RunUntil([&] { return scenario.Run(), !requests.IsEmpty(); }), 40, 2);
+    ASSERT_THAT(AllInScene<ArenaSpawnerView>(), SizeIs(1));
+    EXPECT_THAT(AllInScene<ArenaSpawnerView>()[0]->GetTransform().Position2D(), IsAt(4, 2));
+
+    const SpawnEnemyEvent& request = requests.EntityAt(0).Get<SpawnEnemyEvent>();
+    const Entity imp = NewImp(request.SpawnPositions.at(0));
+    const ScaleComponent& scale = imp.Get<ScaleComponent>();
+    request.SpawnCallback(imp);
+    EXPECT_EQ(scaleSeenByCallback, scale.DefaultScale);
+    RunSeconds(0.4);
+    EXPECT_NEAR(scale.Scale(), scale.DefaultScale / 2, 0.05f);
+    RunSeconds(0.5);
+    EXPECT_EQ(scale.Scale(), scale.DefaultScale);
+}
+
+TEST_F(VfxTest, ABlastIsTurnedTheWayItLooks) {
+    WriteContent("blast", "{type: BlastEffectData, template: effects/basic/sparks}");
+    BlastEffectData& blast = *Content::Load<BlastEffectData>("blast");
+    for (const auto& [look, angle] : {std::pair{Vec2(1, 0), -Pi / 2}, {{-1, 1}, Pi / 4}, {{0, -1}, 0.f}}) {
+        const Entity effect = blast.CreateEffect({1, 2}, look);
+        RunFrames();
+        EXPECT_NEAR(effect.Get<RefComponent<Transform>>().Reference->Angle(), angle, 1e-3);
+    }
+}
+
+} // namespace
+} // namespace dravelund

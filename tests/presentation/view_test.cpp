@@ -1,0 +1,158 @@
+#include "app/widgets/slider_bar_component.h"
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/transforms/movement.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/events/globals.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/template.h"
+#include "gameplay/abilities/dash/dash_components.h"
+#include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/health/health_components.h"
+#include "presentation/view/buffs_view.h"
+#include "presentation/view/charges_view.h"
+#include "presentation/view/overlay.h"
+#include "presentation/view/view_events.h"
+#include "support/vfx_test.h"
+#include "ui/run/effects/flash_image_transition.h"
+#include "ui/run/effects/lives_view.h"
+#include "ui/run/effects/orbiting_parts_view.h"
+#include "ui/run/effects/player_dash_vfx_controller.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using ViewTest = VfxTest;
+
+TEST_F(ViewTest, TheBarAndTheLivesFollowTheHeroAndEndWithThem) {
+    UseRealHero();
+    const Ref<SliderBarComponent> bar = AllInScene<SliderBarComponent>().at(0);
+    const Vec2 offset = bar->GetTransform().Position2D();
+    PutHeroAt({4, 2});
+    AddDamageEvent(Hero, {.Damage = Hero.Get<HealthComponent>().CurrentHealth / 4});
+    Hero.Set(ModifyLivesEvent{3});
+    RunFrames(3);
+    EXPECT_THAT(bar->GetTransform().Position2D() - offset, IsAt(4, 2));
+    EXPECT_FLOAT_EQ(bar->GetObject().Find("Frame/Fill")->GetComponent<Image>()->FillAmount(), 0.75f);
+    EXPECT_THAT(AllInScene<LiveView>(), SizeIs(3));
+
+    Hero.Set(ModifyLivesEvent{-2});
+    RunFrames();
+    EXPECT_THAT(AllInScene<LiveView>(), SizeIs(1));
+
+    Hero.Get<DestroyEntityEvent>();
+    RunFrames(2);
+    EXPECT_FALSE(bar);
+    EXPECT_THAT(AllInScene<LivesView>(), IsEmpty());
+}
+
+TEST_F(ViewTest, AScaleChainReachesEachOfItsPointsAndTheSprite) {
+    UseRealHero();
+    AddScaleSplineComponent(Hero, {0, 1.2f, 1}, {0, 0.1f, 0.05f});
+    const Transform& sprite = SceneObjectOf(Hero)->GetTransform();
+    EXPECT_NEAR(RunUntil([&] { return sprite.LocalScale().x == 1.2f; }), 6, 1);
+    EXPECT_NEAR(RunUntil([&] { return sprite.LocalScale().x == 1; }), 3, 1);
+    RunFrames();
+    EXPECT_FALSE(Hero.Has<ScaleSplineComponent>());
+}
+
+TEST_F(ViewTest, ABuffRunsDownOnTheClockOfTheRun) {
+    UseRealHero();
+    WriteContent("buff", "{type: BuffViewConfig, buffIcon: art/effects/markers/life}");
+    Hero.Set(CreateBuffViewEvent{2, Content::Load<BuffViewConfig>("buff")});
+    RunSeconds(1);
+    const Ref<BuffsViewElement> buff = AllInScene<BuffsViewElement>().at(0);
+    Clock->PauseGame();
+    RunSeconds(3);
+    EXPECT_NEAR(buff->GetObject().Find("Timer")->GetComponent<Image>()->FillAmount(), 0.5f, 0.03f);
+    Clock->UnpauseGame();
+    EXPECT_NEAR(RunUntil([&] { return !buff; }), 60, 4);
+}
+
+TEST_F(ViewTest, ChargesShowWhatIsInHandAndWhatIsOnItsWay) {
+    const auto view = Instantiate(LoadTemplate<ChargesView>("presentation/views/charges"));
+    const auto pips = [&] { return view->GetObject().GetComponentsInChildren<Image>(); };
+    view->UpdateView({1, 3});
+    view->OnStartChargeGain(1);
+    RunSeconds(0.5);
+    ASSERT_THAT(pips(), SizeIs(2));
+    EXPECT_NEAR(pips()[1]->FillAmount(), 0.5f, 0.04f);
+
+    RunSeconds(0.6);
+    view->UpdateView({2, 3});
+    ASSERT_THAT(pips(), SizeIs(2));
+    EXPECT_EQ(pips()[0]->GetTransform().LocalScale().x, 1);
+    EXPECT_LT(pips()[1]->GetTransform().LocalScale().x, 0.5f);
+    RunSeconds(0.5);
+    EXPECT_EQ(pips()[1]->GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(ViewTest, OrbitingPartsSpreadEvenlyAndTheOldestLeaveFirst) {
+    const auto view = Instantiate(LoadTemplate<RageChargesView>("presentation/views/rage"));
+    const GameObject& orbit = *view->GetObject().Find("Tilt/Orbit");
+    view->HandleChargesCountChange(3);
+    RunSeconds(1);
+    Vec3 sum;
+    for (const GameObject* part : orbit.Children()) {
+        sum += part->GetTransform().LocalPosition();
+        EXPECT_NEAR(std::abs(part->GetTransform().Rotation().w), 1, 1e-4);
+    }
+    EXPECT_NEAR(glm::length(sum), 0, 1e-3);
+
+    const Ref<GameObject> oldest = orbit.Child(0), youngest = orbit.Child(2);
+    const Vec3 firstPlace = oldest->GetTransform().LocalPosition();
+    view->HandleChargesCountChange(1);
+    oldest->Destroy(); // Its routines must not outlive it.
+    RunSeconds(3);
+    EXPECT_THAT(orbit.Children(), ElementsAre(youngest.Get()));
+    EXPECT_EQ(youngest->GetTransform().LocalPosition(), firstPlace);
+
+    Clock->PauseGame();
+    const Vec3 place = youngest->GetTransform().Position();
+    RunFrames(5);
+    EXPECT_EQ(youngest->GetTransform().Position(), place);
+}
+
+TEST_F(ViewTest, AShieldPartCanBreakWhileItIsStillForming) {
+    const auto view = Instantiate(LoadTemplate<ColdEmbraceShieldView>("presentation/views/ice_shield"));
+    view->HandleShieldChargesChange(2);
+    const Ref<GameObject> part = view->GetObject().Find("Tilt/Orbit")->Child(0);
+    view->HandleShieldChargesChange(0);
+    EXPECT_FALSE(part->Parent());
+    part->Destroy();
+    RunSeconds(2);
+    EXPECT_EQ(view->GetObject().Find("Tilt/Orbit")->ChildCount(), 0);
+}
+
+TEST_F(ViewTest, TheDashWakePointsBackAndKeepsItsAngleWithoutADirection) {
+    PlayerDashVfxController& controller = PlayerDashVfxController::GetInstance();
+    controller.ShowDashEffect({}, {1, 0});
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Dash particle system is missing")));
+
+    const DashAbilityComponent dash{.ParticleTemplate = LoadTemplate<ParticleSystem>("abilities/dash/frost_wake")};
+    for (const Vec2& direction : {Vec2(1, 0), Vec2()}) {
+        controller.ShowDashEffect(dash, direction);
+        EXPECT_NEAR(controller.GetTransform().Angle(), -Pi / 2, 1e-3);
+    }
+    EXPECT_THAT(controller.GetObject().GetComponentsInChildren<ParticleSystem>(), SizeIs(1));
+}
+
+TEST_F(ViewTest, AFlashStartsAgainFromFull) {
+    WriteContent("flash", "components: [Image: {color: bone/0}, FlashImageTransition: {transitionImage: .}]");
+    const auto flash = Instantiate(LoadTemplate<FlashImageTransition>("flash"));
+    const Image& image = *flash->GetComponent<Image>();
+    for (int i = 0; i < 2; ++i) {
+        flash->StartTransition();
+        EXPECT_EQ(image.GetColor().A, 1);
+        RunSeconds(0.2);
+        EXPECT_NEAR(image.GetColor().A, 0.25f, 0.04f);
+    }
+    RunSeconds(1);
+    EXPECT_EQ(image.GetColor().A, 0);
+}
+
+} // namespace
+} // namespace dravelund

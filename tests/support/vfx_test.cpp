@@ -1,0 +1,55 @@
+#include "support/vfx_test.h"
+
+#include "core/ecs/world_provider.h"
+#include "gameplay/actors/actor_factory.h"
+#include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/damage/damage_module.h"
+#include "gameplay/combat/effects/effects_module.h"
+#include "gameplay/combat/health/health_module.h"
+#include "gameplay/combat/player/player_components.h"
+#include "presentation/animation/animation_module.h"
+#include "presentation/numbers/text_particle_module.h"
+#include "presentation/vfx/vfx_module.h"
+#include "presentation/vfx_data.h"
+#include "presentation/view/view_module.h"
+
+namespace dravelund {
+namespace {
+
+void ForEachModule(const VfxData& vfx, const std::function<void(const EcsModuleInjector&)>& action) {
+    action(EffectsModuleInjector());
+    action(DamageModuleInjector());
+    action(HealthModuleInjector());
+    action(AnimationModuleInjector());
+    action(VfxModuleInjector());
+    action(TextParticleModuleInjector(vfx));
+    action(ViewModuleInjector());
+}
+
+} // namespace
+
+VfxTest::VfxTest() : Vfx(Content::Load<VfxData>("presentation/vfx")) {
+    StartGameWorld(
+        [this](SystemList& systems) {
+            systems.Inject(*Vfx);
+            ForEachModule(*Vfx, [&](const EcsModuleInjector& module) { module.InjectSystems(systems); });
+        },
+        [this](SystemList& systems) {
+            ForEachModule(*Vfx, [&](const EcsModuleInjector& module) { module.InjectEvents(systems); });
+        });
+}
+
+void VfxTest::UseRealHero() {
+    Hero.Destroy();
+    Hero = Content::Load<HeroData>("heroes/orphan/hero")->CreateEntity();
+    Hero.Get<PlayerTag>();
+    WorldProvider::GetInstance().SetHero(Hero);
+    RunFrames();
+}
+
+Entity VfxTest::NewImp(Vec2 position) {
+    return ActorFactory::CreateEnemy(*Content::Load<EnemyData>("enemies/demons/imp"), position);
+}
+
+} // namespace dravelund
