@@ -8,6 +8,7 @@
 #include "app/widgets/types.h"
 #include "core/ecs/types.h"
 #include "gameplay/abilities/types.h"
+#include "gameplay/actors/projectiles/types.h"
 #include "gameplay/actors/types.h"
 #include "gameplay/combat/diseases/types.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     RegisterWidgetTypes();
     Types::Add<Gallery>();
     RegisterDiseaseTypes();
+    RegisterProjectileTypes();
     RegisterAbilityTypes();
     RegisterActorTypes();
     RegisterScenarioTypes();

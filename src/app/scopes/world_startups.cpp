@@ -17,7 +17,9 @@
 #include "gameplay/combat/experience/experience_module.h"
 #include "gameplay/combat/health/health_module.h"
 #include "gameplay/combat/inventory/inventory_module.h"
+#include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/player/player_module.h"
+#include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stats_module.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
 #include "gameplay/combat/world/game_world_module.h"
@@ -115,7 +117,7 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, PlayerModuleInjector());
     AddModule(systems, AiModuleInjector());
     AddModule(systems, AbilitiesModuleInjector());
-    // TODO: projectiles.
+    AddModule(systems, ProjectileModuleInjector());
     AddModule(systems, EffectsModuleInjector());
     AddModule(systems, DamageModuleInjector());
     // TODO: the portal.
@@ -129,7 +131,8 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, VibrationModuleInjector());
     AddModule(systems, TextParticleModuleInjector(*_vfxData));
     AddModule(systems, ViewModuleInjector());
-    // TODO: post-processing and lifetimes.
+    // TODO: post-processing.
+    AddModule(systems, EntityLifetimeModuleInjector());
     AddModule(systems, EntityDestructionModule());
     // TODO: cheats.
 }
@@ -149,7 +152,8 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, HeroExperienceModuleInjector());
     AddModuleEvents(systems, InventoryModuleInjector());
     AddModuleEvents(systems, PlayerModuleInjector());
-    // TODO: projectiles and the portal.
+    AddModuleEvents(systems, ProjectileModuleInjector());
+    // TODO: the portal.
     AddModuleEvents(systems, StatsModuleInjector());
     // TODO: statistics and music.
     AddModuleEvents(systems, AnimationModuleInjector());

@@ -12,6 +12,8 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/entity_factory_extensions.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
+#include "gameplay/combat/projectiles/damage_zone.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 #include "presentation/quads/quad_components.h"
 #include "presentation/vfx/vfx_events.h"
@@ -103,8 +105,13 @@ void AiChargeState::Rush(Entity charger) {
         Globals<CreateTrailEvent>::Publish(charger.World(), {charger, ShownSprite(charger), Data.ChargeDuration});
 }
 
-void AiChargeState::CreateDamagePart(Entity) const {
-    // TODO: the damage zone, once projectiles can make one.
+void AiChargeState::CreateDamagePart(Entity charger) const {
+    const Vec2 middle(0, charger.Get<HeightComponent>().Height / 2);
+    const Entity zone = CreateDamageZone(charger, charger.Get<PositionComponent>().Position() + middle,
+                                         Data.ChargeDamage, Data.DamageZoneRadius);
+    SetParent(zone, charger, middle);
+    zone.Set(LifetimeComponent{Data.ChargeDuration});
+    zone.Get<ApplyVertigoOnHitTag>();
 }
 
 } // namespace dravelund

@@ -1,0 +1,19 @@
+#include "gameplay/actors/projectiles/types.h"
+
+#include "gameplay/actors/projectiles/cold_embrace_wave.h"
+#include "gameplay/actors/projectiles/explosion_zones.h"
+#include "gameplay/actors/projectiles/pushing_zone.h"
+#include "presentation/vfx/expand_zone_vfx_controller.h"
+
+namespace dravelund {
+
+void RegisterProjectileTypes() {
+    // One line for each kind.
+    Types::Add<ProjectileData, ProjectileController>();
+    Types::Add<ColdEmbraceWaveProjectileData, ColdEmbraceWaveProjectileController>();
+    Types::Add<FieryExplosionProjectileData, FieryExplosionProjectileController>();
+    Types::Add<FrostyExplosionProjectileData, FrostyExplosionProjectileController>();
+    Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
+}
+
+} // namespace dravelund
