@@ -18,6 +18,7 @@
 #include "presentation/vfx/navigation_arrows.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/view_components.h"
+#include "presentation/view/view_events.h"
 #include "progression/quests/quest_component.h"
 #include "scenario/scenario_events.h"
 #include "ui/run/effects/arena_spawner_view.h"
@@ -143,7 +144,7 @@ TEST_F(VfxTest, OnlyAMovingTargetLaysGhosts) {
     runner.Get<FacingDirectionComponent>().SetFacingDirection(runner, FacingDirection::Left);
     for (const Entity target : {runner, stander})
         Globals<CreateTrailEvent>::Publish(*Game, {target, sprite, Vfx->TrailEffectPool->TrailRate() * 2.5f});
-    RunSeconds(Vfx->TrailEffectPool->TrailRate() * 4.5f);
+    RunSeconds(Vfx->TrailEffectPool->TrailRate() * 4);
 
     ASSERT_EQ(ghosts.Count(), 3);
     EXPECT_LT(PositionOf(ghosts.EntityAt(2)).x, PositionOf(ghosts.EntityAt(0)).x);
@@ -171,6 +172,29 @@ TEST_F(VfxTest, APortalAsksForItsEnemyLaterAndGrowsIt) {
     EXPECT_NEAR(scale.Scale(), scale.DefaultScale / 2, 0.05f);
     RunSeconds(0.5);
     EXPECT_EQ(scale.Scale(), scale.DefaultScale);
+}
+
+TEST_F(VfxTest, EffectsLeaveNothingBehindAndAUsedPortalOpensAgain) {
+    const auto sprite = Content::Load<Sprite>("art/enemies/imp");
+    const auto shown = [] { return AllInScene<Drawable>().size(); };
+    UseRealHero();
+    const std::size_t shownAtRest = shown();
+    const Entity runner = NewEntityAt({});
+    runner.Set(VelocityComponent{{0.1f, 0}});
+
+    // More rounds than the pool has portals.
+    for (int round = 0; round < 6; ++round) {
+        Hero.Set(ModifyHealthEvent{1});
+        Hero.Set(CreateAimEvent{1});
+        Globals<CreateTrailEvent>::Publish(*Game, {runner, sprite, 0.3f});
+        Globals<CreateCautionEffectEvent>::Publish(*Game, {EffectTypeEnum::OnGround, {}, 1, 1});
+        Globals<SpawnEnemyFromPortalEvent>::Publish(*Game, {.PortalLifetime = 1.5f});
+        RunSeconds(0.5);
+        EXPECT_THAT(AllInScene<ArenaSpawnerView>().at(0)->GetComponent<SpriteRenderer>()->GetSprite()->Address(),
+                    HasSubstr("Open"));
+        RunSeconds(1.2);
+        EXPECT_EQ(shown(), shownAtRest);
+    }
 }
 
 TEST_F(VfxTest, ABlastIsTurnedTheWayItLooks) {

@@ -7,6 +7,7 @@
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/effects/effects_module.h"
 #include "gameplay/combat/health/health_module.h"
+#include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/player/player_components.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/numbers/text_particle_module.h"
@@ -25,6 +26,7 @@ void ForEachModule(const VfxData& vfx, const std::function<void(const EcsModuleI
     action(VfxModuleInjector());
     action(TextParticleModuleInjector(vfx));
     action(ViewModuleInjector());
+    action(EntityLifetimeModuleInjector());
 }
 
 } // namespace
