@@ -179,6 +179,7 @@ void GuiWorldStartup::AddEvents(SystemList& systems) {
     systems.OneFrame<StartGuiEvent>()
         .OneFrame<UpdateHeroInventoryGuiEvent>()
         .OneFrame<UpdateHeroStatsGuiEvent>()
+        .OneFrame<ShowHeartEvent>()
         .OneFrame<UpdateExperienceGuiPanelEvent>();
 }
 
