@@ -7,6 +7,7 @@
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/projectiles/projectile_data.h"
 
 namespace dravelund {
 
@@ -29,6 +30,12 @@ void BaseWeaponLogic::Describe(Fields& fields) {
 
 void BaseWeaponLogic::Shoot(Entity owner, Targets targets, float verticalOffset) {
     if (owner.IsAlive()) Start(Fire(owner, std::move(targets), verticalOffset));
+}
+
+Entity BaseWeaponLogic::Launch(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to, float velocityMultiplier) {
+    const Entity entity = projectile.CreateProjectile(owner, from, to, velocityMultiplier, _baseDamageIncrease);
+    InvokeProjectileCreation(entity);
+    return entity;
 }
 
 Vec2 BaseWeaponLogic::GetFacingDirectionPosition(Entity owner, float verticalOffset, float range,

@@ -6,6 +6,8 @@
 
 namespace dravelund {
 
+class BaseProjectileData;
+
 // An ability that turns each trigger into a burst of projectiles. A weapon overrides Fire, and nothing else as a rule.
 class BaseWeaponLogic : public BaseAbilityLogic {
 public:
@@ -33,6 +35,9 @@ public:
 protected:
     // One burst. The owner is alive at its start; wait with Survives to keep it so. An error ends this burst alone.
     virtual Routine Fire(Entity owner, Targets targets, float verticalOffset) = 0;
+
+    // Makes a projectile with the weapon's extra damage, and announces it. At its own start it stays where it is.
+    Entity Launch(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to, float velocityMultiplier = 1);
 
     static Vec2 MuzzleOf(Entity owner, float verticalOffset) { return PositionOf(owner) + Vec2(0, verticalOffset); }
 

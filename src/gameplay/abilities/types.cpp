@@ -2,12 +2,15 @@
 
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/abilities/bosses/fan_ability_logic.h"
 #include "gameplay/abilities/dash/dash_ability_config.h"
 #include "gameplay/abilities/evasion/evasion_effect.h"
 #include "gameplay/abilities/passives/one_shot_logics.h"
 #include "gameplay/abilities/passives/stat_ability_logics.h"
 #include "gameplay/abilities/rage/rage_ability_logic.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
+#include "gameplay/abilities/weapons/basic_projectile_shooter.h"
+#include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 #include "gameplay/combat/experience/level_up_config.h"
 
 namespace dravelund {
@@ -19,6 +22,8 @@ void RegisterAbilityTypes() {
                IncreasedCriticalHitDamageMultiplierAbilityLogic, IncreasedDamageAbilityLogic,
                IncreasedKillChanceAbilityLogic, IncreasedMaxHealthAbilityLogic, IncreasedSpeedAbilityLogic,
                VampirismPassiveAbilityLogic, AdditionalLifeAbilityLogic, RestoringHealthAbilityLogic>();
+    Types::Add<BasicProjectileShooter, IceLanceWeaponLogic>();
+    Types::Add<FanAbilityLogic>();
 }
 
 } // namespace dravelund

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace dravelund {
+
+// The order in which the bullets of a fan leave. The last two fire in pairs.
+enum class ShotType {
+    Simultaneously,
+    QueueFromLeftToRight,
+    QueueFromRightToLeft,
+    QueueFromCenterToOutwards,
+    QueueFromOutwardsToCenter
+};
+
+} // namespace dravelund

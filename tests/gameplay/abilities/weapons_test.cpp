@@ -1,0 +1,154 @@
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "engine/content/content.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_fixture.h"
+#include "gameplay/abilities/base_weapon_logic.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/combat/world/world_components.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+
+class Weapons : public AbilityTest {
+protected:
+    Weapons() {
+        WriteContent("test", R"(
+shot: {like: abilities/ice_lance/lance, speed: 0.01, duration: 60}
+volley: {type: AbilityData, cooldown: 60, logic: {type: BasicProjectileShooter, projectile: shot, projectileCount: 2}}
+lance: {type: IceLanceWeaponLogic, projectile: shot}
+_fan:
+  params: {order: ~, count: 5}
+  type: FanAbilityLogic
+  bulletProjectileData: shot
+  shotParts: [{bulletsCount: $count, spreadAngleDeg: 60, shotType: $order}]
+together: {like: _fan, order: Simultaneously}
+single: {like: _fan, order: Simultaneously, count: 1}
+leftward: {like: _fan, order: QueueFromRightToLeft}
+outward: {like: _fan, order: QueueFromCenterToOutwards, count: 4}
+inward: {like: _fan, order: QueueFromOutwardsToCenter}
+)");
+    }
+
+    std::vector<Entity> Shots() { return Filter<ProjectileComponent>(*Game).Entities(); }
+
+    void Execute(const std::string& logic, Vec2 target) {
+        Content::Load<BaseAbilityLogic>(logic)->Execute(Hero, {{.EntityPosition = target}});
+    }
+};
+
+TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
+    NewEnemyAt({5, 0});
+    Hero.Set(ProjectileCountComponent(1.9f));
+    const Entity volley = Equip("test/volley");
+    RunFrames(3);
+    ASSERT_EQ(Shots().size(), 1u);
+    EXPECT_EQ(Shots()[0].Get<ProjectileAbilitySourceComponent>().AbilitySource, volley);
+
+    Content::Load<AbilityData>("test/volley")->Unequip(Hero, volley);
+    Clock->PauseGame();
+    RunSeconds(2);
+    EXPECT_EQ(Shots().size(), 1u);
+    Clock->UnpauseGame();
+    RunSeconds(3);
+    EXPECT_TRUE(volley.IsDead());
+    EXPECT_EQ(Shots().size(), 3u);
+}
+
+TEST_F(Weapons, ABurstEndsQuietlyWithItsOwnerOrWithTheRun) {
+    NewEnemyAt({5, 0});
+    Equip("test/volley");
+    RunFrames(3);
+    Hero.Destroy();
+    RunSeconds(1);
+    EXPECT_EQ(Shots().size(), 1u);
+
+    Content::Load<AbilityData>("test/volley")->AbilityLogic->Execute(NewEnemyAt({}), {{.EntityPosition = {5, 0}}});
+    RenewWorlds();
+    RunSeconds(1);
+    EXPECT_EQ(Shots().size(), 0u);
+}
+
+TEST_F(Weapons, TheIceLanceHurtsAndSlowsTheNearestEnemy) {
+    const Entity far = NewEnemyAt({-6, 0}), near = NewEnemyAt({2, 0});
+    Equip("abilities/ice_lance/level3");
+    RunSeconds(0.6);
+    EXPECT_LT(HealthOf(near), 100);
+    EXPECT_TRUE(near.Has<FreezeEffectComponent>());
+    EXPECT_EQ(HealthOf(far), 100);
+}
+
+TEST_F(Weapons, TheIceLanceObeysItsOwnersSquintAndUpgrade) {
+    Hero.Set(AbilityDirectionModifierComponent{AbilityDirectionModifierEnum::Inverse});
+    Hero.Get<IceLanceEnableFlyBackTag>();
+    Execute("test/lance", {3, 0.5f});
+
+    const Entity lance = Shots().at(0);
+    EXPECT_THAT(lance.Get<VelocityComponent>().Velocity, IsAt(-0.01f, 0));
+    EXPECT_FALSE(lance.Has<DestroyOnExitWorldSpaceTag>());
+    EXPECT_EQ(lance.Get<FlyTowardsOwnerOnExitWorldSpaceComponent>().Count, 1);
+}
+
+TEST_F(Weapons, AFanFiresInItsOrder) {
+    struct Case {
+        std::string Logic;
+        std::size_t AtOnce;
+        std::vector<int> Degrees;
+    };
+    for (const Case& fan : {Case{"together", 5, {30, 15, 0, -15, -30}},
+                            Case{"single", 1, {0}},
+                            Case{"leftward", 1, {-30, -15, 0, 15, 30}},
+                            Case{"outward", 2, {20, -20, 40, -40}},
+                            Case{"inward", 2, {30, -30, 15, -15, 0}}}) {
+        const std::size_t before = Shots().size();
+        Execute("test/" + fan.Logic, {4, 0});
+        EXPECT_EQ(Shots().size() - before, fan.AtOnce) << fan.Logic;
+        RunSeconds(1);
+
+        std::vector<int> degrees;
+        const std::vector<Entity> shots = Shots();
+        for (const Entity shot : std::span(shots).subspan(before)) {
+            const Vec2 velocity = shot.Get<VelocityComponent>().Velocity;
+            degrees.push_back(ToInt(std::round(std::atan2(velocity.y, velocity.x) / Deg2Rad)));
+        }
+        EXPECT_EQ(degrees, fan.Degrees) << fan.Logic;
+    }
+}
+
+TEST_F(Weapons, EveryEnemyAttackHitsAHeroWhoStandsStill) {
+    const Entity enemy = NewEnemyAt({5, 0});
+    for (const std::string name : {"cinder", "herald", "spitter", "mech", "seraph", "furnace"}) {
+        HealthOf(Hero) = 100;
+        Content::Load<AbilityData>("abilities/enemy_attacks/" + name)->AbilityLogic->Execute(enemy, {{Hero}});
+        RunSeconds(6);
+        EXPECT_THAT(HealthOf(Hero), testing::AllOf(testing::Lt(100), testing::Gt(60))) << name;
+    }
+}
+
+TEST_F(Weapons, TheAimingStickSteersForThreeSecondsAndThenTheFeetDo) {
+    Hero.Get<InputMovementDirectionComponent>().LastNoneZeroNormalizedDirection = {0, 1};
+    Hero.Get<InputAimingDirectionComponent>().LastNoneZeroNormalizedDirection = {1, 0};
+    std::array<Vec2, 4> points;
+
+    RunSeconds(2.9);
+    BaseWeaponLogic::FillTargetPositionInAimingDirection(Hero, 0, points);
+    EXPECT_THAT(points, ElementsAre(IsAt(5, 0), IsAt(0, 5), IsAt(-5, 0), IsAt(0, -5)));
+    RunSeconds(0.2);
+    BaseWeaponLogic::FillTargetPositionInAimingDirection(Hero, 0, points);
+    EXPECT_THAT(points[0], IsAt(0, 5));
+}
+
+TEST_F(Weapons, ARandomTargetLiesStrictlyWithinItsRange) {
+    const Targets targets{{.SqrDistanceToTarget = 1}, {.SqrDistanceToTarget = 4}, {.SqrDistanceToTarget = 9}};
+    EXPECT_EQ(targets[BaseWeaponLogic::GetRandomTargetIndexInRange(1, 3, targets).value()].SqrDistanceToTarget, 4);
+    EXPECT_FALSE(BaseWeaponLogic::GetRandomTargetIndexInRange(3, 5, targets));
+    EXPECT_FALSE(BaseWeaponLogic::GetRandomTargetIndexInRange(0, 5, {}));
+}
+
+} // namespace
+} // namespace dravelund
