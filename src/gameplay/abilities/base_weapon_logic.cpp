@@ -32,7 +32,8 @@ void BaseWeaponLogic::Shoot(Entity owner, Targets targets, float verticalOffset)
     if (owner.IsAlive()) Start(Fire(owner, std::move(targets), verticalOffset));
 }
 
-Entity BaseWeaponLogic::Launch(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to, float velocityMultiplier) {
+Entity BaseWeaponLogic::Launch(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to,
+                               float velocityMultiplier) {
     const Entity entity = projectile.CreateProjectile(owner, from, to, velocityMultiplier, _baseDamageIncrease);
     InvokeProjectileCreation(entity);
     return entity;

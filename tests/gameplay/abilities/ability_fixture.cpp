@@ -13,6 +13,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
 #include "presentation/vfx_data.h"
@@ -25,6 +26,7 @@ AbilityTest::AbilityTest() {
             systems.Inject(*Content::Load<VfxData>("presentation/vfx"));
             add(systems, HeroExperienceModuleInjector());
             add(systems, AbilitiesModuleInjector());
+            add(systems, ProjectileModuleInjector());
             add(systems, EffectsModuleInjector());
             add(systems, DamageModuleInjector());
             add(systems, StatsModuleInjector());

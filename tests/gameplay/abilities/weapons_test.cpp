@@ -75,7 +75,8 @@ TEST_F(Weapons, ABurstEndsQuietlyWithItsOwnerOrWithTheRun) {
 }
 
 TEST_F(Weapons, TheIceLanceHurtsAndSlowsTheNearestEnemy) {
-    const Entity far = NewEnemyAt({-6, 0}), near = NewEnemyAt({2, 0});
+    Hero.Set(PositionComponent({0, 4}));
+    const Entity far = NewEnemyAt({-6, 4}), near = NewEnemyAt({2, 4});
     Equip("abilities/ice_lance/level3");
     RunSeconds(0.6);
     EXPECT_LT(HealthOf(near), 100);
@@ -100,10 +101,8 @@ TEST_F(Weapons, AFanFiresInItsOrder) {
         std::size_t AtOnce;
         std::vector<int> Degrees;
     };
-    for (const Case& fan : {Case{"together", 5, {30, 15, 0, -15, -30}},
-                            Case{"single", 1, {0}},
-                            Case{"leftward", 1, {-30, -15, 0, 15, 30}},
-                            Case{"outward", 2, {20, -20, 40, -40}},
+    for (const Case& fan : {Case{"together", 5, {30, 15, 0, -15, -30}}, Case{"single", 1, {0}},
+                            Case{"leftward", 1, {-30, -15, 0, 15, 30}}, Case{"outward", 2, {20, -20, 40, -40}},
                             Case{"inward", 2, {30, -30, 15, -15, 0}}}) {
         const std::size_t before = Shots().size();
         Execute("test/" + fan.Logic, {4, 0});
