@@ -12,6 +12,7 @@
 #include "gameplay/combat/effects/effects_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
+#include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stats_module.h"
 
 namespace dravelund {
@@ -21,6 +22,7 @@ ActorsTest::ActorsTest() {
     const auto eachModule = [](auto add) {
         return [add](SystemList& systems) {
             add(systems, AiModuleInjector());
+            add(systems, ProjectileModuleInjector());
             add(systems, EffectsModuleInjector());
             add(systems, DamageModuleInjector());
             add(systems, StatsModuleInjector());
