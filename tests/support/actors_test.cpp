@@ -12,6 +12,7 @@
 #include "gameplay/combat/effects/effects_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
+#include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stats_module.h"
 
@@ -27,6 +28,7 @@ ActorsTest::ActorsTest() {
             add(systems, DamageModuleInjector());
             add(systems, StatsModuleInjector());
             add(systems, HealthModuleInjector());
+            add(systems, EntityLifetimeModuleInjector());
         };
     };
     StartGameWorld(eachModule(AddModule), eachModule(AddModuleEvents));

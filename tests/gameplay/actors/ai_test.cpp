@@ -224,6 +224,21 @@ TEST_F(Ai, AChargeWarnsAndThenRunsAtWhereTheTargetStood) {
     EXPECT_EQ(hound.Get<SpeedComponent>().GetClampedValue(), 0.01f);
 }
 
+// The zone hangs at half the charger's height and the hero is hit at the feet, so a small one passes overhead.
+TEST_F(Ai, EveryChargerHitsAHeroThatItRunsThroughSideways) {
+    for (const char* name : {"demons/hound", "demons/tormentor", "bugs/wasp", "bugs/mantis", "machines/sawwheel"}) {
+        SCOPED_TRACE(name);
+        const Entity charger = NewEnemy(std::string("enemies/") + name, {3, 0});
+        charger.Set(SpeedComponent(0));
+        HealthOf(Hero) = 100;
+        RunUntil([&] { return IsIn<AiChargeState>(charger); });
+        const float damage = charger.Get<AiStateComponent<AiChargeState>>().State->Data.ChargeDamage;
+        RunUntil([&] { return !IsIn<AiChargeState>(charger); });
+        EXPECT_LE(HealthOf(Hero), 100 - damage);
+        AddDamageEvent(charger, {.Damage = 1e6});
+    }
+}
+
 TEST_F(Ai, AGliderEndsOnItsCircleOrWhenItsTimeIsUp) {
     for (const float speed : {9.f, 0.1f}) {
         const Entity boss = NewPuppet({8, 0});
@@ -299,8 +314,6 @@ TEST_F(Ai, EveryEnemyOfTheGameHurtsAHeroWhoStandsStill) {
         if (!address.starts_with("enemies/") || !dynamic_cast<EnemyData*>(&Content::LoadAny(address))) continue;
         SCOPED_TRACE(address);
         ++kinds;
-        // TODO: the saw wheel too, which only ever charges past, once a charge has its damage zone.
-        if (address.ends_with("sawwheel")) continue;
         const Entity enemy = NewEnemy(address, {6, 2});
         HealthOf(Hero) = 100;
         RunUntil([&] { return HealthOf(Hero) < 100; }, 15);
