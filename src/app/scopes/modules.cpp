@@ -25,6 +25,7 @@
 #include "scenario/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
+#include "gameplay/combat/drops/drop_module.h"
 
 namespace dravelund {
 
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
     Types::Add<Gallery>();
     RegisterDiseaseTypes();
     RegisterProjectileTypes();
+    RegisterDropTypes();
     RegisterAbilityTypes();
     RegisterActorTypes();
     RegisterScenarioTypes();

@@ -35,6 +35,7 @@
 #include "scenario/scenario_events.h"
 #include "scenario/world_data.h"
 #include "ui/run/gui_events.h"
+#include "gameplay/combat/drops/drop_module.h"
 
 namespace dravelund {
 
@@ -123,7 +124,8 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     // TODO: the portal.
     AddModule(systems, StatsModuleInjector());
     AddModule(systems, HealthModuleInjector());
-    // TODO: drops, diseases, statistics and music.
+    AddModule(systems, DropModuleInjector());
+    // TODO: diseases, statistics and music.
     AddModule(systems, RenderQuadsModule());
     AddModule(systems, AnimationModuleInjector());
     AddModule(systems, CameraModuleInjector(*_vfxData));
@@ -146,7 +148,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, AbilitiesModuleInjector());
     AddModuleEvents(systems, AiModuleInjector());
     AddModuleEvents(systems, DamageModuleInjector());
-    // TODO: drops.
+    AddModuleEvents(systems, DropModuleInjector());
     AddModuleEvents(systems, EffectsModuleInjector());
     AddModuleEvents(systems, HealthModuleInjector());
     AddModuleEvents(systems, HeroExperienceModuleInjector());

@@ -12,11 +12,15 @@
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 #include "gameplay/combat/experience/level_up_config.h"
+#include "gameplay/abilities/buffs/berserk_ability_logic.h"
+#include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
+#include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 
 namespace dravelund {
 
 void RegisterAbilityTypes() {
     Types::Add<AbilityData, AbilityDescriptionSo, ArtefactData, ArtefactDescriptionSo, ArtefactsSo, LevelUpConfig>();
+    Types::Add<BerserkAbilityLogic, ColdEmbraceWaveWeaponLogic, ExpandZoneWeaponLogic>();
     Types::Add<DashAbilityConfig, EvasionEffectComponentData, RageAbilityLogic, StrokeAbilityLogic>();
     Types::Add<IncreasedCooldownAbilityLogic, IncreasedCriticalHitChanceAbilityLogic,
                IncreasedCriticalHitDamageMultiplierAbilityLogic, IncreasedDamageAbilityLogic,

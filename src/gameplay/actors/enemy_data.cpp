@@ -29,7 +29,7 @@ void EnemyData::Describe(Fields& fields) {
     CharacterData::Describe(fields);
     fields("actorType", ActorType);
     fields("ai", _ai).Required();
-    // TODO: its drops, once there are drop assets to name.
+    fields("drops", _drops);
     fields("spawnOnDeath", _spawnOnDeathComponent);
     fields("playMusicOnCreate", _playMusicOnCreate);
     fields("disableMusicOnDestroy", _disableMusicOnDestroy);
@@ -43,7 +43,7 @@ Entity EnemyData::CreateEntity(Vec2 position) {
 
     const Entity enemy = CreateCharacter(Animations, position);
     enemy.Get<EnemyTag>();
-    enemy.Set(_dropsOnDeathComponent);
+    if (_drops) enemy.Set(DropsOnDeathComponent{_drops->Drops});
     if (_spawnOnDeathComponent) enemy.Set(*_spawnOnDeathComponent);
     SetupRank(enemy);
     TargetHero(enemy);

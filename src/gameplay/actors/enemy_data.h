@@ -27,7 +27,7 @@ private:
     void SetupMusic(Entity enemy) const;
 
     AssetRef<BaseAiBrain> _ai;
-    DropsOnDeathComponent _dropsOnDeathComponent;
+    AssetRef<DropTable> _drops;
     std::optional<SpawnOnDeathComponent> _spawnOnDeathComponent;
     bool _playMusicOnCreate = false;
     bool _disableMusicOnDestroy = false;

@@ -4,10 +4,12 @@
 #include "meta/progression/diseases/decease_configuration.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
+#include "meta/progression/items/game_item_data.h"
 
 namespace dravelund {
 
 void RegisterMetaProgressionTypes() {
+    Types::Add<CurrencyInGameItemData>();
     Types::Add<DeceaseConfiguration>();
     Types::Add<SkinShopData, RewardStockpileConfiguration, HeatCondition, HeatConditionsRegistry>();
     Types::Add<BossPowerHeatModifier, EnemiesCountHeatModifier, EnemyDamageHeatModifier, EnemyHealthHeatModifier,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "core/utils/mass_item.h"
 
 #include <vector>
 
@@ -8,6 +9,7 @@ namespace dravelund {
 
 class AbilityData;
 class ArtefactData;
+class GameItemData;
 class LevelUpConfig;
 
 // On the hero: what may still be offered.
@@ -21,5 +23,11 @@ struct LevelUpConfigurationComponent {
 
 // Of the scenario world: asks for one level-up offer.
 struct GivePlayerNormalUpgradesEvent {};
+
+// Of the scenario world: asks for the offer of a chest that was picked up.
+struct GivePlayerDropChestEvent {
+    std::vector<MassItem<AssetRef<GameItemData>>> AvailableRewards;
+    int GetRewardsCount = 0;
+};
 
 } // namespace dravelund

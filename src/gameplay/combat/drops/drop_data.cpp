@@ -1,0 +1,126 @@
+#include "gameplay/combat/drops/drop_data.h"
+
+#include "core/ecs/entity_factory.h"
+#include "core/ecs/physics/collider_components.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/transforms/movement.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/entity_factory_extensions.h"
+#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "presentation/animation/animation_components.h"
+#include "presentation/audio/audio_clip_data.h"
+#include "presentation/color/color_components.h"
+#include "presentation/quads/quad_components.h"
+#include "presentation/quads/render_quads_module.h"
+
+namespace dravelund {
+
+namespace {
+
+constexpr float AttractSpeed = 10;
+constexpr float LifetimeOutOfView = 30;
+constexpr float PopDistance = 1.75f;
+constexpr float PopTime = 0.5f;
+
+} // namespace
+
+void DropData::Describe(Fields& fields) {
+    fields("attractToHeroOnSpawn", _attractToHeroOnSpawn);
+    fields("sprite", _sprite);
+    fields("sheetAnimation", _sheetAnimation);
+    fields("tint", _tint);
+    fields("scale", _scale).Positive();
+    fields("material", _material);
+    fields("useQuadRenderer", _useQuadRenderer);
+    fields("audioOnPickup", _audioOnPickup);
+    fields.Check([this] { return _sprite || _sheetAnimation; }, "needs a sprite or a sheetAnimation");
+}
+
+Entity DropData::TrySpawnDropAt(Vec2 position, bool popMovement, bool limitLifetime) {
+    if (!CanSpawn()) return {};
+    const Entity drop = CreateEntity();
+    drop.Get<PositionComponent>().SetPosition(position);
+    // Or it would show at the origin until the next update.
+    if (const auto* view = drop.TryGet<RefComponent<Transform>>()) view->Reference->SetPosition2D(position);
+    if (popMovement) Globals<ParabolicPopMovementEvent>::PublishDelayed(drop, {Random::Value() * PopDistance, PopTime});
+    if (!limitLifetime) RemoveLifetimeComponents(drop);
+    if (_attractToHeroOnSpawn) drop.Get<DropItemComponent>().ActivePickUpper = WorldProvider::Hero();
+    return drop;
+}
+
+Entity DropData::CreateEntity() {
+    const Entity drop = EntityFactory::CreateEmptyEntity();
+    drop.Get<DropItemComponent>();
+    if (_useQuadRenderer)
+        AddQuadView(drop);
+    else
+        AddSpriteView(drop);
+    drop.Get<ScaleComponent>().SetScale(_scale);
+    drop.Get<ColorComponent>().SetColor(_tint);
+    drop.Set(DefaultColorComponent{_tint});
+    drop.Get<QuadrantItem>();
+    drop.Set(SpeedComponent(AttractSpeed));
+    drop.Get<VelocityComponent>();
+    AddLifetimeComponents(drop);
+    if (_sheetAnimation) drop.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_sheetAnimation);
+    if (_audioOnPickup) drop.Set(PlayAudioOnDropPickup{_audioOnPickup});
+    return drop;
+}
+
+void DropData::AddLifetimeComponents(Entity drop) {
+    drop.Set(LifetimeComponent{LifetimeOutOfView});
+    drop.Get<StopLifetimeTickInsideFOVComponent>();
+}
+
+void DropData::RemoveLifetimeComponents(Entity drop) {
+    drop.Del<LifetimeComponent>();
+    drop.Del<StopLifetimeTickInsideFOVComponent>();
+}
+
+AssetRef<Sprite> DropData::FirstSprite() const {
+    return _sheetAnimation ? _sheetAnimation->Animation().Frames.at(0) : _sprite;
+}
+
+void DropData::AddQuadView(Entity drop) const {
+    RenderQuadsModule::SetupUV(drop.Get<RenderQuad>(), FirstSprite(), _scale);
+    drop.Get<EffectsRendererGroupTag>();
+}
+
+void DropData::AddSpriteView(Entity drop) {
+    const auto view = GetPoolElement();
+    AddPoolObjectRef(drop, view, Pool());
+    Transform& transform = view->GameObject->GetTransform();
+    AddTransformComponents(drop, {}, transform);
+    transform.SetLocalScale(_scale);
+    drop.Set(RefComponent<SpriteRenderer>{view->Component});
+    view->Component->SetSprite(FirstSprite());
+}
+
+std::shared_ptr<IPoolObject> DropData::CreatePoolEntity() {
+    const auto view = std::make_shared<PoolComponent<SpriteRenderer>>(GameObject::Create(Name()));
+    view->Component->SetMaterial(_material);
+    view->Component->OwnMaterial().SetFloat("_EmissionPower", 1);
+    return view;
+}
+
+void UpgradableDropData::Describe(Fields& fields) {
+    DropData::Describe(fields);
+    fields("requiredForUpgrade", RequiredForUpgrade);
+    fields("upgradeVersion", UpgradeVersion);
+}
+
+Entity UpgradableDropData::CreateEntity() {
+    const Entity drop = DropData::CreateEntity();
+    drop.Set(UpgradableDropComponent{this});
+    return drop;
+}
+
+} // namespace dravelund

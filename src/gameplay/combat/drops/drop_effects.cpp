@@ -1,0 +1,115 @@
+#include "gameplay/combat/drops/drop_effects.h"
+
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/entity_factory.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/base_ability_logic.h"
+#include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "meta/hero/book_data.h"
+#include "meta/progression/items/game_item_data.h"
+#include "presentation/view/buffs_view.h"
+#include "presentation/view/view_events.h"
+#include "progression/offers/offer_components.h"
+
+namespace dravelund {
+
+void ExperienceDropComponent::Describe(Fields& fields) {
+    fields("value", Value).Positive();
+}
+
+void ExperienceDropComponent::ApplyTo(Entity picker) const {
+    Globals<AddExperienceEvent>::RefPublishDelayed(picker).Value += Value;
+}
+
+void HealDropComponent::Describe(Fields& fields) {
+    fields("healValue", Value).Positive();
+}
+
+void HealDropComponent::ApplyTo(Entity picker) const {
+    Globals<HealEvent>::RefPublishDelayed(picker).Value += Value;
+}
+
+void MagnetDropComponent::ApplyTo(Entity picker) const {
+    picker.Get<PullAllDropsEvent>();
+}
+
+void FreezeWaveDropComponent::Describe(Fields& fields) {
+    fields("ability", FreezeWaveAbilityLogic).Required();
+}
+
+void FreezeWaveDropComponent::ApplyTo(Entity picker) const {
+    if (!FreezeWaveAbilityLogic) return;
+    const Entity ability = EntityFactory::CreateEmptyEntity();
+    ability.Get<AbilityComponent>().AbilityLogic = Clone(*FreezeWaveAbilityLogic);
+    SetParent(ability, picker);
+    Globals<TriggerAbilityEvent>::PublishDelayed(ability);
+    Globals<DestroyEntityEvent>::PublishDelayed(ability);
+}
+
+void FreezeAllHostileActorsDropComponent::Describe(Fields& fields) {
+    fields("duration", Duration).Positive();
+}
+
+void FreezeAllHostileActorsDropComponent::ApplyTo(Entity picker) const {
+    Globals<FreezeAllActorsOfOtherTeamsEvent>::PublishDelayed(picker.World(), {Duration, picker.Get<TeamComponent>().Team});
+}
+
+void InvincibilityDropComponent::Describe(Fields& fields) {
+    fields("duration", Duration).Positive();
+    fields("buffViewConfig", ViewConfig).Required();
+}
+
+void InvincibilityDropComponent::ApplyTo(Entity picker) const {
+    Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(picker, {Duration});
+    Globals<CreateBuffViewEvent>::PublishDelayed(picker, {Duration, ViewConfig});
+}
+
+void BerserkBuffDropComponent::Describe(Fields& fields) {
+    fields("berserkAbility", BerserkAbility).Required();
+}
+
+void BerserkBuffDropComponent::ApplyTo(Entity picker) const {
+    BerserkAbility->Execute(picker, {});
+}
+
+void CoinDropComponent::Describe(Fields& fields) {
+    fields("value", Amount).AtLeast(1);
+}
+
+void CoinDropComponent::ApplyTo(Entity picker) const {
+    Globals<ChangeHeroCoinsAmountEvent>::RefPublishDelayed(picker).Amount += Amount;
+}
+
+void KeyDropComponent::Describe(Fields& fields) {
+    fields("value", Amount).AtLeast(1);
+}
+
+void KeyDropComponent::ApplyTo(Entity picker) const {
+    Globals<ChangeHeroKeysAmountEvent>::RefPublishDelayed(picker).Amount += Amount;
+}
+
+void ChestDropComponent::Describe(Fields& fields) {
+    fields("availableRewards", AvailableRewards).NotEmpty();
+    fields("getRewardsCount", GetRewardsCount).AtLeast(1);
+}
+
+void ChestDropComponent::ApplyTo(Entity) const {
+    Globals<GivePlayerDropChestEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {AvailableRewards, GetRewardsCount});
+}
+
+void BookDropComponent::Describe(Fields& fields) {
+    fields("book", Book).Required();
+}
+
+void BookDropComponent::ApplyTo(Entity picker) const {
+    picker.Get<CollectedBooksComponent>().Books.push_back(Book);
+}
+
+} // namespace dravelund

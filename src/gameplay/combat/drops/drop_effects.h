@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/utils/mass_item.h"
+#include "engine/content/asset.h"
+#include "engine/ecs/entity.h"
+
+#include <vector>
+
+namespace dravelund {
+
+// What each kind of drop does to whoever picks it up. The asset reads one from content and copies it to its drops.
+
+class BaseAbilityLogic;
+class BookSo;
+class BuffViewConfig;
+class GameItemData;
+
+template <class T>
+concept IDropComponent = requires(const T drop, Entity picker) { drop.ApplyTo(picker); };
+
+struct ExperienceDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    float Value = 1;
+};
+
+struct HealDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    float Value = 0;
+};
+
+// Pulls in all experience, coins, keys and books.
+struct MagnetDropComponent {
+    void Describe(Fields&) {}
+    void ApplyTo(Entity picker) const;
+};
+
+// Fires the logic once in the next frame, if the hero's abilities can fire then.
+struct FreezeWaveDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    AssetRef<BaseAbilityLogic> FreezeWaveAbilityLogic;
+};
+
+struct FreezeAllHostileActorsDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    float Duration = 10;
+};
+
+struct InvincibilityDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    float Duration = 5;
+    AssetRef<BuffViewConfig> ViewConfig;
+};
+
+struct BerserkBuffDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    AssetRef<BaseAbilityLogic> BerserkAbility;
+};
+
+struct CoinDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    int Amount = 1;
+};
+
+struct KeyDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    int Amount = 1;
+};
+
+// Asks for an offer of so many of its rewards.
+struct ChestDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    std::vector<MassItem<AssetRef<GameItemData>>> AvailableRewards;
+    int GetRewardsCount = 1;
+};
+
+struct BookDropComponent {
+    void Describe(Fields& fields);
+    void ApplyTo(Entity picker) const;
+
+    AssetRef<BookSo> Book;
+};
+
+} // namespace dravelund

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gameplay/combat/drops/drop_data.h"
+#include "gameplay/combat/drops/drop_effects.h"
+
+namespace dravelund {
+
+// A drop with one effect, whose fields stand beside the drop's own in content.
+template <std::derived_from<DropData> Base, IDropComponent Effect>
+class DropKind : public Base {
+public:
+    void Describe(Fields& fields) override {
+        Base::Describe(fields);
+        _effect.Describe(fields);
+    }
+
+    Entity CreateEntity() override {
+        const Entity drop = Base::CreateEntity();
+        drop.Set(_effect);
+        return drop;
+    }
+
+private:
+    Effect _effect;
+};
+
+class ExperienceDropData : public DropKind<UpgradableDropData, ExperienceDropComponent> {};
+class CoinDropData : public DropKind<UpgradableDropData, CoinDropComponent> {};
+class KeyDropData : public DropKind<UpgradableDropData, KeyDropComponent> {};
+
+class HealthDropData : public DropKind<UpgradableDropData, HealDropComponent> {
+    PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 2, .MaxSize = 20, .CapMaxSize = true}; }
+};
+
+class ChestDropData : public DropKind<DropData, ChestDropComponent> {};
+class BookDropData : public DropKind<DropData, BookDropComponent> {};
+class MagnetDropData : public DropKind<DropData, MagnetDropComponent> {};
+class InvincibilityDropData : public DropKind<DropData, InvincibilityDropComponent> {};
+class FreezeWaveDropData : public DropKind<DropData, FreezeWaveDropComponent> {};
+class FreezeAllEnemiesDropData : public DropKind<DropData, FreezeAllHostileActorsDropComponent> {};
+class BerserkBuffDropData : public DropKind<DropData, BerserkBuffDropComponent> {};
+
+} // namespace dravelund

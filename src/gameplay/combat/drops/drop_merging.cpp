@@ -1,0 +1,67 @@
+#include "gameplay/combat/drops/drop_merging.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/transforms/movement.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/math_extensions.h"
+#include "engine/base/time.h"
+#include "engine/scene/template.h"
+#include "gameplay/combat/drops/drop_data.h"
+#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "presentation/vfx_data.h"
+#include "presentation/view/overlay.h"
+
+namespace dravelund {
+
+namespace {
+
+constexpr int CheckPeriod = 600; // Frames.
+constexpr float AbsorbDuration = 1;
+constexpr float MergeRange = 10;
+
+void Absorb(Entity drop, Vec2 from, Vec2 to) {
+    drop.Del<MoveSplineComponent>(); // The rest of a hop.
+    drop.Set(VelocityComponent{});
+    drop.Set(MoveToComponent{from, to, AbsorbDuration});
+    drop.Set(LifetimeComponent{AbsorbDuration});
+    drop.Del<StopLifetimeTickInsideFOVComponent>();
+    drop.Del<UpgradableDropComponent>();
+    drop.Del<DropItemComponent>();
+}
+
+} // namespace
+
+void CountUpgradableDropsSystem::Run() {
+    if (Time::FrameCount() % CheckPeriod != 0) return;
+    for (auto& [kind, count] : _counts)
+        count = 0;
+    for (auto [entity, drop] : _drops) {
+        const AssetRef<UpgradableDropData> kind = drop.DropDataRef;
+        if (++_counts[kind] < std::max(kind->RequiredForUpgrade, 2) || !kind->UpgradeVersion) continue;
+        Globals<UpgradeDropsEvent>::Publish(World(), {kind});
+        return;
+    }
+}
+
+void HandleUpgradeDropsEventSystem::Run() {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    for (auto [entity, merge] : _events) {
+        const AssetRef<DropData> upgrade = merge.DropDataRef->UpgradeVersion;
+        if (!upgrade->CanSpawn()) continue;
+        const Vec2 point = RandomOffset(hero.Get<PositionComponent>().Position(), MergeRange);
+        for (auto [drop, upgradable, position] : _drops)
+            if (upgradable.DropDataRef == merge.DropDataRef) Absorb(drop, position.Position(), point);
+        StartRoutine(SpawnUpgradeDropAt(upgrade, point));
+    }
+}
+
+Routine HandleUpgradeDropsEventSystem::SpawnUpgradeDropAt(AssetRef<DropData> dropToSpawn, Vec2 position) {
+    DestroyAfter(*Instantiate(Injected<VfxData>().TelekinesisTemplate, {.Position = Vec3(position, 0)}), AbsorbDuration);
+    co_await TimeTracker::TaskWaitForSeconds(AbsorbDuration);
+    dropToSpawn->TrySpawnDropAt(position, true, true);
+}
+
+} // namespace dravelund

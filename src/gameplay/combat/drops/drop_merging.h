@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ecs/transforms/transform_components.h"
+#include "engine/ecs/filter.h"
+#include "engine/ecs/system.h"
+#include "engine/routines/routine.h"
+#include "gameplay/combat/drops/drop_components.h"
+
+#include <unordered_map>
+
+namespace dravelund {
+
+// Every ten seconds or so, asks for the merge of the first kind of which enough lie about.
+class CountUpgradableDropsSystem : public System {
+public:
+    void Run() override;
+
+private:
+    Filter<UpgradableDropComponent> _drops{World()};
+    std::unordered_map<AssetRef<UpgradableDropData>, int> _counts; // Kept for its memory.
+};
+
+// All the drops of the kind glide to a point near the hero, where one of the next kind pops out.
+class HandleUpgradeDropsEventSystem : public System {
+public:
+    void Run() override;
+
+private:
+    Routine SpawnUpgradeDropAt(AssetRef<DropData> dropToSpawn, Vec2 position);
+
+    Filter<UpgradeDropsEvent> _events{World()};
+    Filter<UpgradableDropComponent, PositionComponent> _drops{World()};
+};
+
+} // namespace dravelund

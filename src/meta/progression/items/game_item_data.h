@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/storage/wallet/currency.h"
+#include "engine/content/asset.h"
+
+namespace dravelund {
+
+// Something that a chest, a shop or a reward grants when it is taken.
+class GameItemData : public Asset {
+public:
+    // Whether taking it would grant anything now.
+    virtual bool CanGetGameItem() { return true; }
+    virtual void GetItem() = 0;
+};
+
+// Coins or keys for the hero of the present run. A dead one gets nothing.
+class CurrencyInGameItemData : public GameItemData {
+public:
+    void Describe(Fields& fields) override;
+    void GetItem() override;
+
+    CurrencyEnum Currency = CurrencyEnum::Gold;
+    int Value = 0;
+};
+
+} // namespace dravelund
