@@ -11,6 +11,7 @@
 #include "gameplay/actors/projectiles/types.h"
 #include "gameplay/actors/types.h"
 #include "gameplay/combat/diseases/types.h"
+#include "gameplay/combat/drops/drop_module.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
 #include "gameplay/combat/world/game_world_module.h"
 #include "meta/hero/types.h"
@@ -25,7 +26,6 @@
 #include "scenario/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
-#include "gameplay/combat/drops/drop_module.h"
 
 namespace dravelund {
 

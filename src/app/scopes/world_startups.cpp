@@ -13,6 +13,7 @@
 #include "gameplay/abilities/abilities_module.h"
 #include "gameplay/actors/ai/ai_module.h"
 #include "gameplay/combat/damage/damage_module.h"
+#include "gameplay/combat/drops/drop_module.h"
 #include "gameplay/combat/effects/effects_module.h"
 #include "gameplay/combat/experience/experience_module.h"
 #include "gameplay/combat/health/health_module.h"
@@ -35,7 +36,6 @@
 #include "scenario/scenario_events.h"
 #include "scenario/world_data.h"
 #include "ui/run/gui_events.h"
-#include "gameplay/combat/drops/drop_module.h"
 
 namespace dravelund {
 

@@ -3,6 +3,7 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/abilities/bosses/fan_ability_logic.h"
+#include "gameplay/abilities/buffs/berserk_ability_logic.h"
 #include "gameplay/abilities/dash/dash_ability_config.h"
 #include "gameplay/abilities/evasion/evasion_effect.h"
 #include "gameplay/abilities/passives/one_shot_logics.h"
@@ -10,11 +11,10 @@
 #include "gameplay/abilities/rage/rage_ability_logic.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
-#include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
-#include "gameplay/combat/experience/level_up_config.h"
-#include "gameplay/abilities/buffs/berserk_ability_logic.h"
 #include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
+#include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
+#include "gameplay/combat/experience/level_up_config.h"
 
 namespace dravelund {
 

@@ -2,9 +2,9 @@
 
 #include "meta/progression/descent/heat_condition.h"
 #include "meta/progression/diseases/decease_configuration.h"
+#include "meta/progression/items/game_item_data.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
-#include "meta/progression/items/game_item_data.h"
 
 namespace dravelund {
 

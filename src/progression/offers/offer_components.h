@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/asset.h"
 #include "core/utils/mass_item.h"
+#include "engine/content/asset.h"
 
 #include <vector>
 

@@ -57,12 +57,15 @@ protected:
         StartGameWorld(eachModule(AddModule), eachModule(AddModuleEvents));
         Hero.Destroy();
         WriteContent("unarmed", "{like: heroes/orphan/hero, startAbilities: []}");
-        Hero = ActorFactory::CreatePlayer(*Content::Load<HeroData>("unarmed"), *Content::Load<SkinData>("heroes/orphan/defaultSkin"), {});
+        Hero = ActorFactory::CreatePlayer(*Content::Load<HeroData>("unarmed"),
+                                          *Content::Load<SkinData>("heroes/orphan/defaultSkin"), {});
         WorldProvider::GetInstance().SetHero(Hero);
     }
 
     static AssetRef<DropData> Kind(const std::string& name) { return Content::Load<DropData>("drops/" + name); }
-    static Entity Lay(const std::string& name, Vec2 position) { return Kind(name)->TrySpawnDropAt(position, false, true); }
+    static Entity Lay(const std::string& name, Vec2 position) {
+        return Kind(name)->TrySpawnDropAt(position, false, true);
+    }
 
     static Entity NewEnemy(const std::string& name, Vec2 position) {
         return ActorFactory::CreateEnemy(*Content::Load<EnemyData>("enemies/demons/" + name), position);
@@ -97,7 +100,8 @@ TEST_F(Drops, ADeadEnemyRollsEachContainerOfItsTable) {
 TEST_F(Drops, AContainerYieldsItsFirstPassingItemTwoAFrame) {
     const auto coin = Kind("coins/coin"), key = Kind("keys/key");
     Globals<UnpackDropContainerEvent>::Publish(*Game, {{5, 0}, {0, {{1, key, 1}}}});
-    Globals<UnpackDropContainerEvent>::Publish(*Game, {{5, 0}, {1, {{0, key, 1}, {1, nullptr, 1}, {1, coin, 5}, {1, key, 1}}}});
+    Globals<UnpackDropContainerEvent>::Publish(
+        *Game, {{5, 0}, {1, {{0, key, 1}, {1, nullptr, 1}, {1, coin, 5}, {1, key, 1}}}});
     for (int expected : {1, 3, 5, 5}) {
         RunFrames();
         EXPECT_EQ(CountOf<DropItemComponent>(), expected);
@@ -208,7 +212,9 @@ TEST_F(Drops, AMergeEndsWithItsRun) {
 }
 
 TEST_F(Drops, ASpawnersDropLiesStillAndNeverExpires) {
-    WriteContent("altar", "{position: [50, 0], components: [DropSpawnerComponent: {availableDrops: [drops/keys/key], offset: [0, 1]}]}");
+    WriteContent(
+        "altar",
+        "{position: [50, 0], components: [DropSpawnerComponent: {availableDrops: [drops/keys/key], offset: [0, 1]}]}");
     Instantiate(LoadTemplate("altar"));
     const Entity lost = Lay("coins/coin", {50, 0});
     RunSeconds(31);

@@ -59,7 +59,9 @@ counted: {type: ProjectileData, duration: 0.1, template: {components: [CountingC
     }
 
     static BaseProjectileData& Kind(const std::string& address) { return *Content::Load<BaseProjectileData>(address); }
-    Entity Shoot(const std::string& name, Vec2 at) const { return Kind("shots/" + name).CreateProjectile(Hero, {}, at, 1, 0); }
+    Entity Shoot(const std::string& name, Vec2 at) const {
+        return Kind("shots/" + name).CreateProjectile(Hero, {}, at, 1, 0);
+    }
 
     Entity NewTarget(Vec2 position, TeamEnum team = TeamEnum::Enemy) {
         const Entity target = NewEntityAt(position);
@@ -74,11 +76,14 @@ counted: {type: ProjectileData, duration: 0.1, template: {components: [CountingC
     }
 
     static float Lost(Entity target) { return 100 - target.Get<HealthComponent>().CurrentHealth; }
-    void RunUntilGone(Entity entity) { RunUntil([=] { return entity.IsDead(); }, 20); }
+    void RunUntilGone(Entity entity) {
+        RunUntil([=] { return entity.IsDead(); }, 20);
+    }
 };
 
 TEST_F(Projectiles, FaceTheirFlight) {
-    const std::pair<Vec2, float> cases[] = {{{0, 3}, 0}, {{3, 0}, -Pi / 2}, {{-3, 0}, Pi / 2}, {{0, -3}, Pi}, {{0, 0}, 0}};
+    const std::pair<Vec2, float> cases[] = {
+        {{0, 3}, 0}, {{3, 0}, -Pi / 2}, {{-3, 0}, Pi / 2}, {{0, -3}, Pi}, {{0, 0}, 0}};
     for (const auto& [target, angle] : cases) {
         const Entity dart = Kind("shots/dart").CreateProjectile(Hero, {}, target, 0.5f, 3);
         EXPECT_NEAR(dart.Get<RotationComponent>().RadAngle(), angle, 1e-5);
@@ -91,14 +96,18 @@ TEST_F(Projectiles, RefuseABadTargetOrController) {
     const int before = Game->EntityCount();
     EXPECT_THAT(ErrorOf([&] { Shoot("dart", {NAN, 0}); }), HasSubstr("is incorrect!"));
     EXPECT_EQ(Game->EntityCount(), before);
-    EXPECT_THAT(ErrorOf([&] { Kind("shots/dart").CreateProjectile<CountingController>(Hero, [](auto&, Entity) {}, {}, {}, 1, 0); }),
+    EXPECT_THAT(ErrorOf([&] {
+                    Kind("shots/dart").CreateProjectile<CountingController>(Hero, [](auto&, Entity) {}, {}, {}, 1, 0);
+                }),
                 HasSubstr("has no CountingController"));
 }
 
 TEST_F(Projectiles, AReusedControllerIsResetOnceForEachShot) {
     std::map<CountingController*, int> shots;
     for (int i = 0; i < 5; ++i)
-        RunUntilGone(Kind("shots/counted").CreateProjectile<CountingController>(Hero, [&](auto& controller, Entity) { ++shots[&controller]; }, {}, {}, 1, 0));
+        RunUntilGone(Kind("shots/counted")
+                         .CreateProjectile<CountingController>(
+                             Hero, [&](auto& controller, Entity) { ++shots[&controller]; }, {}, {}, 1, 0));
     EXPECT_LE(shots.size(), 2u);
     for (const auto& [controller, count] : shots)
         EXPECT_EQ(controller->Resets, count);
@@ -245,7 +254,8 @@ TEST_F(Projectiles, ThePushZoneMovesEnemiesAndHarmsNobody) {
 TEST_F(Projectiles, TheFieryExplosionBurnsItsWholeAreaOnceAndEndsWithItsAnimation) {
     const Entity inside = NewTarget({2, 0}), outside = NewTarget({3, 0});
     const auto setup = [](auto& blast, Entity) { blast.Setup(0, 2, TeamEnum::Ally); };
-    const Entity blast = Kind("projectiles/zones/fiery_explosion").CreateProjectile<FieryExplosionProjectileController>(Hero, setup, {}, {}, 1, 0);
+    const Entity blast = Kind("projectiles/zones/fiery_explosion")
+                             .CreateProjectile<FieryExplosionProjectileController>(Hero, setup, {}, {}, 1, 0);
     RunSeconds(1);
     EXPECT_TRUE(blast.IsDead());
     EXPECT_EQ(Lost(inside), 15);
@@ -257,7 +267,8 @@ TEST_F(Projectiles, EachFrostyExplosionFreezesCommonEnemiesOnly) {
     boss.Get<BossTag>();
     const auto setup = [](auto& blast, Entity) { blast.Setup(0, 2, TeamEnum::Ally, {.Duration = 5, .Power = 1}); };
     for (int use = 0; use < 3; ++use) {
-        RunUntilGone(Kind("projectiles/zones/frosty_explosion").CreateProjectile<FrostyExplosionProjectileController>(Hero, setup, {}, {}, 1, 0));
+        RunUntilGone(Kind("projectiles/zones/frosty_explosion")
+                         .CreateProjectile<FrostyExplosionProjectileController>(Hero, setup, {}, {}, 1, 0));
         EXPECT_TRUE(enemy.Has<FreezeEffectComponent>());
         enemy.Del<FreezeEffectComponent>();
     }

@@ -21,7 +21,8 @@ Routine ColdEmbraceWaveWeaponLogic::Fire(Entity owner, Targets, float) {
         wave.Set(LifetimeComponent{_range / wave.Get<SpeedComponent>().GetClampedValue()});
     };
     const Vec2 centre = PositionOf(owner);
-    const Entity wave = _projectile->CreateProjectile<ColdEmbraceWaveProjectileController>(owner, setup, centre, centre, 0, _baseDamageIncrease);
+    const Entity wave = _projectile->CreateProjectile<ColdEmbraceWaveProjectileController>(owner, setup, centre, centre,
+                                                                                           0, _baseDamageIncrease);
     InvokeProjectileCreation(wave);
     if (_applyFreezeOnHit) wave.Set(ProjectileFreezeOnHitComponent{{_freezeEffect}});
     co_return;

@@ -17,7 +17,8 @@ void ExpandZoneWeaponLogic::CreateExpandZone(Entity owner) {
         controller.SetParameters(_finishRadius, _force);
     };
     const Vec2 centre = PositionOf(owner);
-    InvokeProjectileCreation(_playerExpandZoneProjectileData->CreateProjectile<PushingZoneProjectileController>(owner, setup, centre, centre, 0, _baseDamageIncrease));
+    InvokeProjectileCreation(_playerExpandZoneProjectileData->CreateProjectile<PushingZoneProjectileController>(
+        owner, setup, centre, centre, 0, _baseDamageIncrease));
 }
 
 Routine ExpandZoneWeaponLogic::Fire(Entity owner, Targets, float) {

@@ -26,7 +26,9 @@ public:
     static void RemoveLifetimeComponents(Entity drop);
 
 protected:
-    PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 2, .MaxSize = 300, .CapMaxSize = true}; }
+    PoolSettings GetPoolSettings() const override {
+        return {.PoolIncreaseSize = 2, .MaxSize = 300, .CapMaxSize = true};
+    }
 
 private:
     std::shared_ptr<IPoolObject> CreatePoolEntity() override;

@@ -58,7 +58,8 @@ void FreezeAllHostileActorsDropComponent::Describe(Fields& fields) {
 }
 
 void FreezeAllHostileActorsDropComponent::ApplyTo(Entity picker) const {
-    Globals<FreezeAllActorsOfOtherTeamsEvent>::PublishDelayed(picker.World(), {Duration, picker.Get<TeamComponent>().Team});
+    Globals<FreezeAllActorsOfOtherTeamsEvent>::PublishDelayed(picker.World(),
+                                                              {Duration, picker.Get<TeamComponent>().Team});
 }
 
 void InvincibilityDropComponent::Describe(Fields& fields) {
@@ -101,7 +102,8 @@ void ChestDropComponent::Describe(Fields& fields) {
 }
 
 void ChestDropComponent::ApplyTo(Entity) const {
-    Globals<GivePlayerDropChestEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {AvailableRewards, GetRewardsCount});
+    Globals<GivePlayerDropChestEvent>::PublishDelayed(WorldProvider::ScenarioWorld(),
+                                                      {AvailableRewards, GetRewardsCount});
 }
 
 void BookDropComponent::Describe(Fields& fields) {

@@ -59,7 +59,8 @@ void HandleUpgradeDropsEventSystem::Run() {
 }
 
 Routine HandleUpgradeDropsEventSystem::SpawnUpgradeDropAt(AssetRef<DropData> dropToSpawn, Vec2 position) {
-    DestroyAfter(*Instantiate(Injected<VfxData>().TelekinesisTemplate, {.Position = Vec3(position, 0)}), AbsorbDuration);
+    DestroyAfter(*Instantiate(Injected<VfxData>().TelekinesisTemplate, {.Position = Vec3(position, 0)}),
+                 AbsorbDuration);
     co_await TimeTracker::TaskWaitForSeconds(AbsorbDuration);
     dropToSpawn->TrySpawnDropAt(position, true, true);
 }

@@ -176,13 +176,17 @@ void DropModuleInjector::InjectSystems(SystemList& systems) const {
 }
 
 void DropModuleInjector::InjectEvents(SystemList& systems) const {
-    systems.OneFrame<PickupEvent>().OneFrame<PullAllDropsEvent>().OneFrame<UnpackDropContainerEvent>().OneFrame<UpgradeDropsEvent>();
+    systems.OneFrame<PickupEvent>()
+        .OneFrame<PullAllDropsEvent>()
+        .OneFrame<UnpackDropContainerEvent>()
+        .OneFrame<UpgradeDropsEvent>();
 }
 
 void RegisterDropTypes() {
     Types::Add<DropTable, DropSpawnerComponent, DropData, UpgradableDropData>();
-    Types::Add<ExperienceDropData, CoinDropData, KeyDropData, HealthDropData, ChestDropData, BookDropData, MagnetDropData,
-               InvincibilityDropData, FreezeWaveDropData, FreezeAllEnemiesDropData, BerserkBuffDropData>();
+    Types::Add<ExperienceDropData, CoinDropData, KeyDropData, HealthDropData, ChestDropData, BookDropData,
+               MagnetDropData, InvincibilityDropData, FreezeWaveDropData, FreezeAllEnemiesDropData,
+               BerserkBuffDropData>();
 }
 
 } // namespace dravelund
