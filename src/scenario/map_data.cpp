@@ -34,7 +34,7 @@ void MapVariant::Describe(Fields& fields) {
 
 void MapData::Describe(Fields& fields) {
     fields("mapNameKey", _mapNameKey).Required();
-    fields("stages", _stages);
+    fields("stages", _stages).NotEmpty();
     fields("mapVariants", _mapVariants).NotEmpty();
 }
 

@@ -1,19 +1,36 @@
 #include "scenario/run_scenario.h"
 
+#include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "gameplay/actors/hero_data.h"
+#include "scenario/map_data.h"
+#include "scenario/rules/scenario_rules.h"
 
 namespace dravelund {
+
+void MapsByStage::Describe(Fields& fields) {
+    fields("maps", Maps).NotEmpty();
+}
 
 void RunScenario::Describe(Fields& fields) {
     fields("scenarioId", ScenarioId).Required();
     fields("gameMode", GameMode);
     fields("stagesCount", StagesCount).AtLeast(1);
+    fields("mapsByStage", _mapsByStage);
+    fields("rules", Rules).Required();
     fields("extraEnemyDamage", ExtraEnemyDamage);
     fields("extraBossDamage", ExtraBossDamage);
     fields("extraEnemyHealth", ExtraEnemyHealth);
     fields("extraBossHealth", ExtraBossHealth);
+    fields.Check([this] { return ValidateMapsByStages(); }, "needs maps for each of its stages");
+}
+
+MapData& RunScenario::GetMap(int stageIdx, int mapVariantCounter) const {
+    if (stageIdx < 0 || stageIdx >= std::ssize(_mapsByStage))
+        throw Error("The scenario {0} has no maps for stage {1}", ScenarioId, stageIdx);
+    const auto& maps = _mapsByStage[stageIdx].Maps;
+    return *maps.at(mapVariantCounter % sampling::CountNotEmpty(maps));
 }
 
 void ScenariosRegistry::Describe(Fields& fields) {

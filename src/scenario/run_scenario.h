@@ -12,20 +12,37 @@ class Sprite;
 }
 
 class HeroData;
+class MapData;
+class ScenarioRules;
+
+// The maps that may serve one stage.
+struct MapsByStage {
+    void Describe(Fields& fields);
+
+    std::vector<AssetRef<MapData>> Maps;
+};
 
 // One kind of run.
 class RunScenario : public Asset {
 public:
     void Describe(Fields& fields) override;
 
+    // The counter goes round the stage's maps. Throws for a stage that has none.
+    MapData& GetMap(int stageIdx, int mapVariantCounter) const;
+    bool ValidateMapsByStages() const { return std::ssize(_mapsByStage) >= StagesCount; }
+
     std::string ScenarioId;
     GameModeEnum GameMode = GameModeEnum::Tutorial;
     int StagesCount = 0;
-    // TODO: the maps of each stage, and the rules.
+    AssetRef<ScenarioRules> Rules;
+    // Percents, for every enemy of the run.
     float ExtraEnemyDamage = 0;
     float ExtraBossDamage = 0;
     float ExtraEnemyHealth = 0;
     float ExtraBossHealth = 0;
+
+private:
+    std::vector<MapsByStage> _mapsByStage;
 };
 
 // Names the scenarios that the menus start.

@@ -2,10 +2,20 @@
 
 #include "engine/content/asset.h"
 
+#include <vector>
+
 namespace dravelund {
 
+class StageEventContainer;
+class WavesData;
+
 // What happens during one stage on a map.
-// TODO: its wave plans and its timed events.
-class StageData : public Asset {};
+class StageData : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::vector<AssetRef<WavesData>> Waves; // One of these plans is drawn for the whole stage.
+    std::vector<AssetRef<StageEventContainer>> StageEvents;
+};
 
 } // namespace dravelund

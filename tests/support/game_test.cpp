@@ -5,6 +5,7 @@
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
 
 namespace dravelund {
@@ -27,6 +28,10 @@ void GameTest::StartRun(const std::string& heroId, const std::string& scenario) 
     startup.SetHero(hero);
     startup.SetHeroSkin(*Resolve<IHeroSkinsService>().GetSelectedSkin(hero));
     if (!scenario.empty()) startup.SetRunScenario(Content::Load<RunScenario>(scenario));
+    if (GameProgressionTracker::Exists()) {
+        GameProgressionTracker::DeleteTracker();
+        RunFrames();
+    }
     Scenes::Load("scenes/game");
     RunFrames();
 }

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
+#include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
 
 // The save, the outside services, and starting a run.
@@ -61,6 +62,8 @@ void StartRun(Script& script, const Node& step) {
     startup.SetHeroSkin(*game.Resolve<IHeroSkinsService>().GetSelectedSkin(hero));
     if (const Node* scenario = step.Find("scenario"))
         startup.SetRunScenario(Content::Load<RunScenario>(scenario->AsText()));
+
+    if (GameProgressionTracker::Exists()) GameProgressionTracker::DeleteTracker();
 
     const SceneLoadingData& scene = *game.Resolve<ScenesRegistry>().GameScene;
     const Lifetime before = Scenes::Active().Root().GetLifetime();

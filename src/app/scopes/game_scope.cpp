@@ -11,7 +11,10 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "presentation/camera/camera_controller.h"
+#include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
+#include "scenario/scenario_module.h"
+#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
 
@@ -70,7 +73,7 @@ private:
     Routine Run() {
         co_await _initialization.Initialize();
         if (_devStartup.OverrideGameStartup) ApplyDevStartup();
-        // TODO: make the run's progression tracker, unless an earlier stage has.
+        if (!GameProgressionTracker::Exists()) GameProgressionTracker::CreateTracker();
         CreateWorlds();
         _clock.emplace();
         // TODO: build the run's screens.
@@ -119,7 +122,9 @@ private:
         builder.Register<IInstantiator, Instantiator>();
         builder.Register<GameViewService>();
         RegisterGameViewFactories(builder);
-        // TODO: the screens' view models, and the systems and modules that need services.
+        builder.Register<GameEndViewModel>();
+        builder.Register<GameScenarioModuleInjector>();
+        // TODO: the other screens' view models, and the other systems and modules that need services.
         builder.RegisterInstance(*_startups->GetComponent<CoreStartup>());
         builder.RegisterInstance(*_startups->GetComponent<ScenarioWorldStartup>());
         builder.RegisterInstance(*_startups->GetComponent<GameWorldStartup>());

@@ -9,6 +9,7 @@
 #include "core/ecs/transforms/transformation_module.h"
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
+#include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/abilities_module.h"
 #include "gameplay/actors/ai/ai_module.h"
@@ -33,11 +34,20 @@
 #include "presentation/vfx/vfx_module.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/view_module.h"
+#include "progression/achievements/achievement_events.h"
+#include "progression/offers/offer_components.h"
+#include "progression/statistics/statistics_module.h"
 #include "scenario/scenario_events.h"
+#include "scenario/scenario_module.h"
+#include "scenario/waves/waves_module.h"
 #include "scenario/world_data.h"
 #include "ui/run/gui_events.h"
 
 namespace dravelund {
+
+void WorldStartup::Inject(Container& container) {
+    _services = container;
+}
 
 void WorldStartup::Initialize(EcsWorld& world) {
     SystemList& systems = _systems.emplace(world);
@@ -82,12 +92,20 @@ void ScenarioWorldStartup::Describe(Fields& fields) {
 
 void ScenarioWorldStartup::AddModules(SystemList& systems) {
     systems.Inject(*_worldData);
-    // TODO: the scenario, waves, the portal, offers, quests, stage events, results and achievements.
+    AddModule(systems, Services().Resolve<GameScenarioModuleInjector>());
+    AddModule(systems, EnemyWavesModuleInjector(*_worldData));
+    // TODO: the portal, offers, quests, stage events, results and achievements.
 }
 
 void ScenarioWorldStartup::AddEvents(SystemList& systems) {
-    // TODO: the events of those modules, which include this one.
-    systems.OneFrame<StartScenarioEvent>();
+    AddModuleEvents(systems, Services().Resolve<GameScenarioModuleInjector>());
+    AddModuleEvents(systems, EnemyWavesModuleInjector(*_worldData));
+    // TODO: the events of those modules, which include these.
+    systems.OneFrame<GivePlayerNormalUpgradesEvent>()
+        .OneFrame<GameCompleteEvent>()
+        .OneFrame<KillAnyEnemyAchievementEvent>()
+        .OneFrame<KillEnemyAchievementEvent>()
+        .OneFrame<KillBossEvent>();
 }
 
 void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) {
@@ -123,9 +141,11 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, DamageModuleInjector());
     // TODO: the portal.
     AddModule(systems, StatsModuleInjector());
-    AddModule(systems, HealthModuleInjector());
+    AddModule(systems, HealthModuleInjector(&Services().Resolve<GameEndViewModel>()));
     AddModule(systems, DropModuleInjector());
-    // TODO: diseases, statistics and music.
+    // TODO: diseases.
+    AddModule(systems, GameStatisticsModuleInjector());
+    // TODO: music.
     AddModule(systems, RenderQuadsModule());
     AddModule(systems, AnimationModuleInjector());
     AddModule(systems, CameraModuleInjector(*_vfxData));
@@ -157,7 +177,8 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, ProjectileModuleInjector());
     // TODO: the portal.
     AddModuleEvents(systems, StatsModuleInjector());
-    // TODO: statistics and music.
+    AddModuleEvents(systems, GameStatisticsModuleInjector());
+    // TODO: music.
     AddModuleEvents(systems, AnimationModuleInjector());
     AddModuleEvents(systems, CameraModuleInjector(*_vfxData));
     AddModuleEvents(systems, VfxModuleInjector());
@@ -182,6 +203,12 @@ void GuiWorldStartup::AddEvents(SystemList& systems) {
         .OneFrame<UpdateHeroInventoryGuiEvent>()
         .OneFrame<UpdateHeroStatsGuiEvent>()
         .OneFrame<ShowHeartEvent>()
+        .OneFrame<DisplayScenarioInformationEvent>()
+        .OneFrame<UpdateTimerEvent>()
+        .OneFrame<UpdateCollectedItemsGuiEvent>()
+        .OneFrame<UpdateKillCountGuiPanelEvent>()
+        .OneFrame<ForceHidePauseButtonEvent>()
+        .OneFrame<ShowStageCompletionMapEvent>()
         .OneFrame<UpdateExperienceGuiPanelEvent>();
 }
 

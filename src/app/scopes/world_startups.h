@@ -29,9 +29,14 @@ protected:
     virtual void BeforeFirstUpdate(EcsWorld&) {}
     virtual bool RunsWhilePaused() const { return false; }
 
+    // For the modules that need the scene's services.
+    Container& Services() const { return *_services; }
+
 private:
+    void Inject(Container& container) override;
     Routine UpdateEveryFrame();
 
+    Ref<Container> _services;
     std::optional<SystemList> _systems;
 };
 

@@ -5,9 +5,9 @@
 namespace dravelund {
 
 bool BasePoolEntityData::CanCreate(bool ignoreMaxSize) {
-    const PoolContainer& pool = Pool();
     const PoolSettings settings = GetPoolSettings();
-    return ignoreMaxSize || !pool.IsEmpty() || !settings.CapMaxSize || pool.Allocated() < settings.MaxSize;
+    // Without a cap the pool is left alone: a kind that is drawn as a quad has nothing to fill one with.
+    return ignoreMaxSize || !settings.CapMaxSize || !Pool().IsEmpty() || Pool().Allocated() < settings.MaxSize;
 }
 
 PoolContainer& BasePoolEntityData::Pool() {

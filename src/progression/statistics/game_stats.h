@@ -3,12 +3,19 @@
 #include "engine/base/date_time.h"
 #include "engine/base/namespaces.h"
 #include "engine/base/ordered_map.h"
+#include "progression/statistics/statistics_components.h"
 #include "scenario/game_mode.h"
 
 namespace dravelund {
 
+class ArtefactData;
+class BookSo;
+
 // What one stage of a run came to.
 struct StageStats {
+    void AddEncounteredBoss(std::string id) { Bosses.push_back(std::move(id)); }
+    void AddKilledBoss(std::string id) { KilledBosses.push_back(std::move(id)); }
+
     std::string HeroId, MapId;
     int StageId = 0;
     int HeroLevel = 0;
@@ -31,12 +38,15 @@ struct GameStats {
     int KillCount = 0;
     int GoldEarned = 0, KeysEarned = 0;
     int BuffResurrections = 0, AdResurrections = 0;
-    OrderedMap<std::string, int> AbilityToLevelDict;
+    std::vector<AssetRef<BookSo>> BooksCollected;
+    OrderedMap<std::string, AbilityUsageComponent> AbilityToDamageDict; // By item id.
+    OrderedMap<std::string, int> AbilityToLevelDict;                    // By ability id.
+    std::vector<AssetRef<ArtefactData>> SelectedArtefacts;
     int CompletedStagesCount = 0;
     DateTime GameStartedTime;
     TimeSpan GameDuration;                                                    // Pauses included.
     float VerticalOrientationDuration = 0, HorizontalOrientationDuration = 0; // Seconds.
-    // TODO: the books, artefacts, achievements and each ability's damage.
+    // TODO: the achievements completed on the way.
 };
 
 } // namespace dravelund

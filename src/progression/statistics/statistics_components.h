@@ -26,6 +26,13 @@ struct AbilityUsageComponent {
 
 // Also on the hero's clones and drones. By item id, so the levels of an ability share an entry.
 struct AbilitiesUsageStatisticsComponent {
+    std::int64_t TotalDamageDealt() const {
+        std::int64_t sum = 0;
+        for (const auto& [id, usage] : AbilityToDamageDict)
+            sum += usage.TotalDamageDealt;
+        return sum;
+    }
+
     OrderedMap<std::string, AbilityUsageComponent> AbilityToDamageDict;
 };
 

@@ -9,6 +9,7 @@
 #include "gameplay/combat/effects/effect_modifiers.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "scenario/rules/scenario_modifiers_module.h"
 
 namespace dravelund {
 namespace {
@@ -112,7 +113,7 @@ void EffectsModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<FireDotEffectSystem>();
     systems.Add<BloodDotEffectSystem>();
     // TODO: shields, the heat shield and hiding the map, with their events.
-    // TODO: the scenario's modifiers on new enemies and on the hero.
+    AddModule(systems, ScenarioModifiersInjector());
     // TODO: vertigo, the ice heart, melting and the fan of blades.
 }
 

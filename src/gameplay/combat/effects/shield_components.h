@@ -13,4 +13,9 @@ struct ModifyShieldChargesEvent {
     int Count = 0;
 };
 
+// On the enemy itself, from the heat: the hits that it still shrugs off.
+struct HeatShieldComponent {
+    int LeftCharges = 0;
+};
+
 } // namespace dravelund

@@ -12,9 +12,11 @@
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/health/hero_death_system.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "progression/achievements/achievement_events.h"
+#include "progression/statistics/game_stats_collector.h"
 #include "progression/statistics/statistics_components.h"
 
 namespace dravelund {
@@ -131,7 +133,7 @@ private:
 
     static void ReportBoss(const std::string& id) {
         Globals<KillBossEvent>::Publish(WorldProvider::ScenarioWorld(), {id});
-        // TODO: add it to the killed bosses of the stage's statistics.
+        GameStatsCollector::StageStats().AddKilledBoss(id);
     }
 
     Filter<DeathEvent, Without<PlayerTag>> _mortals{World()};
@@ -175,7 +177,7 @@ void HealthModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<LivesSystem>();
     systems.Add<HandleModifyLivesEventSystem>();
     systems.Add<HandleDeathEventSystem>();
-    // TODO: the hero's death, from the scene's services.
+    if (_gameEnd) systems.Add<HandleHeroDeathSystem>(*_gameEnd);
     systems.Add<IncreaseHeroKillCountSystemOnEnemyDeath>();
     systems.Add<HandleDecreaseCharacterCounterOnDeathEventSystem>();
 }

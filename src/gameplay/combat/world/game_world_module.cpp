@@ -14,6 +14,7 @@
 #include "gameplay/combat/world/world_components.h"
 #include "gameplay/combat/world/world_generator.h"
 #include "presentation/camera/camera_controller.h"
+#include "progression/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
 #include "scenario/run_scenario.h"
 
@@ -102,8 +103,8 @@ private:
         WorldGeneratorConfig config;
         if (scenario.Get<RefComponent<RunScenario>>().Reference->GameMode == GameModeEnum::ImmortalChest)
             config.Screens = {7, 7};
-        // TODO: take the stage from the run's progression tracker.
-        const int stageIdx = 0;
+        const auto& tracker = GameProgressionTracker::Instance();
+        const int stageIdx = tracker ? tracker->GameProgression.GetStageIndex() : 0;
         _worldGenerator.emplace(*scenario.Get<RefComponent<MapData>>().Reference, stageIdx, config);
         _worldGenerator->GenerateMap(_cell);
     }

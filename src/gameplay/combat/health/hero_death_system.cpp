@@ -1,0 +1,63 @@
+#include "gameplay/combat/health/hero_death_system.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "gameplay/combat/damage/damage_components.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "progression/statistics/statistics_components.h"
+#include "scenario/scenario_events.h"
+#include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/analytics/events/run_events.h"
+#include "ui/run/game_end/game_end_view_model.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float InvincibilityAfterRevive = 10;
+
+void Revive() {
+    const Entity hero = WorldProvider::Hero();
+    Globals<ModifyHealthEvent>::PublishDelayed(hero, {hero.Get<MaxHealthComponent>().GetClampedValue()});
+    Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(hero, {InvincibilityAfterRevive});
+    ++hero.Get<HeroResurrectionsTrackerComponent>().AdResurrectionsCount;
+    // TODO: push the enemies back with the hero's level-up ring.
+}
+
+void GiveUp() {
+    Globals<GameCompleteEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {.ShowGameResultScreen = true});
+}
+
+void TryAgain() {
+    if (const auto analytics = AnalyticsService::Instance()) analytics->SendEvent(RestartGameAnalyticsEvent());
+    Globals<GameCompleteEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {.Restart = true});
+}
+
+} // namespace
+
+void HandleHeroDeathSystem::Init() {
+    _gameEnd.ReviveEvent.Subscribe(this, [this] { Answer(Revive); });
+    _gameEnd.GameOverEvent.Subscribe(this, [this] { Answer(GiveUp); });
+    _gameEnd.TryAgainEvent.Subscribe(this, [this] { Answer(TryAgain); });
+}
+
+void HandleHeroDeathSystem::Run() {
+    if (_dying.IsEmpty() || _awaitsAnswer) return;
+    Log::Info("Hero Died");
+    TimeTracker::Instance()->PauseGame();
+    if (!_credits.IsEmpty())
+        return _gameEnd.ShowDeathEffectToCredits(_credits.EntityAt(0).Get<DeathToCreditsComponent>().Phrase);
+
+    const Entity hero = _dying.EntityAt(0);
+    ++hero.Get<DeathsCountComponent>().DeathsCount;
+    _awaitsAnswer = true;
+    _gameEnd.ShowDeathEffect(hero);
+}
+
+void HandleHeroDeathSystem::Answer(void (*consequence)()) {
+    if (!std::exchange(_awaitsAnswer, false)) return;
+    consequence();
+    TimeTracker::Instance()->UnpauseGame();
+}
+
+} // namespace dravelund

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ecs/entity.h"
+#include "progression/statistics/game_stats.h"
+
+namespace dravelund {
+
+// Holds the records of the present or the last run, across its scenes, until the next run begins.
+class GameStatsCollector {
+public:
+    // Both are blank before the first run.
+    static dravelund::GameStats& GameStats();
+    static dravelund::StageStats& StageStats();
+
+    // Stage 0 begins a new run.
+    static void InitStageStats(std::string mapId, int stageId);
+    static void InitGameStats(GameModeEnum gameMode);
+
+    // These fill in the records from the hero, the stage's first. Without a hero they only log an error.
+    static void OnStageFinished(Entity hero, bool isVictory);
+    static void OnGameFinished(Entity hero);
+};
+
+} // namespace dravelund

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "progression/tracker/hero_progression_data.h"
+
+#include <optional>
+
+namespace dravelund {
+
+// How far a run has come.
+class GameProgressionData {
+public:
+    int GetStageIndex() const { return _stageIndex; }
+    void SetStageIndex(int value) { _stageIndex = value; }
+    // Chooses among the maps that a stage lists.
+    int GetMapVariantCounter() const { return _mapVariantCounter; }
+    void SetMapVariantCounter(int value) { _mapVariantCounter = value; }
+
+    // From and onto the present hero. Neither does anything without one, nor does a load before the first save.
+    void SaveState();
+    void LoadState() const;
+
+private:
+    int _stageIndex = 0;
+    int _mapVariantCounter = 0;
+    std::optional<HeroProgressionData> _heroProgressionData;
+    // TODO: the score for the heat leaderboard.
+};
+
+// Each stage is a new game scene, and this is all that outlasts them. Whoever begins a new run deletes it.
+class GameProgressionTracker : public Component {
+public:
+    static const Ref<GameProgressionTracker>& Instance();
+    static bool Exists() { return bool(Instance()); }
+
+    // Throws when there is one.
+    static void CreateTracker();
+    // At the end of the frame. Throws when there is none.
+    static void DeleteTracker();
+
+    GameProgressionData GameProgression;
+};
+
+} // namespace dravelund

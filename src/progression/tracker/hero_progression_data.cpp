@@ -1,0 +1,63 @@
+#include "progression/tracker/hero_progression_data.h"
+
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/artefact_data.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "ui/run/gui_events.h"
+
+namespace dravelund {
+
+void HeroProgressionData::SaveHero(Entity hero) {
+    Log::Info("<color=blue>Progression</color>SaveHero. Level: {0}", hero.Get<ExperienceComponent>().CurrentLevel);
+    SaveInventory(hero);
+    std::apply([&]<class... T>(T&... kept) { ((kept = hero.Get<T>()), ...); }, _components);
+    _lives = hero.Get<LivesComponent>().Lives;
+}
+
+void HeroProgressionData::UpdateHero(Entity hero) const {
+    Log::Info("<color=blue>Progression</color>UpdateHero. Level: {0}",
+              std::get<ExperienceComponent>(_components).CurrentLevel);
+    LoadInventory(hero);
+    std::apply([&]<class... T>(const T&... kept) { ((hero.Get<T>() = kept), ...); }, _components);
+    if (_lives != 0) {
+        // Set, not added: an item that was just equipped again may have asked for its life once more.
+        Globals<ModifyLivesEvent>::RefPublishDelayed(hero).Value = _lives;
+        hero.Get<AppliedAdditionalLiveAbilityTag>();
+    }
+
+    EcsWorld& gui = WorldProvider::GuiWorld();
+    Globals<UpdateExperienceGuiPanelEvent>::Publish(gui);
+    Globals<UpdateCollectedItemsGuiEvent>::Publish(gui);
+    Globals<UpdateKillCountGuiPanelEvent>::Publish(gui);
+    Globals<HealEvent>::RefPublishDelayed(hero).Value += hero.Get<MaxHealthComponent>().GetClampedValue();
+}
+
+void HeroProgressionData::SaveInventory(Entity hero) {
+    const InventoryComponent& inventory = hero.Get<InventoryComponent>();
+    _abilities.clear();
+    for (const Entity ability : inventory.Abilities)
+        _abilities.push_back(ability.Get<AbilityComponent>().AbilityDataRef);
+    _artefacts.clear();
+    for (const Entity artefact : inventory.Artefacts)
+        _artefacts.push_back(artefact.Get<ArtefactComponent>().ArtefactDataRef);
+}
+
+void HeroProgressionData::LoadInventory(Entity hero) const {
+    const InventoryComponent starting = hero.Get<InventoryComponent>();
+    for (auto ability = starting.Abilities.rbegin(); ability != starting.Abilities.rend(); ++ability)
+        ability->Get<AbilityComponent>().AbilityDataRef->Unequip(hero, *ability);
+    for (auto artefact = starting.Artefacts.rbegin(); artefact != starting.Artefacts.rend(); ++artefact)
+        artefact->Get<ArtefactComponent>().ArtefactDataRef->Unequip(hero, *artefact);
+
+    for (const auto ability : _abilities)
+        ability->Equip(hero);
+    for (const auto artefact : _artefacts)
+        artefact->Equip(hero);
+    // TODO: restart the atomic bomb's cooldown.
+}
+
+} // namespace dravelund

@@ -1,0 +1,111 @@
+#include "scenario/rules/scenario_modifiers_module.h"
+
+#include "core/ecs/ref_component.h"
+#include "core/ecs/world_provider.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/effects/shield_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "scenario/run_scenario.h"
+#include "scenario/scenario_components.h"
+#include "scenario/waves/wave_components.h"
+
+namespace dravelund {
+namespace {
+
+struct HasHeatModifierTag {};
+struct HasWorldModifierTag {};
+
+// Takes anything with the four percents: the scenario asset, or the modifiers on its entity.
+void ApplyDamageAndHealth(Entity enemy, const auto& extras) {
+    const bool isBoss = enemy.Has<BossTag>();
+    const float damage = isBoss ? extras.ExtraBossDamage : extras.ExtraEnemyDamage;
+    const float health = isBoss ? extras.ExtraBossHealth : extras.ExtraEnemyHealth;
+    GenericStatModifier<ForceComponent>(damage, StackingMethod::Additive).Apply(enemy);
+    MaxHealthModifier(health / 100, StackingMethod::Multiplicative).Apply(enemy);
+}
+
+// Drops the nodes that have ended, and applies those that have begun.
+template <class Node>
+void ApplyNodes(Entity enemy, std::vector<Node>& nodes, float seconds) {
+    std::erase_if(nodes, [&](const Node& node) { return seconds > node.EndTime * 60; });
+    for (const Node& node : nodes)
+        if (seconds > node.StartTime * 60) node.GetModifier(seconds / 60).Apply(enemy);
+}
+
+void ApplyRamps(Entity enemy, StatModifierNodes& ramps, float seconds) {
+    if (!enemy.Has<BossTag>()) ApplyNodes(enemy, ramps.MaxHealthModifierNodes, seconds);
+    ApplyNodes(enemy, ramps.ForceModifierNodes, seconds);
+    ApplyNodes(enemy, ramps.SpeedModifierNodes, seconds);
+}
+
+class ApplyEnemyModifiersSystem : public System {
+public:
+    void Run() override {
+        if (_newEnemies.IsEmpty()) return;
+        const Entity scenario = WorldProvider::Scenario();
+        if (scenario.IsDead()) return;
+        if (!_heat) _heat = scenario.Get<ScenarioModifiersComponent>();
+        const auto* timer = scenario.TryGet<ScenarioTimerComponent>();
+        const float seconds = timer ? timer->ScenarioTime : 0;
+        auto* endless = scenario.TryGet<InfinityGameScenarioComponent>();
+        auto* waves = scenario.TryGet<WavesDataComponent>();
+
+        for (Entity enemy : _newEnemies) {
+            if (endless && enemy.Has<BossTag>()) ApplyNodes(enemy, endless->BossMaxHealthModifierNodes, seconds);
+            if (endless) ApplyRamps(enemy, *endless, seconds);
+            ApplyHeat(enemy);
+            if (waves) ApplyRamps(enemy, *waves, seconds);
+            enemy.Get<HasHeatModifierTag>();
+        }
+    }
+
+private:
+    void ApplyHeat(Entity enemy) const {
+        GenericStatModifier<SpeedComponent>(_heat->ExtraEnemySpeed / 100, StackingMethod::Multiplicative).Apply(enemy);
+        ApplyDamageAndHealth(enemy, *_heat);
+        if (_heat->ShieldCharges > 0) enemy.Set(HeatShieldComponent{_heat->ShieldCharges});
+    }
+
+    std::optional<ScenarioModifiersComponent> _heat; // As it was for the stage's first enemy.
+    Filter<EnemyTag, Without<HasHeatModifierTag>> _newEnemies{World()};
+};
+
+class ApplyEnemyWorldModificationRuleSystem : public System {
+public:
+    void Run() override {
+        if (_newEnemies.IsEmpty() || WorldProvider::Scenario().IsDead()) return;
+        const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
+        for (Entity enemy : _newEnemies) {
+            ApplyDamageAndHealth(enemy, run);
+            enemy.Get<HasWorldModifierTag>();
+        }
+    }
+
+private:
+    Filter<EnemyTag, Without<HasWorldModifierTag>> _newEnemies{World()};
+};
+
+class ApplyHeroScenarioModifiersSystem : public System {
+public:
+    void Run() override {
+        if (_newHeroes.IsEmpty() || WorldProvider::Scenario().IsDead()) return;
+        const float extraGold = WorldProvider::Scenario().Get<ScenarioModifiersComponent>().ExtraGoldGain;
+        for (Entity hero : _newHeroes) {
+            GenericStatModifier<CoinsGainComponent>(extraGold, StackingMethod::Additive).Apply(hero);
+            hero.Get<HasHeatModifierTag>();
+        }
+    }
+
+private:
+    Filter<PlayerTag, Without<HasHeatModifierTag>> _newHeroes{World()};
+};
+
+} // namespace
+
+void ScenarioModifiersInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<ApplyEnemyModifiersSystem>();
+    systems.Add<ApplyEnemyWorldModificationRuleSystem>();
+    systems.Add<ApplyHeroScenarioModifiersSystem>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,211 @@
+#include "scenario/scenario_module.h"
+
+#include "app/scene_loading/scene_loader.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/sampling.h"
+#include "engine/base/time.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "progression/statistics/game_stats_collector.h"
+#include "progression/tracker/game_progression_tracker.h"
+#include "scenario/map_data.h"
+#include "scenario/rules/scenario_rules.h"
+#include "scenario/run_scenario.h"
+#include "scenario/scenario_components.h"
+#include "scenario/scenario_events.h"
+#include "scenario/spawn_hero_system.h"
+#include "scenario/stage_data.h"
+#include "scenario/stage_events/stage_event.h"
+#include "scenario/waves/wave_components.h"
+#include "scenario/waves/wave_parts.h"
+#include "scenario/waves/waves_data.h"
+#include "ui/run/gui_events.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float SecondsBeforeClockStarts = 2;
+constexpr float StageMapDuration = 2.5f;
+
+// The run's RunScenario, MapData or StageData.
+template <class T>
+T& Present() {
+    return *WorldProvider::Scenario().Get<RefComponent<T>>().Reference;
+}
+
+// Null outside the descent.
+const HeatConfiguration* HeatOf(const IGameStartupService& startup) {
+    const bool isDescent = Present<RunScenario>().GameMode == GameModeEnum::Descent;
+    return isDescent && startup.HeatConfiguration() ? &*startup.HeatConfiguration() : nullptr;
+}
+
+class SetupScenarioEntitySystem : public System {
+public:
+    explicit SetupScenarioEntitySystem(const IGameStartupService& startup) : _startup(startup) {}
+
+    void Init() override {
+        RunScenario& run = *_startup.RunScenario();
+        const GameProgressionData& progression = GameProgressionTracker::Instance()->GameProgression;
+        MapData& map = run.GetMap(progression.GetStageIndex(), progression.GetMapVariantCounter());
+
+        const Entity scenario = World().NewEntity();
+        scenario.Set(RefComponent<RunScenario>{run});
+        scenario.Set(RefComponent<MapData>{map});
+        scenario.Set(RefComponent<StageData>{map.GetStage(progression.GetStageIndex())});
+        scenario.Get<ScenarioTimerComponent>();
+        scenario.Get<ScenarioModifiersComponent>();
+        WorldProvider::GetInstance().SetScenario(scenario);
+
+        run.Rules->SetupInitRules();
+        if (const HeatConfiguration* heat = HeatOf(_startup)) heat->Apply();
+    }
+
+private:
+    const IGameStartupService& _startup;
+};
+
+class HandleStartScenarioEvent : public System {
+public:
+    explicit HandleStartScenarioEvent(const IGameStartupService& startup) : _startup(startup) {}
+
+    void Run() override {
+        if (_starts.IsEmpty()) return;
+        const RunScenario& run = Present<RunScenario>();
+        const StageData& stage = Present<StageData>();
+        const int stageIndex = GameProgressionTracker::Instance()->GameProgression.GetStageIndex();
+
+        if (run.GameMode == GameModeEnum::Tutorial)
+            Globals<ForceHidePauseButtonEvent>::Publish(WorldProvider::GuiWorld());
+        GameStatsCollector::InitStageStats(Present<MapData>().MapName(), stageIndex);
+        if (stageIndex == 0) GameStatsCollector::InitGameStats(run.GameMode);
+
+        SetUpWaves(*SampleOne(stage.Waves));
+        for (const auto event : stage.StageEvents)
+            Schedule({event->StageEvent, event->StartTime, event->Probability});
+
+        Announce(run, stageIndex);
+        Globals<SpawnHeroEvent>::PublishDelayed(World());
+        run.Rules->SetupGameplayRules();
+    }
+
+private:
+    void SetUpWaves(const WavesData& plan) {
+        auto& waves = WorldProvider::Scenario().Get<WavesDataComponent>();
+        static_cast<StatModifierNodes&>(waves) = plan;
+        waves.Duration = plan.WavesDurationSeconds();
+        for (const auto& wave : plan.Waves) {
+            for (const auto part : wave->WaveParts)
+                part->Reset();
+            waves.Waves.push_back(wave);
+        }
+        for (const GameEvent& event : plan.GameEvents)
+            Schedule({event.StageEvent, ToInt(event.Time), event.Probability});
+    }
+
+    void Schedule(PendingStageEventComponent event) { World().NewEntity().Set(std::move(event)); }
+
+    void Announce(const RunScenario& run, int stageIndex) const {
+        const HeatConfiguration* heat = HeatOf(_startup);
+        Globals<DisplayScenarioInformationEvent>::PublishDelayed(
+            WorldProvider::GuiWorld(), {.StageNumber = stageIndex + 1,
+                                        .TotalStages = run.StagesCount,
+                                        .MapName = Present<MapData>().MapName(),
+                                        .DisplayHeatLevel = run.GameMode == GameModeEnum::Descent,
+                                        .IsTutorial = run.GameMode == GameModeEnum::Tutorial,
+                                        .HeatLevel = heat ? heat->HeatLevel() : 0});
+    }
+
+    const IGameStartupService& _startup;
+    Filter<StartScenarioEvent> _starts{World()};
+};
+
+class TickScenarioTimeSystem : public System {
+public:
+    void Run() override {
+        const TimeTracker& clock = *TimeTracker::Instance();
+        if (clock.IsPaused() || clock.TotalTime() < SecondsBeforeClockStarts) return;
+        for (auto [scenario, timer] : _timers)
+            if (!timer.IsPaused)
+                Globals<ChangeScenarioTimeEvent>::RefPublish(scenario).ChangeInSeconds += Time::Delta();
+    }
+
+private:
+    Filter<ScenarioTimerComponent> _timers{World()};
+};
+
+// Only an update's first change counts, so one that somebody publishes takes the place of that update's tick.
+class HandleChangeScenarioTimeEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [scenario, timer] : _timers) {
+            timer.ScenarioTime = std::max(0.f, timer.ScenarioTime + FirstChange());
+            // After a leap, the shown time catches up by a second a frame.
+            const float lead = timer.ScenarioTime - timer.ScenarioTimeInSeconds;
+            if (std::abs(lead) <= 1) continue;
+            timer.ScenarioTimeInSeconds += lead > 0 ? 1 : -1;
+            Globals<UpdateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {timer.ScenarioTimeInSeconds});
+        }
+    }
+
+private:
+    float FirstChange() const {
+        return _changes.IsEmpty() ? 0 : _changes.EntityAt(0).Get<ChangeScenarioTimeEvent>().ChangeInSeconds;
+    }
+
+    Filter<ScenarioTimerComponent> _timers{World()};
+    Filter<ChangeScenarioTimeEvent> _changes{World()};
+};
+
+class HandleLoadNextStageEventSystem : public System {
+public:
+    explicit HandleLoadNextStageEventSystem(const ScenesRegistry& scenes) : _scenes(scenes) {}
+
+    void Run() override {
+        if (_requests.IsEmpty()) return;
+        GameProgressionData& progression = GameProgressionTracker::Instance()->GameProgression;
+        progression.SaveState();
+        const int completed = progression.GetStageIndex() + 1;
+        GameStatsCollector::GameStats().CompletedStagesCount = completed;
+        GameStatsCollector::OnStageFinished(WorldProvider::Hero(), true);
+
+        const int total = Present<RunScenario>().StagesCount;
+        if (completed >= total) throw Error("Cannot load next stage {0}. Stages count: {1}", completed, total);
+        progression.SetStageIndex(completed);
+        progression.SetMapVariantCounter(progression.GetMapVariantCounter() + 1);
+        StartRoutine(ShowMapAndLoad(total, completed));
+    }
+
+private:
+    Routine ShowMapAndLoad(int total, int completed) {
+        Globals<ShowStageCompletionMapEvent>::Publish(WorldProvider::GuiWorld(), {total, completed, StageMapDuration});
+        co_await WaitForSeconds(StageMapDuration);
+        // TODO: offer the interstitial of the placement "DescentStage".
+        Log::Info("Loading next stage");
+        SceneLoader::GetInstance().LoadSceneAsync(*_scenes.GameScene);
+    }
+
+    const ScenesRegistry& _scenes;
+    Filter<LoadNextStageEvent> _requests{World()};
+};
+
+} // namespace
+
+void GameScenarioModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<SetupScenarioEntitySystem>(_startup);
+    systems.Add<HandleSpawnHeroEventSystem>(_startup, _minds);
+    systems.Add<HandleStartScenarioEvent>(_startup);
+    systems.Add<TickScenarioTimeSystem>();
+    systems.Add<HandleChangeScenarioTimeEventSystem>();
+    systems.Add<HandleLoadNextStageEventSystem>(_scenes);
+}
+
+void GameScenarioModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<SpawnHeroEvent>()
+        .OneFrame<StartScenarioEvent>()
+        .OneFrame<ChangeScenarioTimeEvent>()
+        .OneFrame<LoadNextStageEvent>();
+}
+
+} // namespace dravelund

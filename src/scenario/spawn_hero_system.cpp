@@ -1,0 +1,91 @@
+#include "scenario/spawn_hero_system.h"
+
+#include "app/storage/user_data/stat_upgrade_data.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "gameplay/actors/actor_factory.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "meta/hero/base_mind_modifier.h"
+#include "meta/hero/mind_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "progression/offers/offer_components.h"
+#include "progression/tracker/game_progression_tracker.h"
+#include "scenario/run_scenario.h"
+#include "ui/run/gui_events.h"
+
+namespace dravelund {
+namespace {
+
+constexpr double SecondsBeforeFirstOffer = 3;
+
+template <class Stat>
+void Raise(Entity hero, const StatUpgradeData& upgrade) {
+    GenericStatModifier<Stat>(upgrade.CurrentLevelValue(), upgrade.StackingMethod).Apply(hero);
+}
+
+void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade) {
+    switch (upgrade.Type) {
+    case StatEnum::Cooldown: return Raise<CooldownComponent>(hero, upgrade);
+    case StatEnum::CriticalHitChance: return Raise<CriticalHitChanceComponent>(hero, upgrade);
+    case StatEnum::ExperienceGain: return Raise<ExperienceGainComponent>(hero, upgrade);
+    case StatEnum::Force: return Raise<ForceComponent>(hero, upgrade);
+    case StatEnum::MaxHealth: return Raise<MaxHealthComponent>(hero, upgrade);
+    case StatEnum::PickUpRange: return Raise<PickUpRangeComponent>(hero, upgrade);
+    case StatEnum::ProjectileCount: return Raise<ProjectileCountComponent>(hero, upgrade);
+    case StatEnum::RegenerationModifier: return Raise<RegenerationComponent>(hero, upgrade);
+    case StatEnum::SpeedModifier: return Raise<SpeedComponent>(hero, upgrade);
+    case StatEnum::VampirismModifier: return Raise<VampirismComponent>(hero, upgrade);
+    case StatEnum::CoinGain: return Raise<CoinsGainComponent>(hero, upgrade);
+    case StatEnum::AdditionalAbilities: return Raise<AdditionalAbilitiesComponent>(hero, upgrade);
+    }
+    throw Error("The stat {0} is out of range", static_cast<int>(upgrade.Type));
+}
+
+// The hero's own range, and what each level bought in an earlier stage adds.
+void ApplyPickUpRangeLevels(Entity hero) {
+    const auto& [bought, shares] = hero.Get<UpgradedPickUpRangeComponent>();
+    for (int level = 0; level <= bought && level < std::ssize(shares); ++level)
+        GenericStatModifier<PickUpRangeComponent>(shares[level], StackingMethod::Multiplicative).Apply(hero);
+}
+
+bool StartsWithOffer(GameModeEnum mode) {
+    return mode == GameModeEnum::Descent || mode == GameModeEnum::Story || mode == GameModeEnum::InfinityGame;
+}
+
+} // namespace
+
+void HandleSpawnHeroEventSystem::Run() {
+    if (_requests.IsEmpty()) return;
+    const Entity hero = ActorFactory::CreatePlayer(*_startup.Hero(), *_startup.HeroSkin(), {});
+    hero.Get<InputEnabledTag>();
+    WorldProvider::GetInstance().SetHero(hero);
+
+    ApplyMind(hero);
+    for (const auto upgrade : _startup.StatUpgradesPack().StatUpgrades)
+        ApplySoulUpgrade(hero, *upgrade);
+    hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
+    GameProgressionTracker::Instance()->GameProgression.LoadState();
+    ApplyPickUpRangeLevels(hero);
+
+    Globals<UpdateExperienceGuiPanelEvent>::Publish(WorldProvider::GuiWorld());
+    if (StartsWithOffer(_startup.RunScenario()->GameMode) && hero.Get<ExperienceComponent>().CurrentLevel < 2)
+        StartRoutine(OfferFirstUpgrade());
+}
+
+void HandleSpawnHeroEventSystem::ApplyMind(Entity hero) const {
+    if (!_minds.MindExists(*_startup.Hero())) return;
+    for (const auto modifier : _minds.GetUnlockedAndRelevantModifiersFor(*_startup.Hero()))
+        modifier->Apply(hero);
+    if (!_startup.IsTryMode()) return;
+    for (const auto modifier : _startup.ExtraMindModifiers())
+        modifier->Apply(hero);
+}
+
+Routine HandleSpawnHeroEventSystem::OfferFirstUpgrade() {
+    co_await WaitForSecondsRealtime(SecondsBeforeFirstOffer);
+    Globals<GivePlayerNormalUpgradesEvent>::PublishDelayed(World());
+}
+
+} // namespace dravelund

@@ -1,0 +1,13 @@
+#include "scenario/stage_data.h"
+
+#include "scenario/stage_events/stage_event.h"
+#include "scenario/waves/waves_data.h"
+
+namespace dravelund {
+
+void StageData::Describe(Fields& fields) {
+    fields("waves", Waves).NotEmpty();
+    fields("stageEvents", StageEvents).Required();
+}
+
+} // namespace dravelund

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/ecs/clock/rate_component.h"
+#include "engine/base/math.h"
+#include "engine/content/asset.h"
+#include "gameplay/combat/stats/stat_modifier.h"
+#include "presentation/camera/camera_controller.h"
+
+namespace dravelund {
+
+class EnemiesContainer;
+class EnemyData;
+
+// Where beyond the screen's edge enemies appear: on any side, or on the one whose turn it is.
+enum class WaveSpawnLogic { Random, Clockwise };
+
+// What the wave parts of one update go by.
+struct WaveMoment {
+    Vec2 DrawPosition(WaveSpawnLogic logic) const;
+    // Whether the rate's time has come, in which case it starts again.
+    bool TryInvoke(RateComponent& rate) const;
+
+    float Now = 0;             // On the scenario's clock.
+    float SpawnMultiplier = 1; // Scales both how many come and how often.
+    CameraController::ScreenSide Side = CameraController::ScreenSide::Top;
+};
+
+// One kind of enemy and the pattern in which it comes. Unlike other assets, a part counts its own progress.
+class BaseWavePart : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    // Before a stage uses it.
+    virtual void Reset() { _rateComponent.NextInvokeTime = 0; }
+    // In each update of its wave's window. It needs an enemy.
+    virtual void Step(const WaveMoment& moment) = 0;
+
+    AssetRef<dravelund::EnemyData> EnemyData;
+
+protected:
+    // Lists the field that says which enemy it brings.
+    virtual void DescribeEnemy(Fields& fields);
+
+    MaxHealthModifier _maxHealthModifier;
+    GenericStatModifier<ForceComponent> _forceModifier;
+    GenericStatModifier<SpeedComponent> _speedModifier;
+    WaveSpawnLogic _waveSpawnLogic = WaveSpawnLogic::Random;
+    RateComponent _rateComponent;
+};
+
+// Builds up to a number of living enemies of its kind, whoever spawned them, and refills losses at a second rate.
+class PeriodicWavePart : public BaseWavePart {
+public:
+    void Describe(Fields& fields) override;
+    void Reset() override;
+    void Step(const WaveMoment& moment) override;
+
+private:
+    // Asks for enemies one by one, as long as fewer than `most` were asked for. Returns how many that made.
+    int Request(float most, WaveSpawnLogic logic, const WaveMoment& moment) const;
+
+    int _targetCount = 1;
+    int _spawnAmount = 1;
+    RateComponent _respawnRateComponent; // No refills at a rate of 0.
+    int _maxRespawnAmount = 0;
+    WaveSpawnLogic _respawnLogic = WaveSpawnLogic::Random;
+    int _spawnedAlready = 0; // Refills aside, which never bring the living above it.
+};
+
+// A fixed number of bursts, the first as its wave begins. They are made on the spot, with no SpawnEnemyEvent.
+class BurstWavePart : public BaseWavePart {
+public:
+    void Describe(Fields& fields) override;
+    void Reset() override;
+    void Step(const WaveMoment& moment) override;
+
+private:
+    int _burstsCount = 1;
+    int _spawnCount = 1;
+    bool _spawnInGroup = false;
+    int _alreadySpawnedWavesCount = 0;
+};
+
+// A part whose enemy is drawn anew for each stage.
+template <class Part>
+class RandomWavePart : public Part {
+public:
+    void Reset() override;
+
+private:
+    void DescribeEnemy(Fields& fields) override;
+
+    AssetRef<EnemiesContainer> _enemiesContainer;
+};
+
+extern template class RandomWavePart<PeriodicWavePart>;
+extern template class RandomWavePart<BurstWavePart>;
+
+class RandomPeriodicWavePart : public RandomWavePart<PeriodicWavePart> {};
+class RandomBurstWavePart : public RandomWavePart<BurstWavePart> {};
+
+} // namespace dravelund

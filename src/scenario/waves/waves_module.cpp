@@ -1,0 +1,143 @@
+#include "scenario/waves/waves_module.h"
+
+#include "app/storage/providers/discovery_providers.h"
+#include "app/storage/storage_service.h"
+#include "core/events/globals.h"
+#include "core/utils/sampling.h"
+#include "gameplay/actors/actor_factory.h"
+#include "gameplay/actors/enemy_data.h"
+#include "progression/statistics/game_stats_collector.h"
+#include "scenario/scenario_components.h"
+#include "scenario/scenario_events.h"
+#include "scenario/waves/wave_components.h"
+#include "scenario/waves/wave_parts.h"
+#include "scenario/waves/waves_data.h"
+#include "scenario/world_data.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float SecondsOnEachSide = 5;
+constexpr int ScreenSides = 4;
+
+class WavesSystem : public System {
+public:
+    void Run() override {
+        if (_scenarios.IsEmpty()) return;
+        const auto [scenario, plan, timer] = _scenarios.First();
+        if (plan.IsPaused) return;
+
+        _moment.Now = timer.ScenarioTime;
+        _moment.SpawnMultiplier = scenario.Get<ScenarioModifiersComponent>().ExtraEnemies / 100 + 1;
+        if (_sideSwitcher.CanInvoke(_moment.Now)) SwitchSide();
+
+        for (std::size_t index = 0; index < plan.Waves.size(); ++index) {
+            const std::shared_ptr<const Wave> wave = plan.Waves[index];
+            if (!wave->IsActiveAt(_moment.Now)) continue;
+            if (std::exchange(_announcedWave, wave) != wave) Announce(*wave);
+            Play(*wave, index);
+        }
+    }
+
+private:
+    void SwitchSide() {
+        _sideSwitcher.Reset(_moment.Now);
+        _moment.Side = static_cast<CameraController::ScreenSide>((static_cast<int>(_moment.Side) + 1) % ScreenSides);
+    }
+
+    void Announce(const Wave& wave) {
+        for (const auto part : wave.WaveParts)
+            if (part->EnemyData)
+                Globals<EnemyEncounteredEvent>::PublishDelayed(World(),
+                                                               {ActorType::Regular, part->EnemyData->CharacterId});
+    }
+
+    void Play(const Wave& wave, std::size_t waveIndex) const {
+        for (std::size_t index = 0; index < wave.WaveParts.size(); ++index) {
+            if (BaseWavePart& part = *wave.WaveParts[index]; part.EnemyData)
+                part.Step(_moment);
+            else
+                Log::Error("ENEMY DATA IS MISSING!!! Wave index: {0}, Wave part index: {1}", waveIndex, index);
+        }
+    }
+
+    WaveMoment _moment;
+    RateComponent _sideSwitcher{SecondsOnEachSide};
+    std::shared_ptr<const Wave> _announcedWave;
+    Filter<WavesDataComponent, ScenarioTimerComponent> _scenarios{World()};
+};
+
+// Each request for enemies brings one phantom along.
+class InsanityWavesSystem : public System {
+public:
+    void Run() override {
+        if (_insanity.IsEmpty()) return;
+        const auto [holder, insanity] = _insanity.First();
+        for (auto [entity, request] : _requests)
+            Globals<SpawnEnemyEvent>::Publish(
+                World(),
+                {.EnemyData = SampleOne(insanity.Enemies), .Count = 1, .SpawnPositions = request.SpawnPositions});
+    }
+
+private:
+    Filter<InsanityWavesComponent> _insanity{World()};
+    Filter<SpawnEnemyEvent> _requests{World()};
+};
+
+class HandleSpawnEnemyEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, request] : _requests) {
+            if (!request.EnemyData) {
+                Log::Error("EnemyData is missing");
+                entity.Del<SpawnEnemyEvent>();
+            } else if (request.EnemyData->CanCreate()) {
+                for (int index = 0; index < request.Count; ++index)
+                    Spawn(request, index);
+            } else {
+                return;
+            }
+        }
+    }
+
+private:
+    static void Spawn(const SpawnEnemyEvent& request, int index) {
+        const Vec2 position = request.SpawnPositions[index % sampling::CountNotEmpty(request.SpawnPositions)];
+        const Entity enemy = ActorFactory::CreateEnemy(*request.EnemyData, position);
+        if (request.MaxHealthModifier) request.MaxHealthModifier->Apply(enemy);
+        if (request.ForceModifier) request.ForceModifier->Apply(enemy);
+        if (request.SpeedModifier) request.SpeedModifier->Apply(enemy);
+        if (request.SpawnCallback) request.SpawnCallback(enemy);
+    }
+
+    Filter<SpawnEnemyEvent> _requests{World()};
+};
+
+class HandleEnemyEncounteredEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, met] : _encounters) {
+            StorageService::Instance().FoundEnemies().OnEnemyFound(met.CharacterId);
+            if (met.Type == ActorType::Boss) GameStatsCollector::StageStats().AddEncounteredBoss(met.CharacterId);
+        }
+    }
+
+private:
+    Filter<EnemyEncounteredEvent> _encounters{World()};
+};
+
+} // namespace
+
+void EnemyWavesModuleInjector::InjectSystems(SystemList& systems) const {
+    AddIf<WavesSystem>(systems, _worldData.SpawnEnemies);
+    systems.Add<InsanityWavesSystem>();
+    systems.Add<HandleSpawnEnemyEventSystem>();
+    systems.Add<HandleEnemyEncounteredEventSystem>();
+    // TODO: the endless mode's next plan.
+}
+
+void EnemyWavesModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<SpawnEnemyEvent>().OneFrame<EnemyEncounteredEvent>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "engine/base/event.h"
+#include "engine/ecs/entity.h"
+#include "ui/screens/view.h"
+
+namespace dravelund {
+
+// How the game asks for a death or a win to be shown, and hears what the player makes of a death.
+// TODO: its view, with the shutters and the revive panel.
+class GameEndViewModel : public IViewModel {
+public:
+    void ShowDeathEffect(Entity hero) const { OnShowDeathEffectEvent.Raise(hero); }
+    void ShowDeathEffectToCredits(const LocalizationKey& phrase) const {
+        OnShowDeathEffectToCreditsEvent.Raise(phrase);
+    }
+    void ShowWinEffect() const { OnShowWinEffectEvent.Raise(); }
+    void ShowWinEffectAndLoadNextStage() const { OnShowWinEffectAndLoadNextStageEvent.Raise(); }
+
+    // For the view.
+    Event<Entity> OnShowDeathEffectEvent;
+    Event<const LocalizationKey&> OnShowDeathEffectToCreditsEvent;
+    Event<> OnShowWinEffectEvent, OnShowWinEffectAndLoadNextStageEvent;
+
+    // A death of either kind has begun to show.
+    Event<> DeathEvent;
+    // The player's answers.
+    Event<> ReviveEvent, GameOverEvent, TryAgainEvent;
+};
+
+} // namespace dravelund
