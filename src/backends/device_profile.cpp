@@ -14,7 +14,7 @@ namespace dravelund {
 
 namespace {
 
-constexpr float PhoneWidthInInches = 2.25f;
+constexpr float PhoneWidthInInches = 2.5f;
 constexpr std::int64_t Kilo = 1024;
 
 // From a file of "key: value" lines. Empty when it is not there.

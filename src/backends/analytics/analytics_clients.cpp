@@ -17,6 +17,7 @@ public:
     void Initialize(const std::string&) override {}
     void Flush() override {}
 
+    std::string Version() const override { return "local"; }
     Task<bool> CheckReady() override { return StandIn::Succeeds("analytics"); }
     void LogEvent(const std::string& name, const AnalyticsProperties& properties) override {
         AnalyticsJournal::Append(_backend, name, properties);
@@ -45,6 +46,10 @@ private:
 };
 
 } // namespace
+
+void LimitDataUse(IAnalyticsClient& client) {
+client.SetOption("dataProcessing", AnalyticsProperties{{"options", std::vector<std::string>{"LDU"}}, {"country", 0}, {"state", 0}});
+}
 
 IAnalyticsClient& AnalyticsClient(AnalyticsBackend backend) {
     return PerApplication<std::map<AnalyticsBackend, LocalAnalyticsClient>>()

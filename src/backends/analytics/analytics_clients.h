@@ -22,6 +22,7 @@ class IAnalyticsClient {
 public:
     virtual ~IAnalyticsClient() = default;
 
+    virtual std::string Version() const = 0;
     // A setting of the client's own, such as "logging".
     virtual void SetOption(const std::string& name, AnalyticsValue value) = 0;
     virtual void Initialize(const std::string& key) = 0;
@@ -45,6 +46,9 @@ public:
 
     Event<const std::string&> ConversionDataReceived;
 };
+
+// Asks one of the social platform's clients for limited data use, wherever the player is.
+void LimitDataUse(IAnalyticsClient& client);
 
 // This machine's, which write to the AnalyticsJournal.
 IAnalyticsClient& AnalyticsClient(AnalyticsBackend backend);

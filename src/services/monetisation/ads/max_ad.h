@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/content/asset.h"
+#include "services/monetisation/ads/i_ads_service.h"
+
+namespace dravelund {
+
+class IAnalyticsService;
+class IStorageService;
+
+// How often the player may be interrupted.
+class AdPacing : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    TimeSpan AfterLaunch;
+    TimeSpan AfterAnyAd; // Even one that failed or was skipped.
+};
+
+// The game's ads, over the publisher's SDK. A rewarded ad that pays is reported, counted and saved.
+class MaxAd : public IAdsService, public Owner {
+public:
+    MaxAd(IStorageService& storageService, IAnalyticsService& analyticsService, const AdPacing& pacing);
+
+    void Initialize() override;
+
+    const Observable<bool>& IsInterstitialReady() const override { return _isInterstitialReady; }
+    const Observable<bool>& IsRewardedAdReady() const override { return _isRewardedAdReady; }
+    bool ShouldShowInterstitial() const override;
+    bool IsDisplayingRewardedAd() const override { return _openRewardRequests > 0; }
+    std::string MediationName() const override { return "AppLovin"; }
+    int GetRewardNeededNum(const std::string& placement) const override;
+
+    void ShowInterstitial(Callback displayed, Callback failed, const std::string& placement) override;
+    void ShowReward(Callback displayed, Callback failed, const std::string& placement) override;
+
+private:
+    void RewardShowedHandler(const std::string& placement);
+
+    IStorageService& _storageService;
+    IAnalyticsService& _analyticsService;
+    const AdPacing& _pacing;
+    Observable<bool> _isInterstitialReady, _isRewardedAdReady;
+    DateTime _lastAdTime = DateTime::UtcNow();
+    const DateTime _minTimeForInter = _lastAdTime + _pacing.AfterLaunch;
+    int _openRewardRequests = 0;
+    std::map<std::string, int> _paidRewards; // By placement, since the launch.
+};
+
+} // namespace dravelund

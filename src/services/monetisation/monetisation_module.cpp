@@ -1,0 +1,49 @@
+#include "services/monetisation/monetisation_module.h"
+
+#include "backends/ads/test_ad_panel.h"
+#include "engine/base/log.h"
+#include "engine/container/container.h"
+#include "engine/scene/template.h"
+#include "services/monetisation/ads/ad_reward_needed_sender_component.h"
+#include "services/monetisation/ads/max_ad.h"
+#include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/sdk/analytics/user_analytics.h"
+#include "services/monetisation/sdk/anr/anr_checker.h"
+#include "services/monetisation/sdk/consent/privacy_window.h"
+#include "services/monetisation/sdk/core/settings.h"
+#include "services/monetisation/sdk/core/tollwick.h"
+#include "services/monetisation/sdk/debug_panel.h"
+#include "services/monetisation/sdk/packages.h"
+
+namespace dravelund {
+
+using namespace TollwickSDK;
+
+constexpr double PollSeconds = 0.1;
+
+void RegisterMonetisationTypes() {
+    Types::Add<Settings, Tollwick, PrivacyPolicyController, PrivacyWindowView, DebugSettingsPanel, TestAdPanel>();
+    Types::Add<AnalyticsConfiguration, AdPacing, AdRewardNeededSenderComponent>();
+}
+
+void RegisterMonetisation(ContainerBuilder& builder) {
+    builder.RegisterInstance(*Content::Load<AnalyticsConfiguration>("monetisation/analytics"));
+    builder.RegisterInstance(*Content::Load<AdPacing>("monetisation/pacing"));
+    builder.Register<IAnalyticsService, AnalyticsService>();
+    builder.Register<IAdsService, MaxAd>();
+    // Errors are gathered, and the pacing counts, from the launch.
+    builder.RegisterBuildCallback([](Container& services) { services.Resolve<IAdsService>(); });
+}
+
+Routine StartPublisherSdk(Container& services) {
+    AnrChecker().StartChecking();
+    RegisterPackages();
+    Instantiate(LoadTemplate("Tollwick/root"));
+    AnalyticsUserService::OnTollwickInitInfoReadyEvent().Subscribe(&services, [&services] {
+        Guarded([&] { services.Resolve<IAnalyticsService>().Initialize(); });
+    });
+    while (!Tollwick::IsInitialized())
+        co_await WaitForSecondsRealtime(PollSeconds);
+}
+
+} // namespace dravelund

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/namespaces.h"
+#include "engine/routines/routine.h"
+
+namespace dravelund {
+
+namespace engine {
+class Container;
+class ContainerBuilder;
+}
+
+void RegisterMonetisationTypes();
+// IAnalyticsService and IAdsService, which need the storage service.
+void RegisterMonetisation(ContainerBuilder& builder);
+// The first step of the start-up: the watchdog, the publisher's SDK, and the game's analytics once that is up.
+// On a first launch it lasts until the player has passed the privacy window.
+Routine StartPublisherSdk(Container& services);
+
+} // namespace dravelund

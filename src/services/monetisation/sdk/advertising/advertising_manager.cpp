@@ -1,0 +1,125 @@
+#include "services/monetisation/sdk/advertising/advertising_manager.h"
+
+#include "backends/device_profile.h"
+#include "services/monetisation/sdk/advertising/ad_analytics.h"
+#include "services/monetisation/sdk/att/att_module.h"
+#include "services/monetisation/sdk/consent/consent_manager.h"
+#include "services/monetisation/sdk/core/init_observer.h"
+#include "services/monetisation/sdk/core/routine_utility.h"
+#include "services/monetisation/sdk/core/web_presenter.h"
+#include "services/monetisation/sdk/tollwick_advertising.h"
+
+namespace dravelund::TollwickSDK {
+
+AdvertisingManager::AdvertisingManager() {
+    for (const AdType type : AdTypes)
+        _controllers.try_emplace(type, type).first->second.OnAction.Subscribe(this, &AdvertisingManager::HandleAction);
+}
+
+void AdvertisingManager::Initialize() {
+    const ServiceLocator& locator = GetServiceLocator();
+    if (auto* web = locator.Resolve<IWebPresenter>()) LockWhileCovered(web->OnShowed, web->OnClosed, "DisplayWebView");
+    if (auto* consent = locator.Resolve<AdMobConsentManager>()) LockWhileCovered(consent->OnConsentFormShowed, consent->OnConsentFormClosed, "DisplayCMP");
+
+    std::vector<IAdvertisingService*> services = locator.ResolveMany<IAdvertisingService>();
+    std::erase_if(services, std::not_fn(&IAdvertisingService::IsSupportedByCurrentPlatform));
+    for (IAdvertisingService* service : services)
+        AddService(*service);
+    ServicesInitializer::Initialize({services.begin(), services.end()}, IsTrackingEnabled());
+}
+
+void AdvertisingManager::AddService(IAdvertisingService& service) {
+    for (auto& [type, controller] : _controllers)
+        controller.AddService(service);
+    StartupTiming().SubscribeToInitializer(service, ModuleType::Advertising);
+    LogInfo("AdvertisingManager: {0} Initialization", service.ServiceName());
+
+    const auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>();
+    if (!analytics) return;
+    analytics->SendMediationInit(service.ServiceName(), service.ServiceVersion());
+    service.OnServiceInitialized.Subscribe(this, [analytics, &service](InitializationStatus status) {
+        analytics->SendMediationInitResult(service.ServiceName(), status == InitializationStatus::Success);
+    });
+}
+
+// The player asks for a rewarded ad, so that one is never locked.
+void AdvertisingManager::LockWhileCovered(Event<>& covered, Event<>& uncovered, const char* reason) {
+    for (const AdType type : {AdType::Banner, AdType::Interstitial}) {
+        covered.Subscribe(this, [=, this] { LockAd(type, reason); });
+        uncovered.Subscribe(this, [=, this] { UnlockAd(type, reason); });
+    }
+}
+
+AdvertisingController* AdvertisingManager::ControllerOf(AdType adType) {
+    if (_controllers.contains(adType)) return &_controllers.at(adType);
+    LogError("{0} is not implemented!", adType);
+    return nullptr;
+}
+
+bool AdvertisingManager::IsFullScreenAdShowing() const {
+    return _controllers.at(AdType::Interstitial).IsShowing() || _controllers.at(AdType::RewardedVideo).IsShowing();
+}
+
+bool AdvertisingManager::IsAdTypeAvailable(AdType adType, const std::string& placement) {
+    AdvertisingController* controller = ControllerOf(adType);
+    if (!controller || (adType != AdType::Banner && !Device().IsInternetReachable())) return false;
+    return !IsFullScreenAdShowing() && _lockAdReasons[adType].empty() && controller->IsAvailable(placement);
+}
+
+std::string AdvertisingManager::GetPlacementForAdType(AdType adType) const {
+    return _controllers.contains(adType) ? _controllers.at(adType).Placement() : "";
+}
+
+void AdvertisingManager::TryShowAdByModule(AdType adType, const std::string& placement, AdResultCallback callback) {
+    if (adType == AdType::Banner) {
+        _wantedBanner = placement;
+        UpdateBannerVisibility();
+    }
+    if (!Device().IsInternetReachable()) return Answer(callback, AdActionResultType::NoInternet);
+    if (!IsAdTypeAvailable(adType, placement)) return Answer(callback, AdActionResultType::NotAvailable);
+    if (adType == AdType::Banner) return;
+    if (AdvertisingController& banner = _controllers.at(AdType::Banner); banner.IsShowing()) banner.Hide({});
+    _controllers.at(adType).Show(placement, std::move(callback));
+}
+
+void AdvertisingManager::TryHideAdByModule(AdType adType, const AdResultCallback& callback) {
+    if (adType == AdType::Banner) _wantedBanner.reset();
+    if (AdvertisingController* controller = ControllerOf(adType)) controller->Hide(callback);
+}
+
+void AdvertisingManager::LockAd(AdType adType, const std::string& reason) {
+    _lockAdReasons[adType].insert(reason);
+    if (adType == AdType::Banner) UpdateBannerVisibility();
+}
+
+void AdvertisingManager::UnlockAd(AdType adType, const std::string& reason) {
+    _lockAdReasons[adType].extract(reason);
+    if (adType == AdType::Banner) UpdateBannerVisibility();
+}
+
+void AdvertisingManager::HandleAction(const AdActionParams& params) {
+    OnAction.Raise(params);
+    const bool isBanner = params.Type == AdType::Banner;
+    const bool isOver = params.Action == AdAction::Closed || (params.Action == AdAction::Opened && !params.Succeeded());
+    if (isBanner ? params.Action == AdAction::Respond && params.Succeeded() : isOver) UpdateBannerVisibility();
+}
+
+void AdvertisingManager::UpdateBannerVisibility() {
+    AdvertisingController& banner = _controllers.at(AdType::Banner);
+    const bool shows = _wantedBanner && IsAdTypeAvailable(AdType::Banner, *_wantedBanner);
+    if (shows && !banner.IsShowing()) banner.Show(*_wantedBanner, {});
+    if (!shows && banner.IsShowing()) banner.Hide({});
+}
+
+bool AdvertisingModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
+    return settings.Core.IsAdvertisingEnabled && settings.Advertising.IsAnyAdsEnabled();
+}
+
+Routine AdvertisingModuleInstaller::Initialize() {
+    AdvertisingManager& manager = *GetServiceLocator().Resolve<AdvertisingManager>();
+    manager.OnAction.Subscribe(&manager, &TollwickAdvertising::Announce);
+    manager.Initialize();
+    co_await WaitAtMost(Settings::Instance().Advertising.StartTimeout, [&] { return manager.IsInitialized(); });
+}
+
+} // namespace dravelund::TollwickSDK

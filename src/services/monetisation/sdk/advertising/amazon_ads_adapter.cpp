@@ -1,0 +1,75 @@
+#include "services/monetisation/sdk/advertising/amazon_ads_adapter.h"
+
+#include "services/monetisation/sdk/advertising/ad_analytics.h"
+#include "services/monetisation/sdk/core/routine_utility.h"
+#include "services/monetisation/sdk/core/service_locator.h"
+
+namespace dravelund::TollwickSDK {
+
+namespace {
+
+constexpr double BannerTimeout = 10, FullScreenTimeout = 15;
+constexpr Vec2i BannerSize{320, 50}, VideoSize{320, 480};
+
+void Report(const CustomAdapterRequestAdData& step) {
+    if (const auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>()) analytics->SendCustomAdapterAdRequest(step);
+}
+
+} // namespace
+
+void AmazonAdsAdapter::Initialize() {
+    IHeaderBidding& library = HeaderBidding();
+    if (library.IsInitialized()) return;
+    LogInfo("AmazonAdsAdapter: Initializing started.");
+    const Settings& settings = Settings::Instance();
+    library.Initialize({.AppId = settings.Amazon.AppId.CurrentPlatformValue(), .MediationNetwork = "AppLovin", .RichMediaPolicy = "Custom", .RichMediaVersions = {"1.0", "2.0", "3.0"}, .Logging = settings.Logging.IsExternalSdkInfoLogEnabled(), .UseGeoLocation = false});
+    LogInfo("AmazonAdsAdapter: Amazon is initialized: {0}, test mode: {1}, is get location enabled {2}", library.IsInitialized(), library.IsTestMode(), library.UsesLocation());
+}
+
+Routine AmazonAdsAdapter::RequestAd(AdType adType, std::string adUnitId) {
+    using enum BidRequest::Kinds;
+    if (!_requested.insert(adType).second) co_return;
+    const AmazonSettings& slots = Settings::Instance().Amazon;
+    if (adType == AdType::Banner)
+        co_await Request({adType, adUnitId, {Banner, slots.BannerSlotId.CurrentPlatformValue(), BannerSize}, BannerTimeout});
+    else if (adType == AdType::RewardedVideo)
+        co_await Request({adType, adUnitId, {Video, slots.RewardSlotId.CurrentPlatformValue(), VideoSize}, FullScreenTimeout});
+    else if (adType != AdType::Interstitial)
+        LogError("AmazonAdsAdapter: Unsupported AdType: {0}", adType);
+    else if (!co_await Request({adType, adUnitId, {Video, slots.InterVideoSlotId.CurrentPlatformValue(), VideoSize}, FullScreenTimeout, "Video"}))
+        co_await Request({adType, adUnitId, {Interstitial, slots.InterStaticSlotId.CurrentPlatformValue()}, FullScreenTimeout, "Static"});
+}
+
+Task<bool> AmazonAdsAdapter::Request(Bid bid) {
+    using enum CustomAdapterRequestAdData::Steps;
+    LogInfo("AmazonAdsAdapter: Start {0}{1} request", bid.Type, bid.SubType);
+    CustomAdapterRequestAdData step{Start, "AppLovin", "Amazon Ad Marketplace", bid.Type};
+    if (!bid.SubType.empty()) step.Data.Add("type", bid.SubType);
+    Report(step);
+
+    const double start = Time::Realtime();
+    const auto answer = std::make_shared<std::optional<BidAnswer>>();
+    StartRoutine(AwaitAnswer(bid, answer));
+    co_await WaitAtMost(bid.Timeout, [&] { return answer->has_value(); });
+
+    const AdError* error = *answer ? std::get_if<AdError>(&**answer) : nullptr;
+    step.Step = error ? Fail : *answer ? Success : Timeout;
+    step.Time = static_cast<float>(Time::Realtime() - start);
+    if (error) step.Error = *error;
+    Report(step);
+    co_return step.Step == Success;
+}
+
+Routine AmazonAdsAdapter::AwaitAnswer(Bid bid, std::shared_ptr<std::optional<BidAnswer>> answer) {
+    const BidAnswer& result = answer->emplace(co_await HeaderBidding().Request(bid.Request));
+    if (const AdError* error = std::get_if<AdError>(&result)) {
+        LogWarning("AmazonAdsAdapter: {0}{1}: Failed to request ad: Code: {2} Message: {3}", bid.Type, bid.SubType, error->Code, error->Message);
+        Mediation().SetLocalExtraParameter(bid.AdUnitId, "amazon_ad_error", error->Message);
+    } else {
+        LogInfo("AmazonAdsAdapter: {0}{1}: Request succeed.", bid.Type, bid.SubType);
+        Mediation().SetLocalExtraParameter(bid.AdUnitId, "amazon_ad_error", std::nullopt);
+        Mediation().SetLocalExtraParameter(bid.AdUnitId, "amazon_ad_response", std::get<std::string>(result));
+    }
+}
+
+} // namespace dravelund::TollwickSDK

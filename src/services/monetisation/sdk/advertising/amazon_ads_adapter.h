@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backends/ads/header_bidding.h"
+#include "services/monetisation/sdk/core/settings.h"
+
+namespace dravelund::TollwickSDK {
+
+// Asks for a bid before the first load of each type of ad, and hands the answer to the mediation for its auction.
+class AmazonAdsAdapter : public Owner {
+public:
+    static constexpr const char* PluginVersion = "1.9.0";
+
+    void Initialize();
+    // Ends with the answer or at a time-out; at once when this type has been asked for before.
+    Routine RequestAd(AdType adType, std::string adUnitId);
+
+private:
+    struct Bid {
+        AdType Type;
+        std::string AdUnitId;
+        BidRequest Request;
+        double Timeout;
+        std::string SubType;
+    };
+
+    // Whether a bid came in time.
+    Task<bool> Request(Bid bid);
+    // Goes on after a time-out, since a late bid still serves the next auction.
+    Routine AwaitAnswer(Bid bid, std::shared_ptr<std::optional<BidAnswer>> answer);
+
+    std::set<AdType> _requested;
+};
+
+} // namespace dravelund::TollwickSDK

@@ -1,0 +1,188 @@
+#include "services/monetisation/sdk/advertising/app_lovin_modules.h"
+
+#include "engine/base/time.h"
+#include "services/monetisation/sdk/advertising/amazon_ads_adapter.h"
+
+namespace dravelund::TollwickSDK {
+
+namespace {
+
+using enum AdActionResultType;
+
+AdActionParams BaseParameters(AdAction action, AdActionResultType result, const AdInfo& ad, const AdError& error = {}) {
+    return {.Action = action, .ActionResultType = result, .Placement = ad.Placement, .Error = error, .AdNetworkName = ad.NetworkName, .AdFormatName = ad.Format, .CountryCode = Mediation().CountryCode(), .CreativeId = ad.CreativeId, .Revenue = ad.Revenue};
+}
+
+AdActionParams ImpressionParameters(const AdInfo& ad) {
+    AdActionParams params = BaseParameters(AdAction::Impression, Unknown, ad);
+    params.ImpressionParameters = {{"adUnitId", ad.AdUnitId}, {"adFormat", ad.Format}, {"networkName", ad.NetworkName}, {"placement", ad.Placement}, {"revenue", ad.Revenue}, {"countryCode", params.CountryCode}, {"networkPlacement", ad.NetworkPlacement}};
+    return params;
+}
+
+class AppLovinModule : public EventAdsImplementor {
+public:
+    AppLovinModule(AdType type, const std::string& serviceName, AmazonAdsAdapter& bidder) : EventAdsImplementor(type, serviceName), _bidder(bidder) {}
+
+protected:
+    virtual void AskLibrary() = 0;
+
+    void Load() {
+        if (!_loading.IsRunning()) _loading = StartRoutine(BidAndLoad());
+    }
+
+    const AppLovinSdkSettings& _settings = Settings::Instance().AppLovin;
+    const std::string _adUnitId = _settings.AdUnitId(Type());
+    bool _isLoaded = false;
+
+private:
+    Routine BidAndLoad() {
+        _isLoaded = false;
+        co_await _bidder.RequestAd(Type(), _adUnitId);
+        Report({AdAction::Requested});
+        AskLibrary();
+    }
+
+    AmazonAdsAdapter& _bidder;
+    RoutineHandle _loading;
+};
+
+// Interstitials and rewarded videos. There is always an ad loaded, a load running or a reload waiting.
+class AppLovinFullScreenModule : public AppLovinModule {
+public:
+    using AppLovinModule::AppLovinModule;
+
+    void Initialize() override {
+        AdCallbacks& on = Mediation().Callbacks(_format);
+        on.Loaded.Subscribe(this, &AppLovinFullScreenModule::OnLoaded);
+        on.LoadFailed.Subscribe(this, &AppLovinFullScreenModule::OnLoadFailed);
+        on.DisplayFailed.Subscribe(this, &AppLovinFullScreenModule::OnDisplayFailed);
+        on.RevenuePaid.Subscribe(this, [this](const AdInfo& ad) { Report(ImpressionParameters(ad)); });
+        Relay(on.Displayed, AdAction::Opened, Success);
+        Relay(on.Clicked, AdAction::Click);
+        // Closing an interstitial counts as having watched it.
+        Relay(_format == AdFormat::Rewarded ? on.RewardReceived : on.Hidden, AdAction::FullyWatch);
+        Relay(on.Hidden, AdAction::Closed);
+        OnAction.Subscribe(this, [this](const AdActionParams& params) {
+            if (params.Action == AdAction::Closed) Load();
+        });
+        Load();
+    }
+
+    bool IsAvailable() const override { return _isLoaded && Mediation().IsReady(_adUnitId); }
+
+    void Show(const std::string& placement) override {
+        Report({AdAction::TryShow, Unknown, placement});
+        Mediation().Show(_format, _adUnitId, placement);
+    }
+
+private:
+    static constexpr int MaxBackOffPower = 6;
+
+    void AskLibrary() override { Mediation().Load(_format, _adUnitId); }
+
+    void Relay(Event<const AdInfo&>& callback, AdAction action, AdActionResultType result = Unknown) {
+        callback.Subscribe(this, [=, this](const AdInfo& ad) { Report(BaseParameters(action, result, ad)); });
+    }
+
+    void OnLoaded(const AdInfo& ad) {
+        _isLoaded = true;
+        _retryAttempt = 0;
+        Report(BaseParameters(AdAction::Respond, Success, ad));
+    }
+
+    void OnLoadFailed(const AdError& error) {
+        _isLoaded = false;
+        _retryAttempt = std::min(_retryAttempt + 1, MaxBackOffPower);
+        _reload.Stop();
+        _reload = StartRoutine(LoadAfter(1 << _retryAttempt));
+        Report({.Action = AdAction::Respond, .ActionResultType = AdActionResultType::Error, .Error = error});
+    }
+
+    void OnDisplayFailed(const AdInfo& ad, const AdError& error) {
+        Report(BaseParameters(AdAction::Opened, AdActionResultType::Error, ad, error));
+        Load();
+    }
+
+    Routine LoadAfter(int seconds) {
+        co_await WaitForSeconds(static_cast<float>(seconds));
+        Load();
+    }
+
+    const AdFormat _format = Type() == AdType::RewardedVideo ? AdFormat::Rewarded : AdFormat::Interstitial;
+    int _retryAttempt = 0;
+    RoutineHandle _reload;
+};
+
+// It loads when it is first shown, and the library refreshes it from then on.
+class AppLovinBannerModule : public AppLovinModule {
+public:
+    using AppLovinModule::AppLovinModule;
+
+    void Initialize() override {
+        AdCallbacks& on = Mediation().Callbacks(AdFormat::Banner);
+        on.Loaded.Subscribe(this, &AppLovinBannerModule::OnLoaded);
+        on.LoadFailed.Subscribe(this, [this](const AdError& error) {
+            Report({.Action = AdAction::Respond, .ActionResultType = AdActionResultType::Error, .Error = error});
+        });
+        on.Clicked.Subscribe(this, [this](const AdInfo& ad) { Report(BaseParameters(AdAction::Click, Success, ad)); });
+        on.RevenuePaid.Subscribe(this, [this](const AdInfo& ad) { StartRoutine(ReportImpression(ad)); });
+    }
+
+    bool IsAvailable() const override { return true; }
+
+    void Show(const std::string& placement) override {
+        _placement = placement;
+        _isWanted = true;
+        if (!_isLoaded) Load();
+        Report({AdAction::TryShow, Unknown, placement});
+        Mediation().SetBannerVisible(_adUnitId, true);
+        Mediation().SetBannerPlacement(_adUnitId, placement);
+        ReportShown();
+    }
+
+    void Hide() override {
+        _isWanted = _isShown = false;
+        Mediation().SetBannerVisible(_adUnitId, false);
+        Report({AdAction::Closed, Success, _placement});
+    }
+
+private:
+    // An impression is held back this long after a load, so that it follows the report of the showing.
+    static constexpr double ImpressionMaxWaitingThreshold = 0.5;
+
+    void AskLibrary() override {
+        Mediation().CreateBanner(_adUnitId, _settings.AppLovinBannerPosition, _settings.BannerBackgroundColor);
+        Mediation().SetBannerPlacement(_adUnitId, _placement);
+    }
+
+    void OnLoaded(const AdInfo& ad) {
+        _isLoaded = true;
+        _networkName = ad.NetworkName;
+        _loadedAt = Time::Realtime();
+        Report(BaseParameters(AdAction::Respond, Success, ad));
+        ReportShown();
+    }
+
+    void ReportShown() {
+        if (_isWanted && _isLoaded && !std::exchange(_isShown, true))
+            Report({.Action = AdAction::Opened, .ActionResultType = Success, .Placement = _placement, .AdNetworkName = _networkName});
+    }
+
+    Routine ReportImpression(AdInfo ad) {
+        co_await WaitForSecondsRealtime(_loadedAt + ImpressionMaxWaitingThreshold - Time::Realtime());
+        Report(ImpressionParameters(ad));
+    }
+
+    std::string _placement, _networkName;
+    double _loadedAt = 0;
+    bool _isWanted = false, _isShown = false;
+};
+
+} // namespace
+
+std::unique_ptr<EventAdsImplementor> MakeAppLovinModule(AdType adType, const std::string& serviceName, AmazonAdsAdapter& bidder) {
+    if (adType == AdType::Banner) return std::make_unique<AppLovinBannerModule>(adType, serviceName, bidder);
+    return std::make_unique<AppLovinFullScreenModule>(adType, serviceName, bidder);
+}
+
+} // namespace dravelund::TollwickSDK

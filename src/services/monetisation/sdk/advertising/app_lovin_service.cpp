@@ -1,0 +1,62 @@
+#include "services/monetisation/sdk/advertising/app_lovin_service.h"
+
+#include "backends/analytics/analytics_clients.h"
+#include "services/monetisation/sdk/advertising/app_lovin_modules.h"
+#include "services/monetisation/sdk/consent/consent_manager.h"
+
+namespace dravelund::TollwickSDK {
+
+AppLovinAdvertisingServiceImplementor::AppLovinAdvertisingServiceImplementor() {
+    for (const AdType type : AdTypes)
+        if (Settings::Instance().Advertising.IsAdTypeEnabled(type)) SupportedAdsModules.push_back(MakeAppLovinModule(type, ServiceName(), _bidder));
+}
+
+void AppLovinAdvertisingServiceImplementor::Start(bool) {
+    _bidder.Initialize();
+    Mediation().Initialized.Subscribe(this, &AppLovinAdvertisingServiceImplementor::OnLibraryInitialized);
+
+    const Settings& settings = Settings::Instance();
+    // Where the player has choices, the library reads them from the consent platform instead.
+    const auto* consent = GetServiceLocator().Resolve<AdMobConsentManager>();
+    MediationOptions options{.SdkKey = settings.AppLovin.SdkKey, .HasUserConsent = !consent || !consent->IsUserConsentMutable(), .VerboseLogging = settings.Logging.IsExternalSdkInfoLogEnabled()};
+    for (const AdType type : AdTypes)
+        if (std::string unit = settings.AppLovin.AdUnitId(type); !unit.empty()) options.AdUnitIds.push_back(unit);
+
+    if (const auto* adapter = GetServiceLocator().Resolve<FacebookAdsAdapter>()) {
+        adapter->SetDataProcessingOptions();
+        adapter->Initialize();
+    } else {
+        LogWarning("Facebook Ads Adapter is missing");
+    }
+    Mediation().Initialize(options);
+}
+
+void AppLovinAdvertisingServiceImplementor::OnLibraryInitialized(bool success) {
+    Report(success);
+    if (!success) return;
+    Mediation().Initialized.Unsubscribe(this);
+    for (const auto& module : SupportedAdsModules)
+        module->Initialize();
+}
+
+void AppLovinInstaller::Install(ServiceLocator& locator) {
+    if (Settings::Instance().Advertising.IsAppLovinEnabled) locator.BindSingleton<AppLovinAdvertisingServiceImplementor>();
+}
+
+void FacebookAdsAdapter::SetDataProcessingOptions() const {
+    LogInfo("Enable Facebook Audience Network LDU");
+    LimitDataUse(AnalyticsClient(AnalyticsBackend::AudienceNetwork));
+}
+
+void FacebookAdsAdapter::Initialize() const {
+    IAnalyticsClient& client = AnalyticsClient(AnalyticsBackend::AudienceNetwork);
+    LogInfo("Initializing Facebook Ads Adapter: {0}", client.Version());
+    client.Initialize(Settings::Instance().Facebook.AppId);
+}
+
+void FacebookAdsAdapterInstaller::Install(ServiceLocator& locator) {
+    const AdvertisingSettings& settings = Settings::Instance().Advertising;
+    if (settings.IsIronSourceEnabled || settings.IsAppLovinEnabled) locator.BindSingleton<FacebookAdsAdapter>();
+}
+
+} // namespace dravelund::TollwickSDK

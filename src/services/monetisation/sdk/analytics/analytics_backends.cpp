@@ -1,0 +1,257 @@
+#include "services/monetisation/sdk/analytics/analytics_backends.h"
+
+#include "backends/analytics/analytics_clients.h"
+#include "engine/base/strings.h"
+#include "services/monetisation/sdk/advertising/ad_analytics_adapters.h"
+#include "services/monetisation/sdk/analytics/apps_flyer_listener.h"
+#include "services/monetisation/sdk/analytics/game_analytics.h"
+#include "services/monetisation/sdk/analytics/heartbeats.h"
+#include "services/monetisation/sdk/analytics/hessary.h"
+#include "services/monetisation/sdk/core/service_locator.h"
+
+namespace dravelund::TollwickSDK {
+
+namespace {
+
+bool IsVerbose() { return Settings::Instance().Logging.IsExternalSdkInfoLogEnabled(); }
+
+// What the six have in common: an outside client, and adapters that come only after a successful start.
+class Backend : public IAnalytics {
+public:
+    Backend(AnalyticsBackend backend, int priority) : _backend(backend), _priority(priority) {
+        OnServiceInitialized.Subscribe(this, [this](InitializationStatus status) {
+            if (status != InitializationStatus::Success) return;
+            InstallAnalytics();
+            if (auto* ads = GetServiceLocator().Resolve<AnalyticsAdsService>()) InstallAnalyticsAds(*ads);
+        });
+    }
+
+    int Priority() const override { return _priority; }
+    std::string ServiceName() const override { return EnumName(_backend); }
+
+    void SendEvent(const std::string& eventName, const AnalyticsProperties& properties) override {
+        if (Trim(eventName).empty()) return;
+        Client().LogEvent(eventName, Converted(properties));
+        SdkLogger().LogEvent(ServiceName(), eventName, properties);
+    }
+
+protected:
+    virtual AnalyticsProperties Converted(const AnalyticsProperties& properties) const { return properties; }
+    virtual void InstallAnalytics() {}
+    virtual void InstallAnalyticsAds(AnalyticsAdsService&) {}
+
+    IAnalyticsClient& Client() const { return AnalyticsClient(_backend); }
+
+    template <class Service>
+    static Service& FanOut() { return *GetServiceLocator().Resolve<Service>(); }
+
+    template <class Adapter>
+    void AddGameAdapter() { FanOut<AnalyticsGameService>().AddAnalyticsGame(std::make_unique<Adapter>(*this)); }
+
+    void AddCountingAdapters(AnalyticsAdsService& ads) {
+        ads.AddAnalyticsAdMediations(*this);
+        for (const AdType type : AdTypes)
+            if (Settings::Instance().Advertising.IsAdTypeEnabled(type))
+                ads.AddAnalyticsAds(std::make_unique<AnalyticsAdsWithCounters>(*this, FanOut<AnalyticsGameService>()), type);
+    }
+
+    template <class Adapter>
+    void AddCampaignAdapters(AnalyticsAdsService& ads) {
+        for (const AdType type : AdTypes)
+            ads.AddAnalyticsAds(std::make_unique<Adapter>(*this), type);
+    }
+
+private:
+    AnalyticsBackend _backend;
+    int _priority;
+};
+
+constexpr int First = std::numeric_limits<int>::min(), Last = std::numeric_limits<int>::max();
+
+class HessaryService : public Backend {
+public:
+    HessaryService() : Backend(AnalyticsBackend::Hessary, 0) {}
+
+    void SendEvent(const std::string& eventName, const AnalyticsProperties& properties) override {
+        SdkLogger().LogEvent(ServiceName(), eventName, properties);
+        Hessary::Instance().SendEvent(eventName, properties);
+    }
+
+private:
+    void Start(bool) override {
+        LogInfo("Initialize Hessary");
+        const HessarySettings& settings = Settings::Instance().Hessary;
+        Hessary& client = Hessary::Instance();
+        client.SetServer(settings.ServerName.CurrentPlatformValue());
+        client.EnableLog(IsVerbose());
+        client.SetPrivacyRestrictionCoppa(false);
+        client.Init(settings.ApiKey.CurrentPlatformValue(), Attribution().DeviceId());
+        Report(true);
+    }
+
+    void InstallAnalytics() override {
+        AddGameAdapter<HessaryGame>();
+        FanOut<HeartbeatService>().RegisterHeartbeatListener(*this);
+        FanOut<AnalyticsUserService>().AddAnalyticsUser(std::make_unique<HessaryUser>(*this));
+        FanOut<AnalyticsUserService>().AddAnalyticsConversion(*this);
+        if (Settings::Instance().Core.IsInAppPurchaseEnabled) FanOut<AnalyticsInAppPurchasesService>().AddAnalyticsInAppPurchases(*this);
+    }
+
+    void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
+};
+
+class AppMetricaAnalyticsService : public Backend {
+public:
+    AppMetricaAnalyticsService() : Backend(AnalyticsBackend::AppMetrica, First) {}
+
+private:
+    void Start(bool) override {
+        LogInfo("Initialize AppMetrica");
+        Client().SetOption("logging", IsVerbose());
+        Client().Initialize(Settings::Instance().AppMetrica.AppMetricaApiKey);
+        Report(true);
+    }
+
+    void InstallAnalytics() override { AddGameAdapter<AppMetricaAnalyticsGame>(); }
+    void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
+};
+
+// Set up as it is installed, before the privacy window, but it tracks nothing until it is started.
+class AppsFlyerAnalyticsService : public Backend {
+public:
+    AppsFlyerAnalyticsService() : Backend(AnalyticsBackend::AppsFlyer, -1) { PreInitialize(); }
+
+private:
+    void PreInitialize() {
+        LogInfo("PreInitialize AppsFlyer");
+        const Settings& settings = Settings::Instance();
+        Client().SetOption("logging", IsVerbose());
+        Client().SetOption("appId", settings.AppsFlyer.IosAppId);
+        Client().Initialize(settings.AppsFlyer.DevKey.CurrentPlatformValue());
+        Client().SetOption(settings.PrivacyPolicy.UseAdMobConsentForm ? "collectTcfData" : "nonGdprUser", true);
+    }
+
+    void Start(bool) override {
+        LogInfo("Initialize AppsFlyer (StartSdk)");
+        Attribution().StartSdk();
+        Report(true);
+    }
+
+    AnalyticsProperties Converted(const AnalyticsProperties& properties) const override { return AsTexts(properties); }
+
+    void InstallAnalytics() override {
+        AddGameAdapter<MilestoneAnalyticsGame>();
+        FanOut<AnalyticsUserService>().RegisterConversionSource(_listener);
+    }
+
+    void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCampaignAdapters<AppsFlyerAnalyticsAds>(ads); }
+
+    AppsFlyerListener _listener;
+};
+
+class FirebaseAnalyticsService : public Backend {
+public:
+    FirebaseAnalyticsService() : Backend(AnalyticsBackend::Firebase, Last) {}
+
+private:
+    void Start(bool) override {
+        LogInfo("Initialize Firebase");
+        StartRoutine(CheckDependencies());
+    }
+
+    Routine CheckDependencies() {
+        const bool isAvailable = co_await Client().CheckReady();
+        if (!isAvailable) LogError("Could not resolve all Firebase dependencies: {0}", "Unavailable");
+        else if (SdkLogger().Level() == LogLevel::None) LogError("Unsupported LogLevel");
+        else Client().SetOption("logLevel", SdkLogger().Level());
+        Report(isAvailable);
+    }
+
+    // It takes whole numbers, doubles and texts.
+    AnalyticsProperties Converted(const AnalyticsProperties& properties) const override {
+        AnalyticsProperties converted = properties;
+        for (auto& [key, value] : converted)
+            if (!value.Is<std::int64_t>() && !value.Is<double>()) value = value.ToString();
+        return converted;
+    }
+
+    void InstallAnalytics() override { AddGameAdapter<MilestoneAnalyticsGame>(); }
+    void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCampaignAdapters<FirebaseAnalyticsAds>(ads); }
+};
+
+class GameAnalyticsService : public Backend {
+public:
+    GameAnalyticsService() : Backend(AnalyticsBackend::GameAnalytics, Last) {}
+
+    void SendEvent(const std::string&, const AnalyticsProperties&) override { LogError("GameAnalytics event sending not supported"); }
+
+private:
+    void Start(bool) override {
+        LogInfo("Initialize GameAnalytics");
+        const Settings& settings = Settings::Instance();
+        Client().SetOption("logging", IsVerbose());
+        Client().SetOption("secretKey", settings.GameAnalytics.SecretKey.CurrentPlatformValue());
+        Client().Initialize(settings.GameAnalytics.GameKey.CurrentPlatformValue());
+        if (settings.Advertising.IsIronSourceEnabled) Client().SetOption("listenToImpressions", "IronSource");
+        if (settings.Advertising.IsAppLovinEnabled) Client().SetOption("listenToImpressions", "AppLovin");
+        Report(true);
+    }
+};
+
+class FacebookAnalyticsService : public Backend {
+public:
+    FacebookAnalyticsService() : Backend(AnalyticsBackend::Facebook, Last) {}
+
+    void SendEvent(const std::string&, const AnalyticsProperties&) override { LogError("Facebook Analytics event sending not supported"); }
+
+private:
+    void Start(bool isTrackingEnabled) override {
+        LogInfo("Initialize Facebook");
+        Client().SetOption("clientToken", Settings::Instance().Facebook.ClientToken);
+        Client().Initialize(Settings::Instance().Facebook.AppId);
+        StartRoutine(Activate(isTrackingEnabled));
+    }
+
+    Routine Activate(bool isTrackingEnabled) {
+        const bool isReady = co_await Client().CheckReady();
+        LogInfo("Enable Facebook Core LDU");
+        LimitDataUse(Client());
+        Client().SetOption("advertiserTracking", isTrackingEnabled);
+        Client().SetOption("advertiserIdCollection", isTrackingEnabled);
+        if (isReady) Client().LogEvent("activate_app", {});
+        else LogError("Facebook SDK is not initialized");
+        Report(isReady);
+    }
+};
+
+template <class Service, bool AnalyticsSettings::* IsEnabled>
+class AnalyticsInstaller : public IServiceInstaller {
+public:
+    InstallerPriority Priority() const override { return InstallerPriority::AnalyticsService; }
+
+    void Install(ServiceLocator& locator) override {
+        if (!(Settings::Instance().Analytics.*IsEnabled)) return;
+        locator.BindSingleton<Service>();
+        locator.Resolve<Service>();
+    }
+};
+
+using HessaryInstaller = AnalyticsInstaller<HessaryService, &AnalyticsSettings::IsHessaryEnabled>;
+using FirebaseInstaller = AnalyticsInstaller<FirebaseAnalyticsService, &AnalyticsSettings::IsFirebaseEnabled>;
+using FacebookInstaller = AnalyticsInstaller<FacebookAnalyticsService, &AnalyticsSettings::IsFacebookEnabled>;
+using GameAnalyticsInstaller = AnalyticsInstaller<GameAnalyticsService, &AnalyticsSettings::IsGameAnalyticsEnabled>;
+using AppsFlyerInstaller = AnalyticsInstaller<AppsFlyerAnalyticsService, &AnalyticsSettings::IsAppsFlyerEnabled>;
+using AppMetricaInstaller = AnalyticsInstaller<AppMetricaAnalyticsService, &AnalyticsSettings::IsAppMetricaEnabled>;
+
+} // namespace
+
+void AddAnalyticsInstallers(ServiceLocator& locator) {
+    locator.AddInstaller(std::make_unique<HessaryInstaller>());
+    locator.AddInstaller(std::make_unique<FirebaseInstaller>());
+    locator.AddInstaller(std::make_unique<FacebookInstaller>());
+    locator.AddInstaller(std::make_unique<GameAnalyticsInstaller>());
+    locator.AddInstaller(std::make_unique<AppsFlyerInstaller>());
+    locator.AddInstaller(std::make_unique<AppMetricaInstaller>());
+}
+
+} // namespace dravelund::TollwickSDK

@@ -1,0 +1,42 @@
+#include "services/monetisation/sdk/analytics/analytics_manager.h"
+
+#include "services/monetisation/sdk/advertising/ad_analytics.h"
+#include "services/monetisation/sdk/analytics/game_analytics.h"
+#include "services/monetisation/sdk/analytics/heartbeats.h"
+#include "services/monetisation/sdk/analytics/user_analytics.h"
+#include "services/monetisation/sdk/att/att_module.h"
+#include "services/monetisation/sdk/core/init_observer.h"
+
+namespace dravelund::TollwickSDK {
+
+void AnalyticsManager::Initialize() {
+    const std::vector<IAnalytics*> services = GetServiceLocator().ResolveMany<IAnalytics>();
+    for (IAnalytics* service : services)
+        StartupTiming().SubscribeToInitializer(*service, ModuleType::Analytics);
+    ServicesInitializer::Initialize({services.begin(), services.end()}, IsTrackingEnabled());
+}
+
+void AnalyticsManager::BeforeInitializationCallback(InitializationStatus) { GetServiceLocator().Resolve<AnalyticsUserService>()->SendUserInfo(); }
+
+void AnalyticsManager::AfterInitializationCallback(InitializationStatus) { GetServiceLocator().Resolve<HeartbeatService>()->StartCollecting(); }
+
+bool AnalyticsModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
+    return settings.Core.IsAnalyticsEnabled && settings.Analytics.IsAnyAnalyticsEnabled();
+}
+
+void AnalyticsModuleInstaller::InstallModule(ServiceLocator& locator) {
+    locator.BindSingleton<AnalyticsUserService>();
+    locator.BindSingleton<AnalyticsGameService>();
+    locator.BindSingleton<HeartbeatService>();
+    locator.BindSingleton<AnalyticsInAppPurchasesService>();
+    locator.BindSingleton<AnalyticsManager>();
+    if (Settings::Instance().Advertising.IsAnyAdsEnabled()) locator.BindSingleton<AnalyticsAdsService>();
+}
+
+Routine AnalyticsModuleInstaller::Initialize() {
+    AnalyticsManager& manager = *GetServiceLocator().Resolve<AnalyticsManager>();
+    manager.Initialize();
+    co_await WaitUntil([&] { return manager.IsInitialized(); });
+}
+
+} // namespace dravelund::TollwickSDK

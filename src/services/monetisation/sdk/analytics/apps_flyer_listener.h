@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/monetisation/sdk/analytics/user_analytics.h"
+
+namespace dravelund::TollwickSDK {
+
+// Passes on what the attribution service says of the install, without the advertising ids. The service repeats itself
+// at every launch, so only a change is passed on.
+class AppsFlyerListener : public IConversionSource {
+public:
+    AppsFlyerListener();
+
+    std::string ServiceName() const override { return "AppsFlyer"; }
+
+private:
+    void OnConversionData(const std::string& json) const;
+};
+
+} // namespace dravelund::TollwickSDK

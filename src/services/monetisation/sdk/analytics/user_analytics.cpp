@@ -1,0 +1,94 @@
+#include "services/monetisation/sdk/analytics/user_analytics.h"
+
+#include "backends/consent_platform.h"
+#include "backends/device_profile.h"
+#include "engine/application.h"
+#include "engine/base/per_application.h"
+#include "engine/render/screen.h"
+#include "engine/storage/player_prefs.h"
+#include "services/monetisation/sdk/consent/consent_manager.h"
+#include "services/monetisation/sdk/core/init_observer.h"
+#include "services/monetisation/sdk/core/tollwick.h"
+
+namespace dravelund::TollwickSDK {
+
+namespace {
+
+AnalyticsProperties UserAnalyticsInfo() {
+    const DeviceProfile device = Device().Profile();
+    AnalyticsProperties info{
+        {"brand", device.Brand}, {"manufacturer", device.Manufacturer}, {"model", device.Model}, {"os", device.OperatingSystem}, {"api", device.ApiVersion},
+        {"battery_level", device.BatteryLevel}, {"battery_status", device.BatteryStatus}, {"is_rooted", device.IsRooted}, {"is_emulator", device.IsEmulator},
+        {"gpu_name", device.GpuName}, {"gpu_vendor", device.GpuVendor}, {"graphics_api", device.GraphicsApi}, {"gpu_is_multithreaded", device.IsGpuMultithreaded}, {"gpu_size", device.GpuMemory},
+        {"cpu_info", device.CpuNameSource}, {"cpu_name", device.CpuName}, {"cpu_type", device.CpuType}, {"cpu_vendor", device.CpuVendor}, {"cpu_cores", device.CpuCores},
+        {"cpu_frequency_min", device.CpuMinFrequency}, {"cpu_frequency_max", device.CpuMaxFrequency}, {"ram_free", device.RamFree}, {"ram_total", device.RamTotal},
+        {"screen_orientation", Screen::Orientation()}, {"dpi", device.Dpi}, {"screen_width", Screen::Width()}, {"screen_height", Screen::Height()}, {"brightness", device.Brightness},
+        {"storage_main_free", device.StorageFree}, {"storage_main_total", device.StorageTotal}, {"storage_sd_free", device.ExtendedStorageFree}, {"storage_sd_total", device.ExtendedStorageTotal},
+        {"locale", device.Locale}, {"time", DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss")}, {"time_zone", device.TimeZone},
+        {"conn_carrier", device.CarrierName}, {"conn_type", Device().IsInternetReachable() ? "Reachable" : "NotReachable"},
+        {"headphones_plugged", device.AreHeadphonesConnected},
+        {"is_gdpr_zone", PlayerPrefs::HasKey(TcfKeys::GdprApplies) ? ToText(PlayerPrefs::GetInt(TcfKeys::GdprApplies)) : ""},
+        {"dravelund_version", std::string(Application::Version())}, {"sdk_version", Tollwick::SDK_VERSION}};
+    if (device.CpuNameSource.empty()) info.Remove("cpu_info");
+    if (!Settings::Instance().PrivacyPolicy.UseAdMobConsentForm) info.Remove("is_gdpr_zone");
+    return AsTexts(info);
+}
+
+AnalyticsProperties TimesOf(const ModuleInfo& module) {
+    AnalyticsProperties times;
+    for (const TimeRecord& record : module.Records)
+        times[record.Name] = record.Time;
+    times["init_time"] = module.InitTime;
+    if (module.UserDependentTime() > 0) times["init_time_no_user"] = module.InitTime - module.UserDependentTime();
+    return times;
+}
+
+} // namespace
+
+void AbstractUserAnalytics::SendAppForeground() {
+    // A window also gains the focus as it opens, which is no return from anywhere.
+    if (const auto left = std::exchange(_backgroundTimestamp, std::nullopt))
+        _analytics.SendEvent("app_fg", {{"time_in_bg", Rounded((DateTime::UtcNow() - *left).TotalSeconds(), 2)}});
+}
+
+void HessaryUser::SendTollwickSdkInited(const TollwickInitInfo& info) {
+    AnalyticsProperties modules;
+    float userTime = 0;
+    for (const auto& [type, module] : info.ModuleInfos) {
+        modules.Add(module.Name, TimesOf(module));
+        userTime += module.UserDependentTime();
+    }
+    AnalyticsProperties properties{{"time_since_startup", info.TimeSinceStartup}, {"sdk_init_time", info.InitTime}};
+    if (!modules.empty()) properties.Add("modules_info", modules);
+    if (userTime > 0) properties.Add("sdk_init_time_no_user", info.InitTime - userTime);
+    _analytics.SendEvent("tw_sdk_init", properties);
+}
+
+void HessaryUser::SendCmpClosed(const CmpInfo& info) {
+    _analytics.SendEvent("cmp_choice", {{"num", info.Num}, {"tcf_string", info.TcfString}, {"addtl_consents", info.AdditionalConsents}, {"time", ToText(info.Time, "0.00")}});
+}
+
+void HessaryUser::SendTryShowUpdateCmp(int formNumber) { _analytics.SendEvent("cmp_update_try_show", {{"num", formNumber}}); }
+
+AnalyticsUserService::AnalyticsUserService() {
+    StartupTiming().OnInitDataReady.Subscribe(this, [this](const TollwickInitInfo& info) {
+        OnTollwickInitInfoReadyEvent().Raise();
+        _analyticsUsers.Call(&AbstractUserAnalytics::SendTollwickSdkInited, info);
+    });
+    Tollwick::On().OnForeground.Subscribe(this, [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppForeground); });
+    Tollwick::On().OnBackground.Subscribe(this, [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppBackground); });
+}
+
+Event<>& AnalyticsUserService::OnTollwickInitInfoReadyEvent() { return PerApplication<Event<>, AnalyticsUserService>(); }
+
+void AnalyticsUserService::RegisterConversionSource(IConversionSource& source) {
+    source.OnConversionDataReceived.Subscribe(this, [this, name = source.ServiceName()](AnalyticsProperties data) {
+        data["_service"] = name;
+        for (IAnalytics* analytics : _analyticsConversion)
+            analytics->SendEvent("conversion_info", data);
+    });
+}
+
+void AnalyticsUserService::SendUserInfo() const { _analyticsUsers.Call(&AbstractUserAnalytics::SendUserInfo, UserAnalyticsInfo()); }
+
+} // namespace dravelund::TollwickSDK

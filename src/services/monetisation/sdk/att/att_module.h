@@ -1,0 +1,38 @@
+#pragma once
+
+#include "services/monetisation/sdk/core/modules_initializer.h"
+
+namespace dravelund::TollwickSDK {
+
+// Asks for permission to track, on platforms that require it. This one does not, so the module is never installed.
+class IAttService {
+public:
+    virtual ~IAttService() = default;
+
+    virtual bool IsTrackingEnabled() const = 0;
+    virtual Routine RequestAttAuthorization() = 0;
+};
+
+class AttService : public IAttService {
+public:
+    bool IsTrackingEnabled() const override { return true; }
+    Routine RequestAttAuthorization() override { return {}; }
+};
+
+class AttModuleInstaller : public AbstractModuleInstaller {
+public:
+    ModuleType Module() const override { return ModuleType::Att; }
+    Routine Initialize() override { return GetServiceLocator().Resolve<IAttService>()->RequestAttAuthorization(); }
+
+private:
+    bool IsModuleNeedToBeInstalled(const Settings&) const override { return false; }
+    void InstallModule(ServiceLocator& locator) override { locator.BindSingleton<IAttService, AttService>(); }
+};
+
+// False without the module.
+inline bool IsTrackingEnabled() {
+    const IAttService* service = GetServiceLocator().Resolve<IAttService>();
+    return service && service->IsTrackingEnabled();
+}
+
+} // namespace dravelund::TollwickSDK

@@ -1,0 +1,65 @@
+#include "services/monetisation/sdk/common_events.h"
+
+#include "engine/base/strings.h"
+#include "services/monetisation/sdk/analytics/game_analytics.h"
+#include "services/monetisation/sdk/analytics/heartbeats.h"
+#include "services/monetisation/sdk/core/service_locator.h"
+
+namespace dravelund::TollwickSDK {
+
+namespace CommonEvents {
+namespace {
+
+template <class Service, class Method, class... Args>
+void Call(Method Service::* method, const Args&... args) {
+    if (Service* service = GetServiceLocator().Resolve<Service>()) (service->*method)(args...);
+}
+
+} // namespace
+
+void NotifyLevelStart(int level, const std::string& levelId, const AnalyticsProperties& data) {
+    Call(&AnalyticsGameService::NotifyLevelStart, LevelReport{level, levelId, data});
+}
+
+void NotifyLevelContinue(int level, const std::string& levelId, const AnalyticsProperties& data) {
+    Call(&AnalyticsGameService::NotifyLevelContinue, LevelReport{level, levelId, data});
+}
+
+void NotifyLevelCompleted(int level, const std::string& levelId, bool completed, const AnalyticsProperties& data) {
+    Call(&AnalyticsGameService::NotifyLevelCompleted, LevelReport{level, levelId, data}, completed);
+}
+
+void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber, const AnalyticsProperties& parameters) {
+    Call(&AnalyticsGameService::SendScreen, ScreenReport{screenName, std::nullopt, levelNumber, parameters});
+}
+
+void SendScreenAction(const std::string& screenName, const std::string& screenAction, std::optional<int> levelNumber, const AnalyticsProperties& parameters) {
+    Call(&AnalyticsGameService::SendScreen, ScreenReport{screenName, screenAction, levelNumber, parameters});
+}
+
+void LogStoreShow() { Call(&AnalyticsInAppPurchasesService::LogStoreShow); }
+
+void LogOfferShow(const std::string& offerType, const std::string& offerName, const std::string& productName) {
+    Call(&AnalyticsInAppPurchasesService::LogOfferShow, offerType, offerName, productName);
+}
+
+void AddCurrentCurrencyValue(const std::string& name, std::function<std::optional<float>()> getter) {
+    auto* values = GetServiceLocator().Resolve<HeartbeatCurrentValues>();
+    if (values && getter && !Trim(name).empty()) values->Getters[name] = std::move(getter);
+}
+
+void AddCurrencyIncome(const std::string& name, float value) {
+    if (!Trim(name).empty()) Call(&HeartbeatService::AddCurrencyIncome, name, value);
+}
+
+void AddCurrencyExpense(const std::string& name, float value) {
+    if (!Trim(name).empty()) Call(&HeartbeatService::AddCurrencyExpense, name, value);
+}
+
+void SetGameSpecificAction(const std::string& name, int count) {
+    if (!Trim(name).empty()) Call(&HeartbeatService::AddGameSpecificAction, name, count);
+}
+
+} // namespace CommonEvents
+
+} // namespace dravelund::TollwickSDK

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "services/monetisation/sdk/core/modules_initializer.h"
+#include "services/monetisation/sdk/core/services_initializer.h"
+
+namespace dravelund::TollwickSDK {
+
+struct TimeRecord {
+    bool IsUserDependent = false; // It waited for the player.
+    std::string Name;
+    float Time = 0;
+};
+
+struct ModuleInfo {
+    float UserDependentTime() const;
+
+    std::string Name;
+    float InitTime = 0;
+    std::vector<TimeRecord> Records;
+};
+
+struct TollwickInitInfo {
+    float TimeSinceStartup = 0, InitTime = 0;
+    std::map<ModuleType, ModuleInfo> ModuleInfos;
+};
+
+// Times the SDK's start-up, in real seconds. Every start time given to it is a CurrentTime.
+class InitObserver : public Owner {
+public:
+    float CurrentTime() const;
+    void InitStarted();
+    void InitCompleted();
+    float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime, bool isUserDependent);
+    float SetModuleInitTime(ModuleType module, float startTime);
+    // Times the service from its start to its report.
+    void SubscribeToInitializer(IInitializable& service, ModuleType module);
+
+    Event<const TollwickInitInfo&> OnInitDataReady;
+
+private:
+    ModuleInfo& InfoOf(ModuleType module);
+
+    TollwickInitInfo _info;
+    std::map<IInitializable*, float> _starts;
+};
+
+// The application's.
+InitObserver& StartupTiming();
+
+} // namespace dravelund::TollwickSDK

@@ -1,0 +1,39 @@
+#include "services/monetisation/sdk/core/services_initializer.h"
+
+#include "services/monetisation/sdk/core/logger.h"
+
+namespace dravelund::TollwickSDK {
+
+void ServicesInitializer::Initialize(std::vector<IInitializable*> services, bool isTrackingEnabled) {
+    if (services.empty()) return Finish(InitializationStatus::None);
+    std::erase_if(services, [this](IInitializable* service) { return std::ranges::count(_initializingServices, service) > 0; });
+    std::ranges::copy(services, std::back_inserter(_initializingServices));
+    std::ranges::stable_sort(services, {}, &IInitializable::Priority);
+    for (IInitializable* service : services) {
+        service->OnServiceInitialized.Subscribe(this, [this, service](InitializationStatus status) { OnReport(*service, status); });
+        service->Initialize(isTrackingEnabled);
+    }
+}
+
+void ServicesInitializer::OnReport(IInitializable& service, InitializationStatus status) {
+    if (status == InitializationStatus::Success) {
+        _availableServices.push_back(&service);
+    } else if (status == InitializationStatus::Failed) {
+        _isAnyServiceInitializationFailed = true;
+        LogError("Service {0} initialized with status {1}", TypeName(typeid(service)), status);
+        std::erase(_availableServices, &service);
+    }
+    std::erase(_initializingServices, &service);
+    if (!_initializingServices.empty() || _isInitialized) return;
+    const auto result = _isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success;
+    Finish(result);
+    AfterInitializationCallback(result);
+}
+
+void ServicesInitializer::Finish(InitializationStatus result) {
+    BeforeInitializationCallback(result);
+    _isInitialized = true;
+    OnInitialized.Raise(result);
+}
+
+} // namespace dravelund::TollwickSDK

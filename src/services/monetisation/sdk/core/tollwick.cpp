@@ -1,0 +1,40 @@
+#include "services/monetisation/sdk/core/tollwick.h"
+
+#include "engine/base/per_application.h"
+#include "engine/scene/game_object.h"
+#include "services/monetisation/sdk/core/init_observer.h"
+#include "services/monetisation/sdk/core/web_presenter.h"
+
+namespace dravelund::TollwickSDK {
+
+Tollwick::Events& Tollwick::On() { return PerApplication<Events>(); }
+
+Ref<Tollwick> Tollwick::Instance() { return PerApplication<Ref<Tollwick>>(); }
+
+bool Tollwick::IsInitialized() { return Instance() && Instance()->_isInitialized; }
+
+void Tollwick::Awake() {
+    PerApplication<Ref<Tollwick>>() = this;
+    GetServiceLocator().BindSingleton<ModulesInitializer>();
+    if (!Settings::Instance().Core.UseInAppWebPresenter) GetServiceLocator().BindSingleton<IWebPresenter, NativeWebPresenter>();
+    GetObject().DontDestroyOnLoad();
+    On().OnInstanceCreated.Raise();
+}
+
+void Tollwick::OnApplicationFocus(bool hasFocus) {
+    LogInfo("App state: {0}", hasFocus ? "Foreground" : "Background");
+    (hasFocus ? On().OnForeground : On().OnBackground).Raise();
+}
+
+Routine Tollwick::Initialize() {
+    StartupTiming().InitStarted();
+    std::exchange(On().OnInitializationStarted, {}).Raise();
+    GetServiceLocator().ProcessInstallers();
+    co_await GetServiceLocator().Resolve<ModulesInitializer>()->InitializeAllModules();
+    co_await EndOfFrame();
+    StartupTiming().InitCompleted();
+    _isInitialized = true;
+    std::exchange(On().OnInitialized, {}).Raise();
+}
+
+} // namespace dravelund::TollwickSDK

@@ -1,0 +1,43 @@
+#include "services/monetisation/sdk/packages.h"
+
+#include "services/monetisation/sdk/advertising/advertising_manager.h"
+#include "services/monetisation/sdk/advertising/app_lovin_service.h"
+#include "services/monetisation/sdk/analytics/analytics_backends.h"
+#include "services/monetisation/sdk/analytics/analytics_manager.h"
+#include "services/monetisation/sdk/analytics/heartbeats.h"
+#include "services/monetisation/sdk/att/att_module.h"
+#include "services/monetisation/sdk/consent/consent_manager.h"
+#include "services/monetisation/sdk/consent/privacy_policy_service.h"
+#include "services/monetisation/sdk/core/web_presenter.h"
+#include "services/monetisation/sdk/tollwick_privacy_policy.h"
+
+namespace dravelund::TollwickSDK {
+
+namespace {
+
+template <class... Installers>
+void Add(ServiceLocator& locator) {
+    (locator.AddInstaller(std::make_unique<Installers>()), ...);
+}
+
+void RegisterConsentForm(ServiceLocator& locator) {
+    locator.BindSingleton<AdMobConsentManager>();
+    AdMobConsentManager* manager = locator.Resolve<AdMobConsentManager>();
+    manager->OnConsentFormClosed.Subscribe(manager, [] {
+        LogInfo("CMP form closed.");
+        TollwickPrivacyPolicy::OnConsentFormClosed().Raise();
+    });
+}
+
+} // namespace
+
+void RegisterPackages() {
+    ServiceLocator& locator = GetServiceLocator();
+    locator.BindSingleton<HeartbeatCurrentValues>();
+    if (Settings::Instance().PrivacyPolicy.UseAdMobConsentForm) RegisterConsentForm(locator);
+    Add<PrivacyPolicyModuleInstaller, AttModuleInstaller, AnalyticsModuleInstaller, AdvertisingModuleInstaller, WebPresenterModuleInstaller>(locator);
+    AddAnalyticsInstallers(locator);
+    Add<AppLovinInstaller, FacebookAdsAdapterInstaller>(locator);
+}
+
+} // namespace dravelund::TollwickSDK

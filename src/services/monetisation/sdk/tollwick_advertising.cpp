@@ -1,0 +1,77 @@
+#include "services/monetisation/sdk/tollwick_advertising.h"
+
+#include "engine/base/per_application.h"
+#include "services/monetisation/sdk/advertising/advertising_manager.h"
+
+namespace dravelund::TollwickSDK {
+
+namespace TollwickAdvertising {
+namespace {
+
+// Complains at that level when there is none.
+AdvertisingManager* Manager(LogLevel complaint) {
+    auto* manager = GetServiceLocator().Resolve<AdvertisingManager>();
+    if (!manager) SdkLogger().Log(complaint, "Advertising not initialised.");
+    return manager;
+}
+
+void Show(AdType adType, const std::string& placement, AdResultCallback resultAction) {
+    if (auto* manager = Manager(LogLevel::Error)) manager->TryShowAdByModule(adType, placement, std::move(resultAction));
+}
+
+} // namespace
+
+Events& On() { return PerApplication<Events>(); }
+
+void Announce(const AdActionParams& params) {
+    switch (params.Action) {
+    case AdAction::Respond:
+        if (params.Succeeded()) On().OnAdLoaded.Raise(params.Type);
+        return;
+    case AdAction::TryShow: return On().OnAdTryShow.Raise(params.Type);
+    case AdAction::Opened: return (params.Succeeded() ? On().OnAdOpened : On().OnAdShowFailed).Raise(params.Type);
+    case AdAction::Closed: return On().OnAdClosed.Raise(params.Type);
+    case AdAction::Click: return On().OnAdClicked.Raise(params.Type);
+    case AdAction::FullyWatch:
+        if (params.Type == AdType::RewardedVideo) On().OnRewardedVideoAdRewarded.Raise();
+        return;
+    default: return;
+    }
+}
+
+bool IsAdAvailable(AdType adType, const std::string& placement) {
+    auto* manager = Manager(LogLevel::None);
+    return manager && manager->IsAdTypeAvailable(adType, placement);
+}
+
+bool IsVideoAdsShowing() {
+    const auto* manager = Manager(LogLevel::None);
+    return manager && manager->IsFullScreenAdShowing();
+}
+
+std::string PlacementOf(AdType adType) {
+    const auto* manager = Manager(LogLevel::None);
+    return manager ? manager->GetPlacementForAdType(adType) : "";
+}
+
+void ShowRewardVideo(const std::string& placement, AdResultCallback resultAction) { Show(AdType::RewardedVideo, placement, std::move(resultAction)); }
+
+void ShowInterstitialVideo(const std::string& placement, AdResultCallback resultAction) { Show(AdType::Interstitial, placement, std::move(resultAction)); }
+
+void DisplayBanner(const std::string& placement, AdResultCallback resultAction) { Show(AdType::Banner, placement, std::move(resultAction)); }
+
+void HideBanner(const AdResultCallback& resultAction) {
+    if (auto* manager = Manager(LogLevel::Error)) manager->TryHideAdByModule(AdType::Banner, resultAction);
+}
+
+void LockAd(AdType adType, const std::string& reason) {
+    if (auto* manager = Manager(LogLevel::Info)) manager->LockAd(adType, reason);
+}
+
+void UnlockAd(AdType adType, const std::string& reason) {
+    if (auto* manager = Manager(LogLevel::Info)) manager->UnlockAd(adType, reason);
+}
+
+} // namespace TollwickAdvertising
+
+} // namespace dravelund::TollwickSDK

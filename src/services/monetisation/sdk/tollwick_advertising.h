@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/monetisation/sdk/advertising/ad_action_params.h"
+
+namespace dravelund::TollwickSDK {
+
+// The SDK's ads. With advertising switched off nothing is available, and a request logs an error and is not answered.
+namespace TollwickAdvertising {
+
+struct Events {
+    Event<AdType> OnAdLoaded, OnAdTryShow, OnAdOpened, OnAdClosed, OnAdClicked, OnAdShowFailed;
+    Event<> OnRewardedVideoAdRewarded;
+};
+
+Events& On();
+// For the advertising module: raises the event that goes with this stage.
+void Announce(const AdActionParams& params);
+
+// Asking also tells analytics that an ad was wanted there.
+bool IsAdAvailable(AdType adType, const std::string& placement);
+bool IsVideoAdsShowing();
+// Where that type was last shown.
+std::string PlacementOf(AdType adType);
+
+void ShowRewardVideo(const std::string& placement, AdResultCallback resultAction);
+void ShowInterstitialVideo(const std::string& placement, AdResultCallback resultAction);
+void DisplayBanner(const std::string& placement, AdResultCallback resultAction = {});
+void HideBanner(const AdResultCallback& resultAction = {});
+void LockAd(AdType adType, const std::string& reason);
+void UnlockAd(AdType adType, const std::string& reason);
+
+} // namespace TollwickAdvertising
+
+} // namespace dravelund::TollwickSDK

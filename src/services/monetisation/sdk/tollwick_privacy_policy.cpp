@@ -1,0 +1,32 @@
+#include "services/monetisation/sdk/tollwick_privacy_policy.h"
+
+#include "engine/base/per_application.h"
+#include "services/monetisation/sdk/consent/consent_manager.h"
+#include "services/monetisation/sdk/consent/privacy_policy_service.h"
+
+namespace dravelund::TollwickSDK {
+
+namespace TollwickPrivacyPolicy {
+
+bool IsConsentFormAvailable() {
+    const auto* manager = GetServiceLocator().Resolve<AdMobConsentManager>();
+    return manager && manager->IsConsentFormAvailable();
+}
+
+void ShowUpdateConsentForm() {
+    if (auto* manager = GetServiceLocator().Resolve<AdMobConsentManager>()) manager->TryShowUpdateConsentForm();
+}
+
+void ShowPrivacyPolicy() {
+    if (const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>()) service->OpenPrivacyPolicyLink();
+}
+
+void ShowTermsOfUse() {
+    if (const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>()) service->OpenTermsOfUseLink();
+}
+
+Event<>& OnConsentFormClosed() { return PerApplication<Event<>, AdMobConsentManager>(); }
+
+} // namespace TollwickPrivacyPolicy
+
+} // namespace dravelund::TollwickSDK
