@@ -7,10 +7,12 @@
 #include "meta/progression/startup/hero_skins_service.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
+#include "playtest/publisher.h"
 
 namespace dravelund {
 
 void GameTest::Launch(const std::string& scene) {
+    playtest::GiveConsent();
     LaunchGame(scene);
     RunUntil([&] { return Scenes::Find(scene) != nullptr; });
     RunFrames();

@@ -9,7 +9,7 @@ namespace dravelund {
 // The real game: the root scope and a finished start-up, and then a scene.
 class GameTest : public AppTest {
 protected:
-    // Launches, straight into that scene. Content and stand-in modes must be set before.
+    // Launches, with consent given, straight into that scene. Content and stand-in modes must be set before.
     void Launch(const std::string& scene = "scenes/main_menu");
     // Quits and launches again.
     void Relaunch();

@@ -30,6 +30,7 @@ Script::Script(Session& session, ScriptFiles& files) : Game(session), _files(fil
     AddInterfaceWords(_words);
     AddFieldWords(_words);
     AddShellWords(_words);
+    AddPublisherWords(_words);
 }
 
 void Script::Play(const Node& steps) {

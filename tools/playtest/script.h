@@ -30,6 +30,7 @@ void AddBasicWords(Vocabulary& words);
 void AddInterfaceWords(Vocabulary& words);
 void AddFieldWords(Vocabulary& words);
 void AddShellWords(Vocabulary& words);
+void AddPublisherWords(Vocabulary& words);
 
 // Reads script files, which must stay read while their nodes are used.
 class ScriptFiles {

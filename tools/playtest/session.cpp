@@ -7,6 +7,7 @@
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "playtest/publisher.h"
 
 namespace dravelund::playtest {
 
@@ -25,6 +26,7 @@ void Session::EnsureRunning() {
     Log::Written().Subscribe(&_listener, [this](const LogEntry& entry) { _log.push_back(entry); });
     Screen::SetWindowSize(_options.WindowSize);
     RegisterGameTypes();
+    if (_options.Scene) GiveConsent();
     Launching.Raise();
     LaunchGame(_options.Scene);
     RunFrames();

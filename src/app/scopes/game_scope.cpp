@@ -17,6 +17,8 @@
 #include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
+#include "services/monetisation/analytics/debug_analytics_service.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
 
 namespace dravelund {
 namespace {
@@ -40,12 +42,12 @@ public:
     GameEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup,
                    const IHeroSkinsService& skins, CoreStartup& core, ScenarioWorldStartup& scenario,
                    GameWorldStartup& game, GuiWorldStartup& gui, CameraController& camera,
-                   const DevGameStartupData& devStartup)
+                   const DevGameStartupData& devStartup, IAnalyticsService& analytics)
         : _initialization(initialization),
           _startup(startup),
           _skins(skins),
           _devStartup(devStartup),
-          _camera(camera),
+          _camera(camera), _errorReports(analytics.DebugAnalytics()),
           _core{core},
           _scenario{scenario},
           _game{game},
@@ -60,6 +62,7 @@ public:
         }
         _camera.Dispose();
         if (_clock) _clock->Dispose();
+        _errorReports.Flush();
     }
 
 private:
@@ -74,6 +77,7 @@ private:
         co_await _initialization.Initialize();
         if (_devStartup.OverrideGameStartup) ApplyDevStartup();
         if (!GameProgressionTracker::Exists()) GameProgressionTracker::CreateTracker();
+        _errorReports.SetRunDetails(_startup.RunScenario()->Name(), GameProgressionTracker::Instance()->);
         CreateWorlds();
         _clock.emplace();
         // TODO: build the run's screens.
@@ -101,6 +105,7 @@ private:
     const IHeroSkinsService& _skins;
     const DevGameStartupData& _devStartup;
     CameraController& _camera;
+    IDebugAnalyticsService& _errorReports;
     DrivenWorld _core, _scenario, _game, _gui;
     std::optional<TimeTracker> _clock;
 };

@@ -7,16 +7,21 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
 #include "scenario/run_scenario.h"
+#include "services/monetisation/ads/ad_placements.h"
+#include "services/monetisation/ads/ads_utility.h"
+#include "services/monetisation/analytics/debug_analytics_service.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
 
 namespace dravelund {
 namespace {
 
 class MainMenuEntryPoint : public Owner {
 public:
-    MainMenuEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup)
-        : _initialization(initialization), _startup(startup) {}
+    MainMenuEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup, IAnalyticsService& analytics)
+        : _initialization(initialization), _startup(startup), _errorReports(analytics.DebugAnalytics()) {}
 
     void Initialize() { StartRoutine(Run()); }
+    void Dispose() { _errorReports.Flush(); }
 
 private:
     Routine Run() {
@@ -25,12 +30,15 @@ private:
         // An endless run costs energy, so the play button must not start another.
         if (const auto scenario = _startup.RunScenario(); scenario && scenario->GameMode == GameModeEnum::InfinityGame)
             _startup.SetHero(*_startup.Hero());
+        _errorReports.SetMainMenuDetails();
         // TODO: start the stockpile, the menu's screens, the roulette and the reward service.
+        AdsUtility::TryShowInter(InterstitialAdPlacements::MAIN_MENU);
         // TODO: present whatever waits for the player.
     }
 
     IAppInitializationService& _initialization;
     IGameStartupService& _startup;
+    IDebugAnalyticsService& _errorReports;
 };
 
 class MainMenuScope : public Scope {

@@ -26,6 +26,7 @@
 #include "scenario/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
+#include "services/monetisation/monetisation_module.h"
 
 namespace dravelund {
 
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
     RegisterShopTypes();
     RegisterRunUiTypes();
     RegisterStorageTypes();
+    RegisterMonetisationTypes();
     RegisterSceneLoadingTypes();
     RegisterProjectScopeTypes();
     RegisterPreloaderScopeTypes();

@@ -30,6 +30,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "scenario/run_scenario.h"
+#include "services/monetisation/monetisation_module.h"
 
 namespace dravelund {
 namespace {
@@ -99,6 +100,7 @@ private:
             services.Resolve<IInstantiator>();
             services.Resolve<IStorageService>(); // Scenes read the player's settings before the start-up has run.
         });
+        RegisterMonetisation(builder);
         builder.Register<LeaderboardService>();
         builder.Register<NotificationsService>();
         builder.Register<DescentGameModeService>();

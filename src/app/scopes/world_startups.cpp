@@ -42,6 +42,11 @@
 #include "scenario/waves/waves_module.h"
 #include "scenario/world_data.h"
 #include "ui/run/gui_events.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/preferences_provider.h"
+#include "engine/container/container.h"
+#include "services/monetisation/analytics/events/run_events.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
 
 namespace dravelund {
 
@@ -69,9 +74,21 @@ Routine WorldStartup::UpdateEveryFrame() {
         if (RunsWhilePaused() || !TimeTracker::Instance()->IsPaused()) _systems->Run();
 }
 
+void CoreStartup::Inject(Container& container) {
+    container.Inject(_storage, _analytics);
+}
+
 void CoreStartup::Initialize(EcsWorld& world) {
     WorldStartup::Initialize(world);
     StartRoutine(TrackFrameRate());
+}
+
+void CoreStartup::Dispose() {
+    WorldStartup::Dispose();
+    if (std::exchange(_didSendAnalytics, true)) return;
+    const PreferencesProvider& on = _storage->Preferences();
+    const PerformanceAnalyticsEvent::Options options{on.PostProcessing.Value(), on.ShowCorpses.Value(), on.ShowDamageNumbers.Value()};
+    if (const auto report = PerformanceAnalyticsEvent::FromSamples(_fpsTracker.FpsValues(), options)) _analytics->SendEvent(*report);
 }
 
 void CoreStartup::AddModules(SystemList& systems) {

@@ -10,6 +10,8 @@
 
 namespace dravelund {
 
+class IAnalyticsService;
+class IStorageService;
 class VfxData;
 class VibrationConfig;
 class WorldData;
@@ -43,14 +45,20 @@ private:
 // The run's clock, and its frame rate.
 class CoreStartup : public WorldStartup {
 public:
+    void Inject(Container& container) override;
     void Initialize(EcsWorld& world) override;
+    // Also reports how the frame rate has been.
+    void Dispose() override;
 
 private:
     void AddModules(SystemList& systems) override;
     void AddEvents(SystemList& systems) override;
     Routine TrackFrameRate();
 
+    Ref<IStorageService> _storage;
+    Ref<IAnalyticsService> _analytics;
     FpsTracker _fpsTracker;
+    bool _didSendAnalytics = false;
 };
 
 // Waves, stage events, quests, results and achievements.

@@ -20,6 +20,10 @@
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "services/monetisation/ads/i_ads_service.h"
+#include "services/monetisation/analytics/events/app_events.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
+#include "services/monetisation/monetisation_module.h"
 
 namespace dravelund {
 
@@ -33,7 +37,8 @@ Routine AppInitializationService::Initialize() {
 
 // A failure in an unguarded step skips all the later ones.
 Routine AppInitializationService::RunSteps() {
-    // TODO: the publisher's SDK and its watchdog.
+    co_await StartPublisherSdk(_services);
+    LogStep("TollwickSDK", "dv_init_tw_sdk");
     co_await GuardedRoutine(_services.Resolve<ISignInBackend>().InitializeOnlineServices());
     LogStep("Online Services", "dv_init_online_services");
     co_await ConfigureAuthentication();
@@ -45,7 +50,8 @@ Routine AppInitializationService::RunSteps() {
     LogStep("Application Settings", "dv_init_app_settings");
     co_await GuardedRoutine(_services.Resolve<LocalizationManager>().InitializeAsync());
     LogStep("Localization", "dv_init_localization");
-    // TODO: the ads service.
+    Guarded([this] { _services.Resolve<IAdsService>().Initialize(); });
+    LogStep("Ads", "dv_init_ads");
     Guarded([this] { ConfigureLeaderboards(); });
     LogStep("Leaderboard", "dv_init_leaderboards");
     Guarded([this] { ConfigureNotifications(); });
@@ -57,10 +63,12 @@ Routine AppInitializationService::RunSteps() {
     UpdateSessionsCount();
 }
 
-void AppInitializationService::LogStep(const char* label, [[maybe_unused]] const char* eventName) {
+void AppInitializationService::LogStep(const char* label, const char* eventName) {
     const double now = Time::Realtime();
     Log::Warning("Init: [{0}] {1:00.00} +{2:0.00}", label, now - _startTime, now - std::exchange(_lastTime, now));
-    // TODO: report the step to analytics.
+    auto& analytics = _services.Resolve<IAnalyticsService>();
+    if (analytics.Initialized()) analytics.SendEvent(InitializationAnalyticsEvent(eventName));
+    else Log::Error("Analytics are not initialized yet. Will not send: {0}", eventName);
 }
 
 Routine AppInitializationService::ConfigureAuthentication() {
@@ -93,7 +101,7 @@ void AppInitializationService::ConfigureLeaderboards() {
 void AppInitializationService::ConfigureNotifications() {
     auto& notifications = _services.Resolve<NotificationsService>();
     notifications.Initialize();
-    // TODO: report to analytics that a notification was opened.
+    if (notifications.DidOpenNotification()) _services.Resolve<IAnalyticsService>().SendEvent(NotificationOpenedEvent());
 }
 
 void AppInitializationService::ConfigureGameStartupData() {

@@ -4,6 +4,8 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "gameplay/actors/hero_data.h"
+#include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/analytics/events/meta_events.h"
 
 namespace dravelund {
 
@@ -81,7 +83,7 @@ bool HeroAmbitions::UpgradeAmbition(const Ambition* ambition) {
         Log::Error("Can upgrade only current ambitions. Actual: {0}", ambition->Status);
         return false;
     }
-    // TODO: report the claimed stage to analytics.
+    if (const auto analytics = AnalyticsService::Instance()) analytics->SendEvent(AmbitionUnlockedAnalyticsEvent(ambition->Idx, _hero.CharacterId));
 
     Ambition& current = _ambitions[_currentIdx];
     if (current.CurrentStageIdx < Ambition::GetMaxStageIdx()) {

@@ -7,6 +7,8 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "ui/menu/shop/product_data.h"
+#include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/analytics/events/meta_events.h"
 
 namespace dravelund {
 
@@ -34,7 +36,7 @@ AssetRef<SkinData> HeroSkinsService::GetSelectedSkin(const HeroData& hero) const
 void HeroSkinsService::UnlockSkin(const SkinData& skin) {
     _storage.HeroesProvider().SetUnlockedSkin(skin.SkinId);
     _storage.SaveAll();
-    // TODO: report the skin to analytics.
+    AnalyticsService::Instance()->SendEvent(UnlockedSkinAnalyticsEvent(skin.SkinId));
 }
 
 void HeroSkinsService::SelectSkin(const SkinData& skin) {

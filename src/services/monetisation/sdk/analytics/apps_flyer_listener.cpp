@@ -22,7 +22,7 @@ std::string LowerCase(std::string text) {
 AnalyticsProperties ReadConversion(Node document) {
     AnalyticsProperties data;
     if (!document.IsMap()) return data;
-    std::ranges::stable_sort(document.Items, {}, [](const Node& item) { return LowerCase(item.Key); });
+    std::ranges::sort(document.Items, {}, [](const Node& item) { return LowerCase(item.Key); });
     for (const Node& item : document.Items)
         if (const std::string key = LowerCase(item.Key); key != "idfa" && key != "advertising_id")
             data[item.Key] = item.IsScalar() ? item.Text : WriteJson(item);

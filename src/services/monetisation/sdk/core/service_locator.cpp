@@ -15,11 +15,10 @@ void ServiceLocator::AddInstaller(std::unique_ptr<IServiceInstaller> installer) 
 }
 
 void ServiceLocator::ProcessInstallers() {
-    std::vector<InstallerInfo*> ordered;
+    std::multimap<InstallerPriority, InstallerInfo*> ordered;
     for (InstallerInfo& info : _serviceInstallers)
-        ordered.push_back(&info);
-    std::ranges::stable_sort(ordered, {}, [](const InstallerInfo* info) { return info->Installer->Priority(); });
-    for (InstallerInfo* info : ordered)
+        ordered.emplace(info.Installer->Priority(), &info);
+    for (const auto& [priority, info] : ordered)
         Install(*info);
 }
 

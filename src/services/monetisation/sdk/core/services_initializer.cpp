@@ -4,12 +4,15 @@
 
 namespace dravelund::TollwickSDK {
 
-void ServicesInitializer::Initialize(std::vector<IInitializable*> services, bool isTrackingEnabled) {
+void ServicesInitializer::Initialize(const std::vector<IInitializable*>& services, bool isTrackingEnabled) {
     if (services.empty()) return Finish(InitializationStatus::None);
-    std::erase_if(services, [this](IInitializable* service) { return std::ranges::count(_initializingServices, service) > 0; });
-    std::ranges::copy(services, std::back_inserter(_initializingServices));
-    std::ranges::stable_sort(services, {}, &IInitializable::Priority);
+    std::multimap<int, IInitializable*> ordered;
     for (IInitializable* service : services) {
+        if (std::ranges::count(_initializingServices, service) > 0) continue;
+        _initializingServices.push_back(service);
+        ordered.emplace(service->Priority(), service);
+    }
+    for (const auto& [priority, service] : ordered) {
         service->OnServiceInitialized.Subscribe(this, [this, service](InitializationStatus status) { OnReport(*service, status); });
         service->Initialize(isTrackingEnabled);
     }

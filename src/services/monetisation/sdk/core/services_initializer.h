@@ -30,7 +30,7 @@ protected:
 // Starts a set of services, and is initialised when all have reported. One that fails holds up no other.
 class ServicesInitializer : public Owner {
 public:
-    void Initialize(std::vector<IInitializable*> services, bool isTrackingEnabled);
+    void Initialize(const std::vector<IInitializable*>& services, bool isTrackingEnabled);
     bool IsInitialized() const { return _isInitialized; }
 
     // Null unless it has started successfully.

@@ -2,6 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/namespaces.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 
 namespace dravelund::TollwickSDK {

@@ -1,0 +1,241 @@
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
+#include "backends/ads/local_mediation.h"
+#include "backends/device_profile.h"
+#include "backends/web_view.h"
+#include "engine/base/per_application.h"
+#include "engine/base/time.h"
+#include "engine/scene/template.h"
+#include "services/monetisation/ads/ad_reward_needed_sender_component.h"
+#include "services/monetisation/ads/ads_utility.h"
+#include "services/monetisation/ads/i_ads_service.h"
+#include "services/monetisation/sdk/common_events.h"
+#include "services/monetisation/sdk/tollwick_advertising.h"
+#include "services/monetisation/sdk/tollwick_privacy_policy.h"
+#include "support/publisher_test.h"
+
+namespace dravelund {
+
+namespace {
+
+using namespace TollwickSDK;
+
+class Ads : public PublisherTest {
+protected:
+    static IAdsService& Service() { return Resolve<IAdsService>(); }
+    static UserData& User() { return Resolve<IStorageService>().User().Data(); }
+    static int SavedRewards() { return Resolve<IStorageService>().AdProvider().RewardSuccessful(); }
+
+    void AwaitReward() { RunUntil([] { return Service().IsRewardedAdReady().Value(); }, 70); }
+
+    void AskForReward(const std::string& placement = "Resurrection") {
+        Service().ShowReward([=, this] { Results.push_back("paid " + placement); }, [=, this] { Results.push_back("failed " + placement); }, placement);
+    }
+
+    void PlayReward(std::string_view button) {
+        AwaitReward();
+        AskForReward();
+        Press(button);
+        RunSeconds(0.6);
+    }
+
+    bool TryInterstitial() {
+        AdsUtility::TryShowInter("MainMenu");
+        return TollwickAdvertising::IsVideoAdsShowing();
+    }
+
+    Texts Results;
+};
+
+TEST_F(Ads, AWatchedAdPaysItsOwnRequestOnce) {
+    Launch();
+    AwaitReward();
+    AskForReward("AdGoldMlt");
+    RunFrames(5);
+    AskForReward("StockpileMlt");
+    EXPECT_TRUE(Service().IsDisplayingRewardedAd()) << "the refusal has not ended the first request";
+    Press("Claim");
+    RunSeconds(10);
+
+    EXPECT_EQ(Results, (Texts{"failed StockpileMlt", "paid AdGoldMlt"}));
+    EXPECT_EQ(SavedRewards(), 1);
+    EXPECT_EQ(Service().GetRewardNeededNum("AdGoldMlt"), 2);
+    EXPECT_EQ(Service().GetRewardNeededNum("StockpileMlt"), 1);
+    EXPECT_EQ(Values("ad_reward_show", "placement", "Amplitude"), Texts{"AdGoldMlt"});
+    EXPECT_EQ(Values("ad_reward_request", "num"), (Texts{"1", "2"}));
+    EXPECT_EQ(Count("ad_reward_full") + Count("ad_reward_ilrd") + Count("ad_impression", "Firebase"), 3);
+    EXPECT_TRUE(Service().IsRewardedAdReady().Value());
+}
+
+TEST_F(Ads, ASkippedFailedOrOfflineAdPaysNothingAndBlocksNothing) {
+    Launch();
+    PlayReward("Skip");
+
+    AwaitReward();
+    StandIn::SetMode("adShow", StandInMode::Fail);
+    AskForReward();
+    RunFrames(2);
+    StandIn::SetMode("adShow", StandInMode::Answer);
+
+    AwaitReward();
+    PerApplication<LocalDevice>().IsOnline = false;
+    AskForReward();
+    PerApplication<LocalDevice>().IsOnline = true;
+
+    EXPECT_EQ(Results, Texts(3, "failed Resurrection"));
+    EXPECT_EQ(SavedRewards() + Count("ad_reward_full"), 0);
+    EXPECT_FALSE(Service().IsDisplayingRewardedAd());
+    PlayReward("Claim");
+    EXPECT_EQ(SavedRewards(), 1);
+}
+
+TEST_F(Ads, ARewardCountsJustAfterItsCloseButNeverForTheNextAd) {
+    Launch();
+    const auto deliver = [&] {
+        StandIn::SetMode("adReward", StandInMode::Answer);
+        RunFrames(2);
+    };
+    const auto watchWithoutReward = [&](double thenWait) {
+        AwaitReward();
+        StandIn::SetMode("adReward", StandInMode::Stall);
+        AskForReward();
+        Press("Claim");
+        RunSeconds(thenWait);
+    };
+    watchWithoutReward(0.3);
+    deliver();
+    EXPECT_EQ(std::exchange(Results, {}), Texts{"paid Resurrection"});
+
+    watchWithoutReward(1);
+    deliver();
+    PlayReward("Skip");
+
+    watchWithoutReward(1);
+    AskForReward();
+    RunFrames(5);
+    deliver();
+    Press("Skip");
+    RunSeconds(1);
+    EXPECT_EQ(Results, Texts(4, "failed Resurrection"));
+}
+
+TEST_F(Ads, ReloadsBackOffAndASuccessStartsThemAfresh) {
+    StandIn::SetMode("adLoad", StandInMode::Fail);
+    std::vector<int> waits;
+    std::optional<float> last;
+    Mediation().Callbacks(AdFormat::Rewarded).LoadFailed.Subscribe(this, [&] {
+        if (last) waits.push_back(RoundToInt(Time::Now() - *last));
+        last = Time::Now();
+    });
+    Launch();
+    RunUntil([&] { return waits.size() == 7; }, 200);
+    EXPECT_EQ(waits, (std::vector{2, 4, 8, 16, 32, 64, 64}));
+    EXPECT_EQ(Values("ad_reward_response_error", "retry").back(), "7");
+
+    StandIn::SetMode("adLoad", StandInMode::Answer);
+    AwaitReward();
+    StandIn::SetMode("adLoad", StandInMode::Fail);
+    last.reset();
+    PlayReward("Skip");
+    RunSeconds(3);
+    EXPECT_EQ(waits.back(), 2);
+}
+
+TEST_F(Ads, InterstitialsKeepTheirPacingAndSpareSomePlayers) {
+    Launch();
+    User().TutorialProgressionData.MindUnlocked = true;
+    TestClock->MoveCalendar(TimeSpan::FromSeconds(110));
+    EXPECT_FALSE(TryInterstitial());
+    RunSeconds(11);
+
+    User().TutorialProgressionData.MindUnlocked = false;
+    EXPECT_FALSE(TryInterstitial());
+    User().TutorialProgressionData.MindUnlocked = User().IapStorageData.DidBuyMidas = true;
+    EXPECT_FALSE(TryInterstitial());
+    User().IapStorageData.DidBuyMidas = false;
+    ASSERT_TRUE(TryInterstitial());
+    Press("Skip");
+    EXPECT_EQ(Values("ad_inter_show", "placement", "Amplitude"), Texts{"MainMenu"});
+
+    RunSeconds(59);
+    EXPECT_FALSE(TryInterstitial());
+    PlayReward("Skip");
+    RunSeconds(59);
+    EXPECT_FALSE(TryInterstitial()) << "a skipped reward restarts the wait";
+    RunSeconds(2);
+    EXPECT_TRUE(TryInterstitial());
+}
+
+TEST_F(Ads, PagesTheFormAndFullScreenAdsPushTheOthersAside) {
+    SdkSettings().Advertising.SupportedAdModules.push_back(AdType::Banner);
+    Launch();
+    AwaitReward();
+    TollwickAdvertising::DisplayBanner("Global");
+    RunSeconds(1);
+    for (const auto& [open, close] : {std::pair{&TollwickPrivacyPolicy::ShowTermsOfUse, "Close"}, std::pair{&TollwickPrivacyPolicy::ShowUpdateConsentForm, "Consent"}}) {
+        EXPECT_TRUE(Shows("Test banner"));
+        open();
+        RunFrames(5);
+        EXPECT_FALSE(Shows("Test banner") || TollwickAdvertising::IsAdAvailable(AdType::Interstitial, "Global"));
+        EXPECT_TRUE(TollwickAdvertising::IsAdAvailable(AdType::RewardedVideo, "Resurrection"));
+        Press(close);
+        EXPECT_TRUE(TollwickAdvertising::IsAdAvailable(AdType::Interstitial, "Global"));
+    }
+    PlayReward("Skip");
+    EXPECT_EQ(Values("ad_banner_visible", "visible"), (Texts{"on", "off", "on", "off", "on", "off", "on"}));
+    EXPECT_EQ(Values("cmp_choice", "num"), Values("cmp_update_try_show", "num"));
+}
+
+TEST_F(Ads, ABidThatFailsOrStallsOnlyDelaysTheFirstLoad) {
+    StandIn::SetMode("bids", StandInMode::Fail);
+    Launch();
+    PlayReward("Skip");
+    EXPECT_EQ(Values("custom_ad_inter_response_error", "type"), (Texts{"Video", "Static"}));
+    EXPECT_EQ(Count("custom_ad_reward_request"), 1);
+
+    Restart();
+    StandIn::SetMode("bids", StandInMode::Stall);
+    Launch();
+    AwaitReward();
+    EXPECT_THAT(Values("custom_ad_reward_response_timeout", "time"), testing::ElementsAre(testing::StartsWith("15.0")));
+    StandIn::SetMode("bids", StandInMode::Answer);
+    RunFrames(2);
+    EXPECT_TRUE(PerApplication<LocalMediation>().ExtraParameters.contains({SdkSettings().AppLovin.AdUnitId(AdType::RewardedVideo), "amazon_ad_response"}));
+    EXPECT_EQ(Count("custom_ad_reward_response"), 0);
+}
+
+TEST_F(Ads, TheGameStartsWithoutAMediationThatStallsAndTakesItLater) {
+    StandIn::SetMode("mediation", StandInMode::Stall);
+    Launch();
+    AskForReward();
+    EXPECT_EQ(Results, Texts{"failed Resurrection"});
+    EXPECT_EQ(Count("ad_reward_needed"), 0);
+    StandIn::SetMode("mediation", StandInMode::Answer);
+    PlayReward("Claim");
+    EXPECT_EQ(SavedRewards(), 1);
+}
+
+TEST_F(Ads, ANeedIsReportedOnlyWhenItIsNews) {
+    WriteContent("sender", "components: [AdRewardNeededSenderComponent: {placement: CardUpgrade, sendEnabled: false}]");
+    StandIn::SetMode("adLoad", StandInMode::Stall);
+    Launch();
+    const auto sender = Instantiate(LoadTemplate<AdRewardNeededSenderComponent>("sender"));
+    EXPECT_EQ(Count("ad_reward_needed"), 0);
+    sender->EnableSend();
+    StandIn::SetMode("adLoad", StandInMode::Answer);
+    AwaitReward();
+    EXPECT_EQ(Values("ad_reward_needed", "ad_in_cache"), (Texts{"0", "1"}));
+
+    for (const auto [seconds, count] : {std::pair{59, 2}, std::pair{2, 3}}) {
+        TestClock->MoveCalendar(TimeSpan::FromSeconds(seconds));
+        sender->Send();
+        EXPECT_EQ(Count("ad_reward_needed"), count);
+    }
+    CommonEvents::SendScreenShow("store");
+    sender->Send();
+    EXPECT_EQ(Count("ad_reward_needed"), 4);
+}
+
+} // namespace
+
+} // namespace dravelund

@@ -1,0 +1,64 @@
+#include "playtest/publisher.h"
+
+#include "backends/analytics/analytics_journal.h"
+#include "backends/consent_platform.h"
+#include "playtest/arguments.h"
+#include "playtest/script.h"
+#include "services/monetisation/ads/i_ads_service.h"
+#include "services/monetisation/sdk/consent/privacy_policy_service.h"
+
+namespace dravelund::playtest {
+
+namespace {
+
+// A map needs only to hold what is wanted.
+bool Matches(const Node* found, const Node& wanted) {
+    if (!found) return false;
+    if (!wanted.IsMap()) return found->IsScalar() && found->Text == wanted.AsText();
+    return std::ranges::all_of(wanted.Items, [&](const Node& item) { return Matches(found->Find(item.Key), item); });
+}
+
+Objection WasRecorded(Session& game, const Node& wanted) {
+    AllowOnly(wanted, {"event", "backend", "properties", "times"});
+    Node pattern = wanted;
+    if (!wanted.IsMap()) (pattern = Node::Map()).Add("event", wanted);
+    if (const Node* backend = wanted.Find("backend")) pattern.Find("backend")->Text = EnumName(As<AnalyticsBackend>(*backend));
+    pattern.Remove("times");
+
+    const auto count = std::ranges::count_if(AnalyticsJournal::Read(game.Options().DataFolder), [&](const Node& record) { return Matches(&record, pattern); });
+    const Node* times = wanted.Find("times");
+    if (times ? count == As<int>(*times) : count > 0) return std::nullopt;
+    const Node* event = pattern.Find("event");
+    return Format("{0} has been recorded so {1} times", event ? event->Text : "an event", count);
+}
+
+void ShowAd(Script& script, const Node& step) {
+    AllowOnly(step, {"rewarded", "interstitial"});
+    IAdsService& ads = script.Game.Resolve<IAdsService>();
+    if (const Node* placement = step.Find("rewarded")) ads.ShowReward({}, {}, placement->AsText());
+    else ads.ShowInterstitial({}, {}, Required(step, "interstitial").AsText());
+    script.Game.RunFrames(2);
+}
+
+} // namespace
+
+void GiveConsent() {
+    TollwickSDK::PrivacyPolicyService::AcceptPrivacyPolicy();
+    TollwickSDK::PrivacyPolicyService::AcceptTcfPrivacyPolicy();
+    LocalConsentPlatform::StoreChoice(true);
+}
+
+std::vector<Node> RecordedEvents(const std::filesystem::path& dataFolder, std::string_view event, std::string_view backend) {
+    std::vector<Node> records = AnalyticsJournal::Read(dataFolder);
+    std::erase_if(records, [&](const Node& record) {
+        return record.Find("event")->Text != event || (!backend.empty() && record.Find("backend")->Text != backend);
+    });
+    return records;
+}
+
+void AddPublisherWords(Vocabulary& words) {
+    words.Steps["ad"] = ShowAd;
+    words.Conditions["recorded"] = WasRecorded;
+}
+
+} // namespace dravelund::playtest
