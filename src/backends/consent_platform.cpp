@@ -31,7 +31,8 @@ IConsentPlatform::Answer LocalConsentPlatform::ShowForm() {
     const Ref<GameObject> form = ShowOverlay(LoadTemplate("ui/stand_ins/consent_form"));
     const Future<bool> choice;
     for (const Ref<Button>& button : form->GetComponentsInChildren<Button>())
-        button->OnClick.Subscribe(form.Get(), [choice, consents = button->Name() == "Consent"] { choice.Resolve(consents); });
+        button->OnClick.Subscribe(form.Get(),
+                                  [choice, consents = button->Name() == "Consent"] { choice.Resolve(consents); });
     StoreChoice(co_await choice);
     form->Destroy();
     co_return std::nullopt;
@@ -42,6 +43,8 @@ void LocalConsentPlatform::StoreChoice(bool consents) {
     PlayerPrefs::SetString(TcfKeys::AdditionalConsent, "2~~dv.");
 }
 
-IConsentPlatform& ConsentPlatform() { return PerApplication<LocalConsentPlatform>(); }
+IConsentPlatform& ConsentPlatform() {
+    return PerApplication<LocalConsentPlatform>();
+}
 
 } // namespace dravelund

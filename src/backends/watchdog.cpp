@@ -24,7 +24,9 @@ public:
 
     void Stop() override { _thread = {}; }
 
-    void GenerateTestHang() override { std::this_thread::sleep_for(2 * (_options.CheckInterval + _options.CheckTimeout)); }
+    void GenerateTestHang() override {
+        std::this_thread::sleep_for(2 * (_options.CheckInterval + _options.CheckTimeout));
+    }
 
 private:
     void Watch(std::stop_token stop, Lifetime lifetime) {
@@ -32,7 +34,8 @@ private:
         std::condition_variable_any stopped;
         std::unique_lock lock(mutex);
         while (!stopped.wait_for(lock, stop, _options.CheckInterval, [&] { return stop.stop_requested(); }))
-            if (!_isProbing.exchange(true)) MainThread::Post(lifetime, [this, sent = Steady::now()] { AnswerProbe(sent); });
+            if (!_isProbing.exchange(true))
+                MainThread::Post(lifetime, [this, sent = Steady::now()] { AnswerProbe(sent); });
     }
 
     void AnswerProbe(Steady::time_point sent) {
@@ -48,6 +51,8 @@ private:
 
 } // namespace
 
-IWatchdog& Watchdog() { return PerApplication<LocalWatchdog>(); }
+IWatchdog& Watchdog() {
+    return PerApplication<LocalWatchdog>();
+}
 
 } // namespace dravelund

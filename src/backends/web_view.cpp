@@ -42,6 +42,8 @@ private:
 
 } // namespace
 
-IWebView& WebView() { return PerApplication<LocalWebView>(); }
+IWebView& WebView() {
+    return PerApplication<LocalWebView>();
+}
 
 } // namespace dravelund

@@ -21,6 +21,8 @@
 #include "scenario/waves/wave_components.h"
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
+#include "services/monetisation/ads/ad_placements.h"
+#include "services/monetisation/ads/ads_utility.h"
 #include "ui/run/gui_events.h"
 
 namespace dravelund {
@@ -181,7 +183,7 @@ private:
     Routine ShowMapAndLoad(int total, int completed) {
         Globals<ShowStageCompletionMapEvent>::Publish(WorldProvider::GuiWorld(), {total, completed, StageMapDuration});
         co_await WaitForSeconds(StageMapDuration);
-        // TODO: offer the interstitial of the placement "DescentStage".
+        AdsUtility::TryShowInter(InterstitialAdPlacements::DESCENT_STAGE);
         Log::Info("Loading next stage");
         SceneLoader::GetInstance().LoadSceneAsync(*_scenes.GameScene);
     }

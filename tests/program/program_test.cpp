@@ -54,7 +54,12 @@ TEST(Program, OpensUprightAnswersTheMouseFollowsItsWindowAndEndsCleanly) {
     ASSERT_TRUE(Eventually([&] { return showsLantern(upright, {252, 635}); })) << game.Output();
     desktop.Do(Format("windowsize {0} {1} {2}", window, wide.x, wide.y));
     EXPECT_TRUE(Eventually([&] { return showsLantern(wide, {265, 282}); }));
-    // TODO: click through the privacy window, once the first launch stops at it.
+
+    // The privacy window's Continue and then the form's Consent lie under this point. Analytics starts after both.
+    EXPECT_TRUE(Eventually([&] {
+        desktop.Do("mousemove 590 410 mousedown 1 sleep 0.1 mouseup 1");
+        return exists(home / "dravelund/analytics.jsonl");
+    }));
 
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_EQ(game.Output(), "");

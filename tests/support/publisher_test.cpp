@@ -11,7 +11,8 @@ int PublisherTest::Count(std::string_view event, std::string_view backend) const
     return static_cast<int>(playtest::RecordedEvents(Data.Path(), event, backend).size());
 }
 
-PublisherTest::Texts PublisherTest::Values(std::string_view event, std::string_view property, std::string_view backend) const {
+PublisherTest::Texts PublisherTest::Values(std::string_view event, std::string_view property,
+                                           std::string_view backend) const {
     Texts values;
     for (const Node& record : playtest::RecordedEvents(Data.Path(), event, backend)) {
         const Node* node = record.Find("properties");
@@ -22,7 +23,9 @@ PublisherTest::Texts PublisherTest::Values(std::string_view event, std::string_v
     return values;
 }
 
-bool PublisherTest::Shows(std::string_view name) { return !playtest::FindVisible(name).empty(); }
+bool PublisherTest::Shows(std::string_view name) {
+    return !playtest::FindVisible(name).empty();
+}
 
 void PublisherTest::Press(std::string_view name) {
     RunUntil([&] { return Shows(name); }, 10);

@@ -22,10 +22,12 @@ Objection WasRecorded(Session& game, const Node& wanted) {
     AllowOnly(wanted, {"event", "backend", "properties", "times"});
     Node pattern = wanted;
     if (!wanted.IsMap()) (pattern = Node::Map()).Add("event", wanted);
-    if (const Node* backend = wanted.Find("backend")) pattern.Find("backend")->Text = EnumName(As<AnalyticsBackend>(*backend));
+    if (const Node* backend = wanted.Find("backend"))
+        pattern.Find("backend")->Text = EnumName(As<AnalyticsBackend>(*backend));
     pattern.Remove("times");
 
-    const auto count = std::ranges::count_if(AnalyticsJournal::Read(game.Options().DataFolder), [&](const Node& record) { return Matches(&record, pattern); });
+    const auto count = std::ranges::count_if(AnalyticsJournal::Read(game.Options().DataFolder),
+                                             [&](const Node& record) { return Matches(&record, pattern); });
     const Node* times = wanted.Find("times");
     if (times ? count == As<int>(*times) : count > 0) return std::nullopt;
     const Node* event = pattern.Find("event");
@@ -35,8 +37,10 @@ Objection WasRecorded(Session& game, const Node& wanted) {
 void ShowAd(Script& script, const Node& step) {
     AllowOnly(step, {"rewarded", "interstitial"});
     IAdsService& ads = script.Game.Resolve<IAdsService>();
-    if (const Node* placement = step.Find("rewarded")) ads.ShowReward({}, {}, placement->AsText());
-    else ads.ShowInterstitial({}, {}, Required(step, "interstitial").AsText());
+    if (const Node* placement = step.Find("rewarded"))
+        ads.ShowReward({}, {}, placement->AsText());
+    else
+        ads.ShowInterstitial({}, {}, Required(step, "interstitial").AsText());
     script.Game.RunFrames(2);
 }
 
@@ -48,7 +52,8 @@ void GiveConsent() {
     LocalConsentPlatform::StoreChoice(true);
 }
 
-std::vector<Node> RecordedEvents(const std::filesystem::path& dataFolder, std::string_view event, std::string_view backend) {
+std::vector<Node> RecordedEvents(const std::filesystem::path& dataFolder, std::string_view event,
+                                 std::string_view backend) {
     std::vector<Node> records = AnalyticsJournal::Read(dataFolder);
     std::erase_if(records, [&](const Node& record) {
         return record.Find("event")->Text != event || (!backend.empty() && record.Find("backend")->Text != backend);

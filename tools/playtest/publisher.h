@@ -9,6 +9,7 @@ namespace dravelund::playtest {
 void GiveConsent();
 
 // The lines of the analytics stand-ins' file with that event, oldest first. Without a back end, those of all.
-std::vector<Node> RecordedEvents(const std::filesystem::path& dataFolder, std::string_view event, std::string_view backend = {});
+std::vector<Node> RecordedEvents(const std::filesystem::path& dataFolder, std::string_view event,
+                                 std::string_view backend = {});
 
 } // namespace dravelund::playtest

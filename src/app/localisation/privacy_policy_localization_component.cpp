@@ -16,7 +16,10 @@ void PrivacyPolicyLocalizationComponent::Describe(Fields& fields) {
 }
 
 void PrivacyPolicyLocalizationComponent::UpdateValue() {
-    TollwickSDK::SetPrivacyPolicyTexts({_headerKey.GetString(), _defaultDescriptionKey.GetString(), _tcfDescriptionKey.GetString(), _privacyPolicyLinkKey.GetString(), _termsOfUseLinkKey.GetString(), _acceptKey.GetString(), _defaultToTcfDescriptionKey.GetString()});
+    TollwickSDK::SetPrivacyPolicyTexts({_headerKey.GetString(), _defaultDescriptionKey.GetString(),
+                                        _tcfDescriptionKey.GetString(), _privacyPolicyLinkKey.GetString(),
+                                        _termsOfUseLinkKey.GetString(), _acceptKey.GetString(),
+                                        _defaultToTcfDescriptionKey.GetString()});
 }
 
 } // namespace dravelund

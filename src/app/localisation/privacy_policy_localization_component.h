@@ -12,7 +12,8 @@ public:
     void UpdateValue() override;
 
 private:
-    LocalizationKey _headerKey, _defaultDescriptionKey, _tcfDescriptionKey, _privacyPolicyLinkKey, _termsOfUseLinkKey, _acceptKey, _defaultToTcfDescriptionKey;
+    LocalizationKey _headerKey, _defaultDescriptionKey, _tcfDescriptionKey, _privacyPolicyLinkKey, _termsOfUseLinkKey,
+        _acceptKey, _defaultToTcfDescriptionKey;
 };
 
 } // namespace dravelund

@@ -77,7 +77,7 @@ private:
         co_await _initialization.Initialize();
         if (_devStartup.OverrideGameStartup) ApplyDevStartup();
         if (!GameProgressionTracker::Exists()) GameProgressionTracker::CreateTracker();
-        _errorReports.SetRunDetails(_startup.RunScenario()->Name(), GameProgressionTracker::Instance()->);
+        _errorReports.SetRunDetails(_startup.RunScenario()->Name(), GameProgressionTracker::Instance()->GetStageIndex());
         CreateWorlds();
         _clock.emplace();
         // TODO: build the run's screens.

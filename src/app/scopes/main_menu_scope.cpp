@@ -17,7 +17,8 @@ namespace {
 
 class MainMenuEntryPoint : public Owner {
 public:
-    MainMenuEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup, IAnalyticsService& analytics)
+    MainMenuEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup,
+                       IAnalyticsService& analytics)
         : _initialization(initialization), _startup(startup), _errorReports(analytics.DebugAnalytics()) {}
 
     void Initialize() { StartRoutine(Run()); }

@@ -24,9 +24,9 @@
 #include "presentation/view/view_module.h"
 #include "progression/achievements/types.h"
 #include "scenario/types.h"
+#include "services/monetisation/monetisation_module.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
-#include "services/monetisation/monetisation_module.h"
 
 namespace dravelund {
 

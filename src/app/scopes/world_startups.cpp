@@ -1,5 +1,7 @@
 #include "app/scopes/world_startups.h"
 
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/preferences_provider.h"
 #include "core/ecs/clock/time_module.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_module.h"
@@ -41,12 +43,9 @@
 #include "scenario/scenario_module.h"
 #include "scenario/waves/waves_module.h"
 #include "scenario/world_data.h"
-#include "ui/run/gui_events.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/preferences_provider.h"
-#include "engine/container/container.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
+#include "ui/run/gui_events.h"
 
 namespace dravelund {
 
@@ -87,8 +86,10 @@ void CoreStartup::Dispose() {
     WorldStartup::Dispose();
     if (std::exchange(_didSendAnalytics, true)) return;
     const PreferencesProvider& on = _storage->Preferences();
-    const PerformanceAnalyticsEvent::Options options{on.PostProcessing.Value(), on.ShowCorpses.Value(), on.ShowDamageNumbers.Value()};
-    if (const auto report = PerformanceAnalyticsEvent::FromSamples(_fpsTracker.FpsValues(), options)) _analytics->SendEvent(*report);
+    const PerformanceAnalyticsEvent::Options options{on.PostProcessing.Value(), on.ShowCorpses.Value(),
+                                                     on.ShowDamageNumbers.Value()};
+    if (const auto report = PerformanceAnalyticsEvent::FromSamples(_fpsTracker.FpsValues(), options))
+        _analytics->SendEvent(*report);
 }
 
 void CoreStartup::AddModules(SystemList& systems) {

@@ -67,8 +67,10 @@ void AppInitializationService::LogStep(const char* label, const char* eventName)
     const double now = Time::Realtime();
     Log::Warning("Init: [{0}] {1:00.00} +{2:0.00}", label, now - _startTime, now - std::exchange(_lastTime, now));
     auto& analytics = _services.Resolve<IAnalyticsService>();
-    if (analytics.Initialized()) analytics.SendEvent(InitializationAnalyticsEvent(eventName));
-    else Log::Error("Analytics are not initialized yet. Will not send: {0}", eventName);
+    if (analytics.Initialized())
+        analytics.SendEvent(InitializationAnalyticsEvent(eventName));
+    else
+        Log::Error("Analytics are not initialized yet. Will not send: {0}", eventName);
 }
 
 Routine AppInitializationService::ConfigureAuthentication() {
@@ -101,7 +103,8 @@ void AppInitializationService::ConfigureLeaderboards() {
 void AppInitializationService::ConfigureNotifications() {
     auto& notifications = _services.Resolve<NotificationsService>();
     notifications.Initialize();
-    if (notifications.DidOpenNotification()) _services.Resolve<IAnalyticsService>().SendEvent(NotificationOpenedEvent());
+    if (notifications.DidOpenNotification())
+        _services.Resolve<IAnalyticsService>().SendEvent(NotificationOpenedEvent());
 }
 
 void AppInitializationService::ConfigureGameStartupData() {

@@ -27,6 +27,8 @@ private:
 
 } // namespace
 
-IHeaderBidding& HeaderBidding() { return PerApplication<LocalHeaderBidding>(); }
+IHeaderBidding& HeaderBidding() {
+    return PerApplication<LocalHeaderBidding>();
+}
 
 } // namespace dravelund

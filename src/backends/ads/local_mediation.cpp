@@ -12,31 +12,45 @@ namespace dravelund {
 namespace {
 
 Vec2 AnchorOf(BannerPosition position) {
-    static constexpr Vec2 anchors[] = {{0, 1}, {0.5, 1}, {1, 1}, {0.5, 0.5}, {0, 0.5}, {1, 0.5}, {0, 0}, {0.5, 0}, {1, 0}};
+    static constexpr Vec2 anchors[] = {{0, 1},   {0.5, 1}, {1, 1},   {0.5, 0.5}, {0, 0.5},
+                                       {1, 0.5}, {0, 0},   {0.5, 0}, {1, 0}};
     return anchors[static_cast<int>(position)];
 }
 
 } // namespace
 
-IMediation& Mediation() { return PerApplication<LocalMediation>(); }
+IMediation& Mediation() {
+    return PerApplication<LocalMediation>();
+}
 
 void LocalMediation::Initialize(const MediationOptions& options) {
     Options = options;
     StartRoutine(ReportStart());
 }
 
-Routine LocalMediation::ReportStart() { Initialized.Raise(co_await StandIn::Succeeds("mediation")); }
-
-void LocalMediation::SetLocalExtraParameter(const std::string& unit, const std::string& key, std::optional<std::string> value) {
-    if (value) ExtraParameters[{unit, key}] = *value;
-    else ExtraParameters.erase({unit, key});
+Routine LocalMediation::ReportStart() {
+    Initialized.Raise(co_await StandIn::Succeeds("mediation"));
 }
 
-void LocalMediation::Load(AdFormat format, const std::string& unit) { StartRoutine(Fetch(format, unit)); }
+void LocalMediation::SetLocalExtraParameter(const std::string& unit, const std::string& key,
+                                            std::optional<std::string> value) {
+    if (value)
+        ExtraParameters[{unit, key}] = *value;
+    else
+        ExtraParameters.erase({unit, key});
+}
+
+void LocalMediation::Load(AdFormat format, const std::string& unit) {
+    StartRoutine(Fetch(format, unit));
+}
 
 Routine LocalMediation::Fetch(AdFormat format, std::string unit) {
     if (!co_await StandIn::Succeeds("adLoad")) co_return Callbacks(format).LoadFailed.Raise({204, "No fill"});
-    const AdInfo ad{.AdUnitId = unit, .Format = EnumName(format), .NetworkName = "Local", .NetworkPlacement = "test", .CreativeId = Format("test-{0}", ++_served)};
+    const AdInfo ad{.AdUnitId = unit,
+                    .Format = EnumName(format),
+                    .NetworkName = "Local",
+                    .NetworkPlacement = "test",
+                    .CreativeId = Format("test-{0}", ++_served)};
     _loaded[unit] = ad;
     Callbacks(format).Loaded.Raise(ad);
     if (format == AdFormat::Banner) Callbacks(format).RevenuePaid.Raise(ad);
@@ -51,10 +65,12 @@ void LocalMediation::Show(AdFormat format, const std::string& unit, const std::s
 
 Routine LocalMediation::Play(AdFormat format, AdInfo ad, bool wasLoaded) {
     const AdCallbacks& callbacks = Callbacks(format);
-    if (!co_await StandIn::Succeeds("adShow") || !wasLoaded) co_return callbacks.DisplayFailed.Raise(ad, {-1, "The ad could not be shown"});
+    if (!co_await StandIn::Succeeds("adShow") || !wasLoaded)
+        co_return callbacks.DisplayFailed.Raise(ad, {-1, "The ad could not be shown"});
 
     const bool isRewarded = format == AdFormat::Rewarded;
-    const Ref<TestAdPanel> panel = ShowOverlay(LoadTemplate<TestAdPanel>(isRewarded ? "ui/stand_ins/ad/rewarded" : "ui/stand_ins/ad/interstitial"));
+    const Ref<TestAdPanel> panel = ShowOverlay(
+        LoadTemplate<TestAdPanel>(isRewarded ? "ui/stand_ins/ad/rewarded" : "ui/stand_ins/ad/interstitial"));
     panel->Clicked.Subscribe(this, [&callbacks, ad] { callbacks.Clicked.Raise(ad); });
     callbacks.Displayed.Raise(ad);
     callbacks.RevenuePaid.Raise(ad);

@@ -13,7 +13,8 @@ public:
     void Initialize(const MediationOptions& options) override;
     std::string CountryCode() const override { return "ZZ"; }
     AdCallbacks& Callbacks(AdFormat format) override { return _callbacks[format]; }
-    void SetLocalExtraParameter(const std::string& unit, const std::string& key, std::optional<std::string> value) override;
+    void SetLocalExtraParameter(const std::string& unit, const std::string& key,
+                                std::optional<std::string> value) override;
 
     void Load(AdFormat format, const std::string& unit) override;
     bool IsReady(const std::string& unit) const override { return _loaded.contains(unit); }

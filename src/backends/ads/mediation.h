@@ -7,7 +7,17 @@
 namespace dravelund {
 
 enum class AdFormat { Rewarded, Interstitial, Banner };
-enum class BannerPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class BannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 
 struct AdInfo {
     std::string AdUnitId, Format, NetworkName, NetworkPlacement, Placement, CreativeId;
@@ -42,7 +52,8 @@ public:
     virtual std::string CountryCode() const = 0;
     virtual AdCallbacks& Callbacks(AdFormat format) = 0;
     // For the unit's next auction. Nothing takes the parameter away.
-    virtual void SetLocalExtraParameter(const std::string& unit, const std::string& key, std::optional<std::string> value) = 0;
+    virtual void SetLocalExtraParameter(const std::string& unit, const std::string& key,
+                                        std::optional<std::string> value) = 0;
 
     // Of full-screen ads. Showing one uses it up.
     virtual void Load(AdFormat format, const std::string& unit) = 0;

@@ -9,7 +9,7 @@ namespace dravelund {
 namespace engine {
 class Image;
 class Label;
-}
+} // namespace engine
 
 // What stands in for a full-screen ad. It counts as watched once its countdown has run out.
 class TestAdPanel : public Component {

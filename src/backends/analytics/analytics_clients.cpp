@@ -48,7 +48,8 @@ private:
 } // namespace
 
 void LimitDataUse(IAnalyticsClient& client) {
-client.SetOption("dataProcessing", AnalyticsProperties{{"options", std::vector<std::string>{"LDU"}}, {"country", 0}, {"state", 0}});
+    client.SetOption("dataProcessing",
+                     AnalyticsProperties{{"options", std::vector<std::string>{"LDU"}}, {"country", 0}, {"state", 0}});
 }
 
 IAnalyticsClient& AnalyticsClient(AnalyticsBackend backend) {

@@ -83,7 +83,8 @@ bool HeroAmbitions::UpgradeAmbition(const Ambition* ambition) {
         Log::Error("Can upgrade only current ambitions. Actual: {0}", ambition->Status);
         return false;
     }
-    if (const auto analytics = AnalyticsService::Instance()) analytics->SendEvent(AmbitionUnlockedAnalyticsEvent(ambition->Idx, _hero.CharacterId));
+    if (const auto analytics = AnalyticsService::Instance())
+        analytics->SendEvent(AmbitionUnlockedAnalyticsEvent(ambition->Idx, _hero.CharacterId));
 
     Ambition& current = _ambitions[_currentIdx];
     if (current.CurrentStageIdx < Ambition::GetMaxStageIdx()) {

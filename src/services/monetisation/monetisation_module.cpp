@@ -39,9 +39,8 @@ Routine StartPublisherSdk(Container& services) {
     AnrChecker().StartChecking();
     RegisterPackages();
     Instantiate(LoadTemplate("Tollwick/root"));
-    AnalyticsUserService::OnTollwickInitInfoReadyEvent().Subscribe(&services, [&services] {
-        Guarded([&] { services.Resolve<IAnalyticsService>().Initialize(); });
-    });
+    AnalyticsUserService::OnTollwickInitInfoReadyEvent().Subscribe(
+        &services, [&services] { Guarded([&] { services.Resolve<IAnalyticsService>().Initialize(); }); });
     while (!Tollwick::IsInitialized())
         co_await WaitForSecondsRealtime(PollSeconds);
 }

@@ -8,7 +8,7 @@ namespace dravelund {
 namespace engine {
 class Container;
 class ContainerBuilder;
-}
+} // namespace engine
 
 void RegisterMonetisationTypes();
 // IAnalyticsService and IAdsService, which need the storage service.

@@ -26,10 +26,13 @@ protected:
     static UserData& User() { return Resolve<IStorageService>().User().Data(); }
     static int SavedRewards() { return Resolve<IStorageService>().AdProvider().RewardSuccessful(); }
 
-    void AwaitReward() { RunUntil([] { return Service().IsRewardedAdReady().Value(); }, 70); }
+    void AwaitReward() {
+        RunUntil([] { return Service().IsRewardedAdReady().Value(); }, 70);
+    }
 
     void AskForReward(const std::string& placement = "Resurrection") {
-        Service().ShowReward([=, this] { Results.push_back("paid " + placement); }, [=, this] { Results.push_back("failed " + placement); }, placement);
+        Service().ShowReward([=, this] { Results.push_back("paid " + placement); },
+                             [=, this] { Results.push_back("failed " + placement); }, placement);
     }
 
     void PlayReward(std::string_view button) {
@@ -172,7 +175,8 @@ TEST_F(Ads, PagesTheFormAndFullScreenAdsPushTheOthersAside) {
     AwaitReward();
     TollwickAdvertising::DisplayBanner("Global");
     RunSeconds(1);
-    for (const auto& [open, close] : {std::pair{&TollwickPrivacyPolicy::ShowTermsOfUse, "Close"}, std::pair{&TollwickPrivacyPolicy::ShowUpdateConsentForm, "Consent"}}) {
+    for (const auto& [open, close] : {std::pair{&TollwickPrivacyPolicy::ShowTermsOfUse, "Close"},
+                                      std::pair{&TollwickPrivacyPolicy::ShowUpdateConsentForm, "Consent"}}) {
         EXPECT_TRUE(Shows("Test banner"));
         open();
         RunFrames(5);
@@ -200,7 +204,8 @@ TEST_F(Ads, ABidThatFailsOrStallsOnlyDelaysTheFirstLoad) {
     EXPECT_THAT(Values("custom_ad_reward_response_timeout", "time"), testing::ElementsAre(testing::StartsWith("15.0")));
     StandIn::SetMode("bids", StandInMode::Answer);
     RunFrames(2);
-    EXPECT_TRUE(PerApplication<LocalMediation>().ExtraParameters.contains({SdkSettings().AppLovin.AdUnitId(AdType::RewardedVideo), "amazon_ad_response"}));
+    EXPECT_TRUE(PerApplication<LocalMediation>().ExtraParameters.contains(
+        {SdkSettings().AppLovin.AdUnitId(AdType::RewardedVideo), "amazon_ad_response"}));
     EXPECT_EQ(Count("custom_ad_reward_response"), 0);
 }
 

@@ -34,7 +34,9 @@ protected:
 
     template <class... Events>
     void ExpectRoute(const std::string& backends, const Events&... events) {
-        const auto expect = [&](const BaseAnalyticsEvent& event) { EXPECT_EQ(Send(event), backends) << TypeName(typeid(event)); };
+        const auto expect = [&](const BaseAnalyticsEvent& event) {
+            EXPECT_EQ(Send(event), backends) << TypeName(typeid(event));
+        };
         (expect(events), ...);
     }
 };
@@ -45,14 +47,25 @@ TEST_F(Analytics, EachClassOfEventReachesExactlyItsBackEnds) {
     const StageStats stage;
     ExpectRoute("AppMetrica Amplitude", InitializationAnalyticsEvent("step"), TutorialAnalyticsEvent("move"));
     ExpectRoute("Hessary", StartSessionAnalyticsEvent(), InstalledAppAnalyticsEvent("id"));
-    ExpectRoute("Amplitude", ComicShowedEvent("a"), ComicSkippedEvent("a"), ComicRewardShowEvent("a"), ComicRewardSkippedEvent("a"), CompleteDescentGameAnalyticsEvent(run, 1), CompleteGameAnalyticsEvent(run),
-        CompleteStoryStageAnalyticsEvent(stage, 1), FailStoryStageAnalyticsEvent(stage, 1), RestartGameAnalyticsEvent(), AmbitionUnlockedAnalyticsEvent(1, "a"), ProductBoughtAnalyticsEvent("a", CurrencyEnum::Key, 1),
-        CompleteInfinityHellAnalyticsEvent(run, 1), NotificationOpenedEvent(), UnlockedChestAnalyticsEvent(), ChestRewardReceivedAnalyticsEvent(), UnlockedHeroAnalyticsEvent("a"), UnlockedSkinAnalyticsEvent("a"),
-        KeyRouletteAnalyticsEvent(1), MetaUpgradeUnlockedAnalyticsEvent(1), PurchasableUpgradeUnlockedAnalyticsEvent("a"), UnlockedHeroUltimateEvent("a"), AbilityLevelClaimedRewardEvent("a"),
-        CompleteStageQuestClaimedRewardEvent("a"), HeroLevelQuestClaimedRewardEvent("a"), KillAllEnemiesQuestClaimedRewardEvent(), KillAnyEnemyQuestClaimedRewardEvent(), KillBossQuestClaimedRewardEvent("a"),
-        KillEnemyQuestClaimedRewardEvent("a"), MetaUpgradeQuestClaimedRewardEvent(), UpgradeAllAbilitiesQuestClaimedRewardEvent(), RateUsShowAnalyticsEvent(1), RateUsAnalyticsEvent(1), RateUsCancelAnalyticsEvent(),
-        StockpileCollectedEvent(), StockpileCapacityUpgradedEvent(1), StockpileGainUpgradedEvent(1), AbilityUsageAnalyticsEvent("a", 5, 0), RerollAnalyticsEvent(RerollAnalyticsEvent::RerollTypeEnum::SkipAd),
-        PerformanceAnalyticsEvent({}, {}), DailyRewardAnalyticsEvent(1, true), RewardedAdEvent("a"), InterstitialAdEvent("a"), IapProductBoughtAnalyticsEvent("a"));
+    ExpectRoute("Amplitude", ComicShowedEvent("a"), ComicSkippedEvent("a"), ComicRewardShowEvent("a"),
+                ComicRewardSkippedEvent("a"), CompleteDescentGameAnalyticsEvent(run, 1),
+                CompleteGameAnalyticsEvent(run), CompleteStoryStageAnalyticsEvent(stage, 1),
+                FailStoryStageAnalyticsEvent(stage, 1), RestartGameAnalyticsEvent(),
+                AmbitionUnlockedAnalyticsEvent(1, "a"), ProductBoughtAnalyticsEvent("a", CurrencyEnum::Key, 1),
+                CompleteInfinityHellAnalyticsEvent(run, 1), NotificationOpenedEvent(), UnlockedChestAnalyticsEvent(),
+                ChestRewardReceivedAnalyticsEvent(), UnlockedHeroAnalyticsEvent("a"), UnlockedSkinAnalyticsEvent("a"),
+                KeyRouletteAnalyticsEvent(1), MetaUpgradeUnlockedAnalyticsEvent(1),
+                PurchasableUpgradeUnlockedAnalyticsEvent("a"), UnlockedHeroUltimateEvent("a"),
+                AbilityLevelClaimedRewardEvent("a"), CompleteStageQuestClaimedRewardEvent("a"),
+                HeroLevelQuestClaimedRewardEvent("a"), KillAllEnemiesQuestClaimedRewardEvent(),
+                KillAnyEnemyQuestClaimedRewardEvent(), KillBossQuestClaimedRewardEvent("a"),
+                KillEnemyQuestClaimedRewardEvent("a"), MetaUpgradeQuestClaimedRewardEvent(),
+                UpgradeAllAbilitiesQuestClaimedRewardEvent(), RateUsShowAnalyticsEvent(1), RateUsAnalyticsEvent(1),
+                RateUsCancelAnalyticsEvent(), StockpileCollectedEvent(), StockpileCapacityUpgradedEvent(1),
+                StockpileGainUpgradedEvent(1), AbilityUsageAnalyticsEvent("a", 5, 0),
+                RerollAnalyticsEvent(RerollAnalyticsEvent::RerollTypeEnum::SkipAd), PerformanceAnalyticsEvent({}, {}),
+                DailyRewardAnalyticsEvent(1, true), RewardedAdEvent("a"), InterstitialAdEvent("a"),
+                IapProductBoughtAnalyticsEvent("a"));
     ExpectRoute("", FailHeatStageAnalyticsEvent(stage, 1));
     EXPECT_EQ(Logged(engine::LogLevel::Warning).back(), "Filter don't contains: FailHeatStageAnalyticsEvent");
 
@@ -62,8 +75,13 @@ TEST_F(Analytics, EachClassOfEventReachesExactlyItsBackEnds) {
 
 TEST_F(Analytics, SummariesKeepTheirShapeInTheFile) {
     Launch();
-    Send(CompleteInfinityHellAnalyticsEvent({.GameMode = GameModeEnum::InfinityGame, .AbilityToLevelDict = {{"pyre", 3}}}, 1.5f));
-    for (const auto& [key, value] : {std::pair{"game_stats.game_mode", "InfinityGame"}, {"game_stats.ability_lvl.pyre", "3"}, {"game_stats.orientation", "Horizontal"}, {"time", "1.5"}, {"play_time.sessions", "1"}})
+    Send(CompleteInfinityHellAnalyticsEvent(
+        {.GameMode = GameModeEnum::InfinityGame, .AbilityToLevelDict = {{"pyre", 3}}}, 1.5f));
+    for (const auto& [key, value] : {std::pair{"game_stats.game_mode", "InfinityGame"},
+                                     {"game_stats.ability_lvl.pyre", "3"},
+                                     {"game_stats.orientation", "Horizontal"},
+                                     {"time", "1.5"},
+                                     {"play_time.sessions", "1"}})
         EXPECT_EQ(Values("story_stage_complete", key, "Amplitude"), Texts{value}) << key;
     Send(FailStoryStageAnalyticsEvent({.Bosses = {"a", "b"}}, 2));
     EXPECT_EQ(Values("story_stage_fail", "stage_stats.dosses", "Amplitude"), Texts{R"(["a","b"])"});
@@ -81,7 +99,8 @@ TEST_F(Analytics, LevelsReachEachBackEndByItsOwnRule) {
     for (int level = 1; level <= 25; ++level)
         CommonEvents::NotifyLevelCompleted(level, " ", level != 10);
     CommonEvents::NotifyLevelCompleted(5, "again", true, {{"level_id", "other"}});
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("already contain key level_id"), HasSubstr("HessaryGame")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasSubstr("already contain key level_id"), HasSubstr("HessaryGame")));
 
     EXPECT_EQ(Values("game_fail_level", "level_id", "AppMetrica"), Texts{"10"});
     EXPECT_EQ(Values("game_complete_level", "level_id").back(), "again");
@@ -108,7 +127,8 @@ TEST_F(Analytics, HeartbeatsCountOnlyTimeInFocusAndStartAfresh) {
 TEST_F(Analytics, ConversionDataIsReportedOnlyWhenItChanges) {
     Launch();
     Relaunch();
-    for (const char* json : {R"({"IDFA": "x", "status": "Organic", "is_first_launch": false})", "[1]", " ", "{", R"({"status": "Paid", "idfa": "x"})"})
+    for (const char* json : {R"({"IDFA": "x", "status": "Organic", "is_first_launch": false})", "[1]", " ", "{",
+                             R"({"status": "Paid", "idfa": "x"})"})
         Attribution().ConversionDataReceived.Raise(json);
     EXPECT_EQ(Values("conversion_info", "status"), (Texts{"Organic", "Paid"}));
     EXPECT_EQ(Values("conversion_info", "idfa"), Texts(2, "-"));
@@ -128,13 +148,16 @@ protected:
     ErrorReports() {
         Server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             // Headers that promise a body which never comes: a collector that dies as it answers.
-            if (IsDead) return response.set_content_provider(10, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            if (IsDead)
+                return response.set_content_provider(
+                    10, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             const std::scoped_lock lock(Mutex);
             Path = request.path;
             Received.push_back(FromJson<LogReport>(request.body));
         });
         Server.Start();
-        Reporter.emplace(DebugAnalyticsService::Configuration{{.ProjectId = "demo", .Host = "127.0.0.1", .Port = Server.Port()}});
+        Reporter.emplace(
+            DebugAnalyticsService::Configuration{{.ProjectId = "demo", .Host = "127.0.0.1", .Port = Server.Port()}});
     }
 
     void Finish(const RoutineHandle& flush) {

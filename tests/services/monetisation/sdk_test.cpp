@@ -27,11 +27,15 @@ protected:
         RunSeconds(1);
     }
 
-    static std::string Description() { return playtest::FindVisible("Description").at(0)->GetComponent<Label>()->Text(); }
+    static std::string Description() {
+        return playtest::FindVisible("Description").at(0)->GetComponent<Label>()->Text();
+    }
 };
 
 TEST_F(Sdk, WithoutAFormOnlyItsOwnWindowIsShown) {
-    const std::function<void()> reasons[] = {[] { PerApplication<LocalConsentPlatform>().GdprApplies = false; }, [] { StandIn::SetMode("consent", StandInMode::Fail); }, [] { SdkSettings().PrivacyPolicy.UseAdMobConsentForm = false; }};
+    const std::function<void()> reasons[] = {[] { PerApplication<LocalConsentPlatform>().GdprApplies = false; },
+                                             [] { StandIn::SetMode("consent", StandInMode::Fail); },
+                                             [] { SdkSettings().PrivacyPolicy.UseAdMobConsentForm = false; }};
     for (const auto& arrange : reasons) {
         Restart();
         PlayerPrefs::DeleteAll();
@@ -69,7 +73,8 @@ TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
     SdkSettings().Hessary.ApiKey.Android = SdkSettings().AppsFlyer.DevKey.Android = "hush";
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
     Launch();
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Tollwick:E: Service FirebaseAnalyticsService initialized with status Failed")));
+    EXPECT_THAT(TakeErrors(),
+                Contains(HasSubstr("Tollwick:E: Service FirebaseAnalyticsService initialized with status Failed")));
     EXPECT_EQ(Count("application_start"), 1);
     EXPECT_THAT(Logged(engine::LogLevel::Log), Contains(HasSubstr("HESSARY api key: set")));
     EXPECT_THAT(Logged(engine::LogLevel::Log), testing::Not(Contains(HasSubstr("hush"))));
@@ -112,7 +117,8 @@ TEST_F(Sdk, TheLocatorBindsOnceStaysLazyAndInstallsInOrder) {
     locator.ProcessInstallers();
     locator.ProcessInstallers();
     EXPECT_EQ(order, "1234");
-    EXPECT_THAT(Logged(engine::LogLevel::Warning), testing::ElementsAre(HasSubstr("already binded"), HasSubstr("already added")));
+    EXPECT_THAT(Logged(engine::LogLevel::Warning),
+                testing::ElementsAre(HasSubstr("already binded"), HasSubstr("already added")));
 }
 
 TEST_F(Sdk, TheWatchdogLogsAHangAndLetsTheGameLive) {

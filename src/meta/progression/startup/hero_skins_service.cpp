@@ -6,9 +6,9 @@
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
-#include "ui/menu/shop/product_data.h"
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/meta_events.h"
+#include "ui/menu/shop/product_data.h"
 
 namespace dravelund {
 

@@ -11,12 +11,15 @@ using namespace TollwickSDK;
 void AdRewardNeededSenderComponent::Describe(Fields& fields) {
     fields("sendEnabled", _sendEnabled);
     fields("placement", _placement);
-    fields.Check([this] { return std::ranges::count(RewardedAdPlacements::Placements, _placement) > 0; }, "there is no such rewarded placement");
+    fields.Check([this] { return std::ranges::count(RewardedAdPlacements::Placements, _placement) > 0; },
+                 "there is no such rewarded placement");
 }
 
 void AdRewardNeededSenderComponent::Send() {
-    if (_sendEnabled) TollwickAdvertising::IsAdAvailable(AdType::RewardedVideo, _placement);
-    else _blockedSend = true;
+    if (_sendEnabled)
+        TollwickAdvertising::IsAdAvailable(AdType::RewardedVideo, _placement);
+    else
+        _blockedSend = true;
 }
 
 void AdRewardNeededSenderComponent::EnableSend() {
@@ -31,6 +34,8 @@ void AdRewardNeededSenderComponent::OnEnable() {
     Send();
 }
 
-void AdRewardNeededSenderComponent::OnDisable() { TollwickAdvertising::On().OnAdLoaded.Unsubscribe(this); }
+void AdRewardNeededSenderComponent::OnDisable() {
+    TollwickAdvertising::On().OnAdLoaded.Unsubscribe(this);
+}
 
 } // namespace dravelund

@@ -23,9 +23,13 @@ void TryShowInter(const std::string& placement) {
     if (ads.IsInterstitialReady().Value()) ads.ShowInterstitial({}, {}, placement);
 }
 
-bool ShouldForceShowMidasAd() { return PerApplication<bool, ForcedMidasAd>(); }
+bool ShouldForceShowMidasAd() {
+    return PerApplication<bool, ForcedMidasAd>();
+}
 
-void SetShouldForceShowMidasAd(bool force) { PerApplication<bool, ForcedMidasAd>() = force; }
+void SetShouldForceShowMidasAd(bool force) {
+    PerApplication<bool, ForcedMidasAd>() = force;
+}
 
 } // namespace AdsUtility
 

@@ -16,7 +16,8 @@ void AdPacing::Describe(Fields& fields) {
     fields("afterAnyAd", AfterAnyAd);
 }
 
-MaxAd::MaxAd(IStorageService& storageService, IAnalyticsService& analyticsService, const AdPacing& pacing) : _storageService(storageService), _analyticsService(analyticsService), _pacing(pacing) {}
+MaxAd::MaxAd(IStorageService& storageService, IAnalyticsService& analyticsService, const AdPacing& pacing)
+    : _storageService(storageService), _analyticsService(analyticsService), _pacing(pacing) {}
 
 void MaxAd::Initialize() {
     const auto follow = [this](AdType followed, Observable<bool>& isReady) {

@@ -29,15 +29,19 @@ void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
     Call(&AnalyticsGameService::NotifyLevelCompleted, LevelReport{level, levelId, data}, completed);
 }
 
-void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber, const AnalyticsProperties& parameters) {
+void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
+                    const AnalyticsProperties& parameters) {
     Call(&AnalyticsGameService::SendScreen, ScreenReport{screenName, std::nullopt, levelNumber, parameters});
 }
 
-void SendScreenAction(const std::string& screenName, const std::string& screenAction, std::optional<int> levelNumber, const AnalyticsProperties& parameters) {
+void SendScreenAction(const std::string& screenName, const std::string& screenAction, std::optional<int> levelNumber,
+                      const AnalyticsProperties& parameters) {
     Call(&AnalyticsGameService::SendScreen, ScreenReport{screenName, screenAction, levelNumber, parameters});
 }
 
-void LogStoreShow() { Call(&AnalyticsInAppPurchasesService::LogStoreShow); }
+void LogStoreShow() {
+    Call(&AnalyticsInAppPurchasesService::LogStoreShow);
+}
 
 void LogOfferShow(const std::string& offerType, const std::string& offerName, const std::string& productName) {
     Call(&AnalyticsInAppPurchasesService::LogOfferShow, offerType, offerName, productName);

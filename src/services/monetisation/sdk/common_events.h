@@ -10,8 +10,10 @@ namespace CommonEvents {
 void NotifyLevelStart(int level, const std::string& levelId, const AnalyticsProperties& data = {});
 void NotifyLevelContinue(int level, const std::string& levelId, const AnalyticsProperties& data = {});
 void NotifyLevelCompleted(int level, const std::string& levelId, bool completed, const AnalyticsProperties& data = {});
-void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber = {}, const AnalyticsProperties& parameters = {});
-void SendScreenAction(const std::string& screenName, const std::string& screenAction, std::optional<int> levelNumber = {}, const AnalyticsProperties& parameters = {});
+void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber = {},
+                    const AnalyticsProperties& parameters = {});
+void SendScreenAction(const std::string& screenName, const std::string& screenAction,
+                      std::optional<int> levelNumber = {}, const AnalyticsProperties& parameters = {});
 
 void LogStoreShow();
 void LogOfferShow(const std::string& offerType, const std::string& offerName, const std::string& productName);

@@ -19,33 +19,59 @@ std::string Section(const char* title, const AnalyticsProperties& rows) {
     return text + '\n';
 }
 
-const char* Masked(const std::string& secret) { return secret.empty() ? "not set" : "set"; }
+const char* Masked(const std::string& secret) {
+    return secret.empty() ? "not set" : "set";
+}
 
 std::string ConsentSection() {
     const auto* manager = GetServiceLocator().Resolve<AdMobConsentManager>();
     if (!manager) return {};
-    return Section("Consent", {{"Mutable", manager->IsUserConsentMutable()}, {"Form available", manager->IsConsentFormAvailable()}, {"Version", ConsentPlatform().Version()}});
+    return Section("Consent", {{"Mutable", manager->IsUserConsentMutable()},
+                               {"Form available", manager->IsConsentFormAvailable()},
+                               {"Version", ConsentPlatform().Version()}});
 }
 
 std::string AnalyticsSections(const Settings& settings) {
     const AnalyticsSettings& on = settings.Analytics;
-    const auto isActive = [&](FirebaseModule module) { return std::ranges::count(settings.Firebase.ActiveModules, module) > 0; };
-    std::string text = Section("Analytics", {{"Hessary", on.IsHessaryEnabled}, {"AppMetrica", on.IsAppMetricaEnabled}, {"AppsFlyer", on.IsAppsFlyerEnabled}, {"Firebase", on.IsFirebaseEnabled}, {"GameAnalytics", on.IsGameAnalyticsEnabled}, {"Facebook", on.IsFacebookEnabled}, {"In-app purchases", settings.Core.IsInAppPurchaseEnabled}});
-    if (on.IsHessaryEnabled) text += Section("Hessary", {{"API key", settings.Hessary.ApiKey.CurrentPlatformValue()}, {"Server", settings.Hessary.ServerName.CurrentPlatformValue()}});
-    text += Section("AppsFlyer", {{"Version", AnalyticsClient(AnalyticsBackend::AppsFlyer).Version()}, {"Developer key", settings.AppsFlyer.DevKey.CurrentPlatformValue()}});
-    if (on.IsFirebaseEnabled) text += Section("Firebase", {{"Crash reporting", isActive(FirebaseModule::Crashlytics)}, {"Remote configuration", isActive(FirebaseModule::RemoteConfig)}});
-    text += Section("GameAnalytics", {{"Game key", settings.GameAnalytics.GameKey.CurrentPlatformValue()}, {"Secret key", Masked(settings.GameAnalytics.SecretKey.CurrentPlatformValue())}});
-    return text + Section("Facebook", {{"Facebook App ID", settings.Facebook.AppId}, {"Facebook Client Token", Masked(settings.Facebook.ClientToken)}});
+    const auto isActive = [&](FirebaseModule module) {
+        return std::ranges::count(settings.Firebase.ActiveModules, module) > 0;
+    };
+    std::string text = Section("Analytics", {{"Hessary", on.IsHessaryEnabled},
+                                             {"AppMetrica", on.IsAppMetricaEnabled},
+                                             {"AppsFlyer", on.IsAppsFlyerEnabled},
+                                             {"Firebase", on.IsFirebaseEnabled},
+                                             {"GameAnalytics", on.IsGameAnalyticsEnabled},
+                                             {"Facebook", on.IsFacebookEnabled},
+                                             {"In-app purchases", settings.Core.IsInAppPurchaseEnabled}});
+    if (on.IsHessaryEnabled)
+        text += Section("Hessary", {{"API key", settings.Hessary.ApiKey.CurrentPlatformValue()},
+                                    {"Server", settings.Hessary.ServerName.CurrentPlatformValue()}});
+    text += Section("AppsFlyer", {{"Version", AnalyticsClient(AnalyticsBackend::AppsFlyer).Version()},
+                                  {"Developer key", settings.AppsFlyer.DevKey.CurrentPlatformValue()}});
+    if (on.IsFirebaseEnabled)
+        text += Section("Firebase", {{"Crash reporting", isActive(FirebaseModule::Crashlytics)},
+                                     {"Remote configuration", isActive(FirebaseModule::RemoteConfig)}});
+    text += Section("GameAnalytics", {{"Game key", settings.GameAnalytics.GameKey.CurrentPlatformValue()},
+                                      {"Secret key", Masked(settings.GameAnalytics.SecretKey.CurrentPlatformValue())}});
+    return text + Section("Facebook", {{"Facebook App ID", settings.Facebook.AppId},
+                                       {"Facebook Client Token", Masked(settings.Facebook.ClientToken)}});
 }
 
 std::string BiddingSection(const AmazonSettings& slots) {
-    return Section("Header bidding", {{"Plugin", AmazonAdsAdapter::PluginVersion}, {"Library", HeaderBidding().Version()}, {"App id", slots.AppId.CurrentPlatformValue()}, {"Banner", slots.BannerSlotId.CurrentPlatformValue()},
-        {"Static interstitial", slots.InterStaticSlotId.CurrentPlatformValue()}, {"Video interstitial", slots.InterVideoSlotId.CurrentPlatformValue()}, {"Rewarded", slots.RewardSlotId.CurrentPlatformValue()}});
+    return Section("Header bidding", {{"Plugin", AmazonAdsAdapter::PluginVersion},
+                                      {"Library", HeaderBidding().Version()},
+                                      {"App id", slots.AppId.CurrentPlatformValue()},
+                                      {"Banner", slots.BannerSlotId.CurrentPlatformValue()},
+                                      {"Static interstitial", slots.InterStaticSlotId.CurrentPlatformValue()},
+                                      {"Video interstitial", slots.InterVideoSlotId.CurrentPlatformValue()},
+                                      {"Rewarded", slots.RewardSlotId.CurrentPlatformValue()}});
 }
 
 } // namespace
 
-void DebugSettingsPanel::Describe(Fields& fields) { fields("text", _text).Required(); }
+void DebugSettingsPanel::Describe(Fields& fields) {
+    fields("text", _text).Required();
+}
 
 void DebugSettingsPanel::Update() {
     const Settings& settings = Settings::Instance();

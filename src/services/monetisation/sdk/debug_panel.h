@@ -5,7 +5,8 @@
 
 namespace dravelund::TollwickSDK {
 
-// For developers: how the SDK is set up, and how its consent form stands. Secret keys and tokens show only as set or not.
+// For developers: how the SDK is set up, and how its consent form stands. Secret keys and tokens show only as set or
+// not.
 class DebugSettingsPanel : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -35,7 +35,8 @@ void RegisterPackages() {
     ServiceLocator& locator = GetServiceLocator();
     locator.BindSingleton<HeartbeatCurrentValues>();
     if (Settings::Instance().PrivacyPolicy.UseAdMobConsentForm) RegisterConsentForm(locator);
-    Add<PrivacyPolicyModuleInstaller, AttModuleInstaller, AnalyticsModuleInstaller, AdvertisingModuleInstaller, WebPresenterModuleInstaller>(locator);
+    Add<PrivacyPolicyModuleInstaller, AttModuleInstaller, AnalyticsModuleInstaller, AdvertisingModuleInstaller,
+        WebPresenterModuleInstaller>(locator);
     AddAnalyticsInstallers(locator);
     Add<AppLovinInstaller, FacebookAdsAdapterInstaller>(locator);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace dravelund::TollwickSDK {
 
 // Hands the locator the installer of every module and service. Once, before the root object is made.

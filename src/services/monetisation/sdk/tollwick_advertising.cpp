@@ -16,12 +16,15 @@ AdvertisingManager* Manager(LogLevel complaint) {
 }
 
 void Show(AdType adType, const std::string& placement, AdResultCallback resultAction) {
-    if (auto* manager = Manager(LogLevel::Error)) manager->TryShowAdByModule(adType, placement, std::move(resultAction));
+    if (auto* manager = Manager(LogLevel::Error))
+        manager->TryShowAdByModule(adType, placement, std::move(resultAction));
 }
 
 } // namespace
 
-Events& On() { return PerApplication<Events>(); }
+Events& On() {
+    return PerApplication<Events>();
+}
 
 void Announce(const AdActionParams& params) {
     switch (params.Action) {
@@ -54,11 +57,17 @@ std::string PlacementOf(AdType adType) {
     return manager ? manager->GetPlacementForAdType(adType) : "";
 }
 
-void ShowRewardVideo(const std::string& placement, AdResultCallback resultAction) { Show(AdType::RewardedVideo, placement, std::move(resultAction)); }
+void ShowRewardVideo(const std::string& placement, AdResultCallback resultAction) {
+    Show(AdType::RewardedVideo, placement, std::move(resultAction));
+}
 
-void ShowInterstitialVideo(const std::string& placement, AdResultCallback resultAction) { Show(AdType::Interstitial, placement, std::move(resultAction)); }
+void ShowInterstitialVideo(const std::string& placement, AdResultCallback resultAction) {
+    Show(AdType::Interstitial, placement, std::move(resultAction));
+}
 
-void DisplayBanner(const std::string& placement, AdResultCallback resultAction) { Show(AdType::Banner, placement, std::move(resultAction)); }
+void DisplayBanner(const std::string& placement, AdResultCallback resultAction) {
+    Show(AdType::Banner, placement, std::move(resultAction));
+}
 
 void HideBanner(const AdResultCallback& resultAction) {
     if (auto* manager = Manager(LogLevel::Error)) manager->TryHideAdByModule(AdType::Banner, resultAction);

@@ -25,7 +25,9 @@ void ShowTermsOfUse() {
     if (const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>()) service->OpenTermsOfUseLink();
 }
 
-Event<>& OnConsentFormClosed() { return PerApplication<Event<>, AdMobConsentManager>(); }
+Event<>& OnConsentFormClosed() {
+    return PerApplication<Event<>, AdMobConsentManager>();
+}
 
 } // namespace TollwickPrivacyPolicy
 

@@ -31,7 +31,8 @@ int AnalyticsAdsService::GetFullViewsCount(AdType adType) {
 }
 
 void AnalyticsAdsService::Send(const AdActionParams& params) {
-    if (const char* key = CounterKey(params.Type); key && params.Action == AdAction::FullyWatch) PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + 1);
+    if (const char* key = CounterKey(params.Type); key && params.Action == AdAction::FullyWatch)
+        PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + 1);
     _analyticsAdsByAdType[params.Type].Call(&IAnalyticsAds::Send, params);
 }
 
@@ -45,7 +46,8 @@ void AnalyticsAdsService::SendMediationInitResult(const std::string& mediationNa
 
 void AnalyticsAdsService::SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request) const {
     using enum CustomAdapterRequestAdData::Steps;
-    static constexpr const char* names[] = {"custom_ad_{0}_request", "custom_ad_{0}_response", "custom_ad_{0}_response_error", "custom_ad_{0}_response_timeout"};
+    static constexpr const char* names[] = {"custom_ad_{0}_request", "custom_ad_{0}_response",
+                                            "custom_ad_{0}_response_error", "custom_ad_{0}_response_timeout"};
     AnalyticsProperties properties{{"med", request.Mediation}, {"adapter", request.Adapter}};
     if (request.Step != Start) properties["time"] = ToText(request.Time, "0.000");
     if (request.Step == Fail) {

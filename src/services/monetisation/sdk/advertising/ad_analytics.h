@@ -29,7 +29,9 @@ public:
     // Over the life of the install.
     static int GetFullViewsCount(AdType adType);
 
-    void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) { _analyticsAdsByAdType[adType].Add(std::move(adapter)); }
+    void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) {
+        _analyticsAdsByAdType[adType].Add(std::move(adapter));
+    }
     void AddAnalyticsAdMediations(IAnalytics& analytics) { _analyticsAdMediations.push_back(&analytics); }
 
     void Send(const AdActionParams& params);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* Currency = "USD";
 
-double AdNeededEventDelaySeconds(AdType adType) { return adType == AdType::Interstitial ? 15 : 60; }
+double AdNeededEventDelaySeconds(AdType adType) {
+    return adType == AdType::Interstitial ? 15 : 60;
+}
 
 int MediationCode(const std::string& name) {
     if (name == "IronSource") return 2;
@@ -21,7 +23,8 @@ int MediationCode(const std::string& name) {
 
 } // namespace
 
-AnalyticsAdsWithCounters::AnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game) : _analytics(analytics) {
+AnalyticsAdsWithCounters::AnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game)
+    : _analytics(analytics) {
     game.OnAnyEventSent.Subscribe(this, [this] { _lastAdNeededLogByMediation.clear(); });
 }
 
@@ -41,7 +44,12 @@ void AnalyticsAdsWithCounters::SendFullScreen(const AdActionParams& params) {
     case AdAction::TryShow: return SendShowing("try_show", params);
     case AdAction::Opened:
         if (params.Succeeded()) return SendShowing("show", params);
-        return Emit("show_error", params, {{"num", _number}, {"placement", params.Placement}, {"errcode", params.Error.Code}, {"errtext", params.Error.Message}, {"creative_id", params.CreativeId}});
+        return Emit("show_error", params,
+                    {{"num", _number},
+                     {"placement", params.Placement},
+                     {"errcode", params.Error.Code},
+                     {"errtext", params.Error.Message},
+                     {"creative_id", params.CreativeId}});
     case AdAction::FullyWatch:
         if (params.Type == AdType::RewardedVideo) SendShowing("full", params);
         return;
@@ -52,23 +60,31 @@ void AnalyticsAdsWithCounters::SendFullScreen(const AdActionParams& params) {
 
 void AnalyticsAdsWithCounters::SendBanner(const AdActionParams& params) {
     const bool isShown = params.Action == AdAction::Opened && params.Succeeded();
-    if (params.Action == AdAction::Requested) Emit("request", params, {});
-    else if (isShown || params.Action == AdAction::Closed) Emit("visible", params, {{"visible", isShown ? "on" : "off"}, {"placement", params.Placement}});
+    if (params.Action == AdAction::Requested)
+        Emit("request", params, {});
+    else if (isShown || params.Action == AdAction::Closed)
+        Emit("visible", params, {{"visible", isShown ? "on" : "off"}, {"placement", params.Placement}});
 }
 
 void AnalyticsAdsWithCounters::SendResponse(const AdActionParams& params) {
     if (params.Succeeded()) {
-        Emit("response", params, {{"num", _number}, {"retry", _retry}, {"ad_network", params.AdNetworkName}, {"creative_id", params.CreativeId}});
+        Emit("response", params,
+             {{"num", _number},
+              {"retry", _retry},
+              {"ad_network", params.AdNetworkName},
+              {"creative_id", params.CreativeId}});
         if (params.Type == AdType::Banner) BeginNextAd();
     } else if (params.ActionResultType == AdActionResultType::Error) {
-        Emit("response_error", params, {{"num", _number}, {"retry", _retry}, {"errcode", params.Error.Code}, {"errtext", params.Error.Message}});
+        Emit("response_error", params,
+             {{"num", _number}, {"retry", _retry}, {"errcode", params.Error.Code}, {"errtext", params.Error.Message}});
         ++_retry;
     }
 }
 
 void AnalyticsAdsWithCounters::SendNeeded(const AdActionParams& params) {
     const AdNeededEventLog now{DateTime::Now(), params.ActionResultType != AdActionResultType::NotAvailable};
-    const auto [entry, isFirst] = _lastAdNeededLogByMediation.try_emplace({params.MediationName, params.Placement}, now);
+    const auto [entry, isFirst] =
+        _lastAdNeededLogByMediation.try_emplace({params.MediationName, params.Placement}, now);
     AdNeededEventLog& last = entry->second;
     const bool isRecent = (now.TimeStamp - last.TimeStamp).TotalSeconds() <= AdNeededEventDelaySeconds(params.Type);
     if (!isFirst && isRecent && last.IsAdCached == now.IsAdCached) return;
@@ -103,7 +119,8 @@ void CampaignAnalyticsAds::Send(const AdActionParams& params) {
     if (params.Action == AdAction::Impression) SendRevenue(params);
     if (params.Action != AdAction::FullyWatch) return;
     const bool isRewarded = params.Type == AdType::RewardedVideo;
-    if (!isRewarded && params.Type != AdType::Interstitial) return LogWarning("{0}: Not supported AdType ({1})", TypeName(typeid(*this)), params.Type);
+    if (!isRewarded && params.Type != AdType::Interstitial)
+        return LogWarning("{0}: Not supported AdType ({1})", TypeName(typeid(*this)), params.Type);
     const int count = AnalyticsAdsService::GetFullViewsCount(params.Type);
     if (count % NotifyEvery == 0 && count <= (isRewarded ? MaxRewardedVideosCount : MaxInterstitialsCount))
         _analytics.SendEvent((isRewarded ? "af_ad_reward" : "af_ad_interstitial") + ToText(count));
@@ -111,13 +128,21 @@ void CampaignAnalyticsAds::Send(const AdActionParams& params) {
 
 void AppsFlyerAnalyticsAds::SendRevenue(const AdActionParams& params) {
     Attribution().LogAdRevenue(params.AdNetworkName, MediationCode(params.MediationName), params.Revenue, Currency);
-    LogInfo("AppsFlyer (Revenue SDK Connector): Mediation: {0}, AdNetwork: {1}, Revenue: {2}", params.MediationName, params.AdNetworkName, params.Revenue);
+    LogInfo("AppsFlyer (Revenue SDK Connector): Mediation: {0}, AdNetwork: {1}, Revenue: {2}", params.MediationName,
+            params.AdNetworkName, params.Revenue);
 }
 
 void FirebaseAnalyticsAds::SendRevenue(const AdActionParams& params) {
-    const char* unit = params.Type == AdType::Banner ? "banner" : params.Type == AdType::Interstitial ? "interstitial" : "video";
+    const char* unit = params.Type == AdType::Banner         ? "banner"
+                       : params.Type == AdType::Interstitial ? "interstitial"
+                                                             : "video";
     for (const char* eventName : {"ad_impression", "custom_ad_impression"})
-        _analytics.SendEvent(eventName, {{"ad_platform", params.MediationName}, {"ad_source", params.AdNetworkName}, {"ad_unit_name", unit}, {"ad_format", params.AdFormatName}, {"currency", Currency}, {"value", params.Revenue}});
+        _analytics.SendEvent(eventName, {{"ad_platform", params.MediationName},
+                                         {"ad_source", params.AdNetworkName},
+                                         {"ad_unit_name", unit},
+                                         {"ad_format", params.AdFormatName},
+                                         {"currency", Currency},
+                                         {"value", params.Revenue}});
 }
 
 } // namespace dravelund::TollwickSDK

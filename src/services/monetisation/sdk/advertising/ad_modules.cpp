@@ -5,7 +5,8 @@
 namespace dravelund::TollwickSDK {
 
 void EventAdsImplementor::AdNeeded(const std::string& placement) {
-    Report({AdAction::Needed, IsAvailable() ? AdActionResultType::Unknown : AdActionResultType::NotAvailable, placement});
+    Report(
+        {AdAction::Needed, IsAvailable() ? AdActionResultType::Unknown : AdActionResultType::NotAvailable, placement});
 }
 
 void EventAdsImplementor::Report(AdActionParams params) {
@@ -28,7 +29,8 @@ void EventAdsImplementor::Report(AdActionParams params) {
 Routine EventAdsImplementor::Close(AdActionParams params) {
     const bool isRewarded = _type == AdType::RewardedVideo;
     if (isRewarded) co_await WaitAtMost(FullyWatchEventDelay, [this] { return _isFullyWatched; });
-    params.ActionResultType = std::exchange(_isFullyWatched, false) || !isRewarded ? AdActionResultType::Success : AdActionResultType::Skip;
+    params.ActionResultType =
+        std::exchange(_isFullyWatched, false) || !isRewarded ? AdActionResultType::Success : AdActionResultType::Skip;
     OnAction.Raise(params);
 }
 

@@ -9,11 +9,18 @@ namespace dravelund::TollwickSDK {
 namespace {
 
 void LogAction(const AdActionParams& params) {
-    static const std::map<AdAction, const char*> stages{{AdAction::Respond, "AdRespond"}, {AdAction::Opened, "AdOpened"}, {AdAction::Click, "AdClick"}, {AdAction::FullyWatch, "Ads Fully Watched"}, {AdAction::Closed, "AdClosed"}};
+    static const std::map<AdAction, const char*> stages{{AdAction::Respond, "AdRespond"},
+                                                        {AdAction::Opened, "AdOpened"},
+                                                        {AdAction::Click, "AdClick"},
+                                                        {AdAction::FullyWatch, "Ads Fully Watched"},
+                                                        {AdAction::Closed, "AdClosed"}};
     const auto stage = stages.find(params.Action);
     if (stage == stages.end()) return;
-    const std::string error = params.Error.Message.empty() ? "" : Format("; Error Code: {0}; Error: {1}", params.Error.Code, params.Error.Message);
-    LogInfo("On {0} {1}: AdType = {2}; AdNetworkName = {3}; Result = {4}; Placement = {5}{6}", params.MediationName, stage->second, params.Type, params.AdNetworkName, params.ActionResultType, params.Placement, error);
+    const std::string error = params.Error.Message.empty()
+                                  ? ""
+                                  : Format("; Error Code: {0}; Error: {1}", params.Error.Code, params.Error.Message);
+    LogInfo("On {0} {1}: AdType = {2}; AdNetworkName = {3}; Result = {4}; Placement = {5}{6}", params.MediationName,
+            stage->second, params.Type, params.AdNetworkName, params.ActionResultType, params.Placement, error);
 }
 
 } // namespace
@@ -51,9 +58,12 @@ void AdvertisingController::Show(const std::string& placement, AdResultCallback 
 void AdvertisingController::Hide(const AdResultCallback& callback) {
     EventAdsImplementor* module = std::exchange(_showing, nullptr);
     const bool hides = module && _type == AdType::Banner;
-    if (hides) module->Hide();
-    else if (_type == AdType::Banner) LogInfo("No active banner showing");
-    else LogError("Hide{0} method for I{0} not implemented", _type);
+    if (hides)
+        module->Hide();
+    else if (_type == AdType::Banner)
+        LogInfo("No active banner showing");
+    else
+        LogError("Hide{0} method for I{0} not implemented", _type);
     Answer(callback, hides ? AdActionResultType::Success : AdActionResultType::Error);
 }
 

@@ -12,7 +12,8 @@ constexpr double BannerTimeout = 10, FullScreenTimeout = 15;
 constexpr Vec2i BannerSize{320, 50}, VideoSize{320, 480};
 
 void Report(const CustomAdapterRequestAdData& step) {
-    if (const auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>()) analytics->SendCustomAdapterAdRequest(step);
+    if (const auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>())
+        analytics->SendCustomAdapterAdRequest(step);
 }
 
 } // namespace
@@ -22,8 +23,14 @@ void AmazonAdsAdapter::Initialize() {
     if (library.IsInitialized()) return;
     LogInfo("AmazonAdsAdapter: Initializing started.");
     const Settings& settings = Settings::Instance();
-    library.Initialize({.AppId = settings.Amazon.AppId.CurrentPlatformValue(), .MediationNetwork = "AppLovin", .RichMediaPolicy = "Custom", .RichMediaVersions = {"1.0", "2.0", "3.0"}, .Logging = settings.Logging.IsExternalSdkInfoLogEnabled(), .UseGeoLocation = false});
-    LogInfo("AmazonAdsAdapter: Amazon is initialized: {0}, test mode: {1}, is get location enabled {2}", library.IsInitialized(), library.IsTestMode(), library.UsesLocation());
+    library.Initialize({.AppId = settings.Amazon.AppId.CurrentPlatformValue(),
+                        .MediationNetwork = "AppLovin",
+                        .RichMediaPolicy = "Custom",
+                        .RichMediaVersions = {"1.0", "2.0", "3.0"},
+                        .Logging = settings.Logging.IsExternalSdkInfoLogEnabled(),
+                        .UseGeoLocation = false});
+    LogInfo("AmazonAdsAdapter: Amazon is initialized: {0}, test mode: {1}, is get location enabled {2}",
+            library.IsInitialized(), library.IsTestMode(), library.UsesLocation());
 }
 
 Routine AmazonAdsAdapter::RequestAd(AdType adType, std::string adUnitId) {
@@ -31,13 +38,23 @@ Routine AmazonAdsAdapter::RequestAd(AdType adType, std::string adUnitId) {
     if (!_requested.insert(adType).second) co_return;
     const AmazonSettings& slots = Settings::Instance().Amazon;
     if (adType == AdType::Banner)
-        co_await Request({adType, adUnitId, {Banner, slots.BannerSlotId.CurrentPlatformValue(), BannerSize}, BannerTimeout});
+        co_await Request(
+            {adType, adUnitId, {Banner, slots.BannerSlotId.CurrentPlatformValue(), BannerSize}, BannerTimeout});
     else if (adType == AdType::RewardedVideo)
-        co_await Request({adType, adUnitId, {Video, slots.RewardSlotId.CurrentPlatformValue(), VideoSize}, FullScreenTimeout});
+        co_await Request(
+            {adType, adUnitId, {Video, slots.RewardSlotId.CurrentPlatformValue(), VideoSize}, FullScreenTimeout});
     else if (adType != AdType::Interstitial)
         LogError("AmazonAdsAdapter: Unsupported AdType: {0}", adType);
-    else if (!co_await Request({adType, adUnitId, {Video, slots.InterVideoSlotId.CurrentPlatformValue(), VideoSize}, FullScreenTimeout, "Video"}))
-        co_await Request({adType, adUnitId, {Interstitial, slots.InterStaticSlotId.CurrentPlatformValue()}, FullScreenTimeout, "Static"});
+    else if (!co_await Request({adType,
+                                adUnitId,
+                                {Video, slots.InterVideoSlotId.CurrentPlatformValue(), VideoSize},
+                                FullScreenTimeout,
+                                "Video"}))
+        co_await Request({adType,
+                          adUnitId,
+                          {Interstitial, slots.InterStaticSlotId.CurrentPlatformValue()},
+                          FullScreenTimeout,
+                          "Static"});
 }
 
 Task<bool> AmazonAdsAdapter::Request(Bid bid) {
@@ -63,7 +80,8 @@ Task<bool> AmazonAdsAdapter::Request(Bid bid) {
 Routine AmazonAdsAdapter::AwaitAnswer(Bid bid, std::shared_ptr<std::optional<BidAnswer>> answer) {
     const BidAnswer& result = answer->emplace(co_await HeaderBidding().Request(bid.Request));
     if (const AdError* error = std::get_if<AdError>(&result)) {
-        LogWarning("AmazonAdsAdapter: {0}{1}: Failed to request ad: Code: {2} Message: {3}", bid.Type, bid.SubType, error->Code, error->Message);
+        LogWarning("AmazonAdsAdapter: {0}{1}: Failed to request ad: Code: {2} Message: {3}", bid.Type, bid.SubType,
+                   error->Code, error->Message);
         Mediation().SetLocalExtraParameter(bid.AdUnitId, "amazon_ad_error", error->Message);
     } else {
         LogInfo("AmazonAdsAdapter: {0}{1}: Request succeed.", bid.Type, bid.SubType);

@@ -10,18 +10,33 @@ namespace {
 using enum AdActionResultType;
 
 AdActionParams BaseParameters(AdAction action, AdActionResultType result, const AdInfo& ad, const AdError& error = {}) {
-    return {.Action = action, .ActionResultType = result, .Placement = ad.Placement, .Error = error, .AdNetworkName = ad.NetworkName, .AdFormatName = ad.Format, .CountryCode = Mediation().CountryCode(), .CreativeId = ad.CreativeId, .Revenue = ad.Revenue};
+    return {.Action = action,
+            .ActionResultType = result,
+            .Placement = ad.Placement,
+            .Error = error,
+            .AdNetworkName = ad.NetworkName,
+            .AdFormatName = ad.Format,
+            .CountryCode = Mediation().CountryCode(),
+            .CreativeId = ad.CreativeId,
+            .Revenue = ad.Revenue};
 }
 
 AdActionParams ImpressionParameters(const AdInfo& ad) {
     AdActionParams params = BaseParameters(AdAction::Impression, Unknown, ad);
-    params.ImpressionParameters = {{"adUnitId", ad.AdUnitId}, {"adFormat", ad.Format}, {"networkName", ad.NetworkName}, {"placement", ad.Placement}, {"revenue", ad.Revenue}, {"countryCode", params.CountryCode}, {"networkPlacement", ad.NetworkPlacement}};
+    params.ImpressionParameters = {{"adUnitId", ad.AdUnitId},
+                                   {"adFormat", ad.Format},
+                                   {"networkName", ad.NetworkName},
+                                   {"placement", ad.Placement},
+                                   {"revenue", ad.Revenue},
+                                   {"countryCode", params.CountryCode},
+                                   {"networkPlacement", ad.NetworkPlacement}};
     return params;
 }
 
 class AppLovinModule : public EventAdsImplementor {
 public:
-    AppLovinModule(AdType type, const std::string& serviceName, AmazonAdsAdapter& bidder) : EventAdsImplementor(type, serviceName), _bidder(bidder) {}
+    AppLovinModule(AdType type, const std::string& serviceName, AmazonAdsAdapter& bidder)
+        : EventAdsImplementor(type, serviceName), _bidder(bidder) {}
 
 protected:
     virtual void AskLibrary() = 0;
@@ -165,7 +180,10 @@ private:
 
     void ReportShown() {
         if (_isWanted && _isLoaded && !std::exchange(_isShown, true))
-            Report({.Action = AdAction::Opened, .ActionResultType = Success, .Placement = _placement, .AdNetworkName = _networkName});
+            Report({.Action = AdAction::Opened,
+                    .ActionResultType = Success,
+                    .Placement = _placement,
+                    .AdNetworkName = _networkName});
     }
 
     Routine ReportImpression(AdInfo ad) {
@@ -180,7 +198,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<EventAdsImplementor> MakeAppLovinModule(AdType adType, const std::string& serviceName, AmazonAdsAdapter& bidder) {
+std::unique_ptr<EventAdsImplementor> MakeAppLovinModule(AdType adType, const std::string& serviceName,
+                                                        AmazonAdsAdapter& bidder) {
     if (adType == AdType::Banner) return std::make_unique<AppLovinBannerModule>(adType, serviceName, bidder);
     return std::make_unique<AppLovinFullScreenModule>(adType, serviceName, bidder);
 }

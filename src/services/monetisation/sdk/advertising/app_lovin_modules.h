@@ -7,6 +7,7 @@ namespace dravelund::TollwickSDK {
 class AmazonAdsAdapter;
 
 // The mediation's module for that type of ad. `bidder` has its turn before the first load.
-std::unique_ptr<EventAdsImplementor> MakeAppLovinModule(AdType adType, const std::string& serviceName, AmazonAdsAdapter& bidder);
+std::unique_ptr<EventAdsImplementor> MakeAppLovinModule(AdType adType, const std::string& serviceName,
+                                                        AmazonAdsAdapter& bidder);
 
 } // namespace dravelund::TollwickSDK

@@ -8,7 +8,8 @@ namespace dravelund::TollwickSDK {
 
 AppLovinAdvertisingServiceImplementor::AppLovinAdvertisingServiceImplementor() {
     for (const AdType type : AdTypes)
-        if (Settings::Instance().Advertising.IsAdTypeEnabled(type)) SupportedAdsModules.push_back(MakeAppLovinModule(type, ServiceName(), _bidder));
+        if (Settings::Instance().Advertising.IsAdTypeEnabled(type))
+            SupportedAdsModules.push_back(MakeAppLovinModule(type, ServiceName(), _bidder));
 }
 
 void AppLovinAdvertisingServiceImplementor::Start(bool) {
@@ -18,7 +19,9 @@ void AppLovinAdvertisingServiceImplementor::Start(bool) {
     const Settings& settings = Settings::Instance();
     // Where the player has choices, the library reads them from the consent platform instead.
     const auto* consent = GetServiceLocator().Resolve<AdMobConsentManager>();
-    MediationOptions options{.SdkKey = settings.AppLovin.SdkKey, .HasUserConsent = !consent || !consent->IsUserConsentMutable(), .VerboseLogging = settings.Logging.IsExternalSdkInfoLogEnabled()};
+    MediationOptions options{.SdkKey = settings.AppLovin.SdkKey,
+                             .HasUserConsent = !consent || !consent->IsUserConsentMutable(),
+                             .VerboseLogging = settings.Logging.IsExternalSdkInfoLogEnabled()};
     for (const AdType type : AdTypes)
         if (std::string unit = settings.AppLovin.AdUnitId(type); !unit.empty()) options.AdUnitIds.push_back(unit);
 
@@ -40,7 +43,8 @@ void AppLovinAdvertisingServiceImplementor::OnLibraryInitialized(bool success) {
 }
 
 void AppLovinInstaller::Install(ServiceLocator& locator) {
-    if (Settings::Instance().Advertising.IsAppLovinEnabled) locator.BindSingleton<AppLovinAdvertisingServiceImplementor>();
+    if (Settings::Instance().Advertising.IsAppLovinEnabled)
+        locator.BindSingleton<AppLovinAdvertisingServiceImplementor>();
 }
 
 void FacebookAdsAdapter::SetDataProcessingOptions() const {

@@ -13,7 +13,9 @@ namespace dravelund::TollwickSDK {
 
 namespace {
 
-bool IsVerbose() { return Settings::Instance().Logging.IsExternalSdkInfoLogEnabled(); }
+bool IsVerbose() {
+    return Settings::Instance().Logging.IsExternalSdkInfoLogEnabled();
+}
 
 // What the six have in common: an outside client, and adapters that come only after a successful start.
 class Backend : public IAnalytics {
@@ -43,16 +45,21 @@ protected:
     IAnalyticsClient& Client() const { return AnalyticsClient(_backend); }
 
     template <class Service>
-    static Service& FanOut() { return *GetServiceLocator().Resolve<Service>(); }
+    static Service& FanOut() {
+        return *GetServiceLocator().Resolve<Service>();
+    }
 
     template <class Adapter>
-    void AddGameAdapter() { FanOut<AnalyticsGameService>().AddAnalyticsGame(std::make_unique<Adapter>(*this)); }
+    void AddGameAdapter() {
+        FanOut<AnalyticsGameService>().AddAnalyticsGame(std::make_unique<Adapter>(*this));
+    }
 
     void AddCountingAdapters(AnalyticsAdsService& ads) {
         ads.AddAnalyticsAdMediations(*this);
         for (const AdType type : AdTypes)
             if (Settings::Instance().Advertising.IsAdTypeEnabled(type))
-                ads.AddAnalyticsAds(std::make_unique<AnalyticsAdsWithCounters>(*this, FanOut<AnalyticsGameService>()), type);
+                ads.AddAnalyticsAds(std::make_unique<AnalyticsAdsWithCounters>(*this, FanOut<AnalyticsGameService>()),
+                                    type);
     }
 
     template <class Adapter>
@@ -94,7 +101,8 @@ private:
         FanOut<HeartbeatService>().RegisterHeartbeatListener(*this);
         FanOut<AnalyticsUserService>().AddAnalyticsUser(std::make_unique<HessaryUser>(*this));
         FanOut<AnalyticsUserService>().AddAnalyticsConversion(*this);
-        if (Settings::Instance().Core.IsInAppPurchaseEnabled) FanOut<AnalyticsInAppPurchasesService>().AddAnalyticsInAppPurchases(*this);
+        if (Settings::Instance().Core.IsInAppPurchaseEnabled)
+            FanOut<AnalyticsInAppPurchasesService>().AddAnalyticsInAppPurchases(*this);
     }
 
     void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
@@ -161,9 +169,12 @@ private:
 
     Routine CheckDependencies() {
         const bool isAvailable = co_await Client().CheckReady();
-        if (!isAvailable) LogError("Could not resolve all Firebase dependencies: {0}", "Unavailable");
-        else if (SdkLogger().Level() == LogLevel::None) LogError("Unsupported LogLevel");
-        else Client().SetOption("logLevel", SdkLogger().Level());
+        if (!isAvailable)
+            LogError("Could not resolve all Firebase dependencies: {0}", "Unavailable");
+        else if (SdkLogger().Level() == LogLevel::None)
+            LogError("Unsupported LogLevel");
+        else
+            Client().SetOption("logLevel", SdkLogger().Level());
         Report(isAvailable);
     }
 
@@ -183,7 +194,9 @@ class GameAnalyticsService : public Backend {
 public:
     GameAnalyticsService() : Backend(AnalyticsBackend::GameAnalytics, Last) {}
 
-    void SendEvent(const std::string&, const AnalyticsProperties&) override { LogError("GameAnalytics event sending not supported"); }
+    void SendEvent(const std::string&, const AnalyticsProperties&) override {
+        LogError("GameAnalytics event sending not supported");
+    }
 
 private:
     void Start(bool) override {
@@ -202,7 +215,9 @@ class FacebookAnalyticsService : public Backend {
 public:
     FacebookAnalyticsService() : Backend(AnalyticsBackend::Facebook, Last) {}
 
-    void SendEvent(const std::string&, const AnalyticsProperties&) override { LogError("Facebook Analytics event sending not supported"); }
+    void SendEvent(const std::string&, const AnalyticsProperties&) override {
+        LogError("Facebook Analytics event sending not supported");
+    }
 
 private:
     void Start(bool isTrackingEnabled) override {
@@ -218,8 +233,10 @@ private:
         LimitDataUse(Client());
         Client().SetOption("advertiserTracking", isTrackingEnabled);
         Client().SetOption("advertiserIdCollection", isTrackingEnabled);
-        if (isReady) Client().LogEvent("activate_app", {});
-        else LogError("Facebook SDK is not initialized");
+        if (isReady)
+            Client().LogEvent("activate_app", {});
+        else
+            LogError("Facebook SDK is not initialized");
         Report(isReady);
     }
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace dravelund::TollwickSDK {
 
 class ServiceLocator;

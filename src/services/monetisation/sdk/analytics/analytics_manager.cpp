@@ -16,9 +16,13 @@ void AnalyticsManager::Initialize() {
     ServicesInitializer::Initialize({services.begin(), services.end()}, IsTrackingEnabled());
 }
 
-void AnalyticsManager::BeforeInitializationCallback(InitializationStatus) { GetServiceLocator().Resolve<AnalyticsUserService>()->SendUserInfo(); }
+void AnalyticsManager::BeforeInitializationCallback(InitializationStatus) {
+    GetServiceLocator().Resolve<AnalyticsUserService>()->SendUserInfo();
+}
 
-void AnalyticsManager::AfterInitializationCallback(InitializationStatus) { GetServiceLocator().Resolve<HeartbeatService>()->StartCollecting(); }
+void AnalyticsManager::AfterInitializationCallback(InitializationStatus) {
+    GetServiceLocator().Resolve<HeartbeatService>()->StartCollecting();
+}
 
 bool AnalyticsModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
     return settings.Core.IsAnalyticsEnabled && settings.Analytics.IsAnyAnalyticsEnabled();

@@ -41,7 +41,9 @@ int HashOf(const AnalyticsProperties& data) {
 
 } // namespace
 
-AppsFlyerListener::AppsFlyerListener() { Attribution().ConversionDataReceived.Subscribe(this, &AppsFlyerListener::OnConversionData); }
+AppsFlyerListener::AppsFlyerListener() {
+    Attribution().ConversionDataReceived.Subscribe(this, &AppsFlyerListener::OnConversionData);
+}
 
 void AppsFlyerListener::OnConversionData(const std::string& json) const {
     if (Trim(json).empty()) return;
@@ -49,7 +51,8 @@ void AppsFlyerListener::OnConversionData(const std::string& json) const {
     try {
         data = ReadConversion(ParseJson(json));
     } catch (const std::exception& error) {
-        LogError("Error while parsing {0} conversion! Conversion: {1}; Exception: {2}", ServiceName(), json, error.what());
+        LogError("Error while parsing {0} conversion! Conversion: {1}; Exception: {2}", ServiceName(), json,
+                 error.what());
     }
     const int hash = HashOf(data);
     if (data.empty() || (PlayerPrefs::HasKey(HashKey) && PlayerPrefs::GetInt(HashKey) == hash)) return;

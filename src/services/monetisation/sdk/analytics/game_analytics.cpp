@@ -9,10 +9,13 @@ namespace dravelund::TollwickSDK {
 constexpr const char* LastLevelKey = "CurrentNotifiedLevelCompleteKey";
 
 void AppMetricaAnalyticsGame::Send(const char* eventName, const LevelReport& report) {
-    AnalyticsProperties properties{{"level_number", report.Level}, {"level_id", Trim(report.LevelId).empty() ? ToText(report.Level) : report.LevelId}};
+    AnalyticsProperties properties{{"level_number", report.Level},
+                                   {"level_id", Trim(report.LevelId).empty() ? ToText(report.Level) : report.LevelId}};
     for (const auto& [key, value] : report.Data) {
-        if (properties.Contains(key)) LogError("{0} already contain key {1}", TypeName(typeid(*this)), key);
-        else properties.Add(key, value);
+        if (properties.Contains(key))
+            LogError("{0} already contain key {1}", TypeName(typeid(*this)), key);
+        else
+            properties.Add(key, value);
     }
     _analytics.SendEvent(eventName, properties);
 }
@@ -20,7 +23,8 @@ void AppMetricaAnalyticsGame::Send(const char* eventName, const LevelReport& rep
 void HessaryGame::SendScreen(const ScreenReport& report) {
     const std::string& screen = report.ScreenName;
     if (!report.LevelNumber && (screen == "game" || screen == "win" || screen == "lose"))
-        LogWarning("{0}: Please pass level argument for {1} screen!", report.Action ? "SendScreenAction" : "SendScreenShow", screen);
+        LogWarning("{0}: Please pass level argument for {1} screen!",
+                   report.Action ? "SendScreenAction" : "SendScreenShow", screen);
 
     AnalyticsProperties properties{{"screen", screen}};
     if (report.Action) properties.Add("action", *report.Action);
@@ -37,7 +41,9 @@ void MilestoneAnalyticsGame::NotifyLevelCompleted(const LevelReport& report, boo
         _analytics.SendEvent(Format("af_level_achieved{0}", report.Level), report.Data);
 }
 
-int AnalyticsGameService::LastNotifiedLevelCompleteValue() { return PlayerPrefs::GetInt(LastLevelKey); }
+int AnalyticsGameService::LastNotifiedLevelCompleteValue() {
+    return PlayerPrefs::GetInt(LastLevelKey);
+}
 
 void AnalyticsGameService::NotifyLevelStart(const LevelReport& report) const {
     _analyticsGame.Call(&IAnalyticsGame::NotifyLevelStart, report);

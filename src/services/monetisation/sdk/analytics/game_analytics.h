@@ -35,7 +35,9 @@ public:
 
     void NotifyLevelStart(const LevelReport& report) override { Send("game_start_level", report); }
     void NotifyLevelContinue(const LevelReport& report) override { Send("game_continue_level", report); }
-    void NotifyLevelCompleted(const LevelReport& report, bool completed) override { Send(completed ? "game_complete_level" : "game_fail_level", report); }
+    void NotifyLevelCompleted(const LevelReport& report, bool completed) override {
+        Send(completed ? "game_complete_level" : "game_fail_level", report);
+    }
 
 protected:
     IAnalytics& _analytics;
@@ -89,7 +91,8 @@ public:
     void AddAnalyticsInAppPurchases(IAnalytics& analytics) { _analytics.push_back(&analytics); }
 
     void LogStoreShow() const { Send("iap_open_store", {}); }
-    void LogOfferShow(const std::string& offerType, const std::string& offerName, const std::string& productName) const {
+    void LogOfferShow(const std::string& offerType, const std::string& offerName,
+                      const std::string& productName) const {
         Send("iap_offer", {{"type_offer", offerType}, {"offer_name", offerName}, {"product", productName}});
     }
 

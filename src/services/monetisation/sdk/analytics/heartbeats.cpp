@@ -64,9 +64,19 @@ void HeartbeatService::CountFrame() {
 
 void HeartbeatService::SendHeartbeat() const {
     const DeviceProfile device = Device().Profile();
-    AnalyticsProperties properties{{"d", Rounded(_data.Distance, 2)}, {"tt", Rounded(_data.TouchTime, 1)}, {"tnt", Rounded(_data.NonTouchTime, 1)}, {"tog", Rounded(_data.NonGameTime, 1)},
-        {"ta", Rounded((DateTime::Now() - _data.StartTime).TotalSeconds(), 1)}, {"tc", _data.TouchCount}, {"so", Screen::Orientation()}, {"bl", Rounded(device.BatteryLevel, 3)}, {"bs", device.BatteryStatus}};
-    const std::pair<const char*, AnalyticsProperties> groups[] = {{"vc", CurrentValues()}, {"vg", Amounts(_data.IncomeValues)}, {"vs", Amounts(_data.ExpensesValues)}, {"va", ToProperties(_data.GameSpecificActions)}};
+    AnalyticsProperties properties{{"d", Rounded(_data.Distance, 2)},
+                                   {"tt", Rounded(_data.TouchTime, 1)},
+                                   {"tnt", Rounded(_data.NonTouchTime, 1)},
+                                   {"tog", Rounded(_data.NonGameTime, 1)},
+                                   {"ta", Rounded((DateTime::Now() - _data.StartTime).TotalSeconds(), 1)},
+                                   {"tc", _data.TouchCount},
+                                   {"so", Screen::Orientation()},
+                                   {"bl", Rounded(device.BatteryLevel, 3)},
+                                   {"bs", device.BatteryStatus}};
+    const std::pair<const char*, AnalyticsProperties> groups[] = {{"vc", CurrentValues()},
+                                                                  {"vg", Amounts(_data.IncomeValues)},
+                                                                  {"vs", Amounts(_data.ExpensesValues)},
+                                                                  {"va", ToProperties(_data.GameSpecificActions)}};
     for (const auto& [key, values] : groups)
         if (!values.empty()) properties.Add(key, values);
     for (IAnalytics* analytics : _heartbeatListeners)

@@ -16,19 +16,49 @@ namespace {
 
 AnalyticsProperties UserAnalyticsInfo() {
     const DeviceProfile device = Device().Profile();
-    AnalyticsProperties info{
-        {"brand", device.Brand}, {"manufacturer", device.Manufacturer}, {"model", device.Model}, {"os", device.OperatingSystem}, {"api", device.ApiVersion},
-        {"battery_level", device.BatteryLevel}, {"battery_status", device.BatteryStatus}, {"is_rooted", device.IsRooted}, {"is_emulator", device.IsEmulator},
-        {"gpu_name", device.GpuName}, {"gpu_vendor", device.GpuVendor}, {"graphics_api", device.GraphicsApi}, {"gpu_is_multithreaded", device.IsGpuMultithreaded}, {"gpu_size", device.GpuMemory},
-        {"cpu_info", device.CpuNameSource}, {"cpu_name", device.CpuName}, {"cpu_type", device.CpuType}, {"cpu_vendor", device.CpuVendor}, {"cpu_cores", device.CpuCores},
-        {"cpu_frequency_min", device.CpuMinFrequency}, {"cpu_frequency_max", device.CpuMaxFrequency}, {"ram_free", device.RamFree}, {"ram_total", device.RamTotal},
-        {"screen_orientation", Screen::Orientation()}, {"dpi", device.Dpi}, {"screen_width", Screen::Width()}, {"screen_height", Screen::Height()}, {"brightness", device.Brightness},
-        {"storage_main_free", device.StorageFree}, {"storage_main_total", device.StorageTotal}, {"storage_sd_free", device.ExtendedStorageFree}, {"storage_sd_total", device.ExtendedStorageTotal},
-        {"locale", device.Locale}, {"time", DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss")}, {"time_zone", device.TimeZone},
-        {"conn_carrier", device.CarrierName}, {"conn_type", Device().IsInternetReachable() ? "Reachable" : "NotReachable"},
-        {"headphones_plugged", device.AreHeadphonesConnected},
-        {"is_gdpr_zone", PlayerPrefs::HasKey(TcfKeys::GdprApplies) ? ToText(PlayerPrefs::GetInt(TcfKeys::GdprApplies)) : ""},
-        {"dravelund_version", std::string(Application::Version())}, {"sdk_version", Tollwick::SDK_VERSION}};
+    AnalyticsProperties info{{"brand", device.Brand},
+                             {"manufacturer", device.Manufacturer},
+                             {"model", device.Model},
+                             {"os", device.OperatingSystem},
+                             {"api", device.ApiVersion},
+                             {"battery_level", device.BatteryLevel},
+                             {"battery_status", device.BatteryStatus},
+                             {"is_rooted", device.IsRooted},
+                             {"is_emulator", device.IsEmulator},
+                             {"gpu_name", device.GpuName},
+                             {"gpu_vendor", device.GpuVendor},
+                             {"graphics_api", device.GraphicsApi},
+                             {"gpu_is_multithreaded", device.IsGpuMultithreaded},
+                             {"gpu_size", device.GpuMemory},
+                             {"cpu_info", device.CpuNameSource},
+                             {"cpu_name", device.CpuName},
+                             {"cpu_type", device.CpuType},
+                             {"cpu_vendor", device.CpuVendor},
+                             {"cpu_cores", device.CpuCores},
+                             {"cpu_frequency_min", device.CpuMinFrequency},
+                             {"cpu_frequency_max", device.CpuMaxFrequency},
+                             {"ram_free", device.RamFree},
+                             {"ram_total", device.RamTotal},
+                             {"screen_orientation", Screen::Orientation()},
+                             {"dpi", device.Dpi},
+                             {"screen_width", Screen::Width()},
+                             {"screen_height", Screen::Height()},
+                             {"brightness", device.Brightness},
+                             {"storage_main_free", device.StorageFree},
+                             {"storage_main_total", device.StorageTotal},
+                             {"storage_sd_free", device.ExtendedStorageFree},
+                             {"storage_sd_total", device.ExtendedStorageTotal},
+                             {"locale", device.Locale},
+                             {"time", DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss")},
+                             {"time_zone", device.TimeZone},
+                             {"conn_carrier", device.CarrierName},
+                             {"conn_type", Device().IsInternetReachable() ? "Reachable" : "NotReachable"},
+                             {"headphones_plugged", device.AreHeadphonesConnected},
+                             {"is_gdpr_zone", PlayerPrefs::HasKey(TcfKeys::GdprApplies)
+                                                  ? ToText(PlayerPrefs::GetInt(TcfKeys::GdprApplies))
+                                                  : ""},
+                             {"dravelund_version", std::string(Application::Version())},
+                             {"sdk_version", Tollwick::SDK_VERSION}};
     if (device.CpuNameSource.empty()) info.Remove("cpu_info");
     if (!Settings::Instance().PrivacyPolicy.UseAdMobConsentForm) info.Remove("is_gdpr_zone");
     return AsTexts(info);
@@ -65,21 +95,30 @@ void HessaryUser::SendTollwickSdkInited(const TollwickInitInfo& info) {
 }
 
 void HessaryUser::SendCmpClosed(const CmpInfo& info) {
-    _analytics.SendEvent("cmp_choice", {{"num", info.Num}, {"tcf_string", info.TcfString}, {"addtl_consents", info.AdditionalConsents}, {"time", ToText(info.Time, "0.00")}});
+    _analytics.SendEvent("cmp_choice", {{"num", info.Num},
+                                        {"tcf_string", info.TcfString},
+                                        {"addtl_consents", info.AdditionalConsents},
+                                        {"time", ToText(info.Time, "0.00")}});
 }
 
-void HessaryUser::SendTryShowUpdateCmp(int formNumber) { _analytics.SendEvent("cmp_update_try_show", {{"num", formNumber}}); }
+void HessaryUser::SendTryShowUpdateCmp(int formNumber) {
+    _analytics.SendEvent("cmp_update_try_show", {{"num", formNumber}});
+}
 
 AnalyticsUserService::AnalyticsUserService() {
     StartupTiming().OnInitDataReady.Subscribe(this, [this](const TollwickInitInfo& info) {
         OnTollwickInitInfoReadyEvent().Raise();
         _analyticsUsers.Call(&AbstractUserAnalytics::SendTollwickSdkInited, info);
     });
-    Tollwick::On().OnForeground.Subscribe(this, [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppForeground); });
-    Tollwick::On().OnBackground.Subscribe(this, [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppBackground); });
+    Tollwick::On().OnForeground.Subscribe(this,
+                                          [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppForeground); });
+    Tollwick::On().OnBackground.Subscribe(this,
+                                          [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppBackground); });
 }
 
-Event<>& AnalyticsUserService::OnTollwickInitInfoReadyEvent() { return PerApplication<Event<>, AnalyticsUserService>(); }
+Event<>& AnalyticsUserService::OnTollwickInitInfoReadyEvent() {
+    return PerApplication<Event<>, AnalyticsUserService>();
+}
 
 void AnalyticsUserService::RegisterConversionSource(IConversionSource& source) {
     source.OnConversionDataReceived.Subscribe(this, [this, name = source.ServiceName()](AnalyticsProperties data) {
@@ -89,6 +128,8 @@ void AnalyticsUserService::RegisterConversionSource(IConversionSource& source) {
     });
 }
 
-void AnalyticsUserService::SendUserInfo() const { _analyticsUsers.Call(&AbstractUserAnalytics::SendUserInfo, UserAnalyticsInfo()); }
+void AnalyticsUserService::SendUserInfo() const {
+    _analyticsUsers.Call(&AbstractUserAnalytics::SendUserInfo, UserAnalyticsInfo());
+}
 
 } // namespace dravelund::TollwickSDK

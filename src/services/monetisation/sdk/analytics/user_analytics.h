@@ -57,7 +57,9 @@ public:
 
     void SendUserInfo() const;
     void SendCmpClosed(const CmpInfo& info) const { _analyticsUsers.Call(&AbstractUserAnalytics::SendCmpClosed, info); }
-    void SendTryShowUpdateCmp(int formNumber) const { _analyticsUsers.Call(&AbstractUserAnalytics::SendTryShowUpdateCmp, formNumber); }
+    void SendTryShowUpdateCmp(int formNumber) const {
+        _analyticsUsers.Call(&AbstractUserAnalytics::SendTryShowUpdateCmp, formNumber);
+    }
 
 private:
     Adapters<AbstractUserAnalytics> _analyticsUsers;

@@ -22,7 +22,8 @@ public:
 
     void StartChecking() const {
         using std::chrono::milliseconds;
-        Watchdog().Start({milliseconds(_settings.CheckInterval), milliseconds(_settings.CheckTimeout), milliseconds(_settings.HealthCheckTimeout),
+        Watchdog().Start({milliseconds(_settings.CheckInterval), milliseconds(_settings.CheckTimeout),
+                          milliseconds(_settings.HealthCheckTimeout),
                           _settings.LogLevel == CheckerSettings::LogLevels::Debug, _settings.UseAutoKilling});
     }
     void StopChecking() const { Watchdog().Stop(); }

@@ -12,19 +12,31 @@ namespace {
 
 constexpr const char* FormNumberKey = "Tollwick.Cmp.FormNum";
 
-int FormNumber() { return PlayerPrefs::GetInt(FormNumberKey, 1); }
+int FormNumber() {
+    return PlayerPrefs::GetInt(FormNumberKey, 1);
+}
 
-ConsentStatus Status() { return ConsentPlatform().Status(); }
+ConsentStatus Status() {
+    return ConsentPlatform().Status();
+}
 
-ModulesInitializer& Modules() { return *GetServiceLocator().Resolve<ModulesInitializer>(); }
+ModulesInitializer& Modules() {
+    return *GetServiceLocator().Resolve<ModulesInitializer>();
+}
 
 } // namespace
 
-bool AdMobConsentManager::IsUserConsentRequired() const { return Status() == ConsentStatus::Required; }
+bool AdMobConsentManager::IsUserConsentRequired() const {
+    return Status() == ConsentStatus::Required;
+}
 
-bool AdMobConsentManager::IsUserConsentMutable() const { return IsUserConsentRequired() || Status() == ConsentStatus::Obtained; }
+bool AdMobConsentManager::IsUserConsentMutable() const {
+    return IsUserConsentRequired() || Status() == ConsentStatus::Obtained;
+}
 
-bool AdMobConsentManager::IsConsentFormAvailable() const { return _isFormLoaded && ConsentPlatform().IsFormAvailable(); }
+bool AdMobConsentManager::IsConsentFormAvailable() const {
+    return _isFormLoaded && ConsentPlatform().IsFormAvailable();
+}
 
 Routine AdMobConsentManager::Initialize() {
     if (std::exchange(_isInitialized, true)) co_return;
@@ -37,7 +49,8 @@ Routine AdMobConsentManager::Initialize() {
 
 Routine AdMobConsentManager::UpdateConsentStatus() {
     if (const auto error = co_await ConsentPlatform().UpdateConsentInfo(false))
-        LogInfo("AdMobConsentManager: OnInitializeConsentInfo: Failed with ErrorCode: {0} and Message: {1}", error->Code, error->Message);
+        LogInfo("AdMobConsentManager: OnInitializeConsentInfo: Failed with ErrorCode: {0} and Message: {1}",
+                error->Code, error->Message);
     else
         LogInfo("AdMobConsentManager: OnInitializeConsentInfo: Success with Status: {0}", Status());
     _isInitialConsentFormPassed = Status() == ConsentStatus::Obtained;
@@ -54,7 +67,9 @@ Routine AdMobConsentManager::Load() {
     const auto error = co_await ConsentPlatform().LoadForm();
     _isFormLoaded = !error;
     if (error)
-        LogInfo("AdMobConsentManager: OnConsentFormLoaded: Form failed to load: Code: {0} Message: {1} ConsentStatus: {2}", error->Code, error->Message, Status());
+        LogInfo(
+            "AdMobConsentManager: OnConsentFormLoaded: Form failed to load: Code: {0} Message: {1} ConsentStatus: {2}",
+            error->Code, error->Message, Status());
     else
         LogInfo("AdMobConsentManager: OnConsentFormLoaded: Success with ConsentStatus: {0}", Status());
     if (std::exchange(_isFirstFormLoading, false))
@@ -90,16 +105,20 @@ Routine AdMobConsentManager::ShowForm(const char* step) {
     const auto error = co_await ConsentPlatform().ShowForm();
     OnConsentFormClosed.Raise();
     OnConsentStatusUpdate.Raise();
-    LogInfo("AdMobConsentManager: {0}: {1}ConsentStatus: {2}", step, error ? Format("Code: {0} Message: {1} ", error->Code, error->Message) : "", Status());
+    LogInfo("AdMobConsentManager: {0}: {1}ConsentStatus: {2}", step,
+            error ? Format("Code: {0} Message: {1} ", error->Code, error->Message) : "", Status());
 
-    _cachedCmpFormInfo = {FormNumber(), PlayerPrefs::GetString(TcfKeys::TcString), PlayerPrefs::GetString(TcfKeys::AdditionalConsent), static_cast<float>(Time::Realtime() - shownAt)};
+    _cachedCmpFormInfo = {FormNumber(), PlayerPrefs::GetString(TcfKeys::TcString),
+                          PlayerPrefs::GetString(TcfKeys::AdditionalConsent),
+                          static_cast<float>(Time::Realtime() - shownAt)};
     PlayerPrefs::SetInt(FormNumberKey, FormNumber() + 1);
     SendCachedCmpInfo();
 }
 
 void AdMobConsentManager::SendCachedCmpInfo() {
     if (_cachedCmpFormInfo && Modules().IsModuleInitialized(ModuleType::Analytics))
-        GetServiceLocator().Resolve<AnalyticsUserService>()->SendCmpClosed(*std::exchange(_cachedCmpFormInfo, std::nullopt));
+        GetServiceLocator().Resolve<AnalyticsUserService>()->SendCmpClosed(
+            *std::exchange(_cachedCmpFormInfo, std::nullopt));
 }
 
 } // namespace dravelund::TollwickSDK

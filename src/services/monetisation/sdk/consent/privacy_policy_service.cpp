@@ -13,25 +13,43 @@ namespace {
 constexpr const char* GdprKey = "TollwickGDPR";
 constexpr const char* TcfGdprKey = "TollwickTcfGDPR";
 
-void Open(const PlatformSpecificStringSetting& link) { GetServiceLocator().Resolve<IWebPresenter>()->Show(link.CurrentPlatformValue()); }
+void Open(const PlatformSpecificStringSetting& link) {
+    GetServiceLocator().Resolve<IWebPresenter>()->Show(link.CurrentPlatformValue());
+}
 
 } // namespace
 
-void PrivacyPolicyService::ResolveDependencies(ServiceLocator& locator) { _consentManager = locator.Resolve<AdMobConsentManager>(); }
+void PrivacyPolicyService::ResolveDependencies(ServiceLocator& locator) {
+    _consentManager = locator.Resolve<AdMobConsentManager>();
+}
 
-bool PrivacyPolicyService::IsGdprAccepted() { return PlayerPrefs::GetInt(GdprKey) != 0; }
+bool PrivacyPolicyService::IsGdprAccepted() {
+    return PlayerPrefs::GetInt(GdprKey) != 0;
+}
 
-bool PrivacyPolicyService::IsTcfGdprAccepted() { return PlayerPrefs::GetInt(TcfGdprKey) != 0; }
+bool PrivacyPolicyService::IsTcfGdprAccepted() {
+    return PlayerPrefs::GetInt(TcfGdprKey) != 0;
+}
 
-void PrivacyPolicyService::AcceptPrivacyPolicy() { PlayerPrefs::SetInt(GdprKey, 1); }
+void PrivacyPolicyService::AcceptPrivacyPolicy() {
+    PlayerPrefs::SetInt(GdprKey, 1);
+}
 
-void PrivacyPolicyService::AcceptTcfPrivacyPolicy() { PlayerPrefs::SetInt(TcfGdprKey, 1); }
+void PrivacyPolicyService::AcceptTcfPrivacyPolicy() {
+    PlayerPrefs::SetInt(TcfGdprKey, 1);
+}
 
-bool PrivacyPolicyService::IsTcfGdprNeeded() const { return !IsTcfGdprAccepted() && _consentManager && _consentManager->IsUserConsentMutable(); }
+bool PrivacyPolicyService::IsTcfGdprNeeded() const {
+    return !IsTcfGdprAccepted() && _consentManager && _consentManager->IsUserConsentMutable();
+}
 
-void PrivacyPolicyService::OpenPrivacyPolicyLink() const { Open(_settings.PrivacyPolicyLink); }
+void PrivacyPolicyService::OpenPrivacyPolicyLink() const {
+    Open(_settings.PrivacyPolicyLink);
+}
 
-void PrivacyPolicyService::OpenTermsOfUseLink() const { Open(_settings.TermsLink); }
+void PrivacyPolicyService::OpenTermsOfUseLink() const {
+    Open(_settings.TermsLink);
+}
 
 Routine PrivacyPolicyService::InitializeGDPR() {
     if (!_consentManager) co_return co_await ShowGdpr();

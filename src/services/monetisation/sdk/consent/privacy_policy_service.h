@@ -36,7 +36,9 @@ public:
     Routine Initialize() override { return GetServiceLocator().Resolve<PrivacyPolicyService>()->InitializeGDPR(); }
 
 private:
-    bool IsModuleNeedToBeInstalled(const Settings& settings) const override { return settings.Core.IsPrivacyPolicyEnabled; }
+    bool IsModuleNeedToBeInstalled(const Settings& settings) const override {
+        return settings.Core.IsPrivacyPolicyEnabled;
+    }
     void InstallModule(ServiceLocator& locator) override { locator.BindSingleton<PrivacyPolicyService>(); }
 };
 

@@ -13,9 +13,13 @@ namespace {
 
 constexpr float UnitsPerInch = 160;
 
-void SetCaption(const Button& button, const std::string& text) { button.GetObject().GetComponentInChildren<Label>(true)->SetText(text); }
+void SetCaption(const Button& button, const std::string& text) {
+    button.GetObject().GetComponentInChildren<Label>(true)->SetText(text);
+}
 
-float Limited(float size, int limit) { return std::trunc(limit > 0 ? std::min(size, float(limit)) : size); }
+float Limited(float size, int limit) {
+    return std::trunc(limit > 0 ? std::min(size, float(limit)) : size);
+}
 
 } // namespace
 
@@ -43,7 +47,8 @@ void PrivacyWindowView::SetTexts(const PrivacyPolicyTexts& texts, const std::str
 
 void PrivacyWindowView::UpdateViewSize() const {
     const Vec2 room = GetRect().ParentRect()->Size();
-    _popupRect->SetSize({Limited(room.x * _widthRelativeToScreen, _maxWidth), Limited(room.y * _heightRelativeToScreen, _maxHeight)});
+    _popupRect->SetSize(
+        {Limited(room.x * _widthRelativeToScreen, _maxWidth), Limited(room.y * _heightRelativeToScreen, _maxHeight)});
 }
 
 void PrivacyPolicyController::Describe(Fields& fields) {

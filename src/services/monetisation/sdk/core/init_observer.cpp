@@ -12,7 +12,9 @@ float ModuleInfo::UserDependentTime() const {
     return sum;
 }
 
-float InitObserver::CurrentTime() const { return static_cast<float>(Time::Realtime()) - _info.TimeSinceStartup; }
+float InitObserver::CurrentTime() const {
+    return static_cast<float>(Time::Realtime()) - _info.TimeSinceStartup;
+}
 
 void InitObserver::InitStarted() {
     LogInfo("Start TollwickSDK initialization");
@@ -25,7 +27,8 @@ void InitObserver::InitCompleted() {
     OnInitDataReady.Raise(_info);
 }
 
-float InitObserver::SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime, bool isUserDependent) {
+float InitObserver::SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,
+                                          bool isUserDependent) {
     const float time = CurrentTime() - startTime;
     InfoOf(module).Records.push_back({isUserDependent, name, time});
     LogInfo("{0} time in {1} (+{2}) {3}", name, InfoOf(module).Name, time, CurrentTime());
@@ -43,7 +46,8 @@ void InitObserver::SubscribeToInitializer(IInitializable& service, ModuleType mo
     service.OnServiceInitializationStart.Subscribe(this, [this, &service] { _starts[&service] = CurrentTime(); });
     service.OnServiceInitialized.Subscribe(this, [this, &service, module](InitializationStatus status) {
         if (status == InitializationStatus::None) return;
-        if (const auto start = _starts.extract(&service)) SetModuleUnitInitTime(module, service.ServiceName(), start.mapped(), false);
+        if (const auto start = _starts.extract(&service))
+            SetModuleUnitInitTime(module, service.ServiceName(), start.mapped(), false);
     });
 }
 
@@ -51,6 +55,8 @@ ModuleInfo& InitObserver::InfoOf(ModuleType module) {
     return _info.ModuleInfos.try_emplace(module, EnumName(module) + "Module").first->second;
 }
 
-InitObserver& StartupTiming() { return PerApplication<InitObserver>(); }
+InitObserver& StartupTiming() {
+    return PerApplication<InitObserver>();
+}
 
 } // namespace dravelund::TollwickSDK

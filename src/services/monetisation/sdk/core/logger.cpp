@@ -9,14 +9,19 @@ void Logger::Log(LogLevel level, LocatedText message, std::string_view color) co
     if (level < _level || level == LogLevel::None) return;
     std::string line = Format("Tollwick:{0}: {1}", EnumName(level).front(), message.Text);
     if (!color.empty()) line = Format("<color={0}>{1}</color>", color, line);
-    const auto severity = level == LogLevel::Info ? engine::LogLevel::Log : level == LogLevel::Warning ? engine::LogLevel::Warning : engine::LogLevel::Error;
+    const auto severity = level == LogLevel::Info      ? engine::LogLevel::Log
+                          : level == LogLevel::Warning ? engine::LogLevel::Warning
+                                                       : engine::LogLevel::Error;
     engine::Log::Write({severity, line, message.Where});
 }
 
-void Logger::LogEvent(std::string_view service, std::string_view eventName, const AnalyticsProperties& properties) const {
+void Logger::LogEvent(std::string_view service, std::string_view eventName,
+                      const AnalyticsProperties& properties) const {
     if (_level == LogLevel::Info) Log(LogLevel::Info, Format("{0}: {1} {2}", service, eventName, AsJson(properties)));
 }
 
-Logger& SdkLogger() { return PerApplication<Logger>(); }
+Logger& SdkLogger() {
+    return PerApplication<Logger>();
+}
 
 } // namespace dravelund::TollwickSDK

@@ -23,12 +23,18 @@ private:
 Logger& SdkLogger();
 
 template <class... Args>
-void LogInfo(LocatedText text, const Args&... args) { SdkLogger().Log(LogLevel::Info, {text.Filled(args...), text.Where}); }
+void LogInfo(LocatedText text, const Args&... args) {
+    SdkLogger().Log(LogLevel::Info, {text.Filled(args...), text.Where});
+}
 
 template <class... Args>
-void LogWarning(LocatedText text, const Args&... args) { SdkLogger().Log(LogLevel::Warning, {text.Filled(args...), text.Where}); }
+void LogWarning(LocatedText text, const Args&... args) {
+    SdkLogger().Log(LogLevel::Warning, {text.Filled(args...), text.Where});
+}
 
 template <class... Args>
-void LogError(LocatedText text, const Args&... args) { SdkLogger().Log(LogLevel::Error, {text.Filled(args...), text.Where}); }
+void LogError(LocatedText text, const Args&... args) {
+    SdkLogger().Log(LogLevel::Error, {text.Filled(args...), text.Where});
+}
 
 } // namespace dravelund::TollwickSDK

@@ -5,10 +5,14 @@
 namespace dravelund::TollwickSDK {
 
 bool ModulesInitializer::AddInitializer(IModuleInitializer* initializer) {
-    if (_isInitialized) LogError("Cannot add module initializer, when modules already initialized.");
-    else if (!initializer) LogError("Initializer cannot be null.");
-    else if (!_modulesInitializers.emplace(initializer->Module(), initializer).second) LogError("{0} initializer already added!", initializer->Module());
-    else return true;
+    if (_isInitialized)
+        LogError("Cannot add module initializer, when modules already initialized.");
+    else if (!initializer)
+        LogError("Initializer cannot be null.");
+    else if (!_modulesInitializers.emplace(initializer->Module(), initializer).second)
+        LogError("{0} initializer already added!", initializer->Module());
+    else
+        return true;
     return false;
 }
 

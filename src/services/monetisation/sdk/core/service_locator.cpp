@@ -38,6 +38,8 @@ Binding* ServiceLocator::Find(const std::type_info& type) const {
     return nullptr;
 }
 
-ServiceLocator& GetServiceLocator() { return PerApplication<ServiceLocator>(); }
+ServiceLocator& GetServiceLocator() {
+    return PerApplication<ServiceLocator>();
+}
 
 } // namespace dravelund::TollwickSDK

@@ -15,7 +15,15 @@ public:
 };
 
 // In the order of installing. An Instant one is installed as it is added.
-enum class InstallerPriority { Instant, ModulesInitializer, Module, Service, AnalyticsService, AdvertisingService, Default };
+enum class InstallerPriority {
+    Instant,
+    ModulesInitializer,
+    Module,
+    Service,
+    AnalyticsService,
+    AdvertisingService,
+    Default
+};
 
 // Binds the services of one package.
 class IServiceInstaller {
@@ -45,10 +53,14 @@ public:
         _strategy = std::move(getter);
         return *this;
     }
-    BindInfo& FromInstance(T& instance) { return FromMethod([&instance] { return &instance; }); }
+    BindInfo& FromInstance(T& instance) {
+        return FromMethod([&instance] { return &instance; });
+    }
 
     template <class Service = T>
-    BindInfo& AsTransient() { return FromMethod([this] { return Make<Service>(); }); }
+    BindInfo& AsTransient() {
+        return FromMethod([this] { return Make<Service>(); });
+    }
 
     template <class Service = T>
     BindInfo& AsSingleton(bool lazyInitiate = true) {

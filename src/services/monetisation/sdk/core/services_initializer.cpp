@@ -13,7 +13,8 @@ void ServicesInitializer::Initialize(const std::vector<IInitializable*>& service
         ordered.emplace(service->Priority(), service);
     }
     for (const auto& [priority, service] : ordered) {
-        service->OnServiceInitialized.Subscribe(this, [this, service](InitializationStatus status) { OnReport(*service, status); });
+        service->OnServiceInitialized.Subscribe(
+            this, [this, service](InitializationStatus status) { OnReport(*service, status); });
         service->Initialize(isTrackingEnabled);
     }
 }
@@ -28,7 +29,8 @@ void ServicesInitializer::OnReport(IInitializable& service, InitializationStatus
     }
     std::erase(_initializingServices, &service);
     if (!_initializingServices.empty() || _isInitialized) return;
-    const auto result = _isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success;
+    const auto result =
+        _isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success;
     Finish(result);
     AfterInitializationCallback(result);
 }

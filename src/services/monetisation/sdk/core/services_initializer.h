@@ -24,7 +24,9 @@ public:
 
 protected:
     virtual void Start(bool isTrackingEnabled) = 0;
-    void Report(bool success) const { OnServiceInitialized.Raise(success ? InitializationStatus::Success : InitializationStatus::Failed); }
+    void Report(bool success) const {
+        OnServiceInitialized.Raise(success ? InitializationStatus::Success : InitializationStatus::Failed);
+    }
 };
 
 // Starts a set of services, and is initialised when all have reported. One that fails holds up no other.

@@ -26,7 +26,9 @@ void PrivacyPolicySettings::Describe(Fields& fields) {
     fields("useAdMobConsentForm", UseAdMobConsentForm);
 }
 
-void LoggingSettings::Describe(Fields& fields) { fields("releaseBuildLogLevel", ReleaseBuildLogLevel); }
+void LoggingSettings::Describe(Fields& fields) {
+    fields("releaseBuildLogLevel", ReleaseBuildLogLevel);
+}
 
 LogLevel LoggingSettings::CurrentLogLevel() const {
     return ParseEnum<LogLevel>(PlayerPrefs::GetString("TollwickSDK.Logging.LogLevel")).value_or(ReleaseBuildLogLevel);
@@ -44,7 +46,8 @@ void AnalyticsSettings::Describe(Fields& fields) {
 }
 
 bool AnalyticsSettings::IsAnyAnalyticsEnabled() const {
-    return IsFacebookEnabled || IsGameAnalyticsEnabled || IsAppMetricaEnabled || IsAppsFlyerEnabled || IsFirebaseEnabled || IsHessaryEnabled;
+    return IsFacebookEnabled || IsGameAnalyticsEnabled || IsAppMetricaEnabled || IsAppsFlyerEnabled ||
+           IsFirebaseEnabled || IsHessaryEnabled;
 }
 
 void FacebookSDKSettings::Describe(Fields& fields) {
@@ -58,9 +61,13 @@ void GameAnalyticsSettings::Describe(Fields& fields) {
     fields("secretKey", SecretKey);
 }
 
-void AppMetricaSettings::Describe(Fields& fields) { fields("appMetricaApiKey", AppMetricaApiKey); }
+void AppMetricaSettings::Describe(Fields& fields) {
+    fields("appMetricaApiKey", AppMetricaApiKey);
+}
 
-void FirebaseSettings::Describe(Fields& fields) { fields("activeModules", ActiveModules); }
+void FirebaseSettings::Describe(Fields& fields) {
+    fields("activeModules", ActiveModules);
+}
 
 void AppsFlyerSettings::Describe(Fields& fields) {
     fields("devKey", DevKey);
@@ -110,7 +117,9 @@ void AmazonSettings::Describe(Fields& fields) {
     fields("interStaticSlotId", InterStaticSlotId);
 }
 
-Settings& Settings::Instance() { return *Content::Load<Settings>("Tollwick/TollwickSDKSettings"); }
+Settings& Settings::Instance() {
+    return *Content::Load<Settings>("Tollwick/TollwickSDKSettings");
+}
 
 void Settings::Describe(Fields& fields) {
     fields("appIconTexture", AppIconTexture);

@@ -50,7 +50,8 @@ struct AnalyticsSettings {
     bool IsAnyAnalyticsEnabled() const;
 
     bool UseLegacyEventSystem = false;
-    bool IsFacebookEnabled = false, IsGameAnalyticsEnabled = false, IsAppMetricaEnabled = false, IsAppsFlyerEnabled = false, IsFirebaseEnabled = false, IsHessaryEnabled = false;
+    bool IsFacebookEnabled = false, IsGameAnalyticsEnabled = false, IsAppMetricaEnabled = false,
+         IsAppsFlyerEnabled = false, IsFirebaseEnabled = false, IsHessaryEnabled = false;
     float HeartbeatsInterval = 60;
 };
 

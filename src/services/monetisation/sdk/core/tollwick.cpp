@@ -7,16 +7,23 @@
 
 namespace dravelund::TollwickSDK {
 
-Tollwick::Events& Tollwick::On() { return PerApplication<Events>(); }
+Tollwick::Events& Tollwick::On() {
+    return PerApplication<Events>();
+}
 
-Ref<Tollwick> Tollwick::Instance() { return PerApplication<Ref<Tollwick>>(); }
+Ref<Tollwick> Tollwick::Instance() {
+    return PerApplication<Ref<Tollwick>>();
+}
 
-bool Tollwick::IsInitialized() { return Instance() && Instance()->_isInitialized; }
+bool Tollwick::IsInitialized() {
+    return Instance() && Instance()->_isInitialized;
+}
 
 void Tollwick::Awake() {
     PerApplication<Ref<Tollwick>>() = this;
     GetServiceLocator().BindSingleton<ModulesInitializer>();
-    if (!Settings::Instance().Core.UseInAppWebPresenter) GetServiceLocator().BindSingleton<IWebPresenter, NativeWebPresenter>();
+    if (!Settings::Instance().Core.UseInAppWebPresenter)
+        GetServiceLocator().BindSingleton<IWebPresenter, NativeWebPresenter>();
     GetObject().DontDestroyOnLoad();
     On().OnInstanceCreated.Raise();
 }

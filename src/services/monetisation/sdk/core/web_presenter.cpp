@@ -5,7 +5,9 @@
 
 namespace dravelund::TollwickSDK {
 
-void NativeWebPresenter::Show(const std::string& url) { Links::Open(url); }
+void NativeWebPresenter::Show(const std::string& url) {
+    Links::Open(url);
+}
 
 InAppWebPresenter::InAppWebPresenter() {
     WebView().LoadFailed.Subscribe(this, [this](int status, const std::string& message) {
@@ -19,7 +21,8 @@ InAppWebPresenter::InAppWebPresenter() {
 
 void InAppWebPresenter::Show(const std::string& url) {
     if (_url) return LogInfo("Can't open url '{0}', cause web view already displayed!", url);
-    WebView().Show(url, {.DoneText = "CLOSE", .ToolbarColor = Color::White, .ToolbarTextColor = Color::Black, .Zoom = true});
+    WebView().Show(url,
+                   {.DoneText = "CLOSE", .ToolbarColor = Color::White, .ToolbarTextColor = Color::Black, .Zoom = true});
     _url = url;
     OnShowed.Raise();
 }

@@ -36,7 +36,9 @@ public:
     Routine Initialize() override { return {}; }
 
 private:
-    bool IsModuleNeedToBeInstalled(const Settings& settings) const override { return settings.Core.UseInAppWebPresenter; }
+    bool IsModuleNeedToBeInstalled(const Settings& settings) const override {
+        return settings.Core.UseInAppWebPresenter;
+    }
     void InstallModule(ServiceLocator& locator) override { locator.BindSingleton<IWebPresenter, InAppWebPresenter>(); }
 };
 
