@@ -5,9 +5,9 @@
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "playtest/publisher.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
-#include "playtest/publisher.h"
 
 namespace dravelund {
 

@@ -14,11 +14,11 @@
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_module.h"
+#include "services/monetisation/analytics/debug_analytics_service.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
-#include "services/monetisation/analytics/debug_analytics_service.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
 
 namespace dravelund {
 namespace {
@@ -47,7 +47,8 @@ public:
           _startup(startup),
           _skins(skins),
           _devStartup(devStartup),
-          _camera(camera), _errorReports(analytics.DebugAnalytics()),
+          _camera(camera),
+          _errorReports(analytics.DebugAnalytics()),
           _core{core},
           _scenario{scenario},
           _game{game},
@@ -77,7 +78,8 @@ private:
         co_await _initialization.Initialize();
         if (_devStartup.OverrideGameStartup) ApplyDevStartup();
         if (!GameProgressionTracker::Exists()) GameProgressionTracker::CreateTracker();
-        _errorReports.SetRunDetails(_startup.RunScenario()->Name(), GameProgressionTracker::Instance()->GetStageIndex());
+        _errorReports.SetRunDetails(_startup.RunScenario()->Name(),
+                                    GameProgressionTracker::Instance()->GetStageIndex());
         CreateWorlds();
         _clock.emplace();
         // TODO: build the run's screens.
