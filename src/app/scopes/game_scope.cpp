@@ -79,7 +79,7 @@ private:
         if (_devStartup.OverrideGameStartup) ApplyDevStartup();
         if (!GameProgressionTracker::Exists()) GameProgressionTracker::CreateTracker();
         _errorReports.SetRunDetails(_startup.RunScenario()->Name(),
-                                    GameProgressionTracker::Instance()->GetStageIndex());
+                                    GameProgressionTracker::Instance()->GameProgression.GetStageIndex());
         CreateWorlds();
         _clock.emplace();
         // TODO: build the run's screens.
