@@ -1,9 +1,11 @@
+#include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/base_item_data.h"
+#include "platform/files.h"
 #include "playtest/arguments.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
@@ -51,7 +53,8 @@ void Play(Script& script, const Node& step) {
     if (until && step.Find("seconds")) step.Fail("give `seconds` or `until`, not both");
     const double seconds =
         until ? ValueOr(step, "within", DefaultLimit) : As<double>(step.IsMap() ? Required(step, "seconds") : step);
-    const double end = game.Clock().Seconds() + seconds;
+    // Half a frame short, so that rounding never decides whether there is one more.
+    const double end = game.Clock().Seconds() + seconds - 0.5 / DefaultFrameRate;
     const auto tapping = ValueOr(step, "tapping", std::vector<std::string>());
 
     Bot bot;
@@ -79,11 +82,38 @@ void Give(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
+// Enough of the hero's lot to tell two runs apart.
+std::string Outcome(const Node& steps) {
+    const Entity hero = WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
+    if (hero.IsDead()) steps.Fail("the steps end without a hero");
+    const Vec2 place = Read<PositionComponent>(hero).Position();
+    return Format("{0} kills and {1} health at ({2}, {3})", Read<KillCountComponent>(hero).KillCount,
+                  Read<HealthComponent>(hero).CurrentHealth, place.x, place.y);
+}
+
+void Replay(Script& script, const Node& steps) {
+    script.Game.Quit();
+    // What a launch draws depends on the save, so both start from the same one.
+    const std::filesystem::path file = script.Game.SaveFile();
+    const std::optional<std::string> save = platform::ReadFile(file);
+    if (!save) steps.Fail("there is no save to start from");
+
+    std::array<std::string, 2> outcomes;
+    for (std::string& outcome : outcomes) {
+        script.Game.Quit();
+        platform::WriteFileSafely(file, *save);
+        script.Play(steps);
+        outcome = Outcome(steps);
+    }
+    if (outcomes[0] != outcomes[1]) steps.Fail("first {0}, but then {1}", outcomes[0], outcomes[1]);
+}
+
 } // namespace
 
 void AddFieldWords(Vocabulary& words) {
     words.Steps["play"] = Play;
     words.Steps["give"] = Give;
+    words.SetupSteps["replay"] = Replay;
     words.Conditions["hero"] = JudgeHero;
 }
 

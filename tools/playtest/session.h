@@ -28,6 +28,7 @@ public:
     ~Session();
 
     const SessionOptions& Options() const { return _options; }
+    std::filesystem::path SaveFile() const { return _options.DataFolder / "data.sav"; }
     VirtualClock& Clock() const { return *_clock; }
 
     bool IsRunning() const { return _application.has_value(); }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::size_t SaveHeaderSize = 4;
 
-std::filesystem::path SavePath(const Session& game) {
-    return game.Options().DataFolder / "data.sav";
-}
-
 // Reading it as content, not as a save, makes a misspelt member an error.
 std::string RecordOf(const Node& members) {
     StorageData record{.SaveMethodVersion = StorageData::CurrentVersion};
@@ -35,7 +31,7 @@ void WriteSave(Script& script, const Node& members) {
     std::string bytes;
     for (std::size_t i = 0; i < SaveHeaderSize; ++i)
         bytes += static_cast<char>(json.size() >> 8 * i);
-    platform::WriteFileSafely(SavePath(script.Game), bytes + json);
+    platform::WriteFileSafely(script.Game.SaveFile(), bytes + json);
 }
 
 void WriteCloud(Script& script, const Node& members) {
@@ -83,7 +79,7 @@ const Node* Follow(const Node& record, std::string_view path) {
 }
 
 Objection IsSaved(Session& game, const Node& wanted) {
-    const std::string bytes = platform::ReadFile(SavePath(game)).value_or("");
+    const std::string bytes = platform::ReadFile(game.SaveFile()).value_or("");
     if (bytes.size() <= SaveHeaderSize) return "there is no save";
     const Node record = ParseJson(std::string_view(bytes).substr(SaveHeaderSize));
     for (const Node& member : wanted.AsMap()) {

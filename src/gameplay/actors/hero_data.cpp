@@ -8,6 +8,7 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/abilities/dash/dash_ability_config.h"
 #include "gameplay/abilities/evasion/evasion_effect.h"
+#include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/experience/experience_components.h"
@@ -49,6 +50,7 @@ void HeroData::Describe(Fields& fields) {
     fields("addAimingComponent", AddAimingComponent);
     fields("startAbilities", _startAbilities).Required();
     fields("startArtefacts", _startArtefacts).Required();
+    fields("levelUpExpandZoneWeaponLogic", _levelUpExpandZoneWeaponLogic).Required();
     fields("dashAbilityConfig", DashAbilityConfig);
     fields("evasionEffect", _evasionEffectComponent).Required();
 }
@@ -68,6 +70,7 @@ Entity HeroData::CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<C
     if (AddAimingComponent) hero.Get<InputAimingDirectionComponent>();
     hero.Get<IgnoreLimitVelocityAgainstObstacleMapTag>();
     AddTallies(hero);
+    hero.Set(LevelUpExpandZoneComponent{_levelUpExpandZoneWeaponLogic});
     if (DashAbilityConfig) DashAbilityConfig->SetupDashAbility(hero, _healthBarYOffset);
     hero.Set(_evasionEffectComponent->Component()).DefaultRadius = _collider.Radius;
 

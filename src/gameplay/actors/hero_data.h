@@ -10,6 +10,7 @@ class AbilityData;
 class ArtefactData;
 class DashAbilityConfig;
 class EvasionEffectComponentData;
+class ExpandZoneWeaponLogic;
 class SkinData;
 
 // A character that the player steers.
@@ -42,7 +43,7 @@ private:
                       Vec2 position);
     void SetupStats(Entity hero) const override;
 
-    // TODO: the ring that expands round the hero at a level-up.
+    AssetRef<ExpandZoneWeaponLogic> _levelUpExpandZoneWeaponLogic;
     AssetRef<EvasionEffectComponentData> _evasionEffectComponent;
     float _criticalHitDamageMultiplierComponent = 2.5f;
     AssetRef<CharacterAnimations> _berserkAnimations;

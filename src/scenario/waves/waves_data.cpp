@@ -10,6 +10,9 @@ void Wave::Describe(Fields& fields) {
     fields("waveName", WaveName);
     fields("time", Time).Mark(std::make_shared<FloatRangeSliderAttribute>(WavesData::MinTime, WavesData::MaxTime));
     fields("waveParts", WaveParts).Required();
+    fields("maxHealthWaveModifier", MaxHealthWaveModifier);
+    fields("forceWaveModifier", ForceWaveModifier);
+    fields("speedWaveModifier", SpeedWaveModifier);
     fields.Check([this] { return Time.Min <= Time.Max; }, "ends before it starts");
 }
 

@@ -18,6 +18,10 @@ struct Wave {
     std::string WaveName = "Wave";
     FloatRange Time{7.5f}; // Minutes on the scenario's clock, both ends included.
     std::vector<AssetRef<BaseWavePart>> WaveParts;
+    // These travel with the wave, but nothing applies them: a part's own modifiers are the ones that count.
+    MaxHealthModifier MaxHealthWaveModifier;
+    GenericStatModifier<ForceComponent> ForceWaveModifier;
+    GenericStatModifier<SpeedComponent> SpeedWaveModifier;
 };
 
 // A stage event that belongs to one plan.

@@ -3,6 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "progression/statistics/statistics_components.h"
@@ -21,7 +22,7 @@ void Revive() {
     Globals<ModifyHealthEvent>::PublishDelayed(hero, {hero.Get<MaxHealthComponent>().GetClampedValue()});
     Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(hero, {InvincibilityAfterRevive});
     ++hero.Get<HeroResurrectionsTrackerComponent>().AdResurrectionsCount;
-    // TODO: push the enemies back with the hero's level-up ring.
+    hero.Get<LevelUpExpandZoneComponent>().LevelUpExpandZoneWeaponLogic->CreateExpandZone(hero);
 }
 
 void GiveUp() {

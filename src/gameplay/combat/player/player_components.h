@@ -8,6 +8,7 @@
 namespace dravelund {
 
 class BookSo;
+class ExpandZoneWeaponLogic;
 
 // The hero.
 struct PlayerTag {};
@@ -61,6 +62,11 @@ struct InsideAreaTeleportationComponent {
 struct UpgradedPickUpRangeComponent {
     int CurrentLevel = 0;
     std::vector<float> LevelUpgrades;
+};
+
+// What clears the ground round the hero after a level-up or a revive.
+struct LevelUpExpandZoneComponent {
+    AssetRef<ExpandZoneWeaponLogic> LevelUpExpandZoneWeaponLogic;
 };
 
 struct ChangeHeroCoinsAmountEvent {
