@@ -1,0 +1,68 @@
+#include "app/online/api_client.h"
+
+#include "engine/content/fields.h"
+#include "support/app_test.h"
+#include "support/local_server.h"
+
+#include <thread>
+
+namespace dravelund {
+namespace {
+
+using testing::HasSubstr;
+
+struct Greeting {
+    void Describe(Fields& fields) { fields("name", Name); }
+
+    std::string Name;
+};
+
+class Api : public AppTest {
+protected:
+    Api() {
+        using httplib::Request;
+        Server.Post("/v1/echo", [](const Request& request, httplib::Response& answer) {
+            answer.status = request.get_header_value("Content-Type").starts_with("application/json") ? 201 : 415;
+            answer.body = request.body;
+        });
+        Server.Post("/v1/form", [](const Request& request, httplib::Response& answer) {
+            answer.status = request.has_param("name") ? 200 : 400;
+            answer.body = request.has_param("name") ? ToJson(Greeting{request.get_param_value("name")}) : "Who?";
+        });
+        Server.Get("/v1/teapot", [](const Request&, httplib::Response& answer) {
+            answer.status = 503;
+            answer.body = "Brewing";
+        });
+        Server.Start();
+        // The answers take real time.
+        Application::On(FramePhase::Input).Subscribe(this, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    }
+
+    LocalServer Server;
+};
+
+TEST_F(Api, SendsJsonAndFormsAndSaysWhatWentWrong) {
+    ApiClient client("http", "127.0.0.1", Server.Port(), "v1");
+    const std::string teapot = client.GetUri({"/teapot"}), form = client.GetUri({"form"});
+
+    const auto echo = Await(client.PostAs<Greeting>(client.GetUri({"echo"}), Greeting{"Blot"}));
+    EXPECT_EQ(echo.Data.Name, "Blot");
+    EXPECT_EQ(ErrorOf([&] { echo.ThrowIfNotOk(false); }), "Response status code: Created.");
+    EXPECT_EQ(ErrorOf([&] { Await(client.GetAsync(teapot)).ThrowIfNotOk(); }),
+              "Response status code: ServiceUnavailable.\n Body: Brewing");
+    EXPECT_THAT(ErrorOf([&] { Await(client.GetAs<Greeting>(teapot)); }), HasSubstr("Could not convert [Brewing]"));
+
+    EXPECT_EQ(Await(client.PostFormAs<Greeting>(form, {{"name", "a&b=c d"}})).Name, "a&b=c d");
+    EXPECT_THAT(ErrorOf([&] { Await(client.PostFormAsync(form, {{"age", "9"}})); }), HasSubstr("BadRequest"));
+    EXPECT_EQ(ErrorOf([&] { Await(client.PostFormAsync(form, {{"age", "9"}}, false)); }), "Who?");
+}
+
+TEST_F(Api, AnUnreachableServerIsLoggedAndPassedOn) {
+    ApiClient client("http", "127.0.0.1", 1);
+    EXPECT_EQ(client.GetUri({"a", "b"}), "http://127.0.0.1:1//a/b");
+    EXPECT_NE(ErrorOf([&] { Await(client.GetAsync(client.GetUri({"a"}))); }), "");
+    EXPECT_THAT(Logged(LogLevel::Log), testing::Contains(HasSubstr("//a failed. Exception: ")));
+}
+
+} // namespace
+} // namespace dravelund

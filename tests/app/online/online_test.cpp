@@ -1,0 +1,119 @@
+#include "app/online/authentication_service.h"
+#include "app/online/cloud_storage.h"
+#include "app/online/heat_leaderboard_obf.h"
+#include "app/online/leaderboard_service.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/records/storage_data.h"
+#include "app/storage/user_data/data_saver.h"
+#include "app/storage/wallet/purchasers.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "backends/reminders.h"
+#include "backends/stand_in.h"
+#include "engine/content/fields.h"
+#include "platform/files.h"
+#include "support/game_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Online : public GameTest {
+protected:
+    static WalletProvider& Purse() { return Resolve<IStorageService>().Wallet(); }
+};
+
+TEST_F(Online, SignInFallsBackToAnonymousAndThenToPlayingOffline) {
+    StandIn::SetMode("platformSignIn", StandInMode::Fail);
+    Launch();
+    EXPECT_TRUE(Resolve<AuthenticationService>().IsConnected());
+    EXPECT_EQ(Resolve<AuthenticationService>().GetPlayerName(), "Anonymous");
+
+    Restart();
+    StandIn::SetMode("platformSignIn", StandInMode::Fail);
+    StandIn::SetMode("signIn", StandInMode::Fail);
+    Launch();
+    const auto& authentication = Resolve<AuthenticationService>();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(authentication.GetPlayerId() + authentication.GetPlayerName(), "");
+    EXPECT_FALSE(LeaderboardService::Instance().IsLeaderboardReady());
+    EXPECT_FALSE(Await(Resolve<ICloudStorage>().DownloadData()));
+}
+
+TEST_F(Online, TheCloudCopyStaysAsItWasUploadedAndCanBeBroughtBack) {
+    Launch();
+    auto& cloud = Resolve<ICloudStorage>();
+    auto& storage = Resolve<IStorageService>();
+    EXPECT_EQ(ErrorOf([&] { cloud.OverrideLocalSave(); }), "Cloud data is missing");
+    Purse().Add(CurrencyEnum::Gold, 30);
+    RunSeconds(1);
+    ASSERT_TRUE(Await(cloud.UploadData()));
+    const std::pair uploaded(storage.GetSaveId(), storage.GetSaveDate());
+
+    for (int round = 0; round < 2; ++round) {
+        Purse().Add(CurrencyEnum::Gold, 5);
+        RunSeconds(1);
+        EXPECT_GT(storage.GetSaveId(), uploaded.first);
+        EXPECT_EQ(std::pair(cloud.GetSaveId(), cloud.GetSaveDate()), uploaded);
+        cloud.OverrideLocalSave();
+        EXPECT_EQ(Purse().Gold().Value(), 30);
+    }
+
+    Await(cloud.DeleteData());
+    EXPECT_FALSE(Await(cloud.DownloadData()));
+}
+
+TEST_F(Online, ANewerCloudCopyThatCannotBeInstalledDoesNotStopTheStartUp) {
+    Launch();
+    StorageData newer = Resolve<IStorageService>().GetStorageData();
+    newer.SaveId = 900;
+    std::filesystem::create_directories(Data / "cloud");
+    platform::WriteFileSafely(Data / "cloud/GAME_DATA.json", ToJson(newer));
+
+    Restart();
+    std::filesystem::create_directories(Data / "data.sav.tmp/in_the_way");
+    Launch();
+    RunSeconds(1);
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(ErrorOf(DataSaver::Purchaser), "");
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("[GameStartupData]")));
+}
+
+TEST_F(Online, TheLeaderboardKeepsTheBestHonestScore) {
+    Launch();
+    ILeaderboardController& board = LeaderboardService::Instance().LeaderboardController();
+    for (const int score : {7, 112, 12})
+        EXPECT_TRUE(Await(board.ReportHeatScore(HeatLeaderboardObf::To(score))));
+    EXPECT_FALSE(Await(board.ReportHeatScore("999")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not a heat score")));
+    EXPECT_EQ(HeatLeaderboardObf::To(12), "lpU=");
+
+    EXPECT_THAT(Await(board.LoadHeatLeaderboard(10)), ElementsAre(testing::FieldsAre(1, "Local player", 112)));
+    StandIn::SetMode("leaderboard", StandInMode::Fail);
+    EXPECT_FALSE(Await(board.ReportHeatScore(HeatLeaderboardObf::To(200))));
+    EXPECT_NE(ErrorOf([&] { Await(board.LoadHeatLeaderboard(10)); }), "");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(Online, EachLaunchPlansAMonthOfReminders) {
+    const auto reminder = [&](int id) {
+        const Node plan = ParseJson(*platform::ReadFile(Data / "reminders.json"));
+        EXPECT_EQ(plan.Find("reminders")->AsMap().size(), 7u + 31u);
+        return FromJson<Reminder>(WriteJson(*plan.Find("reminders")->Find(ToText(id))));
+    };
+    const auto hoursTo = [&](int id) { return (reminder(id).FireTime.ToUniversalTime() - DateTime::UtcNow()).TotalHours(); };
+
+    Launch();
+    RunSeconds(1);
+    EXPECT_NEAR(hoursTo(9000), 5.2, 1.1) << "an empty stockpile takes a little over four hours";
+    EXPECT_NEAR(hoursTo(11030), 30 * 24 + 5, 4.1);
+    EXPECT_NE(reminder(11000).Text, LocalizationKey("notification.first1").GetString());
+
+    Relaunch();
+    EXPECT_EQ(reminder(11000).Text, LocalizationKey("notification.first1").GetString());
+}
+
+} // namespace
+} // namespace dravelund
