@@ -4,7 +4,9 @@
 #include "backends/leaderboard.h"
 #include "backends/reminders.h"
 #include "backends/sign_in.h"
+#include "backends/store.h"
 #include "engine/container/container.h"
+#include "engine/content/content.h"
 
 namespace dravelund {
 
@@ -13,6 +15,7 @@ void RegisterLocalBackends(ContainerBuilder& builder) {
     builder.Register<ICloudBackend, LocalCloud>();
     builder.Register<ILeaderboardBackend, LocalLeaderboard>();
     builder.Register<IReminderBackend, LocalReminders>();
+    builder.Register<IStoreBackend, LocalStore>().WithParameter(*Content::Load<LocalStoreSettings>("shop/store"));
 }
 
 } // namespace dravelund

@@ -9,7 +9,7 @@ namespace {
 struct Modes {
     Modes() {
         for (const char* service :
-             {"online", "platformSignIn", "signIn", "cloud", "leaderboard", "analytics", "attribution", "consent",
+             {"online", "platformSignIn", "signIn", "cloud", "leaderboard", "store", "analytics", "attribution", "consent",
               "consentForm", "webView", "mediation", "bids", "adLoad", "adShow", "adReward"})
             ByService[service];
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/event.h"
+#include "engine/base/owner.h"
 #include "engine/routines/routine.h"
 
 #include <variant>
@@ -42,5 +44,13 @@ private:
     };
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
+
+// Listens from when it is awaited until the event has come.
+inline Routine NextRaise(Event<>& event) {
+    const Owner listener;
+    bool wasRaised = false;
+    event.Subscribe(&listener, [&] { wasRaised = true; });
+    co_await WaitUntil([&] { return wasRaised; });
+}
 
 } // namespace dravelund::engine

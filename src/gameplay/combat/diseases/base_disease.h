@@ -21,6 +21,5 @@ public:
     void Apply(Entity) override {}
 };
 
-// TODO: the other nine diseases.
 
 } // namespace dravelund

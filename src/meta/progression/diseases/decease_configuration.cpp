@@ -1,9 +1,21 @@
 #include "meta/progression/diseases/decease_configuration.h"
 
+#include "ui/menu/shop/product_data.h"
 #include "engine/content/fields.h"
 #include "gameplay/combat/diseases/base_disease.h"
 
 namespace dravelund {
+
+void TreatData::Describe(Fields& fields) {
+    fields("probability", Probability).Between(0,1);
+    fields("viewProbability", ViewProbability).Between(0,1);
+    fields("purchasableItem", PurchasableItem);
+}
+
+void GetDiseaseData::Describe(Fields& fields) {
+    fields("deceases", Deceases);
+    fields("getDiseasesCount", GetDiseasesCount);
+}
 
 void DeceaseConfiguration::Describe(Fields& fields) {
     fields("maxHeroDeceases", MaxHeroDeceases).AtLeast(0);
@@ -12,6 +24,8 @@ void DeceaseConfiguration::Describe(Fields& fields) {
     fields("testDiseases", TestDiseases).Required();
     fields("maxAwaitGameResultTime", MaxAwaitGameResultTime);
     fields("scriptedDiseases", ScriptedDiseases).Required();
+    fields("deceases", Deceases);
+    fields("treats", Treats).Required();
 }
 
 AssetRef<BaseDisease> DeceaseConfiguration::Find(const std::string& diseaseId) const {

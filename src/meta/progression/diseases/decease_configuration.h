@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/mass_item.h"
 #include "engine/base/date_time.h"
 #include "engine/content/asset.h"
 
@@ -8,6 +9,24 @@
 namespace dravelund {
 
 class BaseDisease;
+class GameProductData;
+
+class TreatData : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    float Probability = 0.5f;
+    float ViewProbability = 0.5f;
+    AssetRef<GameProductData> PurchasableItem;
+};
+
+// The pool that the later dealings draw from.
+struct GetDiseaseData {
+    void Describe(Fields& fields);
+
+    std::vector<MassItem<AssetRef<BaseDisease>>> Deceases;
+    int GetDiseasesCount = 3;
+};
 
 // The game's diseases, and how they are dealt.
 class DeceaseConfiguration : public Asset {
@@ -23,7 +42,8 @@ public:
     std::vector<AssetRef<BaseDisease>> TestDiseases;
     TimeSpan MaxAwaitGameResultTime;
     std::vector<AssetRef<BaseDisease>> ScriptedDiseases; // One for each of the first dealings.
-    // TODO: the treatments, and the weighted pool of the later dealings.
+    GetDiseaseData Deceases;
+    std::vector<AssetRef<TreatData>> Treats;
 };
 
 } // namespace dravelund

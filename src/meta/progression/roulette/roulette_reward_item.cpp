@@ -11,4 +11,10 @@ void BaseRouletteRewardItem::Describe(Fields& fields) {
     fields("icon", Icon);
 }
 
+void CurrencyRouletteReward::Describe(Fields& fields) {
+    BaseRouletteRewardItem::Describe(fields);
+    fields("currency", Currency);
+    fields("amount", Amount).AtLeast(1);
+}
+
 } // namespace dravelund

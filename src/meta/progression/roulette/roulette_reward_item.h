@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/storage/wallet/currency.h"
 #include "app/localisation/localization_key.h"
 #include "engine/content/asset.h"
 
@@ -18,6 +19,17 @@ public:
     AssetRef<Sprite> Icon;
 };
 
-// TODO: the currency, upgrade and empty rewards.
+class CurrencyRouletteReward : public BaseRouletteRewardItem {
+public:
+    void Describe(Fields& fields) override;
+
+    CurrencyEnum Currency = CurrencyEnum::Gold;
+    int Amount = 0;
+};
+
+// One free soul upgrade, which the screen applies when the wheel has stopped.
+class UpgradeRouletteReward : public BaseRouletteRewardItem {};
+
+class EmptyRouletteReward : public BaseRouletteRewardItem {};
 
 } // namespace dravelund

@@ -1,0 +1,105 @@
+#include "gameplay/combat/diseases/diseases.h"
+
+#include "core/ecs/world_provider.h"
+#include "engine/content/fields.h"
+#include "engine/ecs/world.h"
+#include "gameplay/abilities/stroke/stroke_ability_logic.h"
+#include "gameplay/actors/enemy_data.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/combat/stats/stat_modifier.h"
+#include "scenario/scenario_components.h"
+
+namespace dravelund {
+namespace {
+
+// By a share of the stat's default.
+template <class Stat>
+void Reduce(Entity hero, float share) {
+    GenericStatModifier<Stat>(-share, StackingMethod::Multiplicative).Apply(hero);
+}
+
+} // namespace
+
+void BlindnessDisease::Describe(Fields& fields) {
+    BaseDisease::Describe(fields);
+    fields("horizontalStrength", _horizontalStrength).Positive();
+    fields("verticalStrength", _verticalStrength).Positive();
+}
+
+void BlindnessDisease::Apply(Entity) {
+    // TODO: darken the HUD's vignette over five seconds, once there is a HUD.
+}
+
+void ContusionDisease::Apply(Entity hero) {
+    hero.Get<InputModificationComponent>().InputModificationEnum = InputModificationEnum::Inverse;
+}
+
+void DementiaDisease::Describe(Fields& fields) {
+    BaseDisease::Describe(fields);
+    fields("experienceReduction", _experienceReduction).Between(0,1);
+}
+
+void DementiaDisease::Apply(Entity hero) {
+    Reduce<ExperienceGainComponent>(hero, _experienceReduction);
+    // TODO: turn the text mix on.
+}
+
+void InsanityDisease::Describe(Fields& fields) {
+    BaseDisease::Describe(fields);
+    fields("enemies", _enemies).NotEmpty();
+}
+
+void InsanityDisease::Apply(Entity) {
+    WorldProvider::ScenarioWorld().NewEntity().Set(InsanityWavesComponent{_enemies});
+    // TODO: the chromatic aberration.
+}
+
+void KleptomaniaDisease::Describe(Fields& fields) {
+    BaseDisease::Describe(fields);
+    fields("goldDecrease", _goldDecrease).Between(0,1);
+}
+
+void KleptomaniaDisease::Apply(Entity hero) {
+    Reduce<CoinsGainComponent>(hero, _goldDecrease);
+}
+
+void LamenessDisease::Describe(Fields& fields) {
+    BaseDisease::Describe(fields);
+    fields("speedReduction", _speedReduction).Between(0,1);
+}
+
+void LamenessDisease::Apply(Entity hero) {
+    Reduce<SpeedComponent>(hero, _speedReduction);
+}
+
+void StrabismusDisease::Describe(Fields& fields) {
+    BaseDisease::Describe(fields);
+    fields("abilityDirectionModifierEnum", _abilityDirectionModifierEnum);
+}
+
+void StrabismusDisease::Apply(Entity hero) {
+    hero.Get<AbilityDirectionModifierComponent>().AbilityDirectionModifierEnum = _abilityDirectionModifierEnum;
+}
+
+void StrokeDisease::Describe(Fields& fields) {
+    BaseDisease::Describe(fields);
+    fields("minInvokeTime", _minInvokeTime).Positive();
+    fields("maxInvokeTime", _maxInvokeTime).Positive();
+    fields("strokeAbilityLogic", _strokeAbilityLogic).Required();
+}
+
+void StrokeDisease::Apply(Entity hero) {
+    hero.Set(StrokeComponent(_minInvokeTime, _maxInvokeTime, _strokeAbilityLogic));
+}
+
+void ThinSkinDisease::Describe(Fields& fields) {
+    BaseDisease::Describe(fields);
+    fields("maxHealthReduction", _maxHealthReduction).Between(0,1);
+}
+
+void ThinSkinDisease::Apply(Entity hero) {
+    Reduce<MaxHealthComponent>(hero, _maxHealthReduction);
+}
+
+} // namespace dravelund

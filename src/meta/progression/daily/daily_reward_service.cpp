@@ -1,0 +1,62 @@
+#include "meta/progression/daily/daily_reward_service.h"
+
+#include "app/storage/clamped_sum.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
+#include "engine/base/log.h"
+#include "meta/progression/rewards/reward_service.h"
+
+namespace dravelund {
+
+DailyRewardService::DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage, IRewardService& rewards)
+    : _config(config), _storage(storage), _rewardService(rewards) {
+    const DateTime now = DateTime::UtcNow();
+    if (GetNextRewardUnlockTime() >= now - TimeSpan::FromDays(1)) return;
+    // One tick back, so that it can be claimed before the clock has moved.
+    Saved().NextRewardUnlockTime = now - TimeSpan{1};
+    Saved().LastClaimedRewardIdx = -1;
+    Saved().TotalDaysClaimed = 0;
+}
+
+DateTime DailyRewardService::GetNextRewardUnlockTime() const {
+    return Saved().NextRewardUnlockTime;
+}
+
+int DailyRewardService::GetLastClaimedRewardIdx() const {
+    return Saved().LastClaimedRewardIdx;
+}
+
+void DailyRewardService::ClaimReward(bool isAd) {
+    if (!CanClaimCurrentReward()) return Log::Error("Cannot claim daily reward twice");
+    const int days = static_cast<int>(_config.Rewards.size());
+    const int idx = std::max(ClampedSum(GetLastClaimedRewardIdx(), 1), 0) % days;
+    DailyRewardItemData& day = *_config.Rewards[idx];
+    if (isAd) {
+        day.GetAdReward();
+        Show(day.AdGold(), day.AdKeys());
+    } else {
+        day.GetItem();
+        Show(day.Gold, day.Keys);
+    }
+
+    DailyRewardData& saved = Saved();
+    saved.NextRewardUnlockTime = DateTime::UtcNow() + TimeSpan::FromDays(1);
+    saved.LastClaimedRewardIdx = idx == days - 1 ? -1 : idx;
+    saved.TotalDaysClaimed = ClampedSum(saved.TotalDaysClaimed, 1);
+    _storage.SaveAll();
+    // TODO: report the claim to analytics.
+    RewardClaimedEvent.Raise();
+}
+
+DailyRewardData& DailyRewardService::Saved() const {
+    return _storage.User().Data().DailyRewardData;
+}
+
+void DailyRewardService::Show(int gold, int keys) {
+    std::vector<BaseReward> rewards;
+    if (gold > 0) rewards.push_back(CurrencyReward{CurrencyEnum::Gold, static_cast<float>(gold)});
+    if (keys > 0) rewards.push_back(CurrencyReward{CurrencyEnum::Key, static_cast<float>(keys)});
+    _rewardService.ShowRewards(rewards);
+}
+
+} // namespace dravelund

@@ -1,0 +1,44 @@
+#include "meta/progression/daily/daily_rewards_config.h"
+
+#include "app/storage/providers/stat_upgrade_levels_provider.h"
+#include "app/storage/storage_service.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/fields.h"
+
+namespace dravelund {
+
+void DailyShopAdGoldReward::Describe(Fields& fields) {
+    fields("minReward", _minReward).AtLeast(1);
+    fields("maxReward", _maxReward).AtLeast(1);
+    fields("perUpgradeLevelAdditionalReward", _perUpgradeLevelAdditionalReward).AtLeast(0);
+}
+
+void DailyShopAdGoldReward::GetItem() {
+    StorageService::Instance().Wallet().Add(Currency, GetAmount());
+}
+
+std::optional<BaseReward> DailyShopAdGoldReward::AsReward() const {
+    return CurrencyReward{Currency, static_cast<float>(GetAmount())};
+}
+
+int DailyShopAdGoldReward::GetAmount() const {
+    const double upgrades = StorageService::Instance().StatUpgradeLevels().UpgradesCount();
+    return std::max(_minReward, std::min(_maxReward, ToInt(upgrades * _perUpgradeLevelAdditionalReward)));
+}
+
+void DailyShopAdItemReward::Describe(Fields& fields) {
+    fields("item", Item).Required();
+}
+
+std::optional<BaseReward> DailyShopAdItemReward::AsReward() const {
+    if (const auto money = Item.As<CurrencyGameItemData>()) return CurrencyReward{money->Currency, static_cast<float>(money->Value)};
+    if (const auto book = Item.As<BookGameItemData>()) return BookReward{book->Book};
+    return std::nullopt;
+}
+
+void DailyRewardsConfig::Describe(Fields& fields) {
+    fields("rewards", Rewards).NotEmpty();
+    fields("dailyShopRewards", DailyShopRewards).NotEmpty();
+}
+
+} // namespace dravelund

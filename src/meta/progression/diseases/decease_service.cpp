@@ -1,0 +1,77 @@
+#include "meta/progression/diseases/decease_service.h"
+
+#include "app/storage/clamped_sum.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/discovery_providers.h"
+#include "app/storage/providers/disease_storage_provider.h"
+#include "gameplay/combat/diseases/base_disease.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "scenario/run_scenario.h"
+
+namespace dravelund {
+
+constexpr int ScriptedCardCount = 3;
+
+bool DeceaseService::TryTreat(const HeroData& hero, const TreatData& treat, const BaseDisease& disease) {
+    if (Random::Value() > treat.Probability) return false;
+    RemoveDisease(hero, disease);
+    return true;
+}
+
+void DeceaseService::StartGame() {
+    if (!IsDescent()) return;
+    DiseaseStorageProvider& saved = _storage.DiseaseStorageProvider();
+    saved.SetStartGameTime(DateTime::Now());
+    saved.SetGameResultGiven(false);
+    saved.SetGameResul(DiseaseGameResulEnum::Unfinished);
+    _storage.SaveAll();
+}
+
+void DeceaseService::WinGame() {
+    if (!IsDescent()) return;
+    _storage.DiseaseStorageProvider().SetGameResultGiven(true);
+    _storage.DiseaseStorageProvider().SetGameResul(DiseaseGameResulEnum::Victory);
+    _storage.SaveAll();
+}
+
+IDeceaseService::Diseases DeceaseService::ForceGetDeceases(const HeroData& hero) const {
+    const DiseaseStorageProvider& saved = _storage.DiseaseStorageProvider();
+    if (const auto given = static_cast<std::size_t>(saved.GivenDiseasesAmount()); given < _configuration.ScriptedDiseases.size())
+        return Diseases(ScriptedCardCount, _configuration.ScriptedDiseases[given]);
+
+    auto pool = _configuration.Deceases.Deceases;
+    for (const auto carried : saved.GetDeceases(hero)) {
+        const auto entry = std::ranges::find(pool, carried->DiseaseId, [](const auto& card) { return card.Item->DiseaseId; });
+        if (entry != pool.end()) pool.erase(entry);
+    }
+    Diseases dealt;
+    while (!pool.empty() && std::ssize(dealt) < _configuration.Deceases.GetDiseasesCount)
+        dealt.push_back(GetRandom(pool));
+    return dealt;
+}
+
+void DeceaseService::AddSelectedGameDisease(const HeroData& hero, BaseDisease& disease) {
+    AddSelectedGameDisease(hero, Diseases{disease});
+}
+
+void DeceaseService::AddSelectedGameDisease(const HeroData& hero, const Diseases& diseases) {
+    DiseaseStorageProvider& saved = _storage.DiseaseStorageProvider();
+    saved.AddDeceases(hero, diseases);
+    saved.SetGameResultGiven(true);
+    saved.SetGivenDiseasesAmount(ClampedSum(saved.GivenDiseasesAmount(), static_cast<int>(diseases.size())));
+    for (const auto disease : diseases)
+        _storage.FoundDiseases().OnDiseaseFound(*disease);
+    _storage.SaveAll();
+}
+
+void DeceaseService::RemoveDisease(const HeroData& hero, const BaseDisease& disease) {
+    _storage.DiseaseStorageProvider().RemoveDecease(hero, disease);
+    _storage.SaveAll();
+}
+
+bool DeceaseService::IsDescent() const {
+    const auto scenario = _startup.RunScenario();
+    return scenario && scenario->GameMode == GameModeEnum::Descent;
+}
+
+} // namespace dravelund

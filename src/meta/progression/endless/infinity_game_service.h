@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/utils/observable.h"
+#include "core/utils/serializable_time_span.h"
+#include "engine/base/date_time.h"
+#include "engine/base/event.h"
+#include "engine/base/owner.h"
+#include "engine/content/asset.h"
+#include "engine/routines/routine.h"
+
+namespace dravelund {
+
+class GameProductData;
+class IStorageService;
+class InfinityGameEventStorageDataProvider;
+
+
+class InfinityGameConfiguration : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    TimeSpan AddEnergyTimeSpan() const { return _addEnergyTimeSpan.ToTimeSpan(); }
+
+    AssetRef<GameProductData> AttemptPurchasableItem;
+    int AddEnergyAmount = 1; // Only for show: each refill adds one.
+    int MaxEnergyAmount = 3;
+
+private:
+    SerializableTimeSpan _addEnergyTimeSpan{.Days = 1};
+};
+
+// The endless mode's records, and the energy that its runs cost. Energy comes back by itself, also while the game is closed.
+class IInfinityGameService {
+public:
+    virtual ~IInfinityGameService() = default;
+
+    virtual void Initialize() = 0;
+
+    virtual TimeSpan PlayerHighScoreTimeSpan() const = 0;
+    virtual int PlayerHighScoreKillCount() const = 0;
+    virtual void UpdateHighScore(float time, int killCount) = 0;
+
+    virtual int EnergyAmount() const = 0;
+    bool EnergyIsFull() const { return EnergyAmount() >= MaxEnergyAmount(); }
+    virtual DateTime NextAddEnergyTime() const = 0;
+    virtual int AddEnergyAmount() const = 0;
+    virtual int MaxEnergyAmount() const = 0;
+    virtual AssetRef<GameProductData> AttemptPurchasableItem() const = 0;
+    // Spends one energy, if there is one.
+    virtual bool TryPurchaseGame() = 0;
+
+    Observable<bool> EventEnabled;
+    Event<> OnAddedEnergyAmount;
+    // Of the last endless run since the launch.
+    bool NewHighScore = false;
+    TimeSpan LastTimeSpan;
+};
+
+class InfinityGameService : public IInfinityGameService, public Owner {
+public:
+    InfinityGameService(const InfinityGameConfiguration& configuration, IStorageService& storage)
+        : _configuration(configuration), _storage(storage) {}
+
+    void Initialize() override;
+
+    TimeSpan PlayerHighScoreTimeSpan() const override;
+    int PlayerHighScoreKillCount() const override;
+    void UpdateHighScore(float time, int killCount) override;
+
+    int EnergyAmount() const override;
+    DateTime NextAddEnergyTime() const override;
+    int AddEnergyAmount() const override { return _configuration.AddEnergyAmount; }
+    int MaxEnergyAmount() const override { return _configuration.MaxEnergyAmount; }
+    AssetRef<GameProductData> AttemptPurchasableItem() const override { return _configuration.AttemptPurchasableItem; }
+    bool TryPurchaseGame() override;
+
+private:
+    InfinityGameEventStorageDataProvider& Saved() const;
+    void UpdateEnergyAmount();
+    void StartAwaitAddEnergy();
+    Routine AddEnergyTask();
+
+    const InfinityGameConfiguration& _configuration;
+    IStorageService& _storage;
+    RoutineHandle _addEnergyTask;
+};
+
+} // namespace dravelund

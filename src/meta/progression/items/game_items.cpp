@@ -1,0 +1,61 @@
+#include "meta/progression/items/game_items.h"
+
+#include "app/scopes/instantiator.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/storage_service.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/fields.h"
+#include "meta/hero/book_data.h"
+#include "meta/hero/books_service.h"
+
+namespace dravelund {
+
+void BookGameItemData::Describe(Fields& fields) {
+    fields("book", Book).Required();
+}
+
+void BookGameItemData::GetItem() {
+    Instantiator::Instance().Resolve<IBooksService>().AddBook(*Book);
+}
+
+void CurrencyGameItemData::Describe(Fields& fields) {
+    fields("currency", Currency);
+    fields("value", Value).AtLeast(1);
+}
+
+void CurrencyGameItemData::GetItem() {
+    StorageService::Instance().Wallet().Add(Currency, Value);
+}
+
+void DailyRewardItemData::Describe(Fields& fields) {
+    fields("gold", Gold).AtLeast(0);
+    fields("keys", Keys).AtLeast(0);
+}
+
+void DailyRewardItemData::Grant(int gold, int keys) {
+    WalletProvider& wallet = StorageService::Instance().Wallet();
+    if (gold > 0) wallet.Add(CurrencyEnum::Gold, gold);
+    if (keys > 0) wallet.Add(CurrencyEnum::Key, keys);
+}
+
+bool HandOfMidasGameItemData::CanGetGameItem() const {
+    return !StorageService::Instance().User().Data().IapStorageData.DidBuyMidas;
+}
+
+void HandOfMidasGameItemData::GetItem() {
+    StorageService::Instance().User().Data().IapStorageData.BuyMidas();
+    StorageService::Instance().SaveAll();
+}
+
+void GameplayItemDescriptionData::Describe(Fields& fields) {
+    fields("itemNameKey", _itemNameKey).Required();
+    fields("itemDescriptionKey", _itemDescriptionKey).Required();
+    fields("itemIcon", ItemIcon).Required();
+    fields("itemColor", ItemColor);
+}
+
+void GameplayItemsConfigurationSo::Describe(Fields& fields) {
+    fields("items", Items).NotEmpty();
+}
+
+} // namespace dravelund

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "app/storage/wallet/currency.h"
+#include "engine/base/color.h"
+#include "engine/content/asset.h"
+#include "engine/render/sprite.h"
+
+namespace dravelund {
+
+class BookSo;
+
+
+// Grants one thing when it is taken.
+class GameItemData : public Asset {
+public:
+    // Whether taking it would grant anything now.
+    virtual bool CanGetGameItem() const { return true; }
+    virtual void GetItem() = 0;
+};
+
+class BookGameItemData : public GameItemData {
+public:
+    void Describe(Fields& fields) override;
+    void GetItem() override;
+
+    AssetRef<BookSo> Book;
+};
+
+class CurrencyGameItemData : public GameItemData {
+public:
+    void Describe(Fields& fields) override;
+    void GetItem() override;
+
+    CurrencyEnum Currency = CurrencyEnum::Gold;
+    int Value = 0;
+};
+
+// One day of the login calendar.
+class DailyRewardItemData : public GameItemData {
+public:
+    static constexpr int AdMultiplier = 2;
+
+    void Describe(Fields& fields) override;
+    void GetItem() override { Grant(Gold, Keys); }
+    // In place of the plain reward.
+    void GetAdReward() const { Grant(AdGold(), AdKeys()); }
+    int AdGold() const { return AdMultiplier * Gold; }
+    int AdKeys() const { return AdMultiplier * Keys; }
+
+    int Gold = 0;
+    int Keys = 0;
+
+private:
+    static void Grant(int gold, int keys);
+};
+
+class HandOfMidasGameItemData : public GameItemData {
+public:
+    bool CanGetGameItem() const override;
+    void GetItem() override;
+};
+
+// How the legend shows one kind of pick-up.
+class GameplayItemDescriptionData : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::string ItemName() const { return _itemNameKey.GetString(); }
+    std::string ItemDescription() const { return _itemDescriptionKey.GetString(); }
+
+    AssetRef<Sprite> ItemIcon;
+    Color ItemColor = Color::White;
+
+private:
+    LocalizationKey _itemNameKey, _itemDescriptionKey;
+};
+
+class GameplayItemsConfigurationSo : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::vector<AssetRef<GameplayItemDescriptionData>> Items;
+};
+
+} // namespace dravelund

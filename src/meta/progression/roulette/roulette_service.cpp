@@ -1,0 +1,70 @@
+#include "meta/progression/roulette/roulette_service.h"
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "core/utils/mass_item.h"
+#include "engine/content/fields.h"
+#include "meta/progression/soul/upgrade_tables.h"
+
+#include <set>
+
+namespace dravelund {
+
+constexpr int KeysPerRewardWon = 2;
+
+void RouletteConfiguration::RewardItem::Describe(Fields& fields) {
+    fields("item", Item).Required();
+    fields("chance", Chance).AtLeast(0);
+    fields("chanceBeforeFirstReward", ChanceBeforeFirstReward);
+}
+
+void RouletteConfiguration::Describe(Fields& fields) {
+    fields("scriptedRewards", ScriptedRewards);
+    fields("items", Items).NotEmpty();
+    fields("maxKeysRequirement", MaxKeysRequirement).AtLeast(0);
+    fields("emptyRouletteReward", EmptyRouletteReward).Required();
+    fields.Check([this] { return ValidateItems(); }, "a reward's id is among the items twice");
+}
+
+bool RouletteConfiguration::ValidateItems() const {
+    std::set<std::string> ids;
+    return std::ranges::all_of(Items, [&](const RewardItem& item) { return !item.Item || ids.insert(item.Item->Id).second; });
+}
+
+RouletteService::RouletteService(const RouletteConfiguration& configuration, const UpgradeDropData& drops, IStorageService& storage)
+    : _configuration(configuration), _drops(drops), _storage(storage) {
+    storage.SaveReplacedEvent().Subscribe(this, &RouletteService::UpdatePrice);
+}
+
+AssetRef<BaseRouletteRewardItem> RouletteService::TrySpendKeys() {
+    WalletProvider& wallet = _storage.Wallet();
+    if (!wallet.CanAfford(CurrencyEnum::Key, KeysRequirement.Value())) return nullptr;
+    const AssetRef<BaseRouletteRewardItem> reward = ChooseReward();
+    if (!reward) return nullptr;
+
+    wallet.Take(CurrencyEnum::Key, KeysRequirement.Value());
+    _storage.Roulette().IncreaseRewardCounter(*reward);
+    UpdatePrice();
+    if (const auto money = reward.As<CurrencyRouletteReward>()) wallet.Add(money->Currency, money->Amount);
+    _storage.SaveAll();
+    return reward;
+}
+
+void RouletteService::UpdatePrice() {
+    const RouletteStorageProvider& saved = _storage.Roulette();
+    const double won = 1.0 * saved.GetTotalRewardsCount() - saved.GetRewardsCount(*_configuration.EmptyRouletteReward);
+    KeysRequirement.SetValue(Clamp(ToInt(KeysPerRewardWon * won), 0, _configuration.MaxKeysRequirement));
+}
+
+AssetRef<BaseRouletteRewardItem> RouletteService::ChooseReward() const {
+    const auto spin = static_cast<std::size_t>(_storage.Roulette().GetTotalRewardsCount());
+    const auto& scripted = _configuration.ScriptedRewards;
+    std::vector<MassItem<AssetRef<BaseRouletteRewardItem>>> candidates;
+    for (const auto& candidate : spin < scripted.size() ? scripted[spin] : _configuration.Items)
+        if (candidate.Chance > 0 && (!candidate.Item.As<UpgradeRouletteReward>() || _drops.HasUpgrade()))
+            candidates.push_back({candidate.Item, candidate.Chance});
+    return candidates.empty() ? nullptr : GetRandom(candidates);
+}
+
+} // namespace dravelund

@@ -1,0 +1,192 @@
+#include "ui/menu/shop/products.h"
+
+#include "app/scopes/instantiator.h"
+#include "app/storage/clamped_sum.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/storage_service.h"
+#include "app/storage/wallet/currency_to_string_so.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/fields.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
+#include "meta/hero/book_data.h"
+#include "meta/hero/books_service.h"
+#include "meta/hero/mind_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "presentation/animation/sheet_animation.h"
+#include "scenario/run_scenario.h"
+
+namespace dravelund {
+namespace {
+
+IapStorageData& Purchases() {
+    return StorageService::Instance().User().Data().IapStorageData;
+}
+
+template <class T>
+T& Service() {
+    return Instantiator::Instance().Resolve<T>();
+}
+
+void CountPurchase(OrderedMap<std::string, int>& counts, const std::string& id) {
+    counts[id] = ClampedSum(counts[id], 1);
+    StorageService::Instance().SaveAll();
+}
+
+void ClaimAllStages(HeroAmbitions& ambitions) {
+    ambitions.SetMaxExperience();
+    while (ambitions.CanUpgradeAmbition(ambitions.CurrentAmbition())) {
+        const AmbitionStage& stage = ambitions.CurrentAmbition().GetCurrentStage();
+        if (ambitions.UpgradeAmbition(&ambitions.CurrentAmbition()) && stage.Reward) stage.Reward->GetReward();
+    }
+}
+
+} // namespace
+
+void IapProductData::Describe(Fields& fields) {
+    ProductData::Describe(fields);
+    fields("id", Id).Unique("store products");
+}
+
+void CurrencyIapProduct::Describe(Fields& fields) {
+    IapProductData::Describe(fields);
+    fields("currencyGameItemData", CurrencyGameItemData).Required();
+    fields("firstTimeGameItemData", _firstTimeGameItemData).Required();
+    fields("currencyToStringSo", _currencyToStringSo).Required();
+    fields.Check([this] { return ValidateThatCurrenciesMatch(); }, "both items must be of one currency");
+}
+
+void CurrencyIapProduct::GetReward() {
+    NextItem().GetItem();
+    CountPurchase(Purchases().PurchasedCurrencies, Id);
+}
+
+std::string CurrencyIapProduct::Description() const {
+    return "+ " + _currencyToStringSo->GenerateString(Currency(), GetAmount());
+}
+
+bool CurrencyIapProduct::DidBuyThisProductBefore() const {
+    return Purchases().PurchasedCurrencies.Contains(Id);
+}
+
+bool CurrencyIapProduct::ValidateThatCurrenciesMatch() const {
+    return !CurrencyGameItemData || !_firstTimeGameItemData || Currency() == _firstTimeGameItemData->Currency;
+}
+
+void AmbitionExperienceProduct::Describe(Fields& fields) {
+    IapProductData::Describe(fields);
+    fields("amount", Amount).AtLeast(1);
+}
+
+void AmbitionExperienceProduct::GetReward() {
+    const Ref<HeroMind> mind = Service<IapContext>().HeroMindForAmbitionExperienceProduct;
+    if (!mind) throw Error("HeroMind is missing in iap context");
+    mind->Ambitions.AddExperience(Amount);
+    StorageService::Instance().SaveAll();
+}
+
+std::string AmbitionExperienceProduct::Description() const {
+    return Format("+{0} exp", Amount);
+}
+
+void DisableAdsProduct::GetReward() {
+    Purchases().BuyDisableAds();
+    StorageService::Instance().SaveAll();
+}
+
+void HandOfMidasIapProduct::Describe(Fields& fields) {
+    IapProductData::Describe(fields);
+    fields("handOfMidasGameItemData", _handOfMidasGameItemData).Required();
+}
+
+void HandOfMidasIapProduct::GetReward() {
+    _handOfMidasGameItemData->GetItem();
+}
+
+void MidasComboProduct::Describe(Fields& fields) {
+    HandOfMidasIapProduct::Describe(fields);
+    fields("currencyGameItemData", CurrencyGameItemData).Required();
+    fields("currencyToStringSo", _currencyToStringSo).Required();
+}
+
+void MidasComboProduct::GetReward() {
+    CurrencyGameItemData->GetItem();
+    HandOfMidasIapProduct::GetReward();
+}
+
+std::string MidasComboProduct::Description() const {
+    return _productDescriptionKey.GetString("+ " + _currencyToStringSo->GenerateString(CurrencyGameItemData->Currency, CurrencyGameItemData->Value));
+}
+
+void GoldMidasComboProduct::GetReward() {
+    StorageService::Instance().Wallet().Add(CurrencyEnum::Gold, Purchases().MidasAdditionalValue);
+    MidasComboProduct::GetReward();
+}
+
+void NewPlayerComboProduct::Describe(Fields& fields) {
+    MidasComboProduct::Describe(fields);
+    fields("hero", HeroData).Required();
+}
+
+void NewPlayerComboProduct::GetReward() {
+    MidasComboProduct::GetReward();
+    if (HeroStorageData* record = StorageService::Instance().HeroesProvider().GetHeroData(HeroData->CharacterId)) record->IsUnlocked = true;
+    Purchases().SetDidBuyNewPlayerCombo();
+    Service<IGameStartupService>().SetHero(*HeroData);
+    Service<IGameStartupService>().SetHeroSkin(*Service<IHeroSkinsService>().GetSelectedSkin(*HeroData));
+    StorageService::Instance().SaveAll();
+}
+
+void HeroDiaryProduct::Describe(Fields& fields) {
+    IapProductData::Describe(fields);
+    fields("hero", Hero).Required();
+    fields("appearAnimation", AppearAnimation);
+    fields("idleAnimation", IdleAnimation);
+    fields("skin1", Skin1).Required();
+    fields("skin2", Skin2).Required();
+    fields("tryScenario", TryScenario);
+    fields("tryHero", TryHero);
+    fields("trySkin", TrySkin);
+    fields("tryEnableMindModifiers", TryEnableMindModifiers).Required();
+}
+
+void HeroDiaryProduct::GetReward() {
+    ClaimAllStages(Service<IMindService>().GetHeroMind(*Hero).Ambitions);
+    Service<IHeroSkinsService>().UnlockSkin(*Skin1);
+    Service<IHeroSkinsService>().UnlockSkin(*Skin2);
+    Service<IGameStartupService>().SetHeroSkin(*Skin1);
+    Purchases().BuyDiary(Hero->CharacterId);
+    StorageService::Instance().SaveAll();
+}
+
+void MegaBookIapProduct::Describe(Fields& fields) {
+    IapProductData::Describe(fields);
+    fields("books", Books).NotEmpty();
+}
+
+void MegaBookIapProduct::GetReward() {
+    for (const auto book : Books)
+        Service<IBooksService>().AddBook(*book);
+    Purchases().DidBuyMegaBook = true;
+    StorageService::Instance().SaveAll();
+}
+
+void BookProduct::Describe(Fields& fields) {
+    GameProductData::Describe(fields);
+    fields("book", Book).Required();
+    fields("overridePriceList", _overridePriceList).NotEmpty();
+}
+
+void BookProduct::GetReward() {
+    Service<IBooksService>().AddBook(*Book);
+    CountPurchase(Purchases().BoughtBooks, Book->Id);
+}
+
+int BookProduct::Price() const {
+    const int* bought = Purchases().BoughtBooks.Find(Book->Id);
+    return _overridePriceList.at(Clamp(bought ? *bought : 0, 0, static_cast<int>(_overridePriceList.size()) - 1));
+}
+
+} // namespace dravelund

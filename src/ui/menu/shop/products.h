@@ -1,0 +1,155 @@
+#pragma once
+
+#include "backends/store.h"
+#include "meta/hero/base_mind_modifier.h"
+#include "meta/progression/items/game_items.h"
+#include "ui/menu/shop/product_data.h"
+
+namespace dravelund {
+
+class CurrencyToStringSo;
+class HeroData;
+class HeroMind;
+class RunScenario;
+class SkinData;
+
+
+// Bought with real money.
+class IapProductData : public ProductData {
+public:
+    void Describe(Fields& fields) override;
+    virtual dravelund::ProductType ProductType() const { return dravelund::ProductType::NonConsumable; }
+
+    // The store's own text, and empty until it has answered.
+    const std::string& Price() const { return _price; }
+    void SetProductPrice(std::string price) { _price = std::move(price); }
+
+    std::string Id; // The store and the save know it by this.
+
+private:
+    std::string _price;
+};
+
+// What a grant needs to know from the screen that sells it.
+struct IapContext {
+    Ref<HeroMind> HeroMindForAmbitionExperienceProduct;
+};
+
+// Each pack gives more the first time.
+class CurrencyIapProduct : public IapProductData {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+    std::string Description() const override;
+    dravelund::ProductType ProductType() const override { return dravelund::ProductType::Consumable; }
+
+    CurrencyEnum Currency() const { return CurrencyGameItemData->Currency; }
+    // What buying it now would give.
+    int GetAmount() const { return NextItem().Value; }
+    int FirstBuyExtraAmount() const { return _firstTimeGameItemData->Value - CurrencyGameItemData->Value; }
+    bool DidBuyThisProductBefore() const;
+
+    AssetRef<dravelund::CurrencyGameItemData> CurrencyGameItemData;
+
+private:
+    dravelund::CurrencyGameItemData& NextItem() const { return *(DidBuyThisProductBefore() ? CurrencyGameItemData : _firstTimeGameItemData); }
+    bool ValidateThatCurrenciesMatch() const;
+
+    AssetRef<dravelund::CurrencyGameItemData> _firstTimeGameItemData;
+    AssetRef<CurrencyToStringSo> _currencyToStringSo;
+};
+
+// For the mind that the purchase context names. Without one its grant throws.
+class AmbitionExperienceProduct : public IapProductData {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+    std::string Description() const override;
+    dravelund::ProductType ProductType() const override { return dravelund::ProductType::Consumable; }
+
+    int Amount = 0;
+};
+
+class DisableAdsProduct : public IapProductData {
+public:
+    void GetReward() override;
+    std::string Description() const override { return ""; }
+};
+
+class HandOfMidasIapProduct : public IapProductData {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+
+private:
+    AssetRef<HandOfMidasGameItemData> _handOfMidasGameItemData;
+};
+
+// The Hand of Midas with some money.
+class MidasComboProduct : public HandOfMidasIapProduct {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+    std::string Description() const override;
+
+    AssetRef<dravelund::CurrencyGameItemData> CurrencyGameItemData;
+
+private:
+    AssetRef<CurrencyToStringSo> _currencyToStringSo;
+};
+
+// Also pays the gold that the Hand would have earned so far.
+class GoldMidasComboProduct : public MidasComboProduct {
+public:
+    void GetReward() override;
+};
+
+// Also unlocks and selects a hero.
+class NewPlayerComboProduct : public MidasComboProduct {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+
+    AssetRef<dravelund::HeroData> HeroData;
+};
+
+// All of a hero's ambitions, and two skins. Sell it only for the selected hero, who is the one that gets skins.
+class HeroDiaryProduct : public IapProductData {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+    std::string Description() const override { return ""; }
+
+    AssetRef<HeroData> Hero;
+    AssetRef<SheetAnimationSo> AppearAnimation, IdleAnimation;
+    AssetRef<SkinData> Skin1, Skin2;
+    // For the offer's trial run.
+    AssetRef<RunScenario> TryScenario;
+    AssetRef<HeroData> TryHero;
+    AssetRef<SkinData> TrySkin;
+    MindModifiers TryEnableMindModifiers;
+};
+
+class MegaBookIapProduct : public IapProductData {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+    dravelund::ProductType ProductType() const override { return dravelund::ProductType::Consumable; }
+
+    std::vector<AssetRef<BookSo>> Books;
+};
+
+// Each copy costs the next price of the list, and then the last for good.
+class BookProduct : public GameProductData {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+    int Price() const override;
+
+    AssetRef<BookSo> Book;
+
+private:
+    std::vector<int> _overridePriceList;
+};
+
+} // namespace dravelund
