@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/serialized_dictionary.h"
+#include "engine/base/ordered_map.h"
 #include "engine/content/asset.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/template.h"
@@ -44,7 +44,7 @@ class LocalStoreSettings : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    SerializedDictionary<std::string, std::string> Prices;
+    OrderedMap<std::string, std::string> Prices;
     Template<TestPurchasePanel> Panel;
 };
 

@@ -10,6 +10,13 @@
 #include "services/monetisation/ads/ad_placements.h"
 #include "services/monetisation/ads/ads_utility.h"
 #include "services/monetisation/analytics/debug_analytics_service.h"
+#include "meta/progression/soul/upgrade_tables.h"
+#include "meta/progression/roulette/roulette_service.h"
+#include "meta/progression/compensation/upgrade_compensation_service.h"
+#include "meta/progression/daily/daily_reward_service.h"
+#include "meta/progression/daily/daily_shop_reward_service.h"
+#include "meta/progression/rewards/reward_service.h"
+#include "meta/progression/stockpile/reward_stockpile_service.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
 
 namespace dravelund {
@@ -18,8 +25,8 @@ namespace {
 class MainMenuEntryPoint : public Owner {
 public:
     MainMenuEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup,
-                       IAnalyticsService& analytics)
-        : _initialization(initialization), _startup(startup), _errorReports(analytics.DebugAnalytics()) {}
+                       IAnalyticsService& analytics, Container& services)
+        : _initialization(initialization), _startup(startup), _services(services), _errorReports(analytics.DebugAnalytics()) {}
 
     void Initialize() { StartRoutine(Run()); }
     void Dispose() { _errorReports.Flush(); }
@@ -32,30 +39,59 @@ private:
         if (const auto scenario = _startup.RunScenario(); scenario && scenario->GameMode == GameModeEnum::InfinityGame)
             _startup.SetHero(*_startup.Hero());
         _errorReports.SetMainMenuDetails();
-        // TODO: start the stockpile, the menu's screens, the roulette and the reward service.
+        // These read the save as they are made, so not before the start-up has settled it.
+        _services.Resolve<IRewardStockpileService>().Initialize();
+        _services.Resolve<IDailyRewardService>();
+        // TODO: build the menu's screens.
+        _services.Resolve<IRouletteService>().Initialize();
         AdsUtility::TryShowInter(InterstitialAdPlacements::MAIN_MENU);
-        // TODO: present whatever waits for the player.
+        // TODO: present the tutorial's steps, story rewards and the rating prompt.
+        auto& compensation = _services.Resolve<IUpgradeCompensationService>();
+        if (!compensation.UpgradeCompensationIsReceived()) compensation.GetUpgradeCompensation();
     }
 
     IAppInitializationService& _initialization;
     IGameStartupService& _startup;
+    Container& _services;
     IDebugAnalyticsService& _errorReports;
 };
 
 class MainMenuScope : public Scope {
 public:
     void Describe(Fields& fields) override {
+        fields("mainMenuContext", _mainMenuContext);
+        fields("dailyRewardsConfig", _dailyRewardsConfig).Required();
+        fields("upgradeDropData", _upgradeDropData).Required();
+        fields("rouletteConfiguration", _rouletteConfiguration).Required();
+        fields("upgradeCompensationData", _upgradeCompensationData).Required();
         fields("rewardStockpileConfiguration", _rewardStockpileConfiguration).Required();
     }
 
 private:
     void Configure(ContainerBuilder& builder) override {
+        builder.RegisterInstance(_mainMenuContext);
+        builder.RegisterInstance(*_dailyRewardsConfig);
+        builder.RegisterInstance(*_upgradeDropData);
+        builder.RegisterInstance(*_rouletteConfiguration);
+        builder.RegisterInstance(*_upgradeCompensationData);
         builder.RegisterInstance(*_rewardStockpileConfiguration);
         builder.Register<IInstantiator, Instantiator>();
+        builder.Register<IRewardStockpileService, RewardStockpileRunner>();
+        builder.Register<IDailyRewardService, DailyRewardService>();
+        builder.Register<IDailyShopRewardService, DailyShopRewardService>();
+        builder.Register<IRouletteService, RouletteService>();
+        builder.Register<IUpgradeCompensationService, UpgradeCompensationService>();
+        builder.Register<IRewardService, RewardService>();
+        builder.Register<RewardViewModel>();
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
 
+    MainMenuContext _mainMenuContext;
+    AssetRef<DailyRewardsConfig> _dailyRewardsConfig;
+    AssetRef<UpgradeDropData> _upgradeDropData;
+    AssetRef<RouletteConfiguration> _rouletteConfiguration;
+    AssetRef<UpgradeCompensationData> _upgradeCompensationData;
     AssetRef<RewardStockpileConfiguration> _rewardStockpileConfiguration;
 };
 

@@ -30,6 +30,12 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "scenario/run_scenario.h"
+#include "meta/progression/endless/infinity_game_service.h"
+#include "meta/progression/soul/upgrade_tables.h"
+#include "meta/progression/soul/hero_upgrade_service.h"
+#include "meta/progression/diseases/decease_service.h"
+#include "ui/menu/shop/iap_product_registry.h"
+#include "ui/menu/shop/iap_service.h"
 #include "services/monetisation/monetisation_module.h"
 
 namespace dravelund {
@@ -54,6 +60,9 @@ public:
         fields("bookNarrativeProvider", _bookNarrativeProvider).Required();
         fields("skinShopData", _skinShopData).Required();
         fields("heatConditionsRegistry", _heatConditionsRegistry).Required();
+        fields("iapProductRegistry", _iapProductRegistry).Required();
+        fields("infinityGameConfiguration", _infinityGameConfiguration).Required();
+        fields("statUpgradeCostData", _statUpgradeCostData).Required();
         fields("leaderboard", _leaderboardConfiguration);
         fields("notifications", _notificationsConfiguration);
         fields("descent", _descentConfiguration);
@@ -82,10 +91,13 @@ private:
         builder.RegisterInstance(*_thoughtsNarrativeProvider);
         builder.RegisterInstance(*_bookNarrativeProvider);
         builder.RegisterInstance(*_skinShopData);
+        builder.RegisterInstance(*_iapProductRegistry);
+        builder.RegisterInstance(*_infinityGameConfiguration);
+        builder.RegisterInstance(*_statUpgradeCostData);
         builder.RegisterInstance(_leaderboardConfiguration);
         builder.RegisterInstance(_notificationsConfiguration);
         builder.RegisterInstance(_descentConfiguration);
-        // TODO: comics, store products, the endless event, music, the tutorial hand and the upgrades' costs.
+        // TODO: comics, music and the tutorial hand.
     }
 
     void RegisterServices(ContainerBuilder& builder) {
@@ -93,7 +105,8 @@ private:
         RegisterStorage(builder);
         builder.Register<AuthenticationService>();
         builder.Register<ICloudStorage, CloudStorage>();
-        // TODO: the store, IIapService, and its context.
+        builder.Register<IIapService, IapService>();
+        builder.Register<IapContext>();
         builder.Register<LocalizationManager>();
         builder.Register<IInstantiator, Instantiator>();
         builder.RegisterBuildCallback([](Container& services) {
@@ -108,12 +121,14 @@ private:
         builder.Register<IGameStartupService, GameStartupService>();
         // TODO: the tutorial's hand pointer.
         builder.Register<IHeroSkinsService, HeroSkinsService>();
-        // TODO: diseases and hero upgrades.
+        builder.Register<IDeceaseService, DeceaseService>();
+        builder.Register<IHeroUpgradeService, HeroUpgradeService>();
         builder.Register<IMindService, MindService>();
         builder.Register<IThoughtGenerator, ThoughtGenerator>();
         builder.Register<IBooksService, BooksService>();
         builder.Register<ICurrencyChangeNotificationService, CurrencyChangeNotificationService>();
-        // TODO: the endless event and messages.
+        builder.Register<IInfinityGameService, InfinityGameService>();
+        // TODO: messages.
     }
 
     AssetRef<HeroesRegistry> _heroesRegistry;
@@ -131,6 +146,9 @@ private:
     AssetRef<BookNarrativeProvider> _bookNarrativeProvider;
     AssetRef<SkinShopData> _skinShopData;
     AssetRef<HeatConditionsRegistry> _heatConditionsRegistry;
+    AssetRef<IapProductRegistry> _iapProductRegistry;
+    AssetRef<InfinityGameConfiguration> _infinityGameConfiguration;
+    AssetRef<StatUpgradeCostData> _statUpgradeCostData;
     LeaderboardService::LeaderboardConfiguration _leaderboardConfiguration;
     NotificationsConfiguration _notificationsConfiguration;
     DescentGameModeService::DescentGameModeServiceConfiguration _descentConfiguration;

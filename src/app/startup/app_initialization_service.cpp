@@ -23,6 +23,9 @@
 #include "services/monetisation/ads/i_ads_service.h"
 #include "services/monetisation/analytics/events/app_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
+#include "meta/progression/endless/infinity_game_service.h"
+#include "ui/menu/shop/iap_product_registry.h"
+#include "ui/menu/shop/iap_service.h"
 #include "services/monetisation/monetisation_module.h"
 
 namespace dravelund {
@@ -46,6 +49,7 @@ Routine AppInitializationService::RunSteps() {
     co_await GuardedRoutine(ConfigureStorage());
     Guarded(DataSaver::Initialize);
     LogStep("Storage", "dv_init_storage");
+    Guarded([this] { ConfigureStore(); });
     ConfigureApplicationSettings();
     LogStep("Application Settings", "dv_init_app_settings");
     co_await GuardedRoutine(_services.Resolve<LocalizationManager>().InitializeAsync());
@@ -85,6 +89,12 @@ Routine AppInitializationService::ConfigureStorage() {
         cloud.OverrideLocalSave();
 }
 
+void AppInitializationService::ConfigureStore() {
+    auto& store = _services.Resolve<IIapService>();
+    store.ProductRegistry().Initialize();
+    store.Initialize();
+}
+
 void AppInitializationService::ConfigureApplicationSettings() {
     Log::Info("Configure Application Settings");
     Screen::SetNeverSleeps(true);
@@ -118,7 +128,7 @@ void AppInitializationService::ConfigureGameStartupData() {
     auto& startup = _services.Resolve<IGameStartupService>();
     startup.SetHero(hero);
     startup.SetHeroSkin(*_services.Resolve<IHeroSkinsService>().GetSelectedSkin(hero));
-    // TODO: start the endless event's energy timer.
+    _services.Resolve<IInfinityGameService>().Initialize();
 }
 
 void AppInitializationService::UpdateSessionsCount() {

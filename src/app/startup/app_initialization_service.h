@@ -30,6 +30,7 @@ private:
 
     Routine ConfigureAuthentication();
     Routine ConfigureStorage();
+    void ConfigureStore();
     void ConfigureApplicationSettings();
     void ConfigureLeaderboards();
     void ConfigureNotifications();

@@ -1,3 +1,4 @@
+#include "app/localisation/localization_key.h"
 #include "app/online/authentication_service.h"
 #include "app/online/cloud_storage.h"
 #include "app/online/heat_leaderboard_obf.h"

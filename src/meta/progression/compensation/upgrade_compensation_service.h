@@ -53,7 +53,7 @@ private:
 
 class UpgradeCompensationService : public IUpgradeCompensationService, private BaseMainMenuViewFactory<UpgradeCompensationViewModel> {
 public:
-    UpgradeCompensationService(IStorageService& storage, IInstantiator& instantiator, const MainMenuContext& context, const UpgradeCompensationData& data)
+    UpgradeCompensationService(IStorageService& storage, IInstantiator& instantiator, MainMenuContext& context, const UpgradeCompensationData& data)
         : BaseMainMenuViewFactory(instantiator, context), _storage(storage), _data(data) {}
 
     bool UpgradeCompensationIsReceived() override;

@@ -26,9 +26,8 @@ void UpgradeCompensationView::SetViewModel(UpgradeCompensationViewModel& viewMod
 
 Routine UpgradeCompensationView::Present() {
     _amountLabel->SetText("+" + _currencyToStringSo->GenerateString(CurrencyEnum::Gold, ViewModel().CompensationGoldAmount));
-    Observable<bool>& lock = _mainMenuContext->OverlayNotificationLock;
-    co_await WaitWhile([&] { return lock.Value(); });
-    lock.SetValue(true);
+    co_await WaitWhile([this] { return _mainMenuContext->OverlayNotificationLock().Value(); });
+    _mainMenuContext->EnableNotificationLock();
 
     const Future<> opened;
     _popup->Open([opened] { opened.Resolve(); });
@@ -36,7 +35,7 @@ Routine UpgradeCompensationView::Present() {
     co_await NextRaise(_confirmButton->OnClick);
     ViewModel().GetCompensation();
     _popup->Close();
-    lock.SetValue(false);
+    _mainMenuContext->DisableNotificationLock();
 }
 
 } // namespace dravelund

@@ -4,12 +4,14 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "engine/base/log.h"
+#include "services/monetisation/analytics/events/meta_events.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
 #include "meta/progression/rewards/reward_service.h"
 
 namespace dravelund {
 
-DailyRewardService::DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage, IRewardService& rewards)
-    : _config(config), _storage(storage), _rewardService(rewards) {
+DailyRewardService::DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage, IRewardService& rewards, IAnalyticsService& analytics)
+    : _config(config), _storage(storage), _rewardService(rewards), _analytics(analytics) {
     const DateTime now = DateTime::UtcNow();
     if (GetNextRewardUnlockTime() >= now - TimeSpan::FromDays(1)) return;
     // One tick back, so that it can be claimed before the clock has moved.
@@ -44,7 +46,7 @@ void DailyRewardService::ClaimReward(bool isAd) {
     saved.LastClaimedRewardIdx = idx == days - 1 ? -1 : idx;
     saved.TotalDaysClaimed = ClampedSum(saved.TotalDaysClaimed, 1);
     _storage.SaveAll();
-    // TODO: report the claim to analytics.
+    _analytics.SendEvent(DailyRewardAnalyticsEvent(saved.TotalDaysClaimed, isAd));
     RewardClaimedEvent.Raise();
 }
 

@@ -6,6 +6,7 @@
 
 namespace dravelund {
 
+class IAnalyticsService;
 class IRewardService;
 class IStorageService;
 struct DailyRewardData;
@@ -29,7 +30,7 @@ public:
 class DailyRewardService : public IDailyRewardService {
 public:
     // Looks for a missed day.
-    DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage, IRewardService& rewards);
+    DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage, IRewardService& rewards, IAnalyticsService& analytics);
 
     DateTime GetNextRewardUnlockTime() const override;
     int GetLastClaimedRewardIdx() const override;
@@ -43,6 +44,7 @@ private:
     const DailyRewardsConfig& _config;
     IStorageService& _storage;
     IRewardService& _rewardService;
+    IAnalyticsService& _analytics;
 };
 
 } // namespace dravelund

@@ -38,7 +38,7 @@ void DailyRewardItemData::Grant(int gold, int keys) {
     if (keys > 0) wallet.Add(CurrencyEnum::Key, keys);
 }
 
-bool HandOfMidasGameItemData::CanGetGameItem() const {
+bool HandOfMidasGameItemData::CanGetGameItem() {
     return !StorageService::Instance().User().Data().IapStorageData.DidBuyMidas;
 }
 

@@ -4,20 +4,13 @@
 #include "app/storage/wallet/currency.h"
 #include "engine/base/color.h"
 #include "engine/content/asset.h"
+#include "meta/progression/items/game_item_data.h"
 #include "engine/render/sprite.h"
 
 namespace dravelund {
 
 class BookSo;
 
-
-// Grants one thing when it is taken.
-class GameItemData : public Asset {
-public:
-    // Whether taking it would grant anything now.
-    virtual bool CanGetGameItem() const { return true; }
-    virtual void GetItem() = 0;
-};
 
 class BookGameItemData : public GameItemData {
 public:
@@ -57,7 +50,7 @@ private:
 
 class HandOfMidasGameItemData : public GameItemData {
 public:
-    bool CanGetGameItem() const override;
+    bool CanGetGameItem() override;
     void GetItem() override;
 };
 

@@ -7,7 +7,7 @@
 namespace dravelund {
 
 class IGameStartupService;
-struct MainMenuContext;
+class MainMenuContext;
 
 struct RewardViewModel : IViewModel {
     RewardViewModel(IGameStartupService& startup, dravelund::MainMenuContext& context) : GameStartupService(startup), MainMenuContext(context) {}

@@ -1,6 +1,6 @@
 #include "services/monetisation/analytics/reward_stockpile_listener.h"
 
-#include "meta/progression/stockpile/i_reward_stockpile_service.h"
+#include "meta/progression/stockpile/reward_stockpile_service.h"
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
 

@@ -1,6 +1,8 @@
 #include "ui/menu/shop/iap_service.h"
 
 #include "engine/base/log.h"
+#include "services/monetisation/analytics/events/meta_events.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/menu/shop/iap_product_registry.h"
 
 namespace dravelund {
@@ -35,7 +37,7 @@ Task<bool> IapService::PayAndGrant(AssetRef<IapProductData> product) {
     try {
         if (!co_await _store.Purchase(product->Id)) co_return false;
         product->GetReward();
-        // TODO: report the purchase to analytics.
+        _analytics.SendEvent(IapProductBoughtAnalyticsEvent(product->Id));
         co_return true;
     } catch (...) {
         Log::Exception();

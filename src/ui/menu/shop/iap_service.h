@@ -7,6 +7,7 @@
 
 namespace dravelund {
 
+class IAnalyticsService;
 class IStoreBackend;
 class IapProductData;
 class IapProductRegistry;
@@ -31,7 +32,7 @@ public:
 
 class IapService : public IIapService, public Owner {
 public:
-    IapService(IapProductRegistry& registry, IStoreBackend& store) : _registry(registry), _store(store) {}
+    IapService(IapProductRegistry& registry, IStoreBackend& store, IAnalyticsService& analytics) : _registry(registry), _store(store), _analytics(analytics) {}
 
     IapProductRegistry& ProductRegistry() const override { return _registry; }
     void Initialize() override { StartRoutine(FetchPrices()); }
@@ -44,6 +45,7 @@ private:
 
     IapProductRegistry& _registry;
     IStoreBackend& _store;
+    IAnalyticsService& _analytics;
     bool _isPurchasePending = false;
 };
 

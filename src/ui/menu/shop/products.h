@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/store.h"
-#include "meta/hero/base_mind_modifier.h"
+#include "meta/hero/mind_modifiers_registry.h"
 #include "meta/progression/items/game_items.h"
 #include "ui/menu/shop/product_data.h"
 

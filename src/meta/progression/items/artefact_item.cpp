@@ -1,7 +1,6 @@
-#include "meta/progression/items/run_items.h"
+#include "meta/progression/items/artefact_item.h"
 
 #include "core/ecs/world_provider.h"
-#include "core/events/globals.h"
 #include "core/utils/sampling.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
@@ -9,7 +8,6 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/inventory/inventory_components.h"
-#include "gameplay/combat/player/player_components.h"
 #include "progression/offers/offer_components.h"
 
 namespace dravelund {
@@ -75,23 +73,7 @@ void Grant(Entity hero, const Offer& offer) {
 
 } // namespace
 
-void CurrencyInGameItemData::Describe(Fields& fields) {
-    fields("currency", Currency);
-    fields("value", Value).AtLeast(1);
-}
-
-void CurrencyInGameItemData::GetItem() {
-    const Entity hero = WorldProvider::Hero();
-    if (!hero.IsAlive()) return;
-    if (Currency == CurrencyEnum::Key)
-        Globals<ChangeHeroKeysAmountEvent>::RefPublishDelayed(hero).Amount += Value;
-    else if (Currency == CurrencyEnum::Gold)
-        Globals<ChangeHeroCoinsAmountEvent>::RefPublishDelayed(hero).Amount += Value;
-    else
-        Log::Error("Unsupported currency: {0}", Currency);
-}
-
-bool UpgradeArtefactOrGetNewInGameGameItemData::CanGetGameItem() const {
+bool UpgradeArtefactOrGetNewInGameGameItemData::CanGetGameItem() {
     return GetArtefact(WorldProvider::Hero()).has_value();
 }
 

@@ -1,0 +1,141 @@
+#include "app/storage/storage_service.h"
+#include "app/storage/user_data/stat_upgrade_data.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/content.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/daily/daily_reward_service.h"
+#include "meta/progression/daily/daily_shop_reward_service.h"
+#include "meta/progression/endless/infinity_game_service.h"
+#include "meta/progression/roulette/roulette_service.h"
+#include "meta/progression/soul/upgrade_tables.h"
+#include "meta/progression/stockpile/reward_stockpile_service.h"
+#include "progression/achievements/achievement_data.h"
+#include "support/game_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+
+class Economy : public GameTest {
+protected:
+    Economy() { Launch(); }
+
+    static WalletProvider& Purse() { return StorageService::Instance().Wallet(); }
+    static int Gold() { return Purse().Gold().Value(); }
+
+    void ComeBackAfter(double hours) {
+        Restart();
+        TestClock->MoveCalendar(TimeSpan::FromHours(hours));
+        Launch();
+    }
+};
+
+TEST_F(Economy, TheCalendarPaysOnceADayWrapsAndForgetsAMissedStreak) {
+    const auto daily = []() -> auto& { return Resolve<IDailyRewardService>(); };
+    int expected = 0;
+    for (int day = 0; day < 8; ++day) {
+        expected += daily().GetAllRewards()[day % 7]->Gold * (day == 2 ? 2 : 1);
+        daily().ClaimReward(day == 2);
+        daily().ClaimReward(false);
+        EXPECT_THAT(TakeErrors(), ElementsAre("Cannot claim daily reward twice"));
+        ComeBackAfter(day % 2 ? 24.1 : 47.9);
+    }
+    EXPECT_EQ(Gold(), expected);
+    EXPECT_EQ(daily().GetLastClaimedRewardIdx(), 0);
+    ComeBackAfter(25);
+    EXPECT_EQ(daily().GetLastClaimedRewardIdx(), -1);
+}
+
+TEST_F(Economy, TheShopStripGoesInOrderAndReopensADayAfterItsFirst) {
+    const auto strip = []() -> auto& { return Resolve<IDailyShopRewardService>(); };
+    strip().ClaimAdReward(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Reward 1 unavailable."));
+    strip().ClaimAdReward(0);
+    ComeBackAfter(20);
+    for (int idx = 1; strip().CheckAvailability(), strip().IsAvailable.Value(); ++idx)
+        strip().ClaimAdReward(idx);
+    ComeBackAfter(5);
+    strip().CheckAvailability();
+    EXPECT_EQ(strip().GetStatus(0), DailyAdRewardStatusEnum::Available);
+}
+
+TEST_F(Economy, TheStockpileFillsWhileClosedOrInTheBackground) {
+    const auto pile = []() -> auto& { return Resolve<IRewardStockpileService>(); };
+    ComeBackAfter(1000 / 3600.0);
+    EXPECT_EQ(pile().StockpiledAmount(), 3 * pile().Gain());
+    EXPECT_NEAR((pile().GetTimeOfNextGain() - DateTime::UtcNow()).TotalSeconds(), 200, 5);
+
+    Application::SetFocus(false);
+    TestClock->MoveCalendar(TimeSpan::FromHours(1));
+    Application::SetFocus(true);
+    EXPECT_EQ(pile().StockpiledAmount(), 15 * pile().Gain());
+
+    ComeBackAfter(1000);
+    pile().CollectRewards(true);
+    pile().CollectRewards(true);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Stockpile is empty"));
+    ComeBackAfter(-50);
+    EXPECT_EQ(std::pair(Gold(), pile().StockpiledAmount()), std::pair(2 * pile().Capacity(), 0));
+}
+
+TEST_F(Economy, EnergyComesBackOneAtATimeUpToItsCap) {
+    const auto endless = []() -> auto& { return Resolve<IInfinityGameService>(); };
+    int runs = 0;
+    while (endless().TryPurchaseGame())
+        ++runs;
+    EXPECT_EQ(runs, 3);
+    ComeBackAfter(4.5);
+    EXPECT_EQ(endless().EnergyAmount(), 1);
+    TestClock->MoveCalendar(TimeSpan::FromHours(100));
+    RunFrames();
+    EXPECT_EQ(endless().EnergyAmount(), 3);
+}
+
+TEST_F(Economy, TheDropTableNeverGivesAMaxedStatWhileAnotherCanRise) {
+    const auto& drops = Resolve<UpgradeDropData>();
+    StatUpgradeData& scripted = drops.GetUpgradeData(0);
+    scripted.SetCurrentLevel(scripted.MaxLevel);
+    for (int bought = 0; drops.HasUpgrade(); ++bought) {
+        StatUpgradeData& stat = drops.GetUpgradeData(bought);
+        stat.SetCurrentLevel(stat.GetCurrentLevel() + 1);
+    }
+    drops.GetUpgradeData(500);
+    EXPECT_FALSE(drops.HasUpgrade()) << "asking lowered a level";
+
+    auto& roulette = Resolve<IRouletteService>();
+    for (int spin = 0; spin < 60; ++spin) {
+        Purse().Take(CurrencyEnum::Key, Purse().Keys().Value());
+        EXPECT_TRUE(spin == 0 || !roulette.TrySpendKeys());
+        Purse().Add(CurrencyEnum::Key, roulette.KeysRequirement.Value());
+        const auto reward = roulette.TrySpendKeys();
+        EXPECT_TRUE(reward && !reward.As<UpgradeRouletteReward>());
+    }
+    Relaunch();
+    EXPECT_EQ(Resolve<IRouletteService>().KeysRequirement.Value(), 15);
+}
+
+TEST_F(Economy, AnAchievementsPartIsPaidOnceEvenAboveAnUnclaimedOne) {
+    const auto kills = [] { return Content::Load<KillAnyEnemyAchievementData>("achievements/general/kills"); };
+    while (kills()->Progress() < 2500)
+        kills()->AddProgress();
+    kills()->SetRewardReceived(2500);
+    EXPECT_EQ(kills()->GetAllAvailableRewards().size(), 1u);
+    kills()->ReceiveAllAvailableRewards();
+    Relaunch();
+    kills()->ReceiveAllAvailableRewards();
+    EXPECT_EQ(Gold(), 150);
+    EXPECT_FALSE(kills()->HasReward() || kills()->IsComplete());
+
+    auto& bestiary = *Content::Load<KillAllEnemiesAchievementData>("achievements/general/bestiary");
+    bestiary.TargetEnemies.pop_back();
+    for (const auto enemy : bestiary.TargetEnemies)
+        bestiary.AddProgress(enemy->CharacterId);
+    bestiary.ReceiveAllAvailableRewards();
+    bestiary.ReceiveAllAvailableRewards();
+    EXPECT_TRUE(bestiary.IsComplete());
+    EXPECT_EQ(Purse().Keys().Value(), 20);
+}
+
+} // namespace
+} // namespace dravelund
