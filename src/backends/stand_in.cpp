@@ -9,8 +9,8 @@ namespace {
 struct Modes {
     Modes() {
         for (const char* service :
-             {"online", "platformSignIn", "signIn", "cloud", "leaderboard", "store", "analytics", "attribution", "consent",
-              "consentForm", "webView", "mediation", "bids", "adLoad", "adShow", "adReward"})
+             {"online", "platformSignIn", "signIn", "cloud", "leaderboard", "store", "analytics", "attribution",
+              "consent", "consentForm", "webView", "mediation", "bids", "adLoad", "adShow", "adReward"})
             ByService[service];
     }
 

@@ -39,7 +39,8 @@ Task<OrderedMap<std::string, std::string>> LocalStore::Initialize(std::vector<St
 
 Task<bool> LocalStore::Purchase(std::string productId) {
     co_await StandIn::Answer("store");
-    if (!_titles.Contains(productId) || !_settings.Prices.Contains(productId)) throw Error("The store does not sell {0}", productId);
+    if (!_titles.Contains(productId) || !_settings.Prices.Contains(productId))
+        throw Error("The store does not sell {0}", productId);
     const Ref<TestPurchasePanel> panel = Instantiate(_settings.Panel, {.Parent = &Scenes::Persistent().Root()});
     const bool isConfirmed = co_await panel->Ask(_titles.At(productId), _settings.Prices.At(productId));
     panel->GetObject().Destroy();

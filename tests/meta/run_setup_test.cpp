@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(RunSetup, AHeroPlaysTheStoryAndThenTheDescentAtItsSavedHeat) {
+    Resolve<IStorageService>().HeroesProvider().GetHeroData("blot")->IsUnlocked = true;
     Startup().SetHero(Blot());
     EXPECT_EQ(Startup().RunScenario()->ScenarioId, "story_blot");
 

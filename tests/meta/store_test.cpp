@@ -21,7 +21,8 @@ protected:
 
     void Begin(IapProductData& product) {
         RunUntil([] { return Resolve<IIapService>().IsInitialized.Value(); });
-        Resolve<IIapService>().Purchase(product, "store", [this] { Heard += ToText(Gold()) + " "; }, [this] { Heard += "failed "; });
+        Resolve<IIapService>().Purchase(
+            product, "store", [this] { Heard += ToText(Gold()) + " "; }, [this] { Heard += "failed "; });
         RunFrames(3);
     }
 
@@ -56,7 +57,8 @@ TEST_F(Store, EveryProductHasAPriceAndCanBeGranted) {
     for (const auto product : Products().AllProducts) {
         auto& startup = Resolve<IGameStartupService>();
         if (const auto diary = product.As<HeroDiaryProduct>()) startup.SetHero(*diary->Hero);
-        Resolve<IapContext>().HeroMindForAmbitionExperienceProduct = &Resolve<IMindService>().GetHeroMind(*startup.Hero());
+        Resolve<IapContext>().HeroMindForAmbitionExperienceProduct =
+            &Resolve<IMindService>().GetHeroMind(*startup.Hero());
         Begin(*product);
         Answer(true);
         EXPECT_NE(product->Price(), "") << product->Id;
@@ -64,7 +66,9 @@ TEST_F(Store, EveryProductHasAPriceAndCanBeGranted) {
     EXPECT_THAT(Heard, testing::Not(testing::HasSubstr("failed")));
 
     Relaunch();
-    EXPECT_TRUE(Resolve<IMindService>().GetHeroMind(*Content::Load<HeroData>("heroes/blot/hero")).Ambitions.DidUnlockAllAmbitions());
+    EXPECT_TRUE(Resolve<IMindService>()
+                    .GetHeroMind(*Content::Load<HeroData>("heroes/blot/hero"))
+                    .Ambitions.DidUnlockAllAmbitions());
 }
 
 } // namespace

@@ -49,7 +49,8 @@ TEST(Program, OpensUprightAnswersTheMouseFollowsItsWindowAndEndsCleanly) {
     ASSERT_TRUE(Eventually([&] {
         Bitmap picture = desktop.Photograph(upright);
         return std::ranges::any_of(picture.Pixels(), [](Pixel pixel) { return pixel.r > 200 && pixel.b < 100; });
-    })) << "nothing is drawn: " << game.Output();
+    })) << "nothing is drawn: "
+        << game.Output();
     desktop.Do(Format("windowsize {0} {1} {2}", window, wide.x, wide.y));
 
     // In the wide layout only, the privacy window's Continue and then the form's Consent lie under this point.

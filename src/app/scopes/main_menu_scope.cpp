@@ -4,19 +4,19 @@
 #include "app/startup/app_initialization_service.h"
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
-#include "meta/progression/startup/game_startup_service.h"
-#include "meta/progression/stockpile/reward_stockpile_configuration.h"
-#include "scenario/run_scenario.h"
-#include "services/monetisation/ads/ad_placements.h"
-#include "services/monetisation/ads/ads_utility.h"
-#include "services/monetisation/analytics/debug_analytics_service.h"
-#include "meta/progression/soul/upgrade_tables.h"
-#include "meta/progression/roulette/roulette_service.h"
 #include "meta/progression/compensation/upgrade_compensation_service.h"
 #include "meta/progression/daily/daily_reward_service.h"
 #include "meta/progression/daily/daily_shop_reward_service.h"
 #include "meta/progression/rewards/reward_service.h"
+#include "meta/progression/roulette/roulette_service.h"
+#include "meta/progression/soul/upgrade_tables.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/stockpile/reward_stockpile_configuration.h"
 #include "meta/progression/stockpile/reward_stockpile_service.h"
+#include "scenario/run_scenario.h"
+#include "services/monetisation/ads/ad_placements.h"
+#include "services/monetisation/ads/ads_utility.h"
+#include "services/monetisation/analytics/debug_analytics_service.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
 
 namespace dravelund {
@@ -26,7 +26,10 @@ class MainMenuEntryPoint : public Owner {
 public:
     MainMenuEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup,
                        IAnalyticsService& analytics, Container& services)
-        : _initialization(initialization), _startup(startup), _services(services), _errorReports(analytics.DebugAnalytics()) {}
+        : _initialization(initialization),
+          _startup(startup),
+          _services(services),
+          _errorReports(analytics.DebugAnalytics()) {}
 
     void Initialize() { StartRoutine(Run()); }
     void Dispose() { _errorReports.Flush(); }

@@ -26,17 +26,17 @@
 #include "meta/hero/thoughts_narrative_provider.h"
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/descent/heat_service.h"
+#include "meta/progression/diseases/decease_service.h"
+#include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/rewards/currency_change_notification_service.h"
+#include "meta/progression/soul/hero_upgrade_service.h"
+#include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "scenario/run_scenario.h"
-#include "meta/progression/endless/infinity_game_service.h"
-#include "meta/progression/soul/upgrade_tables.h"
-#include "meta/progression/soul/hero_upgrade_service.h"
-#include "meta/progression/diseases/decease_service.h"
+#include "services/monetisation/monetisation_module.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
-#include "services/monetisation/monetisation_module.h"
 
 namespace dravelund {
 namespace {

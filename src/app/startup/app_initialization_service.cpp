@@ -18,15 +18,15 @@
 #include "engine/routines/guarded_routine.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "services/monetisation/ads/i_ads_service.h"
 #include "services/monetisation/analytics/events/app_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
-#include "meta/progression/endless/infinity_game_service.h"
+#include "services/monetisation/monetisation_module.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
-#include "services/monetisation/monetisation_module.h"
 
 namespace dravelund {
 

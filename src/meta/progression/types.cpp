@@ -1,23 +1,24 @@
 #include "meta/progression/types.h"
 
-#include "meta/progression/descent/heat_condition.h"
-#include "meta/progression/diseases/decease_configuration.h"
-#include "meta/progression/items/game_item_data.h"
-#include "meta/progression/startup/hero_skins_service.h"
-#include "meta/progression/items/artefact_item.h"
-#include "meta/progression/items/game_items.h"
-#include "meta/progression/endless/infinity_game_service.h"
-#include "meta/progression/soul/upgrade_tables.h"
-#include "meta/progression/roulette/roulette_service.h"
 #include "meta/progression/compensation/upgrade_compensation_view.h"
 #include "meta/progression/daily/daily_rewards_config.h"
+#include "meta/progression/descent/heat_condition.h"
+#include "meta/progression/diseases/decease_configuration.h"
+#include "meta/progression/endless/infinity_game_service.h"
+#include "meta/progression/items/artefact_item.h"
+#include "meta/progression/items/game_item_data.h"
+#include "meta/progression/items/game_items.h"
+#include "meta/progression/roulette/roulette_service.h"
+#include "meta/progression/soul/upgrade_tables.h"
+#include "meta/progression/startup/hero_skins_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
 
 namespace dravelund {
 
 void RegisterMetaProgressionTypes() {
     Types::Add<CurrencyInGameItemData>();
-    Types::Add<BookGameItemData, CurrencyGameItemData, DailyRewardItemData, HandOfMidasGameItemData, UpgradeArtefactOrGetNewInGameGameItemData, GameplayItemDescriptionData, GameplayItemsConfigurationSo>();
+    Types::Add<BookGameItemData, CurrencyGameItemData, DailyRewardItemData, HandOfMidasGameItemData,
+               UpgradeArtefactOrGetNewInGameGameItemData, GameplayItemDescriptionData, GameplayItemsConfigurationSo>();
     Types::Add<StatUpgradeCostData, UpgradeDropData, UpgradeCompensationData, UpgradeCompensationView>();
     Types::Add<RouletteConfiguration, CurrencyRouletteReward, UpgradeRouletteReward, EmptyRouletteReward>();
     Types::Add<DailyRewardsConfig, DailyShopAdGoldReward, DailyShopAdItemReward>();

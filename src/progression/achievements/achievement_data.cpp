@@ -182,7 +182,8 @@ void KillAllEnemiesAchievementData::Describe(Fields& fields) {
 }
 
 void KillAllEnemiesAchievementData::AddProgress(const std::string& enemyId) {
-    if (const bool* killed = Record().KilledEnemyDictionary.Find(enemyId); killed && !*killed) Record().AddProgress(enemyId);
+    if (const bool* killed = Record().KilledEnemyDictionary.Find(enemyId); killed && !*killed)
+        Record().AddProgress(enemyId);
 }
 
 KillAllEnemiesAchievementStorageData& KillAllEnemiesAchievementData::Record() {

@@ -13,7 +13,6 @@ class AbilityData;
 class CharacterData;
 class GameplayRewardItem;
 
-
 // What an achievement asks and gives. How far the player has come is read from the save at every call.
 // Progress is written to the record in memory only; a claim saves.
 class BaseAchievementData : public Asset {
@@ -141,7 +140,9 @@ class SingleGoalAchievementData : public BaseAchievementData {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsComplete() const override { return IsRewardReceived() && (Progress() >= Goal() || RewardConditionComplete()); }
+    bool IsComplete() const override {
+        return IsRewardReceived() && (Progress() >= Goal() || RewardConditionComplete());
+    }
     bool HasReward() const override { return !IsRewardReceived() && Progress() >= Goal(); }
     Rewards GetAllAvailableRewards() const override { return HasReward() ? Rewards{Reward} : Rewards(); }
     void ReceiveAllAvailableRewards() override;

@@ -35,7 +35,9 @@ protected:
         });
         Server.Start();
         // The answers take real time.
-        Application::On(FramePhase::Input).Subscribe(this, [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+        Application::On(FramePhase::Input).Subscribe(this, [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
     }
 
     LocalServer Server;

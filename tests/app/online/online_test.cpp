@@ -104,7 +104,9 @@ TEST_F(Online, EachLaunchPlansAMonthOfReminders) {
         EXPECT_EQ(plan.Find("reminders")->AsMap().size(), 7u + 31u);
         return FromJson<Reminder>(WriteJson(*plan.Find("reminders")->Find(ToText(id))));
     };
-    const auto hoursTo = [&](int id) { return (reminder(id).FireTime.ToUniversalTime() - DateTime::UtcNow()).TotalHours(); };
+    const auto hoursTo = [&](int id) {
+        return (reminder(id).FireTime.ToUniversalTime() - DateTime::UtcNow()).TotalHours();
+    };
 
     Launch();
     RunSeconds(1);

@@ -21,5 +21,4 @@ public:
     void Apply(Entity) override {}
 };
 
-
 } // namespace dravelund

@@ -37,7 +37,7 @@ void ContusionDisease::Apply(Entity hero) {
 
 void DementiaDisease::Describe(Fields& fields) {
     BaseDisease::Describe(fields);
-    fields("experienceReduction", _experienceReduction).Between(0,1);
+    fields("experienceReduction", _experienceReduction).Between(0, 1);
 }
 
 void DementiaDisease::Apply(Entity hero) {
@@ -57,7 +57,7 @@ void InsanityDisease::Apply(Entity) {
 
 void KleptomaniaDisease::Describe(Fields& fields) {
     BaseDisease::Describe(fields);
-    fields("goldDecrease", _goldDecrease).Between(0,1);
+    fields("goldDecrease", _goldDecrease).Between(0, 1);
 }
 
 void KleptomaniaDisease::Apply(Entity hero) {
@@ -66,7 +66,7 @@ void KleptomaniaDisease::Apply(Entity hero) {
 
 void LamenessDisease::Describe(Fields& fields) {
     BaseDisease::Describe(fields);
-    fields("speedReduction", _speedReduction).Between(0,1);
+    fields("speedReduction", _speedReduction).Between(0, 1);
 }
 
 void LamenessDisease::Apply(Entity hero) {
@@ -95,7 +95,7 @@ void StrokeDisease::Apply(Entity hero) {
 
 void ThinSkinDisease::Describe(Fields& fields) {
     BaseDisease::Describe(fields);
-    fields("maxHealthReduction", _maxHealthReduction).Between(0,1);
+    fields("maxHealthReduction", _maxHealthReduction).Between(0, 1);
 }
 
 void ThinSkinDisease::Apply(Entity hero) {

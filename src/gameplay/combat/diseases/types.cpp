@@ -5,7 +5,8 @@
 namespace dravelund {
 
 void RegisterDiseaseTypes() {
-    Types::Add<BlindnessDisease, ContusionDisease, DementiaDisease, InsanityDisease, KleptomaniaDisease, LamenessDisease, MadnessDisease, StrabismusDisease, StrokeDisease, ThinSkinDisease>();
+    Types::Add<BlindnessDisease, ContusionDisease, DementiaDisease, InsanityDisease, KleptomaniaDisease,
+               LamenessDisease, MadnessDisease, StrabismusDisease, StrokeDisease, ThinSkinDisease>();
 }
 
 } // namespace dravelund

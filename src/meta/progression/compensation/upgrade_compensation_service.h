@@ -9,7 +9,6 @@ namespace dravelund {
 
 class IStorageService;
 
-
 // Old saves counted soul upgrades in one number. Their owners get gold for them, once.
 class IUpgradeCompensationService {
 public:
@@ -25,7 +24,8 @@ public:
 
 class UpgradeCompensationViewModel : public IViewModel {
 public:
-    UpgradeCompensationViewModel(IUpgradeCompensationService& service, IStorageService& storage) : _service(service), _storage(storage) {}
+    UpgradeCompensationViewModel(IUpgradeCompensationService& service, IStorageService& storage)
+        : _service(service), _storage(storage) {}
 
     void Show();
     void GetCompensation() { _service.AddCompensation(); }
@@ -51,9 +51,11 @@ private:
     SerializedDictionary<int, int> _compensationDictionary;
 };
 
-class UpgradeCompensationService : public IUpgradeCompensationService, private BaseMainMenuViewFactory<UpgradeCompensationViewModel> {
+class UpgradeCompensationService : public IUpgradeCompensationService,
+                                   private BaseMainMenuViewFactory<UpgradeCompensationViewModel> {
 public:
-    UpgradeCompensationService(IStorageService& storage, IInstantiator& instantiator, MainMenuContext& context, const UpgradeCompensationData& data)
+    UpgradeCompensationService(IStorageService& storage, IInstantiator& instantiator, MainMenuContext& context,
+                               const UpgradeCompensationData& data)
         : BaseMainMenuViewFactory(instantiator, context), _storage(storage), _data(data) {}
 
     bool UpgradeCompensationIsReceived() override;

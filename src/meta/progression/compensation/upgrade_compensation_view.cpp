@@ -25,7 +25,8 @@ void UpgradeCompensationView::SetViewModel(UpgradeCompensationViewModel& viewMod
 }
 
 Routine UpgradeCompensationView::Present() {
-    _amountLabel->SetText("+" + _currencyToStringSo->GenerateString(CurrencyEnum::Gold, ViewModel().CompensationGoldAmount));
+    _amountLabel->SetText("+" +
+                          _currencyToStringSo->GenerateString(CurrencyEnum::Gold, ViewModel().CompensationGoldAmount));
     co_await WaitWhile([this] { return _mainMenuContext->OverlayNotificationLock().Value(); });
     _mainMenuContext->EnableNotificationLock();
 

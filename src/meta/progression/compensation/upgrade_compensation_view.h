@@ -9,7 +9,6 @@ namespace dravelund {
 class CurrencyToStringSo;
 class PopupPanelView;
 
-
 class UpgradeCompensationView : public BaseView<UpgradeCompensationViewModel> {
 public:
     void Describe(Fields& fields) override;

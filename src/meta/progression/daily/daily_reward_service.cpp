@@ -4,13 +4,14 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "engine/base/log.h"
+#include "meta/progression/rewards/reward_service.h"
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
-#include "meta/progression/rewards/reward_service.h"
 
 namespace dravelund {
 
-DailyRewardService::DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage, IRewardService& rewards, IAnalyticsService& analytics)
+DailyRewardService::DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage,
+                                       IRewardService& rewards, IAnalyticsService& analytics)
     : _config(config), _storage(storage), _rewardService(rewards), _analytics(analytics) {
     const DateTime now = DateTime::UtcNow();
     if (GetNextRewardUnlockTime() >= now - TimeSpan::FromDays(1)) return;

@@ -30,7 +30,8 @@ public:
 class DailyRewardService : public IDailyRewardService {
 public:
     // Looks for a missed day.
-    DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage, IRewardService& rewards, IAnalyticsService& analytics);
+    DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage, IRewardService& rewards,
+                       IAnalyticsService& analytics);
 
     DateTime GetNextRewardUnlockTime() const override;
     int GetLastClaimedRewardIdx() const override;

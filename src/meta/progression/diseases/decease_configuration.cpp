@@ -1,14 +1,14 @@
 #include "meta/progression/diseases/decease_configuration.h"
 
-#include "ui/menu/shop/product_data.h"
 #include "engine/content/fields.h"
 #include "gameplay/combat/diseases/base_disease.h"
+#include "ui/menu/shop/product_data.h"
 
 namespace dravelund {
 
 void TreatData::Describe(Fields& fields) {
-    fields("probability", Probability).Between(0,1);
-    fields("viewProbability", ViewProbability).Between(0,1);
+    fields("probability", Probability).Between(0, 1);
+    fields("viewProbability", ViewProbability).Between(0, 1);
     fields("purchasableItem", PurchasableItem);
 }
 

@@ -36,12 +36,14 @@ void DeceaseService::WinGame() {
 
 IDeceaseService::Diseases DeceaseService::ForceGetDeceases(const HeroData& hero) const {
     const DiseaseStorageProvider& saved = _storage.DiseaseStorageProvider();
-    if (const auto given = static_cast<std::size_t>(saved.GivenDiseasesAmount()); given < _configuration.ScriptedDiseases.size())
+    if (const auto given = static_cast<std::size_t>(saved.GivenDiseasesAmount());
+        given < _configuration.ScriptedDiseases.size())
         return Diseases(ScriptedCardCount, _configuration.ScriptedDiseases[given]);
 
     auto pool = _configuration.Deceases.Deceases;
     for (const auto carried : saved.GetDeceases(hero)) {
-        const auto entry = std::ranges::find(pool, carried->DiseaseId, [](const auto& card) { return card.Item->DiseaseId; });
+        const auto entry =
+            std::ranges::find(pool, carried->DiseaseId, [](const auto& card) { return card.Item->DiseaseId; });
         if (entry != pool.end()) pool.erase(entry);
     }
     Diseases dealt;

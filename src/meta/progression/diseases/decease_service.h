@@ -8,7 +8,6 @@ class HeroData;
 class IGameStartupService;
 class IStorageService;
 
-
 // Deals diseases to heroes, and records those that the player accepts. Every change is saved.
 class IDeceaseService {
 public:
@@ -38,7 +37,8 @@ public:
 
 class DeceaseService : public IDeceaseService {
 public:
-    DeceaseService(const DeceaseConfiguration& configuration, IStorageService& storage, const IGameStartupService& startup)
+    DeceaseService(const DeceaseConfiguration& configuration, IStorageService& storage,
+                   const IGameStartupService& startup)
         : _configuration(configuration), _storage(storage), _startup(startup) {}
 
     int MaxHeroDeceases() const override { return _configuration.MaxHeroDeceases; }

@@ -14,7 +14,6 @@ class GameProductData;
 class IStorageService;
 class InfinityGameEventStorageDataProvider;
 
-
 class InfinityGameConfiguration : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -29,7 +28,8 @@ private:
     SerializableTimeSpan _addEnergyTimeSpan{.Days = 1};
 };
 
-// The endless mode's records, and the energy that its runs cost. Energy comes back by itself, also while the game is closed.
+// The endless mode's records, and the energy that its runs cost. Energy comes back by itself, also while the game is
+// closed.
 class IInfinityGameService {
 public:
     virtual ~IInfinityGameService() = default;

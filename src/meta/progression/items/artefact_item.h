@@ -6,7 +6,6 @@ namespace dravelund {
 
 class ArtefactData;
 
-
 // The next level of one of the hero's artefacts or, when none has one, a new artefact. It serves one offer at a time.
 class UpgradeArtefactOrGetNewInGameGameItemData : public GameItemData {
 public:

@@ -4,13 +4,12 @@
 #include "app/storage/wallet/currency.h"
 #include "engine/base/color.h"
 #include "engine/content/asset.h"
-#include "meta/progression/items/game_item_data.h"
 #include "engine/render/sprite.h"
+#include "meta/progression/items/game_item_data.h"
 
 namespace dravelund {
 
 class BookSo;
-
 
 class BookGameItemData : public GameItemData {
 public:

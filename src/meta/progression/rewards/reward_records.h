@@ -15,7 +15,6 @@ class HeroData;
 class IapProductData;
 class SkinData;
 
-
 struct CurrencyReward {
     CurrencyEnum Currency = CurrencyEnum::Gold;
     float Value = 0;
@@ -60,7 +59,8 @@ struct PurchaseProductReward {
 struct EyeOfTrueSightProductReward {};
 
 // Something that the player has been given, and is now to be shown.
-using BaseReward = std::variant<CurrencyReward, UnlockedHeroReward, UnlockSkinReward, UnlockChestReward, BookReward, ComicReward,
-    GameModeOpenedReward, PurchaseIapProductReward, PurchaseProductReward, EyeOfTrueSightProductReward>;
+using BaseReward =
+    std::variant<CurrencyReward, UnlockedHeroReward, UnlockSkinReward, UnlockChestReward, BookReward, ComicReward,
+                 GameModeOpenedReward, PurchaseIapProductReward, PurchaseProductReward, EyeOfTrueSightProductReward>;
 
 } // namespace dravelund

@@ -10,9 +10,12 @@ class IGameStartupService;
 class MainMenuContext;
 
 struct RewardViewModel : IViewModel {
-    RewardViewModel(IGameStartupService& startup, dravelund::MainMenuContext& context) : GameStartupService(startup), MainMenuContext(context) {}
+    RewardViewModel(IGameStartupService& startup, dravelund::MainMenuContext& context)
+        : GameStartupService(startup), MainMenuContext(context) {}
 
-    void ShowReward(const BaseReward& reward, const std::function<void()>& onComplete) const { OnRewardRequestedEvent.Raise(reward, onComplete); }
+    void ShowReward(const BaseReward& reward, const std::function<void()>& onComplete) const {
+        OnRewardRequestedEvent.Raise(reward, onComplete);
+    }
     void ShowRewards(const std::vector<BaseReward>& rewards) const { OnRewardsRequestedEvent.Raise(rewards); }
 
     Event<const BaseReward&, const std::function<void()>&> OnRewardRequestedEvent;
@@ -37,7 +40,9 @@ class RewardService : public IRewardService {
 public:
     explicit RewardService(RewardViewModel& viewModel) : _viewModel(viewModel) {}
 
-    void ShowReward(const BaseReward& reward, const std::function<void()>& onComplete) override { _viewModel.ShowReward(reward, onComplete); }
+    void ShowReward(const BaseReward& reward, const std::function<void()>& onComplete) override {
+        _viewModel.ShowReward(reward, onComplete);
+    }
     void ShowRewards(const std::vector<BaseReward>& rewards) override { _viewModel.ShowRewards(rewards); }
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
 #include "app/localisation/localization_key.h"
+#include "app/storage/wallet/currency.h"
 #include "engine/content/asset.h"
 
 namespace dravelund {

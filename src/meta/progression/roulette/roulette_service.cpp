@@ -29,10 +29,12 @@ void RouletteConfiguration::Describe(Fields& fields) {
 
 bool RouletteConfiguration::ValidateItems() const {
     std::set<std::string> ids;
-    return std::ranges::all_of(Items, [&](const RewardItem& item) { return !item.Item || ids.insert(item.Item->Id).second; });
+    return std::ranges::all_of(Items,
+                               [&](const RewardItem& item) { return !item.Item || ids.insert(item.Item->Id).second; });
 }
 
-RouletteService::RouletteService(const RouletteConfiguration& configuration, const UpgradeDropData& drops, IStorageService& storage)
+RouletteService::RouletteService(const RouletteConfiguration& configuration, const UpgradeDropData& drops,
+                                 IStorageService& storage)
     : _configuration(configuration), _drops(drops), _storage(storage) {
     storage.SaveReplacedEvent().Subscribe(this, &RouletteService::UpdatePrice);
 }

@@ -8,7 +8,6 @@ namespace dravelund {
 class IStorageService;
 class UpgradeDropData;
 
-
 class RouletteConfiguration : public Asset {
 public:
     struct RewardItem {
@@ -36,7 +35,8 @@ public:
     virtual ~IRouletteService() = default;
 
     virtual void Initialize() = 0;
-    // Spins, and gives what was won. Empty, with nothing changed, when the player cannot pay or there is nothing to win.
+    // Spins, and gives what was won. Empty, with nothing changed, when the player cannot pay or there is nothing to
+    // win.
     virtual AssetRef<BaseRouletteRewardItem> TrySpendKeys() = 0;
 
     Observable<int> KeysRequirement;

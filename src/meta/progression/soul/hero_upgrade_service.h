@@ -11,7 +11,6 @@ class IStorageService;
 class StatUpgradeCharactersData;
 class StatUpgradeCostData;
 
-
 // Says whether a soul upgrade can be bought, and for how much. Whoever sells one charges, raises and counts it.
 class IHeroUpgradeService {
 public:
@@ -32,8 +31,8 @@ public:
 
 class HeroUpgradeService : public IHeroUpgradeService {
 public:
-    HeroUpgradeService(IStorageService& storage, const StatUpgradeCharactersData& caps, const StatUpgradeCostData& costs,
-                       const HeroesRegistry& heroes, IMindService& minds)
+    HeroUpgradeService(IStorageService& storage, const StatUpgradeCharactersData& caps,
+                       const StatUpgradeCostData& costs, const HeroesRegistry& heroes, IMindService& minds)
         : _storage(storage), _caps(caps), _costs(costs), _heroes(heroes), _minds(minds) {}
 
     bool IsAnyHeroUpgradeAvailableAndAffordable() const override;

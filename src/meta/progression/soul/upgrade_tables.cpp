@@ -29,7 +29,8 @@ void StatUpgradeCostData::Describe(Fields& fields) {
 int StatUpgradeCostData::GetUpgradeCost(int upgradeLevel) const {
     for (auto line = _costs.begin(); line != _costs.end(); ++line)
         if (line->StartLevel <= upgradeLevel && (line + 1 == _costs.end() || line[1].StartLevel > upgradeLevel))
-            return ToInt(line->DefaultCost + line->AdditionalCostPerUpgradeLevel * (1.0 * upgradeLevel - line->StartLevel));
+            return ToInt(line->DefaultCost +
+                         line->AdditionalCostPerUpgradeLevel * (1.0 * upgradeLevel - line->StartLevel));
     return UnlistedCost;
 }
 

@@ -6,7 +6,6 @@ namespace dravelund {
 
 class StatUpgradeData;
 
-
 struct CostLevelThreshold {
     void Describe(Fields& fields);
 

@@ -19,7 +19,8 @@ void RewardStockpileRunner::Initialize() {
     Application::FocusChanged().Subscribe(this, &RewardStockpileRunner::OnFocusChanged);
     StartTickTask();
     ChangedEvent.Subscribe(this, [] {
-        if (const auto notifications = NotificationsService::Instance()) notifications->RescheduleStockpileNotifications();
+        if (const auto notifications = NotificationsService::Instance())
+            notifications->RescheduleStockpileNotifications();
     });
 }
 
@@ -57,7 +58,8 @@ void RewardStockpileRunner::UpgradeGainLevel() {
 }
 
 void RewardStockpileRunner::UpgradeCapacityLevel() {
-    if (CapacityLevel() >= _configuration.GetMaxCapacityLevel()) return Log::Error("Cannot upgrade capacity level any further");
+    if (CapacityLevel() >= _configuration.GetMaxCapacityLevel())
+        return Log::Error("Cannot upgrade capacity level any further");
     ++Saved().StockpileCapacityLevel;
     _storage.SaveAll();
     ChangedEvent.Raise();

@@ -42,7 +42,8 @@ public:
 
 class RewardStockpileRunner : public IRewardStockpileService, public Owner {
 public:
-    RewardStockpileRunner(const RewardStockpileConfiguration& configuration, IStorageService& storage) : _configuration(configuration), _storage(storage) {}
+    RewardStockpileRunner(const RewardStockpileConfiguration& configuration, IStorageService& storage)
+        : _configuration(configuration), _storage(storage) {}
 
     void Initialize() override;
 

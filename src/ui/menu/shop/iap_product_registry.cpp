@@ -43,7 +43,8 @@ void IapProductRegistry::Initialize() {
 
     std::string line = "IAP Non consumables: ";
     for (const auto product : AllProducts)
-        if (product->ProductType() == ProductType::NonConsumable) line += Format(" {0};", NonConsumableProducts.emplace_back(product)->Id);
+        if (product->ProductType() == ProductType::NonConsumable)
+            line += Format(" {0};", NonConsumableProducts.emplace_back(product)->Id);
     Log::Info("{0}", line);
 }
 
@@ -60,9 +61,13 @@ AssetRef<HeroDiaryProduct> IapProductRegistry::GetHeroDiary(const HeroData& hero
 }
 
 std::vector<AssetRef<IapProductData>> IapProductRegistry::StoreProducts() const {
-    std::vector<AssetRef<IapProductData>> products{HandOfMidasProduct, SmallGoldProduct, MediumGoldProduct, LargeGoldProduct, VeryLargeGoldProduct, SmallKeyProduct, MediumKeyProduct, LargeKeyProduct, VeryLargeKeyProduct, GoldComboProduct, NewPlayerComboProduct, _disableAdsProduct};
+    std::vector<AssetRef<IapProductData>> products{HandOfMidasProduct, SmallGoldProduct,      MediumGoldProduct,
+                                                   LargeGoldProduct,   VeryLargeGoldProduct,  SmallKeyProduct,
+                                                   MediumKeyProduct,   LargeKeyProduct,       VeryLargeKeyProduct,
+                                                   GoldComboProduct,   NewPlayerComboProduct, _disableAdsProduct};
     products.insert(products.end(), _diaries.begin(), _diaries.end());
-    products.insert(products.end(), {_megaBookProduct, SmallExperienceScroll, MediumExperienceScroll, LargeExperienceScroll});
+    products.insert(products.end(),
+                    {_megaBookProduct, SmallExperienceScroll, MediumExperienceScroll, LargeExperienceScroll});
     return products;
 }
 

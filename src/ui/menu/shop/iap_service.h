@@ -12,7 +12,6 @@ class IStoreBackend;
 class IapProductData;
 class IapProductRegistry;
 
-
 // Sells the store's products, one purchase at a time.
 class IIapService {
 public:
@@ -24,7 +23,8 @@ public:
     // Asks the store for the prices, and does not wait for them.
     virtual void Initialize() = 0;
     // Exactly one of the callbacks runs, and onSuccess after the grant. The placement says where the purchase began.
-    virtual void Purchase(IapProductData& product, std::string placement, Callback onSuccess, Callback onFailed = nullptr) = 0;
+    virtual void Purchase(IapProductData& product, std::string placement, Callback onSuccess,
+                          Callback onFailed = nullptr) = 0;
 
     // True once the prices are known.
     Observable<bool> IsInitialized;
@@ -32,7 +32,8 @@ public:
 
 class IapService : public IIapService, public Owner {
 public:
-    IapService(IapProductRegistry& registry, IStoreBackend& store, IAnalyticsService& analytics) : _registry(registry), _store(store), _analytics(analytics) {}
+    IapService(IapProductRegistry& registry, IStoreBackend& store, IAnalyticsService& analytics)
+        : _registry(registry), _store(store), _analytics(analytics) {}
 
     IapProductRegistry& ProductRegistry() const override { return _registry; }
     void Initialize() override { StartRoutine(FetchPrices()); }

@@ -117,7 +117,8 @@ void MidasComboProduct::GetReward() {
 }
 
 std::string MidasComboProduct::Description() const {
-    return _productDescriptionKey.GetString("+ " + _currencyToStringSo->GenerateString(CurrencyGameItemData->Currency, CurrencyGameItemData->Value));
+    return _productDescriptionKey.GetString(
+        "+ " + _currencyToStringSo->GenerateString(CurrencyGameItemData->Currency, CurrencyGameItemData->Value));
 }
 
 void GoldMidasComboProduct::GetReward() {
@@ -132,7 +133,8 @@ void NewPlayerComboProduct::Describe(Fields& fields) {
 
 void NewPlayerComboProduct::GetReward() {
     MidasComboProduct::GetReward();
-    if (HeroStorageData* record = StorageService::Instance().HeroesProvider().GetHeroData(HeroData->CharacterId)) record->IsUnlocked = true;
+    if (HeroStorageData* record = StorageService::Instance().HeroesProvider().GetHeroData(HeroData->CharacterId))
+        record->IsUnlocked = true;
     Purchases().SetDidBuyNewPlayerCombo();
     Service<IGameStartupService>().SetHero(*HeroData);
     Service<IGameStartupService>().SetHeroSkin(*Service<IHeroSkinsService>().GetSelectedSkin(*HeroData));

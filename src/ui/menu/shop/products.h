@@ -13,7 +13,6 @@ class HeroMind;
 class RunScenario;
 class SkinData;
 
-
 // Bought with real money.
 class IapProductData : public ProductData {
 public:
@@ -52,7 +51,9 @@ public:
     AssetRef<dravelund::CurrencyGameItemData> CurrencyGameItemData;
 
 private:
-    dravelund::CurrencyGameItemData& NextItem() const { return *(DidBuyThisProductBefore() ? CurrencyGameItemData : _firstTimeGameItemData); }
+    dravelund::CurrencyGameItemData& NextItem() const {
+        return *(DidBuyThisProductBefore() ? CurrencyGameItemData : _firstTimeGameItemData);
+    }
     bool ValidateThatCurrenciesMatch() const;
 
     AssetRef<dravelund::CurrencyGameItemData> _firstTimeGameItemData;

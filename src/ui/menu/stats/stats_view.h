@@ -10,7 +10,6 @@ namespace dravelund {
 
 class StatUpgradeData;
 
-
 class StatsChangeStringGenerator {
 public:
     // "+15%", "+2.5" or "0", as suits the stat. Throws for an unknown one.
