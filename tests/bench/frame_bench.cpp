@@ -22,6 +22,7 @@
 #include "gameplay/combat/projectiles/projectile_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "platform/files.h"
+#include "playtest/publisher.h"
 #include "progression/statistics/statistics_components.h"
 #include "scenario/run_scenario.h"
 #include "support/temp_folder.h"
@@ -87,6 +88,7 @@ public:
         });
         Screen::SetWindowSize({1080, 1920});
         RegisterGameTypes();
+        playtest::GiveConsent();
         LaunchGame("scenes/main_menu");
         while (!Scenes::Find("scenes/main_menu") && Failure.empty())
             _application.Frame();

@@ -1,3 +1,4 @@
+#include "app/scopes/modules.h"
 #include "bench/allocations.h"
 #include "core/ecs/clock/time_module.h"
 #include "core/ecs/clock/time_tracker.h"
@@ -51,7 +52,7 @@ void AddQuads(EcsWorld& world, int count, const std::string& clip) {
 void QuadCrowd(benchmark::State& state) {
     const TempFolder data;
     Application application({.DataFolder = data.Path(), .TimeSource = std::make_shared<VirtualClock>()});
-    Types::Add<VfxData>();
+    RegisterGameTypes();
     EcsWorld world;
     TimeTracker clock;
     RenderQuadsModule::SetupRenderer(*Content::Load<VfxData>("presentation/vfx"));
