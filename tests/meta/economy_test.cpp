@@ -3,14 +3,17 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/diseases/base_disease.h"
 #include "meta/progression/daily/daily_reward_service.h"
 #include "meta/progression/daily/daily_shop_reward_service.h"
+#include "meta/progression/diseases/decease_service.h"
 #include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/roulette/roulette_service.h"
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/stockpile/reward_stockpile_service.h"
 #include "progression/achievements/achievement_data.h"
 #include "support/game_test.h"
+#include "ui/menu/stats/stats_view.h"
 
 namespace dravelund {
 namespace {
@@ -135,6 +138,29 @@ TEST_F(Economy, AnAchievementsPartIsPaidOnceEvenAboveAnUnclaimedOne) {
     bestiary.ReceiveAllAvailableRewards();
     EXPECT_TRUE(bestiary.IsComplete());
     EXPECT_EQ(Purse().Keys().Value(), 20);
+}
+
+TEST_F(Economy, DiseasesAreDealtByScriptAndThenFromThoseTheHeroLacks) {
+    const auto deal = [] {
+        return Resolve<IDeceaseService>().ForceGetDeceases(*Content::Load<HeroData>("heroes/orphan/hero"));
+    };
+    std::vector<std::string> caught;
+    for (auto cards = deal(); !cards.empty() && caught.size() < 20; cards = deal()) {
+        caught.push_back(cards.at(2)->DiseaseId);
+        Resolve<IDeceaseService>().AddSelectedGameDisease(*Content::Load<HeroData>("heroes/orphan/hero"), *cards[2]);
+        if (caught.size() == 1) Relaunch();
+    }
+    ASSERT_EQ(caught.size(), Resolve<IDeceaseService>().AllDiseases().size());
+    EXPECT_THAT(std::vector(caught.begin(), caught.begin() + 2), ElementsAre("madness", "kleptomania"));
+}
+
+TEST_F(Economy, StatChangesAreSignedAndRoundedByStat) {
+    using enum StatEnum;
+    const std::tuple<float, StatEnum, std::string> cases[] = {
+        {15, Cooldown, "+15%"},         {0.4f, Force, "0%"},         {2.5f, PickUpRange, "+2.5"},
+        {-0.3f, SpeedModifier, "-0.3"}, {0.04f, SpeedModifier, "0"}, {12.6f, ProjectileCount, "+13"}};
+    for (const auto& [value, stat, text] : cases)
+        EXPECT_EQ(StatsChangeStringGenerator::GetChange(value, stat), text);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "meta/progression/daily/daily_rewards_config.h"
 #include "meta/progression/descent/heat_condition.h"
 #include "meta/progression/diseases/decease_configuration.h"
+#include "meta/progression/diseases/disease_view_data.h"
 #include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/items/artefact_item.h"
 #include "meta/progression/items/game_item_data.h"
@@ -22,7 +23,7 @@ void RegisterMetaProgressionTypes() {
     Types::Add<StatUpgradeCostData, UpgradeDropData, UpgradeCompensationData, UpgradeCompensationView>();
     Types::Add<RouletteConfiguration, CurrencyRouletteReward, UpgradeRouletteReward, EmptyRouletteReward>();
     Types::Add<DailyRewardsConfig, DailyShopAdGoldReward, DailyShopAdItemReward>();
-    Types::Add<DeceaseConfiguration, TreatData, InfinityGameConfiguration>();
+    Types::Add<DeceaseConfiguration, DiseaseViewData, TreatData, InfinityGameConfiguration>();
     Types::Add<SkinShopData, RewardStockpileConfiguration, HeatCondition, HeatConditionsRegistry>();
     Types::Add<BossPowerHeatModifier, EnemiesCountHeatModifier, EnemyDamageHeatModifier, EnemyHealthHeatModifier,
                EnemyShieldChargesHeatModifier, EnemySpeedHeatModifier>();

@@ -2,6 +2,7 @@
 #include "core/ecs/physics/collider_components.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "gameplay/abilities/ability_components.h"
@@ -16,8 +17,10 @@
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "meta/progression/items/artefact_item.h"
 #include "progression/offers/offer_components.h"
 
 namespace dravelund {
@@ -150,6 +153,22 @@ TEST_F(Abilities, AnArtefactCarriesItsStatsAndAnAbilityThatStartsAtItsOwner) {
     RunFrames();
     EXPECT_EQ(HeroStat<ForceComponent>(), 125);
     EXPECT_TRUE(carried.IsDead());
+}
+
+TEST_F(Abilities, TwoArtefactRewardsOfOneChestDoNotGrantTheSameThing) {
+    WriteContent("one_artefact", "{type: LevelUpConfig, maxArtefactsCount: 1}");
+    WorldProvider::GetInstance().SetHero(Hero);
+    Hero.Set(LevelUpConfigurationComponent{.ArtefactsPool = {Content::Load<ArtefactData>("test/charm")},
+                                           .LevelUpConfig = Content::Load<LevelUpConfig>("one_artefact")});
+    std::array<UpgradeArtefactOrGetNewInGameGameItemData, 3> rewards;
+    for (auto& reward : rewards)
+        reward.SelectArtefact();
+    for (auto& reward : rewards)
+        reward.GetItem();
+    RunFrames();
+    EXPECT_EQ(Hero.Get<InventoryComponent>().Artefacts.size(), 1u);
+    EXPECT_EQ(HeroStat<ForceComponent>(), 125) << "the second upgrades it, and the third has nothing left to give";
+    EXPECT_FALSE(rewards[0].CanGetGameItem());
 }
 
 TEST_F(Abilities, AnAbilityWithVampirismHealsItsOwner) {
