@@ -51,7 +51,8 @@ TEST(Program, OpensUprightAnswersTheMouseFollowsItsWindowAndEndsCleanly) {
         return std::ranges::any_of(picture.Pixels(), [](Pixel pixel) { return pixel.r > 200 && pixel.b < 100; });
     })) << "nothing is drawn: "
         << game.Output();
-    desktop.Do(Format("windowsize {0} {1} {2}", window, wide.x, wide.y));
+    // A slow start can centre the window again after it was taken.
+    desktop.Do(Format("windowmove {0} 0 0 windowsize {0} {1} {2}", window, wide.x, wide.y));
 
     // In the wide layout only, the privacy window's Continue and then the form's Consent lie under this point.
     // Analytics starts after both.
