@@ -45,6 +45,7 @@
 #include "scenario/world_data.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
+#include "ui/run/game_ui_module.h"
 #include "ui/run/gui_events.h"
 
 namespace dravelund {
@@ -211,23 +212,12 @@ void GuiWorldStartup::Initialize(EcsWorld& world) {
     Globals<StartGuiEvent>::Publish(world);
 }
 
-void GuiWorldStartup::AddModules(SystemList&) {
-    // TODO: the run's interface.
+void GuiWorldStartup::AddModules(SystemList& systems) {
+    AddModule(systems, GameUiModuleInjector());
 }
 
 void GuiWorldStartup::AddEvents(SystemList& systems) {
-    // TODO: the events of that module, which include these.
-    systems.OneFrame<StartGuiEvent>()
-        .OneFrame<UpdateHeroInventoryGuiEvent>()
-        .OneFrame<UpdateHeroStatsGuiEvent>()
-        .OneFrame<ShowHeartEvent>()
-        .OneFrame<DisplayScenarioInformationEvent>()
-        .OneFrame<UpdateTimerEvent>()
-        .OneFrame<UpdateCollectedItemsGuiEvent>()
-        .OneFrame<UpdateKillCountGuiPanelEvent>()
-        .OneFrame<ForceHidePauseButtonEvent>()
-        .OneFrame<ShowStageCompletionMapEvent>()
-        .OneFrame<UpdateExperienceGuiPanelEvent>();
+    AddModuleEvents(systems, GameUiModuleInjector());
 }
 
 } // namespace dravelund

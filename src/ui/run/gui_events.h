@@ -1,20 +1,48 @@
 #pragma once
 
-#include <string>
+#include "core/utils/mass_item.h"
+#include "engine/base/color.h"
+#include "engine/base/ordered_map.h"
+#include "engine/content/asset.h"
+#include "engine/scene/component.h"
 
-// What the other worlds tell the run's interface. All are one-frame events of the gui world.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the other worlds tell the run's interface. All are one-frame events of the gui world, read by the systems of
+// `GameUiModuleInjector` in the order that it gives.
 namespace dravelund {
 
+namespace engine {
+class Sprite;
+}
+class BaseItemData;
+class GameItemData;
+class GuiTimer;
+class INotification;
+
+// What each offered item does once chosen, in the order the items are offered.
+using UpgradeActions = OrderedMap<AssetRef<BaseItemData>, std::function<void()>>;
+
+// The gui world has started its updates.
 struct StartGuiEvent {};
 
 // The hero's coins or keys have changed.
 struct UpdateCollectedItemsGuiEvent {};
 
 struct UpdateHeroInventoryGuiEvent {};
+// Nothing reads it; it is only removed.
 struct UpdateHeroStatsGuiEvent {};
 struct UpdateExperienceGuiPanelEvent {};
 struct UpdateKillCountGuiPanelEvent {};
 struct ForceHidePauseButtonEvent {};
+struct ShowPauseButtonEvent {};
+struct ShowDashTutorialAnimationEvent {};
+struct HideDashTutorialAnimationEvent {};
+struct JoystickShowTutorAnimationEvent {};
+struct JoystickHideTutorAnimationEvent {};
 
 // The hero has had a stroke.
 struct ShowHeartEvent {};
@@ -31,6 +59,46 @@ struct DisplayScenarioInformationEvent {
     bool DisplayHeatLevel = false;
     bool IsTutorial = false;
     int HeatLevel = 0;
+};
+
+// Tints the whole field towards a colour; transparent black takes the tint off.
+struct SetColorFilterEvent {
+    Color TargetColor;
+    float Duration = 0; // Seconds.
+};
+
+// A countdown in the HUD, driven by the scenario clock from here on.
+struct InstantiateTimerEvent {
+    Template<GuiTimer> TimerPrefab;
+    int SpawnTime = 0; // Seconds.
+};
+
+struct SetMovementJoystickThumbEvent {
+    AssetRef<engine::Sprite> ThumbSprite;
+};
+
+// A toast. Records are shared with the statistics and the result screen.
+struct ShowNotificationEvent {
+    std::shared_ptr<INotification> Notification;
+};
+
+// One level-up offer.
+struct StartNormalUpgradesProcessEvent {
+    dravelund::UpgradeActions UpgradeActions;
+    std::function<void()> OnProcessFinishedCallback;
+};
+
+// The artefact cards, and those that drawing anew would deal.
+struct ShowCardPanelEvent {
+    dravelund::UpgradeActions UpgradeActions;
+    dravelund::UpgradeActions DrawNewUpgradeActions;
+    std::function<void()> OnProcessFinishedCallback;
+};
+
+// A chest was opened: so many rewards, drawn by weight from these.
+struct StartGiveDropChestEvent {
+    std::vector<MassItem<AssetRef<GameItemData>>> AvailableRewards;
+    int GetRewardsCount = 0;
 };
 
 struct ShowStageCompletionMapEvent {
