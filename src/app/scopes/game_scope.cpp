@@ -17,6 +17,7 @@
 #include "services/monetisation/analytics/debug_analytics_service.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/run/game_end/game_end_view_model.h"
+#include "ui/run/game_ui_module.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
 
@@ -131,6 +132,7 @@ private:
         RegisterGameViewFactories(builder);
         builder.Register<GameEndViewModel>();
         builder.Register<GameScenarioModuleInjector>();
+        builder.Register<GameUiModuleInjector>();
         // TODO: the other screens' view models, and the other systems and modules that need services.
         builder.RegisterInstance(*_startups->GetComponent<CoreStartup>());
         builder.RegisterInstance(*_startups->GetComponent<ScenarioWorldStartup>());

@@ -213,11 +213,11 @@ void GuiWorldStartup::Initialize(EcsWorld& world) {
 }
 
 void GuiWorldStartup::AddModules(SystemList& systems) {
-    AddModule(systems, GameUiModuleInjector());
+    AddModule(systems, Services().Resolve<GameUiModuleInjector>());
 }
 
 void GuiWorldStartup::AddEvents(SystemList& systems) {
-    AddModuleEvents(systems, GameUiModuleInjector());
+    AddModuleEvents(systems, Services().Resolve<GameUiModuleInjector>());
 }
 
 } // namespace dravelund

@@ -5,6 +5,7 @@
 namespace dravelund {
 
 void GameUiModuleInjector::InjectSystems(SystemList&) const {
+    (void)_resolver; // TODO: the screens' systems take their view models from here.
     // The systems run in this order; each is written with its screen.
     // TODO: 1 HandleStartGuiSystem
     // TODO: 2 HandleUpdateTimerEventSystem
