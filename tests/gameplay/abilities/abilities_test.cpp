@@ -155,6 +155,37 @@ TEST_F(Abilities, AnArtefactCarriesItsStatsAndAnAbilityThatStartsAtItsOwner) {
     EXPECT_TRUE(carried.IsDead());
 }
 
+// Every artefact of the game is a trade, its levels form one chain, and taking it off gives back what it changed.
+TEST_F(Abilities, EveryArtefactTradesSomethingAndGivesItAllBackWhenTakenOff) {
+    const auto heroStats = [this] {
+        return std::array{HeroStat<ForceComponent>(),
+                          HeroStat<CooldownComponent>(),
+                          HeroStat<MaxHealthComponent>(),
+                          HeroStat<SpeedComponent>(),
+                          HeroStat<RegenerationComponent>(),
+                          HeroStat<PickUpRangeComponent>(),
+                          HeroStat<CriticalHitChanceComponent>(),
+                          HeroStat<ColdDamageComponent>()};
+    };
+    const auto before = heroStats();
+    const auto& artefacts = Content::Load<ArtefactsSo>("artefacts/registry")->GetArtefacts();
+    ASSERT_FALSE(artefacts.empty());
+    for (const auto artefact : artefacts) {
+        SCOPED_TRACE(artefact->Name());
+        EXPECT_FALSE(artefact->GetPositiveBuffs().empty());
+        EXPECT_FALSE(artefact->GetNegativeBuffs().empty());
+        if (const auto next = artefact->UpgradeData) {
+            EXPECT_EQ(next->Level, artefact->Level + 1);
+            EXPECT_EQ(next->ArtefactId, artefact->ArtefactId);
+            EXPECT_TRUE(std::ranges::count(artefacts, next) == 1) << "every level is in the registry";
+        }
+        const Entity instance = artefact->Equip(Hero);
+        artefact->Unequip(Hero, instance);
+        RunFrames();
+        EXPECT_THAT(heroStats(), testing::Pointwise(testing::FloatNear(1e-4f), before));
+    }
+}
+
 TEST_F(Abilities, TwoArtefactRewardsOfOneChestDoNotGrantTheSameThing) {
     WriteContent("one_artefact", "{type: LevelUpConfig, maxArtefactsCount: 1}");
     WorldProvider::GetInstance().SetHero(Hero);
