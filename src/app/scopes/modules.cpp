@@ -19,6 +19,7 @@
 #include "presentation/audio/types.h"
 #include "presentation/camera/camera_module.h"
 #include "presentation/haptics/vibration_module.h"
+#include "presentation/post_processing/post_processing_module.h"
 #include "presentation/sprite_types.h"
 #include "presentation/vfx/vfx_module.h"
 #include "presentation/view/view_module.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     RegisterViewTypes();
     RegisterVfxTypes();
     RegisterVibrationTypes();
+    RegisterPostProcessingTypes();
     RegisterGameWorldTypes();
     RegisterLocalisationTypes();
     RegisterWidgetTypes();

@@ -32,6 +32,8 @@
 #include "presentation/haptics/vibration.h"
 #include "presentation/haptics/vibration_module.h"
 #include "presentation/numbers/text_particle_module.h"
+#include "presentation/post_processing/post_processing_controller.h"
+#include "presentation/post_processing/post_processing_module.h"
 #include "presentation/quads/render_quads_module.h"
 #include "presentation/vfx/vfx_module.h"
 #include "presentation/vfx_data.h"
@@ -172,7 +174,7 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, VibrationModuleInjector());
     AddModule(systems, TextParticleModuleInjector(*_vfxData));
     AddModule(systems, ViewModuleInjector());
-    // TODO: post-processing.
+    AddModule(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModule(systems, EntityLifetimeModuleInjector());
     AddModule(systems, EntityDestructionModule());
     // TODO: cheats.
@@ -202,7 +204,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, CameraModuleInjector(*_vfxData));
     AddModuleEvents(systems, VfxModuleInjector());
     AddModuleEvents(systems, ViewModuleInjector());
-    // TODO: post-processing.
+    AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModuleEvents(systems, VibrationModuleInjector());
     // TODO: diseases.
 }
