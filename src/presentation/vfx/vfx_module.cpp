@@ -16,8 +16,10 @@
 #include "presentation/animation/animation_components.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/vfx/capture_effects.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/vfx/effect_requests.h"
+#include "presentation/vfx/interface_effects.h"
 #include "presentation/vfx/navigation_arrows.h"
 #include "presentation/vfx/set_color_system.h"
 #include "presentation/vfx_data.h"
@@ -280,6 +282,8 @@ void VfxModuleInjector::InjectEvents(SystemList& systems) const {
 void RegisterVfxTypes() {
     Types::Add<ArenaSpawnerEffectPool, BlastEffectData, BlizzardZoneEffectData, CautionEffectPool, DeathEffectPool,
                HealEffectPool, TrailEffectPool>();
+    Types::Add<BlackHoleEffectController, TwistEffectController, OpenVfxController, VignetteController,
+               GradientFadeShaderEffect, TextMixController, RichLabelMixComponent>();
 }
 
 } // namespace dravelund

@@ -3,7 +3,7 @@
 #include "gameplay/actors/projectiles/cold_embrace_wave.h"
 #include "gameplay/actors/projectiles/explosion_zones.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
-#include "presentation/vfx/expand_zone_vfx_controller.h"
+#include "presentation/vfx/capture_effects.h"
 
 namespace dravelund {
 

@@ -1,0 +1,54 @@
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "presentation/vfx/capture_effects.h"
+#include "support/picture_test.h"
+
+namespace dravelund {
+namespace {
+
+class CaptureEffects : public PictureTest {
+protected:
+    // A lens two units across over the corners, whose eye sees them from beside the main camera's view.
+    void ShowBlackHole() {
+        Show(R"(
+  Model: {position: [-3, 0], scale: 2, components: [SpriteRenderer: {sprite: test/corners}]}
+  Hole:
+    position: [-3, 0]
+    components: [BlackHoleEffectController: {camera: Eye, renderer: Lens, resolution: 16}]
+    children:
+      Eye: {position: [0, 0, -10], components: [Camera: {enabled: false}]}
+      Lens:
+        position: [6, 0, -1]
+        components: [SpriteRenderer: {sprite: test/white, material: {shader: black_hole}}])");
+    }
+
+    Vec2i TextureSize() { return Find<SpriteRenderer>("Hole/Lens").OwnMaterial().GetTexture("_MainTex")->Size(); }
+};
+
+TEST_F(CaptureEffects, ABlackHoleShowsWhatIsUnderItAndRemakesItsTextureOnlyForAClearlyNewSize) {
+    ShowBlackHole();
+    auto& hole = Find<BlackHoleEffectController>("Hole");
+    hole.Initialize(2);
+    EXPECT_EQ(TextureSize(), Vec2i(32));
+    hole.Initialize(2.05f);
+    EXPECT_EQ(TextureSize(), Vec2i(32));
+    hole.Initialize(2.2f);
+    EXPECT_EQ(TextureSize(), Vec2i(35));
+
+    hole.Initialize(2);
+    Photograph();
+    Photograph();
+    // At a power of 1 the lens, two units across at (3, 0), shows the corners as they are.
+    EXPECT_EQ(ColorsAt({{2.6f, 0.6f}, {3.4f, 0.6f}, {2.6f, -0.6f}}), "RGB");
+}
+
+TEST_F(CaptureEffects, ATwistOfNoDurationGivesItsEndAtOnce) {
+    std::vector<float> shares;
+    StartRoutine(TwistEffectController::Progress(0, [&](float share) { shares.push_back(share); }));
+    RunFrames(2);
+    EXPECT_EQ(shares, std::vector<float>{1});
+}
+
+} // namespace
+} // namespace dravelund
