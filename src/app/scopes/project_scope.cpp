@@ -33,6 +33,7 @@
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "presentation/audio/music_service.h"
 #include "scenario/run_scenario.h"
 #include "services/monetisation/monetisation_module.h"
 #include "ui/menu/shop/iap_product_registry.h"
@@ -66,6 +67,7 @@ public:
         fields("leaderboard", _leaderboardConfiguration);
         fields("notifications", _notificationsConfiguration);
         fields("descent", _descentConfiguration);
+        fields("musicServiceConfiguration", _musicServiceConfiguration).Required();
     }
 
 private:
@@ -97,6 +99,7 @@ private:
         builder.RegisterInstance(_leaderboardConfiguration);
         builder.RegisterInstance(_notificationsConfiguration);
         builder.RegisterInstance(_descentConfiguration);
+        builder.RegisterInstance(*_musicServiceConfiguration);
         // TODO: comics, music and the tutorial hand.
     }
 
@@ -115,6 +118,7 @@ private:
         });
         RegisterMonetisation(builder);
         builder.Register<LeaderboardService>();
+        builder.Register<IMusicService, MusicService>();
         builder.Register<NotificationsService>();
         builder.Register<DescentGameModeService>();
         builder.Register<IHeatService, HeatService>().WithParameter(*_heatConditionsRegistry);
@@ -152,6 +156,7 @@ private:
     LeaderboardService::LeaderboardConfiguration _leaderboardConfiguration;
     NotificationsConfiguration _notificationsConfiguration;
     DescentGameModeService::DescentGameModeServiceConfiguration _descentConfiguration;
+    AssetRef<MusicServiceConfiguration> _musicServiceConfiguration;
 };
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "presentation/audio/music_service.h"
 #include "services/monetisation/ads/i_ads_service.h"
 #include "services/monetisation/analytics/events/app_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
@@ -60,7 +61,7 @@ Routine AppInitializationService::RunSteps() {
     LogStep("Leaderboard", "dv_init_leaderboards");
     Guarded([this] { ConfigureNotifications(); });
     LogStep("Notifications", "dv_init_notifications");
-    // TODO: make the music service here, once there is one.
+    Guarded([this] { _services.Resolve<IMusicService>(); });
     LogStep("Music", "dv_init_music");
     ConfigureGameStartupData();
     LogStep("GameStartupData", "dv_init_game_startup");

@@ -1,0 +1,45 @@
+#include "presentation/audio/main_menu_audio_controller.h"
+
+#include "engine/content/fields.h"
+#include "presentation/audio/audio_clip_data.h"
+#include "presentation/audio/audio_manager.h"
+
+namespace dravelund {
+
+void MainMenuAudioController::Describe(Fields& fields) {
+    fields("defaultClip", _defaultClip).Required();
+}
+
+void MainMenuAudioController::Start() {
+    StartRoutine(PlayDefault());
+}
+
+Routine MainMenuAudioController::PlayDefault() {
+    co_await NextFrame();
+    AudioManager::GetInstance();
+    TryPlayClip(_defaultClip);
+}
+
+bool MainMenuAudioController::TryPlayClip(AssetRef<AudioClipRef> clip) {
+    if (_isLoadingNextClip) return false;
+    if (_activeMusicEmitter) _activeMusicEmitter.FadeInThenStop(0.5f);
+    StartRoutine(LoadAndPlay(clip));
+    return true;
+}
+
+Routine MainMenuAudioController::LoadAndPlay(AssetRef<AudioClipRef> clip) {
+    _isLoadingNextClip = true;
+    Sound sound = co_await AudioManager::PlayAudioClipAsync(clip);
+    _isLoadingNextClip = false;
+    _activeMusicEmitter = sound;
+}
+
+void MainMenuAudioController::PauseMusic() const {
+    if (_activeMusicEmitter) _activeMusicEmitter.Pause();
+}
+
+void MainMenuAudioController::ResumeMusic() {
+    if (_activeMusicEmitter) TryPlayClip(_defaultClip);
+}
+
+} // namespace dravelund

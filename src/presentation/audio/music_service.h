@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/content/asset.h"
+
+#include <deque>
+#include <vector>
+
+namespace dravelund {
+
+class IStorageService;
+class MusicClipSo;
+class MusicStorageProvider;
+
+// The stage tracks, in the order the composer listed them.
+class MusicServiceConfiguration : public Asset {
+public:
+    void Describe(Fields& fields) override;
+    const std::vector<AssetRef<MusicClipSo>>& Clips() const { return _musicClips; }
+
+private:
+    std::vector<AssetRef<MusicClipSo>> _musicClips;
+};
+
+class IMusicService {
+public:
+    virtual ~IMusicService() = default;
+    virtual const std::vector<AssetRef<MusicClipSo>>& GetAllClips() const = 0;
+    // The next of a shuffled rotation, which the save then counts as found.
+    virtual MusicClipSo& GetNextStageClip() = 0;
+    virtual bool DidFindClip(const MusicClipSo& clip) const = 0;
+};
+
+// Deals the stage tracks in a rotation that is shuffled once for the application. The start-up makes it.
+class MusicService : public IMusicService {
+public:
+    MusicService(const MusicServiceConfiguration& configuration, IStorageService& storage);
+    ~MusicService() override;
+
+    // Null until the start-up has made it, and again once it is gone.
+    static MusicService* Instance();
+
+    const std::vector<AssetRef<MusicClipSo>>& GetAllClips() const override { return _configuration.Clips(); }
+    MusicClipSo& GetNextStageClip() override;
+    bool DidFindClip(const MusicClipSo& clip) const override;
+
+private:
+    const MusicServiceConfiguration& _configuration;
+    MusicStorageProvider& _musicStorageProvider;
+    std::deque<AssetRef<MusicClipSo>> _stagesMusicClips;
+};
+
+} // namespace dravelund

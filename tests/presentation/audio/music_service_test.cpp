@@ -1,0 +1,40 @@
+#include "app/storage/providers/discovery_providers.h"
+#include "engine/content/content.h"
+#include "presentation/audio/music_clip.h"
+#include "presentation/audio/music_service.h"
+#include "support/storage_test.h"
+
+namespace dravelund {
+namespace {
+
+using MusicRotation = WithStorage<AppTest>;
+
+TEST_F(MusicRotation, StagesDealEveryTrackInTurnAndEachDealIsCountedAsFound) {
+    WriteContent("tracks", R"(
+_track: {type: MusicClipSo, clipName: A track, artistName: Somebody, audioClipRef: audio/music/menu}
+a: {like: _track, clipId: a}
+b: {like: _track, clipId: b}
+c: {like: _track, clipId: c}
+rotation: {type: MusicServiceConfiguration, musicClips: [a, b, c]}
+)");
+    MusicService music(*Content::Load<MusicServiceConfiguration>("tracks/rotation"), Storage());
+    EXPECT_EQ(MusicService::Instance(), &music);
+
+    std::vector<std::string> dealt;
+    for (int stage = 0; stage < 6; ++stage)
+        dealt.push_back(music.GetNextStageClip().ClipId);
+    EXPECT_TRUE(std::is_permutation(dealt.begin(), dealt.begin() + 3, std::vector<std::string>{"a", "b", "c"}.begin()));
+    EXPECT_TRUE(std::equal(dealt.begin(), dealt.begin() + 3, dealt.begin() + 3)) << "the rotation comes round again";
+    EXPECT_TRUE(music.DidFindClip(*Content::Load<MusicClipSo>("tracks/" + dealt[0])));
+    EXPECT_TRUE(Storage().MusicProvider().DidFindMusicClip("c"));
+}
+
+TEST_F(MusicRotation, WithoutTracksItSaysSoAndHasNothingToDeal) {
+    WriteContent("tracks", "{type: MusicServiceConfiguration, musicClips: []}");
+    MusicService music(*Content::Load<MusicServiceConfiguration>("tracks"), Storage());
+    EXPECT_THROW(music.GetNextStageClip(), Error);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Not enough music clips")));
+}
+
+} // namespace
+} // namespace dravelund
