@@ -3,6 +3,9 @@
 #include "engine/content/fields.h"
 #include "presentation/audio/audio_clip_data.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace dravelund {
 
 void MusicClipSo::Describe(Fields& fields) {
@@ -10,6 +13,14 @@ void MusicClipSo::Describe(Fields& fields) {
     fields("clipName", ClipName).Required();
     fields("artistName", ArtistName).Required();
     fields("audioClipRef", AudioClipRef).Required();
+    fields.Check([this] { return ValidateData(); }, "needs an id, a name and an artist");
+}
+
+bool MusicClipSo::ValidateData() const {
+    const auto filled = [](const std::string& text) {
+        return std::ranges::any_of(text, [](unsigned char letter) { return !std::isspace(letter); });
+    };
+    return filled(ClipId) && filled(ClipName) && filled(ArtistName);
 }
 
 } // namespace dravelund

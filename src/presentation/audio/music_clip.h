@@ -10,6 +10,8 @@ class AudioClipRef;
 class MusicClipSo : public Asset {
 public:
     void Describe(Fields& fields) override;
+    // None of its three texts is empty or only spaces.
+    bool ValidateData() const;
 
     std::string ClipId; // The save knows it by this.
     std::string ClipName;
