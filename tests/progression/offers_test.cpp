@@ -1,6 +1,8 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/widgets/shutter.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "engine/content/content.h"
@@ -13,8 +15,10 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "progression/offers/offer_systems.h"
+#include "progression/tracker/game_progression_tracker.h"
 #include "scenario/scenario_events.h"
 #include "support/actors_test.h"
+#include "support/stage_test.h"
 #include "support/storage_test.h"
 
 namespace dravelund {
@@ -94,9 +98,7 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
     static AssetRef<ArtefactData> Artefact(const std::string& name) {
         return Content::Load<ArtefactData>("offers/" + name);
     }
-    void Give(const std::string& item) const {
-        Content::Load<BaseItemData>("offers/" + item)->Equip(Hero);
-    }
+    void Give(const std::string& item) const { Content::Load<BaseItemData>("offers/" + item)->Equip(Hero); }
 
     // Publishes the events, and runs the scenario world's update in which they are seen.
     template <class Event>
@@ -282,7 +284,8 @@ TEST_F(ArtefactOffers, UpgradesFillOnlyTheFirstDrawAndATwiceListedCandidateIsDea
     panel->OnProcessFinishedCallback();
     RunFrames(2);
     EXPECT_THAT(CarriedArtefacts(), ElementsAre("ring2", "cup"));
-    EXPECT_THAT(Hero.Get<LevelUpConfigurationComponent>().ArtefactsPool, ElementsAre(Artefact("lamp"), Artefact("lamp")));
+    EXPECT_THAT(Hero.Get<LevelUpConfigurationComponent>().ArtefactsPool,
+                ElementsAre(Artefact("lamp"), Artefact("lamp")));
 }
 
 TEST_F(ArtefactOffers, AHeroWithFullSlotsAndNothingToUpgradeGoesStraightOn) {
@@ -300,6 +303,34 @@ TEST_F(Offers, EachChestOfAnUpdateGoesToTheInterfaceInTurn) {
     for (auto [entity, chest] : Filter<StartGiveDropChestEvent>(*Gui))
         counts.push_back(chest.GetRewardsCount);
     EXPECT_THAT(counts, ElementsAre(1, 2));
+}
+
+// The real stage, whose portal shows the artefact cards behind its shutter.
+class OffersOnStage : public StageTest {};
+
+TEST_F(OffersOnStage, TheArtefactChosenAtThePortalGoesWithTheHeroToTheNextStage) {
+    WriteContent("cards", R"(
+ring: {type: ArtefactData, artefactId: ring, artefactDescription: {}, baseModifiers: [{type: ForceModifierData, value: 10}]}
+config: {type: LevelUpConfig, sharedAbilities: [], artefacts: []}
+)");
+    StartStage();
+    const Entity leaving = Hero();
+    leaving.Set(LevelUpConfigurationComponent{.ArtefactsPool = {Content::Load<ArtefactData>("cards/ring")},
+                                              .LevelUpConfig = Content::Load<LevelUpConfig>("cards/config")});
+    Globals<GivePlayerArtefactEvent>::Publish(WorldProvider::ScenarioWorld());
+    const auto shown = [] { return Filter<ShowCardPanelEvent>(WorldProvider::GuiWorld()); };
+    RunUntil([&] { return !shown().IsEmpty(); }, 5);
+    const ShowCardPanelEvent panel = shown().EntityAt(0).Get<ShowCardPanelEvent>();
+    ASSERT_EQ(panel.UpgradeActions.size(), 1u);
+    panel.UpgradeActions.begin()->second();
+    panel.OnProcessFinishedCallback();
+
+    RunUntil([&] { return leaving.IsDead() && Hero().IsAlive(); }, 10);
+    EXPECT_EQ(GameProgressionTracker::Instance()->GameProgression.GetStageIndex(), 1);
+    const std::vector<Entity>& artefacts = Hero().Get<InventoryComponent>().Artefacts;
+    ASSERT_EQ(artefacts.size(), 1u);
+    EXPECT_EQ(artefacts[0].Get<ArtefactComponent>().ArtefactDataRef, Content::Load<ArtefactData>("cards/ring"));
+    EXPECT_FALSE(TimeTracker::Instance()->IsPaused());
 }
 
 } // namespace

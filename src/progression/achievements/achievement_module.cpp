@@ -63,7 +63,9 @@ protected:
 
 class HandleKillEnemyAchievementEventSystem : public AchievementSystem {
 public:
-    void Init() override { _killEnemyAchievementDictionary = {Achievements().KillEnemyAchievements, &KillEnemyAchievementData::EnemyId}; }
+    void Init() override {
+        _killEnemyAchievementDictionary = {Achievements().KillEnemyAchievements, &KillEnemyAchievementData::EnemyId};
+    }
 
     void Run() override {
         for (auto [entity, kill] : _filter)
@@ -93,7 +95,8 @@ private:
 // scene began with: by the time a held-back completion arrives, the run may already have moved its index on.
 class HandleCompleteStageAchievementEventSystem : public AchievementSystem {
 public:
-    explicit HandleCompleteStageAchievementEventSystem(const IGameStartupService& startup) : _gameStartupService(startup) {}
+    explicit HandleCompleteStageAchievementEventSystem(const IGameStartupService& startup)
+        : _gameStartupService(startup) {}
 
     void Init() override {
         _completeStageAchievementDictionary = {Achievements().CompleteStageAchievements,
@@ -157,7 +160,9 @@ private:
 
 class HandleKillBossEventSystem : public AchievementSystem {
 public:
-    void Init() override { _killBossAchievementDictionary = {Achievements().KillBossAchievementsData, &KillBossAchievementData::EnemyId}; }
+    void Init() override {
+        _killBossAchievementDictionary = {Achievements().KillBossAchievementsData, &KillBossAchievementData::EnemyId};
+    }
 
     void Run() override {
         for (auto [entity, kill] : _filter)

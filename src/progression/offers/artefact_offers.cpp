@@ -121,9 +121,7 @@ void HandleGivePlayerArtefactEventSystem::ValidateItemsPool(Entity hero) {
     std::vector<AssetRef<ArtefactData>> carried;
     for (const Entity artefact : hero.Get<InventoryComponent>().Artefacts)
         carried.push_back(artefact.Get<ArtefactComponent>().ArtefactDataRef);
-    std::erase_if(PoolOf(hero), [&](AssetRef<ArtefactData> artefact) {
-        return !artefact || Lists(carried, artefact);
-    });
+    std::erase_if(PoolOf(hero), [&](AssetRef<ArtefactData> artefact) { return !artefact || Lists(carried, artefact); });
 }
 
 void HandleGivePlayerDropChestEventSystem::Run() {

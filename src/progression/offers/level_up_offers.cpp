@@ -74,7 +74,8 @@ Routine HandleGivePlayerNormalUpgradesEventSystem::OfferEach(int count) {
             if (!OffersOf(hero)) break;
             _upgradeActions.clear();
             ValidateItemsPool(hero);
-            UpgradeActions offer = GetPossibleUpgrades(hero, OffersOf(hero)->LevelUpOptionsCount, CountActive(hero) > 2);
+            UpgradeActions offer =
+                GetPossibleUpgrades(hero, OffersOf(hero)->LevelUpOptionsCount, CountActive(hero) > 2);
             if (offer.empty()) break;
 
             const auto finished = std::make_shared<bool>(false);
@@ -91,11 +92,12 @@ Routine HandleGivePlayerNormalUpgradesEventSystem::OfferEach(int count) {
 }
 
 UpgradeActions HandleGivePlayerNormalUpgradesEventSystem::GetPossibleUpgrades(Entity hero, int count,
-                                                                               bool includePassives) {
+                                                                              bool includePassives) {
     std::vector<AssetRef<AbilityData>> upgrades = GetAbilityUpgrades(hero);
     std::vector<AssetRef<AbilityData>> news = GetNewAbilities(hero);
     if (!includePassives)
-        std::erase_if(news, [](AssetRef<AbilityData> ability) { return ability->AbilityType == AbilityTypeEnum::Passive; });
+        std::erase_if(news,
+                      [](AssetRef<AbilityData> ability) { return ability->AbilityType == AbilityTypeEnum::Passive; });
 
     const LevelUpConfigurationComponent& offers = *OffersOf(hero);
     const LevelUpConfig& config = *offers.LevelUpConfig;
