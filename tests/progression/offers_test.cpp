@@ -230,7 +230,7 @@ TEST_F(Offers, TheExtraLifeTakesTheFirstCardWhenAllAreFilledAndComesOnce) {
 
 class ArtefactOffers : public Offers {
 protected:
-    ArtefactOffers() { Instantiate(LoadTemplate<Shutter>("presentation/shutter")); }
+    ArtefactOffers() : TheShutter(Instantiate(LoadTemplate<Shutter>("presentation/shutter"))) {}
 
     // Asks for the cards, and waits for the shutter to cover the field.
     ShowCardPanelEvent* Deal() {
@@ -245,6 +245,8 @@ protected:
         _scenario->Run();
         return !Filter<LoadNextStageEvent>(*Scenario).IsEmpty();
     }
+
+    Ref<Shutter> TheShutter;
 
     std::vector<std::string> CarriedArtefacts() const {
         std::vector<std::string> names;
@@ -292,6 +294,31 @@ TEST_F(ArtefactOffers, AHeroWithFullSlotsAndNothingToUpgradeGoesStraightOn) {
     Give("amulet");
     Configure("full", {}, {"dice"});
     EXPECT_EQ(Deal(), nullptr);
+    EXPECT_TRUE(NextStageAsked());
+    EXPECT_FALSE(Clock->IsPaused());
+}
+
+TEST_F(ArtefactOffers, AHeroWithAFullHandOfTheGamesArtefactsIsOfferedTheirUpgradesAndNoRedraw) {
+    LevelUpConfigurationComponent& offers = Hero.Get<LevelUpConfigurationComponent>();
+    offers.LevelUpConfig = Content::Load<LevelUpConfig>("scenarios/level_up");
+    offers.ArtefactsPool = offers.LevelUpConfig->Artefacts;
+    for (int carried = 0; carried < offers.LevelUpConfig->MaxArtefactsCount; ++carried)
+        offers.ArtefactsPool.at(static_cast<std::size_t>(carried))->Equip(Hero);
+    ShowCardPanelEvent* panel = Deal();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->UpgradeActions.size(), 3u);
+    for (const auto& [item, action] : panel->UpgradeActions)
+        EXPECT_EQ(item.As<ArtefactData>()->Level, 2);
+    EXPECT_THAT(panel->DrawNewUpgradeActions, IsEmpty());
+}
+
+TEST_F(ArtefactOffers, AShutterThatNeverClosesHoldsTheRunOnlyAWhile) {
+    TheShutter->GetObject().SetActive(false);
+    Ask<GivePlayerArtefactEvent>();
+    RunSeconds(2);
+    EXPECT_FALSE(NextStageAsked());
+    RunSeconds(1.5);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The shutter did not close in 3 seconds")));
     EXPECT_TRUE(NextStageAsked());
     EXPECT_FALSE(Clock->IsPaused());
 }

@@ -2,6 +2,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "engine/base/time.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/experience/level_up_config.h"
@@ -14,6 +15,8 @@ namespace dravelund {
 namespace {
 
 constexpr double SecondsBetweenLooks = 0.01;
+// A shutter that never closes (its object switched off, say) must not hold the run for ever.
+constexpr double LongestShutterWait = 3;
 
 std::vector<AssetRef<ArtefactData>>& PoolOf(Entity hero) {
     return hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
@@ -25,7 +28,9 @@ Routine WaitForShutter() {
     const Owner listener;
     shutter.OnShowedEvent.Subscribe(&listener, [shown] { *shown = true; });
     shutter.Show();
-    co_await WaitUntil([shown] { return *shown; });
+    const double giveUpAt = Time::Realtime() + LongestShutterWait;
+    co_await WaitUntil([shown, giveUpAt] { return *shown || Time::Realtime() >= giveUpAt; });
+    if (!*shown) Log::Error("The shutter did not close in {0} seconds", LongestShutterWait);
 }
 
 } // namespace
