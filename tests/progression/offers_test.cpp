@@ -170,6 +170,19 @@ TEST_F(Offers, TheLevelUpsOfOneUpdateAreOfferedInTurnBehindOnePause) {
     EXPECT_FALSE(Clock->IsPaused());
 }
 
+TEST_F(Offers, AHeroThatDiesWhileChoosingLeavesTheRunUnpausedAndTheRestUnoffered) {
+    Give("bolt");
+    Ask<GivePlayerNormalUpgradesEvent>(2);
+    const StartNormalUpgradesProcessEvent offer = LevelUpOffer();
+    Hero.Destroy();
+    for (const auto& [item, take] : offer.UpgradeActions)
+        take();
+    offer.OnProcessFinishedCallback();
+    RunFrames(2);
+    EXPECT_FALSE(Clock->IsPaused());
+    EXPECT_EQ(Filter<StartNormalUpgradesProcessEvent>(*Gui).Count(), 1);
+}
+
 TEST_F(Offers, AnAbilityThatThePoolListsTwiceIsOfferedOnce) {
     Configure("config", {"spark", "flare", "spark"}, {}, 4);
     Ask<GivePlayerNormalUpgradesEvent>();
