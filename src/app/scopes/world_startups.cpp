@@ -27,6 +27,7 @@
 #include "gameplay/combat/stats/stats_module.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
 #include "gameplay/combat/world/game_world_module.h"
+#include "meta/progression/startup/game_startup_service.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/camera/camera_module.h"
 #include "presentation/haptics/vibration.h"
@@ -38,8 +39,9 @@
 #include "presentation/vfx/vfx_module.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/view_module.h"
-#include "progression/achievements/achievement_events.h"
-#include "progression/offers/offer_components.h"
+#include "progression/achievements/achievement_module.h"
+#include "progression/achievements/achievements_so.h"
+#include "progression/offers/hero_progress_module.h"
 #include "progression/statistics/statistics_module.h"
 #include "scenario/scenario_events.h"
 #include "scenario/scenario_module.h"
@@ -112,21 +114,22 @@ void ScenarioWorldStartup::Describe(Fields& fields) {
 }
 
 void ScenarioWorldStartup::AddModules(SystemList& systems) {
-    systems.Inject(*_worldData);
+    systems.Inject(*_worldData).Inject(Services().Resolve<AchievementsSo>());
     AddModule(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
-    // TODO: the portal, offers, quests, stage events, results and achievements.
+    // TODO: the portal.
+    AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
+    // TODO: quests, stage events and results.
+    AddModule(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
 }
 
 void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModuleEvents(systems, EnemyWavesModuleInjector(*_worldData));
-    // TODO: the events of those modules, which include these.
-    systems.OneFrame<GivePlayerNormalUpgradesEvent>()
-        .OneFrame<GameCompleteEvent>()
-        .OneFrame<KillAnyEnemyAchievementEvent>()
-        .OneFrame<KillEnemyAchievementEvent>()
-        .OneFrame<KillBossEvent>();
+    AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
+    AddModuleEvents(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
+    // TODO: the events of the other modules, which include this.
+    systems.OneFrame<GameCompleteEvent>();
 }
 
 void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) {

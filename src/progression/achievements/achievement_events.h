@@ -10,6 +10,11 @@
 namespace dravelund {
 
 class AbilityData;
+class AbilityLevelAchievementData;
+class KillAllEnemiesAchievementData;
+class KillEnemyAchievementData;
+class UpgradeAllAbilitiesAchievementData;
+struct AchievementPartData;
 
 struct KillAnyEnemyAchievementEvent {};
 
@@ -21,6 +26,9 @@ struct KillBossEvent {
     std::string BossId;
 };
 
+// The hero has entered a stage's exit portal.
+struct CompleteStageAchievementEvent {};
+
 struct HeroLevelAchievementEvent {
     std::string HeroId;
     int Level = 0;
@@ -30,6 +38,42 @@ struct HeroLevelAchievementEvent {
 struct EquipAbilityEvent {
     AssetRef<dravelund::AbilityData> AbilityData;
     Entity TargetEntity;
+};
+
+// What the tracking reached: a threshold passed, or a single goal met. Each becomes a toast and an entry of the run's
+// statistics. The fields point into the achievements' content.
+
+struct CompleteKillEnemyAchievementPartEvent {
+    const dravelund::AchievementPartData* AchievementPartData = nullptr;
+    AssetRef<dravelund::KillEnemyAchievementData> KillEnemyAchievementData; // For its icon.
+};
+
+struct CompleteAbilityAchievementEvent {
+    AssetRef<dravelund::AbilityLevelAchievementData> AbilityLevelAchievementData;
+};
+
+struct CompleteCompleteStageAchievementEvent {
+    const AchievementPartData* CompleteAchievementPartData = nullptr;
+};
+
+struct CompleteHeroLevelPartEvent {
+    const dravelund::AchievementPartData* AchievementPartData = nullptr;
+};
+
+struct CompleteKillAllEnemyAchievementEvent {
+    AssetRef<dravelund::KillAllEnemiesAchievementData> KillAllEnemiesAchievementData;
+};
+
+struct CompleteKillAnyEnemyAchievementPartEvent {
+    const dravelund::AchievementPartData* AchievementPartData = nullptr;
+};
+
+struct CompleteKillBossAchievementEvent {
+    const dravelund::AchievementPartData* AchievementPartData = nullptr;
+};
+
+struct CompleteUpgradeAllAbilitiesAchievementEvent {
+    AssetRef<dravelund::UpgradeAllAbilitiesAchievementData> UpgradeAllAbilitiesAchievementData;
 };
 
 } // namespace dravelund

@@ -24,6 +24,9 @@ struct LevelUpConfigurationComponent {
 // Of the scenario world: asks for one level-up offer.
 struct GivePlayerNormalUpgradesEvent {};
 
+// Of the scenario world: asks for the artefact cards between two stages, after which the next stage loads.
+struct GivePlayerArtefactEvent {};
+
 // Of the scenario world: asks for the offer of a chest that was picked up.
 struct GivePlayerDropChestEvent {
     std::vector<MassItem<AssetRef<GameItemData>>> AvailableRewards;

@@ -6,9 +6,12 @@
 #include "progression/statistics/statistics_components.h"
 #include "scenario/game_mode.h"
 
+#include <memory>
+
 namespace dravelund {
 
 class ArtefactData;
+class BaseAchievementNotification;
 class BookSo;
 
 // What one stage of a run came to.
@@ -46,7 +49,8 @@ struct GameStats {
     DateTime GameStartedTime;
     TimeSpan GameDuration;                                                    // Pauses included.
     float VerticalOrientationDuration = 0, HorizontalOrientationDuration = 0; // Seconds.
-    // TODO: the achievements completed on the way.
+    // The toasts of the achievements reached on the way, in the order they were shown.
+    std::vector<std::shared_ptr<BaseAchievementNotification>> CompletedAchievements;
 };
 
 } // namespace dravelund

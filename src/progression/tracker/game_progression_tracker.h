@@ -4,6 +4,7 @@
 #include "progression/tracker/hero_progression_data.h"
 
 #include <optional>
+#include <string>
 
 namespace dravelund {
 
@@ -16,6 +17,9 @@ public:
     int GetMapVariantCounter() const { return _mapVariantCounter; }
     void SetMapVariantCounter(int value) { _mapVariantCounter = value; }
 
+    // Always empty: the heat leaderboard builds the text it posts from the heat level.
+    const std::string& Hll() const { return _hll; }
+
     // From and onto the present hero. Neither does anything without one, nor does a load before the first save.
     void SaveState();
     void LoadState() const;
@@ -23,8 +27,9 @@ public:
 private:
     int _stageIndex = 0;
     int _mapVariantCounter = 0;
+    std::string _hll;
+    // None until the first save.
     std::optional<HeroProgressionData> _heroProgressionData;
-    // TODO: the score for the heat leaderboard.
 };
 
 // Each stage is a new game scene, and this is all that outlasts them. Whoever begins a new run deletes it.

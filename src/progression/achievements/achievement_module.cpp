@@ -1,0 +1,248 @@
+#include "progression/achievements/achievement_module.h"
+
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/ecs/filter.h"
+#include "engine/ecs/system.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "progression/achievements/achievement_events.h"
+#include "progression/achievements/achievement_notices.h"
+#include "progression/achievements/achievements_so.h"
+#include "progression/tracker/game_progression_tracker.h"
+
+#include <unordered_map>
+
+namespace dravelund {
+namespace {
+
+// Achievements of one kind by the id they track, built once per scene so that no list is searched per event.
+template <class Achievement>
+class Lookup {
+public:
+    Lookup() = default;
+    template <class Id>
+    Lookup(const std::vector<AssetRef<Achievement>>& achievements, Id id) {
+        for (const AssetRef<Achievement> achievement : achievements)
+            _byId.emplace(std::invoke(id, *achievement), achievement);
+    }
+
+    Achievement* Find(const std::string& id) const {
+        const auto found = _byId.find(id);
+        return found == _byId.end() ? nullptr : found->second.Get();
+    }
+
+private:
+    std::unordered_map<std::string, AssetRef<Achievement>> _byId;
+};
+
+// Raises a threshold achievement by one, and tells of the threshold that this passed.
+template <class Completion, class Achievement, class... Extra>
+void AddOne(Achievement& achievement, Extra... extra) {
+    const int target = achievement.GetLastCompletedPartKey();
+    achievement.AddProgress();
+    if (achievement.GetLastCompletedPartKey() != target)
+        Globals<Completion>::Publish(WorldProvider::ScenarioWorld(), {&achievement.Parts.At(target), extra...});
+}
+
+// Raises a single-goal achievement, and tells when this met its goal.
+template <class Completion, class Achievement, class Progress>
+void Advance(AssetRef<Achievement> achievement, Progress progress) {
+    if (!achievement) return;
+    const bool wasMet = achievement->RewardConditionComplete();
+    progress(*achievement);
+    if (achievement->RewardConditionComplete() != wasMet)
+        Globals<Completion>::Publish(WorldProvider::ScenarioWorld(), {achievement});
+}
+
+class AchievementSystem : public System {
+protected:
+    const AchievementsSo& Achievements() { return Injected<AchievementsSo>(); }
+};
+
+class HandleKillEnemyAchievementEventSystem : public AchievementSystem {
+public:
+    void Init() override {
+        _killEnemyAchievementDictionary = {Achievements().KillEnemyAchievements, &KillEnemyAchievementData::EnemyId};
+    }
+
+    void Run() override {
+        for (auto [entity, kill] : _filter)
+            if (KillEnemyAchievementData* achievement = _killEnemyAchievementDictionary.Find(kill.EnemyId))
+                AddOne<CompleteKillEnemyAchievementPartEvent>(*achievement, AssetRef(achievement));
+    }
+
+private:
+    Lookup<KillEnemyAchievementData> _killEnemyAchievementDictionary;
+    Filter<KillEnemyAchievementEvent> _filter{World()};
+};
+
+class HandleKillAnyAchievementEventSystem : public AchievementSystem {
+public:
+    void Run() override {
+        const AssetRef<KillAnyEnemyAchievementData> achievement = Achievements().KillAnyEnemyAchievement;
+        if (!achievement) return;
+        for (int kill = 0; kill < _filter.Count(); ++kill)
+            AddOne<CompleteKillAnyEnemyAchievementPartEvent>(*achievement);
+    }
+
+private:
+    Filter<KillAnyEnemyAchievementEvent> _filter{World()};
+};
+
+// Counts a stage only when it is the one beyond the deepest that this hero has reached. The stage is the one this
+// scene began with: by the time a held-back completion arrives, the run may already have moved its index on.
+class HandleCompleteStageAchievementEventSystem : public AchievementSystem {
+public:
+    explicit HandleCompleteStageAchievementEventSystem(const IGameStartupService& startup)
+        : _gameStartupService(startup) {}
+
+    void Init() override {
+        _completeStageAchievementDictionary = {Achievements().CompleteStageAchievements,
+                                               &CompleteStageAchievementData::HeroId};
+        if (GameProgressionTracker::Exists())
+            _stageIndex = GameProgressionTracker::Instance()->GameProgression.GetStageIndex();
+    }
+
+    void Run() override {
+        if (_filter.IsEmpty() || !_gameStartupService.Hero()) return;
+        CompleteStageAchievementData* achievement =
+            _completeStageAchievementDictionary.Find(_gameStartupService.Hero()->CharacterId);
+        if (achievement && achievement->Progress() == _stageIndex)
+            AddOne<CompleteCompleteStageAchievementEvent>(*achievement);
+    }
+
+private:
+    const IGameStartupService& _gameStartupService;
+    Lookup<CompleteStageAchievementData> _completeStageAchievementDictionary;
+    int _stageIndex = 0;
+    Filter<CompleteStageAchievementEvent> _filter{World()};
+};
+
+// One jump of levels may pass several thresholds: each is told, in order.
+class HandleHeroLevelAchievementEventSystem : public AchievementSystem {
+public:
+    void Init() override {
+        _heroLevelAchievementsDictionary = {Achievements().HeroLevelAchievements, &HeroLevelAchievementData::HeroId};
+    }
+
+    void Run() override {
+        for (auto [entity, level] : _filter) {
+            HeroLevelAchievementData* achievement = _heroLevelAchievementsDictionary.Find(level.HeroId);
+            if (!achievement || achievement->MaxHeroLevel() >= level.Level) continue;
+            const int from = achievement->GetLastCompletedPartKey();
+            achievement->SetMaxLevel(level.Level);
+            const int to = achievement->GetLastCompletedPartKey();
+            for (const auto& [key, part] : achievement->Parts)
+                if (key >= from && key < to)
+                    Globals<CompleteHeroLevelPartEvent>::Publish(WorldProvider::ScenarioWorld(), {&part});
+        }
+    }
+
+private:
+    Lookup<HeroLevelAchievementData> _heroLevelAchievementsDictionary;
+    Filter<HeroLevelAchievementEvent> _filter{World()};
+};
+
+class KillAllEnemyAchievementSystem : public AchievementSystem {
+public:
+    void Run() override {
+        for (auto [entity, kill] : _filter)
+            Advance<CompleteKillAllEnemyAchievementEvent>(
+                Achievements().KillAllEnemiesAchievementData,
+                [&](KillAllEnemiesAchievementData& achievement) { achievement.AddProgress(kill.EnemyId); });
+    }
+
+private:
+    Filter<KillEnemyAchievementEvent> _filter{World()};
+};
+
+class HandleKillBossEventSystem : public AchievementSystem {
+public:
+    void Init() override {
+        _killBossAchievementDictionary = {Achievements().KillBossAchievementsData, &KillBossAchievementData::EnemyId};
+    }
+
+    void Run() override {
+        for (auto [entity, kill] : _filter)
+            if (KillBossAchievementData* achievement = _killBossAchievementDictionary.Find(kill.BossId))
+                AddOne<CompleteKillBossAchievementEvent>(*achievement);
+    }
+
+private:
+    Lookup<KillBossAchievementData> _killBossAchievementDictionary;
+    Filter<KillBossEvent> _filter{World()};
+};
+
+class HandleEquipAbilityEventSystem : public AchievementSystem {
+public:
+    void Init() override {
+        _abilityLevelAchievementDictionary = {Achievements().AbilityAchievementsData,
+                                              &AbilityLevelAchievementData::AbilityId};
+    }
+
+    void Run() override {
+        for (auto [entity, equip] : _filter) {
+            if (equip.TargetEntity != WorldProvider::Hero() || !equip.AbilityData) continue;
+            const AssetRef<AbilityLevelAchievementData> achievement =
+                _abilityLevelAchievementDictionary.Find(equip.AbilityData->AbilityId);
+            const int level = equip.AbilityData->Level;
+            Advance<CompleteAbilityAchievementEvent>(
+                achievement, [level](AbilityLevelAchievementData& goal) { goal.AddProgress(level); });
+        }
+    }
+
+private:
+    Lookup<AbilityLevelAchievementData> _abilityLevelAchievementDictionary;
+    Filter<EquipAbilityEvent> _filter{World()};
+};
+
+class UpgradeAllAbilitiesAchievementSystem : public AchievementSystem {
+public:
+    void Run() override {
+        for (auto [entity, equip] : _filter) {
+            if (equip.TargetEntity != WorldProvider::Hero() || !equip.AbilityData) continue;
+            Advance<CompleteUpgradeAllAbilitiesAchievementEvent>(
+                Achievements().UpgradeAllAbilitiesAchievementData,
+                [&](UpgradeAllAbilitiesAchievementData& goal) { goal.AddProgress(*equip.AbilityData); });
+        }
+    }
+
+private:
+    Filter<EquipAbilityEvent> _filter{World()};
+};
+
+} // namespace
+
+void AchievementInjector::InjectSystems(SystemList& systems) const {
+    if (_startup.IsTryMode()) return;
+    systems.Add<HandleKillEnemyAchievementEventSystem>()
+        .Add<HandleKillAnyAchievementEventSystem>()
+        .Add<HandleCompleteStageAchievementEventSystem>(_startup)
+        .Add<HandleHeroLevelAchievementEventSystem>()
+        .Add<KillAllEnemyAchievementSystem>()
+        .Add<HandleKillBossEventSystem>()
+        .Add<HandleEquipAbilityEventSystem>()
+        .Add<UpgradeAllAbilitiesAchievementSystem>();
+    AddCompletionNoticeSystems(systems);
+}
+
+void AchievementInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<KillEnemyAchievementEvent>()
+        .OneFrame<KillAnyEnemyAchievementEvent>()
+        .OneFrame<CompleteStageAchievementEvent>()
+        .OneFrame<HeroLevelAchievementEvent>()
+        .OneFrame<KillBossEvent>()
+        .OneFrame<EquipAbilityEvent>()
+        .OneFrame<CompleteKillEnemyAchievementPartEvent>()
+        .OneFrame<CompleteAbilityAchievementEvent>()
+        .OneFrame<CompleteCompleteStageAchievementEvent>()
+        .OneFrame<CompleteHeroLevelPartEvent>()
+        .OneFrame<CompleteKillAllEnemyAchievementEvent>()
+        .OneFrame<CompleteKillAnyEnemyAchievementPartEvent>()
+        .OneFrame<CompleteKillBossAchievementEvent>()
+        .OneFrame<CompleteUpgradeAllAbilitiesAchievementEvent>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,91 @@
+#include "progression/achievements/achievement_notices.h"
+
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/ecs/filter.h"
+#include "engine/ecs/system.h"
+#include "progression/achievements/achievement_data.h"
+#include "progression/achievements/achievement_events.h"
+#include "progression/statistics/game_stats_collector.h"
+#include "ui/run/gui_events.h"
+#include "ui/run/notifications/achievement_notifications.h"
+
+namespace dravelund {
+namespace {
+
+void Notify(std::shared_ptr<BaseAchievementNotification> notification) {
+    GameStatsCollector::GameStats().CompletedAchievements.push_back(notification);
+    Globals<ShowNotificationEvent>::Publish(WorldProvider::GuiWorld(), {std::move(notification)});
+}
+
+// Makes a record of the kind from each event, through `Record(event)`.
+template <class Event, auto Record>
+class NoticeSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, event] : _filter)
+            Notify(Record(event));
+    }
+
+private:
+    Filter<Event> _filter{World()};
+};
+
+template <class Notification>
+std::shared_ptr<BaseAchievementNotification> OfPart(const AchievementPartData* part) {
+    return std::make_shared<Notification>(part->Description);
+}
+
+template <class Notification>
+std::shared_ptr<BaseAchievementNotification> OfGoal(const SingleGoalAchievementData& achievement) {
+    return std::make_shared<Notification>(achievement.Description);
+}
+
+using HandleCompleteKillEnemyAchievementPartEventSystem =
+    NoticeSystem<CompleteKillEnemyAchievementPartEvent, [](const CompleteKillEnemyAchievementPartEvent& event) {
+        return std::shared_ptr<BaseAchievementNotification>(std::make_shared<KillEnemyAchievementNotification>(
+            event.AchievementPartData->Description, event.KillEnemyAchievementData->EnemyIcon));
+    }>;
+using HandleCompleteAbilityAchievementEventSystem =
+    NoticeSystem<CompleteAbilityAchievementEvent, [](const CompleteAbilityAchievementEvent& event) {
+        return OfGoal<AbilityLevelAchievementNotification>(*event.AbilityLevelAchievementData);
+    }>;
+using HandleCompleteCompleteStageAchievementEventSystem =
+    NoticeSystem<CompleteCompleteStageAchievementEvent, [](const CompleteCompleteStageAchievementEvent& event) {
+        return OfPart<CompletedStageAchievementNotification>(event.CompleteAchievementPartData);
+    }>;
+using HandleCompleteHeroLevelPartEventSystem =
+    NoticeSystem<CompleteHeroLevelPartEvent, [](const CompleteHeroLevelPartEvent& event) {
+        return OfPart<HeroLevelAchievementNotification>(event.AchievementPartData);
+    }>;
+using HandleCompleteKillAllEnemyAchievementEventSystem =
+    NoticeSystem<CompleteKillAllEnemyAchievementEvent, [](const CompleteKillAllEnemyAchievementEvent& event) {
+        return OfGoal<KillAllEnemiesAchievementNotification>(*event.KillAllEnemiesAchievementData);
+    }>;
+using HandleCompleteKillAnyEnemyAchievementPartEventSystem =
+    NoticeSystem<CompleteKillAnyEnemyAchievementPartEvent, [](const CompleteKillAnyEnemyAchievementPartEvent& event) {
+        return OfPart<KillAnyEnemyAchievementNotification>(event.AchievementPartData);
+    }>;
+using HandleCompleteKillBossAchievementEventSystem =
+    NoticeSystem<CompleteKillBossAchievementEvent, [](const CompleteKillBossAchievementEvent& event) {
+        return OfPart<KillBossAchievementNotification>(event.AchievementPartData);
+    }>;
+using HandleCompleteUpgradeAllAbilitiesAchievementEventSystem = NoticeSystem<
+    CompleteUpgradeAllAbilitiesAchievementEvent, [](const CompleteUpgradeAllAbilitiesAchievementEvent& event) {
+        return OfGoal<UpgradeAllAbilitiesAchievementNotification>(*event.UpgradeAllAbilitiesAchievementData);
+    }>;
+
+} // namespace
+
+void AddCompletionNoticeSystems(SystemList& systems) {
+    systems.Add<HandleCompleteKillEnemyAchievementPartEventSystem>()
+        .Add<HandleCompleteAbilityAchievementEventSystem>()
+        .Add<HandleCompleteCompleteStageAchievementEventSystem>()
+        .Add<HandleCompleteHeroLevelPartEventSystem>()
+        .Add<HandleCompleteKillAllEnemyAchievementEventSystem>()
+        .Add<HandleCompleteKillAnyEnemyAchievementPartEventSystem>()
+        .Add<HandleCompleteKillBossAchievementEventSystem>()
+        .Add<HandleCompleteUpgradeAllAbilitiesAchievementEventSystem>();
+}
+
+} // namespace dravelund

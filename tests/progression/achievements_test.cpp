@@ -1,0 +1,191 @@
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/content/content.h"
+#include "engine/ecs/filter.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/experience/level_up_config.h"
+#include "gameplay/combat/player/player_components.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "progression/achievements/achievement_events.h"
+#include "progression/achievements/achievements_so.h"
+#include "progression/offers/offer_components.h"
+#include "progression/statistics/game_stats_collector.h"
+#include "progression/tracker/game_progression_tracker.h"
+#include "scenario/run_scenario.h"
+#include "support/stage_test.h"
+#include "ui/run/notifications/achievement_notifications.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A stage whose achievements have low thresholds: two kills of anything, two posts, the post and the stake for the
+// bestiary, and the Orphan's levels 5, 10 and 15.
+class Achievements : public StageTest {
+protected:
+    Achievements() {
+        WriteContent("achievements/registry", R"(
+type: AchievementsSo
+achievements: [goals/kills, goals/posts, goals/levels, goals/stages, goals/boss, goals/lance, goals/mastery, goals/bestiary]
+killAnyEnemyAchievementData: goals/kills
+killEnemyAchievements: [goals/posts]
+completeStageAchievements: [goals/stages]
+heroLevelAchievements: [goals/levels]
+killAllEnemiesAchievementData: goals/bestiary
+killBossAchievementsData: [goals/boss]
+abilityAchievementsData: [goals/lance]
+upgradeAllAbilitiesAchievementData: goals/mastery
+)");
+        // Every reward is one coin.
+        std::string goals = R"(
+kills: {type: KillAnyEnemyAchievementData, parts: {2: {reward: $, description: achievement.kills.500},
+                                                   9: {reward: $, description: achievement.kills.2500}}}
+posts: {type: KillEnemyAchievementData, targetEnemy: stage/post, enemyIcon: art/icons/passives/hare,
+        parts: {2: {reward: $, description: achievement.kills.10000}}}
+boss: {type: KillBossAchievementData, targetEnemy: stage/boss, parts: {1: {reward: $, description: achievement.kills.50000}}}
+levels: {type: HeroLevelAchievementData, targetHero: heroes/orphan/hero,
+         parts: {5: {reward: $, description: achievement.soul.3}, 10: {reward: $, description: achievement.soul.10},
+                 15: {reward: $, description: achievement.soul.25}}}
+stages: {type: CompleteStageAchievementData, targetHero: heroes/orphan/hero,
+         parts: {1: {reward: $, description: achievement.soul.50}, 2: {reward: $, description: achievement.soul.90}}}
+lance: {type: AbilityLevelAchievementData, ability: abilities/ice_lance/level1, reward: $, description: achievement.mastery}
+mastery: {type: UpgradeAllAbilitiesAchievementData, abilities: [abilities/ice_lance/level1], reward: $,
+          description: achievement.mastery}
+bestiary: {type: KillAllEnemiesAchievementData, targetEnemies: [stage/post, stage/stake], reward: $,
+           description: achievement.bestiary}
+)";
+        for (std::size_t at; (at = goals.find('$')) != std::string::npos;)
+            goals.replace(at, 1, "{currency: Gold, reward: 1}");
+        WriteContent("goals", goals);
+    }
+
+    // The run's record of toasts, as "kind: text key".
+    static std::vector<std::string> Told() {
+        std::vector<std::string> told;
+        for (const auto& record : GameStatsCollector::GameStats().CompletedAchievements)
+            told.push_back(KindOf(*record) + ": " + record->Description().GetKey());
+        return told;
+    }
+
+    static std::string KindOf(const BaseAchievementNotification& record) {
+        const std::pair<bool, const char*> kinds[] = {
+            {bool(dynamic_cast<const KillEnemyAchievementNotification*>(&record)), "enemy"},
+            {bool(dynamic_cast<const KillAnyEnemyAchievementNotification*>(&record)), "any"},
+            {bool(dynamic_cast<const KillAllEnemiesAchievementNotification*>(&record)), "all"},
+            {bool(dynamic_cast<const KillBossAchievementNotification*>(&record)), "boss"},
+            {bool(dynamic_cast<const HeroLevelAchievementNotification*>(&record)), "level"},
+            {bool(dynamic_cast<const CompletedStageAchievementNotification*>(&record)), "stage"},
+            {bool(dynamic_cast<const AbilityLevelAchievementNotification*>(&record)), "ability"},
+            {bool(dynamic_cast<const UpgradeAllAbilitiesAchievementNotification*>(&record)), "all abilities"},
+        };
+        for (const auto& [is, kind] : kinds)
+            if (is) return kind;
+        return "other";
+    }
+
+    void KillAll(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            Kill(NewEnemy(name));
+        RunFrames(3);
+    }
+
+    static void Tell(auto event) { Globals<decltype(event)>::Publish(WorldProvider::ScenarioWorld(), event); }
+
+    static GameProgressionData& Progression() { return GameProgressionTracker::Instance()->GameProgression; }
+    static const CompleteStageAchievementData& Stages() {
+        return *Content::Load<CompleteStageAchievementData>("goals/stages");
+    }
+};
+
+TEST_F(Achievements, EachThresholdIsToldOnceAndAKindBeforeTheTotal) {
+    StartStage();
+    KillAll({"post"});
+    EXPECT_THAT(Told(), IsEmpty());
+    KillAll({"post"});
+    EXPECT_THAT(Told(), ElementsAre("enemy: achievement.kills.10000", "any: achievement.kills.500"));
+    const auto& icon = dynamic_cast<const KillEnemyAchievementNotification&>(
+        *GameStatsCollector::GameStats().CompletedAchievements[0]);
+    EXPECT_EQ(icon.EnemyIcon, Content::Load<Sprite>("art/icons/passives/hare"));
+
+    KillAll({"post", "stake", "stake", "boss"});
+    EXPECT_THAT(Told(), ElementsAre("enemy: achievement.kills.10000", "any: achievement.kills.500",
+                                    "all: achievement.bestiary", "boss: achievement.kills.50000"))
+        << "the bestiary once, and no threshold passed again";
+}
+
+TEST_F(Achievements, ALevelJumpTellsEveryThresholdItPassesInOrder) {
+    StartStage();
+    const std::string orphan = Hero().Get<CharacterIdComponent>().CharacterId;
+    Tell(HeroLevelAchievementEvent{orphan, 12});
+    RunFrames(2);
+    Tell(HeroLevelAchievementEvent{orphan, 12});
+    Tell(HeroLevelAchievementEvent{"somebody", 40});
+    RunFrames(2);
+    EXPECT_THAT(Told(), ElementsAre("level: achievement.soul.3", "level: achievement.soul.10"));
+}
+
+// The portal's completion can arrive after the next-stage handler has moved the index on: the scene's own stage counts.
+TEST_F(Achievements, AStageCountsOnceAndOnlyOneBeyondTheDeepestReached) {
+    StartStage();
+    Progression().SetStageIndex(1);
+    Tell(CompleteStageAchievementEvent());
+    Tell(CompleteStageAchievementEvent());
+    RunFrames(2);
+    EXPECT_EQ(Stages().Progress(), 1);
+    Progression().SetStageIndex(0);
+
+    GoToNextStage();
+    Tell(CompleteStageAchievementEvent());
+    RunFrames(2);
+    Tell(CompleteStageAchievementEvent());
+    RunFrames(2);
+    EXPECT_EQ(Stages().Progress(), 2);
+    EXPECT_THAT(Told(), ElementsAre("stage: achievement.soul.50", "stage: achievement.soul.90"));
+
+    StartStage();
+    Tell(CompleteStageAchievementEvent());
+    RunFrames(2);
+    EXPECT_EQ(Stages().Progress(), 2) << "the first stage again counts for nothing";
+    EXPECT_THAT(Told(), IsEmpty()) << "a new run has a record of its own";
+}
+
+TEST_F(Achievements, TheLastLevelOfTheLastListedAbilityMeetsBothGoalsAbilityFirst) {
+    StartStage();
+    Give("abilities/ice_lance/level4");
+    RunFrames(2);
+    EXPECT_THAT(Told(), IsEmpty());
+    Give("abilities/ice_lance/level5");
+    RunFrames(2);
+    EXPECT_THAT(Told(), ElementsAre("ability: achievement.mastery", "all abilities: achievement.mastery"));
+}
+
+TEST_F(Achievements, ATryRunTracksNothingAndOffersNoLevelUp) {
+    StartStage();
+    auto& startup = Resolve<IGameStartupService>();
+    HeroData& hero = *Content::Load<HeroData>("heroes/orphan/hero");
+    startup.SetTryScenario(*Content::Load<RunScenario>("stage/run"), hero,
+                           *Resolve<IHeroSkinsService>().GetSelectedSkin(hero), {});
+    GameProgressionTracker::DeleteTracker();
+    RunFrames();
+    Scenes::Load("scenes/game");
+    RunUntil([] { return Hero().IsAlive(); });
+    Hero().Get<AbilityUsageDisabledTag>();
+
+    KillAll({"post", "post", "stake"});
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_EQ(Content::Load<KillAnyEnemyAchievementData>("goals/kills")->Progress(), 0);
+
+    Hero().Set(LevelUpConfigurationComponent{.LevelUpConfig = Content::Load<LevelUpConfig>("scenarios/level_up"),
+                                             .LevelUpOptionsCount = 3});
+    Tell(GivePlayerNormalUpgradesEvent());
+    RunFrames(2);
+    EXPECT_FALSE(TimeTracker::Instance()->IsPaused());
+}
+
+} // namespace
+} // namespace dravelund

@@ -1,0 +1,53 @@
+#include "engine/scene/scenes.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "progression/tracker/game_progression_tracker.h"
+#include "support/stage_test.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+
+class Tracker : public StageTest {
+protected:
+    static GameProgressionData& Progression() { return GameProgressionTracker::Instance()->GameProgression; }
+};
+
+TEST_F(Tracker, ThereIsOneAtATime) {
+    Launch();
+    GameProgressionTracker::CreateTracker();
+    EXPECT_EQ(ErrorOf(GameProgressionTracker::CreateTracker), "GameProgressionTracker already exists,");
+    EXPECT_THAT(Progression().GetMapVariantCounter(), testing::AnyOf(0, 1));
+    GameProgressionTracker::DeleteTracker();
+    EXPECT_TRUE(GameProgressionTracker::Exists()) << "until the end of the frame";
+    RunFrames();
+    EXPECT_EQ(ErrorOf(GameProgressionTracker::DeleteTracker), "Game Progression Tracker doesn't exist");
+}
+
+TEST_F(Tracker, LivesComeWithTheirTagAndTheSceneMayStartAgainWithoutLosingTheRun) {
+    StartStage();
+    const int variant = Progression().GetMapVariantCounter();
+    Hero().Set(LivesComponent{2});
+    GoToNextStage();
+    RunFrames(2);
+    EXPECT_EQ(Hero().Get<LivesComponent>().Lives, 2);
+    EXPECT_TRUE(Hero().Has<AppliedAdditionalLiveAbilityTag>()) << "the extra life is not offered again";
+
+    Hero().Set(LivesComponent{0});
+    GoToNextStage();
+    RunFrames(2);
+    EXPECT_EQ(Hero().Get<LivesComponent>().Lives, 0);
+    EXPECT_FALSE(Hero().Has<AppliedAdditionalLiveAbilityTag>());
+    EXPECT_EQ(Progression().GetMapVariantCounter(), variant + 2);
+
+    const GameProgressionTracker* tracker = GameProgressionTracker::Instance().Get();
+    const Entity before = Hero();
+    Scenes::Load("scenes/game");
+    RunUntil([&] { return before.IsDead() && Hero().IsAlive(); });
+    EXPECT_EQ(GameProgressionTracker::Instance().Get(), tracker);
+    EXPECT_EQ(Progression().GetStageIndex(), 2);
+}
+
+} // namespace
+} // namespace dravelund
