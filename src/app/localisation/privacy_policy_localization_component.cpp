@@ -1,5 +1,7 @@
 #include "app/localisation/privacy_policy_localization_component.h"
 
+#include "app/localisation/localization_manager.h"
+#include "app/storage/storage_service.h"
 #include "engine/content/fields.h"
 #include "services/monetisation/sdk/consent/privacy_policy_texts.h"
 
@@ -15,11 +17,23 @@ void PrivacyPolicyLocalizationComponent::Describe(Fields& fields) {
     fields("defaultToTcfDescriptionKey", _defaultToTcfDescriptionKey).Required();
 }
 
+void PrivacyPolicyLocalizationComponent::Awake() {
+    LocalizedComponent::Awake();
+    const Ref<LocalizationManager> manager = LocalizationManager::Instance();
+    if (!manager || !manager->IsInitialized()) UpdateValue();
+}
+
 void PrivacyPolicyLocalizationComponent::UpdateValue() {
-    TollwickSDK::SetPrivacyPolicyTexts({_headerKey.GetString(), _defaultDescriptionKey.GetString(),
-                                        _tcfDescriptionKey.GetString(), _privacyPolicyLinkKey.GetString(),
-                                        _termsOfUseLinkKey.GetString(), _acceptKey.GetString(),
-                                        _defaultToTcfDescriptionKey.GetString()});
+    TollwickSDK::SetPrivacyPolicyTexts({Text(_headerKey), Text(_defaultDescriptionKey), Text(_tcfDescriptionKey),
+                                        Text(_privacyPolicyLinkKey), Text(_termsOfUseLinkKey), Text(_acceptKey),
+                                        Text(_defaultToTcfDescriptionKey)});
+}
+
+std::string PrivacyPolicyLocalizationComponent::Text(const LocalizationKey& key) const {
+    const Ref<LocalizationManager> manager = LocalizationManager::Instance();
+    if (manager && manager->IsInitialized()) return key.GetString();
+    return LocalizationManager::GetStringBeforeStart(StorageService::Exists() ? &StorageService::Instance() : nullptr,
+                                                     key.GetKey());
 }
 
 } // namespace dravelund

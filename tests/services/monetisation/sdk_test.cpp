@@ -1,14 +1,19 @@
+#include "app/localisation/localization_map.h"
 #include "app/scopes/launch.h"
 #include "backends/ads/local_mediation.h"
 #include "backends/consent_platform.h"
+#include "app/storage/storage_service.h"
 #include "engine/base/per_application.h"
 #include "engine/storage/player_prefs.h"
 #include "playtest/sight.h"
 #include "services/monetisation/ads/i_ads_service.h"
 #include "services/monetisation/sdk/anr/anr_checker.h"
+#include "services/monetisation/sdk/advertising/advertising_manager.h"
 #include "services/monetisation/sdk/consent/privacy_policy_texts.h"
+#include "services/monetisation/sdk/core/installers.h"
 #include "services/monetisation/sdk/core/service_locator.h"
 #include "services/monetisation/sdk/core/tollwick.h"
+#include "services/monetisation/sdk/tollwick_advertising.h"
 #include "services/monetisation/sdk/tollwick_privacy_policy.h"
 #include "support/publisher_test.h"
 
@@ -30,18 +35,21 @@ protected:
     static std::string Description() {
         return playtest::FindVisible("Description").at(0)->GetComponent<Label>()->Text();
     }
+    static std::string Text(std::string_view key, std::string_view language = "en") {
+        return LocalizationMap::Load(language).GetString(key);
+    }
 };
 
 TEST_F(Sdk, WithoutAFormOnlyItsOwnWindowIsShown) {
     const std::function<void()> reasons[] = {[] { PerApplication<LocalConsentPlatform>().GdprApplies = false; },
                                              [] { StandIn::SetMode("consent", StandInMode::Fail); },
-                                             [] { SdkSettings().PrivacyPolicy.UseAdMobConsentForm = false; }};
+                                             [] { SdkSettings().PrivacyPolicy.SetUseAdMobConsentForm(false); }};
     for (const auto& arrange : reasons) {
         Restart();
         PlayerPrefs::DeleteAll();
         arrange();
         LaunchWithoutConsent();
-        EXPECT_EQ(Description(), PrivacyPolicyTexts::GetDefaultTexts().DefaultDescription);
+        EXPECT_EQ(Description(), Text("privacy.description"));
         Press("Continue");
         RunUntil(Tollwick::IsInitialized);
         EXPECT_FALSE(TollwickPrivacyPolicy::IsConsentFormAvailable());
@@ -53,7 +61,7 @@ TEST_F(Sdk, AsksAgainWhenAFormHasBecomeNecessaryAndTimesTheWait) {
     PlayerPrefs::SetInt("TollwickGDPR", 1);
     RunSeconds(30);
     LaunchWithoutConsent();
-    EXPECT_EQ(Description(), PrivacyPolicyTexts::GetDefaultTexts().DefaultToTcfDescription);
+    EXPECT_EQ(Description(), Text("privacy.new_choices"));
     RunSeconds(4);
     Press("Continue");
     Press("Consent");
@@ -67,9 +75,87 @@ TEST_F(Sdk, AsksAgainWhenAFormHasBecomeNecessaryAndTimesTheWait) {
     EXPECT_NEAR(seconds("modules_info.AnalyticsModule.Firebase"), 0, 0.1) << "however late the SDK was started";
 }
 
+// The first window opens before the game has read its save, let alone selected a language.
+TEST_F(Sdk, ThePrivacyWindowSpeaksThePlayersLanguageFromItsFirstShowing) {
+    const struct {
+        const char* device;
+        const char* shown;
+    } cases[] = {{"es", "es"}, {"fr", "en"}};
+    for (const auto& [device, shown] : cases) {
+        TestCulture.TwoLetterISOLanguageName = device;
+        Restart();
+        PlayerPrefs::DeleteAll();
+        std::filesystem::remove(StorageService::GetSavePath());
+        LaunchWithoutConsent();
+        EXPECT_TRUE(Shows(Text("privacy.header", shown))) << device;
+        EXPECT_TRUE(Shows(Text("privacy.accept", shown))) << device;
+        EXPECT_EQ(Description(), Text("privacy.with_choices", shown)) << device;
+    }
+
+    Press(Text("privacy.accept", "en"));
+    Press("Consent");
+    RunUntil(Tollwick::IsInitialized);
+    Resolve<IStorageService>().LocalizationData().SetSelectedTwoLetterISOLanguageName("es");
+    Resolve<IStorageService>().SaveAll();
+    Restart();
+    PlayerPrefs::SetInt("TollwickTcfGDPR", 0);
+    LaunchWithoutConsent();
+    EXPECT_TRUE(Shows(Text("privacy.header", "es"))) << "the saved choice wins over the device";
+    EXPECT_EQ(Description(), Text("privacy.new_choices", "es"));
+}
+
+TEST_F(Sdk, SwitchesTellOfEachChangeAndOfNoneThatChangesNothing) {
+    std::vector<bool> told;
+    const Owner listener;
+    const auto tell = [&](bool on) { told.push_back(on); };
+    CoreSettings::OnAdvertisingModuleAvailabilityStatusChanged().Subscribe(&listener, tell);
+    AnalyticsSettings::OnHessaryAvailabilityValueChange().Subscribe(&listener, tell);
+    CoreSettings core;
+    core.SetIsAdvertisingEnabled(true);
+    core.SetIsAdvertisingEnabled(false);
+    core.SetIsAdvertisingEnabled(false);
+    AnalyticsSettings analytics;
+    analytics.SetIsHessaryEnabled(true);
+    analytics.SetIsAppMetricaEnabled(true);
+    EXPECT_THAT(told, testing::ElementsAre(false, true));
+    EXPECT_TRUE(analytics.IsAnyAnalyticsEnabled());
+}
+
+TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
+    Launch();
+    ServiceLocator& locator = GetServiceLocator();
+    EXPECT_EQ(locator.Resolve<Settings>(), &SdkSettings());
+    EXPECT_EQ(locator.Resolve<IronSourceSettings>(), &SdkSettings().IronSource);
+    EXPECT_EQ(locator.Resolve<LoggingSettings>(), &SdkSettings().Logging);
+    ASSERT_NE(locator.Resolve<TollwickDebug>(), nullptr) << "in a debug build";
+    locator.Resolve<TollwickDebug>()->ShowSettingsPanel();
+    RunFrames();
+    const std::string shown = playtest::FindVisible("Content/Text").at(0)->GetComponent<Label>()->Text();
+    EXPECT_THAT(shown, HasSubstr("Secret key</color>  not set"));
+    EXPECT_THAT(shown, HasSubstr("Amazon: no app id"));
+}
+
+TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
+    SdkSettings().AppLovin.SdkKey = "hush";
+    SdkSettings().Amazon.AppId.Android = "hush";
+    Launch();
+    TollwickAdvertising::ValidateIntegration();
+    const auto problems = GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration();
+    EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("account key"))));
+    EXPECT_THAT(problems, Contains("AppLovin: Amazon: no rewarded slot"));
+    EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("ad unit")))) << "the content names both";
+    EXPECT_THAT(Logged(engine::LogLevel::Warning), Contains(HasSubstr("Tollwick:W: AppLovin: Amazon: no rewarded slot")));
+
+    SdkSettings().AppLovin.AdModulesSettings.clear();
+    EXPECT_THAT(GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration(),
+                testing::IsSupersetOf({"AppLovin: no ad unit for RewardedVideo", "AppLovin: no ad unit for Interstitial"}));
+    for (const auto& entry : Logged(engine::LogLevel::Warning))
+        EXPECT_THAT(entry, testing::Not(HasSubstr("hush")));
+}
+
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
     StandIn::SetMode("analytics", StandInMode::Fail);
-    SdkSettings().Core.IsAdvertisingEnabled = false;
+    SdkSettings().Core.SetIsAdvertisingEnabled(false);
     SdkSettings().Hessary.ApiKey.Android = SdkSettings().AppsFlyer.DevKey.Android = "hush";
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
     Launch();

@@ -4,6 +4,7 @@
 #include "backends/analytics/analytics_clients.h"
 #include "backends/consent_platform.h"
 #include "engine/scene/template.h"
+#include "services/monetisation/sdk/advertising/ad_modules.h"
 #include "services/monetisation/sdk/advertising/amazon_ads_adapter.h"
 #include "services/monetisation/sdk/consent/consent_manager.h"
 #include "services/monetisation/sdk/core/service_locator.h"
@@ -28,27 +29,28 @@ std::string ConsentSection() {
     if (!manager) return {};
     return Section("Consent", {{"Mutable", manager->IsUserConsentMutable()},
                                {"Form available", manager->IsConsentFormAvailable()},
+                               {"AdMob app id", Settings::Instance().AdMob.AppId.CurrentPlatformValue()},
                                {"Version", ConsentPlatform().Version()}});
 }
 
 std::string AnalyticsSections(const Settings& settings) {
     const AnalyticsSettings& on = settings.Analytics;
     const auto isActive = [&](FirebaseModule module) {
-        return std::ranges::count(settings.Firebase.ActiveModules, module) > 0;
+        return settings.Firebase.IsActive(module);
     };
-    std::string text = Section("Analytics", {{"Hessary", on.IsHessaryEnabled},
-                                             {"AppMetrica", on.IsAppMetricaEnabled},
-                                             {"AppsFlyer", on.IsAppsFlyerEnabled},
-                                             {"Firebase", on.IsFirebaseEnabled},
-                                             {"GameAnalytics", on.IsGameAnalyticsEnabled},
-                                             {"Facebook", on.IsFacebookEnabled},
-                                             {"In-app purchases", settings.Core.IsInAppPurchaseEnabled}});
-    if (on.IsHessaryEnabled)
+    std::string text = Section("Analytics", {{"Hessary", on.IsHessaryEnabled()},
+                                             {"AppMetrica", on.IsAppMetricaEnabled()},
+                                             {"AppsFlyer", on.IsAppsFlyerEnabled()},
+                                             {"Firebase", on.IsFirebaseEnabled()},
+                                             {"GameAnalytics", on.IsGameAnalyticsEnabled()},
+                                             {"Facebook", on.IsFacebookEnabled()},
+                                             {"In-app purchases", settings.Core.IsInAppPurchaseEnabled()}});
+    if (on.IsHessaryEnabled())
         text += Section("Hessary", {{"API key", settings.Hessary.ApiKey.CurrentPlatformValue()},
                                     {"Server", settings.Hessary.ServerName.CurrentPlatformValue()}});
     text += Section("AppsFlyer", {{"Version", AnalyticsClient(AnalyticsBackend::AppsFlyer).Version()},
                                   {"Developer key", settings.AppsFlyer.DevKey.CurrentPlatformValue()}});
-    if (on.IsFirebaseEnabled)
+    if (on.IsFirebaseEnabled())
         text += Section("Firebase", {{"Crash reporting", isActive(FirebaseModule::Crashlytics)},
                                      {"Remote configuration", isActive(FirebaseModule::RemoteConfig)}});
     text += Section("GameAnalytics", {{"Game key", settings.GameAnalytics.GameKey.CurrentPlatformValue()},
@@ -67,6 +69,14 @@ std::string BiddingSection(const AmazonSettings& slots) {
                                       {"Rewarded", slots.RewardSlotId.CurrentPlatformValue()}});
 }
 
+std::string IntegrationSection() {
+    std::string problems;
+    for (const IAdvertisingService* service : GetServiceLocator().ResolveMany<IAdvertisingService>())
+        for (const std::string& problem : service->ValidateIntegration())
+            problems += problem + '\n';
+    return Format("<color=gold>Integration</color>\n{0}\n", problems.empty() ? "Complete\n" : problems);
+}
+
 } // namespace
 
 void DebugSettingsPanel::Describe(Fields& fields) {
@@ -75,7 +85,8 @@ void DebugSettingsPanel::Describe(Fields& fields) {
 
 void DebugSettingsPanel::Update() {
     const Settings& settings = Settings::Instance();
-    _text->SetText(ConsentSection() + AnalyticsSections(settings) + BiddingSection(settings.Amazon));
+    _text->SetText(ConsentSection() + AnalyticsSections(settings) + BiddingSection(settings.Amazon) +
+                   IntegrationSection());
 }
 
 } // namespace dravelund::TollwickSDK

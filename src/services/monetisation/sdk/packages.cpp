@@ -8,6 +8,7 @@
 #include "services/monetisation/sdk/att/att_module.h"
 #include "services/monetisation/sdk/consent/consent_manager.h"
 #include "services/monetisation/sdk/consent/privacy_policy_service.h"
+#include "services/monetisation/sdk/core/installers.h"
 #include "services/monetisation/sdk/core/web_presenter.h"
 #include "services/monetisation/sdk/tollwick_privacy_policy.h"
 
@@ -34,11 +35,11 @@ void RegisterConsentForm(ServiceLocator& locator) {
 void RegisterPackages() {
     ServiceLocator& locator = GetServiceLocator();
     locator.BindSingleton<HeartbeatCurrentValues>();
-    if (Settings::Instance().PrivacyPolicy.UseAdMobConsentForm) RegisterConsentForm(locator);
+    if (Settings::Instance().PrivacyPolicy.UseAdMobConsentForm()) RegisterConsentForm(locator);
     Add<PrivacyPolicyModuleInstaller, AttModuleInstaller, AnalyticsModuleInstaller, AdvertisingModuleInstaller,
         WebPresenterModuleInstaller>(locator);
     AddAnalyticsInstallers(locator);
-    Add<AppLovinInstaller, FacebookAdsAdapterInstaller>(locator);
+    Add<AppLovinInstaller, FacebookAdsAdapterInstaller, DebugInstaller>(locator);
 }
 
 } // namespace dravelund::TollwickSDK

@@ -73,6 +73,10 @@ void HideBanner(const AdResultCallback& resultAction) {
     if (auto* manager = Manager(LogLevel::Error)) manager->TryHideAdByModule(AdType::Banner, resultAction);
 }
 
+void ValidateIntegration() {
+    if (const auto* manager = Manager(LogLevel::Error)) manager->ValidateIntegration();
+}
+
 void LockAd(AdType adType, const std::string& reason) {
     if (auto* manager = Manager(LogLevel::Info)) manager->LockAd(adType, reason);
 }

@@ -28,6 +28,8 @@ void DisplayBanner(const std::string& placement, AdResultCallback resultAction =
 void HideBanner(const AdResultCallback& resultAction = {});
 void LockAd(AdType adType, const std::string& reason);
 void UnlockAd(AdType adType, const std::string& reason);
+// Logs what keeps the mediations from serving ads as they should.
+void ValidateIntegration();
 
 } // namespace TollwickAdvertising
 

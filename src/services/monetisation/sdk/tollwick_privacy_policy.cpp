@@ -17,6 +17,10 @@ void ShowUpdateConsentForm() {
     if (auto* manager = GetServiceLocator().Resolve<AdMobConsentManager>()) manager->TryShowUpdateConsentForm();
 }
 
+void ResetConsentFormStatus() {
+    if (auto* manager = GetServiceLocator().Resolve<AdMobConsentManager>()) manager->ResetConsentStatus();
+}
+
 void ShowPrivacyPolicy() {
     if (const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>()) service->OpenPrivacyPolicyLink();
 }

@@ -10,6 +10,7 @@ namespace TollwickPrivacyPolicy {
 
 bool IsConsentFormAvailable();
 void ShowUpdateConsentForm();
+void ResetConsentFormStatus();
 void ShowPrivacyPolicy();
 void ShowTermsOfUse();
 

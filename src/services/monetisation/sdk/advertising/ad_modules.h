@@ -44,6 +44,8 @@ class IAdvertisingService : public IInitializable {
 public:
     virtual bool IsSupportedByCurrentPlatform() const = 0;
     virtual std::string ServiceVersion() const = 0;
+    // What keeps it from serving ads as it should, one line each, for developers. Names no key or id.
+    virtual std::vector<std::string> ValidateIntegration() const = 0;
 
     std::vector<std::unique_ptr<EventAdsImplementor>> SupportedAdsModules;
 };

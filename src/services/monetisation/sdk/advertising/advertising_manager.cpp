@@ -51,6 +51,18 @@ void AdvertisingManager::LockWhileCovered(Event<>& covered, Event<>& uncovered, 
     }
 }
 
+std::vector<std::string> AdvertisingManager::ValidateIntegration() const {
+    std::vector<std::string> problems;
+    for (const IAdvertisingService* service : GetServiceLocator().ResolveMany<IAdvertisingService>()) {
+        const std::vector<std::string> found = service->ValidateIntegration();
+        if (found.empty()) LogInfo("{0}: the integration is complete", service->ServiceName());
+        for (const std::string& problem : found)
+            LogWarning("{0}", problem);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
 AdvertisingController* AdvertisingManager::ControllerOf(AdType adType) {
     if (_controllers.contains(adType)) return &_controllers.at(adType);
     LogError("{0} is not implemented!", adType);
@@ -113,7 +125,7 @@ void AdvertisingManager::UpdateBannerVisibility() {
 }
 
 bool AdvertisingModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
-    return settings.Core.IsAdvertisingEnabled && settings.Advertising.IsAnyAdsEnabled();
+    return settings.Core.IsAdvertisingEnabled() && settings.Advertising.IsAnyAdsEnabled();
 }
 
 Routine AdvertisingModuleInstaller::Initialize() {

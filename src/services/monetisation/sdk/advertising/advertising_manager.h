@@ -23,6 +23,8 @@ public:
     // Each lock needs an unlock of its own.
     void LockAd(AdType adType, const std::string& reason);
     void UnlockAd(AdType adType, const std::string& reason);
+    // Logs what each mediation lacks, or that it lacks nothing, and answers all of it.
+    std::vector<std::string> ValidateIntegration() const;
 
     Event<const AdActionParams&> OnAction;
 

@@ -18,6 +18,24 @@ void Report(const CustomAdapterRequestAdData& step) {
 
 } // namespace
 
+std::vector<std::string> AmazonAdsAdapter::ValidateIntegration() const {
+    const Settings& settings = Settings::Instance();
+    const AmazonSettings& slots = settings.Amazon;
+    std::vector<std::string> problems;
+    const auto check = [&](const PlatformSpecificStringSetting& setting, const char* name) {
+        if (setting.CurrentPlatformValue().empty()) problems.push_back(Format("Amazon: no {0}", name));
+    };
+    check(slots.AppId, "app id");
+    const auto isEnabled = [&](AdType type) { return settings.Advertising.IsAdTypeEnabled(type); };
+    if (isEnabled(AdType::Banner)) check(slots.BannerSlotId, "banner slot");
+    if (isEnabled(AdType::RewardedVideo)) check(slots.RewardSlotId, "rewarded slot");
+    if (isEnabled(AdType::Interstitial)) {
+        check(slots.InterVideoSlotId, "video interstitial slot");
+        check(slots.InterStaticSlotId, "static interstitial slot");
+    }
+    return problems;
+}
+
 void AmazonAdsAdapter::Initialize() {
     IHeaderBidding& library = HeaderBidding();
     if (library.IsInitialized()) return;

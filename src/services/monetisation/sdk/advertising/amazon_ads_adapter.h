@@ -13,6 +13,8 @@ public:
     void Initialize();
     // Ends with the answer or at a time-out; at once when this type has been asked for before.
     Routine RequestAd(AdType adType, std::string adUnitId);
+    // The slots that the enabled types of ad lack.
+    std::vector<std::string> ValidateIntegration() const;
 
 private:
     struct Bid {

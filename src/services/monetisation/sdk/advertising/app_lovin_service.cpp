@@ -35,11 +35,32 @@ void AppLovinAdvertisingServiceImplementor::Start(bool) {
 }
 
 void AppLovinAdvertisingServiceImplementor::OnLibraryInitialized(bool success) {
+    _isLibraryInitialized = success;
     Report(success);
     if (!success) return;
     Mediation().Initialized.Unsubscribe(this);
     for (const auto& module : SupportedAdsModules)
         module->Initialize();
+}
+
+std::vector<std::string> AppLovinAdvertisingServiceImplementor::ValidateIntegration() const {
+    const Settings& settings = Settings::Instance();
+    std::vector<std::string> problems;
+    const auto check = [&](bool holds, std::string problem) {
+        if (!holds) problems.push_back(ServiceName() + ": " + std::move(problem));
+    };
+    check(!settings.AppLovin.SdkKey.empty(), "no account key");
+    check(_isLibraryInitialized, "the library has not started");
+    check(GetServiceLocator().Resolve<FacebookAdsAdapter>() != nullptr, "no Facebook Ads Adapter");
+    for (const AdType type : AdTypes) {
+        if (!settings.Advertising.IsAdTypeEnabled(type)) continue;
+        check(!settings.AppLovin.AdUnitId(type).empty(), Format("no ad unit for {0}", type));
+        const auto module = std::ranges::find(SupportedAdsModules, type, &EventAdsImplementor::Type);
+        check(module != SupportedAdsModules.end(), Format("no module for {0}", type));
+    }
+    for (std::string& problem : _bidder.ValidateIntegration())
+        problems.push_back(ServiceName() + ": " + std::move(problem));
+    return problems;
 }
 
 void AppLovinInstaller::Install(ServiceLocator& locator) {

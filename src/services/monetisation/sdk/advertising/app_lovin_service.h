@@ -14,12 +14,14 @@ public:
     std::string ServiceName() const override { return "AppLovin"; }
     std::string ServiceVersion() const override { return {}; }
     bool IsSupportedByCurrentPlatform() const override { return true; }
+    std::vector<std::string> ValidateIntegration() const override;
 
 private:
     void Start(bool isTrackingEnabled) override;
     void OnLibraryInitialized(bool success);
 
     AmazonAdsAdapter _bidder;
+    bool _isLibraryInitialized = false;
 };
 
 class AppLovinInstaller : public IServiceInstaller {

@@ -101,7 +101,7 @@ private:
         FanOut<HeartbeatService>().RegisterHeartbeatListener(*this);
         FanOut<AnalyticsUserService>().AddAnalyticsUser(std::make_unique<HessaryUser>(*this));
         FanOut<AnalyticsUserService>().AddAnalyticsConversion(*this);
-        if (Settings::Instance().Core.IsInAppPurchaseEnabled)
+        if (Settings::Instance().Core.IsInAppPurchaseEnabled())
             FanOut<AnalyticsInAppPurchasesService>().AddAnalyticsInAppPurchases(*this);
     }
 
@@ -136,7 +136,7 @@ private:
         Client().SetOption("logging", IsVerbose());
         Client().SetOption("appId", settings.AppsFlyer.IosAppId);
         Client().Initialize(settings.AppsFlyer.DevKey.CurrentPlatformValue());
-        Client().SetOption(settings.PrivacyPolicy.UseAdMobConsentForm ? "collectTcfData" : "nonGdprUser", true);
+        Client().SetOption(settings.PrivacyPolicy.UseAdMobConsentForm() ? "collectTcfData" : "nonGdprUser", true);
     }
 
     void Start(bool) override {
@@ -241,13 +241,13 @@ private:
     }
 };
 
-template <class Service, bool AnalyticsSettings::* IsEnabled>
+template <class Service, bool (AnalyticsSettings::*IsEnabled)() const>
 class AnalyticsInstaller : public IServiceInstaller {
 public:
     InstallerPriority Priority() const override { return InstallerPriority::AnalyticsService; }
 
     void Install(ServiceLocator& locator) override {
-        if (!(Settings::Instance().Analytics.*IsEnabled)) return;
+        if (!(Settings::Instance().Analytics.*IsEnabled)()) return;
         locator.BindSingleton<Service>();
         locator.Resolve<Service>();
     }

@@ -25,7 +25,7 @@ void AnalyticsManager::AfterInitializationCallback(InitializationStatus) {
 }
 
 bool AnalyticsModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
-    return settings.Core.IsAnalyticsEnabled && settings.Analytics.IsAnyAnalyticsEnabled();
+    return settings.Core.IsAnalyticsEnabled() && settings.Analytics.IsAnyAnalyticsEnabled();
 }
 
 void AnalyticsModuleInstaller::InstallModule(ServiceLocator& locator) {

@@ -60,7 +60,7 @@ AnalyticsProperties UserAnalyticsInfo() {
                              {"dravelund_version", std::string(Application::Version())},
                              {"sdk_version", Tollwick::SDK_VERSION}};
     if (device.CpuNameSource.empty()) info.Remove("cpu_info");
-    if (!Settings::Instance().PrivacyPolicy.UseAdMobConsentForm) info.Remove("is_gdpr_zone");
+    if (!Settings::Instance().PrivacyPolicy.UseAdMobConsentForm()) info.Remove("is_gdpr_zone");
     return AsTexts(info);
 }
 

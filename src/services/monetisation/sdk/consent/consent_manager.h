@@ -27,6 +27,8 @@ public:
     Routine ShowInitialConsentForm();
     // Lets the player choose again.
     void TryShowUpdateConsentForm();
+    // Does nothing: the choices belong to the consent platform, and a new choice is made on the update form.
+    void ResetConsentStatus() {}
 
     Event<> OnConsentStatusUpdate, OnConsentFormShowed, OnConsentFormClosed;
 

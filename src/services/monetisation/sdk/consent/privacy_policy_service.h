@@ -37,7 +37,7 @@ public:
 
 private:
     bool IsModuleNeedToBeInstalled(const Settings& settings) const override {
-        return settings.Core.IsPrivacyPolicyEnabled;
+        return settings.Core.IsPrivacyPolicyEnabled() && GetServiceLocator().Resolve<PrivacyPolicySettings>();
     }
     void InstallModule(ServiceLocator& locator) override { locator.BindSingleton<PrivacyPolicyService>(); }
 };

@@ -1,6 +1,7 @@
 #include "services/monetisation/sdk/core/service_locator.h"
 
 #include "engine/base/per_application.h"
+#include "services/monetisation/sdk/core/installers.h"
 
 namespace dravelund::TollwickSDK {
 
@@ -39,7 +40,14 @@ Binding* ServiceLocator::Find(const std::type_info& type) const {
 }
 
 ServiceLocator& GetServiceLocator() {
-    return PerApplication<ServiceLocator>();
+    auto& locator = PerApplication<std::unique_ptr<ServiceLocator>>();
+    if (locator) return *locator;
+    locator = std::make_unique<ServiceLocator>();
+    Settings& settings = Settings::Instance();
+    locator->AddInstaller(std::make_unique<LoggerInstaller>(settings.Logging));
+    locator->AddInstaller(std::make_unique<SettingsInstaller>(settings));
+    locator->AddInstaller(std::make_unique<ModulesInitializerInstaller>());
+    return *locator;
 }
 
 } // namespace dravelund::TollwickSDK

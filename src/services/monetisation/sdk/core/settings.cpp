@@ -1,17 +1,51 @@
 #include "services/monetisation/sdk/core/settings.h"
 
+#include "engine/base/per_application.h"
 #include "engine/scene/template.h"
 #include "engine/storage/player_prefs.h"
 
 namespace dravelund::TollwickSDK {
 
+namespace {
+
+// One process-wide event per switch.
+template <auto Switch>
+Event<bool>& ChangeEvent() {
+    return PerApplication<Event<bool>, std::integral_constant<decltype(Switch), Switch>>();
+}
+
+} // namespace
+
+void SetSwitch(bool& value, bool to, Event<bool>& changed) {
+    if (std::exchange(value, to) != to) changed.Raise(to);
+}
+
+Event<bool>& CoreSettings::OnPrivacyPolicyAvailabilityStatusChanged() {
+    return ChangeEvent<&CoreSettings::_isPrivacyPolicyEnabled>();
+}
+Event<bool>& CoreSettings::OnAttAvailabilityStatusChanged() {
+    return ChangeEvent<&CoreSettings::_isAttEnabled>();
+}
+Event<bool>& CoreSettings::OnAnalyticsModuleAvailabilityStatusChanged() {
+    return ChangeEvent<&CoreSettings::_isAnalyticsEnabled>();
+}
+Event<bool>& CoreSettings::OnAdvertisingModuleAvailabilityStatusChanged() {
+    return ChangeEvent<&CoreSettings::_isAdvertisingEnabled>();
+}
+Event<bool>& CoreSettings::OnUseInAppWebPresenterStatusChanged() {
+    return ChangeEvent<&CoreSettings::_useInAppWebPresenter>();
+}
+Event<bool>& CoreSettings::OnInAppPurchaseAvailabilityStatusChanged() {
+    return ChangeEvent<&CoreSettings::_isInAppPurchaseEnabled>();
+}
+
 void CoreSettings::Describe(Fields& fields) {
-    fields("isPrivacyPolicyEnabled", IsPrivacyPolicyEnabled);
-    fields("isAttEnabled", IsAttEnabled);
-    fields("isAnalyticsEnabled", IsAnalyticsEnabled);
-    fields("isAdvertisingEnabled", IsAdvertisingEnabled);
-    fields("useInAppWebPresenter", UseInAppWebPresenter);
-    fields("isInAppPurchaseEnabled", IsInAppPurchaseEnabled);
+    fields("isPrivacyPolicyEnabled", _isPrivacyPolicyEnabled);
+    fields("isAttEnabled", _isAttEnabled);
+    fields("isAnalyticsEnabled", _isAnalyticsEnabled);
+    fields("isAdvertisingEnabled", _isAdvertisingEnabled);
+    fields("useInAppWebPresenter", _useInAppWebPresenter);
+    fields("isInAppPurchaseEnabled", _isInAppPurchaseEnabled);
 }
 
 void PlatformSpecificStringSetting::Describe(Fields& fields) {
@@ -23,7 +57,11 @@ void PrivacyPolicySettings::Describe(Fields& fields) {
     fields("privacyPolicyWindowTemplate", PrivacyPolicyWindowTemplate).Required();
     fields("privacyPolicyLink", PrivacyPolicyLink);
     fields("termsLink", TermsLink);
-    fields("useAdMobConsentForm", UseAdMobConsentForm);
+    fields("useAdMobConsentForm", _useAdMobConsentForn);
+}
+
+Event<bool>& PrivacyPolicySettings::OnAdMobAvailabilityStatusChanged() {
+    return ChangeEvent<&PrivacyPolicySettings::_useAdMobConsentForn>();
 }
 
 void LoggingSettings::Describe(Fields& fields) {
@@ -36,18 +74,37 @@ LogLevel LoggingSettings::CurrentLogLevel() const {
 
 void AnalyticsSettings::Describe(Fields& fields) {
     fields("useLegacyEventSystem", UseLegacyEventSystem);
-    fields("isFacebookEnabled", IsFacebookEnabled);
-    fields("isGameAnalyticsEnabled", IsGameAnalyticsEnabled);
-    fields("isAppMetricaEnabled", IsAppMetricaEnabled);
-    fields("isAppsFlyerEnabled", IsAppsFlyerEnabled);
-    fields("isFirebaseEnabled", IsFirebaseEnabled);
-    fields("isHessaryEnabled", IsHessaryEnabled);
+    fields("isFacebookEnabled", _isFacebookEnabled);
+    fields("isGameAnalyticsEnabled", _isGameAnalyticsEnabled);
+    fields("isAppMetricaEnabled", _isAppMetricaEnabled);
+    fields("isAppsFlyerEnabled", _isAppsFlyerEnabled);
+    fields("isFirebaseEnabled", _isFirebaseEnabled);
+    fields("isHessaryEnabled", _isHessaryEnabled);
     fields("heartbeatsInterval", HeartbeatsInterval).Positive();
 }
 
 bool AnalyticsSettings::IsAnyAnalyticsEnabled() const {
-    return IsFacebookEnabled || IsGameAnalyticsEnabled || IsAppMetricaEnabled || IsAppsFlyerEnabled ||
-           IsFirebaseEnabled || IsHessaryEnabled;
+    return _isFacebookEnabled || _isGameAnalyticsEnabled || _isAppMetricaEnabled || _isAppsFlyerEnabled ||
+           _isFirebaseEnabled || _isHessaryEnabled;
+}
+
+Event<bool>& AnalyticsSettings::OnAppMetricaAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isAppMetricaEnabled>();
+}
+Event<bool>& AnalyticsSettings::OnAppsFlyerAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isAppsFlyerEnabled>();
+}
+Event<bool>& AnalyticsSettings::OnGameAnalyticsAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isGameAnalyticsEnabled>();
+}
+Event<bool>& AnalyticsSettings::OnFacebookAnalyticsAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isFacebookEnabled>();
+}
+Event<bool>& AnalyticsSettings::OnFirebaseAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isFirebaseEnabled>();
+}
+Event<bool>& AnalyticsSettings::OnHessaryAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isHessaryEnabled>();
 }
 
 void FacebookSDKSettings::Describe(Fields& fields) {
@@ -66,7 +123,16 @@ void AppMetricaSettings::Describe(Fields& fields) {
 }
 
 void FirebaseSettings::Describe(Fields& fields) {
-    fields("activeModules", ActiveModules);
+    fields("activeModules", _activeModules);
+}
+
+Event<const std::vector<FirebaseModule>&>& FirebaseSettings::ActiveModulesUpdated() {
+    return PerApplication<Event<const std::vector<FirebaseModule>&>, FirebaseSettings>();
+}
+
+void FirebaseSettings::SetActiveModules(std::vector<FirebaseModule> modules) {
+    _activeModules = std::move(modules);
+    ActiveModulesUpdated().Raise(_activeModules);
 }
 
 void AppsFlyerSettings::Describe(Fields& fields) {
@@ -109,6 +175,14 @@ std::string AppLovinSdkSettings::AdUnitId(AdType adType) const {
     return module ? module->ModuleId.CurrentPlatformValue() : "";
 }
 
+void IronSourceSettings::Describe(Fields& fields) {
+    fields("appKey", AppKey);
+}
+
+void AdMobSettings::Describe(Fields& fields) {
+    fields("appId", AppId);
+}
+
 void AmazonSettings::Describe(Fields& fields) {
     fields("appId", AppId);
     fields("bannerSlotId", BannerSlotId);
@@ -134,7 +208,9 @@ void Settings::Describe(Fields& fields) {
     fields("appsFlyerSettings", AppsFlyer);
     fields("hessarySettings", Hessary);
     fields("advertisingSettings", Advertising);
+    fields("ironSourceSettings", IronSource);
     fields("appLovinSdkSettings", AppLovin);
+    fields("adMobSettings", AdMob);
     fields("amazonSettings", Amazon);
 }
 

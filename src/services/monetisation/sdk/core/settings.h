@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/ads/mediation.h"
+#include "engine/base/event.h"
 #include "engine/content/asset.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -12,13 +13,49 @@ namespace dravelund::TollwickSDK {
 enum class LogLevel { Info, Warning, Error, None };
 enum class AdType { None = 0, RewardedVideo = 1, Interstitial = 2, Banner = 4 };
 
+// Sets a switch, and raises its process-wide event with the new value when that differs from the old one.
+void SetSwitch(bool& value, bool to, Event<bool>& changed);
+
 // Which modules run. They are read once, as the SDK starts.
-struct CoreSettings {
+class CoreSettings {
+public:
     void Describe(Fields& fields);
 
-    bool IsPrivacyPolicyEnabled = true, IsAttEnabled = true, IsAnalyticsEnabled = true, IsAdvertisingEnabled = true;
-    bool UseInAppWebPresenter = true;
-    bool IsInAppPurchaseEnabled = false;
+    static Event<bool>& OnPrivacyPolicyAvailabilityStatusChanged();
+    static Event<bool>& OnAttAvailabilityStatusChanged();
+    static Event<bool>& OnAnalyticsModuleAvailabilityStatusChanged();
+    static Event<bool>& OnAdvertisingModuleAvailabilityStatusChanged();
+    static Event<bool>& OnUseInAppWebPresenterStatusChanged();
+    static Event<bool>& OnInAppPurchaseAvailabilityStatusChanged();
+
+    bool IsPrivacyPolicyEnabled() const { return _isPrivacyPolicyEnabled; }
+    bool IsAttEnabled() const { return _isAttEnabled; }
+    bool IsAnalyticsEnabled() const { return _isAnalyticsEnabled; }
+    bool IsAdvertisingEnabled() const { return _isAdvertisingEnabled; }
+    bool UseInAppWebPresenter() const { return _useInAppWebPresenter; }
+    bool IsInAppPurchaseEnabled() const { return _isInAppPurchaseEnabled; }
+
+    void SetIsPrivacyPolicyEnabled(bool value) {
+        SetSwitch(_isPrivacyPolicyEnabled, value, OnPrivacyPolicyAvailabilityStatusChanged());
+    }
+    void SetIsAttEnabled(bool value) { SetSwitch(_isAttEnabled, value, OnAttAvailabilityStatusChanged()); }
+    void SetIsAnalyticsEnabled(bool value) {
+        SetSwitch(_isAnalyticsEnabled, value, OnAnalyticsModuleAvailabilityStatusChanged());
+    }
+    void SetIsAdvertisingEnabled(bool value) {
+        SetSwitch(_isAdvertisingEnabled, value, OnAdvertisingModuleAvailabilityStatusChanged());
+    }
+    void SetUseInAppWebPresenter(bool value) {
+        SetSwitch(_useInAppWebPresenter, value, OnUseInAppWebPresenterStatusChanged());
+    }
+    void SetIsInAppPurchaseEnabled(bool value) {
+        SetSwitch(_isInAppPurchaseEnabled, value, OnInAppPurchaseAvailabilityStatusChanged());
+    }
+
+private:
+    bool _isPrivacyPolicyEnabled = true, _isAttEnabled = true, _isAnalyticsEnabled = true, _isAdvertisingEnabled = true;
+    bool _useInAppWebPresenter = true;
+    bool _isInAppPurchaseEnabled = false;
 };
 
 struct PlatformSpecificStringSetting {
@@ -31,9 +68,18 @@ struct PlatformSpecificStringSetting {
 struct PrivacyPolicySettings {
     void Describe(Fields& fields);
 
+    static Event<bool>& OnAdMobAvailabilityStatusChanged();
+    // Whether the ad network's consent form follows the privacy window.
+    bool UseAdMobConsentForm() const { return _useAdMobConsentForn; }
+    void SetUseAdMobConsentForm(bool value) {
+        SetSwitch(_useAdMobConsentForn, value, OnAdMobAvailabilityStatusChanged());
+    }
+
     Template<> PrivacyPolicyWindowTemplate;
     PlatformSpecificStringSetting PrivacyPolicyLink, TermsLink;
-    bool UseAdMobConsentForm = false;
+
+private:
+    bool _useAdMobConsentForn = false;
 };
 
 struct LoggingSettings {
@@ -45,14 +91,47 @@ struct LoggingSettings {
     LogLevel ReleaseBuildLogLevel = LogLevel::Warning;
 };
 
-struct AnalyticsSettings {
+// The back ends' switches, each with a process-wide event that a setter raises when it changes the value.
+class AnalyticsSettings {
+public:
     void Describe(Fields& fields);
     bool IsAnyAnalyticsEnabled() const;
 
+    static Event<bool>& OnAppMetricaAvailabilityValueChange();
+    static Event<bool>& OnAppsFlyerAvailabilityValueChange();
+    static Event<bool>& OnGameAnalyticsAvailabilityValueChange();
+    static Event<bool>& OnFacebookAnalyticsAvailabilityValueChange();
+    static Event<bool>& OnFirebaseAvailabilityValueChange();
+    static Event<bool>& OnHessaryAvailabilityValueChange();
+
+    bool IsFacebookEnabled() const { return _isFacebookEnabled; }
+    bool IsGameAnalyticsEnabled() const { return _isGameAnalyticsEnabled; }
+    bool IsAppMetricaEnabled() const { return _isAppMetricaEnabled; }
+    bool IsAppsFlyerEnabled() const { return _isAppsFlyerEnabled; }
+    bool IsFirebaseEnabled() const { return _isFirebaseEnabled; }
+    bool IsHessaryEnabled() const { return _isHessaryEnabled; }
+
+    void SetIsFacebookEnabled(bool value) {
+        SetSwitch(_isFacebookEnabled, value, OnFacebookAnalyticsAvailabilityValueChange());
+    }
+    void SetIsGameAnalyticsEnabled(bool value) {
+        SetSwitch(_isGameAnalyticsEnabled, value, OnGameAnalyticsAvailabilityValueChange());
+    }
+    void SetIsAppMetricaEnabled(bool value) {
+        SetSwitch(_isAppMetricaEnabled, value, OnAppMetricaAvailabilityValueChange());
+    }
+    void SetIsAppsFlyerEnabled(bool value) {
+        SetSwitch(_isAppsFlyerEnabled, value, OnAppsFlyerAvailabilityValueChange());
+    }
+    void SetIsFirebaseEnabled(bool value) { SetSwitch(_isFirebaseEnabled, value, OnFirebaseAvailabilityValueChange()); }
+    void SetIsHessaryEnabled(bool value) { SetSwitch(_isHessaryEnabled, value, OnHessaryAvailabilityValueChange()); }
+
     bool UseLegacyEventSystem = false;
-    bool IsFacebookEnabled = false, IsGameAnalyticsEnabled = false, IsAppMetricaEnabled = false,
-         IsAppsFlyerEnabled = false, IsFirebaseEnabled = false, IsHessaryEnabled = false;
     float HeartbeatsInterval = 60;
+
+private:
+    bool _isFacebookEnabled = false, _isGameAnalyticsEnabled = false, _isAppMetricaEnabled = false,
+         _isAppsFlyerEnabled = false, _isFirebaseEnabled = false, _isHessaryEnabled = false;
 };
 
 struct FacebookSDKSettings {
@@ -75,10 +154,18 @@ struct AppMetricaSettings {
 
 enum class FirebaseModule { None = 0, Analytics = 1, Crashlytics = 2, RemoteConfig = 4 };
 
-struct FirebaseSettings {
+class FirebaseSettings {
+public:
     void Describe(Fields& fields);
 
-    std::vector<FirebaseModule> ActiveModules;
+    // Raised with the new modules by each change of them.
+    static Event<const std::vector<FirebaseModule>&>& ActiveModulesUpdated();
+    const std::vector<FirebaseModule>& ActiveModules() const { return _activeModules; }
+    bool IsActive(FirebaseModule module) const { return std::ranges::count(_activeModules, module) > 0; }
+    void SetActiveModules(std::vector<FirebaseModule> modules);
+
+private:
+    std::vector<FirebaseModule> _activeModules;
 };
 
 struct AppsFlyerSettings {
@@ -127,6 +214,20 @@ struct AppLovinSdkSettings {
     Color BannerBackgroundColor;
 };
 
+// A mediation that the game does not use: its switch is AdvertisingSettings::IsIronSourceEnabled.
+struct IronSourceSettings {
+    void Describe(Fields& fields);
+
+    PlatformSpecificStringSetting AppKey;
+};
+
+// The ad network whose consent form the privacy module shows.
+struct AdMobSettings {
+    void Describe(Fields& fields);
+
+    PlatformSpecificStringSetting AppId;
+};
+
 struct AmazonSettings {
     void Describe(Fields& fields);
 
@@ -152,7 +253,9 @@ public:
     AppsFlyerSettings AppsFlyer;
     HessarySettings Hessary;
     AdvertisingSettings Advertising;
+    IronSourceSettings IronSource;
     AppLovinSdkSettings AppLovin;
+    AdMobSettings AdMob;
     AmazonSettings Amazon;
 };
 

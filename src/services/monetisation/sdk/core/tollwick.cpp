@@ -21,8 +21,7 @@ bool Tollwick::IsInitialized() {
 
 void Tollwick::Awake() {
     PerApplication<Ref<Tollwick>>() = this;
-    GetServiceLocator().BindSingleton<ModulesInitializer>();
-    if (!Settings::Instance().Core.UseInAppWebPresenter)
+    if (!Settings::Instance().Core.UseInAppWebPresenter())
         GetServiceLocator().BindSingleton<IWebPresenter, NativeWebPresenter>();
     GetObject().DontDestroyOnLoad();
     On().OnInstanceCreated.Raise();

@@ -37,7 +37,7 @@ public:
 
 private:
     bool IsModuleNeedToBeInstalled(const Settings& settings) const override {
-        return settings.Core.UseInAppWebPresenter;
+        return settings.Core.UseInAppWebPresenter();
     }
     void InstallModule(ServiceLocator& locator) override { locator.BindSingleton<IWebPresenter, InAppWebPresenter>(); }
 };

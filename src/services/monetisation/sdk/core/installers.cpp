@@ -1,0 +1,47 @@
+#include "services/monetisation/sdk/core/installers.h"
+
+#include "engine/scene/template.h"
+#include "services/monetisation/sdk/core/modules_initializer.h"
+#include "services/monetisation/sdk/tollwick_advertising.h"
+
+namespace dravelund::TollwickSDK {
+
+void LoggerInstaller::Install() {
+    Locator().BindInstance(_settings);
+    Locator().BindInstance(SdkLogger());
+}
+
+void SettingsInstaller::Install() {
+    ServiceLocator& locator = Locator();
+    locator.BindInstance(_settings);
+    locator.BindInstance(_settings.Core);
+    locator.BindInstance(_settings.PrivacyPolicy);
+    locator.BindInstance(_settings.Analytics);
+    locator.BindInstance(_settings.Hessary);
+    locator.BindInstance(_settings.Facebook);
+    locator.BindInstance(_settings.GameAnalytics);
+    locator.BindInstance(_settings.Firebase);
+    locator.BindInstance(_settings.AppsFlyer);
+    locator.BindInstance(_settings.AppMetrica);
+    locator.BindInstance(_settings.Advertising);
+    locator.BindInstance(_settings.AppLovin);
+    locator.BindInstance(_settings.Amazon);
+    locator.BindInstance(_settings.IronSource);
+}
+
+void ModulesInitializerInstaller::Install() {
+    Locator().BindSingleton<ModulesInitializer>();
+}
+
+void DebugInstaller::Install() {
+#ifndef NDEBUG
+    Locator().BindSingleton<TollwickDebug>();
+#endif
+}
+
+void TollwickDebug::ShowSettingsPanel() const {
+    TollwickAdvertising::ValidateIntegration();
+    Instantiate(LoadTemplate("Tollwick/debug_panel"));
+}
+
+} // namespace dravelund::TollwickSDK
