@@ -7,6 +7,7 @@
 #include "services/monetisation/ads/ad_reward_needed_sender_component.h"
 #include "services/monetisation/ads/max_ad.h"
 #include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "services/monetisation/sdk/analytics/user_analytics.h"
 #include "services/monetisation/sdk/anr/anr_checker.h"
 #include "services/monetisation/sdk/consent/privacy_window.h"
@@ -23,12 +24,14 @@ constexpr double PollSeconds = 0.1;
 
 void RegisterMonetisationTypes() {
     Types::Add<Settings, Tollwick, PrivacyPolicyController, PrivacyWindowView, DebugSettingsPanel, TestAdPanel>();
-    Types::Add<AnalyticsConfiguration, AdPacing, AdRewardNeededSenderComponent>();
+    Types::Add<CheckerSettingsSO, RemoteConfigDefaults>();
+    Types::Add<AnalyticsConfiguration, AdPacing, AdUnitIds, AdRewardNeededSenderComponent>();
 }
 
 void RegisterMonetisation(ContainerBuilder& builder) {
     builder.RegisterInstance(*Content::Load<AnalyticsConfiguration>("monetisation/analytics"));
     builder.RegisterInstance(*Content::Load<AdPacing>("monetisation/pacing"));
+    builder.RegisterInstance(*Content::Load<AdUnitIds>("monetisation/adUnits"));
     builder.Register<IAnalyticsService, AnalyticsService>();
     builder.Register<IAdsService, MaxAd>();
     // Errors are gathered, and the pacing counts, from the launch.

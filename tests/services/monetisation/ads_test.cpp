@@ -9,6 +9,7 @@
 #include "services/monetisation/ads/ad_reward_needed_sender_component.h"
 #include "services/monetisation/ads/ads_utility.h"
 #include "services/monetisation/ads/i_ads_service.h"
+#include "services/monetisation/ads/max_ad.h"
 #include "services/monetisation/sdk/common_events.h"
 #include "services/monetisation/sdk/tollwick_advertising.h"
 #include "services/monetisation/sdk/tollwick_privacy_policy.h"
@@ -49,6 +50,20 @@ protected:
 
     Texts Results;
 };
+
+// Before the SDK has said so, the game asks the mediation itself whether these units have an ad.
+TEST_F(Ads, TheGameAsksAfterTheMediationsOwnUnitsAndCountsNeedsByPlacement) {
+    Launch();
+    auto& service = dynamic_cast<MaxAd&>(Service());
+    EXPECT_EQ(service.RewardId, SdkSettings().AppLovin.AdUnitId(AdType::RewardedVideo));
+    EXPECT_EQ(service.InterstitialId, SdkSettings().AppLovin.AdUnitId(AdType::Interstitial));
+
+    EXPECT_EQ(service.GetRewardNeededNum("StockpileMlt"), 1);
+    PlayReward("Claim");
+    PlayReward("Claim");
+    EXPECT_EQ(service.GetRewardNeededNum("Resurrection"), 3);
+    EXPECT_EQ(service.GetRewardNeededNum("StockpileMlt"), 1);
+}
 
 TEST_F(Ads, AWatchedAdPaysItsOwnRequestOnce) {
     Launch();

@@ -3,12 +3,14 @@
 #include "backends/ads/local_mediation.h"
 #include "backends/consent_platform.h"
 #include "app/storage/storage_service.h"
+#include "engine/content/fields.h"
 #include "engine/base/per_application.h"
 #include "engine/storage/player_prefs.h"
 #include "playtest/sight.h"
 #include "services/monetisation/ads/i_ads_service.h"
 #include "services/monetisation/sdk/anr/anr_checker.h"
 #include "services/monetisation/sdk/advertising/advertising_manager.h"
+#include "services/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "services/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "services/monetisation/sdk/core/installers.h"
 #include "services/monetisation/sdk/core/service_locator.h"
@@ -133,6 +135,27 @@ TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
     const std::string shown = playtest::FindVisible("Content/Text").at(0)->GetComponent<Label>()->Text();
     EXPECT_THAT(shown, HasSubstr("Secret key</color>  not set"));
     EXPECT_THAT(shown, HasSubstr("Amazon: no app id"));
+}
+
+struct Unauthored : SingletonDataAsset<Unauthored> {
+    void Describe(Fields& fields) override { fields("limit", Limit); }
+    int Limit = 7;
+};
+
+TEST_F(Sdk, DataAssetsComeFromTheirAddressOrFromTheirDefaults) {
+    EXPECT_EQ(CheckerSettingsSO::Instance().Settings().CheckTimeout, CheckerSettings::CheckTimeoutDefault);
+    EXPECT_THAT(RemoteConfigDefaults::Instance().GetDefaults(), testing::Contains(testing::Key("interstitial_after_any_ad_seconds")));
+    EXPECT_THAT(Logged(engine::LogLevel::Warning), testing::IsEmpty());
+
+    Types::Add<Unauthored>();
+    EXPECT_EQ(Unauthored::Instance().Limit, 7);
+    EXPECT_EQ(&Unauthored::Instance(), &Unauthored::Instance());
+    EXPECT_THAT(Logged(engine::LogLevel::Warning),
+                testing::ElementsAre(HasSubstr("No instance of Unauthored found, using default values")));
+
+    WriteContent("RemoteConfigDefaults", "type: RemoteConfigDefaults\npairs: [{key: a, value: '1'}, {key: a, value: '2'}]");
+    Restart();
+    EXPECT_THAT(Content::Validate(), Contains(HasSubstr("RemoteConfigDefaults.yaml:1: It repeats a key")));
 }
 
 TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {

@@ -16,23 +16,53 @@ void AdPacing::Describe(Fields& fields) {
     fields("afterAnyAd", AfterAnyAd);
 }
 
-MaxAd::MaxAd(IStorageService& storageService, IAnalyticsService& analyticsService, const AdPacing& pacing)
-    : _storageService(storageService), _analyticsService(analyticsService), _pacing(pacing) {}
+namespace {
+
+bool IsHexId(const std::string& id) {
+    return id.size() == 16 && std::ranges::all_of(id, [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+}
+
+} // namespace
+
+void AdUnitIds::Describe(Fields& fields) {
+    fields("rewardId", RewardId);
+    fields("interstitialId", InterstitialId);
+    fields.Check([this] { return IsHexId(RewardId) && IsHexId(InterstitialId); },
+                 "An ad unit id is 16 lowercase hexadecimal digits");
+}
+
+MaxAd::MaxAd(IStorageService& storageService, IAnalyticsService& analyticsService, const AdPacing& pacing,
+             const AdUnitIds& adUnits)
+    : RewardId(adUnits.RewardId),
+      InterstitialId(adUnits.InterstitialId),
+      _storageService(storageService),
+      _analyticsService(analyticsService),
+      _pacing(pacing) {}
 
 void MaxAd::Initialize() {
-    const auto follow = [this](AdType followed, Observable<bool>& isReady) {
-        const auto setTo = [&](bool value) {
-            return [&isReady, followed, value](AdType type) {
-                if (type == followed) isReady.SetValue(value);
-            };
-        };
-        TollwickAdvertising::On().OnAdLoaded.Subscribe(this, setTo(true));
-        TollwickAdvertising::On().OnAdClosed.Subscribe(this, setTo(false));
-        TollwickAdvertising::On().OnAdShowFailed.Subscribe(this, setTo(false));
-        isReady.SetValue(Mediation().IsReady(Settings::Instance().AppLovin.AdUnitId(followed)));
-    };
-    follow(AdType::RewardedVideo, _isRewardedAdReady);
-    follow(AdType::Interstitial, _isInterstitialReady);
+    _isRewardedAdReady.SetValue(Mediation().IsReady(RewardId));
+    _isInterstitialReady.SetValue(Mediation().IsReady(InterstitialId));
+    TollwickAdvertising::On().OnAdLoaded.Subscribe(this, &MaxAd::AdLoadedHandler);
+    TollwickAdvertising::On().OnAdClosed.Subscribe(this, &MaxAd::AdClosedHandler);
+    TollwickAdvertising::On().OnAdShowFailed.Subscribe(this, &MaxAd::AdShowFailedHandler);
+}
+
+Observable<bool>* MaxAd::ReadyFlagOf(AdType adType) {
+    return adType == AdType::RewardedVideo  ? &_isRewardedAdReady
+           : adType == AdType::Interstitial ? &_isInterstitialReady
+                                            : nullptr;
+}
+
+void MaxAd::AdLoadedHandler(AdType adType) {
+    if (Observable<bool>* isReady = ReadyFlagOf(adType)) isReady->SetValue(true);
+}
+
+void MaxAd::AdClosedHandler(AdType adType) {
+    if (Observable<bool>* isReady = ReadyFlagOf(adType)) isReady->SetValue(false);
+}
+
+void MaxAd::AdShowFailedHandler(AdType adType) {
+    if (Observable<bool>* isReady = ReadyFlagOf(adType)) isReady->SetValue(false);
 }
 
 bool MaxAd::ShouldShowInterstitial() const {
@@ -41,7 +71,7 @@ bool MaxAd::ShouldShowInterstitial() const {
 }
 
 int MaxAd::GetRewardNeededNum(const std::string& placement) const {
-    return 1 + (_paidRewards.contains(placement) ? _paidRewards.at(placement) : 0);
+    return _rewardNeededNumDict.contains(placement) ? _rewardNeededNumDict.at(placement) : 1;
 }
 
 void MaxAd::ShowInterstitial(Callback displayed, Callback failed, const std::string& placement) {
@@ -68,7 +98,7 @@ void MaxAd::RewardShowedHandler(const std::string& placement) {
     _analyticsService.SendEvent(RewardedAdEvent(placement));
     AdStorageDataProvider& record = _storageService.AdProvider();
     record.SetRewardSuccessful(record.RewardSuccessful() + 1);
-    ++_paidRewards[placement];
+    _rewardNeededNumDict[placement] = GetRewardNeededNum(placement) + 1;
     _storageService.SaveAll();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/date_time.h"
 #include "engine/content/asset.h"
 #include "services/monetisation/ads/i_ads_service.h"
+#include "services/monetisation/sdk/core/settings.h"
 
 namespace dravelund {
 
@@ -18,10 +19,19 @@ public:
     TimeSpan AfterAnyAd; // Even one that failed or was skipped.
 };
 
+// The mediation's ad units, which the game asks whether an ad is loaded before the SDK has said so.
+class AdUnitIds : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::string RewardId, InterstitialId;
+};
+
 // The game's ads, over the publisher's SDK. A rewarded ad that pays is reported, counted and saved.
 class MaxAd : public IAdsService, public Owner {
 public:
-    MaxAd(IStorageService& storageService, IAnalyticsService& analyticsService, const AdPacing& pacing);
+    MaxAd(IStorageService& storageService, IAnalyticsService& analyticsService, const AdPacing& pacing,
+          const AdUnitIds& adUnits);
 
     void Initialize() override;
 
@@ -35,7 +45,14 @@ public:
     void ShowInterstitial(Callback displayed, Callback failed, const std::string& placement) override;
     void ShowReward(Callback displayed, Callback failed, const std::string& placement) override;
 
+    const std::string RewardId, InterstitialId;
+
 private:
+    void AdLoadedHandler(TollwickSDK::AdType adType);
+    void AdClosedHandler(TollwickSDK::AdType adType);
+    void AdShowFailedHandler(TollwickSDK::AdType adType);
+    // Null for a type that the game does not show.
+    Observable<bool>* ReadyFlagOf(TollwickSDK::AdType adType);
     void RewardShowedHandler(const std::string& placement);
 
     IStorageService& _storageService;
@@ -45,7 +62,7 @@ private:
     DateTime _lastAdTime = DateTime::UtcNow();
     const DateTime _minTimeForInter = _lastAdTime + _pacing.AfterLaunch;
     int _openRewardRequests = 0;
-    std::map<std::string, int> _paidRewards; // By placement, since the launch.
+    std::map<std::string, int> _rewardNeededNumDict; // By placement, since the launch.
 };
 
 } // namespace dravelund

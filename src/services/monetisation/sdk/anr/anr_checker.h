@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/watchdog.h"
+#include "services/monetisation/sdk/core/singleton_data_asset.h"
 
 namespace dravelund::TollwickSDK {
 
@@ -8,11 +9,29 @@ namespace dravelund::TollwickSDK {
 struct CheckerSettings {
     enum class LogLevels { Debug, Production };
 
-    int CheckInterval = 1500;     // Between probes of the main thread.
-    int CheckTimeout = 2000;      // A probe that waits longer is a hang.
-    int HealthCheckTimeout = 800; // For the watchdog's check of itself.
-    LogLevels LogLevel = LogLevels::Production;
+    static constexpr int CheckIntervalDefault = 1500, CheckTimeoutDefault = 2000, HealthCheckTimeoutDefault = 800;
+    static constexpr int LogLevelDefault = int(LogLevels::Production);
+
+    void Describe(Fields& fields);
+
+    int CheckInterval = CheckIntervalDefault;           // Between probes of the main thread.
+    int CheckTimeout = CheckTimeoutDefault;             // A probe that waits longer is a hang.
+    int HealthCheckTimeout = HealthCheckTimeoutDefault; // For the watchdog's check of itself.
+    LogLevels LogLevel = LogLevels(LogLevelDefault);
+    // The stand-in watchdog only logs a hang, whatever this says.
     bool UseAutoKilling = true;
+};
+
+// The watchdog's authored settings. The game starts it with the defaults all the same.
+class CheckerSettingsSO : public SingletonDataAsset<CheckerSettingsSO> {
+public:
+    static std::string Address() { return "AnrChecker/AnrCheckerSettings"; }
+
+    void Describe(Fields& fields) override;
+    const CheckerSettings& Settings() const { return _settings; }
+
+private:
+    CheckerSettings _settings;
 };
 
 // Runs the "application not responding" watchdog, which goes on when this object is gone.

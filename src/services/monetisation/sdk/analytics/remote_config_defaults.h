@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/monetisation/sdk/core/singleton_data_asset.h"
+
+namespace dravelund::TollwickSDK {
+
+// What the app-analytics service's remote configuration answers before it has been fetched. Nothing reads it yet.
+class RemoteConfigDefaults : public SingletonDataAsset<RemoteConfigDefaults> {
+public:
+    struct KeyValue {
+        void Describe(Fields& fields);
+
+        std::string Key, Value;
+    };
+
+    void Describe(Fields& fields) override;
+    // A key that the asset repeats is an error of the asset.
+    std::map<std::string, std::string> GetDefaults() const;
+
+private:
+    std::vector<KeyValue> _pairs;
+};
+
+} // namespace dravelund::TollwickSDK

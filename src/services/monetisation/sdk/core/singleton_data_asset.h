@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/names.h"
+#include "engine/base/per_application.h"
+#include "engine/content/content.h"
+#include "services/monetisation/sdk/core/logger.h"
+
+namespace dravelund::TollwickSDK {
+
+// A data asset of which a build has one, at the address named by its type (or by its static Address()). A build
+// without it warns and runs on the defaults.
+template <class T>
+class SingletonDataAsset : public Asset {
+public:
+    static T& Instance() {
+        AssetRef<T>& instance = PerApplication<AssetRef<T>, SingletonDataAsset>();
+        if (instance) return *instance;
+        const std::string address = AddressOf();
+        if (Content::Exists(address)) return *(instance = Content::Load<T>(address));
+        LogWarning("No instance of {0} found, using default values", TypeName<T>());
+        return *(instance = Content::Create<T>(address));
+    }
+
+private:
+    static std::string AddressOf() {
+        if constexpr (requires { T::Address(); })
+            return T::Address();
+        else
+            return TypeName<T>();
+    }
+};
+
+} // namespace dravelund::TollwickSDK
