@@ -73,6 +73,17 @@ TEST_F(Analytics, EachClassOfEventReachesExactlyItsBackEnds) {
     ExpectRoute("", RestartGameAnalyticsEvent());
 }
 
+TEST_F(Analytics, TheAuthoredFilterMustAgreeWithTheTableInCode) {
+    WriteContent("drifted", R"(
+type: AnalyticsConfiguration
+eventFilter:
+  TutorialAnalyticsEvent: {AmplitudeAnalyticsSender: true, AppMetricaAnalyticsSender: false}
+)");
+    const auto problems = Content::Validate();
+    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("drifted.yaml")));
+    EXPECT_THAT(problems, testing::Each(testing::HasSubstr("differs from the routing table")));
+}
+
 TEST_F(Analytics, SummariesKeepTheirShapeInTheFile) {
     Launch();
     Send(CompleteInfinityHellAnalyticsEvent(

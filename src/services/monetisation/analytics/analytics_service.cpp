@@ -14,6 +14,23 @@ void AnalyticsConfiguration::Describe(Fields& fields) {
     fields("enabled", Enabled);
     fields("amplitudeApiKey", AmplitudeApiKey);
     fields("debugAnalyticsConfig", DebugAnalyticsConfig);
+    fields("eventFilter", _eventFilter);
+    fields.Check([this] { return DifferencesFromRoutingTable().empty(); },
+                 "The event filter differs from the routing table in routing_table.cpp");
+}
+
+std::vector<std::string> AnalyticsConfiguration::DifferencesFromRoutingTable() const {
+    const std::map<std::string, std::set<std::string>> table = RoutingTableByName();
+    std::vector<std::string> differences;
+    for (const auto& [event, senders] : _eventFilter) {
+        std::set<std::string> chosen;
+        for (const auto& [sender, gets] : senders)
+            if (gets) chosen.insert(sender);
+        if (!table.contains(event) || table.at(event) != chosen) differences.push_back(event);
+    }
+    for (const auto& [event, senders] : table)
+        if (!_eventFilter.Contains(event)) differences.push_back(event);
+    return differences;
 }
 
 AnalyticsService::AnalyticsService(const AnalyticsConfiguration& configuration, IStorageService& storageService)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/serialized_dictionary.h"
 #include "engine/base/ref.h"
 #include "engine/content/asset.h"
 #include "services/monetisation/analytics/analytics_senders.h"
@@ -13,6 +14,15 @@ class IStorageService;
 struct GameStats;
 struct StageStats;
 
+// A class of sender or of event, by its name.
+using SerializedAnalyticsSender = std::string;
+using SerializedAnalyticsEvent = std::string;
+// Whether each sender gets one class of event.
+using AnalyticsNetworksFilter = SerializedDictionary<SerializedAnalyticsSender, bool>;
+// An authored copy of the routing table, for whoever reads the content. The service routes by the table in code, and
+// loading the copy checks that the two agree.
+using AnalyticsEventFilter = SerializedDictionary<SerializedAnalyticsEvent, AnalyticsNetworksFilter>;
+
 class AnalyticsConfiguration : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -20,6 +30,12 @@ public:
     bool Enabled = true;
     std::string AmplitudeApiKey; // The deployment sets it.
     DebugAnalyticsService::Configuration DebugAnalyticsConfig;
+
+private:
+    // The rows where the copy and the table in code differ, by the event's name.
+    std::vector<std::string> DifferencesFromRoutingTable() const;
+
+    AnalyticsEventFilter _eventFilter;
 };
 
 // Passes each event to the back ends that the routing table names for its class.

@@ -1,5 +1,6 @@
 #include "services/monetisation/analytics/routing_table.h"
 
+#include "engine/base/names.h"
 #include "services/monetisation/analytics/analytics_senders.h"
 #include "services/monetisation/analytics/events/app_events.h"
 #include "services/monetisation/analytics/events/meta_events.h"
@@ -10,35 +11,73 @@ namespace dravelund {
 
 namespace {
 
+template <class... Senders>
+struct To {};
+
 template <class... Events>
-void Route(RoutingTable& table, const RoutingTable::mapped_type& senders) {
-    (table.emplace(typeid(Events), senders), ...);
+struct Route {};
+
+using Product = To<AmplitudeAnalyticsSender>;
+
+// A row for each class of event: whom it reaches. A sender left out of a row does not get that class.
+constexpr std::tuple Rows{
+    std::pair{Route<InitializationAnalyticsEvent, TutorialAnalyticsEvent>{},
+              To<AppMetricaAnalyticsSender, AmplitudeAnalyticsSender>{}},
+    std::pair{Route<StartSessionAnalyticsEvent, InstalledAppAnalyticsEvent>{}, To<HessarySender>{}},
+    std::pair{Route<NotificationOpenedEvent, ComicShowedEvent, ComicSkippedEvent, ComicRewardShowEvent,
+                    ComicRewardSkippedEvent, RewardedAdEvent, InterstitialAdEvent, RateUsShowAnalyticsEvent,
+                    RateUsAnalyticsEvent, RateUsCancelAnalyticsEvent>{},
+              Product{}},
+    std::pair{Route<CompleteGameAnalyticsEvent, CompleteDescentGameAnalyticsEvent, CompleteInfinityHellAnalyticsEvent,
+                    CompleteStoryStageAnalyticsEvent, FailStoryStageAnalyticsEvent, RestartGameAnalyticsEvent,
+                    AbilityUsageAnalyticsEvent, RerollAnalyticsEvent, PerformanceAnalyticsEvent>{},
+              Product{}},
+    std::pair{Route<AmbitionUnlockedAnalyticsEvent, UnlockedHeroAnalyticsEvent, UnlockedHeroUltimateEvent,
+                    UnlockedSkinAnalyticsEvent, KeyRouletteAnalyticsEvent, MetaUpgradeUnlockedAnalyticsEvent,
+                    PurchasableUpgradeUnlockedAnalyticsEvent, UnlockedChestAnalyticsEvent,
+                    ChestRewardReceivedAnalyticsEvent, ProductBoughtAnalyticsEvent, IapProductBoughtAnalyticsEvent,
+                    DailyRewardAnalyticsEvent, StockpileCollectedEvent, StockpileCapacityUpgradedEvent,
+                    StockpileGainUpgradedEvent>{},
+              Product{}},
+    std::pair{Route<AbilityLevelClaimedRewardEvent, CompleteStageQuestClaimedRewardEvent,
+                    HeroLevelQuestClaimedRewardEvent, KillAllEnemiesQuestClaimedRewardEvent,
+                    KillAnyEnemyQuestClaimedRewardEvent, KillBossQuestClaimedRewardEvent,
+                    KillEnemyQuestClaimedRewardEvent, MetaUpgradeQuestClaimedRewardEvent,
+                    UpgradeAllAbilitiesQuestClaimedRewardEvent>{},
+              Product{}},
+};
+
+// Calls add(event, senders) for each class of event, with each class as the key makes it.
+template <class Key, class Add>
+void ForEachRow(Key key, Add add) {
+    std::apply(
+        [&]<class... Rows>(const Rows&... rows) {
+            (
+                [&]<class... Events, class... Senders>(const std::pair<Route<Events...>, To<Senders...>>&) {
+                    (add(key.template operator()<Events>(), std::vector{key.template operator()<Senders>()...}), ...);
+                }(rows),
+                ...);
+        },
+        Rows);
 }
 
 } // namespace
 
 RoutingTable BuildRoutingTable() {
     RoutingTable table;
-    Route<InitializationAnalyticsEvent, TutorialAnalyticsEvent>(
-        table, {typeid(AppMetricaAnalyticsSender), typeid(AmplitudeAnalyticsSender)});
-    Route<StartSessionAnalyticsEvent, InstalledAppAnalyticsEvent>(table, {typeid(HessarySender)});
+    ForEachRow([]<class T>() { return std::type_index(typeid(T)); },
+               [&](std::type_index event, const std::vector<std::type_index>& senders) {
+                   table.emplace(event, RoutingTable::mapped_type(senders.begin(), senders.end()));
+               });
+    return table;
+}
 
-    const RoutingTable::mapped_type product{typeid(AmplitudeAnalyticsSender)};
-    Route<NotificationOpenedEvent, ComicShowedEvent, ComicSkippedEvent, ComicRewardShowEvent, ComicRewardSkippedEvent,
-          RewardedAdEvent, InterstitialAdEvent, RateUsShowAnalyticsEvent, RateUsAnalyticsEvent,
-          RateUsCancelAnalyticsEvent>(table, product);
-    Route<CompleteGameAnalyticsEvent, CompleteDescentGameAnalyticsEvent, CompleteInfinityHellAnalyticsEvent,
-          CompleteStoryStageAnalyticsEvent, FailStoryStageAnalyticsEvent, RestartGameAnalyticsEvent,
-          AbilityUsageAnalyticsEvent, RerollAnalyticsEvent, PerformanceAnalyticsEvent>(table, product);
-    Route<AmbitionUnlockedAnalyticsEvent, UnlockedHeroAnalyticsEvent, UnlockedHeroUltimateEvent,
-          UnlockedSkinAnalyticsEvent, KeyRouletteAnalyticsEvent, MetaUpgradeUnlockedAnalyticsEvent,
-          PurchasableUpgradeUnlockedAnalyticsEvent, UnlockedChestAnalyticsEvent, ChestRewardReceivedAnalyticsEvent,
-          ProductBoughtAnalyticsEvent, IapProductBoughtAnalyticsEvent, DailyRewardAnalyticsEvent,
-          StockpileCollectedEvent, StockpileCapacityUpgradedEvent, StockpileGainUpgradedEvent>(table, product);
-    Route<AbilityLevelClaimedRewardEvent, CompleteStageQuestClaimedRewardEvent, HeroLevelQuestClaimedRewardEvent,
-          KillAllEnemiesQuestClaimedRewardEvent, KillAnyEnemyQuestClaimedRewardEvent, KillBossQuestClaimedRewardEvent,
-          KillEnemyQuestClaimedRewardEvent, MetaUpgradeQuestClaimedRewardEvent,
-          UpgradeAllAbilitiesQuestClaimedRewardEvent>(table, product);
+std::map<std::string, std::set<std::string>> RoutingTableByName() {
+    std::map<std::string, std::set<std::string>> table;
+    ForEachRow([]<class T>() { return TypeName<T>(); },
+               [&](const std::string& event, const std::vector<std::string>& senders) {
+                   table.emplace(event, std::set(senders.begin(), senders.end()));
+               });
     return table;
 }
 
