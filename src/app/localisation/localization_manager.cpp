@@ -59,8 +59,8 @@ std::string LocalizationManager::GetStringWith(std::string_view key, std::span<c
 
 std::string LocalizationManager::GetStringBeforeStart(ILanguageStorage* storage, std::string_view key) {
     const LocalizationSettings& settings = LocalizationSettings::Load();
-    const std::string saved = (storage ? storage->LocalizationData() : LocalizationStorageData())
-                                  .SelectedTwoLetterISOLanguageName();
+    const std::string saved =
+        (storage ? storage->LocalizationData() : LocalizationStorageData()).SelectedTwoLetterISOLanguageName();
     const std::string& code = settings.Maps().Contains(saved) ? saved : settings.DefaultLocale();
     for (const std::string_view language : {std::string_view(code), FallbackLanguage})
         if (const LocalizationMap& map = LocalizationMap::Load(language); HasText(map, key)) return map.GetString(key);

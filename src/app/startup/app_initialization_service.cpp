@@ -31,6 +31,8 @@
 
 namespace dravelund {
 
+namespace Initialization = AnalyticsConstants::Initialization;
+
 Routine AppInitializationService::Initialize() {
     if (std::exchange(_didInit, true)) co_return;
     _startTime = _lastTime = Time::Realtime();
@@ -42,29 +44,29 @@ Routine AppInitializationService::Initialize() {
 // A failure in an unguarded step skips all the later ones.
 Routine AppInitializationService::RunSteps() {
     co_await StartPublisherSdk(_services);
-    LogStep("TollwickSDK", "dv_init_tw_sdk");
+    LogStep("TollwickSDK", Initialization::TollwickSdk);
     co_await GuardedRoutine(_services.Resolve<ISignInBackend>().InitializeOnlineServices());
-    LogStep("Online Services", "dv_init_online_services");
+    LogStep("Online Services", Initialization::OnlineServices);
     co_await ConfigureAuthentication();
-    LogStep("Authentication", "dv_init_authentication");
+    LogStep("Authentication", Initialization::Authentication);
     co_await GuardedRoutine(ConfigureStorage());
     Guarded(DataSaver::Initialize);
-    LogStep("Storage", "dv_init_storage");
+    LogStep("Storage", Initialization::Storage);
     Guarded([this] { ConfigureStore(); });
     ConfigureApplicationSettings();
-    LogStep("Application Settings", "dv_init_app_settings");
+    LogStep("Application Settings", Initialization::AppSettings);
     co_await GuardedRoutine(_services.Resolve<LocalizationManager>().InitializeAsync());
-    LogStep("Localization", "dv_init_localization");
+    LogStep("Localization", Initialization::Localization);
     Guarded([this] { _services.Resolve<IAdsService>().Initialize(); });
-    LogStep("Ads", "dv_init_ads");
+    LogStep("Ads", Initialization::Ads);
     Guarded([this] { ConfigureLeaderboards(); });
-    LogStep("Leaderboard", "dv_init_leaderboards");
+    LogStep("Leaderboard", Initialization::Leaderboards);
     Guarded([this] { ConfigureNotifications(); });
-    LogStep("Notifications", "dv_init_notifications");
+    LogStep("Notifications", Initialization::Notifications);
     Guarded([this] { _services.Resolve<IMusicService>(); });
-    LogStep("Music", "dv_init_music");
+    LogStep("Music", Initialization::Music);
     ConfigureGameStartupData();
-    LogStep("GameStartupData", "dv_init_game_startup");
+    LogStep("GameStartupData", Initialization::GameStartup);
     UpdateSessionsCount();
 }
 

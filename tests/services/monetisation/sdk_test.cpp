@@ -1,16 +1,16 @@
 #include "app/localisation/localization_map.h"
 #include "app/scopes/launch.h"
+#include "app/storage/storage_service.h"
 #include "backends/ads/local_mediation.h"
 #include "backends/consent_platform.h"
-#include "app/storage/storage_service.h"
-#include "engine/content/fields.h"
 #include "engine/base/per_application.h"
+#include "engine/content/fields.h"
 #include "engine/storage/player_prefs.h"
 #include "playtest/sight.h"
 #include "services/monetisation/ads/i_ads_service.h"
-#include "services/monetisation/sdk/anr/anr_checker.h"
 #include "services/monetisation/sdk/advertising/advertising_manager.h"
 #include "services/monetisation/sdk/analytics/remote_config_defaults.h"
+#include "services/monetisation/sdk/anr/anr_checker.h"
 #include "services/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "services/monetisation/sdk/core/installers.h"
 #include "services/monetisation/sdk/core/service_locator.h"
@@ -144,7 +144,8 @@ struct Unauthored : SingletonDataAsset<Unauthored> {
 
 TEST_F(Sdk, DataAssetsComeFromTheirAddressOrFromTheirDefaults) {
     EXPECT_EQ(CheckerSettingsSO::Instance().Settings().CheckTimeout, CheckerSettings::CheckTimeoutDefault);
-    EXPECT_THAT(RemoteConfigDefaults::Instance().GetDefaults(), testing::Contains(testing::Key("interstitial_after_any_ad_seconds")));
+    EXPECT_THAT(RemoteConfigDefaults::Instance().GetDefaults(),
+                testing::Contains(testing::Key("interstitial_after_any_ad_seconds")));
     EXPECT_THAT(Logged(engine::LogLevel::Warning), testing::IsEmpty());
 
     Types::Add<Unauthored>();
@@ -153,7 +154,8 @@ TEST_F(Sdk, DataAssetsComeFromTheirAddressOrFromTheirDefaults) {
     EXPECT_THAT(Logged(engine::LogLevel::Warning),
                 testing::ElementsAre(HasSubstr("No instance of Unauthored found, using default values")));
 
-    WriteContent("RemoteConfigDefaults", "type: RemoteConfigDefaults\npairs: [{key: a, value: '1'}, {key: a, value: '2'}]");
+    WriteContent("RemoteConfigDefaults",
+                 "type: RemoteConfigDefaults\npairs: [{key: a, value: '1'}, {key: a, value: '2'}]");
     Restart();
     EXPECT_THAT(Content::Validate(), Contains(HasSubstr("RemoteConfigDefaults.yaml:1: It repeats a key")));
 }
@@ -167,11 +169,13 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
     EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("account key"))));
     EXPECT_THAT(problems, Contains("AppLovin: Amazon: no rewarded slot"));
     EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("ad unit")))) << "the content names both";
-    EXPECT_THAT(Logged(engine::LogLevel::Warning), Contains(HasSubstr("Tollwick:W: AppLovin: Amazon: no rewarded slot")));
+    EXPECT_THAT(Logged(engine::LogLevel::Warning),
+                Contains(HasSubstr("Tollwick:W: AppLovin: Amazon: no rewarded slot")));
 
     SdkSettings().AppLovin.AdModulesSettings.clear();
-    EXPECT_THAT(GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration(),
-                testing::IsSupersetOf({"AppLovin: no ad unit for RewardedVideo", "AppLovin: no ad unit for Interstitial"}));
+    EXPECT_THAT(
+        GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration(),
+        testing::IsSupersetOf({"AppLovin: no ad unit for RewardedVideo", "AppLovin: no ad unit for Interstitial"}));
     for (const auto& entry : Logged(engine::LogLevel::Warning))
         EXPECT_THAT(entry, testing::Not(HasSubstr("hush")));
 }

@@ -1,4 +1,5 @@
 #include "services/monetisation/analytics/base_analytics_event.h"
+#include "services/monetisation/analytics/analytics_constants.h"
 
 #include "services/monetisation/analytics/analytics_service.h"
 
@@ -8,7 +9,7 @@ BaseAnalyticsEvent::BaseAnalyticsEvent(std::string name, std::initializer_list<P
     : _name(std::move(name)), _properties(properties) {}
 
 BaseAnalyticsEvent::Property BaseAnalyticsEvent::PlayTime() {
-    return {"play_time", AnalyticsService::Instance()->GetPlayTime()};
+    return {AnalyticsConstants::PlayTimePropertyName, AnalyticsService::Instance()->GetPlayTime()};
 }
 
 } // namespace dravelund

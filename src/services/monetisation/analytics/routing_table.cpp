@@ -32,19 +32,19 @@ constexpr std::tuple Rows{
                     CompleteStoryStageAnalyticsEvent, FailStoryStageAnalyticsEvent, RestartGameAnalyticsEvent,
                     AbilityUsageAnalyticsEvent, RerollAnalyticsEvent, PerformanceAnalyticsEvent>{},
               Product{}},
-    std::pair{Route<AmbitionUnlockedAnalyticsEvent, UnlockedHeroAnalyticsEvent, UnlockedHeroUltimateEvent,
-                    UnlockedSkinAnalyticsEvent, KeyRouletteAnalyticsEvent, MetaUpgradeUnlockedAnalyticsEvent,
-                    PurchasableUpgradeUnlockedAnalyticsEvent, UnlockedChestAnalyticsEvent,
-                    ChestRewardReceivedAnalyticsEvent, ProductBoughtAnalyticsEvent, IapProductBoughtAnalyticsEvent,
-                    DailyRewardAnalyticsEvent, StockpileCollectedEvent, StockpileCapacityUpgradedEvent,
-                    StockpileGainUpgradedEvent>{},
-              Product{}},
-    std::pair{Route<AbilityLevelClaimedRewardEvent, CompleteStageQuestClaimedRewardEvent,
-                    HeroLevelQuestClaimedRewardEvent, KillAllEnemiesQuestClaimedRewardEvent,
-                    KillAnyEnemyQuestClaimedRewardEvent, KillBossQuestClaimedRewardEvent,
-                    KillEnemyQuestClaimedRewardEvent, MetaUpgradeQuestClaimedRewardEvent,
-                    UpgradeAllAbilitiesQuestClaimedRewardEvent>{},
-              Product{}},
+    std::pair{
+        Route<AmbitionUnlockedAnalyticsEvent, UnlockedHeroAnalyticsEvent, UnlockedHeroUltimateEvent,
+              UnlockedSkinAnalyticsEvent, KeyRouletteAnalyticsEvent, MetaUpgradeUnlockedAnalyticsEvent,
+              PurchasableUpgradeUnlockedAnalyticsEvent, UnlockedChestAnalyticsEvent, ChestRewardReceivedAnalyticsEvent,
+              ProductBoughtAnalyticsEvent, IapProductBoughtAnalyticsEvent, DailyRewardAnalyticsEvent,
+              StockpileCollectedEvent, StockpileCapacityUpgradedEvent, StockpileGainUpgradedEvent>{},
+        Product{}},
+    std::pair{
+        Route<AbilityLevelClaimedRewardEvent, CompleteStageQuestClaimedRewardEvent, HeroLevelQuestClaimedRewardEvent,
+              KillAllEnemiesQuestClaimedRewardEvent, KillAnyEnemyQuestClaimedRewardEvent,
+              KillBossQuestClaimedRewardEvent, KillEnemyQuestClaimedRewardEvent, MetaUpgradeQuestClaimedRewardEvent,
+              UpgradeAllAbilitiesQuestClaimedRewardEvent>{},
+        Product{}},
 };
 
 // Calls add(event, senders) for each class of event, with each class as the key makes it.

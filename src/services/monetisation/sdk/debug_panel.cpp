@@ -35,9 +35,7 @@ std::string ConsentSection() {
 
 std::string AnalyticsSections(const Settings& settings) {
     const AnalyticsSettings& on = settings.Analytics;
-    const auto isActive = [&](FirebaseModule module) {
-        return settings.Firebase.IsActive(module);
-    };
+    const auto isActive = [&](FirebaseModule module) { return settings.Firebase.IsActive(module); };
     std::string text = Section("Analytics", {{"Hessary", on.IsHessaryEnabled()},
                                              {"AppMetrica", on.IsAppMetricaEnabled()},
                                              {"AppsFlyer", on.IsAppsFlyerEnabled()},

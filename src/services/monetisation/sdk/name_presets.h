@@ -12,14 +12,14 @@ inline constexpr std::array Values{"coins", "dollars", "diamonds", "banknotes", 
 } // namespace CurrencyNamePresets
 
 namespace ScreenNamePresets {
-inline constexpr std::array Values{"main",     "game",      "win",         "lose",  "meta",     "store",  "liveops",
-                                   "settings", "money_box", "daily_bonus", "boss",  "boss_win", "no_ads", "rate_us"};
+inline constexpr std::array Values{"main",     "game",      "win",         "lose", "meta",     "store",  "liveops",
+                                   "settings", "money_box", "daily_bonus", "boss", "boss_win", "no_ads", "rate_us"};
 } // namespace ScreenNamePresets
 
 namespace ScreenActionPresets {
-inline constexpr std::array Values{"close",        "store",         "meta",       "settings",      "no_ads",
-                                   "claim",        "continue",      "get_money",  "get_rewarded",  "lose_it",
-                                   "open",         "open_zone",     "scroll_pages", "select_weapon", "try_again",
+inline constexpr std::array Values{"close",        "store",        "meta",         "settings",      "no_ads",
+                                   "claim",        "continue",     "get_money",    "get_rewarded",  "lose_it",
+                                   "open",         "open_zone",    "scroll_pages", "select_weapon", "try_again",
                                    "vibration_on", "vibration_off"};
 } // namespace ScreenActionPresets
 

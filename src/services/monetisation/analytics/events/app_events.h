@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/monetisation/analytics/analytics_constants.h"
 #include "services/monetisation/analytics/base_analytics_event.h"
 
 namespace dravelund {
@@ -12,63 +13,76 @@ struct InitializationAnalyticsEvent : BaseAnalyticsEvent {
 };
 
 struct StartSessionAnalyticsEvent : BaseAnalyticsEvent {
-    StartSessionAnalyticsEvent() : BaseAnalyticsEvent("session_start") {}
+    StartSessionAnalyticsEvent() : BaseAnalyticsEvent(AnalyticsConstants::SessionStartEventsConstants::SessionStart) {}
 };
 
 struct InstalledAppAnalyticsEvent : BaseAnalyticsEvent {
     explicit InstalledAppAnalyticsEvent(const std::string& deviceId)
-        : BaseAnalyticsEvent("bi_install", {{"appsflyer_device_id", deviceId}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::InstalledAppEventsConstants::BiInstall,
+                             {{AnalyticsConstants::InstalledAppEventsConstants::AppsFlyerDeviceId, deviceId}}) {}
 };
 
 struct NotificationOpenedEvent : BaseAnalyticsEvent {
-    NotificationOpenedEvent() : BaseAnalyticsEvent("notification_opened") {}
+    NotificationOpenedEvent()
+        : BaseAnalyticsEvent(AnalyticsConstants::NotificationEventsConstants::NotificationOpened) {}
 };
 
 struct TutorialAnalyticsEvent : BaseAnalyticsEvent {
     explicit TutorialAnalyticsEvent(const std::string& step)
-        : BaseAnalyticsEvent("tutorial", {{"current_step", step}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::TutorialEventsConstants::Tutorial,
+                             {{AnalyticsConstants::TutorialEventsConstants::CurrentStep, step}}) {}
 };
 
 struct ComicShowedEvent : BaseAnalyticsEvent {
-    explicit ComicShowedEvent(const std::string& comic) : BaseAnalyticsEvent("comic_showed", {{"comic_name", comic}}) {}
+    explicit ComicShowedEvent(const std::string& comic)
+        : BaseAnalyticsEvent(AnalyticsConstants::ComicEventsConstants::ComicShowed,
+                             {{AnalyticsConstants::ComicNamePropertyName, comic}}) {}
 };
 
 struct ComicSkippedEvent : BaseAnalyticsEvent {
     explicit ComicSkippedEvent(const std::string& comic)
-        : BaseAnalyticsEvent("comic_skipped", {{"comic_name", comic}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ComicEventsConstants::ComicSkipped,
+                             {{AnalyticsConstants::ComicNamePropertyName, comic}}) {}
 };
 
 struct ComicRewardShowEvent : BaseAnalyticsEvent {
     explicit ComicRewardShowEvent(const std::string& comic)
-        : BaseAnalyticsEvent("reward_comic_show", {{"comic_name", comic}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ComicEventsConstants::RewardComicShow,
+                             {{AnalyticsConstants::ComicNamePropertyName, comic}}) {}
 };
 
 struct ComicRewardSkippedEvent : BaseAnalyticsEvent {
     explicit ComicRewardSkippedEvent(const std::string& comic)
-        : BaseAnalyticsEvent("reward_comic_skipped", {{"comic_name", comic}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ComicEventsConstants::RewardComicSkipped,
+                             {{AnalyticsConstants::ComicNamePropertyName, comic}}) {}
 };
 
 struct RewardedAdEvent : BaseAnalyticsEvent {
     explicit RewardedAdEvent(const std::string& placement)
-        : BaseAnalyticsEvent("ad_reward_show", {{"placement", placement}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::RewardEventsConstants::AdRewardShow,
+                             {{AnalyticsConstants::PlacementPropertyName, placement}}) {}
 };
 
 struct InterstitialAdEvent : BaseAnalyticsEvent {
     explicit InterstitialAdEvent(const std::string& placement)
-        : BaseAnalyticsEvent("ad_inter_show", {{"placement", placement}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::RewardEventsConstants::AdInterShow,
+                             {{AnalyticsConstants::PlacementPropertyName, placement}}) {}
 };
 
 struct RateUsShowAnalyticsEvent : BaseAnalyticsEvent {
     explicit RateUsShowAnalyticsEvent(int impressions)
-        : BaseAnalyticsEvent("rate_us_show", {{"impression_number", impressions}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::RateUsEventsConstants::RateUsShow,
+                             {{AnalyticsConstants::RateUsEventsConstants::ImpressionNumber, impressions}}) {}
 };
 
 struct RateUsAnalyticsEvent : BaseAnalyticsEvent {
-    explicit RateUsAnalyticsEvent(int rate) : BaseAnalyticsEvent("rate_us_rated", {{"rate", rate}}) {}
+    explicit RateUsAnalyticsEvent(int rate)
+        : BaseAnalyticsEvent(AnalyticsConstants::RateUsEventsConstants::RateUsRated,
+                             {{AnalyticsConstants::RateUsEventsConstants::Rate, rate}}) {}
 };
 
 struct RateUsCancelAnalyticsEvent : BaseAnalyticsEvent {
-    RateUsCancelAnalyticsEvent() : BaseAnalyticsEvent("rate_us_canceled") {}
+    RateUsCancelAnalyticsEvent() : BaseAnalyticsEvent(AnalyticsConstants::RateUsEventsConstants::RateUsCanceled) {}
 };
 
 } // namespace dravelund

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/storage/wallet/currency.h"
+#include "services/monetisation/analytics/analytics_constants.h"
 #include "services/monetisation/analytics/base_analytics_event.h"
 
 namespace dravelund {
@@ -9,75 +10,94 @@ namespace dravelund {
 
 struct AmbitionUnlockedAnalyticsEvent : BaseAnalyticsEvent {
     AmbitionUnlockedAnalyticsEvent(int index, const std::string& heroId)
-        : BaseAnalyticsEvent("ambition_unlocked", {{"ambition_idx", index}, {"hero", heroId}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ProgressionEventsConstants::AmbitionUnlocked,
+                             {{AnalyticsConstants::ProgressionEventsConstants::AmbitionIndex, index},
+                              {AnalyticsConstants::ProgressionEventsConstants::Hero, heroId}}) {}
 };
 
 struct UnlockedHeroAnalyticsEvent : BaseAnalyticsEvent {
     explicit UnlockedHeroAnalyticsEvent(const std::string& heroId)
-        : BaseAnalyticsEvent("hero_unlocked", {{"hero_id", heroId}, PlayTime()}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ProgressionEventsConstants::HeroUnlocked,
+                             {{AnalyticsConstants::HeroIdPropertyName, heroId}, PlayTime()}) {}
 };
 
 struct UnlockedHeroUltimateEvent : BaseAnalyticsEvent {
     explicit UnlockedHeroUltimateEvent(const std::string& heroId)
-        : BaseAnalyticsEvent("ultimate_unlocked", {{"hero_id", heroId}, PlayTime()}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ProgressionEventsConstants::UltimateUnlocked,
+                             {{AnalyticsConstants::HeroIdPropertyName, heroId}, PlayTime()}) {}
 };
 
 struct UnlockedSkinAnalyticsEvent : BaseAnalyticsEvent {
     explicit UnlockedSkinAnalyticsEvent(const std::string& skinId)
-        : BaseAnalyticsEvent("skin_unlocked", {{"skin_id", skinId}, PlayTime()}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ProgressionEventsConstants::SkinUnlocked,
+                             {{AnalyticsConstants::ProgressionEventsConstants::SkinId, skinId}, PlayTime()}) {}
 };
 
 struct KeyRouletteAnalyticsEvent : BaseAnalyticsEvent {
     explicit KeyRouletteAnalyticsEvent(int spins)
-        : BaseAnalyticsEvent("key_roulette", {{"roulette_num", spins}, PlayTime()}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::RouletteEventsConstants::KeyRoulette,
+                             {{AnalyticsConstants::RouletteEventsConstants::RouletteNum, spins}, PlayTime()}) {}
 };
 
 struct MetaUpgradeUnlockedAnalyticsEvent : BaseAnalyticsEvent {
     explicit MetaUpgradeUnlockedAnalyticsEvent(int number)
-        : BaseAnalyticsEvent("meta_upgrade_unlocked", {{"meta_upgrade_leve", number}, PlayTime()}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ProgressionEventsConstants::MetaUpgradeUnlocked,
+                             {{AnalyticsConstants::ProgressionEventsConstants::MetaUpgradeLevel, number}, PlayTime()}) {
+    }
 };
 
 struct PurchasableUpgradeUnlockedAnalyticsEvent : BaseAnalyticsEvent {
     explicit PurchasableUpgradeUnlockedAnalyticsEvent(const std::string& upgradeId)
-        : BaseAnalyticsEvent("upgrade_unlocked", {{"upgrade_id", upgradeId}, PlayTime()}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ProgressionEventsConstants::UpgradeUnlocked,
+                             {{AnalyticsConstants::ProgressionEventsConstants::UpgradeId, upgradeId}, PlayTime()}) {}
 };
 
 struct UnlockedChestAnalyticsEvent : BaseAnalyticsEvent {
-    UnlockedChestAnalyticsEvent() : BaseAnalyticsEvent("unlcoked_chest", {PlayTime()}) {}
+    UnlockedChestAnalyticsEvent()
+        : BaseAnalyticsEvent(AnalyticsConstants::ProgressionEventsConstants::UnlockedChest, {PlayTime()}) {}
 };
 
 struct ChestRewardReceivedAnalyticsEvent : BaseAnalyticsEvent {
-    ChestRewardReceivedAnalyticsEvent() : BaseAnalyticsEvent("reward_received_chest", {PlayTime()}) {}
+    ChestRewardReceivedAnalyticsEvent()
+        : BaseAnalyticsEvent(AnalyticsConstants::ProgressionEventsConstants::ChestRewardReceived, {PlayTime()}) {}
 };
 
 // One for each unit bought.
 struct ProductBoughtAnalyticsEvent : BaseAnalyticsEvent {
     ProductBoughtAnalyticsEvent(const std::string& product, CurrencyEnum currency, int unitPrice)
-        : BaseAnalyticsEvent("product_bought", {{"product", product}, {"currency", currency}, {"price", unitPrice}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::ProgressionEventsConstants::ProductBought,
+                             {{AnalyticsConstants::ProductPropertyName, product},
+                              {AnalyticsConstants::ProgressionEventsConstants::Currency, currency},
+                              {AnalyticsConstants::ProgressionEventsConstants::Price, unitPrice}}) {}
 };
 
 struct IapProductBoughtAnalyticsEvent : BaseAnalyticsEvent {
     explicit IapProductBoughtAnalyticsEvent(const std::string& product)
-        : BaseAnalyticsEvent("iap_product_bought", {{"product", product}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::Iap::IapProductBought,
+                             {{AnalyticsConstants::ProductPropertyName, product}}) {}
 };
 
 struct DailyRewardAnalyticsEvent : BaseAnalyticsEvent {
     DailyRewardAnalyticsEvent(int day, bool claimedWithAds)
-        : BaseAnalyticsEvent("daily_reward", {{"day", day}, {"claimed_with_ads", claimedWithAds}}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::DailyRewardEventConstants::DailyReward,
+                             {{AnalyticsConstants::DailyRewardEventConstants::Day, day},
+                              {AnalyticsConstants::DailyRewardEventConstants::ClaimedWithAds, claimedWithAds}}) {}
 };
 
 struct StockpileCollectedEvent : BaseAnalyticsEvent {
-    StockpileCollectedEvent() : BaseAnalyticsEvent("stockpile_collected") {}
+    StockpileCollectedEvent() : BaseAnalyticsEvent(AnalyticsConstants::StockpileEventsConstants::StockpileCollected) {}
 };
 
 struct StockpileCapacityUpgradedEvent : BaseAnalyticsEvent {
     explicit StockpileCapacityUpgradedEvent(int level)
-        : BaseAnalyticsEvent("stockpile_capacity_upgraded", {{"level", level}, PlayTime()}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::StockpileEventsConstants::StockpileCapacityUpgraded,
+                             {{AnalyticsConstants::LevelPropertyName, level}, PlayTime()}) {}
 };
 
 struct StockpileGainUpgradedEvent : BaseAnalyticsEvent {
     explicit StockpileGainUpgradedEvent(int level)
-        : BaseAnalyticsEvent("stockpile_gain_upgraded", {{"level", level}, PlayTime()}) {}
+        : BaseAnalyticsEvent(AnalyticsConstants::StockpileEventsConstants::StockpileGainUpgraded,
+                             {{AnalyticsConstants::LevelPropertyName, level}, PlayTime()}) {}
 };
 
 } // namespace dravelund

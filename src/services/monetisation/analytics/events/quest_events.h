@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/monetisation/analytics/analytics_constants.h"
 #include "services/monetisation/analytics/base_analytics_event.h"
 
 namespace dravelund {
@@ -7,53 +8,63 @@ namespace dravelund {
 // The player has collected a quest's reward. There is a class for each kind of quest.
 class QuestClaimedRewardEvent : public BaseAnalyticsEvent {
 protected:
-    explicit QuestClaimedRewardEvent(const char* quest) : BaseAnalyticsEvent(EventName, {{"quest_name", quest}}) {}
+    explicit QuestClaimedRewardEvent(const char* quest)
+        : BaseAnalyticsEvent(EventName, {{AnalyticsConstants::QuestEventsConstants::QuestName, quest}}) {}
     QuestClaimedRewardEvent(const char* quest, const char* key, const std::string& id)
-        : BaseAnalyticsEvent(EventName, {{"quest_name", quest}, {key, id}}) {}
+        : BaseAnalyticsEvent(EventName, {{AnalyticsConstants::QuestEventsConstants::QuestName, quest}, {key, id}}) {}
 
 private:
-    static constexpr const char* EventName = "quest_claimed_reward";
+    static constexpr const char* EventName = AnalyticsConstants::QuestEventsConstants::QuestClaimedReward;
 };
 
 struct AbilityLevelClaimedRewardEvent : QuestClaimedRewardEvent {
     explicit AbilityLevelClaimedRewardEvent(const std::string& abilityId)
-        : QuestClaimedRewardEvent("ability_name", "ability_id", abilityId) {}
+        : QuestClaimedRewardEvent(AnalyticsConstants::QuestEventsConstants::AbilityLevel,
+                                  AnalyticsConstants::QuestEventsConstants::AbilityId, abilityId) {}
 };
 
 struct CompleteStageQuestClaimedRewardEvent : QuestClaimedRewardEvent {
     explicit CompleteStageQuestClaimedRewardEvent(const std::string& heroId)
-        : QuestClaimedRewardEvent("complete_stage", "hero_id", heroId) {}
+        : QuestClaimedRewardEvent(AnalyticsConstants::QuestEventsConstants::CompleteStage,
+                                  AnalyticsConstants::HeroIdPropertyName, heroId) {}
 };
 
 struct HeroLevelQuestClaimedRewardEvent : QuestClaimedRewardEvent {
     explicit HeroLevelQuestClaimedRewardEvent(const std::string& heroId)
-        : QuestClaimedRewardEvent("hero_level", "hero_id", heroId) {}
+        : QuestClaimedRewardEvent(AnalyticsConstants::QuestEventsConstants::HeroLevel,
+                                  AnalyticsConstants::HeroIdPropertyName, heroId) {}
 };
 
 struct KillAllEnemiesQuestClaimedRewardEvent : QuestClaimedRewardEvent {
-    KillAllEnemiesQuestClaimedRewardEvent() : QuestClaimedRewardEvent("kill_all_enemies") {}
+    KillAllEnemiesQuestClaimedRewardEvent()
+        : QuestClaimedRewardEvent(AnalyticsConstants::QuestEventsConstants::KillAllEnemies) {}
 };
 
 struct KillAnyEnemyQuestClaimedRewardEvent : QuestClaimedRewardEvent {
-    KillAnyEnemyQuestClaimedRewardEvent() : QuestClaimedRewardEvent("kill_any_enemies") {}
+    KillAnyEnemyQuestClaimedRewardEvent()
+        : QuestClaimedRewardEvent(AnalyticsConstants::QuestEventsConstants::KillAnyEnemy) {}
 };
 
 struct KillBossQuestClaimedRewardEvent : QuestClaimedRewardEvent {
     explicit KillBossQuestClaimedRewardEvent(const std::string& bossId)
-        : QuestClaimedRewardEvent("kill_boss", "boss_id", bossId) {}
+        : QuestClaimedRewardEvent(AnalyticsConstants::QuestEventsConstants::KillBoss,
+                                  AnalyticsConstants::QuestEventsConstants::BossId, bossId) {}
 };
 
 struct KillEnemyQuestClaimedRewardEvent : QuestClaimedRewardEvent {
     explicit KillEnemyQuestClaimedRewardEvent(const std::string& enemyId)
-        : QuestClaimedRewardEvent("kill_enemy", "enemy_id", enemyId) {}
+        : QuestClaimedRewardEvent(AnalyticsConstants::QuestEventsConstants::KillEnemy,
+                                  AnalyticsConstants::QuestEventsConstants::EnemyId, enemyId) {}
 };
 
 struct MetaUpgradeQuestClaimedRewardEvent : QuestClaimedRewardEvent {
-    MetaUpgradeQuestClaimedRewardEvent() : QuestClaimedRewardEvent("meta_upgrade") {}
+    MetaUpgradeQuestClaimedRewardEvent()
+        : QuestClaimedRewardEvent(AnalyticsConstants::QuestEventsConstants::MetaUpgrade) {}
 };
 
 struct UpgradeAllAbilitiesQuestClaimedRewardEvent : QuestClaimedRewardEvent {
-    UpgradeAllAbilitiesQuestClaimedRewardEvent() : QuestClaimedRewardEvent("upgrade_all_abilities") {}
+    UpgradeAllAbilitiesQuestClaimedRewardEvent()
+        : QuestClaimedRewardEvent(AnalyticsConstants::QuestEventsConstants::UpgradeAllAbilities) {}
 };
 
 } // namespace dravelund

@@ -1,4 +1,5 @@
 #include "services/monetisation/analytics/events/run_events.h"
+#include "services/monetisation/analytics/analytics_constants.h"
 
 #include "backends/device_profile.h"
 #include "engine/base/math.h"
@@ -11,14 +12,16 @@ namespace {
 constexpr float LowestFrameRate = 5;
 
 AnalyticsProperties::value_type Summary(const GameStats& stats) {
-    return {"game_stats", AnalyticsService::GetGameStats(stats)};
+    return {AnalyticsConstants::GameStatsPropertyName, AnalyticsService::GetGameStats(stats)};
 }
 
 AnalyticsProperties::value_type Summary(const StageStats& stats) {
-    return {"stage_stats", AnalyticsService::GetStageStats(stats)};
+    return {AnalyticsConstants::StageStatsPropertyName, AnalyticsService::GetStageStats(stats)};
 }
 
-const char* ToCustomString(RerollAnalyticsEvent::RerollTypeEnum method) {
+} // namespace
+
+const char* RerollTypeEnumExtensions::ToCustomString(RerollAnalyticsEvent::RerollTypeEnum method) {
     using enum RerollAnalyticsEvent::RerollTypeEnum;
     switch (method) {
     case Ad: return "ad";
@@ -28,42 +31,54 @@ const char* ToCustomString(RerollAnalyticsEvent::RerollTypeEnum method) {
     throw Error("rerollTypeEnum is out of range: {0}", method);
 }
 
-} // namespace
-
 CompleteGameAnalyticsEvent::CompleteGameAnalyticsEvent(const GameStats& stats)
-    : BaseAnalyticsEvent("game_complete", {Summary(stats)}) {}
+    : BaseAnalyticsEvent(AnalyticsConstants::GameEventsConstants::GameComplete, {Summary(stats)}) {}
 
 CompleteDescentGameAnalyticsEvent::CompleteDescentGameAnalyticsEvent(const GameStats& stats, int heatLevel)
-    : BaseAnalyticsEvent("descent_game_complete", {Summary(stats), {"heat_level", heatLevel}}) {}
+    : BaseAnalyticsEvent(AnalyticsConstants::GameEventsConstants::DescentGameComplete,
+                         {Summary(stats), {AnalyticsConstants::GameEventsConstants::HeatLevel, heatLevel}}) {}
 
 CompleteInfinityHellAnalyticsEvent::CompleteInfinityHellAnalyticsEvent(const GameStats& stats, float seconds)
-    : BaseAnalyticsEvent("story_stage_complete", {Summary(stats), {"time", seconds}, PlayTime()}) {}
+    : BaseAnalyticsEvent(AnalyticsConstants::GameEventsConstants::StoryStageComplete,
+                         {Summary(stats), {AnalyticsConstants::GameEventsConstants::Time, seconds}, PlayTime()}) {}
 
 CompleteStoryStageAnalyticsEvent::CompleteStoryStageAnalyticsEvent(const StageStats& stats, int totalAttempts)
-    : BaseAnalyticsEvent("story_stage_complete", {Summary(stats), {"total_attempts", totalAttempts}, PlayTime()}) {}
+    : BaseAnalyticsEvent(
+          AnalyticsConstants::GameEventsConstants::StoryStageComplete,
+          {Summary(stats), {AnalyticsConstants::GameEventsConstants::TotalAttempts, totalAttempts}, PlayTime()}) {}
 
 FailStoryStageAnalyticsEvent::FailStoryStageAnalyticsEvent(const StageStats& stats, int totalAttempts)
-    : BaseAnalyticsEvent("story_stage_fail", {Summary(stats), {"total_attempts", totalAttempts}, PlayTime()}) {}
+    : BaseAnalyticsEvent(
+          AnalyticsConstants::GameEventsConstants::StoryStageFail,
+          {Summary(stats), {AnalyticsConstants::GameEventsConstants::TotalAttempts, totalAttempts}, PlayTime()}) {}
 
 FailHeatStageAnalyticsEvent::FailHeatStageAnalyticsEvent(const StageStats& stats, int heatLevel)
-    : BaseAnalyticsEvent("heat_stage_fail", {Summary(stats), PlayTime(), {"heat_level", heatLevel}}) {}
+    : BaseAnalyticsEvent(
+          AnalyticsConstants::GameEventsConstants::HeatStageFail,
+          {Summary(stats), PlayTime(), {AnalyticsConstants::GameEventsConstants::HeatLevel, heatLevel}}) {}
 
 AbilityUsageAnalyticsEvent::AbilityUsageAnalyticsEvent(const std::string& ability, float damageDealt,
                                                        float ownedSeconds)
-    : BaseAnalyticsEvent("ability_dps", {{"ability_name", ability}, {"dps", damageDealt / ownedSeconds}}) {}
+    : BaseAnalyticsEvent(AnalyticsConstants::AbilityUsageEventsConstants::AbilityDps,
+                         {{AnalyticsConstants::AbilityUsageEventsConstants::AbilityName, ability},
+                          {AnalyticsConstants::AbilityUsageEventsConstants::Dps, damageDealt / ownedSeconds}}) {}
 
 RerollAnalyticsEvent::RerollAnalyticsEvent(RerollTypeEnum method)
-    : BaseAnalyticsEvent("reroll", {{"method", ToCustomString(method)}}) {}
+    : BaseAnalyticsEvent(
+          AnalyticsConstants::GameEventsConstants::Reroll,
+          {{AnalyticsConstants::GameEventsConstants::Method, RerollTypeEnumExtensions::ToCustomString(method)}}) {}
 
 PerformanceAnalyticsEvent::PerformanceAnalyticsEvent(FrameRates rates, Options options)
-    : BaseAnalyticsEvent("performance", {{"mean_fps", rates.Mean},
-                                         {"max_fps", rates.Max},
-                                         {"min_fps", rates.Min},
-                                         {"vfx", options.Vfx},
-                                         {"corpses", options.Corpses},
-                                         {"damage_numbers", options.DamageNumbers},
-                                         {"system_memory", float(Device().Profile().RamTotal)},
-                                         {"graphics_memory", float(Device().Profile().GpuMemory)}}) {}
+    : BaseAnalyticsEvent(
+          AnalyticsConstants::PerformanceEventsConstants::Performance,
+          {{AnalyticsConstants::PerformanceEventsConstants::MeanFps, rates.Mean},
+           {AnalyticsConstants::PerformanceEventsConstants::MaxFps, rates.Max},
+           {AnalyticsConstants::PerformanceEventsConstants::MinFps, rates.Min},
+           {AnalyticsConstants::PerformanceEventsConstants::Vfx, options.Vfx},
+           {AnalyticsConstants::PerformanceEventsConstants::Corpses, options.Corpses},
+           {AnalyticsConstants::PerformanceEventsConstants::DamageNumbers, options.DamageNumbers},
+           {AnalyticsConstants::PerformanceEventsConstants::SystemMemory, float(Device().Profile().RamTotal)},
+           {AnalyticsConstants::PerformanceEventsConstants::GraphicsMemory, float(Device().Profile().GpuMemory)}}) {}
 
 std::optional<PerformanceAnalyticsEvent> PerformanceAnalyticsEvent::FromSamples(std::span<const float> fpsValues,
                                                                                 Options options) {

@@ -36,7 +36,7 @@ struct FailHeatStageAnalyticsEvent : BaseAnalyticsEvent {
 };
 
 struct RestartGameAnalyticsEvent : BaseAnalyticsEvent {
-    RestartGameAnalyticsEvent() : BaseAnalyticsEvent("restart_game") {}
+    RestartGameAnalyticsEvent() : BaseAnalyticsEvent(AnalyticsConstants::GameEventsConstants::RestartGame) {}
 };
 
 struct AbilityUsageAnalyticsEvent : BaseAnalyticsEvent {
@@ -48,6 +48,11 @@ struct RerollAnalyticsEvent : BaseAnalyticsEvent {
 
     explicit RerollAnalyticsEvent(RerollTypeEnum method);
 };
+
+namespace RerollTypeEnumExtensions {
+// The "method" that the back ends know. Throws for a value that the enumeration does not have.
+const char* ToCustomString(RerollAnalyticsEvent::RerollTypeEnum method);
+} // namespace RerollTypeEnumExtensions
 
 struct PerformanceAnalyticsEvent : BaseAnalyticsEvent {
     struct FrameRates {
