@@ -47,9 +47,9 @@ private:
 
 } // namespace
 
-void LimitDataUse(IAnalyticsClient& client) {
+void SetDataProcessingOptions(IAnalyticsClient& client, std::vector<std::string> options, int country, int state) {
     client.SetOption("dataProcessing",
-                     AnalyticsProperties{{"options", std::vector<std::string>{"LDU"}}, {"country", 0}, {"state", 0}});
+                     AnalyticsProperties{{"options", std::move(options)}, {"country", country}, {"state", state}});
 }
 
 IAnalyticsClient& AnalyticsClient(AnalyticsBackend backend) {

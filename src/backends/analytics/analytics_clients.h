@@ -47,8 +47,8 @@ public:
     Event<const std::string&> ConversionDataReceived;
 };
 
-// Asks one of the social platform's clients for limited data use, wherever the player is.
-void LimitDataUse(IAnalyticsClient& client);
+// For one of the social platform's clients: how it may use the player's data, and where that applies (0 is anywhere).
+void SetDataProcessingOptions(IAnalyticsClient& client, std::vector<std::string> options, int country, int state);
 
 // This machine's, which write to the AnalyticsJournal.
 IAnalyticsClient& AnalyticsClient(AnalyticsBackend backend);

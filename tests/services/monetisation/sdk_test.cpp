@@ -162,7 +162,7 @@ TEST_F(Sdk, DataAssetsComeFromTheirAddressOrFromTheirDefaults) {
 
 TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
     SdkSettings().AppLovin.SdkKey = "hush";
-    SdkSettings().Amazon.AppId.Android = "hush";
+    SdkSettings().Amazon.AppId.SetCurrentPlatformValue("hush");
     Launch();
     TollwickAdvertising::ValidateIntegration();
     const auto problems = GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration();
@@ -183,7 +183,8 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
     StandIn::SetMode("analytics", StandInMode::Fail);
     SdkSettings().Core.SetIsAdvertisingEnabled(false);
-    SdkSettings().Hessary.ApiKey.Android = SdkSettings().AppsFlyer.DevKey.Android = "hush";
+    SdkSettings().Hessary.ApiKey.SetCurrentPlatformValue("hush");
+    SdkSettings().AppsFlyer.DevKey.SetCurrentPlatformValue("hush");
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
     Launch();
     EXPECT_THAT(TakeErrors(),

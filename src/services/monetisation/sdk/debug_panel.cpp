@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "services/monetisation/sdk/advertising/ad_modules.h"
 #include "services/monetisation/sdk/advertising/amazon_ads_adapter.h"
+#include "services/monetisation/sdk/analytics/facebook_sdk_constants.h"
 #include "services/monetisation/sdk/consent/consent_manager.h"
 #include "services/monetisation/sdk/core/service_locator.h"
 
@@ -25,12 +26,12 @@ const char* Masked(const std::string& secret) {
 }
 
 std::string ConsentSection() {
-    const auto* manager = GetServiceLocator().Resolve<AdMobConsentManager>();
+    const auto* manager = GetServiceLocator().Resolve<IConsentManager>();
     if (!manager) return {};
     return Section("Consent", {{"Mutable", manager->IsUserConsentMutable()},
                                {"Form available", manager->IsConsentFormAvailable()},
                                {"AdMob app id", Settings::Instance().AdMob.AppId.CurrentPlatformValue()},
-                               {"Version", ConsentPlatform().Version()}});
+                               {"Version", manager->PluginVersion()}});
 }
 
 std::string AnalyticsSections(const Settings& settings) {
@@ -53,8 +54,9 @@ std::string AnalyticsSections(const Settings& settings) {
                                      {"Remote configuration", isActive(FirebaseModule::RemoteConfig)}});
     text += Section("GameAnalytics", {{"Game key", settings.GameAnalytics.GameKey.CurrentPlatformValue()},
                                       {"Secret key", Masked(settings.GameAnalytics.SecretKey.CurrentPlatformValue())}});
-    return text + Section("Facebook", {{"Facebook App ID", settings.Facebook.AppId},
-                                       {"Facebook Client Token", Masked(settings.Facebook.ClientToken)}});
+    return text +
+           Section("Facebook", {{FacebookSDKConstants::AppIdLabel, settings.Facebook.AppId},
+                                {FacebookSDKConstants::ClientTokenLabel, Masked(settings.Facebook.ClientToken)}});
 }
 
 std::string BiddingSection(const AmazonSettings& slots) {

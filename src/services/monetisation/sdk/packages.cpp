@@ -1,5 +1,6 @@
 #include "services/monetisation/sdk/packages.h"
 
+#include "engine/base/per_application.h"
 #include "services/monetisation/sdk/advertising/advertising_manager.h"
 #include "services/monetisation/sdk/advertising/app_lovin_service.h"
 #include "services/monetisation/sdk/analytics/analytics_backends.h"
@@ -22,9 +23,10 @@ void Add(ServiceLocator& locator) {
 }
 
 void RegisterConsentForm(ServiceLocator& locator) {
-    locator.BindSingleton<AdMobConsentManager>();
-    AdMobConsentManager* manager = locator.Resolve<AdMobConsentManager>();
-    manager->OnConsentFormClosed.Subscribe(manager, [] {
+    locator.BindSingleton<IConsentManager, AdMobConsentManager>();
+    IConsentManager* manager = locator.Resolve<IConsentManager>();
+    // The relay lasts as long as the application, as the manager does.
+    manager->OnConsentFormClosed.Subscribe(&PerApplication<Owner, IConsentManager>(), [] {
         LogInfo("CMP form closed.");
         TollwickPrivacyPolicy::OnConsentFormClosed().Raise();
     });

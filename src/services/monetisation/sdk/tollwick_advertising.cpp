@@ -11,7 +11,7 @@ namespace {
 // Complains at that level when there is none.
 AdvertisingManager* Manager(LogLevel complaint) {
     auto* manager = GetServiceLocator().Resolve<AdvertisingManager>();
-    if (!manager) SdkLogger().Log(complaint, "Advertising not initialised.");
+    if (!manager) SdkLogger().Log(complaint, AdvertisingNotInitialisedMessage);
     return manager;
 }
 

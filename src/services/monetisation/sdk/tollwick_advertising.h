@@ -7,6 +7,8 @@ namespace dravelund::TollwickSDK {
 // The SDK's ads. With advertising switched off nothing is available, and a request logs an error and is not answered.
 namespace TollwickAdvertising {
 
+inline constexpr const char* AdvertisingNotInitialisedMessage = "Advertising not initialised.";
+
 struct Events {
     Event<AdType> OnAdLoaded, OnAdTryShow, OnAdOpened, OnAdClosed, OnAdClicked, OnAdShowFailed;
     Event<> OnRewardedVideoAdRewarded;
@@ -19,8 +21,17 @@ void Announce(const AdActionParams& params);
 // Asking also tells analytics that an ad was wanted there.
 bool IsAdAvailable(AdType adType, const std::string& placement);
 bool IsVideoAdsShowing();
-// Where that type was last shown.
+// Where that type was last shown; empty without advertising.
 std::string PlacementOf(AdType adType);
+inline std::string RewardPlacement() {
+    return PlacementOf(AdType::RewardedVideo);
+}
+inline std::string InterstitialPlacement() {
+    return PlacementOf(AdType::Interstitial);
+}
+inline std::string BannerPlacement() {
+    return PlacementOf(AdType::Banner);
+}
 
 void ShowRewardVideo(const std::string& placement, AdResultCallback resultAction);
 void ShowInterstitialVideo(const std::string& placement, AdResultCallback resultAction);

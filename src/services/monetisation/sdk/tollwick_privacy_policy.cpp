@@ -9,16 +9,16 @@ namespace dravelund::TollwickSDK {
 namespace TollwickPrivacyPolicy {
 
 bool IsConsentFormAvailable() {
-    const auto* manager = GetServiceLocator().Resolve<AdMobConsentManager>();
+    const auto* manager = GetServiceLocator().Resolve<IConsentManager>();
     return manager && manager->IsConsentFormAvailable();
 }
 
 void ShowUpdateConsentForm() {
-    if (auto* manager = GetServiceLocator().Resolve<AdMobConsentManager>()) manager->TryShowUpdateConsentForm();
+    if (auto* manager = GetServiceLocator().Resolve<IConsentManager>()) manager->TryShowUpdateConsentForm();
 }
 
 void ResetConsentFormStatus() {
-    if (auto* manager = GetServiceLocator().Resolve<AdMobConsentManager>()) manager->ResetConsentStatus();
+    if (auto* manager = GetServiceLocator().Resolve<IConsentManager>()) manager->ResetConsentStatus();
 }
 
 void ShowPrivacyPolicy() {

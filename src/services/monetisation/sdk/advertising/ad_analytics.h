@@ -28,6 +28,8 @@ class AnalyticsAdsService {
 public:
     // Over the life of the install.
     static int GetFullViewsCount(AdType adType);
+    static int InterstitialWatchedCount() { return GetFullViewsCount(AdType::Interstitial); }
+    static int RewardedVideoWatchedCount() { return GetFullViewsCount(AdType::RewardedVideo); }
 
     void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) {
         _analyticsAdsByAdType[adType].Add(std::move(adapter));

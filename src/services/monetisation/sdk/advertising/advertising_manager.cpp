@@ -18,9 +18,10 @@ AdvertisingManager::AdvertisingManager() {
 
 void AdvertisingManager::Initialize() {
     const ServiceLocator& locator = GetServiceLocator();
-    if (auto* web = locator.Resolve<IWebPresenter>()) LockWhileCovered(web->OnShowed, web->OnClosed, "DisplayWebView");
-    if (auto* consent = locator.Resolve<AdMobConsentManager>())
-        LockWhileCovered(consent->OnConsentFormShowed, consent->OnConsentFormClosed, "DisplayCMP");
+    if (auto* web = locator.Resolve<IWebPresenter>())
+        LockWhileCovered(web->OnShowed, web->OnClosed, AdvertisingConstants::DisplayWebView);
+    if (auto* consent = locator.Resolve<IConsentManager>())
+        LockWhileCovered(consent->OnConsentFormShowed, consent->OnConsentFormClosed, AdvertisingConstants::DisplayCMP);
 
     std::vector<IAdvertisingService*> services = locator.ResolveMany<IAdvertisingService>();
     std::erase_if(services, std::not_fn(&IAdvertisingService::IsSupportedByCurrentPlatform));

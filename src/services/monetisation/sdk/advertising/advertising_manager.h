@@ -5,6 +5,12 @@
 
 namespace dravelund::TollwickSDK {
 
+// Why an ad may not show now.
+namespace AdvertisingConstants {
+inline constexpr const char* DisplayWebView = "DisplayWebView";
+inline constexpr const char* DisplayCMP = "DisplayCMP";
+} // namespace AdvertisingConstants
+
 // Decides whether an ad may show now: one full-screen ad at a time, none while its type is locked, and the banner only
 // when nothing else is in its way.
 class AdvertisingManager : public ServicesInitializer {

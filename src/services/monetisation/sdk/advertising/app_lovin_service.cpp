@@ -2,6 +2,7 @@
 
 #include "backends/analytics/analytics_clients.h"
 #include "services/monetisation/sdk/advertising/app_lovin_modules.h"
+#include "services/monetisation/sdk/analytics/facebook_sdk_constants.h"
 #include "services/monetisation/sdk/consent/consent_manager.h"
 
 namespace dravelund::TollwickSDK {
@@ -18,7 +19,7 @@ void AppLovinAdvertisingServiceImplementor::Start(bool) {
 
     const Settings& settings = Settings::Instance();
     // Where the player has choices, the library reads them from the consent platform instead.
-    const auto* consent = GetServiceLocator().Resolve<AdMobConsentManager>();
+    const auto* consent = GetServiceLocator().Resolve<IConsentManager>();
     MediationOptions options{.SdkKey = settings.AppLovin.SdkKey,
                              .HasUserConsent = !consent || !consent->IsUserConsentMutable(),
                              .VerboseLogging = settings.Logging.IsExternalSdkInfoLogEnabled()};
@@ -70,7 +71,7 @@ void AppLovinInstaller::Install(ServiceLocator& locator) {
 
 void FacebookAdsAdapter::SetDataProcessingOptions() const {
     LogInfo("Enable Facebook Audience Network LDU");
-    LimitDataUse(AnalyticsClient(AnalyticsBackend::AudienceNetwork));
+    FacebookSDKConstants::SetDataProcessingOptions(AnalyticsClient(AnalyticsBackend::AudienceNetwork));
 }
 
 void FacebookAdsAdapter::Initialize() const {

@@ -1,4 +1,5 @@
 #include "services/monetisation/sdk/analytics/analytics_backends.h"
+#include "services/monetisation/sdk/analytics/facebook_sdk_constants.h"
 
 #include "backends/analytics/analytics_clients.h"
 #include "engine/base/strings.h"
@@ -230,7 +231,7 @@ private:
     Routine Activate(bool isTrackingEnabled) {
         const bool isReady = co_await Client().CheckReady();
         LogInfo("Enable Facebook Core LDU");
-        LimitDataUse(Client());
+        FacebookSDKConstants::SetDataProcessingOptions(Client());
         Client().SetOption("advertiserTracking", isTrackingEnabled);
         Client().SetOption("advertiserIdCollection", isTrackingEnabled);
         if (isReady)

@@ -26,6 +26,10 @@ ModulesInitializer& Modules() {
 
 } // namespace
 
+std::string AdMobConsentManager::PluginVersion() const {
+    return ConsentPlatform().Version();
+}
+
 bool AdMobConsentManager::IsUserConsentRequired() const {
     return Status() == ConsentStatus::Required;
 }

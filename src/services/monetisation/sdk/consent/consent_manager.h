@@ -13,24 +13,42 @@ struct CmpInfo {
     float Time = 0; // Seconds on the form.
 };
 
-// Drives the ad network's consent form. A failure of the platform is logged, and counts as having no form.
-class AdMobConsentManager : public Owner {
+// The ad network's consent form, bound only where the settings ask for it.
+class IConsentManager {
 public:
-    bool IsUserConsentRequired() const;
-    bool IsUserConsentMutable() const;
-    bool IsConsentFormAvailable() const;
+    virtual ~IConsentManager() = default;
 
-    Routine Initialize();
+    virtual std::string PluginVersion() const = 0;
+    virtual bool IsUserConsentRequired() const = 0;
+    virtual bool IsUserConsentMutable() const = 0;
+    virtual bool IsConsentFormAvailable() const = 0;
+
+    virtual Routine Initialize() = 0;
     // Joins a load that is under way.
-    RoutineHandle LoadConsentForm();
+    virtual RoutineHandle LoadConsentForm() = 0;
     // Only while the player has yet to choose.
-    Routine ShowInitialConsentForm();
+    virtual Routine ShowInitialConsentForm() = 0;
     // Lets the player choose again.
-    void TryShowUpdateConsentForm();
-    // Does nothing: the choices belong to the consent platform, and a new choice is made on the update form.
-    void ResetConsentStatus() {}
+    virtual void TryShowUpdateConsentForm() = 0;
+    virtual void ResetConsentStatus() = 0;
 
     Event<> OnConsentStatusUpdate, OnConsentFormShowed, OnConsentFormClosed;
+};
+
+// Drives the ad network's consent form. A failure of the platform is logged, and counts as having no form.
+class AdMobConsentManager : public IConsentManager, public Owner {
+public:
+    std::string PluginVersion() const override;
+    bool IsUserConsentRequired() const override;
+    bool IsUserConsentMutable() const override;
+    bool IsConsentFormAvailable() const override;
+
+    Routine Initialize() override;
+    RoutineHandle LoadConsentForm() override;
+    Routine ShowInitialConsentForm() override;
+    void TryShowUpdateConsentForm() override;
+    // Does nothing: the choices belong to the consent platform, and a new choice is made on the update form.
+    void ResetConsentStatus() override {}
 
 private:
     Routine UpdateConsentStatus();

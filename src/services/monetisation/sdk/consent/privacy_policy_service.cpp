@@ -20,7 +20,7 @@ void Open(const PlatformSpecificStringSetting& link) {
 } // namespace
 
 void PrivacyPolicyService::ResolveDependencies(ServiceLocator& locator) {
-    _consentManager = locator.Resolve<AdMobConsentManager>();
+    _consentManager = locator.Resolve<IConsentManager>();
 }
 
 bool PrivacyPolicyService::IsGdprAccepted() {

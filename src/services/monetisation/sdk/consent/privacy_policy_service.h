@@ -4,7 +4,7 @@
 
 namespace dravelund::TollwickSDK {
 
-class AdMobConsentManager;
+class IConsentManager;
 
 // The gate before everything else in the SDK: its own privacy window, then the ad network's consent form.
 // The window has no way to decline, and acceptance is kept in the preferences.
@@ -27,7 +27,7 @@ private:
     Routine ShowGdpr();
 
     const PrivacyPolicySettings& _settings = Settings::Instance().PrivacyPolicy;
-    AdMobConsentManager* _consentManager = nullptr; // Null when the form is not used.
+    IConsentManager* _consentManager = nullptr; // Null when the form is not used.
 };
 
 class PrivacyPolicyModuleInstaller : public AbstractModuleInstaller {

@@ -49,8 +49,8 @@ void CoreSettings::Describe(Fields& fields) {
 }
 
 void PlatformSpecificStringSetting::Describe(Fields& fields) {
-    fields("ios", Ios);
-    fields("android", Android);
+    fields("ios", _ios);
+    fields("android", _android);
 }
 
 void PrivacyPolicySettings::Describe(Fields& fields) {
@@ -65,11 +65,11 @@ Event<bool>& PrivacyPolicySettings::OnAdMobAvailabilityStatusChanged() {
 }
 
 void LoggingSettings::Describe(Fields& fields) {
-    fields("releaseBuildLogLevel", ReleaseBuildLogLevel);
+    fields("releaseBuildLogLevel", _releaseBuildLogLevel);
 }
 
 LogLevel LoggingSettings::CurrentLogLevel() const {
-    return ParseEnum<LogLevel>(PlayerPrefs::GetString("TollwickSDK.Logging.LogLevel")).value_or(ReleaseBuildLogLevel);
+    return ParseEnum<LogLevel>(PlayerPrefs::GetString("TollwickSDK.Logging.LogLevel")).value_or(_releaseBuildLogLevel);
 }
 
 void AnalyticsSettings::Describe(Fields& fields) {

@@ -58,11 +58,19 @@ private:
     bool _isInAppPurchaseEnabled = false;
 };
 
-struct PlatformSpecificStringSetting {
-    void Describe(Fields& fields);
-    const std::string& CurrentPlatformValue() const { return Android; }
+// A text with a value for each mobile platform. This one counts as Android.
+class PlatformSpecificStringSetting {
+public:
+    PlatformSpecificStringSetting() = default;
+    PlatformSpecificStringSetting(std::string ios, std::string android)
+        : _ios(std::move(ios)), _android(std::move(android)) {}
 
-    std::string Ios, Android;
+    void Describe(Fields& fields);
+    const std::string& CurrentPlatformValue() const { return _android; }
+    void SetCurrentPlatformValue(std::string value) { _android = std::move(value); }
+
+private:
+    std::string _ios, _android;
 };
 
 struct PrivacyPolicySettings {
@@ -82,13 +90,15 @@ private:
     bool _useAdMobConsentForn = false;
 };
 
-struct LoggingSettings {
+class LoggingSettings {
+public:
     void Describe(Fields& fields);
     // A level named in the preferences comes before the authored one.
     LogLevel CurrentLogLevel() const;
     bool IsExternalSdkInfoLogEnabled() const { return CurrentLogLevel() == LogLevel::Info; }
 
-    LogLevel ReleaseBuildLogLevel = LogLevel::Warning;
+private:
+    LogLevel _releaseBuildLogLevel = LogLevel::Warning;
 };
 
 // The back ends' switches, each with a process-wide event that a setter raises when it changes the value.
