@@ -24,9 +24,9 @@ float Limited(float size, int limit) {
 } // namespace
 
 void PrivacyWindowView::Describe(Fields& fields) {
-    fields("acceptButton", AcceptButton).Required();
-    fields("privacyLinkButton", PrivacyLinkButton).Required();
-    fields("termsLinkButton", TermsLinkButton).Required();
+    fields("acceptButton", _acceptButton).Required();
+    fields("privacyLinkButton", _privacyLinkButton).Required();
+    fields("termsLinkButton", _termsLinkButton).Required();
     fields("popupRect", _popupRect).Required();
     fields("header", _header).Required();
     fields("description", _description).Required();
@@ -37,12 +37,22 @@ void PrivacyWindowView::Describe(Fields& fields) {
     fields("maxHeight", _maxHeight);
 }
 
-void PrivacyWindowView::SetTexts(const PrivacyPolicyTexts& texts, const std::string& description) const {
-    _header->SetText(texts.Header);
-    _description->SetText(description);
-    SetCaption(*AcceptButton, texts.AcceptButton);
-    SetCaption(*PrivacyLinkButton, texts.PrivacyPolicyLinkText);
-    SetCaption(*TermsLinkButton, texts.TermsOfUseLinkText);
+void PrivacyWindowView::Awake() {
+    _acceptButton->OnClick.Subscribe(this, [this] { OnAcceptClicked.Raise(); });
+    _privacyLinkButton->OnClick.Subscribe(this, [this] { OnPrivacyLinkClicked.Raise(); });
+    _termsLinkButton->OnClick.Subscribe(this, [this] { OnTermsLinkClicked.Raise(); });
+}
+
+void PrivacyWindowView::PrivacyPolicyLinkText(const std::string& text) const {
+    SetCaption(*_privacyLinkButton, text);
+}
+
+void PrivacyWindowView::TermsLinkText(const std::string& text) const {
+    SetCaption(*_termsLinkButton, text);
+}
+
+void PrivacyWindowView::AcceptText(const std::string& text) const {
+    SetCaption(*_acceptButton, text);
 }
 
 void PrivacyWindowView::UpdateViewSize() const {
@@ -59,23 +69,43 @@ void PrivacyPolicyController::Describe(Fields& fields) {
     fields("defaultIcon", _defaultIcon).Required();
 }
 
+// The texts are those bound when the window opens: a later change is for the next window.
 void PrivacyPolicyController::Awake() {
+    _privacyPolicyService = GetServiceLocator().Resolve<PrivacyPolicyService>();
+    const auto* bound = GetServiceLocator().Resolve<PrivacyPolicyTexts>();
+    _privacyPolicyTexts = bound ? *bound : PrivacyPolicyTexts::GetDefaultTexts();
     Fill(*_portraitWindow);
     Fill(*_landscapeWindow);
 }
 
-void PrivacyPolicyController::Fill(const PrivacyWindowView& view) {
-    const auto& service = *GetServiceLocator().Resolve<PrivacyPolicyService>();
-    const auto* bound = GetServiceLocator().Resolve<PrivacyPolicyTexts>();
-    const PrivacyPolicyTexts texts = bound ? *bound : PrivacyPolicyTexts::GetDefaultTexts();
+void PrivacyPolicyController::Fill(const PrivacyWindowView& view) const {
+    const PrivacyPolicyTexts& texts = _privacyPolicyTexts;
+    const PrivacyPolicyService& service = *_privacyPolicyService;
     const std::string& withChoices = service.IsGdprAccepted() ? texts.DefaultToTcfDescription : texts.TcfDescription;
-    view.SetTexts(texts, service.IsTcfGdprNeeded() ? withChoices : texts.DefaultDescription);
+    view.HeaderText(texts.Header);
+    view.DescriptionText(service.IsTcfGdprNeeded() ? withChoices : texts.DefaultDescription);
+    view.PrivacyPolicyLinkText(texts.PrivacyPolicyLinkText);
+    view.TermsLinkText(texts.TermsOfUseLinkText);
+    view.AcceptText(texts.AcceptButton);
     const AssetRef<Sprite> icon = Settings::Instance().AppIconTexture;
     view.SetAppIcon(icon ? icon : _defaultIcon);
+}
 
-    view.PrivacyLinkButton->OnClick.Subscribe(this, [&service] { service.OpenPrivacyPolicyLink(); });
-    view.TermsLinkButton->OnClick.Subscribe(this, [&service] { service.OpenTermsOfUseLink(); });
-    view.AcceptButton->OnClick.Subscribe(this, [&service] {
+// Hidden layouts have no listeners. Those of the one on show end with this controller.
+void PrivacyPolicyController::Show(PrivacyWindowView& view) {
+    if (_currentActiveWindow) {
+        _currentActiveWindow->OnAcceptClicked.Unsubscribe(this);
+        _currentActiveWindow->OnPrivacyLinkClicked.Unsubscribe(this);
+        _currentActiveWindow->OnTermsLinkClicked.Unsubscribe(this);
+        _currentActiveWindow->GetObject().SetActive(false);
+    }
+    _currentActiveWindow = &view;
+    view.GetObject().SetActive(true);
+    view.UpdateViewSize();
+    PrivacyPolicyService& service = *_privacyPolicyService;
+    view.OnPrivacyLinkClicked.Subscribe(this, [&service] { service.OpenPrivacyPolicyLink(); });
+    view.OnTermsLinkClicked.Subscribe(this, [&service] { service.OpenTermsOfUseLink(); });
+    view.OnAcceptClicked.Subscribe(this, [&service] {
         service.AcceptPrivacyPolicy();
         if (service.IsTcfGdprNeeded()) service.AcceptTcfPrivacyPolicy();
     });
@@ -93,10 +123,11 @@ void PrivacyPolicyController::Arrange() {
     _safeAreaRect->SetSizeDelta({});
     Canvas::ForceUpdateCanvases();
 
-    const bool isWide = _safeAreaRect->Width() >= _landscapeStartWidth;
-    _portraitWindow->GetObject().SetActive(!isWide);
-    _landscapeWindow->GetObject().SetActive(isWide);
-    (isWide ? _landscapeWindow : _portraitWindow)->UpdateViewSize();
+    PrivacyWindowView& suited = *(_safeAreaRect->Width() >= _landscapeStartWidth ? _landscapeWindow : _portraitWindow);
+    if (_currentActiveWindow == &suited)
+        suited.UpdateViewSize();
+    else
+        Show(suited);
 }
 
 } // namespace dravelund::TollwickSDK

@@ -6,24 +6,32 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "services/monetisation/sdk/consent/privacy_policy_texts.h"
 
 namespace dravelund::TollwickSDK {
 
-struct PrivacyPolicyTexts;
+class PrivacyPolicyService;
 
-// One layout of the privacy window.
+// One layout of the privacy window. Its buttons raise its events; only the layout on show has listeners.
 class PrivacyWindowView : public UiComponent {
 public:
     void Describe(Fields& fields) override;
 
-    void SetTexts(const PrivacyPolicyTexts& texts, const std::string& description) const;
+    void HeaderText(const std::string& text) const { _header->SetText(text); }
+    void DescriptionText(const std::string& text) const { _description->SetText(text); }
+    void PrivacyPolicyLinkText(const std::string& text) const;
+    void TermsLinkText(const std::string& text) const;
+    void AcceptText(const std::string& text) const;
     void SetAppIcon(AssetRef<Sprite> icon) const { _icon->SetSprite(icon); }
     // A share of its parent, up to a limit.
     void UpdateViewSize() const;
 
-    Ref<Button> AcceptButton, PrivacyLinkButton, TermsLinkButton;
+    Event<> OnAcceptClicked, OnPrivacyLinkClicked, OnTermsLinkClicked;
 
 private:
+    void Awake() override;
+
+    Ref<Button> _acceptButton, _privacyLinkButton, _termsLinkButton;
     Ref<RectTransform> _popupRect;
     Ref<Label> _header, _description;
     Ref<Image> _icon;
@@ -40,13 +48,17 @@ private:
     void Awake() override;
     void Start() override { Arrange(); }
     void Update() override;
-    void Fill(const PrivacyWindowView& view);
+    void Fill(const PrivacyWindowView& view) const;
     void Arrange();
+    void Show(PrivacyWindowView& view);
 
     Ref<RectTransform> _safeAreaRect;
     float _landscapeStartWidth = 481;
     Ref<PrivacyWindowView> _portraitWindow, _landscapeWindow;
     AssetRef<Sprite> _defaultIcon;
+    PrivacyPolicyService* _privacyPolicyService = nullptr;
+    PrivacyPolicyTexts _privacyPolicyTexts;
+    Ref<PrivacyWindowView> _currentActiveWindow;
     Rect _arrangedFor;
 };
 
