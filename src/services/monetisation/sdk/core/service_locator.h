@@ -43,47 +43,107 @@ public:
     virtual void ThrowPointer(bool resolve) = 0;
 };
 
-// How one type is resolved. Each choice replaces the one before; what the binding has made lives as long as it does.
+// How a binding makes or finds its object. What a strategy has made lives as long as the strategy.
+template <class T>
+class IResolveStrategy {
+public:
+    virtual ~IResolveStrategy() = default;
+
+    virtual T* Resolve(ServiceLocator& locator) = 0;
+};
+
+template <class T>
+class InstanceResolveStrategy final : public IResolveStrategy<T> {
+public:
+    explicit InstanceResolveStrategy(T& instance) : _instance(instance) {}
+    T* Resolve(ServiceLocator&) override { return &_instance; }
+
+private:
+    T& _instance;
+};
+
+// Asks the getter each time. Without one there is nothing.
+template <class T>
+class MethodResolveStrategy final : public IResolveStrategy<T> {
+public:
+    explicit MethodResolveStrategy(std::function<T*()> getter) : _getter(std::move(getter)) {}
+    T* Resolve(ServiceLocator&) override { return _getter ? _getter() : nullptr; }
+
+private:
+    std::function<T*()> _getter;
+};
+
+namespace detail {
+
+template <class Service>
+std::unique_ptr<Service> Make(ServiceLocator& locator) {
+    auto service = std::make_unique<Service>();
+    if constexpr (std::derived_from<Service, IResolvable>) service->ResolveDependencies(locator);
+    return service;
+}
+
+} // namespace detail
+
+// Makes the object on the first call, and gives that one ever after.
+template <class T, class Service>
+class SingletonResolveStrategy final : public IResolveStrategy<T> {
+public:
+    T* Resolve(ServiceLocator& locator) override {
+        if (!_made) _made = detail::Make<Service>(locator);
+        return _made.get();
+    }
+
+private:
+    std::unique_ptr<Service> _made;
+};
+
+// A new object on every call.
+template <class T, class Service>
+class TransientResolveStrategy final : public IResolveStrategy<T> {
+public:
+    T* Resolve(ServiceLocator& locator) override { return _made.emplace_back(detail::Make<Service>(locator)).get(); }
+
+private:
+    std::vector<std::unique_ptr<Service>> _made;
+};
+
+// How one type is resolved. Each choice replaces the one before, but what the earlier ones made lives as long as the
+// binding does, since someone may hold it.
 template <class T>
 class BindInfo final : public Binding {
 public:
     explicit BindInfo(ServiceLocator& locator) : _locator(locator) {}
 
     BindInfo& FromMethod(std::function<T*()> getter) {
-        _strategy = std::move(getter);
-        return *this;
+        return Use(std::make_unique<MethodResolveStrategy<T>>(std::move(getter)));
     }
-    BindInfo& FromInstance(T& instance) {
-        return FromMethod([&instance] { return &instance; });
-    }
+    BindInfo& FromInstance(T& instance) { return Use(std::make_unique<InstanceResolveStrategy<T>>(instance)); }
 
     template <class Service = T>
     BindInfo& AsTransient() {
-        return FromMethod([this] { return Make<Service>(); });
+        return Use(std::make_unique<TransientResolveStrategy<T, Service>>());
     }
 
+    // Made at once unless lazyInitiate.
     template <class Service = T>
     BindInfo& AsSingleton(bool lazyInitiate = true) {
-        FromMethod([this, made = static_cast<T*>(nullptr)]() mutable { return made ? made : made = Make<Service>(); });
+        Use(std::make_unique<SingletonResolveStrategy<T, Service>>());
         if (!lazyInitiate) Resolve();
         return *this;
     }
 
-    T* Resolve() { return _strategy ? _strategy() : nullptr; }
+    T* Resolve() { return _strategies.empty() ? nullptr : _strategies.back()->Resolve(_locator); }
 
 private:
     void ThrowPointer(bool resolve) override { throw resolve ? Resolve() : static_cast<T*>(nullptr); }
 
-    template <class Service>
-    T* Make() {
-        const auto service = std::make_shared<Service>();
-        if constexpr (std::derived_from<Service, IResolvable>) service->ResolveDependencies(_locator);
-        return _made.emplace_back(service).get();
+    BindInfo& Use(std::unique_ptr<IResolveStrategy<T>> strategy) {
+        _strategies.push_back(std::move(strategy));
+        return *this;
     }
 
     ServiceLocator& _locator;
-    std::function<T*()> _strategy;
-    std::vector<std::shared_ptr<T>> _made;
+    std::vector<std::unique_ptr<IResolveStrategy<T>>> _strategies; // The last one serves.
 };
 
 // The SDK's own wiring, apart from the game's container. A service that nobody bound is null: its module is off.
