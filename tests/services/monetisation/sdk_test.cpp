@@ -106,6 +106,21 @@ TEST_F(Sdk, ThePrivacyWindowSpeaksThePlayersLanguageFromItsFirstShowing) {
     EXPECT_EQ(Description(), Text("privacy.new_choices", "es"));
 }
 
+TEST_F(Sdk, BlankTextsAreLoggedAndShownAllTheSame) {
+    PrivacyPolicyTexts texts;
+    texts.FillTexts({.Header = " ",
+                     .DefaultDescription = "plain",
+                     .TcfDescription = "with choices",
+                     .PrivacyPolicyLinkText = "policy",
+                     .TermsOfUseLinkText = "terms",
+                     .AcceptButton = "",
+                     .DefaultToTcfDescription = "\n"});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Invalid text! Argument: header"),
+                                                   HasSubstr("Invalid text! Argument: acceptButton")));
+    EXPECT_EQ(texts.Header, " ");
+    EXPECT_EQ(texts.DefaultToTcfDescription, "with choices");
+}
+
 TEST_F(Sdk, SwitchesTellOfEachChangeAndOfNoneThatChangesNothing) {
     std::vector<bool> told;
     const Owner listener;

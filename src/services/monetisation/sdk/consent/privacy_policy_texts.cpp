@@ -7,25 +7,29 @@ namespace dravelund::TollwickSDK {
 
 PrivacyPolicyTexts PrivacyPolicyTexts::GetDefaultTexts() {
     const std::string documents =
-        "our Terms of Use, which sets out the terms of use of this game, and our Privacy Policy, which explains what "
-        "information of yours we process, how we process your information, the privacy rights available to you, and "
-        "instructions on exercising such privacy rights.\n\n";
-    const std::string confirmation =
-        ", you confirm that you acknowledge and accept our Terms of Use and Privacy Policy.";
+        "Please read our Terms of Use, which sets out the terms of use of this game, and our Privacy Policy, which "
+        "explains what information of yours we process, how we process your information, the privacy rights available "
+        "to you, and instructions on exercising such privacy rights.";
     const std::string choices =
-        "Tap the “Continue” button to select your privacy choices before you start the game. You can change your "
-        "selection later in the Privacy Settings section in the game settings menu.\n\nBy tapping the “Continue” "
-        "button and setting up your privacy choices" +
-        confirmation;
-    return {.Header = "Thanks for choosing this game",
-            .DefaultDescription = "Please read " + documents + "By tapping the “Continue” button" + confirmation,
-            .TcfDescription = "Please read " + documents + choices,
-            .PrivacyPolicyLinkText = "Privacy Policy",
-            .TermsOfUseLinkText = "Terms of Use",
-            .AcceptButton = "Continue",
-            .DefaultToTcfDescription =
-                "To be consistent with data protection laws in the EU, we are asking you to take a moment to review " +
-                documents + choices};
+        "\n\nTap the “Continue” button to select your privacy choices before you start the game. You can change your "
+        "selection later in the Privacy Settings section in the game settings menu.\n\n"
+        "By tapping the “Continue” button and setting up your privacy choices, you confirm that you acknowledge and "
+        "accept our Terms of Use and Privacy Policy.";
+    return {
+        .Header = "Thanks for choosing this game",
+        .DefaultDescription = documents +
+                              "\n\nBy tapping the “Continue” button, you confirm that you acknowledge and accept "
+                              "our Terms of Use and Privacy Policy.",
+        .TcfDescription = documents + choices,
+        .PrivacyPolicyLinkText = "Privacy Policy",
+        .TermsOfUseLinkText = "Terms of Use",
+        .AcceptButton = "Continue",
+        .DefaultToTcfDescription =
+            "To be consistent with data protection laws in the EU, we are asking you to take a moment to review our "
+            "Terms of Use, which sets out the terms of use of this game, and our Privacy Policy, which explains what "
+            "information of yours we process, how we process your information, the privacy rights available to you, "
+            "and instructions on exercising such privacy rights." +
+            choices};
 }
 
 void PrivacyPolicyTexts::FillTexts(const PrivacyPolicyTexts& texts) {
