@@ -10,6 +10,8 @@
 #include "services/monetisation/ads/ads_utility.h"
 #include "services/monetisation/ads/i_ads_service.h"
 #include "services/monetisation/ads/max_ad.h"
+#include "services/monetisation/sdk/advertising/ad_analytics_adapters.h"
+#include "services/monetisation/sdk/analytics/game_analytics.h"
 #include "services/monetisation/sdk/common_events.h"
 #include "services/monetisation/sdk/tollwick_advertising.h"
 #include "services/monetisation/sdk/tollwick_privacy_policy.h"
@@ -63,6 +65,56 @@ TEST_F(Ads, TheGameAsksAfterTheMediationsOwnUnitsAndCountsNeedsByPlacement) {
     PlayReward("Claim");
     EXPECT_EQ(service.GetRewardNeededNum("Resurrection"), 3);
     EXPECT_EQ(service.GetRewardNeededNum("StockpileMlt"), 1);
+}
+
+// Records what one back end was sent, as "name num=1 retry=0" (the counters and the banner's visibility only).
+struct RecordedBackEnd : IAnalytics {
+    std::string ServiceName() const override { return "Recorded"; }
+    void Start(bool) override {}
+    void SendEvent(const std::string& eventName, const AnalyticsProperties& properties) override {
+        std::string line = eventName;
+        for (const char* key : {"num", "retry", "visible"})
+            if (properties.Contains(key)) line += Format(" {0}={1}", key, properties.At(key).ToString());
+        Sent.push_back(line);
+    }
+    std::vector<std::string> Sent;
+};
+
+TEST_F(Ads, EachAdIsNumberedAndCountsTheLoadsThatFailedBeforeIt) {
+    RecordedBackEnd backEnd;
+    AnalyticsGameService game;
+    AnalyticsAdsService service;
+    for (const AdType type : AdTypes)
+        service.AddAnalyticsAds(MakeAnalyticsAdsWithCounters(type, backEnd, game), type);
+    const auto report = [&](AdType type, AdAction action, AdActionResultType result = AdActionResultType::Unknown) {
+        service.Send({.Action = action, .ActionResultType = result, .Type = type, .MediationName = "AppLovin"});
+    };
+    using enum AdAction;
+    using enum AdActionResultType;
+
+    for (int failure = 0; failure < 3; ++failure)
+        report(AdType::Interstitial, Respond, Error);
+    for (const AdAction action : {Respond, TryShow, Opened, Closed, Requested})
+        report(AdType::Interstitial, action, Success);
+    EXPECT_THAT(backEnd.Sent,
+                testing::ElementsAre("ad_inter_response_error num=1 retry=0", "ad_inter_response_error num=1 retry=1",
+                                     "ad_inter_response_error num=1 retry=2", "ad_inter_response num=1 retry=3",
+                                     "ad_inter_try_show num=1", "ad_inter_show num=1", "ad_inter_close num=1",
+                                     "ad_inter_request num=2 retry=0"));
+
+    backEnd.Sent.clear();
+    const int watched = AnalyticsAdsService::RewardedVideoWatchedCount();
+    report(AdType::RewardedVideo, Closed, Skip);
+    for (const AdAction action : {Needed, TryShow, FullyWatch})
+        report(AdType::Banner, action);
+    report(AdType::Banner, Opened, Error);
+    for (const AdAction action : {Requested, Respond, Opened, Closed, Respond})
+        report(AdType::Banner, action, Success);
+    EXPECT_THAT(backEnd.Sent,
+                testing::ElementsAre("ad_reward_close num=1", "ad_banner_request", "ad_banner_response num=1 retry=0",
+                                     "ad_banner_visible visible=on", "ad_banner_visible visible=off",
+                                     "ad_banner_response num=2 retry=0"));
+    EXPECT_EQ(AnalyticsAdsService::RewardedVideoWatchedCount(), watched) << "a reward that never came is not counted";
 }
 
 TEST_F(Ads, AWatchedAdPaysItsOwnRequestOnce) {

@@ -24,30 +24,37 @@ const char* AdTypeWord(AdType adType) {
     }
 }
 
-int AnalyticsAdsService::GetFullViewsCount(AdType adType) {
-    if (const char* key = CounterKey(adType)) return PlayerPrefs::GetInt(key);
-    LogError("Counting full AdType({0}) views not implemented", adType);
-    return 0;
+void AbstractAnalyticsAdMediations::SendMediationInit(const std::string& mediationName, const std::string& version) {
+    _analytics.SendEvent("med_sdk_init", {{"med", mediationName}, {"ver", version}});
 }
 
-void AnalyticsAdsService::Send(const AdActionParams& params) {
-    if (const char* key = CounterKey(params.Type); key && params.Action == AdAction::FullyWatch)
-        PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + 1);
-    _analyticsAdsByAdType[params.Type].Call(&IAnalyticsAds::Send, params);
+void AbstractAnalyticsAdMediations::SendMediationInitSuccess(const std::string& mediationName) {
+    _analytics.SendEvent("med_sdk_init_success", {{"med", mediationName}});
 }
 
-void AnalyticsAdsService::SendMediationInit(const std::string& mediationName, const std::string& version) const {
-    SendToMediations("med_sdk_init", {{"med", mediationName}, {"ver", version}});
+void AbstractAnalyticsAdMediations::SendMediationInitFail(const std::string& mediationName) {
+    _analytics.SendEvent("med_sdk_init_error", {{"med", mediationName}});
 }
 
-void AnalyticsAdsService::SendMediationInitResult(const std::string& mediationName, bool success) const {
-    SendToMediations(success ? "med_sdk_init_success" : "med_sdk_init_error", {{"med", mediationName}});
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) {
+    SendCustomAdapterEvent("custom_ad_{0}_request", request);
 }
 
-void AnalyticsAdsService::SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request) const {
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) {
+    SendCustomAdapterEvent("custom_ad_{0}_response", request);
+}
+
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) {
+    SendCustomAdapterEvent("custom_ad_{0}_response_error", request);
+}
+
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) {
+    SendCustomAdapterEvent("custom_ad_{0}_response_timeout", request);
+}
+
+void AbstractAnalyticsAdMediations::SendCustomAdapterEvent(const char* name,
+                                                           const CustomAdapterRequestAdData& request) {
     using enum CustomAdapterRequestAdData::Steps;
-    static constexpr const char* names[] = {"custom_ad_{0}_request", "custom_ad_{0}_response",
-                                            "custom_ad_{0}_response_error", "custom_ad_{0}_response_timeout"};
     AnalyticsProperties properties{{"med", request.Mediation}, {"adapter", request.Adapter}};
     if (request.Step != Start) properties["time"] = ToText(request.Time, "0.000");
     if (request.Step == Fail) {
@@ -56,12 +63,91 @@ void AnalyticsAdsService::SendCustomAdapterAdRequest(const CustomAdapterRequestA
     }
     for (const auto& [key, value] : request.Data)
         properties[key] = value;
-    SendToMediations(Format(names[static_cast<int>(request.Step)], AdTypeWord(request.Type)), properties);
+    _analytics.SendEvent(Format(name, AdTypeWord(request.Type)), properties);
 }
 
-void AnalyticsAdsService::SendToMediations(const std::string& eventName, const AnalyticsProperties& properties) const {
-    for (IAnalytics* analytics : _analyticsAdMediations)
-        analytics->SendEvent(eventName, properties);
+int AnalyticsAdsService::GetFullViewsCount(AdType adType) {
+    if (const char* key = CounterKey(adType)) return PlayerPrefs::GetInt(key);
+    LogError("Counting full AdType({0}) views not implemented", adType);
+    return 0;
+}
+
+void AnalyticsAdsService::AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter) {
+    _analyticsAdMediationsWithCustomAdapters.push_back(adapter.get());
+    _analyticsAdMediations.push_back(std::move(adapter));
+}
+
+void AnalyticsAdsService::Send(const AdActionParams& params) {
+    using enum AdAction;
+    const bool succeeded = params.Succeeded();
+    switch (params.Action) {
+    case Requested: return ToAds(params, &IAnalyticsAds::SendAdRequested);
+    case Respond:
+        if (succeeded) return ToAds(params, &IAnalyticsAds::SendAdLoaded);
+        if (params.ActionResultType == AdActionResultType::Error) ToAds(params, &IAnalyticsAds::SendAdLoadFailed);
+        return;
+    case Needed: return ToAds(params, &IAnalyticsAds::SendAdNeeded);
+    case TryShow: return ToAds(params, &IAnalyticsAds::SendAdTryShow);
+    case Opened: return ToAds(params, succeeded ? &IAnalyticsAds::SendAdShow : &IAnalyticsAds::SendAdShowFailed);
+    case Impression: return ToAds(params, &IAnalyticsAds::SendAdImpressionReceived);
+    case Click: return ToAds(params, &IAnalyticsAds::SendAdClicked);
+    case FullyWatch: return SendAdFullyWatched(params);
+    case Closed: return ToAds(params, &IAnalyticsAds::SendAdClosed);
+    }
+}
+
+void AnalyticsAdsService::SendAdFullyWatched(const AdActionParams& params) {
+    if (const char* key = CounterKey(params.Type)) PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + 1);
+    ToAds(params, &IAnalyticsAds::SendAdFullyWatched);
+}
+
+void AnalyticsAdsService::ToAds(const AdActionParams& params, void (IAnalyticsAds::*operation)(const AdActionParams&)) {
+    _analyticsAdsByAdType[params.Type].Call(operation, params);
+}
+
+void AnalyticsAdsService::SendMediationInit(const std::string& mediationName, const std::string& version) {
+    for (const auto& adapter : _analyticsAdMediations)
+        adapter->SendMediationInit(mediationName, version);
+}
+
+void AnalyticsAdsService::SendMediationInitSuccess(const std::string& mediationName) {
+    for (const auto& adapter : _analyticsAdMediations)
+        adapter->SendMediationInitSuccess(mediationName);
+}
+
+void AnalyticsAdsService::SendMediationInitFail(const std::string& mediationName) {
+    for (const auto& adapter : _analyticsAdMediations)
+        adapter->SendMediationInitFail(mediationName);
+}
+
+void AnalyticsAdsService::SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) {
+    for (auto* adapter : _analyticsAdMediationsWithCustomAdapters)
+        adapter->SendCustomAdapterAdRequestStart(request);
+}
+
+void AnalyticsAdsService::SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) {
+    for (auto* adapter : _analyticsAdMediationsWithCustomAdapters)
+        adapter->SendCustomAdapterAdRequestSuccess(request);
+}
+
+void AnalyticsAdsService::SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) {
+    for (auto* adapter : _analyticsAdMediationsWithCustomAdapters)
+        adapter->SendCustomAdapterAdRequestFail(request);
+}
+
+void AnalyticsAdsService::SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) {
+    for (auto* adapter : _analyticsAdMediationsWithCustomAdapters)
+        adapter->SendCustomAdapterAdRequestTimeout(request);
+}
+
+void AnalyticsAdsService::SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request) {
+    using enum CustomAdapterRequestAdData::Steps;
+    switch (request.Step) {
+    case Start: return SendCustomAdapterAdRequestStart(request);
+    case Success: return SendCustomAdapterAdRequestSuccess(request);
+    case Fail: return SendCustomAdapterAdRequestFail(request);
+    case Timeout: return SendCustomAdapterAdRequestTimeout(request);
+    }
 }
 
 } // namespace dravelund::TollwickSDK

@@ -8,7 +8,38 @@ namespace dravelund::TollwickSDK {
 // Turns the stages of one type of ad into one back end's events.
 class IAnalyticsAds : public Owner {
 public:
-    virtual void Send(const AdActionParams& params) = 0;
+    virtual void SendAdRequested(const AdActionParams& params) = 0;
+    virtual void SendAdLoaded(const AdActionParams& params) = 0;
+    virtual void SendAdLoadFailed(const AdActionParams& params) = 0;
+    virtual void SendAdTryShow(const AdActionParams& params) = 0;
+    virtual void SendAdShow(const AdActionParams& params) = 0;
+    virtual void SendAdShowFailed(const AdActionParams& params) = 0;
+    virtual void SendAdNeeded(const AdActionParams& params) = 0;
+    virtual void SendAdFullyWatched(const AdActionParams& params) = 0;
+    virtual void SendAdClosed(const AdActionParams& params) = 0;
+    virtual void SendAdClicked(const AdActionParams& params) = 0;
+    virtual void SendAdImpressionReceived(const AdActionParams& params) = 0;
+};
+
+// Sends nothing: a back end overrides the stages it wants.
+class AbstractAnalyticsAds : public IAnalyticsAds {
+public:
+    explicit AbstractAnalyticsAds(IAnalytics& analytics) : _analytics(analytics) {}
+
+    void SendAdRequested(const AdActionParams&) override {}
+    void SendAdLoaded(const AdActionParams&) override {}
+    void SendAdLoadFailed(const AdActionParams&) override {}
+    void SendAdTryShow(const AdActionParams&) override {}
+    void SendAdShow(const AdActionParams&) override {}
+    void SendAdShowFailed(const AdActionParams&) override {}
+    void SendAdNeeded(const AdActionParams&) override {}
+    void SendAdFullyWatched(const AdActionParams&) override {}
+    void SendAdClosed(const AdActionParams&) override {}
+    void SendAdClicked(const AdActionParams&) override {}
+    void SendAdImpressionReceived(const AdActionParams&) override {}
+
+protected:
+    IAnalytics& _analytics;
 };
 
 // A step of a bid request.
@@ -23,8 +54,47 @@ struct CustomAdapterRequestAdData {
     AnalyticsProperties Data;
 };
 
+class IAnalyticsAdMediations {
+public:
+    virtual ~IAnalyticsAdMediations() = default;
+
+    virtual void SendMediationInit(const std::string& mediationName, const std::string& version) = 0;
+    virtual void SendMediationInitSuccess(const std::string& mediationName) = 0;
+    virtual void SendMediationInitFail(const std::string& mediationName) = 0;
+};
+
+class IAnalyticsAdMediationsWithCustomAdapters {
+public:
+    virtual ~IAnalyticsAdMediationsWithCustomAdapters() = default;
+
+    virtual void SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) = 0;
+    virtual void SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) = 0;
+    virtual void SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) = 0;
+    virtual void SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) = 0;
+};
+
+// The mediations' start and the bids, as one back end's events.
+class AbstractAnalyticsAdMediations : public IAnalyticsAdMediations, public IAnalyticsAdMediationsWithCustomAdapters {
+public:
+    explicit AbstractAnalyticsAdMediations(IAnalytics& analytics) : _analytics(analytics) {}
+
+    void SendMediationInit(const std::string& mediationName, const std::string& version) override;
+    void SendMediationInitSuccess(const std::string& mediationName) override;
+    void SendMediationInitFail(const std::string& mediationName) override;
+    void SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) override;
+
+private:
+    // The name is a template with the ad type's word in place of {0}.
+    void SendCustomAdapterEvent(const char* name, const CustomAdapterRequestAdData& request);
+
+    IAnalytics& _analytics;
+};
+
 // Passes what happens to ads, mediations and bids to the back ends, and counts the ads that are watched to the end.
-class AnalyticsAdsService {
+class AnalyticsAdsService : public IAnalyticsAdMediations, public IAnalyticsAdMediationsWithCustomAdapters {
 public:
     // Over the life of the install.
     static int GetFullViewsCount(AdType adType);
@@ -34,18 +104,28 @@ public:
     void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) {
         _analyticsAdsByAdType[adType].Add(std::move(adapter));
     }
-    void AddAnalyticsAdMediations(IAnalytics& analytics) { _analyticsAdMediations.push_back(&analytics); }
+    void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter);
 
+    // Each stage of an ad to the operation that reports it.
     void Send(const AdActionParams& params);
-    void SendMediationInit(const std::string& mediationName, const std::string& version) const;
-    void SendMediationInitResult(const std::string& mediationName, bool success) const;
-    void SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request) const;
+    void SendAdFullyWatched(const AdActionParams& params);
+
+    void SendMediationInit(const std::string& mediationName, const std::string& version) override;
+    void SendMediationInitSuccess(const std::string& mediationName) override;
+    void SendMediationInitFail(const std::string& mediationName) override;
+    void SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) override;
+    // To the operation for the request's step.
+    void SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request);
 
 private:
-    void SendToMediations(const std::string& eventName, const AnalyticsProperties& properties) const;
+    void ToAds(const AdActionParams& params, void (IAnalyticsAds::*operation)(const AdActionParams&));
 
     std::map<AdType, Adapters<IAnalyticsAds>> _analyticsAdsByAdType;
-    std::vector<IAnalytics*> _analyticsAdMediations;
+    std::vector<std::unique_ptr<AbstractAnalyticsAdMediations>> _analyticsAdMediations;
+    std::vector<IAnalyticsAdMediationsWithCustomAdapters*> _analyticsAdMediationsWithCustomAdapters;
 };
 
 // As event names spell it.

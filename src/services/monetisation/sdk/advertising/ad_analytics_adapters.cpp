@@ -10,10 +10,6 @@ namespace {
 
 constexpr const char* Currency = "USD";
 
-double AdNeededEventDelaySeconds(AdType adType) {
-    return adType == AdType::Interstitial ? 15 : 60;
-}
-
 int MediationCode(const std::string& name) {
     if (name == "IronSource") return 2;
     if (name == "AppLovin") return 3;
@@ -23,101 +19,123 @@ int MediationCode(const std::string& name) {
 
 } // namespace
 
-AnalyticsAdsWithCounters::AnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game)
-    : _analytics(analytics) {
+AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game)
+    : AbstractAnalyticsAds(analytics) {
     game.OnAnyEventSent.Subscribe(this, [this] { _lastAdNeededLogByMediation.clear(); });
 }
 
-void AnalyticsAdsWithCounters::Send(const AdActionParams& params) {
-    switch (params.Action) {
-    case AdAction::Respond: return SendResponse(params);
-    case AdAction::Click: return SendShowing("click", params);
-    case AdAction::Impression: return SendImpression(params);
-    default: return params.Type == AdType::Banner ? SendBanner(params) : SendFullScreen(params);
-    }
+AnalyticsProperties AbstractAnalyticsAdsWithCounters::CreateParameters(const AdActionParams& params,
+                                                                       bool includeImpressionData) {
+    AnalyticsProperties properties{{"med", params.MediationName}};
+    if (includeImpressionData)
+        for (const auto& [key, value] : params.ImpressionParameters)
+            properties[key] = value;
+    return properties;
 }
 
-void AnalyticsAdsWithCounters::SendFullScreen(const AdActionParams& params) {
-    switch (params.Action) {
-    case AdAction::Requested: return Emit("request", params, {{"num", _number}, {"retry", _retry}});
-    case AdAction::Needed: return SendNeeded(params);
-    case AdAction::TryShow: return SendShowing("try_show", params);
-    case AdAction::Opened:
-        if (params.Succeeded()) return SendShowing("show", params);
-        return Emit("show_error", params,
-                    {{"num", _number},
-                     {"placement", params.Placement},
-                     {"errcode", params.Error.Code},
-                     {"errtext", params.Error.Message},
-                     {"creative_id", params.CreativeId}});
-    case AdAction::FullyWatch:
-        if (params.Type == AdType::RewardedVideo) SendShowing("full", params);
-        return;
-    case AdAction::Closed: SendShowing("close", params); return BeginNextAd();
-    default: return;
-    }
+void AbstractAnalyticsAdsWithCounters::Send(const char* stage, const AdActionParams& params,
+                                            AnalyticsProperties properties) {
+    _analytics.SendEvent(Format("ad_{0}_{1}", AdTypeWord(params.Type), stage), properties);
 }
 
-void AnalyticsAdsWithCounters::SendBanner(const AdActionParams& params) {
-    const bool isShown = params.Action == AdAction::Opened && params.Succeeded();
-    if (params.Action == AdAction::Requested)
-        Emit("request", params, {});
-    else if (isShown || params.Action == AdAction::Closed)
-        Emit("visible", params, {{"visible", isShown ? "on" : "off"}, {"placement", params.Placement}});
+void AbstractAnalyticsAdsWithCounters::SendShowing(const char* stage, const AdActionParams& params) {
+    AnalyticsProperties properties = CreateParameters(params);
+    properties["num"] = Number;
+    properties["placement"] = params.Placement;
+    properties["creative_id"] = params.CreativeId;
+    Send(stage, params, std::move(properties));
 }
 
-void AnalyticsAdsWithCounters::SendResponse(const AdActionParams& params) {
-    if (params.Succeeded()) {
-        Emit("response", params,
-             {{"num", _number},
-              {"retry", _retry},
-              {"ad_network", params.AdNetworkName},
-              {"creative_id", params.CreativeId}});
-        if (params.Type == AdType::Banner) BeginNextAd();
-    } else if (params.ActionResultType == AdActionResultType::Error) {
-        Emit("response_error", params,
-             {{"num", _number}, {"retry", _retry}, {"errcode", params.Error.Code}, {"errtext", params.Error.Message}});
-        ++_retry;
-    }
+void AbstractAnalyticsAdsWithCounters::SendAdRequested(const AdActionParams& params) {
+    AnalyticsProperties properties = CreateParameters(params);
+    properties["num"] = Number;
+    properties["retry"] = Retry;
+    Send("request", params, std::move(properties));
 }
 
-void AnalyticsAdsWithCounters::SendNeeded(const AdActionParams& params) {
+void AbstractAnalyticsAdsWithCounters::SendAdLoaded(const AdActionParams& params) {
+    AnalyticsProperties properties = CreateParameters(params);
+    properties["num"] = Number;
+    properties["retry"] = Retry;
+    properties["ad_network"] = params.AdNetworkName;
+    properties["creative_id"] = params.CreativeId;
+    Send("response", params, std::move(properties));
+}
+
+void AbstractAnalyticsAdsWithCounters::SendAdLoadFailed(const AdActionParams& params) {
+    AnalyticsProperties properties = CreateParameters(params);
+    properties["num"] = Number;
+    properties["retry"] = Retry;
+    properties["errcode"] = params.Error.Code;
+    properties["errtext"] = params.Error.Message;
+    Send("response_error", params, std::move(properties));
+    ++Retry;
+}
+
+void AbstractAnalyticsAdsWithCounters::SendAdShowFailed(const AdActionParams& params) {
+    AnalyticsProperties properties = CreateParameters(params);
+    properties["num"] = Number;
+    properties["placement"] = params.Placement;
+    properties["errcode"] = params.Error.Code;
+    properties["errtext"] = params.Error.Message;
+    properties["creative_id"] = params.CreativeId;
+    Send("show_error", params, std::move(properties));
+}
+
+void AbstractAnalyticsAdsWithCounters::SendAdNeeded(const AdActionParams& params) {
     const AdNeededEventLog now{DateTime::Now(), params.ActionResultType != AdActionResultType::NotAvailable};
     const auto [entry, isFirst] =
         _lastAdNeededLogByMediation.try_emplace({params.MediationName, params.Placement}, now);
     AdNeededEventLog& last = entry->second;
-    const bool isRecent = (now.TimeStamp - last.TimeStamp).TotalSeconds() <= AdNeededEventDelaySeconds(params.Type);
+    const bool isRecent = (now.TimeStamp - last.TimeStamp).TotalSeconds() <= AdNeededEventDelaySeconds();
     if (!isFirst && isRecent && last.IsAdCached == now.IsAdCached) return;
     last = now;
-    Emit("needed", params, {{"num", _number}, {"ad_in_cache", int(now.IsAdCached)}, {"placement", params.Placement}});
+    AnalyticsProperties properties = CreateParameters(params);
+    properties["num"] = Number;
+    properties["ad_in_cache"] = int(now.IsAdCached);
+    properties["placement"] = params.Placement;
+    Send("needed", params, std::move(properties));
 }
 
-void AnalyticsAdsWithCounters::SendShowing(const char* stage, const AdActionParams& params) {
-    Emit(stage, params, {{"num", _number}, {"placement", params.Placement}, {"creative_id", params.CreativeId}});
+void AbstractAnalyticsAdsWithCounters::SendAdClosed(const AdActionParams& params) {
+    SendShowing("close", params);
+    BeginNextAd();
 }
 
-void AnalyticsAdsWithCounters::SendImpression(const AdActionParams& params) {
-    AnalyticsProperties added = params.ImpressionParameters;
-    added["num"] = _number;
-    added["creative_id"] = params.CreativeId;
-    Emit("ilrd", params, added);
+void AbstractAnalyticsAdsWithCounters::SendAdImpressionReceived(const AdActionParams& params) {
+    AnalyticsProperties properties = CreateParameters(params, true);
+    properties["num"] = Number;
+    properties["creative_id"] = params.CreativeId;
+    Send("ilrd", params, std::move(properties));
 }
 
-void AnalyticsAdsWithCounters::Emit(const char* stage, const AdActionParams& params, const AnalyticsProperties& added) {
-    AnalyticsProperties properties{{"med", params.MediationName}};
-    for (const auto& [key, value] : added)
-        properties[key] = value;
-    _analytics.SendEvent(Format("ad_{0}_{1}", AdTypeWord(params.Type), stage), properties);
+void AbstractAnalyticsAdsWithCounters::BeginNextAd() {
+    Retry = 0;
+    ++Number;
 }
 
-void AnalyticsAdsWithCounters::BeginNextAd() {
-    _retry = 0;
-    ++_number;
+void AbstractAnalyticsBannerAdsWithCounters::SendAdLoaded(const AdActionParams& params) {
+    AbstractAnalyticsAdsWithCounters::SendAdLoaded(params);
+    BeginNextAd();
 }
 
-void CampaignAnalyticsAds::Send(const AdActionParams& params) {
-    if (params.Action == AdAction::Impression) SendRevenue(params);
-    if (params.Action != AdAction::FullyWatch) return;
+void AbstractAnalyticsBannerAdsWithCounters::SendVisible(const AdActionParams& params, bool isVisible) {
+    AnalyticsProperties properties = CreateParameters(params);
+    properties["visible"] = isVisible ? "on" : "off";
+    properties["placement"] = params.Placement;
+    Send("visible", params, std::move(properties));
+}
+
+std::unique_ptr<IAnalyticsAds> MakeAnalyticsAdsWithCounters(AdType adType, IAnalytics& analytics,
+                                                            AnalyticsGameService& game) {
+    switch (adType) {
+    case AdType::Banner: return std::make_unique<AbstractAnalyticsBannerAdsWithCounters>(analytics, game);
+    case AdType::Interstitial: return std::make_unique<AbstractAnalyticsInterAdsWithCounters>(analytics, game);
+    default: return std::make_unique<AbstractAnalyticsRewardedAdsWithCounters>(analytics, game);
+    }
+}
+
+void CampaignAnalyticsAds::SendAdFullyWatched(const AdActionParams& params) {
     const bool isRewarded = params.Type == AdType::RewardedVideo;
     if (!isRewarded && params.Type != AdType::Interstitial)
         return LogWarning("{0}: Not supported AdType ({1})", TypeName(typeid(*this)), params.Type);
@@ -126,13 +144,13 @@ void CampaignAnalyticsAds::Send(const AdActionParams& params) {
         _analytics.SendEvent((isRewarded ? "af_ad_reward" : "af_ad_interstitial") + ToText(count));
 }
 
-void AppsFlyerAnalyticsAds::SendRevenue(const AdActionParams& params) {
+void AppsFlyerAnalyticsAds::SendAdImpressionReceived(const AdActionParams& params) {
     Attribution().LogAdRevenue(params.AdNetworkName, MediationCode(params.MediationName), params.Revenue, Currency);
     LogInfo("AppsFlyer (Revenue SDK Connector): Mediation: {0}, AdNetwork: {1}, Revenue: {2}", params.MediationName,
             params.AdNetworkName, params.Revenue);
 }
 
-void FirebaseAnalyticsAds::SendRevenue(const AdActionParams& params) {
+void FirebaseAnalyticsAds::SendAdImpressionReceived(const AdActionParams& params) {
     const char* unit = params.Type == AdType::Banner         ? "banner"
                        : params.Type == AdType::Interstitial ? "interstitial"
                                                              : "video";

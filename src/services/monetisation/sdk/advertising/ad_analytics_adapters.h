@@ -6,12 +6,33 @@ namespace dravelund::TollwickSDK {
 
 class AnalyticsGameService;
 
-// For product analytics: every stage, with the ad's ordinal ("num") and the failed loads before it ("retry").
-class AnalyticsAdsWithCounters : public IAnalyticsAds {
+// For product analytics: every stage of one type of full-screen ad, with the ad's ordinal ("num") and the failed
+// loads before it ("retry"). Screens ask whether there is an ad over and over: a need is sent only when it is news.
+class AbstractAnalyticsAdsWithCounters : public AbstractAnalyticsAds {
 public:
-    AnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game);
+    AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game);
 
-    void Send(const AdActionParams& params) override;
+    void SendAdRequested(const AdActionParams& params) override;
+    void SendAdLoaded(const AdActionParams& params) override;
+    void SendAdLoadFailed(const AdActionParams& params) override;
+    void SendAdTryShow(const AdActionParams& params) override { SendShowing("try_show", params); }
+    void SendAdShow(const AdActionParams& params) override { SendShowing("show", params); }
+    void SendAdShowFailed(const AdActionParams& params) override;
+    void SendAdNeeded(const AdActionParams& params) override;
+    void SendAdClosed(const AdActionParams& params) override;
+    void SendAdClicked(const AdActionParams& params) override { SendShowing("click", params); }
+    void SendAdImpressionReceived(const AdActionParams& params) override;
+
+protected:
+    // The same need at the same place within this many seconds is no news.
+    virtual double AdNeededEventDelaySeconds() const { return 60; }
+    // "med", and the impression's own data when asked for.
+    static AnalyticsProperties CreateParameters(const AdActionParams& params, bool includeImpressionData = false);
+    void Send(const char* stage, const AdActionParams& params, AnalyticsProperties properties);
+    void SendShowing(const char* stage, const AdActionParams& params);
+    void BeginNextAd();
+
+    int Retry = 0, Number = 1;
 
 private:
     struct AdNeededEventLog {
@@ -19,44 +40,68 @@ private:
         bool IsAdCached = false;
     };
 
-    void SendFullScreen(const AdActionParams& params);
-    void SendBanner(const AdActionParams& params);
-    void SendResponse(const AdActionParams& params);
-    void SendNeeded(const AdActionParams& params);
-    void SendShowing(const char* stage, const AdActionParams& params);
-    void SendImpression(const AdActionParams& params);
-    void Emit(const char* stage, const AdActionParams& params, const AnalyticsProperties& added);
-    void BeginNextAd();
-
-    IAnalytics& _analytics;
-    int _number = 1, _retry = 0;
-    // By mediation and placement. Screens ask over and over, and only news is sent.
+    // By mediation and placement.
     std::map<std::pair<std::string, std::string>, AdNeededEventLog> _lastAdNeededLogByMediation;
 };
 
+class AbstractAnalyticsInterAdsWithCounters : public AbstractAnalyticsAdsWithCounters {
+public:
+    using AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters;
+
+private:
+    double AdNeededEventDelaySeconds() const override { return 15; }
+};
+
+// Its "num" goes on when an ad closes; a reward that came is sent as "full".
+class AbstractAnalyticsRewardedAdsWithCounters : public AbstractAnalyticsAdsWithCounters {
+public:
+    using AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters;
+
+    void SendAdFullyWatched(const AdActionParams& params) override { SendShowing("full", params); }
+};
+
+// A banner has no need, no try and no end of its own: it is loaded, and then visible or not. Its "num" goes on with
+// each load.
+class AbstractAnalyticsBannerAdsWithCounters : public AbstractAnalyticsAdsWithCounters {
+public:
+    using AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters;
+
+    void SendAdRequested(const AdActionParams& params) override { Send("request", params, CreateParameters(params)); }
+    void SendAdLoaded(const AdActionParams& params) override;
+    void SendAdTryShow(const AdActionParams&) override {}
+    void SendAdShow(const AdActionParams& params) override { SendVisible(params, true); }
+    void SendAdShowFailed(const AdActionParams&) override {}
+    void SendAdNeeded(const AdActionParams&) override {}
+    void SendAdClosed(const AdActionParams& params) override { SendVisible(params, false); }
+
+private:
+    void SendVisible(const AdActionParams& params, bool isVisible);
+};
+
+// One of the three above for that type of ad.
+std::unique_ptr<IAnalyticsAds> MakeAnalyticsAdsWithCounters(AdType adType, IAnalytics& analytics,
+                                                            AnalyticsGameService& game);
+
 // For back ends that follow campaigns: revenue, and a few early counts of watched ads.
-class CampaignAnalyticsAds : public IAnalyticsAds {
+class CampaignAnalyticsAds : public AbstractAnalyticsAds {
 public:
     static constexpr int NotifyEvery = 5, MaxRewardedVideosCount = 10, MaxInterstitialsCount = 15;
 
-    explicit CampaignAnalyticsAds(IAnalytics& analytics) : _analytics(analytics) {}
+    using AbstractAnalyticsAds::AbstractAnalyticsAds;
 
-    void Send(const AdActionParams& params) override;
-
-protected:
-    virtual void SendRevenue(const AdActionParams& params) = 0;
-
-    IAnalytics& _analytics;
+    void SendAdFullyWatched(const AdActionParams& params) override;
 };
 
 class AppsFlyerAnalyticsAds : public CampaignAnalyticsAds {
+public:
     using CampaignAnalyticsAds::CampaignAnalyticsAds;
-    void SendRevenue(const AdActionParams& params) override;
+    void SendAdImpressionReceived(const AdActionParams& params) override;
 };
 
 class FirebaseAnalyticsAds : public CampaignAnalyticsAds {
+public:
     using CampaignAnalyticsAds::CampaignAnalyticsAds;
-    void SendRevenue(const AdActionParams& params) override;
+    void SendAdImpressionReceived(const AdActionParams& params) override;
 };
 
 } // namespace dravelund::TollwickSDK

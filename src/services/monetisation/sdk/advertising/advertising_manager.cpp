@@ -36,11 +36,12 @@ void AdvertisingManager::AddService(IAdvertisingService& service) {
     StartupTiming().SubscribeToInitializer(service, ModuleType::Advertising);
     LogInfo("AdvertisingManager: {0} Initialization", service.ServiceName());
 
-    const auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>();
+    auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>();
     if (!analytics) return;
     analytics->SendMediationInit(service.ServiceName(), service.ServiceVersion());
     service.OnServiceInitialized.Subscribe(this, [analytics, &service](InitializationStatus status) {
-        analytics->SendMediationInitResult(service.ServiceName(), status == InitializationStatus::Success);
+        if (status == InitializationStatus::Success) analytics->SendMediationInitSuccess(service.ServiceName());
+        if (status == InitializationStatus::Failed) analytics->SendMediationInitFail(service.ServiceName());
     });
 }
 

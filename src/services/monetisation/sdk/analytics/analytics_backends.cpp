@@ -56,11 +56,10 @@ protected:
     }
 
     void AddCountingAdapters(AnalyticsAdsService& ads) {
-        ads.AddAnalyticsAdMediations(*this);
+        ads.AddAnalyticsAdMediations(std::make_unique<AbstractAnalyticsAdMediations>(*this));
         for (const AdType type : AdTypes)
             if (Settings::Instance().Advertising.IsAdTypeEnabled(type))
-                ads.AddAnalyticsAds(std::make_unique<AnalyticsAdsWithCounters>(*this, FanOut<AnalyticsGameService>()),
-                                    type);
+                ads.AddAnalyticsAds(MakeAnalyticsAdsWithCounters(type, *this, FanOut<AnalyticsGameService>()), type);
     }
 
     template <class Adapter>
