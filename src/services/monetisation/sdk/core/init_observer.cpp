@@ -13,18 +13,18 @@ float ModuleInfo::UserDependentTime() const {
 }
 
 float InitObserver::CurrentTime() const {
-    return static_cast<float>(Time::Realtime()) - _info.TimeSinceStartup;
+    return static_cast<float>(Time::Realtime()) - _timeSinceStartup;
 }
 
 void InitObserver::InitStarted() {
     LogInfo("Start TollwickSDK initialization");
-    _info.TimeSinceStartup = static_cast<float>(Time::Realtime());
+    _timeSinceStartup = static_cast<float>(Time::Realtime());
 }
 
 void InitObserver::InitCompleted() {
-    _info.InitTime = CurrentTime();
-    LogInfo("TollwickSDK initialization time {0}", _info.InitTime);
-    OnInitDataReady.Raise(_info);
+    _initTime = CurrentTime();
+    LogInfo("TollwickSDK initialization time {0}", _initTime);
+    OnInitDataReady.Raise({_timeSinceStartup, _initTime, _moduleInfos});
 }
 
 float InitObserver::SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,
@@ -43,16 +43,19 @@ float InitObserver::SetModuleInitTime(ModuleType module, float startTime) {
 }
 
 void InitObserver::SubscribeToInitializer(IInitializable& service, ModuleType module) {
-    service.OnServiceInitializationStart.Subscribe(this, [this, &service] { _starts[&service] = CurrentTime(); });
-    service.OnServiceInitialized.Subscribe(this, [this, &service, module](InitializationStatus status) {
+    service.OnServiceInitializationStart.Subscribe(
+        this, [this, &service, module] { _initializers[&service] = {service.ServiceName(), CurrentTime(), module}; });
+    service.OnServiceInitialized.Subscribe(this, [this, &service](InitializationStatus status) {
         if (status == InitializationStatus::None) return;
-        if (const auto start = _starts.extract(&service))
-            SetModuleUnitInitTime(module, service.ServiceName(), start.mapped(), false);
+        if (const auto started = _initializers.extract(&service)) {
+            const InitializerInfo& info = started.mapped();
+            SetModuleUnitInitTime(info.Module, info.Name, info.InitStartTime, false);
+        }
     });
 }
 
 ModuleInfo& InitObserver::InfoOf(ModuleType module) {
-    return _info.ModuleInfos.try_emplace(module, EnumName(module) + "Module").first->second;
+    return _moduleInfos.try_emplace(module, EnumName(module) + "Module").first->second;
 }
 
 InitObserver& StartupTiming() {

@@ -38,10 +38,19 @@ public:
     Event<const TollwickInitInfo&> OnInitDataReady;
 
 private:
+    // A service that has started and not yet reported.
+    struct InitializerInfo {
+        std::string Name;
+        float InitStartTime = 0;
+        ModuleType Module{};
+    };
+
     ModuleInfo& InfoOf(ModuleType module);
 
-    TollwickInitInfo _info;
-    std::map<IInitializable*, float> _starts;
+    std::map<ModuleType, ModuleInfo> _moduleInfos;
+    std::map<IInitializable*, InitializerInfo> _initializers;
+    float _timeSinceStartup = 0; // When the start-up began, in seconds of the application's life.
+    float _initTime = 0;
 };
 
 // The application's.
