@@ -47,32 +47,54 @@ void AmazonAdsAdapter::Initialize() {
                         .RichMediaVersions = {"1.0", "2.0", "3.0"},
                         .Logging = settings.Logging.IsExternalSdkInfoLogEnabled(),
                         .UseGeoLocation = false});
-    LogInfo("AmazonAdsAdapter: Amazon is initialized: {0}, test mode: {1}, is get location enabled {2}",
+    LogInfo("{0}: Amazon is initialized: {1}, test mode: {2}, is get location enabled {3}", AdapterName,
             library.IsInitialized(), library.IsTestMode(), library.UsesLocation());
 }
 
 Routine AmazonAdsAdapter::RequestAd(AdType adType, std::string adUnitId) {
-    using enum BidRequest::Kinds;
-    if (!_requested.insert(adType).second) co_return;
-    const AmazonSettings& slots = Settings::Instance().Amazon;
     if (adType == AdType::Banner)
-        co_await Request(
-            {adType, adUnitId, {Banner, slots.BannerSlotId.CurrentPlatformValue(), BannerSize}, BannerTimeout});
+        co_await RequestBannerAd(std::move(adUnitId));
+    else if (adType == AdType::Interstitial)
+        co_await RequestInterAd(std::move(adUnitId));
     else if (adType == AdType::RewardedVideo)
-        co_await Request(
-            {adType, adUnitId, {Video, slots.RewardSlotId.CurrentPlatformValue(), VideoSize}, FullScreenTimeout});
-    else if (adType != AdType::Interstitial)
-        LogError("AmazonAdsAdapter: Unsupported AdType: {0}", adType);
-    else if (!co_await Request({adType,
-                                adUnitId,
-                                {Video, slots.InterVideoSlotId.CurrentPlatformValue(), VideoSize},
-                                FullScreenTimeout,
-                                "Video"}))
-        co_await Request({adType,
+        co_await RequestRewardedAd(std::move(adUnitId));
+    else
+        LogError("{0}: Unsupported AdType: {1}", AdapterName, adType);
+}
+
+Routine AmazonAdsAdapter::RequestBannerAd(std::string adUnitId) {
+    if (std::exchange(_isBannerRequested, true)) co_return;
+    const AmazonSettings& slots = Settings::Instance().Amazon;
+    co_await Request({AdType::Banner,
+                      std::move(adUnitId),
+                      {BidRequest::Kinds::Banner, slots.BannerSlotId.CurrentPlatformValue(), BannerSize},
+                      BannerTimeout});
+}
+
+Routine AmazonAdsAdapter::RequestRewardedAd(std::string adUnitId) {
+    if (std::exchange(_isRewardedRequested, true)) co_return;
+    const AmazonSettings& slots = Settings::Instance().Amazon;
+    co_await Request({AdType::RewardedVideo,
+                      std::move(adUnitId),
+                      {BidRequest::Kinds::Video, slots.RewardSlotId.CurrentPlatformValue(), VideoSize},
+                      FullScreenTimeout});
+}
+
+// A static interstitial is asked for only when no video bid came.
+Routine AmazonAdsAdapter::RequestInterAd(std::string adUnitId) {
+    if (std::exchange(_isInterRequested, true)) co_return;
+    const AmazonSettings& slots = Settings::Instance().Amazon;
+    if (co_await Request({AdType::Interstitial,
                           adUnitId,
-                          {Interstitial, slots.InterStaticSlotId.CurrentPlatformValue()},
+                          {BidRequest::Kinds::Video, slots.InterVideoSlotId.CurrentPlatformValue(), VideoSize},
                           FullScreenTimeout,
-                          "Static"});
+                          "Video"}))
+        co_return;
+    co_await Request({AdType::Interstitial,
+                      std::move(adUnitId),
+                      {BidRequest::Kinds::Interstitial, slots.InterStaticSlotId.CurrentPlatformValue()},
+                      FullScreenTimeout,
+                      "Static"});
 }
 
 Task<bool> AmazonAdsAdapter::Request(Bid bid) {

@@ -11,8 +11,14 @@ public:
     static constexpr const char* PluginVersion = "1.9.0";
 
     void Initialize();
-    // Ends with the answer or at a time-out; at once when this type has been asked for before.
+    // Each ends with the answer or at a time-out, and at once when that type has been asked for before.
     Routine RequestAd(AdType adType, std::string adUnitId);
+    Routine RequestBannerAd(std::string adUnitId);
+    Routine RequestInterAd(std::string adUnitId);
+    Routine RequestRewardedAd(std::string adUnitId);
+    bool IsBannerRequested() const { return _isBannerRequested; }
+    bool IsInterRequested() const { return _isInterRequested; }
+    bool IsRewardedRequested() const { return _isRewardedRequested; }
     // The slots that the enabled types of ad lack.
     std::vector<std::string> ValidateIntegration() const;
 
@@ -30,7 +36,9 @@ private:
     // Goes on after a time-out, since a late bid still serves the next auction.
     Routine AwaitAnswer(Bid bid, std::shared_ptr<std::optional<BidAnswer>> answer);
 
-    std::set<AdType> _requested;
+    static constexpr const char* AdapterName = "AmazonAdsAdapter";
+
+    bool _isBannerRequested = false, _isInterRequested = false, _isRewardedRequested = false;
 };
 
 } // namespace dravelund::TollwickSDK
