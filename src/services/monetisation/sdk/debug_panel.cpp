@@ -45,8 +45,8 @@ std::string AnalyticsSections(const Settings& settings) {
                                              {"Facebook", on.IsFacebookEnabled()},
                                              {"In-app purchases", settings.Core.IsInAppPurchaseEnabled()}});
     if (on.IsHessaryEnabled())
-        text += Section("Hessary", {{"API key", settings.Hessary.ApiKey.CurrentPlatformValue()},
-                                    {"Server", settings.Hessary.ServerName.CurrentPlatformValue()}});
+        text += Section("Hessary", {{"API key", settings.Hessary.PlatformApiKey()},
+                                    {"Server", settings.Hessary.PlatformServerName()}});
     text += Section("AppsFlyer", {{"Version", AnalyticsClient(AnalyticsBackend::AppsFlyer).Version()},
                                   {"Developer key", settings.AppsFlyer.DevKey.CurrentPlatformValue()}});
     if (on.IsFirebaseEnabled())

@@ -89,10 +89,10 @@ private:
         LogInfo("Initialize Hessary");
         const HessarySettings& settings = Settings::Instance().Hessary;
         Hessary& client = Hessary::Instance();
-        client.SetServer(settings.ServerName.CurrentPlatformValue());
+        client.SetServer(settings.PlatformServerName());
         client.EnableLog(IsVerbose());
         client.SetPrivacyRestrictionCoppa(false);
-        client.Init(settings.ApiKey.CurrentPlatformValue(), Attribution().DeviceId());
+        client.Init(settings.PlatformApiKey(), Attribution().DeviceId());
         Report(true);
     }
 

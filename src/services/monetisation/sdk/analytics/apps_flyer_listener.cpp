@@ -41,6 +41,15 @@ int HashOf(const AnalyticsProperties& data) {
 
 } // namespace
 
+std::optional<int> AppsFlyerListener::LastReceivedConversionHash() {
+    return PlayerPrefs::HasKey(HashKey) ? std::optional(PlayerPrefs::GetInt(HashKey)) : std::nullopt;
+}
+
+void AppsFlyerListener::SetLastReceivedConversionHash(int hash) {
+    PlayerPrefs::SetInt(HashKey, hash);
+    PlayerPrefs::Save();
+}
+
 AppsFlyerListener::AppsFlyerListener() {
     Attribution().ConversionDataReceived.Subscribe(this, &AppsFlyerListener::OnConversionData);
 }
@@ -55,9 +64,8 @@ void AppsFlyerListener::OnConversionData(const std::string& json) const {
                  error.what());
     }
     const int hash = HashOf(data);
-    if (data.empty() || (PlayerPrefs::HasKey(HashKey) && PlayerPrefs::GetInt(HashKey) == hash)) return;
-    PlayerPrefs::SetInt(HashKey, hash);
-    PlayerPrefs::Save();
+    if (data.empty() || LastReceivedConversionHash() == hash) return;
+    SetLastReceivedConversionHash(hash);
     OnConversionDataReceived.Raise(data);
 }
 

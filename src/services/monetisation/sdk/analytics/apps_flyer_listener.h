@@ -12,6 +12,10 @@ public:
 
     std::string ServiceName() const override { return "AppsFlyer"; }
 
+    // Of the last data passed on, over launches; none before the first. Setting it saves the preferences at once.
+    static std::optional<int> LastReceivedConversionHash();
+    static void SetLastReceivedConversionHash(int hash);
+
 private:
     void OnConversionData(const std::string& json) const;
 };

@@ -189,6 +189,8 @@ struct HessarySettings {
     static constexpr const char* DefaultServerName = "EU1";
 
     void Describe(Fields& fields);
+    const std::string& PlatformApiKey() const { return ApiKey.CurrentPlatformValue(); }
+    const std::string& PlatformServerName() const { return ServerName.CurrentPlatformValue(); }
 
     PlatformSpecificStringSetting ApiKey, ServerName{DefaultServerName, DefaultServerName};
 };
