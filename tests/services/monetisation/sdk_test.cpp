@@ -144,7 +144,11 @@ TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
     EXPECT_EQ(locator.Resolve<Settings>(), &SdkSettings());
     EXPECT_EQ(locator.Resolve<IronSourceSettings>(), &SdkSettings().IronSource);
     EXPECT_EQ(locator.Resolve<LoggingSettings>(), &SdkSettings().Logging);
-    ASSERT_NE(locator.Resolve<TollwickDebug>(), nullptr) << "in a debug build";
+    if (!DebugInstaller::IsDebugBuild()) {
+        EXPECT_EQ(locator.Resolve<TollwickDebug>(), nullptr) << "players never see the panel";
+        return;
+    }
+    ASSERT_NE(locator.Resolve<TollwickDebug>(), nullptr);
     locator.Resolve<TollwickDebug>()->ShowSettingsPanel();
     RunFrames();
     const std::string shown = playtest::FindVisible("Content/Text").at(0)->GetComponent<Label>()->Text();

@@ -33,10 +33,16 @@ void ModulesInitializerInstaller::Install() {
     Locator().BindSingleton<ModulesInitializer>();
 }
 
-void DebugInstaller::Install() {
-#ifndef NDEBUG
-    Locator().BindSingleton<TollwickDebug>();
+bool DebugInstaller::IsDebugBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
 #endif
+}
+
+void DebugInstaller::Install() {
+    if (IsDebugBuild()) Locator().BindSingleton<TollwickDebug>();
 }
 
 void TollwickDebug::ShowSettingsPanel() const {

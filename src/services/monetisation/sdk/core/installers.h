@@ -56,6 +56,8 @@ private:
 // The developers' aids, in debug builds only.
 class DebugInstaller : public AbstractServiceInstaller {
 public:
+    static bool IsDebugBuild();
+
     InstallerPriority Priority() const override { return InstallerPriority::Instant; }
 
 private:
