@@ -12,6 +12,8 @@
 #include "progression/statistics/statistics_components.h"
 #include "core/events/globals.h"
 #include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_panels.h"
+#include "engine/scene/template.h"
 #include "ui/run/notifications/achievement_notifications.h"
 #include "ui/run/notifications/notification_data.h"
 
@@ -101,6 +103,15 @@ void Toast(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
+// A countdown of so many seconds on the scenario clock, or a stopwatch, in the HUD.
+void Timer(Script& script, const Node& step) {
+    if (!WorldProvider::HasGuiWorld()) step.Fail("there is no run to show it in");
+    AllowOnly(step, {"template", "seconds"});
+    const Template<GuiTimer> timer = LoadTemplate<GuiTimer>(As<std::string>(Required(step, "template")));
+    Globals<InstantiateTimerEvent>::Publish(WorldProvider::GuiWorld(), {timer, ValueOr(step, "seconds", 0)});
+    script.Game.RunFrames();
+}
+
 // Enough of the hero's lot to tell two runs apart.
 std::string Outcome(const Node& steps) {
     const Entity hero = WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
@@ -133,6 +144,7 @@ void AddFieldWords(Vocabulary& words) {
     words.Steps["play"] = Play;
     words.Steps["give"] = Give;
     words.Steps["toast"] = Toast;
+    words.Steps["timer"] = Timer;
     words.SetupSteps["replay"] = Replay;
     words.Conditions["hero"] = JudgeHero;
 }
