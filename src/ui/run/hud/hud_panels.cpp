@@ -23,6 +23,14 @@ namespace {
 constexpr float PulseScale = 1.25f, PulseRise = 0.2f, PulseFall = 0.1f;
 constexpr float BannerDelay = 2;
 
+std::string Plain(float value) {
+    return Format("{0}", value);
+}
+
+std::string Share(float value) {
+    return Format("{0}%", value);
+}
+
 Color Brightened(Color color, float brightness) {
     return {color.R * brightness, color.G * brightness, color.B * brightness, color.A};
 }
@@ -185,7 +193,7 @@ void GuiStatsPart::UpdateStats() {
     SetLevel(hero.Get<ExperienceComponent>().CurrentLevel);
     const auto show = [&]<class Stat>(const Ref<Label>& label, bool isShare) {
         const float value = hero.Get<Stat>().GetClampedValue();
-        label->SetText(isShare ? Format("{0}%", value) : Format("{0}", value));
+        label->SetText(isShare ? Share(value) : Plain(value));
     };
     show.operator()<MaxHealthComponent>(_maxHealth, false);
     show.operator()<SpeedComponent>(_speed, false);
@@ -202,6 +210,30 @@ void GuiStatsPart::UpdateStats() {
     show.operator()<BloodDamageComponent>(_bloodDamage, true);
     show.operator()<MagicDamageComponent>(_magicDamage, true);
 }
+
+void GuiStatsPanel::Describe(Fields& fields) {
+    fields("maxHealth", _maxHealth).Required();
+    fields("force", _force).Required();
+    fields("criticalHitChance", _criticalHitChance).Required();
+    fields("cooldown", _cooldown).Required();
+    fields("speed", _speed).Required();
+    fields("projectileCount", _projectileCount).Required();
+    fields("vampirism", _vampirism).Required();
+    fields("regeneration", _regeneration).Required();
+    fields("experienceGain", _experienceGain).Required();
+    fields("pickUpRange", _pickUpRange).Required();
+}
+
+void GuiStatsPanel::SetMaxHealth(float value) { _maxHealth->SetText(Plain(value)); }
+void GuiStatsPanel::SetForce(float value) { _force->SetText(Share(value)); }
+void GuiStatsPanel::SetCriticalHitChance(float value) { _criticalHitChance->SetText(Share(value)); }
+void GuiStatsPanel::SetCooldown(float value) { _cooldown->SetText(Share(value)); }
+void GuiStatsPanel::SetSpeed(float value) { _speed->SetText(Plain(value)); }
+void GuiStatsPanel::SetProjectileCount(float value) { _projectileCount->SetText(Plain(value)); }
+void GuiStatsPanel::SetVampirism(float value) { _vampirism->SetText(Share(value)); }
+void GuiStatsPanel::SetRegeneration(float value) { _regeneration->SetText(Share(value)); }
+void GuiStatsPanel::SetExperienceGain(float value) { _experienceGain->SetText(Share(value)); }
+void GuiStatsPanel::SetPickUpRange(float value) { _pickUpRange->SetText(Plain(value)); }
 
 void ToggleButton::Describe(Fields& fields) {
     fields("button", _button).Required();

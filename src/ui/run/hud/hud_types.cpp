@@ -7,6 +7,7 @@
 #include "ui/run/hud/inventory_panels.h"
 #include "ui/run/hud/level_display.h"
 #include "ui/run/hud/settings_panels.h"
+#include "ui/run/notifications/main_menu_notifications_controller.h"
 #include "ui/run/notifications/notification_controller.h"
 #include "ui/run/notifications/notification_data.h"
 
@@ -14,13 +15,13 @@ namespace dravelund {
 
 void RegisterHudTypes() {
     Types::Add<HudView, GuiTimer, GuiKillCountPanel, GuiCollectedCoinsPanel, GuiCollectedKeysPanel,
-               GuiStageInformationPanel, GuiStatsPart, ToggleButton, GuiSettingsPanel, ColorFilterController,
+               GuiStageInformationPanel, GuiStatsPart, GuiStatsPanel, ToggleButton, GuiSettingsPanel, ColorFilterController,
                GameplayGuiManager, GuiBuildVersionLabel>();
     Types::Add<InventoryElement, InventoryAbilityElement, GuiInventoryPanel, GuiExperienceLevelText,
                GuiExperiencePanel, LevelDisplay, LevelCellDisplay>();
     Types::Add<GuiMainMenuSettingsScreen, JoystickSettingsScreen, AbilityPrefab, AudioOnButtonClick,
                MusicClipDescription, BloodMoonView>();
-    Types::Add<TextNotification, EventNotification, NotificationController, TextFadeNotificationView,
+    Types::Add<TextNotification, EventNotification, NotificationController, MainMenuNotificationsController, TextFadeNotificationView,
                EventNotificationView, AbilityLevelAchievementNotificationView,
                CompleteStageAchievementNotificationView, HeroLevelAchievementNotificationView,
                KillAllEnemiesAchievementNotificationView, KillAnyEnemyAchievementNotificationView,
