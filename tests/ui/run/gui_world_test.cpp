@@ -10,7 +10,9 @@
 #include "support/ecs_test.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/hud/hud_view_model.h"
+#include "progression/achievements/achievements_so.h"
 #include "ui/run/notifications/achievement_notifications.h"
+#include "ui/run/notifications/main_menu_notifications_controller.h"
 #include "ui/run/notifications/notification_controller.h"
 #include "ui/run/notifications/notification_data.h"
 #include "ui/run/world/gui_systems.h"
@@ -67,8 +69,8 @@ protected:
     }
 
     // The HUD's toasts, as the HUD's view binds them.
-    NotificationController& ShowToastsOnScreen() {
-        Toasts = Instantiate(LoadTemplate<NotificationController>("ui/run/hud/toasts/toasts"), *Root);
+    NotificationController& ShowToastsOnScreen(const std::string& address = "ui/run/hud/toasts/toasts") {
+        Toasts = Instantiate(LoadTemplate<NotificationController>(address), *Root);
         const Ref<NotificationController> toasts = Toasts;
         Hud.OnShowNotificationAsyncEvent.Subscribe(this, [toasts](std::shared_ptr<INotification> notification) {
             return toasts->ShowNotificationAsync(std::move(notification));
@@ -274,6 +276,25 @@ TEST_F(GuiWorld, AnAchievementSlidesFromItsStartPointEachTimeAndAnUnknownKindIsR
     toasts.ShowNotification(std::make_shared<Unknown>());
     EXPECT_EQ(Reported, 3);
     EXPECT_FALSE(IsOn("HeroLevel"));
+}
+
+TEST_F(GuiWorld, TheMainMenuShowsTwoSoulUpgradePartsReachedTogetherOneAfterTheOther) {
+    WriteContent("menu_toasts", R"(
+        like: ui/run/hud/toasts/toasts
+        components: [MainMenuNotificationsController: {notificationController: ., achievements: achievements/registry}])");
+    ShowToastsOnScreen("menu_toasts");
+    const auto& soul = Content::Load<AchievementsSo>("achievements/registry")->MetaUpgradeAchievementData;
+    ASSERT_TRUE(soul);
+    soul->OnCompleteAchievementPartEvent.Raise(LocalizationKey("achievement.kills.500"));
+    soul->OnCompleteAchievementPartEvent.Raise(LocalizationKey("achievement.kills.2500"));
+    RunFrames();
+    EXPECT_TRUE(IsOn("MetaUpgrade"));
+    RunSeconds(3.9);
+    EXPECT_EQ(Reported, 1);
+    EXPECT_TRUE(IsOn("MetaUpgrade"));
+    RunSeconds(3.9);
+    EXPECT_EQ(Reported, 2);
+    EXPECT_FALSE(IsOn("MetaUpgrade"));
 }
 
 TEST_F(GuiWorld, CooldownBarsFillAsTheCooldownRunsOut) {
