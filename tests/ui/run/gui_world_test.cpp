@@ -7,10 +7,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "gameplay/combat/player/player_components.h"
+#include "progression/achievements/achievements_so.h"
 #include "support/ecs_test.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/hud/hud_view_model.h"
-#include "progression/achievements/achievements_so.h"
 #include "ui/run/notifications/achievement_notifications.h"
 #include "ui/run/notifications/main_menu_notifications_controller.h"
 #include "ui/run/notifications/notification_controller.h"
@@ -29,9 +29,9 @@ TEST(GuiTimer, ShowsMinutesAndSecondsAndNothingOnceACountdownIsOverOrAStopwatchH
         bool IsStopwatch;
         const char* Shown;
     };
-    for (const Case& shown : {Case{900, false, "15:00"}, Case{30, false, "00:30"}, Case{29, false, "00:29"},
-                              Case{0, false, ""}, Case{-5, false, ""}, Case{0, true, ""}, Case{61, true, "01:01"},
-                              Case{6000, true, "100:00"}})
+    for (const Case& shown :
+         {Case{900, false, "15:00"}, Case{30, false, "00:30"}, Case{29, false, "00:29"}, Case{0, false, ""},
+          Case{-5, false, ""}, Case{0, true, ""}, Case{61, true, "01:01"}, Case{6000, true, "100:00"}})
         EXPECT_EQ(GuiTimer::FormatTime(shown.Seconds, shown.IsStopwatch), shown.Shown) << shown.Seconds;
 }
 
@@ -105,9 +105,8 @@ private:
 
 TEST_F(GuiWorld, TimersCountAgainstTheScenarioClockAndPulseOnlyInTheirLast29Seconds) {
     std::vector<Ref<GuiTimer>> timers;
-    Hud.OnInstantiateTimeEvent.Subscribe(this, [&](Template<GuiTimer> timer) {
-        return timers.emplace_back(Instantiate(timer, *Root));
-    });
+    Hud.OnInstantiateTimeEvent.Subscribe(
+        this, [&](Template<GuiTimer> timer) { return timers.emplace_back(Instantiate(timer, *Root)); });
     Add(std::make_shared<HandleUpdateTimerEventSystem>());
     Add(std::make_shared<HandleInstantiateTimerEventSystem>(Hud));
     StartGui();
@@ -120,7 +119,9 @@ TEST_F(GuiWorld, TimersCountAgainstTheScenarioClockAndPulseOnlyInTheirLast29Seco
     Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
     RunFrames();
     ASSERT_EQ(timers.size(), 2u);
-    const auto text = [](const Ref<GuiTimer>& timer) -> Label& { return *timer->GetObject().Find("Label")->GetComponent<Label>(); };
+    const auto text = [](const Ref<GuiTimer>& timer) -> Label& {
+        return *timer->GetObject().Find("Label")->GetComponent<Label>();
+    };
     EXPECT_EQ(text(timers[0]).PlainText(), "00:30");
     EXPECT_EQ(text(timers[1]).PlainText(), "01:00");
 
@@ -142,21 +143,22 @@ TEST_F(GuiWorld, TheStageBannerTakesTheFirstStageOfAnUpdateAndTheTutorialItsOwnL
     std::vector<std::string> calls;
     Hud.OnDisplayTutorialInfoEvent.Subscribe(this, [&] { calls.push_back("tutorial"); });
     Hud.OnDisplayLocationNameEvent.Subscribe(this, [&](const std::string& name) { calls.push_back(name); });
-    Hud.OnDisplayStageNameEvent.Subscribe(this, [&](int stage, int of) { calls.push_back(Format("{0}/{1}", stage, of)); });
+    Hud.OnDisplayStageNameEvent.Subscribe(this,
+                                          [&](int stage, int of) { calls.push_back(Format("{0}/{1}", stage, of)); });
     Hud.OnDisplayHeatInformationEvent.Subscribe(this, [&](int heat) { calls.push_back(Format("heat {0}", heat)); });
     Hud.OnDisplayStageInformationEvent.Subscribe(this, [&] { calls.push_back("open"); });
     Add(std::make_shared<HandleDisplayStageInformationEventSystem>(Hud));
     StartGui();
 
-    Globals<DisplayScenarioInformationEvent>::Publish(*Gui, {.StageNumber = 2, .TotalStages = 3, .MapName = "Graveyard",
-                                                             .DisplayHeatLevel = true, .HeatLevel = 4});
+    Globals<DisplayScenarioInformationEvent>::Publish(
+        *Gui, {.StageNumber = 2, .TotalStages = 3, .MapName = "Graveyard", .DisplayHeatLevel = true, .HeatLevel = 4});
     Globals<DisplayScenarioInformationEvent>::Publish(*Gui, {.IsTutorial = true});
     RunFrames();
     EXPECT_THAT(calls, ElementsAre("Graveyard", "2/3", "heat 4", "open"));
 
     calls.clear();
-    Globals<DisplayScenarioInformationEvent>::Publish(*Gui, {.StageNumber = 1, .TotalStages = 1, .MapName = "Crypt",
-                                                             .IsTutorial = true, .HeatLevel = 9});
+    Globals<DisplayScenarioInformationEvent>::Publish(
+        *Gui, {.StageNumber = 1, .TotalStages = 1, .MapName = "Crypt", .IsTutorial = true, .HeatLevel = 9});
     RunFrames();
     EXPECT_THAT(calls, ElementsAre("tutorial", "open"));
 }
@@ -239,11 +241,11 @@ TEST_F(GuiWorld, AToastWhoseViewFailsIsReportedOnceAndTheNextIsShown) {
     Add(std::make_shared<HandleShowNotificationEventSystem>(Hud));
     StartGui();
 
-    const auto noIcon = std::make_shared<KillEnemyAchievementNotification>(
-        LocalizationKey("achievement.kills.500"), AssetRef<Sprite>());
+    const auto noIcon = std::make_shared<KillEnemyAchievementNotification>(LocalizationKey("achievement.kills.500"),
+                                                                           AssetRef<Sprite>());
     Globals<ShowNotificationEvent>::Publish(*Gui, {noIcon});
-    Globals<ShowNotificationEvent>::Publish(*Gui, {std::make_shared<HeroLevelAchievementNotification>(
-                                                      LocalizationKey("achievement.kills.500"))});
+    Globals<ShowNotificationEvent>::Publish(
+        *Gui, {std::make_shared<HeroLevelAchievementNotification>(LocalizationKey("achievement.kills.500"))});
     RunFrames(3);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no enemy icon")));
     EXPECT_EQ(Reported, 1);

@@ -224,16 +224,36 @@ void GuiStatsPanel::Describe(Fields& fields) {
     fields("pickUpRange", _pickUpRange).Required();
 }
 
-void GuiStatsPanel::SetMaxHealth(float value) { _maxHealth->SetText(Plain(value)); }
-void GuiStatsPanel::SetForce(float value) { _force->SetText(Share(value)); }
-void GuiStatsPanel::SetCriticalHitChance(float value) { _criticalHitChance->SetText(Share(value)); }
-void GuiStatsPanel::SetCooldown(float value) { _cooldown->SetText(Share(value)); }
-void GuiStatsPanel::SetSpeed(float value) { _speed->SetText(Plain(value)); }
-void GuiStatsPanel::SetProjectileCount(float value) { _projectileCount->SetText(Plain(value)); }
-void GuiStatsPanel::SetVampirism(float value) { _vampirism->SetText(Share(value)); }
-void GuiStatsPanel::SetRegeneration(float value) { _regeneration->SetText(Share(value)); }
-void GuiStatsPanel::SetExperienceGain(float value) { _experienceGain->SetText(Share(value)); }
-void GuiStatsPanel::SetPickUpRange(float value) { _pickUpRange->SetText(Plain(value)); }
+void GuiStatsPanel::SetMaxHealth(float value) {
+    _maxHealth->SetText(Plain(value));
+}
+void GuiStatsPanel::SetForce(float value) {
+    _force->SetText(Share(value));
+}
+void GuiStatsPanel::SetCriticalHitChance(float value) {
+    _criticalHitChance->SetText(Share(value));
+}
+void GuiStatsPanel::SetCooldown(float value) {
+    _cooldown->SetText(Share(value));
+}
+void GuiStatsPanel::SetSpeed(float value) {
+    _speed->SetText(Plain(value));
+}
+void GuiStatsPanel::SetProjectileCount(float value) {
+    _projectileCount->SetText(Plain(value));
+}
+void GuiStatsPanel::SetVampirism(float value) {
+    _vampirism->SetText(Share(value));
+}
+void GuiStatsPanel::SetRegeneration(float value) {
+    _regeneration->SetText(Share(value));
+}
+void GuiStatsPanel::SetExperienceGain(float value) {
+    _experienceGain->SetText(Share(value));
+}
+void GuiStatsPanel::SetPickUpRange(float value) {
+    _pickUpRange->SetText(Plain(value));
+}
 
 void ToggleButton::Describe(Fields& fields) {
     fields("button", _button).Required();
@@ -300,13 +320,10 @@ void GuiSettingsPanel::Start() {
 void GuiSettingsPanel::TurnScreen() {
     switch (Screen::Orientation()) {
     case ScreenOrientation::Portrait:
-    case ScreenOrientation::PortraitUpsideDown:
-        return Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+    case ScreenOrientation::PortraitUpsideDown: return Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
     case ScreenOrientation::LandscapeLeft:
-    case ScreenOrientation::LandscapeRight:
-        return Screen::SetOrientation(ScreenOrientation::Portrait);
-    default:
-        return;
+    case ScreenOrientation::LandscapeRight: return Screen::SetOrientation(ScreenOrientation::Portrait);
+    default: return;
     }
 }
 
@@ -326,8 +343,8 @@ void ColorFilterController::SetColor(Color color, float duration) {
 Routine ColorFilterController::Fade(Color target, float duration) {
     const Ref<Image> image = _image;
     const Color start = image->GetColor();
-    co_await TweenExtensions::Progress(
-        duration, [&](float t) { image->SetColor(start + (target - start) * Clamp01(t)); });
+    co_await TweenExtensions::Progress(duration,
+                                       [&](float t) { image->SetColor(start + (target - start) * Clamp01(t)); });
 }
 
 void GameplayGuiManager::Describe(Fields& fields) {

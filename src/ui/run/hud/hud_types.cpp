@@ -15,14 +15,14 @@ namespace dravelund {
 
 void RegisterHudTypes() {
     Types::Add<HudView, GuiTimer, GuiKillCountPanel, GuiCollectedCoinsPanel, GuiCollectedKeysPanel,
-               GuiStageInformationPanel, GuiStatsPart, GuiStatsPanel, ToggleButton, GuiSettingsPanel, ColorFilterController,
-               GameplayGuiManager, GuiBuildVersionLabel>();
-    Types::Add<InventoryElement, InventoryAbilityElement, GuiInventoryPanel, GuiExperienceLevelText,
-               GuiExperiencePanel, LevelDisplay, LevelCellDisplay>();
+               GuiStageInformationPanel, GuiStatsPart, GuiStatsPanel, ToggleButton, GuiSettingsPanel,
+               ColorFilterController, GameplayGuiManager, GuiBuildVersionLabel>();
+    Types::Add<InventoryElement, InventoryAbilityElement, GuiInventoryPanel, GuiExperienceLevelText, GuiExperiencePanel,
+               LevelDisplay, LevelCellDisplay>();
     Types::Add<GuiMainMenuSettingsScreen, JoystickSettingsScreen, AbilityPrefab, AudioOnButtonClick,
                MusicClipDescription, BloodMoonView>();
-    Types::Add<TextNotification, EventNotification, NotificationController, MainMenuNotificationsController, TextFadeNotificationView,
-               EventNotificationView, AbilityLevelAchievementNotificationView,
+    Types::Add<TextNotification, EventNotification, NotificationController, MainMenuNotificationsController,
+               TextFadeNotificationView, EventNotificationView, AbilityLevelAchievementNotificationView,
                CompleteStageAchievementNotificationView, HeroLevelAchievementNotificationView,
                KillAllEnemiesAchievementNotificationView, KillAnyEnemyAchievementNotificationView,
                KillBossAchievementNotificationView, KillEnemyAchievementNotificationView,

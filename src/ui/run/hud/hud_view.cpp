@@ -48,8 +48,10 @@ void HudView::SetViewModel(HudViewModel& viewModel) {
     vm.KeysAmount.Subscribe(this, &HudView::KeysAmountHandler);
     const Ref<GuiStageInformationPanel> banner = _stageInformationPanel;
     vm.OnDisplayTutorialInfoEvent.Subscribe(this, [banner] { banner->DisplayTutorialInfo(); });
-    vm.OnDisplayLocationNameEvent.Subscribe(this, [banner](const std::string& name) { banner->DisplayLocationName(name); });
-    vm.OnDisplayStageNameEvent.Subscribe(this, [banner](int stage, int stages) { banner->DisplayStageName(stage, stages); });
+    vm.OnDisplayLocationNameEvent.Subscribe(this,
+                                            [banner](const std::string& name) { banner->DisplayLocationName(name); });
+    vm.OnDisplayStageNameEvent.Subscribe(this,
+                                         [banner](int stage, int stages) { banner->DisplayStageName(stage, stages); });
     vm.OnDisplayHeatInformationEvent.Subscribe(this, [banner](int heat) { banner->DisplayHeatInformation(heat); });
     vm.OnDisplayStageInformationEvent.Subscribe(this, [banner] { banner->DisplayStageInformation(); });
     vm.OnInventoryComponentChangedEvent.Subscribe(this, &HudView::InventoryComponentHandler);

@@ -7,7 +7,6 @@
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/notifications/notification.h"
 
-
 namespace dravelund {
 
 void HudViewModel::UpdateCoinsAmount() {

@@ -56,7 +56,9 @@ public:
     void DisplayStageName(int stageNumber, int totalStages) { OnDisplayStageNameEvent.Raise(stageNumber, totalStages); }
     void DisplayHeatInformation(int heatLevel) { OnDisplayHeatInformationEvent.Raise(heatLevel); }
     void DisplayStageInformation() { OnDisplayStageInformationEvent.Raise(); }
-    void SetInventoryComponent(const InventoryComponent& inventory) { OnInventoryComponentChangedEvent.Raise(inventory); }
+    void SetInventoryComponent(const InventoryComponent& inventory) {
+        OnInventoryComponentChangedEvent.Raise(inventory);
+    }
     // An empty task when nothing shows toasts.
     Task<void> ShowNotificationAsync(std::shared_ptr<INotification> notification);
     void ShowDashTutorialAnimation() { OnShowDashTutorialAnimation.Raise(); }

@@ -1,11 +1,11 @@
 #include "ui/run/hud/inventory_panels.h"
 
-#include "core/ecs/world_provider.h"
 #include "core/ecs/clock/rate_component.h"
+#include "core/ecs/world_provider.h"
 #include "core/utils/tweens.h"
-#include "engine/scene/template.h"
 #include "engine/base/log.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
@@ -84,10 +84,8 @@ void GuiInventoryPanel::OnEnable() {
 }
 
 template <class Element>
-Element& GuiInventoryPanel::NextCell(std::vector<Ref<Element>>& pool, int& activeCount,
-                                     const Template<Element>& cell) {
-    if (activeCount == static_cast<int>(pool.size()))
-        pool.push_back(Instantiate(cell, _inventoryRoot->GetObject()));
+Element& GuiInventoryPanel::NextCell(std::vector<Ref<Element>>& pool, int& activeCount, const Template<Element>& cell) {
+    if (activeCount == static_cast<int>(pool.size())) pool.push_back(Instantiate(cell, _inventoryRoot->GetObject()));
     Element& element = *pool[activeCount++];
     element.GetObject().SetActive(true);
     return element;

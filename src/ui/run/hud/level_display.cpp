@@ -73,9 +73,12 @@ void LevelDisplay::Describe(Fields& fields) {
 }
 
 bool LevelDisplay::Check(int level, int maxLevel) const {
-    if (level < 1) Log::Error("The level number must be greater than 0");
-    else if (maxLevel < level) Log::Error("The level number must not exceed the maximum level");
-    else return true;
+    if (level < 1)
+        Log::Error("The level number must be greater than 0");
+    else if (maxLevel < level)
+        Log::Error("The level number must not exceed the maximum level");
+    else
+        return true;
     return false;
 }
 

@@ -69,8 +69,8 @@ void NotificationController::Present(Ref<BaseNotificationView> view, std::shared
 }
 
 Routine NotificationController::Presentation(Ref<BaseNotificationView> view,
-                                             std::shared_ptr<INotification> notification,
-                                             std::function<void()> setup, bool setUpFirst) {
+                                             std::shared_ptr<INotification> notification, std::function<void()> setup,
+                                             bool setUpFirst) {
     try {
         if (setUpFirst) setup();
         view->GetObject().SetActive(true);

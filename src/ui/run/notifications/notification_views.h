@@ -100,8 +100,8 @@ class KillAllEnemiesAchievementNotificationView final
     : public AchievementNotificationView<KillAllEnemiesAchievementNotification> {};
 class KillAnyEnemyAchievementNotificationView final
     : public AchievementNotificationView<KillAnyEnemyAchievementNotification> {};
-class KillBossAchievementNotificationView final
-    : public AchievementNotificationView<KillBossAchievementNotification> {};
+class KillBossAchievementNotificationView final : public AchievementNotificationView<KillBossAchievementNotification> {
+};
 class MetaUpgradeAchievementNotificationView final
     : public AchievementNotificationView<MetaUpgradeAchievementNotification> {};
 class UpgradeAllAbilitiesAchievementNotificationView final
