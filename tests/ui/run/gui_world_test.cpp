@@ -1,4 +1,7 @@
+#include "app/widgets/orientation/orientation_tracker.h"
 #include "core/ecs/clock/rate_component.h"
+#include "engine/ui/image.h"
+#include "progression/statistics/game_stats_collector.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
@@ -317,6 +320,46 @@ TEST_F(GuiWorld, CooldownBarsFillAsTheCooldownRunsOut) {
     RunFrames(2);
     for (const auto& [bar, fill] : bars)
         EXPECT_NEAR(bar->GetTransform().LocalScale().x, fill, 0.02f);
+}
+
+TEST_F(GuiWorld, PlayTimeIsCountedUprightOrWideUntilTheTrackerIsGone) {
+    const Ref<OrientationTracker> tracker = OrientationTracker::GetInstance();
+    (void)TakeErrors();
+    Add(std::make_shared<TrackScreenOrientationUsageSystem>());
+    StartGui();
+    GameStats& stats = GameStatsCollector::GameStats();
+    const float upright = stats.VerticalOrientationDuration, wide = stats.HorizontalOrientationDuration;
+    RunSeconds(1);
+    EXPECT_NEAR(stats.VerticalOrientationDuration - upright, 1, 0.05f);
+    Screen::SetWindowSize({1920, 1080});
+    RunSeconds(1);
+    EXPECT_NEAR(stats.HorizontalOrientationDuration - wide, 1, 0.05f);
+
+    tracker->GetObject().Destroy();
+    RunFrames();
+    const float counted = stats.HorizontalOrientationDuration;
+    RunSeconds(1);
+    EXPECT_EQ(stats.HorizontalOrientationDuration, counted);
+}
+
+TEST_F(GuiWorld, TheTintFadesFromWhereItIsAndIsSetAtOnceWhileItsObjectIsOff) {
+    WriteContent("tint", "components: [Image, ColorFilterController: {image: .}]");
+    const Ref<ColorFilterController> tint = Instantiate(LoadTemplate<ColorFilterController>("tint"), *Root);
+    const Image& image = *tint->GetComponent<Image>();
+    EXPECT_EQ(image.GetColor(), Color::Clear);
+
+    tint->SetColor(Color::White, 2);
+    RunSeconds(1);
+    EXPECT_NEAR(image.GetColor().A, 0.5f, 0.03f);
+    tint->SetColor(Color::Clear, 2);
+    RunSeconds(1);
+    EXPECT_NEAR(image.GetColor().A, 0.25f, 0.03f);
+    RunSeconds(1.1);
+    EXPECT_EQ(image.GetColor(), Color::Clear);
+
+    tint->GetObject().SetActive(false);
+    tint->SetColor(Color::White, 2);
+    EXPECT_EQ(image.GetColor(), Color::White);
 }
 
 TEST_F(GuiWorld, CoinsAreTheWholeCoinsCollectedAndStayWithoutAHero) {
