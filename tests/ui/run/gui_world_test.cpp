@@ -12,6 +12,7 @@
 #include "progression/achievements/achievements_so.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "support/ecs_test.h"
+#include "ui/run/effects/blood_moon_view.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/notifications/achievement_notifications.h"
@@ -360,6 +361,21 @@ TEST_F(GuiWorld, TheTintFadesFromWhereItIsAndIsSetAtOnceWhileItsObjectIsOff) {
     tint->GetObject().SetActive(false);
     tint->SetColor(Color::White, 2);
     EXPECT_EQ(image.GetColor(), Color::White);
+}
+
+TEST_F(GuiWorld, TheBloodMoonGrowsInTurningAndShrinksToNothingStillTurning) {
+    const Ref<BloodMoonView> moon = Instantiate(LoadTemplate<BloodMoonView>("ui/run/overlays/blood_moon"), *Root);
+    const Transform& image = moon->GetObject().Find("Moon")->GetTransform();
+    EXPECT_EQ(image.LocalScale(), Vec3(0));
+
+    moon->Appear();
+    RunSeconds(3.1);
+    EXPECT_EQ(image.LocalScale(), Vec3(1));
+    const Quat turned = image.LocalRotation();
+    moon->Disappear();
+    RunSeconds(2.1);
+    EXPECT_EQ(image.LocalScale(), Vec3(0));
+    EXPECT_NE(image.LocalRotation(), turned);
 }
 
 TEST_F(GuiWorld, CoinsAreTheWholeCoinsCollectedAndStayWithoutAHero) {
