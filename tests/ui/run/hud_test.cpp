@@ -8,6 +8,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/stats/stat_components.h"
 #include "support/stage_test.h"
 #include "ui/run/game_context.h"
 #include "ui/run/gui_events.h"
@@ -102,6 +104,21 @@ TEST_F(Hud, TheRunsSettingsShowAndSaveThePlayersSwitches) {
     // Shown without being reported.
     music.SetToggle(true);
     EXPECT_FALSE(preferences.PlayMusic.Value());
+}
+
+TEST_F(Hud, TheStatsShowTheHerosLevelAndEachStatPlainOrAsAShare) {
+    StartStage();
+    const Ref<GuiStatsPart> stats = Instantiate(LoadTemplate<GuiStatsPart>("ui/run/hud/stats/stats"),
+                                                Resolve<GameContext>().RootCanvas().GetObject());
+    Hero().Set(ExperienceComponent{0, 4});
+    stats->UpdateStats();
+    const auto shown = [&](std::string_view stat) {
+        return stats->GetObject().Find(Format("Stats/{0}/Value", stat))->GetComponent<Label>()->PlainText();
+    };
+    EXPECT_EQ(stats->GetObject().Find("Level")->GetComponent<Label>()->PlainText(), "Level 4");
+    EXPECT_EQ(shown("MaxHealth"), Format("{0}", Hero().Get<MaxHealthComponent>().GetClampedValue()));
+    EXPECT_EQ(shown("Cooldown"), Format("{0}%", Hero().Get<CooldownComponent>().GetClampedValue()));
+    EXPECT_EQ(shown("MagicDamage"), Format("{0}%", Hero().Get<MagicDamageComponent>().GetClampedValue()));
 }
 
 } // namespace

@@ -20,7 +20,7 @@
 namespace dravelund {
 namespace {
 
-constexpr float PulseScale = 1.25f, PulseRise = 0.2f, PulseFall = 0.1f;
+constexpr float PulseGrowth = 1.25f, PulseRise = 0.2f, PulseFall = 0.1f;
 constexpr float BannerDelay = 2;
 
 std::string Plain(float value) {
@@ -29,6 +29,21 @@ std::string Plain(float value) {
 
 std::string Share(float value) {
     return Format("{0}%", value);
+}
+
+template <class Stat>
+void ShowStat(Entity hero, Label& label, std::string (*form)(float)) {
+    label.SetText(form(hero.Get<Stat>().GetClampedValue()));
+}
+
+Routine PulseScale(Ref<Transform> text, Vec3 from) {
+    co_await TweenExtensions::Scale(text, from * PulseGrowth, PulseRise);
+    co_await TweenExtensions::Scale(text, from, PulseFall);
+}
+
+Routine PulseTint(Ref<Label> label, Color normal, Color last) {
+    co_await TweenExtensions::Color(label, normal, last, PulseRise);
+    co_await TweenExtensions::Color(label, last, normal, PulseFall);
 }
 
 Color Brightened(Color color, float brightness) {
@@ -59,16 +74,8 @@ void GuiTimer::TickEffect() {
     // A pulse that cuts in on another starts from the scale that one has reached.
     const Ref<Transform> text = _timerText->GetTransform();
     const Vec3 defaultScale = text->LocalScale();
-    const auto scale = [](Ref<Transform> text, Vec3 from) -> Routine {
-        co_await TweenExtensions::Scale(text, from * PulseScale, PulseRise);
-        co_await TweenExtensions::Scale(text, from, PulseFall);
-    };
-    const auto tint = [](Ref<Label> label, Color normal, Color last) -> Routine {
-        co_await TweenExtensions::Color(label, normal, last, PulseRise);
-        co_await TweenExtensions::Color(label, last, normal, PulseFall);
-    };
-    _pulse.Start(ExCoroutine::ExecutionOrder::Parallel, scale(text, defaultScale),
-                 tint(_timerText, _defaultColor, _countdownLastNSecondsColor));
+    _pulse.Start(ExCoroutine::ExecutionOrder::Parallel, PulseScale(text, defaultScale),
+                 PulseTint(_timerText, _defaultColor, _countdownLastNSecondsColor));
 }
 
 void GuiKillCountPanel::Describe(Fields& fields) {
@@ -191,24 +198,20 @@ void GuiStatsPart::UpdateStats() {
     const Entity hero = WorldProvider::Hero();
     if (hero.IsDead()) return;
     SetLevel(hero.Get<ExperienceComponent>().CurrentLevel);
-    const auto show = [&]<class Stat>(const Ref<Label>& label, bool isShare) {
-        const float value = hero.Get<Stat>().GetClampedValue();
-        label->SetText(isShare ? Share(value) : Plain(value));
-    };
-    show.operator()<MaxHealthComponent>(_maxHealth, false);
-    show.operator()<SpeedComponent>(_speed, false);
-    show.operator()<CooldownComponent>(_cooldown, true);
-    show.operator()<ForceComponent>(_force, true);
-    show.operator()<CriticalHitChanceComponent>(_criticalHitChance, true);
-    show.operator()<VampirismComponent>(_vampirism, true);
-    show.operator()<ProjectileCountComponent>(_projectileCount, false);
-    show.operator()<PickUpRangeComponent>(_pickUpRange, false);
-    show.operator()<ExperienceGainComponent>(_experienceGain, true);
-    show.operator()<RegenerationComponent>(_regeneration, true);
-    show.operator()<FireDamageComponent>(_fireDamage, true);
-    show.operator()<ColdDamageComponent>(_coldDamage, true);
-    show.operator()<BloodDamageComponent>(_bloodDamage, true);
-    show.operator()<MagicDamageComponent>(_magicDamage, true);
+    ShowStat<MaxHealthComponent>(hero, *_maxHealth, Plain);
+    ShowStat<SpeedComponent>(hero, *_speed, Plain);
+    ShowStat<CooldownComponent>(hero, *_cooldown, Share);
+    ShowStat<ForceComponent>(hero, *_force, Share);
+    ShowStat<CriticalHitChanceComponent>(hero, *_criticalHitChance, Share);
+    ShowStat<VampirismComponent>(hero, *_vampirism, Share);
+    ShowStat<ProjectileCountComponent>(hero, *_projectileCount, Plain);
+    ShowStat<PickUpRangeComponent>(hero, *_pickUpRange, Plain);
+    ShowStat<ExperienceGainComponent>(hero, *_experienceGain, Share);
+    ShowStat<RegenerationComponent>(hero, *_regeneration, Share);
+    ShowStat<FireDamageComponent>(hero, *_fireDamage, Share);
+    ShowStat<ColdDamageComponent>(hero, *_coldDamage, Share);
+    ShowStat<BloodDamageComponent>(hero, *_bloodDamage, Share);
+    ShowStat<MagicDamageComponent>(hero, *_magicDamage, Share);
 }
 
 void GuiStatsPanel::Describe(Fields& fields) {

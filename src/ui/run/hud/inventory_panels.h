@@ -42,8 +42,6 @@ private:
     void CreateEntity();
     void DestroyEntity();
 
-    friend class GuiInventoryPanel;
-
     Ref<Transform> _cooldownBar;
     Entity _entity; // In the gui world.
     Entity _abilityEntity;
