@@ -1,6 +1,8 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
 #include "engine/content/content.h"
+#include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
@@ -10,6 +12,10 @@
 #include "playtest/bot.h"
 #include "playtest/sight.h"
 #include "progression/statistics/statistics_components.h"
+#include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_panels.h"
+#include "ui/run/notifications/achievement_notifications.h"
+#include "ui/run/notifications/notification_data.h"
 
 // Playing a run, and how its hero is doing.
 namespace dravelund::playtest {
@@ -82,6 +88,30 @@ void Give(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
+// A toast asset by its address, or an achievement by its description's key.
+void Toast(Script& script, const Node& step) {
+    if (!WorldProvider::HasGuiWorld()) step.Fail("there is no run to show it in");
+    std::shared_ptr<INotification> notification;
+    if (step.IsMap()) {
+        AllowOnly(step, {"achievement"});
+        notification = std::make_shared<HeroLevelAchievementNotification>(
+            LocalizationKey(As<std::string>(Required(step, "achievement"))));
+    } else {
+        notification = Content::Load<BaseNotificationData>(step.AsText())->Share();
+    }
+    Globals<ShowNotificationEvent>::Publish(WorldProvider::GuiWorld(), {notification});
+    script.Game.RunFrames();
+}
+
+// A countdown of so many seconds on the scenario clock, or a stopwatch, in the HUD.
+void Timer(Script& script, const Node& step) {
+    if (!WorldProvider::HasGuiWorld()) step.Fail("there is no run to show it in");
+    AllowOnly(step, {"template", "seconds"});
+    const Template<GuiTimer> timer = LoadTemplate<GuiTimer>(As<std::string>(Required(step, "template")));
+    Globals<InstantiateTimerEvent>::Publish(WorldProvider::GuiWorld(), {timer, ValueOr(step, "seconds", 0)});
+    script.Game.RunFrames();
+}
+
 // Enough of the hero's lot to tell two runs apart.
 std::string Outcome(const Node& steps) {
     const Entity hero = WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
@@ -113,6 +143,8 @@ void Replay(Script& script, const Node& steps) {
 void AddFieldWords(Vocabulary& words) {
     words.Steps["play"] = Play;
     words.Steps["give"] = Give;
+    words.Steps["toast"] = Toast;
+    words.Steps["timer"] = Timer;
     words.SetupSteps["replay"] = Replay;
     words.Conditions["hero"] = JudgeHero;
 }

@@ -20,6 +20,7 @@
 #include "ui/run/game_ui_module.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
+#include "ui/run/hud/hud_view_model.h"
 
 namespace dravelund {
 namespace {
@@ -43,7 +44,8 @@ public:
     GameEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup,
                    const IHeroSkinsService& skins, CoreStartup& core, ScenarioWorldStartup& scenario,
                    GameWorldStartup& game, GuiWorldStartup& gui, CameraController& camera,
-                   const DevGameStartupData& devStartup, IAnalyticsService& analytics)
+                   const DevGameStartupData& devStartup, IAnalyticsService& analytics,
+                   IViewFactory<HudViewModel>& hudFactory, HudViewModel& hud)
         : _initialization(initialization),
           _startup(startup),
           _skins(skins),
@@ -53,7 +55,9 @@ public:
           _core{core},
           _scenario{scenario},
           _game{game},
-          _gui{gui} {}
+          _gui{gui},
+          _hudFactory(hudFactory),
+          _hud(hud) {}
 
     void Initialize() { StartRoutine(Run()); }
 
@@ -83,10 +87,21 @@ private:
                                     GameProgressionTracker::Instance()->GameProgression.GetStageIndex());
         CreateWorlds();
         _clock.emplace();
-        // TODO: build the run's screens.
+        BuildScreens();
         _camera.Initialize();
         for (DrivenWorld* driven : InStartOrder())
             driven->Startup.Initialize(*driven->World);
+    }
+
+    // All are bound before any world runs. The HUD goes beneath the others.
+    void BuildScreens() {
+        _hudFactory.Create(_hud);
+        // TODO: the game end screen.
+        // TODO: the game result screen.
+        // TODO: the level-up screen.
+        // TODO: the card panel.
+        // TODO: the pause screen.
+        // TODO: the drop chest screen.
     }
 
     void ApplyDevStartup() {
@@ -111,12 +126,15 @@ private:
     IDebugAnalyticsService& _errorReports;
     DrivenWorld _core, _scenario, _game, _gui;
     std::optional<TimeTracker> _clock;
+    IViewFactory<HudViewModel>& _hudFactory;
+    HudViewModel& _hud;
 };
 
 class GameScope : public Scope {
 public:
     void Describe(Fields& fields) override {
         fields("gameContext", _gameContext);
+        fields("prefabRegistry", _prefabRegistry).Required();
         fields("devGameStartupData", _devGameStartupData);
         fields("startups", _startups).Required();
         fields("cameraController", _cameraController).Required();
@@ -126,11 +144,12 @@ private:
     void Configure(ContainerBuilder& builder) override {
         builder.RegisterInstance(_gameContext);
         builder.RegisterInstance(_devGameStartupData);
-        // TODO: the templates of the run's screens.
+        builder.RegisterInstance<IGamePrefabRegistry>(*_prefabRegistry);
         builder.Register<IInstantiator, Instantiator>();
         builder.Register<GameViewService>();
         RegisterGameViewFactories(builder);
         builder.Register<GameEndViewModel>();
+        builder.Register<HudViewModel>();
         builder.Register<GameScenarioModuleInjector>();
         builder.Register<GameUiModuleInjector>();
         // TODO: the other screens' view models, and the other systems and modules that need services.
@@ -144,6 +163,7 @@ private:
     }
 
     GameContext _gameContext;
+    AssetRef<GamePrefabRegistry> _prefabRegistry;
     DevGameStartupData _devGameStartupData;
     Ref<GameObject> _startups;
     Ref<CameraController> _cameraController;

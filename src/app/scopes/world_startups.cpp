@@ -51,6 +51,7 @@
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/run/game_ui_module.h"
 #include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 
@@ -218,6 +219,7 @@ void GuiWorldStartup::Initialize(EcsWorld& world) {
 }
 
 void GuiWorldStartup::AddModules(SystemList& systems) {
+    systems.Inject(GameplayGuiManager::GetInstance());
     AddModule(systems, Services().Resolve<GameUiModuleInjector>());
 }
 

@@ -1,35 +1,38 @@
 #include "ui/run/game_ui_module.h"
 
+#include "meta/progression/startup/game_startup_service.h"
 #include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_view_model.h"
+#include "ui/run/world/gui_systems.h"
 
 namespace dravelund {
 
-void GameUiModuleInjector::InjectSystems(SystemList&) const {
-    (void)_resolver; // TODO: the screens' systems take their view models from here.
+void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
+    HudViewModel& hud = _resolver.Resolve<HudViewModel>();
     // The systems run in this order; each is written with its screen.
-    // TODO: 1 HandleStartGuiSystem
-    // TODO: 2 HandleUpdateTimerEventSystem
-    // TODO: 3 HandleUpdateExperienceGuiPanelEventSystem
-    // TODO: 4 HandleUpdateHeroInventoryGuiEventSystem
-    // TODO: 5 HandleUpdateCollectedItemsGuiEventSystem
-    // TODO: 6 HandleUpdateKillCountGuiPanelEventSystem
-    // TODO: 7 HandleDisplayStageInformationEventSystem
-    // TODO: 8 HandleSetColorFilterEventSystem
+    systems.Add<HandleStartGuiSystem>(_resolver.Resolve<IGameStartupService>(), hud);
+    systems.Add<HandleUpdateTimerEventSystem>();
+    systems.Add<HandleUpdateExperienceGuiPanelEventSystem>(hud);
+    systems.Add<HandleUpdateHeroInventoryGuiEventSystem>(hud);
+    systems.Add<HandleUpdateCollectedItemsGuiEventSystem>(hud);
+    systems.Add<HandleUpdateKillCountGuiPanelEventSystem>(hud);
+    systems.Add<HandleDisplayStageInformationEventSystem>(hud);
+    systems.Add<HandleSetColorFilterEventSystem>();
     // TODO: 9 HandleShowLevelUpPanelEventSystem
     // TODO: 10 HandleShowCardPanelEventSystem
-    // TODO: 11 HandleShowNotificationEventSystem
-    // TODO: 12 HandleForceHidePauseButtonEventSystem
-    // TODO: 13 HandleShowPauseButtonEventSystem
-    // TODO: 14 ControlInventoryAbilityElementCooldownBarSystem
-    // TODO: 15 TrackScreenOrientationUsageSystem
+    systems.Add<HandleShowNotificationEventSystem>(hud);
+    systems.Add<HandleForceHidePauseButtonEventSystem>(hud);
+    systems.Add<HandleShowPauseButtonEventSystem>(hud);
+    systems.Add<ControlInventoryAbilityElementCooldownBarSystem>();
+    systems.Add<TrackScreenOrientationUsageSystem>();
     // TODO: 16 HandleShowStageCompletionMapEventSystem
-    // TODO: 17 HandleShowDashTutorialAnimationEventSystem
-    // TODO: 18 HandleHideDashTutorialAnimationEventSystem
-    // TODO: 19 HandleJoystickShowTutorAnimationEventSystem
-    // TODO: 20 HandleJoystickHideTutorAnimationEventSystem
-    // TODO: 21 HandleInstantiateTimerEventSystem
+    systems.Add<HandleShowDashTutorialAnimationEventSystem>(hud);
+    systems.Add<HandleHideDashTutorialAnimationEventSystem>(hud);
+    systems.Add<HandleJoystickShowTutorAnimationEventSystem>(hud);
+    systems.Add<HandleJoystickHideTutorAnimationEventSystem>(hud);
+    systems.Add<HandleInstantiateTimerEventSystem>(hud);
     // TODO: 22 HandleStartGiveDropChestEventSystem
-    // TODO: 23 HandleSetMovementJoystickThumbEventSystem
+    systems.Add<HandleSetMovementJoystickThumbEventSystem>(hud);
     // TODO: 24 HandleShowHeartEventSystem
 }
 

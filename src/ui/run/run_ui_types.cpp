@@ -7,6 +7,7 @@
 #include "ui/run/effects/orbiting_parts_view.h"
 #include "ui/run/effects/player_dash_vfx_controller.h"
 #include "ui/run/game_prefab_registry.h"
+#include "ui/run/hud/hud_types.h"
 #include "ui/run/joystick/infinity_animation_controller.h"
 #include "ui/run/joystick/joystick_button.h"
 #include "ui/run/joystick/tutorial_joystick_controller.h"
@@ -18,6 +19,7 @@ void RegisterRunUiTypes() {
     Types::Add<ArenaSpawnerView, ColdEmbraceShieldView, FlashImageTransition, LivesView, LiveView,
                PlayerDashVfxController, RageChargesView>();
     Types::Add<GameMobilePrefabRegistry, GameStandalonePrefabRegistry>();
+    RegisterHudTypes();
 }
 
 } // namespace dravelund

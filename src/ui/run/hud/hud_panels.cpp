@@ -1,0 +1,366 @@
+#include "ui/run/hud/hud_panels.h"
+
+#include "app/storage/providers/preferences_provider.h"
+#include "app/storage/storage_service.h"
+#include "core/ecs/world_provider.h"
+#include "core/utils/easing.h"
+#include "core/utils/tweens.h"
+#include "engine/application.h"
+#include "engine/base/format.h"
+#include "engine/base/time.h"
+#include "engine/render/screen.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float PulseGrowth = 1.25f, PulseRise = 0.2f, PulseFall = 0.1f;
+constexpr float BannerDelay = 2;
+
+std::string Plain(float value) {
+    return Format("{0}", value);
+}
+
+std::string Share(float value) {
+    return Format("{0}%", value);
+}
+
+template <class Stat>
+void ShowStat(Entity hero, Label& label, std::string (*form)(float)) {
+    label.SetText(form(hero.Get<Stat>().GetClampedValue()));
+}
+
+Routine PulseScale(Ref<Transform> text, Vec3 from) {
+    co_await TweenExtensions::Scale(text, from * PulseGrowth, PulseRise);
+    co_await TweenExtensions::Scale(text, from, PulseFall);
+}
+
+Routine PulseTint(Ref<Label> label, Color normal, Color last) {
+    co_await TweenExtensions::Color(label, normal, last, PulseRise);
+    co_await TweenExtensions::Color(label, last, normal, PulseFall);
+}
+
+Color Brightened(Color color, float brightness) {
+    return {color.R * brightness, color.G * brightness, color.B * brightness, color.A};
+}
+
+} // namespace
+
+void GuiTimer::Describe(Fields& fields) {
+    fields("timerText", _timerText).Required();
+    fields("defaultColor", _defaultColor);
+    fields("countdownLastNSecondsColor", _countdownLastNSecondsColor);
+    fields("isStopwatch", _isStopwatch);
+}
+
+std::string GuiTimer::FormatTime(int seconds, bool isStopwatch) {
+    if (isStopwatch ? seconds == 0 : seconds < 1) return "";
+    return Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
+}
+
+void GuiTimer::SetTime(int secondsCount, int secondsPassed) {
+    _timerText->SetText(FormatTime(_isStopwatch ? secondsPassed : secondsCount - secondsPassed, _isStopwatch));
+}
+
+void GuiTimer::TickEffect() {
+    if (_isStopwatch || !GetObject().ActiveInHierarchy()) return;
+    _timerText->SetColor(_countdownLastNSecondsColor);
+    // A pulse that cuts in on another starts from the scale that one has reached.
+    const Ref<Transform> text = _timerText->GetTransform();
+    const Vec3 defaultScale = text->LocalScale();
+    _pulse.Start(ExCoroutine::ExecutionOrder::Parallel, PulseScale(text, defaultScale),
+                 PulseTint(_timerText, _defaultColor, _countdownLastNSecondsColor));
+}
+
+void GuiKillCountPanel::Describe(Fields& fields) {
+    fields("label", _label).Required();
+    fields("targetScale", _targetScale);
+    fields("effectDuration", _effectDuration).AtLeast(0);
+    fields("blinkBrightness", _blinkBrightness).AtLeast(0);
+}
+
+void GuiKillCountPanel::Awake() {
+    _defaultColor = _label->GetColor();
+    _blinkColor = Brightened(_defaultColor, _blinkBrightness);
+    _defaultScale = GetTransform().LocalScale();
+    _blinkScale = _defaultScale * _targetScale;
+}
+
+void GuiKillCountPanel::UpdateKillCountValue(int value) {
+    _blink.Stop();
+    SetLabelValue(value);
+    if (GetObject().ActiveInHierarchy()) _blink = StartRoutine(Blink());
+}
+
+void GuiKillCountPanel::SetLabelValue(int value) {
+    _label->SetText(Format("<sprite=20> {0}", value));
+}
+
+Routine GuiKillCountPanel::Blink() {
+    for (float t = 0; t < _effectDuration; t += Time::Delta()) {
+        const float k = Clamp01(t / _effectDuration);
+        GetTransform().SetLocalScale(_blinkScale + (_defaultScale - _blinkScale) * k);
+        _label->SetColor(_blinkColor + (_defaultColor - _blinkColor) * k);
+        co_await NextFrame();
+    }
+    GetTransform().SetLocalScale(_defaultScale);
+    _label->SetColor(_defaultColor);
+}
+
+void GuiCollectedAmountPanel::Describe(Fields& fields) {
+    fields("label", _label).Required();
+    fields("format", _format);
+}
+
+void GuiCollectedAmountPanel::SetAmount(int amount) {
+    _label->SetText(Format(_format, amount));
+}
+
+void GuiStageInformationPanel::Describe(Fields& fields) {
+    fields("stageText", _stageText).Required();
+    fields("locationText", _locationText).Required();
+    fields("heatLevelText", _heatLevelText).Required();
+    fields("stageCountFormatKey", _stageCountFormatKey).Required();
+    fields("finalStageKey", _finalStageKey).Required();
+    fields("tutorialStageKey", _tutorialStageKey).Required();
+    fields("heatLevelFormatKey", _heatLevelFormatKey).Required();
+    fields("frame", _frame).Required();
+    fields("targetHeight", _targetHeight).AtLeast(0);
+    fields("appearDuration", _appearDuration).AtLeast(0);
+}
+
+void GuiStageInformationPanel::DisplayTutorialInfo() {
+    _stageText->SetEnabled(true);
+    _stageText->SetText(_tutorialStageKey.GetString());
+}
+
+void GuiStageInformationPanel::DisplayLocationName(const std::string& locationName) {
+    _locationText->SetEnabled(true);
+    _locationText->SetText(locationName);
+}
+
+void GuiStageInformationPanel::DisplayStageName(int stageNumber, int totalStages) {
+    _stageText->SetEnabled(true);
+    _stageText->SetText(stageNumber == totalStages ? _finalStageKey.GetString()
+                                                   : _stageCountFormatKey.GetString(stageNumber, totalStages));
+}
+
+void GuiStageInformationPanel::DisplayHeatInformation(int heatLevel) {
+    _heatLevelText->SetEnabled(true);
+    _heatLevelText->SetText(_heatLevelFormatKey.GetString(heatLevel));
+}
+
+void GuiStageInformationPanel::DisplayStageInformation() {
+    StartRoutine(OpenAndClose());
+}
+
+Routine GuiStageInformationPanel::OpenAndClose() {
+    co_await WaitForSeconds(BannerDelay);
+    const Ref<RectTransform> frame = _frame;
+    const float width = frame->Size().x, height = _targetHeight;
+    frame->GetObject().SetActive(true);
+    const auto open = [&](float t) { frame->SetSize({width, EasingFunctions::DefaultEasing(t) * height}); };
+    co_await TweenExtensions::Progress(_appearDuration, open);
+    co_await TweenExtensions::ReverseProgress(_appearDuration, open);
+    frame->GetObject().SetActive(false);
+}
+
+void GuiStatsPart::Describe(Fields& fields) {
+    fields("level", _level).Required();
+    fields("maxHealth", _maxHealth).Required();
+    fields("force", _force).Required();
+    fields("criticalHitChance", _criticalHitChance).Required();
+    fields("cooldown", _cooldown).Required();
+    fields("speed", _speed).Required();
+    fields("projectileCount", _projectileCount).Required();
+    fields("vampirism", _vampirism).Required();
+    fields("regeneration", _regeneration).Required();
+    fields("experienceGain", _experienceGain).Required();
+    fields("pickUpRange", _pickUpRange).Required();
+    fields("fireDamage", _fireDamage).Required();
+    fields("coldDamage", _coldDamage).Required();
+    fields("bloodDamage", _bloodDamage).Required();
+    fields("magicDamage", _magicDamage).Required();
+    fields("levelFormatKey", _levelFormatKey).Required();
+}
+
+void GuiStatsPart::SetLevel(int value) {
+    _level->SetText(_levelFormatKey.GetString(value));
+}
+
+void GuiStatsPart::UpdateStats() {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    SetLevel(hero.Get<ExperienceComponent>().CurrentLevel);
+    ShowStat<MaxHealthComponent>(hero, *_maxHealth, Plain);
+    ShowStat<SpeedComponent>(hero, *_speed, Plain);
+    ShowStat<CooldownComponent>(hero, *_cooldown, Share);
+    ShowStat<ForceComponent>(hero, *_force, Share);
+    ShowStat<CriticalHitChanceComponent>(hero, *_criticalHitChance, Share);
+    ShowStat<VampirismComponent>(hero, *_vampirism, Share);
+    ShowStat<ProjectileCountComponent>(hero, *_projectileCount, Plain);
+    ShowStat<PickUpRangeComponent>(hero, *_pickUpRange, Plain);
+    ShowStat<ExperienceGainComponent>(hero, *_experienceGain, Share);
+    ShowStat<RegenerationComponent>(hero, *_regeneration, Share);
+    ShowStat<FireDamageComponent>(hero, *_fireDamage, Share);
+    ShowStat<ColdDamageComponent>(hero, *_coldDamage, Share);
+    ShowStat<BloodDamageComponent>(hero, *_bloodDamage, Share);
+    ShowStat<MagicDamageComponent>(hero, *_magicDamage, Share);
+}
+
+void GuiStatsPanel::Describe(Fields& fields) {
+    fields("maxHealth", _maxHealth).Required();
+    fields("force", _force).Required();
+    fields("criticalHitChance", _criticalHitChance).Required();
+    fields("cooldown", _cooldown).Required();
+    fields("speed", _speed).Required();
+    fields("projectileCount", _projectileCount).Required();
+    fields("vampirism", _vampirism).Required();
+    fields("regeneration", _regeneration).Required();
+    fields("experienceGain", _experienceGain).Required();
+    fields("pickUpRange", _pickUpRange).Required();
+}
+
+void GuiStatsPanel::SetMaxHealth(float value) {
+    _maxHealth->SetText(Plain(value));
+}
+void GuiStatsPanel::SetForce(float value) {
+    _force->SetText(Share(value));
+}
+void GuiStatsPanel::SetCriticalHitChance(float value) {
+    _criticalHitChance->SetText(Share(value));
+}
+void GuiStatsPanel::SetCooldown(float value) {
+    _cooldown->SetText(Share(value));
+}
+void GuiStatsPanel::SetSpeed(float value) {
+    _speed->SetText(Plain(value));
+}
+void GuiStatsPanel::SetProjectileCount(float value) {
+    _projectileCount->SetText(Plain(value));
+}
+void GuiStatsPanel::SetVampirism(float value) {
+    _vampirism->SetText(Share(value));
+}
+void GuiStatsPanel::SetRegeneration(float value) {
+    _regeneration->SetText(Share(value));
+}
+void GuiStatsPanel::SetExperienceGain(float value) {
+    _experienceGain->SetText(Share(value));
+}
+void GuiStatsPanel::SetPickUpRange(float value) {
+    _pickUpRange->SetText(Plain(value));
+}
+
+void ToggleButton::Describe(Fields& fields) {
+    fields("button", _button).Required();
+    fields("onColor", _onColor);
+    fields("offColor", _offColor);
+    fields("images", _images);
+    fields("isOn", _isOn);
+}
+
+void ToggleButton::Awake() {
+    _button->OnClick.Subscribe(this, &ToggleButton::OnClick);
+}
+
+void ToggleButton::SetToggle(bool value) {
+    _isOn = value;
+    const Color tint = value ? _onColor : _offColor;
+    if (const Ref<Image> target = _button->GetComponent<Image>()) target->SetColor(tint);
+    for (const Ref<Image>& image : _images)
+        image->SetColor(tint);
+}
+
+void ToggleButton::OnClick() {
+    SetToggle(!_isOn);
+    OnValueChange.Raise(_isOn);
+}
+
+void GuiSettingsPanel::Describe(Fields& fields) {
+    fields("showDamageNumbersButton", _showDamageNumbersButton).Required();
+    fields("musicButton", _musicButton).Required();
+    fields("sfxButton", _sfxButton).Required();
+    fields("showCorpsesButton", _showCorpsesButton).Required();
+    fields("vibrationButton", _vibrationButton).Required();
+    fields("postProcessingButton", _postProcessingButton).Required();
+    fields("orientationButton", _orientationButton).Required();
+}
+
+void GuiSettingsPanel::OnEnable() {
+    PreferencesProvider& preferences = StorageService::Instance().Preferences();
+    _showCorpsesButton->SetToggle(preferences.ShowCorpses.Value());
+    _musicButton->SetToggle(preferences.PlayMusic.Value());
+    _sfxButton->SetToggle(preferences.PlaySfx.Value());
+    _showDamageNumbersButton->SetToggle(preferences.ShowDamageNumbers.Value());
+    _vibrationButton->SetToggle(preferences.PlayVibration.Value());
+    _postProcessingButton->SetToggle(preferences.PostProcessing.Value());
+}
+
+void GuiSettingsPanel::Start() {
+    const auto bind = [this](const Ref<ToggleButton>& button, Observable<bool> PreferencesProvider::* preference) {
+        button->OnValueChange.Subscribe(this, [preference](bool value) {
+            IStorageService& storage = StorageService::Instance();
+            (storage.Preferences().*preference).SetValue(value);
+            storage.SaveAll();
+        });
+    };
+    bind(_showCorpsesButton, &PreferencesProvider::ShowCorpses);
+    bind(_musicButton, &PreferencesProvider::PlayMusic);
+    bind(_sfxButton, &PreferencesProvider::PlaySfx);
+    bind(_showDamageNumbersButton, &PreferencesProvider::ShowDamageNumbers);
+    bind(_vibrationButton, &PreferencesProvider::PlayVibration);
+    bind(_postProcessingButton, &PreferencesProvider::PostProcessing);
+    _orientationButton->OnClick.Subscribe(this, &GuiSettingsPanel::TurnScreen);
+}
+
+void GuiSettingsPanel::TurnScreen() {
+    switch (Screen::Orientation()) {
+    case ScreenOrientation::Portrait:
+    case ScreenOrientation::PortraitUpsideDown: return Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+    case ScreenOrientation::LandscapeLeft:
+    case ScreenOrientation::LandscapeRight: return Screen::SetOrientation(ScreenOrientation::Portrait);
+    default: return;
+    }
+}
+
+void ColorFilterController::Describe(Fields& fields) {
+    fields("image", _image).Required();
+}
+
+void ColorFilterController::Awake() {
+    SetColor(Color::Clear, 0);
+}
+
+void ColorFilterController::SetColor(Color color, float duration) {
+    if (!GetObject().ActiveInHierarchy()) return _image->SetColor(color);
+    _fade.Start(Fade(color, duration));
+}
+
+Routine ColorFilterController::Fade(Color target, float duration) {
+    const Ref<Image> image = _image;
+    const Color start = image->GetColor();
+    co_await TweenExtensions::Progress(duration,
+                                       [&](float t) { image->SetColor(start + (target - start) * Clamp01(t)); });
+}
+
+void GameplayGuiManager::Describe(Fields& fields) {
+    fields("rootCanvas", _rootCanvas).Required();
+    fields("colorFilterController", _colorFilterController).Required();
+}
+
+void GuiBuildVersionLabel::Describe(Fields& fields) {
+    fields("label", _label).Required();
+}
+
+void GuiBuildVersionLabel::OnEnable() {
+    _label->SetText(Format("v{0}", Application::Version()));
+}
+
+} // namespace dravelund

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/component.h"
+#include "ui/run/notifications/notification_views.h"
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+namespace dravelund {
+
+class INotification;
+
+// Shows one toast at a time in the view of its kind, and reports every toast that it is handed exactly once: when it
+// has ended, or at once when it cannot be shown. A toast that is cut short (its view fails, the controller goes off,
+// or another toast is handed over) has its view switched off and is reported all the same, so no queue waits for ever.
+class NotificationController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Ends when the toast has been reported.
+    Task<void> ShowNotificationAsync(std::shared_ptr<INotification> notification);
+    void ShowNotification(std::shared_ptr<INotification> notification);
+
+    Event<> OnNotificationShowedEvent;
+
+private:
+    using AchievementViews =
+        std::tuple<Ref<KillEnemyAchievementNotificationView>, Ref<AbilityLevelAchievementNotificationView>,
+                   Ref<CompleteStageAchievementNotificationView>, Ref<HeroLevelAchievementNotificationView>,
+                   Ref<KillAllEnemiesAchievementNotificationView>, Ref<KillAnyEnemyAchievementNotificationView>,
+                   Ref<KillBossAchievementNotificationView>, Ref<MetaUpgradeAchievementNotificationView>,
+                   Ref<UpgradeAllAbilitiesAchievementNotificationView>>;
+
+    void OnDisable() override { CutShort(); }
+    void OnDestroy() override { CutShort(); }
+
+    bool TryAchievement(const std::shared_ptr<INotification>& notification);
+    // Text and event views are set up before they are switched on, achievement views after.
+    void Present(Ref<BaseNotificationView> view, std::shared_ptr<INotification> notification,
+                 std::function<void()> setup, bool setUpFirst);
+    Routine Presentation(Ref<BaseNotificationView> view, std::shared_ptr<INotification> notification,
+                         std::function<void()> setup, bool setUpFirst);
+    void CutShort();
+    void Report();
+
+    Ref<TextFadeNotificationView> _textFadeNotificationView;
+    Ref<EventNotificationView> _eventNotificationView;
+    AchievementViews _achievementViews;
+
+    Ref<BaseNotificationView> _shown; // While a toast is on.
+    RoutineHandle _presentation;
+    bool _isPresenting = false;
+};
+
+} // namespace dravelund

@@ -1,0 +1,125 @@
+#include "app/storage/providers/preferences_provider.h"
+#include "app/storage/storage_service.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "support/stage_test.h"
+#include "ui/run/game_context.h"
+#include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_panels.h"
+#include "ui/run/hud/hud_view.h"
+#include "ui/run/hud/hud_view_model.h"
+#include "ui/run/hud/inventory_panels.h"
+
+namespace dravelund {
+namespace {
+
+class Hud : public StageTest {
+protected:
+    GameObject& HudObject() const { return Resolve<GameContext>().RootCanvas().GetObject().Child(0); }
+    GameObject& Part(std::string_view path) const { return *HudObject().Find(path); }
+    HudViewModel& ViewModel() const { return Resolve<HudViewModel>(); }
+};
+
+TEST_F(Hud, LiesBeneathTheOtherScreensAndFollowsTheHero) {
+    StartStage();
+    GameObject& canvas = Resolve<GameContext>().RootCanvas().GetObject();
+    ASSERT_GT(canvas.ChildCount(), 0);
+    EXPECT_TRUE(canvas.Child(0).GetComponent<HudView>());
+
+    Give("abilities/whetstone/level1");
+    Kill(NewEnemy("post"));
+    RunFrames(3);
+    EXPECT_EQ(ViewModel().KillAmount.Value(), 1);
+    EXPECT_EQ(Part("Safe/Top/Pills/Kills/Label").GetComponent<Label>()->PlainText(), " 1");
+    EXPECT_TRUE(Part("Safe/Top/Slots").Child(0).ActiveSelf());
+    EXPECT_TRUE(Part("Safe/Top/Slots").Child(1).ActiveSelf());
+}
+
+TEST_F(Hud, TheTutorialHidesThePauseButtonUntilItsLastStepFadesItIn) {
+    StartStage();
+    GameObject& pause = Part("Safe/Top/Pause");
+    Globals<ForceHidePauseButtonEvent>::Publish(WorldProvider::GuiWorld());
+    RunFrames(2);
+    EXPECT_FALSE(pause.ActiveSelf());
+    EXPECT_EQ(pause.GetComponent<CanvasGroup>()->Alpha(), 0);
+
+    Globals<ShowPauseButtonEvent>::Publish(WorldProvider::GuiWorld());
+    RunFrames(3);
+    EXPECT_TRUE(pause.ActiveSelf());
+    EXPECT_LT(pause.GetComponent<CanvasGroup>()->Alpha(), 1);
+    RunSeconds(0.3);
+    EXPECT_EQ(pause.GetComponent<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(Hud, TheExperienceBarRunsToTheEndAtALevelUpAndStartsAgainFromEmpty) {
+    StartStage();
+    GuiExperiencePanel& panel = *Part("Safe/Top/Experience").GetComponent<GuiExperiencePanel>();
+    const Image& bar = *Part("Safe/Top/Experience/Fill").GetComponent<Image>();
+    panel.UpdateExperienceBar(0.8f);
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 0.8f);
+
+    // 0.2 of a bar at 0.75 a second, then 0.3 more.
+    panel.UpdateExperienceBar(0.3f);
+    RunSeconds(0.2);
+    EXPECT_GT(bar.FillAmount(), 0.9f);
+    RunSeconds(0.2);
+    EXPECT_LT(bar.FillAmount(), 0.2f);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 0.3f);
+
+    // Hidden, it takes the latest share at once.
+    Part("Safe/Top/Experience").SetActive(false);
+    panel.UpdateExperienceBar(0.6f);
+    Part("Safe/Top/Experience").SetActive(true);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 0.6f);
+}
+
+TEST_F(Hud, TheRunsSettingsShowAndSaveThePlayersSwitches) {
+    StartStage();
+    PreferencesProvider& preferences = StorageService::Instance().Preferences();
+    preferences.PlayMusic.SetValue(false);
+    const Ref<GuiSettingsPanel> settings = Instantiate(LoadTemplate<GuiSettingsPanel>("ui/run/hud/settings/settings"),
+                                                       Resolve<GameContext>().RootCanvas().GetObject());
+    RunFrames();
+    ToggleButton& music = *settings->GetObject().Find("Switches/Music")->GetComponent<ToggleButton>();
+    ToggleButton& vibration = *settings->GetObject().Find("Switches/Vibration")->GetComponent<ToggleButton>();
+    EXPECT_FALSE(music.IsOn());
+
+    const bool vibrates = preferences.PlayVibration.Value();
+    vibration.GetComponent<Button>()->Click();
+    EXPECT_EQ(preferences.PlayVibration.Value(), !vibrates);
+    EXPECT_EQ(vibration.IsOn(), !vibrates);
+    vibration.GetComponent<Button>()->Click();
+    EXPECT_EQ(preferences.PlayVibration.Value(), vibrates);
+
+    // Shown without being reported.
+    music.SetToggle(true);
+    EXPECT_FALSE(preferences.PlayMusic.Value());
+}
+
+TEST_F(Hud, TheStatsShowTheHerosLevelAndEachStatPlainOrAsAShare) {
+    StartStage();
+    const Ref<GuiStatsPart> stats = Instantiate(LoadTemplate<GuiStatsPart>("ui/run/hud/stats/stats"),
+                                                Resolve<GameContext>().RootCanvas().GetObject());
+    Hero().Set(ExperienceComponent{0, 4});
+    stats->UpdateStats();
+    const auto shown = [&](std::string_view stat) {
+        return stats->GetObject().Find(Format("Stats/{0}/Value", stat))->GetComponent<Label>()->PlainText();
+    };
+    EXPECT_EQ(stats->GetObject().Find("Level")->GetComponent<Label>()->PlainText(), "Level 4");
+    EXPECT_EQ(shown("MaxHealth"), Format("{0}", Hero().Get<MaxHealthComponent>().GetClampedValue()));
+    EXPECT_EQ(shown("Cooldown"), Format("{0}%", Hero().Get<CooldownComponent>().GetClampedValue()));
+    EXPECT_EQ(shown("MagicDamage"), Format("{0}%", Hero().Get<MagicDamageComponent>().GetClampedValue()));
+}
+
+} // namespace
+} // namespace dravelund
