@@ -118,6 +118,23 @@ TEST_F(Economy, TheDropTableNeverGivesAMaxedStatWhileAnotherCanRise) {
     EXPECT_EQ(Resolve<IRouletteService>().KeysRequirement.Value(), 15);
 }
 
+TEST_F(Economy, TheUpgradeCostFollowsTheThresholdAtOrBelowTheSoulLevel) {
+    WriteContent("test/costs", R"(
+type: StatUpgradeCostData
+costs:
+  - {startLevel: 5, costConfiguration: {defaultCost: 100, additionalCostPerUpgradeLevel: 10}}
+  - {startLevel: 15, costConfiguration: {defaultCost: 300, additionalCostPerUpgradeLevel: 25}}
+)");
+    StatUpgradeCostData& costs = *Content::Load<StatUpgradeCostData>("test/costs");
+    for (const auto& [bought, price] : {std::pair{0, 1000}, {4, 1000}, {5, 100}, {14, 190}, {15, 300}, {17, 350}})
+        EXPECT_EQ(costs.GetUpgradeCost(bought), price) << bought;
+    costs.UpdatePreview();
+    costs.UpdatePreview();
+    ASSERT_EQ(costs.Preview().size(), 200u);
+    EXPECT_EQ(costs.Preview()[14], "14: 190");
+    EXPECT_EQ(costs.Preview().back(), "199: 4900");
+}
+
 TEST_F(Economy, AnAchievementsPartIsPaidOnceEvenAboveAnUnclaimedOne) {
     const auto kills = [] { return Content::Load<KillAnyEnemyAchievementData>("achievements/general/kills"); };
     while (kills()->Progress() < 2500)

@@ -1,15 +1,29 @@
+#include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/storage_service.h"
+#include "app/storage/user_data/stat_upgrade_data.h"
+#include "app/storage/wallet/gameplay_reward_item.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "backends/store.h"
+#include "core/utils/collections.h"
 #include "engine/base/random.h"
 #include "engine/content/content.h"
+#include "engine/ui/button.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/hero/book_data.h"
 #include "meta/hero/books_service.h"
 #include "meta/hero/mind_service.h"
 #include "meta/progression/daily/daily_reward_service.h"
+#include "meta/progression/daily/daily_shop_reward_service.h"
+#include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/roulette/roulette_service.h"
+#include "meta/progression/soul/hero_upgrade_service.h"
+#include "meta/progression/soul/upgrade_tables.h"
+#include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/stockpile/reward_stockpile_service.h"
+#include "progression/achievements/achievements_so.h"
 #include "support/game_test.h"
 #include "ui/menu/shop/iap_product_registry.h"
+#include "ui/menu/shop/iap_service.h"
 
 #include <set>
 
@@ -57,10 +71,106 @@ protected:
         EXPECT_EQ(bool(reward), Money[CurrencyEnum::Key] >= price);
         if (reward) Money[CurrencyEnum::Key] -= price;
         if (const auto won = reward.As<CurrencyRouletteReward>()) Money[won->Currency] += won->Amount;
+        // The upgrade screen raises a stat for nothing, and counts no purchase.
+        if (reward.As<UpgradeRouletteReward>()) Raise();
+    }
+
+    void Raise() {
+        StatUpgradeData& stat = Resolve<UpgradeDropData>().GetUpgradeData(Levels().UpgradesCount());
+        stat.SetCurrentLevel(stat.GetCurrentLevel() + 1);
+        ++Raised;
+    }
+
+    // As the paintings screen sells a soul upgrade.
+    void Upgrade() {
+        auto& souls = Resolve<IHeroUpgradeService>();
+        const HeroData& hero = *Resolve<IGameStartupService>().Hero();
+        const int price = souls.GetUpgradeCost();
+        ASSERT_EQ(price, Resolve<StatUpgradeCostData>().GetUpgradeCost(Upgrades));
+        if (!souls.IsUpgradeAvailableAndAffordable(hero) || !Resolve<UpgradeDropData>().HasUpgrade()) {
+            EXPECT_TRUE(!souls.IsUpgradeAvailable(hero) || Money[CurrencyEnum::Gold] < price);
+            return;
+        }
+        Money[CurrencyEnum::Gold] -= price;
+        Purse().Take(IHeroUpgradeService::UPGRADE_CURRENCY, price);
+        Raise();
+        Levels().IncreaseUpgradeNumByCharacter(hero);
+        StorageService::Instance().SaveAll();
+        ++Upgrades;
+    }
+
+    // A store pack, which the player may confirm, back out of, or leave open through a restart.
+    void BuyPack() {
+        auto& store = Resolve<IIapService>();
+        RunUntil([&] { return store.IsInitialized.Value(); });
+        IapProductRegistry& products = store.ProductRegistry();
+        const std::array packs{products.SmallGoldProduct,     products.MediumGoldProduct,  products.LargeGoldProduct,
+                               products.VeryLargeGoldProduct, products.SmallKeyProduct,    products.MediumKeyProduct,
+                               products.LargeKeyProduct,      products.VeryLargeKeyProduct};
+        CurrencyIapProduct& pack = *packs[Dice.Range(0, static_cast<int>(packs.size()))];
+        const int amount = pack.GetAmount();
+        int answers = 0;
+        store.Purchase(pack, "store", [&] { ++answers; }, [&] { ++answers; });
+        RunFrames(3);
+        const auto panel = Scenes::Persistent().Root().GetComponentInChildren<TestPurchasePanel>();
+        ASSERT_TRUE(panel);
+        const int choice = Dice.Range(0, 3);
+        if (choice == 2) return Relaunch();
+        panel->GetObject().Find(choice ? "Popup/Body/Buy" : "Popup/Close")->GetComponent<Button>()->OnClick.Raise();
+        RunFrames(2);
+        EXPECT_EQ(answers, 1);
+        if (choice) Money[pack.Currency()] += amount;
+    }
+
+    void Strip() {
+        auto& strip = Resolve<IDailyShopRewardService>();
+        strip.CheckAvailability();
+        int idx = 0;
+        while (idx < 5 && strip.GetStatus(idx) != DailyAdRewardStatusEnum::Available)
+            ++idx;
+        if (idx == 5) return;
+        BaseDailyShopAdReward& reward = strip.GetAdReward(idx);
+        if (const auto* gold = dynamic_cast<DailyShopAdGoldReward*>(&reward))
+            Money[CurrencyEnum::Gold] += gold->GetAmount();
+        else if (const auto* item = dynamic_cast<DailyShopAdItemReward*>(&reward)) {
+            if (const auto money = item->Item.As<CurrencyGameItemData>()) Money[money->Currency] += money->Value;
+            if (item->Item.As<BookGameItemData>()) ++Books;
+        }
+        strip.ClaimAdReward(idx);
+        EXPECT_EQ(strip.GetStatus(idx), DailyAdRewardStatusEnum::Claimed);
+    }
+
+    // What a run would report, and save at its end.
+    void Kill() {
+        for (int kills = Dice.Range(20, 400); kills > 0; --kills)
+            Achievements().KillAnyEnemyAchievement->AddProgress();
+        StorageService::Instance().SaveAll();
+    }
+
+    void Honour() {
+        for (const auto achievement : Achievements().BaseAchievements) {
+            if (!achievement->HasReward()) continue;
+            for (const auto reward : achievement->GetAllAvailableRewards())
+                Money[reward->Currency] += reward->Value;
+            achievement->ReceiveAllAvailableRewards();
+            EXPECT_FALSE(achievement->HasReward());
+        }
+    }
+
+    void Endless() {
+        auto& endless = Resolve<IInfinityGameService>();
+        const bool paid = endless.TryPurchaseGame();
+        EXPECT_EQ(paid, Energy > 0);
+        Energy -= paid;
+        ASSERT_EQ(endless.EnergyAmount(), Energy);
     }
 
     void BuyBook() {
-        BookProduct& book = *Resolve<IapProductRegistry>().RegularBookProduct;
+        const auto& shop = Resolve<IapProductRegistry>();
+        const std::array books{shop.RedBookProduct,    shop.GreenBookProduct,   shop.BlueBookProduct,
+                               shop.YellowBookProduct, shop.RegularBookProduct, shop.MindBookProduct,
+                               shop.RareBookProduct,   shop.GoldBookProduct};
+        BookProduct& book = *books[Dice.Range(0, static_cast<int>(books.size()))];
         if (!Purse().CanAfford(book)) return;
         Money[book.Currency] -= book.Price();
         Purse().Take(book.Currency, book.Price());
@@ -121,15 +231,35 @@ protected:
         for (const ThoughtPtr& thought : Held())
             ids.insert(thought->Id);
         ASSERT_EQ(ids, Thoughts);
+
+        ASSERT_EQ(Levels().UpgradesCount(), Upgrades);
+        int levels = 0;
+        for (const StatEnum stat : EnumValues<StatEnum>())
+            levels += Levels().GetValueByEnum(stat);
+        ASSERT_EQ(levels, Raised);
+
+        // Energy comes back only once a refill is due, whichever way the calendar went, and never past the cap.
+        const auto& endless = Resolve<IInfinityGameService>();
+        ASSERT_LE(endless.EnergyAmount(), endless.MaxEnergyAmount());
+        ASSERT_GE(endless.EnergyAmount(), Energy);
+        if (endless.EnergyAmount() > Energy) ASSERT_LT(NextRefill, DateTime::UtcNow());
+        Energy = endless.EnergyAmount();
+        NextRefill = endless.NextAddEnergyTime();
     }
+
+    static StatUpgradeLevelsProvider& Levels() { return StorageService::Instance().StatUpgradeLevels(); }
+    static const AchievementsSo& Achievements() { return *Content::Load<AchievementsSo>("achievements/registry"); }
 
     RandomGenerator Dice{7};
     std::map<CurrencyEnum, int> Money;
     std::multiset<std::string> Thoughts;
-    int Books = 0, Merges = 0;
+    int Books = 0, Merges = 0, Upgrades = 0, Raised = 0, Energy = 0;
+    DateTime NextRefill;
 
-    static constexpr std::array Operations{&MetaWalk::Claim, &MetaWalk::Collect, &MetaWalk::Spin,  &MetaWalk::BuyBook,
-                                           &MetaWalk::Read,  &MetaWalk::Move,    &MetaWalk::Grind, &MetaWalk::Merge};
+    static constexpr std::array Operations{&MetaWalk::Claim,   &MetaWalk::Collect, &MetaWalk::Spin,  &MetaWalk::BuyBook,
+                                           &MetaWalk::Read,    &MetaWalk::Move,    &MetaWalk::Grind, &MetaWalk::Merge,
+                                           &MetaWalk::Upgrade, &MetaWalk::BuyPack, &MetaWalk::Strip, &MetaWalk::Kill,
+                                           &MetaWalk::Honour,  &MetaWalk::Endless};
 };
 
 TEST_F(MetaWalk, NothingIsLostOrDoubledThroughRestartsAndAWanderingCalendar) {
@@ -145,6 +275,8 @@ TEST_F(MetaWalk, NothingIsLostOrDoubledThroughRestartsAndAWanderingCalendar) {
         ASSERT_NO_FATAL_FAILURE(Audit()) << "at step " << step;
     }
     EXPECT_GT(Merges, 0) << "the walk never got as far as a merge";
+    EXPECT_GT(Upgrades, 0) << "the walk never bought a soul upgrade";
+    EXPECT_GT(Raised, Upgrades) << "the roulette never gave a stat";
 }
 
 } // namespace

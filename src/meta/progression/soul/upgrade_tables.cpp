@@ -9,6 +9,7 @@ namespace dravelund {
 namespace {
 
 constexpr int UnlistedCost = 1000;
+constexpr int PreviewLength = 200;
 
 bool IsMaxed(const StatUpgradeData& stat) {
     return stat.GetCurrentLevel() >= stat.MaxLevel;
@@ -16,21 +17,32 @@ bool IsMaxed(const StatUpgradeData& stat) {
 
 } // namespace
 
-void CostLevelThreshold::Describe(Fields& fields) {
-    fields("startLevel", StartLevel);
+void CostConfiguration::Describe(Fields& fields) {
     fields("defaultCost", DefaultCost).AtLeast(0);
     fields("additionalCostPerUpgradeLevel", AdditionalCostPerUpgradeLevel).AtLeast(0);
 }
 
+void CostLevelThreshold::Describe(Fields& fields) {
+    fields("startLevel", StartLevel);
+    fields("costConfiguration", CostConfiguration);
+}
+
 void StatUpgradeCostData::Describe(Fields& fields) {
     fields("costs", _costs);
+    fields("preview", _preview);
+}
+
+void StatUpgradeCostData::UpdatePreview() {
+    _preview.clear();
+    for (int upgradeLevel = 0; upgradeLevel < PreviewLength; ++upgradeLevel)
+        _preview.push_back(Format("{0}: {1}", upgradeLevel, GetUpgradeCost(upgradeLevel)));
 }
 
 int StatUpgradeCostData::GetUpgradeCost(int upgradeLevel) const {
     for (auto line = _costs.begin(); line != _costs.end(); ++line)
         if (line->StartLevel <= upgradeLevel && (line + 1 == _costs.end() || line[1].StartLevel > upgradeLevel))
-            return ToInt(line->DefaultCost +
-                         line->AdditionalCostPerUpgradeLevel * (1.0 * upgradeLevel - line->StartLevel));
+            return ToInt(line->CostConfiguration.DefaultCost + line->CostConfiguration.AdditionalCostPerUpgradeLevel *
+                                                                   (1.0 * upgradeLevel - line->StartLevel));
     return UnlistedCost;
 }
 

@@ -6,12 +6,18 @@ namespace dravelund {
 
 class StatUpgradeData;
 
+struct CostConfiguration {
+    void Describe(Fields& fields);
+
+    int DefaultCost = 0;
+    int AdditionalCostPerUpgradeLevel = 0;
+};
+
 struct CostLevelThreshold {
     void Describe(Fields& fields);
 
     int StartLevel = 0;
-    int DefaultCost = 0;
-    int AdditionalCostPerUpgradeLevel = 0;
+    dravelund::CostConfiguration CostConfiguration;
 };
 
 // The gold that a soul upgrade costs: a straight line from each threshold to the next.
@@ -21,9 +27,13 @@ public:
 
     // Of the purchase that follows that many.
     int GetUpgradeCost(int upgradeLevel) const;
+    // Lists the first 200 prices, for whoever balances the curve.
+    void UpdatePreview();
+    const std::vector<std::string>& Preview() const { return _preview; }
 
 private:
     std::vector<CostLevelThreshold> _costs;
+    std::vector<std::string> _preview;
 };
 
 // Which stat a soul upgrade raises: a script at first, and then a weighted draw.
