@@ -3,8 +3,10 @@
 #include "backends/stand_in.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
 #include "meta/hero/mind_service.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
 #include "support/game_test.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
@@ -69,6 +71,26 @@ TEST_F(Store, EveryProductHasAPriceAndCanBeGranted) {
     EXPECT_TRUE(Resolve<IMindService>()
                     .GetHeroMind(*Content::Load<HeroData>("heroes/blot/hero"))
                     .Ambitions.DidUnlockAllAmbitions());
+}
+
+TEST_F(Store, ADiaryDressesOnlyItsOwnHero) {
+    auto& skins = Resolve<IHeroSkinsService>();
+    const auto orphan = Content::Load<HeroData>("heroes/orphan/hero");
+    const auto blot = Content::Load<HeroData>("heroes/blot/hero");
+    Resolve<IGameStartupService>().SetHero(*orphan);
+    const auto worn = skins.GetSelectedSkin(*orphan);
+
+    Begin(*Products().GetHeroDiary(*blot));
+    Answer(true);
+    EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin(), worn);
+    EXPECT_TRUE(skins.IsUnlocked(*Products().GetHeroDiary(*blot)->Skin1));
+
+    Begin(*Products().GetHeroDiary(*orphan));
+    Answer(true);
+    EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin(), Products().GetHeroDiary(*orphan)->Skin1);
+    Relaunch();
+    EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin()->SkinId, "orphan_diary1");
+    EXPECT_THAT(Heard, testing::Not(testing::HasSubstr("failed")));
 }
 
 } // namespace

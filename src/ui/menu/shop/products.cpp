@@ -158,7 +158,10 @@ void HeroDiaryProduct::GetReward() {
     ClaimAllStages(Service<IMindService>().GetHeroMind(*Hero).Ambitions);
     Service<IHeroSkinsService>().UnlockSkin(*Skin1);
     Service<IHeroSkinsService>().UnlockSkin(*Skin2);
-    Service<IGameStartupService>().SetHeroSkin(*Skin1);
+    // Another hero's skin would be dressed on the selected one.
+    if (const auto selected = Service<IGameStartupService>().Hero();
+        selected && selected->CharacterId == Hero->CharacterId)
+        Service<IGameStartupService>().SetHeroSkin(*Skin1);
     Purchases().BuyDiary(Hero->CharacterId);
     StorageService::Instance().SaveAll();
 }

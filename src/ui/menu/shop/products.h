@@ -114,7 +114,7 @@ public:
     AssetRef<dravelund::HeroData> HeroData;
 };
 
-// All of a hero's ambitions, and two skins. Sell it only for the selected hero, who is the one that gets skins.
+// All of a hero's ambitions, and two skins, the first of which the hero wears if selected.
 class HeroDiaryProduct : public IapProductData {
 public:
     void Describe(Fields& fields) override;
