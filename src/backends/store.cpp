@@ -31,18 +31,18 @@ Task<OrderedMap<std::string, std::string>> LocalStore::Initialize(std::vector<St
     co_await StandIn::Answer("store");
     OrderedMap<std::string, std::string> prices;
     for (const StoreProduct& product : products) {
-        _titles[product.Id] = product.Title;
+        _listed.insert(product.Id);
         if (const std::string* price = _settings.Prices.Find(product.Id)) prices[product.Id] = *price;
     }
     co_return prices;
 }
 
-Task<bool> LocalStore::Purchase(std::string productId) {
+Task<bool> LocalStore::Purchase(StoreProduct product) {
     co_await StandIn::Answer("store");
-    if (!_titles.Contains(productId) || !_settings.Prices.Contains(productId))
-        throw Error("The store does not sell {0}", productId);
+    if (!_listed.contains(product.Id) || !_settings.Prices.Contains(product.Id))
+        throw Error("The store does not sell {0}", product.Id);
     const Ref<TestPurchasePanel> panel = Instantiate(_settings.Panel, {.Parent = &Scenes::Persistent().Root()});
-    const bool isConfirmed = co_await panel->Ask(_titles.At(productId), _settings.Prices.At(productId));
+    const bool isConfirmed = co_await panel->Ask(product.Title, _settings.Prices.At(product.Id));
     panel->GetObject().Destroy();
     co_return isConfirmed;
 }

@@ -7,6 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
+#include <set>
+
 namespace dravelund {
 
 enum class ProductType { Consumable, NonConsumable };
@@ -24,8 +26,8 @@ public:
 
     // The price texts, by id, of those products that it sells.
     virtual Task<OrderedMap<std::string, std::string>> Initialize(std::vector<StoreProduct> products) = 0;
-    // False when the player backs out.
-    virtual Task<bool> Purchase(std::string productId) = 0;
+    // False when the player backs out. The title is in the player's language as it is now.
+    virtual Task<bool> Purchase(StoreProduct product) = 0;
 };
 
 // Asks whether to go through with a purchase that costs nothing.
@@ -54,11 +56,11 @@ public:
     explicit LocalStore(const LocalStoreSettings& settings) : _settings(settings) {}
 
     Task<OrderedMap<std::string, std::string>> Initialize(std::vector<StoreProduct> products) override;
-    Task<bool> Purchase(std::string productId) override;
+    Task<bool> Purchase(StoreProduct product) override;
 
 private:
     const LocalStoreSettings& _settings;
-    OrderedMap<std::string, std::string> _titles;
+    std::set<std::string> _listed;
 };
 
 } // namespace dravelund

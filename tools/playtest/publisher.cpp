@@ -6,6 +6,8 @@
 #include "playtest/script.h"
 #include "services/monetisation/ads/i_ads_service.h"
 #include "services/monetisation/sdk/consent/privacy_policy_service.h"
+#include "ui/menu/shop/iap_product_registry.h"
+#include "ui/menu/shop/iap_service.h"
 
 namespace dravelund::playtest {
 
@@ -44,6 +46,16 @@ void ShowAd(Script& script, const Node& step) {
     script.Game.RunFrames(2);
 }
 
+// Leaves the store's answer to the steps that follow.
+void Buy(Script& script, const Node& step) {
+    IIapService& store = script.Game.Resolve<IIapService>();
+    const AssetRef<IapProductData> product = store.ProductRegistry().TryGetProduct(step.AsText());
+    if (!product) step.Fail("the store has no product of that id");
+    if (!store.IsInitialized.Value()) step.Fail("the store has not given its prices yet");
+    store.Purchase(*product, "playtest", nullptr);
+    script.Game.RunFrames(2);
+}
+
 } // namespace
 
 void GiveConsent() {
@@ -63,6 +75,7 @@ std::vector<Node> RecordedEvents(const std::filesystem::path& dataFolder, std::s
 
 void AddPublisherWords(Vocabulary& words) {
     words.Steps["ad"] = ShowAd;
+    words.Steps["buy"] = Buy;
     words.Conditions["recorded"] = WasRecorded;
 }
 

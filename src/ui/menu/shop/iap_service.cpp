@@ -35,7 +35,7 @@ Routine IapService::Sell(AssetRef<IapProductData> product, Callback onSuccess, C
 
 Task<bool> IapService::PayAndGrant(AssetRef<IapProductData> product) {
     try {
-        if (!co_await _store.Purchase(product->Id)) co_return false;
+        if (!co_await _store.Purchase({product->Id, product->ProductType(), product->Title()})) co_return false;
         product->GetReward();
         _analytics.SendEvent(IapProductBoughtAnalyticsEvent(product->Id));
         co_return true;
