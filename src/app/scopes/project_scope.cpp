@@ -94,7 +94,7 @@ private:
         builder.RegisterInstance(*_bookNarrativeProvider);
         builder.RegisterInstance(*_skinShopData);
         builder.RegisterInstance(*_iapProductRegistry);
-        builder.RegisterInstance(*_infinityGameConfiguration);
+        builder.RegisterInstance<const IInfinityGameConfiguration>(*_infinityGameConfiguration);
         builder.RegisterInstance(*_statUpgradeCostData);
         builder.RegisterInstance(_leaderboardConfiguration);
         builder.RegisterInstance(_notificationsConfiguration);

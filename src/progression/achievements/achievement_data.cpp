@@ -8,6 +8,7 @@
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/character_data.h"
+#include "ui/run/notifications/achievement_notifications.h"
 
 namespace dravelund {
 namespace {
@@ -94,6 +95,17 @@ void KillAnyEnemyAchievementData::AddProgress() {
 
 ReceivedParts& KillAnyEnemyAchievementData::Received() const {
     return Saved().KillAnyEnemyAchievementStorageData.Parts;
+}
+
+void MetaUpgradeAchievementData::OnLoaded() {
+    if (StorageService::Exists()) _upgradeNum = Progress();
+}
+
+void MetaUpgradeAchievementData::OnUpgradeNumChanged(int newValue) {
+    const int target = NextTarget(std::exchange(_upgradeNum, newValue));
+    if (target == NextTarget(newValue) || !Parts.Contains(target)) return;
+    OnCompleteAchievementPartEvent.Raise(
+        std::make_shared<MetaUpgradeAchievementNotification>(Parts.At(target).Description));
 }
 
 int MetaUpgradeAchievementData::Progress() const {

@@ -12,6 +12,7 @@ namespace dravelund {
 class AbilityData;
 class CharacterData;
 class GameplayRewardItem;
+class MetaUpgradeAchievementNotification;
 
 // What an achievement asks and gives. How far the player has come is read from the save at every call.
 // Progress is written to the record in memory only; a claim saves.
@@ -75,13 +76,18 @@ private:
 // Counts the soul upgrades that have been bought.
 class MetaUpgradeAchievementData : public ThresholdAchievementData {
 public:
+    void OnLoaded() override;
     int Progress() const override;
 
-    // With the description of the part. Nothing raises it yet, as nothing reports a change of the count.
-    Event<const LocalizationKey&> OnCompleteAchievementPartEvent;
+    // Nothing raises it yet, as nothing reports a change of the count.
+    Event<const std::shared_ptr<MetaUpgradeAchievementNotification>&> OnCompleteAchievementPartEvent;
 
 private:
     ReceivedParts& Received() const override;
+    // Announces the part that the new count has passed.
+    void OnUpgradeNumChanged(int newValue);
+
+    int _upgradeNum = 0;
 };
 
 class KillEnemyAchievementData : public ThresholdAchievementData {

@@ -8,10 +8,10 @@
 namespace dravelund {
 
 void InfinityGameConfiguration::Describe(Fields& fields) {
-    fields("attemptPurchasableItem", AttemptPurchasableItem);
+    fields("attemptPurchasableItem", _attemptPurchasableItem);
     fields("addEnergyTimeSpan", _addEnergyTimeSpan);
-    fields("addEnergyAmount", AddEnergyAmount).AtLeast(1);
-    fields("maxEnergyAmount", MaxEnergyAmount).AtLeast(1);
+    fields("addEnergyAmount", _addEnergyAmount).AtLeast(1);
+    fields("maxEnergyAmount", _maxEnergyAmount).AtLeast(1);
     fields.Check([this] { return AddEnergyTimeSpan() > TimeSpan(); }, "the refill must take some time");
 }
 

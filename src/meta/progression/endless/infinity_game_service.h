@@ -14,18 +14,32 @@ class GameProductData;
 class IStorageService;
 class InfinityGameEventStorageDataProvider;
 
-class InfinityGameConfiguration : public Asset {
+class IInfinityGameConfiguration {
+public:
+    virtual ~IInfinityGameConfiguration() = default;
+
+    // For sale with soft money, though no screen sells it yet.
+    virtual AssetRef<GameProductData> AttemptPurchasableItem() const = 0;
+    virtual TimeSpan AddEnergyTimeSpan() const = 0;
+    // Only for show: each refill adds one.
+    virtual int AddEnergyAmount() const = 0;
+    virtual int MaxEnergyAmount() const = 0;
+};
+
+class InfinityGameConfiguration : public Asset, public IInfinityGameConfiguration {
 public:
     void Describe(Fields& fields) override;
 
-    TimeSpan AddEnergyTimeSpan() const { return _addEnergyTimeSpan.ToTimeSpan(); }
-
-    AssetRef<GameProductData> AttemptPurchasableItem;
-    int AddEnergyAmount = 1; // Only for show: each refill adds one.
-    int MaxEnergyAmount = 3;
+    AssetRef<GameProductData> AttemptPurchasableItem() const override { return _attemptPurchasableItem; }
+    TimeSpan AddEnergyTimeSpan() const override { return _addEnergyTimeSpan.ToTimeSpan(); }
+    int AddEnergyAmount() const override { return _addEnergyAmount; }
+    int MaxEnergyAmount() const override { return _maxEnergyAmount; }
 
 private:
+    AssetRef<GameProductData> _attemptPurchasableItem;
     SerializableTimeSpan _addEnergyTimeSpan{.Days = 1};
+    int _addEnergyAmount = 1;
+    int _maxEnergyAmount = 3;
 };
 
 // The endless mode's records, and the energy that its runs cost. Energy comes back by itself, also while the game is
@@ -58,7 +72,7 @@ public:
 
 class InfinityGameService : public IInfinityGameService, public Owner {
 public:
-    InfinityGameService(const InfinityGameConfiguration& configuration, IStorageService& storage)
+    InfinityGameService(const IInfinityGameConfiguration& configuration, IStorageService& storage)
         : _configuration(configuration), _storage(storage) {}
 
     void Initialize() override;
@@ -69,9 +83,9 @@ public:
 
     int EnergyAmount() const override;
     DateTime NextAddEnergyTime() const override;
-    int AddEnergyAmount() const override { return _configuration.AddEnergyAmount; }
-    int MaxEnergyAmount() const override { return _configuration.MaxEnergyAmount; }
-    AssetRef<GameProductData> AttemptPurchasableItem() const override { return _configuration.AttemptPurchasableItem; }
+    int AddEnergyAmount() const override { return _configuration.AddEnergyAmount(); }
+    int MaxEnergyAmount() const override { return _configuration.MaxEnergyAmount(); }
+    AssetRef<GameProductData> AttemptPurchasableItem() const override { return _configuration.AttemptPurchasableItem(); }
     bool TryPurchaseGame() override;
 
 private:
@@ -80,7 +94,7 @@ private:
     void StartAwaitAddEnergy();
     Routine AddEnergyTask();
 
-    const InfinityGameConfiguration& _configuration;
+    const IInfinityGameConfiguration& _configuration;
     IStorageService& _storage;
     RoutineHandle _addEnergyTask;
 };
