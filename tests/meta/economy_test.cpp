@@ -135,6 +135,23 @@ costs:
     EXPECT_EQ(costs.Preview().back(), "199: 4900");
 }
 
+TEST_F(Economy, TheRouletteRefusesARewardWithoutAnIdOrListedTwice) {
+    WriteContent("test/wheel", R"(
+blank: {type: EmptyRouletteReward, id: ""}
+twice: {type: CurrencyRouletteReward, id: twice, amount: 5}
+wheel:
+  type: RouletteConfiguration
+  emptyRouletteReward: blank
+  scriptedRewards: [{items: [{item: twice, chance: 1}]}]
+  items: [{item: twice, chance: 1}, {item: blank, chance: 1}, {item: twice, chance: 2}]
+)");
+    std::vector<std::string> problems = Content::Validate();
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("test/wheel"); });
+    EXPECT_THAT(problems, testing::UnorderedElementsAre(
+                              "test/wheel.yaml:2: blank: a reward needs an id, which the save counts its wins by",
+                              "test/wheel.yaml:4: wheel: a reward's id is among the items twice"));
+}
+
 TEST_F(Economy, AnAchievementsPartIsPaidOnceEvenAboveAnUnclaimedOne) {
     const auto kills = [] { return Content::Load<KillAnyEnemyAchievementData>("achievements/general/kills"); };
     while (kills()->Progress() < 2500)

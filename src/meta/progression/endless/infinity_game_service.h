@@ -85,7 +85,9 @@ public:
     DateTime NextAddEnergyTime() const override;
     int AddEnergyAmount() const override { return _configuration.AddEnergyAmount(); }
     int MaxEnergyAmount() const override { return _configuration.MaxEnergyAmount(); }
-    AssetRef<GameProductData> AttemptPurchasableItem() const override { return _configuration.AttemptPurchasableItem(); }
+    AssetRef<GameProductData> AttemptPurchasableItem() const override {
+        return _configuration.AttemptPurchasableItem();
+    }
     bool TryPurchaseGame() override;
 
 private:

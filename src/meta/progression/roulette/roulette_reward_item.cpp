@@ -6,9 +6,10 @@
 namespace dravelund {
 
 void BaseRouletteRewardItem::Describe(Fields& fields) {
-    fields("id", Id).Required();
+    fields("id", Id);
     fields("nameKey", NameKey);
     fields("icon", Icon);
+    fields.Check([this] { return ValidateIds(); }, "a reward needs an id, which the save counts its wins by");
 }
 
 void CurrencyRouletteReward::Describe(Fields& fields) {

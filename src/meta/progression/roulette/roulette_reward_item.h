@@ -13,6 +13,7 @@ class Sprite;
 class BaseRouletteRewardItem : public Asset {
 public:
     void Describe(Fields& fields) override;
+    bool ValidateIds() const { return !Id.empty(); }
 
     std::string Id; // The save counts its wins under this.
     LocalizationKey NameKey;

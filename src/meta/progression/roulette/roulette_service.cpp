@@ -14,23 +14,27 @@ namespace dravelund {
 constexpr int KeysPerRewardWon = 2;
 
 void RouletteConfiguration::RewardItem::Describe(Fields& fields) {
-    fields("item", Item).Required();
-    fields("chance", Chance).AtLeast(0);
-    fields("chanceBeforeFirstReward", ChanceBeforeFirstReward);
+    fields("item", _item).Required();
+    fields("chance", _chance).AtLeast(0);
+    fields("chanceBeforeFirstReward", _chanceBeforeFirstReward);
+}
+
+void RouletteConfiguration::ScriptedRewardItem::Describe(Fields& fields) {
+    fields("items", _items).NotEmpty();
 }
 
 void RouletteConfiguration::Describe(Fields& fields) {
-    fields("scriptedRewards", ScriptedRewards);
-    fields("items", Items).NotEmpty();
-    fields("maxKeysRequirement", MaxKeysRequirement).AtLeast(0);
-    fields("emptyRouletteReward", EmptyRouletteReward).Required();
+    fields("scriptedRewards", _scriptedRewards);
+    fields("items", _items).NotEmpty();
+    fields("maxKeysRequirement", _maxKeysRequirement).AtLeast(0);
+    fields("emptyRouletteReward", _emptyRouletteReward).Required();
     fields.Check([this] { return ValidateItems(); }, "a reward's id is among the items twice");
 }
 
 bool RouletteConfiguration::ValidateItems() const {
     std::set<std::string> ids;
-    return std::ranges::all_of(Items,
-                               [&](const RewardItem& item) { return !item.Item || ids.insert(item.Item->Id).second; });
+    return std::ranges::all_of(
+        _items, [&](const RewardItem& item) { return !item.Item() || ids.insert(item.Item()->Id).second; });
 }
 
 RouletteService::RouletteService(const RouletteConfiguration& configuration, const UpgradeDropData& drops,
@@ -55,17 +59,17 @@ AssetRef<BaseRouletteRewardItem> RouletteService::TrySpendKeys() {
 
 void RouletteService::UpdatePrice() {
     const RouletteStorageProvider& saved = _storage.Roulette();
-    const double won = 1.0 * saved.GetTotalRewardsCount() - saved.GetRewardsCount(*_configuration.EmptyRouletteReward);
-    KeysRequirement.SetValue(Clamp(ToInt(KeysPerRewardWon * won), 0, _configuration.MaxKeysRequirement));
+    const double won = 1.0 * saved.GetTotalRewardsCount() - saved.GetRewardsCount(_configuration.EmptyRouletteReward());
+    KeysRequirement.SetValue(Clamp(ToInt(KeysPerRewardWon * won), 0, _configuration.MaxKeysRequirement()));
 }
 
 AssetRef<BaseRouletteRewardItem> RouletteService::ChooseReward() const {
     const auto spin = static_cast<std::size_t>(_storage.Roulette().GetTotalRewardsCount());
-    const auto& scripted = _configuration.ScriptedRewards;
+    const auto& scripted = _configuration.ScriptedRewards();
     std::vector<MassItem<AssetRef<BaseRouletteRewardItem>>> candidates;
-    for (const auto& candidate : spin < scripted.size() ? scripted[spin] : _configuration.Items)
-        if (candidate.Chance > 0 && (!candidate.Item.As<UpgradeRouletteReward>() || _drops.HasUpgrade()))
-            candidates.push_back({candidate.Item, candidate.Chance});
+    for (const auto& candidate : spin < scripted.size() ? scripted[spin].Items() : _configuration.Items())
+        if (candidate.Chance() > 0 && (!candidate.Item().As<UpgradeRouletteReward>() || _drops.HasUpgrade()))
+            candidates.push_back({candidate.Item(), candidate.Chance()});
     return candidates.empty() ? nullptr : GetRandom(candidates);
 }
 

@@ -10,23 +10,45 @@ class UpgradeDropData;
 
 class RouletteConfiguration : public Asset {
 public:
-    struct RewardItem {
+    class RewardItem {
+    public:
         void Describe(Fields& fields);
 
-        AssetRef<BaseRouletteRewardItem> Item;
-        float Chance = 0;
-        float ChanceBeforeFirstReward = 0; // No draw reads it.
+        AssetRef<BaseRouletteRewardItem> Item() const { return _item; }
+        float Chance() const { return _chance; }
+        float ChanceBeforeFirstReward() const { return _chanceBeforeFirstReward; } // No draw reads it.
+
+    private:
+        AssetRef<BaseRouletteRewardItem> _item;
+        float _chance = 0;
+        float _chanceBeforeFirstReward = 0;
+    };
+
+    // What one of the first spins draws from.
+    class ScriptedRewardItem {
+    public:
+        void Describe(Fields& fields);
+
+        const std::vector<RewardItem>& Items() const { return _items; }
+
+    private:
+        std::vector<RewardItem> _items;
     };
 
     void Describe(Fields& fields) override;
 
-    std::vector<std::vector<RewardItem>> ScriptedRewards; // One list for each of the first spins.
-    std::vector<RewardItem> Items;
-    int MaxKeysRequirement = 15;
-    AssetRef<dravelund::EmptyRouletteReward> EmptyRouletteReward;
+    const std::vector<ScriptedRewardItem>& ScriptedRewards() const { return _scriptedRewards; }
+    const std::vector<RewardItem>& Items() const { return _items; }
+    int MaxKeysRequirement() const { return _maxKeysRequirement; }
+    const dravelund::EmptyRouletteReward& EmptyRouletteReward() const { return *_emptyRouletteReward; }
 
 private:
     bool ValidateItems() const;
+
+    std::vector<ScriptedRewardItem> _scriptedRewards;
+    std::vector<RewardItem> _items;
+    int _maxKeysRequirement = 15;
+    AssetRef<dravelund::EmptyRouletteReward> _emptyRouletteReward;
 };
 
 // Turns keys into a random reward. Each one that was not empty makes the next spin dearer.
