@@ -6,6 +6,7 @@
 #include "meta/hero/books_service.h"
 #include "meta/hero/mind_service.h"
 #include "meta/hero/thought_generator.h"
+#include "meta/hero/thoughts_narrative_provider.h"
 #include "support/game_test.h"
 
 namespace dravelund {
@@ -162,6 +163,30 @@ TEST_F(Minds, ABookIsKeptUntilItIsReadIntoOneHerosThoughts) {
     EXPECT_TRUE(Resolve<IBooksService>().GetOwnedBooks().empty() && Mind().Inventory.Thoughts().empty());
     EXPECT_EQ(Mind("blot").Inventory.Thoughts().size(), count);
     EXPECT_EQ(Mind("blot").Inventory.Thoughts().at(0)->Colors, Blue);
+}
+
+TEST_F(Minds, TheTextsOfAPoolAreGatheredUpToTheFirstOneThatALanguageLacks) {
+    WriteContent("text/en/test_thoughts", R"(
+thoughts.test.1.red.thought.common.1: One
+thoughts.test.1.red.thought.common.2: Two
+thoughts.test.1.red.thought.common.4: Four
+thoughts.test.18.yellow.idea.rare.1: Last
+)");
+    WriteContent("text/es/test_thoughts", R"(
+thoughts.test.1.red.thought.common.1: Uno
+thoughts.test.1.red.thought.common.2: Dos
+thoughts.test.1.red.thought.common.4: Cuatro
+)");
+    Relaunch();
+    HeroThoughts thoughts;
+    thoughts[0][0].Thoughts.Common.Red = {LocalizationKey("stale")};
+    Populate(thoughts, "test");
+    EXPECT_THAT(thoughts[0][0].Thoughts.Common.Red,
+                ElementsAre(LocalizationKey("thoughts.test.1.red.thought.common.1"),
+                            LocalizationKey("thoughts.test.1.red.thought.common.2")));
+    EXPECT_TRUE(thoughts[5][2].Ideas.Rare.Yellow.empty()) << "Spanish lacks it";
+    EXPECT_TRUE(thoughts[0][0].Ideas.Common.Red.empty());
+    EXPECT_EQ(GetNarrative(thoughts[0][0].Thoughts.Common.Red, 7).GetKey(), "thoughts.test.1.red.thought.common.2");
 }
 
 } // namespace

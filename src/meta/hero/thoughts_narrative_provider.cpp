@@ -8,6 +8,55 @@
 #include "meta/hero/thought.h"
 
 namespace dravelund {
+namespace {
+
+constexpr int MostTextsPerPool = 19;
+
+struct PoolName {
+    std::string_view Hero;
+    int StageNumber = 0; // From 1.
+    std::string_view Type, Rarity;
+};
+
+void Populate(ThoughtsByColor& colors, const PoolName& name) {
+    for (auto [word, pool] : {std::pair{"red", &colors.Red},
+                              {"blue", &colors.Blue},
+                              {"green", &colors.Green},
+                              {"yellow", &colors.Yellow}}) {
+        pool->clear();
+        for (int i = 1; i <= MostTextsPerPool; ++i) {
+            std::string key = Format("thoughts.{0}.{1}.{2}.{3}.{4}.{5}", name.Hero, name.StageNumber, word, name.Type,
+                                     name.Rarity, i);
+            if (!LocalizationManager::Exists(key)) break;
+            pool->emplace_back(std::move(key));
+        }
+    }
+}
+
+void Populate(ThoughtsByRarity& grade, PoolName name) {
+    for (auto [word, colors] :
+         {std::pair{"common", &grade.Common}, {"uncommon", &grade.Uncommon}, {"rare", &grade.Rare}}) {
+        name.Rarity = word;
+        Populate(*colors, name);
+    }
+}
+
+} // namespace
+
+void Populate(HeroThoughts& thoughts, std::string_view heroKey) {
+    const Ref<LocalizationManager> texts = LocalizationManager::Instance();
+    if (!texts || !texts->IsInitialized()) return;
+    for (int ambition = 0; ambition < AmbitionCount; ++ambition)
+        for (int stage = 0; stage < StagesPerAmbition; ++stage) {
+            const int number = ambition * StagesPerAmbition + stage + 1;
+            Populate(thoughts[ambition][stage].Thoughts, {.Hero = heroKey, .StageNumber = number, .Type = "thought"});
+            Populate(thoughts[ambition][stage].Ideas, {.Hero = heroKey, .StageNumber = number, .Type = "idea"});
+        }
+}
+
+LocalizationKey GetNarrative(const std::vector<LocalizationKey>& pool, int preferredThoughtIdx) {
+    return pool.empty() ? LocalizationKey() : pool[Clamp(preferredThoughtIdx, 0, static_cast<int>(pool.size()) - 1)];
+}
 
 void ThoughtsByColor::Describe(Fields& fields) {
     fields("red", Red).NotEmpty();
@@ -63,8 +112,8 @@ LocalizationKey ThoughtsNarrativeProvider::GetNarrativeFor(const HeroData& hero,
         return list[Clamp(index, 0, static_cast<int>(list.size()) - 1)];
     };
     const StageThoughts& stage = capped(capped(*thoughts, thought.AmbitionIdx), thought.AmbitionStageIdx);
-    const auto& pool = stage.Get(thought.Type).Get(thought.Rarity).Get(thought.Colors);
-    const LocalizationKey key = pool.empty() ? LocalizationKey() : capped(pool, thought.NarrativeIdx);
+    const LocalizationKey key =
+        GetNarrative(stage.Get(thought.Type).Get(thought.Rarity).Get(thought.Colors), thought.NarrativeIdx);
     const Ref<LocalizationManager> texts = LocalizationManager::Instance();
     return texts && texts->IsInitialized() && !LocalizationManager::IsValid(key) ? censored : key;
 }

@@ -39,6 +39,12 @@ struct StageThoughts {
 using AmbitionThoughts = std::array<StageThoughts, StagesPerAmbition>;
 using HeroThoughts = std::array<AmbitionThoughts, AmbitionCount>;
 
+// For whoever writes the texts: fills every pool with the keys of the standard pattern that have a text in every
+// language, in order, up to the first gap. Does nothing before the texts are loaded.
+void Populate(HeroThoughts& thoughts, std::string_view heroKey);
+// The preferred one, or the last when there are fewer; an empty key from an empty pool.
+LocalizationKey GetNarrative(const std::vector<LocalizationKey>& pool, int preferredThoughtIdx);
+
 // The texts that thoughts can carry, by hero, ambition, stage, type, rarity and colour.
 class ThoughtsNarrativeProvider : public Asset {
 public:
