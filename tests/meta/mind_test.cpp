@@ -25,7 +25,7 @@ protected:
     static HeroMind& Mind(std::string_view hero = "orphan") {
         return Service().GetHeroMind(*Content::Load<HeroData>(Format("heroes/{0}/hero", hero)));
     }
-    static ThoughtColor ColorOfSlot(int idx) { return Mind().Slots.Slots[idx].Color; }
+    static ThoughtColor ColorOfSlot(int idx) { return Mind().Slots.Slots[idx].Color(); }
 
     static ThoughtPtr Think(ThoughtColor color, ThoughtType type = ThoughtType::Thought) {
         const ThoughtPtr thought = Mind().ThoughtGenerator.GenerateNewThought({color, type}, Mind());

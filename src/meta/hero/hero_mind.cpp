@@ -28,7 +28,7 @@ void HeroMind::SetThoughtToMindSlot(const ThoughtPtr& thought, int slotIdx) {
     if (!Slots.CheckIndex(slotIdx)) return;
     MindSlot& slot = Slots.Slots[slotIdx];
     if (!slot.Fits(*thought))
-        return Log::Error("Cannot assign thought with color: {0} to slot {1}", thought->Colors, slot.Color);
+        return Log::Error("Cannot assign thought with color: {0} to slot {1}", thought->Colors, slot.Color());
     Slots.Place(thought, slot, Inventory);
 }
 
@@ -96,7 +96,7 @@ void HeroMind::RestoreSlots() {
     const SlotColors& colors = _thoughtsGenerationSettings.HeroSlotColors.At(Hero);
     for (std::size_t i = 0; i < Slots.Slots.size(); ++i) {
         MindSlot& slot = Slots.Slots[i];
-        slot.Color = colors[i];
+        slot.SetThoughtColor(colors[i]);
         slot.IsUnlocked.SetValue(_storage.MindStorageProvider().GetMindData().IsSlotUnlocked(i));
         if (const ThoughtStorageData* record = StorageData.ThoughtInSlot(i)) {
             slot.AssignThought(ThoughtGenerator.GenerateThoughtFrom(*record, Hero));

@@ -30,9 +30,13 @@ MindService::MindService(IStorageService& storage, ICurrencyChangeNotificationSe
 
 HeroMind& MindService::GetHeroMind(HeroData& hero) {
     if (HeroMind* mind = Find(hero)) return *mind;
+    return *_minds.emplace_back(CreateHeroMind(hero));
+}
+
+std::unique_ptr<HeroMind> MindService::CreateHeroMind(HeroData& hero) {
     HeroMindStorageData& record = _storage.MindStorageProvider().GetOrCreateHeroMind(hero, _thoughtsNarrativeProvider);
-    return *_minds.emplace_back(std::make_unique<HeroMind>(hero, record, _ambitionsRegistry, _recipesRegistry,
-                                                           _thoughtGenerator, _thoughtsGenerationSettings, _storage));
+    return std::make_unique<HeroMind>(hero, record, _ambitionsRegistry, _recipesRegistry, _thoughtGenerator,
+                                      _thoughtsGenerationSettings, _storage);
 }
 
 void MindService::TurnToDust(HeroMind& mind, ThoughtPtr thought) {

@@ -54,6 +54,7 @@ public:
 private:
     void BuildMinds();
     HeroMind* Find(const HeroData& hero) const;
+    std::unique_ptr<HeroMind> CreateHeroMind(HeroData& hero);
 
     IStorageService& _storage;
     ICurrencyChangeNotificationService& _currencyChangeNotificationService;

@@ -29,10 +29,15 @@ private:
 // Its thought takes part in runs.
 class MindSlot : public ThoughtSlot {
 public:
-    bool Fits(const Thought& thought) const { return HasColor(thought.Colors, Color); }
+    bool Fits(const Thought& thought) const { return HasColor(thought.Colors, _color); }
+    ThoughtColor Color() const { return _color; }
+    // Raises no event: the colours follow the hero alone.
+    void SetThoughtColor(ThoughtColor color) { _color = color; }
 
     Observable<bool> IsUnlocked;
-    ThoughtColor Color{};
+
+private:
+    ThoughtColor _color{};
 };
 
 // Six slots that trade thoughts with an inventory.

@@ -106,8 +106,13 @@ void RewardStockpileRunner::StartTickTask() {
 Routine RewardStockpileRunner::TickTask() {
     while (true) {
         co_await WaitForSeconds(static_cast<float>((GetTimeOfNextGain() - DateTime::UtcNow()).TotalSeconds()));
-        SetStockpiled(std::int64_t{StockpiledAmount()} + Gain());
+        TriggerGain();
     }
+}
+
+// At full capacity it still restarts the interval.
+void RewardStockpileRunner::TriggerGain() {
+    SetStockpiled(std::int64_t{StockpiledAmount()} + Gain());
 }
 
 } // namespace dravelund

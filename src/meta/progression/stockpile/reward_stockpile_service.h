@@ -64,6 +64,7 @@ private:
     // Starts the interval anew, as long ago as is given.
     void SetStockpiled(std::int64_t amount, std::int64_t secondsAgo = 0);
     void AnalyzePassedTime();
+    void TriggerGain();
     void OnFocusChanged(bool hasFocus);
     void StartTickTask();
     Routine TickTask();
