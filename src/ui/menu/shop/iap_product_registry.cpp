@@ -6,16 +6,16 @@
 namespace dravelund {
 
 void IapProductRegistry::Describe(Fields& fields) {
-    fields("handOfMidasProduct", HandOfMidasProduct).Required();
-    fields("smallGoldProduct", SmallGoldProduct).Required();
-    fields("mediumGoldProduct", MediumGoldProduct).Required();
-    fields("largeGoldProduct", LargeGoldProduct).Required();
-    fields("veryLargeGoldProduct", VeryLargeGoldProduct).Required();
-    fields("smallKeyProduct", SmallKeyProduct).Required();
-    fields("mediumKeyProduct", MediumKeyProduct).Required();
-    fields("largeKeyProduct", LargeKeyProduct).Required();
-    fields("veryLargeKeyProduct", VeryLargeKeyProduct).Required();
-    fields("goldComboProduct", GoldComboProduct).Required();
+    fields("handOfMidasIapProduct", HandOfMidasProduct).Required();
+    fields("smallGoldIapProduct", SmallGoldProduct).Required();
+    fields("mediumGoldIapProduct", MediumGoldProduct).Required();
+    fields("largeGoldIapProduct", LargeGoldProduct).Required();
+    fields("veryLargeGoldIapProduct", VeryLargeGoldProduct).Required();
+    fields("smallKeyIapProduct", SmallKeyProduct).Required();
+    fields("mediumKeyIapProduct", MediumKeyProduct).Required();
+    fields("largeKeyIapProduct", LargeKeyProduct).Required();
+    fields("veryLargeKeyIapProduct", VeryLargeKeyProduct).Required();
+    fields("goldComboIapProduct", GoldComboProduct).Required();
     fields("newPlayerComboProduct", NewPlayerComboProduct).Required();
     fields("smallExperienceScroll", SmallExperienceScroll).Required();
     fields("mediumExperienceScroll", MediumExperienceScroll).Required();
@@ -30,7 +30,11 @@ void IapProductRegistry::Describe(Fields& fields) {
     fields("goldBookProduct", GoldBookProduct).Required();
     fields("disableAdsProduct", _disableAdsProduct).Required();
     fields("megaBookProduct", _megaBookProduct).Required();
-    fields("diaries", _diaries).Required();
+    fields("hubrisDiary", _hubrisDiary).Required();
+    fields("blotDiary", _blotDiary).Required();
+    fields("varerozDiary", _varerozDiary).Required();
+    fields("orphanDiary", _orphanDiary).Required();
+    fields("slaughtererDiary", _slaughtererDiary).Required();
 }
 
 void IapProductRegistry::Initialize() {
@@ -55,9 +59,13 @@ AssetRef<IapProductData> IapProductRegistry::TryGetProduct(const std::string& pr
 }
 
 AssetRef<HeroDiaryProduct> IapProductRegistry::GetHeroDiary(const HeroData& hero) const {
-    for (const auto diary : _diaries)
+    for (const auto diary : Diaries())
         if (diary->Hero.Get() == &hero) return diary;
     return nullptr;
+}
+
+std::array<AssetRef<HeroDiaryProduct>, 5> IapProductRegistry::Diaries() const {
+    return {_hubrisDiary, _blotDiary, _varerozDiary, _orphanDiary, _slaughtererDiary};
 }
 
 std::vector<AssetRef<IapProductData>> IapProductRegistry::StoreProducts() const {
@@ -65,7 +73,7 @@ std::vector<AssetRef<IapProductData>> IapProductRegistry::StoreProducts() const 
                                                    LargeGoldProduct,   VeryLargeGoldProduct,  SmallKeyProduct,
                                                    MediumKeyProduct,   LargeKeyProduct,       VeryLargeKeyProduct,
                                                    GoldComboProduct,   NewPlayerComboProduct, _disableAdsProduct};
-    products.insert(products.end(), _diaries.begin(), _diaries.end());
+    std::ranges::copy(Diaries(), std::back_inserter(products));
     products.insert(products.end(),
                     {_megaBookProduct, SmallExperienceScroll, MediumExperienceScroll, LargeExperienceScroll});
     return products;

@@ -2,6 +2,8 @@
 
 #include "ui/menu/shop/products.h"
 
+#include <array>
+
 namespace dravelund {
 
 // Everything that the shop sells.
@@ -28,10 +30,11 @@ public:
 
 private:
     std::vector<AssetRef<IapProductData>> StoreProducts() const;
+    std::array<AssetRef<HeroDiaryProduct>, 5> Diaries() const;
 
     AssetRef<DisableAdsProduct> _disableAdsProduct;
     AssetRef<MegaBookIapProduct> _megaBookProduct;
-    std::vector<AssetRef<HeroDiaryProduct>> _diaries;
+    AssetRef<HeroDiaryProduct> _hubrisDiary, _blotDiary, _varerozDiary, _orphanDiary, _slaughtererDiary;
     OrderedMap<std::string, AssetRef<IapProductData>> _productsDictionary;
 };
 
