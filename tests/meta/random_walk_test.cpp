@@ -108,7 +108,10 @@ protected:
                                products.VeryLargeGoldProduct, products.SmallKeyProduct,    products.MediumKeyProduct,
                                products.LargeKeyProduct,      products.VeryLargeKeyProduct};
         CurrencyIapProduct& pack = *packs[Dice.Range(0, static_cast<int>(packs.size()))];
-        const int amount = pack.GetAmount();
+        // The first of each pays more, once, whatever the restarts.
+        const int amount =
+            pack.CurrencyGameItemData->Value + (Packs.contains(pack.Id) ? 0 : pack.FirstBuyExtraAmount());
+        ASSERT_EQ(pack.GetAmount(), amount);
         int answers = 0;
         store.Purchase(pack, "store", [&] { ++answers; }, [&] { ++answers; });
         RunFrames(3);
@@ -120,11 +123,13 @@ protected:
         RunFrames(2);
         EXPECT_EQ(answers, 1);
         if (choice) Money[pack.Currency()] += amount;
+        if (choice) Packs.insert(pack.Id);
     }
 
     void Strip() {
         auto& strip = Resolve<IDailyShopRewardService>();
         strip.CheckAvailability();
+        if (strip.GetStatus(0) == DailyAdRewardStatusEnum::Available) StripClaimed = -1;
         int idx = 0;
         while (idx < 5 && strip.GetStatus(idx) != DailyAdRewardStatusEnum::Available)
             ++idx;
@@ -136,8 +141,9 @@ protected:
             if (const auto money = item->Item.As<CurrencyGameItemData>()) Money[money->Currency] += money->Value;
             if (item->Item.As<BookGameItemData>()) ++Books;
         }
+        ASSERT_EQ(idx, StripClaimed + 1);
         strip.ClaimAdReward(idx);
-        EXPECT_EQ(strip.GetStatus(idx), DailyAdRewardStatusEnum::Claimed);
+        StripClaimed = idx;
     }
 
     // What a run would report, and save at its end.
@@ -148,12 +154,16 @@ protected:
     }
 
     void Honour() {
-        for (const auto achievement : Achievements().BaseAchievements) {
-            if (!achievement->HasReward()) continue;
-            for (const auto reward : achievement->GetAllAvailableRewards())
+        const auto& achievements = Achievements().BaseAchievements;
+        for (int idx = 0; idx < std::ssize(achievements); ++idx) {
+            BaseAchievementData& achievement = *achievements[idx];
+            if (!achievement.HasReward()) continue;
+            for (const auto reward : achievement.GetAllAvailableRewards()) {
                 Money[reward->Currency] += reward->Value;
-            achievement->ReceiveAllAvailableRewards();
-            EXPECT_FALSE(achievement->HasReward());
+                ++Honoured[idx];
+            }
+            achievement.ReceiveAllAvailableRewards();
+            EXPECT_FALSE(achievement.HasReward());
         }
     }
 
@@ -237,6 +247,11 @@ protected:
         for (const StatEnum stat : EnumValues<StatEnum>())
             levels += Levels().GetValueByEnum(stat);
         ASSERT_EQ(levels, Raised);
+        // The model above counts what the game offers, so these catch an offer made again after a restart.
+        for (int idx = 0; const auto achievement : Achievements().BaseAchievements)
+            ASSERT_LE(Honoured[idx++], Reached(*achievement));
+        for (int idx = 0; idx <= StripClaimed; ++idx)
+            ASSERT_EQ(Resolve<IDailyShopRewardService>().GetStatus(idx), DailyAdRewardStatusEnum::Claimed);
 
         // Energy comes back only once a refill is due, whichever way the calendar went, and never past the cap.
         const auto& endless = Resolve<IInfinityGameService>();
@@ -247,6 +262,13 @@ protected:
         NextRefill = endless.NextAddEnergyTime();
     }
 
+    static int Reached(const BaseAchievementData& achievement) {
+        const auto* steps = dynamic_cast<const ThresholdAchievementData*>(&achievement);
+        if (!steps) return 1;
+        return static_cast<int>(std::ranges::count_if(
+            steps->Parts, [&](const auto& part) { return part.first <= achievement.Progress(); }));
+    }
+
     static StatUpgradeLevelsProvider& Levels() { return StorageService::Instance().StatUpgradeLevels(); }
     static const AchievementsSo& Achievements() { return *Content::Load<AchievementsSo>("achievements/registry"); }
 
@@ -255,6 +277,9 @@ protected:
     std::multiset<std::string> Thoughts;
     int Books = 0, Merges = 0, Upgrades = 0, Raised = 0, Energy = 0;
     DateTime NextRefill;
+    std::set<std::string> Packs;
+    std::map<int, int> Honoured; // By the place in the list.
+    int StripClaimed = -1;
 
     static constexpr std::array Operations{&MetaWalk::Claim,   &MetaWalk::Collect, &MetaWalk::Spin,  &MetaWalk::BuyBook,
                                            &MetaWalk::Read,    &MetaWalk::Move,    &MetaWalk::Grind, &MetaWalk::Merge,
