@@ -100,10 +100,31 @@ protected:
     }
 
     // A store pack, which the player may confirm, back out of, or leave open through a restart.
+    // The player confirms, backs out, or leaves the panel open through a restart. Says whether it was bought.
+    bool Buy(IapProductData& product) {
+        int answers = 0;
+        Resolve<IIapService>().Purchase(product, "store", [&] { ++answers; }, [&] { ++answers; });
+        RunFrames(3);
+        const auto panel = Scenes::Persistent().Root().GetComponentInChildren<TestPurchasePanel>();
+        EXPECT_TRUE(panel);
+        const int choice = Dice.Range(0, 3);
+        if (!panel || choice == 2) {
+            Relaunch();
+            return false;
+        }
+        panel->GetObject().Find(choice ? "Popup/Body/Buy" : "Popup/Close")->GetComponent<Button>()->OnClick.Raise();
+        RunFrames(2);
+        EXPECT_EQ(answers, 1);
+        return choice == 1;
+    }
+
+    IapProductRegistry& Store() {
+        RunUntil([] { return Resolve<IIapService>().IsInitialized.Value(); });
+        return Resolve<IIapService>().ProductRegistry();
+    }
+
     void BuyPack() {
-        auto& store = Resolve<IIapService>();
-        RunUntil([&] { return store.IsInitialized.Value(); });
-        IapProductRegistry& products = store.ProductRegistry();
+        IapProductRegistry& products = Store();
         const std::array packs{products.SmallGoldProduct,     products.MediumGoldProduct,  products.LargeGoldProduct,
                                products.VeryLargeGoldProduct, products.SmallKeyProduct,    products.MediumKeyProduct,
                                products.LargeKeyProduct,      products.VeryLargeKeyProduct};
@@ -112,18 +133,18 @@ protected:
         const int amount =
             pack.CurrencyGameItemData->Value + (Packs.contains(pack.Id) ? 0 : pack.FirstBuyExtraAmount());
         ASSERT_EQ(pack.GetAmount(), amount);
-        int answers = 0;
-        store.Purchase(pack, "store", [&] { ++answers; }, [&] { ++answers; });
-        RunFrames(3);
-        const auto panel = Scenes::Persistent().Root().GetComponentInChildren<TestPurchasePanel>();
-        ASSERT_TRUE(panel);
-        const int choice = Dice.Range(0, 3);
-        if (choice == 2) return Relaunch();
-        panel->GetObject().Find(choice ? "Popup/Body/Buy" : "Popup/Close")->GetComponent<Button>()->OnClick.Raise();
-        RunFrames(2);
-        EXPECT_EQ(answers, 1);
-        if (choice) Money[pack.Currency()] += amount;
-        if (choice) Packs.insert(pack.Id);
+        if (!Buy(pack)) return;
+        Money[pack.Currency()] += amount;
+        Packs.insert(pack.Id);
+    }
+
+    // Sold once, as the shop shows it only until then.
+    void BuyMegaBook() {
+        const auto mega = Store().TryGetProduct("mega_book").As<MegaBookIapProduct>();
+        ASSERT_TRUE(mega);
+        if (Packs.contains(mega->Id) || !Buy(*mega)) return;
+        Books += static_cast<int>(mega->Books.size());
+        Packs.insert(mega->Id);
     }
 
     void Strip() {
@@ -281,10 +302,10 @@ protected:
     std::map<int, int> Honoured; // By the place in the list.
     int StripClaimed = -1;
 
-    static constexpr std::array Operations{&MetaWalk::Claim,   &MetaWalk::Collect, &MetaWalk::Spin,  &MetaWalk::BuyBook,
-                                           &MetaWalk::Read,    &MetaWalk::Move,    &MetaWalk::Grind, &MetaWalk::Merge,
-                                           &MetaWalk::Upgrade, &MetaWalk::BuyPack, &MetaWalk::Strip, &MetaWalk::Kill,
-                                           &MetaWalk::Honour,  &MetaWalk::Endless};
+    static constexpr std::array Operations{
+        &MetaWalk::Claim, &MetaWalk::Collect, &MetaWalk::Spin,   &MetaWalk::BuyBook, &MetaWalk::Read,
+        &MetaWalk::Move,  &MetaWalk::Grind,   &MetaWalk::Merge,  &MetaWalk::Upgrade, &MetaWalk::BuyPack,
+        &MetaWalk::Strip, &MetaWalk::Kill,    &MetaWalk::Honour, &MetaWalk::Endless, &MetaWalk::BuyMegaBook};
 };
 
 TEST_F(MetaWalk, NothingIsLostOrDoubledThroughRestartsAndAWanderingCalendar) {
@@ -301,6 +322,7 @@ TEST_F(MetaWalk, NothingIsLostOrDoubledThroughRestartsAndAWanderingCalendar) {
     }
     EXPECT_GT(Merges, 0) << "the walk never got as far as a merge";
     EXPECT_GT(Upgrades, 0) << "the walk never bought a soul upgrade";
+    EXPECT_TRUE(Packs.contains("mega_book")) << "the walk never bought the mega book";
     EXPECT_GT(Raised, Upgrades) << "the roulette never gave a stat";
 }
 
