@@ -8,7 +8,6 @@
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/character_data.h"
-#include "ui/run/notifications/achievement_notifications.h"
 
 namespace dravelund {
 namespace {
@@ -104,8 +103,7 @@ void MetaUpgradeAchievementData::OnLoaded() {
 void MetaUpgradeAchievementData::OnUpgradeNumChanged(int newValue) {
     const int target = NextTarget(std::exchange(_upgradeNum, newValue));
     if (target == NextTarget(newValue) || !Parts.Contains(target)) return;
-    OnCompleteAchievementPartEvent.Raise(
-        std::make_shared<MetaUpgradeAchievementNotification>(Parts.At(target).Description));
+    OnCompleteAchievementPartEvent.Raise(Parts.At(target).Description);
 }
 
 int MetaUpgradeAchievementData::Progress() const {

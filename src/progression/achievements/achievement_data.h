@@ -12,7 +12,6 @@ namespace dravelund {
 class AbilityData;
 class CharacterData;
 class GameplayRewardItem;
-class MetaUpgradeAchievementNotification;
 
 // What an achievement asks and gives. How far the player has come is read from the save at every call.
 // Progress is written to the record in memory only; a claim saves.
@@ -79,8 +78,8 @@ public:
     void OnLoaded() override;
     int Progress() const override;
 
-    // Nothing raises it yet, as nothing reports a change of the count.
-    Event<const std::shared_ptr<MetaUpgradeAchievementNotification>&> OnCompleteAchievementPartEvent;
+    // With the description of the part. Nothing raises it yet, as nothing reports a change of the count.
+    Event<const LocalizationKey&> OnCompleteAchievementPartEvent;
 
 private:
     ReceivedParts& Received() const override;
