@@ -32,4 +32,7 @@ struct InsanityWavesComponent {
     std::vector<AssetRef<EnemyData>> Enemies;
 };
 
+// On the hero of the tutorial, from its first step: its death returns to the main menu.
+struct TutorialTag {};
+
 } // namespace dravelund

@@ -31,6 +31,7 @@ Script::Script(Session& session, ScriptFiles& files) : Game(session), _files(fil
     AddFieldWords(_words);
     AddShellWords(_words);
     AddPublisherWords(_words);
+    AddEndingWords(_words);
 }
 
 void Script::Play(const Node& steps) {

@@ -31,6 +31,7 @@ void AddInterfaceWords(Vocabulary& words);
 void AddFieldWords(Vocabulary& words);
 void AddShellWords(Vocabulary& words);
 void AddPublisherWords(Vocabulary& words);
+void AddEndingWords(Vocabulary& words);
 
 // Reads script files, which must stay read while their nodes are used.
 class ScriptFiles {

@@ -5,6 +5,7 @@
 #include "app/startup/app_initialization_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
+#include "core/utils/factory.h"
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
@@ -21,6 +22,9 @@
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
 #include "ui/run/hud/hud_view_model.h"
+#include "ui/run/popups/heart_view.h"
+#include "ui/run/popups/stage_completion_map.h"
+#include "ui/run/results/game_result_screen.h"
 
 namespace dravelund {
 namespace {
@@ -45,8 +49,9 @@ public:
                    const IHeroSkinsService& skins, CoreStartup& core, ScenarioWorldStartup& scenario,
                    GameWorldStartup& game, GuiWorldStartup& gui, CameraController& camera,
                    const DevGameStartupData& devStartup, IAnalyticsService& analytics,
-                   IViewFactory<HudViewModel>& hudFactory, HudViewModel& hud)
-        : _initialization(initialization),
+                   IViewFactory<HudViewModel>& hudFactory, HudViewModel& hud, Container& services)
+        : _services(services),
+          _initialization(initialization),
           _startup(startup),
           _skins(skins),
           _devStartup(devStartup),
@@ -93,11 +98,16 @@ private:
             driven->Startup.Initialize(*driven->World);
     }
 
+    template <class ViewModel>
+    void CreateView() {
+        _services.Resolve<IViewFactory<ViewModel>>().Create(_services.Resolve<ViewModel>());
+    }
+
     // All are bound before any world runs. The HUD goes beneath the others.
     void BuildScreens() {
         _hudFactory.Create(_hud);
-        // TODO: the game end screen.
-        // TODO: the game result screen.
+        CreateView<GameEndViewModel>();
+        CreateView<GameResultScreenViewModel>();
         // TODO: the level-up screen.
         // TODO: the card panel.
         // TODO: the pause screen.
@@ -118,6 +128,7 @@ private:
         _core.World.emplace();
     }
 
+    Container& _services;
     IAppInitializationService& _initialization;
     IGameStartupService& _startup;
     const IHeroSkinsService& _skins;
@@ -150,6 +161,9 @@ private:
         RegisterGameViewFactories(builder);
         builder.Register<GameEndViewModel>();
         builder.Register<HudViewModel>();
+        builder.Register<GameResultScreenViewModel>();
+        builder.Register<HeartViewModel>();
+        RegisterFactory<StageCompletionMapViewModel>(builder, ServiceLifetime::Singleton);
         builder.Register<GameScenarioModuleInjector>();
         builder.Register<GameUiModuleInjector>();
         // TODO: the other screens' view models, and the other systems and modules that need services.

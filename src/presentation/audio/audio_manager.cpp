@@ -57,6 +57,17 @@ void AudioManager::Initialize(const PreferencesProvider& preferences) {
     FadeMaster(1, SceneFadeSeconds);
 }
 
+float AudioManager::SwitchedGroupVolume(std::string_view groupName) {
+    using namespace AudioMixerConstants;
+    const bool hasSave = StorageService::Exists();
+    const bool music = !hasSave || StorageService::Instance().Preferences().PlayMusic.Value();
+    const bool sfx = !hasSave || StorageService::Instance().Preferences().PlaySfx.Value();
+    if (groupName == MusicVolumeGroup) return music ? DEFAULT_MUSIC_VOLUME : 0;
+    if (groupName == SfxVolumeGroup) return sfx ? DEFAULT_SFX_VOLUME : 0;
+    if (groupName == AbilitiesSfxVolumeGroup) return sfx ? DEFAULT_ABILITIES_SFX_VOLUME : 0;
+    return 1;
+}
+
 void AudioManager::FadeInAllSounds(float duration) {
     FadeMaster(0, duration);
 }

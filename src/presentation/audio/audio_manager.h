@@ -37,6 +37,8 @@ public:
 
     // Obeys the player's sound switches from now on, and brings the master group up.
     void Initialize(const PreferencesProvider& preferences);
+    // What the player's sound switches give that group now: its default volume, or 0 when switched off.
+    static float SwitchedGroupVolume(std::string_view groupName);
     // Into silence: the master group ends muted.
     void FadeInAllSounds(float duration);
 

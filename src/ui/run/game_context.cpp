@@ -10,4 +10,12 @@ void GameContext::Describe(Fields& fields) {
     fields("uiRoot", _uiRoot).Required();
 }
 
+bool GameContext::InterfaceShown() const {
+    return _rootCanvas->Enabled() && _rootCanvas->GetObject().ActiveInHierarchy();
+}
+
+void GameContext::SetInterfaceShown(bool shown) const {
+    _rootCanvas->SetEnabled(shown);
+}
+
 } // namespace dravelund

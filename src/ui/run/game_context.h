@@ -19,6 +19,11 @@ public:
     // The parent of the result screen and the stage map.
     GameObject& UiRoot() const { return *_uiRoot; }
 
+    // Hiding the run's interface stops only its drawing and input: its screens and their routines stay live, so that
+    // a flow that arrives meanwhile can start. What reacts to a loss of focus asks this first.
+    bool InterfaceShown() const;
+    void SetInterfaceShown(bool shown) const;
+
 private:
     Ref<Canvas> _rootCanvas;
     Ref<GameObject> _uiRoot;

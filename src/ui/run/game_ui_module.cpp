@@ -1,8 +1,12 @@
 #include "ui/run/game_ui_module.h"
 
+#include "core/utils/factory.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "ui/run/game_view_service.h"
 #include "ui/run/gui_events.h"
 #include "ui/run/hud/hud_view_model.h"
+#include "ui/run/popups/heart_view.h"
+#include "ui/run/popups/stage_completion_map.h"
 #include "ui/run/world/gui_systems.h"
 
 namespace dravelund {
@@ -25,7 +29,9 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleShowPauseButtonEventSystem>(hud);
     systems.Add<ControlInventoryAbilityElementCooldownBarSystem>();
     systems.Add<TrackScreenOrientationUsageSystem>();
-    // TODO: 16 HandleShowStageCompletionMapEventSystem
+    systems.Add<HandleShowStageCompletionMapEventSystem>(
+        _resolver.Resolve<IFactory<StageCompletionMapViewModel>>(),
+        _resolver.Resolve<IViewFactory<StageCompletionMapViewModel>>());
     systems.Add<HandleShowDashTutorialAnimationEventSystem>(hud);
     systems.Add<HandleHideDashTutorialAnimationEventSystem>(hud);
     systems.Add<HandleJoystickShowTutorAnimationEventSystem>(hud);
@@ -33,7 +39,8 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleInstantiateTimerEventSystem>(hud);
     // TODO: 22 HandleStartGiveDropChestEventSystem
     systems.Add<HandleSetMovementJoystickThumbEventSystem>(hud);
-    // TODO: 24 HandleShowHeartEventSystem
+    systems.Add<HandleShowHeartEventSystem>(_resolver.Resolve<GameViewService>(), _resolver.Resolve<HeartViewModel>(),
+                                            _resolver.Resolve<IViewFactory<HeartViewModel>>());
 }
 
 void GameUiModuleInjector::InjectEvents(SystemList& systems) const {

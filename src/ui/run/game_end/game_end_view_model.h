@@ -8,7 +8,6 @@
 namespace dravelund {
 
 // How the game asks for a death or a win to be shown, and hears what the player makes of a death.
-// TODO: its view, with the shutters and the revive panel.
 class GameEndViewModel : public IViewModel {
 public:
     void ShowDeathEffect(Entity hero) const { OnShowDeathEffectEvent.Raise(hero); }
@@ -17,6 +16,12 @@ public:
     }
     void ShowWinEffect() const { OnShowWinEffectEvent.Raise(); }
     void ShowWinEffectAndLoadNextStage() const { OnShowWinEffectAndLoadNextStageEvent.Raise(); }
+
+    // The view's.
+    void InvokeDeathEvent() const { DeathEvent.Raise(); }
+    void InvokeReviveEvent() const { ReviveEvent.Raise(); }
+    void InvokeGameOver() const { GameOverEvent.Raise(); }
+    void InvokeTryAgain() const { TryAgainEvent.Raise(); }
 
     // For the view.
     Event<Entity> OnShowDeathEffectEvent;

@@ -1,0 +1,93 @@
+#include "engine/content/content.h"
+#include "engine/render/sprite.h"
+#include "support/ui_test.h"
+#include "ui/run/game_end/ui_particle_with_target.h"
+#include "ui/run/notifications/achievement_notifications.h"
+#include "ui/run/results/result_detail_screens.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+
+class ResultDetails : public UiTest {
+protected:
+    ResultDetails() { Show("Details: {like: ui/run/results/details/details}"); }
+
+    template <class T>
+    T& Part(std::string_view path) {
+        return At<T>(std::string("Details/") + std::string(path));
+    }
+    std::vector<bool> StageStates() {
+        std::vector<bool> states;
+        for (const Ref<GuiStageProgressPart>& part : Part<GuiStageProgress>("View/Strip/Stats").Parts())
+            states.push_back(part->GetObject().Find("Complete")->GetComponent<engine::Image>()->Enabled());
+        return states;
+    }
+};
+
+TEST(UsageTime, ShowsMinutesInFull) {
+    EXPECT_EQ(UsageTimeText(3725), "62:05");
+    EXPECT_EQ(UsageTimeText(59), "00:59");
+    EXPECT_EQ(UsageTimeText(6000), "100:00");
+}
+
+TEST_F(ResultDetails, TheStageRowHasACellForEachStageAndTheLabelOnlyWhenAllAreDone) {
+    auto& progress = Part<GuiStageProgress>("View/Strip/Stats");
+    progress.Setup(3, 2);
+    EXPECT_THAT(StageStates(), ElementsAre(true, true, false));
+    EXPECT_FALSE(progress.GetObject().Find("Complete")->ActiveSelf());
+
+    progress.Setup(1, 1);
+    EXPECT_THAT(StageStates(), ElementsAre(true));
+    EXPECT_TRUE(progress.GetObject().Find("Complete")->ActiveSelf());
+}
+
+TEST_F(ResultDetails, ATabLightsItselfAndRaisesOnlyItsOwnEvent) {
+    auto& tabs = Part<GuiGameResultsScreenButtons>("Tabs");
+    tabs.Setup();
+    std::vector<std::string> raised;
+    tabs.OnSelectGameStatsEvent.Subscribe(this, [&raised] { raised.push_back("stats"); });
+    tabs.OnSelectAbilitiesStatsEvent.Subscribe(this, [&raised] { raised.push_back("abilities"); });
+    RunSeconds(0.5);
+    Tap("Details/Tabs/Row/Abilities");
+    EXPECT_THAT(raised, ElementsAre("abilities"));
+    const auto sprite = [this](std::string_view tab) {
+        return Part<engine::Image>(std::string("Tabs/Row/") + std::string(tab)).GetSprite()->Address();
+    };
+    EXPECT_EQ(sprite("Abilities"), "art/ui/kit/button");
+    EXPECT_EQ(sprite("Stats"), "art/ui/kit/fill");
+}
+
+TEST_F(ResultDetails, TheAchievementListMakesARowForEachKindItKnows) {
+    auto& list = Part<GuiAchievementsScreen>("View/Strip/Achievements");
+    const auto icon = Content::Load<Sprite>("art/icons/common/skull");
+    list.CreateCompletedAchievements({std::make_shared<KillEnemyAchievementNotification>(LocalizationKey("a"), icon),
+                                      std::make_shared<MetaUpgradeAchievementNotification>(LocalizationKey("b")),
+                                      std::make_shared<HeroLevelAchievementNotification>(LocalizationKey("c"))});
+    const GameObject& rows = *list.GetObject().Find("List/Content");
+    ASSERT_EQ(rows.ChildCount(), 2);
+    EXPECT_EQ(rows.Child(0).Find("Icon")->GetComponent<engine::Image>()->GetSprite(), icon);
+    // Two rows of 130, the spacing between three records and the padding above and below.
+    EXPECT_FLOAT_EQ(At<RectTransform>("Details/View/Strip/Achievements/List/Content").SizeDelta().y,
+                    2 * 130 + 2 * 16 + 2 * 20);
+}
+
+class ParticlesToTarget : public UiTest {};
+
+TEST_F(ParticlesToTarget, EachEmittedParticleReachesTheNewTargetOnce) {
+    Show("{Burst: {like: ui/widgets/particles_to_target}, Gold: {anchor: top-right, size: 100}}");
+    auto& burst = At<UiParticleWithTarget>("Burst");
+    int arrivals = 0;
+    burst.OnAttractedEvent().Subscribe(this, [&arrivals] { ++arrivals; });
+    burst.SetTargetParent(At<RectTransform>("Gold"));
+    burst.Emit(0);
+    RunSeconds(2);
+    EXPECT_EQ(arrivals, 0);
+    burst.Emit(12);
+    RunSeconds(2);
+    EXPECT_EQ(arrivals, 12);
+}
+
+} // namespace
+} // namespace dravelund

@@ -1,0 +1,100 @@
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/container/container.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "playtest/arguments.h"
+#include "playtest/script.h"
+#include "progression/statistics/game_stats_collector.h"
+#include "scenario/run_scenario.h"
+#include "ui/run/game_context.h"
+#include "ui/run/game_end/death_label_effect.h"
+#include "ui/run/game_end/game_end_view_model.h"
+#include "ui/run/gui_events.h"
+#include "ui/run/results/game_result_screen.h"
+#include "ui/run/results/result_detail_screens.h"
+
+// Asks the run's interface for the ends of a stage or a run that no flow of the script has led to.
+namespace dravelund::playtest {
+namespace {
+
+constexpr int MapStages = 5;
+constexpr int MapStage = 2;
+constexpr float MapSeconds = 2.5f;
+
+template <class T>
+T* FindSceneService() {
+    Container* services = Scenes::Active().Services();
+    return services && services->CanResolve<T>() ? &services->Resolve<T>() : nullptr;
+}
+
+template <class T>
+T& SceneService(const Node& step) {
+    T* service = FindSceneService<T>();
+    if (!service) step.Fail("the active scene is not a run");
+    return *service;
+}
+
+// As the end of a run does; a won run has completed all its stages.
+void CloseRecords(bool won) {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    GameStatsCollector::OnStageFinished(hero, won);
+    GameStatsCollector::OnGameFinished(hero);
+    const IGameStartupService* startup = FindSceneService<IGameStartupService>();
+    const AssetRef<RunScenario> scenario = startup ? startup->RunScenario() : nullptr;
+    if (won && scenario) GameStatsCollector::GameStats().CompletedStagesCount = scenario->StagesCount;
+}
+
+// The detail views that no screen sets up yet, filled with the run as it stands.
+void ShowDetails(const Node& step) {
+    CloseRecords(false);
+    GameObject& canvas = SceneService<GameContext>(step).RootCanvas().GetObject();
+    const GameObject& details = *Instantiate(LoadTemplate("ui/run/results/details/details"), {.Parent = &canvas});
+    const GameStats& stats = GameStatsCollector::GameStats();
+    const IGameStartupService* startup = FindSceneService<IGameStartupService>();
+    const int stages = startup && startup->RunScenario() ? startup->RunScenario()->StagesCount : 1;
+    details.GetComponentInChildren<GuiGameResultsScreenButtons>()->Setup();
+    details.GetComponentInChildren<GuiStageProgress>()->Setup(stages, std::min(stats.CompletedStagesCount + 1, stages));
+    details.GetComponentInChildren<GuiAbilitiesScreen>()->Setup(stats);
+    details.GetComponentInChildren<GuiAchievementsScreen>()->Setup(stats);
+}
+
+void Present(Script& script, const Node& step) {
+    const std::string& what = step.AsText();
+    if (what == "win") {
+        // Closes the run's records as a won last stage does.
+        CloseRecords(true);
+        SceneService<GameEndViewModel>(step).ShowWinEffect();
+    } else if (what == "credits") {
+        TimeTracker::Instance()->PauseGame();
+        SceneService<GameEndViewModel>(step).ShowDeathEffectToCredits(LocalizationKey("credits.last"));
+    } else if (what == "results") {
+        CloseRecords(false);
+        SceneService<GameResultScreenViewModel>(step).Show();
+        TimeTracker::Instance()->PauseGame();
+    } else if (what == "heart") {
+        Globals<ShowHeartEvent>::Publish(WorldProvider::GuiWorld());
+    } else if (what == "stage_map") {
+        Globals<ShowStageCompletionMapEvent>::Publish(WorldProvider::GuiWorld(), {MapStages, MapStage, MapSeconds});
+    } else if (what == "death_label") {
+        SceneService<GameEndViewModel>(step);
+        Instantiate(LoadTemplate("ui/run/death_label"))->GetComponent<DeathLabelEffect>()->ShowEffect();
+    } else if (what == "details") {
+        ShowDetails(step);
+    } else {
+        step.Fail("present win, credits, results, heart, stage_map, death_label or details");
+    }
+    script.Game.RunFrames();
+}
+
+} // namespace
+
+void AddEndingWords(Vocabulary& words) {
+    words.Steps["present"] = Present;
+}
+
+} // namespace dravelund::playtest
