@@ -13,6 +13,7 @@
 #include "progression/achievements/achievement_events.h"
 #include "progression/offers/offer_components.h"
 #include "ui/run/gui_events.h"
+#include "scenario/rules/stage_transition_rules.h"
 
 namespace dravelund {
 namespace {
@@ -106,7 +107,7 @@ private:
 void HeroExperienceModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleAddExperienceEventSystem>();
     systems.Add<HandlePlayerLevelUpSystem>();
-    // TODO: give the hero the scenario's level-up configuration.
+    systems.Add<SetupHeroLevelUpComponentSystem>();
     systems.Add<HandleReplaceAbilityInPoolEventSystem>();
 }
 
