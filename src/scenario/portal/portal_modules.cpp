@@ -101,6 +101,7 @@ public:
         for (int count = _spawns.Count(); count > 0; --count) {
             const Vec2 at = RandomOffset(hero.Get<PositionComponent>().Position(), PortalMinOffset, PortalMaxOffset);
             Instantiate(_portal, {.Position = Vec3(at, 0)});
+            Log::Info("Exit portal opened");
             StageEventUtils::StopAndDestroyAllQuests();
             Globals<PullAllDropsEvent>::Publish(hero);
         }
