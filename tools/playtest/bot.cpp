@@ -139,10 +139,7 @@ void Bot::Steer(Entity hero) {
     const Surroundings surroundings(hero);
     _heading = surroundings.BestHeading(_heading);
     const float now = TimeTracker::Instance()->TotalTime();
-    // It tries a new dash at once, as a player would.
-    const bool wantsDash = surroundings.IsPressedHard() || !_hasDashed;
-    if (wantsDash && now >= _nextDashTime && HasDashCharge(hero)) {
-        _hasDashed = true;
+    if (surroundings.IsPressedHard() && now >= _nextDashTime && HasDashCharge(hero)) {
         // Only a fresh press can become a swipe.
         _nextDashTime = now + SecondsBetweenDashes;
         _gesture = Gesture::Lifted;

@@ -34,7 +34,6 @@ private:
     Vec2 _heading{1, 0};
     float _nextDashTime = 0;
     bool _hasSteered = false;
-    bool _hasDashed = false;
 };
 
 } // namespace dravelund::playtest
