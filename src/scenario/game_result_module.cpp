@@ -150,7 +150,8 @@ public:
     void Run() override {
         if (_wins.IsEmpty() || _qualifying.IsEmpty()) return;
         const LeaderboardService& leaderboard = LeaderboardService::Instance();
-        if (!leaderboard.IsLeaderboardReady()) return Log::Warning("LeaderboardService is not ready. Cannot post record.");
+        if (!leaderboard.IsLeaderboardReady())
+            return Log::Warning("LeaderboardService is not ready. Cannot post record.");
         const float seconds = TimeTracker::Instance()->TotalTime();
         if (seconds < LeaderboardMinSeconds) return Log::Warning("Stage finished too soon. {0}", seconds);
         const Entity hero = WorldProvider::Hero();
@@ -160,8 +161,8 @@ public:
         if (kills < LeaderboardMinKills) return Log::Warning("Too few kills. {0}", kills);
         const auto& heat = _startup.HeatConfiguration();
         if (!heat) return Log::Warning("A descent win without heat. Cannot post record.");
-        StartRoutine(IgnoreResult(leaderboard.LeaderboardController().ReportHeatScore(
-            HeatLeaderboardObf::To(heat->HeatLevel()))));
+        StartRoutine(IgnoreResult(
+            leaderboard.LeaderboardController().ReportHeatScore(HeatLeaderboardObf::To(heat->HeatLevel()))));
     }
 
 private:

@@ -22,8 +22,13 @@ public:
     GameResultInjector(const ScenesRegistry& scenes, const GameEndViewModel& gameEnd,
                        const GameResultScreenViewModel& results, DescentGameModeService& descent,
                        IGameStartupService& startup, IInfinityGameService& infinity, IBooksService& books)
-        : _scenes(scenes), _gameEnd(gameEnd), _results(results), _descent(descent), _startup(startup),
-          _infinity(infinity), _books(books) {}
+        : _scenes(scenes),
+          _gameEnd(gameEnd),
+          _results(results),
+          _descent(descent),
+          _startup(startup),
+          _infinity(infinity),
+          _books(books) {}
 
     void InjectSystems(SystemList& systems) const override;
     void InjectEvents(SystemList& systems) const override;

@@ -73,8 +73,7 @@ void HandleSpawnHeroEventSystem::Run() {
     Globals<UpdateExperienceGuiPanelEvent>::Publish(WorldProvider::GuiWorld());
     // The stage's own scenario: a rule may already have pointed the start-up at the next run's.
     const GameModeEnum mode = WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
-    if (StartsWithOffer(mode) && hero.Get<ExperienceComponent>().CurrentLevel < 2)
-        StartRoutine(OfferFirstUpgrade());
+    if (StartsWithOffer(mode) && hero.Get<ExperienceComponent>().CurrentLevel < 2) StartRoutine(OfferFirstUpgrade());
 }
 
 void HandleSpawnHeroEventSystem::ApplyMind(Entity hero) const {

@@ -23,9 +23,10 @@ void RegisterScenarioTypes() {
     Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();
     Types::Add<StartTutorialStepEvent, TutorialMovementStepEvent, TutorialDashStepEvent, SpawnExperienceStepEvent,
                UpgradeTutorialStepEvent, FinishTutorialStepEvent>();
-    Types::Add<RuleGroup, PlayerHelpModifiersRule, HeroSelectionRule, HeroPowerModifiersRule, JoystickThumbSelectionRule,
-               IncreaseExperienceGainStatRule, OverrideVfxTimeRule, InfinityGameInitRule>();
-    Types::Add<CarnageStageTransitionRule, StoryStageTransitionRule, CarnageLevelUpConfigRule, StoryLevelUpConfigRule>();
+    Types::Add<RuleGroup, PlayerHelpModifiersRule, HeroSelectionRule, HeroPowerModifiersRule,
+               JoystickThumbSelectionRule, IncreaseExperienceGainStatRule, OverrideVfxTimeRule, InfinityGameInitRule>();
+    Types::Add<CarnageStageTransitionRule, StoryStageTransitionRule, CarnageLevelUpConfigRule,
+               StoryLevelUpConfigRule>();
     Types::Add<PassiveInGameGoldRule, GoldFromEnemiesSpawnRule, SpawnBookRewardOnPortalRule, HealHeroOnLevelUpRule,
                DeathToCreditsRule, DescentWorldProgressionRule>();
     Types::Add<WavesData, PeriodicWavePart, BurstWavePart, RandomPeriodicWavePart, RandomBurstWavePart>();

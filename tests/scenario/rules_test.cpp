@@ -8,16 +8,16 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/drops/drop_effects.h"
-#include "gameplay/combat/experience/level_up_config.h"
-#include "gameplay/combat/player/player_components.h"
-#include "scenario/rules/rule_components.h"
-#include "scenario/scenario_events.h"
 #include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "progression/offers/offer_components.h"
 #include "scenario/rules/init_rules.h"
+#include "scenario/rules/rule_components.h"
 #include "scenario/scenario_components.h"
+#include "scenario/scenario_events.h"
 #include "support/stage_test.h"
 
 namespace dravelund {
@@ -65,8 +65,8 @@ TEST_F(Rules, HelpFollowsTheLoseStreakInTheFirstGamesOnly) {
 TEST(HeroPower, TheBlendRunsAcrossTheBandAndAHeroAtANarrowRequirementCountsAsStrong) {
     const struct {
         float Power, Requirement, Below, Above, Expected;
-    } cases[] = {{60, 100, 40, 40, 0}, {140, 100, 40, 40, 1}, {100, 100, 40, 40, 0.5f}, {10, 100, 40, 40, 0},
-                 {500, 100, 40, 40, 1}, {100, 100, 0, 0, 1}, {99, 100, 0, 0, 0}, {101, 100, 0, 0, 1}};
+    } cases[] = {{60, 100, 40, 40, 0},  {140, 100, 40, 40, 1}, {100, 100, 40, 40, 0.5f}, {10, 100, 40, 40, 0},
+                 {500, 100, 40, 40, 1}, {100, 100, 0, 0, 1},   {99, 100, 0, 0, 0},       {101, 100, 0, 0, 1}};
     for (const auto& [power, requirement, below, above, expected] : cases)
         EXPECT_EQ(HeroPowerModifiersRule::BlendFactor(power, requirement, below, above), expected) << power;
 }
@@ -85,8 +85,8 @@ config: {like: scenarios/level_up, artefacts: [a1, a2, a3, b1, b2]}
     Content::Load<ArtefactData>("chain/a3")->Equip(Hero());
     Content::Load<ArtefactData>("chain/b1")->Equip(Hero());
     Hero().Del<LevelUpConfigurationComponent>();
-    WorldProvider::GameWorld().NewEntity().Set(HeroUpgradesConfigurationComponent{
-        .Artefacts = Content::Load<LevelUpConfig>("chain/config")->Artefacts});
+    WorldProvider::GameWorld().NewEntity().Set(
+        HeroUpgradesConfigurationComponent{.Artefacts = Content::Load<LevelUpConfig>("chain/config")->Artefacts});
     RunFrames();
     std::vector<std::string> offered;
     for (const auto artefact : Hero().Get<LevelUpConfigurationComponent>().ArtefactsPool)
@@ -123,7 +123,8 @@ TEST_F(Rules, EveryDyingThingMayLeaveCoinsRoundedUp) {
 }
 
 TEST_F(Rules, TheExitPortalBringsGoldForEachWholeMinuteOfTheStage) {
-    StartWith("", "{type: PassiveInGameGoldRule, initialReward: 3, rewardPerMinuteOfGame: 2, goldDrop: drops/coins/coin}");
+    StartWith("",
+              "{type: PassiveInGameGoldRule, initialReward: 3, rewardPerMinuteOfGame: 2, goldDrop: drops/coins/coin}");
     for (const auto& [seconds, coins] : {std::pair{59, 3}, {60, 5}, {185, 9}}) {
         auto& timer = Scenario().Get<ScenarioTimerComponent>();
         timer = {.ScenarioTime = static_cast<float>(seconds), .ScenarioTimeInSeconds = seconds, .IsPaused = true};

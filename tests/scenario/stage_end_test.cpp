@@ -3,6 +3,9 @@
 #include "app/storage/records/hero_records.h"
 #include "app/storage/records/user_records.h"
 #include "app/storage/storage_service.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "backends/analytics/properties.h"
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -10,13 +13,10 @@
 #include "engine/ecs/filter.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "meta/progression/descent/heat_condition.h"
 #include "meta/progression/startup/game_startup_service.h"
-#include "app/storage/wallet/wallet_provider.h"
-#include "core/ecs/clock/time_tracker.h"
-#include "backends/analytics/properties.h"
-#include "gameplay/combat/experience/experience_components.h"
 #include "progression/statistics/statistics_components.h"
 #include "scenario/game_result_module.h"
 #include "scenario/portal/portal_entity.h"
@@ -35,8 +35,8 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr auto StoryPortal =
-    "rules: {initRules: [], gameplayRules: [{type: StoryStageTransitionRule, portalStageEvent: {type: PortalStageEvent}}]}";
+constexpr auto StoryPortal = "rules: {initRules: [], gameplayRules: [{type: StoryStageTransitionRule, "
+                             "portalStageEvent: {type: PortalStageEvent}}]}";
 // Three seconds of waves that bring nobody.
 constexpr auto ShortPlan = "waves: [{time: [0, 0.05]}]";
 
@@ -165,8 +165,11 @@ TEST(StageTransition, ThePortalOpensAtTheWholeSecondsOfTheWavesAndNeverInTheEndl
         float Duration;
         bool Endless;
         int Expected;
-    } cases[] = {{90.7f, false, 90}, {0, false, 0}, {std::numeric_limits<float>::max(), false, never},
-                 {240, true, never}, {1e12f, false, never}};
+    } cases[] = {{90.7f, false, 90},
+                 {0, false, 0},
+                 {std::numeric_limits<float>::max(), false, never},
+                 {240, true, never},
+                 {1e12f, false, never}};
     for (const auto& [duration, endless, expected] : cases)
         EXPECT_EQ(StageTransitionRule::PortalSpawnTime(duration, endless), expected) << duration;
 }

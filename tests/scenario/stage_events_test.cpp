@@ -1,3 +1,4 @@
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/content/content.h"
@@ -60,8 +61,10 @@ empty: {type: RandomStageEvent}
     auto& limited = *Content::Load<BaseStageEvent>("events/limited");
     for (int start = 0; start < 2; ++start)
         Globals<StartStageEventEvent>::Publish(WorldProvider::ScenarioWorld(), {limited});
-    Globals<StartStageEventEvent>::Publish(WorldProvider::ScenarioWorld(), {Content::Load<BaseStageEvent>("events/random")});
-    Globals<StartStageEventEvent>::Publish(WorldProvider::ScenarioWorld(), {Content::Load<BaseStageEvent>("events/empty")});
+    Globals<StartStageEventEvent>::Publish(WorldProvider::ScenarioWorld(),
+                                           {Content::Load<BaseStageEvent>("events/random")});
+    Globals<StartStageEventEvent>::Publish(WorldProvider::ScenarioWorld(),
+                                           {Content::Load<BaseStageEvent>("events/empty")});
     RunFrames();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Collection is empty")));
 
@@ -140,7 +143,7 @@ TEST_F(Tutorial, AnIdlePlayerIsGivenWhatTheLevelStillNeeds) {
     EXPECT_EQ(Hero().Get<ExperienceComponent>().CurrentLevel, 2);
 }
 
-TEST_F(Tutorial, TheFirstLevelUpOffersTheOneAbilityAndThenTheHerosOwnPoolComesBack) {
+TEST_F(Tutorial, TheFirstLevelUpDrawsOnTheOneAbilityAndThenTheHerosOwnPoolComesBack) {
     StartLesson("upgrade", "rules: {initRules: [{type: StoryLevelUpConfigRule, config: scenarios/level_up}],"
                            " gameplayRules: []}");
     auto& fever = *Content::Load<AbilityData>("abilities/fever/level1");
@@ -148,6 +151,10 @@ TEST_F(Tutorial, TheFirstLevelUpOffersTheOneAbilityAndThenTheHerosOwnPoolComesBa
     const auto own = configuration.SelfAbilitiesPool;
     EXPECT_THAT(configuration.AbilitiesPool, ElementsAre(AssetRef<AbilityData>(fever)));
     Globals<GivePlayerNormalUpgradesEvent>::PublishDelayed(WorldProvider::ScenarioWorld());
+    RunFrames(3);
+    ASSERT_TRUE(TimeTracker::Instance()->IsPaused()) << "the offer is up";
+    // As the level-up screen does once a card is taken.
+    TimeTracker::Instance()->UnpauseGame();
     RunFrames(2);
     EXPECT_TRUE(NextLessonStarted());
     RunSeconds(1);

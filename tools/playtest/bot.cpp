@@ -66,7 +66,8 @@ public:
         float bestScore = std::numeric_limits<float>::lowest();
         for (int index = 0; index < Headings; ++index) {
             const Vec2 heading = RotateVector({1, 0}, 2 * Pi * static_cast<float>(index) / Headings);
-            const float score = LootAppeal * glm::dot(heading, _towardsLoot) + GoalAppeal * glm::dot(heading, _towardsGoal) +
+            const float score = LootAppeal * glm::dot(heading, _towardsLoot) +
+                                GoalAppeal * glm::dot(heading, _towardsGoal) +
                                 Steadiness * glm::dot(heading, preferred) - DangerAt(_hero + heading * LookAhead) -
                                 (IsBlocked(heading) ? ObstacleCost : 0);
             if (score > bestScore) std::tie(best, bestScore) = std::pair(heading, score);

@@ -16,6 +16,7 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "progression/achievements/achievement_events.h"
 #include "progression/offers/offer_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
@@ -62,7 +63,7 @@ public:
             hero.Get<AbilityUsageDisabledTag>();
             Globals<ApplyInvincibilityEffectEvent>::Publish(hero, {PortalInvincibility});
         }
-        // TODO: publish CompleteStageAchievementEvent, delayed, once the stage achievements listen for it.
+        Globals<CompleteStageAchievementEvent>::PublishDelayed(World());
         if (!_toArtefacts.IsEmpty()) Globals<GivePlayerArtefactEvent>::Publish(World());
         if (!_toFinish.IsEmpty()) Globals<HeroWinEvent>::Publish(World());
         RecordStoryProgress();

@@ -47,9 +47,11 @@ void PlayerHelpModifiersRule::Describe(Fields& fields) {
     fields("enemyDamage", _enemyDamage).Required();
     fields("bossHealth", _bossHealth).Required();
     fields("extraGold", _extraGold).Required();
-    fields.Check([this] { return !_enemyHealth.empty() && !_enemyDamage.empty() && !_bossHealth.empty() &&
-                                 !_extraGold.empty(); },
-                 "every list needs at least one value");
+    fields.Check(
+        [this] {
+            return !_enemyHealth.empty() && !_enemyDamage.empty() && !_bossHealth.empty() && !_extraGold.empty();
+        },
+        "every list needs at least one value");
 }
 
 void PlayerHelpModifiersRule::ApplyRule() {

@@ -87,8 +87,9 @@ void LevelUpConfigRule::ApplyRule() {
     const HeroData& hero = *Startup().Hero();
     std::vector<AssetRef<AbilityData>> abilities = _config->SharedAbilities;
     AddHeroPools(abilities, hero);
-    WorldProvider::GameWorld().NewEntity().Set(HeroUpgradesConfigurationComponent{
-        std::move(abilities), hero.HeroAbilitiesPool, _config->Artefacts, _config, _config->DefaultUpgradeOptionsCount});
+    WorldProvider::GameWorld().NewEntity().Set(
+        HeroUpgradesConfigurationComponent{std::move(abilities), hero.HeroAbilitiesPool, _config->Artefacts, _config,
+                                           _config->DefaultUpgradeOptionsCount});
 }
 
 void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData&) const {
@@ -103,7 +104,8 @@ void StoryLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& ab
 void SetupHeroLevelUpComponentSystem::Run() {
     for (Entity hero : _hero.Entities()) {
         if (_configuration.IsEmpty()) return;
-        HeroUpgradesConfigurationComponent& configuration = _configuration.EntityAt(0).Get<HeroUpgradesConfigurationComponent>();
+        HeroUpgradesConfigurationComponent& configuration =
+            _configuration.EntityAt(0).Get<HeroUpgradesConfigurationComponent>();
         for (const Entity artefact : hero.Get<InventoryComponent>().Artefacts) {
             const ArtefactData& owned = *artefact.Get<ArtefactComponent>().ArtefactDataRef;
             std::erase_if(configuration.Artefacts, [&](AssetRef<ArtefactData> a) { return IsOwnedOrBelow(*a, owned); });

@@ -31,8 +31,8 @@
 namespace dravelund {
 namespace {
 
-constexpr double LessonPause = 2;      // Seconds of real time after the player has done it.
-constexpr double RestorePause = 0.5;   // Seconds of real time after the first offer.
+constexpr double LessonPause = 2;    // Seconds of real time after the player has done it.
+constexpr double RestorePause = 0.5; // Seconds of real time after the first offer.
 constexpr float DashChargesHeight = 1.1f;
 constexpr float ExperienceScatter = 5;
 constexpr float MinMovement = 0.01f;
@@ -97,7 +97,8 @@ void TutorialDashStepEvent::Describe(Fields& fields) {
 
 void TutorialDashStepEvent::StartEvent() {
     SendStep(TutorialStepName);
-    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive()) _dashAbility->SetupDashAbility(hero, DashChargesHeight);
+    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive())
+        _dashAbility->SetupDashAbility(hero, DashChargesHeight);
     InputService::SwipePerformedEvent().Subscribe(&_swipeSubscription, [this] { HandleSwipePerformed(); });
     Globals<ShowDashTutorialAnimationEvent>::PublishDelayed(WorldProvider::GuiWorld());
 }
@@ -149,7 +150,8 @@ void SpawnExperienceStepEvent::UpdateEvent() {
         _lastAddExperiencePlayerTime = now;
     }
     if (now - _lastAddExperiencePlayerTime <= _maxIdleTime) return;
-    const float missing = static_cast<float>(ExperienceForNextLevel(experience.CurrentLevel)) - experience.CurrentExperience;
+    const float missing =
+        static_cast<float>(ExperienceForNextLevel(experience.CurrentLevel)) - experience.CurrentExperience;
     Globals<AddExperienceEvent>::PublishDelayed(hero, {missing});
     _didCompleteTutorial = true;
 }

@@ -12,8 +12,8 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/offers/offer_components.h"
-#include "ui/run/gui_events.h"
 #include "scenario/rules/stage_transition_rules.h"
+#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {

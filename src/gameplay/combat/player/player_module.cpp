@@ -12,8 +12,8 @@
 #include "gameplay/combat/input/input_service.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "ui/run/gui_events.h"
 #include "scenario/rules/reward_rules.h"
+#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {
