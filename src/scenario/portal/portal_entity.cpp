@@ -87,6 +87,8 @@ void StartStagePortalEntity::SetupEntity(Entity entity) {
 Routine StartStagePortalEntity::DestroyCoroutine() {
     co_await WaitForSeconds(_duration);
     if (_entity.IsAlive()) Globals<DestroyEntityEvent>::PublishDelayed(_entity);
+    // The entity holds no reference to this object, so the object goes by itself.
+    GetObject().Destroy();
 }
 
 } // namespace dravelund

@@ -7,10 +7,14 @@
 namespace dravelund {
 
 // One change to a run, made anew in every stage. It returns at once: what has to wait belongs in a routine.
-class BaseScenarioRule : public Asset {
+class IScenarioRule {
 public:
+    virtual ~IScenarioRule() = default;
     virtual void ApplyRule() = 0;
 };
+
+// What every rule asset derives from.
+class BaseScenarioRule : public Asset, public IScenarioRule {};
 
 // What makes one mode play differently from another.
 class ScenarioRules : public Asset {
