@@ -161,5 +161,16 @@ TEST_F(Tutorial, TheFirstLevelUpDrawsOnTheOneAbilityAndThenTheHerosOwnPoolComesB
     EXPECT_EQ(Hero().Get<LevelUpConfigurationComponent>().AbilitiesPool, own);
 }
 
+TEST_F(Tutorial, TheFirstLessonHoldsTheStageForAHeroWhoHasNoDashYet) {
+    StartRun("orphan", "scenarios/registry/tutorial");
+    RunUntil([] { return Hero().IsAlive(); });
+    EXPECT_FALSE(Hero().Has<DashAbilityComponent>());
+    RunSeconds(5);
+    EXPECT_TRUE(Hero().Has<TutorialTag>());
+    EXPECT_TRUE(Scenario().Get<ScenarioTimerComponent>().IsPaused);
+    EXPECT_TRUE(Scenario().Get<WavesDataComponent>().IsPaused);
+    EXPECT_EQ(Scenario().Get<ScenarioTimerComponent>().ScenarioTimeInSeconds, 1);
+}
+
 } // namespace
 } // namespace dravelund
