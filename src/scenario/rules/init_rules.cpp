@@ -16,6 +16,7 @@
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "presentation/camera/camera_rotator.h"
+#include "presentation/post_processing/passive_effects.h"
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
@@ -119,7 +120,8 @@ void OverrideVfxTimeRule::Describe(Fields& fields) {
 }
 
 void OverrideVfxTimeRule::ApplyRule() {
-    // TODO: the chromatic aberration's curve time too, once the screen has that effect.
+    if (ChromaticAberrationPostProcessingEffectController::Exists())
+        ChromaticAberrationPostProcessingEffectController::GetInstance().OverrideTime(_time);
     if (CameraRotator::Exists()) CameraRotator::GetInstance().OverrideTime(_time);
 }
 
