@@ -26,6 +26,7 @@
 #include "services/monetisation/analytics/events/run_events.h"
 #include "support/stage_test.h"
 #include "ui/run/game_end/game_end_view_model.h"
+#include "ui/run/world/gui_components.h"
 
 #include <limits>
 
@@ -36,7 +37,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr auto StoryPortal = "rules: {initRules: [], gameplayRules: [{type: StoryStageTransitionRule, "
-                             "portalStageEvent: {type: PortalStageEvent}}]}";
+                             "portalStageEvent: {type: PortalStageEvent}, timerPrefab: ui/run/hud/timers/countdown}]}";
 // Three seconds of waves that bring nobody.
 constexpr auto ShortPlan = "waves: [{time: [0, 0.05]}]";
 
@@ -91,6 +92,9 @@ TEST_F(StageEnd, ThePortalWaitsForTheLastEnemyAndOpensNearTheHero) {
 
 TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {
     Start(ShortPlan, StoryPortal);
+    const Filter<DepletingTimerComponent> countdowns(WorldProvider::GuiWorld());
+    ASSERT_EQ(countdowns.Count(), 1);
+    EXPECT_EQ(countdowns.First().get<1>().TotalTime, 3);
     RunTo(3);
     WaitForPortal();
     const Vec2 mouth = PositionOf(Portal()->GetEntity()) + Vec2{0, 0.5f};

@@ -21,6 +21,7 @@
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
 #include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 namespace {
@@ -125,7 +126,12 @@ void OverrideVfxTimeRule::ApplyRule() {
     if (CameraRotator::Exists()) CameraRotator::GetInstance().OverrideTime(_time);
 }
 
+void InfinityGameInitRule::Describe(Fields& fields) {
+    fields("timerPrefab", _timerPrefab).Required();
+}
+
 void InfinityGameInitRule::ApplyRule() {
+    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, 0});
     CoroutineRunner::Instance().StartRoutine(MakeEndlessWhenScenarioExists());
 }
 

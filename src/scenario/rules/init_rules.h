@@ -2,6 +2,7 @@
 
 #include "core/utils/serialized_dictionary.h"
 #include "engine/base/math.h"
+#include "engine/scene/component.h"
 #include "scenario/rules/scenario_rules.h"
 
 namespace dravelund {
@@ -9,6 +10,7 @@ namespace dravelund {
 namespace engine {
 class Sprite;
 }
+class GuiTimer;
 class HeroData;
 class SkinData;
 
@@ -69,11 +71,15 @@ private:
     float _time = 60;
 };
 
-// Makes the run the endless one.
-// TODO: the endless mode's data, and the run timer's template, once the mode and the HUD's timer exist.
+// Makes the run the endless one, with its stopwatch.
+// TODO: the endless mode's data, once the mode has its cycle of plans.
 class InfinityGameInitRule : public BaseScenarioRule {
 public:
+    void Describe(Fields& fields) override;
     void ApplyRule() override;
+
+private:
+    Template<GuiTimer> _timerPrefab;
 };
 
 } // namespace dravelund

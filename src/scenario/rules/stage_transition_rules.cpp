@@ -6,6 +6,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
 #include "core/utils/coroutine_runner.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_components.h"
@@ -20,6 +21,7 @@
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
+#include "ui/run/hud/hud_panels.h"
 
 #include <limits>
 
@@ -47,6 +49,7 @@ bool IsOwnedOrBelow(const ArtefactData& candidate, const ArtefactData& owned) {
 
 void StageTransitionRule::Describe(Fields& fields) {
     fields("portalStageEvent", _portalStageEvent).Required();
+    fields("timerPrefab", _timerPrefab).Required();
 }
 
 int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
@@ -68,15 +71,23 @@ void StageTransitionRule::ApplyRule() {
     const bool endless = scenario.Get<RefComponent<RunScenario>>().Reference->GameMode == GameModeEnum::InfinityGame;
     const int spawnTime = PortalSpawnTime(scenario.Get<WavesDataComponent>().Duration, endless);
     CoroutineRunner::Instance().StartRoutine(OpenPortalAt(spawnTime, _portalStageEvent));
-    // TODO: the HUD's countdown to the portal (InstantiateTimerEvent), once its timer can be authored here.
+    ShowCountdown({_timerPrefab, spawnTime});
 }
 
 void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<GiveArtefactsOnPlayerEnterPortalHandler>();
 }
 
+void CarnageStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::Publish(WorldProvider::GuiWorld(), std::move(countdown));
+}
+
 void StoryStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<LoadNextStageOnPlayerEnterPortalHandler>();
+}
+
+void StoryStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), std::move(countdown));
 }
 
 void LevelUpConfigRule::Describe(Fields& fields) {

@@ -25,6 +25,7 @@
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/app_events.h"
 #include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_panels.h"
 
 #include <cmath>
 
@@ -159,6 +160,7 @@ void SpawnExperienceStepEvent::UpdateEvent() {
 void UpgradeTutorialStepEvent::Describe(Fields& fields) {
     TutorialStepEvent::Describe(fields);
     fields("firstAbility", _firstAbility).Required();
+    fields("timerPrefab", _timerPrefab).Required();
 }
 
 void UpgradeTutorialStepEvent::StartEvent() {
@@ -178,8 +180,9 @@ void UpgradeTutorialStepEvent::UpdateEvent() {
 
 void UpgradeTutorialStepEvent::StopEvent() {
     StartNextStep();
-    // TODO: the HUD's countdown to the portal (InstantiateTimerEvent at the waves' duration), once its timer can be
-    // authored here.
+    const Filter<WavesDataComponent> waves(WorldProvider::ScenarioWorld());
+    const int portalTime = waves.IsEmpty() ? 0 : static_cast<int>(waves.First().get<1>().Duration);
+    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, portalTime});
     CoroutineRunner::Instance().StartRoutine(RestorePool(_abilitiesPool));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/owner.h"
 #include "engine/ecs/entity.h"
+#include "engine/scene/component.h"
 #include "scenario/stage_events/stage_event.h"
 
 // The tutorial's lessons, one stage event each. Each hands over to the next by starting its event; from the first to
@@ -11,6 +12,7 @@ namespace dravelund {
 class AbilityData;
 class DashAbilityConfig;
 class DropData;
+class GuiTimer;
 class HeroData;
 
 class TutorialStepEvent : public BaseStageEvent {
@@ -93,6 +95,7 @@ private:
     static Routine RestorePool(std::vector<AssetRef<AbilityData>> pool);
 
     AssetRef<AbilityData> _firstAbility;
+    Template<GuiTimer> _timerPrefab;
     std::vector<AssetRef<AbilityData>> _abilitiesPool;
 };
 
