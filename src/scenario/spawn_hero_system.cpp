@@ -1,6 +1,7 @@
 #include "scenario/spawn_hero_system.h"
 
 #include "app/storage/user_data/stat_upgrade_data.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "gameplay/actors/actor_factory.h"
@@ -70,8 +71,9 @@ void HandleSpawnHeroEventSystem::Run() {
     ApplyPickUpRangeLevels(hero);
 
     Globals<UpdateExperienceGuiPanelEvent>::Publish(WorldProvider::GuiWorld());
-    if (StartsWithOffer(_startup.RunScenario()->GameMode) && hero.Get<ExperienceComponent>().CurrentLevel < 2)
-        StartRoutine(OfferFirstUpgrade());
+    // The stage's own scenario: a rule may already have pointed the start-up at the next run's.
+    const GameModeEnum mode = WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
+    if (StartsWithOffer(mode) && hero.Get<ExperienceComponent>().CurrentLevel < 2) StartRoutine(OfferFirstUpgrade());
 }
 
 void HandleSpawnHeroEventSystem::ApplyMind(Entity hero) const {

@@ -1,10 +1,15 @@
 #include "scenario/types.h"
 
 #include "scenario/map_data.h"
+#include "scenario/portal/portal_entity.h"
+#include "scenario/rules/init_rules.h"
+#include "scenario/rules/reward_rules.h"
 #include "scenario/rules/scenario_rules.h"
+#include "scenario/rules/stage_transition_rules.h"
 #include "scenario/run_scenario.h"
 #include "scenario/stage_data.h"
 #include "scenario/stage_events/stage_event.h"
+#include "scenario/stage_events/tutorial_steps.h"
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
 #include "scenario/world_data.h"
@@ -14,7 +19,16 @@ namespace dravelund {
 void RegisterScenarioTypes() {
     Types::Add<MapData, MapQuests, StageData>();
     Types::Add<RunScenario, ScenariosRegistry, DescentWorldConfig, WorldData>();
-    Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer>();
+    Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer, RandomStageEvent, TestStageEvent>();
+    Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();
+    Types::Add<StartTutorialStepEvent, TutorialMovementStepEvent, TutorialDashStepEvent, SpawnExperienceStepEvent,
+               UpgradeTutorialStepEvent, FinishTutorialStepEvent>();
+    Types::Add<RuleGroup, PlayerHelpModifiersRule, HeroSelectionRule, HeroPowerModifiersRule,
+               JoystickThumbSelectionRule, IncreaseExperienceGainStatRule, OverrideVfxTimeRule, InfinityGameInitRule>();
+    Types::Add<CarnageStageTransitionRule, StoryStageTransitionRule, CarnageLevelUpConfigRule,
+               StoryLevelUpConfigRule>();
+    Types::Add<PassiveInGameGoldRule, GoldFromEnemiesSpawnRule, SpawnBookRewardOnPortalRule, HealHeroOnLevelUpRule,
+               DeathToCreditsRule, DescentWorldProgressionRule>();
     Types::Add<WavesData, PeriodicWavePart, BurstWavePart, RandomPeriodicWavePart, RandomBurstWavePart>();
 }
 

@@ -16,6 +16,7 @@
 #include "gameplay/combat/input/swipe_input_reader.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "gameplay/combat/triggers/rect_triggers.h"
 
 namespace dravelund::playtest {
 namespace {
@@ -29,6 +30,7 @@ constexpr float SecondsBetweenDashes = 1;
 
 // What a heading gains or loses. An enemy on the very spot costs 1.
 constexpr float LootAppeal = 0.2f;
+constexpr float GoalAppeal = 1.5f; // A place to step into, such as the exit portal, beats most danger.
 constexpr float Steadiness = 0.06f;
 constexpr float ObstacleCost = 2;
 constexpr float IdleTurn = 0.25f; // With nothing else to do it circles, and stays near what it has killed.
@@ -52,6 +54,8 @@ public:
             nearest = SqrLength(way);
             _towardsLoot = Normalized(way);
         }
+        for (auto [entity, trigger] : Filter<HeroTriggerRectComponent>(world))
+            if (const Vec2 way = trigger.Rect.Center() - _hero; SqrLength(way) > 0) _towardsGoal = Normalized(way);
     }
 
     bool IsPressedHard() const { return DangerAt(_hero) > DangerToDash; }
@@ -63,6 +67,7 @@ public:
         for (int index = 0; index < Headings; ++index) {
             const Vec2 heading = RotateVector({1, 0}, 2 * Pi * static_cast<float>(index) / Headings);
             const float score = LootAppeal * glm::dot(heading, _towardsLoot) +
+                                GoalAppeal * glm::dot(heading, _towardsGoal) +
                                 Steadiness * glm::dot(heading, preferred) - DangerAt(_hero + heading * LookAhead) -
                                 (IsBlocked(heading) ? ObstacleCost : 0);
             if (score > bestScore) std::tie(best, bestScore) = std::pair(heading, score);
@@ -92,7 +97,7 @@ private:
     }
 
     Vec2 _hero;
-    Vec2 _towardsLoot;
+    Vec2 _towardsLoot, _towardsGoal;
     std::vector<Vec2> _threats;
 };
 

@@ -11,13 +11,17 @@
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/camera/camera_controller.h"
 #include "progression/tracker/game_progression_tracker.h"
+#include "scenario/game_result_module.h"
+#include "scenario/portal/portal_modules.h"
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_module.h"
 #include "services/monetisation/analytics/debug_analytics_service.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/run/game_end/game_end_view_model.h"
+#include "ui/run/game_result/game_result_screen_view_model.h"
 #include "ui/run/game_ui_module.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
@@ -165,6 +169,9 @@ private:
         builder.Register<HeartViewModel>();
         RegisterFactory<StageCompletionMapViewModel>(builder, ServiceLifetime::Singleton);
         builder.Register<GameScenarioModuleInjector>();
+        builder.Register<GameResultScreenViewModel>();
+        builder.Register<ScenarioPortalModuleInjector>();
+        builder.Register<GameResultInjector>();
         builder.Register<GameUiModuleInjector>();
         // TODO: the other screens' view models, and the other systems and modules that need services.
         builder.RegisterInstance(*_startups->GetComponent<CoreStartup>());
@@ -172,7 +179,7 @@ private:
         builder.RegisterInstance(*_startups->GetComponent<GameWorldStartup>());
         builder.RegisterInstance(*_startups->GetComponent<GuiWorldStartup>());
         builder.RegisterInstance(*_cameraController);
-        // TODO: the run's audio controller.
+        builder.Register<InGameAudioController>();
         builder.RegisterEntryPoint<GameEntryPoint>();
     }
 

@@ -24,11 +24,13 @@
 #include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/player/player_module.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
+#include "gameplay/combat/sound/sound_module.h"
 #include "gameplay/combat/stats/stats_module.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
 #include "gameplay/combat/world/game_world_module.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "presentation/animation/animation_module.h"
+#include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/camera/camera_module.h"
 #include "presentation/haptics/vibration.h"
 #include "presentation/haptics/vibration_module.h"
@@ -43,8 +45,11 @@
 #include "progression/achievements/achievements_so.h"
 #include "progression/offers/hero_progress_module.h"
 #include "progression/statistics/statistics_module.h"
+#include "scenario/game_result_module.h"
+#include "scenario/portal/portal_modules.h"
 #include "scenario/scenario_events.h"
 #include "scenario/scenario_module.h"
+#include "scenario/stage_events/stage_events_module.h"
 #include "scenario/waves/waves_module.h"
 #include "scenario/world_data.h"
 #include "services/monetisation/analytics/events/run_events.h"
@@ -118,19 +123,23 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     systems.Inject(*_worldData).Inject(Services().Resolve<AchievementsSo>());
     AddModule(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
-    // TODO: the portal.
+    AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
-    // TODO: quests, stage events and results.
+    // TODO: quests.
+    AddModule(systems, StageEventsModuleInjector());
+    AddModule(systems, Services().Resolve<GameResultInjector>());
     AddModule(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
 }
 
 void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModuleEvents(systems, EnemyWavesModuleInjector(*_worldData));
+    AddModuleEvents(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
+    AddModuleEvents(systems, StageEventsModuleInjector());
+    AddModuleEvents(systems, Services().Resolve<GameResultInjector>());
     AddModuleEvents(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
-    // TODO: the events of the other modules, which include this.
-    systems.OneFrame<GameCompleteEvent>();
+    // TODO: the events of the quests.
 }
 
 void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) {
@@ -164,13 +173,13 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, ProjectileModuleInjector());
     AddModule(systems, EffectsModuleInjector());
     AddModule(systems, DamageModuleInjector());
-    // TODO: the portal.
+    AddModule(systems, GameplayPortalModuleInjector(*_worldData));
     AddModule(systems, StatsModuleInjector());
     AddModule(systems, HealthModuleInjector(&Services().Resolve<GameEndViewModel>()));
     AddModule(systems, DropModuleInjector());
     // TODO: diseases.
     AddModule(systems, GameStatisticsModuleInjector());
-    // TODO: music.
+    AddModule(systems, SoundModuleInjector(Services().Resolve<InGameAudioController>()));
     AddModule(systems, RenderQuadsModule());
     AddModule(systems, AnimationModuleInjector());
     AddModule(systems, CameraModuleInjector(*_vfxData));
@@ -200,10 +209,10 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, InventoryModuleInjector());
     AddModuleEvents(systems, PlayerModuleInjector());
     AddModuleEvents(systems, ProjectileModuleInjector());
-    // TODO: the portal.
+    AddModuleEvents(systems, GameplayPortalModuleInjector(*_worldData));
     AddModuleEvents(systems, StatsModuleInjector());
     AddModuleEvents(systems, GameStatisticsModuleInjector());
-    // TODO: music.
+    AddModuleEvents(systems, SoundModuleInjector(Services().Resolve<InGameAudioController>()));
     AddModuleEvents(systems, AnimationModuleInjector());
     AddModuleEvents(systems, CameraModuleInjector(*_vfxData));
     AddModuleEvents(systems, VfxModuleInjector());

@@ -19,8 +19,7 @@ public:
     AssetRef<dravelund::AudioClipRef> AudioClipRef;
 };
 
-// Both are published to the game world.
-// TODO: the module that hands them to the run's audio controller.
+// Both are published to the game world, where the sound module hands them to the run's audio controller.
 struct PlayMusicEvent {
     AssetRef<dravelund::MusicClipSo> MusicClipSo;
 };

@@ -3,6 +3,8 @@
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/storage_service.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/world_provider.h"
 #include "core/utils/fps_tracker.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -57,7 +59,10 @@ void PostProcessingController::ChooseEffect() {
 }
 
 float PostProcessingController::PowerMultiplier() const {
-    const AssetRef<RunScenario> scenario = _startup ? _startup->RunScenario() : nullptr;
+    // The stage's own scenario, once there is one: a rule may already have pointed the start-up at the next run's.
+    const Entity stage = WorldProvider::Exists() ? WorldProvider::Scenario() : Entity();
+    AssetRef<RunScenario> scenario = _startup ? _startup->RunScenario() : nullptr;
+    if (stage.IsAlive()) scenario = &*stage.Get<RefComponent<RunScenario>>().Reference;
     if (!scenario || scenario->GameMode == GameModeEnum::Tutorial) return 1;
     return std::max(_minPower, std::min(_maxPower, _perGamePower * float(_storage->User().Data().GamesStarted)));
 }

@@ -1,13 +1,54 @@
 #pragma once
 
 #include "app/localisation/localization_key.h"
+#include "engine/content/asset.h"
 
-// What the rules leave in the worlds for the systems of other modules.
+#include <vector>
+
+// What the rules leave in the worlds for the systems of other modules, each on an entity of its own in the game world
+// unless it says otherwise. The systems read the first.
 namespace dravelund {
 
-// In the game world: the hero's death offers no revive, and rolls the credits.
+class AbilityData;
+class ArtefactData;
+class CoinDropData;
+class DropData;
+class LevelUpConfig;
+
+// The hero's death offers no revive, and rolls the credits.
 struct DeathToCreditsComponent {
     LocalizationKey Phrase;
+};
+
+// What the hero's level-up offers are drawn from. A new hero takes these lists as they are.
+struct HeroUpgradesConfigurationComponent {
+    std::vector<AssetRef<AbilityData>> Abilities;
+    std::vector<AssetRef<AbilityData>> SelfAbilities;
+    std::vector<AssetRef<ArtefactData>> Artefacts;
+    AssetRef<LevelUpConfig> Config;
+    int LevelUpOptionsCount = 0;
+};
+
+// Gold drops when the exit portal opens: so many, and so many more for each whole minute of the stage.
+struct PassiveInGameGoldRuleComponent {
+    int InitialReward = 0;
+    int RewardPerMinuteOfGame = 0;
+    AssetRef<DropData> GoldDrop;
+};
+
+struct GoldFromEnemiesSpawnRuleComponent {
+    AssetRef<CoinDropData> CoinDrop;
+    float GoldSpawnChance = 0;
+    float GoldSpawnAmount = 1; // Rounded up.
+};
+
+// Each one is a book that the exit portal brings.
+struct SpawnBookOnPortalSpawnComponent {
+    AssetRef<DropData> BookDrop;
+};
+
+struct HealHeroOnLevelUpRuleComponent {
+    float HealPercentage = 0; // A share of the maximum health.
 };
 
 } // namespace dravelund

@@ -7,11 +7,14 @@
 namespace dravelund {
 
 // One change to a run, made anew in every stage. It returns at once: what has to wait belongs in a routine.
-// TODO: the rules themselves.
-class BaseScenarioRule : public Asset {
+class IScenarioRule {
 public:
+    virtual ~IScenarioRule() = default;
     virtual void ApplyRule() = 0;
 };
+
+// What every rule asset derives from.
+class BaseScenarioRule : public Asset, public IScenarioRule {};
 
 // What makes one mode play differently from another.
 class ScenarioRules : public Asset {
@@ -26,6 +29,29 @@ public:
 private:
     std::vector<AssetRef<BaseScenarioRule>> _initRules;
     std::vector<AssetRef<BaseScenarioRule>> _gameplayRules;
+};
+
+// Several rules in one place of a list.
+class RuleGroup : public BaseScenarioRule {
+public:
+    void Describe(Fields& fields) override;
+    void ApplyRule() override;
+
+private:
+    std::vector<AssetRef<BaseScenarioRule>> _rules;
+};
+
+// Eases the enemies and raises the gold for a player who keeps losing, in the first games. Each list is read at the
+// lose streak, and its last value serves longer streaks.
+class PlayerHelpModifiersRule : public BaseScenarioRule {
+public:
+    static constexpr int MaxGamesCompleted = 8;
+
+    void Describe(Fields& fields) override;
+    void ApplyRule() override;
+
+private:
+    std::vector<float> _enemyHealth, _enemyDamage, _bossHealth, _extraGold;
 };
 
 } // namespace dravelund

@@ -1,6 +1,11 @@
 #include "scenario/stage_events/stage_event.h"
 
+#include "core/ecs/world_provider.h"
+#include "core/utils/sampling.h"
+#include "engine/base/time.h"
 #include "engine/content/fields.h"
+#include "engine/ecs/filter.h"
+#include "scenario/waves/wave_components.h"
 
 namespace dravelund {
 
@@ -14,5 +19,62 @@ void StageEventContainer::Describe(Fields& fields) {
     fields("startTimeInSec", StartTime).AtLeast(0);
     fields("probability", Probability).Between(0, 1);
 }
+
+void RandomStageEvent::Describe(Fields& fields) {
+    BaseStageEvent::Describe(fields);
+    fields("events", _events);
+}
+
+void RandomStageEvent::SelectRandomEvent() {
+    _activeEvent = SampleOne(_events);
+}
+
+void TestStageEvent::StartEvent() {
+    Log::Info("TEST STAGE EVENT STARTED");
+}
+
+void TestStageEvent::UpdateEvent() {
+    if (Time::FrameCount() % 60 == 0) Log::Info("UPDATE STAGE EVENT");
+}
+
+void TestStageEvent::StopEvent() {
+    Log::Info("STOP STAGE EVENT");
+}
+
+StageEventComponent StageEventComponent::StartOf(const BaseStageEvent& asset) {
+    std::shared_ptr<BaseStageEvent> copy = Clone(asset);
+    if (auto* random = dynamic_cast<RandomStageEvent*>(copy.get())) random->SelectRandomEvent();
+    const bool limited = copy->LimitDuration();
+    const auto duration = static_cast<float>(copy->Duration());
+    return {std::move(copy), limited, duration};
+}
+
+namespace StageEventUtils {
+namespace {
+
+void SetWavesPaused(bool paused) {
+    for (auto [entity, waves] : Filter<WavesDataComponent>(WorldProvider::ScenarioWorld()))
+        waves.IsPaused = paused;
+}
+
+} // namespace
+
+void PauseEnemyWavesSpawn() {
+    SetWavesPaused(true);
+}
+
+void ResumeEnemyWavesSpawn() {
+    SetWavesPaused(false);
+}
+
+void StopAndDestroyAllQuests() {
+    for (Entity quest : Filter<QuestComponent>(WorldProvider::ScenarioWorld()).Entities()) {
+        if (const auto& stop = quest.Get<QuestComponent>().StopQuest) stop();
+        quest.Destroy();
+    }
+    if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive()) scenario.Get<RestrictQuestsSpawnTag>();
+}
+
+} // namespace StageEventUtils
 
 } // namespace dravelund

@@ -2,11 +2,15 @@
 
 #include "engine/content/asset.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace dravelund {
 
-// Something that happens at a set time of a stage, beside its waves.
-// TODO: the kinds of event, and the module that starts the pending ones.
-class BaseStageEvent : public Asset {
+// Something that happens at a set time of a stage, beside its waves. Every start works on its own copy of the asset,
+// so the fields that the hooks set belong to that start alone; what a copy refers to stays shared.
+class BaseStageEvent : public Asset, public std::enable_shared_from_this<BaseStageEvent> {
 public:
     void Describe(Fields& fields) override;
 
@@ -17,6 +21,10 @@ public:
     virtual void StartEvent() {}
     virtual void UpdateEvent() {}
     virtual void StopEvent() {}
+
+protected:
+    // For a routine that goes on after the stop: it keeps the copy. Empty for the shared asset, which outlives the run.
+    std::shared_ptr<BaseStageEvent> KeepAlive() { return weak_from_this().lock(); }
 
 private:
     bool _limitDuration = false;
@@ -33,11 +41,77 @@ public:
     float Probability = 1;
 };
 
+// One of its events, drawn at the start. The drawn one is the shared asset, and this wrapper never asks to stop.
+class RandomStageEvent : public BaseStageEvent {
+public:
+    void Describe(Fields& fields) override;
+
+    // Throws on an empty list.
+    void SelectRandomEvent();
+
+    bool LimitDuration() const override { return _activeEvent->LimitDuration(); }
+    int Duration() const override { return _activeEvent->Duration(); }
+    void StartEvent() override { _activeEvent->StartEvent(); }
+    void UpdateEvent() override { _activeEvent->UpdateEvent(); }
+    void StopEvent() override { _activeEvent->StopEvent(); }
+
+private:
+    std::vector<AssetRef<BaseStageEvent>> _events;
+    AssetRef<BaseStageEvent> _activeEvent;
+};
+
+// Logs its start, its stop and, once every sixty frames, that it runs.
+class TestStageEvent : public BaseStageEvent {
+public:
+    void StartEvent() override;
+    void UpdateEvent() override;
+    void StopEvent() override;
+};
+
 // On an entity of its own in the scenario world, until its time comes.
 struct PendingStageEventComponent {
     AssetRef<BaseStageEvent> StageEvent;
     int StartTime = 0;
     float Probability = 1;
 };
+
+// On an entity of its own in the scenario world while the event runs.
+struct StageEventComponent {
+    // A copy, with a random event's inner event already drawn.
+    static StageEventComponent StartOf(const BaseStageEvent& asset);
+
+    std::shared_ptr<BaseStageEvent> StageEvent;
+    bool LimitDuration = false;
+    float Duration = 0; // Seconds left, counted only when limited.
+};
+
+// One-frame events of the scenario world.
+struct StartStageEventEvent {
+    AssetRef<BaseStageEvent> StageEvent;
+};
+// On a running event's entity.
+struct StopStageEventEvent {};
+
+// On the scenario entity: no new quests in this stage.
+struct RestrictQuestsSpawnTag {};
+struct HordeEntityTag {};
+// On the hero of the tutorial.
+struct TutorialTag {};
+struct UnderEffectOfBloodMoonTag {};
+
+// A quest of the stage, on an entity of its own in the scenario world.
+// TODO: the quests themselves, and the handlers that make them unless the scenario has RestrictQuestsSpawnTag.
+struct QuestComponent {
+    std::function<void()> StopQuest;
+};
+
+namespace StageEventUtils {
+
+// The flag is one for all who pause: the first resume lets the waves go on.
+void PauseEnemyWavesSpawn();
+void ResumeEnemyWavesSpawn();
+void StopAndDestroyAllQuests();
+
+} // namespace StageEventUtils
 
 } // namespace dravelund

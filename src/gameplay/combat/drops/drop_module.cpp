@@ -15,6 +15,7 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/color/color_components.h"
+#include "scenario/rules/reward_rules.h"
 
 namespace dravelund {
 
@@ -166,7 +167,7 @@ void AddPickupHandlers(SystemList& systems) {
 
 void DropModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleUnpackDropContainerEventSystem>().Add<SpawnDropsOnDeathSystem>();
-    // TODO: the scenario's rule for gold from enemies.
+    systems.Add<GoldFromEnemiesSpawnRuleSystem>();
     systems.Add<PickUpDropsSystem>().Add<AttractDropsSystem>();
     AddPickupHandlers<ExperienceDropComponent, HealDropComponent, MagnetDropComponent, FreezeWaveDropComponent,
                       FreezeAllHostileActorsDropComponent, InvincibilityDropComponent, BerserkBuffDropComponent,

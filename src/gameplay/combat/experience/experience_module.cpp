@@ -12,6 +12,7 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/offers/offer_components.h"
+#include "scenario/rules/stage_transition_rules.h"
 #include "ui/run/gui_events.h"
 
 namespace dravelund {
@@ -106,7 +107,7 @@ private:
 void HeroExperienceModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleAddExperienceEventSystem>();
     systems.Add<HandlePlayerLevelUpSystem>();
-    // TODO: give the hero the scenario's level-up configuration.
+    systems.Add<SetupHeroLevelUpComponentSystem>();
     systems.Add<HandleReplaceAbilityInPoolEventSystem>();
 }
 

@@ -18,6 +18,7 @@
 #include "progression/achievements/achievement_events.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "progression/statistics/statistics_components.h"
+#include "scenario/rules/reward_rules.h"
 
 namespace dravelund {
 namespace {
@@ -170,7 +171,7 @@ private:
 } // namespace
 
 void HealthModuleInjector::InjectSystems(SystemList& systems) const {
-    // TODO: the rule that heals the hero at each new level.
+    systems.Add<HealHeroOnLevelUpRuleSystem>();
     systems.Add<HealthRegenerationSystem>();
     systems.Add<HandleHealEventSystem>();
     systems.Add<HandleModifyHealthEventSystem>();

@@ -12,6 +12,7 @@
 #include "gameplay/combat/input/input_service.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "scenario/rules/reward_rules.h"
 #include "ui/run/gui_events.h"
 
 namespace dravelund {
@@ -160,7 +161,7 @@ private:
 
 void PlayerModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<MovePlayerSystem>().Add<AimingPlayerSystem>();
-    // TODO: the rules that give gold at the portal and a book when it opens.
+    systems.Add<PortalGoldRuleSystem>().Add<SpawnBookOnPortalSpawnSystem>();
     systems.Add<HandleChangeHeroCoinsAmountEventSystem>()
         .Add<HandleChangeHeroKeysAmountEventSystem>()
         .Add<InsideAreaTeleportationSystem>()

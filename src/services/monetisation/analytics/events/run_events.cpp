@@ -59,9 +59,11 @@ FailHeatStageAnalyticsEvent::FailHeatStageAnalyticsEvent(const StageStats& stats
 
 AbilityUsageAnalyticsEvent::AbilityUsageAnalyticsEvent(const std::string& ability, float damageDealt,
                                                        float ownedSeconds)
+    // An ability taken in the run's last second has owned no whole second.
     : BaseAnalyticsEvent(AnalyticsConstants::AbilityUsageEventsConstants::AbilityDps,
                          {{AnalyticsConstants::AbilityUsageEventsConstants::AbilityName, ability},
-                          {AnalyticsConstants::AbilityUsageEventsConstants::Dps, damageDealt / ownedSeconds}}) {}
+                          {AnalyticsConstants::AbilityUsageEventsConstants::Dps,
+                           ownedSeconds > 0 ? damageDealt / ownedSeconds : 0.f}}) {}
 
 RerollAnalyticsEvent::RerollAnalyticsEvent(RerollTypeEnum method)
     : BaseAnalyticsEvent(

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/ecs/module_injector.h"
+
+namespace dravelund {
+
+class DescentGameModeService;
+class GameEndViewModel;
+class GameResultScreenViewModel;
+class IBooksService;
+class IGameStartupService;
+class IInfinityGameService;
+class ScenesRegistry;
+
+// On the scenario entity: a win of this stage raises the descent world's heat, and may be posted to the leaderboard.
+struct IncreaseDescentWorldHeatLevelOnVictoryHandler {};
+
+// The end of a run: the win of its last stage, then the close that pays, counts and saves once, and either restarts
+// the game scene or shows the result screen. Second to last of the scenario world.
+class GameResultInjector : public EcsModuleInjector {
+public:
+    GameResultInjector(const ScenesRegistry& scenes, const GameEndViewModel& gameEnd,
+                       const GameResultScreenViewModel& results, DescentGameModeService& descent,
+                       IGameStartupService& startup, IInfinityGameService& infinity, IBooksService& books)
+        : _scenes(scenes),
+          _gameEnd(gameEnd),
+          _results(results),
+          _descent(descent),
+          _startup(startup),
+          _infinity(infinity),
+          _books(books) {}
+
+    void InjectSystems(SystemList& systems) const override;
+    void InjectEvents(SystemList& systems) const override;
+
+private:
+    const ScenesRegistry& _scenes;
+    const GameEndViewModel& _gameEnd;
+    const GameResultScreenViewModel& _results;
+    DescentGameModeService& _descent;
+    IGameStartupService& _startup;
+    IInfinityGameService& _infinity;
+    IBooksService& _books;
+};
+
+} // namespace dravelund

@@ -1,0 +1,135 @@
+#include "scenario/portal/portal_modules.h"
+
+#include "app/scopes/instantiator.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/records/hero_records.h"
+#include "app/storage/storage_service.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/math_extensions.h"
+#include "engine/scene/template.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "progression/achievements/achievement_events.h"
+#include "progression/offers/offer_components.h"
+#include "progression/tracker/game_progression_tracker.h"
+#include "scenario/run_scenario.h"
+#include "scenario/scenario_events.h"
+#include "scenario/stage_events/stage_event.h"
+#include "scenario/world_data.h"
+#include "ui/run/game_end/game_end_view_model.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float PortalInvincibility = 60;
+constexpr float PortalMinOffset = 4, PortalMaxOffset = 6;
+
+class HandleWaitForAllEnemiesToDieAndSpawnPortalCommand : public System {
+public:
+    void Run() override {
+        if (_isExecutingCommand) {
+            if (!Filter<EnemyTag>(WorldProvider::GameWorld()).IsEmpty()) return;
+            Globals<SpawnPortalEvent>::Publish(WorldProvider::GameWorld());
+            _isExecutingCommand = false;
+        } else if (!_commands.IsEmpty()) {
+            for (Entity command : _commands.Entities())
+                command.Destroy();
+            _isExecutingCommand = true;
+            StageEventUtils::PauseEnemyWavesSpawn();
+        }
+    }
+
+private:
+    bool _isExecutingCommand = false;
+    Filter<WaitForAllEnemiesToDieAndSpawnPortalCommand> _commands{World()};
+};
+
+class HandleHeroEnteredPortalEventSystem : public System {
+public:
+    explicit HandleHeroEnteredPortalEventSystem(const GameEndViewModel& gameEnd) : _gameEnd(gameEnd) {}
+
+    void Run() override {
+        if (_entries.IsEmpty()) return;
+        Log::Info("Hero entered portal event");
+        const Entity hero = WorldProvider::Hero();
+        if (hero.IsAlive()) {
+            hero.Get<AbilityUsageDisabledTag>();
+            Globals<ApplyInvincibilityEffectEvent>::Publish(hero, {PortalInvincibility});
+        }
+        Globals<CompleteStageAchievementEvent>::PublishDelayed(World());
+        if (!_toArtefacts.IsEmpty()) Globals<GivePlayerArtefactEvent>::Publish(World());
+        if (!_toFinish.IsEmpty()) Globals<HeroWinEvent>::Publish(World());
+        RecordStoryProgress();
+        if (!_toNextStage.IsEmpty()) _gameEnd.ShowWinEffectAndLoadNextStage();
+    }
+
+private:
+    static void RecordStoryProgress() {
+        const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
+        if (run.GameMode != GameModeEnum::Story) return;
+        const auto hero = Instantiator::Instance().Resolve<IGameStartupService>().Hero();
+        IStorageService& storage = StorageService::Instance();
+        HeroStorageData* record = hero ? storage.HeroesProvider().GetHeroData(hero->CharacterId) : nullptr;
+        if (!record) return;
+        const int stageNumber = GameProgressionTracker::Instance()->GameProgression.GetStageIndex() + 1;
+        if (stageNumber < record->StoryModeData.CompletedStageNumber) return;
+        record->StoryModeData.CompletedStageNumber = stageNumber;
+        storage.SaveAll();
+    }
+
+    const GameEndViewModel& _gameEnd;
+    Filter<HeroEnteredPortalEvent> _entries{World()};
+    Filter<GiveArtefactsOnPlayerEnterPortalHandler> _toArtefacts{World()};
+    Filter<FinishGameOnPlayerEnterPortalHandler> _toFinish{World()};
+    Filter<LoadNextStageOnPlayerEnterPortalHandler> _toNextStage{World()};
+};
+
+class HandleSpawnPortalEventSystem : public System {
+public:
+    explicit HandleSpawnPortalEventSystem(const WorldData& worldData) : _portal(worldData.Portal) {}
+
+    void Run() override {
+        if (_spawns.IsEmpty()) return;
+        const Entity hero = WorldProvider::Hero();
+        if (hero.IsDead()) return;
+        for (int count = _spawns.Count(); count > 0; --count) {
+            const Vec2 at = RandomOffset(hero.Get<PositionComponent>().Position(), PortalMinOffset, PortalMaxOffset);
+            Instantiate(_portal, {.Position = Vec3(at, 0)});
+            Log::Info("Exit portal opened");
+            StageEventUtils::StopAndDestroyAllQuests();
+            Globals<PullAllDropsEvent>::Publish(hero);
+        }
+    }
+
+private:
+    Template<GameObject> _portal;
+    Filter<SpawnPortalEvent> _spawns{World()};
+};
+
+} // namespace
+
+void ScenarioPortalModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<HandleHeroEnteredPortalEventSystem>(_gameEnd);
+    systems.Add<HandleWaitForAllEnemiesToDieAndSpawnPortalCommand>();
+}
+
+void ScenarioPortalModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<HeroEnteredPortalEvent>();
+}
+
+void GameplayPortalModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<HandleSpawnPortalEventSystem>(_worldData);
+}
+
+void GameplayPortalModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<SpawnPortalEvent>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/ecs/module_injector.h"
+
+namespace dravelund {
+
+class GameEndViewModel;
+class WorldData;
+
+// Markers that the stage-transition rules leave, each on an entity of the scenario world: what the portal leads to.
+struct GiveArtefactsOnPlayerEnterPortalHandler {};
+struct FinishGameOnPlayerEnterPortalHandler {};
+struct LoadNextStageOnPlayerEnterPortalHandler {};
+
+// In the scenario world, after the waves: waits for the last enemy before the portal opens, and decides what entering
+// it means.
+class ScenarioPortalModuleInjector : public EcsModuleInjector {
+public:
+    explicit ScenarioPortalModuleInjector(const GameEndViewModel& gameEnd) : _gameEnd(gameEnd) {}
+
+    void InjectSystems(SystemList& systems) const override;
+    void InjectEvents(SystemList& systems) const override;
+
+private:
+    const GameEndViewModel& _gameEnd;
+};
+
+// In the game world, after the damage: places the portal near the hero.
+class GameplayPortalModuleInjector : public EcsModuleInjector {
+public:
+    explicit GameplayPortalModuleInjector(const WorldData& worldData) : _worldData(worldData) {}
+
+    void InjectSystems(SystemList& systems) const override;
+    void InjectEvents(SystemList& systems) const override;
+
+private:
+    const WorldData& _worldData;
+};
+
+} // namespace dravelund

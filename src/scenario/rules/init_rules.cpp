@@ -1,0 +1,138 @@
+#include "scenario/rules/init_rules.h"
+
+#include "app/scopes/instantiator.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/coroutine_runner.h"
+#include "engine/content/fields.h"
+#include "engine/render/sprite.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/combat/stats/stat_modifier.h"
+#include "meta/hero/hero_mind.h"
+#include "meta/hero/mind_service.h"
+#include "meta/progression/descent/descent_game_mode_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "presentation/camera/camera_rotator.h"
+#include "presentation/post_processing/passive_effects.h"
+#include "scenario/run_scenario.h"
+#include "scenario/scenario_components.h"
+#include "scenario/waves/wave_components.h"
+#include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_panels.h"
+
+namespace dravelund {
+namespace {
+
+IGameStartupService& Startup() {
+    return Instantiator::Instance().Resolve<IGameStartupService>();
+}
+
+float Blend(Vec2 pair, float t) {
+    return pair.x + t * (pair.y - pair.x);
+}
+
+Routine ApplyWhenHeroExists(int gain, float range) {
+    co_await WaitUntil([] { return WorldProvider::Hero().IsAlive(); });
+    const Entity hero = WorldProvider::Hero();
+    GenericStatModifier<ExperienceGainComponent>(static_cast<float>(gain), StackingMethod::Additive).Apply(hero);
+    GenericStatModifier<PickUpRangeComponent>(range, StackingMethod::Additive).Apply(hero);
+}
+
+Routine MakeEndlessWhenScenarioExists() {
+    co_await WaitUntil([] { return WorldProvider::Scenario().IsAlive(); });
+    WorldProvider::Scenario().Set(InfinityGameScenarioComponent{});
+}
+
+} // namespace
+
+void HeroSelectionRule::Describe(Fields& fields) {
+    fields("hero", _hero).Required();
+    fields("heroSkin", _heroSkin).Required();
+}
+
+void HeroSelectionRule::ApplyRule() {
+    Startup().SetHero(*_hero);
+    Startup().SetHeroSkin(*_heroSkin);
+}
+
+void HeroPowerModifiersRule::Describe(Fields& fields) {
+    fields("enemyDamage", _enemyDamage);
+    fields("enemyHealth", _enemyHealth);
+    fields("bossDamage", _bossDamage);
+    fields("bossHealth", _bossHealth);
+    fields("minPowerRequirement", _minPowerRequirement).AtLeast(0);
+    fields("maxPowerRequirement", _maxPowerRequirement).AtLeast(0);
+}
+
+float HeroPowerModifiersRule::BlendFactor(float power, float requirement, float below, float above) {
+    const float low = requirement - below, high = requirement + above;
+    if (low > power) return 0;
+    if (high < power || high == low) return 1;
+    return (power - low) / (high - low);
+}
+
+void HeroPowerModifiersRule::ApplyRule() {
+    IGameStartupService& startup = Startup();
+    IMindService& minds = Instantiator::Instance().Resolve<IMindService>();
+    HeroData& hero = *startup.Hero();
+    if (!minds.MindExists(hero)) return;
+    const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
+    if (run.GameMode != GameModeEnum::Descent) return;
+
+    const auto& descent = Instantiator::Instance().Resolve<DescentGameModeService>();
+    const auto requirement = static_cast<float>(descent.GetSelectedWorld().PowerLevelRequirement);
+    const auto power = static_cast<float>(minds.GetHeroMind(hero).CalculateHeroPower());
+    const float t = BlendFactor(power, requirement, _minPowerRequirement, _maxPowerRequirement);
+    auto& modifiers = WorldProvider::Scenario().Get<ScenarioModifiersComponent>();
+    modifiers.ExtraEnemyDamage += Blend(_enemyDamage, t);
+    modifiers.ExtraEnemyHealth += Blend(_enemyHealth, t);
+    modifiers.ExtraBossDamage += Blend(_bossDamage, t);
+    modifiers.ExtraBossHealth += Blend(_bossHealth, t);
+}
+
+void JoystickThumbSelectionRule::Describe(Fields& fields) {
+    fields("thumbs", _thumbs);
+}
+
+void JoystickThumbSelectionRule::ApplyRule() {
+    const auto hero = Startup().Hero();
+    if (!hero) return;
+    for (const auto& [key, sprite] : _thumbs) {
+        if (key->CharacterId != hero->CharacterId) continue;
+        if (sprite) Globals<SetMovementJoystickThumbEvent>::Publish(WorldProvider::GuiWorld(), {sprite});
+        return;
+    }
+}
+
+void IncreaseExperienceGainStatRule::Describe(Fields& fields) {
+    fields("additionalGain", _additionalGain);
+    fields("additionalPickUpRange", _additionalPickUpRange);
+}
+
+void IncreaseExperienceGainStatRule::ApplyRule() {
+    CoroutineRunner::Instance().StartRoutine(ApplyWhenHeroExists(_additionalGain, _additionalPickUpRange));
+}
+
+void OverrideVfxTimeRule::Describe(Fields& fields) {
+    fields("time", _time).AtLeast(0);
+}
+
+void OverrideVfxTimeRule::ApplyRule() {
+    if (ChromaticAberrationPostProcessingEffectController::Exists())
+        ChromaticAberrationPostProcessingEffectController::GetInstance().OverrideTime(_time);
+    if (CameraRotator::Exists()) CameraRotator::GetInstance().OverrideTime(_time);
+}
+
+void InfinityGameInitRule::Describe(Fields& fields) {
+    fields("timerPrefab", _timerPrefab).Required();
+}
+
+void InfinityGameInitRule::ApplyRule() {
+    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, 0});
+    CoroutineRunner::Instance().StartRoutine(MakeEndlessWhenScenarioExists());
+}
+
+} // namespace dravelund

@@ -1,0 +1,130 @@
+#include "scenario/rules/stage_transition_rules.h"
+
+#include "app/scopes/instantiator.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/storage_service.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/coroutine_runner.h"
+#include "engine/content/fields.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/artefact_data.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/experience/level_up_config.h"
+#include "gameplay/combat/inventory/inventory_components.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "progression/tracker/game_progression_tracker.h"
+#include "scenario/portal/portal_entity.h"
+#include "scenario/portal/portal_modules.h"
+#include "scenario/run_scenario.h"
+#include "scenario/scenario_components.h"
+#include "scenario/waves/wave_components.h"
+#include "ui/run/hud/hud_panels.h"
+
+#include <limits>
+
+namespace dravelund {
+namespace {
+
+IGameStartupService& Startup() {
+    return Instantiator::Instance().Resolve<IGameStartupService>();
+}
+
+Routine OpenPortalAt(int spawnTime, AssetRef<PortalStageEvent> portal) {
+    const Entity scenario = WorldProvider::Scenario();
+    while (scenario.IsAlive() && scenario.Get<ScenarioTimerComponent>().ScenarioTimeInSeconds < spawnTime)
+        co_await TimeTracker::WaitForSeconds(1);
+    if (scenario.IsAlive()) portal->StartEvent();
+}
+
+// The artefact itself, and the levels up to two below it.
+bool IsOwnedOrBelow(const ArtefactData& candidate, const ArtefactData& owned) {
+    const ArtefactData* const next = candidate.UpgradeData.Get();
+    return &candidate == &owned || next == &owned || (next && next->UpgradeData.Get() == &owned);
+}
+
+} // namespace
+
+void StageTransitionRule::Describe(Fields& fields) {
+    fields("portalStageEvent", _portalStageEvent).Required();
+    fields("timerPrefab", _timerPrefab).Required();
+}
+
+int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
+    constexpr int never = std::numeric_limits<int>::max();
+    if (endless || !(wavesDuration < static_cast<float>(never))) return never;
+    return static_cast<int>(std::max(wavesDuration, static_cast<float>(std::numeric_limits<int>::min())));
+}
+
+void StageTransitionRule::ApplyRule() {
+    const int stageIndex = GameProgressionTracker::Instance()->GameProgression.GetStageIndex();
+    const bool last = stageIndex + 1 == Startup().RunScenario()->StagesCount;
+    const Entity marker = WorldProvider::ScenarioWorld().NewEntity();
+    if (last)
+        marker.Get<FinishGameOnPlayerEnterPortalHandler>();
+    else
+        MarkNextStage(marker);
+
+    const Entity scenario = WorldProvider::Scenario();
+    const bool endless = scenario.Get<RefComponent<RunScenario>>().Reference->GameMode == GameModeEnum::InfinityGame;
+    const int spawnTime = PortalSpawnTime(scenario.Get<WavesDataComponent>().Duration, endless);
+    CoroutineRunner::Instance().StartRoutine(OpenPortalAt(spawnTime, _portalStageEvent));
+    ShowCountdown({_timerPrefab, spawnTime});
+}
+
+void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {
+    marker.Get<GiveArtefactsOnPlayerEnterPortalHandler>();
+}
+
+void CarnageStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::Publish(WorldProvider::GuiWorld(), std::move(countdown));
+}
+
+void StoryStageTransitionRule::MarkNextStage(Entity marker) const {
+    marker.Get<LoadNextStageOnPlayerEnterPortalHandler>();
+}
+
+void StoryStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), std::move(countdown));
+}
+
+void LevelUpConfigRule::Describe(Fields& fields) {
+    fields("config", _config).Required();
+}
+
+void LevelUpConfigRule::ApplyRule() {
+    const HeroData& hero = *Startup().Hero();
+    std::vector<AssetRef<AbilityData>> abilities = _config->SharedAbilities;
+    AddHeroPools(abilities, hero);
+    WorldProvider::GameWorld().NewEntity().Set(
+        HeroUpgradesConfigurationComponent{std::move(abilities), hero.HeroAbilitiesPool, _config->Artefacts, _config,
+                                           _config->DefaultUpgradeOptionsCount});
+}
+
+void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData&) const {
+    for (const auto unlocked : StorageService::Instance().HeroesProvider().GetUnlockedHeroes())
+        abilities.insert(abilities.end(), unlocked->HeroAbilitiesPool.begin(), unlocked->HeroAbilitiesPool.end());
+}
+
+void StoryLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const {
+    abilities.insert(abilities.end(), hero.HeroAbilitiesPool.begin(), hero.HeroAbilitiesPool.end());
+}
+
+void SetupHeroLevelUpComponentSystem::Run() {
+    for (Entity hero : _hero.Entities()) {
+        if (_configuration.IsEmpty()) return;
+        HeroUpgradesConfigurationComponent& configuration =
+            _configuration.EntityAt(0).Get<HeroUpgradesConfigurationComponent>();
+        for (const Entity artefact : hero.Get<InventoryComponent>().Artefacts) {
+            const ArtefactData& owned = *artefact.Get<ArtefactComponent>().ArtefactDataRef;
+            std::erase_if(configuration.Artefacts, [&](AssetRef<ArtefactData> a) { return IsOwnedOrBelow(*a, owned); });
+        }
+        hero.Set(LevelUpConfigurationComponent{configuration.Abilities, configuration.SelfAbilities,
+                                               configuration.Artefacts, configuration.Config,
+                                               configuration.LevelUpOptionsCount});
+    }
+}
+
+} // namespace dravelund

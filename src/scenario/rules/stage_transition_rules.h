@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/ecs/system.h"
+#include "gameplay/combat/player/player_components.h"
+#include "progression/offers/offer_components.h"
+#include "scenario/rules/rule_components.h"
+#include "scenario/rules/scenario_rules.h"
+#include "ui/run/gui_events.h"
+
+namespace dravelund {
+
+class HeroData;
+class PortalStageEvent;
+
+// Opens the exit portal once the stage's waves have run their time. On the last stage the portal wins the run; on the
+// others it leads on as the rule says. For the gameplay list.
+class StageTransitionRule : public BaseScenarioRule {
+public:
+    void Describe(Fields& fields) override;
+    void ApplyRule() override;
+
+    // The whole seconds after which the portal opens: never in the endless mode.
+    static int PortalSpawnTime(float wavesDuration, bool endless);
+
+protected:
+    virtual void MarkNextStage(Entity marker) const = 0;
+    virtual void ShowCountdown(InstantiateTimerEvent countdown) const = 0;
+
+private:
+    AssetRef<PortalStageEvent> _portalStageEvent;
+    Template<GuiTimer> _timerPrefab;
+};
+
+// The portal leads to the artefact cards, and then to the next stage.
+class CarnageStageTransitionRule : public StageTransitionRule {
+protected:
+    void MarkNextStage(Entity marker) const override;
+    void ShowCountdown(InstantiateTimerEvent countdown) const override;
+};
+
+// The portal leads straight to the next stage.
+class StoryStageTransitionRule : public StageTransitionRule {
+protected:
+    void MarkNextStage(Entity marker) const override;
+    void ShowCountdown(InstantiateTimerEvent countdown) const override;
+};
+
+// What the hero's level-up offers are drawn from: the shared abilities and the config's artefacts, with the pools of
+// the heroes that the rule names.
+class LevelUpConfigRule : public BaseScenarioRule {
+public:
+    void Describe(Fields& fields) override;
+    void ApplyRule() override;
+
+protected:
+    virtual void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const = 0;
+
+private:
+    AssetRef<LevelUpConfig> _config;
+};
+
+// With every unlocked hero's pool.
+class CarnageLevelUpConfigRule : public LevelUpConfigRule {
+protected:
+    void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const override;
+};
+
+// With the run hero's pool.
+class StoryLevelUpConfigRule : public LevelUpConfigRule {
+protected:
+    void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const override;
+};
+
+// In the game world's experience module, after the level-up handlers: gives each new hero the rule's pools, without the
+// artefacts that the hero already has and the levels below them.
+class SetupHeroLevelUpComponentSystem : public System {
+public:
+    void Run() override;
+
+private:
+    Filter<HeroUpgradesConfigurationComponent> _configuration{World()};
+    Filter<PlayerTag, Without<LevelUpConfigurationComponent>> _hero{World()};
+};
+
+} // namespace dravelund

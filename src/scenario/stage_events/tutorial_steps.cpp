@@ -1,0 +1,208 @@
+#include "scenario/stage_events/tutorial_steps.h"
+
+#include "app/scopes/instantiator.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/user_records.h"
+#include "app/storage/storage_service.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/coroutine_runner.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "engine/ecs/filter.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/dash/dash_ability_config.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/drops/drop_data.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/input/input_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "progression/offers/offer_components.h"
+#include "scenario/scenario_components.h"
+#include "scenario/waves/wave_components.h"
+#include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/analytics/events/app_events.h"
+#include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_panels.h"
+
+#include <cmath>
+
+namespace dravelund {
+namespace {
+
+constexpr double LessonPause = 2;    // Seconds of real time after the player has done it.
+constexpr double RestorePause = 0.5; // Seconds of real time after the first offer.
+constexpr float DashChargesHeight = 1.1f;
+constexpr float ExperienceScatter = 5;
+constexpr float MinMovement = 0.01f;
+
+// The clock and the waves stand still together.
+void HoldStage(bool paused) {
+    EcsWorld& world = WorldProvider::ScenarioWorld();
+    if (const Filter<ScenarioTimerComponent> timers(world); !timers.IsEmpty()) {
+        auto [holder, timer] = timers.First();
+        timer.IsPaused = paused;
+    }
+    if (const Filter<WavesDataComponent> waves(world); !waves.IsEmpty()) {
+        auto [holder, plan] = waves.First();
+        plan.IsPaused = paused;
+    }
+}
+
+void SendStep(const char* stepName) {
+    if (const auto analytics = AnalyticsService::Instance()) analytics->SendEvent(TutorialAnalyticsEvent(stepName));
+}
+
+bool UpgradeOffered() {
+    return !Filter<GivePlayerNormalUpgradesEvent>(WorldProvider::ScenarioWorld()).IsEmpty();
+}
+
+} // namespace
+
+void TutorialStepEvent::Describe(Fields& fields) {
+    BaseStageEvent::Describe(fields);
+    fields("nextTutorialStageEvent", _nextTutorialStageEvent).Required();
+}
+
+void TutorialStepEvent::StartNextStep() const {
+    Globals<StartStageEventEvent>::PublishDelayed(WorldProvider::ScenarioWorld(),
+                                                  {_nextTutorialStageEvent->StageEvent});
+}
+
+void StartTutorialStepEvent::StartEvent() {
+    HoldStage(true);
+    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive()) hero.Get<TutorialTag>();
+    StartNextStep();
+    SendStep(TutorialStepName);
+}
+
+void TutorialMovementStepEvent::StartEvent() {
+    SendStep(TutorialStepName);
+    CoroutineRunner::Instance().StartRoutine(MoveLesson(KeepAlive(), this));
+}
+
+Routine TutorialMovementStepEvent::MoveLesson(std::shared_ptr<BaseStageEvent>, TutorialMovementStepEvent* lesson) {
+    Globals<JoystickShowTutorAnimationEvent>::PublishDelayed(WorldProvider::GuiWorld());
+    co_await WaitUntil([] { return glm::length(InputService::MovementAxis()) >= MinMovement; });
+    Globals<JoystickHideTutorAnimationEvent>::PublishDelayed(WorldProvider::GuiWorld());
+    co_await WaitForSecondsRealtime(LessonPause);
+    lesson->_didCompleteTutorial = true;
+}
+
+void TutorialDashStepEvent::Describe(Fields& fields) {
+    TutorialStepEvent::Describe(fields);
+    fields("dashAbility", _dashAbility).Required();
+}
+
+void TutorialDashStepEvent::StartEvent() {
+    SendStep(TutorialStepName);
+    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive())
+        _dashAbility->SetupDashAbility(hero, DashChargesHeight);
+    InputService::SwipePerformedEvent().Subscribe(&_swipeSubscription, [this] { HandleSwipePerformed(); });
+    Globals<ShowDashTutorialAnimationEvent>::PublishDelayed(WorldProvider::GuiWorld());
+}
+
+void TutorialDashStepEvent::HandleSwipePerformed() {
+    _swipeSubscription.Reset();
+    CoroutineRunner::Instance().StartRoutine(FinishLesson(KeepAlive(), this));
+}
+
+Routine TutorialDashStepEvent::FinishLesson(std::shared_ptr<BaseStageEvent>, TutorialDashStepEvent* lesson) {
+    Globals<HideDashTutorialAnimationEvent>::PublishDelayed(WorldProvider::GuiWorld());
+    co_await WaitForSecondsRealtime(LessonPause);
+    lesson->_didCompleteTutorial = true;
+}
+
+void SpawnExperienceStepEvent::Describe(Fields& fields) {
+    TutorialStepEvent::Describe(fields);
+    fields("dropCount", _dropCount).AtLeast(0);
+    fields("maxIdleTime", _maxIdleTime).AtLeast(0);
+    fields("experience", _experience).Required();
+}
+
+void SpawnExperienceStepEvent::StartEvent() {
+    SendStep(TutorialStepName);
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsAlive()) {
+        const Vec2 at = hero.Get<PositionComponent>().Position();
+        for (int drop = 0; drop < _dropCount; ++drop)
+            _experience->TrySpawnDropAt(at + Random::InsideUnitCircle() * ExperienceScatter, true, false);
+        _playerExperience = hero.Get<ExperienceComponent>().CurrentExperience;
+    }
+    _lastAddExperiencePlayerTime = TimeTracker::Instance()->TotalTime();
+    StartNextStep();
+}
+
+void SpawnExperienceStepEvent::UpdateEvent() {
+    if (_didCompleteTutorial) return;
+    if (UpgradeOffered()) {
+        _didCompleteTutorial = true;
+        return;
+    }
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    const ExperienceComponent& experience = hero.Get<ExperienceComponent>();
+    const float now = TimeTracker::Instance()->TotalTime();
+    const float tolerance = 1e-6f * std::max(std::abs(experience.CurrentExperience), std::abs(_playerExperience));
+    if (std::abs(experience.CurrentExperience - _playerExperience) > tolerance) {
+        _playerExperience = experience.CurrentExperience;
+        _lastAddExperiencePlayerTime = now;
+    }
+    if (now - _lastAddExperiencePlayerTime <= _maxIdleTime) return;
+    const float missing =
+        static_cast<float>(ExperienceForNextLevel(experience.CurrentLevel)) - experience.CurrentExperience;
+    Globals<AddExperienceEvent>::PublishDelayed(hero, {missing});
+    _didCompleteTutorial = true;
+}
+
+void UpgradeTutorialStepEvent::Describe(Fields& fields) {
+    TutorialStepEvent::Describe(fields);
+    fields("firstAbility", _firstAbility).Required();
+    fields("timerPrefab", _timerPrefab).Required();
+}
+
+void UpgradeTutorialStepEvent::StartEvent() {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead() || !hero.Has<LevelUpConfigurationComponent>())
+        return Log::Error("The tutorial's hero has no level-up configuration");
+    auto& configuration = hero.Get<LevelUpConfigurationComponent>();
+    _abilitiesPool = configuration.SelfAbilitiesPool;
+    configuration.AbilitiesPool = {_firstAbility};
+}
+
+void UpgradeTutorialStepEvent::UpdateEvent() {
+    if (_didCompleteTutorial || !UpgradeOffered()) return;
+    _didCompleteTutorial = true;
+    SendStep(TutorialStepName);
+}
+
+void UpgradeTutorialStepEvent::StopEvent() {
+    StartNextStep();
+    const Filter<WavesDataComponent> waves(WorldProvider::ScenarioWorld());
+    const int portalTime = waves.IsEmpty() ? 0 : static_cast<int>(waves.First().get<1>().Duration);
+    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, portalTime});
+    CoroutineRunner::Instance().StartRoutine(RestorePool(_abilitiesPool));
+}
+
+Routine UpgradeTutorialStepEvent::RestorePool(std::vector<AssetRef<AbilityData>> pool) {
+    co_await WaitForSecondsRealtime(RestorePause);
+    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive() && hero.Has<LevelUpConfigurationComponent>())
+        hero.Get<LevelUpConfigurationComponent>().AbilitiesPool = std::move(pool);
+}
+
+void FinishTutorialStepEvent::Describe(Fields& fields) {
+    BaseStageEvent::Describe(fields);
+    fields("startCharacter", _startCharacter).Required();
+}
+
+void FinishTutorialStepEvent::StartEvent() {
+    SendStep(TutorialStepName);
+    HoldStage(false);
+    StorageService::Instance().User().Data().TutorialProgressionData.DidFinishTutorialGame = true;
+    Instantiator::Instance().Resolve<IGameStartupService>().SetHero(*_startCharacter);
+    Globals<ShowPauseButtonEvent>::Publish(WorldProvider::GuiWorld());
+}
+
+} // namespace dravelund

@@ -1,0 +1,190 @@
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/hero_records.h"
+#include "app/storage/records/user_records.h"
+#include "app/storage/storage_service.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "backends/analytics/properties.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/content/content.h"
+#include "engine/ecs/filter.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "meta/progression/descent/heat_condition.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "progression/statistics/statistics_components.h"
+#include "scenario/game_result_module.h"
+#include "scenario/portal/portal_entity.h"
+#include "scenario/rules/stage_transition_rules.h"
+#include "scenario/scenario_events.h"
+#include "scenario/waves/wave_components.h"
+#include "services/monetisation/analytics/events/run_events.h"
+#include "support/stage_test.h"
+#include "ui/run/game_end/game_end_view_model.h"
+#include "ui/run/world/gui_components.h"
+
+#include <limits>
+
+namespace dravelund {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr auto StoryPortal = "rules: {initRules: [], gameplayRules: [{type: StoryStageTransitionRule, "
+                             "portalStageEvent: {type: PortalStageEvent}, timerPrefab: ui/run/hud/timers/countdown}]}";
+// Three seconds of waves that bring nobody.
+constexpr auto ShortPlan = "waves: [{time: [0, 0.05]}]";
+
+class StageEnd : public StageTest {
+protected:
+    void Start(const std::string& plan, const std::string& scenario) {
+        StartStage(plan, scenario);
+        auto& gameEnd = Resolve<GameEndViewModel>();
+        gameEnd.OnShowWinEffectEvent.Subscribe(&_listener, [this] { ++Wins; });
+        gameEnd.OnShowWinEffectAndLoadNextStageEvent.Subscribe(&_listener, [this] { ++NextStages; });
+    }
+
+    static Ref<PortalEntity> Portal() {
+        const auto portals = Scenes::FindAll<PortalEntity>();
+        return portals.empty() ? nullptr : portals.front();
+    }
+    static Vec2 PositionOf(Entity entity) { return entity.Get<PositionComponent>().Position(); }
+    static bool WavesPaused() { return Scenario().Get<WavesDataComponent>().IsPaused; }
+
+    void WaitForPortal() {
+        RunUntil([] { return Portal() && Portal()->Initialized(); });
+    }
+    void EnterPortal() {
+        Hero().Get<PositionComponent>().SetPosition(PositionOf(Portal()->GetEntity()));
+        RunUntil([this] { return Wins + NextStages > 0; });
+    }
+
+    int Wins = 0, NextStages = 0;
+
+private:
+    Owner _listener;
+};
+
+TEST_F(StageEnd, ThePortalWaitsForTheLastEnemyAndOpensNearTheHero) {
+    Start("", "rules: {}");
+    const Entity enemy = NewEnemy("post");
+    Globals<WaitForAllEnemiesToDieAndSpawnPortalCommand>::PublishDelayed(WorldProvider::ScenarioWorld());
+    RunFrames(3);
+    EXPECT_TRUE(WavesPaused());
+    EXPECT_FALSE(Portal());
+    EXPECT_TRUE(Filter<WaitForAllEnemiesToDieAndSpawnPortalCommand>(WorldProvider::ScenarioWorld()).IsEmpty());
+
+    Kill(enemy);
+    WaitForPortal();
+    const Vec2 offset = glm::abs(PositionOf(Portal()->GetEntity()) - PositionOf(Hero()));
+    for (const float axis : {offset.x, offset.y}) {
+        EXPECT_GE(axis, 4 - 0.01f);
+        EXPECT_LE(axis, 6 + 0.01f);
+    }
+    EXPECT_TRUE(WavesPaused());
+}
+
+TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {
+    Start(ShortPlan, StoryPortal);
+    const Filter<DepletingTimerComponent> countdowns(WorldProvider::GuiWorld());
+    ASSERT_EQ(countdowns.Count(), 1);
+    EXPECT_EQ(countdowns.First().get<1>().TotalTime, 3);
+    RunTo(3);
+    WaitForPortal();
+    const Vec2 mouth = PositionOf(Portal()->GetEntity()) + Vec2{0, 0.5f};
+    EnterPortal();
+    EXPECT_EQ(NextStages, 1);
+    EXPECT_EQ(Wins, 0);
+    EXPECT_TRUE(Hero().Has<AbilityUsageDisabledTag>());
+    EXPECT_EQ(Hero().Get<ScaleComponent>().Scale(), 0);
+    EXPECT_NEAR(glm::distance(PositionOf(Hero()), mouth), 0, 0.01f);
+    EXPECT_EQ(StorageService::Instance().HeroesProvider().GetHeroData("orphan")->StoryModeData.CompletedStageNumber, 1);
+    RunSeconds(3);
+    EXPECT_EQ(NextStages, 1) << "the portal reports the hero once";
+}
+
+TEST_F(StageEnd, TheLastPortalWinsTheRunAndTheCloseCountsItOnce) {
+    Launch();
+    UserData& user = StorageService::Instance().User().Data();
+    user.LoseStreak = 2;
+    const int completed = user.GameCompleted, finished = user.GamesFinished;
+    Start(ShortPlan, std::string(StoryPortal) + ", stagesCount: 1");
+    RunTo(3);
+    WaitForPortal();
+    EnterPortal();
+    RunFrames(2);
+    EXPECT_EQ(Wins, 1);
+    EXPECT_EQ(NextStages, 0);
+    EXPECT_EQ(user.GameCompleted, completed + 1);
+    EXPECT_EQ(user.GamesFinished, finished + 1);
+    EXPECT_EQ(user.LoseStreak, 0);
+}
+
+TEST_F(StageEnd, ALossRaisesTheStreakAndPaysTheRunOutsideTryMode) {
+    Start("", "rules: {}");
+    UserData& user = StorageService::Instance().User().Data();
+    user.LoseStreak = 2;
+    Hero().Set(CollectedCoinsComponent{40});
+    const auto gold = StorageService::Instance().Wallet().GetCurrency(CurrencyEnum::Gold).Value();
+    Globals<GameCompleteEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {.ShowGameResultScreen = true});
+    RunFrames(2);
+    EXPECT_EQ(user.LoseStreak, 3);
+    EXPECT_EQ(StorageService::Instance().Wallet().GetCurrency(CurrencyEnum::Gold).Value(), gold + 40);
+    EXPECT_TRUE(TimeTracker::Instance()->IsPaused());
+}
+
+TEST_F(StageEnd, TheHeatLeaderboardJudgesTheHeroAsTheWinFindsThem) {
+    Start("", "rules: {}");
+    Resolve<IGameStartupService>().SetHeatConfiguration(
+        HeatConfiguration({{Content::Load<HeatCondition>("descent/heat/health"), 2}}, 10));
+    Scenario().Get<IncreaseDescentWorldHeatLevelOnVictoryHandler>();
+    const auto win = [&] {
+        Globals<HeroWinEvent>::PublishDelayed(WorldProvider::ScenarioWorld());
+        RunFrames();
+    };
+    win();
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("Stage finished too soon.")));
+    RunSeconds(181);
+    win();
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("Level is too low. 1")));
+    Hero().Get<ExperienceComponent>().CurrentLevel = 25;
+    Hero().Get<KillCountComponent>().KillCount = 999;
+    win();
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("Too few kills. 999")));
+    Hero().Get<KillCountComponent>().KillCount = 1500;
+    win();
+    RunFrames(3);
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("Reporting Heat score of 2")));
+}
+
+TEST(StageTransition, ThePortalOpensAtTheWholeSecondsOfTheWavesAndNeverInTheEndlessMode) {
+    constexpr int never = std::numeric_limits<int>::max();
+    const struct {
+        float Duration;
+        bool Endless;
+        int Expected;
+    } cases[] = {{90.7f, false, 90},
+                 {0, false, 0},
+                 {std::numeric_limits<float>::max(), false, never},
+                 {240, true, never},
+                 {1e12f, false, never}};
+    for (const auto& [duration, endless, expected] : cases)
+        EXPECT_EQ(StageTransitionRule::PortalSpawnTime(duration, endless), expected) << duration;
+}
+
+TEST(RunAnalytics, AnAbilityOwnedForNoWholeSecondSendsNoDamagePerSecond) {
+    const auto dps = [](float owned) {
+        return AbilityUsageAnalyticsEvent("ice_lance", 120, owned).Properties().At("dps").ToString();
+    };
+    EXPECT_EQ(dps(0), AnalyticsValue(0.f).ToString());
+    EXPECT_EQ(dps(4), AnalyticsValue(30.f).ToString());
+}
+
+} // namespace
+} // namespace dravelund
