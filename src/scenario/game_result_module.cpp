@@ -27,7 +27,7 @@
 #include "services/monetisation/analytics/events/run_events.h"
 #include "services/monetisation/sdk/common_events.h"
 #include "ui/run/game_end/game_end_view_model.h"
-#include "ui/run/game_result/game_result_screen_view_model.h"
+#include "ui/run/results/game_result_screen.h"
 
 namespace dravelund {
 namespace {
@@ -73,7 +73,7 @@ private:
 
 class HandleGameCompleteEventSystem : public System {
 public:
-    HandleGameCompleteEventSystem(const ScenesRegistry& scenes, const GameResultScreenViewModel& results,
+    HandleGameCompleteEventSystem(const ScenesRegistry& scenes, GameResultScreenViewModel& results,
                                   const IGameStartupService& startup, IInfinityGameService& infinity,
                                   IBooksService& books)
         : _scenes(scenes), _results(results), _startup(startup), _infinity(infinity), _books(books) {}
@@ -135,7 +135,7 @@ private:
     }
 
     const ScenesRegistry& _scenes;
-    const GameResultScreenViewModel& _results;
+    GameResultScreenViewModel& _results;
     const IGameStartupService& _startup;
     IInfinityGameService& _infinity;
     IBooksService& _books;

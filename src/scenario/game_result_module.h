@@ -20,7 +20,7 @@ struct IncreaseDescentWorldHeatLevelOnVictoryHandler {};
 class GameResultInjector : public EcsModuleInjector {
 public:
     GameResultInjector(const ScenesRegistry& scenes, const GameEndViewModel& gameEnd,
-                       const GameResultScreenViewModel& results, DescentGameModeService& descent,
+                       GameResultScreenViewModel& results, DescentGameModeService& descent,
                        IGameStartupService& startup, IInfinityGameService& infinity, IBooksService& books)
         : _scenes(scenes),
           _gameEnd(gameEnd),
@@ -36,7 +36,7 @@ public:
 private:
     const ScenesRegistry& _scenes;
     const GameEndViewModel& _gameEnd;
-    const GameResultScreenViewModel& _results;
+    GameResultScreenViewModel& _results;
     DescentGameModeService& _descent;
     IGameStartupService& _startup;
     IInfinityGameService& _infinity;

@@ -135,7 +135,8 @@ TEST_F(StageEnd, ALossRaisesTheStreakAndPaysTheRunOutsideTryMode) {
     Globals<GameCompleteEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {.ShowGameResultScreen = true});
     RunFrames(2);
     EXPECT_EQ(user.LoseStreak, 3);
-    EXPECT_EQ(StorageService::Instance().Wallet().GetCurrency(CurrencyEnum::Gold).Value(), gold + 40);
+    // The run's coins, and twice as many again from the result screen.
+    EXPECT_EQ(StorageService::Instance().Wallet().GetCurrency(CurrencyEnum::Gold).Value(), gold + 3 * 40);
     EXPECT_TRUE(TimeTracker::Instance()->IsPaused());
 }
 
@@ -144,9 +145,11 @@ TEST_F(StageEnd, TheHeatLeaderboardJudgesTheHeroAsTheWinFindsThem) {
     Resolve<IGameStartupService>().SetHeatConfiguration(
         HeatConfiguration({{Content::Load<HeatCondition>("descent/heat/health"), 2}}, 10));
     Scenario().Get<IncreaseDescentWorldHeatLevelOnVictoryHandler>();
+    // The win's screen holds the clock; each try here starts the stage's clock again.
     const auto win = [&] {
         Globals<HeroWinEvent>::PublishDelayed(WorldProvider::ScenarioWorld());
-        RunFrames();
+        RunUntil([] { return TimeTracker::Instance()->IsPaused(); }, 5);
+        TimeTracker::Instance()->UnpauseGame();
     };
     win();
     EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("Stage finished too soon.")));

@@ -92,7 +92,7 @@ TEST_F(StageEvents, TheMusicOfAnEnemyGoesBackToTheStageOnlyWhenThatTrackPlays) {
             else
                 Globals<DisableMusicEvent>::PublishDelayed(WorldProvider::GameWorld(), {track});
         RunFrames();
-        return audio.ActiveBossTrack().Get();
+        return audio.ActiveMusicClip().Get();
     };
     EXPECT_EQ(send({{true, &a}, {true, &a}}), &a);
     EXPECT_EQ(send({{false, &a}}), nullptr) << "the first one's end, while the second lives on";

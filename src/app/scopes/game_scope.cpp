@@ -21,7 +21,6 @@
 #include "services/monetisation/analytics/debug_analytics_service.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/run/game_end/game_end_view_model.h"
-#include "ui/run/game_result/game_result_screen_view_model.h"
 #include "ui/run/game_ui_module.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
@@ -153,6 +152,7 @@ public:
         fields("devGameStartupData", _devGameStartupData);
         fields("startups", _startups).Required();
         fields("cameraController", _cameraController).Required();
+        fields("audioController", _audioController).Required();
     }
 
 private:
@@ -169,7 +169,6 @@ private:
         builder.Register<HeartViewModel>();
         RegisterFactory<StageCompletionMapViewModel>(builder, ServiceLifetime::Singleton);
         builder.Register<GameScenarioModuleInjector>();
-        builder.Register<GameResultScreenViewModel>();
         builder.Register<ScenarioPortalModuleInjector>();
         builder.Register<GameResultInjector>();
         builder.Register<GameUiModuleInjector>();
@@ -179,7 +178,7 @@ private:
         builder.RegisterInstance(*_startups->GetComponent<GameWorldStartup>());
         builder.RegisterInstance(*_startups->GetComponent<GuiWorldStartup>());
         builder.RegisterInstance(*_cameraController);
-        builder.Register<InGameAudioController>();
+        builder.RegisterInstance(*_audioController);
         builder.RegisterEntryPoint<GameEntryPoint>();
     }
 
@@ -188,6 +187,7 @@ private:
     DevGameStartupData _devGameStartupData;
     Ref<GameObject> _startups;
     Ref<CameraController> _cameraController;
+    Ref<InGameAudioController> _audioController;
 };
 
 } // namespace

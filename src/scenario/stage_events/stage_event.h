@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "scenario/scenario_components.h"
 
 #include <functional>
 #include <memory>
@@ -95,8 +96,6 @@ struct StopStageEventEvent {};
 // On the scenario entity: no new quests in this stage.
 struct RestrictQuestsSpawnTag {};
 struct HordeEntityTag {};
-// On the hero of the tutorial.
-struct TutorialTag {};
 struct UnderEffectOfBloodMoonTag {};
 
 // A quest of the stage, on an entity of its own in the scenario world.

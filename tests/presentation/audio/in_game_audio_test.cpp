@@ -1,0 +1,55 @@
+#include "core/ecs/clock/time_tracker.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/audio_mixer_controller.h"
+#include "presentation/audio/in_game_audio_controller.h"
+#include "presentation/audio/music_clip.h"
+#include "support/stage_test.h"
+
+namespace dravelund {
+namespace {
+
+using namespace AudioMixerConstants;
+
+class InGameAudio : public StageTest {
+protected:
+    static float Volume(std::string_view group) {
+        return AudioManager::GetInstance().MixerController().GetGroupVolume(group);
+    }
+};
+
+TEST_F(InGameAudio, APauseHushesBothEffectGroupsAndTheEndOfItBringsBothBack) {
+    StartStage();
+    RunSeconds(1);
+    TimeTracker::Instance()->PauseGame();
+    RunSeconds(0.5);
+    EXPECT_LE(Volume(SfxVolumeGroup), 0);
+    EXPECT_LE(Volume(AbilitiesSfxVolumeGroup), 0) << "one lerp does not cut the other short";
+
+    TimeTracker::Instance()->UnpauseGame();
+    RunSeconds(0.5);
+    EXPECT_NEAR(Volume(SfxVolumeGroup), 0.85f, 1e-3);
+    EXPECT_NEAR(Volume(AbilitiesSfxVolumeGroup), 0.7f, 1e-3);
+}
+
+TEST_F(InGameAudio, EachStageTakesTheNextTrackAndABossTrackGivesWayToTheRotationAgain) {
+    StartStage();
+    RunSeconds(1);
+    auto& audio = Resolve<InGameAudioController>();
+    const AssetRef<MusicClipSo> first = audio.ActiveMusicClip();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(audio.MusicSoundEmitter().IsPlaying());
+
+    MusicClipSo& boss = *Content::Load<MusicClipSo>("audio/music/drowned_bell");
+    audio.PlayBossTrack(boss);
+    RunSeconds(2);
+    EXPECT_EQ(audio.ActiveMusicClip().Get(), &boss);
+    EXPECT_TRUE(audio.MusicSoundEmitter().IsPlaying());
+    audio.DisableBossTrackAndPlayStageTrack(boss);
+    RunSeconds(2);
+    EXPECT_TRUE(audio.ActiveMusicClip());
+    EXPECT_NE(audio.ActiveMusicClip(), first) << "the rotation goes on to its next track";
+    EXPECT_TRUE(audio.MusicSoundEmitter().IsPlaying());
+}
+
+} // namespace
+} // namespace dravelund
