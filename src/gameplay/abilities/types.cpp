@@ -6,6 +6,7 @@
 #include "gameplay/abilities/buffs/berserk_ability_logic.h"
 #include "gameplay/abilities/dash/dash_ability_config.h"
 #include "gameplay/abilities/evasion/evasion_effect.h"
+#include "gameplay/abilities/logics/summon_logics.h"
 #include "gameplay/abilities/passives/one_shot_logics.h"
 #include "gameplay/abilities/passives/stat_ability_logics.h"
 #include "gameplay/abilities/rage/rage_ability_logic.h"
@@ -13,7 +14,9 @@
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
 #include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
+#include "gameplay/abilities/weapons/guns.h"
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
+#include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/combat/experience/level_up_config.h"
 
 namespace dravelund {
@@ -28,6 +31,9 @@ void RegisterAbilityTypes() {
                VampirismPassiveAbilityLogic, AdditionalLifeAbilityLogic, RestoringHealthAbilityLogic>();
     Types::Add<BasicProjectileShooter, IceLanceWeaponLogic>();
     Types::Add<FanAbilityLogic>();
+    Types::Add<RevolverWeaponLogic, ShotgunBaseWeaponLogic, RailgunWeaponLogic, GrenadeWeaponLogic,
+               MortarAbilityLogic>();
+    Types::Add<TurretAbilityLogic, DecoyAbilityLogic>();
 }
 
 } // namespace dravelund

@@ -12,6 +12,7 @@
 #include "gameplay/combat/experience/experience_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
+#include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
@@ -31,6 +32,7 @@ AbilityTest::AbilityTest() {
             add(systems, DamageModuleInjector());
             add(systems, StatsModuleInjector());
             add(systems, HealthModuleInjector());
+            add(systems, EntityLifetimeModuleInjector());
         };
     };
     StartGameWorld(eachModule(AddModule), eachModule(AddModuleEvents));

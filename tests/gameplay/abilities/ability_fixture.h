@@ -6,7 +6,7 @@
 
 namespace dravelund {
 
-// A hero at the origin with 100 health, in a world where abilities fire and their hits count.
+// A hero at the origin with 100 health, in a world where abilities fire, their hits count and lifetimes end.
 class AbilityTest : public EcsTest {
 protected:
     AbilityTest();

@@ -1,8 +1,10 @@
 #include "gameplay/actors/projectiles/types.h"
 
 #include "gameplay/actors/projectiles/cold_embrace_wave.h"
+#include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/actors/projectiles/explosion_zones.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
+#include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "presentation/vfx/capture_effects.h"
 
 namespace dravelund {
@@ -13,6 +15,8 @@ void RegisterProjectileTypes() {
     Types::Add<ColdEmbraceWaveProjectileData, ColdEmbraceWaveProjectileController>();
     Types::Add<FieryExplosionProjectileData, FieryExplosionProjectileController>();
     Types::Add<FrostyExplosionProjectileData, FrostyExplosionProjectileController>();
+    Types::Add<MortarProjectileData, MortarProjectile, GrenadeProjectileData, GrenadeProjectileController>();
+    Types::Add<RailgunProjectileData, RailgunProjectileController, DecoyView>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
 }
 

@@ -1,0 +1,115 @@
+#include "gameplay/abilities/weapons/ordnance.h"
+
+#include "core/ecs/physics/motion_components.h"
+#include "core/utils/math_extensions.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "gameplay/actors/projectiles/vareroz_projectiles.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
+#include "gameplay/combat/world/world_components.h"
+#include "presentation/view/view_components.h"
+
+#include <memory>
+
+namespace dravelund {
+
+namespace {
+
+constexpr float CloseShare = 0.3f;
+constexpr float CloseRange = 2;
+
+float SignedRange(float min, float max) {
+    const float length = Random::Range(min, max);
+    return Random::Range(-1.f, 1.f) >= 0 ? length : -length;
+}
+
+} // namespace
+
+void GrenadeWeaponLogic::Describe(Fields& fields) {
+    BaseWeaponLogic::Describe(fields);
+    fields("grenadeProjectile", _grenadeProjectile).Required();
+    fields("explosionAreaScale", _explosionAreaScale).Positive();
+    fields("projectileCount", _projectileCount).AtLeast(1);
+    fields("delayBetweenShots", _delayBetweenShots).Positive();
+    fields("minDropRange", _minDropRange).AtLeast(0);
+    fields("maxDropRange", _maxDropRange).AtLeast(0);
+    fields("spawnsShrapnelOnExplosion", _spawnsShrapnelOnExplosion);
+    fields("shrapnelProjectile", _shrapnelProjectile);
+    fields("shrapnelCount", _shrapnelCount).AtLeast(0);
+    fields.Check([this] { return _minDropRange <= _maxDropRange; }, "minDropRange exceeds maxDropRange");
+    fields.Check([this] { return !_spawnsShrapnelOnExplosion || bool(_shrapnelProjectile); },
+                 "shrapnel needs a shrapnelProjectile");
+}
+
+Routine GrenadeWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
+    const int count = _projectileCount + ExtraProjectiles(owner);
+    if (count <= 0) co_return;
+    const float x = SignedRange(_minDropRange, _maxDropRange);
+    const float y = SignedRange(_minDropRange, _maxDropRange);
+    Vec2 drop(x, y);
+    const float step = 2 * Pi / static_cast<float>(count);
+    // A pooled controller outlives this copy of the logic, so the handler keeps it.
+    const std::shared_ptr<BaseAbilityLogic> keep = weak_from_this().lock();
+    for (int left = count; left > 0; --left) {
+        drop = RotateVector(drop, step);
+        const Vec2 target = PositionOf(owner) + drop + owner.Get<VelocityComponent>().Velocity;
+        const auto setup = [this, keep](GrenadeProjectileController& grenade, Entity) {
+            grenade.Setup(_explosionAreaScale);
+            if (!_spawnsShrapnelOnExplosion) return;
+            // The handler takes itself off first: the pooled controller goes on to serve other throws.
+            auto subscription = std::make_shared<Subscription>();
+            *subscription = grenade.ExplosionEvent.Subscribe(
+                &grenade, [this, keep, subscription](GrenadeProjectileController& exploded) {
+                    exploded.ExplosionEvent.Unsubscribe(*subscription);
+                    HandleExplosionEvent(exploded);
+                });
+        };
+        const Entity grenade = _grenadeProjectile->CreateProjectile<GrenadeProjectileController>(
+            owner, setup, MuzzleOf(owner, verticalOffset), target, 1, _baseDamageIncrease);
+        InvokeProjectileCreation(grenade);
+        if (!co_await Survives(owner, _delayBetweenShots)) co_return;
+    }
+}
+
+void GrenadeWeaponLogic::HandleExplosionEvent(GrenadeProjectileController& projectile) {
+    const Entity entity = projectile.ProjectileEntity();
+    if (entity.IsDead()) return;
+    SpawnShrapnelAt(entity.Get<ProjectileComponent>().ProjectileOwner, PositionOf(entity));
+}
+
+void GrenadeWeaponLogic::SpawnShrapnelAt(Entity owner, Vec2 position) {
+    if (owner.IsDead()) return;
+    for (int k = 0; k < _shrapnelCount; ++k) {
+        const float turn = static_cast<float>(k) * 2 * Pi / static_cast<float>(_shrapnelCount);
+        Launch(*_shrapnelProjectile, owner, position, position + RotateVector({0, 1}, turn));
+    }
+}
+
+void MortarAbilityLogic::Describe(Fields& fields) {
+    BaseWeaponLogic::Describe(fields);
+    fields("projectile", _projectile).Required();
+    fields("amountOfMissiles", _amountOfMissiles).AtLeast(0);
+    fields("dispersion", _dispersion).AtLeast(0);
+}
+
+Routine MortarAbilityLogic::Fire(Entity owner, Targets targets, float) {
+    if (targets.IsEmpty() || _amountOfMissiles <= 0) co_return;
+    const float pause = TIME_TO_SHOOT_ALL / static_cast<float>(_amountOfMissiles);
+    for (int i = 0; i < _amountOfMissiles; ++i) {
+        const Vec2 centre = PositionOf(owner);
+        const Vec2 target = RandomOffset(centre, Random::Value() < CloseShare ? CloseRange : _dispersion);
+        const auto* height = owner.TryGet<HeightComponent>();
+        ShootSingleAt(target, owner, height ? height->Height : 0);
+        if (!co_await Survives(owner, pause)) co_return;
+    }
+}
+
+void MortarAbilityLogic::ShootSingleAt(Vec2 position, Entity owner, float verticalOffset) {
+    if (owner.IsDead()) return;
+    const auto setup = [](MortarProjectile&, Entity shell) { shell.Del<DestroyOnExitWorldSpaceTag>(); };
+    const Entity shell = _projectile->CreateProjectile<MortarProjectile>(owner, setup, MuzzleOf(owner, verticalOffset),
+                                                                         position, 1, _baseDamageIncrease);
+    InvokeProjectileCreation(shell);
+}
+
+} // namespace dravelund

@@ -1,0 +1,184 @@
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/physics/collider_components.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/transforms/movement.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/utils/math_extensions.h"
+#include "engine/content/content.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_fixture.h"
+#include "gameplay/abilities/weapons/guns.h"
+#include "gameplay/actors/projectiles/vareroz_projectiles.h"
+#include "gameplay/combat/damage/damage_components.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatEq;
+
+class Gunslinger : public AbilityTest {
+protected:
+    Gunslinger() {
+        WriteContent("test", R"(
+slow: {like: abilities/revolver/bullet, speed: 0.01, duration: 60}
+heavy: {like: slow, damage: 50}
+revolver: {type: RevolverWeaponLogic, revolverProjectile: slow, aimAngleDeg: 60, maxAimDistance: 5}
+upgraded: {like: revolver, projectileCount: 5, delayBetweenShots: 0.1, shootInOppositeDirection: true,
+           useUpgradedProjectiles: true, upgradedProjectilesCount: 2, upgradedProjectile: heavy}
+shotgun: {type: ShotgunBaseWeaponLogic, projectile: slow, projectileCount: 3, shootsTwice: true,
+          blastEffectData: abilities/shotgun/blast}
+railgun: {type: RailgunWeaponLogic, projectile: slow, blastEffectData: abilities/railgun/blast, projectileCount: 3}
+grenade: {like: abilities/grenade/grenade, speed: 3}
+thrower: {type: GrenadeWeaponLogic, grenadeProjectile: grenade, projectileCount: 4, delayBetweenShots: 0.01,
+          spawnsShrapnelOnExplosion: true, shrapnelProjectile: slow, shrapnelCount: 4}
+shell: {like: abilities/mortar/shell, template: {components: [MortarProjectile: {shrapnelProjectile: slow, shrapnelCount: 4}]}}
+)");
+    }
+
+    // Told apart by their damage.
+    static constexpr float Slow = 13, Heavy = 50;
+
+    std::vector<Entity> Shots(float damage = Slow) {
+        std::vector<Entity> shots;
+        for (const Entity shot : Filter<ProjectileComponent, DamageComponent>(*Game).Entities())
+            if (shot.Get<DamageComponent>().Damage == damage) shots.push_back(shot);
+        return shots;
+    }
+
+    static float Degrees(Entity shot) {
+        const Vec2 velocity = shot.Get<VelocityComponent>().Velocity;
+        return std::round(std::atan2(velocity.y, velocity.x) / Deg2Rad);
+    }
+
+    void Execute(const std::string& logic, Targets targets) {
+        Content::Load<BaseAbilityLogic>("test/" + logic)->Execute(Hero, std::move(targets));
+    }
+};
+
+// The muzzle is half a unit up, so these targets lie 40 degrees off the line the hero faces.
+TEST_F(Gunslinger, TheRevolverBendsAShotOnlyToAFarTargetOrANearOneInItsCone) {
+    const Vec2 near = Vec2(0, 0.5f) + RotateVector({3, 0}, 40 * Deg2Rad);
+    const Vec2 far = Vec2(0, 0.5f) + RotateVector({8, 0}, 40 * Deg2Rad);
+    Execute("revolver", {{.EntityPosition = near}});
+    Execute("revolver", {{.EntityPosition = far}});
+    Execute("revolver", {{.EntityPosition = {-4, 0}}});
+    Hero.Get<EnableRevolver360Component>();
+    Execute("revolver", {{.EntityPosition = near}});
+
+    std::vector<float> degrees;
+    for (const Entity shot : Shots())
+        degrees.push_back(Degrees(shot));
+    EXPECT_THAT(degrees, ElementsAre(0, 40, 0, 40));
+}
+
+TEST_F(Gunslinger, TheFirstRevolverShotsOfABurstAndTheirTwinsAreUpgraded) {
+    Execute("upgraded", {});
+    RunSeconds(0.6);
+    EXPECT_EQ(Shots(Heavy).size(), 4u);
+    EXPECT_EQ(Shots(Slow).size(), 6u);
+    for (const Entity twin : {Shots(Heavy)[1], Shots(Slow)[1]})
+        EXPECT_EQ(Degrees(twin), 180);
+}
+
+TEST_F(Gunslinger, ShotgunPelletsSpreadFromTheMiddleOutwards) {
+    EXPECT_THAT(ShotgunBaseWeaponLogic::PelletAngles(3, 15), ElementsAre(0, 15, -15));
+    EXPECT_THAT(ShotgunBaseWeaponLogic::PelletAngles(4, 15), ElementsAre(7.5, -7.5, 22.5, -22.5));
+    EXPECT_TRUE(ShotgunBaseWeaponLogic::PelletAngles(0, 15).empty());
+}
+
+TEST_F(Gunslinger, AShotgunThatShootsTwiceFiresTwoVolleysAfterTheirFlashes) {
+    Execute("shotgun", {{.EntityPosition = {4, 0}}});
+    EXPECT_TRUE(Shots().empty());
+    RunSeconds(0.1);
+    EXPECT_EQ(Shots().size(), 3u);
+    RunSeconds(0.5);
+    EXPECT_EQ(Shots().size(), 6u);
+    Execute("shotgun", {});
+    RunSeconds(1.2);
+    EXPECT_EQ(Shots().size(), 6u);
+}
+
+TEST_F(Gunslinger, TheRailgunShootsEachTargetOnceFromAMuzzleAlongItsLine) {
+    Execute("railgun", {{.EntityPosition = {4, 0.5f}}, {.EntityPosition = {0, 4.5f}}});
+    RunSeconds(1);
+    const std::vector<Entity> rails = Shots();
+    ASSERT_EQ(rails.size(), 2u);
+    EXPECT_EQ(Degrees(rails[0]), 0);
+    EXPECT_EQ(Degrees(rails[1]), 90);
+    // It has crept on by a hundredth of a unit a second.
+    EXPECT_NEAR(rails[1].Get<PositionComponent>().Position().y, 0.5f + RailgunWeaponLogic::BLAST_DISTANCE, 0.01f);
+}
+
+TEST_F(Gunslinger, GrenadesLandOnATurningRingAndBurstIntoShrapnel) {
+    std::vector<Vec2> bursts;
+    Execute("thrower", {});
+    RunSeconds(0.1);
+    for (const Entity grenade : Filter<ProjectileComponent, MoveSplineComponent>(*Game).Entities())
+        bursts.push_back(grenade.Get<MoveSplineComponent>().Positions.back());
+    ASSERT_EQ(bursts.size(), 4u);
+    for (std::size_t i = 1; i < bursts.size(); ++i)
+        EXPECT_THAT(bursts[i], IsAt(RotateVector(bursts[i - 1], Pi / 2).x, RotateVector(bursts[i - 1], Pi / 2).y));
+
+    RunSeconds(4);
+    EXPECT_EQ(Shots().size(), 16u);
+}
+
+// A pooled controller that lost its grenade early must neither burst into another throw's shrapnel nor keep a shadow.
+TEST_F(Gunslinger, AGrenadeGoneBeforeItBurstsLeavesNoHandlerAndNoShadow) {
+    const auto entities = [this] { return Filter<PositionComponent>(*Game).Entities().size(); };
+    const std::size_t before = entities();
+    Content::Load<BaseAbilityLogic>("test/thrower")->Execute(Hero, {});
+    RunSeconds(0.1);
+    for (const Entity grenade : Filter<ProjectileComponent, MoveSplineComponent>(*Game).Entities())
+        grenade.Get<DestroyEntityEvent>();
+    RunFrames(2);
+    EXPECT_EQ(entities(), before);
+
+    Execute("thrower", {});
+    RunSeconds(4);
+    EXPECT_EQ(Shots().size(), 16u);
+}
+
+TEST_F(Gunslinger, AGrenadeShowsItsBurstWithinBoundsButHitsAtItsFullScale) {
+    Entity grenade;
+    GrenadeProjectileController* controller = nullptr;
+    grenade = Content::Load<GrenadeProjectileData>("test/grenade")
+                  ->CreateProjectile<GrenadeProjectileController>(
+                      Hero,
+                      [&](GrenadeProjectileController& thrown, Entity) {
+                          thrown.Setup(2);
+                          controller = &thrown;
+                      },
+                      {0, 0}, {3, 0}, 1, 0);
+    int bursts = 0;
+    controller->ExplosionEvent.Subscribe(controller, [&] { ++bursts; });
+    RunUntil([&] { return bursts > 0; }, 5);
+    const GameObject& view = *controller->GetObject().Find("Burst");
+    EXPECT_THAT(view.GetTransform().LocalScale().x, FloatEq(1.4f));
+    const Entity collider = grenade.Get<ParentComponent>().Children.at(0);
+    EXPECT_THAT(collider.Get<ColliderComponent>().Radius, FloatEq(2.4f));
+    EXPECT_THAT(grenade.Get<PositionComponent>().Position(), IsAt(3, 0));
+}
+
+TEST_F(Gunslinger, AMortarShellThrowsShrapnelRoundOnlyForALivingOwner) {
+    auto& shell = *Content::Load<BaseProjectileData>("test/shell");
+    shell.CreateProjectile(Hero, {0, 0}, {2, 2}, 1, 0);
+    RunSeconds(MortarProjectile::FallTime + 0.05);
+    std::vector<float> degrees;
+    for (const Entity piece : Shots())
+        degrees.push_back(Degrees(piece));
+    EXPECT_THAT(degrees, ElementsAre(90, 180, -90, 0));
+
+    const Entity owner = NewEnemyAt({});
+    const Entity orphaned = shell.CreateProjectile(owner, {0, 0}, {-2, 2}, 1, 0);
+    owner.Destroy();
+    RunSeconds(MortarProjectile::FallTime + 0.05);
+    EXPECT_EQ(Shots().size(), 4u);
+    EXPECT_TRUE(orphaned.IsAlive());
+}
+
+} // namespace
+} // namespace dravelund
