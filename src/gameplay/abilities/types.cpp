@@ -12,6 +12,7 @@
 #include "gameplay/abilities/rage/rage_ability_logic.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
+#include "gameplay/abilities/weapons/bolt_shooters.h"
 #include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 #include "gameplay/abilities/weapons/guns.h"
@@ -34,6 +35,7 @@ void RegisterAbilityTypes() {
     Types::Add<RevolverWeaponLogic, ShotgunBaseWeaponLogic, RailgunWeaponLogic, GrenadeWeaponLogic,
                MortarAbilityLogic>();
     Types::Add<TurretAbilityLogic, DecoyAbilityLogic>();
+    Types::Add<ChainingRazorWeaponLogic, ElectricStormWeaponLogic, FreezingWavesAbilityLogic>();
 }
 
 } // namespace dravelund

@@ -11,6 +11,7 @@
 #include "gameplay/abilities/weapons/guns.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "gameplay/combat/damage/damage_components.h"
+#include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 
 namespace dravelund {
@@ -34,6 +35,10 @@ railgun: {type: RailgunWeaponLogic, projectile: slow, blastEffectData: abilities
 grenade: {like: abilities/grenade/grenade, speed: 3}
 thrower: {type: GrenadeWeaponLogic, grenadeProjectile: grenade, projectileCount: 4, delayBetweenShots: 0.01,
           spawnsShrapnelOnExplosion: true, shrapnelProjectile: slow, shrapnelCount: 4}
+razor: {type: ChainingRazorWeaponLogic, razorBallWeaponProjectileData: slow, collisionCount: 2, projectileCount: 5,
+        bloodDotModifier: {duration: 2, damageValue: 3}}
+storm: {type: ElectricStormWeaponLogic, projectile: slow, projectileCount: 0}
+waves: {type: FreezingWavesAbilityLogic, projectile: slow, applyFreezeOnHit: true, freezeEffect: {duration: 1, power: 0.5}}
 shell: {like: abilities/mortar/shell, template: {components: [MortarProjectile: {shrapnelProjectile: slow, shrapnelCount: 4}]}}
 )");
     }
@@ -178,6 +183,44 @@ TEST_F(Gunslinger, AMortarShellThrowsShrapnelRoundOnlyForALivingOwner) {
     RunSeconds(MortarProjectile::FallTime + 0.05);
     EXPECT_EQ(Shots().size(), 4u);
     EXPECT_TRUE(orphaned.IsAlive());
+}
+
+TEST_F(Gunslinger, RazorsGoToTheNearestInTurnAndTheRestToTheFarthest) {
+    const Entity first = NewEnemyAt({2, 0}), second = NewEnemyAt({0, 3}), third = NewEnemyAt({-4, 0});
+    Execute("razor", {{first, {2, 0}}, {second, {0, 3}}, {third, {-4, 0}}});
+    RunSeconds(0.6);
+    std::vector<Entity> aims;
+    for (const Entity razor : Shots()) {
+        EXPECT_EQ(razor.Get<ChainingProjectileComponent>().CollisionsCount, 2);
+        EXPECT_THAT(razor.Get<ProjectileBloodDotEffectOnHitComponent>().BloodDotModifier.Effect.DamageValue,
+                    FloatEq(3));
+        aims.push_back(razor.Get<ChainingProjectileComponent>().Target);
+    }
+    EXPECT_THAT(aims, ElementsAre(first, second, third, third, third));
+}
+
+TEST_F(Gunslinger, AStormAlwaysFiresOnceAndMarksItsOwnerWhileEquipped) {
+    Execute("storm", {{.EntityPosition = {3, 0.5f}}});
+    EXPECT_EQ(Shots().size(), 1u);
+    Execute("storm", {});
+    RunSeconds(1);
+    EXPECT_EQ(Shots().size(), 1u);
+
+    auto& logic = *Content::Load<BaseAbilityLogic>("test/storm");
+    logic.OnAbilityEquip(Hero, NewEntityAt({}));
+    EXPECT_TRUE(Hero.Has<HasElectricStormAbilityTag>());
+    logic.OnAbilityUnequip(Hero);
+    EXPECT_FALSE(Hero.Has<HasElectricStormAbilityTag>());
+}
+
+// The inverse squint mirrors the aim through the feet, so a wave at (3, 0) leaves the muzzle for (-3, 0).
+TEST_F(Gunslinger, ASquintTurnsFreezingWavesAboutTheOwnersFeet) {
+    Hero.Set(AbilityDirectionModifierComponent{AbilityDirectionModifierEnum::Inverse});
+    Execute("waves", {{.EntityPosition = {3, 0}}});
+    const Entity wave = Shots().at(0);
+    const Vec2 velocity = wave.Get<VelocityComponent>().Velocity;
+    EXPECT_NEAR(std::atan2(velocity.y, velocity.x), std::atan2(-0.5f, -3.f), 1e-3);
+    EXPECT_THAT(wave.Get<ProjectileFreezeOnHitComponent>().FreezeModifier.Effect.Power, FloatEq(0.5f));
 }
 
 } // namespace
