@@ -36,6 +36,7 @@ void RegisterAbilityTypes() {
                MortarAbilityLogic>();
     Types::Add<TurretAbilityLogic, DecoyAbilityLogic>();
     Types::Add<ChainingRazorWeaponLogic, ElectricStormWeaponLogic, FreezingWavesAbilityLogic>();
+    Types::Add<FallingObjectWeaponLogic>();
 }
 
 } // namespace dravelund

@@ -4,6 +4,7 @@
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
+#include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/world/world_components.h"
@@ -110,6 +111,21 @@ void MortarAbilityLogic::ShootSingleAt(Vec2 position, Entity owner, float vertic
     const Entity shell = _projectile->CreateProjectile<MortarProjectile>(owner, setup, MuzzleOf(owner, verticalOffset),
                                                                          position, 1, _baseDamageIncrease);
     InvokeProjectileCreation(shell);
+}
+
+void FallingObjectWeaponLogic::Describe(Fields& fields) {
+    BaseWeaponLogic::Describe(fields);
+    fields("fallingObjectProjectileData", _fallingObjectProjectileData).Required();
+}
+
+Entity FallingObjectWeaponLogic::ShootAndGetProjectileEntity(Entity owner, Vec2 targetPosition) {
+    if (owner.IsDead()) return {};
+    return Launch(*_fallingObjectProjectileData, owner, targetPosition, targetPosition);
+}
+
+Routine FallingObjectWeaponLogic::Fire(Entity owner, Targets, float) {
+    ShootAndGetProjectileEntity(owner, PositionOf(owner));
+    co_return;
 }
 
 } // namespace dravelund

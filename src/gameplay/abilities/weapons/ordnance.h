@@ -4,6 +4,7 @@
 
 namespace dravelund {
 
+class FallingObjectProjectileData;
 class GrenadeProjectileController;
 class GrenadeProjectileData;
 class MortarProjectileData;
@@ -45,6 +46,19 @@ private:
     AssetRef<MortarProjectileData> _projectile;
     int _amountOfMissiles = 10;
     float _dispersion = 10;
+};
+
+// Drops one object where its owner stands. The stage events that rain objects down call it at points of their own.
+class FallingObjectWeaponLogic : public BaseWeaponLogic {
+public:
+    void Describe(Fields& fields) override;
+    // The empty entity for a dead owner.
+    Entity ShootAndGetProjectileEntity(Entity owner, Vec2 targetPosition);
+
+private:
+    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+
+    AssetRef<FallingObjectProjectileData> _fallingObjectProjectileData;
 };
 
 } // namespace dravelund

@@ -3,6 +3,7 @@
 #include "gameplay/actors/projectiles/cold_embrace_wave.h"
 #include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/actors/projectiles/explosion_zones.h"
+#include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "presentation/vfx/capture_effects.h"
@@ -17,6 +18,8 @@ void RegisterProjectileTypes() {
     Types::Add<FrostyExplosionProjectileData, FrostyExplosionProjectileController>();
     Types::Add<MortarProjectileData, MortarProjectile, GrenadeProjectileData, GrenadeProjectileController>();
     Types::Add<RailgunProjectileData, RailgunProjectileController, DecoyView>();
+    Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileData,
+               FallingClockProjectileController, FallingMissileProjectileData, FallingMissileProjectileController>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
 }
 
