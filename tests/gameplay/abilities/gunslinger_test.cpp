@@ -1,11 +1,13 @@
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/physics/collider_components.h"
+#include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/movement.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/utils/math_extensions.h"
 #include "engine/content/content.h"
+#include "engine/scene/template.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/weapons/guns.h"
@@ -39,6 +41,16 @@ razor: {type: ChainingRazorWeaponLogic, razorBallWeaponProjectileData: slow, col
         bloodDotModifier: {duration: 2, damageValue: 3}}
 storm: {type: ElectricStormWeaponLogic, projectile: slow, projectileCount: 0}
 waves: {type: FreezingWavesAbilityLogic, projectile: slow, applyFreezeOnHit: true, freezeEffect: {duration: 1, power: 0.5}}
+laser:
+  components:
+    - BlastingLaserProjectileController: {projectileTransform: ., blastColliders: Line, spriteRenderer: Beam, animator: Beam}
+  children:
+    Beam: {components: [SpriteRenderer: {}, SheetAnimator: {animations: art/shots/mortar_shell}]}
+    Line:
+      components:
+        - ColliderPack:
+            colliders: [{radius: 0.3, offset: [0, 0]}, {radius: 0.3, offset: [0, 0.5]}, {radius: 0.3, offset: [0, 1]},
+                        {radius: 0.4, offset: [0, 1.5]}]
 shell: {like: abilities/mortar/shell, template: {components: [MortarProjectile: {shrapnelProjectile: slow, shrapnelCount: 4}]}}
 )");
     }
@@ -221,6 +233,20 @@ TEST_F(Gunslinger, ASquintTurnsFreezingWavesAboutTheOwnersFeet) {
     const Vec2 velocity = wave.Get<VelocityComponent>().Velocity;
     EXPECT_NEAR(std::atan2(velocity.y, velocity.x), std::atan2(-0.5f, -3.f), 1e-3);
     EXPECT_THAT(wave.Get<ProjectileFreezeOnHitComponent>().FreezeModifier.Effect.Power, FloatEq(0.5f));
+}
+
+TEST_F(Gunslinger, ALongerLaserContinuesItsLineOfCollidersUntilItIsReset) {
+    const Ref<BlastingLaserProjectileController> laser =
+        Instantiate(LoadTemplate<BlastingLaserProjectileController>("test/laser"));
+    const Ref<ColliderPack> line = laser->GetObject().Find("Line")->GetComponent<ColliderPack>();
+    laser->SetLaserScale(1);
+    EXPECT_EQ(line->Colliders().size(), 4u);
+    laser->SetLaserScale(2.6f);
+    ASSERT_EQ(line->Colliders().size(), 10u);
+    EXPECT_THAT(line->Colliders().back().Offset, IsAt(0, 4.5f));
+    EXPECT_THAT(line->Colliders().back().Radius, FloatEq(0.4f));
+    laser->ResetProjectile();
+    EXPECT_EQ(line->Colliders().size(), 4u);
 }
 
 } // namespace

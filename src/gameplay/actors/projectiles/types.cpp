@@ -18,6 +18,7 @@ void RegisterProjectileTypes() {
     Types::Add<FrostyExplosionProjectileData, FrostyExplosionProjectileController>();
     Types::Add<MortarProjectileData, MortarProjectile, GrenadeProjectileData, GrenadeProjectileController>();
     Types::Add<RailgunProjectileData, RailgunProjectileController, DecoyView>();
+    Types::Add<BlastingLaserProjectileData, BlastingLaserProjectileController>();
     Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileData,
                FallingClockProjectileController, FallingMissileProjectileData, FallingMissileProjectileController>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();

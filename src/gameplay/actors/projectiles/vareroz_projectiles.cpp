@@ -212,6 +212,54 @@ void GrenadeProjectileController::ResetProjectile() {
     _shadow->SetActive(true);
 }
 
+void BlastingLaserProjectileController::Describe(Fields& fields) {
+    ProjectileController::Describe(fields);
+    fields("projectileTransform", _projectileTransform).Required();
+    fields("blastColliders", _blastColliders).Required();
+    fields("chargeDuration", _chargeDuration).AtLeast(0);
+    fields("spriteRenderer", _spriteRenderer).Required();
+    fields("animator", _animator).Required();
+    fields.Check([this] { return !_blastColliders || _blastColliders->Colliders().size() >= 2; },
+                 "blastColliders needs at least two colliders");
+}
+
+void BlastingLaserProjectileController::SetLaserScale(float laserScale) {
+    _laserScale = laserScale;
+    std::vector<ColliderComponent>& colliders = _blastColliders->Colliders();
+    const int authored = static_cast<int>(colliders.size());
+    _startCollidersCount = authored;
+    const int wanted = static_cast<int>(static_cast<float>(authored) * _laserScale);
+    if (wanted <= authored) return;
+    const Vec2 spacing = colliders[authored - 1].Offset - colliders[authored - 2].Offset;
+    while (std::ssize(colliders) < wanted) {
+        ColliderComponent next = colliders.back();
+        next.Offset += spacing;
+        colliders.push_back(next);
+    }
+}
+
+void BlastingLaserProjectileController::SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) {
+    ProjectileController::SetProjectile(projectileEntity, position, targetPosition);
+    StartRoutine(TweenExtensions::Progress(ShowDuration, [this](float progress) {
+        const float p = Clamp01(progress);
+        _spriteRenderer->SetSize({0.25f * p, 2 * _laserScale * p});
+    }));
+    SetLifetime(_chargeDuration + _animator->GetAnimationByName(BlastAnimation).Duration());
+    StartRoutine(Charge(projectileEntity));
+}
+
+Routine BlastingLaserProjectileController::Charge(Entity entity) {
+    co_await engine::WaitForSeconds(_chargeDuration);
+    _animator->SetAnimation(BlastAnimation);
+    _blastColliders->CreateColliders(entity, 1);
+}
+
+void BlastingLaserProjectileController::ResetProjectile() {
+    ProjectileController::ResetProjectile();
+    _projectileTransform->SetLocalScale(1);
+    if (_startCollidersCount != 0) _blastColliders->Colliders().resize(_startCollidersCount);
+}
+
 void RailgunProjectileController::Describe(Fields& fields) {
     ProjectileController::Describe(fields);
     fields("projectileView", _projectileView).Required();

@@ -84,6 +84,32 @@ private:
     Entity _shadowEntity;
 };
 
+// A beam that charges, then blasts along a line of colliders. Its length stretches the line with the authored spacing
+// while it serves, and the authored line comes back on reset. At least two colliders are authored.
+class BlastingLaserProjectileController : public ProjectileController {
+public:
+    static constexpr const char* BlastAnimation = "Blast";
+    // The beam's growth as it charges, in engine time.
+    static constexpr float ShowDuration = 0.25f;
+
+    void Describe(Fields& fields) override;
+    void SetLaserScale(float laserScale);
+    void SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) override;
+    void ResetProjectile() override;
+
+private:
+    bool ShowAwakeColliders() const override { return false; }
+    Routine Charge(Entity entity);
+
+    Ref<Transform> _projectileTransform;
+    Ref<ColliderPack> _blastColliders;
+    float _chargeDuration = 1;
+    Ref<SpriteRenderer> _spriteRenderer;
+    Ref<SheetAnimator> _animator;
+    int _startCollidersCount = 0;
+    float _laserScale = 1;
+};
+
 // A rail shot whose view grows from nothing to its full length while its colliders already hit.
 class RailgunProjectileController : public ProjectileController {
 public:
@@ -101,5 +127,7 @@ private:
 class MortarProjectileData : public ProjectileKind<MortarProjectile, UnusedFields{.Speed = true}> {};
 class GrenadeProjectileData : public ProjectileKind<GrenadeProjectileController> {};
 class RailgunProjectileData : public ProjectileKind<RailgunProjectileController> {};
+class BlastingLaserProjectileData
+    : public ProjectileKind<BlastingLaserProjectileController, UnusedFields{.Speed = true, .Duration = true}> {};
 
 } // namespace dravelund
