@@ -17,7 +17,6 @@ public:
     // While it is false, a triggered ability waits.
     virtual bool CanExecute(Entity /*owner*/, const Targets&) const { return true; }
     // The statistics credit such an ability with what its clones deal.
-    // TODO: true for the ability that clones the hero.
     virtual bool SummonsClones() const { return false; }
     // Overrides call these first.
     virtual void OnAbilityEquip(Entity owner, Entity abilityEntity);

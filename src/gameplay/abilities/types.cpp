@@ -34,7 +34,7 @@ void RegisterAbilityTypes() {
     Types::Add<FanAbilityLogic>();
     Types::Add<RevolverWeaponLogic, ShotgunBaseWeaponLogic, RailgunWeaponLogic, GrenadeWeaponLogic,
                MortarAbilityLogic>();
-    Types::Add<TurretAbilityLogic, DecoyAbilityLogic>();
+    Types::Add<TurretAbilityLogic, DecoyAbilityLogic, CharacterCloneAbility>();
     Types::Add<ChainingRazorWeaponLogic, ElectricStormWeaponLogic, FreezingWavesAbilityLogic>();
     Types::Add<FallingObjectWeaponLogic>();
 }

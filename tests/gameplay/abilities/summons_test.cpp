@@ -2,12 +2,15 @@
 #include "core/ecs/team.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/content/content.h"
+#include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/logics/summon_logics.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/projectiles/decoy_view.h"
+#include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
+#include "gameplay/combat/stats/stat_components.h"
 
 namespace dravelund {
 namespace {
@@ -90,6 +93,35 @@ TEST_F(Summons, EachTurretExecutionMakesOneNearItsOwnerAndTheCountFollowsThem) {
     EXPECT_EQ(Hero.Get<OwnedTurretsCountComponent>().Count, 1);
     RunSeconds(3);
     EXPECT_EQ(Hero.Get<OwnedTurretsCountComponent>().Count, 0);
+}
+
+TEST_F(Summons, AShortLivedCloneCarriesCopiesOfAllButTheIgnoredAbilities) {
+    WriteContent("test", R"(
+clone: {type: CharacterCloneAbility, cloneDuration: 2, showDurationBar: false, cloneTemplate: abilities/second_self/view,
+        ignoredAbilities: [IceLanceWeaponLogic]}
+)");
+    Hero.Set(ForceComponent(150));
+    Equip("abilities/ice_lance/level1");
+    Equip("abilities/revolver/level1");
+    Equip("abilities/shotgun/level1");
+    Content::Load<BaseAbilityLogic>("test/clone")->Execute(Hero, {});
+    RunFrames(2);
+
+    const auto clones = Filter<CloneEntityComponent>(*Game).Entities();
+    ASSERT_EQ(clones.size(), 1u);
+    const Entity clone = clones[0];
+    std::vector<std::string> copied;
+    for (const Entity ability : clone.Get<InventoryComponent>().Abilities)
+        copied.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId);
+    std::ranges::sort(copied);
+    EXPECT_THAT(copied, testing::ElementsAre("revolver", "shotgun"));
+    EXPECT_EQ(Hero.Get<InventoryComponent>().Abilities.size(), 3u);
+    EXPECT_EQ(clone.Get<ForceComponent>().GetClampedValue(), 150);
+    EXPECT_EQ(clone.Get<TeamComponent>().Team, TeamEnum::Ally);
+
+    RunSeconds(2.1);
+    EXPECT_TRUE(clone.IsDead());
+    EXPECT_EQ(Filter<CloneEntityComponent>(*Game).Entities().size(), 0u);
 }
 
 } // namespace

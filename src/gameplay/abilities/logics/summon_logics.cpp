@@ -1,5 +1,6 @@
 #include "gameplay/abilities/logics/summon_logics.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/physics/collider_components.h"
@@ -8,20 +9,27 @@
 #include "core/ecs/team.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/utils/math_extensions.h"
+#include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_extensions.h"
 #include "gameplay/actors/ai/states/ability_state.h"
 #include "gameplay/actors/ai/states/idle_state.h"
+#include "gameplay/actors/ai/states/wander_around_state.h"
 #include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/combat/entity_factory_extensions.h"
+#include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/world/world_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/sheet_animation.h"
+#include "progression/statistics/statistics_components.h"
+
+#include <algorithm>
 
 namespace dravelund {
 
@@ -100,6 +108,69 @@ void DecoyAbilityLogic::Execute(Entity owner, Targets) {
     AddSceneObjectRef(decoy, view->GetObject(), true);
     view->Setup(decoy, owner, _explosionDamage);
     if (_durationBar.ShowDurationBar) Start(RunDurationBar(_durationBar, view->GetObject(), _decoyDuration));
+}
+
+void CharacterCloneAbility::Describe(Fields& fields) {
+    BaseAbilityLogic::Describe(fields);
+    fields("cloneDuration", _cloneDuration).AtLeast(0);
+    fields("clonesCount", _clonesCount).AtLeast(0);
+    fields("forceMultiplier", _forceMultiplier).AtLeast(0);
+    fields("wanderDistance", _wanderDistance).Positive();
+    _durationBar.Describe(fields);
+    fields("cloneTemplate", _cloneTemplate).Required();
+    fields("ignoredAbilities", _ignoredAbilities);
+}
+
+void CharacterCloneAbility::Execute(Entity owner, Targets) {
+    for (int i = 0; i < _clonesCount; ++i)
+        Start(CreateClone(owner));
+}
+
+Routine CharacterCloneAbility::CreateClone(Entity owner) {
+    const Entity clone = EntityFactory::CreateEmptyEntity();
+    GameObject& object = InstantiateObject(*_cloneTemplate, {});
+    AddTransformComponents(clone, RandomOffset(PositionOf(owner), SpawnSpread), object.GetTransform());
+    AddSceneObjectRef(clone, object, true);
+
+    clone.Get<VelocityComponent>();
+    clone.Get<AppliedForceComponent>();
+    clone.Get<FrictionComponent>().SetValue(0.9f);
+    clone.Get<QuadrantItem>();
+    clone.Get<DestroyOnExitWorldSpaceTag>();
+    clone.Get<FacingDirectionComponent>().SetFacingDirection(clone, FacingDirection::Right);
+    const Ref<SpriteRenderer> renderer = object.GetComponentInChildren<SpriteRenderer>();
+    if (!renderer) throw Error("The clone template of {0} has no sprite renderer", Address());
+    AddSpriteRendererReferenceComponent(clone, *renderer, Color(0, 1, 1, 1));
+    if (const auto* animator = owner.TryGet<CharacterAnimatorComponent>())
+        clone.Set(CharacterAnimatorComponent{animator->Animations});
+    clone.Get<SheetAnimationComponent>();
+
+    clone.Set(CloneEntityComponent{owner});
+    GiveSummonStats(owner, clone, _forceMultiplier);
+    AddState<AiWanderAroundState>(clone, owner, _wanderDistance).OnStateEnter(clone);
+    clone.Get<AbilitiesUsageStatisticsComponent>();
+    clone.Get<InventoryComponent>();
+    EquipCopies(owner, clone);
+
+    if (_durationBar.ShowDurationBar) Start(RunDurationBar(_durationBar, object, _cloneDuration));
+    co_await TimeTracker::WaitForSeconds(_cloneDuration);
+    if (clone.IsAlive()) clone.Get<DestroyEntityEvent>();
+}
+
+void CharacterCloneAbility::EquipCopies(Entity owner, Entity clone) const {
+    auto* inventory = owner.TryGet<InventoryComponent>();
+    if (!inventory) return;
+    // In place: the owner's own order stays shuffled.
+    Shuffle(inventory->Abilities);
+    const std::vector<Entity> abilities = inventory->Abilities;
+    for (const Entity ability : abilities) {
+        if (ability.IsDead()) continue;
+        const AbilityComponent& held = ability.Get<AbilityComponent>();
+        const BaseAbilityLogic& logic = *held.AbilityLogic;
+        const std::string type = TypeName(typeid(logic));
+        if (std::ranges::find(_ignoredAbilities, type) != _ignoredAbilities.end()) continue;
+        held.AbilityDataRef->Equip(clone);
+    }
 }
 
 } // namespace dravelund

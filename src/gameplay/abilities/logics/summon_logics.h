@@ -52,4 +52,32 @@ private:
     DurationBarSettings _durationBar;
 };
 
+// Tinted copies of the owner that stroll near it for a while and fight with copies of its abilities, at the hero's
+// targets. Making one shuffles the owner's own list of abilities.
+class CharacterCloneAbility : public BaseAbilityLogic {
+public:
+    // Clones appear up to this far from the owner along each axis.
+    static constexpr float SpawnSpread = 3;
+
+    void Describe(Fields& fields) override;
+    void Execute(Entity owner, Targets targets) override;
+    bool SummonsClones() const override { return true; }
+
+private:
+    Routine CreateClone(Entity owner);
+    void EquipCopies(Entity owner, Entity clone) const;
+
+    float _cloneDuration = 0;
+    int _clonesCount = 1;
+    float _forceMultiplier = 1;
+    float _wanderDistance = 5;
+    DurationBarSettings _durationBar;
+    Template<GameObject> _cloneTemplate;
+    // Logic types, matched exactly: a subclass of one is not ignored.
+    std::vector<std::string> _ignoredAbilities{
+        "CharacterCloneAbility",   "TelekinesisAbilityLogic", "HighnoonAbilityLogic",
+        "ColdEmbraceAbilityLogic", "AtomicBombWeaponLogic",   "DeathExperienceAbilityLogic",
+        "DarkMatrixAbilityLogic",  "DarkShieldAbilityLogic",  "CombatDronesAbilityLogic"};
+};
+
 } // namespace dravelund
