@@ -1,12 +1,22 @@
+#include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/utils/pool_container.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/strings.h"
 #include "engine/content/content.h"
+#include "engine/ecs/filter.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/base_item_data.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 #include "platform/files.h"
 #include "playtest/arguments.h"
 #include "playtest/bot.h"
@@ -43,6 +53,39 @@ Objection JudgeHero(Session& game, const Node& wanted) {
         kills >= ValueOr(wanted, "kills", 0))
         return std::nullopt;
     return Format("the hero is {0}, at level {1} with {2} kills", isAlive ? "alive" : "dead", level, kills);
+}
+
+template <class... Marks>
+int CountInGameWorld() {
+    int count = 0;
+    ((count += static_cast<int>(Filter<Marks>(WorldProvider::GameWorld()).Entities().size())), ...);
+    return count;
+}
+
+// What abilities leave behind: shots, zones and summons, pooled objects that no entity holds, and their sounds.
+Objection JudgeSettled(Session& game, const Node& wanted) {
+    const bool settled = As<bool>(wanted);
+    std::vector<std::string> left;
+    if (game.IsRunning() && WorldProvider::Exists()) {
+        if (const int count = CountInGameWorld<ProjectileComponent, TurretEntityComponent, CloneEntityComponent>())
+            left.push_back(Format("{0} shots and summons", count));
+        std::map<const PoolContainer*, int> held;
+        for (const Entity entity :
+             Filter<ReturnToPullOnEntityDestructionComponent>(WorldProvider::GameWorld()).Entities())
+            ++held[entity.Get<ReturnToPullOnEntityDestructionComponent>().PoolContainer.Get()];
+        for (const Ref<PoolContainer>& pool : Scenes::FindAll<PoolContainer>())
+            if (const int stray = pool->Taken() - held[pool.Get()]; stray > 0)
+                left.push_back(Format("{0} objects of {1} that nothing holds", stray, pool->GetObject().Name()));
+    }
+    if (const auto decoys = Scenes::FindAll<DecoyView>(); !decoys.empty())
+        left.push_back(Format("{0} decoys", decoys.size()));
+    int sounds = 0;
+    for (const Ref<AudioSource>& source : Scenes::FindAll<AudioSource>())
+        sounds += source->IsPlaying() && source->Output && source->Output->Name() == "Abilities";
+    if (sounds > 0) left.push_back(Format("{0} sounds of abilities", sounds));
+
+    if (left.empty() == settled) return std::nullopt;
+    return left.empty() ? "nothing is left over" : "left over: " + Join(left, ", ");
 }
 
 std::optional<Vec2> FindReachable(const std::vector<std::string>& targets) {
@@ -147,6 +190,7 @@ void AddFieldWords(Vocabulary& words) {
     words.Steps["timer"] = Timer;
     words.SetupSteps["replay"] = Replay;
     words.Conditions["hero"] = JudgeHero;
+    words.Conditions["settled"] = JudgeSettled;
 }
 
 } // namespace dravelund::playtest

@@ -13,6 +13,7 @@ void PoolContainer::Initialize(Pool::CreateFunction createPoolObjectFunction, in
 }
 
 void PoolContainer::Put(std::shared_ptr<IPoolObject> poolObject) {
+    if (poolObject) --_taken;
     if (!poolObject || poolObject->IsAlive()) return _pool.Put(std::move(poolObject));
     poolObject->DestroySelf();
     --_allocated;

@@ -13,7 +13,10 @@ public:
     // Makes the first batch at once.
     void Initialize(Pool::CreateFunction createPoolObjectFunction, int poolIncreaseSize);
 
-    std::shared_ptr<IPoolObject> Get() { return _pool.Get(); }
+    std::shared_ptr<IPoolObject> Get() {
+        ++_taken;
+        return _pool.Get();
+    }
     // A dead object is destroyed, and no longer counted.
     void Put(std::shared_ptr<IPoolObject> poolObject);
 
@@ -21,10 +24,13 @@ public:
     int Available() const { return _pool.Count(); }
     // Made after the first batch, less those that came back dead.
     int Allocated() const { return _allocated; }
+    // Out of the pool now.
+    int Taken() const { return _taken; }
 
 private:
     Pool _pool{nullptr, 0};
     int _allocated = 0;
+    int _taken = 0;
 };
 
 } // namespace dravelund
