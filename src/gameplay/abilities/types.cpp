@@ -36,7 +36,7 @@ void RegisterAbilityTypes() {
                MortarAbilityLogic>();
     Types::Add<TurretAbilityLogic, DecoyAbilityLogic, CharacterCloneAbility>();
     Types::Add<ChainingRazorWeaponLogic, ElectricStormWeaponLogic, FreezingWavesAbilityLogic>();
-    Types::Add<FallingObjectWeaponLogic>();
+    Types::Add<FallingObjectWeaponLogic, AtomicBombWeaponLogic, SaintSphereAbilityLogic>();
 }
 
 } // namespace dravelund

@@ -41,6 +41,8 @@ razor: {type: ChainingRazorWeaponLogic, razorBallWeaponProjectileData: slow, col
         bloodDotModifier: {duration: 2, damageValue: 3}}
 storm: {type: ElectricStormWeaponLogic, projectile: slow, projectileCount: 0}
 waves: {type: FreezingWavesAbilityLogic, projectile: slow, applyFreezeOnHit: true, freezeEffect: {duration: 1, power: 0.5}}
+spheres: {type: SaintSphereAbilityLogic, projectile: slow, projectileCount: 5, delayBetweenShots: 0.2}
+bombs: {type: AtomicBombWeaponLogic, atomicBombProjectile: slow, projectileCount: 2}
 laser:
   components:
     - BlastingLaserProjectileController: {projectileTransform: ., blastColliders: Line, spriteRenderer: Beam, animator: Beam}
@@ -233,6 +235,29 @@ TEST_F(Gunslinger, ASquintTurnsFreezingWavesAboutTheOwnersFeet) {
     const Vec2 velocity = wave.Get<VelocityComponent>().Velocity;
     EXPECT_NEAR(std::atan2(velocity.y, velocity.x), std::atan2(-0.5f, -3.f), 1e-3);
     EXPECT_THAT(wave.Get<ProjectileFreezeOnHitComponent>().FreezeModifier.Effect.Power, FloatEq(0.5f));
+}
+
+TEST_F(Gunslinger, SaintSpheresStopWhenTheirTargetDies) {
+    const Entity target = NewEnemyAt({3, 0});
+    Execute("spheres", {{target, {3, 0}}, {NewEnemyAt({-3, 0}), {-3, 0}}});
+    RunSeconds(0.3);
+    ASSERT_EQ(Shots().size(), 2u);
+    for (const Entity sphere : Shots())
+        EXPECT_GT(sphere.Get<VelocityComponent>().Velocity.x, 0);
+    target.Destroy();
+    RunSeconds(1);
+    EXPECT_EQ(Shots().size(), 2u);
+}
+
+TEST_F(Gunslinger, TheSecondBombFallsLaterWhereTheOwnerStandsThen) {
+    Execute("bombs", {});
+    ASSERT_EQ(Shots().size(), 1u);
+    Hero.Set(PositionComponent({4, 1}));
+    RunSeconds(4.9);
+    EXPECT_EQ(Shots().size(), 1u);
+    RunSeconds(0.2);
+    ASSERT_EQ(Shots().size(), 2u);
+    EXPECT_THAT(Shots()[1].Get<PositionComponent>().Position(), IsAt(4, 1));
 }
 
 TEST_F(Gunslinger, ALongerLaserContinuesItsLineOfCollidersUntilItIsReset) {

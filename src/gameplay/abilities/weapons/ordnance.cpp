@@ -1,5 +1,6 @@
 #include "gameplay/abilities/weapons/ordnance.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
@@ -111,6 +112,21 @@ void MortarAbilityLogic::ShootSingleAt(Vec2 position, Entity owner, float vertic
     const Entity shell = _projectile->CreateProjectile<MortarProjectile>(owner, setup, MuzzleOf(owner, verticalOffset),
                                                                          position, 1, _baseDamageIncrease);
     InvokeProjectileCreation(shell);
+}
+
+void AtomicBombWeaponLogic::Describe(Fields& fields) {
+    BaseWeaponLogic::Describe(fields);
+    fields("projectileCount", _projectileCount).AtLeast(0);
+    fields("delayBetweenShots", _delayBetweenShots).Positive();
+    fields("atomicBombProjectile", _atomicBombProjectile).Required();
+}
+
+Routine AtomicBombWeaponLogic::Fire(Entity owner, Targets, float) {
+    for (int i = 0; i < _projectileCount; ++i) {
+        if (owner.IsDead()) co_return;
+        Launch(*_atomicBombProjectile, owner, PositionOf(owner), PositionOf(owner));
+        co_await TimeTracker::WaitForSeconds(_delayBetweenShots);
+    }
 }
 
 void FallingObjectWeaponLogic::Describe(Fields& fields) {

@@ -48,6 +48,20 @@ private:
     float _dispersion = 10;
 };
 
+// Bombs dropped where the owner stands, one after another. Its own count alone decides how many.
+class AtomicBombWeaponLogic : public BaseWeaponLogic {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+
+    int _projectileCount = 1;
+    float _delayBetweenShots = 5;
+    // TODO: an AtomicBombProjectileData, once the bomb's own kind is written.
+    AssetRef<BaseProjectileData> _atomicBombProjectile;
+};
+
 // Drops one object where its owner stands. The stage events that rain objects down call it at points of their own.
 class FallingObjectWeaponLogic : public BaseWeaponLogic {
 public:
