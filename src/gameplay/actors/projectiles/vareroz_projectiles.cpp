@@ -141,6 +141,7 @@ void GrenadeProjectileController::Describe(Fields& fields) {
 
 void GrenadeProjectileController::Awake() {
     _explosionAnimationDuration = _explosionAnimator->GetAnimationByName(DefaultAnimation).Duration();
+    _shadowPlace = _shadow->GetTransform().LocalPosition();
 }
 
 void GrenadeProjectileController::SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) {
@@ -209,6 +210,7 @@ void GrenadeProjectileController::ResetProjectile() {
     _explosion->SetActive(false);
     _grenadeSpriteRenderer->GetObject().SetActive(true);
     _shadow->SetParent(&GetObject(), false);
+    _shadow->GetTransform().SetLocalPosition(_shadowPlace);
     _shadow->SetActive(true);
 }
 

@@ -81,6 +81,7 @@ private:
     int _resolution = 30;
     float _explosionAreaScale = 1;
     float _explosionAnimationDuration = 0;
+    Vec3 _shadowPlace; // Under the grenade, where it goes back to.
     Entity _shadowEntity;
 };
 
