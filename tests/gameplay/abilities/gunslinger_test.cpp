@@ -14,6 +14,7 @@
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 
 namespace dravelund {
@@ -172,6 +173,15 @@ TEST_F(Gunslinger, AGrenadeShowsItsBurstWithinBoundsButHitsAtItsFullScale) {
                           controller = &thrown;
                       },
                       {0, 0}, {3, 0}, 1, 0);
+    // Its flight takes the squared steps of its arc over its squared speed.
+    const std::vector<Vec2>& arc = grenade.Get<MoveSplineComponent>().Positions;
+    float squares = 0;
+    for (std::size_t i = 1; i < arc.size(); ++i)
+        squares += SqrLength(arc[i] - arc[i - 1]);
+    const float burst = 7.f / 12;
+    EXPECT_NEAR(grenade.Get<LifetimeComponent>().Lifetime, ColliderPack::OneFrameDuration() + burst + squares / 9,
+                1e-4);
+
     int bursts = 0;
     controller->ExplosionEvent.Subscribe(controller, [&] { ++bursts; });
     RunUntil([&] { return bursts > 0; }, 5);

@@ -54,7 +54,8 @@ Routine GrenadeWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
     const std::shared_ptr<BaseAbilityLogic> keep = weak_from_this().lock();
     for (int left = count; left > 0; --left) {
         drop = RotateVector(drop, step);
-        const Vec2 target = PositionOf(owner) + drop + owner.Get<VelocityComponent>().Velocity;
+        const auto* velocity = owner.TryGet<VelocityComponent>();
+        const Vec2 target = PositionOf(owner) + drop + (velocity ? velocity->Velocity : Vec2());
         const auto setup = [this, keep](GrenadeProjectileController& grenade, Entity) {
             grenade.Setup(_explosionAreaScale);
             if (!_spawnsShrapnelOnExplosion) return;
