@@ -32,6 +32,7 @@ Script::Script(Session& session, ScriptFiles& files) : Game(session), _files(fil
     AddShellWords(_words);
     AddPublisherWords(_words);
     AddEndingWords(_words);
+    AddOfferWords(_words);
 }
 
 void Script::Play(const Node& steps) {

@@ -32,6 +32,7 @@ void AddFieldWords(Vocabulary& words);
 void AddShellWords(Vocabulary& words);
 void AddPublisherWords(Vocabulary& words);
 void AddEndingWords(Vocabulary& words);
+void AddOfferWords(Vocabulary& words);
 
 // Reads script files, which must stay read while their nodes are used.
 class ScriptFiles {

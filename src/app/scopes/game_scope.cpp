@@ -20,11 +20,15 @@
 #include "scenario/scenario_module.h"
 #include "services/monetisation/analytics/debug_analytics_service.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
+#include "ui/run/cards/card_panel_view_model.h"
+#include "ui/run/chest/drop_chest_reward_view_model.h"
 #include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/game_ui_module.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
 #include "ui/run/hud/hud_view_model.h"
+#include "ui/run/levelup/level_up_screen_view_model.h"
+#include "ui/run/pause/pause_view_model.h"
 #include "ui/run/popups/heart_view.h"
 #include "ui/run/popups/stage_completion_map.h"
 #include "ui/run/results/game_result_screen.h"
@@ -111,10 +115,10 @@ private:
         _hudFactory.Create(_hud);
         CreateView<GameEndViewModel>();
         CreateView<GameResultScreenViewModel>();
-        // TODO: the level-up screen.
-        // TODO: the card panel.
-        // TODO: the pause screen.
-        // TODO: the drop chest screen.
+        CreateView<LevelUpScreenViewModel>();
+        CreateView<CardPanelViewModel>();
+        CreateView<PauseViewModel>();
+        CreateView<DropChestRewardViewModel>();
     }
 
     void ApplyDevStartup() {
@@ -168,6 +172,10 @@ private:
         builder.Register<GameResultScreenViewModel>();
         builder.Register<HeartViewModel>();
         RegisterFactory<StageCompletionMapViewModel>(builder, ServiceLifetime::Singleton);
+        builder.Register<LevelUpScreenViewModel>();
+        builder.Register<CardPanelViewModel>();
+        builder.Register<PauseViewModel>();
+        builder.Register<DropChestRewardViewModel>();
         builder.Register<GameScenarioModuleInjector>();
         builder.Register<ScenarioPortalModuleInjector>();
         builder.Register<GameResultInjector>();

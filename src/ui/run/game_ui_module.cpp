@@ -2,9 +2,12 @@
 
 #include "core/utils/factory.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "ui/run/cards/handle_show_card_panel_event_system.h"
+#include "ui/run/chest/handle_start_give_drop_chest_event_system.h"
 #include "ui/run/game_view_service.h"
 #include "ui/run/gui_events.h"
 #include "ui/run/hud/hud_view_model.h"
+#include "ui/run/levelup/handle_show_level_up_panel_event_system.h"
 #include "ui/run/popups/heart_view.h"
 #include "ui/run/popups/stage_completion_map.h"
 #include "ui/run/world/gui_systems.h"
@@ -22,8 +25,8 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleUpdateKillCountGuiPanelEventSystem>(hud);
     systems.Add<HandleDisplayStageInformationEventSystem>(hud);
     systems.Add<HandleSetColorFilterEventSystem>();
-    // TODO: 9 HandleShowLevelUpPanelEventSystem
-    // TODO: 10 HandleShowCardPanelEventSystem
+    systems.Add<HandleShowLevelUpPanelEventSystem>(_resolver.Resolve<LevelUpScreenViewModel>());
+    systems.Add<HandleShowCardPanelEventSystem>(_resolver.Resolve<CardPanelViewModel>());
     systems.Add<HandleShowNotificationEventSystem>(hud);
     systems.Add<HandleForceHidePauseButtonEventSystem>(hud);
     systems.Add<HandleShowPauseButtonEventSystem>(hud);
@@ -37,7 +40,7 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleJoystickShowTutorAnimationEventSystem>(hud);
     systems.Add<HandleJoystickHideTutorAnimationEventSystem>(hud);
     systems.Add<HandleInstantiateTimerEventSystem>(hud);
-    // TODO: 22 HandleStartGiveDropChestEventSystem
+    systems.Add<HandleStartGiveDropChestEventSystem>(_resolver.Resolve<DropChestRewardViewModel>());
     systems.Add<HandleSetMovementJoystickThumbEventSystem>(hud);
     systems.Add<HandleShowHeartEventSystem>(_resolver.Resolve<GameViewService>(), _resolver.Resolve<HeartViewModel>(),
                                             _resolver.Resolve<IViewFactory<HeartViewModel>>());

@@ -2,6 +2,9 @@
 
 #include "gameplay/combat/input/swipe_input_reader.h"
 #include "ui/menu/widgets/currency_views.h"
+#include "ui/run/cards/card.h"
+#include "ui/run/cards/card_panel_view.h"
+#include "ui/run/chest/drop_chest_reward_view.h"
 #include "ui/run/effects/arena_spawner_view.h"
 #include "ui/run/effects/flash_image_transition.h"
 #include "ui/run/effects/lives_view.h"
@@ -18,7 +21,10 @@
 #include "ui/run/joystick/infinity_animation_controller.h"
 #include "ui/run/joystick/joystick_button.h"
 #include "ui/run/joystick/tutorial_joystick_controller.h"
+#include "ui/run/levelup/level_up_screen.h"
+#include "ui/run/pause/pause_view.h"
 #include "ui/run/popups/heart_view.h"
+#include "ui/run/popups/pick_up_range_upgrade.h"
 #include "ui/run/popups/stage_completion_map.h"
 #include "ui/run/results/game_result_abilities.h"
 #include "ui/run/results/game_result_screen.h"
@@ -48,6 +54,10 @@ void RegisterRunUiTypes() {
                GameResultKillAnyEnemyAchievementNotificationView, GameResultKillBossAchievementNotificationView,
                GameResultUpgradeAllAbilitiesAchievementNotificationView>();
     Types::Add<CoinsView, KeysView, TimeSpanView>();
+    Types::Add<GuiBaseItemUpgradeButton, GuiAbilityUpgradeButton, RerollPanel, LevelUpScreen>();
+    Types::Add<Card, CardAudio, UpgradeCardButton, SelectedCardPanel, CardPanelView>();
+    Types::Add<AbilityInfoView, AbilitiesView, ShowArtefactView, ArtefactsView, PauseWorldInfoView, PauseView>();
+    Types::Add<GameItemCardView, DropChestRewardView, PickUpRangeUpgradeScreen, PickUpRangeUpgradeButton>();
 }
 
 } // namespace dravelund

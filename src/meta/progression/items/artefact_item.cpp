@@ -32,10 +32,12 @@ std::vector<Offer> Upgrades(Entity hero) {
 }
 
 std::vector<Offer> NewArtefacts(Entity hero) {
-    const auto& levelUp = hero.Get<LevelUpConfigurationComponent>();
-    if (std::ssize(hero.Get<InventoryComponent>().Artefacts) >= levelUp.LevelUpConfig->MaxArtefactsCount) return {};
+    // A hero without a level-up configuration is offered nothing new.
+    const auto* levelUp = hero.TryGet<LevelUpConfigurationComponent>();
+    if (!levelUp || !levelUp->LevelUpConfig) return {};
+    if (std::ssize(hero.Get<InventoryComponent>().Artefacts) >= levelUp->LevelUpConfig->MaxArtefactsCount) return {};
     std::vector<Offer> offers;
-    for (const auto artefact : levelUp.ArtefactsPool) {
+    for (const auto artefact : levelUp->ArtefactsPool) {
         if (Find(offers, artefact)) {
             Log::Error("The artefact pool lists {0} twice", artefact->ArtefactId);
             return {};

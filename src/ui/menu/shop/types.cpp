@@ -1,5 +1,6 @@
 #include "ui/menu/shop/types.h"
 
+#include "ui/menu/legend/artefact_description_panel.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/product_data.h"
 #include "ui/menu/stats/stats_view.h"
@@ -12,6 +13,7 @@ void RegisterShopTypes() {
                MegaBookIapProduct, IapProductRegistry>();
     Types::Add<LocalStoreSettings, TestPurchasePanel>();
     Types::Add<StatsView, DamageTypeImagesSo>();
+    Types::Add<ArtefactDescriptionPanel>();
 }
 
 } // namespace dravelund

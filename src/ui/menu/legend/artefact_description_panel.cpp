@@ -1,0 +1,46 @@
+#include "ui/menu/legend/artefact_description_panel.h"
+
+#include "app/storage/tables/rarity_localization_table.h"
+#include "app/storage/tables/stat_localization_table.h"
+#include "engine/base/format.h"
+#include "engine/scene/template.h"
+#include "gameplay/abilities/artefact_data.h"
+
+namespace dravelund {
+namespace {
+
+std::string Hex(Color color) {
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(Clamp01(channel) * 255)); };
+    return Format("#{0:X2}{1:X2}{2:X2}", byte(color.R), byte(color.G), byte(color.B));
+}
+
+std::string Coloured(const std::string& text, Color color) {
+    return Format("<color={0}>{1}</color>", Hex(color), text);
+}
+
+} // namespace
+
+void ArtefactDescriptionPanel::Describe(Fields& fields) {
+    fields("statsText", _statsText).Required();
+    fields("statLocalizationTable", _statLocalizationTable).Required();
+    fields("rarityText", _rarityText).Required();
+    fields("rarityLocalizationTable", _rarityLocalizationTable).Required();
+    fields("positiveBuffColor", _positiveBuffColor);
+    fields("negativeBuffColor", _negativeBuffColor);
+}
+
+void ArtefactDescriptionPanel::Setup(const ArtefactData& artefact) {
+    std::string lines;
+    const auto add = [&](const auto& buffs, Color color) {
+        for (const auto& buff : buffs)
+            lines += (lines.empty() ? "" : "\n") + Coloured(_statLocalizationTable->GetStringFor(buff), color);
+    };
+    add(artefact.GetPositiveBuffs(), _positiveBuffColor);
+    add(artefact.GetNegativeBuffs(), _negativeBuffColor);
+    _statsText->SetSprites(_statLocalizationTable->Icons);
+    _statsText->SetText(lines);
+    _rarityText->SetText(Coloured(_rarityLocalizationTable->GetRarityName(artefact.ItemRarity),
+                                  _rarityLocalizationTable->GetRarityColor(artefact.ItemRarity)));
+}
+
+} // namespace dravelund

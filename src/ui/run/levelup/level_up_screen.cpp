@@ -1,0 +1,275 @@
+#include "ui/run/levelup/level_up_screen.h"
+
+#include "app/localisation/same_font_size_group.h"
+#include "core/ecs/world_provider.h"
+#include "core/utils/coroutine_extensions.h"
+#include "core/utils/easing.h"
+#include "core/utils/tweens.h"
+#include "engine/base/format.h"
+#include "engine/scene/template.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/combat/inventory/inventory_components.h"
+#include "ui/run/hud/inventory_panels.h"
+#include "ui/run/hud/level_display.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float PickDelay = 0.2f;
+constexpr float RaiseTimeShortfall = 0.25f; // The raise is this much shorter than the time it is given.
+constexpr Vec3 RaiseOffset(0, 25, 0);
+constexpr Vec3 RaiseGrowth(0.03f);
+
+} // namespace
+
+void GuiBaseItemUpgradeButton::Describe(Fields& fields) {
+    fields("root", _root).Required();
+    fields("itemName", _itemName).Required();
+    fields("iconImage", _iconImage).Required();
+}
+
+void GuiBaseItemUpgradeButton::Awake() {
+    _button = GetComponent<Button>();
+    if (_button)
+        _button->OnClick.Subscribe(this, [this] {
+            if (OnSelected) OnSelected();
+        });
+}
+
+void GuiBaseItemUpgradeButton::Setup(const BaseItemData& upgradeItem) {
+    _itemName->SetText(upgradeItem.ItemDescription().GetItemName());
+    _iconImage->SetSprite(upgradeItem.ItemDescription().Icon);
+    ResetSelectedView();
+}
+
+void GuiBaseItemUpgradeButton::ResetSelectedView() {
+    _root->SetLocalPosition(Vec3(0));
+    _root->SetLocalScale(1);
+}
+
+void GuiBaseItemUpgradeButton::ShowSelectedView(float duration) {
+    StartRoutine(RaiseSelected(duration));
+}
+
+Routine GuiBaseItemUpgradeButton::RaiseSelected(float duration) {
+    const Vec3 start = _root->LocalPosition(), target = start + RaiseOffset;
+    const Ref<Transform> root = _root;
+    co_await TweenExtensions::Progress(std::max(0.f, duration - RaiseTimeShortfall), [root, start, target](float p) {
+        const float eased = EasingFunctions::DefaultEasing(p);
+        root->SetLocalPosition(start + eased * (target - start));
+        root->SetLocalScale(Vec3(1) + Clamp01(eased) * RaiseGrowth);
+    });
+}
+
+void GuiAbilityUpgradeButton::Describe(Fields& fields) {
+    GuiBaseItemUpgradeButton::Describe(fields);
+    fields("description", _description).Required();
+    fields("levelDisplay", _levelDisplay).Required();
+}
+
+void GuiAbilityUpgradeButton::Setup(const BaseItemData& upgradeItem) {
+    GuiBaseItemUpgradeButton::Setup(upgradeItem);
+    const auto* ability = dynamic_cast<const AbilityData*>(&upgradeItem);
+    if (!ability) return;
+    _description->SetText(ability->UpgradeDescription());
+    _levelDisplay->SetupWithNextLevel(ability->Level, ability->ItemDescription().MaxLevel);
+}
+
+void RerollPanel::Describe(Fields& fields) {
+    fields("rerollSkipAdButton", _rerollSkipAdButton).Required();
+    fields("rerollKeysButton", _rerollKeysButton).Required();
+    fields("rerollKeysLabel", _rerollKeysLabel).Required();
+    fields("claimAllMidasButton", _claimAllMidasButton).Required();
+}
+
+void RerollPanel::Awake() {
+    _rerollSkipAdButton->OnClick.Subscribe(this, [this] {
+        _rerollSkipAdButton->GetObject().SetActive(false);
+        RerollSkipAdClickedEvent.Raise();
+    });
+    _rerollKeysButton->OnClick.Subscribe(this, [this] {
+        _rerollKeysButton->GetObject().SetActive(false);
+        RerollKeysClickedEvent.Raise();
+    });
+    _claimAllMidasButton->OnClick.Subscribe(this, [this] { ClaimAllMidasClickedEvent.Raise(); });
+}
+
+void RerollPanel::ShowRerollPanel(bool skipAd, int rerollKeyPrice, int keysTotal) {
+    _claimAllMidasButton->GetObject().SetActive(false);
+    _rerollSkipAdButton->GetObject().SetActive(skipAd);
+    _rerollKeysButton->GetObject().SetActive(true);
+    _rerollKeysLabel->SetText(Format("{0} / {1} <sprite=4>", keysTotal, rerollKeyPrice));
+    _rerollKeysButton->SetInteractable(keysTotal >= rerollKeyPrice);
+}
+
+void RerollPanel::ShowClaimAllPanel() {
+    _claimAllMidasButton->GetObject().SetActive(true);
+    _rerollSkipAdButton->GetObject().SetActive(false);
+    _rerollKeysButton->GetObject().SetActive(false);
+}
+
+void RerollPanel::HidePanel() {
+    _claimAllMidasButton->GetObject().SetActive(false);
+    _rerollSkipAdButton->GetObject().SetActive(false);
+    _rerollKeysButton->GetObject().SetActive(false);
+}
+
+void LevelUpScreen::Describe(Fields& fields) {
+    fields("panelRoot", _panelRoot).Required();
+    fields("elementsParent", _elementsParent).Required();
+    fields("rerollPanel", _rerollPanel).Required();
+    fields("experienceAndInventoryPanelRoot", _experienceAndInventoryPanelRoot).Required();
+    fields("inventoryPanel", _inventoryPanel).Required();
+    fields("experiencePanel", _experiencePanel).Required();
+    fields("abilityUpgradeCommon", _abilityUpgradeCommon).Required();
+    fields("abilityUpgradeUncommon", _abilityUpgradeUncommon).Required();
+    fields("abilityUpgradeRare", _abilityUpgradeRare).Required();
+    fields("abilityUpgradeLegendary", _abilityUpgradeLegendary).Required();
+    fields("shownPosition", _shownPosition).Required();
+    fields("hiddenPosition", _hiddenPosition).Required();
+    fields("afterPosition", _afterPosition).Required();
+    fields("duration", _duration).AtLeast(0.01f);
+    fields("backImage", _backImage).Required();
+    fields("startBackColor", _startBackColor);
+    fields("finishBackColor", _finishBackColor);
+}
+
+void LevelUpScreen::Awake() {
+    _panelMovementSpeed = glm::distance(_hiddenPosition->Position(), _shownPosition->Position()) / _duration;
+    if (_panelMovementSpeed <= 0) _panelMovementSpeed = 1;
+    _panelRoot->SetActive(false);
+    _experienceAndInventoryPanelRoot->SetActive(false);
+    _backImage->SetColor(_startBackColor);
+    _backImage->SetEnabled(false);
+    _rerollPanel->ClaimAllMidasClickedEvent.Subscribe(this, &LevelUpScreen::HandleClaimAll);
+    _rerollPanel->RerollSkipAdClickedEvent.Subscribe(this, &LevelUpScreen::HandleRerollSkipAdClicked);
+    _rerollPanel->RerollKeysClickedEvent.Subscribe(this, &LevelUpScreen::HandleRerollKeysClicked);
+}
+
+void LevelUpScreen::SetViewModel(LevelUpScreenViewModel& viewModel) {
+    BaseView::SetViewModel(viewModel);
+    viewModel.OnShowRequestedEvent.Subscribe(this, &LevelUpScreen::ShowPanel);
+    viewModel.OnHideRequestedEvent.Subscribe(this, &LevelUpScreen::HidePanel);
+}
+
+void LevelUpScreen::ShowPanel() {
+    if (std::exchange(_isActive, true)) return;
+    SetupPanel(ViewModel().UpgradeItemData);
+    ConfigureRerollPanel();
+    _experienceAndInventoryPanelRoot->SetActive(true);
+    _experiencePanel->ShowNewLevelView();
+    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive()) {
+        const InventoryComponent& inventory = hero.Get<InventoryComponent>();
+        _inventoryPanel->UpdateInventoryPanel(inventory.Artefacts, inventory.Abilities);
+    }
+
+    Transform& panel = _panelRoot->GetTransform();
+    panel.SetPosition(_hiddenPosition->Position());
+    const float duration = glm::distance(panel.Position(), _shownPosition->Position()) / _panelMovementSpeed;
+    _panelRoot->SetActive(true);
+    GetObject().SetActive(true);
+    _panelMovementCoroutine.Start(SlideIn(duration));
+}
+
+Routine LevelUpScreen::SlideIn(float duration) {
+    co_await TweenExtensions::Move(_panelRoot->GetTransform(), _shownPosition->Position(), duration);
+    _backImage->SetEnabled(true);
+    _backImage->SetRaycastTarget(true);
+    _backFadeCoroutine.Start(TweenExtensions::Color(_backImage, _finishBackColor, duration));
+}
+
+void LevelUpScreen::HidePanel() {
+    if (!std::exchange(_isActive, false)) return;
+    _pendingPick.Reset();
+    _experienceAndInventoryPanelRoot->SetActive(false);
+    _backImage->SetRaycastTarget(false);
+
+    const float duration =
+        glm::distance(_panelRoot->GetTransform().Position(), _afterPosition->Position()) / _panelMovementSpeed;
+    const Ref<GameObject> panel = _panelRoot;
+    _panelMovementCoroutine.Start(
+        SetOnComplete(TweenExtensions::Move(panel->GetTransform(), _afterPosition->Position(), duration),
+                      [panel] { panel->SetActive(false); }));
+    _backFadeCoroutine.Start(SetOnComplete(TweenExtensions::Color(_backImage, _startBackColor, duration), [this] {
+        _backImage->SetEnabled(false);
+        _panelRoot->GetTransform().SetPosition(_hiddenPosition->Position());
+    }));
+}
+
+void LevelUpScreen::SetupPanel(const std::vector<AssetRef<BaseItemData>>& upgradeItemData) {
+    _lockSelection = false;
+    for (const Ref<GuiBaseItemUpgradeButton>& element : _elements)
+        if (element) element->GetObject().Destroy();
+    _elements.clear();
+
+    SameFontSizeGroup names, descriptions;
+    for (const AssetRef<BaseItemData> item : upgradeItemData) {
+        const Ref<GuiBaseItemUpgradeButton> button = SetupUpgradeElement(*item);
+        button->OnSelected = [this, button, item] {
+            if (_lockSelection || !_isActive) return;
+            _pendingPick.StartRoutine(Pick(button, item));
+        };
+        names.Add(button->NameLabel());
+        if (const auto* ability = dynamic_cast<GuiAbilityUpgradeButton*>(button.Get()))
+            descriptions.Add(ability->DescriptionLabel());
+    }
+    names.Fit();
+    descriptions.Fit();
+}
+
+Ref<GuiBaseItemUpgradeButton> LevelUpScreen::SetupUpgradeElement(const BaseItemData& itemData) {
+    const Ref<GuiBaseItemUpgradeButton> button = Instantiate(TemplateFor(itemData), _elementsParent->GetObject());
+    _elements.push_back(button);
+    button->Setup(itemData);
+    button->GetObject().SetActive(true);
+    return button;
+}
+
+Template<GuiBaseItemUpgradeButton> LevelUpScreen::TemplateFor(const BaseItemData& itemData) const {
+    switch (itemData.ItemRarity) {
+    case RarityEnum::Legendary: return _abilityUpgradeLegendary;
+    case RarityEnum::Epic:
+    case RarityEnum::Rare: return _abilityUpgradeRare;
+    case RarityEnum::Uncommon: return _abilityUpgradeUncommon;
+    default: return _abilityUpgradeCommon;
+    }
+}
+
+Routine LevelUpScreen::Pick(Ref<GuiBaseItemUpgradeButton> button, AssetRef<BaseItemData> item) {
+    _lockSelection = true;
+    button->ShowSelectedView(PickDelay);
+    co_await WaitForSeconds(PickDelay);
+    ViewModel().SelectItem(item);
+}
+
+void LevelUpScreen::ConfigureRerollPanel() {
+    const LevelUpScreenViewModel& viewModel = ViewModel();
+    if (viewModel.ShowReroll)
+        _rerollPanel->ShowRerollPanel(viewModel.SkipAdAvailable(), viewModel.RerollPrice,
+                                      viewModel.GetCurrentKeysCount());
+    else if (viewModel.ShowClaimAll)
+        _rerollPanel->ShowClaimAllPanel();
+    else
+        _rerollPanel->HidePanel();
+}
+
+void LevelUpScreen::HandleClaimAll() {
+    if (_lockSelection || !_isActive) return;
+    ViewModel().ClaimAll(
+        [this] {
+            _lockSelection = true;
+            for (const Ref<GuiBaseItemUpgradeButton>& element : _elements)
+                element->ShowSelectedView(PickDelay);
+        },
+        PickDelay);
+}
+
+void LevelUpScreen::HandleRerollSkipAdClicked() {
+    if (_isActive) ViewModel().RerollSkipAd();
+}
+
+void LevelUpScreen::HandleRerollKeysClicked() {
+    if (_isActive) ViewModel().RerollKeys();
+}
+
+} // namespace dravelund

@@ -1,0 +1,390 @@
+#include "app/storage/i_storage_service.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/content/content.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/artefact_data.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "meta/progression/items/game_item_data.h"
+#include "progression/offers/offer_components.h"
+#include "support/stage_test.h"
+#include "ui/run/cards/card.h"
+#include "ui/run/cards/card_panel_view.h"
+#include "ui/run/cards/card_panel_view_model.h"
+#include "ui/run/cards/handle_show_card_panel_event_system.h"
+#include "ui/run/chest/drop_chest_reward_view.h"
+#include "ui/run/chest/drop_chest_reward_view_model.h"
+#include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_view_model.h"
+#include "ui/run/levelup/level_up_screen.h"
+#include "ui/run/levelup/level_up_screen_view_model.h"
+#include "ui/run/pause/pause_view_model.h"
+#include "ui/run/popups/pick_up_range_upgrade.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Grants nothing: taking it fails.
+struct BrokenReward : GameItemData {
+    void Describe(Fields&) override {}
+    void GetItem() override { throw Error("The reward is broken"); }
+};
+
+struct CountedReward : GameItemData {
+    void Describe(Fields&) override {}
+    void GetItem() override { ++Taken; }
+    int Taken = 0;
+};
+
+class ChoiceScreens : public StageTest {
+protected:
+    void SetUp() override { StartStage(); }
+
+    static bool IsPaused() { return TimeTracker::Instance()->IsPaused(); }
+    static AssetRef<BaseItemData> Ability(const std::string& name) {
+        return Content::Load<BaseItemData>("abilities/" + name + "/level1");
+    }
+
+    // An offer whose items count how often they are granted, and whose end counts too.
+    StartNormalUpgradesProcessEvent LevelUp(const std::vector<std::string>& names) {
+        StartNormalUpgradesProcessEvent offer;
+        for (const std::string& name : names)
+            offer.UpgradeActions[Ability(name)] = [this, name] { Granted.push_back(name); };
+        offer.OnProcessFinishedCallback = [this] { ++Finished; };
+        return offer;
+    }
+
+    static void Publish(StartNormalUpgradesProcessEvent offer) {
+        Globals<StartNormalUpgradesProcessEvent>::Publish(WorldProvider::GuiWorld(), std::move(offer));
+    }
+
+    static LevelUpScreenViewModel& LevelUpModel() { return Resolve<LevelUpScreenViewModel>(); }
+    static WalletProvider& Wallet() { return Resolve<IStorageService>().Wallet(); }
+
+    std::vector<std::string> Granted;
+    int Finished = 0;
+};
+
+TEST_F(ChoiceScreens, TheOpeningOfferShowsThreeAndClaimingAllGrantsEveryOne) {
+    Publish(LevelUp({"ice_lance", "bonebreaker", "fever", "mercy"}));
+    RunFrames(2);
+    LevelUpScreenViewModel& model = LevelUpModel();
+    EXPECT_THAT(model.UpgradeItemData, ElementsAre(Ability("ice_lance"), Ability("bonebreaker"), Ability("mercy")));
+    EXPECT_TRUE(model.ShowClaimAll);
+    EXPECT_FALSE(model.ShowReroll);
+
+    model.ClaimAll(nullptr, 0.2f);
+    RunSeconds(0.1);
+    EXPECT_TRUE(Granted.empty());
+    RunSeconds(0.2);
+    EXPECT_THAT(Granted, ElementsAre("ice_lance", "bonebreaker", "fever", "mercy"));
+    EXPECT_EQ(Finished, 1);
+}
+
+TEST_F(ChoiceScreens, AFailingGrantIsLoggedAndTheOfferStillEnds) {
+    StartNormalUpgradesProcessEvent offer = LevelUp({"ice_lance", "bonebreaker"});
+    offer.UpgradeActions[Ability("ice_lance")] = [] { throw Error("The grant is broken"); };
+    Publish(std::move(offer));
+    RunFrames(2);
+    LevelUpModel().ClaimAll(nullptr, 0);
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The grant is broken")));
+    EXPECT_THAT(Granted, ElementsAre("bonebreaker"));
+    EXPECT_EQ(Finished, 1);
+
+    // The flow is idle again, so the next offer is shown and answered.
+    Publish(LevelUp({"fever"}));
+    RunFrames(2);
+    LevelUpModel().SelectItem(Ability("fever"));
+    RunFrames(2);
+    EXPECT_THAT(Granted, ElementsAre("bonebreaker", "fever"));
+    EXPECT_EQ(Finished, 2);
+}
+
+TEST_F(ChoiceScreens, APickMeantForAnEarlierOfferIsNotAnAnswer) {
+    Hero().Get<ExperienceComponent>().CurrentLevel = 2;
+    Publish(LevelUp({"ice_lance", "bonebreaker", "fever"}));
+    RunFrames(2);
+    EXPECT_TRUE(LevelUpModel().ShowReroll);
+    LevelUpModel().SelectItem(Ability("mercy"));
+    RunFrames(3);
+    EXPECT_EQ(Finished, 0);
+    LevelUpModel().SelectItem(Ability("fever"));
+    RunFrames(2);
+    EXPECT_THAT(Granted, ElementsAre("fever"));
+    EXPECT_EQ(Finished, 1);
+}
+
+TEST_F(ChoiceScreens, ATapBeforeARerollDoesNotReachTheNextOffer) {
+    Hero().Get<ExperienceComponent>().CurrentLevel = 2;
+    Wallet().Add(CurrencyEnum::Key, 5 - Wallet().Keys().Value());
+    Publish(LevelUp({"ice_lance", "bonebreaker", "fever"}));
+    RunSeconds(1);
+    const Ref<LevelUpScreen> screen = Scenes::FindFirst<LevelUpScreen>();
+    auto buttons = screen->GetObject().GetComponentsInChildren<GuiAbilityUpgradeButton>();
+    ASSERT_EQ(buttons.size(), 3u);
+    buttons[0]->GetComponent<Button>()->Click();
+    screen->GetObject().Find("Panel/Rerolls/Reroll")->GetComponent<Button>()->Click();
+    RunFrames(2);
+    EXPECT_TRUE(Granted.empty());
+    EXPECT_EQ(Finished, 1);
+    EXPECT_FALSE(LevelUpModel().SkipAdAvailable());
+    // The keys reroll of the leaving panel takes nothing.
+    screen->GetObject().Find("Panel/Rerolls/Keys")->GetComponent<Button>()->Click();
+    EXPECT_EQ(Wallet().Keys().Value(), 5);
+
+    // Neither the pick that was on its way nor a tap on the leaving panel answers the next offer.
+    buttons[1]->GetComponent<Button>()->Click();
+    Publish(LevelUp({"hare", "mercy"}));
+    RunSeconds(0.6);
+    EXPECT_EQ(Finished, 1);
+    LevelUpModel().SelectItem(Ability("hare"));
+    RunFrames(2);
+    EXPECT_THAT(Granted, ElementsAre("hare"));
+    EXPECT_TRUE(LevelUpModel().SkipAdAvailable());
+}
+
+TEST_F(ChoiceScreens, AKeysRerollTakesTheRunsKeysFirstAndNeedsEnough) {
+    Hero().Get<ExperienceComponent>().CurrentLevel = 2;
+    Hero().Get<CollectedKeysComponent>().Amount = 1;
+    Wallet().Add(CurrencyEnum::Key, 5 - Wallet().Keys().Value());
+    Publish(LevelUp({"ice_lance"}));
+    RunFrames(2);
+    LevelUpModel().RerollKeys();
+    RunFrames(2);
+    EXPECT_EQ(Finished, 1);
+    EXPECT_EQ(Hero().Get<CollectedKeysComponent>().Amount, 0);
+    EXPECT_EQ(Wallet().Keys().Value(), 4);
+
+    Wallet().Take(CurrencyEnum::Key, 3);
+    Publish(LevelUp({"ice_lance"}));
+    RunFrames(2);
+    LevelUpModel().RerollKeys();
+    RunFrames(2);
+    EXPECT_EQ(Finished, 1);
+    EXPECT_EQ(Wallet().Keys().Value(), 1);
+}
+
+TEST_F(ChoiceScreens, APauseRequestLeavesAClockThatAnotherScreenHolds) {
+    PauseViewModel& pause = Resolve<PauseViewModel>();
+    int shown = 0;
+    pause.OnShowScreenEvent.Subscribe(this, [&] { ++shown; });
+    TimeTracker::Instance()->PauseGame();
+    Resolve<HudViewModel>().Pause();
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(shown, 0);
+
+    TimeTracker::Instance()->UnpauseGame();
+    Resolve<HudViewModel>().Pause();
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(shown, 1);
+    Resolve<HudViewModel>().Pause();
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(ChoiceScreens, TheRangeButtonWaitsForAFreeClockAndTheLastLevelCostsWalletKeys) {
+    const Ref<PickUpRangeUpgradeButton> button = Scenes::FindFirst<PickUpRangeUpgradeButton>();
+    const Ref<PickUpRangeUpgradeScreen> screen = Scenes::FindFirst<PickUpRangeUpgradeScreen>();
+    GameObject& popup = *screen->GetObject().Find("Popup");
+    TimeTracker::Instance()->PauseGame();
+    button->HandleButtonClickedEvent();
+    EXPECT_FALSE(popup.ActiveSelf()) << "it does not open over another screen that holds the run";
+    TimeTracker::Instance()->UnpauseGame();
+
+    button->HandleButtonClickedEvent();
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(popup.ActiveSelf());
+    const float range = Hero().Get<PickUpRangeComponent>().GetClampedValue();
+    screen->Upgrade();
+    screen->Upgrade();
+    EXPECT_GT(Hero().Get<PickUpRangeComponent>().GetClampedValue(), range);
+    Hero().Get<CollectedKeysComponent>().Amount = 20;
+    Wallet().Add(CurrencyEnum::Key, 12 - Wallet().Keys().Value());
+    screen->UpgradeWithKeys();
+    EXPECT_EQ(Hero().Get<UpgradedPickUpRangeComponent>().CurrentLevel, 3);
+    EXPECT_EQ(Wallet().Keys().Value(), 2);
+    EXPECT_EQ(Hero().Get<CollectedKeysComponent>().Amount, 20);
+    screen->Close();
+    EXPECT_FALSE(IsPaused());
+}
+
+class ChestScreen : public ChoiceScreens {
+protected:
+    static void PublishChest(std::vector<AssetRef<GameItemData>> rewards, int count) {
+        StartGiveDropChestEvent chest{.GetRewardsCount = count};
+        for (const AssetRef<GameItemData> reward : rewards)
+            chest.AvailableRewards.push_back({reward, 1});
+        Globals<StartGiveDropChestEvent>::Publish(WorldProvider::GuiWorld(), std::move(chest));
+    }
+    // Continues each reveal, until the screen has gone.
+    void ContinueUntilHidden() {
+        const Ref<DropChestRewardView> view = Scenes::FindFirst<DropChestRewardView>();
+        const Ref<Button> continueButton = view->GetObject().Find("Root/Continue")->GetComponent<Button>();
+        RunUntil([&] {
+            if (continueButton->GetObject().ActiveInHierarchy()) continueButton->Click();
+            return !IsPaused();
+        });
+    }
+
+    CountedReward Coins, Keys;
+    BrokenReward Broken;
+};
+
+TEST_F(ChestScreen, TwoChestsAreOneShowingAndABrokenRewardCostsNoOther) {
+    PublishChest({&Broken, &Coins}, 2);
+    PublishChest({&Keys, &Keys}, 5);
+    RunFrames(2);
+    EXPECT_TRUE(IsPaused());
+    ContinueUntilHidden();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The reward is broken")));
+    EXPECT_EQ(Coins.Taken, 1);
+    EXPECT_EQ(Keys.Taken, 1) << "an item listed twice is given once";
+}
+
+TEST_F(ChestScreen, AChestWaitsForTheClockAndTheNextShowingIsSeen) {
+    TimeTracker::Instance()->PauseGame();
+    PublishChest({&Coins}, 1);
+    RunSeconds(1);
+    EXPECT_EQ(Coins.Taken, 0);
+    TimeTracker::Instance()->UnpauseGame();
+    RunFrames(2);
+    ContinueUntilHidden();
+    EXPECT_EQ(Coins.Taken, 1);
+
+    PublishChest({&Keys}, 1);
+    RunSeconds(0.5);
+    const Ref<DropChestRewardView> view = Scenes::FindFirst<DropChestRewardView>();
+    EXPECT_EQ(view->GetObject().Find("Root")->GetComponent<CanvasGroup>()->Alpha(), 1);
+    ContinueUntilHidden();
+    EXPECT_EQ(Keys.Taken, 1);
+}
+
+class CardScreen : public ChoiceScreens {
+protected:
+    void SetUp() override {
+        WriteContent("trial", R"(
+description: {type: ArtefactDescriptionSo, itemName: Ward}
+level1: {type: ArtefactData, artefactId: ward, artefactDescription: description, level: 1, upgradeData: level2}
+level2: {like: level1, level: 2, upgradeData: level3}
+level3: {like: level1, level: 3, upgradeData: ~}
+other: {like: level1, artefactId: other, upgradeData: ~}
+)");
+        ChoiceScreens::SetUp();
+    }
+    static AssetRef<ArtefactData> Artefact(const std::string& name) {
+        return Content::Load<ArtefactData>("trial/" + name);
+    }
+    static std::vector<AssetRef<ArtefactData>> Owned() {
+        std::vector<AssetRef<ArtefactData>> owned;
+        for (const Entity artefact : Hero().Get<InventoryComponent>().Artefacts)
+            owned.push_back(artefact.Get<ArtefactComponent>().ArtefactDataRef);
+        return owned;
+    }
+};
+
+TEST_F(CardScreen, AnUpgradedCardReplacesTheArtefactItOutranks) {
+    Artefact("other")->Equip(Hero());
+    Artefact("level1")->Equip(Hero());
+    auto& pool = Hero().Get<LevelUpConfigurationComponent>().ArtefactsPool;
+    pool = {Artefact("level1"), Artefact("level2"), Artefact("level3"), Artefact("other")};
+    HandleShowCardPanelEventSystem::SwapForUpgradedCard(Hero(), Artefact("level3"));
+    RunFrames(1);
+    EXPECT_THAT(Owned(), ElementsAre(Artefact("other"), Artefact("level3")));
+    EXPECT_THAT(pool, ElementsAre(Artefact("other")));
+}
+
+TEST_F(CardScreen, TheConfirmedCardIsGrantedAndThePanelHidesAFrameAfterTheCallback) {
+    CardPanelViewModel& model = Resolve<CardPanelViewModel>();
+    int hidden = 0, finishedAt = -1, frame = 0;
+    model.OnHideRequestedEvent.Subscribe(this, [&] { ++hidden; });
+    ShowCardPanelEvent panel;
+    panel.UpgradeActions[Artefact("other")] = [this] { Granted.push_back("other"); };
+    panel.DrawNewUpgradeActions[Artefact("other")] = [this] { Granted.push_back("drawn"); };
+    panel.OnProcessFinishedCallback = [&] { finishedAt = frame; };
+    Globals<ShowCardPanelEvent>::Publish(WorldProvider::GuiWorld(), std::move(panel));
+    RunFrames(2);
+    EXPECT_THAT(model.ItemsData, ElementsAre(Artefact("other")));
+    model.SelectUpgrade(Artefact("other"));
+    for (; frame < 4; ++frame)
+        RunFrames(1);
+    EXPECT_THAT(Granted, ElementsAre("other"));
+    EXPECT_GE(finishedAt, 0);
+    EXPECT_EQ(hidden, 1);
+}
+
+class CardPanel : public CardScreen {
+protected:
+    // Deals the cards and waits until they can be clicked.
+    void Deal(std::vector<std::string> offered, std::vector<std::string> drawn) {
+        ShowCardPanelEvent panel;
+        for (const std::string& name : offered)
+            panel.UpgradeActions[Artefact(name)] = [this, name] { Granted.push_back(name); };
+        for (const std::string& name : drawn)
+            panel.DrawNewUpgradeActions[Artefact(name)] = [this, name] { Granted.push_back(name); };
+        panel.OnProcessFinishedCallback = [this] { ++Finished; };
+        Globals<ShowCardPanelEvent>::Publish(WorldProvider::GuiWorld(), std::move(panel));
+        RunSeconds(2);
+    }
+    static GameObject& Panel() { return Scenes::FindFirst<CardPanelView>()->GetObject(); }
+    static Button& ButtonAt(std::string_view path) { return *Panel().Find(path)->GetComponent<Button>(); }
+    static std::vector<Ref<Card>> Dealt() { return Panel().Find("Root/Row")->GetComponentsInChildren<Card>(); }
+    static void Click(Card& card) { card.GetObject().GetComponent<Button>()->Click(); }
+};
+
+TEST_F(CardPanel, ShowingAllOffersNoDrawWhenTheSecondOfferIsEmpty) {
+    Deal({"level1", "other"}, {});
+    ButtonAt("Root/ShowAll").Click();
+    RunSeconds(1);
+    EXPECT_TRUE(std::ranges::all_of(Dealt(), &Card::IsUnlocked));
+    EXPECT_FALSE(Panel().Find("Root/DrawNew")->ActiveSelf());
+}
+
+TEST_F(CardPanel, DrawingAnewWithACardSelectedLeavesNoCloseUpBehind) {
+    Deal({"level1", "other"}, {"level2"});
+    Click(*Dealt()[0]);
+    RunSeconds(1);
+    Click(*Dealt()[0]);
+    RunSeconds(1.2);
+    ButtonAt("Root/ShowAll").Click();
+    RunSeconds(1);
+    ButtonAt("Root/DrawNew").Click();
+    RunSeconds(4);
+    EXPECT_FALSE(Panel().Find("Root/Selected/Group")->ActiveSelf());
+    ASSERT_EQ(Dealt().size(), 1u);
+    Click(*Dealt()[0]);
+    RunSeconds(1.2);
+    ButtonAt("Root/Selected/Group/Buttons/Take").Click();
+    RunFrames(3);
+    EXPECT_THAT(Granted, ElementsAre("level2"));
+    EXPECT_EQ(Finished, 1);
+}
+
+TEST_F(CardPanel, AfterAnUpgradeNoOtherCardChangesTheChoice) {
+    Wallet().Add(CurrencyEnum::Key, 5 - Wallet().Keys().Value());
+    Deal({"level1", "other"}, {});
+    Click(*Dealt()[0]);
+    RunSeconds(1);
+    Click(*Dealt()[0]);
+    RunSeconds(1.2);
+    ButtonAt("Root/Selected/Group/Upgrade").Click();
+    // The other card stays face down and costs nothing; nor can all be shown.
+    Click(*Dealt()[0]);
+    ButtonAt("Root/ShowAll").Click();
+    EXPECT_EQ(Wallet().Keys().Value(), 5);
+    RunSeconds(2);
+    EXPECT_FALSE(Dealt()[0]->IsUnlocked());
+    EXPECT_THAT(Owned(), ElementsAre(Artefact("level2")));
+    EXPECT_EQ(Finished, 1);
+}
+
+} // namespace
+} // namespace dravelund
