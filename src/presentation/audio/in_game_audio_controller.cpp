@@ -10,8 +10,10 @@
 #include "presentation/audio/audio_mixer_controller.h"
 #include "presentation/audio/music_clip.h"
 #include "presentation/audio/music_service.h"
+#include "ui/run/cards/card_panel_view_model.h"
 #include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/hud/hud_view_model.h"
+#include "ui/run/levelup/level_up_screen_view_model.h"
 
 namespace dravelund {
 
@@ -24,11 +26,13 @@ void InGameAudioController::Describe(Fields& fields) {
 }
 
 void InGameAudioController::Inject(Container& container) {
-    container.Inject(_gameEndViewModel, _hudViewModel);
-    // TODO: hear the card panel's and the level-up screen's requests, once they are registered.
+    container.Inject(_gameEndViewModel, _cardPanelViewModel, _levelUpScreenViewModel, _hudViewModel);
+    _cardPanelViewModel->OnShowRequestedEvent.Subscribe(this, &InGameAudioController::OnEnterArtefactSelectionMode);
     _gameEndViewModel->DeathEvent.Subscribe(this, &InGameAudioController::OnDeath);
     _gameEndViewModel->ReviveEvent.Subscribe(this, [this] { FadeMusic(1, 1.5f); });
     _gameEndViewModel->TryAgainEvent.Subscribe(this, [this] { FadeMusic(1, 1); });
+    _levelUpScreenViewModel->OnShowRequestedEvent.Subscribe(this, [this] { StartRoutine(DuckForLevelUp()); });
+    _levelUpScreenViewModel->OnHideRequestedEvent.Subscribe(this, [this] { FadeMusic(1, 1); });
 }
 
 void InGameAudioController::Awake() {

@@ -9,9 +9,11 @@
 namespace dravelund {
 
 class AudioClipData;
+class CardPanelViewModel;
 class GameEndViewModel;
 class HudViewModel;
 class IMusicService;
+class LevelUpScreenViewModel;
 class MusicClipSo;
 class PreferencesProvider;
 
@@ -58,6 +60,8 @@ private:
     PreferencesProvider* _preferencesProvider = nullptr;
     IMusicService* _musicService = nullptr;
     Ref<GameEndViewModel> _gameEndViewModel;
+    Ref<CardPanelViewModel> _cardPanelViewModel;
+    Ref<LevelUpScreenViewModel> _levelUpScreenViewModel;
     Ref<HudViewModel> _hudViewModel;
     AssetRef<MusicClipSo> _activeMusicClipSo;
 };
