@@ -16,6 +16,7 @@
 #include "gameplay/abilities/dash/dash_module.h"
 #include "gameplay/abilities/evasion/evasion_effect_system.h"
 #include "gameplay/abilities/explosion_events.h"
+#include "gameplay/abilities/explosions/kill_explosion_logics.h"
 #include "gameplay/abilities/rage/rage_module.h"
 #include "gameplay/abilities/stroke/stroke_module.h"
 #include "gameplay/actors/actor_components.h"
@@ -163,7 +164,7 @@ void AbilitiesModuleInjector::InjectSystems(SystemList& systems) const {
         .Add<AbilitiesVampirismSystem>();
     AddModule(systems, ChargesSubmoduleInjector());
     AddModule(systems, DashAbilitySubmoduleInjector());
-    // TODO: the fiery and the frosty explosions of killed enemies.
+    systems.Add<FieryExplosionSystem>().Add<FrostyExplosionSystem>();
     AddModule(systems, RageAbilityModuleInjector());
     AddModule(systems, StrokeModuleInjector());
     systems.Add<EvasionEffectSystem>().Add<AimEffectSystem>();

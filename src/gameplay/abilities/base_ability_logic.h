@@ -42,7 +42,6 @@ protected:
     static int ExtraProjectiles(Entity owner);
     static int ExtraProjectilesRounded(Entity owner);
 
-private:
     bool _hasVampirism = false;
     float _vampirismValue = 0; // Percent of what its projectiles deal.
 };

@@ -4,12 +4,16 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/abilities/bosses/fan_ability_logic.h"
 #include "gameplay/abilities/buffs/berserk_ability_logic.h"
+#include "gameplay/abilities/buffs/equipped_buff_logics.h"
 #include "gameplay/abilities/dash/dash_ability_config.h"
 #include "gameplay/abilities/evasion/evasion_effect.h"
 #include "gameplay/abilities/logics/summon_logics.h"
+#include "gameplay/abilities/explosions/death_experience_ability_logic.h"
+#include "gameplay/abilities/explosions/kill_explosion_logics.h"
 #include "gameplay/abilities/passives/one_shot_logics.h"
 #include "gameplay/abilities/passives/stat_ability_logics.h"
 #include "gameplay/abilities/rage/rage_ability_logic.h"
+#include "gameplay/abilities/retaliation/fan_of_blades.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
 #include "gameplay/abilities/weapons/bolt_shooters.h"
@@ -18,6 +22,9 @@
 #include "gameplay/abilities/weapons/guns.h"
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 #include "gameplay/abilities/weapons/ordnance.h"
+#include "gameplay/abilities/weapons/slaughterer_weapon_logics.h"
+#include "gameplay/abilities/zones/massacre_ability_logic.h"
+#include "gameplay/abilities/zones/zone_ability_logics.h"
 #include "gameplay/combat/experience/level_up_config.h"
 
 namespace dravelund {
@@ -37,6 +44,10 @@ void RegisterAbilityTypes() {
     Types::Add<TurretAbilityLogic, DecoyAbilityLogic, CharacterCloneAbility>();
     Types::Add<ChainingRazorWeaponLogic, ElectricStormWeaponLogic, FreezingWavesAbilityLogic>();
     Types::Add<FallingObjectWeaponLogic, AtomicBombWeaponLogic, SaintSphereAbilityLogic>();
+    Types::Add<DeathExperienceAbilityLogic, FieryExplosionAbilityLogic, FrostyExplosionAbilityLogic>();
+    Types::Add<DamageZoneAbilityLogic, FasterThanBulletAbilityLogic, FreezeZoneAbilityLogic, TelekinesisAbilityLogic>();
+    Types::Add<FanOfBladesAbilityLogic, HighnoonAbilityLogic, MassacreAbilityLogic, WesternWeaponLogic,
+               WhirlingAxeWeaponLogic>();
 }
 
 } // namespace dravelund

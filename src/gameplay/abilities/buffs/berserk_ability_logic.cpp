@@ -26,6 +26,20 @@ void BerserkAbilityLogic::Describe(Fields& fields) {
     fields("buffViewConfig", _buffViewConfig).Required();
 }
 
+HighnoonAbilityLogic::HighnoonAbilityLogic() {
+    _effectDuration = 0;
+    _forceModifier = 0;
+    _criticalChanceModifier = 0;
+}
+
+void HighnoonAbilityLogic::Describe(Fields& fields) {
+    BaseAbilityLogic::Describe(fields);
+    fields("effectDuration", _effectDuration).AtLeast(0);
+    fields("cooldownModifier", _cooldownModifier);
+    fields("additionalProjectilesModifier", _additionalProjectilesModifier);
+    fields("buffViewConfig", _buffViewConfig).Required();
+}
+
 void BerserkAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsAlive()) Start(Rage(owner));
 }

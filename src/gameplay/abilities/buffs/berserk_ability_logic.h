@@ -12,9 +12,7 @@ public:
     void Describe(Fields& fields) override;
     void Execute(Entity owner, Targets targets) override;
 
-private:
-    Routine Rage(Entity owner) const;
-
+protected:
     float _effectDuration = 10;
     // Points added to the four stats.
     int _cooldownModifier = -15;
@@ -22,6 +20,16 @@ private:
     int _criticalChanceModifier = 100;
     int _additionalProjectilesModifier = 1;
     AssetRef<BuffViewConfig> _buffViewConfig;
+
+private:
+    Routine Rage(Entity owner) const;
+};
+
+// The same, but only quicker and with more projectiles.
+class HighnoonAbilityLogic : public BerserkAbilityLogic {
+public:
+    HighnoonAbilityLogic();
+    void Describe(Fields& fields) override;
 };
 
 } // namespace dravelund

@@ -14,6 +14,8 @@ class ParticleSystem;
 
 class AudioClipData;
 class BaseAbilityLogic;
+class FieryExplosionAbilityLogic;
+class FrostyExplosionAbilityLogic;
 
 // On a hero who can dash.
 struct DashAbilityComponent {
@@ -37,6 +39,17 @@ inline bool HasDashCharge(Entity hero) {
 // One-frame, on the hero.
 struct PerformDashEvent {
     Vec2 NormalizedDirection;
+};
+
+// On an owner while it holds a kill explosion: the chance that each of its kills bursts.
+struct FieryExplosionComponent {
+    AssetRef<dravelund::FieryExplosionAbilityLogic> FieryExplosionAbilityLogic;
+    float ExplosionChance = 0;
+};
+
+struct FrostyExplosionComponent {
+    AssetRef<dravelund::FrostyExplosionAbilityLogic> FrostyExplosionAbilityLogic;
+    float ExplosionChance = 0;
 };
 
 } // namespace dravelund

@@ -6,6 +6,7 @@
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
+#include "gameplay/actors/projectiles/slaughterer_projectiles.h"
 #include "presentation/vfx/capture_effects.h"
 
 namespace dravelund {
@@ -22,6 +23,8 @@ void RegisterProjectileTypes() {
     Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileData,
                FallingClockProjectileController, FallingMissileProjectileData, FallingMissileProjectileController>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
+    Types::Add<MassacreProjectileData, MassacreProjectile, WhirlingAxeProjectileData,
+               WhirlingAxeProjectileController>();
 }
 
 } // namespace dravelund

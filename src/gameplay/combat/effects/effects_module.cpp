@@ -4,6 +4,7 @@
 #include "core/events/globals.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "gameplay/abilities/retaliation/fan_of_blades.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_modifiers.h"
@@ -112,6 +113,7 @@ void EffectsModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<FreezeEffectSystem>();
     systems.Add<FireDotEffectSystem>();
     systems.Add<BloodDotEffectSystem>();
+    systems.Add<FanOfBladesSystem>();
     // TODO: shields, the heat shield and hiding the map, with their events.
     AddModule(systems, ScenarioModifiersInjector());
     // TODO: vertigo, the ice heart, melting and the fan of blades.
