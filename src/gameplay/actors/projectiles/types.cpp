@@ -5,8 +5,8 @@
 #include "gameplay/actors/projectiles/explosion_zones.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
-#include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "gameplay/actors/projectiles/slaughterer_projectiles.h"
+#include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "presentation/vfx/capture_effects.h"
 
 namespace dravelund {
