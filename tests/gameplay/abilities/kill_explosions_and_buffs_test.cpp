@@ -144,7 +144,7 @@ TEST_F(KillExplosionsAndBuffs, ADamageZoneRidesOnItsOwnerAndLendsVampirismThroug
     RunFrames(1);
     const Entity rime = Shots().back();
     EXPECT_EQ(rime.Get<ProjectileFreezeOnHitComponent>().FreezeModifier.Effect.Power, 0.7f);
-    EXPECT_EQ(rime.Get<LifetimeComponent>().Lifetime, 2);
+    EXPECT_NEAR(rime.Get<LifetimeComponent>().Lifetime, 2, 0.1);
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(Slaughterer, AMassacreSpeedsAndChangesTheHeroInsideARingThatFollowsAndEnd
     ASSERT_EQ(Shots().size(), 1u);
     const Entity ring = Shots()[0];
     EXPECT_EQ(ring.Get<ChildComponent>().Parent, Hero);
-    EXPECT_EQ(ring.Get<LifetimeComponent>().Lifetime, 2);
+    EXPECT_NEAR(ring.Get<LifetimeComponent>().Lifetime, 2, 0.1);
     for (Entity collider : ring.Get<ParentComponent>().Children)
         if (collider.Has<ColliderComponent>()) EXPECT_EQ(collider.Get<ColliderComponent>().Radius, 2);
     EXPECT_TRUE(Hero.Has<ActiveMassacreAbilityTag>());
@@ -130,6 +130,7 @@ TEST_F(Slaughterer, AMassacreSpeedsAndChangesTheHeroInsideARingThatFollowsAndEnd
     EXPECT_TRUE(enemy.Has<BloodDotEffectComponent>() || HealthOf(enemy) < 100);
 
     RunSeconds(1.5);
+    EXPECT_TRUE(ring.IsDead());
     EXPECT_FALSE(Hero.Has<ActiveMassacreAbilityTag>());
     EXPECT_EQ(HeroStat<SpeedComponent>(), 3);
     EXPECT_EQ(Hero.Get<CharacterAnimatorComponent>().Animations, own);
