@@ -10,6 +10,7 @@
 #include "gameplay/abilities/passives/one_shot_logics.h"
 #include "gameplay/abilities/passives/stat_ability_logics.h"
 #include "gameplay/abilities/rage/rage_ability_logic.h"
+#include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
 #include "gameplay/abilities/weapons/bolt_shooters.h"
@@ -18,6 +19,8 @@
 #include "gameplay/abilities/weapons/guns.h"
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 #include "gameplay/abilities/weapons/ordnance.h"
+#include "gameplay/abilities/weapons/strike_weapon_logics.h"
+#include "gameplay/abilities/weapons/void_weapon_logics.h"
 #include "gameplay/combat/experience/level_up_config.h"
 
 namespace dravelund {
@@ -37,6 +40,8 @@ void RegisterAbilityTypes() {
     Types::Add<TurretAbilityLogic, DecoyAbilityLogic, CharacterCloneAbility>();
     Types::Add<ChainingRazorWeaponLogic, ElectricStormWeaponLogic, FreezingWavesAbilityLogic>();
     Types::Add<FallingObjectWeaponLogic, AtomicBombWeaponLogic, SaintSphereAbilityLogic>();
+    Types::Add<DarkMatrixAbilityLogic, StopTimeWeaponLogic, SunstrikeWeaponLogic, VoidSpiralWeaponLogic,
+               VoidZoneWeaponLogic>();
 }
 
 } // namespace dravelund

@@ -4,7 +4,9 @@
 #include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/actors/projectiles/explosion_zones.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
+#include "gameplay/actors/projectiles/gravity_zones.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
+#include "gameplay/actors/projectiles/strikes.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "presentation/vfx/capture_effects.h"
 
@@ -22,6 +24,10 @@ void RegisterProjectileTypes() {
     Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileData,
                FallingClockProjectileController, FallingMissileProjectileData, FallingMissileProjectileController>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
+    Types::Add<BlackHoleProjectileData, BlackHoleProjectileController>();
+    Types::Add<VoidSpiralProjectileData, VoidSpiralController, VoidZoneProjectileData, VoidZoneProjectileController>();
+    Types::Add<SunstrikeProjectileData, SunstrikeProjectileController>();
+    Types::Add<ElectricStormProjectileData, ElectricStormProjectileController>();
 }
 
 } // namespace dravelund
