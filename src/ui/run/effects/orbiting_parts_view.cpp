@@ -113,9 +113,10 @@ void DarkMatrixShieldView::Describe(Fields& fields) {
 void DarkMatrixShieldView::PlayAndDetachParticle() {
     if (!_particle) return;
     constexpr float ParticleLifetime = 5;
-    _particle->Play();
     GameObject& burst = _particle->GetObject();
     burst.SetParent(nullptr);
+    burst.SetActive(true);
+    _particle->Play();
     DestroyAfter(burst, ParticleLifetime);
     _particle = nullptr;
 }
