@@ -34,7 +34,8 @@ matrix: {type: DarkMatrixAbilityLogic, upDuration: 1, downDuration: 1, fleeDurat
     }
 };
 
-// Each pulse tops up the freeze it finds, so nothing moves between two pulses, and it holds half a second past the last.
+// Each pulse tops up the freeze it finds, so nothing moves between two pulses, and it holds half a second past the
+// last.
 TEST_F(HubrisAbilities, TheTimeStopHoldsEveryCommonEnemyWithoutAGap) {
     const Entity enemy = NewEnemyAt({3, 0}), boss = NewEnemyAt({-3, 0});
     boss.Get<BossTag>();
@@ -57,7 +58,8 @@ TEST_F(HubrisAbilities, AFreezeAllDropStillRenewsNoEqualFreeze) {
 
 TEST_F(HubrisAbilities, SunstrikesFallOnceOnEachOfTheFewTargets) {
     const Entity near = NewEnemyAt({2, 0}), far = NewEnemyAt({0, 4});
-    Logic("test/strikes").Execute(Hero, {{.Entity = near, .EntityPosition = {2, 0}}, {.Entity = far, .EntityPosition = {0, 4}}});
+    Logic("test/strikes")
+        .Execute(Hero, {{.Entity = near, .EntityPosition = {2, 0}}, {.Entity = far, .EntityPosition = {0, 4}}});
     RunSeconds(1);
     const std::vector<Entity> strikes = Shots();
     ASSERT_EQ(strikes.size(), 2u);

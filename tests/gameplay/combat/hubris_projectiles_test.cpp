@@ -1,7 +1,7 @@
 #include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/entity_factory.h"
-#include "core/ecs/physics/collision_components.h"
 #include "core/ecs/heat_maps/heat_maps.h"
+#include "core/ecs/physics/collision_components.h"
 #include "core/ecs/physics/motion_components.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/actor_components.h"
@@ -62,7 +62,8 @@ hole: {like: projectiles/hubris/black_hole, duration: 1.5}
 
     Entity DropBomb(Vec2 at) const {
         const auto setup = [](VoidZoneProjectileController& bomb, Entity) { bomb.SetupVoidBomb(1, 0, 2, 1, 0.6f); };
-        return Kind("abilities/void_zone/bomb").CreateProjectile<VoidZoneProjectileController>(Hero, setup, {}, at, 1, 0);
+        return Kind("abilities/void_zone/bomb")
+            .CreateProjectile<VoidZoneProjectileController>(Hero, setup, {}, at, 1, 0);
     }
 };
 

@@ -1,10 +1,10 @@
 #include "gameplay/abilities/weapons/strike_weapon_logics.h"
 
 #include "core/ecs/team.h"
+#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
-#include "core/ecs/world_provider.h"
 #include "gameplay/actors/projectiles/strikes.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"

@@ -180,7 +180,7 @@ void VoidZoneProjectileController::CreateTrigger() {
     _triggerZone->CreateColliders(_triggerZoneEntity);
     SetRadius(_triggerZone->ActiveColliders(), _triggerZoneSize);
     _triggerZoneEntity.Get<CollisionListenersContainer>().AddEnterListener(this,
-                                                                          &VoidZoneProjectileController::OnTrigger);
+                                                                           &VoidZoneProjectileController::OnTrigger);
 }
 
 void VoidZoneProjectileController::OnTrigger(Entity, Entity other) {
