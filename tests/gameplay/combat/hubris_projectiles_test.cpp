@@ -3,9 +3,11 @@
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/collision_components.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/transforms/transform_components.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/projectiles/gravity_zones.h"
+#include "gameplay/actors/projectiles/strikes.h"
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
@@ -109,6 +111,40 @@ TEST_F(HubrisProjectiles, ABlackHolePullsInAndThenThrowsOut) {
     RunUntilGone(hole);
     RunSeconds(0.5);
     EXPECT_GT(PositionOf(enemy).x, pulled + 1);
+}
+
+TEST_F(HubrisProjectiles, ASunstrikeFollowsItsTargetWhileItChargesAndStrikesWhereItWasLastSeen) {
+    const Entity target = NewTarget({2, 0});
+    const auto setup = [&](SunstrikeProjectileController& strike, Entity) { strike.Setup(target, 1); };
+    const Entity strike = Kind("abilities/sunstrike/strike")
+                              .CreateProjectile<SunstrikeProjectileController>(Hero, setup, {2, 0}, {2, 0}, 0, 0);
+    target.Get<PositionComponent>().SetPosition({2, 2});
+    RunSeconds(0.3);
+    EXPECT_THAT(PositionOf(strike), IsAt(2, 2));
+    const Entity bystander = NewTarget({2, 2.2f});
+    target.Destroy();
+    RunSeconds(0.3);
+    EXPECT_THAT(PositionOf(strike), IsAt(2, 2));
+    EXPECT_EQ(Lost(bystander), 0);
+    RunSeconds(1);
+    EXPECT_EQ(Lost(bystander), 30);
+    EXPECT_TRUE(strike.IsAlive());
+    RunUntilGone(strike);
+}
+
+TEST_F(HubrisProjectiles, AVoidSpiralPullsAndGrindsInTicksForItsWholeLife) {
+    const Entity enemy = NewTarget({1.2f, 0});
+    const auto setup = [](VoidSpiralController& spiral, Entity) { spiral.SetupVoidSpiral(0.5f, -2, 1.5f); };
+    const Entity spiral =
+        Kind("abilities/void_spiral/spiral").CreateProjectile<VoidSpiralController>(Hero, setup, {}, {}, 0, 0);
+    RunSeconds(2);
+    EXPECT_LT(PositionOf(enemy).x, 1);
+    const float early = Lost(enemy);
+    EXPECT_GE(early, 4 * 3);
+    RunUntilGone(spiral);
+    EXPECT_GE(Lost(enemy), early + 4 * 3);
+    RunFrames(3);
+    EXPECT_TRUE(Filter<GZoneComponent>(*Game).IsEmpty());
 }
 
 } // namespace
