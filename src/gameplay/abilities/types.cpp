@@ -11,6 +11,7 @@
 #include "gameplay/abilities/passives/stat_ability_logics.h"
 #include "gameplay/abilities/rage/rage_ability_logic.h"
 #include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
+#include "gameplay/abilities/shields/dark_shield_ability_logic.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
 #include "gameplay/abilities/weapons/bolt_shooters.h"
@@ -40,8 +41,8 @@ void RegisterAbilityTypes() {
     Types::Add<TurretAbilityLogic, DecoyAbilityLogic, CharacterCloneAbility>();
     Types::Add<ChainingRazorWeaponLogic, ElectricStormWeaponLogic, FreezingWavesAbilityLogic>();
     Types::Add<FallingObjectWeaponLogic, AtomicBombWeaponLogic, SaintSphereAbilityLogic>();
-    Types::Add<DarkMatrixAbilityLogic, StopTimeWeaponLogic, SunstrikeWeaponLogic, VoidSpiralWeaponLogic,
-               VoidZoneWeaponLogic>();
+    Types::Add<DarkMatrixAbilityLogic, DarkShieldAbilityLogic, StopTimeWeaponLogic, SunstrikeWeaponLogic,
+               VoidSpiralWeaponLogic, VoidZoneWeaponLogic>();
 }
 
 } // namespace dravelund

@@ -1,3 +1,4 @@
+#include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
 #include "engine/scene/template.h"
@@ -23,6 +24,7 @@ time_stop: {type: StopTimeWeaponLogic, duration: 3}
 strikes: {type: SunstrikeWeaponLogic, projectile: abilities/sunstrike/strike, projectileCount: 5, delayBetweenShots: 0.1}
 bombs: {type: VoidZoneWeaponLogic, projectile: abilities/void_zone/bomb, projectileCount: 3, delayBetweenShots: 0.1}
 matrix: {type: DarkMatrixAbilityLogic, upDuration: 1, downDuration: 1, fleeDuration: 2}
+hole: {type: DarkShieldAbilityLogic, blackHoleProjectile: projectiles/hubris/black_hole, size: 3, duration: 4}
 )");
     }
 
@@ -117,6 +119,21 @@ TEST_F(HubrisAbilities, TwoDarkMatrixBreaksRestoreTheAbilitySoundsTheyFound) {
     }
     RunSeconds(4);
     EXPECT_NEAR(mixer.GetGroupVolume(DarkMatrixAbilityLogic::AbilitiesGroup), 0.7f, 0.01f);
+}
+
+TEST_F(HubrisAbilities, TheBlackHoleKeepsItsOwnerUntouchableInsideItForItsDuration) {
+    Logic("test/hole").Execute(Hero, {});
+    RunFrames(2);
+    ASSERT_EQ(Shots().size(), 1u);
+    const Entity hole = Shots()[0];
+    EXPECT_TRUE(Hero.Has<InvincibilityEffectComponent>());
+    Hero.Get<PositionComponent>().SetPosition({3, 1});
+    RunSeconds(3.5);
+    EXPECT_TRUE(hole.IsAlive());
+    EXPECT_NEAR(hole.Get<PositionComponent>().Position().x, 3, 0.01);
+    RunSeconds(1);
+    EXPECT_TRUE(hole.IsDead());
+    EXPECT_FALSE(Hero.Has<InvincibilityEffectComponent>());
 }
 
 } // namespace
