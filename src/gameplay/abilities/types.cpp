@@ -14,6 +14,8 @@
 #include "gameplay/abilities/passives/stat_ability_logics.h"
 #include "gameplay/abilities/rage/rage_ability_logic.h"
 #include "gameplay/abilities/retaliation/fan_of_blades.h"
+#include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
+#include "gameplay/abilities/shields/dark_shield_ability_logic.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
 #include "gameplay/abilities/weapons/bolt_shooters.h"
@@ -23,6 +25,8 @@
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 #include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/abilities/weapons/slaughterer_weapon_logics.h"
+#include "gameplay/abilities/weapons/strike_weapon_logics.h"
+#include "gameplay/abilities/weapons/void_weapon_logics.h"
 #include "gameplay/abilities/zones/massacre_ability_logic.h"
 #include "gameplay/abilities/zones/zone_ability_logics.h"
 #include "gameplay/combat/experience/level_up_config.h"
@@ -48,6 +52,8 @@ void RegisterAbilityTypes() {
     Types::Add<DamageZoneAbilityLogic, FasterThanBulletAbilityLogic, FreezeZoneAbilityLogic, TelekinesisAbilityLogic>();
     Types::Add<FanOfBladesAbilityLogic, HighnoonAbilityLogic, MassacreAbilityLogic, WesternWeaponLogic,
                WhirlingAxeWeaponLogic>();
+    Types::Add<DarkMatrixAbilityLogic, DarkShieldAbilityLogic, StopTimeWeaponLogic, SunstrikeWeaponLogic,
+               VoidSpiralWeaponLogic, VoidZoneWeaponLogic>();
 }
 
 } // namespace dravelund

@@ -36,7 +36,7 @@ namespace dravelund {
 
 void RegisterRunUiTypes() {
     Types::Add<InfinityAnimationController, JoystickButton, SwipeInputReader, TutorialJoystickController>();
-    Types::Add<ArenaSpawnerView, ColdEmbraceShieldView, FlashImageTransition, LivesView, LiveView,
+    Types::Add<ArenaSpawnerView, ColdEmbraceShieldView, DarkMatrixShieldView, FlashImageTransition, LivesView, LiveView,
                PlayerDashVfxController, RageChargesView>();
     Types::Add<GameMobilePrefabRegistry, GameStandalonePrefabRegistry>();
     RegisterHudTypes();

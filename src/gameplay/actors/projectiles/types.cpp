@@ -4,8 +4,10 @@
 #include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/actors/projectiles/explosion_zones.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
+#include "gameplay/actors/projectiles/gravity_zones.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
 #include "gameplay/actors/projectiles/slaughterer_projectiles.h"
+#include "gameplay/actors/projectiles/strikes.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "presentation/vfx/capture_effects.h"
 
@@ -25,6 +27,10 @@ void RegisterProjectileTypes() {
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
     Types::Add<MassacreProjectileData, MassacreProjectile, WhirlingAxeProjectileData,
                WhirlingAxeProjectileController>();
+    Types::Add<BlackHoleProjectileData, BlackHoleProjectileController>();
+    Types::Add<VoidSpiralProjectileData, VoidSpiralController, VoidZoneProjectileData, VoidZoneProjectileController>();
+    Types::Add<SunstrikeProjectileData, SunstrikeProjectileController>();
+    Types::Add<ElectricStormProjectileData, ElectricStormProjectileController>();
 }
 
 } // namespace dravelund

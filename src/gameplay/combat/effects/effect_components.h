@@ -35,6 +35,8 @@ struct FreezeEffectComponent {
 struct FreezeAllActorsOfOtherTeamsEvent {
     float Duration = 0;
     TeamEnum OwnerTeam = TeamEnum::Neutral;
+    // A pulse of a time stop: it also tops up a full freeze that is already there, so that the pulses join up.
+    bool HoldsFrozen = false;
 };
 
 // Damage over time. Content gives the first two fields, and the rest are filled when it is applied.

@@ -35,12 +35,19 @@ public:
     void Run() override {
         for (auto [entity, event] : _events) {
             const FreezeModifier freeze{{.Duration = event.Duration, .Power = 1}};
-            for (auto [actor, team] : _actors)
-                if (team.Team != event.OwnerTeam) freeze.Apply(actor);
+            for (auto [actor, team] : _actors) {
+                if (team.Team == event.OwnerTeam) continue;
+                freeze.Apply(actor);
+                if (event.HoldsFrozen) HoldFrozen(actor.Get<FreezeEffectComponent>(), event.Duration);
+            }
         }
     }
 
 private:
+    static void HoldFrozen(FreezeEffectComponent& freeze, float duration) {
+        if (freeze.Power >= 1) freeze.LeftDuration = std::max(freeze.LeftDuration, duration);
+    }
+
     Filter<FreezeAllActorsOfOtherTeamsEvent> _events{World()};
     Filter<TeamComponent, Without<BossTag>> _actors{World()};
 };

@@ -1,7 +1,25 @@
 #pragma once
 
+#include "engine/ecs/entity.h"
+
+#include <functional>
+
 // A shield is a child of the entity that it protects.
 namespace dravelund {
+
+// On the protected actor, which has at most one shield.
+struct HasShieldComponent {
+    Entity ShieldEntity;
+};
+
+// On the shield. Either may be empty.
+struct OnShieldChargeLostCallback {
+    std::function<void()> Callback;
+};
+
+struct OnShieldBrokenCallback {
+    std::function<void()> Callback;
+};
 
 // Each charge absorbs all the hits of one frame.
 struct ShieldChargesComponent {

@@ -3,6 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/utils/tweens.h"
 #include "engine/base/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
 #include "presentation/animation/sheet_animator.h"
 #include "presentation/view/overlay.h"
@@ -102,6 +103,33 @@ float RageChargesView::Dismiss(GameObject& part) {
     part.StopAllRoutines();
     part.StartRoutine(TweenExtensions::Scale(part.GetTransform(), Vec3(0), ShrinkDuration));
     return ShrinkDuration;
+}
+
+void DarkMatrixShieldView::Describe(Fields& fields) {
+    OrbitingPartsView::Describe(fields);
+    fields("particle", _particle);
+}
+
+void DarkMatrixShieldView::PlayAndDetachParticle() {
+    if (!_particle) return;
+    constexpr float ParticleLifetime = 5;
+    GameObject& burst = _particle->GetObject();
+    burst.SetParent(nullptr);
+    burst.SetActive(true);
+    _particle->Play();
+    DestroyAfter(burst, ParticleLifetime);
+    _particle = nullptr;
+}
+
+void DarkMatrixShieldView::Greet(GameObject& part) {
+    part.SetActive(true);
+}
+
+float DarkMatrixShieldView::Dismiss(GameObject& part) {
+    constexpr float BreakDuration = 0.5f;
+    part.StopAllRoutines();
+    part.StartRoutine(TweenExtensions::Scale(part.GetTransform(), Vec3(0), BreakDuration));
+    return BreakDuration;
 }
 
 } // namespace dravelund

@@ -8,6 +8,10 @@
 
 namespace dravelund {
 
+namespace engine {
+class ParticleSystem;
+}
+
 // Shows a count as parts that circle a character, evenly spaced and always facing the camera. The root turns about its
 // own up axis, so tilting it makes the circle an ellipse. It stands still while the run is paused.
 class OrbitingPartsView : public Component {
@@ -57,6 +61,21 @@ private:
     void Greet(GameObject& part) override;
     float Dismiss(GameObject& part) override;
     float SpinFactor() const override { return static_cast<float>(Count()); }
+};
+
+// The dark plates of the dark matrix. Broken plates shrink away; a break as a whole also bursts into particles.
+class DarkMatrixShieldView : public OrbitingPartsView {
+public:
+    void Describe(Fields& fields) override;
+    void HandleShieldChargesChange(int shieldCharges) { SetCount(shieldCharges); }
+    // The burst outlives the view: it leaves it, and goes five seconds later.
+    void PlayAndDetachParticle();
+
+private:
+    void Greet(GameObject& part) override;
+    float Dismiss(GameObject& part) override;
+
+    Ref<engine::ParticleSystem> _particle;
 };
 
 } // namespace dravelund

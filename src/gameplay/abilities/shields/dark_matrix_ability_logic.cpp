@@ -1,0 +1,143 @@
+#include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/entity_factory.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/content/fields.h"
+#include "engine/ecs/filter.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/actors/ai/ai_components.h"
+#include "gameplay/combat/effects/shield_components.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/camera/camera_shaker.h"
+#include "presentation/post_processing/post_processing_controller.h"
+#include "presentation/post_processing/screen_effects.h"
+#include "presentation/view/overlay.h"
+#include "ui/run/effects/orbiting_parts_view.h"
+
+#include <optional>
+
+namespace dravelund {
+namespace {
+
+constexpr float HushDuration = 0.1f, RestoreDuration = 0.5f;
+
+// The volume that the hush of ability sounds started from. A break during another's dip restores that, not the hush.
+struct Hush {
+    std::optional<float> Volume;
+    int Dips = 0;
+};
+
+Hush& SharedHush() {
+    static Hush hush;
+    return hush;
+}
+
+// Counts the dip while it runs, however it ends.
+class DipGuard {
+public:
+    explicit DipGuard(float volume) {
+        Hush& hush = SharedHush();
+        if (hush.Dips++ == 0) hush.Volume = volume;
+    }
+    DipGuard(const DipGuard&) = delete;
+    DipGuard& operator=(const DipGuard&) = delete;
+    ~DipGuard() {
+        if (--SharedHush().Dips == 0) SharedHush().Volume.reset();
+    }
+    float Volume() const { return *SharedHush().Volume; }
+};
+
+} // namespace
+
+void DarkMatrixAbilityLogic::Describe(Fields& fields) {
+    BaseAbilityLogic::Describe(fields);
+    fields("shieldView", _shieldView);
+    fields("viewOffset", _viewOffset);
+    fields("cameraShakingConfig", _cameraShakingConfig);
+    fields("upDuration", _upDuration).AtLeast(0);
+    fields("downDuration", _downDuration).AtLeast(0);
+    fields("pitchTarget", _pitchTarget).Between(0, 1);
+    fields("fleeDuration", _fleeDuration).AtLeast(0);
+}
+
+Entity DarkMatrixAbilityLogic::FindOrCreateShield(Entity owner) const {
+    if (owner.IsDead()) return {};
+    if (const auto* has = owner.TryGet<HasShieldComponent>()) {
+        if (has->ShieldEntity.IsAlive()) return has->ShieldEntity;
+        owner.Del<HasShieldComponent>();
+    }
+    return CreateShield(owner);
+}
+
+Entity DarkMatrixAbilityLogic::CreateShield(Entity owner) const {
+    if (owner.Has<HasShieldComponent>()) throw Error("Character already has a shield.");
+    const Entity shield = EntityFactory::CreateEmptyEntity();
+    shield.Set(owner.Get<PositionComponent>());
+    SetParent(shield, owner);
+    shield.Set(ShieldChargesComponent{});
+    owner.Set(HasShieldComponent{shield});
+    if (GameObject* scene = SceneObjectOf(owner); scene && _shieldView) {
+        const Ref<DarkMatrixShieldView> view = Instantiate(_shieldView, {.Parent = scene});
+        AttachOverlay(shield, view->GetObject(), _viewOffset, -_viewOffset.y);
+        shield.Set(RefComponent<DarkMatrixShieldView>{view});
+    }
+    return shield;
+}
+
+void DarkMatrixAbilityLogic::Execute(Entity owner, Targets) {
+    const Entity shield = FindOrCreateShield(owner);
+    if (shield.IsDead()) return;
+    shield.Set(OnShieldBrokenCallback{[self = weak_from_this().lock(), this, shield] { Break(shield); }});
+    auto& charges = shield.Get<ShieldChargesComponent>();
+    if (charges.ChargesLeft > 0) return;
+    charges.ChargesLeft += 1;
+    if (const auto* view = shield.TryGet<RefComponent<DarkMatrixShieldView>>(); view && view->Reference)
+        view->Reference->HandleShieldChargesChange(charges.ChargesLeft);
+}
+
+void DarkMatrixAbilityLogic::Break(Entity shield) {
+    Start(DipMusic());
+    Start(ScatterEnemies());
+    Globals<ShakeCameraEvent>::Publish(WorldProvider::GameWorld(), {_cameraShakingConfig});
+    if (const auto* view = shield.IsAlive() ? shield.TryGet<RefComponent<DarkMatrixShieldView>>() : nullptr;
+        view && view->Reference) {
+        view->Reference->PlayAndDetachParticle();
+        view->Reference->HandleShieldChargesChange(0);
+    }
+    if (PostProcessingController::Exists())
+        PostProcessingController::GetInstance().BlackMatrix().ShowEffect(_upDuration, _downDuration);
+}
+
+Routine DarkMatrixAbilityLogic::DipMusic() const {
+    if (!AudioManager::Exists()) co_return;
+    const AudioMixerController mixer = AudioManager::GetInstance().MixerController();
+    const DipGuard dip(mixer.GetGroupVolume(AbilitiesGroup));
+    co_await mixer.LerpGroupVolume(AbilitiesGroup, 0, HushDuration);
+    // TODO: bend the pitch of the run's music to _pitchTarget and back, once the run plays it through an emitter.
+    co_await engine::WaitForSeconds(_upDuration);
+    co_await engine::WaitForSeconds(_downDuration);
+    co_await mixer.LerpGroupVolume(AbilitiesGroup, dip.Volume(), RestoreDuration);
+}
+
+Routine DarkMatrixAbilityLogic::ScatterEnemies() const {
+    EcsWorld& world = WorldProvider::GameWorld();
+    Filter<EnemyTag, Without<FleeFromTargetTag>, Without<BossTag>> calm(world);
+    for (float t = 0; t < _fleeDuration; t += Time::Delta()) {
+        co_await TimeTracker::CoroutineYield();
+        for (Entity enemy : calm.Entities())
+            enemy.Get<FleeFromTargetTag>();
+    }
+    if (!WorldProvider::HasGameWorld()) co_return;
+    for (Entity enemy : Filter<EnemyTag, FleeFromTargetTag>(world).Entities())
+        enemy.Del<FleeFromTargetTag>();
+}
+
+} // namespace dravelund
