@@ -42,6 +42,7 @@ struct Situation {
     std::vector<std::pair<const char*, int>> PercentByEnemy;
     const char* Shot;
     bool HeroFights;
+    int WarmUpFrames = dravelund::WarmUpFrames;
 };
 
 // Shots plough through the crowd, which dies, drops loot and is replaced by the waves.
@@ -59,7 +60,10 @@ const Situation Fight{{{"demons/imp", 40},
 const Situation Lull{{{"demons/imp", 50}, {"bugs/bug", 25}, {"angels/angel", 25}},
                      "{like: abilities/ice_lance/lance, damage: 0, speed: 0.01, duration: 1000, "
                      "penetrationCount: 1000000}",
-                     false};
+                     false,
+                     // Until every buffer has met its largest crowd, which takes each shot's memory of whom it hit
+                     // a while.
+                     4 * WarmUpFrames};
 
 std::string ContentFor(const Situation& situation, int enemies) {
     std::string parts;
@@ -110,11 +114,12 @@ public:
         for (int count = 0, missing = Shots - Count<ProjectileComponent>(); count < std::min(missing, 8); ++count) {
             const Vec2 from = Random::InsideUnitCircle() * 7.f;
             _shot->CreateProjectile(_hero, from, from + Around(1, 1), 1, 0);
+            ++Replaced;
         }
         const Filter<DropItemComponent> drops(WorldProvider::GameWorld());
         for (int extra = drops.Count() - Drops; extra > 0; --extra)
             Globals<DestroyEntityEvent>::Publish(drops.EntityAt(extra - 1));
-        for (int missing = Drops - drops.Count(); missing > 0; --missing)
+        for (int missing = Drops - drops.Count(); missing > 0; --missing, ++Replaced)
             _gem->TrySpawnDropAt(Around(5, 7), false, false);
         _application.Frame();
     }
@@ -126,6 +131,7 @@ public:
     int Kills() const { return _hero.Get<KillCountComponent>().KillCount; }
 
     std::string Failure;
+    int Replaced = 0; // Shots and drops made, in the place of those that went.
 
 private:
     static Vec2 Around(float nearest, float farthest) {
@@ -142,12 +148,12 @@ private:
 
 void MeasureFrames(benchmark::State& state, const Situation& situation) {
     Field field(situation, static_cast<int>(state.range(0)));
-    for (int frame = 0; frame < WarmUpFrames; ++frame)
+    for (int frame = 0; frame < situation.WarmUpFrames; ++frame)
         field.Frame();
 
     std::vector<double> milliseconds;
     milliseconds.reserve(MeasuredFrames);
-    const int killsBefore = field.Kills();
+    const int killsBefore = field.Kills(), replacedBefore = field.Replaced;
     double enemies = 0, shots = 0, drops = 0;
     MeasureWithAllocations(state, [&] {
         const auto start = std::chrono::steady_clock::now();
@@ -164,7 +170,8 @@ void MeasureFrames(benchmark::State& state, const Situation& situation) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     // What a frame really held, on average.
     for (const auto& [name, sum] :
-         {std::pair("enemies", enemies), {"shots", shots}, {"drops", drops}, {"kills", field.Kills() - killsBefore}})
+         {std::pair("enemies", enemies), {"shots", shots}, {"drops", drops}, {"kills", field.Kills() - killsBefore},
+                                  {"replaced", field.Replaced - replacedBefore}})
         state.counters[name] = benchmark::Counter(sum, benchmark::Counter::kAvgIterations);
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/base/log.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace dravelund {
 
@@ -21,6 +21,7 @@ public:
 };
 
 // Objects that are used again instead of being made anew: first in, first out, growing by a step when it runs dry.
+// Waiting objects are kept in a ring, so that taking and putting allocate nothing once the pool has grown.
 template <std::derived_from<IPoolObject> T>
 class GenericPool {
 public:
@@ -30,8 +31,8 @@ public:
         : _increaseSize(increaseSize), _createObjectFunction(std::move(createObjectFunction)) {}
 
     // Of the objects that wait.
-    int Count() const { return static_cast<int>(_pool.size()); }
-    bool IsEmpty() const { return _pool.empty(); }
+    int Count() const { return static_cast<int>(_count); }
+    bool IsEmpty() const { return _count == 0; }
 
     void PopulatePool(int count) {
         while (count-- > 0)
@@ -42,7 +43,8 @@ public:
     void Put(std::shared_ptr<T> poolObject) {
         if (!poolObject) throw Error("There is no object to put into the pool");
         poolObject->OnEnterPool();
-        _pool.push_back(std::move(poolObject));
+        if (_count == _ring.size()) Grow();
+        _ring[(_first + _count++) % _ring.size()] = std::move(poolObject);
     }
 
     // Passes over objects that were destroyed while they waited.
@@ -60,12 +62,22 @@ private:
     std::shared_ptr<T> TakeNext() {
         if (IsEmpty()) PopulatePool(_increaseSize);
         if (IsEmpty()) throw Error("The pool is empty and does not grow");
-        std::shared_ptr<T> next = std::move(_pool.front());
-        _pool.pop_front();
+        std::shared_ptr<T> next = std::move(_ring[_first]);
+        _first = (_first + 1) % _ring.size();
+        --_count;
         return next;
     }
 
-    std::deque<std::shared_ptr<T>> _pool;
+    void Grow() {
+        std::vector<std::shared_ptr<T>> larger(std::max<std::size_t>(8, 2 * _ring.size()));
+        for (std::size_t index = 0; index < _count; ++index)
+            larger[index] = std::move(_ring[(_first + index) % _ring.size()]);
+        _ring = std::move(larger);
+        _first = 0;
+    }
+
+    std::vector<std::shared_ptr<T>> _ring;
+    std::size_t _first = 0, _count = 0;
     int _increaseSize;
     CreateFunction _createObjectFunction;
 };

@@ -1,5 +1,6 @@
 #include "engine/base/owner.h"
 
+#include "engine/base/recycled_memory.h"
 #include "engine/routines/routine.h"
 #include "engine/routines/scheduler.h"
 
@@ -15,7 +16,7 @@ Owner::~Owner() {
 }
 
 Lifetime Owner::GetLifetime() const {
-    if (!_alive) _alive = std::make_shared<bool>(true);
+    if (!_alive) _alive = std::allocate_shared<bool>(RecyclingAllocator<bool>(), true);
     return Lifetime(_alive);
 }
 

@@ -1,9 +1,8 @@
 #include "engine/routines/routine.h"
 
 #include "engine/base/log.h"
+#include "engine/base/recycled_memory.h"
 #include "engine/base/time.h"
-
-#include <array>
 
 namespace dravelund::engine {
 namespace {
@@ -11,37 +10,6 @@ namespace {
 // Lets a wait of a whole number of frames end on that frame, whatever rounding did to the sum.
 constexpr double Tolerance = 1e-6;
 
-// Freed frames, in one list per size. The address sanitizer must see each frame die, so it gets none.
-class FramePool {
-public:
-    void* Take(std::size_t size) {
-        FreeFrame** list = ListFor(size);
-        if (!list) return ::operator new(size);
-        if (!*list) return ::operator new((size / Step + 1) * Step);
-        return std::exchange(*list, (*list)->Next);
-    }
-
-    void Give(void* frame, std::size_t size) {
-        if (FreeFrame** list = ListFor(size))
-            *list = new (frame) FreeFrame{*list};
-        else
-            ::operator delete(frame);
-    }
-
-private:
-    struct FreeFrame {
-        FreeFrame* Next;
-    };
-    static constexpr std::size_t Step = 64;
-
-    FreeFrame** ListFor(std::size_t size) {
-        return !__has_feature(address_sanitizer) && size / Step < _lists.size() ? &_lists[size / Step] : nullptr;
-    }
-
-    std::array<FreeFrame*, 32> _lists{};
-};
-
-FramePool frames;
 
 } // namespace
 
@@ -69,11 +37,11 @@ void Wait::Begin(Strand& strand, std::coroutine_handle<> routine) {
 }
 
 void* detail::PromiseBase::operator new(std::size_t size) {
-    return frames.Take(size);
+    return TakeRecycled(size);
 }
 
 void detail::PromiseBase::operator delete(void* frame, std::size_t size) {
-    frames.Give(frame, size);
+    GiveRecycled(frame, size);
 }
 
 std::coroutine_handle<> detail::PromiseBase::Enter(std::coroutine_handle<> self, Strand* host,

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
+#include "engine/base/recycled_memory.h"
 #include "engine/base/time.h"
 
 namespace dravelund::engine {
@@ -46,7 +47,7 @@ void StepAll(bool endOfFrame) {
 std::shared_ptr<Strand> Scheduler::Add(Routine routine) {
     if (!routine._routine) routine = Nothing();
     const auto root = std::exchange(routine._routine, {});
-    auto strand = std::make_shared<Strand>(Strand{.Root = root, .Innermost = root, .Failure = &root.promise().Failure});
+    auto strand = std::allocate_shared<Strand>(RecyclingAllocator<Strand>(), Strand{.Root = root, .Innermost = root, .Failure = &root.promise().Failure});
     root.promise().Host = strand.get();
     return PerApplication<Strands>().List.emplace_back(std::move(strand));
 }

@@ -60,17 +60,16 @@ void Canvas::SetScaleFactor(float factor) {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : Roots(CanvasMode::Overlay))
-        canvas->FitToScreen();
+    ForEachRoot(CanvasMode::Overlay, [](Canvas& canvas) { canvas.FitToScreen(); });
     Layout::RebuildDirty();
 }
 
-std::vector<Canvas*> Canvas::Roots(CanvasMode mode) {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : AwakeCanvases())
-        if (canvas->_isRoot && canvas->_mode == mode && canvas->GetObject().ActiveInHierarchy())
-            roots.push_back(canvas);
-    return roots;
+const std::vector<Canvas*>& Canvas::Awakened() {
+    return AwakeCanvases();
+}
+
+bool Canvas::IsActiveRoot(CanvasMode mode) const {
+    return _isRoot && _mode == mode && GetObject().ActiveInHierarchy();
 }
 
 void Canvas::DrawTree(DrawList& list) const {

@@ -29,8 +29,9 @@ public:
 
     // Fits every canvas to the screen and works out all layouts now.
     static void ForceUpdateCanvases();
-    // The active canvases that lie in no other, oldest first.
-    static std::vector<Canvas*> Roots(CanvasMode mode);
+    // Visits the active canvases that lie in no other, oldest first, and any woken during the walk.
+    template <class Visit>
+    static void ForEachRoot(CanvasMode mode, Visit&& visit);
 
     void DrawTree(DrawList& list) const;
     // With the object's own components applied.
@@ -44,6 +45,8 @@ private:
     void OnDestroy() override;
     void OnParentChanged() override;
 
+    static const std::vector<Canvas*>& Awakened();
+    bool IsActiveRoot(CanvasMode mode) const;
     void Inherit(CanvasState& state) const;
     void FitToScreen();
 
@@ -55,6 +58,13 @@ private:
     std::optional<float> _scaleFactor;
     bool _isRoot = true;
 };
+
+template <class Visit>
+void Canvas::ForEachRoot(CanvasMode mode, Visit&& visit) {
+    const std::vector<Canvas*>& canvases = Awakened();
+    for (std::size_t index = 0; index < canvases.size(); ++index)
+        if (canvases[index]->IsActiveRoot(mode)) visit(*canvases[index]);
+}
 
 // The part of the screen where an object of an overlay canvas shows. Nothing when it is inactive, on a disabled canvas,
 // faded out, clipped away or off the screen. What lies over it does not count: see EventSystem::Raycast.

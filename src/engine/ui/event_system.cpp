@@ -48,8 +48,7 @@ int EventSystem::Count() {
 
 GameObject* EventSystem::Raycast(Vec2 screenPoint) {
     Probe probe{screenPoint};
-    for (const Canvas* canvas : Canvas::Roots(CanvasMode::Overlay))
-        probe.Cast(canvas->GetObject(), {});
+    Canvas::ForEachRoot(CanvasMode::Overlay, [&](const Canvas& canvas) { probe.Cast(canvas.GetObject(), {}); });
     return probe.Hit;
 }
 

@@ -21,8 +21,7 @@ namespace {
 // A photograph may be taken between frames, with layouts still to be worked out.
 void DrawCanvases(CanvasMode mode, DrawList& list) {
     Canvas::ForceUpdateCanvases();
-    for (const Canvas* canvas : Canvas::Roots(mode))
-        canvas->DrawTree(list);
+    Canvas::ForEachRoot(mode, [&](const Canvas& canvas) { canvas.DrawTree(list); });
 }
 
 } // namespace

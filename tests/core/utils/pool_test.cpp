@@ -1,3 +1,4 @@
+#include "core/utils/generic_pool.h"
 #include "core/utils/pool_container.h"
 #include "core/utils/pool_game_object.h"
 #include "support/app_test.h"
@@ -54,6 +55,33 @@ TEST_F(Pools, ScaleZeroKeepsTheObjectActiveAndRestoresItsFirstScale) {
     pooled.OnExitPool();
     EXPECT_EQ(object.GetTransform().LocalScale(), Vec3(2));
     EXPECT_EQ(entries, 1);
+}
+
+struct Numbered : IPoolObject {
+    explicit Numbered(int number) : Number(number) {}
+    bool IsAlive() const override { return true; }
+    void OnExitPool() override {}
+    void OnEnterPool() override {}
+    void DestroySelf() override {}
+
+    int Number;
+};
+
+// The waiting objects go round a ring, which must keep their order as it wraps and as it grows.
+TEST(GenericPools, HandOutFirstInFirstOutAcrossWrapsAndGrowth) {
+    int made = 0;
+    GenericPool<Numbered> pool([&] { return std::make_shared<Numbered>(made++); });
+    std::vector<int> order;
+    for (int round = 0; round < 3; ++round) {
+        pool.PopulatePool(5);
+        for (int taken = 0; taken < 4; ++taken)
+            order.push_back(pool.Get()->Number);
+    }
+    EXPECT_EQ(pool.Count(), 3);
+    EXPECT_THAT(order, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+    for (int number : {12, 13, 14})
+        EXPECT_EQ(pool.Get()->Number, number);
+    EXPECT_EQ(pool.Get()->Number, 15); // Made anew, once it ran dry.
 }
 
 } // namespace

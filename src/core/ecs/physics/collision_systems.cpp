@@ -9,7 +9,7 @@ void UpdateTransitions(CollisionContainer& container) {
     for (Entity other : container.OnTriggerStayCollisions)
         if (!container.ThisFrameCollisions.Contains(other) && other.IsAlive())
             container.OnTriggerExitCollisions.Add(other);
-    container.OnTriggerStayCollisions = container.ThisFrameCollisions;
+    container.OnTriggerStayCollisions.Assign(container.ThisFrameCollisions);
 }
 
 } // namespace

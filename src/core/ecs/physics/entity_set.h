@@ -9,8 +9,11 @@
 namespace dravelund {
 
 // A set of entities that keeps its memory when emptied. Its order means nothing, but is the same for the same seed.
+// It starts with room for a crowd, so that contacts that come and go seldom allocate.
 class EntitySet {
 public:
+    static constexpr int InitialCapacity = 32;
+
     int Count() const { return static_cast<int>(_entities.size()); }
     bool IsEmpty() const { return _entities.empty(); }
     bool Contains(Entity entity) const;
@@ -18,11 +21,15 @@ public:
     void Add(Entity entity);
     void AddAll(std::span<const Entity> entities);
     void Clear() { _entities.clear(); }
+    // Like copying, but in the memory that this set already has.
+    void Assign(const EntitySet& other);
 
     const Entity* begin() const { return _entities.data(); }
     const Entity* end() const { return _entities.data() + _entities.size(); }
 
 private:
+    void MakeRoom(std::size_t count);
+
     std::vector<Entity> _entities; // sorted
 };
 

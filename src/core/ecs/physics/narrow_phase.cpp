@@ -1,5 +1,7 @@
 #include "core/ecs/physics/narrow_phase.h"
 
+#include "core/ecs/physics/entity_set.h"
+
 #include <bit>
 
 namespace dravelund {
@@ -76,6 +78,7 @@ void NarrowPhase::AddTest(Entity entity, Vec2 center, float radius, int quadrant
     Test& test = _tests[_testCount++];
     test = {entity, center, radius, quadrant, std::move(test.Touched)};
     test.Touched.clear();
+    test.Touched.reserve(EntitySet::InitialCapacity);
 }
 
 void NarrowPhase::DetectCircleCollision(Test& test) const {
