@@ -8,11 +8,16 @@
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
 #include "gameplay/combat/health/health_components.h"
+#include "meta/hero/base_mind_modifier.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
 #include "scenario/rules/rule_components.h"
+#include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
@@ -80,6 +85,30 @@ TEST_F(Stage, TheHeroArrivesWithTheSoulsUpgradesAndOnlyTheDescentHasHeat) {
     RunFrames(2);
     EXPECT_EQ(Scenario().Get<ScenarioModifiersComponent>().ExtraEnemyHealth, 30);
     EXPECT_EQ(Hero().Get<CoinsGainComponent>().GetClampedValue(), 120);
+}
+
+// A try run lends its modifiers only to a hero whose mind could have held them.
+TEST_F(Stage, ATryRunAddsItsMindModifiersToAHeroWithAMindOnly) {
+    StartStage();
+    const float critical = Hero().Get<CriticalHitChanceComponent>().GetClampedValue();
+    WriteContent("strangers", "stranger: {like: heroes/orphan/hero, characterId: stranger}");
+    const MindModifiers lent{Content::Load<BaseMindModifier>("mind/modifiers/force4"),
+                             Content::Load<BaseMindModifier>("mind/modifiers/critical4")};
+    const auto tryWith = [&](const std::string& hero) {
+        auto& startup = Resolve<IGameStartupService>();
+        HeroData& data = *Content::Load<HeroData>(hero);
+        startup.SetTryScenario(*Content::Load<RunScenario>("stage/run"), data,
+                               *Content::Load<SkinData>("heroes/orphan/defaultSkin"), lent);
+        if (GameProgressionTracker::Exists()) GameProgressionTracker::DeleteTracker();
+        RunFrames();
+        Scenes::Load("scenes/game");
+        RunUntil([] { return Hero().IsAlive(); });
+        startup.RevertTryMode();
+        return std::pair(Hero().Get<ForceComponent>().GetClampedValue(),
+                         Hero().Get<CriticalHitChanceComponent>().GetClampedValue());
+    };
+    EXPECT_EQ(tryWith("heroes/orphan/hero"), std::pair(112.f, critical + 5));
+    EXPECT_EQ(tryWith("strangers/stranger"), std::pair(100.f, critical));
 }
 
 TEST_F(Stage, TheHeroCarriesItemsTalliesAndBoughtRangeToTheNextStage) {

@@ -4,7 +4,9 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/utils/math_extensions.h"
 #include "engine/content/content.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/artefact_data.h"
@@ -21,6 +23,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "meta/progression/items/artefact_item.h"
+#include "presentation/animation/sheet_animator.h"
 #include "progression/offers/offer_components.h"
 
 namespace dravelund {
@@ -100,6 +103,25 @@ TEST_F(Abilities, TargetsAreSortedUntilTheCrowdIsLargeAndAKeptListStaysAsItWas) 
     EXPECT_TRUE(std::is_sorted(few.begin(), few.end()));
     EXPECT_EQ(many.Count(), 50);
     EXPECT_THAT(many.Nearest().EntityPosition, IsAt(0.1f, 0));
+}
+
+// It shows only for a hero with the electric storm, and glides to rest just above the nearest enemy.
+TEST_F(Abilities, TheAimMarkerFollowsTheNearestEnemyOfAStormBearer) {
+    const Ref<Transform> marker = Scenes::FindFirst<SheetAnimator>()->GetTransform();
+    const Entity enemy = NewEnemyAt({4, 2});
+    RunFrames();
+    EXPECT_EQ(marker->LocalScale(), Vec3(0));
+
+    Hero.Get<HasElectricStormAbilityTag>();
+    RunFrames();
+    EXPECT_EQ(marker->LocalScale(), Vec3(1));
+    EXPECT_THAT(ToFloat2(marker->Position()), IsAt(0.4f, 0.25f)); // A tenth of the way while it is far.
+    RunFrames(120);
+    EXPECT_THAT(ToFloat2(marker->Position()), IsAt(4, 2.5f));
+
+    enemy.Destroy();
+    RunFrames();
+    EXPECT_EQ(marker->LocalScale(), Vec3(0));
 }
 
 TEST_F(Abilities, TheCooldownStatMovesARunningCooldownOnlyWhenItChanges) {
