@@ -4,6 +4,9 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/utils/math_extensions.h"
+#include "presentation/numbers/number_styles.h"
 #include "presentation/numbers/packed_text.h"
 #include "presentation/vfx_data.h"
 #include "support/vfx_test.h"
@@ -104,6 +107,40 @@ TEST_F(NumbersTest, GlyphsAreDrawnInOrderAboutTheParticle) {
     EXPECT_EQ(looks[2].Image, Content::Load<Sprite>("art/effects/glyphs/7").Get());
     EXPECT_LT(looks[0].Center.x, looks[1].Center.x);
     EXPECT_NEAR(looks[1].Center.x, plain.Particles()[0].Position.x, 1e-4);
+}
+
+// Under a berserk every hit near the hero is a big critical number, which must not bury the hero.
+TEST(HeroClearances, MoveAWoundInsideToTheEdgeAndLeaveOthersAlone) {
+    const HeroClearance clearance{.Offset = {0, -1}, .Radii = {2, 4}};
+    const struct {
+        Vec2 Wound, Starts;
+    } cases[] = {
+        {{10, 10}, {10, 10}}, // far away
+        {{2, -1}, {2, -1}},   // on the edge
+        {{1, -1}, {2, -1}},   // beside the hero
+        {{0, 1}, {0, 3}},     // above it
+        {{0, -1}, {2, -1}},   // at the very centre
+    };
+    for (const auto& [wound, starts] : cases)
+        EXPECT_THAT(clearance.KeepClear(wound + Vec2(5, 5), {5, 5}), IsAt(starts.x + 5, starts.y + 5));
+    EXPECT_THAT(HeroClearance().KeepClear({1, 1}, {1, 1}), IsAt(1, 1));
+}
+
+// The hero's own wounds are the ones to see over it.
+TEST_F(NumbersTest, OnlyTheHerosOwnNumbersRiseOverTheHero) {
+    const HeroClearance& clearance = Vfx->ParticleSystemsPack.ClearOfHero;
+    const Entity target = NewEntityAt(Hero.Get<PositionComponent>().Position() + Vec2(0.5f, 0));
+    target.Set(HealthComponent{50});
+    AddDamageEvent(target, {.Damage = 5});
+    AddDamageEvent(Hero, {.Damage = 3});
+    RunFrames();
+    const auto systems = Scenes::Active().Root().Find("Numbers")->GetComponentsInChildren<ParticleSystem>();
+    const Vec2 hero = Hero.Get<PositionComponent>().Position();
+    const auto reach = [&](ParticleSystem& system) {
+        return Length((ToFloat2(system.Particles().at(0).Position) - hero - clearance.Offset) / clearance.Radii);
+    };
+    // Beside the hero, the wound's number would have risen as the hero's own does.
+    EXPECT_GT(reach(*systems[0]), reach(*systems[1]) + 0.25f);
 }
 
 TEST_F(NumbersTest, ALongTextIsCutAndSurvivesThePacking) {

@@ -26,7 +26,25 @@ const Sprite* SymbolsTextureData::GlyphAt(Vec2i cell) const {
     return index < _glyphs.size() ? _glyphs[index].Get() : nullptr;
 }
 
+void HeroClearance::Describe(Fields& fields) {
+    fields("offset", Offset);
+    fields("radii", Radii);
+    fields.Check([this] { return Radii.x >= 0 && Radii.y >= 0; }, "radii must not be below 0");
+}
+
+Vec2 HeroClearance::KeepClear(Vec2 wound, Vec2 hero) const {
+    if (Radii.x <= 0 || Radii.y <= 0) return wound;
+    const Vec2 centre = hero + Offset;
+    const Vec2 scaled = (wound - centre) / Radii;
+    const float reach = Length(scaled);
+    if (reach >= 1) return wound;
+    // One at the very centre goes to the right.
+    const Vec2 direction = reach > 1e-4f ? scaled / reach : Vec2(1, 0);
+    return centre + direction * Radii;
+}
+
 void CustomParticleSystemsPack::Describe(Fields& fields) {
+    fields("clearOfHero", ClearOfHero);
     fields("defaultDamageParticleSystem", DefaultDamageParticleSystem).Required();
     fields("heroDamageParticleSystem", HeroDamageParticleSystem).Required();
     fields("healParticleSystem", HealParticleSystem).Required();

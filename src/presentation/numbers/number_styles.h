@@ -36,10 +36,22 @@ private:
     std::array<Vec2i, 256> _charsArray{};
 };
 
+// Where, around the hero's feet, a wound would float its number over the hero: such numbers start on its edge instead,
+// so that a crowd of hits never hides the hero.
+struct HeroClearance {
+    void Describe(Fields& fields);
+    // From a wound's place on the field to where its number starts.
+    Vec2 KeepClear(Vec2 wound, Vec2 hero) const;
+
+    Vec2 Offset;
+    Vec2 Radii; // Nothing is kept clear while either is 0.
+};
+
 // One particle system for each kind of number. Its `size` is the height of the glyphs.
 struct CustomParticleSystemsPack {
     void Describe(Fields& fields);
 
+    HeroClearance ClearOfHero;
     Template<ParticleSystem> DefaultDamageParticleSystem;
     Template<ParticleSystem> HeroDamageParticleSystem;
     Template<ParticleSystem> HealParticleSystem;

@@ -4,6 +4,7 @@
 #include "app/storage/storage_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
 #include "engine/base/random.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
@@ -35,7 +36,8 @@ Style StyleOf(DamageTypeEnum type) {
 
 class DamageTextParticleSystem : public System {
 public:
-    explicit DamageTextParticleSystem(SharedService service) : _service(std::move(service)) {}
+    DamageTextParticleSystem(SharedService service, HeroClearance clearance)
+        : _service(std::move(service)), _clearance(clearance) {}
 
     void Run() override {
         for (auto [hero, hits, place] : _playerFilter)
@@ -43,9 +45,12 @@ public:
                 _service->SpawnParticle(place.Position(), RoundToInt(hit.Damage), Style::HeroDamage, StartSize);
 
         if (!ShowDamageNumbers() || !TakeTurn()) return;
+        const Entity hero = WorldProvider::Hero();
+        const std::optional<Vec2> heroPlace =
+            hero.IsAlive() ? std::optional(hero.Get<PositionComponent>().Position()) : std::nullopt;
         for (auto [target, hits, place] : _filter)
             for (const DamageContainer& hit : hits.DamageContainers)
-                Show(hit, place.Position());
+                Show(hit, heroPlace ? _clearance.KeepClear(place.Position(), *heroPlace) : place.Position());
     }
 
 private:
@@ -76,6 +81,7 @@ private:
     }
 
     SharedService _service;
+    HeroClearance _clearance;
     RandomGenerator _random{1}; // Its own, so that the player's switch does not change the run.
     float _nextMinTime = 0;
     bool _useMinDelay = false;
@@ -104,7 +110,12 @@ private:
 
 void TextParticleModuleInjector::InjectSystems(SystemList& systems) const {
     const auto service = std::make_shared<TextParticleService>(_vfxData.ParticleSymbols, _vfxData.ParticleSystemsPack);
-    systems.Add<DamageTextParticleSystem>(service).Add<HealTextParticleSystem>(service);
+    systems.Add<DamageTextParticleSystem>(service, _vfxData.ParticleSystemsPack.ClearOfHero)
+        .Add<HealTextParticleSystem>(service);
+}
+
+void TextParticleModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<CreateTextParticleEvent>();
 }
 
 } // namespace dravelund

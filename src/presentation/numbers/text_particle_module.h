@@ -6,12 +6,16 @@ namespace dravelund {
 
 class VfxData;
 
+// A one-frame event of the game world that nothing publishes yet: the numbers come from the wounds and heals.
+struct CreateTextParticleEvent {};
+
 // Shows a number for every hit and heal. The player can switch off all but the hero's own wounds.
 class TextParticleModuleInjector : public EcsModuleInjector {
 public:
     explicit TextParticleModuleInjector(const VfxData& vfxData) : _vfxData(vfxData) {}
 
     void InjectSystems(SystemList& systems) const override;
+    void InjectEvents(SystemList& systems) const override;
 
 private:
     const VfxData& _vfxData;
