@@ -7,6 +7,7 @@
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/input/input_service.h"
+#include "gameplay/combat/input/swipe_input_reader.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/player/player_module.h"
 #include "gameplay/combat/stats/stat_components.h"
@@ -102,6 +103,34 @@ TEST_F(HeroControl, AQuickLongFlickAsksForADashWhileThereIsACharge) {
     EXPECT_EQ(Flick({0, 300}, 0.5), std::nullopt);
     charges.Set(ChargesComponent{0, 1});
     EXPECT_EQ(Flick({0, 300}), std::nullopt);
+}
+
+TEST_F(HeroControl, TheDashKeyDashesTheWayTheHeroIsOrWasLastSteered) {
+    const Entity charges = Game->NewEntity();
+    charges.Set(ChargesComponent{3, 3});
+    Hero.Get<DashAbilityComponent>().DashChargesTracker = charges;
+    const auto key = [this](KeyCode which, bool down) {
+        Input::Inject(platform::KeyEvent{which, down});
+        RunFrames();
+    };
+    const auto dash = [&] {
+        key(SwipeInputReader::DashKey, true);
+        key(SwipeInputReader::DashKey, false);
+        const auto* dash = Hero.TryGet<PerformDashEvent>();
+        const auto direction = dash ? std::optional(dash->NormalizedDirection) : std::nullopt;
+        Hero.Del<PerformDashEvent>();
+        return direction;
+    };
+    EXPECT_EQ(dash(), Vec2(1, 0));
+    key(KeyCode::W, true);
+    key(KeyCode::A, true);
+    EXPECT_THAT(*dash(), IsAt(-0.7071f, 0.7071f));
+    Input::Inject(platform::KeyEvent{KeyCode::W, false});
+    key(KeyCode::A, false);
+    EXPECT_THAT(*dash(), IsAt(-0.7071f, 0.7071f));
+
+    Clock->PauseGame();
+    EXPECT_EQ(dash(), std::nullopt);
 }
 
 TEST_F(HeroControl, TheStickFollowsTheFingerWhenAskedToAndServesOneFinger) {

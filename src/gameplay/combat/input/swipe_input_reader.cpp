@@ -1,6 +1,7 @@
 #include "gameplay/combat/input/swipe_input_reader.h"
 
 #include "app/widgets/joystick.h"
+#include "core/ecs/clock/time_tracker.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/render/screen.h"
@@ -22,6 +23,13 @@ float SwipeInputReader::MinSwipeDistance() const {
 void SwipeInputReader::Awake() {
     _joystick->PointerDownEvent.Subscribe(this, &SwipeInputReader::HandlePointerDownEvent);
     _joystick->PointerUpEvent.Subscribe(this, &SwipeInputReader::HandlePointerUpEvent);
+}
+
+void SwipeInputReader::Update() {
+    if (const Vec2 steering = InputService::MovementAxis(); steering != Vec2()) _lastSteering = Normalized(steering);
+    // The world would take a dash asked for during a pause as soon as the pause ends.
+    const Ref<TimeTracker>& clock = TimeTracker::Instance();
+    if (Input::KeyDown(DashKey) && !(clock && clock->IsPaused())) InputService::PerformSwipe(_lastSteering);
 }
 
 void SwipeInputReader::HandlePointerDownEvent() {

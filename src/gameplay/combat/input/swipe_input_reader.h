@@ -2,6 +2,7 @@
 
 #include "core/utils/ex_coroutine.h"
 #include "engine/base/math.h"
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 
 #include <optional>
@@ -11,7 +12,8 @@ namespace dravelund {
 class Joystick;
 
 // Announces a swipe when the finger that pressed a joystick travels far enough soon enough: once a press at most.
-// Of several fingers it reads only the oldest.
+// Of several fingers it reads only the oldest. On a desktop the dash key is a swipe the way the joystick steers, or
+// last steered.
 class SwipeInputReader : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -20,8 +22,11 @@ public:
     // In pixels, on the present screen.
     float MinSwipeDistance() const;
 
+    static constexpr KeyCode DashKey = KeyCode::Space;
+
 private:
     void Awake() override;
+    void Update() override;
     void HandlePointerDownEvent();
     void HandlePointerUpEvent() { FinishInput(); }
     Routine ReadSwipeInput();
@@ -35,6 +40,7 @@ private:
 
     ExCoroutine _reading{this};
     std::optional<Vec2> _startPosition; // While a swipe is being followed.
+    Vec2 _lastSteering{1, 0};
 };
 
 } // namespace dravelund
