@@ -11,6 +11,7 @@
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/waves/wave_components.h"
+#include "scenario/waves/waves_module.h"
 #include "support/stage_test.h"
 
 namespace dravelund {
@@ -86,6 +87,19 @@ TEST_F(Waves, AWaveKeepsToItsWindowAndWaitsOutAPause) {
     Leap(60);
     RunFrames(5);
     EXPECT_EQ(CountOf("post"), born);
+}
+
+// Two waves at once take turns as the one that was last announced, so both announce themselves in every update.
+TEST_F(Waves, EachTurnToAnotherWaveIsAnnounced) {
+    std::vector<std::string> turns;
+    OnWaveChange() = [&](const std::string& name) { turns.push_back(name); };
+    StartStage("waves: [{waveName: Early, time: [0, 0.05]}, {waveName: Late, time: [0.05, 1]},"
+               " {waveName: Last, time: [0.05, 1]}]");
+    RunTo(4);
+    EXPECT_EQ(turns.front(), "Early");
+    ASSERT_GT(turns.size(), 5u);
+    EXPECT_EQ(std::vector(turns.end() - 4, turns.end()), (std::vector<std::string>{"Late", "Last", "Late", "Last"}));
+    EXPECT_EQ(std::ranges::count(turns, "Early"), 1);
 }
 
 TEST_F(Waves, ClockwisePartsGoRoundOutsideTheScreen) {

@@ -4,6 +4,7 @@
 #include "app/storage/storage_service.h"
 #include "core/events/globals.h"
 #include "core/utils/sampling.h"
+#include "engine/base/per_application.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
 #include "progression/statistics/game_stats_collector.h"
@@ -50,6 +51,7 @@ private:
             if (part->EnemyData)
                 Globals<EnemyEncounteredEvent>::PublishDelayed(World(),
                                                                {ActorType::Regular, part->EnemyData->CharacterId});
+        if (const auto& hook = OnWaveChange()) hook(wave.WaveName);
     }
 
     void Play(const Wave& wave, std::size_t waveIndex) const {
@@ -127,6 +129,10 @@ private:
 };
 
 } // namespace
+
+std::function<void(const std::string&)>& OnWaveChange() {
+    return PerApplication<std::function<void(const std::string&)>, EnemyWavesModuleInjector>();
+}
 
 void EnemyWavesModuleInjector::InjectSystems(SystemList& systems) const {
     AddIf<WavesSystem>(systems, _worldData.SpawnEnemies);
