@@ -8,6 +8,7 @@
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "presentation/camera/camera_controller.h"
+#include "scenario/rules/scenario_modifiers_module.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/waves/wave_components.h"
@@ -165,6 +166,20 @@ TEST_F(Waves, HeatAndTheScenarioStrengthenEachEnemyOnceByItsRank) {
     EXPECT_FLOAT_EQ(HealthOf(boss), 220);
     EXPECT_FLOAT_EQ(ForceOf(boss), 162);
     EXPECT_EQ(boss.Get<HeatShieldComponent>().LeftCharges, 3);
+}
+
+TEST(ForceRamps, SumToAShareAndWarnOfEachThatAddsPoints) {
+    Owner listener;
+    std::vector<std::string> warnings;
+    Log::Written().Subscribe(&listener, [&](const LogEntry& entry) {
+        if (entry.Level == LogLevel::Warning) warnings.push_back(entry.Message);
+    });
+    const std::vector<GenericStatModifier<ForceComponent>> ramps{{0.25f, StackingMethod::Multiplicative},
+                                                                 {0.5f, StackingMethod::Additive},
+                                                                 {0.1f, StackingMethod::Multiplicative}};
+    EXPECT_EQ(StatsToString(ramps), "force: 85%");
+    EXPECT_THAT(warnings, ElementsAre("Additive force"));
+    EXPECT_EQ(StatsToString({}), "force: 0%");
 }
 
 TEST_F(Waves, RampsCountWithinTheirWindowsAndBossesHaveTheirOwnForHealth) {
