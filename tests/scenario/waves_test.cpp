@@ -12,6 +12,8 @@
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/waves/wave_components.h"
+#include "scenario/waves/wave_parts.h"
+#include "scenario/waves/waves_data.h"
 #include "scenario/waves/waves_module.h"
 #include "support/stage_test.h"
 
@@ -166,6 +168,38 @@ TEST_F(Waves, HeatAndTheScenarioStrengthenEachEnemyOnceByItsRank) {
     EXPECT_FLOAT_EQ(HealthOf(boss), 220);
     EXPECT_FLOAT_EQ(ForceOf(boss), 162);
     EXPECT_EQ(boss.Get<HeatShieldComponent>().LeftCharges, 3);
+}
+
+TEST_F(Waves, TheAuthoringAidsMeasureAndOrderAPlan) {
+    WriteContent("aids", R"(
+post: {like: enemies/demons/imp, characterId: post, maxHealth: 100}
+plan:
+  type: WavesData
+  waves:
+    - {waveName: Late, time: [2, 3],
+       waveParts: [{type: PeriodicWavePart, enemyData: post, targetCount: 9, spawnAmount: 3, rate: 2}]}
+    - {waveName: Early, time: [1, 3],
+       waveParts: [{type: BurstWavePart, enemyData: post, burstsCount: 2, spawnCount: 4, rate: 5},
+                   {type: RandomBurstWavePart, enemiesContainer: {enemies: [post]}}, {type: PeriodicWavePart}]}
+  gameEvents: [{gameEventName: Second, stageEvent: {}, time: 30}, {gameEventName: First, stageEvent: {}, time: 10}]
+)");
+    WavesData& plan = *Content::Load<WavesData>("aids/plan");
+    plan.Sort();
+    ASSERT_EQ(plan.Waves.size(), 2u);
+    EXPECT_EQ(plan.Waves[0]->WaveName, "Early");
+    EXPECT_EQ(plan.GameEvents[0].GameEventName, "First");
+
+    const auto measure = [](const BaseWavePart& part) {
+        return std::tuple(part.GetWaveType(), part.Validation(), part.HealthPerSecond(), part.MaxTotalHealth());
+    };
+    using enum WaveType;
+    EXPECT_EQ(measure(*plan.Waves[1]->WaveParts[0]), std::tuple(PeriodicWave, true, 150.f, 900.f));
+    const auto& early = plan.Waves[0]->WaveParts;
+    EXPECT_EQ(measure(*early[0]), std::tuple(BurstWave, true, 160.f, 800.f));
+    EXPECT_EQ(measure(*early[1]), std::tuple(RandomBurstWave, true, 0.f, 0.f)); // Its enemy is drawn for each stage.
+    EXPECT_EQ(std::get<1>(measure(*early[2])), false);
+    early[2]->Initialize(Content::Load<EnemyData>("aids/post"), WaveSpawnLogic::Clockwise);
+    EXPECT_EQ(std::tuple(early[2]->Validation(), early[2]->MaxTotalHealth()), std::tuple(true, 100.f));
 }
 
 TEST(ForceRamps, SumToAShareAndWarnOfEachThatAddsPoints) {

@@ -46,6 +46,15 @@ void BaseWavePart::DescribeEnemy(Fields& fields) {
     fields("enemyData", EnemyData).Required();
 }
 
+void BaseWavePart::Initialize(AssetRef<dravelund::EnemyData> enemyData, WaveSpawnLogic waveSpawnLogic) {
+    EnemyData = enemyData;
+    _waveSpawnLogic = waveSpawnLogic;
+}
+
+float BaseWavePart::EnemyHealth() const {
+    return EnemyData ? static_cast<float>(EnemyData->MaxHealth) : 0;
+}
+
 void PeriodicWavePart::Describe(Fields& fields) {
     BaseWavePart::Describe(fields);
     fields("targetCount", _targetCount).AtLeast(1);
@@ -122,6 +131,11 @@ template <class Part>
 void RandomWavePart<Part>::Reset() {
     Part::Reset();
     this->EnemyData = SampleOne(_enemiesContainer->Enemies);
+}
+
+template <class Part>
+WaveType RandomWavePart<Part>::GetWaveType() const {
+    return std::is_base_of_v<PeriodicWavePart, Part> ? WaveType::RandomPeriodicWave : WaveType::RandomBurstWave;
 }
 
 template <class Part>

@@ -14,6 +14,8 @@ class EnemyData;
 // Where beyond the screen's edge enemies appear: on any side, or on the one whose turn it is.
 enum class WaveSpawnLogic { Random, Clockwise };
 
+enum class WaveType { PeriodicWave, BurstWave, RandomPeriodicWave, RandomBurstWave };
+
 // What the wave parts of one update go by.
 struct WaveMoment {
     Vec2 DrawPosition(WaveSpawnLogic logic) const;
@@ -35,11 +37,21 @@ public:
     // In each update of its wave's window. It needs an enemy.
     virtual void Step(const WaveMoment& moment) = 0;
 
+    // For whoever writes wave plans: nothing in a run asks these. The healths are 0 while there is no enemy.
+    virtual WaveType GetWaveType() const = 0;
+    virtual float HealthPerSecond() const = 0;
+    virtual float MaxTotalHealth() const = 0;
+    // Whether it names what it brings.
+    virtual bool Validation() const { return static_cast<bool>(EnemyData); }
+    void Initialize(AssetRef<dravelund::EnemyData> enemyData, WaveSpawnLogic waveSpawnLogic);
+
     AssetRef<dravelund::EnemyData> EnemyData;
 
 protected:
     // Lists the field that says which enemy it brings.
     virtual void DescribeEnemy(Fields& fields);
+    // Of one enemy, 0 without one.
+    float EnemyHealth() const;
 
     MaxHealthModifier _maxHealthModifier;
     GenericStatModifier<ForceComponent> _forceModifier;
@@ -54,6 +66,9 @@ public:
     void Describe(Fields& fields) override;
     void Reset() override;
     void Step(const WaveMoment& moment) override;
+    WaveType GetWaveType() const override { return WaveType::PeriodicWave; }
+    float HealthPerSecond() const override { return EnemyData ? _spawnAmount * EnemyHealth() / _rateComponent.Rate : 0; }
+    float MaxTotalHealth() const override { return _targetCount * EnemyHealth(); }
 
 private:
     // Asks for enemies one by one, as long as fewer than `most` were asked for. Returns how many that made.
@@ -73,6 +88,9 @@ public:
     void Describe(Fields& fields) override;
     void Reset() override;
     void Step(const WaveMoment& moment) override;
+    WaveType GetWaveType() const override { return WaveType::BurstWave; }
+    float HealthPerSecond() const override { return EnemyData ? MaxTotalHealth() / _rateComponent.Rate : 0; }
+    float MaxTotalHealth() const override { return _burstsCount * _spawnCount * EnemyHealth(); }
 
 private:
     int _burstsCount = 1;
@@ -86,6 +104,8 @@ template <class Part>
 class RandomWavePart : public Part {
 public:
     void Reset() override;
+    WaveType GetWaveType() const override;
+    bool Validation() const override { return static_cast<bool>(_enemiesContainer); }
 
 private:
     void DescribeEnemy(Fields& fields) override;

@@ -44,6 +44,8 @@ public:
     void Describe(Fields& fields) override;
     // Until the last wave ends. Throws when there are none.
     float WavesDurationSeconds() const;
+    // For whoever writes plans: waves, events and ramps in the order in which they begin.
+    void Sort();
 
     std::vector<std::shared_ptr<Wave>> Waves;
     std::vector<GameEvent> GameEvents;
