@@ -12,7 +12,7 @@ class PoolContainer;
 struct DestroyEntityEvent {};
 
 // The object in the entity's `RefComponent<GameObject>` is destroyed with it.
-struct DestroyGameObjectOnEntityDestructionTag {};
+struct DestroySceneObjectOnEntityDestructionTag {};
 
 // The object in the entity's `RefComponent<IPoolObject>` goes back to this pool.
 struct ReturnToPullOnEntityDestructionComponent {
