@@ -169,9 +169,11 @@ void MeasureFrames(benchmark::State& state, const Situation& situation) {
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     // What a frame really held, on average.
-    for (const auto& [name, sum] :
-         {std::pair("enemies", enemies), {"shots", shots}, {"drops", drops}, {"kills", field.Kills() - killsBefore},
-                                  {"replaced", field.Replaced - replacedBefore}})
+    for (const auto& [name, sum] : {std::pair("enemies", enemies),
+                                    {"shots", shots},
+                                    {"drops", drops},
+                                    {"kills", field.Kills() - killsBefore},
+                                    {"replaced", field.Replaced - replacedBefore}})
         state.counters[name] = benchmark::Counter(sum, benchmark::Counter::kAvgIterations);
 }
 

@@ -10,7 +10,6 @@ namespace {
 // Lets a wait of a whole number of frames end on that frame, whatever rounding did to the sum.
 constexpr double Tolerance = 1e-6;
 
-
 } // namespace
 
 void Strand::Step() {

@@ -47,7 +47,8 @@ void StepAll(bool endOfFrame) {
 std::shared_ptr<Strand> Scheduler::Add(Routine routine) {
     if (!routine._routine) routine = Nothing();
     const auto root = std::exchange(routine._routine, {});
-    auto strand = std::allocate_shared<Strand>(RecyclingAllocator<Strand>(), Strand{.Root = root, .Innermost = root, .Failure = &root.promise().Failure});
+    auto strand = std::allocate_shared<Strand>(
+        RecyclingAllocator<Strand>(), Strand{.Root = root, .Innermost = root, .Failure = &root.promise().Failure});
     root.promise().Host = strand.get();
     return PerApplication<Strands>().List.emplace_back(std::move(strand));
 }

@@ -67,7 +67,9 @@ public:
     void Reset() override;
     void Step(const WaveMoment& moment) override;
     WaveType GetWaveType() const override { return WaveType::PeriodicWave; }
-    float HealthPerSecond() const override { return EnemyData ? _spawnAmount * EnemyHealth() / _rateComponent.Rate : 0; }
+    float HealthPerSecond() const override {
+        return EnemyData ? _spawnAmount * EnemyHealth() / _rateComponent.Rate : 0;
+    }
     float MaxTotalHealth() const override { return _targetCount * EnemyHealth(); }
 
 private:

@@ -9,7 +9,8 @@ namespace dravelund {
 
 class WorldData;
 
-// Called with a wave's name whenever the waves turn to it, when set. The game sets none: it is for tools that watch a run.
+// Called with a wave's name whenever the waves turn to it, when set. The game sets none: it is for tools that watch a
+// run.
 std::function<void(const std::string&)>& OnWaveChange();
 
 // Plays the stage's wave plan, turns every SpawnEnemyEvent into enemies, and records whom the player has met.
