@@ -113,8 +113,9 @@ void StoryLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& ab
 }
 
 void SetupHeroLevelUpComponentSystem::Run() {
+    // Without a configuration a hero waits, and a frame that only checks must not copy the list.
+    if (_hero.IsEmpty() || _configuration.IsEmpty()) return;
     for (Entity hero : _hero.Entities()) {
-        if (_configuration.IsEmpty()) return;
         HeroUpgradesConfigurationComponent& configuration =
             _configuration.EntityAt(0).Get<HeroUpgradesConfigurationComponent>();
         for (const Entity artefact : hero.Get<InventoryComponent>().Artefacts) {
