@@ -19,14 +19,21 @@
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
 #include "gameplay/abilities/weapons/bolt_shooters.h"
+#include "gameplay/abilities/weapons/chainsaw_weapon_logic.h"
 #include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
+#include "gameplay/abilities/weapons/flamethrower_column.h"
+#include "gameplay/abilities/weapons/flamethrower_weapon_logic.h"
 #include "gameplay/abilities/weapons/guns.h"
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 #include "gameplay/abilities/weapons/ordnance.h"
+#include "gameplay/abilities/weapons/phosphorus_grenade_weapon_logic.h"
 #include "gameplay/abilities/weapons/slaughterer_weapon_logics.h"
+#include "gameplay/abilities/weapons/spinning_laser_logic.h"
 #include "gameplay/abilities/weapons/strike_weapon_logics.h"
+#include "gameplay/abilities/weapons/tracking_missile_weapon_logic.h"
 #include "gameplay/abilities/weapons/void_weapon_logics.h"
+#include "gameplay/abilities/weapons/woe_weapon_logic.h"
 #include "gameplay/abilities/zones/massacre_ability_logic.h"
 #include "gameplay/abilities/zones/zone_ability_logics.h"
 #include "gameplay/combat/experience/level_up_config.h"
@@ -54,6 +61,9 @@ void RegisterAbilityTypes() {
                WhirlingAxeWeaponLogic>();
     Types::Add<DarkMatrixAbilityLogic, DarkShieldAbilityLogic, StopTimeWeaponLogic, SunstrikeWeaponLogic,
                VoidSpiralWeaponLogic, VoidZoneWeaponLogic>();
+    Types::Add<FlamethrowerColumnEntityComponent>();
+    Types::Add<ChainsawWeaponLogic, FlamethrowerWeaponLogic, PhosphorusGrenadeWeaponLogic, SpinningLaserLogic,
+               TrackingMissileBaseWeaponLogic, WoeWeaponLogic>();
 }
 
 } // namespace dravelund

@@ -1,14 +1,22 @@
 #include "gameplay/actors/projectiles/types.h"
 
+#include "gameplay/actors/projectiles/atomic_bomb.h"
+#include "gameplay/actors/projectiles/chainsaw.h"
 #include "gameplay/actors/projectiles/cold_embrace_wave.h"
 #include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/actors/projectiles/explosion_zones.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
+#include "gameplay/actors/projectiles/flame.h"
+#include "gameplay/actors/projectiles/freezing_wave.h"
 #include "gameplay/actors/projectiles/gravity_zones.h"
+#include "gameplay/actors/projectiles/laser.h"
+#include "gameplay/actors/projectiles/phosphorus_grenade.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
 #include "gameplay/actors/projectiles/slaughterer_projectiles.h"
 #include "gameplay/actors/projectiles/strikes.h"
+#include "gameplay/actors/projectiles/tracking_missile.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
+#include "gameplay/actors/projectiles/woe_vortex.h"
 #include "presentation/vfx/capture_effects.h"
 
 namespace dravelund {
@@ -31,6 +39,13 @@ void RegisterProjectileTypes() {
     Types::Add<VoidSpiralProjectileData, VoidSpiralController, VoidZoneProjectileData, VoidZoneProjectileController>();
     Types::Add<SunstrikeProjectileData, SunstrikeProjectileController>();
     Types::Add<ElectricStormProjectileData, ElectricStormProjectileController>();
+    Types::Add<AtomicBombProjectileData, AtomicBombProjectileController>();
+    Types::Add<ChainsawProjectileData, ChainsawProjectileController>();
+    Types::Add<FlamethrowerProjectileData, FlamethrowerProjectileController>();
+    Types::Add<FreezingWaveProjectileController, LaserProjectileData, LaserProjectileController>();
+    Types::Add<PhosphorusGrenadeProjectileData, PhosphorusGrenadeProjectile>();
+    Types::Add<TrackingMissileProjectileData, TrackingMissileProjectileController>();
+    Types::Add<WoeProjectileData, WoeProjectileController>();
 }
 
 } // namespace dravelund

@@ -1,0 +1,55 @@
+#include "gameplay/abilities/weapons/phosphorus_grenade_weapon_logic.h"
+
+#include "core/ecs/physics/motion_components.h"
+#include "core/utils/math_extensions.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "gameplay/actors/projectiles/phosphorus_grenade.h"
+#include "gameplay/combat/world/world_components.h"
+
+namespace dravelund {
+
+namespace {
+
+// A magnitude within the range, to either side.
+float SignedDraw(float minRange, float maxRange) {
+    const float magnitude = Random::Range(minRange, maxRange);
+    return Random::Range(-1.f, 1.f) >= 0 ? magnitude : -magnitude;
+}
+
+} // namespace
+
+void PhosphorusGrenadeWeaponLogic::Describe(Fields& fields) {
+    BaseWeaponLogic::Describe(fields);
+    fields("projectileData", _projectileData).Required();
+    fields("explosionAreaScale", _explosionAreaScale).AtLeast(0.1f);
+    fields("duration", _duration).AtLeast(0.1f);
+    fields("damageTickRate", _damageTickRate).AtLeast(0.05f);
+    fields("projectileCount", _projectileCount).AtLeast(1);
+    fields("delayBetweenShots", _delayBetweenShots).AtLeast(0.01f);
+    fields("minRange", _minRange).AtLeast(0);
+    fields("maxRange", _maxRange).AtLeast(0);
+}
+
+Routine PhosphorusGrenadeWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
+    const int count = _projectileCount + ExtraProjectiles(owner);
+    const float x = SignedDraw(_minRange, _maxRange);
+    Vec2 offset(x, SignedDraw(_minRange, _maxRange));
+    const float step = 2 * Pi / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        offset = RotateVector(offset, step);
+        const auto* velocity = owner.TryGet<VelocityComponent>();
+        const Vec2 target = PositionOf(owner) + offset + (velocity ? velocity->Velocity : Vec2());
+        const Entity grenade = _projectileData->CreateProjectile<PhosphorusGrenadeProjectile>(
+            owner,
+            [&](PhosphorusGrenadeProjectile& controller, Entity entity) {
+                controller.SetupGrenade(_explosionAreaScale, _duration, _damageTickRate);
+                entity.Del<DestroyOnExitWorldSpaceTag>();
+            },
+            MuzzleOf(owner, verticalOffset), target, 0, _baseDamageIncrease);
+        InvokeProjectileCreation(grenade);
+        if (!co_await Survives(owner, _delayBetweenShots)) co_return;
+    }
+}
+
+} // namespace dravelund

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "gameplay/abilities/base_weapon_logic.h"
+#include "gameplay/combat/effects/effect_modifiers.h"
+
+namespace dravelund {
+
+class LaserProjectileData;
+
+// Lasers fixed to the owner, spread evenly round it, that each sweep an angle over their life.
+class SpinningLaserLogic : public BaseWeaponLogic {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+
+    AssetRef<LaserProjectileData> _combatLaserProjectileData;
+    int _projectilesCount = 1;
+    float _laserLength = 1;
+    float _rotationAngle = 360; // degrees
+    FireDotModifier _fireDotModifier;
+};
+
+} // namespace dravelund

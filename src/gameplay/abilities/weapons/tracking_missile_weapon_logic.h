@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gameplay/abilities/base_weapon_logic.h"
+
+namespace dravelund {
+
+class TrackingMissileProjectileData;
+
+// Looses missiles one after another, each at a target drawn from the list, which it hunts down.
+class TrackingMissileBaseWeaponLogic : public BaseWeaponLogic {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+
+    AssetRef<TrackingMissileProjectileData> _trackingMissileWeaponProjectile;
+    int _missilesCount = 1;
+    float _delayBetweenShots = 0.2f;
+};
+
+} // namespace dravelund
