@@ -22,6 +22,7 @@
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/host/messages.h"
 
 namespace dravelund {
 namespace {
@@ -76,6 +77,7 @@ public:
         fields("upgradeCompensationData", _upgradeCompensationData).Required();
         fields("rewardStockpileConfiguration", _rewardStockpileConfiguration).Required();
         fields("templatesRegistry", _templatesRegistry).Required();
+        fields("featureUnlockTemplates", _featureUnlockTemplates).Required();
     }
 
 private:
@@ -99,6 +101,7 @@ private:
         builder.Register<MainMenuViewModel>();
         builder.Register<MainMenuViewFactory::Interface, MainMenuViewFactory>();
         builder.Register<MainMenuGui>();
+        builder.RegisterInstance(*_featureUnlockTemplates);
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
@@ -110,6 +113,7 @@ private:
     AssetRef<UpgradeCompensationData> _upgradeCompensationData;
     AssetRef<RewardStockpileConfiguration> _rewardStockpileConfiguration;
     AssetRef<MainMenuMobileTemplatesRegistry> _templatesRegistry;
+    AssetRef<FeatureUnlockTemplateRegistry> _featureUnlockTemplates;
 };
 
 } // namespace

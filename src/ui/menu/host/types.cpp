@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view.h"
+#include "ui/menu/host/messages.h"
 #include "ui/menu/widgets/currency_views.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
@@ -10,6 +11,7 @@ namespace dravelund {
 
 void RegisterMenuHostTypes() {
     Types::Add<MainMenuMobileTemplatesRegistry, MainMenuMobileView, MainMenuStandaloneView, PlayPanel>();
+    Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
 }
 
