@@ -30,7 +30,8 @@ void MainMenuGui::CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>&
 }
 
 void MainMenuGui::Dispose() {
-    for (const std::function<void()>& dispose : _ownedDisposables) dispose();
+    for (const std::function<void()>& dispose : _ownedDisposables)
+        dispose();
     _ownedDisposables.clear();
 }
 

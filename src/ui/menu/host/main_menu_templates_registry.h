@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/screens/view_factory.h"
 #include "ui/menu/base_main_menu_view_factory.h"
+#include "ui/screens/view_factory.h"
 
 namespace dravelund {
 

@@ -75,7 +75,8 @@ void PlayPanel::ShowDescentView(const std::string& worldName, int heatLevel) con
     _storyView->SetActive(false);
     _descentView->SetActive(true);
     _configurationLabel->SetValue(worldName + "\n" + _heatFormatKey.GetString(heatLevel + 1));
-    for (const Ref<Image>& icon : _worldIcons) icon->SetSprite(_descent->GetSelectedWorld().WorldSprite);
+    for (const Ref<Image>& icon : _worldIcons)
+        icon->SetSprite(_descent->GetSelectedWorld().WorldSprite);
     ShowHero();
 }
 
@@ -155,12 +156,12 @@ void MainMenuMobileView::Subscribe(const Observable<bool>& unlocked, std::vector
 void MainMenuMobileView::Dispose() {
     if (HasViewModel()) {
         MainMenuViewModel& viewModel = ViewModel();
-        for (Event<>* event :
-             {&viewModel.OnShowRequestedEvent, &viewModel.OnForceHideRequestedEvent, &viewModel.OnOpenHeroesRequestedEvent})
+        for (Event<>* event : {&viewModel.OnShowRequestedEvent, &viewModel.OnForceHideRequestedEvent,
+                               &viewModel.OnOpenHeroesRequestedEvent})
             event->Unsubscribe(this);
         for (const Observable<bool>* flag :
-             {&viewModel.IsAchievementsMenuUnlocked, &viewModel.IsShopMenuUnlocked, &viewModel.IsDailyRewardMenuUnlocked,
-              &viewModel.IsHeroesMenuUnlocked, &viewModel.IsGameEventsUnlocked})
+             {&viewModel.IsAchievementsMenuUnlocked, &viewModel.IsShopMenuUnlocked,
+              &viewModel.IsDailyRewardMenuUnlocked, &viewModel.IsHeroesMenuUnlocked, &viewModel.IsGameEventsUnlocked})
             flag->Unsubscribe(this);
     }
     _playPanel->Dispose();

@@ -4,9 +4,9 @@
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "core/utils/tweens.h"
-#include "engine/container/container.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "meta/progression/rewards/currency_change_notification_service.h"
 #include "ui/menu/main_menu_context.h"
@@ -57,8 +57,7 @@ void CurrencyCounterView::Inject(Container& services) {
 }
 
 void CurrencyCounterView::Start() {
-    if (_autoUpdate)
-        _storage->Wallet().GetCurrency(_currency).Subscribe(this, [this](int value) { SetValue(value); });
+    if (_autoUpdate) _storage->Wallet().GetCurrency(_currency).Subscribe(this, [this](int value) { SetValue(value); });
 }
 
 void CurrencyCounterView::SetValue(int startValue, int newValue) {
@@ -143,8 +142,8 @@ Routine CurrenciesGroup::ShowNotifications() {
     if (_mainMenuContext) co_await WaitWhile([this] { return _mainMenuContext->OverlayNotificationLock().Value(); });
     float delay = 1;
     while (const std::optional<CurrencyChangeData> change = _currencyChangeNotifications->TryPopCurrencyChange()) {
-        const CurrencyView* view = change->Currency == CurrencyEnum::Gold  ? &_gold
-                                   : change->Currency == CurrencyEnum::Key ? &_keys
+        const CurrencyView* view = change->Currency == CurrencyEnum::Gold       ? &_gold
+                                   : change->Currency == CurrencyEnum::Key      ? &_keys
                                    : change->Currency == CurrencyEnum::MindDust ? &_dust
                                                                                 : nullptr;
         if (view && view->Label) {

@@ -1,7 +1,7 @@
 #include "ui/menu/widgets/menu_widgets.h"
 
-#include "engine/scene/template.h"
 #include "engine/base/time.h"
+#include "engine/scene/template.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +62,8 @@ void RectContainer::Describe(Fields& fields) {
 
 void RectContainer::Setup(const std::vector<Ref<RectTransform>>& elements) const {
     float width = _leftOffset + _rightOffset;
-    for (const Ref<RectTransform>& element : elements) width += element->LocalRect().Width;
+    for (const Ref<RectTransform>& element : elements)
+        width += element->LocalRect().Width;
     _container->SetSizeDelta({width, _container->SizeDelta().y});
     const Rect rect = _container->LocalRect();
     Vec2 cursor{rect.X + _leftOffset, rect.Center().y};
