@@ -1,8 +1,13 @@
 #include "ui/menu/host/main_menu_gui.h"
 
 #include "app/scene_loading/scenes_registry.h"
+#include "app/scopes/instantiator.h"
+#include "engine/ui/canvas.h"
 #include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/main_menu_context.h"
+#include "ui/menu/shop/buy_currency_panel.h"
 
 namespace dravelund {
 
@@ -12,7 +17,7 @@ void MainMenuGui::Initialize() {
     // TODO: the settings, joystick settings, cloud storage, language, upgrade, shop, game events, achievements,
     // legend, descent, daily and heat screens, in that order, each as it is built.
     _stateMachine.AddState(std::make_shared<LoadGameState>(*_scenes.GameScene, _startup, _storage));
-    // TODO: the buy-currency panel, under the overlay canvas, once the store's product views are built.
+    CreateBuyCurrencyPanel();
     _stateMachine.Enter<MainMenuState>();
 }
 
@@ -27,6 +32,14 @@ void MainMenuGui::CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>&
         });
     }
     _stateMachine.AddState(std::make_shared<State>(viewModel));
+}
+
+void MainMenuGui::CreateBuyCurrencyPanel() const {
+    const Ref<BuyCurrencyPanel> panel = _instantiator.Instantiate(Ref<BuyCurrencyPanel>(_templates.BuyCurrencyPanel()),
+                                                                  &_context.OverlayCanvas().GetTransform());
+    panel->Setup();
+    panel->Close();
+    _context.SetBuyCurrencyPanel(panel);
 }
 
 void MainMenuGui::Dispose() {

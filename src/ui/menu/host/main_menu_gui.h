@@ -8,6 +8,9 @@
 namespace dravelund {
 
 class IGameStartupService;
+class IInstantiator;
+class IMainMenuTemplatesRegistry;
+class MainMenuContext;
 class IStorageService;
 class MainMenuStateMachine;
 class MainMenuViewModel;
@@ -25,13 +28,17 @@ public:
 class MainMenuGui {
 public:
     MainMenuGui(const ScenesRegistry& scenes, MainMenuStateMachine& stateMachine, MainMenuViewModel& mainMenu,
-                IViewFactory<MainMenuViewModel>& mainMenuViews, IGameStartupService& startup, IStorageService& storage)
+                IViewFactory<MainMenuViewModel>& mainMenuViews, IGameStartupService& startup, IStorageService& storage,
+                IInstantiator& instantiator, IMainMenuTemplatesRegistry& templates, MainMenuContext& context)
         : _scenes(scenes),
           _stateMachine(stateMachine),
           _mainMenu(mainMenu),
           _mainMenuViews(mainMenuViews),
           _startup(startup),
-          _storage(storage) {}
+          _storage(storage),
+          _instantiator(instantiator),
+          _templates(templates),
+          _context(context) {}
     MainMenuGui(const MainMenuGui&) = delete;
     ~MainMenuGui() { Dispose(); }
 
@@ -43,12 +50,17 @@ private:
     template <class ViewModel, class State>
     void CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>& views);
 
+    void CreateBuyCurrencyPanel() const;
+
     const ScenesRegistry& _scenes;
     MainMenuStateMachine& _stateMachine;
     MainMenuViewModel& _mainMenu;
     IViewFactory<MainMenuViewModel>& _mainMenuViews;
     IGameStartupService& _startup;
     IStorageService& _storage;
+    IInstantiator& _instantiator;
+    IMainMenuTemplatesRegistry& _templates;
+    MainMenuContext& _context;
     std::vector<std::function<void()>> _ownedDisposables;
 };
 

@@ -5,6 +5,7 @@
 
 namespace dravelund {
 
+class BuyCurrencyPanel;
 class MainMenuViewModel;
 
 // The templates of the menu's screens and shared pop-ups.
@@ -15,7 +16,8 @@ public:
     virtual ViewTemplate<MainMenuViewModel> MainMenuTemplate() const = 0;
     // TODO: the settings, joystick, cloud-save, language, upgrade, shop, game events, achievements, legend, descent
     // (DescendScreenView), heat, daily and diseases screens, with their screens.
-    // TODO: the buy-currency panel, the offer panels and the shared pop-ups, with their panels.
+    virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
+    // TODO: the offer panels and the shared pop-ups, with their panels.
 };
 
 // The phone's templates. Loading it fails when the top of a template lacks its screen's view.
@@ -24,9 +26,11 @@ public:
     void Describe(Fields& fields) override;
 
     ViewTemplate<MainMenuViewModel> MainMenuTemplate() const override { return _mainMenuTemplate; }
+    Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const override { return _buyCurrencyPanel; }
 
 private:
     ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
+    Template<dravelund::BuyCurrencyPanel> _buyCurrencyPanel;
 };
 
 // TODO: MainMenuStandaloneTemplatesRegistry, for desktop builds, once they differ from the phone's.
