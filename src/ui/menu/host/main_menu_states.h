@@ -51,10 +51,8 @@ public:
 
     void OnStateEnter() override;
 
-    // The run's counters, without the scene change.
-    void CountRun();
-
 private:
+    void CountRun();
     void IncreaseGameModeAttemptsCounter(const std::string& heroId);
 
     const SceneLoadingData& _gameScene;

@@ -86,7 +86,7 @@ void PlayPanel::ShowHero() const {
 }
 
 void MainMenuMobileView::FeatureButton::Describe(Fields& fields) {
-    fields("button", Button).Required();
+    fields("button", Button); // Empty where the hub leaves the feature out.
     fields("locked", Locked);
 }
 
@@ -180,6 +180,35 @@ Routine MainMenuMobileView::SlideIn() {
     co_await TweenExtensions::Progress(_showDuration, [this, from, to](float p) {
         _buttonsRoot->SetPosition(Lerp(from, to, EasingFunctions::DefaultEasing(p)));
     });
+}
+
+void MainMenuButtonLabelsSizeController::Describe(Fields& fields) {
+    fields("shopLabel", _labels[0]).Required();
+    fields("heroesLabel", _labels[1]).Required();
+    fields("questsLabel", _labels[2]).Required();
+}
+
+void MainMenuButtonLabelsSizeController::Start() {
+    for (const Ref<LocalizedText>& label : _labels)
+        label->OnTextChangedEvent.Subscribe(this, [this] { Fit(); });
+    Fit();
+}
+
+void MainMenuButtonLabelsSizeController::OnDestroy() {
+    for (const Ref<LocalizedText>& label : _labels)
+        if (label) label->OnTextChangedEvent.Unsubscribe(this);
+}
+
+void MainMenuButtonLabelsSizeController::Fit() const {
+    float size = std::numeric_limits<float>::max();
+    for (const Ref<LocalizedText>& text : _labels) {
+        const Label& label = text->Text();
+        if (label.PreferredWidth() > 0)
+            size = std::min(size, label.GetRect().LocalRect().Width / label.PreferredWidth() * label.FontSize());
+    }
+    if (size == std::numeric_limits<float>::max()) return;
+    for (const Ref<LocalizedText>& text : _labels)
+        text->Text().SetFontSize(size);
 }
 
 Routine MainMenuMobileView::ForceClickOnHeroesButton() {

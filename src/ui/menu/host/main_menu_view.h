@@ -14,6 +14,7 @@ namespace dravelund {
 class DescentGameModeService;
 class IGameStartupService;
 class IStorageService;
+class LocalizedText;
 class LocalizedTextWithParameters;
 
 // What the next run will be, and the button that starts it.
@@ -80,6 +81,19 @@ private:
     float _showDuration = 0.35f;
     RoutineHandle _sliding;
     // TODO: the achievements button's badge, the stockpile button and the new player's timed offer, with their screens.
+};
+
+// Keeps the labels of the shop, heroes and quests buttons at one size: the largest at which all of them fit.
+class MainMenuButtonLabelsSizeController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void Fit() const;
+
+    std::array<Ref<LocalizedText>, 3> _labels;
 };
 
 // The hub of a desktop build: an empty shell for now.

@@ -12,7 +12,8 @@
 namespace dravelund {
 
 void RegisterMenuHostTypes() {
-    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuMobileView, MainMenuStandaloneView, PlayPanel>();
+    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuMobileView, MainMenuStandaloneView, PlayPanel,
+               MainMenuButtonLabelsSizeController>();
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();

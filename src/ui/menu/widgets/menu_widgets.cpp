@@ -9,13 +9,13 @@
 namespace dravelund {
 
 void LockedView::Describe(Fields& fields) {
-    fields("unlockedView", _unlockedView).Required();
-    fields("lockedView", _lockedView).Required();
+    fields("unlockedView", _unlockedView);
+    fields("lockedView", _lockedView);
 }
 
 void LockedView::Show(bool unlocked) const {
-    _unlockedView->SetActive(unlocked);
-    _lockedView->SetActive(!unlocked);
+    if (_unlockedView) _unlockedView->SetActive(unlocked);
+    if (_lockedView) _lockedView->SetActive(!unlocked);
 }
 
 void ScrollSnap::Describe(Fields& fields) {
