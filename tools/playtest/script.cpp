@@ -33,6 +33,7 @@ Script::Script(Session& session, ScriptFiles& files) : Game(session), _files(fil
     AddPublisherWords(_words);
     AddEndingWords(_words);
     AddOfferWords(_words);
+    AddMenuWords(_words);
 }
 
 void Script::Play(const Node& steps) {

@@ -33,6 +33,7 @@ void AddShellWords(Vocabulary& words);
 void AddPublisherWords(Vocabulary& words);
 void AddEndingWords(Vocabulary& words);
 void AddOfferWords(Vocabulary& words);
+void AddMenuWords(Vocabulary& words);
 
 // Reads script files, which must stay read while their nodes are used.
 class ScriptFiles {

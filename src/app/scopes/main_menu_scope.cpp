@@ -18,6 +18,11 @@
 #include "services/monetisation/ads/ads_utility.h"
 #include "services/monetisation/analytics/debug_analytics_service.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
+#include "ui/menu/host/main_menu_gui.h"
+#include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/host/main_menu_templates_registry.h"
+#include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/host/messages.h"
 
 namespace dravelund {
 namespace {
@@ -32,7 +37,10 @@ public:
           _errorReports(analytics.DebugAnalytics()) {}
 
     void Initialize() { StartRoutine(Run()); }
-    void Dispose() { _errorReports.Flush(); }
+    void Dispose() {
+        _services.Resolve<MainMenuGui>().Dispose();
+        _errorReports.Flush();
+    }
 
 private:
     Routine Run() {
@@ -45,7 +53,7 @@ private:
         // These read the save as they are made, so not before the start-up has settled it.
         _services.Resolve<IRewardStockpileService>().Initialize();
         _services.Resolve<IDailyRewardService>();
-        // TODO: build the menu's screens.
+        _services.Resolve<MainMenuGui>().Initialize();
         _services.Resolve<IRouletteService>().Initialize();
         AdsUtility::TryShowInter(InterstitialAdPlacements::MAIN_MENU);
         // TODO: present the tutorial's steps, story rewards and the rating prompt.
@@ -68,6 +76,8 @@ public:
         fields("rouletteConfiguration", _rouletteConfiguration).Required();
         fields("upgradeCompensationData", _upgradeCompensationData).Required();
         fields("rewardStockpileConfiguration", _rewardStockpileConfiguration).Required();
+        fields("templatesRegistry", _templatesRegistry).Required();
+        fields("featureUnlockTemplates", _featureUnlockTemplates).Required();
     }
 
 private:
@@ -86,6 +96,12 @@ private:
         builder.Register<IUpgradeCompensationService, UpgradeCompensationService>();
         builder.Register<IRewardService, RewardService>();
         builder.Register<RewardViewModel>();
+        builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
+        builder.Register<MainMenuStateMachine>();
+        builder.Register<MainMenuViewModel>();
+        builder.Register<MainMenuViewFactory::Interface, MainMenuViewFactory>();
+        builder.Register<MainMenuGui>();
+        builder.RegisterInstance(*_featureUnlockTemplates);
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
@@ -96,6 +112,8 @@ private:
     AssetRef<RouletteConfiguration> _rouletteConfiguration;
     AssetRef<UpgradeCompensationData> _upgradeCompensationData;
     AssetRef<RewardStockpileConfiguration> _rewardStockpileConfiguration;
+    AssetRef<MainMenuMobileTemplatesRegistry> _templatesRegistry;
+    AssetRef<FeatureUnlockTemplateRegistry> _featureUnlockTemplates;
 };
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "progression/achievements/types.h"
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
+#include "ui/menu/host/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
 
@@ -56,6 +57,7 @@ void RegisterGameTypes() {
     RegisterHeroMetaTypes();
     RegisterMetaProgressionTypes();
     RegisterShopTypes();
+    RegisterMenuHostTypes();
     RegisterRunUiTypes();
     RegisterStorageTypes();
     RegisterMonetisationTypes();

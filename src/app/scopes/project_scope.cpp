@@ -36,6 +36,7 @@
 #include "presentation/audio/music_service.h"
 #include "scenario/run_scenario.h"
 #include "services/monetisation/monetisation_module.h"
+#include "ui/menu/host/messages.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
 
@@ -132,6 +133,7 @@ private:
         builder.Register<IBooksService, BooksService>();
         builder.Register<ICurrencyChangeNotificationService, CurrencyChangeNotificationService>();
         builder.Register<IInfinityGameService, InfinityGameService>();
+        builder.Register<IMessageService, MessageService>();
         // TODO: messages.
     }
 

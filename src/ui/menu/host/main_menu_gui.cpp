@@ -1,0 +1,51 @@
+#include "ui/menu/host/main_menu_gui.h"
+
+#include "app/scene_loading/scenes_registry.h"
+#include "app/scopes/instantiator.h"
+#include "engine/ui/canvas.h"
+#include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/host/main_menu_templates_registry.h"
+#include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/main_menu_context.h"
+#include "ui/menu/shop/buy_currency_panel.h"
+
+namespace dravelund {
+
+void MainMenuGui::Initialize() {
+    // TODO: the offer panels and the shared pop-ups, under the overlay canvas, once their panels are built.
+    CreateViewState<MainMenuViewModel, MainMenuState>(_mainMenu, _mainMenuViews);
+    // TODO: the settings, joystick settings, cloud storage, language, upgrade, shop, game events, achievements,
+    // legend, descent, daily and heat screens, in that order, each as it is built.
+    _stateMachine.AddState(std::make_shared<LoadGameState>(*_scenes.GameScene, _startup, _storage));
+    CreateBuyCurrencyPanel();
+    _stateMachine.Enter<MainMenuState>();
+}
+
+template <class ViewModel, class State>
+void MainMenuGui::CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>& views) {
+    _ownedDisposables.emplace_back([&viewModel] { viewModel.Dispose(); });
+    const Ref<BaseView<ViewModel>> view = views.Create(viewModel);
+    if (auto* lifetime = dynamic_cast<IMenuViewLifetime*>(view.Get())) {
+        lifetime->Initialize();
+        _ownedDisposables.emplace_back([view, lifetime] {
+            if (view) lifetime->Dispose();
+        });
+    }
+    _stateMachine.AddState(std::make_shared<State>(viewModel));
+}
+
+void MainMenuGui::CreateBuyCurrencyPanel() const {
+    const Ref<BuyCurrencyPanel> panel = _instantiator.Instantiate(Ref<BuyCurrencyPanel>(_templates.BuyCurrencyPanel()),
+                                                                  &_context.OverlayCanvas().GetTransform());
+    panel->Setup();
+    panel->Close();
+    _context.SetBuyCurrencyPanel(panel);
+}
+
+void MainMenuGui::Dispose() {
+    for (const std::function<void()>& dispose : _ownedDisposables)
+        dispose();
+    _ownedDisposables.clear();
+}
+
+} // namespace dravelund

@@ -1,0 +1,61 @@
+#include "ui/menu/host/main_menu_states.h"
+
+#include "app/scene_loading/scene_loader.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/hero_records.h"
+#include "engine/render/screen.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "progression/tracker/game_progression_tracker.h"
+#include "scenario/run_scenario.h"
+#include "services/monetisation/sdk/common_events.h"
+#include "ui/menu/host/main_menu_view_model.h"
+
+namespace dravelund {
+
+void MainMenuState::OnStateEnter() {
+    _viewModel.Show();
+}
+
+void MainMenuState::OnStateExit() {
+    _viewModel.ForceHide();
+}
+
+void LoadGameState::OnStateEnter() {
+    CountRun();
+    SceneLoader& loader = SceneLoader::GetInstance();
+    loader.GetView().SetArtMode();
+    loader.LoadSceneAsync(_gameScene);
+    Screen::AllowAutoRotationToLandscape(true);
+    Screen::AllowAutoRotationToPortrait(true);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+}
+
+void LoadGameState::CountRun() {
+    const AssetRef<RunScenario> scenario = _startup.RunScenario();
+    const AssetRef<HeroData> hero = _startup.Hero();
+    if (!scenario || !hero) throw Error("A run cannot start without a scenario and a hero");
+    const std::string& heroId = hero->CharacterId;
+
+    if (GameProgressionTracker::Exists()) GameProgressionTracker::DeleteTracker();
+
+    HeroStorageData* heroData = _storage.HeroesProvider().GetHeroData(heroId);
+    if (!heroData) throw Error("No saved record of hero {0}", heroId);
+    heroData->GamesPlayed += 1;
+    UserData& user = _storage.User().Data();
+    user.GamesStarted += 1;
+
+    TollwickSDK::CommonEvents::NotifyLevelStart(user.GameCompleted + 1, scenario->ScenarioId);
+    if (scenario->GameMode == GameModeEnum::Story) IncreaseGameModeAttemptsCounter(heroId);
+    _storage.SaveAll();
+}
+
+void LoadGameState::IncreaseGameModeAttemptsCounter(const std::string& heroId) {
+    StoryModeData& story = _storage.HeroesProvider().GetHeroData(heroId)->StoryModeData;
+    const AssetRef<RunScenario> storyScenario = _startup.TryGetHeroStoryScenario(heroId);
+    if (!storyScenario || story.CompletedStageNumber < storyScenario->StagesCount) story.AttemptsCount += 1;
+}
+
+} // namespace dravelund

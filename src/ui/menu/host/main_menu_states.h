@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/utils/state_machine.h"
+
+namespace dravelund {
+
+class IGameStartupService;
+class IStorageService;
+class MainMenuViewModel;
+class SceneLoadingData;
+
+// The menu's screens: one state each, and entering a state shows its screen. There is no back stack.
+class MainMenuStateMachine : public BaseStateMachine {};
+
+// A screen's state: entering shows the screen, leaving hides it.
+template <class ViewModel>
+class ScreenState : public IState, public IStateEnter, public IStateExit {
+public:
+    explicit ScreenState(ViewModel& viewModel) : _viewModel(viewModel) {}
+
+    void OnStateEnter() override { _viewModel.Show(); }
+    void OnStateExit() override { _viewModel.Hide(); }
+
+protected:
+    ViewModel& _viewModel;
+};
+
+// The hub leaves at once, with no animation.
+class MainMenuState : public IState, public IStateEnter, public IStateExit {
+public:
+    explicit MainMenuState(MainMenuViewModel& viewModel) : _viewModel(viewModel) {}
+
+    void OnStateEnter() override;
+    void OnStateExit() override;
+
+private:
+    MainMenuViewModel& _viewModel;
+};
+
+// TODO: SettingsState, JoystickSettingsState, CloudStorageState and LanguageSettingsState, with the settings screens.
+// TODO: UpgradeState, with the heroes' upgrade screen.
+// TODO: ShopState and its ShowStockpile, with the shop screen.
+// TODO: GameEventsState, AchievementsState and LegendScreenState, with their screens.
+// TODO: DescentScreenState, DailyScreenState and HeatScreenState, with their screens.
+
+// The last state of a menu visit: it counts the run, saves, and loads the game scene.
+class LoadGameState : public IState, public IStateEnter {
+public:
+    LoadGameState(const SceneLoadingData& gameScene, IGameStartupService& startup, IStorageService& storage)
+        : _gameScene(gameScene), _startup(startup), _storage(storage) {}
+
+    void OnStateEnter() override;
+
+private:
+    void CountRun();
+    void IncreaseGameModeAttemptsCounter(const std::string& heroId);
+
+    const SceneLoadingData& _gameScene;
+    IGameStartupService& _startup;
+    IStorageService& _storage;
+};
+
+} // namespace dravelund

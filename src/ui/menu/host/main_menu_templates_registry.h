@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/menu/base_main_menu_view_factory.h"
+#include "ui/screens/view_factory.h"
+
+namespace dravelund {
+
+class BuyCurrencyPanel;
+class MainMenuViewModel;
+
+// The templates of the menu's screens and shared pop-ups.
+class IMainMenuTemplatesRegistry {
+public:
+    virtual ~IMainMenuTemplatesRegistry() = default;
+
+    virtual ViewTemplate<MainMenuViewModel> MainMenuTemplate() const = 0;
+    // TODO: the settings, joystick, cloud-save, language, upgrade, shop, game events, achievements, legend, descent
+    // (DescendScreenView), heat, daily and diseases screens, with their screens.
+    virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
+    // TODO: the offer panels and the shared pop-ups, with their panels.
+};
+
+// The phone's templates. Loading it fails when the top of a template lacks its screen's view.
+class MainMenuMobileTemplatesRegistry : public Asset, public IMainMenuTemplatesRegistry {
+public:
+    void Describe(Fields& fields) override;
+
+    ViewTemplate<MainMenuViewModel> MainMenuTemplate() const override { return _mainMenuTemplate; }
+    Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const override { return _buyCurrencyPanel; }
+
+private:
+    ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
+    Template<dravelund::BuyCurrencyPanel> _buyCurrencyPanel;
+};
+
+// TODO: MainMenuStandaloneTemplatesRegistry, for desktop builds, once they differ from the phone's.
+
+// The factory of a menu screen whose template is in the registry.
+template <class T, ViewTemplate<T> (IMainMenuTemplatesRegistry::*Template)() const>
+class MainMenuViewFactoryOf : public BaseMainMenuViewFactory<T> {
+public:
+    using Interface = IViewFactory<T>;
+
+    MainMenuViewFactoryOf(IInstantiator& instantiator, MainMenuContext& context, IMainMenuTemplatesRegistry& registry)
+        : BaseMainMenuViewFactory<T>(instantiator, context), _registry(registry) {}
+
+private:
+    ViewTemplate<T> GetViewPrefab() const override { return (_registry.*Template)(); }
+
+    IMainMenuTemplatesRegistry& _registry;
+};
+
+using MainMenuViewFactory = MainMenuViewFactoryOf<MainMenuViewModel, &IMainMenuTemplatesRegistry::MainMenuTemplate>;
+
+} // namespace dravelund

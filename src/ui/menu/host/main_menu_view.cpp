@@ -1,0 +1,220 @@
+#include "ui/menu/host/main_menu_view.h"
+
+#include "app/localisation/localized_text.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/records/hero_records.h"
+#include "core/utils/easing.h"
+#include "core/utils/tweens.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/descent/descent_game_mode_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "scenario/run_scenario.h"
+
+namespace dravelund {
+
+void PlayPanel::Describe(Fields& fields) {
+    fields("playButton", _playButton).Required();
+    fields("configurationButton", _configurationButton).Required();
+    fields("configurationLabel", _configurationLabel).Required();
+    fields("heroName", _heroName);
+    fields("storyKey", _storyKey);
+    fields("heatFormatKey", _heatFormatKey);
+    fields("descentView", _descentView).Required();
+    fields("storyView", _storyView).Required();
+    fields("worldIcons", _worldIcons);
+}
+
+void PlayPanel::Inject(Container& services) {
+    services.Inject(_startup, _descent, _storage);
+}
+
+void PlayPanel::Awake() {
+    _playButton->OnClick.Subscribe(this, [this] { PlayButtonClickedEvent.Raise(); });
+    _configurationButton->OnClick.Subscribe(this, [this] { ConfigurationButtonClickedEvent.Raise(); });
+}
+
+void PlayPanel::Initialize() {
+    if (_startup) _startup->ChangedEvent.Subscribe(this, &PlayPanel::Setup);
+    Setup();
+}
+
+void PlayPanel::Dispose() {
+    if (_startup) _startup->ChangedEvent.Unsubscribe(this);
+}
+
+void PlayPanel::Setup() {
+    if (!_startup || !GetObject().ActiveInHierarchy()) return;
+    const AssetRef<RunScenario> scenario = _startup->RunScenario();
+    if (!scenario) return;
+    if (scenario->GameMode == GameModeEnum::Descent) {
+        _configurationButton->SetInteractable(true);
+        const std::optional<HeatConfiguration>& heat = _startup->HeatConfiguration();
+        ShowDescentView(_descent->GetSelectedWorld().WorldName, heat ? heat->HeatLevel() : 0);
+    } else if (scenario->GameMode == GameModeEnum::Story) {
+        _configurationButton->SetInteractable(false);
+        ShowStoryView();
+    }
+}
+
+void PlayPanel::ShowStoryView() const {
+    _storyView->SetActive(true);
+    _descentView->SetActive(false);
+    const AssetRef<HeroData> hero = _startup->Hero();
+    const HeroStorageData* saved = hero ? _storage->HeroesProvider().GetHeroData(hero->CharacterId) : nullptr;
+    const int stages = _startup->RunScenario()->StagesCount;
+    const int stage = std::min(stages, (saved ? saved->StoryModeData.CompletedStageNumber : 0) + 1);
+    _configurationLabel->SetLocalizationKey(_storyKey);
+    _configurationLabel->SetParameters(stage, stages);
+    ShowHero();
+}
+
+void PlayPanel::ShowDescentView(const std::string& worldName, int heatLevel) const {
+    _storyView->SetActive(false);
+    _descentView->SetActive(true);
+    _configurationLabel->SetValue(worldName + "\n" + _heatFormatKey.GetString(heatLevel + 1));
+    for (const Ref<Image>& icon : _worldIcons)
+        icon->SetSprite(_descent->GetSelectedWorld().WorldSprite);
+    ShowHero();
+}
+
+void PlayPanel::ShowHero() const {
+    if (const AssetRef<HeroData> hero = _startup->Hero(); hero && _heroName) _heroName->SetText(hero->CharacterName());
+    // TODO: the heroes standing on the panel play the selected skin's idle animation, once the skins screen is built.
+}
+
+void MainMenuMobileView::FeatureButton::Describe(Fields& fields) {
+    fields("button", Button); // Empty where the hub leaves the feature out.
+    fields("locked", Locked);
+}
+
+void MainMenuMobileView::FeatureButton::Show(bool unlocked) const {
+    if (unlocked)
+        Locked.ShowUnlockedView();
+    else
+        Locked.ShowLockedView();
+    // A locked button takes no presses.
+    Button->SetInteractable(unlocked);
+}
+
+void MainMenuMobileView::Describe(Fields& fields) {
+    fields("playPanel", _playPanel).Required();
+    fields("heroesButton", _heroesButton);
+    fields("shopButton", _shopButton);
+    fields("dailyRewardButton", _dailyRewardButton);
+    fields("achievementsButton", _achievementsButton);
+    fields("gameEventsButton", _gameEventsButton);
+    fields("stockpileButton", _stockpileButton);
+    fields("settingsButton", _settingsButton).Required();
+    fields("legendButton", _legendButton).Required();
+    fields("root", _root).Required();
+    fields("buttonsRoot", _buttonsRoot).Required();
+    fields("defaultPosition", _defaultPosition).Required();
+    fields("hiddenPosition", _hiddenPosition).Required();
+    fields("showDuration", _showDuration).AtLeast(0);
+}
+
+void MainMenuMobileView::Awake() {
+    const auto wire = [this](const Ref<Button>& button, void (MainMenuViewModel::*operation)()) {
+        if (!button) return; // A hub may leave a feature out.
+        button->OnClick.Subscribe(this, [this, operation] { (ViewModel().*operation)(); });
+    };
+    wire(_heroesButton.Button, &MainMenuViewModel::Heroes);
+    wire(_shopButton.Button, &MainMenuViewModel::Shop);
+    wire(_achievementsButton.Button, &MainMenuViewModel::Achievements);
+    wire(_gameEventsButton.Button, &MainMenuViewModel::InfinityGame);
+    wire(_legendButton, &MainMenuViewModel::Legend);
+    wire(_settingsButton, &MainMenuViewModel::Settings);
+    wire(_stockpileButton.Button, &MainMenuViewModel::ShopAndShowStockpile);
+    wire(_dailyRewardButton.Button, &MainMenuViewModel::DailyRewards);
+    _playPanel->PlayButtonClickedEvent.Subscribe(this, [this] { ViewModel().Play(); });
+    _playPanel->ConfigurationButtonClickedEvent.Subscribe(this, [this] { ViewModel().GameModeSelection(); });
+}
+
+void MainMenuMobileView::Initialize() {
+    MainMenuViewModel& viewModel = ViewModel();
+    viewModel.OnShowRequestedEvent.Subscribe(this, &MainMenuMobileView::Show);
+    viewModel.OnForceHideRequestedEvent.Subscribe(this, &MainMenuMobileView::ForceHide);
+    viewModel.OnOpenHeroesRequestedEvent.Subscribe(this, [this] { StartRoutine(ForceClickOnHeroesButton()); });
+    Subscribe(viewModel.IsAchievementsMenuUnlocked, {&_achievementsButton});
+    Subscribe(viewModel.IsShopMenuUnlocked, {&_shopButton, &_stockpileButton});
+    Subscribe(viewModel.IsDailyRewardMenuUnlocked, {&_dailyRewardButton});
+    Subscribe(viewModel.IsHeroesMenuUnlocked, {&_heroesButton});
+    Subscribe(viewModel.IsGameEventsUnlocked, {&_gameEventsButton});
+    _playPanel->Initialize();
+}
+
+void MainMenuMobileView::Subscribe(const Observable<bool>& unlocked, std::vector<const FeatureButton*> buttons) {
+    unlocked.Subscribe(this, [buttons = std::move(buttons)](bool value) {
+        for (const FeatureButton* button : buttons)
+            if (button->Button) button->Show(value);
+    });
+}
+
+void MainMenuMobileView::Dispose() {
+    if (HasViewModel()) {
+        MainMenuViewModel& viewModel = ViewModel();
+        for (Event<>* event : {&viewModel.OnShowRequestedEvent, &viewModel.OnForceHideRequestedEvent,
+                               &viewModel.OnOpenHeroesRequestedEvent})
+            event->Unsubscribe(this);
+        for (const Observable<bool>* flag :
+             {&viewModel.IsAchievementsMenuUnlocked, &viewModel.IsShopMenuUnlocked,
+              &viewModel.IsDailyRewardMenuUnlocked, &viewModel.IsHeroesMenuUnlocked, &viewModel.IsGameEventsUnlocked})
+            flag->Unsubscribe(this);
+    }
+    _playPanel->Dispose();
+}
+
+void MainMenuMobileView::Show() {
+    _root->SetActive(true);
+    _playPanel->Setup();
+    _sliding.Stop();
+    _sliding = StartRoutine(SlideIn());
+}
+
+Routine MainMenuMobileView::SlideIn() {
+    const Vec3 from = _hiddenPosition->Position();
+    const Vec3 to = _defaultPosition->Position();
+    co_await TweenExtensions::Progress(_showDuration, [this, from, to](float p) {
+        _buttonsRoot->SetPosition(Lerp(from, to, EasingFunctions::DefaultEasing(p)));
+    });
+}
+
+void MainMenuButtonLabelsSizeController::Describe(Fields& fields) {
+    fields("shopLabel", _labels[0]).Required();
+    fields("heroesLabel", _labels[1]).Required();
+    fields("questsLabel", _labels[2]).Required();
+}
+
+void MainMenuButtonLabelsSizeController::Start() {
+    for (const Ref<LocalizedText>& label : _labels)
+        label->OnTextChangedEvent.Subscribe(this, [this] { Fit(); });
+    Fit();
+}
+
+void MainMenuButtonLabelsSizeController::OnDestroy() {
+    for (const Ref<LocalizedText>& label : _labels)
+        if (label) label->OnTextChangedEvent.Unsubscribe(this);
+}
+
+void MainMenuButtonLabelsSizeController::Fit() const {
+    float size = std::numeric_limits<float>::max();
+    for (const Ref<LocalizedText>& text : _labels) {
+        const Label& label = text->Text();
+        if (label.PreferredWidth() > 0)
+            size = std::min(size, label.GetRect().LocalRect().Width / label.PreferredWidth() * label.FontSize());
+    }
+    if (size == std::numeric_limits<float>::max()) return;
+    for (const Ref<LocalizedText>& text : _labels)
+        text->Text().SetFontSize(size);
+}
+
+Routine MainMenuMobileView::ForceClickOnHeroesButton() {
+    // TODO: play the heroes button's click effect first, once the heroes screen gives it one.
+    co_await WaitForSeconds(0.35f);
+    ViewModel().Heroes();
+}
+
+} // namespace dravelund

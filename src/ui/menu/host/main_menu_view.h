@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "engine/routines/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "ui/menu/host/main_menu_gui.h"
+#include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/widgets/menu_widgets.h"
+
+namespace dravelund {
+
+class DescentGameModeService;
+class IGameStartupService;
+class IStorageService;
+class LocalizedText;
+class LocalizedTextWithParameters;
+
+// What the next run will be, and the button that starts it.
+class PlayPanel : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+    void Initialize();
+    void Dispose();
+    void Setup();
+
+    Event<> PlayButtonClickedEvent, ConfigurationButtonClickedEvent;
+
+private:
+    void Awake() override;
+    void ShowStoryView() const;
+    void ShowDescentView(const std::string& worldName, int heatLevel) const;
+    void ShowHero() const;
+
+    Ref<Button> _playButton, _configurationButton;
+    Ref<LocalizedTextWithParameters> _configurationLabel;
+    Ref<Label> _heroName;
+    LocalizationKey _storyKey, _heatFormatKey;
+    Ref<GameObject> _descentView, _storyView;
+    std::vector<Ref<Image>> _worldIcons;
+    Ref<IGameStartupService> _startup;
+    Ref<DescentGameModeService> _descent;
+    Ref<IStorageService> _storage;
+    // TODO: register the panel's highlight mask in the menu's masks context, once the tutorial has one.
+};
+
+// The hub on a phone: the play panel and a button for each feature of the menu.
+class MainMenuMobileView : public BaseView<MainMenuViewModel>, public IMenuViewLifetime {
+public:
+    void Describe(Fields& fields) override;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    void Show();
+    void ForceHide() const { _root->SetActive(false); }
+
+private:
+    struct FeatureButton {
+        void Describe(Fields& fields);
+        void Show(bool unlocked) const;
+
+        Ref<Button> Button;
+        LockedView Locked;
+    };
+
+    void Awake() override;
+    void Subscribe(const Observable<bool>& unlocked, std::vector<const FeatureButton*> buttons);
+    Routine SlideIn();
+    Routine ForceClickOnHeroesButton();
+
+    Ref<PlayPanel> _playPanel;
+    FeatureButton _heroesButton, _shopButton, _dailyRewardButton, _achievementsButton, _gameEventsButton,
+        _stockpileButton;
+    Ref<Button> _settingsButton, _legendButton;
+    Ref<GameObject> _root;
+    Ref<Transform> _buttonsRoot, _defaultPosition, _hiddenPosition;
+    float _showDuration = 0.35f;
+    RoutineHandle _sliding;
+    // TODO: the achievements button's badge, the stockpile button and the new player's timed offer, with their screens.
+};
+
+// Keeps the labels of the shop, heroes and quests buttons at one size: the largest at which all of them fit.
+class MainMenuButtonLabelsSizeController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void Fit() const;
+
+    std::array<Ref<LocalizedText>, 3> _labels;
+};
+
+// The hub of a desktop build: an empty shell for now.
+class MainMenuStandaloneView : public BaseView<MainMenuViewModel>, public IMenuViewLifetime {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+};
+
+} // namespace dravelund

@@ -1,0 +1,78 @@
+#include "ui/menu/host/main_menu_view_model.h"
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/user_records.h"
+#include "gameplay/actors/hero_data.h"
+#include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/shop/iap_product_registry.h"
+#include "ui/menu/shop/products.h"
+
+namespace dravelund {
+
+Observable<bool> MainMenuViewModel::CanCreateNewcomersOfferProduct{false};
+
+MainMenuViewModel::MainMenuViewModel(IAnalyticsService& analytics, IStorageService& storage,
+                                     MainMenuStateMachine& stateMachine, IapProductRegistry& products,
+                                     IRewardStockpileService& rewardStockpile)
+    : RewardStockpileService(rewardStockpile),
+      StorageService(storage),
+      _stateMachine(stateMachine),
+      _products(products),
+      _stockpileListener(rewardStockpile, analytics) {
+    const UserTutorialProgressionData& tutorial = storage.User().Data().TutorialProgressionData;
+    IsAchievementsMenuUnlocked.SetValue(tutorial.AchievementsMenuUnlocked);
+    IsShopMenuUnlocked.SetValue(tutorial.ShopMenuUnlocked);
+    IsDailyRewardMenuUnlocked.SetValue(tutorial.DailyRewardsUnlocked);
+    IsHeroesMenuUnlocked.SetValue(tutorial.HeroesUnlocked);
+    IsGameEventsUnlocked.SetValue(tutorial.GameEventsUnlocked);
+    CanCreateNewcomersOfferProduct.SetValue(CanCreatePlayerComboProductValue());
+    _stockpileListener.Initialize();
+}
+
+void MainMenuViewModel::Play() {
+    _stateMachine.Enter<LoadGameState>();
+}
+
+// TODO: enter DescentScreenState once the descent screen is built.
+void MainMenuViewModel::GameModeSelection() {}
+
+// TODO: enter UpgradeState once the heroes' upgrade screen is built.
+void MainMenuViewModel::Heroes() {}
+
+// TODO: enter ShopState once the shop screen is built.
+void MainMenuViewModel::Shop() {}
+
+// TODO: enter ShopState and, if it is then active, show its stockpile, once the shop screen is built.
+void MainMenuViewModel::ShopAndShowStockpile() {}
+
+// TODO: enter AchievementsState once the achievements screen is built.
+void MainMenuViewModel::Achievements() {}
+
+// TODO: enter GameEventsState once the game events screen is built.
+void MainMenuViewModel::InfinityGame() {}
+
+// TODO: enter LegendScreenState once the legend screen is built.
+void MainMenuViewModel::Legend() {}
+
+// TODO: enter SettingsState once the settings screen is built.
+void MainMenuViewModel::Settings() {}
+
+// TODO: enter DailyScreenState once the daily rewards screen is built.
+void MainMenuViewModel::DailyRewards() {}
+
+bool MainMenuViewModel::CanCreatePlayerComboProductValue() const {
+    UserData& user = StorageService.User().Data();
+    if (!user.TutorialProgressionData.MindUnlocked) return false;
+    if (user.GamesStarted <= 2) return false;
+    IapStorageData& iap = user.IapStorageData;
+    if (iap.DidBuyNewPlayerCombo || iap.DidBuyMidas) return false;
+    const AssetRef<NewPlayerComboProduct>& combo = _products.NewPlayerComboProduct;
+    if (!combo || !combo->HeroData || StorageService.HeroesProvider().IsUnlocked(combo->HeroData->CharacterId))
+        return false;
+    if (iap.NewPlayerComboEndTime == DateTime{}) iap.NewPlayerComboEndTime = DateTime::UtcNow() + TimeSpan::FromDays(2);
+    return DateTime::UtcNow() <= iap.NewPlayerComboEndTime;
+}
+
+} // namespace dravelund

@@ -1,0 +1,22 @@
+#include "ui/menu/host/types.h"
+
+#include "engine/scene/template.h"
+#include "ui/menu/host/main_menu_templates_registry.h"
+#include "ui/menu/host/main_menu_view.h"
+#include "ui/menu/host/messages.h"
+#include "ui/menu/shop/buy_currency_panel.h"
+#include "ui/menu/shop/product_views.h"
+#include "ui/menu/widgets/currency_views.h"
+#include "ui/menu/widgets/menu_widgets.h"
+
+namespace dravelund {
+
+void RegisterMenuHostTypes() {
+    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuMobileView, MainMenuStandaloneView, PlayPanel,
+               MainMenuButtonLabelsSizeController>();
+    Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
+    Types::Add<BuyCurrencyPanel, PurchasableProductView>();
+    Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
+}
+
+} // namespace dravelund

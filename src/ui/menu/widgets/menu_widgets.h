@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/utils/observable.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace dravelund {
+
+// A control's locked and unlocked looks. The owner holds it as a field.
+struct LockedView {
+    void Describe(Fields& fields);
+
+    void ShowUnlockedView() const { Show(true); }
+    void ShowLockedView() const { Show(false); }
+
+private:
+    void Show(bool unlocked) const;
+
+    Ref<GameObject> _unlockedView, _lockedView;
+};
+
+// A scroll list that settles on the element nearest the middle of its viewport, and says which one that is.
+class ScrollSnap : public Component {
+public:
+    enum class Mode { Horizontal, Vertical };
+
+    void Describe(Fields& fields) override;
+
+    void Setup(std::vector<Ref<RectTransform>> elements) { _elements = std::move(elements); }
+    // At once.
+    void SelectElement(int index);
+
+    Observable<int> SelectedElement{0};
+
+private:
+    void Update() override;
+    float Along(Vec3 position) const { return _mode == Mode::Horizontal ? position.x : position.y; }
+
+    float _snapSpeed = 10;
+    float _stopSnapVelocity = 200;
+    Mode _mode = Mode::Horizontal;
+    Ref<RectTransform> _viewport, _content;
+    Ref<ScrollRect> _scrollRect; // Its drag is the player's.
+    std::vector<Ref<RectTransform>> _elements;
+};
+
+// Lays its elements side by side, touching, and fits its width to them.
+class RectContainer : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Setup(const std::vector<Ref<RectTransform>>& elements) const;
+
+private:
+    float _rightOffset = 0, _leftOffset = 0;
+    Ref<RectTransform> _container;
+};
+
+} // namespace dravelund

@@ -1,0 +1,138 @@
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/hero_records.h"
+#include "app/storage/storage_service.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "meta/progression/rewards/currency_change_notification_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "scenario/run_scenario.h"
+#include "support/game_test.h"
+#include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/host/main_menu_view.h"
+#include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/host/messages.h"
+#include "ui/menu/main_menu_context.h"
+
+namespace dravelund {
+namespace {
+
+// Stands in for a screen that is not the hub.
+struct ElsewhereState : IState, IStateEnter {
+    void OnStateEnter() override {}
+};
+
+class MenuHost : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    static GameObject& Hub(std::string_view path = "") {
+        GameObject& hub = Scenes::FindFirst<MainMenuMobileView>()->GetObject();
+        return path.empty() ? hub : *hub.Find(std::string(path));
+    }
+    static std::string LabelAt(std::string_view path) { return Hub(path).GetComponent<Label>()->PlainText(); }
+    static HeroStorageData& Orphan() { return *StorageService::Instance().HeroesProvider().GetHeroData("orphan"); }
+    static int StoryStages() { return Resolve<IGameStartupService>().TryGetHeroStoryScenario("orphan")->StagesCount; }
+
+    void Play() {
+        Resolve<MainMenuViewModel>().Play();
+        RunUntil([] { return Scenes::Active().Name() == "scenes/game"; });
+    }
+};
+
+TEST_F(MenuHost, PlayCountsTheRunAndItsStoryAttemptThenLoadsTheGameScene) {
+    const int played = Orphan().GamesPlayed, attempts = Orphan().StoryModeData.AttemptsCount;
+    const int started = StorageService::Instance().User().Data().GamesStarted;
+    Play();
+    EXPECT_EQ(Orphan().GamesPlayed, played + 1);
+    EXPECT_EQ(Orphan().StoryModeData.AttemptsCount, attempts + 1);
+    EXPECT_EQ(StorageService::Instance().User().Data().GamesStarted, started + 1);
+
+    Relaunch();
+    EXPECT_EQ(Orphan().GamesPlayed, played + 1) << "the counters are saved before the game scene loads";
+}
+
+TEST_F(MenuHost, AFinishedStoryCountsTheRunButNoAttempt) {
+    Orphan().StoryModeData.CompletedStageNumber = StoryStages();
+    IGameStartupService& startup = Resolve<IGameStartupService>();
+    startup.SetRunScenario(startup.TryGetHeroStoryScenario("orphan"));
+    const int played = Orphan().GamesPlayed, attempts = Orphan().StoryModeData.AttemptsCount;
+    Play();
+    EXPECT_EQ(Orphan().GamesPlayed, played + 1);
+    EXPECT_EQ(Orphan().StoryModeData.AttemptsCount, attempts);
+}
+
+TEST_F(MenuHost, LeavingTheHubHidesItAtOnceAndEnteringItAgainShowsIt) {
+    MainMenuStateMachine& states = Resolve<MainMenuStateMachine>();
+    EXPECT_NE(dynamic_cast<MainMenuState*>(states.ActiveState()), nullptr) << "the menu opens on the hub";
+    states.AddState(std::make_shared<ElsewhereState>());
+    states.Enter<ElsewhereState>();
+    EXPECT_FALSE(Hub("Root").ActiveSelf());
+    states.Enter<MainMenuState>();
+    EXPECT_TRUE(Hub("Root").ActiveSelf());
+    states.Enter<MainMenuState>();
+    EXPECT_TRUE(Hub("Root").ActiveSelf()) << "entering the active hub hides and shows it again";
+}
+
+TEST_F(MenuHost, ALockedFeatureButtonShowsItsLockAndTakesNoPresses) {
+    MainMenuViewModel& hub = Resolve<MainMenuViewModel>();
+    hub.SetShopMenuUnlocked(false);
+    EXPECT_TRUE(Hub("Root/Safe/Buttons/Row/Shop/Lock").ActiveSelf());
+    EXPECT_FALSE(Hub("Root/Safe/Buttons/Row/Shop/Icon").ActiveSelf());
+    EXPECT_FALSE(Hub("Root/Safe/Buttons/Row/Shop").GetComponent<Button>()->Interactable());
+    hub.SetShopMenuUnlocked(true);
+    EXPECT_FALSE(Hub("Root/Safe/Buttons/Row/Shop/Lock").ActiveSelf());
+    EXPECT_TRUE(Hub("Root/Safe/Buttons/Row/Shop").GetComponent<Button>()->Interactable());
+}
+
+TEST_F(MenuHost, AGoldRewardFliesInAndEndsOnTheBalanceOfTheWalletAsItIsThen) {
+    WalletProvider& wallet = StorageService::Instance().Wallet();
+    const std::string gold = "Root/Safe/Top/Pills/Gold/Label";
+    wallet.Add(CurrencyEnum::Gold, 500);
+    const int balance = wallet.Gold().Value();
+    Resolve<MainMenuContext>().EnableNotificationLock();
+    Resolve<ICurrencyChangeNotificationService>().ScheduleCurrencyReward(CurrencyEnum::Gold, 50);
+    RunSeconds(3);
+    EXPECT_EQ(LabelAt(gold), std::to_string(balance) + "  ") << "nothing flies in while an overlay is up";
+
+    Resolve<MainMenuContext>().DisableNotificationLock();
+    RunSeconds(0.5);
+    EXPECT_EQ(LabelAt(gold), std::to_string(balance - 50) + "  ") << "the reward starts from the balance before it";
+    wallet.Take(CurrencyEnum::Gold, 200);
+    RunSeconds(2);
+    EXPECT_EQ(LabelAt(gold), std::to_string(balance - 200) + "  ");
+}
+
+TEST_F(MenuHost, ANewMessageReplacesTheToastAndStartsItOver) {
+    IMessageService& messages = Resolve<IMessageService>();
+    GameObject& toast = Scenes::FindFirst<MessageDisplayPopup>()->GetObject();
+    CanvasGroup& alpha = *toast.GetComponent<CanvasGroup>();
+    EXPECT_FLOAT_EQ(alpha.Alpha(), 0);
+
+    messages.ShowMessage(LocalizationKey("menu.unlocked.shop"));
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(alpha.Alpha(), 1);
+    messages.ShowMessage(LocalizationKey("menu.unlocked.events"));
+    RunFrames(1);
+    EXPECT_LT(alpha.Alpha(), 0.5f) << "the second message fades in anew";
+    EXPECT_EQ(toast.Find("Panel/Label")->GetComponent<Label>()->PlainText(), "Events");
+    RunSeconds(4.5);
+    EXPECT_FLOAT_EQ(alpha.Alpha(), 0);
+}
+
+TEST_F(MenuHost, PressingAFeatureUnlockCardClosesItEvenDuringItsIntro) {
+    const auto cards = Content::Load<FeatureUnlockTemplateRegistry>("ui/menu/unlocks/registry");
+    Ref<FeatureUnlockView> card = Instantiate(cards->ShopFeatureUnlockView);
+    int closed = 0;
+    card->ClosedEvent.Subscribe(this, [&closed] { ++closed; });
+    RunFrames(2);
+    card->GetObject().Find("Dimmer")->GetComponent<Button>()->OnClick.Raise();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(card->GetObject().ActiveSelf());
+}
+
+} // namespace
+} // namespace dravelund
