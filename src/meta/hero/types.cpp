@@ -4,6 +4,7 @@
 #include "meta/hero/book_data.h"
 #include "meta/hero/merge_recipes.h"
 #include "meta/hero/mind_modifiers.h"
+#include "meta/hero/screens/stats_screen_soul_tab.h"
 #include "meta/hero/thought_icon_provider.h"
 #include "meta/hero/thoughts_generation_settings.h"
 #include "meta/hero/thoughts_narrative_provider.h"
@@ -16,6 +17,7 @@ void RegisterHeroMetaTypes() {
     Types::Add<MindModifiersRegistry, StatMindModifier, PolymathMindModifier, ExtraAmbitionExperienceMindModifier>();
     Types::Add<AmbitionsRegistry, AmbitionSo, CurrencyAmbitionStageReward>();
     Types::Add<BooksRegistry, BookSo, BookNarrativeProvider>();
+    Types::Add<StatView, StatsScreenSoulTab>();
 }
 
 } // namespace dravelund

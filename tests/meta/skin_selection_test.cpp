@@ -1,0 +1,96 @@
+#include "app/storage/i_storage_service.h"
+#include "app/storage/records/storage_data.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/content.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
+#include "meta/hero/screens/skin_selection.h"
+#include "meta/progression/rewards/reward_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "support/game_test.h"
+
+namespace dravelund {
+namespace {
+
+// The orphan's three skins in the menu, the second owned and worn, the third for sale.
+class SkinSelection : public GameTest {
+protected:
+    SkinSelection() {
+        WriteContent("shop", R"(
+price: {type: GameProductData, currency: Gold, price: 700}
+skins: {type: SkinShopData, purchasableItemDictionary: {heroes/orphan/diarySkin2: shop/price}}
+)");
+        Launch();
+        skins.emplace(*Content::Load<CharactersSkinRegistry>("heroes/registry/skins"),
+                      *Content::Load<SkinShopData>("shop/skins"), Storage());
+        Startup().SetHero(*Content::Load<HeroData>("heroes/orphan/hero"));
+        skins->UnlockSkin(Skin(1));
+        Startup().SetHeroSkin(Skin(1));
+        panel.emplace(*skins, Startup(), Storage());
+        panel->ControlsChangedEvent.Subscribe(&Listener, [this](AssetRef<SkinData> priced) { Priced = priced; });
+        panel->Setup();
+    }
+
+    static IGameStartupService& Startup() { return Resolve<IGameStartupService>(); }
+    static IStorageService& Storage() { return Resolve<IStorageService>(); }
+    static SkinData& Skin(int idx) {
+        static const char* names[] = {"defaultSkin", "diarySkin1", "diarySkin2"};
+        return *Content::Load<SkinData>(std::string("heroes/orphan/") + names[idx]);
+    }
+    int Gold() { return Storage().Wallet().Gold().Value(); }
+
+    std::optional<HeroSkinsService> skins;
+    std::optional<SkinSelectionPanel> panel;
+    AssetRef<SkinData> Priced;
+    Owner Listener;
+};
+
+TEST_F(SkinSelection, TheWornSkinSurvivesTheFirstCardReportedBeforeTheJump) {
+    ASSERT_EQ(panel->Skins().size(), 3u);
+    panel->Show(0);
+    panel->UpdateSelection(0, 0);
+    EXPECT_EQ(Startup().HeroSkin(), &Skin(1));
+
+    EXPECT_EQ(panel->ScrollToCurrentSelection(), 1);
+    EXPECT_EQ(Priced, nullptr);
+    panel->UpdateSelection(0, 0);
+    EXPECT_EQ(Startup().HeroSkin(), &Skin(0));
+}
+
+TEST_F(SkinSelection, ALockedSkinShowsItsPriceAndKeepsThePreviousOne) {
+    panel->Show(0);
+    panel->ScrollToCurrentSelection();
+    panel->UpdateSelection(2, 1);
+    EXPECT_EQ(Priced, &Skin(2));
+    EXPECT_EQ(Startup().HeroSkin(), &Skin(1));
+    EXPECT_TRUE(panel->IsScrollHintShown()) << "a scroll within two seconds of the showing is no lesson";
+
+    panel->UpdateSelection(7, 3);
+    panel->UpdateSelection(2, 3);
+    EXPECT_FALSE(panel->IsScrollHintShown());
+    EXPECT_TRUE(Storage().GetStorageData().UserData.TutorialProgressionData.DidScrollSkins);
+}
+
+TEST_F(SkinSelection, BuyingASkinPaysOnceAndWearsIt) {
+    UnlockSkinPanel unlock(*skins, Startup(), Storage(), Resolve<IRewardService>());
+    Storage().Wallet().Take(CurrencyEnum::Gold, Gold());
+    Storage().Wallet().Add(CurrencyEnum::Gold, 699);
+    EXPECT_EQ(unlock.Unlock(Skin(2)), UnlockSkinPanel::Outcome::CannotAfford);
+    EXPECT_FALSE(skins->IsUnlocked(Skin(2)));
+    EXPECT_EQ(Gold(), 699);
+
+    Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+    EXPECT_EQ(unlock.Unlock(Skin(2)), UnlockSkinPanel::Outcome::Bought);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_TRUE(skins->IsUnlocked(Skin(2)));
+    EXPECT_EQ(Startup().HeroSkin(), &Skin(2));
+
+    EXPECT_EQ(unlock.Unlock(Skin(1)), UnlockSkinPanel::Outcome::Selected);
+    EXPECT_EQ(Startup().HeroSkin(), &Skin(1));
+    Relaunch();
+    EXPECT_TRUE(Resolve<IHeroSkinsService>().IsUnlocked(Skin(2)));
+}
+
+} // namespace
+} // namespace dravelund
