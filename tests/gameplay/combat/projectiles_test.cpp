@@ -9,6 +9,7 @@
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/projectiles/explosion_zones.h"
+#include "gameplay/actors/projectiles/orphan_projectiles.h"
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
@@ -273,6 +274,62 @@ TEST_F(Projectiles, EachFrostyExplosionFreezesCommonEnemiesOnly) {
         enemy.Del<FreezeEffectComponent>();
     }
     EXPECT_FALSE(boss.Has<FreezeEffectComponent>() || ally.Has<FreezeEffectComponent>());
+}
+
+TEST_F(Projectiles, AFreezingVengeanceBurstsOnceAfterItsDurationAndItsLifetimeCoversTheBurst) {
+    const Entity near = NewTarget({1.5f, 0}), far = NewTarget({4, 0});
+    std::vector<Entity> explosions;
+    const auto setup = [&](FreezingVengeanceProjectileController& vengeance, Entity) {
+        vengeance.SetupProjectile(30);
+        vengeance.ExplosionEvent.Subscribe(&vengeance, [&](auto&, Entity shot) { explosions.push_back(shot); });
+    };
+    auto& kind = Kind("projectiles/frost/vengeance");
+    const Entity spire = kind.CreateProjectile<FreezingVengeanceProjectileController>(Hero, setup, {}, {}, 0, 0);
+    EXPECT_GT(spire.Get<LifetimeComponent>().Lifetime, 1.2f + 0.1f);
+    RunSeconds(1);
+    EXPECT_TRUE(explosions.empty());
+    EXPECT_EQ(Lost(near), 0);
+    RunUntilGone(spire);
+    ASSERT_EQ(explosions.size(), 1u);
+    EXPECT_EQ(explosions[0], spire);
+    EXPECT_EQ(Lost(near), 30);
+    EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(Projectiles, AFreezingVengeanceEndedEarlyTakesItsWeaponsHandlerWithIt) {
+    std::map<FreezingVengeanceProjectileController*, int> explosions;
+    const auto shoot = [&](float damage) {
+        return Kind("projectiles/frost/vengeance")
+            .CreateProjectile<FreezingVengeanceProjectileController>(
+                Hero,
+                [&, damage](FreezingVengeanceProjectileController& vengeance, Entity) {
+                    vengeance.SetupProjectile(damage);
+                    vengeance.ExplosionEvent.Subscribe(&vengeance, [&](auto& self, Entity) { ++explosions[&self]; });
+                },
+                {}, {}, 0, 0);
+    };
+    for (int shot = 0; shot < 3; ++shot) {
+        const Entity spire = shoot(10);
+        RunFrames(2);
+        spire.Set(LifetimeComponent{0});
+        RunUntilGone(spire);
+    }
+    EXPECT_TRUE(explosions.empty());
+    RunUntilGone(shoot(10));
+    ASSERT_EQ(explosions.size(), 1u);
+    EXPECT_EQ(explosions.begin()->second, 1);
+}
+
+TEST_F(Projectiles, ABlizzardShardLandsOnItsPointAfterItsFallAndHitsOnce) {
+    const Entity below = NewTarget({3, 2}), beside = NewTarget({5, 2});
+    const Entity shard = Kind("projectiles/frost/blizzard_shard").CreateProjectile(Hero, {3, 2}, {3, 2}, 0, 0);
+    RunFrames(1);
+    EXPECT_THAT(PositionOf(shard), IsAt(3, 2));
+    RunSeconds(BlizzardProjectileController::FallTime - 0.15f);
+    EXPECT_EQ(Lost(below), 0);
+    RunUntilGone(shard);
+    EXPECT_EQ(Lost(below), 14);
+    EXPECT_EQ(Lost(beside), 0);
 }
 
 } // namespace

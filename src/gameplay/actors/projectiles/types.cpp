@@ -11,6 +11,7 @@
 #include "gameplay/actors/projectiles/gravity_zones.h"
 #include "gameplay/actors/projectiles/laser.h"
 #include "gameplay/actors/projectiles/phosphorus_grenade.h"
+#include "gameplay/actors/projectiles/orphan_projectiles.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
 #include "gameplay/actors/projectiles/slaughterer_projectiles.h"
 #include "gameplay/actors/projectiles/strikes.h"
@@ -32,6 +33,8 @@ void RegisterProjectileTypes() {
     Types::Add<BlastingLaserProjectileData, BlastingLaserProjectileController>();
     Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileData,
                FallingClockProjectileController, FallingMissileProjectileData, FallingMissileProjectileController>();
+    Types::Add<FreezingVengeanceProjectileData, FreezingVengeanceProjectileController>();
+    Types::Add<BlizzardProjectileData, BlizzardProjectileController>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
     Types::Add<MassacreProjectileData, MassacreProjectile, WhirlingAxeProjectileData,
                WhirlingAxeProjectileController>();
