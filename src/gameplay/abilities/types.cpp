@@ -17,6 +17,7 @@
 #include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
 #include "gameplay/abilities/shields/dark_shield_ability_logic.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
+#include "gameplay/abilities/summons/combat_drones_ability_logic.h"
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
 #include "gameplay/abilities/weapons/bolt_shooters.h"
 #include "gameplay/abilities/weapons/chainsaw_weapon_logic.h"
@@ -64,6 +65,7 @@ void RegisterAbilityTypes() {
     Types::Add<FlamethrowerColumnEntityComponent>();
     Types::Add<ChainsawWeaponLogic, FlamethrowerWeaponLogic, PhosphorusGrenadeWeaponLogic, SpinningLaserLogic,
                TrackingMissileBaseWeaponLogic, WoeWeaponLogic>();
+    Types::Add<CombatDronesAbilityLogic>();
 }
 
 } // namespace dravelund
