@@ -13,6 +13,7 @@
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
 #include "engine/render/screen.h"
+#include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/drops/drop_data.h"
@@ -43,6 +44,8 @@ struct Situation {
     const char* Shot;
     bool HeroFights;
     int WarmUpFrames = dravelund::WarmUpFrames;
+    // Equipped at the start. Their shots take the place of the bench's own.
+    std::vector<const char*> Abilities = {};
 };
 
 // Shots plough through the crowd, which dies, drops loot and is replaced by the waves.
@@ -64,6 +67,14 @@ const Situation Lull{{{"demons/imp", 50}, {"bugs/bug", 25}, {"angels/angel", 25}
                      // Until every buffer has met its largest crowd, which takes each shot's memory of whom it hit
                      // a while.
                      4 * WarmUpFrames};
+
+// Late in a run: the hero's own arsenal at its last levels does all the fighting.
+const Situation LateGame{Fight.PercentByEnemy,
+                         "{like: abilities/ice_lance/lance}",
+                         true,
+                         WarmUpFrames,
+                         {"abilities/ice_lance/level5", "abilities/frost_drones/level5", "abilities/rage/level5",
+                          "abilities/fever/level5", "abilities/cruel_eye/level5", "abilities/whetstone/level5"}};
 
 std::string ContentFor(const Situation& situation, int enemies) {
     std::string parts;
@@ -105,13 +116,16 @@ public:
         _hero = WorldProvider::Hero();
         Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(_hero, {1e6f});
         if (!situation.HeroFights) _hero.Get<AbilityUsageDisabledTag>();
+        for (const char* ability : situation.Abilities)
+            Content::Load<BaseItemData>(ability)->Equip(_hero);
+        _shots = situation.Abilities.empty() ? Shots : 0;
         _shot = Content::Load<BaseProjectileData>("bench/shot");
         _gem = Content::Load<DropData>("bench/gem");
     }
 
     void Frame() {
         _hero.Get<PositionComponent>().SetPosition(RotateVector({3, 0}, Time::Now() * 0.8f));
-        for (int count = 0, missing = Shots - Count<ProjectileComponent>(); count < std::min(missing, 8); ++count) {
+        for (int count = 0, missing = _shots - Count<ProjectileComponent>(); count < std::min(missing, 8); ++count) {
             const Vec2 from = Random::InsideUnitCircle() * 7.f;
             _shot->CreateProjectile(_hero, from, from + Around(1, 1), 1, 0);
             ++Replaced;
@@ -144,6 +158,7 @@ private:
     Entity _hero;
     AssetRef<BaseProjectileData> _shot;
     AssetRef<DropData> _gem;
+    int _shots = Shots;
 };
 
 void MeasureFrames(benchmark::State& state, const Situation& situation) {
@@ -185,6 +200,11 @@ BENCHMARK(Frame)->Arg(500)->Arg(2'000)->Arg(10'000)->Iterations(MeasuredFrames)-
 void QuietFrame(benchmark::State& state) {
     MeasureFrames(state, Lull);
 }
+void LateGameFrame(benchmark::State& state) {
+    MeasureFrames(state, LateGame);
+}
+BENCHMARK(LateGameFrame)->Arg(2'000)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(QuietFrame)->Arg(2'000)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
