@@ -69,6 +69,9 @@ void Present(Script& script, const Node& step) {
         // Closes the run's records as a won last stage does.
         CloseRecords(true);
         SceneService<GameEndViewModel>(step).ShowWinEffect();
+    } else if (what == "next_stage") {
+        // As a stage that is not the last ends: the shutter, then the next stage's scene.
+        SceneService<GameEndViewModel>(step).ShowWinEffectAndLoadNextStage();
     } else if (what == "credits") {
         TimeTracker::Instance()->PauseGame();
         SceneService<GameEndViewModel>(step).ShowDeathEffectToCredits(LocalizationKey("credits.last"));
@@ -86,7 +89,7 @@ void Present(Script& script, const Node& step) {
     } else if (what == "details") {
         ShowDetails(step);
     } else {
-        step.Fail("present win, credits, results, heart, stage_map, death_label or details");
+        step.Fail("present win, next_stage, credits, results, heart, stage_map, death_label or details");
     }
     script.Game.RunFrames();
 }

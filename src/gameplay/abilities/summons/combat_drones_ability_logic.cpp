@@ -6,6 +6,7 @@
 #include "core/ecs/physics/collider_components.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/movement.h"
+#include "core/events/globals.h"
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -113,7 +114,7 @@ Routine CombatDronesAbilityLogic::Live(Entity owner, Entity drone) const {
     _combatDroneAiBrain->SetupEntity(drone);
     co_await Wander(owner, drone);
     if (drone.IsAlive() && owner.IsAlive()) co_await Hide(owner, drone);
-    if (drone.IsAlive()) drone.Get<DestroyEntityEvent>();
+    if (drone.IsAlive()) Globals<DestroyEntityEvent>::PublishDelayed(drone);
 }
 
 Routine CombatDronesAbilityLogic::Wander(Entity owner, Entity drone) const {
