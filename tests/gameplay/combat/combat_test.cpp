@@ -1,3 +1,4 @@
+#include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "gameplay/actors/actor_components.h"
@@ -5,6 +6,7 @@
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/effects/effect_modifiers.h"
 #include "gameplay/combat/effects/effects_module.h"
+#include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/experience/experience_module.h"
 #include "gameplay/combat/health/health_components.h"
@@ -12,6 +14,7 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
+#include "presentation/color/color_components.h"
 #include "progression/achievements/achievement_events.h"
 #include "support/ecs_test.h"
 
@@ -147,6 +150,62 @@ TEST_F(Combat, ExperienceCarriesOverSeveralLevels) {
 
     Globals<AddExperienceEvent>::Publish(Hero, {INFINITY});
     RunFrames();
+}
+
+TEST_F(Combat, AShieldChargeTakesAllTheHitsOfAFrameAndTheBrokenShieldGoes) {
+    const Entity shield = NewEntityAt({});
+    shield.Set(ChildComponent{Hero, {}});
+    shield.Set(ShieldChargesComponent{2});
+    int lost = 0, broken = 0;
+    shield.Set(OnShieldChargeLostCallback{[&] { ++lost; }});
+    shield.Set(OnShieldBrokenCallback{[&] { ++broken; }});
+    Hero.Set(HasShieldComponent{shield});
+
+    for (int hit = 0; hit < 5; ++hit)
+        AddDamageEvent(Hero, {.DamageDealer = Enemy, .Damage = 10});
+    RunFrames(2);
+    EXPECT_EQ(HealthOf(Hero), 100);
+    EXPECT_EQ(shield.Get<ShieldChargesComponent>().ChargesLeft, 1);
+
+    AddDamageEvent(Hero, {.DamageDealer = Enemy, .Damage = 10});
+    RunFrames(2);
+    EXPECT_EQ(HealthOf(Hero), 100);
+    EXPECT_TRUE(shield.IsDead());
+    EXPECT_FALSE(Hero.Has<HasShieldComponent>());
+    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(broken, 1);
+
+    AddDamageEvent(Hero, {.DamageDealer = Enemy, .Damage = 10});
+    RunFrames(2);
+    EXPECT_EQ(HealthOf(Hero), 90);
+}
+
+TEST_F(Combat, AHeatShieldAbsorbsItsChargesOfDamagedFramesFlashingEachTime) {
+    Enemy.Set(HeatShieldComponent{3});
+    for (int frame = 0; frame < 3; ++frame) {
+        AddDamageEvent(Enemy, {.DamageDealer = Hero, .Damage = 10});
+        RunFrames(2);
+        EXPECT_EQ(HealthOf(Enemy), 100);
+        EXPECT_EQ(Enemy.Get<LerpColorComponent>().StartPower, 10);
+        Enemy.Del<LerpColorComponent>();
+    }
+    EXPECT_FALSE(Enemy.Has<HeatShieldComponent>());
+    AddDamageEvent(Enemy, {.DamageDealer = Hero, .Damage = 10});
+    RunFrames(2);
+    EXPECT_EQ(HealthOf(Enemy), 90);
+}
+
+TEST_F(Combat, TheIceHeartFreezesWhoeverHurtsTheHeroButBossesAndNobody) {
+    Hero.Set(IceHeartEffectComponent{{{.Duration = 2, .Power = 1}}});
+    const Entity boss = NewActor(TeamEnum::Enemy);
+    boss.Get<BossTag>();
+    AddDamageEvent(Hero, {.DamageDealer = Enemy, .Damage = 5});
+    AddDamageEvent(Hero, {.DamageDealer = boss, .Damage = 5});
+    AddDamageEvent(Hero, {.Damage = 5});
+    RunFrames(2);
+    EXPECT_TRUE(Enemy.Has<FreezeEffectComponent>());
+    EXPECT_FALSE(boss.Has<FreezeEffectComponent>());
+    EXPECT_EQ(HealthOf(Hero), 85);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_modifiers.h"
+#include "gameplay/combat/effects/shield_systems.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "scenario/rules/scenario_modifiers_module.h"
@@ -121,13 +122,15 @@ void EffectsModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<FireDotEffectSystem>();
     systems.Add<BloodDotEffectSystem>();
     systems.Add<FanOfBladesSystem>();
-    // TODO: shields, the heat shield and hiding the map, with their events.
+    AddShieldSystems(systems);
+    // TODO: hiding the map, with its event.
     AddModule(systems, ScenarioModifiersInjector());
-    // TODO: vertigo, the ice heart, melting and the fan of blades.
+    // TODO: vertigo and melting.
 }
 
 void EffectsModuleInjector::InjectEvents(SystemList& systems) const {
     systems.OneFrame<FreezeAllActorsOfOtherTeamsEvent>().OneFrame<ApplyInvincibilityEffectEvent>();
+    AddShieldEvents(systems);
 }
 
 } // namespace dravelund

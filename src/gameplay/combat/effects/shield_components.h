@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ecs/entity.h"
+#include "gameplay/combat/effects/effect_modifiers.h"
 
 #include <functional>
 
@@ -29,6 +30,14 @@ struct ShieldChargesComponent {
 // On the shield: the sum of this frame's changes.
 struct ModifyShieldChargesEvent {
     int Count = 0;
+};
+
+// One-frame, on the shield: it has run out of charges.
+struct ShieldBrokenEvent {};
+
+// On the hero: whoever hurts it is frozen.
+struct IceHeartEffectComponent {
+    dravelund::FreezeModifier FreezeModifier;
 };
 
 // On the enemy itself, from the heat: the hits that it still shrugs off.
