@@ -28,6 +28,7 @@
 #include "gameplay/combat/stats/stats_module.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
 #include "gameplay/combat/world/game_world_module.h"
+#include "meta/progression/diseases/decease_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/audio/in_game_audio_controller.h"
@@ -177,7 +178,7 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, StatsModuleInjector());
     AddModule(systems, HealthModuleInjector(&Services().Resolve<GameEndViewModel>()));
     AddModule(systems, DropModuleInjector());
-    // TODO: diseases.
+    AddModule(systems, Diseases());
     AddModule(systems, GameStatisticsModuleInjector());
     AddModule(systems, SoundModuleInjector(Services().Resolve<InGameAudioController>()));
     AddModule(systems, RenderQuadsModule());
@@ -193,6 +194,10 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     // TODO: cheats.
 }
 
+DeceaseModuleInjector GameWorldStartup::Diseases() const {
+    return {Services().Resolve<IDeceaseService>(), Services().Resolve<DeceaseConfiguration>()};
+}
+
 void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, EntityDestructionModule());
     AddModuleEvents(systems, HeatMapModuleInjector());
@@ -203,6 +208,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, AiModuleInjector());
     AddModuleEvents(systems, DamageModuleInjector());
     AddModuleEvents(systems, DropModuleInjector());
+    AddModuleEvents(systems, Diseases());
     AddModuleEvents(systems, EffectsModuleInjector());
     AddModuleEvents(systems, HealthModuleInjector());
     AddModuleEvents(systems, HeroExperienceModuleInjector());

@@ -5,6 +5,7 @@
 #include "engine/ecs/system_list.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/component.h"
+#include "gameplay/combat/diseases/decease_module.h"
 
 #include <optional>
 
@@ -83,6 +84,7 @@ public:
 private:
     void AddModules(SystemList& systems) override;
     void AddEvents(SystemList& systems) override;
+    DeceaseModuleInjector Diseases() const;
 
     AssetRef<WorldData> _worldData;
     AssetRef<VfxData> _vfxData;

@@ -1,0 +1,60 @@
+#include "gameplay/combat/diseases/decease_module.h"
+
+#include "engine/base/log.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "meta/progression/diseases/decease_service.h"
+
+namespace dravelund {
+namespace {
+
+class ApplyAllDiseasesSystem : public System {
+public:
+    explicit ApplyAllDiseasesSystem(const IDeceaseService& deceaseService) : _deceaseService(deceaseService) {}
+
+    void Run() override {
+        for (auto [hero, id] : _heroes)
+            _found.emplace_back(hero, id.CharacterId);
+        for (const auto& [hero, id] : _found)
+            Queue(hero, id);
+        _found.clear();
+    }
+
+private:
+    void Queue(Entity hero, const std::string& characterId) const {
+        hero.Get<HasDiseasesTag>();
+        const IDeceaseService::Diseases diseases = _deceaseService.GetHeroDiseases(characterId);
+        auto& queued = hero.Get<ApplyDiseaseEvent>().Diseases;
+        queued.insert(queued.end(), diseases.begin(), diseases.end());
+        for (const AssetRef<BaseDisease>& disease : diseases)
+            Log::Info("Apply disease: {0}", disease->Name());
+    }
+
+    const IDeceaseService& _deceaseService;
+    Filter<PlayerTag, CharacterIdComponent, Without<HasDiseasesTag>> _heroes{World()};
+    std::vector<std::pair<Entity, std::string>> _found;
+};
+
+class ApplyDiseaseSystem : public System {
+public:
+    void Run() override {
+        for (auto [hero, event] : _sick)
+            for (const AssetRef<BaseDisease>& disease : event.Diseases)
+                if (disease) disease->Apply(hero);
+    }
+
+private:
+    Filter<ApplyDiseaseEvent> _sick{World()};
+};
+
+} // namespace
+
+void DeceaseModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<ApplyAllDiseasesSystem>(_deceaseService).Add<ApplyDiseaseSystem>();
+}
+
+void DeceaseModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<ApplyDiseaseEvent>();
+}
+
+} // namespace dravelund
