@@ -68,7 +68,7 @@ Objection JudgeSettled(Session& game, const Node& wanted) {
     std::vector<std::string> left;
     if (game.IsRunning() && WorldProvider::Exists()) {
         if (const int count = CountInGameWorld<ProjectileComponent, TurretEntityComponent, CloneEntityComponent,
-                                                   CombatDroneEntityComponent>())
+                                               CombatDroneEntityComponent>())
             left.push_back(Format("{0} shots and summons", count));
         std::map<const PoolContainer*, int> held;
         for (const Entity entity :

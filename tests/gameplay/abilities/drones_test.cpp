@@ -28,13 +28,13 @@ wanderers: {like: drones, dronesCount: 1, droneLifetime: 3, wanderIdleDuration: 
         Hero.Set(CooldownComponent(80));
     }
 
-    std::vector<Entity> Drones() { return Filter<CombatDroneEntityComponent>(*Game).Entities(); }
+    std::vector<Entity> Summoned() { return Filter<CombatDroneEntityComponent>(*Game).Entities(); }
     void Summon(const std::string& logic) { Content::Load<BaseAbilityLogic>(logic)->Execute(Hero, {}); }
 };
 
 TEST_F(Drones, ADroneWithNoLifetimeGrowsInAndFliesBackOntoItsOwnersChest) {
     Summon("test/drones");
-    const auto drones = Drones();
+    const auto drones = Summoned();
     ASSERT_EQ(drones.size(), 2u);
     for (Entity drone : drones) {
         EXPECT_EQ(drone.Get<CombatDroneEntityComponent>().Owner, Hero);
@@ -60,7 +60,7 @@ TEST_F(Drones, ADroneWithNoLifetimeGrowsInAndFliesBackOntoItsOwnersChest) {
 
 TEST_F(Drones, DronesRoamNearTheirOwnerForTheirLifetimeAndEndWithIt) {
     Summon("test/wanderers");
-    const Entity drone = Drones().at(0);
+    const Entity drone = Summoned().at(0);
     float farthest = 0;
     RunUntil(
         [&] {
@@ -73,7 +73,7 @@ TEST_F(Drones, DronesRoamNearTheirOwnerForTheirLifetimeAndEndWithIt) {
     EXPECT_LT(farthest, 8);
 
     Summon("test/wanderers");
-    const Entity orphaned = Drones().at(0);
+    const Entity orphaned = Summoned().at(0);
     RunSeconds(1);
     Hero.Destroy();
     RunSeconds(1);

@@ -1,4 +1,4 @@
-#include "gameplay/abilities/summons/combat_drones_ability_logic.h"
+#include "gameplay/abilities/logics/combat_drones_ability_logic.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
@@ -12,7 +12,7 @@
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
-#include "gameplay/abilities/summons/summon_stats.h"
+#include "gameplay/abilities/logics/summons.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/ai/ai_brain.h"
 #include "gameplay/actors/ai/ai_components.h"
@@ -98,7 +98,7 @@ Entity CombatDronesAbilityLogic::CreateDrone(Entity owner) const {
     AddSpriteRendererReferenceComponent(drone, *renderer, Color(1, 1, 1, 1));
     drone.Set(CharacterAnimatorComponent{_combatDroneAnimations});
     drone.Get<SheetAnimationComponent>();
-    GiveSummonStats(owner, drone);
+    GiveSummonStats(owner, drone, 1);
     drone.Set(MovementLogicComponent{MovementSpace::Air, true});
     drone.Get<AbilitiesUsageStatisticsComponent>();
     drone.Get<AiTargetComponent>();
