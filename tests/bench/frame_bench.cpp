@@ -68,13 +68,13 @@ const Situation Lull{{{"demons/imp", 50}, {"bugs/bug", 25}, {"angels/angel", 25}
                      // a while.
                      4 * WarmUpFrames};
 
-// Late in a run: the hero's own arsenal at its last levels does all the fighting.
+// Late in a run: six weapons at their last levels, his own and others, do all the fighting.
 const Situation LateGame{Fight.PercentByEnemy,
                          "{like: abilities/ice_lance/lance}",
                          true,
                          WarmUpFrames,
-                         {"abilities/ice_lance/level5", "abilities/frost_drones/level5", "abilities/rage/level5",
-                          "abilities/fever/level5", "abilities/cruel_eye/level5", "abilities/whetstone/level5"}};
+                         {"abilities/ice_lance/level5", "abilities/frost_drones/level5", "abilities/shotgun/level5",
+                          "abilities/mortar/level5", "abilities/flaying_disc/level5", "abilities/turret/level5"}};
 
 std::string ContentFor(const Situation& situation, int enemies) {
     std::string parts;
