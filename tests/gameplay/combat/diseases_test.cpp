@@ -1,10 +1,14 @@
+#include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/diseases/decease_module.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "meta/progression/diseases/decease_service.h"
+#include "presentation/vfx/interface_effects.h"
 #include "support/ecs_test.h"
+#include "support/stage_test.h"
+#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 namespace {
@@ -61,6 +65,24 @@ TEST_F(Diseases, DiseasesHandedInApplyInOrderAndTwiceWhenListedTwice) {
     RunFrames(2);
     EXPECT_FALSE(Hero.Has<ApplyDiseaseEvent>());
     EXPECT_NEAR(Hero.Get<SpeedComponent>().GetRawValue(), 3 - 2 * 0.2f * 3, 1e-5);
+}
+
+using DiseasesOnScreen = StageTest;
+
+TEST_F(DiseasesOnScreen, BlindnessDarkensTheEdgesOverFiveSecondsAndDementiaJumblesTheLabels) {
+    StartStage();
+    RunSeconds(1);
+    const auto disease = [](const std::string& name) {
+        return Content::Load<BaseDisease>("diseases/diseases/" + name);
+    };
+    WorldProvider::Hero().Set(ApplyDiseaseEvent{{disease("blindness"), disease("dementia")}});
+    RunSeconds(2.5);
+    const VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
+    EXPECT_GT(vignette.Power, 0.1f);
+    EXPECT_LT(vignette.Power, 0.4f);
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(vignette.Power, 0.5f) << "upright, and it stays at its full strength";
+    EXPECT_TRUE(TextMixController::GetInstance().MixEnabled.Value());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "gameplay/combat/diseases/diseases.h"
 
+#include "app/widgets/orientation/orientation_tracker.h"
 #include "core/ecs/world_provider.h"
+#include "core/utils/coroutine_runner.h"
+#include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/world.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
@@ -8,7 +11,10 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
+#include "presentation/post_processing/passive_effects.h"
+#include "presentation/vfx/interface_effects.h"
 #include "scenario/scenario_components.h"
+#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 namespace {
@@ -28,7 +34,14 @@ void BlindnessDisease::Describe(Fields& fields) {
 }
 
 void BlindnessDisease::Apply(Entity) {
-    // TODO: darken the HUD's vignette over five seconds, once there is a HUD.
+    VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
+    vignette.GetObject().SetActive(true);
+    const float horizontal = _horizontalStrength, vertical = _verticalStrength;
+    CoroutineRunner::Instance().StartRoutine(
+        TweenExtensions::Progress(5, [vignette = Ref<VignetteController>(&vignette), horizontal, vertical](float t) {
+            const bool wide = OrientationTracker::Exists() && OrientationTracker::GetInstance().IsLandscape();
+            if (vignette) vignette->SetPower(t * (wide ? horizontal : vertical));
+        }));
 }
 
 void ContusionDisease::Apply(Entity hero) {
@@ -42,7 +55,7 @@ void DementiaDisease::Describe(Fields& fields) {
 
 void DementiaDisease::Apply(Entity hero) {
     Reduce<ExperienceGainComponent>(hero, _experienceReduction);
-    // TODO: turn the text mix on.
+    TextMixController::GetInstance().MixEnabled.SetValue(true);
 }
 
 void InsanityDisease::Describe(Fields& fields) {
@@ -52,7 +65,9 @@ void InsanityDisease::Describe(Fields& fields) {
 
 void InsanityDisease::Apply(Entity) {
     WorldProvider::ScenarioWorld().NewEntity().Set(InsanityWavesComponent{_enemies});
-    // TODO: the chromatic aberration.
+    auto& aberration = ChromaticAberrationPostProcessingEffectController::GetInstance();
+    aberration.OverrideTime(30);
+    aberration.OverridePower(2);
 }
 
 void KleptomaniaDisease::Describe(Fields& fields) {

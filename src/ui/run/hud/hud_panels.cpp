@@ -1,5 +1,7 @@
 #include "ui/run/hud/hud_panels.h"
 
+#include "presentation/vfx/interface_effects.h"
+
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/storage_service.h"
 #include "core/ecs/world_provider.h"
@@ -353,6 +355,7 @@ Routine ColorFilterController::Fade(Color target, float duration) {
 void GameplayGuiManager::Describe(Fields& fields) {
     fields("rootCanvas", _rootCanvas).Required();
     fields("colorFilterController", _colorFilterController).Required();
+    fields("blackVignette", _blackVignette).Required();
 }
 
 void GuiBuildVersionLabel::Describe(Fields& fields) {

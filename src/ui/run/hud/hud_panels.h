@@ -17,6 +17,7 @@ class Image;
 class Label;
 class RectTransform;
 } // namespace engine
+class VignetteController;
 
 // A countdown to a second of the scenario clock, or a stopwatch from the start of the run.
 class GuiTimer : public Component {
@@ -201,11 +202,13 @@ public:
     // The same as the game context's.
     Canvas& RootCanvas() const { return *_rootCanvas; }
     dravelund::ColorFilterController& ColorFilterController() const { return *_colorFilterController; }
-    // TODO: the black vignette, once post-processing has its controller.
+    // Darkens the field from its edges: the blood moon and blindness.
+    VignetteController& BlackVignette() const { return *_blackVignette; }
 
 private:
     Ref<Canvas> _rootCanvas;
     Ref<dravelund::ColorFilterController> _colorFilterController;
+    Ref<VignetteController> _blackVignette;
 };
 
 class GuiBuildVersionLabel : public Component {
