@@ -21,6 +21,7 @@
 #include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "meta/progression/startup/saved_hero.h"
 #include "presentation/audio/music_service.h"
 #include "services/monetisation/ads/i_ads_service.h"
 #include "services/monetisation/analytics/events/app_events.h"
@@ -124,13 +125,8 @@ void AppInitializationService::ConfigureGameStartupData() {
     auto& pool = _services.Resolve<CharactersPool>();
     GameStartupDataHandler::Instance().Init(pool);
 
-    const std::string& selectedId = _services.Resolve<IStorageService>().HeroesProvider().SelectedHeroId();
-    const auto selected =
-        std::ranges::find_if(pool.Characters, [&](auto hero) { return hero->CharacterId == selectedId; });
-    HeroData& hero = *(selected != pool.Characters.end() ? *selected : pool.Characters.at(0));
-    auto& startup = _services.Resolve<IGameStartupService>();
-    startup.SetHero(hero);
-    startup.SetHeroSkin(*_services.Resolve<IHeroSkinsService>().GetSelectedSkin(hero));
+    SelectSavedHero(pool, _services.Resolve<IStorageService>(), _services.Resolve<IGameStartupService>(),
+                    _services.Resolve<IHeroSkinsService>());
     _services.Resolve<IInfinityGameService>().Initialize();
 }
 
