@@ -15,9 +15,11 @@ namespace dravelund {
 namespace PrivacyPolicy = TollwickSDK::TollwickPrivacyPolicy;
 
 SettingsScreenViewModel::SettingsScreenViewModel(IStorageService& storage)
-    : MusicToggle(storage.Preferences().PlayMusic.Value()), SfxToggle(storage.Preferences().PlaySfx.Value()),
+    : MusicToggle(storage.Preferences().PlayMusic.Value()),
+      SfxToggle(storage.Preferences().PlaySfx.Value()),
       VibrationToggle(storage.Preferences().PlayVibration.Value()),
-      PostProcessing(storage.Preferences().PostProcessing.Value()), _storage(storage) {}
+      PostProcessing(storage.Preferences().PostProcessing.Value()),
+      _storage(storage) {}
 
 // TODO: enter the main menu state once the menu's state machine is there.
 void SettingsScreenViewModel::RequestClose() {}
@@ -34,8 +36,12 @@ void SettingsScreenViewModel::Set(Observable<bool>& toggle, Observable<bool>& pr
     _storage.SaveAll();
 }
 
-void SettingsScreenViewModel::SetMusic(bool value) { Set(MusicToggle, _storage.Preferences().PlayMusic, value); }
-void SettingsScreenViewModel::SetSfx(bool value) { Set(SfxToggle, _storage.Preferences().PlaySfx, value); }
+void SettingsScreenViewModel::SetMusic(bool value) {
+    Set(MusicToggle, _storage.Preferences().PlayMusic, value);
+}
+void SettingsScreenViewModel::SetSfx(bool value) {
+    Set(SfxToggle, _storage.Preferences().PlaySfx, value);
+}
 void SettingsScreenViewModel::SetVibration(bool value) {
     Set(VibrationToggle, _storage.Preferences().PlayVibration, value);
 }
@@ -48,8 +54,12 @@ void SettingsScreenViewModel::ResetProgress() {
     Application::Quit();
 }
 
-void SettingsScreenViewModel::OpenPrivacyPolicyLink() { PrivacyPolicy::ShowPrivacyPolicy(); }
-void SettingsScreenViewModel::OpenTermsOfUseLink() { PrivacyPolicy::ShowTermsOfUse(); }
+void SettingsScreenViewModel::OpenPrivacyPolicyLink() {
+    PrivacyPolicy::ShowPrivacyPolicy();
+}
+void SettingsScreenViewModel::OpenTermsOfUseLink() {
+    PrivacyPolicy::ShowTermsOfUse();
+}
 void SettingsScreenViewModel::ShowUpdateConsentForm() {
     if (PrivacyPolicy::IsConsentFormAvailable()) PrivacyPolicy::ShowUpdateConsentForm();
 }
@@ -70,15 +80,14 @@ void SettingsScreenViewModel::HandleOrientationButtonClickedEvent() {
     if (flipped != current) Screen::SetOrientation(flipped);
 }
 
-SelectLanguagePopupViewModel::SelectLanguagePopupViewModel(LocalizationManager& localization,
-                                                           IStorageService& storage)
-    : SelectedTwoLetterIsoLanguageName(localization.ActiveTwoLetterISOLanguageName()), _localization(localization),
+SelectLanguagePopupViewModel::SelectLanguagePopupViewModel(LocalizationManager& localization, IStorageService& storage)
+    : SelectedTwoLetterIsoLanguageName(localization.ActiveTwoLetterISOLanguageName()),
+      _localization(localization),
       _storage(storage) {
     for (const auto& [code, map] : localization.LocalizationMaps())
         _localesInfo.emplace_back(map->LocaleNativeName(), map->TwoLetterISOLanguageName());
-    localization.LanguageChangedEvent.Subscribe(this, [this] {
-        SelectedTwoLetterIsoLanguageName.SetValue(_localization.ActiveTwoLetterISOLanguageName());
-    });
+    localization.LanguageChangedEvent.Subscribe(
+        this, [this] { SelectedTwoLetterIsoLanguageName.SetValue(_localization.ActiveTwoLetterISOLanguageName()); });
 }
 
 void SelectLanguagePopupViewModel::SelectLanguage(const std::string& twoLetterISOLanguageName) {
@@ -92,7 +101,8 @@ void SelectLanguagePopupViewModel::Close() {}
 
 JoystickSettingsViewModel::JoystickSettingsViewModel(IStorageService& storage)
     : JoystickCanFollowSelected(storage.Preferences().JoystickCanFollowPointer.Value()),
-      JoystickNoCanFollowSelected(!storage.Preferences().JoystickCanFollowPointer.Value()), _storage(storage) {}
+      JoystickNoCanFollowSelected(!storage.Preferences().JoystickCanFollowPointer.Value()),
+      _storage(storage) {}
 
 void JoystickSettingsViewModel::Show() {
     Mark(_storage.Preferences().JoystickCanFollowPointer.Value());
@@ -118,10 +128,18 @@ CloudStorageControlsPanelViewModel::CloudStorageControlsPanelViewModel(const Sce
                                                                        SavedHeroSelection heroSelection)
     : _scenes(scenes), _storage(storage), _cloud(cloud), _heroSelection(heroSelection) {}
 
-int CloudStorageControlsPanelViewModel::SaveVersion() const { return _storage.GetSaveId(); }
-DateTime CloudStorageControlsPanelViewModel::SaveDate() const { return _storage.GetSaveDate(); }
-int CloudStorageControlsPanelViewModel::CloudSaveVersion() const { return _cloud.GetSaveId(); }
-DateTime CloudStorageControlsPanelViewModel::CloudSaveDate() const { return _cloud.GetSaveDate(); }
+int CloudStorageControlsPanelViewModel::SaveVersion() const {
+    return _storage.GetSaveId();
+}
+DateTime CloudStorageControlsPanelViewModel::SaveDate() const {
+    return _storage.GetSaveDate();
+}
+int CloudStorageControlsPanelViewModel::CloudSaveVersion() const {
+    return _cloud.GetSaveId();
+}
+DateTime CloudStorageControlsPanelViewModel::CloudSaveDate() const {
+    return _cloud.GetSaveDate();
+}
 
 Task<bool> CloudStorageControlsPanelViewModel::DownloadCloudData() {
     const bool downloaded = co_await _cloud.DownloadData();
@@ -132,7 +150,9 @@ Task<bool> CloudStorageControlsPanelViewModel::DownloadCloudData() {
     co_return true;
 }
 
-Task<bool> CloudStorageControlsPanelViewModel::UploadCloudData() { co_return co_await _cloud.UploadData(); }
+Task<bool> CloudStorageControlsPanelViewModel::UploadCloudData() {
+    co_return co_await _cloud.UploadData();
+}
 
 Routine CloudStorageControlsPanelViewModel::DeleteCloudData() {
     co_await _cloud.DeleteData();

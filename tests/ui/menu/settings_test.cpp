@@ -1,0 +1,159 @@
+#include "app/localisation/localization_manager.h"
+#include "app/online/cloud_storage.h"
+#include "app/scene_loading/scenes_registry.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/preferences_provider.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/application.h"
+#include "engine/content/content.h"
+#include "gameplay/actors/character_lists.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/hero/book_data.h"
+#include "meta/hero/books_service.h"
+#include "meta/hero/mind_service.h"
+#include "meta/hero/thought_generator.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "support/game_test.h"
+#include "ui/menu/settings/settings_view_models.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class Settings : public GameTest {
+protected:
+    Settings() { Launch(); }
+
+    static IStorageService& Storage() { return Resolve<IStorageService>(); }
+    static PreferencesProvider& Preferences() { return Storage().Preferences(); }
+    static WalletProvider& Purse() { return Storage().Wallet(); }
+    static HeroData& Hero(const std::string& id) { return *Content::Load<HeroData>("heroes/" + id + "/hero"); }
+
+    static CloudStorageControlsPanelViewModel CloudPanel() {
+        return {Resolve<ScenesRegistry>(),
+                Storage(),
+                Resolve<ICloudStorage>(),
+                {Resolve<CharactersPool>(), Resolve<IGameStartupService>(), Resolve<IHeroSkinsService>()}};
+    }
+};
+
+TEST_F(Settings, SwitchesAreSavedAndOutlastARestartButTheScreenKeepsWhatItWasBuiltWith) {
+    SettingsScreenViewModel screen(Storage());
+    ASSERT_TRUE(screen.MusicToggle.Value() && Preferences().PlayMusic.Value());
+    screen.SetMusic(false);
+    screen.SetVibration(false);
+    screen.SetVibration(true);
+    screen.SetPostProcessing(false);
+    EXPECT_FALSE(screen.MusicToggle.Value() || Preferences().PlayMusic.Value());
+    EXPECT_FALSE(screen.PostProcessing.Value());
+
+    Preferences().PlaySfx.SetValue(false); // as the run's settings panel does
+    EXPECT_TRUE(screen.SfxToggle.Value());
+
+    RunSeconds(1);
+    Relaunch();
+    EXPECT_FALSE(Preferences().PlayMusic.Value());
+    EXPECT_TRUE(Preferences().PlayVibration.Value());
+    EXPECT_FALSE(Preferences().PostProcessing.Value());
+    EXPECT_FALSE(SettingsScreenViewModel(Storage()).MusicToggle.Value());
+}
+
+TEST_F(Settings, TheOrientationButtonFlipsBetweenPortraitAndLandscapeLeftAndLeavesAutomaticRotation) {
+    using enum ScreenOrientation;
+    const std::pair<ScreenOrientation, ScreenOrientation> table[] = {
+        {Portrait, LandscapeLeft}, {PortraitUpsideDown, LandscapeLeft},
+        {LandscapeLeft, Portrait}, {LandscapeRight, Portrait},
+        {Unknown, Unknown},        {AutoRotation, AutoRotation}};
+    for (const auto& [current, flipped] : table)
+        EXPECT_EQ(SettingsScreenViewModel::FlippedOrientation(current), flipped) << static_cast<int>(current);
+}
+
+TEST_F(Settings, ResetErasesTheProgressAndQuits) {
+    Purse().Add(CurrencyEnum::Gold, 40);
+    RunSeconds(1);
+    SettingsScreenViewModel(Storage()).ResetProgress();
+    EXPECT_TRUE(Application::QuitRequested());
+    Relaunch();
+    EXPECT_EQ(Purse().Gold().Value(), 0);
+}
+
+TEST_F(Settings, AChosenLanguageIsSavedAndTheMarkFollowsTheActiveLanguage) {
+    auto& localization = Resolve<LocalizationManager>();
+    SelectLanguagePopupViewModel popup(localization, Storage());
+    ASSERT_THAT(popup.LocalesInfo(), ElementsAre(Pair("English", "en"), Pair("Español", "es")));
+    ASSERT_EQ(popup.SelectedTwoLetterIsoLanguageName.Value(), "en");
+
+    RunSeconds(1);
+    const int saveId = Storage().GetSaveId();
+    popup.SelectLanguage("en");
+    RunSeconds(1);
+    EXPECT_EQ(Storage().GetSaveId(), saveId);
+
+    popup.SelectLanguage("es");
+    EXPECT_EQ(localization.ActiveTwoLetterISOLanguageName(), "es");
+    EXPECT_EQ(popup.SelectedTwoLetterIsoLanguageName.Value(), "es");
+    EXPECT_EQ(localization.ActiveNativeLocaleName(), "Español");
+    RunSeconds(1);
+    Relaunch();
+    EXPECT_EQ(Storage().LocalizationData().SelectedTwoLetterISOLanguageName(), "es");
+    EXPECT_EQ(Resolve<LocalizationManager>().ActiveTwoLetterISOLanguageName(), "es");
+}
+
+TEST_F(Settings, TheJoystickChoiceIsSavedAndExactlyOneSelectorIsMarked) {
+    JoystickSettingsViewModel joystick(Storage());
+    joystick.SelectCanFollow();
+    EXPECT_TRUE(Preferences().JoystickCanFollowPointer.Value());
+    EXPECT_TRUE(joystick.JoystickCanFollowSelected.Value() && !joystick.JoystickNoCanFollowSelected.Value());
+
+    Preferences().JoystickCanFollowPointer.SetValue(false); // in a run
+    joystick.Show();
+    EXPECT_TRUE(!joystick.JoystickCanFollowSelected.Value() && joystick.JoystickNoCanFollowSelected.Value());
+}
+
+// A downloaded save is the one that later thoughts, books, gold and the next run's hero belong to.
+TEST_F(Settings, ADownloadedSaveIsTheOneThatIsPlayedOn) {
+    auto& startup = Resolve<IGameStartupService>();
+    startup.SetHero(Hero("orphan"));
+    Purse().Add(CurrencyEnum::Gold, 50);
+    RunSeconds(1);
+    CloudStorageControlsPanelViewModel panel = CloudPanel();
+    ASSERT_TRUE(Await(panel.UploadCloudData()));
+    EXPECT_EQ(panel.CloudSaveVersion(), panel.SaveVersion());
+
+    startup.SetHero(Hero("blot"));
+    startup.SetHeroSkin(*Resolve<IHeroSkinsService>().GetSelectedSkin(Hero("blot")));
+    Purse().Add(CurrencyEnum::Gold, 500);
+    RunSeconds(1);
+    ASSERT_TRUE(Await(panel.DownloadCloudData()));
+    EXPECT_EQ(startup.Hero().Get(), &Hero("orphan"));
+    EXPECT_EQ(startup.HeroSkin(), Resolve<IHeroSkinsService>().GetSelectedSkin(Hero("orphan")));
+    EXPECT_EQ(Purse().Gold().Value(), 50);
+
+    HeroMind& mind = Resolve<IMindService>().GetHeroMind(Hero("orphan"));
+    mind.Inventory.AddThought(
+        mind.ThoughtGenerator.GenerateNewThought({ThoughtColor::Red, ThoughtType::Thought}, mind));
+    Resolve<IBooksService>().AddBook(*Content::Load<BookSo>("mind/books/blue"));
+    Purse().Take(CurrencyEnum::Gold, 20);
+    Storage().SaveAll();
+    RunSeconds(1);
+    Relaunch();
+    EXPECT_EQ(Purse().Gold().Value(), 30);
+    EXPECT_EQ(Resolve<IMindService>().GetHeroMind(Hero("orphan")).Inventory.Thoughts().size(), 1u);
+    EXPECT_EQ(Resolve<IBooksService>().GetOwnedBooks().size(), 1u);
+    EXPECT_EQ(Resolve<IGameStartupService>().Hero().Get(), &Hero("orphan"));
+}
+
+TEST_F(Settings, WithoutACloudCopyADownloadFailsAndReplacesNothing) {
+    Purse().Add(CurrencyEnum::Gold, 50);
+    CloudStorageControlsPanelViewModel panel = CloudPanel();
+    EXPECT_EQ(panel.CloudSaveVersion(), 0);
+    EXPECT_FALSE(Await(panel.DownloadCloudData()));
+    EXPECT_EQ(Purse().Gold().Value(), 50);
+}
+
+} // namespace
+} // namespace dravelund
