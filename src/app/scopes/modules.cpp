@@ -27,6 +27,7 @@
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
 #include "ui/menu/host/types.h"
+#include "ui/menu/settings/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
 
@@ -58,6 +59,7 @@ void RegisterGameTypes() {
     RegisterMetaProgressionTypes();
     RegisterShopTypes();
     RegisterMenuHostTypes();
+    RegisterSettingsTypes();
     RegisterRunUiTypes();
     RegisterStorageTypes();
     RegisterMonetisationTypes();

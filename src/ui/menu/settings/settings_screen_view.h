@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/base/ordered_map.h"
+#include "engine/content/asset.h"
+#include "engine/text/font.h"
+#include "ui/menu/base_main_menu_view_factory.h"
+#include "ui/menu/settings/settings_view_models.h"
+
+#include <memory>
+
+namespace dravelund {
+
+namespace engine {
+class Button;
+class Label;
+} // namespace engine
+class PopupPanelView;
+class ToggleButton;
+
+// Shows the active language in its own name and script.
+class LanguageButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetLanguageName(const std::string& name);
+
+    Event<> OnClickEvent;
+
+private:
+    void Awake() override;
+    void OnLanguageChanged();
+
+    Ref<Label> _text;
+    Ref<Button> _button;
+    OrderedMap<std::string, AssetRef<Font>> _fonts; // by two-letter code
+};
+
+class SettingsScreenMobileView : public BaseView<SettingsScreenViewModel> {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetViewModel(SettingsScreenViewModel& viewModel) override;
+    void Initialize();
+    void Dispose();
+
+    void Show();
+    void Hide();
+    void ForceHide();
+    void RequestClose();
+
+    void ForceSetMusicToggle(bool value);
+    void ForceSetSfxToggle(bool value);
+    void ForceSetVibrationToggle(bool value);
+    void ForceSetPostProcessingToggle(bool value);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void AskToReset(bool ask);
+
+    Ref<PopupPanelView> _rootPanel;
+    Ref<ToggleButton> _musicToggle, _sfxToggle, _vibrationToggle, _postProcessingToggle;
+    Ref<Button> _cloudSaveButton, _joystickSettingsButton, _orientationButton, _resetProgressButton;
+    Ref<Button> _privacyPolicyButton, _termsOfUseButton, _privacySettingsButton;
+    Ref<LanguageButton> _languageButton;
+    // The reset waits for a second press here.
+    Ref<GameObject> _resetConfirmation;
+    Ref<Button> _confirmResetButton, _cancelResetButton;
+
+    Owner _modelSubscriptions;
+    // Opened on its own, as in a playtest, the view makes the model that a menu host would.
+    std::unique_ptr<SettingsScreenViewModel> _ownModel;
+};
+
+// TODO: take the template from the menu's template registry once it is there.
+class SettingScreenViewFactory : public BaseMainMenuViewFactory<SettingsScreenViewModel> {
+public:
+    SettingScreenViewFactory(IInstantiator& instantiator, MainMenuContext& context,
+                             ViewTemplate<SettingsScreenViewModel> settingsScreenTemplate)
+        : BaseMainMenuViewFactory(instantiator, context), _template(std::move(settingsScreenTemplate)) {}
+
+protected:
+    ViewTemplate<SettingsScreenViewModel> GetViewPrefab() const override { return _template; }
+
+private:
+    ViewTemplate<SettingsScreenViewModel> _template;
+};
+
+} // namespace dravelund
