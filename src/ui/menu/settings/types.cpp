@@ -1,12 +1,13 @@
 #include "ui/menu/settings/types.h"
 
 #include "engine/content/authored.h"
+#include "ui/menu/settings/cloud_storage_screen_view.h"
 #include "ui/menu/settings/settings_screen_view.h"
 
 namespace dravelund {
 
 void RegisterSettingsTypes() {
-    Types::Add<LanguageButton, SettingsScreenMobileView>();
+    Types::Add<LanguageButton, SettingsScreenMobileView, CloudStorageControlsPanel, CloudStorageScreenMobileView>();
 }
 
 } // namespace dravelund
