@@ -5,8 +5,8 @@
 #include "engine/scene/template.h"
 #include "playtest/arguments.h"
 #include "playtest/finger.h"
-#include "playtest/sight.h"
 #include "playtest/script.h"
+#include "playtest/sight.h"
 
 // Time, the application's life, the window, keys and the log.
 namespace dravelund::playtest {
