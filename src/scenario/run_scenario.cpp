@@ -1,5 +1,7 @@
 #include "scenario/run_scenario.h"
 
+#include "core/ecs/ref_component.h"
+#include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
@@ -47,6 +49,12 @@ void DescentWorldConfig::Describe(Fields& fields) {
     fields("keysRewardPerLevel", KeysRewardPerLevel).AtLeast(0);
     fields("worldSprite", WorldSprite);
     fields("worldName", WorldName);
+}
+
+AssetRef<RunScenario> StageScenario() {
+    const Entity stage = WorldProvider::Exists() ? WorldProvider::Scenario() : Entity();
+    const auto* scenario = stage.IsAlive() ? stage.TryGet<RefComponent<RunScenario>>() : nullptr;
+    return scenario && scenario->Reference ? &*scenario->Reference : nullptr;
 }
 
 } // namespace dravelund

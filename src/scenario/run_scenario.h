@@ -56,6 +56,10 @@ public:
     AssetRef<RunScenario> InfinityGameScenario;
 };
 
+// The scenario of the stage being played, or nothing outside a stage. A rule may already have pointed the start-up
+// service at the next run's, as the tutorial does.
+AssetRef<RunScenario> StageScenario();
+
 // One world of the descent.
 class DescentWorldConfig : public Asset {
 public:

@@ -53,6 +53,7 @@ TEST_F(PostProcessing, ANewcomerSeesTheColoursSplitFaintlyAndASeasonedPlayerFull
 
 TEST_F(PostProcessing, AContinuousSwirlOutranksAHitAndTurnsBackTheShortWay) {
     StartRun();
+    TakeOpeningOffer();
     Globals<StartVertigoEffectEvent>::Publish(WorldProvider::GameWorld(), {.IsContinuous = true});
     Globals<StartVertigoEffectEvent>::Publish(WorldProvider::GameWorld(), {.IsContinuous = false});
     RunSeconds(3);
@@ -83,6 +84,7 @@ TEST_F(PostProcessing, AContinuousSwirlOutranksAHitAndTurnsBackTheShortWay) {
 
 TEST_F(PostProcessing, ADimToFullColourTakesItsPassAway) {
     StartRun();
+    TakeOpeningOffer();
     auto& dim = BlackWhiteVfxController::GetInstance();
     dim.DimTo(0.5f, 1);
     RunSeconds(1.5);

@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "app/scopes/launch.h"
+#include "core/ecs/clock/time_tracker.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
@@ -8,6 +9,7 @@
 #include "playtest/publisher.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
+#include "ui/run/levelup/level_up_screen_view_model.h"
 
 namespace dravelund {
 
@@ -36,6 +38,13 @@ void GameTest::StartRun(const std::string& heroId, const std::string& scenario) 
     }
     Scenes::Load("scenes/game");
     RunFrames();
+}
+
+void GameTest::TakeOpeningOffer() {
+    auto& levelUp = Resolve<LevelUpScreenViewModel>();
+    RunUntil([&levelUp] { return levelUp.ShowClaimAll; });
+    levelUp.ClaimAll({}, 0);
+    RunUntil([] { return !TimeTracker::Instance()->IsPaused(); });
 }
 
 } // namespace dravelund

@@ -15,6 +15,8 @@ protected:
     void Relaunch();
     // Launches if need be, and loads the game scene. Without a scenario's address it is the hero's story.
     void StartRun(const std::string& heroId = "orphan", const std::string& scenario = "");
+    // A story run begins paused by its opening level-up: this takes all of it and waits for the run to go on.
+    void TakeOpeningOffer();
 
     // A service of the active scene.
     template <class T>

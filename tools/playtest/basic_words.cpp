@@ -4,7 +4,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "playtest/arguments.h"
+#include "playtest/finger.h"
 #include "playtest/script.h"
+#include "playtest/sight.h"
 
 // Time, the application's life, the window, keys and the log.
 namespace dravelund::playtest {
@@ -16,7 +18,14 @@ void Wait(Script& script, const Node& step) {
     if (step.IsScalar()) return script.Game.RunSeconds(As<double>(step));
     Node conditions = step;
     conditions.Remove("within");
-    script.Await([&] { return script.Judge(conditions); }, ValueOr(step, "within", DefaultWait));
+    conditions.Remove("tapping");
+    const auto tapping = ValueOr(step, "tapping", std::vector<std::string>());
+    script.Await(
+        [&] {
+            if (const auto target = FindReachable(tapping)) Finger().Tap(script.Game, *target);
+            return script.Judge(conditions);
+        },
+        ValueOr(step, "within", DefaultWait));
 }
 
 void Expect(Script& script, const Node& step) {

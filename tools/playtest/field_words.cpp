@@ -89,13 +89,6 @@ Objection JudgeSettled(Session& game, const Node& wanted) {
     return left.empty() ? "nothing is left over" : "left over: " + Join(left, ", ");
 }
 
-std::optional<Vec2> FindReachable(const std::vector<std::string>& targets) {
-    for (const std::string& target : targets)
-        for (const GameObject* object : FindVisible(target))
-            if (!WhyUnreachable(*object)) return RectTransform::Of(object)->WorldBounds().Center();
-    return std::nullopt;
-}
-
 void Play(Script& script, const Node& step) {
     AllowOnly(step, {"seconds", "until", "within", "tapping"});
     Session& game = script.Game;
@@ -105,7 +98,10 @@ void Play(Script& script, const Node& step) {
         until ? ValueOr(step, "within", DefaultLimit) : As<double>(step.IsMap() ? Required(step, "seconds") : step);
     // Half a frame short, so that rounding never decides whether there is one more.
     const double end = game.Clock().Seconds() + seconds - 0.5 / DefaultFrameRate;
-    const auto tapping = ValueOr(step, "tapping", std::vector<std::string>());
+    // Like a player, the bot takes what a level-up or a chest holds out: all of the opening offer, else a card.
+    auto tapping = ValueOr(step, "tapping", std::vector<std::string>());
+    tapping.insert(tapping.end(), {"Take All", "Elements/common", "Elements/uncommon", "Elements/rare",
+                                   "Elements/legendary", "drop_chest/Root/Continue"});
 
     Bot bot;
     for (int frame = 0; until ? script.Judge(*until).has_value() : game.Clock().Seconds() < end; ++frame) {

@@ -70,6 +70,16 @@ void Drag(Script& script, const Node& step) {
     script.Game.RunFrames(2);
 }
 
+// A name or a point; or `{any: [NAMES]}`, the first of them that can be worked at once, and no tap when none can.
+void Tap(Script& script, const Node& step) {
+    if (!step.IsMap()) return Finger().Tap(script.Game, AwaitPoint(script, step));
+    AllowOnly(step, {"any"});
+    Vec2 point;
+    for (const Node& name : Required(step, "any").AsList())
+        if (!Reach(name.AsText(), point)) return Finger().Tap(script.Game, point);
+    script.Game.RunFrames();
+}
+
 void Scroll(Script& script, const Node& step) {
     AllowOnly(step, {"over", "notches"});
     const Vec2 point = AwaitPoint(script, Required(step, "over"));
@@ -114,7 +124,7 @@ Objection IsUsable(const std::string& name) {
 } // namespace
 
 void AddInterfaceWords(Vocabulary& words) {
-    words.Steps["tap"] = [](Script& script, const Node& step) { Finger().Tap(script.Game, AwaitPoint(script, step)); };
+    words.Steps["tap"] = Tap;
     words.Steps["drag"] = Drag;
     words.Steps["scroll"] = Scroll;
     words.Steps["shot"] = Shoot;

@@ -34,6 +34,7 @@ Script::Script(Session& session, ScriptFiles& files) : Game(session), _files(fil
     AddEndingWords(_words);
     AddOfferWords(_words);
     AddMenuWords(_words);
+    AddMonkeyWords(_words);
 }
 
 void Script::Play(const Node& steps) {

@@ -34,6 +34,7 @@ void AddPublisherWords(Vocabulary& words);
 void AddEndingWords(Vocabulary& words);
 void AddOfferWords(Vocabulary& words);
 void AddMenuWords(Vocabulary& words);
+void AddMonkeyWords(Vocabulary& words);
 
 // Reads script files, which must stay read while their nodes are used.
 class ScriptFiles {

@@ -52,6 +52,10 @@ void SetServices(Script& script, const Node& modes) {
 void StartRun(Script& script, const Node& step) {
     AllowOnly(step, {"hero", "scenario"});
     Session& game = script.Game;
+    // A run that has just ended may still be on its way back to the menu.
+    script.Await(
+        [] { return SceneLoader::GetInstance().IsLoading() ? Objection("a scene is still loading") : std::nullopt; },
+        20);
     HeroData& hero = *Content::Load<HeroData>(Format("heroes/{0}/hero", ValueOr<std::string>(step, "hero", "orphan")));
     auto& startup = game.Resolve<IGameStartupService>();
     startup.SetHero(hero);

@@ -60,6 +60,13 @@ Objection WhyUnreachable(const GameObject& object) {
     return reached ? Objection() : Format("{0} is covered by {1}", object.Path(), hit->Path());
 }
 
+std::optional<Vec2> FindReachable(const std::vector<std::string>& targets) {
+    for (const std::string& target : targets)
+        for (const GameObject* object : FindVisible(target))
+            if (!WhyUnreachable(*object)) return RectTransform::Of(object)->WorldBounds().Center();
+    return std::nullopt;
+}
+
 Objection FindBadLabels() {
     std::vector<std::string> faults;
     for (const Ref<Label>& label : VisibleLabels()) {

@@ -16,6 +16,9 @@ std::vector<GameObject*> FindVisible(std::string_view name);
 // Why a finger on its middle would not work it.
 Objection WhyUnreachable(const GameObject& object);
 
+// The middle of the first of these that a finger would work now.
+std::optional<Vec2> FindReachable(const std::vector<std::string>& targets);
+
 // Labels that show a raw key or overflow their box.
 Objection FindBadLabels();
 

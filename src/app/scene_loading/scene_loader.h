@@ -15,6 +15,7 @@ public:
     void Describe(Fields& fields) override;
 
     SceneLoaderView& GetView() const { return *_sceneLoaderView; }
+    bool IsLoading() const { return _loadingScene; }
 
     void LoadSceneAsync(const SceneLoadingData& scene, LoadSceneMode mode = LoadSceneMode::Single);
     void LoadSceneAsync(const AddressableSceneLoadingData& scene, LoadSceneMode mode = LoadSceneMode::Single);

@@ -59,10 +59,8 @@ void PostProcessingController::ChooseEffect() {
 }
 
 float PostProcessingController::PowerMultiplier() const {
-    // The stage's own scenario, once there is one: a rule may already have pointed the start-up at the next run's.
-    const Entity stage = WorldProvider::Exists() ? WorldProvider::Scenario() : Entity();
-    AssetRef<RunScenario> scenario = _startup ? _startup->RunScenario() : nullptr;
-    if (stage.IsAlive()) scenario = &*stage.Get<RefComponent<RunScenario>>().Reference;
+    AssetRef<RunScenario> scenario = StageScenario();
+    if (!scenario && _startup) scenario = _startup->RunScenario();
     if (!scenario || scenario->GameMode == GameModeEnum::Tutorial) return 1;
     return std::max(_minPower, std::min(_maxPower, _perGamePower * float(_storage->User().Data().GamesStarted)));
 }

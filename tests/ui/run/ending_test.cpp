@@ -46,6 +46,7 @@ class Ending : public GameTest {
 protected:
     void SetUp() override {
         StartRun();
+        TakeOpeningOffer();
         GameEnd().ReviveEvent.Subscribe(this, [this] { ++Revives; });
         GameEnd().GameOverEvent.Subscribe(this, [this] { ++GameOvers; });
     }

@@ -216,7 +216,7 @@ void PauseView::Describe(Fields& fields) {
 }
 
 void PauseView::Inject(Container& container) {
-    container.Inject(_storage);
+    container.Inject(_storage, _gameContext);
 }
 
 void PauseView::Awake() {
@@ -251,7 +251,8 @@ void PauseView::OnConfirmExitButtonClicked() {
 }
 
 void PauseView::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus || !GetObject().ActiveInHierarchy() || !HasViewModel()) return;
+    // While the shutter hides the interface, a pause screen would open unseen behind it.
+    if (hasFocus || !GetObject().ActiveInHierarchy() || !HasViewModel() || !_gameContext->InterfaceShown()) return;
     const Ref<TimeTracker>& clock = TimeTracker::Instance();
     if (clock && !clock->IsPaused()) ViewModel().Pause();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
+#include "ui/run/game_context.h"
 #include "ui/run/pause/pause_view_model.h"
 
 namespace dravelund {
@@ -132,6 +133,7 @@ private:
     Ref<AbilitiesView> _abilitiesView;
     Ref<ArtefactsView> _artefactsView;
     Ref<IStorageService> _storage;
+    Ref<GameContext> _gameContext;
 };
 
 } // namespace dravelund

@@ -15,7 +15,7 @@ namespace dravelund {
 
 void GameResultScreenViewModel::Show() {
     GameStats = GameStatsCollector::GameStats();
-    const AssetRef<RunScenario> scenario = GameStartupService.RunScenario();
+    const AssetRef<RunScenario> scenario = StageScenario() ? StageScenario() : GameStartupService.RunScenario();
     StagesCount = scenario ? scenario->StagesCount : 0;
     OnShowRequestedEvent.Raise();
 }
