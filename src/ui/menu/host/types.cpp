@@ -6,6 +6,7 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_views.h"
+#include "ui/menu/stockpile/reward_stockpile_widgets.h"
 #include "ui/menu/widgets/currency_views.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
@@ -17,6 +18,7 @@ void RegisterMenuHostTypes() {
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
+    Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
 }
 
 } // namespace dravelund
