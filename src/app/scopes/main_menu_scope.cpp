@@ -102,6 +102,7 @@ private:
         builder.Register<MainMenuStateMachine>();
         builder.Register<MainMenuViewModel>();
         builder.Register<DailyScreenViewModel>();
+        builder.Register<DailyScreenViewFactory::Interface, DailyScreenViewFactory>();
         builder.Register<AchievementsViewModel>();
         builder.Register<MainMenuViewFactory::Interface, MainMenuViewFactory>();
         builder.Register<MainMenuGui>();

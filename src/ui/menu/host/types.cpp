@@ -1,6 +1,7 @@
 #include "ui/menu/host/types.h"
 
 #include "engine/scene/template.h"
+#include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/messages.h"
@@ -18,6 +19,7 @@ void RegisterMenuHostTypes() {
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
+    Types::Add<DailyScreenView, DailyRewardListElement>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
 }
 
