@@ -89,7 +89,10 @@ void DailyScreenView::Refresh() {
 
 void DailyScreenView::BuildList() {
     for (const Ref<DailyRewardListElement>& element : _elements)
-        if (element) element->GetObject().Destroy();
+        if (element) {
+            element->GetObject().SetActive(false); // Gone from the list at once, though destroyed at the frame's end.
+            element->GetObject().Destroy();
+        }
     _elements.clear();
     const DailyScreenViewModel& model = ViewModel();
     const int last = model.LastClaimedRewardIdx();
