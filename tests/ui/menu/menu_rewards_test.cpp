@@ -9,7 +9,9 @@
 #include "services/monetisation/ads/i_ads_service.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
+#include "support/ui_test.h"
 #include "ui/menu/achievements/achievements_view_model.h"
+#include "ui/menu/achievements/take_all_button.h"
 #include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
@@ -88,7 +90,7 @@ TEST_F(DailyScreen, ThePassingCountdownRefreshesTheScreenAndAPlayerWithoutAdsTak
 }
 
 // Two achievements over one kill counter: gold at 2 kills and keys at 9; mind dust at 2.
-class TakeAll : public WithStorage<AppTest> {
+class TakeAll : public WithStorage<UiTest> {
 protected:
     TakeAll() {
         WriteContent("goals", R"(
@@ -127,6 +129,38 @@ TEST_F(TakeAll, TheButtonSumsEveryReadyPartAndTakingEverythingEmptiesIt) {
     EXPECT_EQ(Model().KeyAmount(), keys + 2) << "both parts, in one press";
     EXPECT_TRUE(Ready().IsEmpty());
     EXPECT_FALSE(_achievements.BaseAchievements[0]->HasReward());
+}
+
+TEST_F(TakeAll, TheButtonIsDimmedWithNothingReadyAndShowsOnlyTheCurrenciesThatAre) {
+    Show(R"(
+        TakeAll:
+          size: [600, 160]
+          components:
+            - Button
+            - TakeEverythingAchievementsRewardButtonView:
+                {button: ., activeView: Active, inactiveView: Inactive, currencyText: Label,
+                 currencyToStringSo: tables/currencies_plain}
+          children:
+            Active: {}
+            Inactive: {}
+            Label: {components: [Label, LocalizedTextWithParameters: {key: achievements.take_all}]})");
+    auto& button = At<TakeEverythingAchievementsRewardButtonView>("TakeAll");
+    Kill(1);
+    button.Setup(_achievements.BaseAchievements);
+    EXPECT_FALSE(At<Button>("TakeAll").Interactable());
+    EXPECT_TRUE(At("TakeAll/Inactive").GetObject().ActiveSelf());
+    EXPECT_FALSE(At("TakeAll/Active").GetObject().ActiveSelf());
+
+    Kill(3);
+    button.UpdateView();
+    EXPECT_TRUE(At<Button>("TakeAll").Interactable());
+    EXPECT_TRUE(At("TakeAll/Active").GetObject().ActiveSelf());
+    const std::string gold = At<Label>("TakeAll/Label").PlainText();
+    EXPECT_THAT(gold, testing::HasSubstr("300"));
+    EXPECT_THAT(gold, testing::Not(testing::HasSubstr("   "))) << "no keys, so no gap for them";
+    Kill(10);
+    button.UpdateView();
+    EXPECT_THAT(At<Label>("TakeAll/Label").PlainText(), testing::HasSubstr("   "));
 }
 
 TEST_F(TakeAll, AReadyMindDustRewardIsLeftOutWithAnError) {

@@ -1,6 +1,7 @@
 #include "ui/menu/host/types.h"
 
 #include "engine/scene/template.h"
+#include "ui/menu/achievements/take_all_button.h"
 #include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view.h"
@@ -19,7 +20,7 @@ void RegisterMenuHostTypes() {
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
-    Types::Add<DailyScreenView, DailyRewardListElement>();
+    Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
 }
 
