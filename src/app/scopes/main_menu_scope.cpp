@@ -18,6 +18,8 @@
 #include "services/monetisation/ads/ads_utility.h"
 #include "services/monetisation/analytics/debug_analytics_service.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
+#include "ui/menu/achievements/achievements_view_model.h"
+#include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
@@ -99,6 +101,9 @@ private:
         builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
         builder.Register<MainMenuStateMachine>();
         builder.Register<MainMenuViewModel>();
+        builder.Register<DailyScreenViewModel>();
+        builder.Register<DailyScreenViewFactory::Interface, DailyScreenViewFactory>();
+        builder.Register<AchievementsViewModel>();
         builder.Register<MainMenuViewFactory::Interface, MainMenuViewFactory>();
         builder.Register<MainMenuGui>();
         builder.RegisterInstance(*_featureUnlockTemplates);

@@ -3,6 +3,7 @@
 #include "app/scene_loading/scenes_registry.h"
 #include "app/scopes/instantiator.h"
 #include "engine/ui/canvas.h"
+#include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
@@ -15,7 +16,9 @@ void MainMenuGui::Initialize() {
     // TODO: the offer panels and the shared pop-ups, under the overlay canvas, once their panels are built.
     CreateViewState<MainMenuViewModel, MainMenuState>(_mainMenu, _mainMenuViews);
     // TODO: the settings, joystick settings, cloud storage, language, upgrade, shop, game events, achievements,
-    // legend, descent, daily and heat screens, in that order, each as it is built.
+    // legend and descent screens, in that order, each as it is built.
+    CreateScreen<DailyScreenViewModel>();
+    // TODO: the heat screen, once it is built.
     _stateMachine.AddState(std::make_shared<LoadGameState>(*_scenes.GameScene, _startup, _storage));
     CreateBuyCurrencyPanel();
     _stateMachine.Enter<MainMenuState>();
@@ -23,7 +26,8 @@ void MainMenuGui::Initialize() {
 
 template <class ViewModel, class State>
 void MainMenuGui::CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>& views) {
-    _ownedDisposables.emplace_back([&viewModel] { viewModel.Dispose(); });
+    if constexpr (requires { viewModel.Dispose(); })
+        _ownedDisposables.emplace_back([&viewModel] { viewModel.Dispose(); });
     const Ref<BaseView<ViewModel>> view = views.Create(viewModel);
     if (auto* lifetime = dynamic_cast<IMenuViewLifetime*>(view.Get())) {
         lifetime->Initialize();
@@ -32,6 +36,12 @@ void MainMenuGui::CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>&
         });
     }
     _stateMachine.AddState(std::make_shared<State>(viewModel));
+}
+
+template <class ViewModel, class State>
+void MainMenuGui::CreateScreen() {
+    CreateViewState<ViewModel, State>(_instantiator.Resolve<ViewModel>(),
+                                      _instantiator.Resolve<IViewFactory<ViewModel>>());
 }
 
 void MainMenuGui::CreateBuyCurrencyPanel() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/menu/host/main_menu_states.h"
 #include "ui/screens/view_factory.h"
 
 #include <functional>
@@ -49,6 +50,9 @@ public:
 private:
     template <class ViewModel, class State>
     void CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>& views);
+    // A screen whose view model and factory the menu's scope has.
+    template <class ViewModel, class State = ScreenState<ViewModel>>
+    void CreateScreen();
 
     void CreateBuyCurrencyPanel() const;
 

@@ -41,7 +41,9 @@ private:
 // TODO: UpgradeState, with the heroes' upgrade screen.
 // TODO: ShopState and its ShowStockpile, with the shop screen.
 // TODO: GameEventsState, AchievementsState and LegendScreenState, with their screens.
-// TODO: DescentScreenState, DailyScreenState and HeatScreenState, with their screens.
+// TODO: DescentScreenState and HeatScreenState, with their screens.
+class DailyScreenViewModel;
+using DailyScreenState = ScreenState<DailyScreenViewModel>;
 
 // The last state of a menu visit: it counts the run, saves, and loads the game scene.
 class LoadGameState : public IState, public IStateEnter {

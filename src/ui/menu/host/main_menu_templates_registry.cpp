@@ -1,12 +1,14 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 
 #include "engine/scene/template.h"
+#include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 
 namespace dravelund {
 
 void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
     fields("mainMenuTemplate", _mainMenuTemplate).Required();
+    fields("dailyScreenTemplate", _dailyScreenTemplate).Required();
     fields("buyCurrencyPanel", _buyCurrencyPanel).Required();
 }
 

@@ -5,7 +5,9 @@
 
 namespace dravelund {
 
+class AchievementsViewModel;
 class BuyCurrencyPanel;
+class DailyScreenViewModel;
 class MainMenuViewModel;
 
 // The templates of the menu's screens and shared pop-ups.
@@ -15,7 +17,8 @@ public:
 
     virtual ViewTemplate<MainMenuViewModel> MainMenuTemplate() const = 0;
     // TODO: the settings, joystick, cloud-save, language, upgrade, shop, game events, achievements, legend, descent
-    // (DescendScreenView), heat, daily and diseases screens, with their screens.
+    // (DescendScreenView), heat and diseases screens, with their screens.
+    virtual ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const = 0;
     virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
     // TODO: the offer panels and the shared pop-ups, with their panels.
 };
@@ -26,10 +29,12 @@ public:
     void Describe(Fields& fields) override;
 
     ViewTemplate<MainMenuViewModel> MainMenuTemplate() const override { return _mainMenuTemplate; }
+    ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const override { return _dailyScreenTemplate; }
     Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const override { return _buyCurrencyPanel; }
 
 private:
     ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
+    ViewTemplate<DailyScreenViewModel> _dailyScreenTemplate;
     Template<dravelund::BuyCurrencyPanel> _buyCurrencyPanel;
 };
 
@@ -51,5 +56,7 @@ private:
 };
 
 using MainMenuViewFactory = MainMenuViewFactoryOf<MainMenuViewModel, &IMainMenuTemplatesRegistry::MainMenuTemplate>;
+using DailyScreenViewFactory =
+    MainMenuViewFactoryOf<DailyScreenViewModel, &IMainMenuTemplatesRegistry::DailyScreenTemplate>;
 
 } // namespace dravelund

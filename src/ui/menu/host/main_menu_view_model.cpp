@@ -5,6 +5,7 @@
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
 #include "gameplay/actors/hero_data.h"
+#include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/products.h"
@@ -59,8 +60,9 @@ void MainMenuViewModel::Legend() {}
 // TODO: enter SettingsState once the settings screen is built.
 void MainMenuViewModel::Settings() {}
 
-// TODO: enter DailyScreenState once the daily rewards screen is built.
-void MainMenuViewModel::DailyRewards() {}
+void MainMenuViewModel::DailyRewards() {
+    _stateMachine.Enter<DailyScreenState>();
+}
 
 bool MainMenuViewModel::CanCreatePlayerComboProductValue() const {
     UserData& user = StorageService.User().Data();

@@ -1,11 +1,14 @@
 #include "ui/menu/host/types.h"
 
 #include "engine/scene/template.h"
+#include "ui/menu/achievements/take_all_button.h"
+#include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_views.h"
+#include "ui/menu/stockpile/reward_stockpile_widgets.h"
 #include "ui/menu/widgets/currency_views.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
@@ -17,6 +20,8 @@ void RegisterMenuHostTypes() {
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
+    Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
+    Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
 }
 
 } // namespace dravelund

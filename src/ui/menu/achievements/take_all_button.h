@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/localisation/localized_text.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "progression/achievements/achievement_data.h"
+
+namespace dravelund {
+
+class CurrencyToStringSo;
+
+// Takes every ready achievement reward at once, and shows their gold and keys; it is dimmed while none is ready.
+class TakeEverythingAchievementsRewardButtonView : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Setup(std::vector<AssetRef<BaseAchievementData>> achievements);
+    void UpdateView() const;
+
+    Event<> OnButtonClickEvent;
+
+private:
+    void Awake() override;
+
+    Ref<Button> _button;
+    Ref<GameObject> _activeView, _inactiveView;
+    Ref<LocalizedTextWithParameters> _currencyText; // {0} is the gold and keys.
+    AssetRef<CurrencyToStringSo> _currencyToStringSo;
+    std::vector<AssetRef<BaseAchievementData>> _achievements;
+};
+
+} // namespace dravelund

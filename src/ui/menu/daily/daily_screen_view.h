@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "app/localisation/localized_text.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "ui/menu/daily/daily_screen_view_model.h"
+
+namespace dravelund {
+
+class CurrencyToStringSo;
+class IInstantiator;
+class IStorageService;
+class PopupPanelView;
+
+// One day of the calendar: its number, its reward, and whether it was taken, is today's or is still to come.
+class DailyRewardListElement : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetDay(int day) const;
+    // Always the plain amounts, never the doubled ones.
+    void SetReward(const DailyRewardItemData& reward) const;
+    void ShowCurrent() const { Show(true, false, false); }
+    void ShowClaimed() const { Show(false, true, false); }
+    void ShowLocked() const { Show(true, false, true); }
+
+private:
+    void Show(bool reward, bool claimed, bool locked) const;
+
+    Ref<LocalizedTextWithParameters> _dayLabel; // Its key has the day's number as {0}.
+    Ref<Label> _rewardLabel;
+    AssetRef<CurrencyToStringSo> _currencyToStringSo;
+    Ref<GameObject> _claimedOverlay, _lockedOverlay, _currentLook;
+};
+
+// The login calendar's pop-up.
+class DailyScreenView : public BaseView<DailyScreenViewModel> {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+    void SetViewModel(DailyScreenViewModel& viewModel) override;
+
+private:
+    void Awake() override;
+    void Open();
+    void Refresh();
+    void BuildList();
+    void ConfigureButtons() const;
+    void ConfigureCountdown();
+    Routine Countdown();
+    Routine ScrollToLastClaimed();
+
+    Ref<PopupPanelView> _popup;
+    Ref<Button> _closeButton, _collectButton, _collectWithAdButton, _collectWithMidasButton;
+    Ref<RectTransform> _listRoot;
+    Ref<DailyRewardListElement> _elementTemplate;
+    Ref<LocalizedTextWithParameters> _nextRewardTimerLabel; // Its key has the time left as {0}.
+    Ref<GameObject> _defaultButtonsGroup, _midasButtonsGroup;
+    std::vector<Ref<DailyRewardListElement>> _elements;
+    Ref<IInstantiator> _instantiator;
+    Ref<IStorageService> _storage;
+    RoutineHandle _countdown;
+};
+
+} // namespace dravelund

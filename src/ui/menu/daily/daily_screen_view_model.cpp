@@ -1,0 +1,34 @@
+#include "ui/menu/daily/daily_screen_view_model.h"
+
+#include "services/monetisation/ads/i_ads_service.h"
+#include "ui/menu/host/main_menu_states.h"
+
+namespace dravelund {
+
+void DailyScreenViewModel::ExitDailyScreen() {
+    _stateMachine.Enter<MainMenuState>();
+}
+
+void DailyScreenViewModel::ClaimReward() {
+    Claim(false);
+}
+
+void DailyScreenViewModel::ClaimRewardWithAd() {
+    if (!IsAdAvailable()) return ClaimReward();
+    _ads.ShowReward([this] { Claim(true); }, nullptr, "DailyRewardMlt");
+}
+
+void DailyScreenViewModel::ClaimRewardWithMidas() {
+    Claim(true);
+}
+
+bool DailyScreenViewModel::IsAdAvailable() const {
+    return _ads.IsRewardedAdReady().Value();
+}
+
+void DailyScreenViewModel::Claim(bool doubled) {
+    _dailyRewards.ClaimReward(doubled);
+    ChangedEvent.Raise();
+}
+
+} // namespace dravelund
