@@ -1,3 +1,5 @@
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
 #include "meta/progression/rewards/currency_change_notification_service.h"
 #include "meta/progression/rewards/reward_screen.h"
 #include "support/app_test.h"
@@ -117,6 +119,20 @@ TEST_F(RewardScreen, AKindWithoutASequenceFailsTheRequesterAndTouchesNothing) {
     EXPECT_FALSE(Context.OverlayNotificationLock().Value());
     EXPECT_THAT(Playing, IsEmpty());
     EXPECT_THAT(Pending(), IsEmpty());
+}
+
+TEST_F(RewardScreen, TheFlashShrinksAndFadesOntoTheReward) {
+    const Ref<Image> flash = GameObject::Create("Flash").AddComponent<Image>();
+    flash->SetColor(Color(0.2f, 0.4f, 0.6f, 0));
+    StartRoutine(PlayRewardFlash(flash, 30, 1.5f));
+    EXPECT_FLOAT_EQ(flash->GetColor().A, 1);
+    RunSeconds(0.75);
+    EXPECT_NEAR(flash->GetTransform().LocalScale().x, 15, 0.5f);
+    EXPECT_NEAR(flash->GetColor().A, 0.5f, 0.02f);
+    RunSeconds(1);
+    EXPECT_EQ(flash->GetTransform().LocalScale(), Vec3(0));
+    EXPECT_FLOAT_EQ(flash->GetColor().A, 0);
+    EXPECT_FLOAT_EQ(flash->GetColor().R, 0.2f) << "the flash keeps its colour";
 }
 
 } // namespace

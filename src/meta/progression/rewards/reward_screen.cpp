@@ -1,9 +1,19 @@
 #include "meta/progression/rewards/reward_screen.h"
 
+#include "core/utils/tweens.h"
+#include "engine/ui/image.h"
 #include "meta/progression/rewards/currency_change_notification_service.h"
 #include "ui/menu/main_menu_context.h"
 
 namespace dravelund {
+
+Routine PlayRewardFlash(Ref<Image> flash, float startScale, float duration) {
+    flash->SetAlpha(1);
+    co_await TweenExtensions::Progress(duration, [flash, startScale](float p) {
+        flash->GetTransform().SetLocalScale(Vec3((1 - p) * startScale));
+        flash->SetAlpha(1 - p);
+    });
+}
 
 RewardScreenMobileView::RewardScreenMobileView(MainMenuContext& context,
                                                ICurrencyChangeNotificationService& currencyChanges,

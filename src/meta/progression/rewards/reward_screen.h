@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/owner.h"
+#include "engine/base/ref.h"
 #include "engine/routines/routine.h"
 #include "meta/progression/rewards/reward_records.h"
 
@@ -12,6 +13,13 @@ namespace dravelund {
 
 class ICurrencyChangeNotificationService;
 class MainMenuContext;
+namespace engine {
+class Image;
+}
+
+// The flash that every reward sequence opens with: full and `startScale` times as large, it shrinks and fades onto
+// the reward over `duration` seconds, and ends invisible and of no size.
+Routine PlayRewardFlash(Ref<Image> flash, float startScale, float duration);
 
 // One full-screen presentation of one reward record. It is built hidden, when the request arrives, and shown when
 // the request's turn comes.
