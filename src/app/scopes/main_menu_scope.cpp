@@ -20,6 +20,9 @@
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/menu/achievements/achievements_view_model.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
+#include "ui/menu/descent/descent_screen_view_model.h"
+#include "ui/menu/descent/heat_screen_view_model.h"
+#include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
@@ -105,6 +108,9 @@ private:
         builder.Register<DailyScreenViewFactory::Interface, DailyScreenViewFactory>();
         builder.Register<AchievementsViewModel>();
         builder.Register<MainMenuViewFactory::Interface, MainMenuViewFactory>();
+        builder.Register<GameEventsViewModel>();
+        builder.Register<DescentScreenViewModel>();
+        builder.Register<HeatScreenViewModel>();
         builder.Register<MainMenuGui>();
         builder.RegisterInstance(*_featureUnlockTemplates);
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.

@@ -4,6 +4,9 @@
 #include "app/scopes/instantiator.h"
 #include "engine/ui/canvas.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
+#include "ui/menu/descent/descent_screen_view_model.h"
+#include "ui/menu/descent/heat_screen_view_model.h"
+#include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
@@ -17,8 +20,13 @@ void MainMenuGui::Initialize() {
     CreateViewState<MainMenuViewModel, MainMenuState>(_mainMenu, _mainMenuViews);
     // TODO: the settings, joystick settings, cloud storage, language, upgrade, shop, game events, achievements,
     // legend and descent screens, in that order, each as it is built.
+    // TODO: the game events, descent and heat screens' views, from their templates, once they are built.
+    _gameEvents.Initialize();
+    _ownedDisposables.emplace_back([this] { _gameEvents.Dispose(); });
+    _stateMachine.AddState(std::make_shared<GameEventsState>(_gameEvents));
+    _stateMachine.AddState(std::make_shared<DescentScreenState>(_descentScreen));
     CreateScreen<DailyScreenViewModel>();
-    // TODO: the heat screen, once it is built.
+    _stateMachine.AddState(std::make_shared<HeatScreenState>(_heatScreen));
     _stateMachine.AddState(std::make_shared<LoadGameState>(*_scenes.GameScene, _startup, _storage));
     CreateBuyCurrencyPanel();
     _stateMachine.Enter<MainMenuState>();

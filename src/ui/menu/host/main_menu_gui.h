@@ -8,6 +8,9 @@
 
 namespace dravelund {
 
+class DescentScreenViewModel;
+class GameEventsViewModel;
+class HeatScreenViewModel;
 class IGameStartupService;
 class IInstantiator;
 class IMainMenuTemplatesRegistry;
@@ -30,7 +33,8 @@ class MainMenuGui {
 public:
     MainMenuGui(const ScenesRegistry& scenes, MainMenuStateMachine& stateMachine, MainMenuViewModel& mainMenu,
                 IViewFactory<MainMenuViewModel>& mainMenuViews, IGameStartupService& startup, IStorageService& storage,
-                IInstantiator& instantiator, IMainMenuTemplatesRegistry& templates, MainMenuContext& context)
+                IInstantiator& instantiator, IMainMenuTemplatesRegistry& templates, MainMenuContext& context,
+                GameEventsViewModel& gameEvents, DescentScreenViewModel& descentScreen, HeatScreenViewModel& heatScreen)
         : _scenes(scenes),
           _stateMachine(stateMachine),
           _mainMenu(mainMenu),
@@ -39,7 +43,10 @@ public:
           _storage(storage),
           _instantiator(instantiator),
           _templates(templates),
-          _context(context) {}
+          _context(context),
+          _gameEvents(gameEvents),
+          _descentScreen(descentScreen),
+          _heatScreen(heatScreen) {}
     MainMenuGui(const MainMenuGui&) = delete;
     ~MainMenuGui() { Dispose(); }
 
@@ -65,6 +72,9 @@ private:
     IInstantiator& _instantiator;
     IMainMenuTemplatesRegistry& _templates;
     MainMenuContext& _context;
+    GameEventsViewModel& _gameEvents;
+    DescentScreenViewModel& _descentScreen;
+    HeatScreenViewModel& _heatScreen;
     std::vector<std::function<void()>> _ownedDisposables;
 };
 

@@ -4,6 +4,9 @@
 
 namespace dravelund {
 
+class DescentScreenViewModel;
+class GameEventsViewModel;
+class HeatScreenViewModel;
 class IGameStartupService;
 class IStorageService;
 class MainMenuViewModel;
@@ -40,10 +43,12 @@ private:
 // TODO: SettingsState, JoystickSettingsState, CloudStorageState and LanguageSettingsState, with the settings screens.
 // TODO: UpgradeState, with the heroes' upgrade screen.
 // TODO: ShopState and its ShowStockpile, with the shop screen.
-// TODO: GameEventsState, AchievementsState and LegendScreenState, with their screens.
-// TODO: DescentScreenState and HeatScreenState, with their screens.
+using GameEventsState = ScreenState<GameEventsViewModel>;
+// TODO: AchievementsState and LegendScreenState, with their screens.
+using DescentScreenState = ScreenState<DescentScreenViewModel>;
 class DailyScreenViewModel;
 using DailyScreenState = ScreenState<DailyScreenViewModel>;
+using HeatScreenState = ScreenState<HeatScreenViewModel>;
 
 // The last state of a menu visit: it counts the run, saves, and loads the game scene.
 class LoadGameState : public IState, public IStateEnter {
