@@ -25,6 +25,7 @@
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 #include "gameplay/abilities/weapons/flamethrower_column.h"
 #include "gameplay/abilities/weapons/flamethrower_weapon_logic.h"
+#include "gameplay/abilities/weapons/freezing_vengeance_weapon_logic.h"
 #include "gameplay/abilities/weapons/guns.h"
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 #include "gameplay/abilities/weapons/ordnance.h"
@@ -50,6 +51,7 @@ void RegisterAbilityTypes() {
                IncreasedKillChanceAbilityLogic, IncreasedMaxHealthAbilityLogic, IncreasedSpeedAbilityLogic,
                VampirismPassiveAbilityLogic, AdditionalLifeAbilityLogic, RestoringHealthAbilityLogic>();
     Types::Add<BasicProjectileShooter, IceLanceWeaponLogic>();
+    Types::Add<FreezingVengeanceWeaponLogic>();
     Types::Add<FanAbilityLogic>();
     Types::Add<RevolverWeaponLogic, ShotgunBaseWeaponLogic, RailgunWeaponLogic, GrenadeWeaponLogic,
                MortarAbilityLogic>();

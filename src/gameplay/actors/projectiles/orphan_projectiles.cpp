@@ -25,6 +25,11 @@ float TopOfView(float fallback) {
 
 } // namespace
 
+void FreezingVengeanceProjectileData::Describe(Fields& fields) {
+    ProjectileKind::Describe(fields);
+    fields("explosionDamage", ExplosionDamage).AtLeast(0);
+}
+
 void FreezingVengeanceProjectileController::Describe(Fields& fields) {
     ProjectileController::Describe(fields);
     fields("spriteRenderer", _spriteRenderer).Required();

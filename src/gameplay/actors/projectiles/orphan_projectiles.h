@@ -73,7 +73,12 @@ private:
 };
 
 class FreezingVengeanceProjectileData
-    : public ProjectileKind<FreezingVengeanceProjectileController, UnusedFields{.Speed = true}> {};
+    : public ProjectileKind<FreezingVengeanceProjectileController, UnusedFields{.Speed = true}> {
+public:
+    void Describe(Fields& fields) override;
+
+    float ExplosionDamage = 0; // The burst's, before its weapon's extra damage.
+};
 class BlizzardProjectileData
     : public ProjectileKind<BlizzardProjectileController, UnusedFields{.Speed = true, .Duration = true}> {};
 
