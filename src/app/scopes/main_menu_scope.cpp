@@ -9,6 +9,7 @@
 #include "meta/progression/daily/daily_shop_reward_service.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/roulette/roulette_service.h"
+#include "meta/progression/soul/soul_upgrade_sale.h"
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
@@ -28,6 +29,7 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
 namespace {
@@ -107,6 +109,8 @@ private:
         builder.Register<DailyScreenViewModel>();
         builder.Register<DailyScreenViewFactory::Interface, DailyScreenViewFactory>();
         builder.Register<AchievementsViewModel>();
+        builder.Register<UpgradeScreenViewModel>();
+        builder.Register<PaintingUpgradeSale>();
         builder.Register<MainMenuViewFactory::Interface, MainMenuViewFactory>();
         builder.Register<GameEventsViewModel>();
         builder.Register<DescentScreenViewModel>();

@@ -1,0 +1,80 @@
+#include "ui/menu/upgrade/upgrade_screen_view_model.h"
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/providers/stat_upgrade_levels_provider.h"
+#include "app/storage/records/user_records.h"
+#include "app/storage/user_data/stat_upgrade_data.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "meta/progression/roulette/roulette_service.h"
+#include "meta/progression/soul/soul_upgrade_sale.h"
+#include "meta/progression/soul/upgrade_tables.h"
+#include "services/monetisation/analytics/events/meta_events.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
+#include "ui/menu/host/main_menu_states.h"
+
+namespace dravelund {
+
+int UpgradeScreenViewModel::SoulLevel() const {
+    return _storage.StatUpgradeLevels().UpgradesCount();
+}
+
+void UpgradeScreenViewModel::UpdateCosts() {
+    UpgradeCost = _costs.GetUpgradeCost(SoulLevel());
+    HasUpgrade = _drops.HasUpgrade();
+    CanAfford = _storage.Wallet().CanAfford(UpgradeCurrency, UpgradeCost);
+    KeyRouletteCost = _roulette.KeysRequirement.Value();
+    CanKeyRoulette = _storage.Wallet().CanAfford(CurrencyEnum::Key, KeyRouletteCost);
+}
+
+void UpgradeScreenViewModel::Show() {
+    UpdateCosts();
+    UpgradeNum = SoulLevel();
+    RouletteUnlocked = _storage.User().Data().TutorialProgressionData.RouletteUnlocked;
+    OnShowRequestedEvent.Raise();
+}
+
+void UpgradeScreenViewModel::Close() {
+    _stateMachine.Enter<MainMenuState>();
+}
+
+void UpgradeScreenViewModel::Upgrade() {
+    const int soulLevel = SoulLevel();
+    UpgradeNum = soulLevel;
+    UpgradeCost = _costs.GetUpgradeCost(soulLevel);
+    if (!_storage.Wallet().CanAfford(UpgradeCurrency, UpgradeCost)) return;
+    _storage.Wallet().Take(UpgradeCurrency, UpgradeCost);
+    _storage.SaveAll();
+    RaiseDrawnStat(soulLevel);
+}
+
+void UpgradeScreenViewModel::FreeUpgrade() {
+    const int soulLevel = SoulLevel();
+    UpgradeNum = soulLevel;
+    RaiseDrawnStat(soulLevel);
+}
+
+void UpgradeScreenViewModel::RaiseDrawnStat(int soulLevel) {
+    const StatUpgradeData& stat = _drops.GetUpgradeData(soulLevel);
+    RaiseSoulStat(stat);
+    UpgradeNum = soulLevel + 1;
+    _storage.SaveAll();
+    AnalyticsService.SendEvent(MetaUpgradeUnlockedAnalyticsEvent(UpgradeNum));
+    OnUpgradedEvent.Raise(stat);
+}
+
+void UpgradeScreenViewModel::KeyRoulette() {
+    const AssetRef<BaseRouletteRewardItem> reward = _roulette.TrySpendKeys();
+    if (!reward) return;
+    AnalyticsService.SendEvent(KeyRouletteAnalyticsEvent(_storage.Roulette().GetTotalRewardsCount()));
+    UpdateCosts();
+    UpgradeAnimationFinishedEvent.Raise();
+    OnRouletteEvent.Raise(*reward);
+}
+
+void UpgradeScreenViewModel::FinishUpgrade() {
+    UpdateCosts();
+    UpgradeAnimationFinishedEvent.Raise();
+}
+
+} // namespace dravelund
