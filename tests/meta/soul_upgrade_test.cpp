@@ -7,6 +7,7 @@
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "support/game_test.h"
+#include "ui/menu/upgrade/painting_progress.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -109,6 +110,28 @@ TEST_F(SoulUpgrades, APaintingPurchaseChargesRaisesAndCountsForTheHeroAndIsSaved
         saved += stat->GetCurrentLevel();
     EXPECT_EQ(levels, 3);
     EXPECT_EQ(saved, 3);
+}
+
+TEST(PaintingProgress, PiecesOfTheNextPaintingCoverTheBaseUntilItBecomesTheBase) {
+    struct Case {
+        int upgrades;
+        PaintingLook look;
+    };
+    for (const auto& [upgrades, look] : std::vector<Case>{{0, {true, 0, 0}},
+                                                          {1, {false, 0, 0}},
+                                                          {2, {false, 0, 1}},
+                                                          {4, {false, 0, 3}},
+                                                          {5, {false, 1, 0}},
+                                                          {9, {false, 2, 0}}})
+        EXPECT_EQ(PaintingLookAt(upgrades, 4), look) << upgrades << " upgrades";
+
+    EXPECT_TRUE(PaintingRevealFrom(0, 4).TurnsOver);
+    const PaintingReveal last = PaintingRevealFrom(4, 4);
+    EXPECT_EQ(last.Piece, 3);
+    EXPECT_TRUE(last.CompletesPainting);
+    EXPECT_FALSE(PaintingRevealFrom(3, 4).CompletesPainting);
+    EXPECT_EQ(OverlaidPainting(0, 2), 1);
+    EXPECT_EQ(OverlaidPainting(1, 2), 1) << "the last painting lies over itself";
 }
 
 } // namespace
