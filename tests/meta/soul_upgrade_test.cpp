@@ -3,6 +3,7 @@
 #include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/progression/roulette/roulette_service.h"
 #include "meta/progression/soul/soul_upgrade_sale.h"
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/game_startup_service.h"
@@ -60,6 +61,28 @@ TEST_F(SoulUpgrades, TheUpgradeScreenPricesTheStoredSoulLevelAndNeverAdvancesIt)
     screen.FreeUpgrade();
     EXPECT_EQ(Gold(), 1);
     EXPECT_EQ(raised.size(), 3u);
+}
+
+TEST_F(SoulUpgrades, AKeySpinIsFreeAtFirstAndRaisesNoStatByItself) {
+    auto& screen = Resolve<UpgradeScreenViewModel>();
+    int finished = 0, upgraded = 0, won = 0;
+    screen.UpgradeAnimationFinishedEvent.Subscribe(&_listener, [&] { ++finished; });
+    screen.OnUpgradedEvent.Subscribe(&_listener, [&](const StatUpgradeData&) { ++upgraded; });
+    screen.OnRouletteEvent.Subscribe(&_listener, [&](const BaseRouletteRewardItem&) { ++won; });
+    Purse().Take(CurrencyEnum::Key, Purse().Keys().Value());
+    screen.Show();
+    EXPECT_EQ(screen.KeyRouletteCost, 0);
+    EXPECT_TRUE(screen.CanKeyRoulette);
+
+    screen.KeyRoulette();
+    EXPECT_EQ(won, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(upgraded, 0);
+    EXPECT_EQ(screen.KeyRouletteCost, Resolve<IRouletteService>().KeysRequirement.Value());
+    ASSERT_GT(screen.KeyRouletteCost, 0);
+    EXPECT_FALSE(screen.CanKeyRoulette);
+    screen.KeyRoulette();
+    EXPECT_EQ(won, 1) << "a spin the keys do not cover does nothing";
 }
 
 TEST_F(SoulUpgrades, AMaxedStatStaysAsItIsWhileThePurchaseGoesOn) {
