@@ -9,6 +9,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "support/game_test.h"
+#include "ui/menu/shop/product_data.h"
 
 namespace dravelund {
 namespace {
@@ -90,6 +91,23 @@ TEST_F(SkinSelection, BuyingASkinPaysOnceAndWearsIt) {
     EXPECT_EQ(Startup().HeroSkin(), &Skin(1));
     Relaunch();
     EXPECT_TRUE(Resolve<IHeroSkinsService>().IsUnlocked(Skin(2)));
+}
+
+using SkinShopContent = GameTest;
+
+// Each skin that a hero does not start with can be bought with gold on the heroes screen.
+TEST_F(SkinShopContent, EverySkinButTheDefaultIsForSaleInGold) {
+    Launch();
+    const auto& registry = *Content::Load<CharactersSkinRegistry>("heroes/registry/skins");
+    const IHeroSkinsService& skins = Resolve<IHeroSkinsService>();
+    for (const AssetRef<HeroData> hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes)
+        for (const AssetRef<SkinData> skin : skins.GetAvailableSkins(*hero)) {
+            if (registry.IsDefaultSkin(*skin)) continue;
+            const AssetRef<GameProductData> product = skins.GetSkinPurchasableItem(*skin);
+            ASSERT_TRUE(product) << skin->SkinId;
+            EXPECT_EQ(product->Currency, CurrencyEnum::Gold) << skin->SkinId;
+            EXPECT_GT(product->Price(), 0) << skin->SkinId;
+        }
 }
 
 } // namespace
