@@ -12,6 +12,7 @@
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/drops/drop_effects.h"
 #include "gameplay/combat/input/input_service.h"
 #include "gameplay/combat/input/swipe_input_reader.h"
 #include "gameplay/combat/player/player_components.h"
@@ -30,6 +31,7 @@ constexpr float SecondsBetweenDashes = 1;
 
 // What a heading gains or loses. An enemy on the very spot costs 1.
 constexpr float LootAppeal = 0.2f;
+constexpr float ChestNearness = 4; // A chest draws it as if it lay so many times nearer than it does.
 constexpr float GoalAppeal = 1.5f; // A place to step into, such as the exit portal, beats most danger.
 constexpr float Steadiness = 0.06f;
 constexpr float ObstacleCost = 2;
@@ -50,8 +52,10 @@ public:
         float nearest = std::numeric_limits<float>::max();
         for (auto [entity, drop, position] : Filter<DropItemComponent, PositionComponent>(world)) {
             const Vec2 way = position.Position() - _hero;
-            if (drop.ActivePickUpper.IsAlive() || SqrLength(way) >= nearest) continue;
-            nearest = SqrLength(way);
+            const float nearness = entity.Has<ChestDropComponent>() ? ChestNearness : 1;
+            const float distance = SqrLength(way / nearness);
+            if (drop.ActivePickUpper.IsAlive() || distance >= nearest) continue;
+            nearest = distance;
             _towardsLoot = Normalized(way);
         }
         for (auto [entity, trigger] : Filter<HeroTriggerRectComponent>(world))

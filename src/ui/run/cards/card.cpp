@@ -201,4 +201,10 @@ void CardAudio::Play(AssetRef<AudioClipData> clip) {
     _playing.Start(Delay(0, [clip] { AudioManager::PlayAudioClip(clip); }));
 }
 
+void ShowFaceUpCards(const Template<Card>& cardPrefab, GameObject& root,
+                     const std::vector<AssetRef<ArtefactData>>& artefacts) {
+    for (const AssetRef<ArtefactData>& artefact : artefacts)
+        Instantiate(cardPrefab, root)->Initialize(artefact, true, false, nullptr);
+}
+
 } // namespace dravelund

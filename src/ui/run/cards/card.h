@@ -2,9 +2,12 @@
 
 #include "app/localisation/localized_text.h"
 #include "core/utils/ex_coroutine.h"
+#include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+
+#include <vector>
 
 namespace dravelund {
 
@@ -74,6 +77,12 @@ private:
     Ref<RectTransform> _moc;
     Ref<RectTransform> _rotateRootRectTransform;
 };
+
+class ArtefactData;
+
+// A face-up card for each artefact, in order, under the root: they can neither turn nor be clicked.
+void ShowFaceUpCards(const Template<Card>& cardPrefab, GameObject& root,
+                     const std::vector<AssetRef<ArtefactData>>& artefacts);
 
 // The sounds of the card beside it.
 class CardAudio : public Component {

@@ -227,12 +227,13 @@ void GameResultRunInfoPanel::ShowRunName(const LocalizationKey* key, std::string
 
 void GameResultArtefactsPanel::Describe(Fields& fields) {
     fields("cardsRoot", _cardsRoot).Required();
+    fields("cardPrefab", _cardPrefab).Required();
 }
 
 void GameResultArtefactsPanel::DisplaySelectedCardsStatistics(
     const std::vector<AssetRef<ArtefactData>>& artefacts) const {
     _cardsRoot->GetObject().SetActive(!artefacts.empty());
-    // TODO: a face-up card for each artefact, once artefacts and their card widget exist.
+    ShowFaceUpCards(_cardPrefab, _cardsRoot->GetObject(), artefacts);
 }
 
 void GuiGameProgressScreen::Describe(Fields& fields) {

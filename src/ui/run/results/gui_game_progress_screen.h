@@ -7,6 +7,7 @@
 #include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
 #include "progression/statistics/game_stats.h"
+#include "ui/run/cards/card.h"
 
 namespace dravelund {
 
@@ -111,6 +112,7 @@ public:
 
 private:
     Ref<Transform> _cardsRoot;
+    Template<Card> _cardPrefab;
 };
 
 // The results page: victory or defeat, the run's figures, and the bonus on its pay, which is granted here.

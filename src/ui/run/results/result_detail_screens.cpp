@@ -123,10 +123,11 @@ void GuiAbilitiesScreen::DisplayAbilityUsageStatistics(
 
 void GuiArtefactsScreen::Describe(Fields& fields) {
     fields("cardsRoot", _cardsRoot).Required();
+    fields("cardPrefab", _cardPrefab).Required();
 }
 
-void GuiArtefactsScreen::DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>&) const {
-    // TODO: a face-up card for each artefact, once artefacts and their card widget exist.
+void GuiArtefactsScreen::DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const {
+    ShowFaceUpCards(_cardPrefab, _cardsRoot->GetObject(), artefacts);
 }
 
 void BaseGameResultAchievementNotificationView::Describe(Fields& fields) {

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_groups.h"
 #include "progression/statistics/game_stats.h"
+#include "ui/run/cards/card.h"
 #include "ui/run/hud/settings_panels.h"
 
 // The result screen's detail views for a tabbed layout: the tab bar, the sliding strip of screens, the lists of the
@@ -91,6 +92,7 @@ public:
 
 private:
     Ref<Transform> _cardsRoot;
+    Template<Card> _cardPrefab;
 };
 
 // One achievement of the run in the list.
