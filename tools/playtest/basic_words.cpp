@@ -32,10 +32,14 @@ void Expect(Script& script, const Node& step) {
     if (const Objection objection = script.Judge(step)) step.Fail(*objection);
 }
 
+// At most `times` rounds; with `until`, none once its conditions hold.
 void Repeat(Script& script, const Node& step) {
-    AllowOnly(step, {"times", "steps"});
-    for (int left = As<int>(Required(step, "times")); left > 0; --left)
+    AllowOnly(step, {"times", "until", "steps"});
+    const Node* until = step.Find("until");
+    for (int left = As<int>(Required(step, "times")); left > 0; --left) {
+        if (until && !script.Judge(*until)) return;
         script.Play(Required(step, "steps"));
+    }
 }
 
 void MoveCalendar(Script& script, const Node& step) {

@@ -37,6 +37,19 @@ constexpr float Steadiness = 0.06f;
 constexpr float ObstacleCost = 2;
 constexpr float IdleTurn = 0.25f; // With nothing else to do it circles, and stays near what it has killed.
 
+} // namespace
+
+Vec2 WayToGoal() {
+    if (!WorldProvider::Exists() || WorldProvider::Hero().IsDead()) return {};
+    const Entity hero = WorldProvider::Hero();
+    const Vec2 from = hero.Get<PositionComponent>().Position();
+    for (auto [entity, trigger] : Filter<HeroTriggerRectComponent>(hero.World()))
+        if (const Vec2 way = trigger.Rect.Center() - from; SqrLength(way) > 0) return Normalized(way);
+    return {};
+}
+
+namespace {
+
 // The field as the hero sees it in one frame.
 class Surroundings {
 public:

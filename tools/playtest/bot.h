@@ -9,6 +9,10 @@ class Joystick;
 
 namespace dravelund::playtest {
 
+// The way from the hero to a place to step into, such as the exit portal, as a unit vector; none when there is no such
+// place or no hero.
+Vec2 WayToGoal();
+
 // Plays the hero with a finger on the movement joystick: keeps away from enemies and their shots, walks round
 // obstacles, gathers loot, and swipes to dash when it is pressed hard. It only reads the game, and draws no random
 // numbers, so one seed gives one run.

@@ -2,6 +2,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "playtest/arguments.h"
+#include "playtest/bot.h"
 #include "playtest/finger.h"
 #include "playtest/sight.h"
 
@@ -12,6 +13,7 @@ namespace {
 // Like a player, a step gives a control this long to slide in and come free.
 constexpr double Patience = 5;
 constexpr float StillInPixels = 2;
+constexpr float TowardsShare = 0.1f; // of the screen's width: a full push of the joystick
 
 Vec2 ShareOfScreen(const Node& node) {
     return As<Vec2>(node) * Vec2(Screen::Size());
@@ -55,11 +57,22 @@ Vec2 VisiblePoint(const Node& target) {
     return MiddleOf(*found.front());
 }
 
+// Where a drag that goes `towards: portal` ends, as a player who sees the portal on the screen would drag.
+Vec2 TowardsGoal(const Node& towards, Vec2 from) {
+    if (towards.AsText() != "portal") towards.Fail("a drag goes towards the portal, not \"{0}\"", towards.Text);
+    const Vec2 way = WayToGoal();
+    if (way == Vec2()) towards.Fail("there is no portal to drag towards");
+    return from + way * (TowardsShare * static_cast<float>(Screen::Size().x));
+}
+
 void Drag(Script& script, const Node& step) {
-    AllowOnly(step, {"from", "to", "by", "seconds", "hold"});
+    AllowOnly(step, {"from", "to", "by", "towards", "seconds", "hold"});
     const Vec2 from = AwaitPoint(script, Required(step, "from"));
     const Node* by = step.Find("by");
-    const Vec2 to = by ? from + ShareOfScreen(*by) : VisiblePoint(Required(step, "to"));
+    const Node* towards = step.Find("towards");
+    const Vec2 to = by        ? from + ShareOfScreen(*by)
+                    : towards ? TowardsGoal(*towards, from)
+                              : VisiblePoint(Required(step, "to"));
 
     Finger finger;
     finger.Press(from);

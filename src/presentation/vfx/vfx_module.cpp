@@ -16,6 +16,7 @@
 #include "presentation/animation/animation_components.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/post_processing/post_processing_controller.h"
 #include "presentation/vfx/capture_effects.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/vfx/effect_requests.h"
@@ -24,6 +25,7 @@
 #include "presentation/vfx/set_color_system.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/overlay.h"
+#include "scenario/scenario_events.h"
 #include "ui/run/effects/lives_view.h"
 #include "ui/run/effects/orbiting_parts_view.h"
 
@@ -56,6 +58,18 @@ public:
 
 private:
     Filter<TakeDamageEvent, DefaultColorComponent, Vulnerable> _struck{World()};
+};
+
+// The stage is over once its exit portal stands: the screen's passive effect fades.
+class DisablePostProcessingOnSpawnPortalEvent : public System {
+public:
+    void Run() override {
+        if (!_portals.IsEmpty() && PostProcessingController::Exists())
+            PostProcessingController::GetInstance().SmoothDisableEffects();
+    }
+
+private:
+    Filter<SpawnPortalEvent> _portals{World()};
 };
 
 class DeathEffectSystem : public System {
@@ -267,8 +281,8 @@ void VfxModuleInjector::InjectSystems(SystemList& systems) const {
         .Add<UpdateHealthBarSystem>()
         .Add<UpdateLivesViewSystem>()
         .Add<PlayerHealVfxSystem>()
-        .Add<HandleSpawnEnemyFromPortalEventSystem>();
-    // TODO: fade the screen's passive effect out when the exit portal is spawned, once there is post-processing.
+        .Add<HandleSpawnEnemyFromPortalEventSystem>()
+        .Add<DisablePostProcessingOnSpawnPortalEvent>();
 }
 
 void VfxModuleInjector::InjectEvents(SystemList& systems) const {

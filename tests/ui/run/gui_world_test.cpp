@@ -122,6 +122,9 @@ TEST_F(GuiWorld, TimersCountAgainstTheScenarioClockAndPulseOnlyInTheirLast29Seco
     RunFrames();
     Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
     RunFrames();
+    // A later countdown to a moment already counted down to is not shown twice.
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
+    RunFrames();
     ASSERT_EQ(timers.size(), 2u);
     const auto text = [](const Ref<GuiTimer>& timer) -> Label& {
         return *timer->GetObject().Find("Label")->GetComponent<Label>();

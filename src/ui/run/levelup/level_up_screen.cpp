@@ -7,6 +7,9 @@
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "engine/scene/template.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/layout_groups.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "ui/run/hud/inventory_panels.h"
@@ -137,6 +140,8 @@ void LevelUpScreen::Describe(Fields& fields) {
 void LevelUpScreen::Awake() {
     _panelMovementSpeed = glm::distance(_hiddenPosition->Position(), _shownPosition->Position()) / _duration;
     if (_panelMovementSpeed <= 0) _panelMovementSpeed = 1;
+    _fullPanelHeight = _panelRoot->GetComponent<RectTransform>()->Height();
+    _fullElementsHeight = _elementsParent->GetComponent<RectTransform>()->Height();
     _panelRoot->SetActive(false);
     _experienceAndInventoryPanelRoot->SetActive(false);
     _backImage->SetColor(_startBackColor);
@@ -215,6 +220,20 @@ void LevelUpScreen::SetupPanel(const std::vector<AssetRef<BaseItemData>>& upgrad
     }
     names.Fit();
     descriptions.Fit();
+    FitPanelToElements();
+}
+
+// Fewer offers make a shorter panel, so that one card does not sit alone in a tall, empty frame. The cards ask the
+// column for their heights.
+void LevelUpScreen::FitPanelToElements() {
+    const Ref<VerticalLayoutGroup> layout = _elementsParent->GetComponent<VerticalLayoutGroup>();
+    if (!layout || _elements.empty()) return;
+    float used = layout->Spacing() * static_cast<float>(_elements.size() - 1);
+    for (const Ref<GuiBaseItemUpgradeButton>& element : _elements)
+        if (const Ref<LayoutElement> sizes = element->GetComponent<LayoutElement>())
+            used += std::max(0.f, sizes->Sizes(Axis::Vertical).Preferred);
+    const float spare = std::max(0.f, _fullElementsHeight - used);
+    _panelRoot->GetComponent<RectTransform>()->SetSize(Axis::Vertical, _fullPanelHeight - spare);
 }
 
 Ref<GuiBaseItemUpgradeButton> LevelUpScreen::SetupUpgradeElement(const BaseItemData& itemData) {

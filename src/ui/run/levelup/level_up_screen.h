@@ -88,6 +88,7 @@ private:
     Ref<GuiBaseItemUpgradeButton> SetupUpgradeElement(const BaseItemData& itemData);
     Template<GuiBaseItemUpgradeButton> TemplateFor(const BaseItemData& itemData) const;
     void ConfigureRerollPanel();
+    void FitPanelToElements();
     void HandleClaimAll();
     void HandleRerollSkipAdClicked();
     void HandleRerollKeysClicked();
@@ -111,6 +112,7 @@ private:
     ExCoroutine _backFadeCoroutine{this};
     Owner _pendingPick; // A pick waiting out its raise; a hide cancels it.
     float _panelMovementSpeed = 1;
+    float _fullPanelHeight = 0, _fullElementsHeight = 0; // as authored, for the most offers
     bool _isActive = false;
     bool _lockSelection = false;
     std::vector<Ref<GuiBaseItemUpgradeButton>> _elements;
