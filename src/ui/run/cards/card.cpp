@@ -201,10 +201,14 @@ void CardAudio::Play(AssetRef<AudioClipData> clip) {
     _playing.Start(Delay(0, [clip] { AudioManager::PlayAudioClip(clip); }));
 }
 
-void ShowFaceUpCards(const Template<Card>& cardPrefab, GameObject& root,
-                     const std::vector<AssetRef<ArtefactData>>& artefacts) {
+void ArtefactCardsView::Describe(Fields& fields) {
+    fields("cardsRoot", _cardsRoot).Required();
+    fields("cardPrefab", _cardPrefab).Required();
+}
+
+void ArtefactCardsView::DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const {
     for (const AssetRef<ArtefactData>& artefact : artefacts)
-        Instantiate(cardPrefab, root)->Initialize(artefact, true, false, nullptr);
+        Instantiate(_cardPrefab, _cardsRoot->GetObject())->Initialize(artefact, true, false, nullptr);
 }
 
 } // namespace dravelund

@@ -80,9 +80,20 @@ private:
 
 class ArtefactData;
 
-// A face-up card for each artefact, in order, under the root: they can neither turn nor be clicked.
-void ShowFaceUpCards(const Template<Card>& cardPrefab, GameObject& root,
-                     const std::vector<AssetRef<ArtefactData>>& artefacts);
+// A run's artefacts, as face-up cards in order under a root: they can neither turn nor be clicked.
+class ArtefactCardsView : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Setup(const std::vector<AssetRef<ArtefactData>>& artefacts) const {
+        DisplaySelectedCardsStatistics(artefacts);
+    }
+    virtual void DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const;
+
+protected:
+    Ref<Transform> _cardsRoot;
+    Template<Card> _cardPrefab;
+};
 
 // The sounds of the card beside it.
 class CardAudio : public Component {

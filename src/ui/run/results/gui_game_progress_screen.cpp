@@ -225,15 +225,10 @@ void GameResultRunInfoPanel::ShowRunName(const LocalizationKey* key, std::string
         _runNameText->SetText(plainName);
 }
 
-void GameResultArtefactsPanel::Describe(Fields& fields) {
-    fields("cardsRoot", _cardsRoot).Required();
-    fields("cardPrefab", _cardPrefab).Required();
-}
-
 void GameResultArtefactsPanel::DisplaySelectedCardsStatistics(
     const std::vector<AssetRef<ArtefactData>>& artefacts) const {
     _cardsRoot->GetObject().SetActive(!artefacts.empty());
-    ShowFaceUpCards(_cardPrefab, _cardsRoot->GetObject(), artefacts);
+    ArtefactCardsView::DisplaySelectedCardsStatistics(artefacts);
 }
 
 void GuiGameProgressScreen::Describe(Fields& fields) {

@@ -100,19 +100,10 @@ private:
     Ref<IInfinityGameService> _infinityGameService;
 };
 
-// The run's artefacts as face-up cards.
-class GameResultArtefactsPanel : public Component {
+// The run's artefacts as face-up cards, over the words that say there are none.
+class GameResultArtefactsPanel : public ArtefactCardsView {
 public:
-    void Describe(Fields& fields) override;
-
-    void Setup(const std::vector<AssetRef<ArtefactData>>& artefacts) const {
-        DisplaySelectedCardsStatistics(artefacts);
-    }
-    void DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const;
-
-private:
-    Ref<Transform> _cardsRoot;
-    Template<Card> _cardPrefab;
+    void DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const override;
 };
 
 // The results page: victory or defeat, the run's figures, and the bonus on its pay, which is granted here.

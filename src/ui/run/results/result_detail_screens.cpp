@@ -121,15 +121,6 @@ void GuiAbilitiesScreen::DisplayAbilityUsageStatistics(
     if (rows > 0) SetHeight(*_abilitiesContainer, height + AbilityRowSpacing * static_cast<float>(rows - 1));
 }
 
-void GuiArtefactsScreen::Describe(Fields& fields) {
-    fields("cardsRoot", _cardsRoot).Required();
-    fields("cardPrefab", _cardPrefab).Required();
-}
-
-void GuiArtefactsScreen::DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const {
-    ShowFaceUpCards(_cardPrefab, _cardsRoot->GetObject(), artefacts);
-}
-
 void BaseGameResultAchievementNotificationView::Describe(Fields& fields) {
     fields("root", _root).Required();
     fields("descriptionText", _descriptionText).Required();

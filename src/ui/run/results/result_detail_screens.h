@@ -81,19 +81,7 @@ private:
     Template<AbilityPrefab> _rowPrefab;
 };
 
-class GuiArtefactsScreen : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    void Setup(const std::vector<AssetRef<ArtefactData>>& artefacts) const {
-        DisplaySelectedCardsStatistics(artefacts);
-    }
-    void DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const;
-
-private:
-    Ref<Transform> _cardsRoot;
-    Template<Card> _cardPrefab;
-};
+class GuiArtefactsScreen : public ArtefactCardsView {};
 
 // One achievement of the run in the list.
 class BaseGameResultAchievementNotificationView : public Component {
