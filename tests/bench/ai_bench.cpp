@@ -33,10 +33,11 @@ void AiFrame(benchmark::State& state) {
     const TempFolder data;
     Application application({.DataFolder = data.Path(), .TimeSource = std::make_shared<VirtualClock>()});
     RegisterGameTypes();
-    EcsWorld world;
+    EcsWorld world, scenario; // the hero's weapon is equipped through the scenario world
     TimeTracker clock;
     auto& worlds = GameObject::Create("Worlds").AddComponent<WorldProvider>();
     worlds.SetGameWorld(world);
+    worlds.SetGameScenarioWorld(scenario);
     worlds.GetObject().AddComponent<CharacterCounter>();
     WorldSpace::SetWorldCenter({});
 
