@@ -20,6 +20,9 @@ void PlayIfAny(const AssetRef<AudioClipData>& sound) {
 void DissolveEffect::Describe(Fields& fields) {
     fields("image", _image).Required();
     fields("duration", _duration).Positive();
+    fields("edgeColor", _edgeColor);
+    fields("edgeWidth", _edgeWidth).Positive();
+    fields("scale", _scale).Positive();
     fields("sound", _sound);
 }
 
@@ -29,6 +32,13 @@ void DissolveEffect::SetProgress(float progress) const {
 
 Routine DissolveEffect::Dissolve() {
     PlayIfAny(_sound);
+    // A picture may shine until it burns: it then takes the burn's material.
+    if (const Ref<ShineEffect> shine = GetComponent<ShineEffect>()) shine->SetEnabled(false);
+    Material& look = _image->OwnMaterial();
+    look.SetShader("dissolve");
+    look.SetColor("_EdgeColor", _edgeColor);
+    look.SetFloat("_EdgeWidth", _edgeWidth);
+    look.SetFloat("_Scale", _scale);
     co_await TweenExtensions::Progress(_duration, [this](float p) { SetProgress(p); });
 }
 

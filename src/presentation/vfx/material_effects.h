@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/content/asset.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
@@ -13,7 +14,8 @@ class Image;
 }
 class AudioClipData;
 
-// Burns its image away, or brings it back whole. The image's material must use the dissolve shader.
+// Burns its image away, or brings it back whole. The image takes the dissolve shader when the burn begins, and a shine
+// on the same object stops.
 class DissolveEffect : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -28,6 +30,9 @@ private:
 
     Ref<Image> _image;
     float _duration = 0.8f;
+    Color _edgeColor{1, 0.48f, 0.18f, 1};
+    float _edgeWidth = 0.12f;
+    float _scale = 9;
     AssetRef<AudioClipData> _sound;
 };
 
