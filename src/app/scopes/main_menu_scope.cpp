@@ -30,6 +30,7 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -109,6 +110,7 @@ private:
         builder.Register<RewardViewModel>();
         builder.RegisterInstance<IRewardConfig>(*_rewardConfig);
         builder.Register<RewardScreenViewFactory::Interface, RewardScreenViewFactory>();
+        builder.Register<MainMenuMasksContext>();
         builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
         builder.Register<MainMenuStateMachine>();
         builder.Register<MainMenuViewModel>();
