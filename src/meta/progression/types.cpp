@@ -11,6 +11,7 @@
 #include "meta/progression/items/game_items.h"
 #include "meta/progression/rewards/reward_sequences.h"
 #include "meta/progression/roulette/roulette_service.h"
+#include "meta/progression/roulette/roulette_view.h"
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
@@ -23,6 +24,7 @@ void RegisterMetaProgressionTypes() {
                UpgradeArtefactOrGetNewInGameGameItemData, GameplayItemDescriptionData, GameplayItemsConfigurationSo>();
     Types::Add<StatUpgradeCostData, UpgradeDropData, UpgradeCompensationData, UpgradeCompensationView>();
     Types::Add<RouletteConfiguration, CurrencyRouletteReward, UpgradeRouletteReward, EmptyRouletteReward>();
+    Types::Add<RouletteView, RouletteItemView>();
     Types::Add<DailyRewardsConfig, DailyShopAdGoldReward, DailyShopAdItemReward>();
     Types::Add<DeceaseConfiguration, DiseaseViewData, TreatData, InfinityGameConfiguration>();
     Types::Add<SkinShopData, RewardStockpileConfiguration, HeatCondition, HeatConditionsRegistry>();
