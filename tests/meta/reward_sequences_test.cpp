@@ -139,6 +139,8 @@ TEST_F(PowerDesire, EveryPressCountsAndTheLastOnesCloseOnceWithoutTouchingTheSav
         << "the power desire changed a saved level";
     RunSeconds(12);
     EXPECT_FALSE(Lock()) << "the chest sequence waits for ever";
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::FindFirst<PowerDesireView>()) << "the power desire outlived its chest";
 }
 
 // The hub's gold pill, into which granted gold flies once no overlay is up.

@@ -350,8 +350,9 @@ Routine PowerDesireView::RestartPulseLater() {
 
 Routine PowerDesireView::Closing() {
     co_await WaitForSeconds(1);
+    // At the top of the scene: it outlives this view, and its credits bring the menu back.
     const Ref<UiChestModeEnding> ending =
-        Instantiator::Instance().Instantiate(Ref<UiChestModeEnding>(_uiChestModeEndingTemplate), &GetTransform());
+        Instantiator::Instance().Instantiate(Ref<UiChestModeEnding>(_uiChestModeEndingTemplate));
     ending->ShowEffect(_iAmDodLocalizationKey);
     co_await WaitForSeconds(12);
     OnShowedDesireEvent.Raise();
