@@ -7,13 +7,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "meta/progression/rewards/currency_change_notification_service.h"
 #include "meta/progression/rewards/reward_sequences.h"
 #include "progression/chest/chest_selection.h"
 #include "support/game_test.h"
-#include "meta/progression/rewards/currency_change_notification_service.h"
 #include "ui/menu/main_menu_context.h"
-#include "ui/menu/widgets/currency_views.h"
 #include "ui/menu/shop/product_data.h"
+#include "ui/menu/widgets/currency_views.h"
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 
 namespace dravelund {
@@ -100,8 +100,7 @@ protected:
         const Ref<ChestRewardSelectionScreenView> screen = Scenes::FindFirst<ChestRewardSelectionScreenView>();
         ASSERT_TRUE(screen);
         // As the selection environment does when the eye has rested on power.
-        screen->OnSelectChestDesireEvent.Raise(
-            Content::Load<ChestData>("rewards/chests/desires")->PowerDesireData);
+        screen->OnSelectChestDesireEvent.Raise(Content::Load<ChestData>("rewards/chests/desires")->PowerDesireData);
         RunFrames();
         Power = Scenes::FindFirst<PowerDesireView>();
     }
@@ -147,8 +146,11 @@ TEST_F(PowerDesire, EveryPressCountsAndTheLastOnesCloseOnceWithoutTouchingTheSav
 class GoldFlyIn : public RewardSequences {
 protected:
     static std::string GoldLabel() {
-        std::string text =
-            Scenes::FindFirst<CurrenciesGroup>()->GetObject().Find("Pills/Gold/Label")->GetComponent<Label>()->PlainText();
+        std::string text = Scenes::FindFirst<CurrenciesGroup>()
+                               ->GetObject()
+                               .Find("Pills/Gold/Label")
+                               ->GetComponent<Label>()
+                               ->PlainText();
         // After the amount comes the currency's sign, which the pill draws as an icon of its own.
         return text.substr(0, text.find(' '));
     }

@@ -1,17 +1,17 @@
 #include "engine/container/container.h"
 #include "engine/content/content.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "meta/hero/book_data.h"
 #include "meta/progression/rewards/reward_service.h"
-#include "progression/chest/chest_selection.h"
-#include "ui/menu/shop/products.h"
-#include "engine/scene/scenes.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
+#include "progression/chest/chest_selection.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/buy_currency_panel.h"
+#include "ui/menu/shop/products.h"
 
 // Asks the main menu for what no screen of it leads to yet.
 namespace dravelund::playtest {
@@ -52,7 +52,8 @@ BaseReward RewardOf(const Node& step) {
     if (const Node* chest = step.Find("chest")) return UnlockChestReward{Content::Load<ChestData>(chest->AsText())};
     if (const Node* book = step.Find("book")) return BookReward{Content::Load<BookSo>(book->AsText())};
     if (const Node* mode = step.Find("mode")) return GameModeOpenedReward{As<GameModeEnum>(*mode)};
-    if (const Node* iap = step.Find("iap")) return PurchaseIapProductReward{Content::Load<IapProductData>(iap->AsText())};
+    if (const Node* iap = step.Find("iap"))
+        return PurchaseIapProductReward{Content::Load<IapProductData>(iap->AsText())};
     if (const Node* product = step.Find("product"))
         return PurchaseProductReward{Content::Load<GameProductData>(product->AsText()), ValueOr(step, "count", 1)};
     if (const Node* comic = step.Find("comic")) {

@@ -3,8 +3,8 @@
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
-#include "engine/scene/template.h"
 #include "engine/render/material.h"
+#include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "presentation/audio/audio_manager.h"
 

@@ -104,8 +104,7 @@ void SelectionEnvironment::Setup(const std::array<const ChestDesireData*, 4>& de
         if (_optionViews.size() >= _selectionOptionPositions.size())
             throw Error("The chest has more desires than the screen has slots");
         RectTransform& slot = *_selectionOptionPositions[_optionViews.size()];
-        const Ref<SelectionOptionView> option =
-            Instantiator::Instance().Instantiate(_selectionOptionTemplate, &slot);
+        const Ref<SelectionOptionView> option = Instantiator::Instance().Instantiate(_selectionOptionTemplate, &slot);
         option->GetObject().SetActive(true);
         // The option keeps its own size, centred in its slot.
         RectTransform& rect = option->RootRect();
@@ -127,8 +126,8 @@ void SelectionEnvironment::OnPointerDown(const PointerEvent& event) {
 void SelectionEnvironment::OnDrag(const PointerEvent& event) {
     if (event.Id != _pointerId) return;
     const Vec2 half = _movementArea->Size() / 2.0f;
-    const Vec2 moved = Vec2(_selectorInitialLocalPosition) + _movementArea->WorldToLocal(event.Position) -
-                       _pointerInitialPos;
+    const Vec2 moved =
+        Vec2(_selectorInitialLocalPosition) + _movementArea->WorldToLocal(event.Position) - _pointerInitialPos;
     _selector->RootRect().SetLocalPosition(
         {std::clamp(moved.x, -half.x, half.x), std::clamp(moved.y, -half.y, half.y), _selectorInitialLocalPosition.z});
 }

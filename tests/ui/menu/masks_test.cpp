@@ -1,3 +1,4 @@
+#include "app/scopes/instantiator.h"
 #include "engine/content/content.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
@@ -5,7 +6,6 @@
 #include "support/game_test.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
-#include "app/scopes/instantiator.h"
 
 namespace dravelund {
 namespace {
@@ -17,8 +17,9 @@ protected:
         Launch();
         RunSeconds(1);
         ASSERT_FALSE(Context().OverlayNotificationLock().Value());
-        View = Instantiator::Instance().Instantiate(Ref<MaskedAreaView>(LoadTemplate<MaskedAreaView>("ui/menu/masks/mask")),
-                                                   &Context().OverlayCanvas().GetTransform());
+        View = Instantiator::Instance().Instantiate(
+            Ref<MaskedAreaView>(LoadTemplate<MaskedAreaView>("ui/menu/masks/mask")),
+            &Context().OverlayCanvas().GetTransform());
     }
 
     static MainMenuContext& Context() { return Resolve<MainMenuContext>(); }

@@ -84,12 +84,11 @@ void RewardScreenMobileView::Inject(Container& services) {
 
 void RewardScreenMobileView::Awake() {
     // The templates are children of the screen, and never shown themselves.
-    for (BaseRewardSequence* sequence :
-         std::initializer_list<BaseRewardSequence*>{_unlockedHeroRewardSequence.Get(), _unlockedChestRewardSequence.Get(),
-                                                    _unlockSkinRewardSequence.Get(), _currencyRewardSequence.Get(),
-                                                    _comicRewardSequence.Get(), _iapProductRewardSequence.Get(),
-                                                    _gameModeOpenedRewardSequence.Get(), _productRewardSequence.Get(),
-                                                    _bookRewardSequence.Get(), _eyeOfTrueSightRewardSequence.Get()})
+    for (BaseRewardSequence* sequence : std::initializer_list<BaseRewardSequence*>{
+             _unlockedHeroRewardSequence.Get(), _unlockedChestRewardSequence.Get(), _unlockSkinRewardSequence.Get(),
+             _currencyRewardSequence.Get(), _comicRewardSequence.Get(), _iapProductRewardSequence.Get(),
+             _gameModeOpenedRewardSequence.Get(), _productRewardSequence.Get(), _bookRewardSequence.Get(),
+             _eyeOfTrueSightRewardSequence.Get()})
         sequence->GetObject().SetActive(false);
     _queue = std::make_unique<RewardRequestQueue>(*_mainMenuContext, *_currencyChanges,
                                                   [this](const BaseReward& reward) { return Build(reward); });
@@ -97,9 +96,10 @@ void RewardScreenMobileView::Awake() {
 
 void RewardScreenMobileView::Initialize() {
     ViewModel().OnRewardRequestedEvent.Subscribe(
-        this, [this](const BaseReward& reward, const std::function<void()>& onComplete) { ShowReward(reward, onComplete); });
-    ViewModel().OnRewardsRequestedEvent.Subscribe(this,
-                                                  [this](const std::vector<BaseReward>& rewards) { ShowRewards(rewards); });
+        this,
+        [this](const BaseReward& reward, const std::function<void()>& onComplete) { ShowReward(reward, onComplete); });
+    ViewModel().OnRewardsRequestedEvent.Subscribe(
+        this, [this](const std::vector<BaseReward>& rewards) { ShowRewards(rewards); });
 }
 
 void RewardScreenMobileView::Dispose() {

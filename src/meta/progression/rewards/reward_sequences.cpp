@@ -1,6 +1,7 @@
 #include "meta/progression/rewards/reward_sequences.h"
 
 #include "app/localisation/localized_text.h"
+#include "app/scopes/instantiator.h"
 #include "app/storage/user_data/data_saver.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/widgets/image_sheet_animator.h"
@@ -15,16 +16,15 @@
 #include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "app/scopes/instantiator.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "meta/hero/book_data.h"
+#include "meta/progression/startup/game_startup_service.h"
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/material_effects.h"
 #include "progression/chest/chest_selection.h"
 #include "scenario/run_scenario.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "ui/menu/host/main_menu_states.h"
@@ -203,8 +203,7 @@ void GameModeOpenedRewardSequence::Setup(const GameModeOpenedReward& reward) {
         _modeName->SetLocalizationKey(_storyModeNameKey);
         _modeIcon->SetSprite(_storyModeIcon);
         return;
-    default:
-        throw Error(Format("gameModeEnum is out of range: {0}", static_cast<int>(reward.GameModeEnum)));
+    default: throw Error(Format("gameModeEnum is out of range: {0}", static_cast<int>(reward.GameModeEnum)));
     }
 }
 
@@ -301,7 +300,8 @@ void UnlockedChestRewardSequence::SelectDesire(const ChestDesireData& desire) {
     if (&desire == &_chest->LoveDesireData)
         StartRun(_lustScenario);
     else if (&desire == &_chest->PowerDesireData) {
-        const Ref<PowerDesireView> power = Instantiator::Instance().Instantiate(_powerDesireTemplate, &*_powerDesireRoot);
+        const Ref<PowerDesireView> power =
+            Instantiator::Instance().Instantiate(_powerDesireTemplate, &*_powerDesireRoot);
         power->GetObject().SetActive(true);
         power->OnShowedDesireEvent.Subscribe(this, [this] { _desireExecuted = true; });
     } else if (&desire == &_chest->ImmortalityDesireData)
@@ -323,4 +323,3 @@ void UnlockedChestRewardSequence::StartRun(const AssetRef<RunScenario>& scenario
 }
 
 } // namespace dravelund
-

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "meta/progression/rewards/reward_records.h"
 #include "engine/base/ref.h"
+#include "meta/progression/rewards/reward_records.h"
 #include "ui/screens/view_factory.h"
 
 namespace dravelund {

@@ -50,9 +50,8 @@ Routine MaskedAreaView::Appear() {
     _mainMenuContext->EnableNotificationLock();
     _rootCanvasGroup->GetObject().SetActive(true);
     if (_hand) _hand->GetObject().SetActive(_showHand);
-    co_await TweenExtensions::Progress(0.5f, [this](float t) {
-        _rootCanvasGroup->SetAlpha(EasingFunctions::DefaultEasing(t) * _targetAlpha);
-    });
+    co_await TweenExtensions::Progress(
+        0.5f, [this](float t) { _rootCanvasGroup->SetAlpha(EasingFunctions::DefaultEasing(t) * _targetAlpha); });
 }
 
 void MaskedAreaView::OnEnable() {
