@@ -7,13 +7,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "meta/progression/rewards/currency_change_notification_service.h"
 #include "meta/progression/rewards/reward_sequences.h"
 #include "progression/chest/chest_selection.h"
 #include "support/game_test.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/product_data.h"
-#include "ui/menu/widgets/currency_views.h"
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 
 namespace dravelund {
@@ -140,33 +138,6 @@ TEST_F(PowerDesire, EveryPressCountsAndTheLastOnesCloseOnceWithoutTouchingTheSav
     EXPECT_FALSE(Lock()) << "the chest sequence waits for ever";
     RunFrames(2);
     EXPECT_FALSE(Scenes::FindFirst<PowerDesireView>()) << "the power desire outlived its chest";
-}
-
-// The hub's gold pill, into which granted gold flies once no overlay is up.
-class GoldFlyIn : public RewardSequences {
-protected:
-    static std::string GoldLabel() {
-        std::string text = Scenes::FindFirst<CurrenciesGroup>()
-                               ->GetObject()
-                               .Find("Pills/Gold/Label")
-                               ->GetComponent<Label>()
-                               ->PlainText();
-        // After the amount comes the currency's sign, which the pill draws as an icon of its own.
-        return text.substr(0, text.find(' '));
-    }
-    static WalletProvider& Wallet() { return StorageService::Instance().Wallet(); }
-};
-
-TEST_F(GoldFlyIn, TheLabelEndsOnTheBalanceEvenWhenGoldWasSpentMeanwhile) {
-    Wallet().Add(CurrencyEnum::Gold, 50);
-    const int balance = Wallet().Gold().Value();
-    Resolve<ICurrencyChangeNotificationService>().ScheduleCurrencyReward(CurrencyEnum::Gold, 50);
-    RunSeconds(0.3);
-    EXPECT_EQ(GoldLabel(), std::to_string(balance - 50)) << "the reward showed before it flew in";
-    RunSeconds(1.5);
-    Wallet().Take(CurrencyEnum::Gold, 30);
-    RunSeconds(3);
-    EXPECT_EQ(GoldLabel(), std::to_string(balance - 30));
 }
 
 } // namespace

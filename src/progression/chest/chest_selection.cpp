@@ -8,6 +8,7 @@
 #include "app/widgets/popup_panel_view.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
+#include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
@@ -95,6 +96,10 @@ void SelectionEnvironment::Describe(Fields& fields) {
     fields("selectionOptionTemplate", _selectionOptionTemplate).Required();
 }
 
+void SelectionEnvironment::Inject(Container& services) {
+    services.Inject(_instantiator);
+}
+
 void SelectionEnvironment::Setup(const std::array<const ChestDesireData*, 4>& desires) {
     _selectionOptionTemplate->GetObject().SetActive(false);
     for (const Ref<SelectionOptionView>& option : _optionViews)
@@ -104,7 +109,7 @@ void SelectionEnvironment::Setup(const std::array<const ChestDesireData*, 4>& de
         if (_optionViews.size() >= _selectionOptionPositions.size())
             throw Error("The chest has more desires than the screen has slots");
         RectTransform& slot = *_selectionOptionPositions[_optionViews.size()];
-        const Ref<SelectionOptionView> option = Instantiator::Instance().Instantiate(_selectionOptionTemplate, &slot);
+        const Ref<SelectionOptionView> option = _instantiator->Instantiate(_selectionOptionTemplate, &slot);
         option->GetObject().SetActive(true);
         // The option keeps its own size, centred in its slot.
         RectTransform& rect = option->RootRect();
@@ -261,6 +266,7 @@ void PowerDesireView::Describe(Fields& fields) {
     fields("maxUpgradeNum", _maxUpgradeNum).AtLeast(1);
     fields("upgradeAnimationDuration", _upgradeAnimationDuration).AtLeast(0);
     fields("iAmDodLocalizationKey", _iAmDodLocalizationKey).Required();
+    fields("scaleEase", _scaleEase);
     fields("countLabel", _countLabel).Required();
     fields("statLabel", _statLabel).Required();
     fields("upgradeButton", _upgradeButton).Required();
@@ -268,6 +274,10 @@ void PowerDesireView::Describe(Fields& fields) {
     fields("hubrisImage", _hubrisImage).Required();
     fields("hubrisData", _hubrisData).Required();
     fields("uiChestModeEndingTemplate", _uiChestModeEndingTemplate).Required();
+}
+
+void PowerDesireView::Inject(Container& services) {
+    services.Inject(_instantiator);
 }
 
 int PowerDesireView::Count() const {
@@ -333,7 +343,8 @@ void PowerDesireView::UpgradeStat() {
 Routine PowerDesireView::AnimateUpgrade(int count) {
     co_await WaitForSeconds(_upgradeAnimationDuration);
     _upgradeButton->Activate();
-    const float e = std::clamp(static_cast<float>(count) / static_cast<float>(_changeScaleLogicNum), 0.0f, 1.0f);
+    const float e = std::clamp(
+        _scaleEase.Evaluate(static_cast<float>(count) / static_cast<float>(_changeScaleLogicNum)), 0.0f, 1.0f);
     const float target = (_finishUpgradeButtonScale - 1) * e + 1;
     const float duration = std::max(target - _upgradeButton->RootScale(), 0.0f) / _upgradeButtonScaleSpeed;
     _growToSize.Stop();
@@ -351,7 +362,7 @@ Routine PowerDesireView::Closing() {
     co_await WaitForSeconds(1);
     // At the top of the scene: it outlives this view, and its credits bring the menu back.
     const Ref<UiChestModeEnding> ending =
-        Instantiator::Instance().Instantiate(Ref<UiChestModeEnding>(_uiChestModeEndingTemplate));
+        _instantiator->Instantiate(Ref<UiChestModeEnding>(_uiChestModeEndingTemplate));
     ending->ShowEffect(_iAmDodLocalizationKey);
     co_await WaitForSeconds(12);
     OnShowedDesireEvent.Raise();

@@ -2,6 +2,7 @@
 
 #include "app/localisation/localization_key.h"
 #include "app/storage/records/feature_records.h"
+#include "engine/animation/keyframes.h"
 #include "engine/base/color.h"
 #include "engine/base/event.h"
 #include "engine/content/asset.h"
@@ -25,6 +26,7 @@ class RectTransform;
 class Sprite;
 } // namespace engine
 class CharacterData;
+class IInstantiator;
 class ImageSheetAnimator;
 class LocalizedText;
 class PopupPanelView;
@@ -99,6 +101,7 @@ private:
 class SelectionEnvironment : public Component, public PressHandler, public DragHandler {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void Setup(const std::array<const ChestDesireData*, 4>& desires);
     void OnPointerDown(const PointerEvent& event) override;
@@ -124,6 +127,7 @@ private:
     Vec2 _pointerInitialPos{};
     Vec3 _selectorInitialLocalPosition{};
     RoutineHandle _selectOptionRoutine;
+    Ref<IInstantiator> _instantiator;
 };
 
 class ChestRewardSelectionScreenView : public Component {
@@ -176,6 +180,7 @@ public:
     ~PowerDesireView() override;
 
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     int Count() const;
 
     Event<> OnShowedDesireEvent;
@@ -198,6 +203,8 @@ private:
     int _maxUpgradeNum = 30;
     float _upgradeAnimationDuration = 0.6f;
     LocalizationKey _iAmDodLocalizationKey;
+    // Maps count / 25 to the growth after each upgrade.
+    AnimationCurve _scaleEase{{{0, 0}, {1, 1}}, KeyEase::Smooth};
     Ref<Label> _countLabel;
     Ref<Label> _statLabel;
     Ref<PowerDesireUpgradeButton> _upgradeButton;
@@ -207,6 +214,7 @@ private:
     Template<UiChestModeEnding> _uiChestModeEndingTemplate;
     StatUpgradeLevels _temporaryLevels;
     std::unique_ptr<StatUpgradeLevelsProvider> _statUpgradeLevelsProvider;
+    Ref<IInstantiator> _instantiator;
     RoutineHandle _pulse, _shrink, _growToSize, _delayedPulse;
     bool _closing = false;
 };

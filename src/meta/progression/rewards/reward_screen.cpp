@@ -78,7 +78,7 @@ void RewardScreenMobileView::Describe(Fields& fields) {
 }
 
 void RewardScreenMobileView::Inject(Container& services) {
-    services.Inject(_mainMenuContext, _currencyChanges);
+    services.Inject(_mainMenuContext, _currencyChanges, _instantiator);
     if (services.CanResolve<MainMenuAudioController>()) services.Inject(_audioController);
 }
 
@@ -117,7 +117,7 @@ void RewardScreenMobileView::ShowRewards(const std::vector<BaseReward>& rewards)
 
 template <class Sequence>
 Ref<Sequence> RewardScreenMobileView::Copy(const Ref<Sequence>& sequence) const {
-    const Ref<Sequence> copy = Instantiator::Instance().Instantiate(sequence, &GetTransform());
+    const Ref<Sequence> copy = _instantiator->Instantiate(sequence, &GetTransform());
     copy->GetObject().SetActive(false);
     return copy;
 }

@@ -17,6 +17,7 @@
 namespace dravelund {
 
 class ICurrencyChangeNotificationService;
+class IInstantiator;
 class MainMenuContext;
 namespace engine {
 class Image;
@@ -107,6 +108,7 @@ private:
     Ref<MainMenuContext> _mainMenuContext;
     Ref<MainMenuAudioController> _audioController;
     Ref<ICurrencyChangeNotificationService> _currencyChanges;
+    Ref<IInstantiator> _instantiator;
     std::unique_ptr<RewardRequestQueue> _queue;
 };
 

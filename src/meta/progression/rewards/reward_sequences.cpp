@@ -8,6 +8,7 @@
 #include "core/utils/tweens.h"
 #include "engine/base/log.h"
 #include "engine/base/names.h"
+#include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
@@ -65,6 +66,7 @@ Routine FlashedRewardSequence::Flash() const {
 }
 
 Routine FlashedRewardSequence::WaitForConfirm() const {
+    _confirmButton->GetObject().SetActive(true);
     bool confirmed = false;
     const Subscription listening = _confirmButton->OnClick.Subscribe(this, [&confirmed] { confirmed = true; });
     co_await WaitUntil([&confirmed] { return confirmed; });
@@ -77,6 +79,8 @@ Routine FlashedRewardSequence::WaitForConfirm() const {
 }
 
 Routine FlashedRewardSequence::FlashAndConfirm() const {
+    // Out of reach until it can be heard, so that no press is lost to the flash.
+    _confirmButton->GetObject().SetActive(false);
     co_await Flash();
     co_await WaitForConfirm();
 }
@@ -268,6 +272,10 @@ void UnlockedChestRewardSequence::Describe(Fields& fields) {
     fields("desireSound", _desireSound);
 }
 
+void UnlockedChestRewardSequence::Inject(Container& services) {
+    services.Inject(_instantiator);
+}
+
 void UnlockedChestRewardSequence::Setup(IGameStartupService& startup, const UnlockChestReward& reward,
                                         MainMenuStateMachine& stateMachine) {
     _startup = &startup;
@@ -300,8 +308,7 @@ void UnlockedChestRewardSequence::SelectDesire(const ChestDesireData& desire) {
     if (&desire == &_chest->LoveDesireData)
         StartRun(_lustScenario);
     else if (&desire == &_chest->PowerDesireData) {
-        const Ref<PowerDesireView> power =
-            Instantiator::Instance().Instantiate(_powerDesireTemplate, &*_powerDesireRoot);
+        const Ref<PowerDesireView> power = _instantiator->Instantiate(_powerDesireTemplate, &*_powerDesireRoot);
         power->GetObject().SetActive(true);
         power->OnShowedDesireEvent.Subscribe(this, [this] { _desireExecuted = true; });
     } else if (&desire == &_chest->ImmortalityDesireData)

@@ -21,6 +21,7 @@ class ChestRewardSelectionScreenView;
 class CurrencyToStringSo;
 class DissolveEffect;
 class IGameStartupService;
+class IInstantiator;
 class ImageSheetAnimator;
 class LocalizedText;
 class MainMenuStateMachine;
@@ -180,6 +181,7 @@ class UnlockedChestRewardSequence : public FlashedRewardSequence {
 public:
     UnlockedChestRewardSequence() : FlashedRewardSequence(0, 0) {}
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void Setup(IGameStartupService& startup, const UnlockChestReward& reward, MainMenuStateMachine& stateMachine);
     Routine RewardSequenceCoroutine() override;
 
@@ -195,6 +197,7 @@ private:
     Ref<PowerDesireView> _powerDesireTemplate;
     AssetRef<RunScenario> _lustScenario, _greedScenario, _immortalScenario;
     AssetRef<AudioClipData> _desireSound;
+    Ref<IInstantiator> _instantiator;
     IGameStartupService* _startup = nullptr;
     AssetRef<ChestData> _chest;
     MainMenuStateMachine* _stateMachine = nullptr;
