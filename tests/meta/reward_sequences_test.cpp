@@ -3,10 +3,12 @@
 #include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/progression/rewards/reward_sequences.h"
 #include "progression/chest/chest_selection.h"
 #include "support/game_test.h"
@@ -16,6 +18,10 @@
 
 namespace dravelund {
 namespace {
+
+using platform::PointerAction;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 // The reward screen of the real menu, and the sequences it plays.
 class RewardSequences : public GameTest {
@@ -138,6 +144,75 @@ TEST_F(PowerDesire, EveryPressCountsAndTheLastOnesCloseOnceWithoutTouchingTheSav
     EXPECT_FALSE(Lock()) << "the chest sequence waits for ever";
     RunFrames(2);
     EXPECT_FALSE(Scenes::FindFirst<PowerDesireView>()) << "the power desire outlived its chest";
+}
+
+// The chest's selection screen, worked by a finger.
+class ChestSelection : public RewardSequences {
+protected:
+    void SetUp() override {
+        RewardSequences::SetUp();
+        Rewards().ShowReward(UnlockChestReward{Content::Load<ChestData>("rewards/chests/desires")});
+        RunSeconds(1.8 + 1 + 0.6);
+        Screen = Scenes::FindFirst<ChestRewardSelectionScreenView>();
+        ASSERT_TRUE(Screen);
+        Screen->OnSelectChestDesireEvent.Subscribe(
+            this, [this](const ChestDesireData& desire) { Chosen.push_back(&desire); });
+    }
+
+    RectTransform& At(std::string_view path) const {
+        return *Screen->GetObject().Find("Body/Field/" + std::string(path))->GetComponent<RectTransform>();
+    }
+    Vec2 Centre(std::string_view path) const { return At(path).WorldBounds().Center(); }
+    void Finger(PointerAction action, Vec2 point, std::int64_t id = 0) {
+        Input::Inject(platform::FingerEvent{.Id = id, .Action = action, .Position = point});
+        RunFrames();
+    }
+    // Presses the selector, drags it there in a few steps, and lets go.
+    void DragSelectorTo(Vec2 point) {
+        const Vec2 from = Centre("Area/Selector");
+        Finger(PointerAction::Press, from);
+        for (int step = 1; step <= 4; ++step)
+            Finger(PointerAction::Move, from + (point - from) * (static_cast<float>(step) / 4));
+        Finger(PointerAction::Release, point);
+    }
+    bool TimerShown() const { return At("Area/Selector/Timer").GetObject().ActiveSelf(); }
+
+    Ref<ChestRewardSelectionScreenView> Screen;
+    std::vector<const ChestDesireData*> Chosen;
+};
+
+TEST_F(ChestSelection, ADropNearADesireChoosesItAfterTheCountdownAndAPressCancelsIt) {
+    const ChestData& chest = *Content::Load<ChestData>("rewards/chests/desires");
+    DragSelectorTo(Centre("Slots/Love") + Vec2(60, -40));
+    RunSeconds(1.5);
+    EXPECT_TRUE(TimerShown());
+    EXPECT_THAT(Chosen, IsEmpty()) << "chosen before its countdown";
+
+    Finger(PointerAction::Press, Centre("Area/Selector"));
+    EXPECT_FALSE(TimerShown()) << "a press left the countdown running";
+    DragSelectorTo(Centre("Slots/Power"));
+    RunSeconds(4);
+    EXPECT_THAT(Chosen, ElementsAre(&chest.PowerDesireData)) << "the cancelled choice went through";
+}
+
+TEST_F(ChestSelection, TheSelectorStaysInItsAreaAndAFarDropChoosesNothing) {
+    const Rect area = At("Area").WorldBounds();
+    DragSelectorTo(area.Center() + Vec2(0, area.Height * 2));
+    EXPECT_LE(Centre("Area/Selector").y, area.Y + area.Height + 1) << "dragged out of its area";
+    const Vec2 dropped = Centre("Area/Selector");
+    RunSeconds(4);
+    EXPECT_THAT(Chosen, IsEmpty());
+    EXPECT_EQ(Centre("Area/Selector"), dropped) << "a far drop moved the selector";
+}
+
+TEST_F(ChestSelection, ASecondFingerCannotDragTheSelectorButTakesItOverWithAPress) {
+    const Vec2 from = Centre("Area/Selector");
+    Finger(PointerAction::Press, from, 1);
+    Finger(PointerAction::Move, from + Vec2(0, 40), 2);
+    EXPECT_EQ(Centre("Area/Selector"), from) << "the second finger moved it";
+    Finger(PointerAction::Press, from, 2);
+    Finger(PointerAction::Move, from + Vec2(40, 0), 2);
+    EXPECT_NE(Centre("Area/Selector"), from);
 }
 
 } // namespace
