@@ -14,22 +14,31 @@ using testing::IsEmpty;
 // Plays until the test confirms it, and writes what it does to the shared trace.
 class ConfirmedSequence : public BaseRewardSequence {
 public:
-    ConfirmedSequence(std::string name, std::vector<std::string>& trace, std::vector<ConfirmedSequence*>& playing)
-        : _name(std::move(name)), _trace(trace), _playing(playing) {}
+    static Ref<ConfirmedSequence> Create(std::string name, std::vector<std::string>& trace,
+                                         std::vector<ConfirmedSequence*>& playing) {
+        const Ref<ConfirmedSequence> sequence = GameObject::Create(name).AddComponent<ConfirmedSequence>();
+        sequence->_name = std::move(name);
+        sequence->_trace = &trace;
+        sequence->_playing = &playing;
+        return sequence;
+    }
 
-    void SetShown(bool shown) override { _trace.push_back((shown ? "show " : "hide ") + _name); }
+    void SetShown(bool shown) override {
+        _trace->push_back((shown ? "show " : "hide ") + _name);
+        BaseRewardSequence::SetShown(shown);
+    }
     Routine RewardSequenceCoroutine() override {
-        _playing.push_back(this);
+        _playing->push_back(this);
         co_await WaitUntil([this] { return Confirmed; });
-        _trace.push_back("confirmed " + _name);
+        _trace->push_back("confirmed " + _name);
     }
 
     bool Confirmed = false;
 
 private:
     std::string _name;
-    std::vector<std::string>& _trace;
-    std::vector<ConfirmedSequence*>& _playing;
+    std::vector<std::string>* _trace = nullptr;
+    std::vector<ConfirmedSequence*>* _playing = nullptr;
 };
 
 class RewardScreen : public AppTest {
@@ -60,9 +69,9 @@ protected:
     std::vector<ConfirmedSequence*> Playing;
     MainMenuContext Context;
     CurrencyChangeNotificationService Changes;
-    RewardScreenMobileView Screen{Context, Changes, [this](const BaseReward& reward) {
-                                      return std::make_unique<ConfirmedSequence>(Name(reward), Trace, Playing);
-                                  }};
+    RewardRequestQueue Screen{Context, Changes, [this](const BaseReward& reward) -> Ref<BaseRewardSequence> {
+                                  return ConfirmedSequence::Create(Name(reward), Trace, Playing);
+                              }};
 };
 
 TEST_F(RewardScreen, PlaysInOrderAndAnnouncesCurrencyOnlyAfterTheLockIsFree) {

@@ -7,6 +7,7 @@
 #include "meta/progression/compensation/upgrade_compensation_service.h"
 #include "meta/progression/daily/daily_reward_service.h"
 #include "meta/progression/daily/daily_shop_reward_service.h"
+#include "meta/progression/rewards/reward_screen.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/roulette/roulette_service.h"
 #include "meta/progression/soul/soul_upgrade_sale.h"
@@ -29,6 +30,7 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -45,6 +47,7 @@ public:
 
     void Initialize() { StartRoutine(Run()); }
     void Dispose() {
+        _services.Resolve<IRewardService>().Dispose();
         _services.Resolve<MainMenuGui>().Dispose();
         _errorReports.Flush();
     }
@@ -62,6 +65,7 @@ private:
         _services.Resolve<IDailyRewardService>();
         _services.Resolve<MainMenuGui>().Initialize();
         _services.Resolve<IRouletteService>().Initialize();
+        _services.Resolve<IRewardService>().Initialize();
         AdsUtility::TryShowInter(InterstitialAdPlacements::MAIN_MENU);
         // TODO: present the tutorial's steps, story rewards and the rating prompt.
         auto& compensation = _services.Resolve<IUpgradeCompensationService>();
@@ -85,6 +89,7 @@ public:
         fields("rewardStockpileConfiguration", _rewardStockpileConfiguration).Required();
         fields("templatesRegistry", _templatesRegistry).Required();
         fields("featureUnlockTemplates", _featureUnlockTemplates).Required();
+        fields("rewardConfig", _rewardConfig).Required();
     }
 
 private:
@@ -103,6 +108,9 @@ private:
         builder.Register<IUpgradeCompensationService, UpgradeCompensationService>();
         builder.Register<IRewardService, RewardService>();
         builder.Register<RewardViewModel>();
+        builder.RegisterInstance<IRewardConfig>(*_rewardConfig);
+        builder.Register<RewardScreenViewFactory::Interface, RewardScreenViewFactory>();
+        builder.Register<MainMenuMasksContext>();
         builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
         builder.Register<MainMenuStateMachine>();
         builder.Register<MainMenuViewModel>();
@@ -129,6 +137,7 @@ private:
     AssetRef<RewardStockpileConfiguration> _rewardStockpileConfiguration;
     AssetRef<MainMenuMobileTemplatesRegistry> _templatesRegistry;
     AssetRef<FeatureUnlockTemplateRegistry> _featureUnlockTemplates;
+    AssetRef<RewardConfig> _rewardConfig;
 };
 
 } // namespace

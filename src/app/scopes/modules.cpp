@@ -24,6 +24,7 @@
 #include "presentation/vfx/vfx_module.h"
 #include "presentation/view/view_module.h"
 #include "progression/achievements/types.h"
+#include "progression/chest/types.h"
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
 #include "ui/menu/host/types.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
     RegisterActorTypes();
     RegisterScenarioTypes();
     RegisterAchievementTypes();
+    RegisterChestTypes();
     RegisterHeroMetaTypes();
     RegisterMetaProgressionTypes();
     RegisterShopTypes();

@@ -14,6 +14,8 @@ public:
 
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
+    // How far it sinks while held; 0 keeps its look.
+    void SetSink(float sink) { _sink = sink; }
     // Active, enabled and interactable, and in no group that is not.
     bool IsUsable() const;
     bool IsPressed() const { return _pressed; }

@@ -21,6 +21,7 @@
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/vfx/effect_requests.h"
 #include "presentation/vfx/interface_effects.h"
+#include "presentation/vfx/material_effects.h"
 #include "presentation/vfx/navigation_arrows.h"
 #include "presentation/vfx/set_color_system.h"
 #include "presentation/vfx_data.h"
@@ -298,6 +299,7 @@ void RegisterVfxTypes() {
                HealEffectPool, TrailEffectPool>();
     Types::Add<BlackHoleEffectController, TwistEffectController, OpenVfxController, VignetteController,
                GradientFadeShaderEffect, TextMixController, RichLabelMixComponent>();
+    Types::Add<DissolveEffect, ShineEffect, GlitchEffect>();
 }
 
 } // namespace dravelund

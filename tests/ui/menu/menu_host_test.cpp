@@ -102,7 +102,7 @@ TEST_F(MenuHost, AGoldRewardFliesInAndEndsOnTheBalanceOfTheWalletAsItIsThen) {
     RunSeconds(0.5);
     EXPECT_EQ(LabelAt(gold), std::to_string(balance - 50) + "  ") << "the reward starts from the balance before it";
     wallet.Take(CurrencyEnum::Gold, 200);
-    RunSeconds(2);
+    RunSeconds(4); // the coins fly to the pill before it counts
     EXPECT_EQ(LabelAt(gold), std::to_string(balance - 200) + "  ");
 }
 

@@ -6,6 +6,7 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_views.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
@@ -22,6 +23,7 @@ void RegisterMenuHostTypes() {
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
+    Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher, RectFit>();
 }
 
 } // namespace dravelund

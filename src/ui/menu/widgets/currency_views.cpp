@@ -162,7 +162,8 @@ Routine CurrenciesGroup::FlyIn(const CurrencyView& view, int start, int target, 
     co_await NextFrame();
     SetValue(view, start);
     co_await WaitForSeconds(delay);
-    if (view.Particle) {
+    // Nothing flies for a change of nothing or less: the label goes straight to the balance.
+    if (view.Particle && target > start) {
         bool arrived = false;
         view.Particle->SetTargetParent(view.Label->GetTransform());
         const Subscription first = view.Particle->OnAttractedEvent().Subscribe(this, [&arrived] { arrived = true; });

@@ -1,0 +1,29 @@
+// Burns a picture away along a ragged front: at _Progress 0 it is whole, at 1 it is gone. The front glows in
+// _EdgeColor (straight alpha) over _EdgeWidth of the noise; _Scale is how many cells of noise cross the picture.
+uniform float _Progress;
+uniform vec4 _EdgeColor;
+uniform float _EdgeWidth;
+uniform float _Scale;
+
+float Hash(vec2 cell) {
+    return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+float Noise(vec2 place) {
+    vec2 cell = floor(place);
+    vec2 f = fract(place);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(cell), Hash(cell + vec2(1.0, 0.0)), f.x),
+               mix(Hash(cell + vec2(0.0, 1.0)), Hash(cell + vec2(1.0, 1.0)), f.x), f.y);
+}
+
+vec4 Shade() {
+    vec4 colour = Tinted(Picture(vUv));
+    float grain = Noise(vLocal * _Scale) * 0.65 + Noise(vLocal * _Scale * 2.7 + 5.0) * 0.35;
+    // Past both ends, so that 0 burns nothing and 1 leaves nothing.
+    float front = mix(-_EdgeWidth, 1.0 + 0.02, _Progress);
+    float kept = smoothstep(front, front + 0.02, grain);
+    float burning = 1.0 - smoothstep(front, front + _EdgeWidth, grain);
+    vec4 edge = vec4(_EdgeColor.rgb * _EdgeColor.a, _EdgeColor.a) * colour.a;
+    return mix(colour, edge, burning) * kept;
+}

@@ -1,0 +1,13 @@
+#include "progression/chest/types.h"
+
+#include "engine/content/authored.h"
+#include "progression/chest/chest_selection.h"
+
+namespace dravelund {
+
+void RegisterChestTypes() {
+    Types::Add<ChestData, SelectorView, SelectionOptionView, SelectionEnvironment, ChestRewardSelectionScreenView,
+               PowerDesireUpgradeButton, PowerDesireView>();
+}
+
+} // namespace dravelund
