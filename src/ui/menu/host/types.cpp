@@ -1,6 +1,9 @@
 #include "ui/menu/host/types.h"
 
 #include "engine/scene/template.h"
+#include "app/widgets/dissolve_shader_controller.h"
+#include "meta/hero/screens/heroes_screen.h"
+#include "meta/hero/screens/stats_screen_view.h"
 #include "ui/menu/achievements/take_all_button.h"
 #include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
@@ -9,6 +12,8 @@
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_views.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
+#include "ui/menu/upgrade/paintings_screen_view.h"
+#include "ui/menu/upgrade/upgrade_screen_view.h"
 #include "ui/menu/widgets/currency_views.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
@@ -21,6 +26,11 @@ void RegisterMenuHostTypes() {
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
+    Types::Add<UpgradeScreenView, HeroesScreen, HeroSelectionElement, StatView, StatsScreenSoulTab>();
+    Types::Add<StatsScreenView, StatsScreenTabButton, StatsAbilityView, StatsScreenAbilitiesTab, StatsScreenMindTab,
+               StatsScreenMindTabThoughtView>();
+    Types::Add<PaintingsScreenView, PaintingView, PaintingItemView, UpgradePaintingButton, PaintingIncreaseStatsView,
+               DissolveShaderController>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
 }
 
