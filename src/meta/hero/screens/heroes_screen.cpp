@@ -80,7 +80,8 @@ void HeroSelectionElement::ShowSelectedView(bool isSelected) {
     _selectedFillImage->SetFillAmount(isSelected ? 1 : 0);
     _heroIcon->Image()->SetColor(isSelected ? Color::White : _notSelectedColor);
     _highlightImage->SetAlpha(isSelected ? 1 : 0);
-    ApplySelectedMaterial(isSelected);
+    _heroIcon->Image()->SetMaterial(isSelected ? nullptr : _glitchMaterial);
+    _heroIcon->Stop();
 }
 
 void HeroSelectionElement::ApplySelectedMaterial(bool isSelected) const {

@@ -113,7 +113,8 @@ void StatsScreenAbilitiesTab::Setup(const HeroData& hero) {
     float size = std::numeric_limits<float>::max();
     for (const Ref<StatsAbilityView>& view : _abilitiesView) {
         const engine::Label& label = view->NameLabel();
-        if (label.PreferredWidth() > 0)
+        // A row that the layout has not placed yet has no width to fit to.
+        if (label.PreferredWidth() > 0 && label.GetRect().LocalRect().Width > 0)
             size = std::min(size, std::min(label.FontSize(),
                                            label.GetRect().LocalRect().Width / label.PreferredWidth() * label.FontSize()));
     }
