@@ -6,6 +6,7 @@
 #include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/widgets/image_sheet_animator.h"
+#include "app/widgets/notification_circle_view.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
@@ -170,6 +171,31 @@ void UnlockPanelView::Hide() const {
     _show.Stop();
     _root->SetActive(false);
     _canvasGroup->SetAlpha(0);
+}
+
+void HeroesMainMenuButton::Describe(Fields& fields) {
+    fields("root", _root).Required();
+    fields("notificationCircleView", _notificationCircleView).Required();
+    fields("upDuration", _upDuration).AtLeast(0);
+    fields("downDuration", _downDuration).AtLeast(0);
+    fields("scale", _scale).Positive();
+}
+
+void HeroesMainMenuButton::Inject(Container& services) {
+    if (services.CanResolve<IHeroUpgradeService>()) services.Inject(_heroUpgrades);
+}
+
+void HeroesMainMenuButton::UpdateNotificationCircle() const {
+    if (!_heroUpgrades) return;
+    _notificationCircleView->Hide();
+    if (_heroUpgrades->IsAnyHeroUpgradeAvailableAndAffordable() || _heroUpgrades->IsAnyHeroesMindUpgradeAvailable())
+        _notificationCircleView->Show();
+}
+
+Routine HeroesMainMenuButton::ClickEffect() {
+    const auto scaleTo = [this](float p) { _root->SetLocalScale(1 + (_scale - 1) * EasingFunctions::DefaultEasing(p)); };
+    co_await TweenExtensions::Progress(_upDuration, scaleTo);
+    co_await TweenExtensions::ReverseProgress(_downDuration, scaleTo);
 }
 
 void HeroesScreen::Describe(Fields& fields) {

@@ -18,6 +18,7 @@ class IHeroUpgradeService;
 class IInstantiator;
 class ImageSheetAnimator;
 class MainMenuContext;
+class NotificationCircleView;
 class ScrollSnap;
 
 // One card of a carousel, for a hero or one of its skins. A card that is not chosen plays no animation and wears
@@ -90,6 +91,25 @@ private:
     Ref<GameObject> _root;
     Ref<engine::CanvasGroup> _canvasGroup;
     RoutineHandle _show;
+};
+
+// The hub's heroes button: a dot while some hero has an upgrade that the gold covers or an ambition stage to claim,
+// and a pulse when the hub presses it for the player. The hub's own view wires its presses.
+class HeroesMainMenuButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+    void UpdateNotificationCircle() const;
+    Routine ClickEffect();
+
+private:
+    void OnEnable() override { UpdateNotificationCircle(); }
+
+    Ref<Transform> _root;
+    Ref<NotificationCircleView> _notificationCircleView;
+    float _upDuration = 0.35f, _downDuration = 0.35f, _scale = 1.1f;
+    Ref<IHeroUpgradeService> _heroUpgrades;
 };
 
 // Where the player picks the next run's hero and its skin, and opens its stats and its paintings.

@@ -63,6 +63,7 @@ public:
     const dravelund::HeroData& HeroData() const { return *_heroData; }
     RectTransform& Rect() const { return GetObject().GetComponent<RectTransform>().operator*(); }
     int PiecesCount() const { return static_cast<int>(_paintings.front().PaintSprites().size()); }
+    int PaintingsCount() const { return static_cast<int>(_paintings.size()); }
 
     void ForceSetProgress(int upgradeNum);
     Routine Reveal(int upgradeNum);
