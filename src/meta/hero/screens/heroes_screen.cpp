@@ -3,6 +3,7 @@
 #include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
+#include "app/storage/records/storage_data.h"
 #include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/widgets/image_sheet_animator.h"
@@ -198,6 +199,62 @@ Routine HeroesMainMenuButton::ClickEffect() {
     co_await TweenExtensions::ReverseProgress(_downDuration, scaleTo);
 }
 
+void MindButton::Describe(Fields& fields) {
+    fields("mindButton", _mindButton).Required();
+    fields("icon", _icon).Required();
+    fields("mindButtonUnlockedView", _mindButtonUnlockedView).Required();
+    fields("mindButtonLockedView", _mindButtonLockedView).Required();
+    fields("heroMindIconsMap", _heroMindIconsMap);
+}
+
+void MindButton::Inject(Container& services) {
+    services.Inject(_storage);
+}
+
+void MindButton::Awake() {
+    // TODO: register the mind screen's highlight mask, and trigger it on a press, once the menu's tutorial has masks.
+    _mindButton->OnClick.Subscribe(this, [this] { ClickedEvent.Raise(); });
+}
+
+void MindButton::ConfigureMindButton(const dravelund::HeroData& previewHero) const {
+    const bool unlocked = _storage->HeroesProvider().IsUnlocked(previewHero.CharacterId) &&
+                          _storage->GetStorageData().UserData.TutorialProgressionData.MindUnlocked;
+    _mindButtonUnlockedView->SetActive(unlocked);
+    _mindButtonLockedView->SetActive(!unlocked);
+    for (const auto& [hero, icon] : _heroMindIconsMap)
+        if (hero.Get() == &previewHero) _icon->SetSprite(icon);
+}
+
+void ShowComicButton::Describe(Fields& fields) {
+    fields("button", _button).Required();
+    fields("loadingProgressImage", _loadingProgressImage).Required();
+}
+
+void ShowComicButton::Awake() {
+    _button->OnClick.Subscribe(this, [this] { OnClickEvent.Raise(); });
+}
+
+void ShowComicButton::OnDestroy() {
+    if (_button) _button->OnClick.Unsubscribe(this);
+}
+
+void ShowComicButton::SetLoadedView() const {
+    _loadingProgressImage->SetEnabled(false);
+    _button->SetInteractable(true);
+}
+
+void ShowComicButton::SetLoadingView() const {
+    _loadingProgressImage->SetEnabled(true);
+    SetLoadingProgress(0);
+    _button->SetInteractable(false);
+}
+
+void ShowComicButton::SetLoadingProgress(float progress) const {
+    Transform& bar = _loadingProgressImage->GetTransform();
+    const Vec3 scale = bar.LocalScale();
+    bar.SetLocalScale({1 - progress, scale.y, scale.z});
+}
+
 void HeroesScreen::Describe(Fields& fields) {
     fields("root", _root).Required();
     fields("heroSelectionGroup", _heroSelectionGroup).Required();
@@ -239,7 +296,7 @@ void HeroesScreen::Awake() {
     _backButton->OnClick.Subscribe(this, [this] { Back(); });
     _paintingsButton->OnClick.Subscribe(this, [this] { PaintingsButtonClickedEvent.Raise(); });
     _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
-    if (_mindButton) _mindButton->OnClick.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
+    if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
     _skinsButton->OnClick.Subscribe(this, [this] { EnterSkinSelectionMode(); });
     // Confirming a skin leaves the heroes screen.
     _selectSkinButton->OnClick.Subscribe(this, [this] { ExitHeroesScreenEvent.Raise(); });
@@ -390,7 +447,7 @@ void HeroesScreen::HandlePreviewHeroChangedEvent(HeroData& hero) {
     if (_paintingsButtonLockedImage) _paintingsButtonLockedImage->SetActive(!unlocked);
     if (_paintingsButtonNotificationCircle)
         _paintingsButtonNotificationCircle->SetActive(unlocked && _heroUpgrades->IsUpgradeAvailableAndAffordable(hero));
-    // TODO: configure the mind button for the previewed hero, once the mind screen is built.
+    if (_mindButton) _mindButton->ConfigureMindButton(hero);
 }
 
 void HeroesScreen::UnlockHero() {

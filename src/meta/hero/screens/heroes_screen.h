@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/ex_coroutine.h"
+#include "core/utils/serialized_dictionary.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -112,6 +113,47 @@ private:
     Ref<IHeroUpgradeService> _heroUpgrades;
 };
 
+// Opens the previewed hero's mind: unlocked only for an unlocked hero once the tutorial has opened minds.
+class MindButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+    void ConfigureMindButton(const HeroData& previewHero) const;
+
+    Event<> ClickedEvent;
+
+private:
+    void Awake() override;
+
+    Ref<engine::Button> _mindButton;
+    Ref<engine::Image> _icon;
+    Ref<GameObject> _mindButtonUnlockedView, _mindButtonLockedView;
+    SerializedDictionary<AssetRef<dravelund::HeroData>, AssetRef<Sprite>> _heroMindIconsMap;
+    Ref<IStorageService> _storage;
+};
+
+// Starts a comic, with a bar that empties as the comic loads.
+class ShowComicButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Setup() const { SetLoadedView(); }
+    void Disable() const { SetLoadingView(); }
+    void SetLoadedView() const;
+    void SetLoadingView() const;
+    void SetLoadingProgress(float progress) const;
+
+    Event<> OnClickEvent;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    Ref<engine::Button> _button;
+    Ref<engine::Image> _loadingProgressImage;
+};
+
 // Where the player picks the next run's hero and its skin, and opens its stats and its paintings.
 class HeroesScreen : public Component {
 public:
@@ -151,7 +193,8 @@ private:
     Ref<engine::Label> _soulLevelRequirementLabel;
     Ref<engine::Button> _skinsButton, _selectSkinButton;
     Ref<engine::CanvasGroup> _skinsButtonCanvasGroup;
-    Ref<engine::Button> _backButton, _paintingsButton, _statsButton, _mindButton;
+    Ref<engine::Button> _backButton, _paintingsButton, _statsButton;
+    Ref<MindButton> _mindButton; // None until the mind screen is built.
     Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;

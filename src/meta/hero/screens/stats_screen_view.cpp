@@ -1,5 +1,6 @@
 #include "meta/hero/screens/stats_screen_view.h"
 
+#include "app/localisation/localized_text.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/widgets/image_sheet_animator.h"
@@ -13,6 +14,7 @@
 #include "gameplay/abilities/dash/dash_ability_config.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "meta/hero/hero_ambitions.h"
 #include "meta/hero/hero_mind.h"
 #include "meta/hero/mind_service.h"
 #include "meta/hero/thought.h"
@@ -57,27 +59,40 @@ void StatsScreenTabButton::SetActiveView(bool active) const {
 }
 
 void StatsAbilityView::Describe(Fields& fields) {
-    fields("nameLabel", _nameLabel).Required();
-    fields("descriptionLabel", _descriptionLabel).Required();
+    fields("abilityNameLocalizedText", _abilityNameLocalizedText).Required();
+    fields("abilityDescriptionLocalizedText", _abilityDescriptionLocalizedText).Required();
     fields("iconImage", _iconImage).Required();
     fields("damageTypeIconImage", _damageTypeIconImage).Required();
     fields("damageTypeImagesSo", _damageTypeImagesSo).Required();
 }
 
+engine::Label& StatsAbilityView::NameLabel() const {
+    return _abilityNameLocalizedText->Text();
+}
+
+engine::Label& StatsAbilityView::DescriptionLabel() const {
+    return _abilityDescriptionLocalizedText->Text();
+}
+
 void StatsAbilityView::Setup(const AbilityDescription& description) const {
-    _iconImage->SetSprite(description.Icon);
-    const AssetRef<Sprite> damageType = _damageTypeImagesSo->GetDamageTypeImage(description.DamageType);
-    _damageTypeIconImage->GetObject().SetActive(bool(damageType));
-    if (damageType) _damageTypeIconImage->SetSprite(damageType);
-    _nameLabel->SetText(description.GetItemName());
-    _descriptionLabel->SetText(description.DescriptionLocalizationKey ? description.DescriptionLocalizationKey.GetString()
-                                                                      : std::string{});
+    SetAbilityIcon(description.Icon);
+    SetDamageTypeIcon(_damageTypeImagesSo->GetDamageTypeImage(description.DamageType));
+    if (description.NameKey)
+        _abilityNameLocalizedText->SetLocalizationKey(description.NameKey);
+    else
+        _abilityNameLocalizedText->SetValue(description.ItemName);
+    _abilityDescriptionLocalizedText->SetLocalizationKey(description.DescriptionLocalizationKey);
+}
+
+void StatsAbilityView::SetDamageTypeIcon(AssetRef<Sprite> sprite) const {
+    _damageTypeIconImage->GetObject().SetActive(bool(sprite));
+    if (sprite) _damageTypeIconImage->SetSprite(std::move(sprite));
 }
 
 void StatsScreenAbilitiesTab::Describe(Fields& fields) {
     fields("container", _container).Required();
     fields("template", _template).Required();
-    fields("dashDescription", _dashDescription).Required();
+    fields("dashDescriptionLocalizedText", _dashDescriptionLocalizedText).Required();
 }
 
 void StatsScreenAbilitiesTab::ClearAbilityViews() {
@@ -96,20 +111,25 @@ void StatsScreenAbilitiesTab::Setup(const HeroData& hero) {
     abilities.insert(abilities.end(), hero.HeroAbilitiesPool.begin(), hero.HeroAbilitiesPool.end());
     ClearAbilityViews();
     for (const AssetRef<AbilityData>& ability : abilities) {
-        const AbilityDescription* description = DescriptionOf(*ability);
-        if (!description) {
+        if (const AbilityDescription* description = DescriptionOf(*ability))
+            CreateAbilityView(*description);
+        else
             Log::Error("AbilityDescription is missing on: {0}", ability->Name());
-            continue;
-        }
-        const Ref<StatsAbilityView> view = engine::Instantiate(_template, _container->GetObject());
-        view->GetObject().SetActive(true);
-        view->Setup(*description);
-        _abilitiesView.push_back(view);
     }
-    _dashDescription->SetText(hero.DashAbilityConfig && hero.DashAbilityConfig->DescriptionKey
-                                  ? hero.DashAbilityConfig->DescriptionKey.GetString()
-                                  : std::string{});
-    // The names share one size: the largest at which all of them fit.
+    _dashDescriptionLocalizedText->SetLocalizationKey(hero.DashAbilityConfig ? hero.DashAbilityConfig->DescriptionKey
+                                                                             : LocalizationKey{});
+    FitAbilityNames();
+}
+
+void StatsScreenAbilitiesTab::CreateAbilityView(const AbilityDescription& description) {
+    const Ref<StatsAbilityView> view = engine::Instantiate(_template, _container->GetObject());
+    view->GetObject().SetActive(true);
+    view->Setup(description);
+    _abilitiesView.push_back(view);
+}
+
+// The names share one size, the largest at which all of them fit; the descriptions keep their own.
+void StatsScreenAbilitiesTab::FitAbilityNames() const {
     float size = std::numeric_limits<float>::max();
     for (const Ref<StatsAbilityView>& view : _abilitiesView) {
         const engine::Label& label = view->NameLabel();
@@ -118,9 +138,9 @@ void StatsScreenAbilitiesTab::Setup(const HeroData& hero) {
             size = std::min(size, std::min(label.FontSize(),
                                            label.GetRect().LocalRect().Width / label.PreferredWidth() * label.FontSize()));
     }
-    if (size != std::numeric_limits<float>::max())
-        for (const Ref<StatsAbilityView>& view : _abilitiesView)
-            view->NameLabel().SetFontSize(size);
+    if (size == std::numeric_limits<float>::max()) return;
+    for (const Ref<StatsAbilityView>& view : _abilitiesView)
+        view->NameLabel().SetFontSize(size);
 }
 
 void StatsScreenMindTabThoughtView::Describe(Fields& fields) {
@@ -149,15 +169,26 @@ void StatsScreenMindTab::Inject(Container& services) {
 }
 
 void StatsScreenMindTab::Setup(HeroData& hero) {
-    HeroMind& mind = _minds->GetHeroMind(hero);
-    _powerLabel->SetText(ToText(mind.CalculateHeroPower()));
+    _powerLabel->SetText(ToText(_minds->GetHeroMind(hero).CalculateHeroPower()));
+    SetupFromSoulPart();
+    SetupFromAmbitionsPart(hero);
+    SetupFromThoughtsPart(hero);
+}
+
+void StatsScreenMindTab::SetupFromSoulPart() const {
     const int soul = _storage->StatUpgradeLevels().UpgradesCount();
     _soulLevelLabel->SetText(ToText(soul));
     _fromSoulLabel->SetText(ToText(soul * _settings->PowerPerSoulLevel));
-    const int stages = mind.Ambitions.GetUnlockedAmbitionStagesCount();
-    _ambitionsLabel->SetText(Format("{0} / {1}", stages, mind.Ambitions.GetTotalAmbitionStagesCount()));
-    _fromAmbitionsLabel->SetText(ToText(stages * _settings->PowerPerReachedAmbitionStage));
+}
 
+void StatsScreenMindTab::SetupFromAmbitionsPart(HeroData& hero) const {
+    const HeroAmbitions& ambitions = _minds->GetHeroMind(hero).Ambitions;
+    const int stages = ambitions.GetUnlockedAmbitionStagesCount();
+    _ambitionsLabel->SetText(Format("{0} / {1}", stages, ambitions.GetTotalAmbitionStagesCount()));
+    _fromAmbitionsLabel->SetText(ToText(stages * _settings->PowerPerReachedAmbitionStage));
+}
+
+void StatsScreenMindTab::SetupFromThoughtsPart(HeroData& hero) {
     _thoughtTemplate->GetObject().SetActive(false);
     for (const Ref<StatsScreenMindTabThoughtView>& view : _thoughtViews)
         if (view) {
@@ -166,7 +197,7 @@ void StatsScreenMindTab::Setup(HeroData& hero) {
         }
     _thoughtViews.clear();
     int fromThoughts = 0;
-    for (const ThoughtPtr& thought : mind.Slots.GetActiveThoughts()) {
+    for (const ThoughtPtr& thought : _minds->GetHeroMind(hero).Slots.GetActiveThoughts()) {
         const Ref<StatsScreenMindTabThoughtView> view =
             engine::Instantiate(_thoughtTemplate, _thoughtsListingRoot->GetObject());
         view->GetObject().SetActive(true);
@@ -186,8 +217,8 @@ void StatsScreenView::Describe(Fields& fields) {
     fields("popupPanelView", _popupPanelView).Required();
     fields("closeButton", _closeButton).Required();
     fields("heroAnimator", _heroAnimator).Required();
-    fields("heroName", _heroName).Required();
-    fields("heroDescription", _heroDescription).Required();
+    fields("heroNameLocalizedText", _heroNameLocalizedText).Required();
+    fields("heroDescriptionLocalizedText", _heroDescriptionLocalizedText).Required();
     fields("tabs", _tabs);
     fields("abilitiesTab", _abilitiesTab).Required();
     fields("soulTab", _soulTab).Required();
@@ -219,8 +250,8 @@ void StatsScreenView::Show() {
 void StatsScreenView::SetupHero(HeroData& hero) const {
     if (const AssetRef<SkinData> skin = _startup->HeroSkin(); skin && skin->Animations)
         _heroAnimator->Play(skin->Animations->IdleAnimation);
-    _heroName->SetText(hero.CharacterName());
-    _heroDescription->SetText(hero.Description ? hero.Description.GetString() : std::string{});
+    _heroNameLocalizedText->SetLocalizationKey(hero.NameKey);
+    _heroDescriptionLocalizedText->SetLocalizationKey(hero.Description);
 }
 
 void StatsScreenView::SwitchTab(const TabToWindowPair& tab) const {

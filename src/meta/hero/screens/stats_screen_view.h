@@ -36,11 +36,15 @@ class StatsAbilityView : public Component {
 public:
     void Describe(Fields& fields) override;
     void Setup(const AbilityDescription& description) const;
+    void SetAbilityIcon(AssetRef<Sprite> sprite) const { _iconImage->SetSprite(std::move(sprite)); }
+    // None hides it.
+    void SetDamageTypeIcon(AssetRef<Sprite> sprite) const;
 
-    engine::Label& NameLabel() const { return *_nameLabel; }
+    engine::Label& NameLabel() const;
+    engine::Label& DescriptionLabel() const;
 
 private:
-    Ref<engine::Label> _nameLabel, _descriptionLabel;
+    Ref<LocalizedTextWithParameters> _abilityNameLocalizedText, _abilityDescriptionLocalizedText;
     Ref<engine::Image> _iconImage, _damageTypeIconImage;
     AssetRef<DamageTypeImagesSo> _damageTypeImagesSo;
 };
@@ -52,11 +56,13 @@ public:
     void Setup(const HeroData& hero);
 
 private:
+    void CreateAbilityView(const AbilityDescription& description);
     void ClearAbilityViews();
+    void FitAbilityNames() const;
 
     Ref<RectTransform> _container;
     Ref<StatsAbilityView> _template;
-    Ref<engine::Label> _dashDescription;
+    Ref<LocalizedTextWithParameters> _dashDescriptionLocalizedText;
     std::vector<Ref<StatsAbilityView>> _abilitiesView;
 };
 
@@ -77,6 +83,10 @@ public:
     void Setup(HeroData& hero);
 
 private:
+    void SetupFromSoulPart() const;
+    void SetupFromAmbitionsPart(HeroData& hero) const;
+    void SetupFromThoughtsPart(HeroData& hero);
+
     Ref<engine::Label> _powerLabel, _soulLevelLabel, _fromSoulLabel, _ambitionsLabel, _fromAmbitionsLabel,
         _fromThoughtsLabel;
     Ref<RectTransform> _thoughtsListingRoot;
@@ -110,7 +120,7 @@ private:
     Ref<PopupPanelView> _popupPanelView;
     Ref<engine::Button> _closeButton;
     Ref<ImageSheetAnimator> _heroAnimator;
-    Ref<engine::Label> _heroName, _heroDescription;
+    Ref<LocalizedTextWithParameters> _heroNameLocalizedText, _heroDescriptionLocalizedText;
     std::vector<TabToWindowPair> _tabs;
     Ref<StatsScreenAbilitiesTab> _abilitiesTab;
     Ref<StatsScreenSoulTab> _soulTab;

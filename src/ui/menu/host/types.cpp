@@ -26,7 +26,7 @@ void RegisterMenuHostTypes() {
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
-    Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, HeroSelectionElement, StatView, StatsScreenSoulTab>();
+    Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, MindButton, ShowComicButton, HeroSelectionElement, StatView, StatsScreenSoulTab>();
     Types::Add<StatsScreenView, StatsScreenTabButton, StatsAbilityView, StatsScreenAbilitiesTab, StatsScreenMindTab,
                StatsScreenMindTabThoughtView>();
     Types::Add<PaintingsScreenView, PaintingView, PaintingItemView, UpgradePaintingButton, PaintingIncreaseStatsView,
