@@ -13,6 +13,7 @@
 #include "ui/menu/shop/product_views.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
 #include "ui/menu/upgrade/paintings_screen_view.h"
+#include "ui/menu/upgrade/stat_upgrade_widgets.h"
 #include "ui/menu/upgrade/upgrade_screen_view.h"
 #include "ui/menu/widgets/currency_views.h"
 #include "ui/menu/widgets/menu_widgets.h"
@@ -29,6 +30,8 @@ void RegisterMenuHostTypes() {
     Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, MindButton, ShowComicButton, HeroSelectionElement, StatView, StatsScreenSoulTab>();
     Types::Add<StatsScreenView, StatsScreenTabButton, StatsAbilityView, StatsScreenAbilitiesTab, StatsScreenMindTab,
                StatsScreenMindTabThoughtView>();
+    Types::Add<StatUpgradeController, UpgradeIcon, StatUpgradePopup, UpgradeLevelStatsDisplay, SoulLevelStatsPanel,
+               SoulLevelStatElementView>();
     Types::Add<PaintingsScreenView, PaintingView, PaintingItemView, UpgradePaintingButton, PaintingIncreaseStatsView,
                DissolveShaderController>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();

@@ -93,7 +93,7 @@ Routine CurrencyCounterView::Shake() {
 
 void CurrenciesGroup::CurrencyView::Describe(Fields& fields) {
     fields("currency", Currency);
-    fields("label", Label).Required();
+    fields("label", Label); // Empty where a screen leaves that currency out.
     fields("particle", Particle);
 }
 
