@@ -318,6 +318,8 @@ void SoulLevelStatsPanel::Describe(Fields& fields) {
     fields("popupPanelView", _popupPanelView).Required();
     fields("stats", _stats);
     fields("soulLevelLabel", _soulLevelLabel).Required();
+    fields.Operation("Open", [this] { Open(); });
+    fields.Operation("Close", [this] { Close(); });
 }
 
 void SoulLevelStatsPanel::Inject(Container& services) {

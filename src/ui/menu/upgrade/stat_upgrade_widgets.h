@@ -97,6 +97,8 @@ public:
 
 private:
     void Awake() override;
+    // Shown by itself, it still shows the saved levels; the screen that holds it sets it up again as it shows.
+    void Start() override { Setup(); }
     Routine RotateAllIcons(float from, float to) const;
     Routine Highlight(std::vector<int> sequence);
 
