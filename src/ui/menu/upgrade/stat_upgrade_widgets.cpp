@@ -199,7 +199,7 @@ void StatUpgradeController::ShowSelectionAnimation(const StatUpgradeData& chosen
         if (target < 0 && &stat == &chosen) target = i;
         if (stat.GetCurrentLevel() < stat.MaxLevel) candidates.push_back(i);
     }
-    // TODO: what the strip shows for a stat that has no icon is open; for now it shows nothing and ends at once.
+    // A stat without an icon has nothing to highlight: the animation ends at once.
     if (target < 0) return OnSelectionAnimationFinishEvent.Raise();
     StartRoutine(Highlight(HighlightSequence(std::move(candidates), target, _additionalElementsCount)));
 }
