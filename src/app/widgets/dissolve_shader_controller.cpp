@@ -7,8 +7,9 @@ namespace dravelund {
 
 void DissolveShaderController::Describe(Fields& fields) {
     fields("graphic", _graphic).Required();
-    fields.Check([this] { return !_graphic || (_graphic->GetMaterial() && _graphic->GetMaterial()->Shader() == "dissolve"); },
-                 "the graphic's material does not use the dissolve shader");
+    fields.Check(
+        [this] { return !_graphic || (_graphic->GetMaterial() && _graphic->GetMaterial()->Shader() == "dissolve"); },
+        "the graphic's material does not use the dissolve shader");
 }
 
 engine::Material& DissolveShaderController::Material() const {

@@ -15,7 +15,8 @@ TEST(StatUpgradeStrip, TheHighlightVisitsEveryCandidateAndStopsOnTheStatThatRose
         std::vector<int> candidates;
         int target;
     };
-    for (const auto& [candidates, target] : {Case{{0, 1, 2, 3, 4, 5}, 3}, Case{{0, 2, 4}, 5}, Case{{}, 1}, Case{{7}, 7}})
+    for (const auto& [candidates, target] :
+         {Case{{0, 1, 2, 3, 4, 5}, 3}, Case{{0, 2, 4}, 5}, Case{{}, 1}, Case{{7}, 7}})
         for (int draw = 0; draw < 50; ++draw) {
             const std::vector<int> sequence = HighlightSequence(candidates, target, 5);
             ASSERT_FALSE(sequence.empty());

@@ -194,7 +194,9 @@ void HeroesMainMenuButton::UpdateNotificationCircle() const {
 }
 
 Routine HeroesMainMenuButton::ClickEffect() {
-    const auto scaleTo = [this](float p) { _root->SetLocalScale(1 + (_scale - 1) * EasingFunctions::DefaultEasing(p)); };
+    const auto scaleTo = [this](float p) {
+        _root->SetLocalScale(1 + (_scale - 1) * EasingFunctions::DefaultEasing(p));
+    };
     co_await TweenExtensions::Progress(_upDuration, scaleTo);
     co_await TweenExtensions::ReverseProgress(_downDuration, scaleTo);
 }
@@ -307,15 +309,15 @@ void HeroesScreen::Awake() {
         UpdateUnlockHeroPanel(*hero);
         HandlePreviewHeroChangedEvent(*hero);
     });
-    _heroUnlocker->HeroUnlockedEvent.Subscribe(this,
-                                               [this](AssetRef<HeroData> hero) { HandlePreviewHeroChangedEvent(*hero); });
+    _heroUnlocker->HeroUnlockedEvent.Subscribe(
+        this, [this](AssetRef<HeroData> hero) { HandlePreviewHeroChangedEvent(*hero); });
     _skinPanel->ControlsChangedEvent.Subscribe(this, [this](AssetRef<SkinData> onSale) {
         _skinOnSale = onSale;
         if (onSale) {
             const AssetRef<GameProductData> product = _skins->GetSkinPurchasableItem(*onSale);
-            _unlockSkinPanel.Show(*this, product ? _currencyToStringSo->GenerateString(product->Currency,
-                                                                                         product->Price())
-                                                 : std::string{});
+            _unlockSkinPanel.Show(*this, product
+                                             ? _currencyToStringSo->GenerateString(product->Currency, product->Price())
+                                             : std::string{});
         } else {
             _unlockSkinPanel.Hide();
         }
@@ -343,7 +345,8 @@ void HeroesScreen::Setup() {
     std::vector<std::pair<AssetRef<HeroData>, AssetRef<SkinData>>> cards;
     for (const AssetRef<HeroData>& hero : _heroPanel->Heroes())
         cards.emplace_back(hero, _skins->GetSelectedSkin(*hero));
-    _heroCarousel.Build(*_instantiator, cards, [](const HeroData& hero, const SkinData&) { return hero.CharacterName(); });
+    _heroCarousel.Build(*_instantiator, cards,
+                        [](const HeroData& hero, const SkinData&) { return hero.CharacterName(); });
     for (const Ref<HeroSelectionElement>& card : _heroCarousel.Cards())
         card->ShowUnlockedView(_storage->HeroesProvider().IsUnlocked(card->HeroData->CharacterId));
     _root->SetActive(false);
@@ -424,7 +427,8 @@ void HeroesScreen::UpdateUnlockHeroPanel(HeroData& hero) {
     _skinsButtonCanvasGroup->GetObject().SetActive(false);
     const std::optional<UnlockHeroPanel::Offer> offer = _heroUnlocker->Show(hero);
     if (!offer) return _unlockHeroPanel.Hide();
-    _unlockHeroPanel.Show(*this, _currencyToStringSo->GenerateString(offer->Product->Currency, offer->Product->Price()));
+    _unlockHeroPanel.Show(*this,
+                          _currencyToStringSo->GenerateString(offer->Product->Currency, offer->Product->Price()));
     _soulLevelGroup->SetActive(!offer->CanUnlock);
     _soulLevelRequirementLabel->SetText(ToText(offer->SoulLevelRequirement));
     _unlockHeroPanel.UnlockButton->GetObject().SetActive(offer->CanUnlock);
@@ -468,9 +472,8 @@ void HeroesScreen::ShowSkinPanel() {
     std::vector<std::pair<AssetRef<HeroData>, AssetRef<SkinData>>> cards;
     for (const AssetRef<SkinData>& skin : _skinPanel->Skins())
         cards.emplace_back(_startup->Hero(), skin);
-    _skinCarousel.Build(*_instantiator, cards, [](const HeroData&, const SkinData& skin) {
-        return skin.SkinNameLocalizationKey.GetString();
-    });
+    _skinCarousel.Build(*_instantiator, cards,
+                        [](const HeroData&, const SkinData& skin) { return skin.SkinNameLocalizationKey.GetString(); });
     for (const Ref<HeroSelectionElement>& card : _skinCarousel.Cards())
         card->ShowUnlockedView(_skins->IsUnlocked(*card->SkinData));
     _skinPanel->Show(Time::Realtime());

@@ -135,8 +135,8 @@ void StatsScreenAbilitiesTab::FitAbilityNames() const {
         const engine::Label& label = view->NameLabel();
         // A row that the layout has not placed yet has no width to fit to.
         if (label.PreferredWidth() > 0 && label.GetRect().LocalRect().Width > 0)
-            size = std::min(size, std::min(label.FontSize(),
-                                           label.GetRect().LocalRect().Width / label.PreferredWidth() * label.FontSize()));
+            size = std::min(size, std::min(label.FontSize(), label.GetRect().LocalRect().Width /
+                                                                 label.PreferredWidth() * label.FontSize()));
     }
     if (size == std::numeric_limits<float>::max()) return;
     for (const Ref<StatsAbilityView>& view : _abilitiesView)

@@ -1,7 +1,7 @@
 #include "ui/menu/host/types.h"
 
-#include "engine/scene/template.h"
 #include "app/widgets/dissolve_shader_controller.h"
+#include "engine/scene/template.h"
 #include "meta/hero/screens/heroes_screen.h"
 #include "meta/hero/screens/stats_screen_view.h"
 #include "ui/menu/achievements/take_all_button.h"
@@ -27,7 +27,8 @@ void RegisterMenuHostTypes() {
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
-    Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, MindButton, ShowComicButton, HeroSelectionElement, StatView, StatsScreenSoulTab>();
+    Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, MindButton, ShowComicButton, HeroSelectionElement,
+               StatView, StatsScreenSoulTab>();
     Types::Add<StatsScreenView, StatsScreenTabButton, StatsAbilityView, StatsScreenAbilitiesTab, StatsScreenMindTab,
                StatsScreenMindTabThoughtView>();
     Types::Add<StatUpgradeController, UpgradeIcon, StatUpgradePopup, UpgradeLevelStatsDisplay, SoulLevelStatsPanel,

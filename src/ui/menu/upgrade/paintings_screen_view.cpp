@@ -127,8 +127,9 @@ void PaintingView::Describe(Fields& fields) {
         [this] {
             if (_paintings.empty()) return false;
             const size_t pieces = _paintings.front().PaintSprites().size();
-            return pieces > 0 && pieces % _columns == 0 &&
-                   std::ranges::all_of(_paintings, [&](const PaintingData& p) { return p.PaintSprites().size() == pieces; });
+            return pieces > 0 && pieces % _columns == 0 && std::ranges::all_of(_paintings, [&](const PaintingData& p) {
+                       return p.PaintSprites().size() == pieces;
+                   });
         },
         "every painting needs the same number of pieces, in whole rows");
 }
@@ -306,8 +307,8 @@ Routine PaintingIncreaseStatsView::Appear(int oldLevel, int newLevel) {
     _tapToContinue->SetAlpha(0);
     _newSoulLevel->GetTransform().SetLocalScale({1, 0, 1});
     _oldSoulLevel->GetTransform().SetLocalScale({1, 1, 1});
-    co_await TweenExtensions::Progress(
-        _rootAppearDuration, [this](float p) { _canvasGroup->SetAlpha(EasingFunctions::DefaultEasing(p)); });
+    co_await TweenExtensions::Progress(_rootAppearDuration,
+                                       [this](float p) { _canvasGroup->SetAlpha(EasingFunctions::DefaultEasing(p)); });
     co_await WaitForSeconds(_soulLevelChangeDelay);
 
     StartRoutine(PlayAfter(_soulLevelLabelDuration / 3, _clackSound));

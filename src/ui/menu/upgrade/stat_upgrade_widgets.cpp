@@ -93,7 +93,8 @@ void UpgradeIcon::Setup() const {
     if (level >= 1)
         _levelLabel->SetText(level == stat.MaxLevel ? _maxLevelLocalizationKey.GetString() : Format("Lv. {0}", level));
     const auto show = [this](const Ref<GameObject>& shown) {
-        for (const Ref<GameObject>& background : {_commonBackground, _uncommonBackground, _rareBackground, _epicBackground})
+        for (const Ref<GameObject>& background :
+             {_commonBackground, _uncommonBackground, _rareBackground, _epicBackground})
             background->SetActive(background == shown);
     };
     switch (stat.Rarity) {
@@ -151,8 +152,8 @@ void StatUpgradePopup::Hide() {
 Routine StatUpgradePopup::ShowRoutine() {
     _root->SetActive(true);
     Transform& root = _root->GetTransform();
-    co_await TweenExtensions::Progress(
-        PopupScaleDuration, [&root](float p) { root.SetLocalScale(EasingFunctions::DefaultEasing(p)); });
+    co_await TweenExtensions::Progress(PopupScaleDuration,
+                                       [&root](float p) { root.SetLocalScale(EasingFunctions::DefaultEasing(p)); });
     co_await WaitForSeconds(PopupShownFor);
     Hide();
 }

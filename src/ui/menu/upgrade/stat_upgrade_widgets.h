@@ -117,7 +117,8 @@ public:
     void Describe(Fields& fields) override;
 
     void UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats);
-    void UpdateStatsFake(const std::vector<AssetRef<StatUpgradeData>>& stats, const StatUpgradeLevelsProvider& provider);
+    void UpdateStatsFake(const std::vector<AssetRef<StatUpgradeData>>& stats,
+                         const StatUpgradeLevelsProvider& provider);
 
 private:
     void Fill(const std::vector<AssetRef<StatUpgradeData>>& stats,

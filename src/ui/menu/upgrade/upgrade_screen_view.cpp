@@ -29,10 +29,7 @@ void UpgradeScreenView::Initialize() {
     _heroesScreen->ExitHeroesScreenEvent.Subscribe(this, [this] { ViewModel().Close(); });
     // TODO: open the mind screen for the next run's hero on the mind button, once the mind screen is built.
     _heroesScreen->StatsButtonClickedEvent.Subscribe(this, [this] { _statsScreenView->Show(); });
-    _heroesScreen->PaintingsButtonClickedEvent.Subscribe(this, [this] {
-        _heroesScreen->Hide();
-        _paintingsScreenView->Show();
-    });
+    _heroesScreen->PaintingsButtonClickedEvent.Subscribe(this, [this] { _paintingsScreenView->Show(); });
     _paintingsScreenView->ClosedEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
     _heroesScreen->Setup();
     // Hidden only now, so that all below it has woken.
