@@ -34,5 +34,17 @@ TEST_F(PaintingsContent, EveryHeroHasPaintingsEnoughForItsUpgradeCap) {
     }
 }
 
+// A curve is straight between its keys and level beyond them.
+TEST(PaintingCurve, RunsStraightBetweenItsKeysAndLevelBeyondThem) {
+    const PaintingCurve curve{{{0.2f, 1}, {0.6f, 3}, {0.6f, 5}, {1, 4}}};
+    struct Case {
+        float time, value;
+    };
+    for (const auto [time, value] :
+         {Case{-1, 1}, Case{0.2f, 1}, Case{0.4f, 2}, Case{0.6f, 3}, Case{0.8f, 4.5f}, Case{1, 4}, Case{7, 4}})
+        EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
+    EXPECT_EQ(PaintingCurve{}.Evaluate(0.5f), 0);
+}
+
 } // namespace
 } // namespace dravelund

@@ -38,12 +38,28 @@ Routine PlayAfter(float delay, AssetRef<AudioClipData> clip) {
     AudioManager::PlayAudioClip(clip);
 }
 
-// The burn's rim is widest halfway through.
-float EdgeThickness(float p) {
-    return 0.12f * std::sin(std::numbers::pi_v<float> * p);
+} // namespace
+
+void PaintingGradient::Describe(Fields& fields) {
+    fields("from", From);
+    fields("to", To);
 }
 
-} // namespace
+void PaintingCurve::Describe(Fields& fields) {
+    fields("keys", Keys);
+    fields.Check([this] { return std::ranges::is_sorted(Keys, {}, &Vec2::x); }, "the keys must go forward in time");
+}
+
+float PaintingCurve::Evaluate(float time) const {
+    if (Keys.empty()) return 0;
+    if (time <= Keys.front().x) return Keys.front().y;
+    for (size_t i = 1; i < Keys.size(); ++i)
+        if (time <= Keys[i].x) {
+            const Vec2 a = Keys[i - 1], b = Keys[i];
+            return b.x > a.x ? a.y + (b.y - a.y) * (time - a.x) / (b.x - a.x) : b.y;
+        }
+    return Keys.back().y;
+}
 
 void PaintingData::Describe(Fields& fields) {
     fields("paintSprites", _paintSprites);
@@ -58,6 +74,11 @@ void PaintingItemView::Describe(Fields& fields) {
     fields("fireAudio", _fireAudio);
     fields("fireAudioDelay", _fireAudioDelay).AtLeast(0);
     fields("showSecondPortraitDuration", _showSecondPortraitDuration).AtLeast(0);
+    fields("showSecondPortraitDissolveCurve", _showSecondPortraitDissolveCurve);
+    fields("showFirstPortraitEdgeThicknessAnimationCurve", _showFirstPortraitEdgeThicknessAnimationCurve);
+    fields("showSecondPortraitGradient", _showSecondPortraitGradient);
+    fields("showFirstPortraitGradient", _showFirstPortraitGradient);
+    fields("showFirstPortraitEdgesGradient", _showFirstPortraitEdgesGradient);
 }
 
 void PaintingItemView::ForceSetSprites(AssetRef<Sprite> first, AssetRef<Sprite> second) const {
@@ -68,14 +89,14 @@ void PaintingItemView::ForceSetSprites(AssetRef<Sprite> first, AssetRef<Sprite> 
 void PaintingItemView::ForceShowFirstPortrait() const {
     _firstImage->GetObject().SetActive(true);
     _dissolve->SetDissolveAmount(0);
-    _firstImage->SetColor(_firstFrom);
+    _firstImage->SetColor(_showFirstPortraitGradient.Evaluate(0));
     _secondImage->GetObject().SetActive(false);
 }
 
 void PaintingItemView::ForceShowSecondPortrait() const {
     _firstImage->GetObject().SetActive(false);
     _secondImage->GetObject().SetActive(true);
-    _secondImage->SetColor(_secondTo);
+    _secondImage->SetColor(_showSecondPortraitGradient.Evaluate(1));
 }
 
 void PaintingItemView::SetShinyLocation(float x) const {
@@ -87,7 +108,7 @@ void PaintingItemView::SetShinyLocation(float x) const {
 }
 
 void PaintingItemView::SetFadeOutProgress(float p) const {
-    _secondImage->SetColor(Lerp(_secondFrom, _secondTo, p));
+    _secondImage->SetColor(_showSecondPortraitGradient.Evaluate(p));
 }
 
 Routine PaintingItemView::ShowSecondPortrait() {
@@ -102,11 +123,11 @@ Routine PaintingItemView::ShowSecondPortrait() {
     _secondImage->GetObject().SetActive(true);
     StartRoutine(PlayAfter(_fireAudioDelay, _fireAudio));
     co_await TweenExtensions::Progress(_showSecondPortraitDuration, [this](float p) {
-        _dissolve->SetDissolveAmount(EasingFunctions::DefaultEasing(p));
-        _dissolve->SetOutlineColor(Lerp(_edgeFrom, _edgeTo, p));
-        _dissolve->SetOutlineThickness(EdgeThickness(p));
-        _firstImage->SetColor(Lerp(_firstFrom, _firstTo, p));
-        _secondImage->SetColor(Lerp(_secondFrom, _secondTo, p));
+        _dissolve->SetDissolveAmount(_showSecondPortraitDissolveCurve.Evaluate(p));
+        _dissolve->SetOutlineColor(_showFirstPortraitEdgesGradient.Evaluate(p));
+        _dissolve->SetOutlineThickness(_showFirstPortraitEdgeThicknessAnimationCurve.Evaluate(p));
+        _firstImage->SetColor(_showFirstPortraitGradient.Evaluate(p));
+        _secondImage->SetColor(_showSecondPortraitGradient.Evaluate(p));
     });
     _firstImage->GetObject().SetActive(false);
 }
@@ -123,6 +144,7 @@ void PaintingView::Describe(Fields& fields) {
     fields("maxShinyDelay", _maxShinyDelay).AtLeast(0);
     fields("shinyDuration", _shinyDuration).AtLeast(0);
     fields("unlockPaintingDuration", _unlockPaintingDuration).AtLeast(0);
+    fields("unlockPaintingScaleCurve", _unlockPaintingScaleCurve);
     fields.Check(
         [this] {
             if (_paintings.empty()) return false;
@@ -222,11 +244,12 @@ Routine PaintingView::TurnOver() {
     const auto turn = [&root](float degrees, float scale) {
         root.SetLocalScale(Vec3(scale * std::cos(degrees * std::numbers::pi_v<float> / 180), scale, 1));
     };
-    co_await TweenExtensions::Progress(1, [&](float p) { turn(90 * p * p * p, 1 + 0.12f * std::sin(p * 1.5708f)); });
+    co_await TweenExtensions::Progress(
+        1, [&](float p) { turn(90 * p * p * p, _unlockPaintingScaleCurve.Evaluate(p / 2)); });
     ForceHideBack();
     co_await TweenExtensions::Progress(1, [&](float p) {
         const float out = 1 - (1 - p) * (1 - p) * (1 - p);
-        turn(90 * (1 - out), 1 + 0.12f * std::cos(p * 1.5708f));
+        turn(90 * (1 - out), _unlockPaintingScaleCurve.Evaluate(0.5f + p / 2));
     });
     root.SetLocalScale(1);
 }

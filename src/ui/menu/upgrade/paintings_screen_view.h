@@ -21,6 +21,22 @@ class MainMenuContext;
 class PaintingUpgradeSale;
 class StatUpgradeData;
 
+// A designer's ramp from one colour to another.
+struct PaintingGradient {
+    void Describe(Fields& fields);
+    Color Evaluate(float p) const { return Lerp(From, To, Clamp01(p)); }
+
+    Color From = Color::White, To = Color::White;
+};
+
+// A designer's curve: straight lines between its keys, [time, value], and level beyond the first and the last.
+struct PaintingCurve {
+    void Describe(Fields& fields);
+    float Evaluate(float time) const;
+
+    std::vector<Vec2> Keys;
+};
+
 // One painting of a hero: a sprite for each of its pieces.
 struct PaintingData {
     void Describe(Fields& fields);
@@ -48,10 +64,12 @@ private:
     AssetRef<AudioClipData> _fireAudio;
     float _fireAudioDelay = 0.1f;
     float _showSecondPortraitDuration = 0.75f;
-    // The second painting's tint as it is revealed (and, backwards, as a finished painting fades out).
-    Color _secondFrom{1.6f, 1.2f, 0.7f, 1}, _secondTo = Color::White;
-    Color _edgeFrom{1, 0.85f, 0.4f, 1}, _edgeTo{0.85f, 0.1f, 0.15f, 1};
-    Color _firstFrom = Color::White, _firstTo{0.55f, 0.3f, 0.25f, 1};
+    PaintingCurve _showSecondPortraitDissolveCurve{{{0, 0}, {1, 1}}};
+    PaintingCurve _showFirstPortraitEdgeThicknessAnimationCurve{{{0, 0}, {0.5f, 0.12f}, {1, 0}}};
+    // The next painting's tint as it shows through, which also fades a finished painting out, backwards.
+    PaintingGradient _showSecondPortraitGradient{{1.6f, 1.2f, 0.7f, 1}, Color::White};
+    PaintingGradient _showFirstPortraitGradient{Color::White, {0.55f, 0.3f, 0.25f, 1}};
+    PaintingGradient _showFirstPortraitEdgesGradient{{1, 0.85f, 0.4f, 1}, {0.85f, 0.1f, 0.15f, 1}};
 };
 
 // A hero's paintings: its back until the first upgrade, then painting k with pieces of painting k + 1 over it.
@@ -88,6 +106,8 @@ private:
     Ref<ImageSheetAnimator> _heroAnimator;
     Ref<GameObject> _back;
     float _minShinyDelay = 5, _maxShinyDelay = 15, _shinyDuration = 2, _unlockPaintingDuration = 1;
+    // The painting's size while it turns over: half of it on the way out, half on the way back.
+    PaintingCurve _unlockPaintingScaleCurve{{{0, 1}, {0.5f, 1.12f}, {1, 1}}};
     std::vector<Ref<PaintingItemView>> _items;
     Ref<IHeroSkinsService> _skins;
     bool _playPreviewOnEnable = false;
