@@ -23,7 +23,7 @@ vec4 Shade() {
     // Past both ends, so that 0 burns nothing and 1 leaves nothing.
     float front = mix(-_EdgeWidth, 1.0 + 0.02, _Progress);
     float kept = smoothstep(front, front + 0.02, grain);
-    float burning = 1.0 - smoothstep(front, front + _EdgeWidth, grain);
+    float burning = 1.0 - smoothstep(front, front + max(_EdgeWidth, 1e-4), grain);
     vec4 edge = vec4(_EdgeColor.rgb * _EdgeColor.a, _EdgeColor.a) * colour.a;
     return mix(colour, edge, burning) * kept;
 }

@@ -118,6 +118,7 @@ private:
         builder.Register<DailyScreenViewFactory::Interface, DailyScreenViewFactory>();
         builder.Register<AchievementsViewModel>();
         builder.Register<UpgradeScreenViewModel>();
+        builder.Register<UpgradeScreenViewFactory::Interface, UpgradeScreenViewFactory>();
         builder.Register<PaintingUpgradeSale>();
         builder.Register<MainMenuViewFactory::Interface, MainMenuViewFactory>();
         builder.Register<GameEventsViewModel>();

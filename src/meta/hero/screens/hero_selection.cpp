@@ -64,7 +64,7 @@ std::optional<UnlockHeroPanel::Offer> UnlockHeroPanel::Show(HeroData& hero) {
 UnlockHeroPanel::Outcome UnlockHeroPanel::Unlock() {
     if (!_heroData || !_product) return Outcome::Nothing;
     WalletProvider& wallet = _storage.Wallet();
-    // TODO: open the menu's buy-currency panel for the product's currency once the menu has one.
+    // The heroes screen answers CannotAfford with the buy-currency panel.
     if (!wallet.CanAfford(*_product, 1)) return Outcome::CannotAfford;
     HeroStorageData* record = _storage.HeroesProvider().GetHeroData(_heroData->CharacterId);
     if (!record || record->IsUnlocked) return Outcome::Nothing;

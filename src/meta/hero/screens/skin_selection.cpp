@@ -59,7 +59,7 @@ UnlockSkinPanel::Outcome UnlockSkinPanel::Unlock(SkinData& skin) {
     const auto product = _skins.GetSkinPurchasableItem(skin);
     if (!product) return Outcome::NotForSale;
     WalletProvider& wallet = _storage.Wallet();
-    // TODO: open the menu's buy-currency panel for the product's currency once the menu has one.
+    // The heroes screen answers CannotAfford with the buy-currency panel.
     if (!wallet.CanAfford(*product, 1)) return Outcome::CannotAfford;
     wallet.Take(product->Currency, product->Price());
     _skins.UnlockSkin(skin);

@@ -12,14 +12,16 @@
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/buy_currency_panel.h"
+#include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
 
 void MainMenuGui::Initialize() {
     // TODO: the offer panels and the shared pop-ups, under the overlay canvas, once their panels are built.
     CreateViewState<MainMenuViewModel, MainMenuState>(_mainMenu, _mainMenuViews);
-    // TODO: the settings, joystick settings, cloud storage, language, upgrade, shop, game events, achievements,
+    // TODO: the settings, joystick settings, cloud storage, language, shop, game events, achievements,
     // legend and descent screens, in that order, each as it is built.
+    CreateScreen<UpgradeScreenViewModel, UpgradeState>();
     // TODO: the game events, descent and heat screens' views, from their templates, once they are built.
     _gameEvents.Initialize();
     _ownedDisposables.emplace_back([this] { _gameEvents.Dispose(); });

@@ -41,7 +41,8 @@ private:
 };
 
 // TODO: SettingsState, JoystickSettingsState, CloudStorageState and LanguageSettingsState, with the settings screens.
-// TODO: UpgradeState, with the heroes' upgrade screen.
+class UpgradeScreenViewModel;
+using UpgradeState = ScreenState<UpgradeScreenViewModel>;
 // TODO: ShopState and its ShowStockpile, with the shop screen.
 using GameEventsState = ScreenState<GameEventsViewModel>;
 // TODO: AchievementsState and LegendScreenState, with their screens.

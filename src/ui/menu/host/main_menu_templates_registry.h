@@ -9,6 +9,7 @@ class AchievementsViewModel;
 class BuyCurrencyPanel;
 class DailyScreenViewModel;
 class MainMenuViewModel;
+class UpgradeScreenViewModel;
 
 // The templates of the menu's screens and shared pop-ups.
 class IMainMenuTemplatesRegistry {
@@ -16,7 +17,8 @@ public:
     virtual ~IMainMenuTemplatesRegistry() = default;
 
     virtual ViewTemplate<MainMenuViewModel> MainMenuTemplate() const = 0;
-    // TODO: the settings, joystick, cloud-save, language, upgrade, shop, game events, achievements, legend, descent
+    virtual ViewTemplate<UpgradeScreenViewModel> UpgradeScreenTemplate() const = 0;
+    // TODO: the settings, joystick, cloud-save, language, shop, game events, achievements, legend, descent
     // (DescendScreenView), heat and diseases screens, with their screens.
     virtual ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const = 0;
     virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
@@ -31,11 +33,13 @@ public:
     ViewTemplate<MainMenuViewModel> MainMenuTemplate() const override { return _mainMenuTemplate; }
     ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const override { return _dailyScreenTemplate; }
     Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const override { return _buyCurrencyPanel; }
+    ViewTemplate<UpgradeScreenViewModel> UpgradeScreenTemplate() const override { return _upgradeScreenTemplate; }
 
 private:
     ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
     ViewTemplate<DailyScreenViewModel> _dailyScreenTemplate;
     Template<dravelund::BuyCurrencyPanel> _buyCurrencyPanel;
+    ViewTemplate<UpgradeScreenViewModel> _upgradeScreenTemplate;
 };
 
 // TODO: MainMenuStandaloneTemplatesRegistry, for desktop builds, once they differ from the phone's.
@@ -56,6 +60,8 @@ private:
 };
 
 using MainMenuViewFactory = MainMenuViewFactoryOf<MainMenuViewModel, &IMainMenuTemplatesRegistry::MainMenuTemplate>;
+using UpgradeScreenViewFactory =
+    MainMenuViewFactoryOf<UpgradeScreenViewModel, &IMainMenuTemplatesRegistry::UpgradeScreenTemplate>;
 using DailyScreenViewFactory =
     MainMenuViewFactoryOf<DailyScreenViewModel, &IMainMenuTemplatesRegistry::DailyScreenTemplate>;
 

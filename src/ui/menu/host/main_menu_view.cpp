@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/hero/screens/heroes_screen.h"
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
@@ -102,6 +103,7 @@ void MainMenuMobileView::FeatureButton::Show(bool unlocked) const {
 void MainMenuMobileView::Describe(Fields& fields) {
     fields("playPanel", _playPanel).Required();
     fields("heroesButton", _heroesButton);
+    fields("heroesButtonEffect", _heroesButtonEffect);
     fields("shopButton", _shopButton);
     fields("dailyRewardButton", _dailyRewardButton);
     fields("achievementsButton", _achievementsButton);
@@ -212,7 +214,7 @@ void MainMenuButtonLabelsSizeController::Fit() const {
 }
 
 Routine MainMenuMobileView::ForceClickOnHeroesButton() {
-    // TODO: play the heroes button's click effect first, once the heroes screen gives it one.
+    if (_heroesButtonEffect) co_await _heroesButtonEffect->ClickEffect();
     co_await WaitForSeconds(0.35f);
     ViewModel().Heroes();
 }

@@ -12,6 +12,7 @@
 namespace dravelund {
 
 class DescentGameModeService;
+class HeroesMainMenuButton;
 class IGameStartupService;
 class IStorageService;
 class LocalizedText;
@@ -76,6 +77,7 @@ private:
     FeatureButton _heroesButton, _shopButton, _dailyRewardButton, _achievementsButton, _gameEventsButton,
         _stockpileButton;
     Ref<Button> _settingsButton, _legendButton;
+    Ref<HeroesMainMenuButton> _heroesButtonEffect; // Its dot and its pulse.
     Ref<GameObject> _root;
     Ref<Transform> _buttonsRoot, _defaultPosition, _hiddenPosition;
     float _showDuration = 0.35f;

@@ -9,6 +9,7 @@
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/products.h"
+#include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
 
@@ -39,8 +40,9 @@ void MainMenuViewModel::Play() {
 // TODO: enter DescentScreenState once the descent screen is built.
 void MainMenuViewModel::GameModeSelection() {}
 
-// TODO: enter UpgradeState once the heroes' upgrade screen is built.
-void MainMenuViewModel::Heroes() {}
+void MainMenuViewModel::Heroes() {
+    _stateMachine.Enter<UpgradeState>();
+}
 
 // TODO: enter ShopState once the shop screen is built.
 void MainMenuViewModel::Shop() {}

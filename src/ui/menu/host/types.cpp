@@ -1,6 +1,9 @@
 #include "ui/menu/host/types.h"
 
+#include "app/widgets/dissolve_shader_controller.h"
 #include "engine/scene/template.h"
+#include "meta/hero/screens/heroes_screen.h"
+#include "meta/hero/screens/stats_screen_view.h"
 #include "ui/menu/achievements/take_all_button.h"
 #include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
@@ -10,6 +13,9 @@
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_views.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
+#include "ui/menu/upgrade/paintings_screen_view.h"
+#include "ui/menu/upgrade/stat_upgrade_widgets.h"
+#include "ui/menu/upgrade/upgrade_screen_view.h"
 #include "ui/menu/widgets/currency_views.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
@@ -22,6 +28,14 @@ void RegisterMenuHostTypes() {
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
+    Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, MindButton, ShowComicButton, HeroSelectionElement,
+               StatView, StatsScreenSoulTab>();
+    Types::Add<StatsScreenView, StatsScreenTabButton, StatsAbilityView, StatsScreenAbilitiesTab, StatsScreenMindTab,
+               StatsScreenMindTabThoughtView>();
+    Types::Add<StatUpgradeController, UpgradeIcon, StatUpgradePopup, UpgradeLevelStatsDisplay, SoulLevelStatsPanel,
+               SoulLevelStatElementView>();
+    Types::Add<PaintingsScreenView, PaintingView, PaintingItemView, UpgradePaintingButton, PaintingIncreaseStatsView,
+               DissolveShaderController>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
     Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher, RectFit>();
 }

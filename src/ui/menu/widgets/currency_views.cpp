@@ -93,7 +93,7 @@ Routine CurrencyCounterView::Shake() {
 
 void CurrenciesGroup::CurrencyView::Describe(Fields& fields) {
     fields("currency", Currency);
-    fields("label", Label).Required();
+    fields("label", Label); // Empty where a screen leaves that currency out.
     fields("particle", Particle);
 }
 
@@ -113,6 +113,7 @@ void CurrenciesGroup::Inject(Container& services) {
 }
 
 void CurrenciesGroup::SetValue(const CurrencyView& view, int amount) const {
+    if (!view.Label) return; // A screen may show some of the currencies only.
     view.Label->SetText(_currencyToStringSo->GenerateStringReversed(view.Currency, float(amount)));
 }
 

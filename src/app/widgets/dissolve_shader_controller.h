@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/ui/graphic.h"
+
+namespace dravelund {
+
+// Burns its graphic away through the dissolve shader: at 0 it is whole, at 1 gone, and a glowing rim runs ahead of
+// the burn. The graphic's material must use that shader; the controller changes a copy of its own.
+class DissolveShaderController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetDissolveAmount(float amount) const { Material().SetFloat("_Progress", Clamp01(amount)); }
+    void SetOutlineColor(Color color) const { Material().SetColor("_EdgeColor", color); }
+    void SetOutlineThickness(float thickness) const { Material().SetFloat("_EdgeWidth", std::max(thickness, 0.f)); }
+
+private:
+    engine::Material& Material() const;
+
+    Ref<engine::Graphic> _graphic;
+};
+
+} // namespace dravelund

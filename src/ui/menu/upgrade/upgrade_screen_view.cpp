@@ -1,0 +1,71 @@
+#include "ui/menu/upgrade/upgrade_screen_view.h"
+
+#include "engine/container/container.h"
+#include "engine/render/screen.h"
+#include "engine/scene/template.h"
+#include "meta/hero/screens/heroes_screen.h"
+#include "meta/hero/screens/stats_screen_view.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "ui/menu/upgrade/paintings_screen_view.h"
+
+namespace dravelund {
+
+void UpgradeScreenView::Describe(Fields& fields) {
+    fields("root", _root).Required();
+    fields("heroesScreen", _heroesScreen).Required();
+    fields("paintingsScreenView", _paintingsScreenView).Required();
+    fields("statsScreenView", _statsScreenView).Required();
+}
+
+void UpgradeScreenView::Inject(Container& services) {
+    services.Inject(_startup);
+}
+
+void UpgradeScreenView::Initialize() {
+    UpgradeScreenViewModel& model = ViewModel();
+    model.OnShowRequestedEvent.Subscribe(this, [this] { Show(); });
+    model.OnHideRequestedEvent.Subscribe(this, [this] { Hide(); });
+    // TODO: open the hero's chronology on the view model's request, once the chronology screen is built.
+    _heroesScreen->ExitHeroesScreenEvent.Subscribe(this, [this] { ViewModel().Close(); });
+    // TODO: open the mind screen for the next run's hero on the mind button, once the mind screen is built.
+    _heroesScreen->StatsButtonClickedEvent.Subscribe(this, [this] { _statsScreenView->Show(); });
+    _heroesScreen->PaintingsButtonClickedEvent.Subscribe(this, [this] { _paintingsScreenView->Show(); });
+    _paintingsScreenView->ClosedEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
+    _heroesScreen->Setup();
+    // Hidden only now, so that all below it has woken.
+    _root->SetActive(false);
+}
+
+void UpgradeScreenView::Dispose() {
+    if (HasViewModel()) {
+        ViewModel().OnShowRequestedEvent.Unsubscribe(this);
+        ViewModel().OnHideRequestedEvent.Unsubscribe(this);
+    }
+    if (_heroesScreen) {
+        _heroesScreen->ExitHeroesScreenEvent.Unsubscribe(this);
+        _heroesScreen->StatsButtonClickedEvent.Unsubscribe(this);
+        _heroesScreen->PaintingsButtonClickedEvent.Unsubscribe(this);
+    }
+}
+
+void UpgradeScreenView::Show() const {
+    const ScreenOrientation orientation = Screen::Orientation();
+    if (orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight)
+        Screen::SetOrientation(ScreenOrientation::Portrait);
+    Screen::AllowAutoRotationToLandscape(false);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+    _root->SetActive(true);
+    ShowHeroesScreen();
+}
+
+void UpgradeScreenView::Hide() const {
+    Screen::AllowAutoRotationToLandscape(true);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+    _root->SetActive(false);
+}
+
+void UpgradeScreenView::ShowHeroesScreen() const {
+    _heroesScreen->Show();
+}
+
+} // namespace dravelund
