@@ -5,6 +5,7 @@
 #include "engine/content/fields.h"
 #include "engine/particles/particle_system.h"
 #include "presentation/audio/audio_clip_data.h"
+#include "presentation/vfx/capture_effects.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/view/buffs_view.h"
 #include "ui/run/effects/lives_view.h"
@@ -38,6 +39,7 @@ void VfxData::Describe(Fields& fields) {
     fields("buffsViewTemplate", BuffsViewTemplate).Required();
     fields("bloodSplatterParticle", BloodSplatterParticle).Required();
     fields("spawnOnDeathParticle", SpawnOnDeathParticle).Required();
+    fields("hideMapEffectTemplate", HideMapEffectTemplate);
 
     fields("trailEffectPool", TrailEffectPool).Required();
     fields("cautionEffectPool", CautionEffectPool).Required();

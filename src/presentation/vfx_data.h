@@ -15,6 +15,7 @@ class CautionEffectPool;
 class DeathEffectPool;
 class HealEffectPool;
 class LivesView;
+class OpenVfxController;
 class SliderBarComponent;
 class TrailEffectPool;
 
@@ -38,7 +39,6 @@ struct CombatSounds {
 };
 
 // Everything authored that a run's presentation needs, at presentation/vfx. The game world injects it into its systems.
-// TODO: add the effect that hides the map.
 class VfxData : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -56,6 +56,8 @@ public:
     Template<BuffsView> BuffsViewTemplate;
     Template<ParticleSystem> BloodSplatterParticle;
     Template<ParticleSystem> SpawnOnDeathParticle;
+    Template<OpenVfxController>
+        HideMapEffectTemplate; // The dark of a stage that hides the map, opening round the hero.
 
     AssetRef<dravelund::TrailEffectPool> TrailEffectPool;
     AssetRef<dravelund::CautionEffectPool> CautionEffectPool;

@@ -164,7 +164,7 @@ void AbilitiesModuleInjector::InjectSystems(SystemList& systems) const {
         .Add<AbilitiesVampirismSystem>();
     AddModule(systems, ChargesSubmoduleInjector());
     AddModule(systems, DashAbilitySubmoduleInjector());
-    systems.Add<FieryExplosionSystem>().Add<FrostyExplosionSystem>();
+    systems.Add<HandleFieryExplosionEventSystem>().Add<HandleFrostyExplosionEventSystem>();
     AddModule(systems, RageAbilityModuleInjector());
     AddModule(systems, StrokeModuleInjector());
     systems.Add<EvasionEffectSystem>().Add<AimEffectSystem>();

@@ -15,10 +15,12 @@
 #include "gameplay/abilities/passives/stat_ability_logics.h"
 #include "gameplay/abilities/rage/rage_ability_logic.h"
 #include "gameplay/abilities/retaliation/fan_of_blades.h"
+#include "gameplay/abilities/shields/cold_embrace_ability_logic.h"
 #include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
 #include "gameplay/abilities/shields/dark_shield_ability_logic.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/abilities/weapons/basic_projectile_shooter.h"
+#include "gameplay/abilities/weapons/blizzard_weapon_logic.h"
 #include "gameplay/abilities/weapons/bolt_shooters.h"
 #include "gameplay/abilities/weapons/chainsaw_weapon_logic.h"
 #include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
@@ -27,6 +29,7 @@
 #include "gameplay/abilities/weapons/flamethrower_weapon_logic.h"
 #include "gameplay/abilities/weapons/freezing_vengeance_weapon_logic.h"
 #include "gameplay/abilities/weapons/guns.h"
+#include "gameplay/abilities/weapons/hurricane_weapon_logic.h"
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 #include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/abilities/weapons/phosphorus_grenade_weapon_logic.h"
@@ -52,6 +55,7 @@ void RegisterAbilityTypes() {
                VampirismPassiveAbilityLogic, AdditionalLifeAbilityLogic, RestoringHealthAbilityLogic>();
     Types::Add<BasicProjectileShooter, IceLanceWeaponLogic>();
     Types::Add<FreezingVengeanceWeaponLogic>();
+    Types::Add<BlizzardWeaponLogic, ColdEmbraceAbilityLogic, HurricaneWeaponLogic>();
     Types::Add<FanAbilityLogic>();
     Types::Add<RevolverWeaponLogic, ShotgunBaseWeaponLogic, RailgunWeaponLogic, GrenadeWeaponLogic,
                MortarAbilityLogic>();

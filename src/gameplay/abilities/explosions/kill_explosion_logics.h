@@ -59,7 +59,7 @@ private:
     Filter<Event, Holder> _kills{World()};
 };
 
-using FieryExplosionSystem = KillExplosionSystem<FieryExplosionEvent, FieryExplosionComponent>;
-using FrostyExplosionSystem = KillExplosionSystem<FrostyExplosionEvent, FrostyExplosionComponent>;
+using HandleFieryExplosionEventSystem = KillExplosionSystem<FieryExplosionEvent, FieryExplosionComponent>;
+using HandleFrostyExplosionEventSystem = KillExplosionSystem<FrostyExplosionEvent, FrostyExplosionComponent>;
 
 } // namespace dravelund

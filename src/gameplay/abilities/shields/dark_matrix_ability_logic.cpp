@@ -1,5 +1,7 @@
 #include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
 
+#include "gameplay/abilities/shields/shield_entity.h"
+
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/entity_factory.h"
@@ -69,27 +71,7 @@ void DarkMatrixAbilityLogic::Describe(Fields& fields) {
 }
 
 Entity DarkMatrixAbilityLogic::FindOrCreateShield(Entity owner) const {
-    if (owner.IsDead()) return {};
-    if (const auto* has = owner.TryGet<HasShieldComponent>()) {
-        if (has->ShieldEntity.IsAlive()) return has->ShieldEntity;
-        owner.Del<HasShieldComponent>();
-    }
-    return CreateShield(owner);
-}
-
-Entity DarkMatrixAbilityLogic::CreateShield(Entity owner) const {
-    if (owner.Has<HasShieldComponent>()) throw Error("Character already has a shield.");
-    const Entity shield = EntityFactory::CreateEmptyEntity();
-    shield.Set(owner.Get<PositionComponent>());
-    SetParent(shield, owner);
-    shield.Set(ShieldChargesComponent{});
-    owner.Set(HasShieldComponent{shield});
-    if (GameObject* scene = SceneObjectOf(owner); scene && _shieldView) {
-        const Ref<DarkMatrixShieldView> view = Instantiate(_shieldView, {.Parent = scene});
-        AttachOverlay(shield, view->GetObject(), _viewOffset, -_viewOffset.y);
-        shield.Set(RefComponent<DarkMatrixShieldView>{view});
-    }
-    return shield;
+    return dravelund::FindOrCreateShield(owner, _shieldView, _viewOffset);
 }
 
 void DarkMatrixAbilityLogic::Execute(Entity owner, Targets) {

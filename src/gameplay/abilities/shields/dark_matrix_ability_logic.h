@@ -22,7 +22,6 @@ public:
     Entity FindOrCreateShield(Entity owner) const;
 
 private:
-    Entity CreateShield(Entity owner) const;
     void Break(Entity shield);
     Routine DipMusic() const;
     Routine ScatterEnemies() const;

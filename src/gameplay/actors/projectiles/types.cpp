@@ -9,6 +9,7 @@
 #include "gameplay/actors/projectiles/flame.h"
 #include "gameplay/actors/projectiles/freezing_wave.h"
 #include "gameplay/actors/projectiles/gravity_zones.h"
+#include "gameplay/actors/projectiles/hurricane.h"
 #include "gameplay/actors/projectiles/laser.h"
 #include "gameplay/actors/projectiles/orphan_projectiles.h"
 #include "gameplay/actors/projectiles/phosphorus_grenade.h"
@@ -35,6 +36,7 @@ void RegisterProjectileTypes() {
                FallingClockProjectileController, FallingMissileProjectileData, FallingMissileProjectileController>();
     Types::Add<FreezingVengeanceProjectileData, FreezingVengeanceProjectileController>();
     Types::Add<BlizzardProjectileData, BlizzardProjectileController>();
+    Types::Add<HurricaneProjectileData, HurricaneProjectileController>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
     Types::Add<MassacreProjectileData, MassacreProjectile, WhirlingAxeProjectileData,
                WhirlingAxeProjectileController>();

@@ -8,6 +8,7 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_modifiers.h"
+#include "gameplay/combat/effects/hero_effects.h"
 #include "gameplay/combat/effects/shield_systems.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
@@ -123,14 +124,15 @@ void EffectsModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<BloodDotEffectSystem>();
     systems.Add<FanOfBladesSystem>();
     AddShieldSystems(systems);
-    // TODO: hiding the map, with its event.
+    AddHideMapSystems(systems);
     AddModule(systems, ScenarioModifiersInjector());
-    // TODO: vertigo and melting.
+    AddHeroEffectSystems(systems);
 }
 
 void EffectsModuleInjector::InjectEvents(SystemList& systems) const {
     systems.OneFrame<FreezeAllActorsOfOtherTeamsEvent>().OneFrame<ApplyInvincibilityEffectEvent>();
     AddShieldEvents(systems);
+    AddHeroEffectEvents(systems);
 }
 
 } // namespace dravelund
