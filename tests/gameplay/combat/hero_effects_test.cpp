@@ -4,6 +4,8 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
 #include "engine/ecs/filter.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/template.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/combat/effects/hero_effects.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
@@ -29,7 +31,9 @@ TEST_F(HeroEffects, MeltingBoostsForceAndFiresInBurstsWhileHealthIsLow) {
     Hero.Set(MeltingEffectComponent{.TriggerHealthRequirement = 0.3f,
                                     .ForceModifier = {1, StackingMethod::Multiplicative},
                                     .TriggerTime = {.Rate = 5},
-                                    .TriggerCount = 2});
+                                    .TriggerCount = 2,
+                                    .ParticleTemplate =
+                                        LoadTemplate<ParticleSystem>("presentation/effects/blood_splatter")});
     const auto& melting = Hero.Get<MeltingEffectComponent>();
     HealthOf(Hero) = 31;
     RunFrames();
@@ -41,6 +45,8 @@ TEST_F(HeroEffects, MeltingBoostsForceAndFiresInBurstsWhileHealthIsLow) {
     EXPECT_TRUE(melting.IsActive);
     EXPECT_EQ(HeroStat<ForceComponent>(), 200);
     EXPECT_EQ(melting.TriggersLeft, 1);
+    const Entity particle = melting.ParticleEntity;
+    EXPECT_TRUE(particle.IsAlive());
     RunFrames();
     EXPECT_EQ(melting.TriggersLeft, 0);
     RunFrames(3);
@@ -50,6 +56,8 @@ TEST_F(HeroEffects, MeltingBoostsForceAndFiresInBurstsWhileHealthIsLow) {
     RunFrames();
     EXPECT_FALSE(melting.IsActive);
     EXPECT_EQ(HeroStat<ForceComponent>(), 100);
+    RunFrames();
+    EXPECT_TRUE(particle.IsDead());
 }
 
 TEST_F(HeroEffects, AVertigoZoneSpinsTheHeroWhileInsideAndStopsWhenLeftOrGone) {

@@ -48,9 +48,8 @@ private:
         } else if (low && !melting.IsActive) {
             melting.IsActive = true;
             melting.ForceModifier.Apply(hero);
-            GameObject* scene = SceneObjectOf(hero);
-            if (melting.ParticleTemplate && scene) {
-                const Ref<ParticleSystem> particle = Instantiate(melting.ParticleTemplate, {.Parent = scene});
+            if (melting.ParticleTemplate) {
+                const Ref<ParticleSystem> particle = Instantiate(melting.ParticleTemplate);
                 melting.ParticleEntity = AttachOverlay(hero, particle->GetObject(), {});
             }
         }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "core/ecs/clock/rate_component.h"
+#include "engine/base/namespaces.h"
 #include "engine/ecs/entity.h"
+#include "engine/scene/template.h"
 #include "gameplay/combat/effects/effect_modifiers.h"
+#include "gameplay/combat/stats/stat_modifier.h"
 
 #include <functional>
 
 // A shield is a child of the entity that it protects.
 namespace dravelund {
+namespace engine {
+class ParticleSystem;
+}
 
 // On the protected actor, which has at most one shield.
 struct HasShieldComponent {
@@ -38,6 +45,23 @@ struct ShieldBrokenEvent {};
 // On the hero: whoever hurts it is frozen.
 struct IceHeartEffectComponent {
     dravelund::FreezeModifier FreezeModifier;
+};
+
+// On the hero: at low health it is stronger and fires all its abilities in bursts.
+struct MeltingEffectComponent {
+    float TriggerHealthRequirement = 0; // A share of the maximum health.
+    bool IsActive = false;
+    GenericStatModifier<ForceComponent> ForceModifier;
+    RateComponent TriggerTime; // Between the starts of two bursts.
+    int TriggerCount = 0;      // Frames of firing in one burst.
+    int TriggersLeft = 0;
+    Template<ParticleSystem> ParticleTemplate; // Shown on the hero while it melts.
+    Entity ParticleEntity;
+};
+
+// On a zone: the hero suffers vertigo while inside it.
+struct ApplyVertigoWhenHeroInside {
+    bool Inside = false;
 };
 
 // On the enemy itself, from the heat: the hits that it still shrugs off.
