@@ -9,6 +9,7 @@
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/combat/effects/hero_effects.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/post_processing/post_processing_module.h"
 
@@ -78,6 +79,25 @@ TEST_F(HeroEffects, AVertigoZoneSpinsTheHeroWhileInsideAndStopsWhenLeftOrGone) {
     RunFrames();
     EXPECT_EQ(Published<StartVertigoEffectEvent>(), 2);
     EXPECT_EQ(Published<StopVertigoEffectEvent>(), 2);
+}
+
+// However many such shots strike the hero in a frame, its head spins once; a shot that strikes another, not at all.
+TEST_F(HeroEffects, ShotsThatStrikeTheHeroWithVertigoSpinItOnceAFrame) {
+    const Entity enemy = NewEnemyAt({3, 0});
+    const auto shot = [this](Entity struck) {
+        const Entity projectile = NewEntityAt({});
+        projectile.Get<ApplyVertigoOnHitTag>();
+        projectile.Get<ProjectileHitEvent>().HitEntities.push_back(struck);
+        return projectile;
+    };
+    shot(enemy);
+    RunFrames();
+    EXPECT_EQ(Published<StartVertigoEffectEvent>(), 0);
+    shot(Hero);
+    shot(Hero);
+    RunFrames();
+    ASSERT_EQ(Published<StartVertigoEffectEvent>(), 1);
+    EXPECT_FALSE(Filter<StartVertigoEffectEvent>(*Game).Entities()[0].Get<StartVertigoEffectEvent>().IsContinuous);
 }
 
 TEST_F(HeroEffects, TwoRequestsToHideTheMapInAFrameMakeOneDark) {
