@@ -8,8 +8,12 @@
 #include "scenario/rules/stage_transition_rules.h"
 #include "scenario/run_scenario.h"
 #include "scenario/stage_data.h"
+#include "scenario/stage_events/blood_moon_event.h"
+#include "scenario/stage_events/hazard_events.h"
+#include "scenario/stage_events/horde_event.h"
 #include "scenario/stage_events/stage_event.h"
 #include "scenario/stage_events/tutorial_steps.h"
+#include "scenario/waves/infinity_game_mode.h"
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
 #include "scenario/world_data.h"
@@ -21,6 +25,7 @@ void RegisterScenarioTypes() {
     Types::Add<RunScenario, ScenariosRegistry, DescentWorldConfig, WorldData>();
     Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer, RandomStageEvent, TestStageEvent>();
     Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();
+    Types::Add<HordeEvent, BloodMoonEvent, FallingObjectsEvent, ChangeMapEvent>();
     Types::Add<StartTutorialStepEvent, TutorialMovementStepEvent, TutorialDashStepEvent, SpawnExperienceStepEvent,
                UpgradeTutorialStepEvent, FinishTutorialStepEvent>();
     Types::Add<RuleGroup, PlayerHelpModifiersRule, HeroSelectionRule, HeroPowerModifiersRule,
@@ -30,6 +35,7 @@ void RegisterScenarioTypes() {
     Types::Add<PassiveInGameGoldRule, GoldFromEnemiesSpawnRule, SpawnBookRewardOnPortalRule, HealHeroOnLevelUpRule,
                DeathToCreditsRule, DescentWorldProgressionRule>();
     Types::Add<WavesData, PeriodicWavePart, BurstWavePart, RandomPeriodicWavePart, RandomBurstWavePart>();
+    Types::Add<InfinityGameModeData, InfiniteGameModeBaseNode, RandomWavesDataInfiniteGameModeNode>();
 }
 
 } // namespace dravelund
