@@ -9,6 +9,7 @@
 #include "scenario/run_scenario.h"
 #include "scenario/stage_data.h"
 #include "scenario/stage_events/blood_moon_event.h"
+#include "scenario/stage_events/boss_events.h"
 #include "scenario/stage_events/hazard_events.h"
 #include "scenario/stage_events/horde_event.h"
 #include "scenario/stage_events/stage_event.h"
@@ -25,7 +26,7 @@ void RegisterScenarioTypes() {
     Types::Add<RunScenario, ScenariosRegistry, DescentWorldConfig, WorldData>();
     Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer, RandomStageEvent, TestStageEvent>();
     Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();
-    Types::Add<HordeEvent, BloodMoonEvent, FallingObjectsEvent, ChangeMapEvent>();
+    Types::Add<HordeEvent, BloodMoonEvent, FallingObjectsEvent, ChangeMapEvent, BossEvent, RandomBossEvent>();
     Types::Add<StartTutorialStepEvent, TutorialMovementStepEvent, TutorialDashStepEvent, SpawnExperienceStepEvent,
                UpgradeTutorialStepEvent, FinishTutorialStepEvent>();
     Types::Add<RuleGroup, PlayerHelpModifiersRule, HeroSelectionRule, HeroPowerModifiersRule,

@@ -30,6 +30,7 @@
 #include "gameplay/combat/world/game_world_module.h"
 #include "meta/progression/diseases/decease_service.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "progression/quests/quest_module.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/camera/camera_module.h"
@@ -126,7 +127,7 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
-    // TODO: quests.
+    AddModule(systems, QuestModuleInjector());
     AddModule(systems, StageEventsModuleInjector());
     AddModule(systems, Services().Resolve<GameResultInjector>());
     AddModule(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
@@ -140,7 +141,7 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, StageEventsModuleInjector());
     AddModuleEvents(systems, Services().Resolve<GameResultInjector>());
     AddModuleEvents(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
-    // TODO: the events of the quests.
+    AddModuleEvents(systems, QuestModuleInjector());
 }
 
 void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) {

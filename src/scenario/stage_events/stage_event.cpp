@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
+#include "progression/quests/quest_component.h"
 #include "scenario/waves/wave_components.h"
 
 namespace dravelund {
@@ -69,8 +70,8 @@ void ResumeEnemyWavesSpawn() {
 
 void StopAndDestroyAllQuests() {
     for (Entity quest : Filter<QuestComponent>(WorldProvider::ScenarioWorld()).Entities()) {
-        if (const auto& stop = quest.Get<QuestComponent>().StopQuest) stop();
-        quest.Destroy();
+        quest.Get<QuestComponent>().StopQuest();
+        if (quest.IsAlive()) quest.Destroy();
     }
     if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive()) scenario.Get<RestrictQuestsSpawnTag>();
 }
