@@ -2,6 +2,7 @@
 
 #include "scenario/map_data.h"
 #include "scenario/portal/portal_entity.h"
+#include "scenario/rules/chest_mode_rules.h"
 #include "scenario/rules/init_rules.h"
 #include "scenario/rules/reward_rules.h"
 #include "scenario/rules/scenario_rules.h"
@@ -35,6 +36,7 @@ void RegisterScenarioTypes() {
                StoryLevelUpConfigRule>();
     Types::Add<PassiveInGameGoldRule, GoldFromEnemiesSpawnRule, SpawnBookRewardOnPortalRule, HealHeroOnLevelUpRule,
                DeathToCreditsRule, DescentWorldProgressionRule>();
+    Types::Add<LustChestHealRule, ImmortalChestRule, GreedChestDamageRule>();
     Types::Add<WavesData, PeriodicWavePart, BurstWavePart, RandomPeriodicWavePart, RandomBurstWavePart>();
     Types::Add<InfinityGameModeData, InfiniteGameModeBaseNode, RandomWavesDataInfiniteGameModeNode>();
 }
