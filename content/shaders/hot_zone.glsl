@@ -1,0 +1,19 @@
+// A hot zone on the ground: a faint disc in _MainColor, its rim in _BorderColor, and the rim's share of the capture,
+// _Fill (0 to 1), burning clockwise from the top. _Alpha fades it all. Drawn on a white quad, so it reads no texture.
+uniform float _Fill;
+uniform float _Alpha;
+uniform vec4 _MainColor;
+uniform vec4 _BorderColor;
+
+vec4 Shade() {
+    vec2 fromMiddle = vLocal - 0.5;
+    float reach = length(fromMiddle) * 2.0;
+    float inside = 1.0 - smoothstep(0.97, 1.0, reach);
+    float rim = smoothstep(0.84, 0.88, reach) * inside;
+    // 0 at the top, rising clockwise to 1.
+    float turn = fract(atan(fromMiddle.x, fromMiddle.y) / 6.2831853 + 1.0);
+    float burnt = rim * step(turn, _Fill);
+    vec4 disc = _MainColor * (0.22 + 0.1 * smoothstep(0.3, 0.84, reach)) * inside * (1.0 - rim);
+    vec4 border = _BorderColor * rim * 0.55 + vec4(1.0, 0.72, 0.35, 1.0) * burnt * 0.9;
+    return vec4((disc.rgb + border.rgb), disc.a + border.a) * _Alpha;
+}
