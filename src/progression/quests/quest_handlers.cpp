@@ -12,6 +12,7 @@
 #include "core/events/globals.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
@@ -175,6 +176,7 @@ void HotZoneHandlerEntityComponent::OnZoneExit(Entity, Entity other) {
     if (!_capture.IsRunning()) return;
     _capture.Stop();
     StartRoutine(Fail());
+    Log::Info("Quest {0} failed: the hero left the zone", _hotZoneQuestData->Address());
     QuestFailedEvent.Raise();
     listeners.ExitListeners.Clear();
     DestroyTriggerZone();
@@ -182,6 +184,7 @@ void HotZoneHandlerEntityComponent::OnZoneExit(Entity, Entity other) {
 
 void HotZoneHandlerEntityComponent::HandleQuestStop() {
     // A capture ends with its quest, quietly: it would go on reading an entity that is gone.
+    if (_capture.IsRunning()) Log::Info("Quest {0} stopped during its capture", _hotZoneQuestData->Address());
     _capture.Stop();
     if (_triggerZoneEntity.IsDead()) return;
     auto& listeners = _triggerZoneEntity.Get<CollisionListenersContainer>();

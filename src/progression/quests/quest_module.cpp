@@ -2,6 +2,7 @@
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "engine/base/log.h"
 #include "engine/ecs/filter.h"
 #include "presentation/vfx/vfx_events.h"
 #include "progression/quests/quest_component.h"
@@ -40,6 +41,7 @@ public:
         for (Entity quest : _completions.Entities()) {
             const QuestComponent component = quest.Get<QuestComponent>();
             if (component.QuestData) component.QuestData->OnQuestFinish();
+            Log::Info("Quest {0} completed", component.QuestData ? component.QuestData->Address() : "");
             component.StopQuest();
             if (quest.IsAlive()) quest.Destroy();
         }

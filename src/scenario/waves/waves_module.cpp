@@ -149,10 +149,11 @@ public:
 
         const InfiniteGameModeBaseNode& node = *endless.Nodes[static_cast<std::size_t>(_nodesTaken) % endless.Nodes.size()];
         ++_nodesTaken;
-        if (const auto* random = dynamic_cast<const RandomWavesDataInfiniteGameModeNode*>(&node))
-            Append(plan, *GetRandom(random->MassWavesDataCollection), timer.ScenarioTime);
-        else
-            Log::Error("Node type not found");
+        const auto* random = dynamic_cast<const RandomWavesDataInfiniteGameModeNode*>(&node);
+        if (!random) return Log::Error("Node type not found");
+        const WavesData& drawn = *GetRandom(random->MassWavesDataCollection);
+        Append(plan, drawn, timer.ScenarioTime);
+        Log::Info("The endless mode goes on with {0} at second {1}", drawn.Address(), timer.ScenarioTimeInSeconds);
     }
 
 private:
