@@ -8,12 +8,11 @@ uniform vec4 _BorderColor;
 vec4 Shade() {
     vec2 fromMiddle = vLocal - 0.5;
     float reach = length(fromMiddle) * 2.0;
-    float inside = 1.0 - smoothstep(0.97, 1.0, reach);
-    float rim = smoothstep(0.84, 0.88, reach) * inside;
+    float inside = 1.0 - smoothstep(0.975, 1.0, reach);
+    float rim = smoothstep(0.93, 0.95, reach) * inside;
     // 0 at the top, rising clockwise to 1.
     float turn = fract(atan(fromMiddle.x, fromMiddle.y) / 6.2831853 + 1.0);
-    float burnt = rim * step(turn, _Fill);
-    vec4 disc = _MainColor * (0.22 + 0.1 * smoothstep(0.3, 0.84, reach)) * inside * (1.0 - rim);
-    vec4 border = _BorderColor * rim * 0.55 + vec4(1.0, 0.72, 0.35, 1.0) * burnt * 0.9;
+    vec4 disc = _MainColor * (0.12 + 0.1 * smoothstep(0.4, 0.93, reach)) * inside * (1.0 - rim);
+    vec4 border = _BorderColor * rim * (0.35 + 0.5 * step(turn, _Fill));
     return vec4((disc.rgb + border.rgb), disc.a + border.a) * _Alpha;
 }
