@@ -31,6 +31,8 @@
 #include "meta/progression/diseases/decease_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/quests/quest_module.h"
+#include "app/debug/cheat_system.h"
+#include "app/debug/debug_module.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/camera/camera_module.h"
@@ -152,6 +154,7 @@ void GameWorldStartup::Describe(Fields& fields) {
     fields("worldData", _worldData).Required();
     fields("vfxData", _vfxData).Required();
     fields("vibrationConfig", _vibrationConfig).Required();
+    fields("debugDrawing", _debugDrawing);
 }
 
 void GameWorldStartup::Initialize(EcsWorld& world) {
@@ -192,7 +195,8 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModule(systems, EntityLifetimeModuleInjector());
     AddModule(systems, EntityDestructionModule());
-    // TODO: cheats.
+    if (_debugDrawing) AddModule(systems, DebugModuleInjector(*_worldData));
+    systems.Add<CheatSystem>(_worldData->CheatData);
 }
 
 DeceaseModuleInjector GameWorldStartup::Diseases() const {
@@ -227,6 +231,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModuleEvents(systems, VibrationModuleInjector());
     AddModuleEvents(systems, TextParticleModuleInjector(*_vfxData));
+    AddModuleEvents(systems, DebugModuleInjector(*_worldData));
     // TODO: diseases.
 }
 
