@@ -28,7 +28,7 @@ void RegisterScenarioTypes() {
     Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer, RandomStageEvent, TestStageEvent>();
     Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();
     Types::Add<HordeEvent, BloodMoonEvent, AirstrikeEvent, FallingObjectsEvent, ChangeMapEvent, BossEvent,
-               RandomBossEvent>();
+               RandomBossEvent, SkeletonBossEvent>();
     Types::Add<StartTutorialStepEvent, TutorialMovementStepEvent, TutorialDashStepEvent, SpawnExperienceStepEvent,
                UpgradeTutorialStepEvent, FinishTutorialStepEvent>();
     Types::Add<RuleGroup, PlayerHelpModifiersRule, HeroSelectionRule, HeroPowerModifiersRule,

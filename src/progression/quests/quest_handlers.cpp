@@ -1,5 +1,6 @@
 #include "progression/quests/quest_handlers.h"
 
+#include "app/scopes/instantiator.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/entity_factory.h"
@@ -19,6 +20,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/character_lists.h"
+#include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/scene_actors.h"
+#include "gameplay/combat/triggers/rect_triggers.h"
+#include "presentation/view/view_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "presentation/vfx/vfx_events.h"
 #include "progression/quests/quest_component.h"
@@ -80,6 +85,90 @@ void BaseQuestHandlerEntityComponent::CompleteQuest() {
 
 Vec2 BaseQuestHandlerEntityComponent::QuestPosition() const {
     return GetTransform().Position2D();
+}
+
+void RectTriggerQuestHandler::Describe(Fields& fields) {
+    fields("questStartedEvent", QuestStartedEvent);
+    fields("rectTrigger", _rectTrigger).Required();
+}
+
+void RectTriggerQuestHandler::HandleQuestStart() {
+    _triggerEntity = _rectTrigger->GetTriggerRect(&_triggerCallback, [this] { HandleHeroEnterTrigger(); });
+}
+
+void RectTriggerQuestHandler::HandleHeroEnterTrigger() {
+    QuestStartedEvent.Raise();
+    _triggerCallback.Reset();
+    if (_triggerEntity.IsAlive()) Globals<DestroyEntityEvent>::PublishDelayed(_triggerEntity);
+    StartRoutine(SpawnAfterDelay());
+}
+
+Routine RectTriggerQuestHandler::SpawnAfterDelay() {
+    co_await WaitForSeconds(SpawnDelay);
+    SpawnTargets();
+    ActivateQuest();
+}
+
+void RectTriggerQuestHandler::TrackTarget(Entity target) {
+    target.Get<OnDestroyCallback>().AddCallback(this, [this] { HandleTargetDeath(); });
+    ++_targetsAlive;
+}
+
+void RectTriggerQuestHandler::HandleTargetDeath() {
+    if (--_targetsAlive <= 0) CompleteQuest();
+}
+
+void RectTriggerQuestHandler::HandleQuestStop() {
+    if (_triggerEntity.IsDead()) return;
+    _triggerCallback.Reset();
+    Globals<DestroyEntityEvent>::PublishDelayed(_triggerEntity);
+}
+
+void FlameSkullQuest::Describe(Fields& fields) {
+    RectTriggerQuestHandler::Describe(fields);
+    fields("quest", _quest).Required();
+    fields("flameSkull", _flameSkull).Required();
+    fields("skullsCount", _skullsCount).AtLeast(0);
+}
+
+void FlameSkullQuest::SpawnTargets() {
+    const Vec3 at{QuestPosition(), 0};
+    for (int skull = 0; skull < _skullsCount; ++skull) {
+        ++_targetsAlive;
+        StartRoutine(TrackWhenBound(Instantiator::Instance().Instantiate(Ref<FlameSkullController>(_flameSkull), at,
+                                                                         Quat{1, 0, 0, 0})));
+    }
+}
+
+// A skull's entity comes a frame after its object; until then it counts, and a skull that never gets one never goes.
+Routine FlameSkullQuest::TrackWhenBound(Ref<FlameSkullController> skull) {
+    co_await WaitUntil([skull] { return !skull || skull->Entity().IsAlive(); });
+    if (!skull) co_return;
+    --_targetsAlive;
+    TrackTarget(skull->Entity());
+}
+
+void KillEnemyQuestHandlerEntityComponent::Describe(Fields& fields) {
+    RectTriggerQuestHandler::Describe(fields);
+    fields("killTargetsQuestData", _killTargetsQuestData).Required();
+    fields("enemySpawnComponent", _enemySpawnComponent).Required();
+}
+
+const QuestData& KillEnemyQuestHandlerEntityComponent::_questData() const {
+    return *_killTargetsQuestData;
+}
+
+void KillEnemyQuestHandlerEntityComponent::SpawnTargets() {
+    const KillTargetsQuestData& quest = *_killTargetsQuestData;
+    EnemyData& kind = *SampleOne(SampleOne(quest.EnemiesContainers)->Enemies);
+    for (int index = 0; index < quest.EnemiesCount; ++index) {
+        const Entity enemy = _enemySpawnComponent->InstantiateEnemy(kind);
+        if (enemy.IsDead()) continue;
+        TrackTarget(enemy);
+        const auto* height = enemy.TryGet<HeightComponent>();
+        Globals<CreateQuestEnemyArrowPointingEvent>::Publish(WorldProvider::GameWorld(),
+                                                             {enemy, height ? height->Height : 0});
+    }
 }
 
 void HotZoneHandlerEntityComponent::Describe(Fields& fields) {

@@ -6,6 +6,8 @@
 #include "engine/base/event.h"
 #include "engine/ecs/entity.h"
 #include "engine/routines/routine.h"
+#include "engine/scene/authored_event.h"
+#include "engine/scene/template.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +17,10 @@ namespace dravelund {
 
 class ColliderPack;
 class EnemyData;
+class EnemySpawner;
+class FlameSkullController;
+class KillTargetsQuestData;
+class TriggerRectEntityComponent;
 class GameEntity;
 class HotZoneQuestData;
 class QuestData;
@@ -44,6 +50,64 @@ protected:
     Vec2 QuestPosition() const;
 
     Entity _questEntity;
+};
+
+// A quest that arms a rectangle: the hero walks in, and half a second later the targets come; the quest is won when
+// the last of them is gone, however it went.
+class RectTriggerQuestHandler : public BaseQuestHandlerEntityComponent {
+public:
+    static constexpr float SpawnDelay = 0.5f; // Seconds of engine time.
+
+    void Describe(Fields& fields) override;
+
+    AuthoredEvent QuestStartedEvent;
+    int TargetsAlive() const { return _targetsAlive; }
+
+protected:
+    virtual void SpawnTargets() = 0;
+    // Counts a target, and completes the quest once it goes.
+    void TrackTarget(Entity target);
+
+    int _targetsAlive = 0;
+
+private:
+    void HandleQuestStart() override;
+    void HandleQuestStop() override;
+    void HandleHeroEnterTrigger();
+    void HandleTargetDeath();
+    Routine SpawnAfterDelay();
+
+    Ref<TriggerRectEntityComponent> _rectTrigger;
+    Entity _triggerEntity;
+    Owner _triggerCallback;
+};
+
+// Outlast a pack of flame skulls.
+class FlameSkullQuest : public RectTriggerQuestHandler {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    const dravelund::QuestData& _questData() const override { return *_quest; }
+    void SpawnTargets() override;
+    Routine TrackWhenBound(Ref<FlameSkullController> skull);
+
+    AssetRef<QuestData> _quest;
+    Template<FlameSkullController> _flameSkull;
+    int _skullsCount = 1;
+};
+
+// Kill a group of one kind of enemy, each with an arrow over it.
+class KillEnemyQuestHandlerEntityComponent : public RectTriggerQuestHandler {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    const dravelund::QuestData& _questData() const override;
+    void SpawnTargets() override;
+
+    AssetRef<KillTargetsQuestData> _killTargetsQuestData;
+    Ref<EnemySpawner> _enemySpawnComponent;
 };
 
 struct HotZoneSpawnedEnemyData {

@@ -9,7 +9,8 @@ namespace dravelund {
 void RegisterQuestTypes() {
     Types::Add<QuestData, HotZoneQuestData, KillTargetsQuestData>();
     Types::Add<AbilityQuestReward, ArtefactQuestReward, DropQuestReward>();
-    Types::Add<HotZoneHandlerEntityComponent, QuestSpawnTimer, HotZoneBuilding>();
+    Types::Add<HotZoneHandlerEntityComponent, FlameSkullQuest, KillEnemyQuestHandlerEntityComponent, QuestSpawnTimer,
+               HotZoneBuilding>();
 }
 
 } // namespace dravelund

@@ -1,6 +1,12 @@
 #include "scenario/stage_events/boss_events.h"
 
+#include "app/scopes/instantiator.h"
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
+#include "core/utils/coroutine_runner.h"
+#include "gameplay/combat/player/player_components.h"
 #include "core/events/globals.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
@@ -89,6 +95,75 @@ void BossEvent::BossDeathHandler(Entity boss) {
         spawns->SpawnOnDeathEnemies.front().SpawnOnDeathEnemy->ActorType == ActorType::Boss)
         return;
     DimTo(1, 1);
+}
+
+void SkeletonBossEvent::Describe(Fields& fields) {
+    BossEvent::Describe(fields);
+    fields("offsets", _offsets).NotEmpty();
+    fields("arenaTemplate", _arenaTemplate).Required();
+    fields("arenaSettings", _arenaSettings);
+    fields("bossStaticColliderOffset", _bossStaticColliderOffset);
+    fields("colliderSettings", _colliderSettings);
+}
+
+Vec2 SkeletonBossEvent::GetSpawnPosition() {
+    const Entity hero = WorldProvider::Hero();
+    const Vec2 at = hero.IsAlive() ? hero.Get<PositionComponent>().Position() : Vec2{};
+    return at + SampleOne(_offsets);
+}
+
+void SkeletonBossEvent::StartEvent() {
+    CoroutineRunner::Instance().StartRoutine(Ambush());
+}
+
+Routine SkeletonBossEvent::Ambush() {
+    const auto keep = KeepAlive();
+    StageEventUtils::PauseEnemyWavesSpawn();
+    StageEventUtils::StopAndDestroyAllQuests();
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsAlive()) {
+        hero.Del<InputEnabledTag>();
+        hero.Del<IgnoreLimitVelocityAgainstObstacleMapTag>();
+    }
+    Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {engine::Color::White, FLASH_DURATION});
+    co_await WaitForSecondsRealtime(FLASH_DURATION);
+    SpawnBoss();
+    CoroutineRunner::Instance().StartRoutine(SpawnStaticCollider());
+    co_await WaitForSecondsRealtime(DELAY_BEFORE_EASE);
+    CoroutineRunner::Instance().StartRoutine(SpawnArena());
+    if (hero.IsAlive()) hero.Get<InputEnabledTag>();
+    Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {engine::Color::Clear, EASE_DURATION});
+    co_await WaitForSecondsRealtime(EASE_DURATION);
+    while (!_boss.IsAlive())
+        co_await WaitForSecondsRealtime(0.01);
+    _boss.Get<OnDestroyCallback>().AddCallback([this, keep] {
+        if (_flashWallArena) _flashWallArena->DestroyArena();
+        if (_staticColliderUnderBoss.IsAlive()) Globals<DestroyEntityEvent>::PublishDelayed(_staticColliderUnderBoss);
+    });
+}
+
+Routine SkeletonBossEvent::SpawnArena() {
+    const auto keep = KeepAlive();
+    while (!_boss.IsAlive())
+        co_await WaitForSecondsRealtime(0.01);
+    _flashWallArena = Instantiator::Instance().Instantiate(
+        Ref<FlashWallArena>(_arenaTemplate), Vec3{_boss.Get<PositionComponent>().Position(), 0}, Quat{1, 0, 0, 0});
+    _flashWallArena->SetSettings(_arenaSettings);
+    _flashWallArena->Appear();
+}
+
+Routine SkeletonBossEvent::SpawnStaticCollider() {
+    const auto keep = KeepAlive();
+    while (!_boss.IsAlive())
+        co_await WaitForSecondsRealtime(0.1);
+    _staticColliderUnderBoss = WorldProvider::GameWorld().NewEntity();
+    _staticColliderUnderBoss.Set(PositionComponent(_boss.Get<PositionComponent>().Position() + _bossStaticColliderOffset));
+    _staticColliderUnderBoss.Set(_colliderSettings);
+    _staticColliderUnderBoss.Get<ObstacleMapEntityTag>();
+}
+
+void SkeletonBossEvent::StopEvent() {
+    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive()) hero.Get<IgnoreLimitVelocityAgainstObstacleMapTag>();
 }
 
 void BossCombination::Describe(Fields& fields) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "core/ecs/heat_maps/heat_map_components.h"
 #include "engine/ecs/entity.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/template.h"
+#include "gameplay/actors/flash_wall_arena.h"
 #include "scenario/stage_events/stage_event.h"
 
 #include <vector>
@@ -38,6 +42,37 @@ private:
     bool _useBlackAndWhiteEffect = false;
     bool _stopEnemiesSpawn = true;
     std::vector<Entity> _bosses;
+};
+
+// A boss as an ambush: a white flash, the boss beside the hero on an obstacle of its own, and a flash-wall arena round
+// it, the hero's controls held for the moment of the flash. The waves wait whatever its setting says. Its waits are
+// in real time.
+class SkeletonBossEvent : public BossEvent {
+public:
+    static constexpr float FLASH_DURATION = 0.1f;
+    static constexpr float DELAY_BEFORE_EASE = 0.05f;
+    static constexpr float EASE_DURATION = 0.5f;
+
+    void Describe(Fields& fields) override;
+    void StartEvent() override;
+    void StopEvent() override;
+
+protected:
+    Vec2 GetSpawnPosition() override;
+
+private:
+    Routine Ambush();
+    Routine SpawnArena();
+    Routine SpawnStaticCollider();
+
+    std::vector<Vec2> _offsets;
+    Template<FlashWallArena> _arenaTemplate;
+    FlashWallArena::ArenaSettings _arenaSettings;
+    Vec2 _bossStaticColliderOffset;
+    HeatMapEntityComponent _colliderSettings;
+
+    Entity _staticColliderUnderBoss;
+    Ref<FlashWallArena> _flashWallArena;
 };
 
 struct BossCombination {

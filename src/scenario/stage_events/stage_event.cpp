@@ -6,6 +6,8 @@
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
 #include "progression/quests/quest_component.h"
+#include "progression/quests/quest_data.h"
+#include "engine/base/log.h"
 #include "scenario/waves/wave_components.h"
 
 namespace dravelund {
@@ -70,8 +72,10 @@ void ResumeEnemyWavesSpawn() {
 
 void StopAndDestroyAllQuests() {
     for (Entity quest : Filter<QuestComponent>(WorldProvider::ScenarioWorld()).Entities()) {
-        quest.Get<QuestComponent>().StopQuest();
+        const QuestComponent stopping = quest.Get<QuestComponent>();
+        stopping.StopQuest();
         if (quest.IsAlive()) quest.Destroy();
+        Log::Info("Quest {0} stopped with the others", stopping.QuestData ? stopping.QuestData->Address() : "");
     }
     if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive()) scenario.Get<RestrictQuestsSpawnTag>();
 }
