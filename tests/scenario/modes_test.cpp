@@ -2,6 +2,7 @@
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "presentation/post_processing/screen_effects.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
@@ -86,6 +87,24 @@ horde: {type: HordeEvent, limitDuration: true, duration: 5, enemiesContainers: [
     RunSeconds(1.5);
     EXPECT_FALSE(Plan().IsPaused) << "the waves go on after the horde";
     EXPECT_EQ(CountOf("post"), 5);
+}
+
+TEST_F(Modes, ABossDrainsTheColourUntilItFallsAndEndsTheStagesQuestsForGood) {
+    WriteContent("modes", R"(
+boss: {type: BossEvent, bossData: stage/boss, useBlackAndWhiteEffect: true}
+)");
+    StartStage();
+    Start("boss");
+    RunSeconds(3.5);
+    EXPECT_TRUE(Plan().IsPaused);
+    EXPECT_TRUE(Scenario().Has<RestrictQuestsSpawnTag>());
+    ASSERT_EQ(Enemies().size(), 1u);
+    const float drained = BlackWhiteVfxController::GetInstance().Power;
+    EXPECT_LT(drained, 0.05f);
+    Kill(Enemies().front());
+    RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(BlackWhiteVfxController::GetInstance().Power, 1);
+    EXPECT_TRUE(Plan().IsPaused) << "nothing resumes the waves after a boss";
 }
 
 } // namespace
