@@ -27,7 +27,8 @@ zone: {like: quests/objects/hot_zone, components: {HotZoneHandlerEntityComponent
     }
     // At the hero's feet unless told otherwise.
     Ref<HotZoneHandlerEntityComponent> Place(Vec2 position = {}) {
-        auto zone = Instantiate(LoadTemplate<HotZoneHandlerEntityComponent>("quest/zone"), {.Position = Vec3{position, 0}});
+        auto zone =
+            Instantiate(LoadTemplate<HotZoneHandlerEntityComponent>("quest/zone"), {.Position = Vec3{position, 0}});
         zone->QuestCompleteEvent.Subscribe(zone.Get(), [this] { ++_completed; });
         zone->QuestFailedEvent.Subscribe(zone.Get(), [this] { ++_failed; });
         return zone;

@@ -21,7 +21,9 @@ constexpr Color Magenta{1, 0, 1, 1}, Red{1, 0, 0, 1}, Green{0, 1, 0, 1};
 
 void DrawCircle(Vec2 centre, float radius, Color color) {
     for (int segment = 0; segment < CircleSegments; ++segment) {
-        const auto angle = [](int at) { return 2 * std::numbers::pi_v<float> * static_cast<float>(at) / CircleSegments; };
+        const auto angle = [](int at) {
+            return 2 * std::numbers::pi_v<float> * static_cast<float>(at) / CircleSegments;
+        };
         const Vec2 from = centre + radius * Vec2{std::cos(angle(segment)), std::sin(angle(segment))};
         const Vec2 to = centre + radius * Vec2{std::cos(angle(segment + 1)), std::sin(angle(segment + 1))};
         DebugLines::Draw({from, 0}, {to, 0}, color);
@@ -43,7 +45,8 @@ class DebugDrawWorldRectSystem : public System {
 public:
     void Run() override {
         const Rect& field = WorldSpace::WorldRect();
-        const Vec2 corners[] = {field.Min(), {field.Max().x, field.Min().y}, field.Max(), {field.Min().x, field.Max().y}};
+        const Vec2 corners[] = {
+            field.Min(), {field.Max().x, field.Min().y}, field.Max(), {field.Min().x, field.Max().y}};
         for (int side = 0; side < 4; ++side)
             DebugLines::Draw({corners[side], 0}, {corners[(side + 1) % 4], 0}, Red);
     }

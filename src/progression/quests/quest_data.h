@@ -73,8 +73,8 @@ public:
     void Describe(Fields& fields) override;
 
     float StartZoneRadius = 3;
-    float CaptureZoneTime = 30;  // Seconds.
-    float SpawnEnemyOffset = 2;  // Width of the ring outside the zone where enemies appear.
+    float CaptureZoneTime = 30; // Seconds.
+    float SpawnEnemyOffset = 2; // Width of the ring outside the zone where enemies appear.
     std::vector<HotZoneEnemyData> HotZoneEnemy;
 };
 

@@ -22,10 +22,10 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/scene_actors.h"
-#include "gameplay/combat/triggers/rect_triggers.h"
-#include "presentation/view/view_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/triggers/rect_triggers.h"
 #include "presentation/vfx/vfx_events.h"
+#include "presentation/view/view_components.h"
 #include "progression/quests/quest_component.h"
 #include "progression/quests/quest_data.h"
 #include "progression/quests/quest_module.h"
@@ -135,8 +135,8 @@ void FlameSkullQuest::SpawnTargets() {
     const Vec3 at{QuestPosition(), 0};
     for (int skull = 0; skull < _skullsCount; ++skull) {
         ++_targetsAlive;
-        StartRoutine(TrackWhenBound(Instantiator::Instance().Instantiate(Ref<FlameSkullController>(_flameSkull), at,
-                                                                         Quat{1, 0, 0, 0})));
+        StartRoutine(TrackWhenBound(
+            Instantiator::Instance().Instantiate(Ref<FlameSkullController>(_flameSkull), at, Quat{1, 0, 0, 0})));
     }
 }
 
@@ -289,8 +289,8 @@ void HotZoneHandlerEntityComponent::SpawnEnemies() {
     for (const auto& entry : _enemiesData) {
         while (entry->Count < entry->HotZoneEnemyData->TargetCount) {
             ++entry->Count;
-            const float distance = Random::Range(HotZoneQuestData::ActiveZoneRadius,
-                                                 offset + HotZoneQuestData::ActiveZoneRadius);
+            const float distance =
+                Random::Range(HotZoneQuestData::ActiveZoneRadius, offset + HotZoneQuestData::ActiveZoneRadius);
             SpawnEnemy(SampleOne(entry->HotZoneEnemyData->EnemiesContainer->Enemies),
                        centre + RandomDirection() * distance, [entry] { --entry->Count; });
         }

@@ -2,8 +2,8 @@
 
 #include "core/ecs/base_entity_component.h"
 #include "engine/base/color.h"
-#include "engine/content/asset.h"
 #include "engine/base/event.h"
+#include "engine/content/asset.h"
 #include "engine/ecs/entity.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/authored_event.h"

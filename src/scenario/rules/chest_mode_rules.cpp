@@ -77,8 +77,8 @@ Routine LustChestHealRule::Heal() {
     CameraController::GetInstance().SetTargetZoomInOut(2, 17);
     co_await TweenExtensions::Progress(15, [hero](float progress) {
         if (hero.IsAlive())
-            hero.Set(FreezeEffectComponent{std::numeric_limits<float>::max(), progress,
-                                           std::numeric_limits<float>::max()});
+            hero.Set(
+                FreezeEffectComponent{std::numeric_limits<float>::max(), progress, std::numeric_limits<float>::max()});
     });
     _healStream.Stop();
     if (hero.IsAlive()) hero.Del<InputEnabledTag>();
@@ -118,7 +118,7 @@ void ImmortalChestRule::SpawnRandomCorpse() const {
     const CharacterData& character = *SampleOne(_corpsesData);
     if (!character.Animations || !character.Animations->DeathAnimation) return;
     const Entity corpse = _deathEffectPool->CreateDeathEffect(character.Animations->DeathAnimation->Animation(),
-                                                             engine::Color::White, 1, false, true, CorpseLifetime);
+                                                              engine::Color::White, 1, false, true, CorpseLifetime);
     if (corpse.IsDead()) return;
     corpse.Del<DestroyOnExitWorldSpaceTag>();
     corpse.Get<PositionComponent>().SetPosition(OutsideOfView());

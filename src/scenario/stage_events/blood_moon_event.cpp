@@ -68,7 +68,8 @@ void BloodMoonEvent::StartEvent() {
     _speedModifier.emplace(_speedIncrease, StackingMethod::Multiplicative);
     _forceModifier.emplace(_damageIncrease, StackingMethod::Multiplicative);
     _maxHealthModifier.emplace(_maxHealthIncrease, StackingMethod::Multiplicative);
-    if (_notification) Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+    if (_notification)
+        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
     _eventOwner = WorldProvider::ScenarioWorld().NewEntity();
     _eventOwner.Set(TeamComponent{TeamEnum::Enemy});
     Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_filterColor, FilterFadeSeconds});
@@ -80,8 +81,8 @@ void BloodMoonEvent::StartEvent() {
         _bloodMoonView->Appear();
         if (gui.BlackVignette().Power <= VignettePower) {
             _didSetBlackVignette = true;
-            CoroutineRunner::Instance().StartRoutine(
-                TweenExtensions::Progress(FilterFadeSeconds, [](float progress) { SetVignette(progress * VignettePower); }));
+            CoroutineRunner::Instance().StartRoutine(TweenExtensions::Progress(
+                FilterFadeSeconds, [](float progress) { SetVignette(progress * VignettePower); }));
         }
     }
 
@@ -164,8 +165,8 @@ void BloodMoonEvent::StopEvent() {
         enemy.Set(LerpColorComponent{now, engine::Color::White, 1, 1, 0, 1, 0});
     }
     if (std::exchange(_didSetBlackVignette, false))
-        CoroutineRunner::Instance().StartRoutine(
-            TweenExtensions::ReverseProgress(FilterFadeSeconds, [](float progress) { SetVignette(progress * VignettePower); }));
+        CoroutineRunner::Instance().StartRoutine(TweenExtensions::ReverseProgress(
+            FilterFadeSeconds, [](float progress) { SetVignette(progress * VignettePower); }));
 }
 
 } // namespace dravelund

@@ -5,15 +5,15 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
-#include "core/utils/coroutine_runner.h"
-#include "gameplay/combat/player/player_components.h"
 #include "core/events/globals.h"
+#include "core/utils/coroutine_runner.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/spawn_on_death.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/player/player_components.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/post_processing/screen_effects.h"
 #include "scenario/scenario_events.h"
@@ -52,13 +52,14 @@ Vec2 BossEvent::GetSpawnPosition() {
 void BossEvent::SpawnBoss() {
     EcsWorld& scenario = WorldProvider::ScenarioWorld();
     // The copy lives as long as the boss may still call back into it.
-    Globals<SpawnEnemyEvent>::PublishDelayed(scenario, {.EnemyData = _bossData, .Count = 1,
-                                                        .SpawnPositions = {GetSpawnPosition()},
-                                                        .SpawnCallback = [this, keep = KeepAlive()](Entity boss) {
-                                                            BossSpawnCallback(boss);
-                                                        }});
+    Globals<SpawnEnemyEvent>::PublishDelayed(
+        scenario, {.EnemyData = _bossData,
+                   .Count = 1,
+                   .SpawnPositions = {GetSpawnPosition()},
+                   .SpawnCallback = [this, keep = KeepAlive()](Entity boss) { BossSpawnCallback(boss); }});
     Globals<EnemyEncounteredEvent>::PublishDelayed(scenario, {ActorType::Boss, _bossData->CharacterId});
-    if (_notification) Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+    if (_notification)
+        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
 }
 
 void BossEvent::BossSpawnCallback(Entity boss) {
@@ -157,7 +158,8 @@ Routine SkeletonBossEvent::SpawnStaticCollider() {
     while (!_boss.IsAlive())
         co_await WaitForSecondsRealtime(0.1);
     _staticColliderUnderBoss = WorldProvider::GameWorld().NewEntity();
-    _staticColliderUnderBoss.Set(PositionComponent(_boss.Get<PositionComponent>().Position() + _bossStaticColliderOffset));
+    _staticColliderUnderBoss.Set(
+        PositionComponent(_boss.Get<PositionComponent>().Position() + _bossStaticColliderOffset));
     _staticColliderUnderBoss.Set(_colliderSettings);
     _staticColliderUnderBoss.Get<ObstacleMapEntityTag>();
 }

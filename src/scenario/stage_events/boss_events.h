@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/math.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
+#include "engine/base/math.h"
 #include "engine/ecs/entity.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/template.h"

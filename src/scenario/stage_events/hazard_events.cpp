@@ -7,18 +7,18 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/coroutine_runner.h"
+#include "core/utils/sampling.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/actors/projectiles/airstrike.h"
+#include "gameplay/combat/world/world_components.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/camera/camera_shaker.h"
 #include "presentation/vfx/vfx_events.h"
-#include "core/utils/sampling.h"
+#include "scenario/map_data.h"
 #include "ui/run/gui_events.h"
 #include "ui/run/notifications/notification_data.h"
-#include "gameplay/combat/world/world_components.h"
-#include "presentation/camera/camera_shaker.h"
-#include "scenario/map_data.h"
 
 namespace dravelund {
 namespace {
@@ -123,7 +123,8 @@ void AirstrikeEvent::Describe(Fields& fields) {
 }
 
 void AirstrikeEvent::StartEvent() {
-    if (_notification) Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+    if (_notification)
+        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
     _abilityUser = WorldProvider::GameWorld().NewEntity();
     _abilityUser.Set(TeamComponent{TeamEnum::Neutral});
     CoroutineRunner::Instance().StartRoutine(IterateOverPatterns());

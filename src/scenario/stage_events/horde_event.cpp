@@ -28,7 +28,8 @@ void HordeEvent::Describe(Fields& fields) {
 }
 
 void HordeEvent::StartEvent() {
-    if (_notification) Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+    if (_notification)
+        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
     _spawnCooldown = {_spawnCooldownTime, 0};
     _spawnCooldown.Reset(TimeTracker::Instance()->TotalTime());
     _randomEnemy = SampleOne(SampleOne(_enemiesContainers)->Enemies);
@@ -61,8 +62,9 @@ Routine HordeEvent::SpawnBatch() {
         // Delayed, because the first one is asked for within the stage events' update, after the spawns were handled.
         Globals<SpawnEnemyEvent>::PublishDelayed(
             WorldProvider::ScenarioWorld(),
-            {.EnemyData = _randomEnemy, .Count = 1, .SpawnPositions = {position},
-             .SpawnCallback = [](Entity enemy) { enemy.Get<HordeEntityTag>(); }});
+            {.EnemyData = _randomEnemy, .Count = 1, .SpawnPositions = {position}, .SpawnCallback = [](Entity enemy) {
+                 enemy.Get<HordeEntityTag>();
+             }});
         co_await TimeTracker::WaitForSeconds(delay);
     }
 }

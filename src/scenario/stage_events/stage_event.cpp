@@ -2,12 +2,12 @@
 
 #include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
 #include "progression/quests/quest_component.h"
 #include "progression/quests/quest_data.h"
-#include "engine/base/log.h"
 #include "scenario/waves/wave_components.h"
 
 namespace dravelund {

@@ -3,6 +3,8 @@
 #include "app/storage/providers/discovery_providers.h"
 #include "app/storage/storage_service.h"
 #include "core/events/globals.h"
+#include "core/utils/mass_item.h"
+#include "core/utils/math_extensions.h"
 #include "core/utils/sampling.h"
 #include "engine/base/per_application.h"
 #include "gameplay/actors/actor_factory.h"
@@ -10,13 +12,11 @@
 #include "progression/statistics/game_stats_collector.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
+#include "scenario/stage_events/stage_event.h"
 #include "scenario/waves/wave_components.h"
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
 #include "scenario/world_data.h"
-#include "scenario/stage_events/stage_event.h"
-#include "core/utils/mass_item.h"
-#include "core/utils/math_extensions.h"
 
 #include <limits>
 
@@ -147,7 +147,8 @@ public:
         // A component made without the mode's data has no cycle: the data itself refuses an empty one.
         if (!plan.Waves.empty() || endless.Nodes.empty()) return;
 
-        const InfiniteGameModeBaseNode& node = *endless.Nodes[static_cast<std::size_t>(_nodesTaken) % endless.Nodes.size()];
+        const InfiniteGameModeBaseNode& node =
+            *endless.Nodes[static_cast<std::size_t>(_nodesTaken) % endless.Nodes.size()];
         ++_nodesTaken;
         const auto* random = dynamic_cast<const RandomWavesDataInfiniteGameModeNode*>(&node);
         if (!random) return Log::Error("Node type not found");
@@ -169,8 +170,8 @@ private:
         }
         // A game event's time is in seconds, so it is shifted by the clock's seconds.
         for (const GameEvent& event : drawn.GameEvents)
-            World().NewEntity().Set(PendingStageEventComponent{event.StageEvent, ToInt(event.Time + seconds),
-                                                               event.Probability});
+            World().NewEntity().Set(
+                PendingStageEventComponent{event.StageEvent, ToInt(event.Time + seconds), event.Probability});
     }
 
     int _nodesTaken = 0;
