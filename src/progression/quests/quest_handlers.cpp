@@ -55,7 +55,7 @@ void BaseQuestHandlerEntityComponent::SetupEntity(Entity entity) {
     if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive() && scenario.Has<RestrictQuestsSpawnTag>())
         return;
     QuestComponent quest;
-    quest.QuestData = const_cast<QuestData*>(&_questData());
+    quest.QuestData = _questData();
     quest.AddStartQuestCallback([this, life = GetLifetime()] {
         if (life) HandleQuestStart();
     });
@@ -154,7 +154,7 @@ void KillEnemyQuestHandlerEntityComponent::Describe(Fields& fields) {
     fields("enemySpawnComponent", _enemySpawnComponent).Required();
 }
 
-const QuestData& KillEnemyQuestHandlerEntityComponent::_questData() const {
+QuestData& KillEnemyQuestHandlerEntityComponent::_questData() const {
     return *_killTargetsQuestData;
 }
 
@@ -179,7 +179,7 @@ void HotZoneHandlerEntityComponent::Describe(Fields& fields) {
     fields("triggerZone", _triggerZone).Required();
 }
 
-const QuestData& HotZoneHandlerEntityComponent::_questData() const {
+QuestData& HotZoneHandlerEntityComponent::_questData() const {
     return *_hotZoneQuestData;
 }
 

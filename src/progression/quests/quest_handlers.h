@@ -40,7 +40,7 @@ public:
     Event<> QuestActivatedEvent;
 
 protected:
-    virtual const dravelund::QuestData& _questData() const = 0;
+    virtual dravelund::QuestData& _questData() const = 0;
     virtual void HandleQuestStart() {}
     virtual void HandleQuestStop() {}
 
@@ -88,7 +88,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    const dravelund::QuestData& _questData() const override { return *_quest; }
+    dravelund::QuestData& _questData() const override { return *_quest; }
     void SpawnTargets() override;
     Routine TrackWhenBound(Ref<FlameSkullController> skull);
 
@@ -103,7 +103,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    const dravelund::QuestData& _questData() const override;
+    dravelund::QuestData& _questData() const override;
     void SpawnTargets() override;
 
     AssetRef<KillTargetsQuestData> _killTargetsQuestData;
@@ -132,7 +132,7 @@ public:
     bool Capturing() const { return _capture.IsRunning(); }
 
 private:
-    const dravelund::QuestData& _questData() const override;
+    dravelund::QuestData& _questData() const override;
     void HandleQuestStart() override;
     void HandleQuestStop() override;
 
