@@ -10,6 +10,7 @@
 #include "scenario/waves/wave_components.h"
 #include "scenario/waves/waves_data.h"
 #include "support/stage_test.h"
+#include "ui/run/world/gui_components.h"
 
 #include <limits>
 
@@ -68,6 +69,12 @@ endless:
     Leap(91);
     ASSERT_EQ(Plan().Waves.size(), 1u);
     EXPECT_EQ(Plan().Waves[0]->WaveName, "A") << "and round again";
+}
+
+TEST_F(Modes, AnEndlessStageCountsDownToNoPortal) {
+    StartStage("", "gameMode: InfinityGame, rules: {gameplayRules: [scenarios/registry/carnage_portal]}");
+    RunFrames(3);
+    EXPECT_EQ(Filter<DepletingTimerComponent>(WorldProvider::GuiWorld()).Count(), 0);
 }
 
 TEST_F(Modes, AHordeBatchSpawnsAllItAsksForAndStopsAtItsTarget) {
