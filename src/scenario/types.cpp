@@ -2,14 +2,20 @@
 
 #include "scenario/map_data.h"
 #include "scenario/portal/portal_entity.h"
+#include "scenario/rules/chest_mode_rules.h"
 #include "scenario/rules/init_rules.h"
 #include "scenario/rules/reward_rules.h"
 #include "scenario/rules/scenario_rules.h"
 #include "scenario/rules/stage_transition_rules.h"
 #include "scenario/run_scenario.h"
 #include "scenario/stage_data.h"
+#include "scenario/stage_events/blood_moon_event.h"
+#include "scenario/stage_events/boss_events.h"
+#include "scenario/stage_events/hazard_events.h"
+#include "scenario/stage_events/horde_event.h"
 #include "scenario/stage_events/stage_event.h"
 #include "scenario/stage_events/tutorial_steps.h"
+#include "scenario/waves/infinity_game_mode.h"
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
 #include "scenario/world_data.h"
@@ -21,6 +27,8 @@ void RegisterScenarioTypes() {
     Types::Add<RunScenario, ScenariosRegistry, DescentWorldConfig, WorldData>();
     Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer, RandomStageEvent, TestStageEvent>();
     Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();
+    Types::Add<HordeEvent, BloodMoonEvent, AirstrikeEvent, FallingObjectsEvent, ChangeMapEvent, BossEvent,
+               RandomBossEvent, SkeletonBossEvent>();
     Types::Add<StartTutorialStepEvent, TutorialMovementStepEvent, TutorialDashStepEvent, SpawnExperienceStepEvent,
                UpgradeTutorialStepEvent, FinishTutorialStepEvent>();
     Types::Add<RuleGroup, PlayerHelpModifiersRule, HeroSelectionRule, HeroPowerModifiersRule,
@@ -29,7 +37,9 @@ void RegisterScenarioTypes() {
                StoryLevelUpConfigRule>();
     Types::Add<PassiveInGameGoldRule, GoldFromEnemiesSpawnRule, SpawnBookRewardOnPortalRule, HealHeroOnLevelUpRule,
                DeathToCreditsRule, DescentWorldProgressionRule>();
+    Types::Add<LustChestHealRule, ImmortalChestRule, GreedChestDamageRule>();
     Types::Add<WavesData, PeriodicWavePart, BurstWavePart, RandomPeriodicWavePart, RandomBurstWavePart>();
+    Types::Add<InfinityGameModeData, InfiniteGameModeBaseNode, RandomWavesDataInfiniteGameModeNode>();
 }
 
 } // namespace dravelund

@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/progression/descent/heat_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "platform/files.h"
@@ -50,7 +51,7 @@ void SetServices(Script& script, const Node& modes) {
 }
 
 void StartRun(Script& script, const Node& step) {
-    AllowOnly(step, {"hero", "scenario"});
+    AllowOnly(step, {"hero", "scenario", "heat"});
     Session& game = script.Game;
     // A run that has just ended may still be on its way back to the menu.
     script.Await(
@@ -62,6 +63,17 @@ void StartRun(Script& script, const Node& step) {
     startup.SetHeroSkin(*game.Resolve<IHeroSkinsService>().GetSelectedSkin(hero));
     if (const Node* scenario = step.Find("scenario"))
         startup.SetRunScenario(Content::Load<RunScenario>(scenario->AsText()));
+    // As the heat screen does on Play, for the first descent world: each condition of its list raised so many levels.
+    if (const Node* heat = step.Find("heat")) {
+        auto& heats = game.Resolve<IHeatService>();
+        HeatConfiguration configuration = heats.GetHeatConfiguration(0);
+        const auto levels = ParseNumber<int>(heat->AsText()).value_or(0);
+        for (const auto& [condition, level] : HeatConfiguration::Levels(configuration.Conditions()))
+            for (int raised = 0; raised < levels; ++raised)
+                configuration.IncreaseCondition(*condition);
+        heats.SetHeatConfiguration(0, configuration);
+        startup.SetHeatConfiguration(configuration);
+    }
 
     if (GameProgressionTracker::Exists()) GameProgressionTracker::DeleteTracker();
 

@@ -1,5 +1,6 @@
 #include "app/scopes/scopes.h"
 
+#include "app/debug/gui_debug_menu.h"
 #include "app/scopes/instantiator.h"
 #include "app/scopes/world_startups.h"
 #include "app/startup/app_initialization_service.h"
@@ -201,7 +202,7 @@ private:
 } // namespace
 
 void RegisterGameScopeTypes() {
-    Types::Add<GameScope, CoreStartup, ScenarioWorldStartup, GameWorldStartup, GuiWorldStartup>();
+    Types::Add<GameScope, CoreStartup, ScenarioWorldStartup, GameWorldStartup, GuiWorldStartup, GuiDebugMenu>();
 }
 
 } // namespace dravelund

@@ -25,6 +25,7 @@
 #include "presentation/view/view_module.h"
 #include "progression/achievements/types.h"
 #include "progression/chest/types.h"
+#include "progression/quests/types.h"
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
 #include "ui/menu/host/types.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
     RegisterScenarioTypes();
     RegisterAchievementTypes();
     RegisterChestTypes();
+    RegisterQuestTypes();
     RegisterHeroMetaTypes();
     RegisterMetaProgressionTypes();
     RegisterShopTypes();

@@ -1,5 +1,7 @@
 #include "app/scopes/world_startups.h"
 
+#include "app/debug/cheat_system.h"
+#include "app/debug/debug_module.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/preferences_provider.h"
 #include "core/ecs/clock/time_module.h"
@@ -45,6 +47,7 @@
 #include "progression/achievements/achievement_module.h"
 #include "progression/achievements/achievements_so.h"
 #include "progression/offers/hero_progress_module.h"
+#include "progression/quests/quest_module.h"
 #include "progression/statistics/statistics_module.h"
 #include "scenario/game_result_module.h"
 #include "scenario/portal/portal_modules.h"
@@ -126,7 +129,7 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
-    // TODO: quests.
+    AddModule(systems, QuestModuleInjector());
     AddModule(systems, StageEventsModuleInjector());
     AddModule(systems, Services().Resolve<GameResultInjector>());
     AddModule(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
@@ -140,7 +143,7 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, StageEventsModuleInjector());
     AddModuleEvents(systems, Services().Resolve<GameResultInjector>());
     AddModuleEvents(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
-    // TODO: the events of the quests.
+    AddModuleEvents(systems, QuestModuleInjector());
 }
 
 void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) {
@@ -151,6 +154,7 @@ void GameWorldStartup::Describe(Fields& fields) {
     fields("worldData", _worldData).Required();
     fields("vfxData", _vfxData).Required();
     fields("vibrationConfig", _vibrationConfig).Required();
+    fields("debugDrawing", _debugDrawing);
 }
 
 void GameWorldStartup::Initialize(EcsWorld& world) {
@@ -191,7 +195,8 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModule(systems, EntityLifetimeModuleInjector());
     AddModule(systems, EntityDestructionModule());
-    // TODO: cheats.
+    if (_debugDrawing) AddModule(systems, DebugModuleInjector(*_worldData));
+    systems.Add<CheatSystem>(_worldData->CheatData);
 }
 
 DeceaseModuleInjector GameWorldStartup::Diseases() const {
@@ -226,6 +231,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModuleEvents(systems, VibrationModuleInjector());
     AddModuleEvents(systems, TextParticleModuleInjector(*_vfxData));
+    AddModuleEvents(systems, DebugModuleInjector(*_worldData));
     // TODO: diseases.
 }
 

@@ -89,6 +89,7 @@ private:
     AssetRef<WorldData> _worldData;
     AssetRef<VfxData> _vfxData;
     AssetRef<VibrationConfig> _vibrationConfig;
+    bool _debugDrawing = false; // The developer's lines over the field, as the world data's switches say.
 };
 
 // The run's interface, which goes on through a pause.

@@ -41,9 +41,9 @@ Routine ApplyWhenHeroExists(int gain, float range) {
     GenericStatModifier<PickUpRangeComponent>(range, StackingMethod::Additive).Apply(hero);
 }
 
-Routine MakeEndlessWhenScenarioExists() {
+Routine MakeEndlessWhenScenarioExists(AssetRef<InfinityGameModeData> data) {
     co_await WaitUntil([] { return WorldProvider::Scenario().IsAlive(); });
-    WorldProvider::Scenario().Set(InfinityGameScenarioComponent{});
+    WorldProvider::Scenario().Set(InfinityGameScenarioComponent{*data});
 }
 
 } // namespace
@@ -127,12 +127,13 @@ void OverrideVfxTimeRule::ApplyRule() {
 }
 
 void InfinityGameInitRule::Describe(Fields& fields) {
+    fields("infinityGameModeData", _infinityGameModeData).Required();
     fields("timerPrefab", _timerPrefab).Required();
 }
 
 void InfinityGameInitRule::ApplyRule() {
     Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, 0});
-    CoroutineRunner::Instance().StartRoutine(MakeEndlessWhenScenarioExists());
+    CoroutineRunner::Instance().StartRoutine(MakeEndlessWhenScenarioExists(_infinityGameModeData));
 }
 
 } // namespace dravelund

@@ -71,14 +71,16 @@ private:
     float _time = 60;
 };
 
+class InfinityGameModeData;
+
 // Makes the run the endless one, with its stopwatch.
-// TODO: the endless mode's data, once the mode has its cycle of plans.
 class InfinityGameInitRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
     void ApplyRule() override;
 
 private:
+    AssetRef<InfinityGameModeData> _infinityGameModeData;
     Template<GuiTimer> _timerPrefab;
 };
 

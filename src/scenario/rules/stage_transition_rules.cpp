@@ -71,7 +71,8 @@ void StageTransitionRule::ApplyRule() {
     const bool endless = scenario.Get<RefComponent<RunScenario>>().Reference->GameMode == GameModeEnum::InfinityGame;
     const int spawnTime = PortalSpawnTime(scenario.Get<WavesDataComponent>().Duration, endless);
     CoroutineRunner::Instance().StartRoutine(OpenPortalAt(spawnTime, _portalStageEvent));
-    ShowCountdown({_timerPrefab, spawnTime});
+    // A portal that never opens has nothing to count down to: the endless mode's stopwatch stays.
+    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown({_timerPrefab, spawnTime});
 }
 
 void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {

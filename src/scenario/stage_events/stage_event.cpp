@@ -2,9 +2,12 @@
 
 #include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
+#include "progression/quests/quest_component.h"
+#include "progression/quests/quest_data.h"
 #include "scenario/waves/wave_components.h"
 
 namespace dravelund {
@@ -69,8 +72,10 @@ void ResumeEnemyWavesSpawn() {
 
 void StopAndDestroyAllQuests() {
     for (Entity quest : Filter<QuestComponent>(WorldProvider::ScenarioWorld()).Entities()) {
-        if (const auto& stop = quest.Get<QuestComponent>().StopQuest) stop();
-        quest.Destroy();
+        const QuestComponent stopping = quest.Get<QuestComponent>();
+        stopping.StopQuest();
+        if (quest.IsAlive()) quest.Destroy();
+        Log::Info("Quest {0} stopped with the others", stopping.QuestData ? stopping.QuestData->Address() : "");
     }
     if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive()) scenario.Get<RestrictQuestsSpawnTag>();
 }

@@ -98,12 +98,6 @@ struct RestrictQuestsSpawnTag {};
 struct HordeEntityTag {};
 struct UnderEffectOfBloodMoonTag {};
 
-// A quest of the stage, on an entity of its own in the scenario world.
-// TODO: the quests themselves, and the handlers that make them unless the scenario has RestrictQuestsSpawnTag.
-struct QuestComponent {
-    std::function<void()> StopQuest;
-};
-
 namespace StageEventUtils {
 
 // The flag is one for all who pause: the first resume lets the waves go on.

@@ -42,6 +42,7 @@ public:
                 const Entity running = World().NewEntity();
                 running.Set(StageEventComponent::StartOf(*start.StageEvent));
                 running.Get<StageEventComponent>().StageEvent->StartEvent();
+                Log::Info("Stage event {0} started", start.StageEvent->Address());
             } catch (const std::exception& failure) {
                 Log::Error("Stage event {0} did not start: {1}", start.StageEvent->Address(), failure.what());
             }
@@ -89,6 +90,7 @@ public:
             const std::shared_ptr<BaseStageEvent> event = entity.Get<StageEventComponent>().StageEvent;
             entity.Destroy();
             event->StopEvent();
+            Log::Info("Stage event {0} stopped", event->Address());
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/stat_modifier_nodes.h"
+#include "scenario/waves/infinity_game_mode.h"
 
 #include <memory>
 
@@ -16,9 +17,13 @@ struct WavesDataComponent : StatModifierNodes {
     bool IsPaused = false; // Enemies of other origins still come.
 };
 
-// Only in the endless mode.
-// TODO: its cycle of wave plans.
+// Only in the endless mode. The nodes are the asset's own; the ramps are copies, which expire as the run goes on.
 struct InfinityGameScenarioComponent : StatModifierNodes {
+    InfinityGameScenarioComponent() = default;
+    explicit InfinityGameScenarioComponent(const InfinityGameModeData& data)
+        : StatModifierNodes(data), Nodes(data.Nodes), BossMaxHealthModifierNodes(data.BossMaxHealthModifierNodes) {}
+
+    std::vector<AssetRef<InfiniteGameModeBaseNode>> Nodes;
     std::vector<MaxHealthModifierNode> BossMaxHealthModifierNodes;
 };
 

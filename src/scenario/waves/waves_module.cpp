@@ -3,6 +3,8 @@
 #include "app/storage/providers/discovery_providers.h"
 #include "app/storage/storage_service.h"
 #include "core/events/globals.h"
+#include "core/utils/mass_item.h"
+#include "core/utils/math_extensions.h"
 #include "core/utils/sampling.h"
 #include "engine/base/per_application.h"
 #include "gameplay/actors/actor_factory.h"
@@ -10,10 +12,13 @@
 #include "progression/statistics/game_stats_collector.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
+#include "scenario/stage_events/stage_event.h"
 #include "scenario/waves/wave_components.h"
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
 #include "scenario/world_data.h"
+
+#include <limits>
 
 namespace dravelund {
 namespace {
@@ -128,6 +133,51 @@ private:
     Filter<EnemyEncounteredEvent> _encounters{World()};
 };
 
+// The endless mode: once the plan has run out, the next node of the cycle appends a plan from the current minute.
+class InfinityGameScenarioSystem : public System {
+public:
+    void Run() override {
+        if (_scenarios.IsEmpty()) return;
+        const auto [scenario, plan, timer, endless] = _scenarios.First();
+        plan.Duration = std::numeric_limits<float>::max();
+        if (plan.IsPaused) return;
+
+        const float minutes = timer.ScenarioTime / 60;
+        std::erase_if(plan.Waves, [minutes](const auto& wave) { return wave->Time.Max < minutes; });
+        // A component made without the mode's data has no cycle: the data itself refuses an empty one.
+        if (!plan.Waves.empty() || endless.Nodes.empty()) return;
+
+        const InfiniteGameModeBaseNode& node =
+            *endless.Nodes[static_cast<std::size_t>(_nodesTaken) % endless.Nodes.size()];
+        ++_nodesTaken;
+        const auto* random = dynamic_cast<const RandomWavesDataInfiniteGameModeNode*>(&node);
+        if (!random) return Log::Error("Node type not found");
+        const WavesData& drawn = *GetRandom(random->MassWavesDataCollection);
+        Append(plan, drawn, timer.ScenarioTime);
+        Log::Info("The endless mode goes on with {0} at second {1}", drawn.Address(), timer.ScenarioTimeInSeconds);
+    }
+
+private:
+    void Append(WavesDataComponent& plan, const WavesData& drawn, float seconds) {
+        const float minutes = seconds / 60;
+        for (const auto& wave : drawn.Waves) {
+            auto copy = std::make_shared<Wave>(*wave);
+            for (const auto part : copy->WaveParts)
+                part->Reset();
+            copy->Time.Min += minutes;
+            copy->Time.Max += minutes;
+            plan.Waves.push_back(std::move(copy));
+        }
+        // A game event's time is in seconds, so it is shifted by the clock's seconds.
+        for (const GameEvent& event : drawn.GameEvents)
+            World().NewEntity().Set(
+                PendingStageEventComponent{event.StageEvent, ToInt(event.Time + seconds), event.Probability});
+    }
+
+    int _nodesTaken = 0;
+    Filter<WavesDataComponent, ScenarioTimerComponent, InfinityGameScenarioComponent> _scenarios{World()};
+};
+
 } // namespace
 
 std::function<void(const std::string&)>& OnWaveChange() {
@@ -139,7 +189,7 @@ void EnemyWavesModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<InsanityWavesSystem>();
     systems.Add<HandleSpawnEnemyEventSystem>();
     systems.Add<HandleEnemyEncounteredEventSystem>();
-    // TODO: the endless mode's next plan.
+    systems.Add<InfinityGameScenarioSystem>();
 }
 
 void EnemyWavesModuleInjector::InjectEvents(SystemList& systems) const {

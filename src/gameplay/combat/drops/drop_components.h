@@ -41,6 +41,9 @@ struct DropsOnDeathComponent {
     std::span<const DropContainer> Drops; // Of a DropTable.
 };
 
+// Drops are measured against this point of a picker, above its feet, and fly there.
+inline constexpr Vec2 PickUpPointOffset{0, 0.5f};
+
 // On every drop.
 struct DropItemComponent {
     Entity ActivePickUpper; // Whom it flies to.

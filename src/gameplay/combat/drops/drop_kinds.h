@@ -20,6 +20,9 @@ public:
         return drop;
     }
 
+    // What a drop of this kind does when it is picked up.
+    const Effect& DropEffect() const { return _effect; }
+
 private:
     Effect _effect;
 };

@@ -21,9 +21,8 @@ namespace dravelund {
 
 namespace {
 
-// Drops are measured against a picker's middle, and fly there.
 Vec2 PickUpPoint(const PositionComponent& picker) {
-    return picker.Position() + Vec2(0, 0.5f);
+    return picker.Position() + PickUpPointOffset;
 }
 
 class HandleUnpackDropContainerEventSystem : public System {

@@ -1,0 +1,68 @@
+#include "progression/quests/hot_zone_building.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/utils/tweens.h"
+#include "engine/content/fields.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "presentation/animation/sheet_animator.h"
+#include "progression/quests/quest_handlers.h"
+
+namespace dravelund {
+
+constexpr float DrainSeconds = 1;
+
+void HotZoneBuilding::Describe(Fields& fields) {
+    fields("hotZone", _hotZone).Required();
+    fields("skullAnimator", _skullAnimator).Required();
+    fields("swordFillImage", _swordFillImage).Required();
+    fields("pillarAnimators", _pillarAnimators).NotEmpty();
+}
+
+// Subscriptions end with this component, which is what its destruction asks of them.
+void HotZoneBuilding::Start() {
+    Reset();
+    _hotZone->QuestActivatedEvent.Subscribe(this, &HotZoneBuilding::HandleQuestActivatedEvent);
+    _hotZone->QuestNormalizedProgressEvent.Subscribe(this, &HotZoneBuilding::HandleQuestProgressEvent);
+    _hotZone->QuestCompleteEvent.Subscribe(this, &HotZoneBuilding::HandleQuestCompleteEvent);
+    _hotZone->QuestFailedEvent.Subscribe(this, &HotZoneBuilding::HandleQuestFailedEvent);
+}
+
+void HotZoneBuilding::Reset() {
+    _skullAnimator->SetAnimation("Idle");
+    _swordFillImage->SetFillAmount(0);
+}
+
+void HotZoneBuilding::HandleQuestActivatedEvent() {
+    StartRoutine(Ignite());
+}
+
+Routine HotZoneBuilding::Ignite() {
+    PlayOnPillars(IGNITE_ANIMATION_NAME);
+    // The engine's clock, not the run's: the flames keep burning in a pause.
+    co_await WaitForSeconds(_pillarAnimators.front()->GetAnimationByName(IGNITE_ANIMATION_NAME).Duration());
+    PlayOnPillars(LOOP_ANIMATION_NAME);
+}
+
+void HotZoneBuilding::HandleQuestProgressEvent(float value) {
+    _swordFillImage->SetFillAmount(value);
+}
+
+void HotZoneBuilding::HandleQuestCompleteEvent() {
+    _skullAnimator->SetAnimation("Blink");
+}
+
+void HotZoneBuilding::HandleQuestFailedEvent() {
+    PlayOnPillars(FADE_ANIMATION_NAME);
+    const float from = _swordFillImage->FillAmount();
+    StartRoutine(TweenExtensions::Progress(DrainSeconds, [image = _swordFillImage, from](float progress) {
+        if (image) image->SetFillAmount(from * (1 - progress));
+    }));
+}
+
+void HotZoneBuilding::PlayOnPillars(const char* animation) const {
+    for (const auto& pillar : _pillarAnimators)
+        pillar->SetAnimation(animation);
+}
+
+} // namespace dravelund

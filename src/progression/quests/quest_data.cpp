@@ -1,0 +1,76 @@
+#include "progression/quests/quest_data.h"
+
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/artefact_data.h"
+#include "gameplay/actors/character_lists.h"
+
+namespace dravelund {
+
+void AbilityQuestReward::Describe(Fields& fields) {
+    fields("abilities", _abilities).NotEmpty();
+}
+
+void AbilityQuestReward::GetReward() {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    for (const auto& ability : _abilities)
+        ability->Equip(hero);
+}
+
+void ArtefactQuestReward::Describe(Fields& fields) {
+    fields("artefacts", _artefacts).NotEmpty();
+}
+
+void ArtefactQuestReward::GetReward() {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    for (const auto& artefact : _artefacts)
+        artefact->Equip(hero);
+}
+
+void DropQuestReward::Describe(Fields& fields) {
+    fields("rewardDrops", _rewardDrops);
+}
+
+void DropQuestReward::GetReward() {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    const Vec2 offset{Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter)};
+    Globals<UnpackDropContainerEvent>::PublishDelayed(
+        WorldProvider::GameWorld(), {hero.Get<PositionComponent>().Position() + offset, _rewardDrops});
+}
+
+void QuestData::Describe(Fields& fields) {
+    fields("questRewards", _questRewards);
+}
+
+void QuestData::OnQuestFinish() const {
+    for (const auto& reward : _questRewards)
+        reward->GetReward();
+}
+
+void HotZoneEnemyData::Describe(Fields& fields) {
+    fields("enemiesContainer", EnemiesContainer).Required();
+    fields("targetCount", TargetCount).AtLeast(0);
+}
+
+void HotZoneQuestData::Describe(Fields& fields) {
+    QuestData::Describe(fields);
+    fields("startZoneRadius", StartZoneRadius).AtLeast(0);
+    fields("captureZoneTime", CaptureZoneTime).AtLeast(0);
+    fields("spawnEnemyOffset", SpawnEnemyOffset).AtLeast(0);
+    fields("hotZoneEnemyData", HotZoneEnemy);
+}
+
+void KillTargetsQuestData::Describe(Fields& fields) {
+    QuestData::Describe(fields);
+    fields("enemiesContainers", EnemiesContainers).NotEmpty();
+    fields("enemiesCount", EnemiesCount).AtLeast(0);
+}
+
+} // namespace dravelund

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "gameplay/combat/drops/drop_components.h"
+
+#include <vector>
+
+namespace dravelund {
+
+class AbilityData;
+class ArtefactData;
+class EnemiesContainer;
+
+// What a completed quest pays. A dead or missing hero gets nothing.
+class QuestRewardBase : public Asset {
+public:
+    virtual void GetReward() = 0;
+};
+
+class AbilityQuestReward : public QuestRewardBase {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+
+private:
+    std::vector<AssetRef<AbilityData>> _abilities;
+};
+
+class ArtefactQuestReward : public QuestRewardBase {
+public:
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+
+private:
+    std::vector<AssetRef<ArtefactData>> _artefacts;
+};
+
+// Drops that scatter around the hero.
+class DropQuestReward : public QuestRewardBase {
+public:
+    static constexpr float Scatter = 5;
+
+    void Describe(Fields& fields) override;
+    void GetReward() override;
+
+private:
+    DropContainer _rewardDrops;
+};
+
+// A quest, with its rewards. The flame skulls need nothing more.
+class QuestData : public Asset {
+public:
+    void Describe(Fields& fields) override;
+    // Pays every reward, in order.
+    void OnQuestFinish() const;
+
+private:
+    std::vector<AssetRef<QuestRewardBase>> _questRewards;
+};
+
+struct HotZoneEnemyData {
+    void Describe(Fields& fields);
+
+    AssetRef<dravelund::EnemiesContainer> EnemiesContainer;
+    int TargetCount = 0; // Kept alive during the capture.
+};
+
+// Hold a circle for a time while enemies keep coming.
+class HotZoneQuestData : public QuestData {
+public:
+    static constexpr float ActiveZoneRadius = 8; // Once entered.
+
+    void Describe(Fields& fields) override;
+
+    float StartZoneRadius = 3;
+    float CaptureZoneTime = 30; // Seconds.
+    float SpawnEnemyOffset = 2; // Width of the ring outside the zone where enemies appear.
+    std::vector<HotZoneEnemyData> HotZoneEnemy;
+};
+
+// Kill a group of one kind, spawned when the hero walks in.
+class KillTargetsQuestData : public QuestData {
+public:
+    void Describe(Fields& fields) override;
+
+    std::vector<AssetRef<EnemiesContainer>> EnemiesContainers;
+    int EnemiesCount = 0;
+};
+
+} // namespace dravelund

@@ -1,0 +1,66 @@
+#include "progression/quests/quest_module.h"
+
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/base/log.h"
+#include "engine/ecs/filter.h"
+#include "presentation/vfx/vfx_events.h"
+#include "progression/quests/quest_component.h"
+#include "progression/quests/quest_data.h"
+
+namespace dravelund {
+namespace {
+
+class HandleStartQuestEventSystem : public System {
+public:
+    void Run() override {
+        for (Entity quest : _starts.Entities()) {
+            if (const auto* component = quest.TryGet<QuestComponent>()) component->StartQuest();
+            Globals<CreateQuestNavigationArrowEvent>::Publish(WorldProvider::GameWorld(), {quest});
+        }
+    }
+
+private:
+    Filter<StartQuestEvent> _starts{World()};
+};
+
+class HandleActivateQuestEventSystem : public System {
+public:
+    void Run() override {
+        for (Entity quest : _activations.Entities())
+            if (const auto* component = quest.TryGet<QuestComponent>()) component->ActivateQuest();
+    }
+
+private:
+    Filter<ActivateQuestEvent> _activations{World()};
+};
+
+class HandleFinishQuestEventSystem : public System {
+public:
+    void Run() override {
+        for (Entity quest : _completions.Entities()) {
+            const QuestComponent component = quest.Get<QuestComponent>();
+            if (component.QuestData) component.QuestData->OnQuestFinish();
+            Log::Info("Quest {0} completed", component.QuestData ? component.QuestData->Address() : "");
+            component.StopQuest();
+            if (quest.IsAlive()) quest.Destroy();
+        }
+    }
+
+private:
+    Filter<CompleteQuestEvent, QuestComponent> _completions{World()};
+};
+
+} // namespace
+
+void QuestModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<HandleStartQuestEventSystem>();
+    systems.Add<HandleActivateQuestEventSystem>();
+    systems.Add<HandleFinishQuestEventSystem>();
+}
+
+void QuestModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<StartQuestEvent>().OneFrame<ActivateQuestEvent>().OneFrame<CompleteQuestEvent>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dravelund {
+
+void RegisterQuestTypes();
+
+} // namespace dravelund

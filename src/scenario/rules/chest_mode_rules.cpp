@@ -1,0 +1,165 @@
+#include "scenario/rules/chest_mode_rules.h"
+
+#include "app/scopes/instantiator.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/utils/coroutine_runner.h"
+#include "core/utils/sampling.h"
+#include "core/utils/tweens.h"
+#include "engine/content/fields.h"
+#include "gameplay/abilities/dash/dash_components.h"
+#include "gameplay/actors/character_data.h"
+#include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/drops/drop_data.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/combat/world/world_components.h"
+#include "presentation/animation/sheet_animation.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/vfx/effect_pools.h"
+#include "progression/statistics/statistics_components.h"
+#include "ui/run/game_end/ui_chest_mode_ending.h"
+
+#include <limits>
+
+namespace dravelund {
+namespace {
+
+constexpr float CorpseLifetime = 30;
+
+bool HeroGone() {
+    return WorldProvider::Hero().IsDead();
+}
+
+void SwitchOffRecovery(Entity hero) {
+    hero.Get<RegenerationComponent>().SetRawValue(0);
+    hero.Get<VampirismComponent>().SetRawValue(0);
+}
+
+Vec2 OutsideOfView() {
+    return CameraController::GetInstance().GetRandomPositionOutsideOfScreenView(1, 1.5f);
+}
+
+void ShowEnding(const Template<UiChestModeEnding>& ending, const LocalizationKey& phrase) {
+    Instantiator::Instance().Instantiate(Ref<UiChestModeEnding>(ending))->ShowEffect(phrase);
+}
+
+} // namespace
+
+void LustChestHealRule::Describe(Fields& fields) {
+    fields("healDrop", _healDrop).Required();
+    fields("ending", _ending).Required();
+    fields("endPhraseKey", _endPhraseKey);
+}
+
+void LustChestHealRule::ApplyRule() {
+    CoroutineRunner::Instance().StartRoutine(Heal());
+}
+
+Routine LustChestHealRule::Heal() {
+    co_await WaitWhile(HeroGone);
+    const Entity hero = WorldProvider::Hero();
+    SwitchOffRecovery(hero);
+    hero.Get<ModifyHealthEvent>().Value = 1 - hero.Get<HealthComponent>().CurrentHealth;
+    co_await TimeTracker::WaitForSeconds(5);
+
+    _healStream = CoroutineRunner::Instance().StartRoutine(HealStream());
+    co_await WaitUntil([hero] {
+        return hero.IsDead() || std::abs(hero.Get<HealthComponent>().CurrentHealth -
+                                         hero.Get<MaxHealthComponent>().GetClampedValue()) < 5;
+    });
+    if (hero.IsDead()) co_return;
+
+    CameraController::GetInstance().SetTargetZoomInOut(2, 17);
+    co_await TweenExtensions::Progress(15, [hero](float progress) {
+        if (hero.IsAlive())
+            hero.Set(
+                FreezeEffectComponent{std::numeric_limits<float>::max(), progress, std::numeric_limits<float>::max()});
+    });
+    _healStream.Stop();
+    if (hero.IsAlive()) hero.Del<InputEnabledTag>();
+    co_await TimeTracker::WaitForSeconds(2);
+    ShowEnding(_ending, _endPhraseKey);
+}
+
+Routine LustChestHealRule::HealStream() {
+    for (;;) {
+        const Entity drop = _healDrop->TrySpawnDropAt(OutsideOfView(), true, true);
+        if (drop.IsAlive()) drop.Get<DropItemComponent>().ActivePickUpper = WorldProvider::Hero();
+        co_await TimeTracker::WaitForSeconds(0.1f);
+    }
+}
+
+void ImmortalChestRule::Describe(Fields& fields) {
+    fields("corpsesData", _corpsesData).NotEmpty();
+    fields("deathEffectPool", _deathEffectPool).Required();
+    fields("ending", _ending).Required();
+    fields("endPhrase", _endPhrase);
+}
+
+void ImmortalChestRule::ApplyRule() {
+    CoroutineRunner::Instance().StartRoutine(Corpses());
+    CoroutineRunner::Instance().StartRoutine(Ending());
+}
+
+Routine ImmortalChestRule::Corpses() {
+    co_await WaitForSeconds(5);
+    for (;;) {
+        SpawnRandomCorpse();
+        co_await WaitForSeconds(0.5f);
+    }
+}
+
+void ImmortalChestRule::SpawnRandomCorpse() const {
+    const CharacterData& character = *SampleOne(_corpsesData);
+    if (!character.Animations || !character.Animations->DeathAnimation) return;
+    const Entity corpse = _deathEffectPool->CreateDeathEffect(character.Animations->DeathAnimation->Animation(),
+                                                              engine::Color::White, 1, false, true, CorpseLifetime);
+    if (corpse.IsDead()) return;
+    corpse.Del<DestroyOnExitWorldSpaceTag>();
+    corpse.Get<PositionComponent>().SetPosition(OutsideOfView());
+}
+
+Routine ImmortalChestRule::Ending() {
+    co_await WaitWhile(HeroGone);
+    WorldProvider::Hero().Del<DashAbilityComponent>();
+    co_await WaitForSeconds(5);
+    CameraController::GetInstance().SetTargetZoomInOut(3, 30);
+    co_await WaitForSeconds(29);
+    ShowEnding(_ending, _endPhrase);
+}
+
+void GreedChestDamageRule::Describe(Fields& fields) {
+    fields("healthDivider", _healthDivider).AtLeast(1);
+}
+
+void GreedChestDamageRule::ApplyRule() {
+    CoroutineRunner::Instance().StartRoutine(ChargeKills());
+}
+
+float GreedChestDamageRule::DamageFor(float maxHealth, int kills) const {
+    return maxHealth / static_cast<float>(_healthDivider) * static_cast<float>(kills);
+}
+
+Routine GreedChestDamageRule::ChargeKills() {
+    co_await WaitForSeconds(15);
+    if (HeroGone()) co_return;
+    const Entity hero = WorldProvider::Hero();
+    SwitchOffRecovery(hero);
+    while (hero.IsAlive()) {
+        const int last = hero.Get<KillCountComponent>().KillCount;
+        co_await WaitForSeconds(0.1f);
+        if (hero.IsDead()) co_return;
+        if (const int kills = hero.Get<KillCountComponent>().KillCount; kills != last)
+            AddDamageEvent(hero, DamageContainer{.DamageDealer = hero,
+                                                 .DamageSource = hero,
+                                                 .Damage = DamageFor(hero.Get<MaxHealthComponent>().GetClampedValue(),
+                                                                     kills - last)});
+    }
+}
+
+} // namespace dravelund

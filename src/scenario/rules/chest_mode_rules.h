@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/template.h"
+#include "scenario/rules/scenario_rules.h"
+
+#include <vector>
+
+// The three chest modes: short scripted runs, each driven by one rule whose routines last the stage.
+namespace dravelund {
+
+class CharacterData;
+class DeathEffectPool;
+class DropData;
+class UiChestModeEnding;
+
+// The hero is left at 1 health and heal drops stream at it until it is whole; then it freezes slowly, and the ending
+// shows.
+class LustChestHealRule : public BaseScenarioRule {
+public:
+    void Describe(Fields& fields) override;
+    void ApplyRule() override;
+
+private:
+    Routine Heal();
+    Routine HealStream();
+
+    AssetRef<DropData> _healDrop;
+    Template<UiChestModeEnding> _ending;
+    LocalizationKey _endPhraseKey;
+    RoutineHandle _healStream;
+};
+
+// Corpses gather round the screen, the dash goes, and the camera draws back before the ending.
+class ImmortalChestRule : public BaseScenarioRule {
+public:
+    void Describe(Fields& fields) override;
+    void ApplyRule() override;
+
+private:
+    Routine Corpses();
+    Routine Ending();
+    void SpawnRandomCorpse() const;
+
+    std::vector<AssetRef<CharacterData>> _corpsesData;
+    AssetRef<DeathEffectPool> _deathEffectPool;
+    Template<UiChestModeEnding> _ending;
+    LocalizationKey _endPhrase;
+};
+
+// Every kill hurts the hero: a share of its maximum health for each. Pair it with DeathToCreditsRule, which ends the
+// run on the death that this brings.
+class GreedChestDamageRule : public BaseScenarioRule {
+public:
+    void Describe(Fields& fields) override;
+    void ApplyRule() override;
+
+    // What this many kills cost a hero of this maximum health.
+    float DamageFor(float maxHealth, int kills) const;
+
+private:
+    Routine ChargeKills();
+
+    int _healthDivider = 50;
+};
+
+} // namespace dravelund

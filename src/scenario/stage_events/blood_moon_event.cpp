@@ -1,0 +1,172 @@
+#include "scenario/stage_events/blood_moon_event.h"
+
+#include "app/scopes/instantiator.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/team.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/coroutine_runner.h"
+#include "core/utils/sampling.h"
+#include "core/utils/tweens.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "engine/ecs/filter.h"
+#include "engine/ui/canvas.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/actors/character_lists.h"
+#include "gameplay/actors/projectiles/falling_projectiles.h"
+#include "presentation/color/color_components.h"
+#include "presentation/vfx/interface_effects.h"
+#include "scenario/scenario_events.h"
+#include "ui/run/effects/blood_moon_view.h"
+#include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_panels.h"
+#include "ui/run/notifications/notification_data.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float FilterFadeSeconds = 2;
+constexpr float VignettePower = 0.4f;
+constexpr float MeteorScatter = 10;
+constexpr float LandingScatter = 3;
+
+Vec2 Scattered(Vec2 centre, float spread) {
+    return centre + Vec2{Random::Range(-spread, spread), Random::Range(-spread, spread)};
+}
+
+void SetVignette(float power) {
+    if (GameplayGuiManager::Exists()) GameplayGuiManager::GetInstance().BlackVignette().SetPower(power);
+}
+
+} // namespace
+
+void BloodMoonSpawnData::Describe(Fields& fields) {
+    fields("spawnCount", SpawnCount).AtLeast(0);
+    fields("enemiesContainer", EnemiesContainer).Required();
+}
+
+void BloodMoonEvent::Describe(Fields& fields) {
+    BaseStageEvent::Describe(fields);
+    fields("speedIncrease", _speedIncrease);
+    fields("damageIncrease", _damageIncrease);
+    fields("maxHealthIncrease", _maxHealthIncrease);
+    fields("filterColor", _filterColor);
+    fields("enemiesColorFilter", _enemiesColorFilter);
+    fields("spawnRate", _spawnRate).AtLeast(0);
+    fields("spawnsData", _spawnsData).NotEmpty();
+    fields("bloodRainAbilityRate", _bloodRainAbilityRate).AtLeast(0);
+    fields("bloodRainSpread", _bloodRainSpread).AtLeast(0);
+    fields("bloodRainAmount", _bloodRainAmount).AtLeast(0);
+    fields("meteor", _meteor).Required();
+    fields("bloodMoonViewPrefab", _bloodMoonViewPrefab).Required();
+    fields("notification", _notification);
+}
+
+void BloodMoonEvent::StartEvent() {
+    _speedModifier.emplace(_speedIncrease, StackingMethod::Multiplicative);
+    _forceModifier.emplace(_damageIncrease, StackingMethod::Multiplicative);
+    _maxHealthModifier.emplace(_maxHealthIncrease, StackingMethod::Multiplicative);
+    if (_notification)
+        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+    _eventOwner = WorldProvider::ScenarioWorld().NewEntity();
+    _eventOwner.Set(TeamComponent{TeamEnum::Enemy});
+    Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_filterColor, FilterFadeSeconds});
+
+    if (GameplayGuiManager::Exists()) {
+        GameplayGuiManager& gui = GameplayGuiManager::GetInstance();
+        _bloodMoonView = Instantiator::Instance().Instantiate(Ref<BloodMoonView>(_bloodMoonViewPrefab),
+                                                              &gui.RootCanvas().GetTransform());
+        _bloodMoonView->Appear();
+        if (gui.BlackVignette().Power <= VignettePower) {
+            _didSetBlackVignette = true;
+            CoroutineRunner::Instance().StartRoutine(TweenExtensions::Progress(
+                FilterFadeSeconds, [](float progress) { SetVignette(progress * VignettePower); }));
+        }
+    }
+
+    const float now = TimeTracker::Instance()->TotalTime();
+    _spawnRateComponent = {_spawnRate, 0};
+    _spawnRateComponent.Reset(now);
+    _bloodAbilityRateComponent = {_bloodRainAbilityRate, 0};
+    _bloodAbilityRateComponent.Reset(now);
+}
+
+void BloodMoonEvent::UpdateEvent() {
+    BuffNewEnemies();
+    const float now = TimeTracker::Instance()->TotalTime();
+    // A dead hero leaves the meteor due, for the first frame with a living one.
+    if (_spawnRateComponent.CanInvoke(now) && WorldProvider::Hero().IsAlive()) {
+        _spawnRateComponent.Reset(now);
+        DropMeteor();
+    }
+    if (WorldProvider::Hero().IsAlive() && _eventOwner.IsAlive() && _bloodAbilityRateComponent.CanInvoke(now)) {
+        _bloodAbilityRateComponent.Reset(now);
+        RainBlood();
+    }
+}
+
+void BloodMoonEvent::BuffNewEnemies() const {
+    Filter<EnemyTag, Without<UnderEffectOfBloodMoonTag>, Without<BossTag>> fresh(WorldProvider::GameWorld());
+    for (Entity enemy : fresh.Entities()) {
+        enemy.Get<UnderEffectOfBloodMoonTag>();
+        _speedModifier->Apply(enemy);
+        _forceModifier->Apply(enemy);
+        _maxHealthModifier->Apply(enemy);
+        enemy.Get<DefaultColorComponent>().Color = _enemiesColorFilter;
+        enemy.Set(LerpColorComponent{engine::Color::White, _enemiesColorFilter, 1, 2, 0, 1, 0});
+    }
+}
+
+void BloodMoonEvent::DropMeteor() {
+    const Vec2 start = Scattered(WorldProvider::Hero().Get<PositionComponent>().Position(), MeteorScatter);
+    const BloodMoonSpawnData& spawn = SampleOne(_spawnsData);
+    std::vector<Vec2> landing;
+    for (int index = 0; index < spawn.SpawnCount; ++index)
+        landing.push_back(Scattered(start, LandingScatter));
+
+    const auto onLand = [keep = KeepAlive(), container = spawn.EnemiesContainer, count = spawn.SpawnCount,
+                         landing](FallingMissileProjectileController& meteor, std::shared_ptr<Subscription> self) {
+        meteor.OnLand.Unsubscribe(*self);
+        if (count > 0)
+            Globals<SpawnEnemyEvent>::PublishDelayed(
+                WorldProvider::ScenarioWorld(),
+                {.EnemyData = SampleOne(container->Enemies), .Count = count, .SpawnPositions = landing});
+    };
+    // The meteor is pooled: its landing is heard once, by the host that outlives the event.
+    _meteor->CreateProjectile<FallingMissileProjectileController>(
+        _eventOwner,
+        [&](FallingMissileProjectileController& meteor, Entity) {
+            auto self = std::make_shared<Subscription>();
+            *self = meteor.OnLand.Subscribe(&CoroutineRunner::Instance(),
+                                            [onLand, &meteor, self] { onLand(meteor, self); });
+        },
+        start, start, 1, 0);
+}
+
+void BloodMoonEvent::RainBlood() {
+    // TODO: open _bloodRainAmount zones of blood rain around the hero, once the blizzard's weapon logic is written.
+}
+
+void BloodMoonEvent::StopEvent() {
+    Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {engine::Color::Clear, FilterFadeSeconds});
+    if (_bloodMoonView) _bloodMoonView->Disappear();
+    if (_eventOwner.IsAlive()) _eventOwner.Destroy();
+
+    Filter<EnemyTag, UnderEffectOfBloodMoonTag> buffed(WorldProvider::GameWorld());
+    for (Entity enemy : buffed.Entities()) {
+        _speedModifier->Revert(enemy);
+        _forceModifier->Revert(enemy);
+        _maxHealthModifier->Revert(enemy);
+        enemy.Del<UnderEffectOfBloodMoonTag>();
+        enemy.Get<DefaultColorComponent>().Color = engine::Color::White;
+        const engine::Color now = enemy.Get<ColorComponent>().Color();
+        enemy.Set(LerpColorComponent{now, engine::Color::White, 1, 1, 0, 1, 0});
+    }
+    if (std::exchange(_didSetBlackVignette, false))
+        CoroutineRunner::Instance().StartRoutine(TweenExtensions::ReverseProgress(
+            FilterFadeSeconds, [](float progress) { SetVignette(progress * VignettePower); }));
+}
+
+} // namespace dravelund

@@ -1,0 +1,214 @@
+#include "scenario/stage_events/hazard_events.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/team.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/coroutine_runner.h"
+#include "core/utils/sampling.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "gameplay/abilities/weapons/ordnance.h"
+#include "gameplay/actors/projectiles/airstrike.h"
+#include "gameplay/combat/world/world_components.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/camera/camera_shaker.h"
+#include "presentation/vfx/vfx_events.h"
+#include "scenario/map_data.h"
+#include "ui/run/gui_events.h"
+#include "ui/run/notifications/notification_data.h"
+
+namespace dravelund {
+namespace {
+
+Vec2 Jitter(float spread) {
+    return {Random::Range(-spread, spread), Random::Range(-spread, spread)};
+}
+
+Vec2 StepOf(AirstrikeEvent::DirectionEnum direction) {
+    using enum AirstrikeEvent::DirectionEnum;
+    switch (direction) {
+    case LeftToRight: return {1, 0};
+    case RightToLeft: return {-1, 0};
+    case TopToBottom: return {0, -1};
+    case BottomToTop: return {0, 1};
+    }
+    return {0, 0};
+}
+
+bool IsVertical(AirstrikeEvent::DirectionEnum direction) {
+    return direction == AirstrikeEvent::DirectionEnum::TopToBottom ||
+           direction == AirstrikeEvent::DirectionEnum::BottomToTop;
+}
+
+} // namespace
+
+void AirstrikeEvent::OrientationBasedSpawn::Describe(Fields& fields) {
+    fields("spawnDirection", _spawnDirection);
+    fields("projectilesCount", _projectilesCount).AtLeast(0);
+    fields("delayBetweenLines", _delayBetweenLines).AtLeast(0);
+    fields("spaceBetweenLines", _spaceBetweenLines).Positive();
+}
+
+std::vector<Vec2> AirstrikeEvent::OrientationBasedSpawn::Slots(float width, float height) const {
+    std::vector<Vec2> slots;
+    const auto count = static_cast<float>(_projectilesCount);
+    for (int k = 0; k < _projectilesCount; ++k) {
+        const auto at = static_cast<float>(k);
+        slots.push_back(IsVertical(_spawnDirection) ? Vec2{at * width / count - width / 2, 0}
+                                                    : Vec2{0, at * height / count - height / 2});
+    }
+    return slots;
+}
+
+Routine AirstrikeEvent::OrientationBasedSpawn::SpawnCoroutine(ShootAction shootAction) const {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) co_return;
+    const CameraController& camera = CameraController::GetInstance();
+    const float width = camera.WorldSpaceWidth(), height = camera.WorldSpaceHeight();
+    const float span = IsVertical(_spawnDirection) ? height : width;
+    const int linesCount = ToInt(span / _spaceBetweenLines);
+    const Vec2 step = StepOf(_spawnDirection);
+    // The edge that the sweep starts from, level with the hero as it was.
+    const Vec2 additiveOffset = hero.Get<PositionComponent>().Position() - Vec2{width * step.x, height * step.y} * 0.5f;
+    const Vec2 offsetStep = step * _spaceBetweenLines;
+    std::vector<Vec2> slots = Slots(width, height);
+    for (int line = 0; line < linesCount; ++line) {
+        CollectionExtensions::Shuffle(slots);
+        for (const Vec2& slot : slots)
+            shootAction(slot + Jitter(_spaceBetweenLines) + additiveOffset + offsetStep * static_cast<float>(line));
+        co_await TimeTracker::WaitForSeconds(_delayBetweenLines);
+    }
+}
+
+void AirstrikeEvent::RandomBasedSpawn::Describe(Fields& fields) {
+    fields("spawnAmount", _spawnAmount).AtLeast(0);
+    fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
+    fields("spread", _spread).AtLeast(0);
+}
+
+Routine AirstrikeEvent::RandomBasedSpawn::SpawnCoroutine(ShootAction shootAction) const {
+    for (int shot = 0; shot < _spawnAmount; ++shot) {
+        const Entity hero = WorldProvider::Hero();
+        if (hero.IsDead()) co_return;
+        shootAction(hero.Get<PositionComponent>().Position() + Jitter(_spread));
+        co_await TimeTracker::WaitForSeconds(_delayBetweenShots);
+    }
+}
+
+void AirstrikeEvent::SpawnPattern::Describe(Fields& fields) {
+    fields("spawnType", _spawnType);
+    fields("orientationBasedSpawn", _orientationBasedSpawn);
+    fields("randomBasedSpawn", _randomBasedSpawn);
+}
+
+Routine AirstrikeEvent::SpawnPattern::SpawnCoroutine(ShootAction shootAction) const {
+    if (IsOrientationBased())
+        co_await _orientationBasedSpawn.SpawnCoroutine(std::move(shootAction));
+    else if (IsRandomBased())
+        co_await _randomBasedSpawn.SpawnCoroutine(std::move(shootAction));
+}
+
+void AirstrikeEvent::Describe(Fields& fields) {
+    BaseStageEvent::Describe(fields);
+    fields("patterns", _patterns);
+    fields("delayBetweenPatterns", _delayBetweenPatterns).AtLeast(0);
+    fields("airstrikeProjectile", _airstrikeProjectile).Required();
+    fields("cautionEffectDuration", _cautionEffectDuration).AtLeast(0);
+    fields("cautionEffectDelay", _cautionEffectDelay).AtLeast(0);
+    fields("cautionEffectScale", _cautionEffectScale).AtLeast(0);
+    fields("notification", _notification);
+}
+
+void AirstrikeEvent::StartEvent() {
+    if (_notification)
+        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+    _abilityUser = WorldProvider::GameWorld().NewEntity();
+    _abilityUser.Set(TeamComponent{TeamEnum::Neutral});
+    CoroutineRunner::Instance().StartRoutine(IterateOverPatterns());
+}
+
+Routine AirstrikeEvent::IterateOverPatterns() {
+    const auto keep = KeepAlive();
+    for (const SpawnPattern& pattern : _patterns) {
+        CoroutineRunner::Instance().StartRoutine(pattern.SpawnCoroutine([this, keep](Vec2 at) { ShootAt(at); }));
+        co_await TimeTracker::WaitForSeconds(_delayBetweenPatterns);
+    }
+}
+
+void AirstrikeEvent::ShootAt(Vec2 position) {
+    if (_abilityUser.IsDead()) return;
+    CoroutineRunner::Instance().StartRoutine(WarnAndShoot(position));
+}
+
+Routine AirstrikeEvent::WarnAndShoot(Vec2 position) {
+    const auto keep = KeepAlive();
+    Globals<CreateCautionEffectEvent>::Publish(
+        WorldProvider::GameWorld(), {EffectTypeEnum::OnGround, position, _cautionEffectDuration, _cautionEffectScale});
+    co_await TimeTracker::WaitForSeconds(_cautionEffectDelay);
+    ShootProjectileAt(position);
+}
+
+void AirstrikeEvent::ShootProjectileAt(Vec2 position) const {
+    if (_abilityUser.IsDead()) return;
+    _airstrikeProjectile->CreateProjectile<AirstrikeProjectileController>(
+        _abilityUser, [](AirstrikeProjectileController& missile, Entity) { missile.Setup(true); }, position, position,
+        1, 0);
+}
+
+void FallingObjectsEvent::Describe(Fields& fields) {
+    BaseStageEvent::Describe(fields);
+    fields("projectileCount", _projectileCount).AtLeast(0);
+    fields("minSpawnRate", _minSpawnRate).AtLeast(0);
+    fields("spawnRadius", _spawnRadius).AtLeast(0);
+    fields("fallingObjectWeaponLogic", _fallingObjectWeaponLogic).Required();
+}
+
+void FallingObjectsEvent::StartEvent() {
+    _eventEntity = WorldProvider::GameWorld().NewEntity();
+    _eventEntity.Set(TeamComponent{TeamEnum::Neutral});
+    _fallingObjectCounter = std::make_shared<InstanceCounter>();
+    _spawnRateComponent = {_minSpawnRate, 0};
+    _spawnRateComponent.Reset(TimeTracker::Instance()->TotalTime());
+}
+
+void FallingObjectsEvent::UpdateEvent() {
+    const float now = TimeTracker::Instance()->TotalTime();
+    if (Alive() >= _projectileCount || !_spawnRateComponent.CanInvoke(now)) return;
+    _spawnRateComponent.Reset(now); // Spent even when nothing falls.
+    const Entity hero = WorldProvider::Hero();
+    if (_eventEntity.IsDead() || hero.IsDead()) return;
+
+    const Vec2 target = hero.Get<PositionComponent>().Position() +
+                        Vec2{Random::Range(-_spawnRadius, _spawnRadius), Random::Range(-_spawnRadius, _spawnRadius)};
+    const Entity object = _fallingObjectWeaponLogic->ShootAndGetProjectileEntity(_eventEntity, target);
+    if (object.IsNull() || object.IsDead()) return;
+    object.Get<OnDestroyCallback>().AddCallback([counter = _fallingObjectCounter] { counter->Decrease(1); });
+    _fallingObjectCounter->Increase(1);
+}
+
+void FallingObjectsEvent::StopEvent() {
+    if (_eventEntity.IsAlive()) Globals<DestroyEntityEvent>::Publish(_eventEntity);
+}
+
+void ChangeMapEvent::Describe(Fields& fields) {
+    BaseStageEvent::Describe(fields);
+    fields("newMap", _newMap).Required();
+    fields("cameraShakingConfig", _cameraShakingConfig).Required();
+}
+
+void ChangeMapEvent::StartEvent() {
+    CoroutineRunner::Instance().StartRoutine(ChangeMap());
+}
+
+Routine ChangeMapEvent::ChangeMap() {
+    const auto keep = KeepAlive();
+    // TODO: hide the standing map at once (HideMapEvent), once the game world can hide it.
+    Globals<ShakeCameraEvent>::PublishDelayed(WorldProvider::GameWorld(), {_cameraShakingConfig});
+    co_await TimeTracker::TaskYield();
+    Globals<ChangeGameWorldEvent>::PublishDelayed(WorldProvider::GameWorld(), {_newMap});
+}
+
+} // namespace dravelund

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/ecs/clock/rate_component.h"
+#include "core/ecs/instance_counter.h"
+#include "engine/base/math.h"
+#include "engine/ecs/entity.h"
+#include "engine/routines/routine.h"
+#include "scenario/stage_events/stage_event.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dravelund {
+
+class AirstrikeProjectileData;
+class BaseNotificationData;
+class CameraShakingConfig;
+class FallingObjectWeaponLogic;
+class MapData;
+
+// Sweeps of missiles across the view, each announced by a mark on the ground where it will land. The patterns run on
+// by themselves, after the event has stopped too.
+class AirstrikeEvent : public BaseStageEvent {
+public:
+    using ShootAction = std::function<void(Vec2)>;
+
+    enum class DirectionEnum { LeftToRight, RightToLeft, TopToBottom, BottomToTop };
+
+    class ISpawnPattern {
+    public:
+        virtual ~ISpawnPattern() = default;
+        virtual Routine SpawnCoroutine(ShootAction shootAction) const = 0;
+    };
+
+    // Lines of missiles across the view, from one edge to the other, level with where the hero was.
+    class OrientationBasedSpawn : public ISpawnPattern {
+    public:
+        void Describe(Fields& fields);
+        Routine SpawnCoroutine(ShootAction shootAction) const override;
+        // Across one line, about the hero and before the scatter.
+        std::vector<Vec2> Slots(float width, float height) const;
+
+    private:
+        DirectionEnum _spawnDirection = DirectionEnum::LeftToRight;
+        int _projectilesCount = 10;
+        float _delayBetweenLines = 1;
+        float _spaceBetweenLines = 1;
+    };
+
+    // Missiles round the hero, one after another.
+    class RandomBasedSpawn : public ISpawnPattern {
+    public:
+        void Describe(Fields& fields);
+        Routine SpawnCoroutine(ShootAction shootAction) const override;
+
+    private:
+        int _spawnAmount = 0;
+        float _delayBetweenShots = 0.1f;
+        float _spread = 5;
+    };
+
+    class SpawnPattern {
+    public:
+        static std::vector<std::string> GetSpawnTypes() { return {"OrientationBasedSpawn", "RandomBasedSpawn"}; }
+
+        void Describe(Fields& fields);
+        bool IsOrientationBased() const { return _spawnType == "OrientationBasedSpawn"; }
+        bool IsRandomBased() const { return _spawnType == "RandomBasedSpawn"; }
+        Routine SpawnCoroutine(ShootAction shootAction) const;
+
+    private:
+        std::string _spawnType = "OrientationBasedSpawn";
+        OrientationBasedSpawn _orientationBasedSpawn;
+        RandomBasedSpawn _randomBasedSpawn;
+    };
+
+    void Describe(Fields& fields) override;
+    void StartEvent() override;
+
+private:
+    Routine IterateOverPatterns();
+    void ShootAt(Vec2 position);
+    Routine WarnAndShoot(Vec2 position);
+    void ShootProjectileAt(Vec2 position) const;
+
+    std::vector<SpawnPattern> _patterns;
+    float _delayBetweenPatterns = 5;
+    AssetRef<AirstrikeProjectileData> _airstrikeProjectile;
+    float _cautionEffectDuration = 2;
+    float _cautionEffectDelay = 2;
+    float _cautionEffectScale = 1;
+    AssetRef<BaseNotificationData> _notification;
+    Entity _abilityUser;
+};
+
+// Objects fall around the hero at a steady rate, no more of them alive at once than its count.
+class FallingObjectsEvent : public BaseStageEvent {
+public:
+    void Describe(Fields& fields) override;
+    void StartEvent() override;
+    void UpdateEvent() override;
+    void StopEvent() override;
+
+    int Alive() const { return _fallingObjectCounter->TotalCount(); }
+
+private:
+    int _projectileCount = 1;
+    float _minSpawnRate = 1; // Seconds between spawns.
+    float _spawnRadius = 0;
+    AssetRef<FallingObjectWeaponLogic> _fallingObjectWeaponLogic;
+
+    // Shared with the destroy callbacks of the objects, which may outlive the event.
+    std::shared_ptr<InstanceCounter> _fallingObjectCounter = std::make_shared<InstanceCounter>();
+    RateComponent _spawnRateComponent;
+    Entity _eventEntity;
+};
+
+// Puts another map under the hero, with a shake of the camera.
+class ChangeMapEvent : public BaseStageEvent {
+public:
+    void Describe(Fields& fields) override;
+    void StartEvent() override;
+
+private:
+    Routine ChangeMap();
+
+    AssetRef<MapData> _newMap;
+    AssetRef<CameraShakingConfig> _cameraShakingConfig;
+};
+
+} // namespace dravelund

@@ -1,0 +1,118 @@
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/content/content.h"
+#include "engine/ecs/filter.h"
+#include "presentation/post_processing/screen_effects.h"
+#include "scenario/scenario_components.h"
+#include "scenario/scenario_events.h"
+#include "scenario/stage_events/stage_event.h"
+#include "scenario/waves/infinity_game_mode.h"
+#include "scenario/waves/wave_components.h"
+#include "scenario/waves/waves_data.h"
+#include "support/stage_test.h"
+#include "ui/run/world/gui_components.h"
+
+#include <limits>
+
+namespace dravelund {
+namespace {
+
+class Modes : public StageTest {
+protected:
+    static WavesDataComponent& Plan() { return Scenario().Get<WavesDataComponent>(); }
+    static std::vector<int> PendingStarts() {
+        std::vector<int> starts;
+        for (auto [entity, pending] : Filter<PendingStageEventComponent>(WorldProvider::ScenarioWorld()))
+            starts.push_back(pending.StartTime);
+        return starts;
+    }
+    void Leap(float seconds) {
+        Globals<ChangeScenarioTimeEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {seconds});
+        RunFrames(2);
+    }
+    static void Start(const std::string& event) {
+        Globals<StartStageEventEvent>::Publish(WorldProvider::ScenarioWorld(),
+                                               {Content::Load<BaseStageEvent>("modes/" + event)});
+    }
+};
+
+TEST_F(Modes, TheEndlessCycleAppendsItsNextPlanFromTheMinuteItIsAtAndItsEventsFromThatSecond) {
+    WriteContent("modes", R"(
+a: {type: WavesData, waves: [{waveName: A, time: [0, 0.5]}],
+    gameEvents: [{stageEvent: {type: TestStageEvent}, time: 20}]}
+b: {type: WavesData, waves: [{waveName: B1, time: [0, 0.25]}, {waveName: B2, time: [1, 1.5]}]}
+endless:
+  type: InfinityGameModeData
+  nodes: [{type: RandomWavesDataInfiniteGameModeNode, massWavesDataCollection: [{item: a}]},
+          {type: RandomWavesDataInfiniteGameModeNode, massWavesDataCollection: [{item: b}]}]
+)");
+    StartStage();
+    Scenario().Set(InfinityGameScenarioComponent(*Content::Load<InfinityGameModeData>("modes/endless")));
+    Scenario().Get<ScenarioTimerComponent>().IsPaused = true;
+    RunFrames();
+    EXPECT_EQ(Plan().Duration, std::numeric_limits<float>::max()) << "no portal ever opens on the plan's end";
+    ASSERT_EQ(Plan().Waves.size(), 1u) << "the stage's own plan comes first";
+
+    Leap(75);
+    const float now = ScenarioTime();
+    ASSERT_EQ(Plan().Waves.size(), 1u);
+    EXPECT_EQ(Plan().Waves[0]->WaveName, "A");
+    EXPECT_NEAR(Plan().Waves[0]->Time.Min, now / 60, 0.01f);
+    EXPECT_NEAR(Plan().Waves[0]->Time.Max, now / 60 + 0.5f, 0.01f);
+    ASSERT_EQ(PendingStarts().size(), 1u);
+    EXPECT_NEAR(PendingStarts()[0], now + 20, 1) << "twenty seconds from now, not overdue";
+
+    Leap(31);
+    ASSERT_EQ(Plan().Waves.size(), 2u);
+    EXPECT_EQ(Plan().Waves[1]->WaveName, "B2");
+    EXPECT_NEAR(Plan().Waves[1]->Time.Min, ScenarioTime() / 60 + 1, 0.01f) << "a later wave keeps its offset";
+    Leap(91);
+    ASSERT_EQ(Plan().Waves.size(), 1u);
+    EXPECT_EQ(Plan().Waves[0]->WaveName, "A") << "and round again";
+}
+
+TEST_F(Modes, AnEndlessStageCountsDownToNoPortal) {
+    StartStage("", "gameMode: InfinityGame, rules: {gameplayRules: [scenarios/registry/carnage_portal]}");
+    RunFrames(3);
+    EXPECT_EQ(Filter<DepletingTimerComponent>(WorldProvider::GuiWorld()).Count(), 0);
+}
+
+TEST_F(Modes, AHordeBatchSpawnsAllItAsksForAndStopsAtItsTarget) {
+    WriteContent("modes", R"(
+posts: {type: EnemiesContainer, enemies: [stage/post]}
+horde: {type: HordeEvent, limitDuration: true, duration: 5, enemiesContainers: [posts], targetCount: 5,
+        spawnRate: 3}
+)");
+    StartStage();
+    Start("horde");
+    RunFrames();
+    EXPECT_TRUE(Plan().IsPaused);
+    const auto horde = [] { return Filter<HordeEntityTag>(WorldProvider::GameWorld()).Count(); };
+    // A batch that lost its first request would leave the horde one short for good.
+    RunSeconds(4);
+    EXPECT_EQ(horde(), 5) << "two batches of three, the second only filling the gap";
+    RunSeconds(1.5);
+    EXPECT_FALSE(Plan().IsPaused) << "the waves go on after the horde";
+    EXPECT_EQ(CountOf("post"), 5);
+}
+
+TEST_F(Modes, ABossDrainsTheColourUntilItFallsAndEndsTheStagesQuestsForGood) {
+    WriteContent("modes", R"(
+boss: {type: BossEvent, bossData: stage/boss, useBlackAndWhiteEffect: true}
+)");
+    StartStage();
+    Start("boss");
+    RunSeconds(3.5);
+    EXPECT_TRUE(Plan().IsPaused);
+    EXPECT_TRUE(Scenario().Has<RestrictQuestsSpawnTag>());
+    ASSERT_EQ(Enemies().size(), 1u);
+    const float drained = BlackWhiteVfxController::GetInstance().Power;
+    EXPECT_LT(drained, 0.05f);
+    Kill(Enemies().front());
+    RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(BlackWhiteVfxController::GetInstance().Power, 1);
+    EXPECT_TRUE(Plan().IsPaused) << "nothing resumes the waves after a boss";
+}
+
+} // namespace
+} // namespace dravelund
