@@ -15,6 +15,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
 #include "meta/progression/stockpile/reward_stockpile_service.h"
+#include "meta/progression/story/story_progress_service.h"
 #include "scenario/run_scenario.h"
 #include "services/monetisation/ads/ad_placements.h"
 #include "services/monetisation/ads/ads_utility.h"
@@ -31,6 +32,7 @@
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -67,7 +69,8 @@ private:
         _services.Resolve<IRouletteService>().Initialize();
         _services.Resolve<IRewardService>().Initialize();
         AdsUtility::TryShowInter(InterstitialAdPlacements::MAIN_MENU);
-        // TODO: present the tutorial's steps, story rewards and the rating prompt.
+        // TODO: present the tutorial's steps and the rating prompt.
+        _services.Resolve<IStoryProgressService>().GiveAvailableRewards();
         auto& compensation = _services.Resolve<IUpgradeCompensationService>();
         if (!compensation.UpgradeCompensationIsReceived()) compensation.GetUpgradeCompensation();
     }
@@ -90,6 +93,7 @@ public:
         fields("templatesRegistry", _templatesRegistry).Required();
         fields("featureUnlockTemplates", _featureUnlockTemplates).Required();
         fields("rewardConfig", _rewardConfig).Required();
+        fields("storyModeProgressConfig", _storyModeProgressConfig).Required();
     }
 
 private:
@@ -117,15 +121,29 @@ private:
         builder.Register<DailyScreenViewModel>();
         builder.Register<DailyScreenViewFactory::Interface, DailyScreenViewFactory>();
         builder.Register<AchievementsViewModel>();
+        builder.Register<AchievementsViewFactory::Interface, AchievementsViewFactory>();
         builder.Register<UpgradeScreenViewModel>();
         builder.Register<UpgradeScreenViewFactory::Interface, UpgradeScreenViewFactory>();
         builder.Register<PaintingUpgradeSale>();
         builder.Register<MainMenuViewFactory::Interface, MainMenuViewFactory>();
         builder.Register<GameEventsViewModel>();
+        builder.Register<GameEventsViewFactory::Interface, GameEventsViewFactory>();
         builder.Register<DescentScreenViewModel>();
+        builder.Register<DescentScreenViewFactory::Interface, DescentScreenViewFactory>();
         builder.Register<HeatScreenViewModel>();
+        builder.Register<HeatScreenViewFactory::Interface, HeatScreenViewFactory>();
+        builder.Register<SettingsScreenViewModel>();
+        builder.Register<SettingScreenViewFactory::Interface, SettingScreenViewFactory>();
+        builder.Register<JoystickSettingsViewModel>();
+        builder.Register<JoystickSettingsViewFactory::Interface, JoystickSettingsViewFactory>();
+        builder.Register<CloudStorageScreenViewModel>();
+        builder.Register<CloudStorageScreenViewFactory::Interface, CloudStorageScreenViewFactory>();
+        builder.Register<SelectLanguagePopupViewModel>();
+        builder.Register<SelectLanguagePopupViewFactory::Interface, SelectLanguagePopupViewFactory>();
         builder.Register<MainMenuGui>();
         builder.RegisterInstance(*_featureUnlockTemplates);
+        builder.RegisterInstance(*_storyModeProgressConfig);
+        builder.Register<IStoryProgressService, StoryProgressService>();
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
@@ -139,6 +157,7 @@ private:
     AssetRef<MainMenuMobileTemplatesRegistry> _templatesRegistry;
     AssetRef<FeatureUnlockTemplateRegistry> _featureUnlockTemplates;
     AssetRef<RewardConfig> _rewardConfig;
+    AssetRef<StoryModeProgressConfig> _storyModeProgressConfig;
 };
 
 } // namespace

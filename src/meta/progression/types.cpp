@@ -15,6 +15,7 @@
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
+#include "meta/progression/story/story_progress_service.h"
 
 namespace dravelund {
 
@@ -34,6 +35,7 @@ void RegisterMetaProgressionTypes() {
                UnlockedChestRewardSequence>();
     Types::Add<BossPowerHeatModifier, EnemiesCountHeatModifier, EnemyDamageHeatModifier, EnemyHealthHeatModifier,
                EnemyShieldChargesHeatModifier, EnemySpeedHeatModifier>();
+    Types::Add<StoryModeRewardData, StoryModeProgressConfig>();
 }
 
 } // namespace dravelund

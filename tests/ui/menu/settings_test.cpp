@@ -16,6 +16,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "support/game_test.h"
+#include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/settings/settings_view_models.h"
 
 namespace dravelund {
@@ -31,6 +32,7 @@ protected:
     static IStorageService& Storage() { return Resolve<IStorageService>(); }
     static PreferencesProvider& Preferences() { return Storage().Preferences(); }
     static WalletProvider& Purse() { return Storage().Wallet(); }
+    static MainMenuStateMachine& Menu() { return Resolve<MainMenuStateMachine>(); }
     static HeroData& Hero(const std::string& id) { return *Content::Load<HeroData>("heroes/" + id + "/hero"); }
 
     static CloudStorageControlsPanelViewModel CloudPanel() {
@@ -42,7 +44,7 @@ protected:
 };
 
 TEST_F(Settings, SwitchesAreSavedAndOutlastARestartButTheScreenKeepsWhatItWasBuiltWith) {
-    SettingsScreenViewModel screen(Storage());
+    SettingsScreenViewModel screen(Storage(), Menu());
     ASSERT_TRUE(screen.MusicToggle.Value() && Preferences().PlayMusic.Value());
     screen.SetMusic(false);
     screen.SetVibration(false);
@@ -59,7 +61,7 @@ TEST_F(Settings, SwitchesAreSavedAndOutlastARestartButTheScreenKeepsWhatItWasBui
     EXPECT_FALSE(Preferences().PlayMusic.Value());
     EXPECT_TRUE(Preferences().PlayVibration.Value());
     EXPECT_FALSE(Preferences().PostProcessing.Value());
-    EXPECT_FALSE(SettingsScreenViewModel(Storage()).MusicToggle.Value());
+    EXPECT_FALSE(SettingsScreenViewModel(Storage(), Menu()).MusicToggle.Value());
 }
 
 TEST_F(Settings, TheOrientationButtonFlipsBetweenPortraitAndLandscapeLeftAndLeavesAutomaticRotation) {
@@ -75,7 +77,7 @@ TEST_F(Settings, TheOrientationButtonFlipsBetweenPortraitAndLandscapeLeftAndLeav
 TEST_F(Settings, ResetErasesTheProgressAndQuits) {
     Purse().Add(CurrencyEnum::Gold, 40);
     RunSeconds(1);
-    SettingsScreenViewModel(Storage()).ResetProgress();
+    SettingsScreenViewModel(Storage(), Menu()).ResetProgress();
     EXPECT_TRUE(Application::QuitRequested());
     Relaunch();
     EXPECT_EQ(Purse().Gold().Value(), 0);
@@ -83,7 +85,7 @@ TEST_F(Settings, ResetErasesTheProgressAndQuits) {
 
 TEST_F(Settings, AChosenLanguageIsSavedAndTheMarkFollowsTheActiveLanguage) {
     auto& localization = Resolve<LocalizationManager>();
-    SelectLanguagePopupViewModel popup(localization, Storage());
+    SelectLanguagePopupViewModel popup(localization, Storage(), Menu());
     ASSERT_THAT(popup.LocalesInfo(), ElementsAre(Pair("English", "en"), Pair("Español", "es")));
     ASSERT_EQ(popup.SelectedTwoLetterIsoLanguageName.Value(), "en");
 
@@ -104,7 +106,7 @@ TEST_F(Settings, AChosenLanguageIsSavedAndTheMarkFollowsTheActiveLanguage) {
 }
 
 TEST_F(Settings, TheJoystickChoiceIsSavedAndExactlyOneSelectorIsMarked) {
-    JoystickSettingsViewModel joystick(Storage());
+    JoystickSettingsViewModel joystick(Storage(), Menu());
     joystick.SelectCanFollow();
     EXPECT_TRUE(Preferences().JoystickCanFollowPointer.Value());
     EXPECT_TRUE(joystick.JoystickCanFollowSelected.Value() && !joystick.JoystickNoCanFollowSelected.Value());

@@ -3,6 +3,7 @@
 #include "app/scene_loading/scenes_registry.h"
 #include "app/scopes/instantiator.h"
 #include "engine/ui/canvas.h"
+#include "ui/menu/achievements/achievements_view_model.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
@@ -11,6 +12,7 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
@@ -19,16 +21,19 @@ namespace dravelund {
 void MainMenuGui::Initialize() {
     // TODO: the offer panels and the shared pop-ups, under the overlay canvas, once their panels are built.
     CreateViewState<MainMenuViewModel, MainMenuState>(_mainMenu, _mainMenuViews);
-    // TODO: the settings, joystick settings, cloud storage, language, shop, game events, achievements,
-    // legend and descent screens, in that order, each as it is built.
+    CreateScreen<SettingsScreenViewModel>();
+    CreateScreen<JoystickSettingsViewModel>();
+    CreateScreen<CloudStorageScreenViewModel>();
+    CreateScreen<SelectLanguagePopupViewModel>();
     CreateScreen<UpgradeScreenViewModel, UpgradeState>();
-    // TODO: the game events, descent and heat screens' views, from their templates, once they are built.
-    _gameEvents.Initialize();
-    _ownedDisposables.emplace_back([this] { _gameEvents.Dispose(); });
-    _stateMachine.AddState(std::make_shared<GameEventsState>(_gameEvents));
-    _stateMachine.AddState(std::make_shared<DescentScreenState>(_descentScreen));
+    // TODO: the shop screen, here, once it is built.
+    _instantiator.Resolve<GameEventsViewModel>().Initialize();
+    CreateScreen<GameEventsViewModel>();
+    CreateScreen<AchievementsViewModel>();
+    // TODO: the legend screen, here, once it is built.
+    CreateScreen<DescentScreenViewModel>();
     CreateScreen<DailyScreenViewModel>();
-    _stateMachine.AddState(std::make_shared<HeatScreenState>(_heatScreen));
+    CreateScreen<HeatScreenViewModel>();
     _stateMachine.AddState(std::make_shared<LoadGameState>(*_scenes.GameScene, _startup, _storage));
     CreateBuyCurrencyPanel();
     _stateMachine.Enter<MainMenuState>();

@@ -8,9 +8,6 @@
 
 namespace dravelund {
 
-class DescentScreenViewModel;
-class GameEventsViewModel;
-class HeatScreenViewModel;
 class IGameStartupService;
 class IInstantiator;
 class IMainMenuTemplatesRegistry;
@@ -33,8 +30,7 @@ class MainMenuGui {
 public:
     MainMenuGui(const ScenesRegistry& scenes, MainMenuStateMachine& stateMachine, MainMenuViewModel& mainMenu,
                 IViewFactory<MainMenuViewModel>& mainMenuViews, IGameStartupService& startup, IStorageService& storage,
-                IInstantiator& instantiator, IMainMenuTemplatesRegistry& templates, MainMenuContext& context,
-                GameEventsViewModel& gameEvents, DescentScreenViewModel& descentScreen, HeatScreenViewModel& heatScreen)
+                IInstantiator& instantiator, IMainMenuTemplatesRegistry& templates, MainMenuContext& context)
         : _scenes(scenes),
           _stateMachine(stateMachine),
           _mainMenu(mainMenu),
@@ -43,10 +39,7 @@ public:
           _storage(storage),
           _instantiator(instantiator),
           _templates(templates),
-          _context(context),
-          _gameEvents(gameEvents),
-          _descentScreen(descentScreen),
-          _heatScreen(heatScreen) {}
+          _context(context) {}
     MainMenuGui(const MainMenuGui&) = delete;
     ~MainMenuGui() { Dispose(); }
 
@@ -72,9 +65,6 @@ private:
     IInstantiator& _instantiator;
     IMainMenuTemplatesRegistry& _templates;
     MainMenuContext& _context;
-    GameEventsViewModel& _gameEvents;
-    DescentScreenViewModel& _descentScreen;
-    HeatScreenViewModel& _heatScreen;
     std::vector<std::function<void()>> _ownedDisposables;
 };
 

@@ -40,12 +40,21 @@ private:
     MainMenuViewModel& _viewModel;
 };
 
-// TODO: SettingsState, JoystickSettingsState, CloudStorageState and LanguageSettingsState, with the settings screens.
+class SettingsScreenViewModel;
+class JoystickSettingsViewModel;
+class CloudStorageScreenViewModel;
+class SelectLanguagePopupViewModel;
+using SettingsState = ScreenState<SettingsScreenViewModel>;
+using JoystickSettingsState = ScreenState<JoystickSettingsViewModel>;
+using CloudStorageState = ScreenState<CloudStorageScreenViewModel>;
+using LanguageSettingsState = ScreenState<SelectLanguagePopupViewModel>;
 class UpgradeScreenViewModel;
 using UpgradeState = ScreenState<UpgradeScreenViewModel>;
 // TODO: ShopState and its ShowStockpile, with the shop screen.
 using GameEventsState = ScreenState<GameEventsViewModel>;
-// TODO: AchievementsState and LegendScreenState, with their screens.
+class AchievementsViewModel;
+using AchievementsState = ScreenState<AchievementsViewModel>;
+// TODO: LegendScreenState, with its screen.
 using DescentScreenState = ScreenState<DescentScreenViewModel>;
 class DailyScreenViewModel;
 using DailyScreenState = ScreenState<DailyScreenViewModel>;

@@ -1,7 +1,12 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 
 #include "engine/scene/template.h"
+#include "ui/menu/achievements/achievements_view_model.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
+#include "ui/menu/descent/descent_screen_view_model.h"
+#include "ui/menu/descent/heat_screen_view_model.h"
+#include "ui/menu/events/game_events_view_model.h"
+#include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
@@ -9,6 +14,14 @@ namespace dravelund {
 
 void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
     fields("mainMenuTemplate", _mainMenuTemplate).Required();
+    fields("settingsScreenTemplate", _settingsScreenTemplate).Required();
+    fields("joystickSettingsScreenTemplate", _joystickSettingsScreenTemplate).Required();
+    fields("cloudStorageScreenTemplate", _cloudStorageScreenTemplate).Required();
+    fields("selectLanguageScreen", _selectLanguageScreen).Required();
+    fields("gameEventsView", _gameEventsView).Required();
+    fields("achievementsView", _achievementsView).Required();
+    fields("descendScreenView", _descendScreenView).Required();
+    fields("heatScreenView", _heatScreenView).Required();
     fields("dailyScreenTemplate", _dailyScreenTemplate).Required();
     fields("buyCurrencyPanel", _buyCurrencyPanel).Required();
     fields("upgradeScreenTemplate", _upgradeScreenTemplate).Required();

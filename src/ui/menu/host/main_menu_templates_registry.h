@@ -7,9 +7,16 @@ namespace dravelund {
 
 class AchievementsViewModel;
 class BuyCurrencyPanel;
+class CloudStorageScreenViewModel;
 class DailyScreenViewModel;
+class DescentScreenViewModel;
+class GameEventsViewModel;
+class HeatScreenViewModel;
+class JoystickSettingsViewModel;
 class MainMenuViewModel;
 class UpgradeScreenViewModel;
+class SelectLanguagePopupViewModel;
+class SettingsScreenViewModel;
 
 // The templates of the menu's screens and shared pop-ups.
 class IMainMenuTemplatesRegistry {
@@ -18,8 +25,17 @@ public:
 
     virtual ViewTemplate<MainMenuViewModel> MainMenuTemplate() const = 0;
     virtual ViewTemplate<UpgradeScreenViewModel> UpgradeScreenTemplate() const = 0;
-    // TODO: the settings, joystick, cloud-save, language, shop, game events, achievements, legend, descent
-    // (DescendScreenView), heat and diseases screens, with their screens.
+    virtual ViewTemplate<SettingsScreenViewModel> SettingsScreenTemplate() const = 0;
+    virtual ViewTemplate<JoystickSettingsViewModel> JoystickSettingsScreenTemplate() const = 0;
+    virtual ViewTemplate<CloudStorageScreenViewModel> CloudStorageScreenTemplate() const = 0;
+    virtual ViewTemplate<SelectLanguagePopupViewModel> SelectLanguageScreen() const = 0;
+    // TODO: the shop screen, with its screen.
+    virtual ViewTemplate<GameEventsViewModel> GameEventsView() const = 0;
+    virtual ViewTemplate<AchievementsViewModel> AchievementsView() const = 0;
+    // TODO: the legend screen, with its screen.
+    virtual ViewTemplate<DescentScreenViewModel> DescendScreenView() const = 0;
+    virtual ViewTemplate<HeatScreenViewModel> HeatScreenView() const = 0;
+    // TODO: the diseases screen, with its screen.
     virtual ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const = 0;
     virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
     // TODO: the offer panels and the shared pop-ups, with their panels.
@@ -31,12 +47,32 @@ public:
     void Describe(Fields& fields) override;
 
     ViewTemplate<MainMenuViewModel> MainMenuTemplate() const override { return _mainMenuTemplate; }
+    ViewTemplate<SettingsScreenViewModel> SettingsScreenTemplate() const override { return _settingsScreenTemplate; }
+    ViewTemplate<JoystickSettingsViewModel> JoystickSettingsScreenTemplate() const override {
+        return _joystickSettingsScreenTemplate;
+    }
+    ViewTemplate<CloudStorageScreenViewModel> CloudStorageScreenTemplate() const override {
+        return _cloudStorageScreenTemplate;
+    }
+    ViewTemplate<SelectLanguagePopupViewModel> SelectLanguageScreen() const override { return _selectLanguageScreen; }
+    ViewTemplate<GameEventsViewModel> GameEventsView() const override { return _gameEventsView; }
+    ViewTemplate<AchievementsViewModel> AchievementsView() const override { return _achievementsView; }
+    ViewTemplate<DescentScreenViewModel> DescendScreenView() const override { return _descendScreenView; }
+    ViewTemplate<HeatScreenViewModel> HeatScreenView() const override { return _heatScreenView; }
     ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const override { return _dailyScreenTemplate; }
     Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const override { return _buyCurrencyPanel; }
     ViewTemplate<UpgradeScreenViewModel> UpgradeScreenTemplate() const override { return _upgradeScreenTemplate; }
 
 private:
     ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
+    ViewTemplate<SettingsScreenViewModel> _settingsScreenTemplate;
+    ViewTemplate<JoystickSettingsViewModel> _joystickSettingsScreenTemplate;
+    ViewTemplate<CloudStorageScreenViewModel> _cloudStorageScreenTemplate;
+    ViewTemplate<SelectLanguagePopupViewModel> _selectLanguageScreen;
+    ViewTemplate<GameEventsViewModel> _gameEventsView;
+    ViewTemplate<AchievementsViewModel> _achievementsView;
+    ViewTemplate<DescentScreenViewModel> _descendScreenView;
+    ViewTemplate<HeatScreenViewModel> _heatScreenView;
     ViewTemplate<DailyScreenViewModel> _dailyScreenTemplate;
     Template<dravelund::BuyCurrencyPanel> _buyCurrencyPanel;
     ViewTemplate<UpgradeScreenViewModel> _upgradeScreenTemplate;
@@ -62,6 +98,20 @@ private:
 using MainMenuViewFactory = MainMenuViewFactoryOf<MainMenuViewModel, &IMainMenuTemplatesRegistry::MainMenuTemplate>;
 using UpgradeScreenViewFactory =
     MainMenuViewFactoryOf<UpgradeScreenViewModel, &IMainMenuTemplatesRegistry::UpgradeScreenTemplate>;
+using SettingScreenViewFactory =
+    MainMenuViewFactoryOf<SettingsScreenViewModel, &IMainMenuTemplatesRegistry::SettingsScreenTemplate>;
+using JoystickSettingsViewFactory =
+    MainMenuViewFactoryOf<JoystickSettingsViewModel, &IMainMenuTemplatesRegistry::JoystickSettingsScreenTemplate>;
+using CloudStorageScreenViewFactory =
+    MainMenuViewFactoryOf<CloudStorageScreenViewModel, &IMainMenuTemplatesRegistry::CloudStorageScreenTemplate>;
+using SelectLanguagePopupViewFactory =
+    MainMenuViewFactoryOf<SelectLanguagePopupViewModel, &IMainMenuTemplatesRegistry::SelectLanguageScreen>;
+using GameEventsViewFactory = MainMenuViewFactoryOf<GameEventsViewModel, &IMainMenuTemplatesRegistry::GameEventsView>;
+using AchievementsViewFactory =
+    MainMenuViewFactoryOf<AchievementsViewModel, &IMainMenuTemplatesRegistry::AchievementsView>;
+using DescentScreenViewFactory =
+    MainMenuViewFactoryOf<DescentScreenViewModel, &IMainMenuTemplatesRegistry::DescendScreenView>;
+using HeatScreenViewFactory = MainMenuViewFactoryOf<HeatScreenViewModel, &IMainMenuTemplatesRegistry::HeatScreenView>;
 using DailyScreenViewFactory =
     MainMenuViewFactoryOf<DailyScreenViewModel, &IMainMenuTemplatesRegistry::DailyScreenTemplate>;
 

@@ -13,6 +13,7 @@
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
+#include "ui/menu/achievements/achievements_list.h"
 
 namespace dravelund {
 
@@ -116,6 +117,7 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("defaultPosition", _defaultPosition).Required();
     fields("hiddenPosition", _hiddenPosition).Required();
     fields("showDuration", _showDuration).AtLeast(0);
+    fields("achievementsBadge", _achievementsBadge);
 }
 
 void MainMenuMobileView::Awake() {
@@ -172,15 +174,16 @@ void MainMenuMobileView::Dispose() {
 void MainMenuMobileView::Show() {
     _root->SetActive(true);
     _playPanel->Setup();
+    if (_achievementsBadge) _achievementsBadge->Setup();
     _sliding.Stop();
     _sliding = StartRoutine(SlideIn());
 }
 
 Routine MainMenuMobileView::SlideIn() {
-    const Vec3 from = _hiddenPosition->Position();
-    const Vec3 to = _defaultPosition->Position();
-    co_await TweenExtensions::Progress(_showDuration, [this, from, to](float p) {
-        _buttonsRoot->SetPosition(Lerp(from, to, EasingFunctions::DefaultEasing(p)));
+    // Read anew each frame: a turn of the screen moves both ends.
+    co_await TweenExtensions::Progress(_showDuration, [this](float p) {
+        _buttonsRoot->SetPosition(
+            Lerp(_hiddenPosition->Position(), _defaultPosition->Position(), EasingFunctions::DefaultEasing(p)));
     });
 }
 

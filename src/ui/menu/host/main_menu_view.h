@@ -11,6 +11,7 @@
 
 namespace dravelund {
 
+class AchivementsMainMenuButton;
 class DescentGameModeService;
 class HeroesMainMenuButton;
 class IGameStartupService;
@@ -82,7 +83,8 @@ private:
     Ref<Transform> _buttonsRoot, _defaultPosition, _hiddenPosition;
     float _showDuration = 0.35f;
     RoutineHandle _sliding;
-    // TODO: the achievements button's badge, the stockpile button and the new player's timed offer, with their screens.
+    Ref<AchivementsMainMenuButton> _achievementsBadge;
+    // TODO: the stockpile button and the new player's timed offer, with their screens.
 };
 
 // Keeps the labels of the shop, heroes and quests buttons at one size: the largest at which all of them fit.

@@ -5,8 +5,12 @@
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
 #include "gameplay/actors/hero_data.h"
+#include "ui/menu/achievements/achievements_view_model.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
+#include "ui/menu/descent/descent_screen_view_model.h"
+#include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/products.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
@@ -37,8 +41,9 @@ void MainMenuViewModel::Play() {
     _stateMachine.Enter<LoadGameState>();
 }
 
-// TODO: enter DescentScreenState once the descent screen is built.
-void MainMenuViewModel::GameModeSelection() {}
+void MainMenuViewModel::GameModeSelection() {
+    _stateMachine.Enter<DescentScreenState>();
+}
 
 void MainMenuViewModel::Heroes() {
     _stateMachine.Enter<UpgradeState>();
@@ -50,17 +55,20 @@ void MainMenuViewModel::Shop() {}
 // TODO: enter ShopState and, if it is then active, show its stockpile, once the shop screen is built.
 void MainMenuViewModel::ShopAndShowStockpile() {}
 
-// TODO: enter AchievementsState once the achievements screen is built.
-void MainMenuViewModel::Achievements() {}
+void MainMenuViewModel::Achievements() {
+    _stateMachine.Enter<AchievementsState>();
+}
 
-// TODO: enter GameEventsState once the game events screen is built.
-void MainMenuViewModel::InfinityGame() {}
+void MainMenuViewModel::InfinityGame() {
+    _stateMachine.Enter<GameEventsState>();
+}
 
 // TODO: enter LegendScreenState once the legend screen is built.
 void MainMenuViewModel::Legend() {}
 
-// TODO: enter SettingsState once the settings screen is built.
-void MainMenuViewModel::Settings() {}
+void MainMenuViewModel::Settings() {
+    _stateMachine.Enter<SettingsState>();
+}
 
 void MainMenuViewModel::DailyRewards() {
     _stateMachine.Enter<DailyScreenState>();

@@ -4,8 +4,13 @@
 #include "engine/scene/template.h"
 #include "meta/hero/screens/heroes_screen.h"
 #include "meta/hero/screens/stats_screen_view.h"
+#include "ui/menu/achievements/achievements_list.h"
+#include "ui/menu/achievements/achievements_screen_view.h"
 #include "ui/menu/achievements/take_all_button.h"
 #include "ui/menu/daily/daily_screen_view.h"
+#include "ui/menu/descent/descent_screen_view.h"
+#include "ui/menu/descent/heat_screen_view.h"
+#include "ui/menu/events/game_events_view.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/messages.h"
@@ -13,10 +18,12 @@
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_views.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
+#include "ui/menu/story/story_progress_popup_view.h"
 #include "ui/menu/upgrade/paintings_screen_view.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 #include "ui/menu/upgrade/upgrade_screen_view.h"
 #include "ui/menu/widgets/currency_views.h"
+#include "ui/menu/widgets/diseases_progress_panel.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
 namespace dravelund {
@@ -26,7 +33,7 @@ void RegisterMenuHostTypes() {
                MainMenuButtonLabelsSizeController>();
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
-    Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup>();
+    Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup, DiseasesProgressPanel, HeroDeceaseView>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
     Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, MindButton, ShowComicButton, HeroSelectionElement,
                StatView, StatsScreenSoulTab>();
@@ -38,6 +45,16 @@ void RegisterMenuHostTypes() {
                DissolveShaderController>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
     Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher, RectFit>();
+    Types::Add<HeatScreenView, HeatConditionView, HeatBarView, DescentScreenMobileView, DescentWorldUiElement,
+               WorldSelectionDotView>();
+    Types::Add<AchievementsMobileView, AchievementsList, AchievementProgressView, AchievementDescriptionView,
+               AchievementRewardButton, AchivementsMainMenuButton, AchievementRowParts>();
+    Types::Add<HeroLevelAchievementView, CompleteStageAchievementView, KillAnyEnemyAchievementView,
+               KillEnemyAchievementView, KillBossAchievementView, KillAllEnemiesAchievementView,
+               AbilityLevelAchievementView, UpgradeAllAbilitiesAchievementView, MetaUpgradeAchievementView>();
+    Types::Add<StoryModeProgressPopupView, StageProgressPartView>();
+    Types::Add<GameEventsView, InfinityGameEventView, InfinityGameEnergyView, InfinityGamePlayButton,
+               GameEventsMainMenuButton>();
 }
 
 } // namespace dravelund

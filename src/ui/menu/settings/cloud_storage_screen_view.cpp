@@ -148,18 +148,6 @@ void CloudStorageScreenMobileView::Awake() {
     _installButton->OnClick.Subscribe(this, [this] { Links::Open(_installLink); });
 }
 
-void CloudStorageScreenMobileView::Start() {
-    if (HasViewModel()) return;
-    const IInstantiator& services = Instantiator::Instance();
-    _ownModel = std::make_unique<CloudStorageScreenViewModel>(
-        services.Resolve<ICloudStorage>(), services.Resolve<ScenesRegistry>(), services.Resolve<IStorageService>(),
-        SavedHeroSelection{services.Resolve<CharactersPool>(), services.Resolve<IGameStartupService>(),
-                           services.Resolve<IHeroSkinsService>()});
-    SetViewModel(*_ownModel);
-    Initialize();
-    Show();
-}
-
 void CloudStorageScreenMobileView::SetViewModel(CloudStorageScreenViewModel& viewModel) {
     BaseView::SetViewModel(viewModel);
     _controlsPanel->SetViewModel(viewModel.ControlsPanel);

@@ -2,6 +2,7 @@
 
 #include "app/localisation/localization_key.h"
 #include "ui/menu/base_main_menu_view_factory.h"
+#include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/settings/settings_view_models.h"
 
 #include <functional>
@@ -47,13 +48,13 @@ private:
     Owner _pendingAction;
 };
 
-class CloudStorageScreenMobileView : public BaseView<CloudStorageScreenViewModel> {
+class CloudStorageScreenMobileView : public BaseView<CloudStorageScreenViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
 
     void SetViewModel(CloudStorageScreenViewModel& viewModel) override;
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
     void Show();
     void Hide();
@@ -62,7 +63,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void SwitchPanel(GameObject& panel);
 
     Ref<PopupPanelView> _popupPanel;
@@ -73,22 +73,6 @@ private:
     Ref<GameObject> _currentPanel;
 
     Owner _modelSubscriptions;
-    // Opened on its own, as in a playtest, the view makes the model that a menu host would.
-    std::unique_ptr<CloudStorageScreenViewModel> _ownModel;
-};
-
-// TODO: take the template from the menu's template registry once it is there.
-class CloudStorageScreenViewFactory : public BaseMainMenuViewFactory<CloudStorageScreenViewModel> {
-public:
-    CloudStorageScreenViewFactory(IInstantiator& instantiator, MainMenuContext& context,
-                                  ViewTemplate<CloudStorageScreenViewModel> cloudStorageScreenTemplate)
-        : BaseMainMenuViewFactory(instantiator, context), _template(std::move(cloudStorageScreenTemplate)) {}
-
-protected:
-    ViewTemplate<CloudStorageScreenViewModel> GetViewPrefab() const override { return _template; }
-
-private:
-    ViewTemplate<CloudStorageScreenViewModel> _template;
 };
 
 } // namespace dravelund

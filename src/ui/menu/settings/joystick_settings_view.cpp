@@ -20,14 +20,6 @@ void JoystickSettingsMobileView::Awake() {
     _rootPanel->CloseInstantly();
 }
 
-void JoystickSettingsMobileView::Start() {
-    if (HasViewModel()) return;
-    _ownModel = std::make_unique<JoystickSettingsViewModel>(Instantiator::Instance().Resolve<IStorageService>());
-    SetViewModel(*_ownModel);
-    Initialize();
-    _ownModel->Show();
-}
-
 void JoystickSettingsMobileView::Initialize() {
     JoystickSettingsViewModel& model = ViewModel();
     model.OnShowRequestedEvent.Subscribe(&_modelSubscriptions, [this] { Show(); });

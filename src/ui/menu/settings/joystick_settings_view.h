@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/settings/settings_view_models.h"
 
 #include <memory>
@@ -10,12 +11,12 @@ class JoystickButton;
 class PopupPanelView;
 
 // The two ways of the run's joystick, each shown by a hand on a joystick that is only for show.
-class JoystickSettingsMobileView : public BaseView<JoystickSettingsViewModel> {
+class JoystickSettingsMobileView : public BaseView<JoystickSettingsViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
 
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
     void Show();
     void Hide();
@@ -26,14 +27,11 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
 
     Ref<PopupPanelView> _rootPanel;
     Ref<JoystickButton> _canFollowJoystick, _noCanFollowJoystick;
 
     Owner _modelSubscriptions;
-    // Opened on its own, as in a playtest, the view makes the model that a menu host would.
-    std::unique_ptr<JoystickSettingsViewModel> _ownModel;
 };
 
 } // namespace dravelund

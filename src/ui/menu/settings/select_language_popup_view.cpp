@@ -51,16 +51,6 @@ void SelectLanguagePopupMobileView::Awake() {
     _popupPanel->CloseInstantly();
 }
 
-void SelectLanguagePopupMobileView::Start() {
-    if (HasViewModel()) return;
-    const IInstantiator& services = Instantiator::Instance();
-    _ownModel = std::make_unique<SelectLanguagePopupViewModel>(services.Resolve<LocalizationManager>(),
-                                                               services.Resolve<IStorageService>());
-    SetViewModel(*_ownModel);
-    Initialize();
-    Show();
-}
-
 void SelectLanguagePopupMobileView::Initialize() {
     SelectLanguagePopupViewModel& model = ViewModel();
     for (const auto& [nativeName, code] : model.LocalesInfo()) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
+#include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/settings/settings_view_models.h"
 
 #include <memory>
@@ -41,12 +42,12 @@ private:
 };
 
 // Every loaded language; the active one is marked.
-class SelectLanguagePopupMobileView : public BaseView<SelectLanguagePopupViewModel> {
+class SelectLanguagePopupMobileView : public BaseView<SelectLanguagePopupViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
 
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
     void Show();
     void Hide();
@@ -55,7 +56,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void UpdateLanguageButtons(const std::string& selected);
 
     Ref<PopupPanelView> _popupPanel;
@@ -64,8 +64,6 @@ private:
     std::vector<Ref<SelectLanguageButton>> _buttons;
 
     Owner _modelSubscriptions;
-    // Opened on its own, as in a playtest, the view makes the model that a menu host would.
-    std::unique_ptr<SelectLanguagePopupViewModel> _ownModel;
 };
 
 } // namespace dravelund

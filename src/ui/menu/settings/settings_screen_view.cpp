@@ -75,14 +75,6 @@ void SettingsScreenMobileView::Awake() {
     _privacySettingsButton->OnClick.Subscribe(this, &SettingsScreenViewModel::ShowUpdateConsentForm);
 }
 
-void SettingsScreenMobileView::Start() {
-    if (HasViewModel()) return;
-    _ownModel = std::make_unique<SettingsScreenViewModel>(Instantiator::Instance().Resolve<IStorageService>());
-    SetViewModel(*_ownModel);
-    Initialize();
-    Show();
-}
-
 void SettingsScreenMobileView::SetViewModel(SettingsScreenViewModel& viewModel) {
     BaseView::SetViewModel(viewModel);
 }

@@ -4,6 +4,7 @@
 #include "engine/content/asset.h"
 #include "engine/text/font.h"
 #include "ui/menu/base_main_menu_view_factory.h"
+#include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/settings/settings_view_models.h"
 
 #include <memory>
@@ -35,13 +36,13 @@ private:
     OrderedMap<std::string, AssetRef<Font>> _fonts; // by two-letter code
 };
 
-class SettingsScreenMobileView : public BaseView<SettingsScreenViewModel> {
+class SettingsScreenMobileView : public BaseView<SettingsScreenViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
 
     void SetViewModel(SettingsScreenViewModel& viewModel) override;
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
     void Show();
     void Hide();
@@ -55,7 +56,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void AskToReset(bool ask);
 
     Ref<PopupPanelView> _rootPanel;
@@ -68,22 +68,6 @@ private:
     Ref<Button> _confirmResetButton, _cancelResetButton;
 
     Owner _modelSubscriptions;
-    // Opened on its own, as in a playtest, the view makes the model that a menu host would.
-    std::unique_ptr<SettingsScreenViewModel> _ownModel;
-};
-
-// TODO: take the template from the menu's template registry once it is there.
-class SettingScreenViewFactory : public BaseMainMenuViewFactory<SettingsScreenViewModel> {
-public:
-    SettingScreenViewFactory(IInstantiator& instantiator, MainMenuContext& context,
-                             ViewTemplate<SettingsScreenViewModel> settingsScreenTemplate)
-        : BaseMainMenuViewFactory(instantiator, context), _template(std::move(settingsScreenTemplate)) {}
-
-protected:
-    ViewTemplate<SettingsScreenViewModel> GetViewPrefab() const override { return _template; }
-
-private:
-    ViewTemplate<SettingsScreenViewModel> _template;
 };
 
 } // namespace dravelund

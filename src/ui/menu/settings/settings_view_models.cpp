@@ -9,26 +9,32 @@
 #include "engine/application.h"
 #include "meta/progression/startup/saved_hero.h"
 #include "services/monetisation/sdk/tollwick_privacy_policy.h"
+#include "ui/menu/host/main_menu_states.h"
 
 namespace dravelund {
 
 namespace PrivacyPolicy = TollwickSDK::TollwickPrivacyPolicy;
 
-SettingsScreenViewModel::SettingsScreenViewModel(IStorageService& storage)
+SettingsScreenViewModel::SettingsScreenViewModel(IStorageService& storage, MainMenuStateMachine& stateMachine)
     : MusicToggle(storage.Preferences().PlayMusic.Value()),
       SfxToggle(storage.Preferences().PlaySfx.Value()),
       VibrationToggle(storage.Preferences().PlayVibration.Value()),
       PostProcessing(storage.Preferences().PostProcessing.Value()),
-      _storage(storage) {}
+      _storage(storage),
+      _stateMachine(stateMachine) {}
 
-// TODO: enter the main menu state once the menu's state machine is there.
-void SettingsScreenViewModel::RequestClose() {}
-// TODO: enter the language settings state once the menu's state machine is there.
-void SettingsScreenViewModel::SelectLanguage() {}
-// TODO: enter the cloud storage state once the menu's state machine is there.
-void SettingsScreenViewModel::CloudSave() {}
-// TODO: enter the joystick settings state once the menu's state machine is there.
-void SettingsScreenViewModel::JoystickSettings() {}
+void SettingsScreenViewModel::RequestClose() {
+    _stateMachine.Enter<MainMenuState>();
+}
+void SettingsScreenViewModel::SelectLanguage() {
+    _stateMachine.Enter<LanguageSettingsState>();
+}
+void SettingsScreenViewModel::CloudSave() {
+    _stateMachine.Enter<CloudStorageState>();
+}
+void SettingsScreenViewModel::JoystickSettings() {
+    _stateMachine.Enter<JoystickSettingsState>();
+}
 
 void SettingsScreenViewModel::Set(Observable<bool>& toggle, Observable<bool>& preference, bool value) {
     toggle.SetValue(value);
@@ -80,10 +86,12 @@ void SettingsScreenViewModel::HandleOrientationButtonClickedEvent() {
     if (flipped != current) Screen::SetOrientation(flipped);
 }
 
-SelectLanguagePopupViewModel::SelectLanguagePopupViewModel(LocalizationManager& localization, IStorageService& storage)
+SelectLanguagePopupViewModel::SelectLanguagePopupViewModel(LocalizationManager& localization, IStorageService& storage,
+                                                           MainMenuStateMachine& stateMachine)
     : SelectedTwoLetterIsoLanguageName(localization.ActiveTwoLetterISOLanguageName()),
       _localization(localization),
-      _storage(storage) {
+      _storage(storage),
+      _stateMachine(stateMachine) {
     for (const auto& [code, map] : localization.LocalizationMaps())
         _localesInfo.emplace_back(map->LocaleNativeName(), map->TwoLetterISOLanguageName());
     localization.LanguageChangedEvent.Subscribe(
@@ -96,13 +104,15 @@ void SelectLanguagePopupViewModel::SelectLanguage(const std::string& twoLetterIS
     _storage.SaveAll();
 }
 
-// TODO: enter the settings state once the menu's state machine is there.
-void SelectLanguagePopupViewModel::Close() {}
+void SelectLanguagePopupViewModel::Close() {
+    _stateMachine.Enter<SettingsState>();
+}
 
-JoystickSettingsViewModel::JoystickSettingsViewModel(IStorageService& storage)
+JoystickSettingsViewModel::JoystickSettingsViewModel(IStorageService& storage, MainMenuStateMachine& stateMachine)
     : JoystickCanFollowSelected(storage.Preferences().JoystickCanFollowPointer.Value()),
       JoystickNoCanFollowSelected(!storage.Preferences().JoystickCanFollowPointer.Value()),
-      _storage(storage) {}
+      _storage(storage),
+      _stateMachine(stateMachine) {}
 
 void JoystickSettingsViewModel::Show() {
     Mark(_storage.Preferences().JoystickCanFollowPointer.Value());
@@ -120,8 +130,9 @@ void JoystickSettingsViewModel::Mark(bool canFollow) {
     JoystickNoCanFollowSelected.SetValue(!canFollow);
 }
 
-// TODO: enter the settings state once the menu's state machine is there.
-void JoystickSettingsViewModel::RequestClose() {}
+void JoystickSettingsViewModel::RequestClose() {
+    _stateMachine.Enter<SettingsState>();
+}
 
 CloudStorageControlsPanelViewModel::CloudStorageControlsPanelViewModel(const ScenesRegistry& scenes,
                                                                        IStorageService& storage, ICloudStorage& cloud,
@@ -165,10 +176,15 @@ void CloudStorageControlsPanelViewModel::ReloadScene() {
 }
 
 CloudStorageScreenViewModel::CloudStorageScreenViewModel(ICloudStorage& cloud, const ScenesRegistry& scenes,
-                                                         IStorageService& storage, SavedHeroSelection heroSelection)
-    : CloudStorageIsConnected(cloud.IsConnected()), ControlsPanel(scenes, storage, cloud, heroSelection) {}
+                                                         IStorageService& storage, MainMenuStateMachine& stateMachine,
+                                                         const CharactersPool& heroes, IGameStartupService& startup,
+                                                         const IHeroSkinsService& skins)
+    : CloudStorageIsConnected(cloud.IsConnected()),
+      ControlsPanel(scenes, storage, cloud, {heroes, startup, skins}),
+      _stateMachine(stateMachine) {}
 
-// TODO: enter the settings state once the menu's state machine is there.
-void CloudStorageScreenViewModel::Close() {}
+void CloudStorageScreenViewModel::Close() {
+    _stateMachine.Enter<SettingsState>();
+}
 
 } // namespace dravelund

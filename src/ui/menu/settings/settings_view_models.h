@@ -20,12 +20,13 @@ class IGameStartupService;
 class IHeroSkinsService;
 class IStorageService;
 class LocalizationManager;
+class MainMenuStateMachine;
 class ScenesRegistry;
 
 // Four saved switches, the orientation, the language, the joystick and the cloud copy, and erasing the progress.
 class SettingsScreenViewModel : public IViewModel {
 public:
-    explicit SettingsScreenViewModel(IStorageService& storage);
+    SettingsScreenViewModel(IStorageService& storage, MainMenuStateMachine& stateMachine);
 
     void Show() { OnShowRequestedEvent.Raise(); }
     void Hide() { OnHideRequestedEvent.Raise(); }
@@ -56,12 +57,14 @@ private:
     void Set(Observable<bool>& toggle, Observable<bool>& preference, bool value);
 
     IStorageService& _storage;
+    MainMenuStateMachine& _stateMachine;
 };
 
 // Every loaded language under its own name. A choice is saved, and the localisation follows the save.
 class SelectLanguagePopupViewModel : public IViewModel, public Owner {
 public:
-    SelectLanguagePopupViewModel(LocalizationManager& localization, IStorageService& storage);
+    SelectLanguagePopupViewModel(LocalizationManager& localization, IStorageService& storage,
+                                 MainMenuStateMachine& stateMachine);
 
     void Show() { OnShowRequestedEvent.Raise(); }
     void Hide() { OnHideRequestedEvent.Raise(); }
@@ -78,13 +81,14 @@ public:
 private:
     LocalizationManager& _localization;
     IStorageService& _storage;
+    MainMenuStateMachine& _stateMachine;
     std::vector<std::pair<std::string, std::string>> _localesInfo;
 };
 
 // Whether the run's joystick follows the finger. Exactly one of the two is true.
 class JoystickSettingsViewModel : public IViewModel {
 public:
-    explicit JoystickSettingsViewModel(IStorageService& storage);
+    JoystickSettingsViewModel(IStorageService& storage, MainMenuStateMachine& stateMachine);
 
     // Reads the preference anew, since a run may have changed it.
     void Show();
@@ -101,6 +105,7 @@ private:
     void Mark(bool canFollow);
 
     IStorageService& _storage;
+    MainMenuStateMachine& _stateMachine;
 };
 
 // What the next run is started with after a save has been replaced.
@@ -139,7 +144,8 @@ private:
 class CloudStorageScreenViewModel : public IViewModel {
 public:
     CloudStorageScreenViewModel(ICloudStorage& cloud, const ScenesRegistry& scenes, IStorageService& storage,
-                                SavedHeroSelection heroSelection);
+                                MainMenuStateMachine& stateMachine, const CharactersPool& heroes,
+                                IGameStartupService& startup, const IHeroSkinsService& skins);
 
     void Show() { OnShowRequestedEvent.Raise(); }
     void Hide() { OnHideRequestedEvent.Raise(); }
@@ -149,6 +155,9 @@ public:
     // As it was when the menu was built.
     Observable<bool> CloudStorageIsConnected;
     CloudStorageControlsPanelViewModel ControlsPanel;
+
+private:
+    MainMenuStateMachine& _stateMachine;
 };
 
 } // namespace dravelund

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/content/asset.h"
+#include "ui/screens/view.h"
+
+namespace dravelund {
+
+class HeroData;
+class IGameStartupService;
+class IRewardService;
+class IStorageService;
+class SheetAnimationSo;
+class StoryModeRewardData;
+
+// How far the present hero has come in his story, and his comic and story reward.
+class StoryModeProgressViewModel : public IViewModel {
+public:
+    StoryModeProgressViewModel(IGameStartupService& startup, IStorageService& storage, IRewardService& rewards,
+                               StoryModeRewardData& rewardData);
+
+    void Show() const { OnShowRequestedEvent.Raise(); }
+    void Hide() const { OnHideRequestedEvent.Raise(); }
+    void Close() const {}
+
+    void ShowFirstComicPart() const;
+    void GetCurrency() const;
+    void ShowSecondComicPart() const;
+
+    Event<> OnShowRequestedEvent, OnHideRequestedEvent, OnCloseRequestedEvent;
+    // Unset while the tutorial is the next run.
+    int CompletedStageNumber = 0;
+    bool IsRewardReceived = false;
+    AssetRef<SheetAnimationSo> IdleAnimation;
+
+private:
+    IGameStartupService& _startup;
+    IRewardService& _rewards;
+    StoryModeRewardData& _rewardData;
+};
+
+} // namespace dravelund

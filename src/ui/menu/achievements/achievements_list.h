@@ -1,0 +1,244 @@
+#pragma once
+
+#include "app/localisation/localization_key.h"
+#include "engine/base/color.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "progression/achievements/achievement_data.h"
+#include "ui/menu/widgets/menu_widgets.h"
+
+#include <functional>
+
+namespace dravelund {
+
+namespace engine {
+class AspectRatioFitter;
+class VerticalLayoutGroup;
+} // namespace engine
+class AchievementsSo;
+class GameplayRewardItemView;
+class IAnalyticsService;
+class IInstantiator;
+class LocalizedText;
+class NotificationCircleView;
+
+// How far the row has come: a bar, and its text.
+class AchievementProgressView : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Setup(float progress, const std::string& progressText) const;
+
+private:
+    Color _defaultColor, _rewardedColor, _defaultProgressTextColor, _rewardedProgressTextColor;
+    Ref<Image> _progressSliderValueImage;
+    Ref<Label> _progressText;
+};
+
+// Dims the description of what is not reached, or already taken.
+class AchievementDescriptionView : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void SetCompleted() const { _descriptionText->SetColor(_completedColor); }
+    void SetUncompleted() const { _descriptionText->SetColor(_uncompletedColor); }
+    void SetRewarded() const { _descriptionText->SetColor(_rewardedColor); }
+
+private:
+    Color _completedColor{1, 1, 1, 1}, _uncompletedColor{0.5f, 0.5f, 0.5f, 1}, _rewardedColor{0.5f, 0.5f, 0.5f, 1};
+    Ref<Label> _descriptionText;
+};
+
+// Takes a reached reward; once everything is taken it says so, and takes no more presses.
+class AchievementRewardButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Setup(bool canCollect, std::function<void()> onButtonClick);
+    void SetReceived(bool isReceived);
+
+private:
+    void Awake() override;
+
+    Color _activeColor, _inactiveColor, _textDefaultColor, _textRewardedColor;
+    AssetRef<Sprite> _defaultSprite, _rewardedSprite;
+    LocalizationKey _receivedKey;
+    Ref<Label> _text, _receivedText;
+    Ref<Image> _buttonImage;
+    Ref<Button> _button;
+    std::function<void()> _onClick;
+};
+
+// The widgets of a row, which every kind of row shares: its template is written once for all of them.
+class AchievementRowParts : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    friend class BaseAchievementView;
+
+    Ref<LocalizedText> _achievementPartDescription;
+    Ref<dravelund::AchievementProgressView> _achievementProgressView;
+    Ref<dravelund::GameplayRewardItemView> _gameplayRewardItemView;
+    Ref<dravelund::AchievementRewardButton> _achievementRewardButton;
+    Ref<AchievementDescriptionView> _achievementDescription;
+    Ref<GameObject> _defaultBackground, _rewardBackground, _lockBackground;
+};
+
+// One achievement of the list. Each kind says what counts, against what, and how a claim is reported.
+class BaseAchievementView : public Component {
+public:
+    virtual void UpdateView() = 0;
+    float Height() const;
+
+    void ShowCompleted() const;
+    void ShowReward() const;
+    void ShowUncompleted() const;
+
+    Event<> OnRewardReceivedEvent;
+
+protected:
+    // What a refresh shows: the description and reward, the progress and its target, and what a claim does.
+    struct Look {
+        const LocalizationKey& Description;
+        const GameplayRewardItem* Reward;
+        int Progress, Target;
+        std::function<void()> Claim;
+    };
+    void Show(const Look& look);
+    void ShowFinished(const LocalizationKey& description, const GameplayRewardItem* reward, int progress);
+    // Grants, records, refreshes the row, tells the list, then reports.
+    void Claim(const GameplayRewardItem* reward, const std::function<void()>& record,
+               const std::function<void(IAnalyticsService&)>& report);
+    void TakeAnalytics();
+
+    Ref<IAnalyticsService> _analyticsService;
+
+private:
+    AchievementRowParts& Parts() const;
+
+    mutable Ref<AchievementRowParts> _parts;
+};
+
+// A row whose achievement pays at each threshold of its counter.
+template <class Data>
+class ThresholdAchievementView : public BaseAchievementView {
+public:
+    void Initialize(Data& achievement) {
+        _achievement = AssetRef<Data>(&achievement);
+        TakeAnalytics();
+    }
+    void UpdateView() override;
+
+protected:
+    virtual int ShownProgress() const { return _achievement->Progress(); }
+    virtual void Report(IAnalyticsService& analytics) const = 0;
+
+    AssetRef<Data> _achievement;
+};
+
+// A row whose achievement has one goal and one reward.
+template <class Data>
+class SingleGoalAchievementView : public BaseAchievementView {
+public:
+    void Initialize(Data& achievement) {
+        _achievement = AssetRef<Data>(&achievement);
+        TakeAnalytics();
+    }
+    void UpdateView() override;
+
+protected:
+    virtual int Target() const = 0;
+    virtual void Report(IAnalyticsService& analytics) const = 0;
+
+    AssetRef<Data> _achievement;
+};
+
+class KillAnyEnemyAchievementView final : public ThresholdAchievementView<KillAnyEnemyAchievementData> {
+    void Report(IAnalyticsService& analytics) const override;
+};
+class KillEnemyAchievementView final : public ThresholdAchievementView<KillEnemyAchievementData> {
+public:
+    void Describe(Fields& fields) override;
+    void UpdateView() override;
+
+private:
+    void Report(IAnalyticsService& analytics) const override;
+
+    Ref<Image> _enemyIconImage;
+    Ref<AspectRatioFitter> _enemyIconAspect;
+};
+class KillBossAchievementView final : public ThresholdAchievementView<KillBossAchievementData> {
+    void Report(IAnalyticsService& analytics) const override;
+};
+class CompleteStageAchievementView final : public ThresholdAchievementView<CompleteStageAchievementData> {
+    void Report(IAnalyticsService& analytics) const override;
+};
+class HeroLevelAchievementView final : public ThresholdAchievementView<HeroLevelAchievementData> {
+    int ShownProgress() const override { return _achievement->MaxHeroLevel(); }
+    void Report(IAnalyticsService& analytics) const override;
+};
+class MetaUpgradeAchievementView final : public ThresholdAchievementView<MetaUpgradeAchievementData> {
+    void Report(IAnalyticsService& analytics) const override;
+};
+class KillAllEnemiesAchievementView final : public SingleGoalAchievementView<KillAllEnemiesAchievementData> {
+    int Target() const override { return static_cast<int>(_achievement->TargetEnemies.size()); }
+    void Report(IAnalyticsService& analytics) const override;
+};
+class UpgradeAllAbilitiesAchievementView final : public SingleGoalAchievementView<UpgradeAllAbilitiesAchievementData> {
+    int Target() const override { return static_cast<int>(_achievement->Abilities.size()); }
+    void Report(IAnalyticsService& analytics) const override;
+};
+class AbilityLevelAchievementView final : public SingleGoalAchievementView<AbilityLevelAchievementData> {
+    int Target() const override { return _achievement->MaxLevel(); }
+    void Report(IAnalyticsService& analytics) const override;
+};
+
+// Every achievement as a row: those with a reward first, those in progress next, and the finished ones last.
+class AchievementsList : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+    void StartSetup(const std::vector<AssetRef<BaseAchievementData>>& achievementsData);
+    void UpdateView();
+    const std::vector<std::pair<AssetRef<BaseAchievementData>, Ref<BaseAchievementView>>>& Rows() const {
+        return _achievementViews;
+    }
+
+    Event<> OnRewardReceivedEvent;
+
+private:
+    void OnDestroy() override;
+    Ref<BaseAchievementView> CreateRow(BaseAchievementData& achievement) const;
+    template <class Row, class Data>
+    Ref<BaseAchievementView> Create(const Ref<Row>& rowTemplate, Data& achievement) const;
+
+    Ref<HeroLevelAchievementView> _heroLevelTemplate;
+    Ref<CompleteStageAchievementView> _completeStageTemplate;
+    Ref<KillAnyEnemyAchievementView> _killAnyEnemyTemplate;
+    Ref<KillEnemyAchievementView> _killEnemyTemplate;
+    Ref<KillAllEnemiesAchievementView> _killAllEnemiesTemplate;
+    Ref<KillBossAchievementView> _killBossTemplate;
+    Ref<AbilityLevelAchievementView> _abilityLevelTemplate;
+    Ref<UpgradeAllAbilitiesAchievementView> _upgradeAllAbilitiesTemplate;
+    Ref<MetaUpgradeAchievementView> _metaUpgradeTemplate;
+    Ref<RectTransform> _achievementsRoot;
+    Ref<VerticalLayoutGroup> _layout;
+    std::vector<AssetRef<BaseAchievementData>> _achievementsData;
+    std::vector<std::pair<AssetRef<BaseAchievementData>, Ref<BaseAchievementView>>> _achievementViews;
+    Ref<IInstantiator> _instantiator;
+};
+
+// The hub's button to the achievements, with a mark while a reward waits there.
+class AchivementsMainMenuButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Setup() const;
+
+private:
+    Ref<GameObject> _rewardsCountContainer;
+    AssetRef<AchievementsSo> _achievements;
+    // TODO: register the button's highlight in the menu's masks context, once the tutorial has one.
+};
+
+} // namespace dravelund

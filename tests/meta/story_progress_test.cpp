@@ -1,0 +1,77 @@
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/records/hero_records.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/content.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/story/story_progress_service.h"
+#include "scenario/run_scenario.h"
+#include "support/game_test.h"
+#include "ui/menu/main_menu_context.h"
+#include "ui/menu/story/story_progress_popup_view.h"
+
+namespace dravelund {
+namespace {
+
+class StoryProgress : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        Startup().SetHero(*Content::Load<HeroData>("heroes/orphan/hero"));
+    }
+
+    static IGameStartupService& Startup() { return Resolve<IGameStartupService>(); }
+    static StoryModeData& Story() {
+        return Resolve<IStorageService>().HeroesProvider().GetHeroData("orphan")->StoryModeData;
+    }
+    static int Stages() { return Startup().TryGetHeroStoryScenario("orphan")->StagesCount; }
+    static int Gold() { return Resolve<IStorageService>().Wallet().Gold().Value(); }
+    static void EnterMenu() { Resolve<IStoryProgressService>().GiveAvailableRewards(); }
+};
+
+TEST_F(StoryProgress, AFinishedStoryPaysOnceAndTheHeroDescendsNext) {
+    Story().CompletedStageNumber = Stages();
+    const int gold = Gold();
+    EnterMenu();
+    EXPECT_EQ(Gold(), gold + 1500);
+    EXPECT_TRUE(Story().IsRewardReceived);
+    EXPECT_EQ(Startup().RunScenario()->GameMode, GameModeEnum::Descent);
+    EnterMenu();
+    EXPECT_EQ(Gold(), gold + 1500) << "paid once";
+    RunSeconds(1);
+    Relaunch();
+    EXPECT_TRUE(Story().IsRewardReceived) << "saved";
+}
+
+TEST_F(StoryProgress, AnUnfinishedStoryOrTheTutorialPaysNothing) {
+    const int gold = Gold();
+    Story().CompletedStageNumber = Stages() - 1;
+    EnterMenu();
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Startup().RunScenario()->GameMode, GameModeEnum::Story);
+
+    Story().CompletedStageNumber = Stages();
+    Startup().SetRunScenario(Content::Load<RunScenario>("scenarios/registry/tutorial"));
+    EnterMenu();
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_FALSE(Story().IsRewardReceived);
+}
+
+TEST_F(StoryProgress, ThePopupWaitsItsTurnAndHoldsTheOverlayLock) {
+    auto& context = Resolve<MainMenuContext>();
+    context.EnableNotificationLock();
+    auto& service = dynamic_cast<StoryProgressService&>(Resolve<IStoryProgressService>());
+    service.Show();
+    RunSeconds(0.5);
+    GameObject& popup = Scenes::FindFirst<StoryModeProgressPopupView>()->GetObject();
+    EXPECT_FALSE(popup.Find("Root")->ActiveSelf());
+    context.DisableNotificationLock();
+    RunSeconds(0.5);
+    EXPECT_TRUE(popup.Find("Root")->ActiveSelf());
+    EXPECT_TRUE(context.OverlayNotificationLock().Value());
+}
+
+} // namespace
+} // namespace dravelund

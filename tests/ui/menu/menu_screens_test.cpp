@@ -1,0 +1,170 @@
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/achievements_provider.h"
+#include "app/storage/providers/descend_mode_storage_provider.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/content.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "meta/progression/diseases/decease_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "progression/achievements/achievement_data.h"
+#include "scenario/run_scenario.h"
+#include "support/game_test.h"
+#include "ui/menu/achievements/achievements_list.h"
+#include "ui/menu/achievements/achievements_view_model.h"
+#include "ui/menu/descent/descent_screen_view.h"
+#include "ui/menu/descent/descent_screen_view_model.h"
+#include "ui/menu/descent/heat_screen_view.h"
+#include "ui/menu/events/game_events_view.h"
+#include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/main_menu_context.h"
+#include "ui/menu/widgets/diseases_progress_panel.h"
+
+namespace dravelund {
+namespace {
+
+struct FillCase {
+    int Current, Max, Total;
+    float Capacity, Target;
+};
+
+class HeatBarFill : public testing::TestWithParam<FillCase> {};
+
+TEST_P(HeatBarFill, ASmallReachableShareStillShowsAStretchOfBar) {
+    const FillCase& c = GetParam();
+    const HeatBarView::Fill fill = HeatBarView::FillOf(c.Current, c.Max, c.Total);
+    EXPECT_FLOAT_EQ(fill.Capacity, c.Capacity);
+    EXPECT_FLOAT_EQ(fill.Target, c.Target);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeatBar, HeatBarFill,
+                         testing::Values(FillCase{3, 3, 40, 0.13f, 0.13f}, FillCase{3, 3, 20, 0.15f, 0.15f},
+                                         FillCase{1, 4, 20, 0.2f, 0.05f}, FillCase{0, 0, 24, 0.1f, 0}));
+
+TEST(EndlessRecord, ReadsAsAClockAndCountsWholeDaysInFront) {
+    EXPECT_EQ(InfinityGameEventView::FormatTime(TimeSpan::FromSeconds(330)), "00:05:30");
+    EXPECT_EQ(InfinityGameEventView::FormatTime(TimeSpan::FromHours(1) + TimeSpan::FromSeconds(123)), "01:02:03");
+    EXPECT_EQ(InfinityGameEventView::FormatTime(TimeSpan::FromDays(1) + TimeSpan::FromSeconds(330)), "1.00:05:30");
+}
+
+class MenuScreens : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    static IStorageService& Storage() { return Resolve<IStorageService>(); }
+    template <class T>
+    static T& Only() {
+        const Ref<T> found = Scenes::FindFirst<T>();
+        if (!found) throw Error("No {0} in the menu", typeid(T).name());
+        return *found;
+    }
+    static std::string TextOf(const Component& parent, std::string_view path) {
+        return parent.GetObject().Find(path)->GetComponent<Label>()->PlainText();
+    }
+};
+
+TEST_F(MenuScreens, AWorldThatPaysNothingShowsNoRewardAndItsHeatCountsFromOne) {
+    WriteContent("test/poor", "{like: descent/worlds/first, goldRewardPerLevel: 0, keysRewardPerLevel: 0}");
+    DescentWorldUiElement& element = *Only<DescentScreenMobileView>().Elements().at(0);
+    element.Setup(*Content::Load<DescentWorldConfig>("test/poor"), true, 0, 0.25f);
+    EXPECT_EQ(TextOf(element, "Reward/Label"), "");
+    EXPECT_EQ(TextOf(element, "Heat/Label"), "Best heat 1");
+    EXPECT_EQ(TextOf(element, "BetterThan/Label"), "Hotter than 25.0% of the damned");
+}
+
+TEST_F(MenuScreens, ANewlyOpenedWorldIsUnlockedOnceAndTheScreenStaysOpenMeanwhile) {
+    DescendModeStorageProvider& saved = Storage().DescendModeStorageProvider();
+    saved.SetUnlockedWorldIdx(2);
+    saved.SetLastSceneWorldUnlockSequenceIdx(0);
+    auto& menu = Resolve<MainMenuStateMachine>();
+    menu.Enter<DescentScreenState>();
+    EXPECT_EQ(saved.GetLastSeenWorldUnlockSequenceIdx(), 2) << "only the latest, and at once";
+    RunSeconds(0.5);
+    Only<DescentScreenMobileView>().RequestScreenClose();
+    EXPECT_NE(dynamic_cast<DescentScreenState*>(menu.ActiveState()), nullptr) << "not while a world opens";
+    RunSeconds(2.5);
+    Only<DescentScreenMobileView>().RequestScreenClose();
+    EXPECT_NE(dynamic_cast<MainMenuState*>(menu.ActiveState()), nullptr);
+}
+
+TEST_F(MenuScreens, ReadyAchievementsComeFirstAndFinishedOnesLastAndAClaimTakesOnePart) {
+    auto& kills = *Content::Load<KillAnyEnemyAchievementData>("achievements/general/kills");
+    auto& revolver = *Content::Load<AbilityLevelAchievementData>("abilities/revolver/achievement");
+    Storage().Achievements().Data().KillAnyEnemyAchievementStorageData.KilledEnemiesCount = 3000;
+    revolver.AddProgress(revolver.MaxLevel());
+    Resolve<MainMenuStateMachine>().Enter<AchievementsState>();
+
+    const AchievementsList& list = Only<AchievementsList>();
+    const auto rowOf = [&](const BaseAchievementData& achievement) -> BaseAchievementView& {
+        for (const auto& [data, row] : list.Rows())
+            if (data.Get() == &achievement) return *row;
+        throw Error("No row");
+    };
+    const auto place = [&](const BaseAchievementData& achievement) {
+        return rowOf(achievement).GetObject().SiblingIndex();
+    };
+    EXPECT_EQ(place(kills), 0);
+    EXPECT_EQ(place(revolver), 1);
+    EXPECT_EQ(TextOf(rowOf(kills), "Progress/Label"), "3000/500");
+
+    WalletProvider& wallet = Storage().Wallet();
+    const int gold = wallet.Gold().Value();
+    Button& take = *rowOf(kills).GetObject().Find("Take")->GetComponent<Button>();
+    take.OnClick.Raise();
+    EXPECT_EQ(wallet.Gold().Value(), gold + 150);
+    EXPECT_EQ(TextOf(rowOf(kills), "Progress/Label"), "3000/2500") << "the next part is ready too";
+    take.OnClick.Raise();
+    EXPECT_EQ(wallet.Gold().Value(), gold + 550);
+    EXPECT_EQ(TextOf(rowOf(kills), "Progress/Label"), "3000/10000");
+    EXPECT_FALSE(take.Interactable());
+    take.OnClick.Raise();
+    EXPECT_EQ(wallet.Gold().Value(), gold + 550) << "nothing more is ready";
+
+    Resolve<AchievementsViewModel>().TakeEverything();
+    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+    Resolve<MainMenuStateMachine>().Enter<AchievementsState>();
+    EXPECT_EQ(place(revolver), static_cast<int>(list.Rows().size()) - 1) << "finished";
+    EXPECT_TRUE(rowOf(revolver).GetObject().Find("Take/Received")->ActiveSelf());
+}
+
+TEST_F(MenuScreens, TheDiseasePanelUncoversTheTakenSlotsAndTakesNoPresses) {
+    WriteContent("test/slot", R"(
+components: [HeroDeceaseView: {maskCanvasGroup: Mask, button: .}, Button, Image]
+children: {Mask: {components: [CanvasGroup, Image]}})");
+    WriteContent("test/panel", R"(
+components:
+  - DiseasesProgressPanel: {diseaseViews: [A/Slot, B/Slot, C/Slot], progressSlider: Slider, heroPreview: Hero}
+children:
+  A: {children: {Slot: {like: test/slot}}}
+  B: {children: {Slot: {like: test/slot}}}
+  C: {children: {Slot: {like: test/slot}}}
+  Slider: {components: [Slider]}
+  Hero: {components: [Image]})");
+    WriteContent("test/diseases", "{like: diseases/registry, maxHeroDeceases: 3}");
+    DeceaseService diseases(*Content::Load<DeceaseConfiguration>("test/diseases"), Storage(),
+                            Resolve<IGameStartupService>());
+    DiseasesProgressViewModel model(diseases);
+    const Ref<DiseasesProgressPanel> panel =
+        Instantiate(LoadTemplate<DiseasesProgressPanel>("test/panel"),
+                    {.Parent = &Resolve<MainMenuContext>().RootCanvas().GetObject()});
+    panel->SetViewModel(model);
+    model.Show();
+    model.ActiveDiseasesAmount = 2;
+    panel->ForceSetView();
+    const auto covered = [&](std::string_view slot) {
+        return panel->GetObject().Find(std::string(slot) + "/Slot/Mask")->ActiveSelf();
+    };
+    EXPECT_FALSE(covered("A"));
+    EXPECT_FALSE(covered("B"));
+    EXPECT_TRUE(covered("C"));
+    EXPECT_FALSE(panel->GetObject().Find("A/Slot")->GetComponent<Button>()->Interactable());
+    EXPECT_FLOAT_EQ(panel->GetObject().Find("Slider")->GetComponent<Slider>()->Value(), 2.f / 3);
+}
+
+} // namespace
+} // namespace dravelund
