@@ -12,6 +12,7 @@
 #include "gameplay/actors/projectiles/flame.h"
 #include "gameplay/actors/projectiles/freezing_wave.h"
 #include "gameplay/actors/projectiles/gravity_zones.h"
+#include "gameplay/actors/projectiles/helicopter_projectiles.h"
 #include "gameplay/actors/projectiles/hurricane.h"
 #include "gameplay/actors/projectiles/helicopter_projectiles.h"
 #include "gameplay/actors/projectiles/laser.h"
