@@ -3,6 +3,7 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/abilities/bosses/fan_ability_logic.h"
+#include "gameplay/abilities/bosses/machine_gun_ability_logic.h"
 #include "gameplay/abilities/buffs/berserk_ability_logic.h"
 #include "gameplay/abilities/buffs/equipped_buff_logics.h"
 #include "gameplay/abilities/dash/dash_ability_config.h"
@@ -52,7 +53,7 @@ void RegisterAbilityTypes() {
                VampirismPassiveAbilityLogic, AdditionalLifeAbilityLogic, RestoringHealthAbilityLogic>();
     Types::Add<BasicProjectileShooter, IceLanceWeaponLogic>();
     Types::Add<FreezingVengeanceWeaponLogic>();
-    Types::Add<FanAbilityLogic>();
+    Types::Add<FanAbilityLogic, MachineGunAbilityLogic>();
     Types::Add<RevolverWeaponLogic, ShotgunBaseWeaponLogic, RailgunWeaponLogic, GrenadeWeaponLogic,
                MortarAbilityLogic>();
     Types::Add<TurretAbilityLogic, DecoyAbilityLogic, CharacterCloneAbility>();

@@ -2,15 +2,23 @@
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "engine/content/content.h"
+#include "engine/render/screen.h"
+#include "engine/scene/template.h"
 #include "gameplay/abilities/base_ability_logic.h"
+#include "gameplay/abilities/bosses/machine_gun_ability_logic.h"
+#include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_state.h"
 #include "gameplay/actors/ai/states/idle_state.h"
+#include "gameplay/actors/ai/states/move_around_sides_state.h"
 #include "gameplay/actors/ai/states/shield_state.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/spawn_on_death.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/world/world_components.h"
+#include "presentation/animation/animation_components.h"
+#include "presentation/camera/camera_controller.h"
 #include "scenario/scenario_events.h"
 #include "support/actors_test.h"
 
@@ -32,6 +40,11 @@ protected:
         WriteContent("boss_spells", R"(
 tally: {type: TallyLogic}
 strike: {type: AbilityData, cooldown: 0, logic: tally}
+gun:
+  type: MachineGunAbilityLogic
+  bulletProjectileData: abilities/enemy_attacks/rivet
+  shotOffsets: [[0.5, 0]]
+  shotParts: [{bulletsCount: 4, delayBetweenShots: 0.1}]
 )");
     }
 
@@ -78,8 +91,41 @@ strike: {type: AbilityData, cooldown: 0, logic: tally}
         return story;
     }
 
+    // The camera of a run, on a screen of that size.
+    const CameraController& ShowCamera(Vec2i window) {
+        Screen::SetWindowSize(window);
+        _view = Instantiate(LoadTemplate<CameraController>("presentation/camera/rig"));
+        _view->Initialize();
+        RunFrames();
+        return *_view;
+    }
+
+    AiMoveAroundSidesState& StartStrafing(Entity boss) {
+        auto& state = AddState<AiMoveAroundSidesState>(
+            boss,
+            AiMoveAroundSidesStateData{.OffsetFromSide = 1,
+                                       .OffsetFromTop = 1,
+                                       .RandomZoneWidth = 2,
+                                       .OffsetFromTopVertical = 2,
+                                       .RandomZoneHeightVertical = 3,
+                                       .OffsetFromBottomVertical = 1.5f,
+                                       .RadiusTargetCircle = 0.2f,
+                                       .GunHeightOffset = 0.5f,
+                                       .MoveRandomPointSpeed = 30,
+                                       .MoveMiddlePointSpeed = 30,
+                                       .MoveShootSpeed = 1,
+                                       .MachineGunAbility = Content::Load<MachineGunAbilityLogic>("boss_spells/gun")});
+        state.OnStateEnter(boss);
+        return state;
+    }
+
+    static Vec2 MiddleOf(Entity boss, const AiMoveAroundSidesState& state) {
+        return boss.Get<AiTargetComponent>().TargetPosition + state.OffsetMiddlePoint;
+    }
+
 private:
     Owner _listening;
+    Ref<CameraController> _view;
 };
 
 TEST_F(BossBrain, SequencesPlayInOrderAndRoundAgain) {
@@ -157,6 +203,43 @@ TEST_F(BossBrain, TheSkeletonStaysWhereItIsAndCastsItsZoneAtAHeroWhoComesClose) 
     Hero.Get<PositionComponent>().SetPosition({3.5f, 0}); // Out of reach of its melee.
     // The zone, then SpawnEnemiesState1, the first registered state, out of turn.
     EXPECT_THAT(Play(boss, 3), StartsWith("KA"));
+}
+
+TEST_F(BossBrain, AStrafingRunGoesToABandBesideTheScreenAndFiresFromItsMiddle) {
+    const CameraController& view = ShowCamera({1920, 1080});
+    const Entity boss = NewImp("ai: {type: SimpleAiBrain}", {3, 3});
+    RunFrames();
+    AiMoveAroundSidesState& strafe = StartStrafing(boss);
+    const Vec2 middle = MiddleOf(boss, strafe);
+    const float centreY = (view.LeftBottom().y + view.RightTop().y) / 2 - 0.5f; // Lowered by the gun's height.
+    EXPECT_THAT(middle, AnyOf(IsAt(view.RightTop().x - 2.5f, centreY), IsAt(view.LeftBottom().x + 2.5f, centreY)));
+    const Vec2 random = boss.Get<AiTargetComponent>().TargetPosition + strafe.OffsetRandomPoint;
+    EXPECT_LE(std::abs(random.x - middle.x), 1.5f);
+    EXPECT_LE(std::abs(random.y - centreY), view.WorldSpaceHeight() / 2);
+
+    RunUntil([&] { return strafe.SubState == AiMoveAroundSidesState::SubStates::DelayShoot; }, 5);
+    EXPECT_LT(Length(PositionOf(boss) - middle), 0.2f);
+    EXPECT_FALSE(boss.Get<CharacterAnimatorComponent>().Enabled);
+    RunUntil([&] { return strafe.HasFinished(); }, 5);
+    EXPECT_EQ(Filter<ProjectileComponent>(*Game).Count(), 4);
+    EXPECT_TRUE(boss.Get<CharacterAnimatorComponent>().Enabled);
+}
+
+TEST_F(BossBrain, InPortraitTheBandLiesAlongTheTopOrBottomAndOnlyOneStraferMovesAtATime) {
+    const CameraController& view = ShowCamera({1080, 1920});
+    const Entity first = NewImp("ai: {type: SimpleAiBrain}", {3, 3});
+    const Entity second = NewImp("ai: {type: SimpleAiBrain}", {-3, -3});
+    RunFrames();
+    AiMoveAroundSidesState& strafe = StartStrafing(first);
+    StartStrafing(second);
+    const float centreX = (view.LeftBottom().x + view.RightTop().x) / 2;
+    EXPECT_THAT(MiddleOf(first, strafe),
+                AnyOf(IsAt(centreX, view.RightTop().y - 3.5f), IsAt(centreX, view.LeftBottom().y + 3)));
+
+    RunUntil([&] { return strafe.HasFinished(); }, 10);
+    EXPECT_THAT(PositionOf(second), IsAt(-3, -3));
+    RunSeconds(0.5);
+    EXPECT_THAT(PositionOf(second), Not(IsAt(-3, -3)));
 }
 
 } // namespace

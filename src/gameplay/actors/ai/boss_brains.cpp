@@ -10,6 +10,7 @@
 #include "gameplay/actors/ai/states/charge_state.h"
 #include "gameplay/actors/ai/states/idle_state.h"
 #include "gameplay/actors/ai/states/melee_attack_state.h"
+#include "gameplay/actors/ai/states/move_around_sides_state.h"
 #include "gameplay/actors/ai/states/pursue_from_distance_state.h"
 #include "gameplay/actors/ai/states/shield_state.h"
 #include "gameplay/actors/ai/states/spawn_enemies_state.h"
@@ -58,6 +59,7 @@ class HelicopterBossAiBrain : public BossAiBrain<HelicopterStatesEnum> {
         fields("shortIdleStateData", _shortIdleStateData);
         fields("pursueFromAfarStateData", _pursueFromAfarStateData);
         fields("laserAbilityStateData", _laserAbilityStateData);
+        fields("moveAroundSidesStateData", _moveAroundSidesStateData);
         fields("homingMissilesStateData", _homingMissilesStateData);
         fields("fanAbilityStateData", _fanAbilityStateData);
         fields("chargeStateData", _chargeStateData);
@@ -67,7 +69,7 @@ class HelicopterBossAiBrain : public BossAiBrain<HelicopterStatesEnum> {
         Register<AiIdleState>(entity, _shortIdleStateData, IdleShort);
         Register<AiPursueFromDistanceState>(entity, _pursueFromAfarStateData, Pursue);
         Register<AiAbilityState>(entity, _laserAbilityStateData, Laser);
-        // TODO: the strafing run along the screen's sides, as MiniGun.
+        Register<AiMoveAroundSidesState>(entity, _moveAroundSidesStateData, MiniGun);
         Register<AiAbilityState>(entity, _homingMissilesStateData, HomingMissiles);
         Register<AiAbilityState>(entity, _fanAbilityStateData, FanAttack);
         Register<AiChargeState>(entity, _chargeStateData, Charge);
@@ -78,6 +80,7 @@ class HelicopterBossAiBrain : public BossAiBrain<HelicopterStatesEnum> {
     AiIdleStateData _shortIdleStateData;
     AiPursueFromDistanceStateData _pursueFromAfarStateData;
     UseAbilityStateData _laserAbilityStateData;
+    AiMoveAroundSidesStateData _moveAroundSidesStateData;
     UseAbilityStateData _homingMissilesStateData;
     UseAbilityStateData _fanAbilityStateData;
     AiChargeStateData _chargeStateData;
