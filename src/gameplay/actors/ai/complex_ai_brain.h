@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/names.h"
 #include "engine/content/fields.h"
+#include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/ai/ai_brain.h"
 #include "gameplay/actors/ai/ai_extensions.h"
 #include "gameplay/actors/ai/ai_state.h"
@@ -72,6 +74,7 @@ protected:
 
     // The generic part, which each boss brain calls last.
     void SetupStates(Entity entity) override {
+        if (const auto* id = entity.TryGet<CharacterIdComponent>()) _characterId = id->CharacterId;
         for (LinearStateMachine<StatesEnum>& machine : _stateMachines)
             _stateMachinesQueue.push_back(&machine);
         for (BaseAiState* from : _allStates)
@@ -95,6 +98,7 @@ protected:
         if (found == _enumToStateDict.end())
             throw Error("The sequence names {0}, which this brain has not registered", EnumName(value));
         _statesConditionDict[found->second] = true;
+        Log::Info("{0} plays {1}", _characterId, EnumName(value));
         return *found->second;
     }
 
@@ -117,6 +121,7 @@ private:
     std::vector<BaseAiState*> _allStates;
     std::map<StatesEnum, BaseAiState*> _enumToStateDict;
     std::unordered_map<const BaseAiState*, bool> _statesConditionDict;
+    std::string _characterId; // For the log.
 };
 
 } // namespace dravelund
