@@ -3,7 +3,13 @@
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "gameplay/abilities/ability_fixture.h"
+#include "core/ecs/destruction/hierarchy.h"
 #include "gameplay/abilities/bosses/machine_gun_ability_logic.h"
+#include "gameplay/abilities/bosses/sound_attacks.h"
+#include "gameplay/actors/projectiles/airstrike.h"
+#include "gameplay/actors/projectiles/helicopter_projectiles.h"
+#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "core/ecs/physics/collider_pack.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 
 namespace dravelund {
@@ -25,6 +31,33 @@ gun:
     - {bulletsCount: 10, delayBetweenShots: 0.1, spreadAngleDeg: 10}
     - {shotType: Skip, skipDuration: 1}
     - {bulletsCount: 10, delayBetweenShots: 0.1}
+_hell:
+  params: {order: ~, count: 5, spread: 100, turn: 0}
+  type: BulletHellAbilityLogic
+  bulletHellProjectileData: bone
+  useLifetime: true
+  lifetime: 30
+  shootsData: [{spreadAngleDeg: $spread, parts: [{bulletsCount: $count, spreadAngleDegOffset: $turn, shotType: $order,
+                                                  bulletsColor: void, bounceCount: 2}]}]
+bone: {like: abilities/bosses/skeleton/bone, speed: 0.001}
+ring: {like: _hell, order: Simultaneously, count: 8, spread: 360}
+outward: {like: _hell, order: QueueFromCenterToOutwards, turn: 20}
+outward_even: {like: _hell, order: QueueFromCenterToOutwards, count: 4, turn: 20}
+inward: {like: _hell, order: QueueFromOutwardsToCenter}
+knot: {like: abilities/bosses/arachnotron/knot, duration: 30}
+parts:
+  type: SoundWavePartWeaponLogic
+  soundWavePartProjectileData: knot
+  moveDistance: 5
+  shootLineDistance: 2
+  shots: [{bulletsCount: 1}]
+flow:
+  type: SoundFlowWeaponLogic
+  soundWavePartProjectileData: knot
+  projectilesCount: 1
+  distanceToOwner: 10
+  stopDistanceToCharacter: 4
+  shootLineDistance: 2
 )");
         Boss = NewEnemyAt({5, 0});
         Boss.Get<FacingDirectionComponent>().SetFacingDirection(Boss, FacingDirection::Left);
@@ -75,6 +108,55 @@ TEST_F(BossAttacks, InPortraitTheMachineGunFiresStraightAtTheHerosRowAndStopsWhe
     Hero.Destroy();
     RunSeconds(3);
     EXPECT_THAT(Shots(), SizeIs(3)); // Neither the rest of the salvo nor the next.
+}
+
+// Half degrees counter-clockwise from the boss's aim at the hero, which lies straight to its left.
+std::vector<int> AnglesOf(const std::vector<Entity>& shots) {
+    std::vector<int> angles;
+    for (Entity shot : shots) {
+        const Vec2 heading = shot.Get<VelocityComponent>().Velocity;
+        angles.push_back(static_cast<int>(std::lround(std::atan2(-heading.y, -heading.x) * 360 / Pi)));
+    }
+    return angles;
+}
+
+TEST_F(BossAttacks, ABulletHellFanStepsItsWidthByItsCountAndFiresInItsOrder) {
+    const Vec2 muzzle(5, 0.5f);
+    Hero.Get<PositionComponent>().SetPosition(muzzle + Vec2(-5, 0));
+    const auto fire = [&](const std::string& name, double seconds) {
+        for (Entity shot : Shots())
+            shot.Destroy();
+        Fire(Logic<BaseAbilityLogic>(name));
+        RunSeconds(seconds);
+        return AnglesOf(Shots());
+    };
+    // A whole ring, its bullets half a step inside the fan's edges.
+    EXPECT_THAT(fire("ring", 0.05), UnorderedElementsAre(315, 225, 135, 45, -45, -135, -225, -315));
+    EXPECT_THAT(fire("outward", 0.05), ElementsAre(40));
+    RunSeconds(1.1);
+    EXPECT_THAT(AnglesOf(Shots()), ElementsAre(40, 80, 0, 120, -40));
+    EXPECT_THAT(fire("outward_even", 1.2), ElementsAre(65, 15, 115, -35));
+    EXPECT_THAT(fire("inward", 1.2), ElementsAre(80, -80, 40, -40, 0));
+    const Entity bullet = Shots()[0];
+    EXPECT_EQ(bullet.Get<BounceOffObstacleComponent>().BounceCountLeft, 2);
+    EXPECT_NEAR(bullet.Get<LifetimeComponent>().Lifetime, 30 - 1.2f, 0.05f);
+}
+
+TEST_F(BossAttacks, SoundLinesGrowAZoneAtATimeOutwardsOrInwards) {
+    const auto distances = [&] {
+        std::vector<int> found;
+        for (Entity zone : Shots())
+            found.push_back(static_cast<int>(std::lround(Length(PositionOf(zone) - Vec2(5, 0.5f)))));
+        return found;
+    };
+    Fire(Logic<BaseAbilityLogic>("parts"));
+    RunSeconds(0.1);
+    EXPECT_THAT(distances(), ElementsAre(2, 4, 6));
+    for (Entity zone : Shots())
+        zone.Destroy();
+    Fire(Logic<BaseAbilityLogic>("flow"));
+    RunSeconds(0.1);
+    EXPECT_THAT(distances(), ElementsAre(8, 6, 4));
 }
 
 } // namespace

@@ -33,6 +33,10 @@ void BigLaserProjectileController::Describe(Fields& fields) {
     fields.Check([this] { return _offsetBetweenColliders.y > 0; }, "needs its circles to step along the beam");
 }
 
+void BigLaserProjectileController::Awake() {
+    _chargeSprite = _spriteRenderer->GetSprite();
+}
+
 void BigLaserProjectileController::SetLaserSize(float width, float length, float chargeDuration) {
     _laserWidth = width;
     _laserLength = length;
@@ -57,6 +61,7 @@ void BigLaserProjectileController::ResetProjectile() {
     ProjectileController::ResetProjectile();
     _projectileTransform->SetLocalScale(1);
     _spriteRenderer->SetSize({});
+    _spriteRenderer->SetSprite(_chargeSprite);
     _blastColliders->Colliders().clear();
 }
 
@@ -83,7 +88,10 @@ Routine BigLaserProjectileController::View() {
 // Harmless while it charges.
 Routine BigLaserProjectileController::Effect() {
     co_await engine::WaitForSeconds(_chargeDuration);
-    _animator->SetAnimation(BlastAnimation);
+    // A blast of one drawing shows at once, not at the animator's next frame.
+    const SheetAnimation& blast = _animator->GetAnimationByName(BlastAnimation);
+    _animator->SetAnimation(blast);
+    _spriteRenderer->SetSprite(blast.Frames.at(0));
     _blastColliders->CreateColliders(ProjectileEntity());
 }
 

@@ -6,6 +6,7 @@
 namespace dravelund {
 
 namespace engine {
+class Sprite;
 class SpriteRenderer;
 class Transform;
 } // namespace engine
@@ -28,6 +29,7 @@ public:
 
 private:
     bool ShowAwakeColliders() const override { return false; }
+    void Awake() override;
     Routine View();
     Routine Effect();
     float Lifetime() const;
@@ -38,6 +40,7 @@ private:
     Ref<ColliderPack> _blastColliders;
     Ref<engine::SpriteRenderer> _spriteRenderer;
     Ref<SheetAnimator> _animator;
+    AssetRef<Sprite> _chargeSprite; // What the template shows until the blast.
 
     float _laserWidth = 1;
     float _laserLength = 5;
