@@ -1,15 +1,15 @@
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "gameplay/abilities/ability_fixture.h"
-#include "core/ecs/destruction/hierarchy.h"
 #include "gameplay/abilities/bosses/machine_gun_ability_logic.h"
 #include "gameplay/abilities/bosses/sound_attacks.h"
 #include "gameplay/actors/projectiles/airstrike.h"
 #include "gameplay/actors/projectiles/helicopter_projectiles.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
-#include "core/ecs/physics/collider_pack.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 
 namespace dravelund {
@@ -58,6 +58,13 @@ flow:
   distanceToOwner: 10
   stopDistanceToCharacter: 4
   shootLineDistance: 2
+rocket: {like: abilities/bosses/vagrant/rocket, template: {components: [AirstrikeProjectileController: {upTime: 1, downTime: 2}]}}
+beam: {like: abilities/bosses/helicopter/beam}
+bombs:
+  type: SoundBombAbilityLogic
+  projectile: abilities/bosses/arachnotron/bomb
+  projectileCount: 3
+  delayBetweenShots: 0
 )");
         Boss = NewEnemyAt({5, 0});
         Boss.Get<FacingDirectionComponent>().SetFacingDirection(Boss, FacingDirection::Left);
@@ -157,6 +164,57 @@ TEST_F(BossAttacks, SoundLinesGrowAZoneAtATimeOutwardsOrInwards) {
     Fire(Logic<BaseAbilityLogic>("flow"));
     RunSeconds(0.1);
     EXPECT_THAT(distances(), ElementsAre(8, 6, 4));
+}
+
+TEST_F(BossAttacks, ARocketClimbsFromItsOwnerAndFallsStraightOntoItsTarget) {
+    const auto rocket = Content::Load<AirstrikeProjectileData>("test/rocket");
+    const Entity shot = rocket->CreateProjectile<AirstrikeProjectileController>(
+        Boss, [](AirstrikeProjectileController& controller, Entity) { controller.Setup(false); }, {0, 0}, {6, -3}, 1,
+        0);
+    RunSeconds(0.98);
+    EXPECT_NEAR(PositionOf(shot).y, 20, 0.7f);
+    EXPECT_NEAR(PositionOf(shot).x, 0, 0.01f);
+    RunSeconds(0.1);
+    EXPECT_NEAR(PositionOf(shot).x, 6, 0.01f); // Straight above its target.
+    const float before = HealthOf(Hero);
+    Hero.Get<PositionComponent>().SetPosition({6, -3});
+    RunSeconds(2);
+    EXPECT_THAT(PositionOf(shot), IsAt(6, -3));
+    EXPECT_LT(HealthOf(Hero), before);
+}
+
+TEST_F(BossAttacks, ABeamIsAChainOfCirclesThatHarmsOnlyOnceItHasCharged) {
+    auto& beam = *Content::Load<BigLaserProjectileData>("test/beam");
+    BigLaserProjectileController* controller = nullptr;
+    Boss.Get<PositionComponent>().SetPosition({-4, 0});
+    const Entity shot = beam.CreateProjectile<BigLaserProjectileController>(
+        Boss,
+        [&](BigLaserProjectileController& laser, Entity) {
+            controller = &laser;
+            laser.SetLaserSize(1, 10, 1);
+        },
+        {-4, 0}, {6, 0}, 1, 0);
+    ASSERT_TRUE(controller);
+    const ColliderPack& pack = *controller->GetObject().GetComponentInChildren<ColliderPack>();
+    EXPECT_THAT(pack.Colliders(), SizeIs(12)); // 10 / 0.8, floored
+    EXPECT_FLOAT_EQ(pack.Colliders().back().Offset.y, 9.6f);
+    RunSeconds(0.9);
+    EXPECT_EQ(HealthOf(Hero), 100);
+    RunSeconds(0.4);
+    EXPECT_LT(HealthOf(Hero), 100);
+    (void)shot;
+}
+
+TEST_F(BossAttacks, SoundBombsKeepToTheirCapOfLiveBombs) {
+    auto& bombs = Logic<BaseAbilityLogic>("bombs");
+    for (int i = 0; i < SoundBombAbilityLogic::MAX_VOID_BOMBS_COUNT - 1; ++i)
+        NewEntityAt({}).Get<SoundBombTag>();
+    Fire(bombs);
+    RunFrames(2);
+    EXPECT_EQ(Filter<SoundBombTag>(*Game).Count(), SoundBombAbilityLogic::MAX_VOID_BOMBS_COUNT);
+    Fire(bombs);
+    RunFrames(2);
+    EXPECT_EQ(Filter<SoundBombTag>(*Game).Count(), SoundBombAbilityLogic::MAX_VOID_BOMBS_COUNT);
 }
 
 } // namespace
