@@ -2,15 +2,20 @@
 #include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/events/globals_invoker.h"
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/bosses/machine_gun_ability_logic.h"
 #include "gameplay/abilities/bosses/sound_attacks.h"
+#include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/projectiles/airstrike.h"
 #include "gameplay/actors/projectiles/helicopter_projectiles.h"
+#include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "scenario/scenario_events.h"
 
 namespace dravelund {
 namespace {
@@ -215,6 +220,43 @@ TEST_F(BossAttacks, SoundBombsKeepToTheirCapOfLiveBombs) {
     Fire(bombs);
     RunFrames(2);
     EXPECT_EQ(Filter<SoundBombTag>(*Game).Count(), SoundBombAbilityLogic::MAX_VOID_BOMBS_COUNT);
+}
+
+TEST_F(BossAttacks, AnEggBesideTheBossHatchesIntoItsEnemiesUnlessItIsBrokenFirst) {
+    auto& egg = *Content::Load<AbilityData>("abilities/bosses/vagrant/egg")->AbilityLogic;
+    SystemList scenario(*Scenario);
+    scenario.Add<GlobalsInvoker>().Init();
+    const Filter<SpawnEnemyEvent> requests(*Scenario);
+    const Filter<EnemyTag, HealthComponent> enemies(*Game);
+    const auto eggs = [&] {
+        std::vector<Entity> found;
+        for (Entity enemy : enemies.Entities())
+            if (enemy != Boss) found.push_back(enemy);
+        return found;
+    };
+
+    Fire(egg);
+    RunFrames();
+    ASSERT_THAT(eggs(), SizeIs(1));
+    EXPECT_THAT(PositionOf(eggs()[0]), IsAt(5 + 2.4f, 0)); // Facing left, the offset's x is mirrored.
+    RunSeconds(5.8);
+    scenario.Run();
+    EXPECT_TRUE(requests.IsEmpty());
+    RunSeconds(0.3);
+    scenario.Run();
+    ASSERT_EQ(requests.Count(), 1);
+    EXPECT_EQ(requests.EntityAt(0).Get<SpawnEnemyEvent>().Count, 4);
+    for (Vec2 place : requests.EntityAt(0).Get<SpawnEnemyEvent>().SpawnPositions)
+        EXPECT_LE(std::abs(place.x - 7.4f), 1.001f);
+
+    const auto hatched = eggs();
+    Fire(egg);
+    RunFrames();
+    for (Entity laid : eggs())
+        if (std::ranges::find(hatched, laid) == hatched.end()) AddDamageEvent(laid, {.Damage = 1000});
+    RunSeconds(6.5);
+    scenario.Run();
+    EXPECT_EQ(requests.Count(), 1); // Only the first egg's.
 }
 
 } // namespace
