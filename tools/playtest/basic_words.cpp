@@ -104,6 +104,18 @@ Objection WasLogged(Session& game, const Node& texts) {
     return std::nullopt;
 }
 
+// Whether the newest line with one text has the other, as in {of: "skeleton plays", has: ClockAbilityState}.
+Objection WasLastLogged(Session& game, const Node& wanted) {
+    AllowOnly(wanted, {"of", "has"});
+    const std::string of = As<std::string>(Required(wanted, "of")), has = As<std::string>(Required(wanted, "has"));
+    const auto lines = game.LogLines();
+    const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                   [&](const LogEntry& entry) { return entry.Message.find(of) != std::string::npos; });
+    if (last == lines.rend()) return Format("\"{0}\" has not been logged", of);
+    if (last->Message.find(has) != std::string::npos) return std::nullopt;
+    return Format("the last \"{0}\" was \"{1}\"", of, last->Message);
+}
+
 Objection IsRunning(Session& game, const Node& wanted) {
     if (game.IsRunning() == As<bool>(wanted)) return std::nullopt;
     return game.IsRunning() ? "the game is still running" : "the game has quit";
@@ -132,6 +144,7 @@ void AddBasicWords(Vocabulary& words) {
 
     words.Conditions["scene"] = SceneIsLoaded;
     words.Conditions["logged"] = WasLogged;
+    words.Conditions["lastLogged"] = WasLastLogged;
     words.Conditions["running"] = IsRunning;
 }
 

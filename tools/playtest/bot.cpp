@@ -33,6 +33,8 @@ constexpr float SecondsBetweenDashes = 1;
 constexpr float LootAppeal = 0.2f;
 constexpr float ChestNearness = 4; // A chest draws it as if it lay so many times nearer than it does.
 constexpr float GoalAppeal = 1.5f; // A place to step into, such as the exit portal, beats most danger.
+constexpr float BossAppeal = 0.6f; // A boss out of the weapons' reach is walked up to, and no nearer.
+constexpr float BossReach = 7;
 constexpr float Steadiness = 0.06f;
 constexpr float ObstacleCost = 2;
 constexpr float IdleTurn = 0.25f; // With nothing else to do it circles, and stays near what it has killed.
@@ -71,6 +73,8 @@ public:
             nearest = distance;
             _towardsLoot = Normalized(way);
         }
+        for (auto [boss, position] : Filter<PositionComponent, BossTag>(world))
+            if (const Vec2 way = position.Position() - _hero; Length(way) > BossReach) _towardsBoss = Normalized(way);
         for (auto [entity, trigger] : Filter<HeroTriggerRectComponent>(world))
             if (const Vec2 way = trigger.Rect.Center() - _hero; SqrLength(way) > 0) _towardsGoal = Normalized(way);
     }
@@ -83,10 +87,10 @@ public:
         float bestScore = std::numeric_limits<float>::lowest();
         for (int index = 0; index < Headings; ++index) {
             const Vec2 heading = RotateVector({1, 0}, 2 * Pi * static_cast<float>(index) / Headings);
-            const float score = LootAppeal * glm::dot(heading, _towardsLoot) +
-                                GoalAppeal * glm::dot(heading, _towardsGoal) +
-                                Steadiness * glm::dot(heading, preferred) - DangerAt(_hero + heading * LookAhead) -
-                                (IsBlocked(heading) ? ObstacleCost : 0);
+            const float score =
+                LootAppeal * glm::dot(heading, _towardsLoot) + GoalAppeal * glm::dot(heading, _towardsGoal) +
+                BossAppeal * glm::dot(heading, _towardsBoss) + Steadiness * glm::dot(heading, preferred) -
+                DangerAt(_hero + heading * LookAhead) - (IsBlocked(heading) ? ObstacleCost : 0);
             if (score > bestScore) std::tie(best, bestScore) = std::pair(heading, score);
         }
         return best;
@@ -114,7 +118,7 @@ private:
     }
 
     Vec2 _hero;
-    Vec2 _towardsLoot, _towardsGoal;
+    Vec2 _towardsLoot, _towardsGoal, _towardsBoss;
     std::vector<Vec2> _threats;
 };
 

@@ -14,8 +14,8 @@ namespace dravelund::playtest {
 Vec2 WayToGoal();
 
 // Plays the hero with a finger on the movement joystick: keeps away from enemies and their shots, walks round
-// obstacles, gathers loot, and swipes to dash when it is pressed hard. It only reads the game, and draws no random
-// numbers, so one seed gives one run.
+// obstacles, gathers loot, walks up to a boss that is out of reach, and swipes to dash when it is pressed hard. It only
+// reads the game, and draws no random numbers, so one seed gives one run.
 class Bot {
 public:
     // Once before each frame. It lifts its finger while there is no hero to steer or the run is paused.

@@ -17,6 +17,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/base_item_data.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "gameplay/combat/stats/stat_components.h"
 #include "platform/files.h"
 #include "playtest/arguments.h"
 #include "playtest/bot.h"
@@ -42,17 +43,20 @@ T Read(Entity hero) {
 }
 
 Objection JudgeHero(Session& game, const Node& wanted) {
-    if (wanted.AsMap().empty()) wanted.Fail("give alive, level or kills");
-    AllowOnly(wanted, {"alive", "level", "kills"});
+    if (wanted.AsMap().empty()) wanted.Fail("give alive, level, kills or hurt");
+    AllowOnly(wanted, {"alive", "level", "kills", "hurt"});
     const Entity hero = game.IsRunning() && WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
     if (hero.IsNull()) return "there is no hero";
 
     const bool isAlive = Read<HealthComponent>(hero).CurrentHealth > 0;
     const int level = Read<ExperienceComponent>(hero).CurrentLevel, kills = Read<KillCountComponent>(hero).KillCount;
+    const float health = Read<HealthComponent>(hero).CurrentHealth;
+    const bool isHurt = health < Read<MaxHealthComponent>(hero).GetClampedValue();
     if (isAlive == ValueOr(wanted, "alive", isAlive) && level >= ValueOr(wanted, "level", 0) &&
-        kills >= ValueOr(wanted, "kills", 0))
+        kills >= ValueOr(wanted, "kills", 0) && isHurt == ValueOr(wanted, "hurt", isHurt))
         return std::nullopt;
-    return Format("the hero is {0}, at level {1} with {2} kills", isAlive ? "alive" : "dead", level, kills);
+    return Format("the hero is {0}, at level {1} with {2} kills and {3} health", isAlive ? "alive" : "dead", level,
+                  kills, health);
 }
 
 template <class... Marks>
@@ -128,6 +132,14 @@ void Give(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
+// Back to full health, so that a later `hurt` tells what came after.
+void Heal(Script& script, const Node& step) {
+    const Entity hero = WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
+    if (hero.IsDead()) step.Fail("there is no hero to heal");
+    hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
+    script.Game.RunFrames();
+}
+
 // A toast asset by its address, or an achievement by its description's key.
 void Toast(Script& script, const Node& step) {
     if (!WorldProvider::HasGuiWorld()) step.Fail("there is no run to show it in");
@@ -183,6 +195,7 @@ void Replay(Script& script, const Node& steps) {
 void AddFieldWords(Vocabulary& words) {
     words.Steps["play"] = Play;
     words.Steps["give"] = Give;
+    words.Steps["heal"] = Heal;
     words.Steps["toast"] = Toast;
     words.Steps["timer"] = Timer;
     words.SetupSteps["replay"] = Replay;

@@ -2,7 +2,14 @@
 
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/abilities/bosses/bullet_hell_ability_logic.h"
 #include "gameplay/abilities/bosses/fan_ability_logic.h"
+#include "gameplay/abilities/bosses/helicopter_attacks.h"
+#include "gameplay/abilities/bosses/machine_gun_ability_logic.h"
+#include "gameplay/abilities/bosses/skeleton_and_ophanim_attacks.h"
+#include "gameplay/abilities/bosses/sound_attacks.h"
+#include "gameplay/abilities/bosses/vagrant_attacks.h"
+#include "gameplay/abilities/bosses/vagrant_egg.h"
 #include "gameplay/abilities/buffs/berserk_ability_logic.h"
 #include "gameplay/abilities/buffs/equipped_buff_logics.h"
 #include "gameplay/abilities/dash/dash_ability_config.h"
@@ -27,6 +34,7 @@
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 #include "gameplay/abilities/weapons/flamethrower_column.h"
 #include "gameplay/abilities/weapons/flamethrower_weapon_logic.h"
+#include "gameplay/abilities/weapons/follow_airstrike_ability_logic.h"
 #include "gameplay/abilities/weapons/freezing_vengeance_weapon_logic.h"
 #include "gameplay/abilities/weapons/guns.h"
 #include "gameplay/abilities/weapons/hurricane_weapon_logic.h"
@@ -56,7 +64,13 @@ void RegisterAbilityTypes() {
     Types::Add<BasicProjectileShooter, IceLanceWeaponLogic>();
     Types::Add<FreezingVengeanceWeaponLogic>();
     Types::Add<BlizzardWeaponLogic, ColdEmbraceAbilityLogic, HurricaneWeaponLogic>();
-    Types::Add<FanAbilityLogic>();
+    Types::Add<FanAbilityLogic, MachineGunAbilityLogic, BulletHellAbilityLogic>();
+    Types::Add<AirstrikeAbilityLogic, VagrantAttackAbilityLogic, SpawnEggAbility, SpawnBombAbility, VagrantEgg>();
+    Types::Add<FollowAirstrikeAbilityLogic>();
+    Types::Add<HelicopterBigLaserAbilityLogic, HomingMissileWeaponLogic, FallingClockAbilityLogic,
+               OphanimTeleportAbilityLogic>();
+    Types::Add<SoundBombAbilityLogic, SoundWaveAbilityLogic, SoundWavePartWeaponLogic, SoundFlowWeaponLogic,
+               SpikeAbilityLogic>();
     Types::Add<RevolverWeaponLogic, ShotgunBaseWeaponLogic, RailgunWeaponLogic, GrenadeWeaponLogic,
                MortarAbilityLogic>();
     Types::Add<TurretAbilityLogic, DecoyAbilityLogic, CharacterCloneAbility>();

@@ -4,7 +4,9 @@
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/flash_wall_arena.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/scene_actors.h"
 #include "gameplay/actors/skins.h"
 
 namespace dravelund {
@@ -12,6 +14,7 @@ namespace dravelund {
 void RegisterActorTypes() {
     Types::Add<HeroData, EnemyData, HeroesRegistry, CharactersPool, EnemiesContainer, SkinData, CharactersSkinRegistry,
                CharacterCounter>();
+    Types::Add<FlameSkullController, EnemySpawner, TeamEntityComponent, FlashWallArena, ArenaBorderEntity>();
     RegisterAiBrainTypes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "gameplay/actors/ai/ai_extensions.h"
+#include "gameplay/actors/ai/boss_brains.h"
 #include "gameplay/actors/ai/states/ability_state.h"
 #include "gameplay/actors/ai/states/charge_state.h"
 #include "gameplay/actors/ai/states/idle_state.h"
@@ -105,7 +106,7 @@ void BaseAiBrain::SetupEntity(Entity entity) const {
 void RegisterAiBrainTypes() {
     Types::Add<SimpleAiBrain, MeleeAiBrain, MeleeChargeAiBrain, RangedCasterAiBrain, RangedCasterAndMeleeAttacker,
                CombatDroneAiBrain>();
-    // TODO: the bosses' brains, with their sequences of attacks.
+    RegisterBossBrainTypes();
 }
 
 } // namespace dravelund

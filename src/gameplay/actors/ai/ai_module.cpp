@@ -5,6 +5,7 @@
 #include "gameplay/actors/ai/states/charge_state.h"
 #include "gameplay/actors/ai/states/idle_state.h"
 #include "gameplay/actors/ai/states/melee_attack_state.h"
+#include "gameplay/actors/ai/states/move_around_sides_state.h"
 #include "gameplay/actors/ai/states/pursue_from_distance_state.h"
 #include "gameplay/actors/ai/states/pursue_state.h"
 #include "gameplay/actors/ai/states/shield_state.h"
@@ -74,14 +75,14 @@ void AddUpdates(SystemList& systems) {
 } // namespace
 
 void AiModuleInjector::InjectSystems(SystemList& systems) const {
-    // TODO: the state that strafes along the sides of the screen, after the wandering one in both lists.
     systems.Add<TriggerStatesSystem>();
     AddTransitionChecks<AiAbilityState, AiPursueFromDistanceState, AiChargeState, AiIdleState, AiMeleeAttackState,
-                        AiPursueState, AiWanderAroundState, AiShieldState, AiSpawnEnemiesState>(systems);
+                        AiPursueState, AiWanderAroundState, AiMoveAroundSidesState, AiShieldState, AiSpawnEnemiesState>(
+        systems);
     systems.Add<HandleSwitchBehaviourStateEventSystem>();
     AddTargetingSystems(systems);
     AddUpdates<AiIdleState, AiPursueState, AiSpawnEnemiesState, AiPursueFromDistanceState, AiMeleeAttackState,
-               AiAbilityState, AiChargeState, AiWanderAroundState, AiShieldState>(systems);
+               AiAbilityState, AiChargeState, AiWanderAroundState, AiMoveAroundSidesState, AiShieldState>(systems);
     AddSteeringSystems(systems);
 }
 

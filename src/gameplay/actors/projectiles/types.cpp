@@ -1,6 +1,9 @@
 #include "gameplay/actors/projectiles/types.h"
 
+#include "gameplay/actors/projectiles/airstrike.h"
+#include "gameplay/actors/projectiles/arachnotron_projectiles.h"
 #include "gameplay/actors/projectiles/atomic_bomb.h"
+#include "gameplay/actors/projectiles/bullet_hell.h"
 #include "gameplay/actors/projectiles/chainsaw.h"
 #include "gameplay/actors/projectiles/cold_embrace_wave.h"
 #include "gameplay/actors/projectiles/decoy_view.h"
@@ -9,6 +12,7 @@
 #include "gameplay/actors/projectiles/flame.h"
 #include "gameplay/actors/projectiles/freezing_wave.h"
 #include "gameplay/actors/projectiles/gravity_zones.h"
+#include "gameplay/actors/projectiles/helicopter_projectiles.h"
 #include "gameplay/actors/projectiles/hurricane.h"
 #include "gameplay/actors/projectiles/laser.h"
 #include "gameplay/actors/projectiles/orphan_projectiles.h"
@@ -51,6 +55,13 @@ void RegisterProjectileTypes() {
     Types::Add<PhosphorusGrenadeProjectileData, PhosphorusGrenadeProjectile>();
     Types::Add<TrackingMissileProjectileData, TrackingMissileProjectileController>();
     Types::Add<WoeProjectileData, WoeProjectileController>();
+    Types::Add<AirstrikeProjectileData, AirstrikeProjectileController>();
+    Types::Add<BulletHellProjectileData, BulletHellProjectileController>();
+    Types::Add<BigLaserProjectileData, BigLaserProjectileController, HomingMissileProjectileData,
+               HomingMissileProjectileController>();
+    Types::Add<SoundBombProjectileData, SoundBombProjectileController, SoundWaveProjectileData,
+               SoundWaveProjectileController, SoundWavePartProjectileData, SoundWavePartController,
+               SpikeHitProjectileData, SpikeHitProjectileController>();
 }
 
 } // namespace dravelund

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "gameplay/abilities/base_weapon_logic.h"
+
+namespace dravelund {
+
+class EnemyData;
+class SoundBombProjectileData;
+class SoundWavePartProjectileData;
+class SoundWaveProjectileData;
+class SpikeHitProjectileData;
+
+// On every live sound bomb, for the cap.
+struct SoundBombTag {};
+
+// Lobs bombs at 80 to 120 per cent of the hero's distance, scattered round the hero's direction. Each lands, waits,
+// and bursts into a pushing zone of sound that releases enemies. No more than keep 30 bombs alive.
+class SoundBombAbilityLogic : public BaseWeaponLogic {
+public:
+    static constexpr int MAX_VOID_BOMBS_COUNT = 30;
+
+    void Describe(Fields& fields) override;
+
+private:
+    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+
+    int _projectileCount = 1;
+    float _delayBetweenShots = 0.25f;
+    float _spreadAngleDeg = 30;
+    float _hatchTime = 5;
+    std::vector<AssetRef<EnemyData>> _enemies;
+    float _triggerZoneSize = 1;
+    float _gForce = -3;
+    float _voidZoneSize = 1;
+    AssetRef<SoundBombProjectileData> _projectile;
+};
+
+// Rings of harm that grow where the boss stands, one after another.
+class SoundWaveAbilityLogic : public BaseWeaponLogic {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+
+    float _finishRadius = 1;
+    int _projectilesCount = 3;
+    float _delayBetweenShots = 0.1f;
+    AssetRef<SoundWaveProjectileData> _soundWaveProjectileData;
+};
+
+// Fans of lines of small zones that grow out from the boss, from the one at the hero outwards.
+class SoundWavePartWeaponLogic : public BaseWeaponLogic {
+public:
+    struct ShotPartData {
+        void Describe(Fields& fields);
+
+        float SpreadAngleDeg = 30;
+        int BulletsCount = 1;
+        float DelayBetweenShots = 0.1f; // After the middle line, and after each pair.
+    };
+
+    void Describe(Fields& fields) override;
+
+private:
+    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+    Routine ShootQueueFromCenterToOutwards(int bulletsCount, Entity owner, float verticalOffset, float angleStep,
+                                           Vec2 partShotDirection, float delayBeforeShoot);
+    Routine ShootLine(Entity owner, Vec2 startPosition, Vec2 targetPosition);
+    void CreateProjectile(Entity owner, Vec2 startPosition, Vec2 ownerPosition);
+
+    float _zoneRadius = 1;
+    std::vector<ShotPartData> _shots;
+    float _delayBetweenShots = 0;
+    float _shootLineDelay = 0;
+    float _shootLineDistance = 0;
+    float _moveDistance = 0;
+    float _gForce = 0;
+    AssetRef<SoundWavePartProjectileData> _soundWavePartProjectileData;
+};
+
+// A fan of lines of the same zones that start far out and grow in towards the boss, the outer lines first.
+class SoundFlowWeaponLogic : public BaseWeaponLogic {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+    Routine ShootQueueFromOutwardsToCenter(int bulletsCount, Entity owner, float verticalOffset, float angleStep,
+                                           Vec2 partShotDirection, float delayBeforeShoot);
+    Routine CreateLine(Entity owner, Vec2 startPosition, Vec2 targetPosition);
+    void CreateProjectile(Entity owner, Vec2 startPosition, Vec2 ownerPosition);
+
+    float _zoneRadius = 1;
+    int _projectilesCount = 0;
+    float _delayBetweenShots = 0;
+    float _spreadAngleDeg = 0;
+    float _stopDistanceToCharacter = 4;
+    float _distanceToOwner = 0;
+    float _shootLineDelay = 0;
+    float _shootLineDistance = 0;
+    float _gForce = 0;
+    AssetRef<SoundWavePartProjectileData> _soundWavePartProjectileData;
+};
+
+// One stab out of the ground in front of the boss.
+class SpikeAbilityLogic : public BaseWeaponLogic {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+
+    float _zoneRadius = 1;
+    Vec2 _offset; // x is mirrored by the boss's facing.
+    AssetRef<SpikeHitProjectileData> _spikeHitProjectileData;
+};
+
+} // namespace dravelund
