@@ -1,8 +1,11 @@
 #include "scenario/map_data.h"
 
+#include "core/ecs/ref_component.h"
+#include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
 #include "engine/scene/template.h"
 #include "gameplay/combat/world/chunk.h"
+#include "presentation/audio/music_clip.h"
 #include "scenario/stage_data.h"
 
 namespace dravelund {
@@ -36,6 +39,7 @@ void MapData::Describe(Fields& fields) {
     fields("mapNameKey", _mapNameKey).Required();
     fields("stages", _stages).NotEmpty();
     fields("mapVariants", _mapVariants).NotEmpty();
+    fields("music", _music);
 }
 
 StageData& MapData::GetStage(int stageIdx) const {
@@ -44,6 +48,12 @@ StageData& MapData::GetStage(int stageIdx) const {
 
 const MapVariant& MapData::GetRandomMapVariant() const {
     return _mapVariants[Random::Range(0, sampling::CountNotEmpty(_mapVariants))];
+}
+
+AssetRef<MapData> StageMap() {
+    const Entity stage = WorldProvider::Exists() ? WorldProvider::Scenario() : Entity();
+    const auto* map = stage.IsAlive() ? stage.TryGet<RefComponent<MapData>>() : nullptr;
+    return map && map->Reference ? &*map->Reference : nullptr;
 }
 
 } // namespace dravelund

@@ -9,6 +9,7 @@
 namespace dravelund {
 
 class Chunk;
+class MusicClipSo;
 class StageData;
 
 // The chunks that carry a map's quests.
@@ -46,11 +47,17 @@ public:
     // Stages past the last use the last. Throws when the map has none.
     StageData& GetStage(int stageIdx) const;
     const MapVariant& GetRandomMapVariant() const;
+    // The track that its stages play in place of the rotation's next, or null.
+    MusicClipSo* Music() const { return _music ? &*_music : nullptr; }
 
 private:
     LocalizationKey _mapNameKey;
+    AssetRef<MusicClipSo> _music;
     std::vector<AssetRef<StageData>> _stages;
     std::vector<MapVariant> _mapVariants;
 };
+
+// The map of the stage being played, or nothing outside a stage.
+AssetRef<MapData> StageMap();
 
 } // namespace dravelund

@@ -10,6 +10,7 @@
 #include "presentation/audio/audio_mixer_controller.h"
 #include "presentation/audio/music_clip.h"
 #include "presentation/audio/music_service.h"
+#include "scenario/map_data.h"
 #include "ui/run/cards/card_panel_view_model.h"
 #include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/hud/hud_view_model.h"
@@ -60,7 +61,8 @@ Routine InGameAudioController::WaitForServices() {
 }
 
 void InGameAudioController::PlayStageTrack() {
-    _activeMusicClipSo = &_musicService->GetNextStageClip();
+    MusicClipSo* own = StageMap() ? StageMap()->Music() : nullptr;
+    _activeMusicClipSo = own ? &_musicService->GetStageClip(*own) : &_musicService->GetNextStageClip();
     PlayMusic(*_activeMusicClipSo);
 }
 

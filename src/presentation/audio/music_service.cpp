@@ -51,6 +51,11 @@ MusicClipSo& MusicService::GetNextStageClip() {
     return *clip;
 }
 
+MusicClipSo& MusicService::GetStageClip(MusicClipSo& own) {
+    _musicStorageProvider.AddToFoundMusicClips(own.ClipId);
+    return own;
+}
+
 bool MusicService::DidFindClip(const MusicClipSo& clip) const {
     return _musicStorageProvider.DidFindMusicClip(clip.ClipId);
 }

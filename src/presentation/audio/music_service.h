@@ -27,6 +27,8 @@ public:
     virtual const std::vector<AssetRef<MusicClipSo>>& GetAllClips() const = 0;
     // The next of a shuffled rotation, which the save then counts as found.
     virtual MusicClipSo& GetNextStageClip() = 0;
+    // A stage's own track in place of the rotation's next, counted as found all the same.
+    virtual MusicClipSo& GetStageClip(MusicClipSo& own) = 0;
     virtual bool DidFindClip(const MusicClipSo& clip) const = 0;
 };
 
@@ -41,6 +43,7 @@ public:
 
     const std::vector<AssetRef<MusicClipSo>>& GetAllClips() const override { return _configuration.Clips(); }
     MusicClipSo& GetNextStageClip() override;
+    MusicClipSo& GetStageClip(MusicClipSo& own) override;
     bool DidFindClip(const MusicClipSo& clip) const override;
 
 private:

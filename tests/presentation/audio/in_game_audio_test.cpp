@@ -51,5 +51,22 @@ TEST_F(InGameAudio, EachStageTakesTheNextTrackAndABossTrackGivesWayToTheRotation
     EXPECT_TRUE(audio.MusicSoundEmitter().IsPlaying());
 }
 
+TEST_F(InGameAudio, AMapWithATrackOfItsOwnPlaysItAndComesBackToItAfterABoss) {
+    WriteContent("own", "map: {like: stage/map, music: audio/music/drowned_bell}");
+    StartStage("", "mapsByStage: [{maps: [own/map]}]");
+    RunSeconds(1);
+    auto& audio = Resolve<InGameAudioController>();
+    MusicClipSo& own = *Content::Load<MusicClipSo>("audio/music/drowned_bell");
+    EXPECT_EQ(audio.ActiveMusicClip().Get(), &own);
+
+    MusicClipSo& boss = *Content::Load<MusicClipSo>("audio/music/ash_procession");
+    audio.PlayBossTrack(boss);
+    RunSeconds(2);
+    audio.DisableBossTrackAndPlayStageTrack(boss);
+    RunSeconds(2);
+    EXPECT_EQ(audio.ActiveMusicClip().Get(), &own) << "not the rotation's next";
+    EXPECT_TRUE(audio.MusicSoundEmitter().IsPlaying());
+}
+
 } // namespace
 } // namespace dravelund

@@ -29,6 +29,22 @@ rotation: {type: MusicServiceConfiguration, musicClips: [a, b, c]}
     EXPECT_TRUE(Storage().MusicProvider().DidFindMusicClip("c"));
 }
 
+TEST_F(MusicRotation, AStageWithATrackOfItsOwnCountsItAsFoundAndLeavesTheRotationWhereItWas) {
+    WriteContent("tracks", R"(
+_track: {type: MusicClipSo, clipName: A track, artistName: Somebody, audioClipRef: audio/music/menu}
+a: {like: _track, clipId: a}
+b: {like: _track, clipId: b}
+own: {like: _track, clipId: own}
+rotation: {type: MusicServiceConfiguration, musicClips: [a, b]}
+)");
+    MusicService music(*Content::Load<MusicServiceConfiguration>("tracks/rotation"), Storage());
+    MusicClipSo& own = *Content::Load<MusicClipSo>("tracks/own");
+    const std::string first = music.GetNextStageClip().ClipId;
+    EXPECT_EQ(&music.GetStageClip(own), &own);
+    EXPECT_TRUE(music.DidFindClip(own));
+    EXPECT_NE(music.GetNextStageClip().ClipId, first) << "the rotation goes on from where it was";
+}
+
 TEST_F(MusicRotation, WithoutTracksItSaysSoAndHasNothingToDeal) {
     WriteContent("tracks", "{type: MusicServiceConfiguration, musicClips: []}");
     MusicService music(*Content::Load<MusicServiceConfiguration>("tracks"), Storage());
