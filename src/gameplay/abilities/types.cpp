@@ -41,9 +41,11 @@
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 #include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/abilities/weapons/phosphorus_grenade_weapon_logic.h"
+#include "gameplay/abilities/weapons/saint_vortex_ability_logic.h"
 #include "gameplay/abilities/weapons/slaughterer_weapon_logics.h"
 #include "gameplay/abilities/weapons/spinning_laser_logic.h"
 #include "gameplay/abilities/weapons/strike_weapon_logics.h"
+#include "gameplay/abilities/weapons/sunray_weapon_logic.h"
 #include "gameplay/abilities/weapons/tracking_missile_weapon_logic.h"
 #include "gameplay/abilities/weapons/void_weapon_logics.h"
 #include "gameplay/abilities/weapons/woe_weapon_logic.h"
@@ -86,6 +88,7 @@ void RegisterAbilityTypes() {
     Types::Add<ChainsawWeaponLogic, FlamethrowerWeaponLogic, PhosphorusGrenadeWeaponLogic, SpinningLaserLogic,
                TrackingMissileBaseWeaponLogic, WoeWeaponLogic>();
     Types::Add<CombatDronesAbilityLogic>();
+    Types::Add<SaintVortexAbilityLogic, SunrayWeaponLogic>();
 }
 
 } // namespace dravelund

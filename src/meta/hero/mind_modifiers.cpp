@@ -1,9 +1,47 @@
 #include "meta/hero/mind_modifiers.h"
 
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/coroutine_runner.h"
+#include "engine/base/log.h"
 #include "engine/content/fields.h"
+#include "engine/particles/particle_system.h"
+#include "engine/routines/routine.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/base_ability_logic.h"
+#include "gameplay/abilities/dash/dash_components.h"
+#include "gameplay/combat/effects/shield_components.h"
+#include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
+#include "progression/offers/offer_components.h"
+#include "progression/tracker/game_progression_tracker.h"
+#include "scenario/scenario_components.h"
 
 namespace dravelund {
+namespace {
+
+// The entity that holds the dash's charges, or the empty one with a logged error.
+Entity DashChargesOf(Entity hero) {
+    const auto* dash = hero.TryGet<DashAbilityComponent>();
+    if (!dash) {
+        Log::Error("Hero is missing dash ability component");
+        return {};
+    }
+    return dash->DashChargesTracker;
+}
+
+Routine RaiseLevelUpOptionsWhenReady(Entity hero) {
+    while (hero.IsAlive()) {
+        if (auto* offers = hero.TryGet<LevelUpConfigurationComponent>()) {
+            ++offers->LevelUpOptionsCount;
+            co_return;
+        }
+        co_await WaitForSeconds(0.1f);
+    }
+}
+
+} // namespace
 
 void StatMindModifier::Describe(Fields& fields) {
     BaseMindModifier::Describe(fields);
@@ -17,6 +55,119 @@ void StatMindModifier::Apply(Entity hero) {
 void ExtraAmbitionExperienceMindModifier::Describe(Fields& fields) {
     BaseMindModifier::Describe(fields);
     fields("amount", Amount).Positive();
+}
+
+void PermanentAbilityMindModifier::Describe(Fields& fields) {
+    BaseMindModifier::Describe(fields);
+    fields("ability", _ability).Required();
+}
+
+void PermanentAbilityMindModifier::Apply(Entity hero) {
+    _ability->Equip(hero);
+}
+
+void ReplaceAbilityMindModifier::Describe(Fields& fields) {
+    BaseMindModifier::Describe(fields);
+    fields("original", _original).Required();
+    fields("new", _new).Required();
+}
+
+void ReplaceAbilityMindModifier::Apply(Entity) {
+    Globals<ReplaceAbilityInPoolEvent>::Publish(WorldProvider::GameWorld(), {_original, _new});
+}
+
+void DashCooldownReductionMindModifier::Describe(Fields& fields) {
+    BaseMindModifier::Describe(fields);
+    fields("cooldownReduction", _cooldownReduction).Positive();
+}
+
+void DashCooldownReductionMindModifier::Apply(Entity hero) {
+    if (const Entity charges = DashChargesOf(hero); charges.IsAlive())
+        charges.Get<RateComponent>().Rate *= _cooldownReduction;
+}
+
+void ExtraDashMindModifier::Apply(Entity hero) {
+    if (const Entity charges = DashChargesOf(hero); charges.IsAlive()) ++charges.Get<ChargesComponent>().MaxCharges;
+}
+
+void VarerozDecoyDashMindModifier::Describe(Fields& fields) {
+    BaseMindModifier::Describe(fields);
+    fields("decoyAbility", _decoyAbility).Required();
+}
+
+// A hero without a dash has nowhere to leave a decoy from: it is told, like the other dash modifiers.
+void VarerozDecoyDashMindModifier::Apply(Entity hero) {
+    if (auto* dash = hero.TryGet<DashAbilityComponent>())
+        dash->AbilityOnStart = _decoyAbility;
+    else
+        Log::Error("Hero is missing dash ability component");
+}
+
+void ExtraAbilitySelectionMindModifier::Apply(Entity hero) {
+    CoroutineRunner::Instance().StartRoutine(RaiseLevelUpOptionsWhenReady(hero));
+}
+
+void ExtraLifeSelectionMindModifier::Apply(Entity hero) {
+    if (GameProgressionTracker::Exists() && GameProgressionTracker::Instance()->GameProgression.GetStageIndex() == 0)
+        Globals<ModifyLivesEvent>::PublishDelayed(hero, {1});
+}
+
+void ExtraGoldMindModifier::Describe(Fields& fields) {
+    BaseMindModifier::Describe(fields);
+    fields("extraGold", _extraGold);
+}
+
+void ExtraGoldMindModifier::Apply(Entity hero) {
+    GenericStatModifier<CoinsGainComponent>(_extraGold, StackingMethod::Multiplicative).Apply(hero);
+}
+
+void LoveMindModifier::Describe(Fields& fields) {
+    BaseMindModifier::Describe(fields);
+    fields("extraHp", _extraHp);
+}
+
+void LoveMindModifier::Apply(Entity hero) {
+    MaxHealthModifier(_extraHp, StackingMethod::Multiplicative).Apply(hero);
+}
+
+void IceHeartMindModifier::Describe(Fields& fields) {
+    BaseMindModifier::Describe(fields);
+    fields("freeze", _freeze);
+}
+
+void IceHeartMindModifier::Apply(Entity hero) {
+    hero.Get<IceHeartEffectComponent>().FreezeModifier = FreezeModifier{_freeze};
+}
+
+void MeltMindModifier::Describe(Fields& fields) {
+    BaseMindModifier::Describe(fields);
+    fields("healthRequirement", _healthRequirement).AtLeast(0);
+    fields("forceModifier", _forceModifier);
+    fields("triggerCooldown", _triggerCooldown).AtLeast(0);
+    fields("triggerCount", _triggerCount).AtLeast(0);
+    fields("meltParticle", _meltParticle);
+}
+
+void MeltMindModifier::Apply(Entity hero) {
+    hero.Set(MeltingEffectComponent{
+        .TriggerHealthRequirement = _healthRequirement,
+        .IsActive = false,
+        .ForceModifier = {_forceModifier, StackingMethod::Multiplicative},
+        .TriggerTime = {.Rate = _triggerCooldown, .NextInvokeTime = 0},
+        .TriggerCount = _triggerCount,
+        .TriggersLeft = 0,
+        .ParticleTemplate = _meltParticle,
+        .ParticleEntity = {},
+    });
+}
+
+void SlowEnemiesMindModifier::Describe(Fields& fields) {
+    BaseMindModifier::Describe(fields);
+    fields("slowPercentage", _slowPercentage);
+}
+
+void SlowEnemiesMindModifier::Apply(Entity) {
+    WorldProvider::Scenario().Get<ScenarioModifiersComponent>().ExtraEnemySpeed += _slowPercentage;
 }
 
 } // namespace dravelund

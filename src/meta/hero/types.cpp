@@ -15,6 +15,12 @@ void RegisterHeroMetaTypes() {
     Types::Add<ThoughtIconProvider, ThoughtsGenerationSettings, ThoughtsNarrativeProvider>();
     Types::Add<ThoughtMergeRecipesRegistry, SixThoughtsMergeRecipe, FourIdeasMergeRecipe, SixIdeasMergeRecipe>();
     Types::Add<MindModifiersRegistry, StatMindModifier, PolymathMindModifier, ExtraAmbitionExperienceMindModifier>();
+    Types::Add<PermanentAbilityMindModifier, ReplaceAbilityMindModifier, ChainSawUpgradeModifier,
+               EnableFlamethrowerThreeSidesMindModifier, IceLanceFlyBackModifier, MassiveBlizzardZoneMindModifier,
+               Revolver360MindModifier, DashCooldownReductionMindModifier, ExtraDashMindModifier,
+               VarerozDecoyDashMindModifier, ExtraAbilitySelectionMindModifier, ExtraLifeSelectionMindModifier,
+               ExtraGoldMindModifier, LoveMindModifier, IceHeartMindModifier, MeltMindModifier,
+               SlowEnemiesMindModifier>();
     Types::Add<AmbitionsRegistry, AmbitionSo, CurrencyAmbitionStageReward>();
     Types::Add<BooksRegistry, BookSo, BookNarrativeProvider>();
     Types::Add<StatView, StatsScreenSoulTab>();

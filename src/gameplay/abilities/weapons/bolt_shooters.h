@@ -6,6 +6,7 @@
 namespace dravelund {
 
 class AudioClipData;
+class SaintSphereProjectileData;
 
 // Razors that chain on from enemy to enemy and make them bleed: the i-th at the i-th nearest, the rest at the farthest.
 class ChainingRazorWeaponLogic : public BaseWeaponLogic {
@@ -71,8 +72,7 @@ private:
     float _spread = 0.5f;
     int _projectileCount = 5;
     float _delayBetweenShots = 0.1f;
-    // TODO: a SaintSphereProjectileData, once the sphere's own kind is written.
-    AssetRef<BaseProjectileData> _projectile;
+    AssetRef<SaintSphereProjectileData> _projectile;
 };
 
 } // namespace dravelund

@@ -19,6 +19,7 @@
 #include "gameplay/actors/projectiles/orphan_projectiles.h"
 #include "gameplay/actors/projectiles/phosphorus_grenade.h"
 #include "gameplay/actors/projectiles/pushing_zone.h"
+#include "gameplay/actors/projectiles/saint_projectiles.h"
 #include "gameplay/actors/projectiles/slaughterer_projectiles.h"
 #include "gameplay/actors/projectiles/strikes.h"
 #include "gameplay/actors/projectiles/tracking_missile.h"
@@ -31,6 +32,8 @@ namespace dravelund {
 void RegisterProjectileTypes() {
     // One line for each kind.
     Types::Add<ProjectileData, ProjectileController>();
+    Types::Add<SaintSphereProjectileData, SaintSphereProjectileController, SaintVortexProjectileData,
+               SaintVortexProjectileController>();
     Types::Add<ColdEmbraceWaveProjectileData, ColdEmbraceWaveProjectileController>();
     Types::Add<FieryExplosionProjectileData, FieryExplosionProjectileController>();
     Types::Add<FrostyExplosionProjectileData, FrostyExplosionProjectileController>();
