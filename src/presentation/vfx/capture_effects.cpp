@@ -70,6 +70,11 @@ void CaptureEffect::KeepCapturing() const {
     _camera->SetEnabled(true);
 }
 
+void CaptureEffect::StopCapturing() const {
+    _camera->SetTargetTexture(nullptr);
+    _camera->SetEnabled(false);
+}
+
 void CaptureEffect::Release() {
     if (_renderTexture) _renderTexture->Release();
 }
@@ -98,6 +103,7 @@ Routine BlackHoleEffectController::PowerEffectCoroutine(float from, float to, fl
 void TwistEffectController::Describe(Fields& fields) {
     _capture.Describe(fields);
     fields("twirlPower", _twirlPower);
+    fields("keepCapturing", _keepCapturing);
 }
 
 void TwistEffectController::Initialize(float size) {
@@ -105,7 +111,10 @@ void TwistEffectController::Initialize(float size) {
         _capture.Prepare(size, false);
         _setupRenderTextureSize = size;
     }
-    _capture.CaptureOnce();
+    if (_keepCapturing)
+        _capture.KeepCapturing();
+    else
+        _capture.CaptureOnce();
 }
 
 void TwistEffectController::Expand(float size, float expandDuration, float twirlDuration) {
@@ -136,6 +145,7 @@ void TwistEffectController::Shrink(float duration) {
 }
 
 void TwistEffectController::DisableEffect() {
+    if (_keepCapturing) _capture.StopCapturing();
     _capture.Renderer().SetEnabled(false);
     _capture.Look().SetFloat("_Radius", 0);
     _capture.Look().SetFloat("_Power", 0);

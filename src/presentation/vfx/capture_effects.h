@@ -30,6 +30,7 @@ public:
     void CaptureOnce() const;
     // The camera draws into the texture every frame from now on.
     void KeepCapturing() const;
+    void StopCapturing() const;
     void Release();
 
     SpriteRenderer& Renderer() const { return *_renderer; }
@@ -80,6 +81,8 @@ private:
     CaptureEffect _capture;
     float _setupRenderTextureSize = 0;
     float _twirlPower = 15;
+    // A still of the moment it opened, unless it is so large that what moves under it must go on showing.
+    bool _keepCapturing = false;
 };
 
 // Opens a widening hole in the dark that hid the map. Does nothing while post-processing is off.

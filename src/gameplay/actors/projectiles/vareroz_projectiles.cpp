@@ -13,6 +13,7 @@
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/base/error.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/combat/entity_factory_extensions.h"
@@ -221,14 +222,14 @@ void BlastingLaserProjectileController::Describe(Fields& fields) {
     fields("chargeDuration", _chargeDuration).AtLeast(0);
     fields("spriteRenderer", _spriteRenderer).Required();
     fields("animator", _animator).Required();
-    fields.Check([this] { return !_blastColliders || _blastColliders->Colliders().size() >= 2; },
-                 "blastColliders needs at least two colliders");
 }
 
 void BlastingLaserProjectileController::SetLaserScale(float laserScale) {
     _laserScale = laserScale;
     std::vector<ColliderComponent>& colliders = _blastColliders->Colliders();
     const int authored = static_cast<int>(colliders.size());
+    // The pack's circles are not yet read when the template is checked, so its length is checked here.
+    if (authored < 2) throw Error("A blasting laser needs two colliders or more along its beam, not {0}", authored);
     _startCollidersCount = authored;
     const int wanted = static_cast<int>(static_cast<float>(authored) * _laserScale);
     if (wanted <= authored) return;
