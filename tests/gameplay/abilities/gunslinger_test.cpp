@@ -42,7 +42,8 @@ razor: {type: ChainingRazorWeaponLogic, razorBallWeaponProjectileData: slow, col
         bloodDotModifier: {duration: 2, damageValue: 3}}
 storm: {type: ElectricStormWeaponLogic, projectile: slow, projectileCount: 0}
 waves: {type: FreezingWavesAbilityLogic, projectile: slow, applyFreezeOnHit: true, freezeEffect: {duration: 1, power: 0.5}}
-spheres: {type: SaintSphereAbilityLogic, projectile: slow, projectileCount: 5, delayBetweenShots: 0.2}
+slow_sphere: {like: abilities/saint_sphere/sphere, damage: 13, speed: 0.01, duration: 60}
+spheres: {type: SaintSphereAbilityLogic, projectile: slow_sphere, projectileCount: 5, delayBetweenShots: 0.2}
 bombs: {type: AtomicBombWeaponLogic, atomicBombProjectile: slow, projectileCount: 2}
 laser:
   components:
