@@ -1,6 +1,11 @@
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
+#include "gameplay/combat/inventory/inventory_components.h"
+#include "meta/progression/startup/game_startup_service.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/abilities/ability_fixture.h"
@@ -10,7 +15,9 @@
 #include "meta/hero/mind_modifiers.h"
 #include "progression/offers/offer_components.h"
 #include "progression/tracker/game_progression_tracker.h"
+#include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
+#include "support/stage_test.h"
 
 namespace dravelund {
 namespace {
@@ -129,6 +136,38 @@ TEST_F(MindModifiers, EffectsAndMarkersOfTheHeroAreWrittenNotStacked) {
     EXPECT_TRUE(Hero.Has<EnableChainsawUpgradeTag>());
     EXPECT_EQ(Hero.Get<EnableBlizzardMassiveZoneComponent>().ExecutionCounter, 3);
     EXPECT_TRUE(Hero.Get<DashAbilityComponent>().AbilityOnStart);
+}
+
+} // namespace
+} // namespace dravelund
+
+namespace dravelund {
+namespace {
+
+class MindModifiersOnStage : public StageTest {};
+
+// Applied as the hero spawns, before the level-up pools are set up: both the equipped weapon and the pools change.
+TEST_F(MindModifiersOnStage, AReplacedAbilityLeavesTheHeroAndThePools) {
+    Launch();
+    WriteContent("lent", "sunray: {type: ReplaceAbilityMindModifier, id: lent_sunray, original: "
+                         "abilities/ice_lance/level1, new: abilities/sunray/level1}");
+    auto& startup = Resolve<IGameStartupService>();
+    startup.SetTryScenario(*Content::Load<RunScenario>("scenarios/registry/orphan"), *Content::Load<HeroData>("heroes/orphan/hero"),
+                           *Content::Load<SkinData>("heroes/orphan/defaultSkin"),
+                           {Content::Load<BaseMindModifier>("lent/sunray")});
+    if (GameProgressionTracker::Exists()) GameProgressionTracker::DeleteTracker();
+    RunFrames();
+    Scenes::Load("scenes/game");
+    RunUntil([] { return Hero().IsAlive() && Hero().Has<LevelUpConfigurationComponent>(); });
+    RunFrames(3);
+    startup.RevertTryMode();
+    std::vector<std::string> equipped;
+    for (const Entity ability : Hero().Get<InventoryComponent>().Abilities)
+        equipped.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId);
+    EXPECT_THAT(equipped, testing::Contains("sunray"));
+    EXPECT_THAT(equipped, testing::Not(testing::Contains("ice_lance")));
+    const auto& pool = Hero().Get<LevelUpConfigurationComponent>().SelfAbilitiesPool;
+    EXPECT_EQ(std::ranges::count(pool, Content::Load<AbilityData>("abilities/ice_lance/level1")), 0);
 }
 
 } // namespace
