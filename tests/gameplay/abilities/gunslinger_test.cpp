@@ -6,6 +6,7 @@
 #include "core/ecs/transforms/movement.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/utils/math_extensions.h"
+#include "engine/base/error.h"
 #include "engine/content/content.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/ability_components.h"
@@ -55,6 +56,7 @@ laser:
         - ColliderPack:
             colliders: [{radius: 0.3, offset: [0, 0]}, {radius: 0.3, offset: [0, 0.5]}, {radius: 0.3, offset: [0, 1]},
                         {radius: 0.4, offset: [0, 1.5]}]
+short_laser: {like: laser, children: {Line: {components: [ColliderPack: {colliders: [{radius: 0.3}]}]}}}
 shell: {like: abilities/mortar/shell, template: {components: [MortarProjectile: {shrapnelProjectile: slow, shrapnelCount: 4}]}}
 )");
     }
@@ -283,6 +285,13 @@ TEST_F(Gunslinger, ALongerLaserContinuesItsLineOfCollidersUntilItIsReset) {
     EXPECT_THAT(line->Colliders().back().Radius, FloatEq(0.4f));
     laser->ResetProjectile();
     EXPECT_EQ(line->Colliders().size(), 4u);
+}
+
+// The template's check cannot count the circles of a child's pack, so a beam of one circle is refused when it is used.
+TEST_F(Gunslinger, ALaserOfOneColliderIsRefusedWhenItIsLengthened) {
+    const Ref<BlastingLaserProjectileController> laser =
+        Instantiate(LoadTemplate<BlastingLaserProjectileController>("test/short_laser"));
+    EXPECT_THROW(laser->SetLaserScale(2), Error);
 }
 
 } // namespace
