@@ -14,7 +14,7 @@ namespace dravelund {
 namespace {
 
 // Told apart by their damage.
-constexpr float SphereDamage = 13, VortexDamage = 3;
+constexpr float SphereDamage = 13, VortexDamage = 1;
 
 class Saints : public AbilityTest {
 protected:
@@ -72,7 +72,7 @@ TEST_F(Saints, ASphereBurstsOnAnOpponentOnlyAndWidensItsColliders) {
     ASSERT_TRUE(Burst(other));
     EXPECT_LT(other.Get<LifetimeComponent>().Lifetime, 1);
     for (const Entity child : other.Get<ParentComponent>().Children)
-        if (const auto* collider = child.TryGet<ColliderComponent>()) EXPECT_FLOAT_EQ(collider->Radius, 0.9f);
+        if (const auto* collider = child.TryGet<ColliderComponent>()) EXPECT_FLOAT_EQ(collider->Radius, 0.55f);
 }
 
 // A volley every quarter second while the vortex lasts, and none once the enemy it locked on has died.
