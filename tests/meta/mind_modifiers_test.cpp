@@ -2,17 +2,17 @@
 #include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_fixture.h"
+#include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
-#include "gameplay/combat/inventory/inventory_components.h"
-#include "meta/progression/startup/game_startup_service.h"
-#include "gameplay/abilities/ability_components.h"
-#include "gameplay/abilities/dash/dash_components.h"
-#include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "meta/hero/mind_modifiers.h"
+#include "meta/progression/startup/game_startup_service.h"
 #include "progression/offers/offer_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
@@ -152,9 +152,9 @@ TEST_F(MindModifiersOnStage, AReplacedAbilityLeavesTheHeroAndThePools) {
     WriteContent("lent", "sunray: {type: ReplaceAbilityMindModifier, id: lent_sunray, original: "
                          "abilities/ice_lance/level1, new: abilities/sunray/level1}");
     auto& startup = Resolve<IGameStartupService>();
-    startup.SetTryScenario(*Content::Load<RunScenario>("scenarios/registry/orphan"), *Content::Load<HeroData>("heroes/orphan/hero"),
-                           *Content::Load<SkinData>("heroes/orphan/defaultSkin"),
-                           {Content::Load<BaseMindModifier>("lent/sunray")});
+    startup.SetTryScenario(
+        *Content::Load<RunScenario>("scenarios/registry/orphan"), *Content::Load<HeroData>("heroes/orphan/hero"),
+        *Content::Load<SkinData>("heroes/orphan/defaultSkin"), {Content::Load<BaseMindModifier>("lent/sunray")});
     if (GameProgressionTracker::Exists()) GameProgressionTracker::DeleteTracker();
     RunFrames();
     Scenes::Load("scenes/game");
