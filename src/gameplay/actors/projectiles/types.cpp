@@ -14,7 +14,6 @@
 #include "gameplay/actors/projectiles/gravity_zones.h"
 #include "gameplay/actors/projectiles/helicopter_projectiles.h"
 #include "gameplay/actors/projectiles/hurricane.h"
-#include "gameplay/actors/projectiles/helicopter_projectiles.h"
 #include "gameplay/actors/projectiles/laser.h"
 #include "gameplay/actors/projectiles/orphan_projectiles.h"
 #include "gameplay/actors/projectiles/phosphorus_grenade.h"
