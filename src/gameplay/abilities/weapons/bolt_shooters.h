@@ -6,7 +6,6 @@
 namespace dravelund {
 
 class AudioClipData;
-class SaintSphereProjectileData;
 
 // Razors that chain on from enemy to enemy and make them bleed: the i-th at the i-th nearest, the rest at the farthest.
 class ChainingRazorWeaponLogic : public BaseWeaponLogic {
@@ -72,7 +71,8 @@ private:
     float _spread = 0.5f;
     int _projectileCount = 5;
     float _delayBetweenShots = 0.1f;
-    AssetRef<SaintSphereProjectileData> _projectile;
+    // The heroes' spheres are of the saint kind; a boss may throw plain ones.
+    AssetRef<BaseProjectileData> _projectile;
 };
 
 } // namespace dravelund
