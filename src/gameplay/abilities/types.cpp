@@ -80,6 +80,7 @@ void RegisterAbilityTypes() {
     Types::Add<FallingObjectWeaponLogic, AtomicBombWeaponLogic, SaintSphereAbilityLogic>();
     Types::Add<DeathExperienceAbilityLogic, FieryExplosionAbilityLogic, FrostyExplosionAbilityLogic>();
     Types::Add<DamageZoneAbilityLogic, FasterThanBulletAbilityLogic, FreezeZoneAbilityLogic, TelekinesisAbilityLogic>();
+    Types::Add<InPlaceVortexAbilityLogic>();
     Types::Add<FanOfBladesAbilityLogic, HighnoonAbilityLogic, MassacreAbilityLogic, WesternWeaponLogic,
                WhirlingAxeWeaponLogic>();
     Types::Add<DarkMatrixAbilityLogic, DarkShieldAbilityLogic, StopTimeWeaponLogic, SunstrikeWeaponLogic,

@@ -1,9 +1,11 @@
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/abilities/dash/dash_components.h"
@@ -40,6 +42,8 @@ feast: {type: DamageZoneAbilityLogic, zoneLifetime: 2, freezeZoneProjectile: zon
         vampirismValue: 10}
 rime: {type: FreezeZoneAbilityLogic, zoneLifetime: 2, freezeZoneProjectile: zone,
        freezeEffectComponent: {duration: 1, power: 0.7}}
+undertow: {type: AbilityData, cooldown: 60, logic: {type: InPlaceVortexAbilityLogic, duration: 2, damageTickRate: 0.5,
+                                                    pullForce: -3, size: 2, vortexProjectile: abilities/undertow/vortex}}
 )");
     }
 
@@ -145,6 +149,34 @@ TEST_F(KillExplosionsAndBuffs, ADamageZoneRidesOnItsOwnerAndLendsVampirismThroug
     const Entity rime = Shots().back();
     EXPECT_EQ(rime.Get<ProjectileFreezeOnHitComponent>().FreezeModifier.Effect.Power, 0.7f);
     EXPECT_NEAR(rime.Get<LifetimeComponent>().Lifetime, 2, 0.1);
+}
+
+// Left behind where its owner stood: it pulls with its full force from half its duration on, grinds in ticks, counts
+// as the ability's shot, and its controller ends it.
+TEST_F(KillExplosionsAndBuffs, AnInPlaceVortexStaysBehindPullsGrindsAndEnds) {
+    const Entity ability = Content::Load<AbilityData>("test/undertow")->CreateEntity(); // Not fired by the hero.
+    BaseAbilityLogic& logic = *ability.Get<AbilityComponent>().AbilityLogic;
+    logic.Execute({}, {});
+    RunFrames(1);
+    EXPECT_TRUE(Shots().empty());
+
+    const Entity enemy = NewEnemyAt({1, 0});
+    const float health = HealthOf(enemy);
+    logic.Execute(Hero, {});
+    Hero.Get<PositionComponent>().SetPosition({0, 8});
+    RunFrames(1);
+    ASSERT_EQ(Shots().size(), 1u);
+    const Entity vortex = Shots()[0];
+    EXPECT_EQ(vortex.Get<ProjectileAbilitySourceComponent>().AbilitySource, ability);
+    RunSeconds(1.2);
+    EXPECT_THAT(vortex.Get<PositionComponent>().Position(), IsAt(0, 0));
+    float pull = NAN;
+    for (const Entity zone : Filter<GZoneComponent>(*Game).Entities())
+        pull = zone.Get<GZoneComponent>().Force;
+    EXPECT_NEAR(pull, -3, 0.01);
+    EXPECT_LT(HealthOf(enemy), health);
+    RunSeconds(1);
+    EXPECT_TRUE(vortex.IsDead());
 }
 
 } // namespace

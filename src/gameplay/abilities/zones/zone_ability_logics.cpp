@@ -4,6 +4,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/content/fields.h"
 #include "engine/routines/routine.h"
+#include "gameplay/actors/projectiles/saint_projectiles.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
@@ -55,6 +56,26 @@ void FreezeZoneAbilityLogic::Execute(Entity owner, Targets) {
     const Entity zone = RideOn(owner, *_freezeZoneProjectile, _zoneLifetime);
     zone.Set(ProjectileFreezeOnHitComponent{{_freezeEffectComponent}});
     InvokeProjectileCreation(zone);
+}
+
+void InPlaceVortexAbilityLogic::Describe(Fields& fields) {
+    BaseAbilityLogic::Describe(fields);
+    fields("duration", _duration).Positive();
+    fields("damageTickRate", _damageTickRate).Required().Positive();
+    fields("pullForce", _pullForce);
+    fields("size", _size).Positive();
+    fields("vortexProjectile", _vortexProjectile).Required();
+}
+
+void InPlaceVortexAbilityLogic::Execute(Entity owner, Targets) {
+    if (owner.IsDead()) return;
+    const Vec2 at = owner.Get<PositionComponent>().Position();
+    InvokeProjectileCreation(_vortexProjectile->CreateProjectile<SaintVortexProjectileController>(
+        owner,
+        [&](SaintVortexProjectileController& controller, Entity) {
+            controller.Setup(_damageTickRate, _pullForce, _duration, _size);
+        },
+        at, at, 1, 0));
 }
 
 } // namespace dravelund
