@@ -6,6 +6,7 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "backends/analytics/properties.h"
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/heat_maps/heat_map_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -13,6 +14,7 @@
 #include "engine/ecs/filter.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "meta/progression/descent/heat_condition.h"
@@ -22,6 +24,7 @@
 #include "scenario/portal/portal_entity.h"
 #include "scenario/rules/stage_transition_rules.h"
 #include "scenario/scenario_events.h"
+#include "scenario/stage_events/stage_event.h"
 #include "scenario/waves/wave_components.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "support/stage_test.h"
@@ -107,6 +110,48 @@ TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {
     EXPECT_EQ(StorageService::Instance().HeroesProvider().GetHeroData("orphan")->StoryModeData.CompletedStageNumber, 1);
     RunSeconds(3);
     EXPECT_EQ(NextStages, 1) << "the portal reports the hero once";
+}
+
+TEST_F(StageEnd, TheStagesEndWaitsForTheBossOfItsLastWave) {
+    Start("waves: [{time: [0, 0.05], waveParts: [{type: BurstWavePart, enemyData: stage/boss}]}]", StoryPortal);
+    RunTo(5);
+    ASSERT_EQ(CountOf("boss"), 1);
+    EXPECT_FALSE(Portal());
+    Kill(Enemies().front());
+    WaitForPortal();
+}
+
+// The Bone Crown never walks: it is brought to the hero, inside a ring, and the night's portal waits for it.
+TEST_F(StageEnd, TheBoneCrownRisesBesideTheHeroInItsRingAndHoldsThePortalUntilItFalls) {
+    Start(ShortPlan, StoryPortal);
+    const Vec2 hero = PositionOf(Hero());
+    const Filter<ObstacleMapEntityTag, HeatMapEntityComponent> obstacles(WorldProvider::GameWorld());
+    const int tombs = obstacles.Count();
+    Globals<StartStageEventEvent>::Publish(WorldProvider::ScenarioWorld(),
+                                           {Content::Load<BaseStageEvent>("events/events/skeleton")});
+    RunSeconds(1);
+    const auto bosses = Filter<BossTag>(WorldProvider::GameWorld()).Entities();
+    ASSERT_EQ(bosses.size(), 1u);
+    const Entity boss = bosses.front();
+    const Vec2 offset = glm::abs(PositionOf(boss) - hero);
+    EXPECT_NEAR(offset.x, 3.5f, 0.05f) << "beside the hero, not off the screen";
+    EXPECT_TRUE(std::abs(offset.y - 1.5f) < 0.05f || std::abs(offset.y - 0.5f) < 0.05f) << offset.y;
+    EXPECT_TRUE(WavesPaused());
+    EXPECT_TRUE(Hero().Has<InputEnabledTag>()) << "the controls come back after the flash";
+    ASSERT_TRUE(Hero().Has<InsideAreaTeleportationComponent>());
+    const Rect ring = Hero().Get<InsideAreaTeleportationComponent>().AreaRect;
+    EXPECT_NEAR(glm::distance(ring.Center(), PositionOf(boss)), 0, 0.01f);
+    EXPECT_EQ(obstacles.Count(), tombs + 1) << "one under the boss";
+
+    RunTo(4);
+    RunSeconds(2);
+    EXPECT_FALSE(Portal()) << "the night's end does not open the way past a living boss";
+    for (const Entity enemy : Enemies())
+        Kill(enemy);
+    WaitForPortal();
+    EXPECT_FALSE(boss.IsAlive());
+    EXPECT_FALSE(Hero().Has<InsideAreaTeleportationComponent>()) << "the ring goes with the boss";
+    EXPECT_EQ(obstacles.Count(), tombs);
 }
 
 TEST_F(StageEnd, TheLastPortalWinsTheRunAndTheCloseCountsItOnce) {
