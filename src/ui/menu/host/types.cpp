@@ -21,6 +21,7 @@
 #include "ui/menu/story/story_progress_popup_view.h"
 #include "ui/menu/upgrade/paintings_screen_view.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
+#include "ui/menu/upgrade/upgrade_screen_mobile_view.h"
 #include "ui/menu/upgrade/upgrade_screen_view.h"
 #include "ui/menu/widgets/currency_views.h"
 #include "ui/menu/widgets/diseases_progress_panel.h"
@@ -43,6 +44,8 @@ void RegisterMenuHostTypes() {
                SoulLevelStatElementView>();
     Types::Add<PaintingsScreenView, PaintingView, PaintingItemView, UpgradePaintingButton, PaintingIncreaseStatsView,
                DissolveShaderController>();
+    Types::Add<UpgradeScreenMobileView, UpgradeButton, UpgradePriceText, MetaUpgradeLevelView, KeyRouletteButton,
+               AdUpgradeButton, PurchasableUpgradesPanel, PurchasableUpgradeButton>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
     Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher, RectFit>();
     Types::Add<HeatScreenView, HeatConditionView, HeatBarView, DescentScreenMobileView, DescentWorldUiElement,

@@ -1,0 +1,110 @@
+#include "app/scopes/instantiator.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/base/format.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "support/game_test.h"
+#include "support/storage_test.h"
+#include "support/ui_test.h"
+#include "ui/menu/main_menu_context.h"
+#include "ui/menu/upgrade/upgrade_screen_mobile_view.h"
+
+namespace dravelund {
+namespace {
+
+class SoulUpgradeScreen : public WithStorage<UiTest> {
+protected:
+    bool Shown(std::string_view path) const { return At(path).GetObject().ActiveInHierarchy(); }
+    bool Usable(std::string_view path) const { return At<engine::Button>(path).Interactable(); }
+};
+
+TEST_F(SoulUpgradeScreen, TheKeyButtonShowsItsPriceOrFreeAndHidesBothWhenDeactivated) {
+    Show(R"(
+    Spin:
+      size: [400, 200]
+      components:
+        - Image
+        - Button
+        - KeyRouletteButton: {priceText: Price, freeText: Free, button: ., image: ., currencyToStringSo: tables/currencies}
+      children:
+        Price: {components: [Label, LocalizedTextWithParameters: {key: soul_screen.spin_price}]}
+        Free: {components: [Label, LocalizedText: {key: soul_screen.free}]})");
+    auto& spin = At<KeyRouletteButton>("Spin");
+
+    spin.UpdateView(0);
+    spin.Enable();
+    EXPECT_TRUE(Shown("Spin/Free"));
+    EXPECT_FALSE(Shown("Spin/Price"));
+    EXPECT_TRUE(Usable("Spin"));
+
+    spin.UpdateView(4);
+    spin.Disable();
+    EXPECT_FALSE(Shown("Spin/Free"));
+    EXPECT_TRUE(Shown("Spin/Price"));
+    EXPECT_EQ(At<Label>("Spin/Price").Text(), "<sprite=1> 4");
+    EXPECT_FALSE(Usable("Spin"));
+
+    spin.Deactivate();
+    EXPECT_FALSE(Shown("Spin/Free"));
+    EXPECT_FALSE(Shown("Spin/Price"));
+    spin.UpdateView(0);
+    spin.Activate();
+    EXPECT_TRUE(Shown("Spin/Free"));
+    EXPECT_TRUE(Usable("Spin"));
+}
+
+// The whole screen in the real menu, opened where no menu leads to it.
+class SoulUpgradeScreenInMenu : public GameTest {
+protected:
+    void Open() {
+        RunSeconds(1);
+        Screen = Instantiator::Instance().Instantiate(
+            Ref<UpgradeScreenMobileView>(LoadTemplate<UpgradeScreenMobileView>("ui/menu/soul/upgrade")),
+            &Resolve<MainMenuContext>().RootCanvas().GetTransform());
+        RunSeconds(0.5);
+        Ref(Screen->GetObject().Find("Root/Safe/Actions/RunUpgrades"))->GetComponent<engine::Button>()->OnClick.Raise();
+        RunSeconds(0.5);
+    }
+
+    static WalletProvider& Wallet() { return Resolve<IStorageService>().Wallet(); }
+    static void SetGold(int gold) { Wallet().Add(CurrencyEnum::Gold, gold - Wallet().Gold().Value()); }
+    engine::Button& Buy(std::string_view upgrade) const {
+        return *Ref(Screen->GetObject().Find(Format("Root/RunUpgrades/Popup/Body/Grid/{0}/Buy", upgrade)))
+                    ->GetComponent<engine::Button>();
+    }
+    bool Bought(std::string_view upgrade) const {
+        return Screen->GetObject().Find(Format("Root/RunUpgrades/Popup/Body/Grid/{0}/Bought", upgrade))->ActiveSelf();
+    }
+
+    Ref<UpgradeScreenMobileView> Screen;
+};
+
+TEST_F(SoulUpgradeScreenInMenu, ARunUpgradeIsBoughtOnceAndStaysBoughtAfterARestartWhateverTheWallet) {
+    Launch();
+    Open();
+    SetGold(2500);
+    RunFrames(1);
+    EXPECT_FALSE(Buy("SecondDash").Interactable()) << "3000 gold";
+    ASSERT_TRUE(Buy("DashCooldown").Interactable()) << "2000 gold";
+
+    Buy("DashCooldown").OnClick.Raise();
+    EXPECT_EQ(Wallet().Gold().Value(), 500);
+    EXPECT_TRUE(Resolve<IStorageService>().PurchasableUpgrades().DashCooldownReduction());
+    EXPECT_FALSE(Buy("DashCooldown").Interactable());
+
+    Relaunch();
+    Open();
+    SetGold(100000);
+    RunFrames(1);
+    EXPECT_TRUE(Bought("DashCooldown"));
+    EXPECT_FALSE(Buy("DashCooldown").Interactable());
+    EXPECT_TRUE(Buy("SecondDash").Interactable());
+    EXPECT_FALSE(Bought("SecondDash"));
+}
+
+} // namespace
+} // namespace dravelund
