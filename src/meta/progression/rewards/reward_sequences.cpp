@@ -320,7 +320,6 @@ void UnlockedChestRewardSequence::SelectDesire(const ChestDesireData& desire) {
 
 void UnlockedChestRewardSequence::StartRun(const AssetRef<RunScenario>& scenario) {
     if (!scenario) {
-        // TODO: the lust, greed and immortal chest runs, once their scenarios are written.
         Log::Error("The chest has no run for this desire");
         _desireExecuted = true;
         return;
