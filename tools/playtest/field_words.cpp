@@ -28,6 +28,8 @@
 #include "ui/run/notifications/achievement_notifications.h"
 #include "ui/run/notifications/notification_data.h"
 
+#include <map>
+
 // Playing a run, and how its hero is doing.
 namespace dravelund::playtest {
 namespace {
@@ -57,6 +59,36 @@ Objection JudgeHero(Session& game, const Node& wanted) {
         return std::nullopt;
     return Format("the hero is {0}, at level {1} with {2} kills and {3} health", isAlive ? "alive" : "dead", level,
                   kills, health);
+}
+
+template <class Stat>
+float StatOf(Entity hero) {
+    const Stat* stat = hero.TryGet<Stat>();
+    return stat ? stat->GetClampedValue() : 0;
+}
+
+// The hero's stats, each between its two bounds.
+Objection JudgeStats(Session& game, const Node& wanted) {
+    static const std::map<std::string, float (*)(Entity), std::less<>> readers{
+        {"maxHealth", StatOf<MaxHealthComponent>},
+        {"force", StatOf<ForceComponent>},
+        {"cooldown", StatOf<CooldownComponent>},
+        {"speed", StatOf<SpeedComponent>},
+        {"criticalHitChance", StatOf<CriticalHitChanceComponent>},
+        {"criticalHitDamage", StatOf<CriticalHitDamageMultiplierComponent>},
+        {"killChance", StatOf<KillChanceComponent>},
+        {"vampirism", StatOf<VampirismComponent>},
+    };
+    const Entity hero = game.IsRunning() && WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
+    if (hero.IsNull()) return "there is no hero";
+    for (const Node& bounds : wanted.AsMap()) {
+        const auto reader = readers.find(bounds.Key);
+        if (reader == readers.end()) bounds.Fail("the hero has no stat called \"{0}\"", bounds.Key);
+        const Vec2 range = As<Vec2>(bounds);
+        if (const float value = reader->second(hero); value < range.x || value > range.y)
+            return Format("the hero's {0} is {1}, not between {2} and {3}", bounds.Key, value, range.x, range.y);
+    }
+    return std::nullopt;
 }
 
 template <class... Marks>
@@ -201,6 +233,7 @@ void AddFieldWords(Vocabulary& words) {
     words.SetupSteps["replay"] = Replay;
     words.Conditions["hero"] = JudgeHero;
     words.Conditions["settled"] = JudgeSettled;
+    words.Conditions["stat"] = JudgeStats;
 }
 
 } // namespace dravelund::playtest

@@ -95,9 +95,10 @@ void HeroData::SetupStats(Entity hero) const {
     hero.Set(CoinsGainComponent(100));
     hero.Set(PickUpRangeComponent(PickUpRange));
     hero.Set(UpgradedPickUpRangeComponent{.LevelUpgrades = {0, 0.9f, 1.4f, 1.4f}});
-    // A modifier does nothing to a stat that is missing, so those that start at 0 are there too.
+    // A modifier does nothing to a stat that is missing, so those that start at 0 are there too; kill chance among
+    // them, or the passive that raises it would do nothing.
     AddEmpty<VampirismComponent, RegenerationComponent, HealModifierComponent, ProjectileCountComponent,
-             AdditionalAbilitiesComponent>(hero);
+             AdditionalAbilitiesComponent, KillChanceComponent>(hero);
 }
 
 void HeroesRegistry::Describe(Fields& fields) {
