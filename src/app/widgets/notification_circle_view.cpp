@@ -1,7 +1,10 @@
 #include "app/widgets/notification_circle_view.h"
 
-#include "core/utils/tweens.h"
+#include "engine/base/time.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/template.h"
+
+#include <cmath>
 
 namespace dravelund {
 
@@ -38,10 +41,13 @@ void NotificationCircleView::OnEnable() {
     StartRoutine(Pulse());
 }
 
+// One routine for the view's whole life: a tween for each swell would make a routine every two seconds.
 Routine NotificationCircleView::Pulse() {
-    while (true) {
-        co_await TweenExtensions::Scale(_root->GetTransform(), Vec3(1), Vec3(PulseScale), HalfPulseSeconds);
-        co_await TweenExtensions::Scale(_root->GetTransform(), Vec3(PulseScale), Vec3(1), HalfPulseSeconds);
+    const Ref<Transform> transform = _root->GetTransform();
+    for (float elapsed = 0;; elapsed = std::fmod(elapsed + Time::Delta(), 2 * HalfPulseSeconds)) {
+        const float swell = 1 - std::abs(elapsed / HalfPulseSeconds - 1); // 0, up to 1 and back again
+        transform->SetLocalScale(Vec3(Lerp(1.f, PulseScale, swell)));
+        co_await NextFrame();
     }
 }
 
