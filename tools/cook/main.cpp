@@ -23,10 +23,20 @@ int main(int argc, char** argv) try {
     sheet->add_option("folder", prefix, "What the addresses start with, such as art/enemies")->required();
     sheet->add_option("picture", picture, "The PNG file to write")->required();
     sheet->add_option("--zoom", zoom, "Enlarges or shrinks the sprites")->check(CLI::Range(0.05, 8.0));
+    std::string address;
+    int size = 256;
+    CLI::App* still = app.add_subcommand("picture", "Draws one drawing's still, square, on nothing");
+    still->add_option("address", address, "Such as art/app/icon")->required();
+    still->add_option("picture", picture, "The PNG file to write")->required();
+    still->add_option("--size", size, "Its width and height in pixels")->check(CLI::Range(16, 1024));
     CLI11_PARSE(app, argc, argv);
 
     if (*sheet) {
         WriteContactSheet(kitchen, prefix, zoom, picture);
+        return 0;
+    }
+    if (*still) {
+        WritePicture(kitchen, address, size, picture);
         return 0;
     }
     const std::function<void()> courses[] = {

@@ -62,10 +62,11 @@ double LayOut(std::vector<Strip>& strips, double zoom) {
     return bottom + Gap;
 }
 
-void DrawFrame(cairo_t* canvas, const Strip& strip, size_t index, double zoom) {
-    const Area place = strip.Frames[index].Place, extent = Extent(strip.Frames);
-    const Box& cell = strip.Cells[index];
-    std::vector<uint32_t> pixels = strip.Owner->Pixels(strip.Frames[index]);
+// Fills `cell` with the frame, its extent's corner at the cell's, enlarged `zoom` times.
+void DrawFrame(cairo_t* canvas, const Painting& painting, const Frame& frame, const Area& extent, const Box& cell,
+               double zoom) {
+    const Area place = frame.Place;
+    std::vector<uint32_t> pixels = painting.Pixels(frame);
     std::ranges::transform(pixels, pixels.begin(), SwapRedAndBlue);
     cairo_surface_t* image =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
@@ -75,10 +76,19 @@ void DrawFrame(cairo_t* canvas, const Strip& strip, size_t index, double zoom) {
     cairo_translate(canvas, cell.X, cell.Y);
     cairo_scale(canvas, zoom, zoom);
     cairo_set_source_surface(canvas, image, place.X - extent.X, place.Y - extent.Y);
-    if (strip.Owner->Tile) cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_REPEAT);
+    if (painting.Tile) cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_REPEAT);
     cairo_fill(canvas);
     cairo_restore(canvas);
     cairo_surface_destroy(image);
+}
+
+void DrawFrame(cairo_t* canvas, const Strip& strip, size_t index, double zoom) {
+    DrawFrame(canvas, *strip.Owner, strip.Frames[index], Extent(strip.Frames), strip.Cells[index], zoom);
+}
+
+void WritePng(cairo_surface_t* surface, const Path& picture) {
+    if (const cairo_status_t status = cairo_surface_write_to_png(surface, picture.c_str()))
+        Fail("{}: {}", picture.string(), cairo_status_to_string(status));
 }
 
 } // namespace
@@ -106,8 +116,24 @@ void WriteContactSheet(const Kitchen& kitchen, std::string prefix, double zoom, 
         cairo_move_to(canvas, strip.Cells[0].X, strip.Cells[0].Y - 5);
         cairo_show_text(canvas, strip.Label.c_str());
     }
-    if (const cairo_status_t status = cairo_surface_write_to_png(sheet.get(), picture.c_str()))
-        Fail("{}: {}", picture.string(), cairo_status_to_string(status));
+    WritePng(sheet.get(), picture);
+}
+
+void WritePicture(const Kitchen& kitchen, const std::string& address, int size, const Path& picture) {
+    const std::vector<Painting> paintings = PaintAll(kitchen, address);
+    const auto painting = std::ranges::find(paintings, address, &Painting::Address);
+    if (painting == paintings.end()) Fail("there is no drawing '{}'", address);
+
+    const Area extent = painting->Rest.Place;
+    const double zoom = size / static_cast<double>(std::max(extent.Width, extent.Height));
+    const double width = extent.Width * zoom, height = extent.Height * zoom;
+    const std::shared_ptr<cairo_surface_t> square(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size),
+                                                  cairo_surface_destroy);
+    const std::shared_ptr<cairo_t> canvas(cairo_create(square.get()), cairo_destroy);
+    cairo_set_antialias(canvas.get(), CAIRO_ANTIALIAS_GOOD);
+    DrawFrame(canvas.get(), *painting, painting->Rest, extent, {(size - width) / 2, (size - height) / 2, width, height},
+              zoom);
+    WritePng(square.get(), picture);
 }
 
 } // namespace dravelund::cook
