@@ -3,6 +3,7 @@
 #include "engine/base/namespaces.h"
 #include "engine/ecs/entity.h"
 
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace dravelund {
 class EntitySet {
 public:
     static constexpr int InitialCapacity = 32;
+
+    EntitySet() = default;
+    // Takes its memory from `memory`, which outlives it. A copy takes the default.
+    explicit EntitySet(std::pmr::memory_resource* memory) : _entities(memory) {}
 
     int Count() const { return static_cast<int>(_entities.size()); }
     bool IsEmpty() const { return _entities.empty(); }
@@ -30,7 +35,7 @@ public:
 private:
     void MakeRoom(std::size_t count);
 
-    std::vector<Entity> _entities; // sorted
+    std::pmr::vector<Entity> _entities; // sorted
 };
 
 } // namespace dravelund

@@ -14,6 +14,10 @@ namespace dravelund {
 class AudioClipData;
 class BaseProjectileData;
 
+// Where the shots keep whom they hit. A shot that lives long in a crowd remembers ever more; taking that memory from
+// pools that the shots share, and give back as they go, makes room for it without an allocation for each shot.
+std::pmr::memory_resource* HitMemory();
+
 // On every shot and every damage zone.
 struct ProjectileComponent {
     ProjectileComponent() = default;
@@ -24,7 +28,7 @@ struct ProjectileComponent {
 
     Entity ProjectileOwner;
     TeamEnum ProjectileTeam = TeamEnum::Neutral;
-    EntitySet AlreadyHitEntities; // Forgotten while one of its colliders is off.
+    EntitySet AlreadyHitEntities{HitMemory()}; // Forgotten while one of its colliders is off.
 };
 
 // The ability that is credited with the projectile's damage. Without a living one, nothing burns or bleeds.
