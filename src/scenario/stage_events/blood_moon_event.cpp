@@ -64,6 +64,7 @@ void BloodMoonEvent::Describe(Fields& fields) {
     fields("meteor", _meteor).Required();
     fields("bloodMoonViewPrefab", _bloodMoonViewPrefab).Required();
     fields("notification", _notification);
+    fields.Check([this] { return LimitDuration() && Duration() > 0; }, MustEndByTime);
 }
 
 void BloodMoonEvent::StartEvent() {
