@@ -102,7 +102,7 @@ class CappedHazardEvent : public BaseStageEvent {
 protected:
     using SpawnAction = std::function<Entity(Entity owner, Vec2 heroPosition)>;
 
-    // The first spawn comes one interval after the start.
+    // Gives the counter a fresh count. The first spawn comes one interval after the start.
     void StartSpawning(float rate, std::shared_ptr<InstanceCounter>& counter);
     // A tick is spent even when the hero or the owner is dead and nothing comes.
     void UpdateSpawning(int cap, const std::shared_ptr<InstanceCounter>& counter, const SpawnAction& spawn);
@@ -144,7 +144,6 @@ public:
     void UpdateEvent() override;
     void StopEvent() override { StopSpawning(); }
 
-    int Alive() const { return _hurricaneCounter->TotalCount(); }
     // From the spawn point to the hero, of length one; none when the two coincide.
     static Vec2 DirectionTo(Vec2 heroPosition, Vec2 spawn);
 
