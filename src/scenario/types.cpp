@@ -27,8 +27,8 @@ void RegisterScenarioTypes() {
     Types::Add<RunScenario, ScenariosRegistry, DescentWorldConfig, WorldData>();
     Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer, RandomStageEvent, TestStageEvent>();
     Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();
-    Types::Add<HordeEvent, BloodMoonEvent, AirstrikeEvent, FallingObjectsEvent, ChangeMapEvent, BossEvent,
-               RandomBossEvent, SkeletonBossEvent>();
+    Types::Add<HordeEvent, BloodMoonEvent, AirstrikeEvent, FallingObjectsEvent, HurricaneEvent, ChangeMapEvent,
+               BossEvent, RandomBossEvent, SkeletonBossEvent>();
     Types::Add<StartTutorialStepEvent, TutorialMovementStepEvent, TutorialDashStepEvent, SpawnExperienceStepEvent,
                UpgradeTutorialStepEvent, FinishTutorialStepEvent>();
     Types::Add<RuleGroup, PlayerHelpModifiersRule, HeroSelectionRule, HeroPowerModifiersRule,

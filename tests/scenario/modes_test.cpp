@@ -96,6 +96,18 @@ horde: {type: HordeEvent, limitDuration: true, duration: 5, enemiesContainers: [
     EXPECT_EQ(CountOf("post"), 5);
 }
 
+TEST_F(Modes, AHordeOrABloodMoonWithoutAnEndIsRefused) {
+    WriteContent("unending", R"(
+horde: {like: events/events/horde, limitDuration: false}
+moon: {like: events/events/blood_moon, duration: 0}
+ended: {like: events/events/horde, duration: 5}
+)");
+    std::vector<std::string> problems = Content::Validate();
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("unending"); });
+    EXPECT_THAT(problems, testing::UnorderedElementsAre(testing::HasSubstr("2: horde: ends only by its time"),
+                                                        testing::HasSubstr("3: moon: ends only by its time")));
+}
+
 TEST_F(Modes, ABossDrainsTheColourUntilItFallsAndEndsTheStagesQuestsForGood) {
     WriteContent("modes", R"(
 boss: {type: BossEvent, bossData: stage/boss, useBlackAndWhiteEffect: true}

@@ -249,12 +249,12 @@ Routine HotZoneHandlerEntityComponent::GrowAndFade(float from, float to, float a
 Routine HotZoneHandlerEntityComponent::Fail() {
     const float half = _zoneTransform->LocalScale().x / 2;
     const Material& material = _progressRenderer->OwnMaterial();
-    const Color main = material.GetColor("_MainColor"), border = material.GetColor("_BorderColor");
+    const Color main = material.GetColor(MainColor), border = material.GetColor(BorderColor);
     co_await TweenExtensions::Progress(GrowthSeconds, [=, this](float progress) {
         SetViewRadius(half * (1 - std::clamp(progress, 0.f, 1.f)));
         Material& own = _progressRenderer->OwnMaterial();
-        own.SetColor("_MainColor", main + (_failedColor - main) * progress);
-        own.SetColor("_BorderColor", border + (_failedColor - border) * progress);
+        own.SetColor(MainColor, main + (_failedColor - main) * progress);
+        own.SetColor(BorderColor, border + (_failedColor - border) * progress);
     });
 }
 
@@ -320,12 +320,12 @@ void HotZoneHandlerEntityComponent::SetViewRadius(float radius) const {
 }
 
 void HotZoneHandlerEntityComponent::SetProgress(float progress) {
-    _progressRenderer->OwnMaterial().SetFloat("_Fill", progress);
+    _progressRenderer->OwnMaterial().SetFloat(Fill, progress);
     QuestNormalizedProgressEvent.Raise(progress);
 }
 
 void HotZoneHandlerEntityComponent::SetAlpha(float value) const {
-    _progressRenderer->OwnMaterial().SetFloat("_Alpha", value);
+    _progressRenderer->OwnMaterial().SetFloat(Alpha, value);
 }
 
 void HotZoneHandlerEntityComponent::ShowZone(bool shown) const {

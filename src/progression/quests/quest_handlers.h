@@ -121,6 +121,9 @@ public:
     static constexpr float PortalLifetime = 1.5f;
     static constexpr float SpawnEnemyDelay = 0.64f;
     static constexpr float ScaleDuration = 0.8f;
+    // The properties of the disc's material.
+    static constexpr std::string_view Fill = "_Fill", Alpha = "_Alpha", MainColor = "_MainColor",
+                                      BorderColor = "_BorderColor";
 
     void Describe(Fields& fields) override;
 

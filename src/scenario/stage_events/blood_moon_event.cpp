@@ -13,6 +13,7 @@
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
 #include "engine/ui/canvas.h"
+#include "gameplay/abilities/weapons/blizzard_weapon_logic.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
@@ -56,12 +57,14 @@ void BloodMoonEvent::Describe(Fields& fields) {
     fields("enemiesColorFilter", _enemiesColorFilter);
     fields("spawnRate", _spawnRate).AtLeast(0);
     fields("spawnsData", _spawnsData).NotEmpty();
+    fields("bloodRainAbility", _bloodRainAbility);
     fields("bloodRainAbilityRate", _bloodRainAbilityRate).AtLeast(0);
     fields("bloodRainSpread", _bloodRainSpread).AtLeast(0);
     fields("bloodRainAmount", _bloodRainAmount).AtLeast(0);
     fields("meteor", _meteor).Required();
     fields("bloodMoonViewPrefab", _bloodMoonViewPrefab).Required();
     fields("notification", _notification);
+    fields.Check([this] { return LimitDuration() && Duration() > 0; }, MustEndByTime);
 }
 
 void BloodMoonEvent::StartEvent() {
@@ -72,6 +75,8 @@ void BloodMoonEvent::StartEvent() {
         Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
     _eventOwner = WorldProvider::ScenarioWorld().NewEntity();
     _eventOwner.Set(TeamComponent{TeamEnum::Enemy});
+    _enemiesNoTag.emplace(WorldProvider::GameWorld());
+    _enemiesWithTag.emplace(WorldProvider::GameWorld());
     Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_filterColor, FilterFadeSeconds});
 
     if (GameplayGuiManager::Exists()) {
@@ -108,8 +113,7 @@ void BloodMoonEvent::UpdateEvent() {
 }
 
 void BloodMoonEvent::BuffNewEnemies() const {
-    Filter<EnemyTag, Without<UnderEffectOfBloodMoonTag>, Without<BossTag>> fresh(WorldProvider::GameWorld());
-    for (Entity enemy : fresh.Entities()) {
+    for (Entity enemy : _enemiesNoTag->Entities()) {
         enemy.Get<UnderEffectOfBloodMoonTag>();
         _speedModifier->Apply(enemy);
         _forceModifier->Apply(enemy);
@@ -146,7 +150,10 @@ void BloodMoonEvent::DropMeteor() {
 }
 
 void BloodMoonEvent::RainBlood() {
-    // TODO: open _bloodRainAmount zones of blood rain around the hero, once the blizzard's weapon logic is written.
+    if (!_bloodRainAbility) return;
+    const Vec2 hero = WorldProvider::Hero().Get<PositionComponent>().Position();
+    for (float zone = 0; zone < _bloodRainAmount; ++zone)
+        _bloodRainAbility->CreateBlizzardZoneAt(_eventOwner, Scattered(hero, _bloodRainSpread));
 }
 
 void BloodMoonEvent::StopEvent() {
@@ -154,8 +161,7 @@ void BloodMoonEvent::StopEvent() {
     if (_bloodMoonView) _bloodMoonView->Disappear();
     if (_eventOwner.IsAlive()) _eventOwner.Destroy();
 
-    Filter<EnemyTag, UnderEffectOfBloodMoonTag> buffed(WorldProvider::GameWorld());
-    for (Entity enemy : buffed.Entities()) {
+    for (Entity enemy : _enemiesWithTag->Entities()) {
         _speedModifier->Revert(enemy);
         _forceModifier->Revert(enemy);
         _maxHealthModifier->Revert(enemy);

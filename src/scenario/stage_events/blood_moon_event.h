@@ -3,7 +3,9 @@
 #include "core/ecs/clock/rate_component.h"
 #include "engine/base/color.h"
 #include "engine/ecs/entity.h"
+#include "engine/ecs/filter.h"
 #include "engine/scene/template.h"
+#include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 #include "scenario/stage_events/stage_event.h"
 
@@ -13,6 +15,7 @@
 namespace dravelund {
 
 class BaseNotificationData;
+class BlizzardWeaponLogic;
 class BloodMoonView;
 class EnemiesContainer;
 class FallingMissileProjectileData;
@@ -24,8 +27,9 @@ struct BloodMoonSpawnData {
     AssetRef<dravelund::EnemiesContainer> EnemiesContainer;
 };
 
-// Turns the run red for a while: the ordinary enemies grow stronger and are tinted, the screen darkens, and meteors
-// bring groups of enemies where they land. Give it a duration limit: its stop takes all of it back.
+// Turns the run red for a while: the ordinary enemies grow stronger and are tinted, the screen darkens, meteors bring
+// groups of enemies where they land, and blood rains on patches round the hero. Give it a duration limit: its stop
+// takes all of it back.
 class BloodMoonEvent : public BaseStageEvent {
 public:
     void Describe(Fields& fields) override;
@@ -45,6 +49,7 @@ private:
     engine::Color _enemiesColorFilter;
     float _spawnRate = 0;
     std::vector<BloodMoonSpawnData> _spawnsData;
+    AssetRef<BlizzardWeaponLogic> _bloodRainAbility;
     float _bloodRainAbilityRate = 3;
     float _bloodRainSpread = 3;
     float _bloodRainAmount = 3;
@@ -53,6 +58,8 @@ private:
     AssetRef<BaseNotificationData> _notification;
 
     Entity _eventOwner;
+    std::optional<Filter<EnemyTag, Without<UnderEffectOfBloodMoonTag>, Without<BossTag>>> _enemiesNoTag;
+    std::optional<Filter<EnemyTag, UnderEffectOfBloodMoonTag>> _enemiesWithTag;
     RateComponent _spawnRateComponent, _bloodAbilityRateComponent;
     std::optional<GenericStatModifier<SpeedComponent>> _speedModifier;
     std::optional<GenericStatModifier<ForceComponent>> _forceModifier;

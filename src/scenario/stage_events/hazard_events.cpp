@@ -10,8 +10,10 @@
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
+#include "gameplay/abilities/weapons/hurricane_weapon_logic.h"
 #include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/actors/projectiles/airstrike.h"
+#include "gameplay/combat/effects/hero_effects.h"
 #include "gameplay/combat/world/world_components.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/camera/camera_shaker.h"
@@ -19,6 +21,9 @@
 #include "scenario/map_data.h"
 #include "ui/run/gui_events.h"
 #include "ui/run/notifications/notification_data.h"
+
+#include <cmath>
+#include <limits>
 
 namespace dravelund {
 namespace {
@@ -158,6 +163,32 @@ void AirstrikeEvent::ShootProjectileAt(Vec2 position) const {
         1, 0);
 }
 
+void CappedHazardEvent::StartSpawning(float rate, std::shared_ptr<InstanceCounter>& counter) {
+    _eventEntity = WorldProvider::GameWorld().NewEntity();
+    _eventEntity.Set(TeamComponent{TeamEnum::Neutral});
+    counter = std::make_shared<InstanceCounter>();
+    _spawnRateComponent = {rate, 0};
+    _spawnRateComponent.Reset(TimeTracker::Instance()->TotalTime());
+}
+
+void CappedHazardEvent::UpdateSpawning(int cap, const std::shared_ptr<InstanceCounter>& counter,
+                                       const SpawnAction& spawn) {
+    const float now = TimeTracker::Instance()->TotalTime();
+    if (counter->TotalCount() >= cap || !_spawnRateComponent.CanInvoke(now)) return;
+    _spawnRateComponent.Reset(now);
+    const Entity hero = WorldProvider::Hero();
+    if (_eventEntity.IsDead() || hero.IsDead()) return;
+
+    const Entity hazard = spawn(_eventEntity, hero.Get<PositionComponent>().Position());
+    if (hazard.IsNull() || hazard.IsDead()) return;
+    hazard.Get<OnDestroyCallback>().AddCallback([counter] { counter->Decrease(1); });
+    counter->Increase(1);
+}
+
+void CappedHazardEvent::StopSpawning() {
+    if (_eventEntity.IsAlive()) Globals<DestroyEntityEvent>::Publish(_eventEntity);
+}
+
 void FallingObjectsEvent::Describe(Fields& fields) {
     BaseStageEvent::Describe(fields);
     fields("projectileCount", _projectileCount).AtLeast(0);
@@ -167,30 +198,40 @@ void FallingObjectsEvent::Describe(Fields& fields) {
 }
 
 void FallingObjectsEvent::StartEvent() {
-    _eventEntity = WorldProvider::GameWorld().NewEntity();
-    _eventEntity.Set(TeamComponent{TeamEnum::Neutral});
-    _fallingObjectCounter = std::make_shared<InstanceCounter>();
-    _spawnRateComponent = {_minSpawnRate, 0};
-    _spawnRateComponent.Reset(TimeTracker::Instance()->TotalTime());
+    StartSpawning(_minSpawnRate, _fallingObjectCounter);
 }
 
 void FallingObjectsEvent::UpdateEvent() {
-    const float now = TimeTracker::Instance()->TotalTime();
-    if (Alive() >= _projectileCount || !_spawnRateComponent.CanInvoke(now)) return;
-    _spawnRateComponent.Reset(now); // Spent even when nothing falls.
-    const Entity hero = WorldProvider::Hero();
-    if (_eventEntity.IsDead() || hero.IsDead()) return;
-
-    const Vec2 target = hero.Get<PositionComponent>().Position() +
-                        Vec2{Random::Range(-_spawnRadius, _spawnRadius), Random::Range(-_spawnRadius, _spawnRadius)};
-    const Entity object = _fallingObjectWeaponLogic->ShootAndGetProjectileEntity(_eventEntity, target);
-    if (object.IsNull() || object.IsDead()) return;
-    object.Get<OnDestroyCallback>().AddCallback([counter = _fallingObjectCounter] { counter->Decrease(1); });
-    _fallingObjectCounter->Increase(1);
+    UpdateSpawning(_projectileCount, _fallingObjectCounter, [this](Entity owner, Vec2 hero) {
+        return _fallingObjectWeaponLogic->ShootAndGetProjectileEntity(owner, hero + Jitter(_spawnRadius));
+    });
 }
 
-void FallingObjectsEvent::StopEvent() {
-    if (_eventEntity.IsAlive()) Globals<DestroyEntityEvent>::Publish(_eventEntity);
+void HurricaneEvent::Describe(Fields& fields) {
+    BaseStageEvent::Describe(fields);
+    fields("projectileCount", _projectileCount).AtLeast(0);
+    fields("minSpawnRate", _minSpawnRate).AtLeast(0);
+    fields("hurricaneWeaponLogic", _hurricaneWeaponLogic).Required();
+    fields("notification", _notification);
+}
+
+void HurricaneEvent::StartEvent() {
+    if (_notification)
+        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+    StartSpawning(_minSpawnRate, _hurricaneCounter);
+}
+
+void HurricaneEvent::UpdateEvent() {
+    UpdateSpawning(_projectileCount, _hurricaneCounter, [this](Entity owner, Vec2 hero) {
+        const Vec2 spawn = hero + Jitter(SpawnSpread);
+        return _hurricaneWeaponLogic->ShootAndGetProjectileEntity(owner, spawn, DirectionTo(hero, spawn));
+    });
+}
+
+Vec2 HurricaneEvent::DirectionTo(Vec2 heroPosition, Vec2 spawn) {
+    const Vec2 offset = heroPosition - spawn;
+    const float squared = glm::dot(offset, offset);
+    return squared > std::numeric_limits<float>::min() ? offset / std::sqrt(squared) : Vec2{};
 }
 
 void ChangeMapEvent::Describe(Fields& fields) {
@@ -205,7 +246,7 @@ void ChangeMapEvent::StartEvent() {
 
 Routine ChangeMapEvent::ChangeMap() {
     const auto keep = KeepAlive();
-    // TODO: hide the standing map at once (HideMapEvent), once the game world can hide it.
+    Globals<HideMapEvent>::Publish(WorldProvider::GameWorld());
     Globals<ShakeCameraEvent>::PublishDelayed(WorldProvider::GameWorld(), {_cameraShakingConfig});
     co_await TimeTracker::TaskYield();
     Globals<ChangeGameWorldEvent>::PublishDelayed(WorldProvider::GameWorld(), {_newMap});

@@ -18,6 +18,7 @@ class AirstrikeProjectileData;
 class BaseNotificationData;
 class CameraShakingConfig;
 class FallingObjectWeaponLogic;
+class HurricaneWeaponLogic;
 class MapData;
 
 // Sweeps of missiles across the view, each announced by a mark on the ground where it will land. The patterns run on
@@ -95,13 +96,30 @@ private:
     Entity _abilityUser;
 };
 
+// The shape of an event that keeps a few hazards alive round the hero: one more at each tick of its rate, while fewer
+// than its count are alive. The hazards outlive the event and end by themselves.
+class CappedHazardEvent : public BaseStageEvent {
+protected:
+    using SpawnAction = std::function<Entity(Entity owner, Vec2 heroPosition)>;
+
+    // Gives the counter a fresh count. The first spawn comes one interval after the start.
+    void StartSpawning(float rate, std::shared_ptr<InstanceCounter>& counter);
+    // A tick is spent even when the hero or the owner is dead and nothing comes.
+    void UpdateSpawning(int cap, const std::shared_ptr<InstanceCounter>& counter, const SpawnAction& spawn);
+    void StopSpawning();
+
+private:
+    RateComponent _spawnRateComponent;
+    Entity _eventEntity;
+};
+
 // Objects fall around the hero at a steady rate, no more of them alive at once than its count.
-class FallingObjectsEvent : public BaseStageEvent {
+class FallingObjectsEvent : public CappedHazardEvent {
 public:
     void Describe(Fields& fields) override;
     void StartEvent() override;
     void UpdateEvent() override;
-    void StopEvent() override;
+    void StopEvent() override { StopSpawning(); }
 
     int Alive() const { return _fallingObjectCounter->TotalCount(); }
 
@@ -113,8 +131,29 @@ private:
 
     // Shared with the destroy callbacks of the objects, which may outlive the event.
     std::shared_ptr<InstanceCounter> _fallingObjectCounter = std::make_shared<InstanceCounter>();
-    RateComponent _spawnRateComponent;
-    Entity _eventEntity;
+};
+
+// Hurricanes rise in the open round the hero and each heads for where the hero stood as it rose, no more of them alive
+// at once than its count.
+class HurricaneEvent : public CappedHazardEvent {
+public:
+    static constexpr float SpawnSpread = 15;
+
+    void Describe(Fields& fields) override;
+    void StartEvent() override;
+    void UpdateEvent() override;
+    void StopEvent() override { StopSpawning(); }
+
+    // From the spawn point to the hero, of length one; none when the two coincide.
+    static Vec2 DirectionTo(Vec2 heroPosition, Vec2 spawn);
+
+private:
+    int _projectileCount = 1;
+    float _minSpawnRate = 1; // Seconds between spawns.
+    AssetRef<HurricaneWeaponLogic> _hurricaneWeaponLogic;
+    AssetRef<BaseNotificationData> _notification;
+
+    std::shared_ptr<InstanceCounter> _hurricaneCounter = std::make_shared<InstanceCounter>();
 };
 
 // Puts another map under the hero, with a shake of the camera.

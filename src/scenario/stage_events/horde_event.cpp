@@ -25,6 +25,7 @@ void HordeEvent::Describe(Fields& fields) {
     fields("pauseScenarioWaves", _pauseScenarioWaves);
     fields("spawnInGroups", _spawnInGroups);
     fields("notification", _notification);
+    fields.Check([this] { return LimitDuration() && Duration() > 0; }, MustEndByTime);
 }
 
 void HordeEvent::StartEvent() {

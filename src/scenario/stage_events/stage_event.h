@@ -13,6 +13,9 @@ namespace dravelund {
 // so the fields that the hooks set belong to that start alone; what a copy refers to stays shared.
 class BaseStageEvent : public Asset, public std::enable_shared_from_this<BaseStageEvent> {
 public:
+    // For an event that nothing else ends: without a limit it would hold the stage for good.
+    static constexpr const char* MustEndByTime = "ends only by its time: give it limitDuration and a duration";
+
     void Describe(Fields& fields) override;
 
     virtual bool LimitDuration() const { return _limitDuration; }

@@ -31,8 +31,8 @@ private:
 void AiPursueFromDistanceStateData::Describe(Fields& fields) {
     fields("radiusTargetCircle", RadiusTargetCircle).AtLeast(0);
     fields("distanceToTargetPoint", DistanceToTargetPoint).AtLeast(0);
-    fields("moveSpeed", MoveSpeed);
-    fields("maxSpeed", MaxSpeed);
+    fields("moveSpeed", MoveSpeed).Positive();
+    fields("maxSpeed", MaxSpeed).AtLeast(LeastSpeed); // The top of the clamp that the speed is held in.
     fields("acceleration", Acceleration);
     fields("maxPursueTime", MaxPursueTime).AtLeast(0);
     fields("optionalAnimation", OptionalAnimation);

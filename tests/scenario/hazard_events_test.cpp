@@ -1,0 +1,82 @@
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "engine/content/content.h"
+#include "engine/ecs/filter.h"
+#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
+#include "scenario/scenario_events.h"
+#include "scenario/stage_events/hazard_events.h"
+#include "support/stage_test.h"
+
+namespace dravelund {
+namespace {
+
+class HazardEvents : public StageTest {
+protected:
+    void SetUp() override {
+        WriteContent("hazards", R"(
+wind: {like: abilities/hurricane/hurricane, duration: 3}
+gust: {type: HurricaneWeaponLogic, hurricaneProjectileData: wind, moveSpeed: 3, period: 2, amplitude: 1,
+       damageTickRate: 0.5}
+hurricane: {type: HurricaneEvent, limitDuration: true, duration: 5, projectileCount: 2, minSpawnRate: 0.1,
+            hurricaneWeaponLogic: gust}
+change_map: {like: events/events/change_map}
+rain: {like: events/events/blood_rain, timeBetweenShots: 0.4, duration: 0.5}
+no_rain: {like: events/events/blood_moon, limitDuration: true, duration: 5, spawnRate: 100, bloodRainAbility: rain,
+          bloodRainAbilityRate: 1, bloodRainAmount: 0}
+rain_of_three: {like: no_rain, bloodRainAmount: 2.5}
+)");
+        StartStage();
+    }
+    static void Start(const std::string& event) {
+        Globals<StartStageEventEvent>::Publish(WorldProvider::ScenarioWorld(),
+                                               {Content::Load<BaseStageEvent>("hazards/" + event)});
+    }
+    // The hero's abilities are off, so every projectile is the event's.
+    static int Projectiles() { return Filter<ProjectileComponent>(WorldProvider::GameWorld()).Count(); }
+};
+
+TEST_F(HazardEvents, HurricanesKeepToTheirCountWhileAliveAndStopComingWithTheEvent) {
+    Start("hurricane");
+    RunSeconds(2.3);
+    EXPECT_EQ(Projectiles(), 2) << "twenty intervals, but two alive at most";
+    RunSeconds(1.5);
+    EXPECT_EQ(Projectiles(), 2) << "those that ended made room for others";
+    RunSeconds(6);
+    EXPECT_EQ(Projectiles(), 0) << "none after the stop, and those that were there have blown out";
+}
+
+TEST_F(HazardEvents, AHurricaneHeadsForTheHeroAndOneRisingOnTheHeroGoesNowhere) {
+    const struct {
+        Vec2 Hero, Spawn, Direction;
+    } cases[] = {{{3, 4}, {0, 0}, {0.6f, 0.8f}}, {{-1, 2}, {-1, 7}, {0, -1}}, {{5, 5}, {5, 5}, {0, 0}}};
+    for (const auto& c : cases) {
+        const Vec2 direction = HurricaneEvent::DirectionTo(c.Hero, c.Spawn);
+        EXPECT_NEAR(direction.x, c.Direction.x, 1e-6f);
+        EXPECT_NEAR(direction.y, c.Direction.y, 1e-6f);
+    }
+}
+
+TEST_F(HazardEvents, AChangeOfMapHidesTheStandingOneAtOnce) {
+    const int before = Filter<LifetimeComponent>(WorldProvider::GameWorld()).Count();
+    Start("change_map");
+    RunFrames(2);
+    EXPECT_EQ(Filter<LifetimeComponent>(WorldProvider::GameWorld()).Count(), before + 1) << "the dark over the map";
+}
+
+TEST_F(HazardEvents, TheBloodMoonOpensAsManyPatchesOfRainAsItsAmountReaches) {
+    // Each patch lasts long enough for one drop; a fractional amount rounds up.
+    const struct {
+        const char* Event;
+        int Drops;
+    } cases[] = {{"no_rain", 0}, {"rain_of_three", 3}};
+    for (const auto& c : cases) {
+        Start(c.Event);
+        RunSeconds(1.6);
+        EXPECT_EQ(Projectiles(), c.Drops) << c.Event;
+        RunSeconds(5);
+    }
+}
+
+} // namespace
+} // namespace dravelund
