@@ -343,10 +343,15 @@ void RewardStockpilePanel::Collect(bool doubled) {
     if (!_collecting.IsRunning() && IsActiveAndEnabled()) _collecting = StartRoutine(CollectAnimation());
 }
 
-void RewardStockpilePanel::ShowProgress(float fill) const {
+void RewardStockpilePanel::ShowProgress(float fill) {
+    if (_collecting.IsRunning()) return;
+    _fill = std::clamp(fill, 0.f, 1.f);
+}
+
+void RewardStockpilePanel::LateUpdate() {
     if (_collecting.IsRunning()) return;
     const Vec3 from = _minPos->Position(), to = _maxPos->Position();
-    _coinsRoot->SetPosition(from + (to - from) * std::clamp(fill, 0.f, 1.f));
+    _coinsRoot->SetPosition(from + (to - from) * _fill);
 }
 
 Routine RewardStockpilePanel::CollectAnimation() {
@@ -361,6 +366,7 @@ Routine RewardStockpilePanel::CollectAnimation() {
         _coinsRoot->SetPosition(from + (to - from) * std::clamp((1 - a) * start, 0.f, 1.f));
         co_await NextFrame();
     }
+    _fill = std::clamp(_service->FilledAmount(), 0.f, 1.f);
     _skullImage->Stop();
     if (_skullDefaultSprite) _skullImage->SetSprite(_skullDefaultSprite);
 }

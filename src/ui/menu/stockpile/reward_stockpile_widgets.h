@@ -114,7 +114,9 @@ private:
     void UpdateCollectButtons() const;
     void CollectWithAd();
     void Collect(bool doubled);
-    void ShowProgress(float fill) const;
+    void ShowProgress(float fill);
+    // Places the coins once the layout has placed the bar's ends.
+    void LateUpdate() override;
     Routine CollectAnimation();
     void SetupGainButton() const;
     void SetupCapacityButton() const;
@@ -138,6 +140,7 @@ private:
     Ref<IStorageService> _storage;
     IRewardStockpileService* _service = nullptr;
     RoutineHandle _collecting;
+    float _fill = 0;
 };
 
 } // namespace dravelund
