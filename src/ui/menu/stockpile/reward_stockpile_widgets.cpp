@@ -179,7 +179,7 @@ void RewardStockpileUpgradeButton::ShowMaxView(int currentValue) {
     _buyView->SetActive(false);
     _maxView->SetActive(true);
     _button->SetInteractable(false);
-    _maxValueLabel->SetTextValue(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, currentValue));
+    _maxValueLabel->SetParameters(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, currentValue));
 }
 
 void RewardStockpileUpgradeButton::ShowBuyView() {
@@ -189,8 +189,8 @@ void RewardStockpileUpgradeButton::ShowBuyView() {
 }
 
 void RewardStockpileUpgradeButton::SetupChangeLabel(int currentValue, int newValue) const {
-    _changeLabel->SetTextValue(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, currentValue),
-                               _currencyToStringSo->GenerateString(CurrencyEnum::Gold, newValue));
+    _changeLabel->SetParameters(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, currentValue),
+                                _currencyToStringSo->GenerateString(CurrencyEnum::Gold, newValue));
 }
 
 void RewardStockpileUpgradeButton::SetupPriceLabel() const {

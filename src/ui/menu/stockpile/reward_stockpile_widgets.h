@@ -89,7 +89,8 @@ private:
 
     Ref<Button> _button;
     Ref<GameObject> _buyView, _maxView;
-    Ref<LocalizedText> _changeLabel, _maxValueLabel; // {0} → {1}, and {0}
+    // {0} → {1}, and {0}: values that outlast the labels being hidden and a change of language.
+    Ref<LocalizedTextWithParameters> _changeLabel, _maxValueLabel;
     Ref<Label> _priceLabel;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     AssetRef<GameProductData> _item;
