@@ -371,24 +371,33 @@ Routine RewardStockpilePanel::CollectAnimation() {
     if (_skullDefaultSprite) _skullImage->SetSprite(_skullDefaultSprite);
 }
 
+namespace {
+
+// A track's button: its last value, or the change that its next level brings and that level's price.
+template <class Value, class Item>
+void SetupTrack(RewardStockpileUpgradeButton& button, int level, int last, Value value, Item item) {
+    if (level >= last) return button.ShowMaxView(value(level));
+    button.ShowBuyView();
+    button.SetupChangeLabel(value(level), value(level + 1));
+    button.SetItem(item(level + 1));
+}
+
+} // namespace
+
 void RewardStockpilePanel::SetupGainButton() const {
     const RewardStockpileConfiguration& config = _service->Configuration();
-    const int level = _service->GainLevel(), last = config.GetMaxGainLevel();
-    RewardStockpileUpgradeButton& button = *_gainUpgradeButton;
-    if (level >= last) return button.ShowMaxView(config.GetGainValue(level));
-    button.ShowBuyView();
-    button.SetupChangeLabel(config.GetGainValue(level), config.GetGainValue(level + 1));
-    button.SetItem(config.GetGainPurchasableItem(level + 1));
+    SetupTrack(
+        *_gainUpgradeButton, _service->GainLevel(), config.GetMaxGainLevel(),
+        [&](int level) { return config.GetGainValue(level); },
+        [&](int level) { return config.GetGainPurchasableItem(level); });
 }
 
 void RewardStockpilePanel::SetupCapacityButton() const {
     const RewardStockpileConfiguration& config = _service->Configuration();
-    const int level = _service->CapacityLevel(), last = config.GetMaxCapacityLevel();
-    RewardStockpileUpgradeButton& button = *_capacityUpgradeButton;
-    if (level >= last) return button.ShowMaxView(config.GetCapacityValue(level));
-    button.ShowBuyView();
-    button.SetupChangeLabel(config.GetCapacityValue(level), config.GetCapacityValue(level + 1));
-    button.SetItem(config.GetCapacityPurchasableItem(level + 1));
+    SetupTrack(
+        *_capacityUpgradeButton, _service->CapacityLevel(), config.GetMaxCapacityLevel(),
+        [&](int level) { return config.GetCapacityValue(level); },
+        [&](int level) { return config.GetCapacityPurchasableItem(level); });
 }
 
 } // namespace dravelund
