@@ -87,27 +87,29 @@ void ProductDetailsPanel::Buy() {
     if (!_product) return;
     if (auto* pack = dynamic_cast<CurrencyIapProduct*>(_product.Get())) {
         // The pack gives more the first time: what it gives is known only before the purchase.
-        const CurrencyReward reward{pack->Currency(), float(pack->GetAmount())};
-        _iapService->Purchase(
-            *pack, _cashedPlacement,
-            [this, reward, pack] {
-                _rewardService->ShowReward(reward);
-                PurchaseSucceededEvent.Raise(*pack);
-                Close();
-            },
-            [this] { Close(); });
+        BuyFromStore(*pack, CurrencyReward{pack->Currency(), float(pack->GetAmount())});
     } else if (auto* store = dynamic_cast<IapProductData*>(_product.Get())) {
-        _iapService->Purchase(
-            *store, _cashedPlacement,
-            [this, store] {
-                _rewardService->ShowReward(PurchaseIapProductReward{AssetRef<IapProductData>(*store)});
-                PurchaseSucceededEvent.Raise(*store);
-                Close();
-            },
-            [this] { Close(); });
+        BuyFromStore(*store, PurchaseIapProductReward{AssetRef<IapProductData>(*store)});
     } else if (auto* soft = dynamic_cast<GameProductData*>(_product.Get())) {
         BuyFromWallet(*soft);
     }
+}
+
+void ProductDetailsPanel::BuyFromStore(IapProductData& product, BaseReward reward) {
+    // The store answers later, perhaps after the menu is gone: the grant is the store service's, the rest the panel's.
+    const Ref<ProductDetailsPanel> self(*this);
+    const AssetRef<IapProductData> bought(product);
+    _iapService->Purchase(
+        product, _cashedPlacement,
+        [self, bought, reward = std::move(reward)] {
+            if (!self) return;
+            self->_rewardService->ShowReward(reward);
+            self->PurchaseSucceededEvent.Raise(*bought);
+            self->Close();
+        },
+        [self] {
+            if (self) self->Close();
+        });
 }
 
 void ProductDetailsPanel::BuyFromWallet(GameProductData& product) {

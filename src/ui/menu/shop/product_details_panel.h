@@ -6,11 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "meta/progression/rewards/reward_records.h"
 
 namespace dravelund {
 
 class CurrencyToStringSo;
 class GameProductData;
+class IapProductData;
 class IAnalyticsService;
 class IIapService;
 class ImageSheetAnimator;
@@ -44,6 +46,7 @@ protected:
 
 private:
     void Buy();
+    void BuyFromStore(IapProductData& product, BaseReward reward);
     void BuyFromWallet(GameProductData& product);
 
     Ref<Image> _productIcon;
