@@ -10,6 +10,8 @@
 #include "support/game_test.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/host/messages.h"
+#include "ui/menu/shop/daily_ad_reward.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/product_details_panel.h"
 #include "ui/menu/shop/products.h"
@@ -131,6 +133,29 @@ TEST_F(Shop, TheFirstGiftIsFreeAndTheNextCostAnAdUntilTheAdsAreBoughtOff) {
     Purchases().BuyDisableAds();
     RunFrames(2);
     EXPECT_FALSE(IsShown("Safe/Main/Page/Content/Daily")) << "the section goes at once";
+}
+
+TEST_F(Shop, AGiftForTheMindStaysLockedUntilTheMindIsOpenAndSaysWhy) {
+    auto& gifts = Resolve<IDailyShopRewardService>();
+    for (int idx = 0; idx < 4; ++idx)
+        gifts.ClaimAdReward(idx);
+    RunFrames(2);
+    ASSERT_EQ(gifts.GetStatus(4), DailyAdRewardStatusEnum::Available);
+    const std::string book = "Safe/Main/Page/Content/Daily/Row/R5";
+    const Button& gift = *Screen(book).GetComponent<Button>();
+    EXPECT_FALSE(gift.Interactable());
+    EXPECT_TRUE(IsShown(book + "/Locked"));
+    int messages = 0;
+    Resolve<IMessageService>().MessageRequestedEvent.Subscribe(this, [&](const LocalizationKey&) { ++messages; });
+    Press(book + "/Locked/Tap");
+    EXPECT_EQ(messages, 1);
+
+    StorageService::Instance().User().Data().TutorialProgressionData.MindUnlocked = true;
+    Screen(book).GetComponent<DailyAdReward>()->Setup();
+    EXPECT_TRUE(gift.Interactable());
+    EXPECT_FALSE(IsShown(book + "/Locked"));
+    Press(book + "/Locked/Tap");
+    EXPECT_EQ(messages, 1) << "the message is the locked look's alone";
 }
 
 TEST(TimedOfferText, CountsWholeHoursPastADay) {
