@@ -271,8 +271,12 @@ protected:
         // The model above counts what the game offers, so these catch an offer made again after a restart.
         for (int idx = 0; const auto achievement : Achievements().BaseAchievements)
             ASSERT_LE(Honoured[idx++], Reached(*achievement));
+        // The shop looks at the strip's day as the menu is built, so a strip that is due may start again by itself.
+        const auto& strip = Resolve<IDailyShopRewardService>();
+        if (strip.ResetTime() < DateTime::UtcNow() && strip.GetStatus(0) == DailyAdRewardStatusEnum::Available)
+            StripClaimed = -1;
         for (int idx = 0; idx <= StripClaimed; ++idx)
-            ASSERT_EQ(Resolve<IDailyShopRewardService>().GetStatus(idx), DailyAdRewardStatusEnum::Claimed);
+            ASSERT_EQ(strip.GetStatus(idx), DailyAdRewardStatusEnum::Claimed);
 
         // Energy comes back only once a refill is due, whichever way the calendar went, and never past the cap.
         const auto& endless = Resolve<IInfinityGameService>();

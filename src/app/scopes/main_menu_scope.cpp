@@ -33,6 +33,7 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/settings/settings_view_models.h"
+#include "ui/menu/shop/shop_view_model.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -120,6 +121,8 @@ private:
         builder.Register<MainMenuViewModel>();
         builder.Register<DailyScreenViewModel>();
         builder.Register<DailyScreenViewFactory::Interface, DailyScreenViewFactory>();
+        builder.Register<ShopViewModel>();
+        builder.Register<ShopViewFactory::Interface, ShopViewFactory>();
         builder.Register<AchievementsViewModel>();
         builder.Register<AchievementsViewFactory::Interface, AchievementsViewFactory>();
         builder.Register<UpgradeScreenViewModel>();

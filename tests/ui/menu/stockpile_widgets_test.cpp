@@ -26,11 +26,11 @@ protected:
           children:
             Buy:
               children:
-                Change: {components: [Label, LocalizedText: {key: stockpile.upgrade.change}]}
+                Change: {components: [Label, LocalizedTextWithParameters: {key: stockpile.upgrade.change}]}
                 Price: {components: [Label]}
             Max:
               children:
-                Value: {components: [Label, LocalizedText: {key: stockpile.upgrade.max}]})");
+                Value: {components: [Label, LocalizedTextWithParameters: {key: stockpile.upgrade.max}]})");
     }
 
     void ShowCoinRow() {

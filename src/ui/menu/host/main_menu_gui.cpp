@@ -14,6 +14,7 @@
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
+#include "ui/menu/shop/shop_view_model.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -26,7 +27,7 @@ void MainMenuGui::Initialize() {
     CreateScreen<CloudStorageScreenViewModel>();
     CreateScreen<SelectLanguagePopupViewModel>();
     CreateScreen<UpgradeScreenViewModel, UpgradeState>();
-    // TODO: the shop screen, here, once it is built.
+    CreateScreen<ShopViewModel, ShopState>();
     _instantiator.Resolve<GameEventsViewModel>().Initialize();
     CreateScreen<GameEventsViewModel>();
     CreateScreen<AchievementsViewModel>();

@@ -12,6 +12,7 @@
 #include "scenario/run_scenario.h"
 #include "services/monetisation/sdk/common_events.h"
 #include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/shop/shop_view_model.h"
 
 namespace dravelund {
 
@@ -21,6 +22,18 @@ void MainMenuState::OnStateEnter() {
 
 void MainMenuState::OnStateExit() {
     _viewModel.ForceHide();
+}
+
+void ShopState::OnStateEnter() {
+    _viewModel.Show();
+}
+
+void ShopState::OnStateExit() {
+    _viewModel.Hide();
+}
+
+void ShopState::ShowStockpile() const {
+    _viewModel.ShowStockpile();
 }
 
 void LoadGameState::OnStateEnter() {

@@ -50,7 +50,19 @@ using CloudStorageState = ScreenState<CloudStorageScreenViewModel>;
 using LanguageSettingsState = ScreenState<SelectLanguagePopupViewModel>;
 class UpgradeScreenViewModel;
 using UpgradeState = ScreenState<UpgradeScreenViewModel>;
-// TODO: ShopState and its ShowStockpile, with the shop screen.
+class ShopViewModel;
+// A screen state that can also open the shop at the stockpile.
+class ShopState : public IState, public IStateEnter, public IStateExit {
+public:
+    explicit ShopState(ShopViewModel& viewModel) : _viewModel(viewModel) {}
+
+    void OnStateEnter() override;
+    void OnStateExit() override;
+    void ShowStockpile() const;
+
+private:
+    ShopViewModel& _viewModel;
+};
 using GameEventsState = ScreenState<GameEventsViewModel>;
 class AchievementsViewModel;
 using AchievementsState = ScreenState<AchievementsViewModel>;

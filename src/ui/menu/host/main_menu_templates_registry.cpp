@@ -8,6 +8,7 @@
 #include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
+#include "ui/menu/shop/shop_view_model.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -25,6 +26,7 @@ void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
     fields("dailyScreenTemplate", _dailyScreenTemplate).Required();
     fields("buyCurrencyPanel", _buyCurrencyPanel).Required();
     fields("upgradeScreenTemplate", _upgradeScreenTemplate).Required();
+    fields("shopView", _shopView).Required();
 }
 
 } // namespace dravelund

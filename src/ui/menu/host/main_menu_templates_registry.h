@@ -17,6 +17,7 @@ class MainMenuViewModel;
 class UpgradeScreenViewModel;
 class SelectLanguagePopupViewModel;
 class SettingsScreenViewModel;
+class ShopViewModel;
 
 // The templates of the menu's screens and shared pop-ups.
 class IMainMenuTemplatesRegistry {
@@ -29,7 +30,7 @@ public:
     virtual ViewTemplate<JoystickSettingsViewModel> JoystickSettingsScreenTemplate() const = 0;
     virtual ViewTemplate<CloudStorageScreenViewModel> CloudStorageScreenTemplate() const = 0;
     virtual ViewTemplate<SelectLanguagePopupViewModel> SelectLanguageScreen() const = 0;
-    // TODO: the shop screen, with its screen.
+    virtual ViewTemplate<ShopViewModel> ShopView() const = 0;
     virtual ViewTemplate<GameEventsViewModel> GameEventsView() const = 0;
     virtual ViewTemplate<AchievementsViewModel> AchievementsView() const = 0;
     // TODO: the legend screen, with its screen.
@@ -62,6 +63,7 @@ public:
     ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const override { return _dailyScreenTemplate; }
     Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const override { return _buyCurrencyPanel; }
     ViewTemplate<UpgradeScreenViewModel> UpgradeScreenTemplate() const override { return _upgradeScreenTemplate; }
+    ViewTemplate<ShopViewModel> ShopView() const override { return _shopView; }
 
 private:
     ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
@@ -76,6 +78,7 @@ private:
     ViewTemplate<DailyScreenViewModel> _dailyScreenTemplate;
     Template<dravelund::BuyCurrencyPanel> _buyCurrencyPanel;
     ViewTemplate<UpgradeScreenViewModel> _upgradeScreenTemplate;
+    ViewTemplate<ShopViewModel> _shopView;
 };
 
 // TODO: MainMenuStandaloneTemplatesRegistry, for desktop builds, once they differ from the phone's.
@@ -112,6 +115,7 @@ using AchievementsViewFactory =
 using DescentScreenViewFactory =
     MainMenuViewFactoryOf<DescentScreenViewModel, &IMainMenuTemplatesRegistry::DescendScreenView>;
 using HeatScreenViewFactory = MainMenuViewFactoryOf<HeatScreenViewModel, &IMainMenuTemplatesRegistry::HeatScreenView>;
+using ShopViewFactory = MainMenuViewFactoryOf<ShopViewModel, &IMainMenuTemplatesRegistry::ShopView>;
 using DailyScreenViewFactory =
     MainMenuViewFactoryOf<DailyScreenViewModel, &IMainMenuTemplatesRegistry::DailyScreenTemplate>;
 

@@ -14,6 +14,8 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
 #include "ui/menu/achievements/achievements_list.h"
+#include "ui/menu/shop/shop_widgets.h"
+#include "ui/menu/stockpile/reward_stockpile_widgets.h"
 
 namespace dravelund {
 
@@ -118,6 +120,8 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("hiddenPosition", _hiddenPosition).Required();
     fields("showDuration", _showDuration).AtLeast(0);
     fields("achievementsBadge", _achievementsBadge);
+    fields("shopButtonEffect", _shopButtonEffect);
+    fields("stockpile", _stockpile);
 }
 
 void MainMenuMobileView::Awake() {
@@ -126,12 +130,18 @@ void MainMenuMobileView::Awake() {
         button->OnClick.Subscribe(this, [this, operation] { (ViewModel().*operation)(); });
     };
     wire(_heroesButton.Button, &MainMenuViewModel::Heroes);
-    wire(_shopButton.Button, &MainMenuViewModel::Shop);
+    if (_shopButtonEffect)
+        _shopButtonEffect->ClickedEvent.Subscribe(this, [this] { ViewModel().Shop(); });
+    else
+        wire(_shopButton.Button, &MainMenuViewModel::Shop);
     wire(_achievementsButton.Button, &MainMenuViewModel::Achievements);
     wire(_gameEventsButton.Button, &MainMenuViewModel::InfinityGame);
     wire(_legendButton, &MainMenuViewModel::Legend);
     wire(_settingsButton, &MainMenuViewModel::Settings);
-    wire(_stockpileButton.Button, &MainMenuViewModel::ShopAndShowStockpile);
+    if (_stockpile)
+        _stockpile->OnClickEvent.Subscribe(this, [this] { ViewModel().ShopAndShowStockpile(); });
+    else
+        wire(_stockpileButton.Button, &MainMenuViewModel::ShopAndShowStockpile);
     wire(_dailyRewardButton.Button, &MainMenuViewModel::DailyRewards);
     _playPanel->PlayButtonClickedEvent.Subscribe(this, [this] { ViewModel().Play(); });
     _playPanel->ConfigurationButtonClickedEvent.Subscribe(this, [this] { ViewModel().GameModeSelection(); });
@@ -147,6 +157,7 @@ void MainMenuMobileView::Initialize() {
     Subscribe(viewModel.IsDailyRewardMenuUnlocked, {&_dailyRewardButton});
     Subscribe(viewModel.IsHeroesMenuUnlocked, {&_heroesButton});
     Subscribe(viewModel.IsGameEventsUnlocked, {&_gameEventsButton});
+    if (_stockpile) _stockpile->Initialize(viewModel.RewardStockpileService, viewModel.StorageService);
     _playPanel->Initialize();
 }
 

@@ -18,6 +18,8 @@ class IGameStartupService;
 class IStorageService;
 class LocalizedText;
 class LocalizedTextWithParameters;
+class RewardStockpileButton;
+class ShopMainMenuButton;
 
 // What the next run will be, and the button that starts it.
 class PlayPanel : public Component {
@@ -84,7 +86,9 @@ private:
     float _showDuration = 0.35f;
     RoutineHandle _sliding;
     Ref<AchivementsMainMenuButton> _achievementsBadge;
-    // TODO: the stockpile button and the new player's timed offer, with their screens.
+    Ref<ShopMainMenuButton> _shopButtonEffect; // Its dot and its highlight mask.
+    Ref<RewardStockpileButton> _stockpile;     // Its coins, its timer and its collect badge.
+    // TODO: the new player's timed offer, with its screen.
 };
 
 // Keeps the labels of the shop, heroes and quests buttons at one size: the largest at which all of them fit.

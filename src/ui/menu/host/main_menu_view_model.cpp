@@ -49,11 +49,14 @@ void MainMenuViewModel::Heroes() {
     _stateMachine.Enter<UpgradeState>();
 }
 
-// TODO: enter ShopState once the shop screen is built.
-void MainMenuViewModel::Shop() {}
+void MainMenuViewModel::Shop() {
+    _stateMachine.Enter<ShopState>();
+}
 
-// TODO: enter ShopState and, if it is then active, show its stockpile, once the shop screen is built.
-void MainMenuViewModel::ShopAndShowStockpile() {}
+void MainMenuViewModel::ShopAndShowStockpile() {
+    _stateMachine.Enter<ShopState>();
+    if (auto* shop = dynamic_cast<ShopState*>(_stateMachine.ActiveState())) shop->ShowStockpile();
+}
 
 void MainMenuViewModel::Achievements() {
     _stateMachine.Enter<AchievementsState>();

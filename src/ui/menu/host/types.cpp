@@ -16,7 +16,13 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/shop/buy_currency_panel.h"
+#include "ui/menu/shop/daily_ad_reward.h"
+#include "ui/menu/shop/fast_selection.h"
+#include "ui/menu/shop/product_details_panel.h"
 #include "ui/menu/shop/product_views.h"
+#include "ui/menu/shop/purchasable_products_view.h"
+#include "ui/menu/shop/shop_view.h"
+#include "ui/menu/shop/shop_widgets.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
 #include "ui/menu/story/story_progress_popup_view.h"
 #include "ui/menu/upgrade/paintings_screen_view.h"
@@ -34,6 +40,9 @@ void RegisterMenuHostTypes() {
                MainMenuButtonLabelsSizeController>();
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
+    Types::Add<ShopView, BookShopView, FastSelection, ShopNavigationButton, PurchasableProductsView,
+               ProductDetailsPanel, BookProductDetailsPanel, ProductLoadingOverlay, TimedIapProductView, GodRaysView,
+               MandatoryAdsMessageView, ShopMainMenuButton, DailyAdReward, DailyAdRewardsPanel, RewardStockpilePanel>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup, DiseasesProgressPanel, HeroDeceaseView>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
     Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, MindButton, ShowComicButton, HeroSelectionElement,

@@ -76,13 +76,18 @@ void BuyCurrencyPanel::Buy(ProductData& product) {
     auto* pack = dynamic_cast<CurrencyIapProduct*>(&product);
     if (!pack) return;
     const CurrencyReward reward{pack->Currency(), float(pack->GetAmount())};
+    // The store answers later, perhaps after the menu is gone.
+    const Ref<BuyCurrencyPanel> self(*this);
     _iapService->Purchase(
         *pack, "not_enough_offer",
-        [this, reward] {
-            _rewardService->ShowReward(reward);
-            Close();
+        [self, reward] {
+            if (!self) return;
+            self->_rewardService->ShowReward(reward);
+            self->Close();
         },
-        [this] { Close(); });
+        [self] {
+            if (self) self->Close();
+        });
 }
 
 } // namespace dravelund

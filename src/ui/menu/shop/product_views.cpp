@@ -2,23 +2,29 @@
 
 #include "app/localisation/localized_text.h"
 #include "app/storage/wallet/currency_to_string_so.h"
+#include "app/widgets/image_sheet_animator.h"
 #include "engine/scene/template.h"
 #include "ui/menu/shop/products.h"
+#include "ui/menu/shop/shop_widgets.h"
 
 namespace dravelund {
 
 void PurchasableProductView::Describe(Fields& fields) {
     fields("productNameText", _productNameText).Required();
     fields("productIconImage", _productIconImage).Required();
+    fields("productMonoSheetAnimator", _productMonoSheetAnimator);
     fields("productPriceText", _productPriceText).Required();
     fields("purchaseButton", _purchaseButton).Required();
+    fields("godRays", _godRays);
     fields("backgroundImage", _backgroundImage);
     fields("defaultColor", _defaultColor);
     fields("highlightedColor", _highlightedColor);
     fields("currencyLabel", _currencyLabel);
     fields("currencyToStringSo", _currencyToStringSo).Required();
+    fields("productLoadingOverlay", _productLoadingOverlay);
     fields("firstBuyValuePanel", _firstBuyValuePanel);
     fields("firstBuyValueLabel", _firstBuyValueLabel);
+    fields("showPurchaseAwaitComplete", _showPurchaseAwaitComplete);
 }
 
 void PurchasableProductView::Awake() {
@@ -27,13 +33,25 @@ void PurchasableProductView::Awake() {
     });
 }
 
+void PurchasableProductView::OnEnable() {
+    if (_product && _product->HasAnimation() && _productMonoSheetAnimator)
+        _productMonoSheetAnimator->Play(_product->ProductSheetAnimation);
+}
+
 void PurchasableProductView::Setup(ProductData& product) {
     _product = product;
     _productNameText->SetLocalizationKey(product.TitleLocalizationKey);
     _productIconImage->SetSprite(product.ProductIcon());
     if (_backgroundImage) _backgroundImage->SetColor(product.HighlightInShop ? _highlightedColor : _defaultColor);
+    if (_godRays) _godRays->GetObject().SetActive(product.ShowGodRaysInShop);
     UpdateView();
     _purchaseButton->SetInteractable(true);
+    if (_showPurchaseAwaitComplete) ShowAwaitPurchaseComplete();
+}
+
+void PurchasableProductView::ShowAwaitPurchaseComplete() {
+    _showPurchaseAwaitComplete = true;
+    if (_productLoadingOverlay) StartRoutine(_productLoadingOverlay->Loading());
 }
 
 void PurchasableProductView::UpdateView() const {

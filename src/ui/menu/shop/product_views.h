@@ -9,8 +9,11 @@
 namespace dravelund {
 
 class CurrencyToStringSo;
+class GodRaysView;
+class ImageSheetAnimator;
 class LocalizedText;
 class ProductData;
+class ProductLoadingOverlay;
 
 // One product on a tile: its name, picture, price and what it gives. A press asks to buy it.
 class PurchasableProductView : public Component {
@@ -22,26 +25,33 @@ public:
     void UpdateView() const;
 
     ProductData* Product() const { return _product.Get(); }
+    // Covers the tile until the store has answered.
+    void ShowAwaitPurchaseComplete();
+    void HideAwaitPurchaseView() { _showPurchaseAwaitComplete = false; }
 
     Event<ProductData&> ButtonClickedEvent;
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void UpdatePrice() const;
     void UpdateCurrency() const;
 
     Ref<LocalizedText> _productNameText;
     Ref<Image> _productIconImage;
+    Ref<ImageSheetAnimator> _productMonoSheetAnimator;
     Ref<Label> _productPriceText;
     Ref<Button> _purchaseButton;
+    Ref<GodRaysView> _godRays;
     Ref<Image> _backgroundImage;
     Color _defaultColor = Color::White, _highlightedColor = Color::White;
     Ref<Label> _currencyLabel;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
+    Ref<ProductLoadingOverlay> _productLoadingOverlay;
     Ref<GameObject> _firstBuyValuePanel;
     Ref<Label> _firstBuyValueLabel;
+    bool _showPurchaseAwaitComplete = false;
     AssetRef<ProductData> _product;
-    // TODO: the god rays, the sheet animation and the loading overlay, with the shop screen.
 };
 
 } // namespace dravelund

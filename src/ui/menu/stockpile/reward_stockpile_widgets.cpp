@@ -11,9 +11,15 @@
 #include "app/widgets/image_sheet_animator.h"
 #include "engine/base/format.h"
 #include "engine/base/time.h"
+#include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "meta/progression/stockpile/reward_stockpile_configuration.h"
 #include "meta/progression/stockpile/reward_stockpile_service.h"
+#include "presentation/audio/audio_manager.h"
+#include "services/monetisation/ads/ad_placements.h"
+#include "services/monetisation/ads/ad_reward_needed_sender_component.h"
+#include "services/monetisation/ads/i_ads_service.h"
 #include "ui/menu/shop/product_data.h"
 
 #include <algorithm>
@@ -173,7 +179,7 @@ void RewardStockpileUpgradeButton::ShowMaxView(int currentValue) {
     _buyView->SetActive(false);
     _maxView->SetActive(true);
     _button->SetInteractable(false);
-    _maxValueLabel->SetTextValue(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, currentValue));
+    _maxValueLabel->SetParameters(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, currentValue));
 }
 
 void RewardStockpileUpgradeButton::ShowBuyView() {
@@ -183,8 +189,8 @@ void RewardStockpileUpgradeButton::ShowBuyView() {
 }
 
 void RewardStockpileUpgradeButton::SetupChangeLabel(int currentValue, int newValue) const {
-    _changeLabel->SetTextValue(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, currentValue),
-                               _currencyToStringSo->GenerateString(CurrencyEnum::Gold, newValue));
+    _changeLabel->SetParameters(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, currentValue),
+                                _currencyToStringSo->GenerateString(CurrencyEnum::Gold, newValue));
 }
 
 void RewardStockpileUpgradeButton::SetupPriceLabel() const {
@@ -203,6 +209,195 @@ void RewardStockpileUpgradeButton::CheckAffordability() const {
 
 void RewardStockpileUpgradeButton::Buy() {
     if (_item && DataSaver::Purchaser().TryMakingPurchase(*_item)) SuccessfullyBoughtItemEvent.Raise();
+}
+
+namespace {
+
+constexpr float CollectAnimationSeconds = 3;
+
+} // namespace
+
+void RewardStockpilePanel::Describe(Fields& fields) {
+    fields("normalView", _normalView).Required();
+    fields("upgradesView", _upgradesView).Required();
+    fields("openUpgradesMenuButton", _openUpgradesMenuButton).Required();
+    fields("closeUpgradesMenuButton", _closeUpgradesMenuButton).Required();
+    fields("gainUpgradeButton", _gainUpgradeButton).Required();
+    fields("capacityUpgradeButton", _capacityUpgradeButton).Required();
+    fields("collectAllButton", _collectAllButton).Required();
+    fields("collectWithAdButton", _collectWithAdButton).Required();
+    fields("collectWithMidasButton", _collectWithMidasButton).Required();
+    fields("collectText", _collectText).Required();
+    fields("collectWithAdText", _collectWithAdText).Required();
+    fields("collectWithMidasText", _collectWithMidasText).Required();
+    fields("collectWithAdAvailableAdView", _collectWithAdAvailableAdView).Required();
+    fields("defaultButtonsGroup", _defaultButtonsGroup).Required();
+    fields("midasButtonsGroup", _midasButtonsGroup).Required();
+    fields("coinsRoot", _coinsRoot).Required();
+    fields("minPos", _minPos).Required();
+    fields("maxPos", _maxPos).Required();
+    fields("skullImage", _skullImage).Required();
+    fields("skullAnimation", _skullAnimation);
+    fields("skullDefaultSprite", _skullDefaultSprite);
+    fields("collectStockpileAudioClip", _collectStockpileAudioClip);
+    fields("adRewardNeededSenderComponent", _adRewardNeededSenderComponent);
+    fields("currencyToStringSo", _currencyToStringSo).Required();
+}
+
+void RewardStockpilePanel::Inject(Container& services) {
+    services.Inject(_ads, _storage);
+}
+
+void RewardStockpilePanel::Start() {
+    _storage->User().Data().IapStorageData.DisableAdsBoughtEvent.Subscribe(this, [this] { ApplyAdStatus(); });
+    ApplyAdStatus();
+}
+
+void RewardStockpilePanel::OnDestroy() {
+    OnDisable();
+    if (_storage) _storage->User().Data().IapStorageData.DisableAdsBoughtEvent.Unsubscribe(this);
+}
+
+void RewardStockpilePanel::ApplyAdStatus() const {
+    const bool noAds = AdsBoughtOff();
+    _midasButtonsGroup->SetActive(noAds);
+    _defaultButtonsGroup->SetActive(!noAds);
+    if (!noAds && _adRewardNeededSenderComponent) _adRewardNeededSenderComponent->EnableSend();
+}
+
+bool RewardStockpilePanel::AdsBoughtOff() const {
+    return _storage->User().Data().IapStorageData.DidBuyDisableAds;
+}
+
+void RewardStockpilePanel::Initialize(IRewardStockpileService& rewardStockpileService) {
+    _service = &rewardStockpileService;
+    SetupGainButton();
+    SetupCapacityButton();
+    _gainUpgradeButton->SuccessfullyBoughtItemEvent.Subscribe(this, [this] {
+        _service->UpgradeGainLevel();
+        SetupGainButton();
+    });
+    _capacityUpgradeButton->SuccessfullyBoughtItemEvent.Subscribe(this, [this] {
+        _service->UpgradeCapacityLevel();
+        SetupCapacityButton();
+    });
+    _collectAllButton->OnClick.Subscribe(this, [this] { Collect(false); });
+    _collectWithAdButton->OnClick.Subscribe(this, &RewardStockpilePanel::CollectWithAd);
+    _collectWithMidasButton->OnClick.Subscribe(this, [this] { Collect(true); });
+    _openUpgradesMenuButton->OnClick.Subscribe(this, [this] { ShowUpgrades(true); });
+    _closeUpgradesMenuButton->OnClick.Subscribe(this, [this] { ShowUpgrades(false); });
+    ShowUpgrades(false);
+    // The panel may have been enabled before it had a stockpile to follow.
+    if (IsActiveAndEnabled()) OnEnable();
+}
+
+void RewardStockpilePanel::ShowUpgrades(bool upgrades) const {
+    _upgradesView->SetActive(upgrades);
+    _normalView->SetActive(!upgrades);
+}
+
+void RewardStockpilePanel::OnEnable() {
+    if (!_service) return;
+    _service->ChangedEvent.Unsubscribe(this);
+    _service->ChangedEvent.Subscribe(this, &RewardStockpilePanel::Refresh);
+    Refresh();
+}
+
+void RewardStockpilePanel::OnDisable() {
+    if (_service) _service->ChangedEvent.Unsubscribe(this);
+}
+
+void RewardStockpilePanel::Refresh() {
+    ShowProgress(_service->FilledAmount());
+    UpdateCollectButtons();
+}
+
+void RewardStockpilePanel::UpdateCollectButtons() const {
+    const auto gold = [this](int amount) { return _currencyToStringSo->GenerateString(CurrencyEnum::Gold, amount); };
+    _collectText->Set(gold(_service->StockpiledAmount()));
+    _collectWithAdText->Set(gold(_service->AmountWithAd()));
+    _collectWithMidasText->Set(gold(_service->AmountWithAd()));
+    const bool any = _service->StockpiledAmount() > 0;
+    const bool adReady = _ads->IsRewardedAdReady().Value();
+    _collectAllButton->SetInteractable(any);
+    _collectWithMidasButton->SetInteractable(any);
+    _collectWithAdButton->SetInteractable(any && adReady);
+    _collectWithAdAvailableAdView->SetActive(any && adReady);
+}
+
+void RewardStockpilePanel::CollectWithAd() {
+    if (!_ads->IsRewardedAdReady().Value()) return;
+    // The ad answers later, perhaps after the shop is gone.
+    _ads->ShowReward(
+        [self = Ref<RewardStockpilePanel>(*this)] {
+            if (self) self->Collect(true);
+        },
+        nullptr, RewardedAdPlacements::STOCKPILE_MLT);
+}
+
+void RewardStockpilePanel::Collect(bool doubled) {
+    _service->ChangedEvent.Unsubscribe(this);
+    _service->CollectRewards(doubled);
+    if (IsActiveAndEnabled()) _service->ChangedEvent.Subscribe(this, &RewardStockpilePanel::Refresh);
+    UpdateCollectButtons();
+    if (!_collecting.IsRunning() && IsActiveAndEnabled()) _collecting = StartRoutine(CollectAnimation());
+}
+
+void RewardStockpilePanel::ShowProgress(float fill) {
+    if (_collecting.IsRunning()) return;
+    _fill = std::clamp(fill, 0.f, 1.f);
+}
+
+void RewardStockpilePanel::LateUpdate() {
+    if (_collecting.IsRunning()) return;
+    const Vec3 from = _minPos->Position(), to = _maxPos->Position();
+    _coinsRoot->SetPosition(from + (to - from) * _fill);
+}
+
+Routine RewardStockpilePanel::CollectAnimation() {
+    if (_collectStockpileAudioClip) AudioManager::PlayAudioClip(_collectStockpileAudioClip);
+    if (_skullAnimation) _skullImage->Play(_skullAnimation);
+    const Vec3 from = _minPos->Position(), to = _maxPos->Position();
+    const float span = glm::distance(from, to);
+    const float start = span > 0 ? glm::distance(_coinsRoot->Position(), from) / span : 0;
+    for (float t = 0; t < CollectAnimationSeconds;) {
+        t += Time::Delta();
+        const float a = std::min(t, CollectAnimationSeconds) / CollectAnimationSeconds;
+        _coinsRoot->SetPosition(from + (to - from) * std::clamp((1 - a) * start, 0.f, 1.f));
+        co_await NextFrame();
+    }
+    _fill = std::clamp(_service->FilledAmount(), 0.f, 1.f);
+    _skullImage->Stop();
+    if (_skullDefaultSprite) _skullImage->SetSprite(_skullDefaultSprite);
+}
+
+namespace {
+
+// A track's button: its last value, or the change that its next level brings and that level's price.
+template <class Value, class Item>
+void SetupTrack(RewardStockpileUpgradeButton& button, int level, int last, Value value, Item item) {
+    if (level >= last) return button.ShowMaxView(value(level));
+    button.ShowBuyView();
+    button.SetupChangeLabel(value(level), value(level + 1));
+    button.SetItem(item(level + 1));
+}
+
+} // namespace
+
+void RewardStockpilePanel::SetupGainButton() const {
+    const RewardStockpileConfiguration& config = _service->Configuration();
+    SetupTrack(
+        *_gainUpgradeButton, _service->GainLevel(), config.GetMaxGainLevel(),
+        [&](int level) { return config.GetGainValue(level); },
+        [&](int level) { return config.GetGainPurchasableItem(level); });
+}
+
+void RewardStockpilePanel::SetupCapacityButton() const {
+    const RewardStockpileConfiguration& config = _service->Configuration();
+    SetupTrack(
+        *_capacityUpgradeButton, _service->CapacityLevel(), config.GetMaxCapacityLevel(),
+        [&](int level) { return config.GetCapacityValue(level); },
+        [&](int level) { return config.GetCapacityPurchasableItem(level); });
 }
 
 } // namespace dravelund

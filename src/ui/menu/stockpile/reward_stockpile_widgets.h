@@ -8,8 +8,11 @@
 
 namespace dravelund {
 
+class AdRewardNeededSenderComponent;
+class AudioClipData;
 class CurrencyToStringSo;
 class GameProductData;
+class IAdsService;
 class ImageSheetAnimator;
 class IRewardStockpileService;
 class IStorageService;
@@ -86,10 +89,59 @@ private:
 
     Ref<Button> _button;
     Ref<GameObject> _buyView, _maxView;
-    Ref<LocalizedText> _changeLabel, _maxValueLabel; // {0} → {1}, and {0}
+    // {0} → {1}, and {0}: values that outlast the labels being hidden and a change of language.
+    Ref<LocalizedTextWithParameters> _changeLabel, _maxValueLabel;
     Ref<Label> _priceLabel;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     AssetRef<GameProductData> _item;
+};
+
+// In the shop: the stockpile as a bar of coins, its three ways to collect (plain, doubled for an ad, doubled without
+// one once the ads are bought off), and a second view with the upgrades of its gain and capacity.
+class RewardStockpilePanel : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
+
+    void Initialize(IRewardStockpileService& rewardStockpileService);
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void ApplyAdStatus() const;
+    void Refresh();
+    void UpdateCollectButtons() const;
+    void CollectWithAd();
+    void Collect(bool doubled);
+    void ShowProgress(float fill);
+    // Places the coins once the layout has placed the bar's ends.
+    void LateUpdate() override;
+    Routine CollectAnimation();
+    void SetupGainButton() const;
+    void SetupCapacityButton() const;
+    void ShowUpgrades(bool upgrades) const;
+    bool AdsBoughtOff() const;
+
+    Ref<GameObject> _normalView, _upgradesView;
+    Ref<Button> _openUpgradesMenuButton, _closeUpgradesMenuButton;
+    Ref<RewardStockpileUpgradeButton> _gainUpgradeButton, _capacityUpgradeButton;
+    Ref<Button> _collectAllButton, _collectWithAdButton, _collectWithMidasButton;
+    Ref<RewardStockpileCollectText> _collectText, _collectWithAdText, _collectWithMidasText;
+    Ref<GameObject> _collectWithAdAvailableAdView, _defaultButtonsGroup, _midasButtonsGroup;
+    Ref<Transform> _coinsRoot, _minPos, _maxPos;
+    Ref<ImageSheetAnimator> _skullImage;
+    AssetRef<SheetAnimationSo> _skullAnimation;
+    AssetRef<Sprite> _skullDefaultSprite;
+    AssetRef<AudioClipData> _collectStockpileAudioClip;
+    Ref<AdRewardNeededSenderComponent> _adRewardNeededSenderComponent;
+    AssetRef<CurrencyToStringSo> _currencyToStringSo;
+    Ref<IAdsService> _ads;
+    Ref<IStorageService> _storage;
+    IRewardStockpileService* _service = nullptr;
+    RoutineHandle _collecting;
+    float _fill = 0;
 };
 
 } // namespace dravelund

@@ -1,0 +1,140 @@
+#include "ui/menu/shop/fast_selection.h"
+
+#include "core/utils/easing.h"
+#include "core/utils/tweens.h"
+#include "engine/scene/template.h"
+
+#include <limits>
+
+namespace dravelund {
+
+namespace {
+
+constexpr float ActiveAlpha = 0.1f, ActiveScale = 1.15f;
+
+} // namespace
+
+void ShopNavigationButton::Describe(Fields& fields) {
+    fields("button", _button).Required();
+    fields("label", _label).Required();
+    fields("activeColor", _activeColor);
+    fields("inactiveColor", _inactiveColor);
+    fields("highlightImage", _highlightImage).Required();
+    fields("transitionDuration", _transitionDuration).AtLeast(0);
+}
+
+void ShopNavigationButton::Awake() {
+    _button->OnClick.Subscribe(this, [this] { ClickedEvent.Raise(); });
+    SetInactive();
+}
+
+void ShopNavigationButton::SetActive() {
+    if (_isActive) return;
+    _isActive = true;
+    StopAllRoutines();
+    StartRoutine(Transition(_activeColor, ActiveAlpha, ActiveScale));
+}
+
+void ShopNavigationButton::SetInactive() {
+    if (!_isActive) return;
+    _isActive = false;
+    StartRoutine(Transition(_inactiveColor, 0, 1));
+}
+
+Routine ShopNavigationButton::Transition(Color color, float alpha, float scale) const {
+    const Ref<Label> label = _label;
+    const Ref<CanvasGroup> highlight = _highlightImage;
+    const Color startColor = label->GetColor();
+    const float startAlpha = highlight->Alpha();
+    const Vec3 startScale = label->GetTransform().LocalScale();
+    co_await TweenExtensions::Progress(_transitionDuration, [=](float progress) {
+        const float e = EasingFunctions::DefaultEasing(progress);
+        label->SetColor(startColor + (color - startColor) * e);
+        highlight->SetAlpha(startAlpha + (alpha - startAlpha) * e);
+        label->GetTransform().SetLocalScale(startScale + (Vec3(scale) - startScale) * e);
+    });
+}
+
+void FastSelectionItem::Describe(Fields& fields) {
+    fields("button", _button).Required();
+    fields("section", _section).Required();
+}
+
+void FastSelection::Describe(Fields& fields) {
+    fields("selectItemDuration", _selectItemDuration).AtLeast(0);
+    fields("items", _items);
+    fields("containerRoot", _containerRoot).Required();
+    fields("viewport", _viewport).Required();
+    fields("scrollRect", _scrollRect).Required();
+}
+
+void FastSelection::Awake() {
+    for (size_t i = 0; i < _items.size(); ++i)
+        _items[i].Button().ClickedEvent.Subscribe(this, [this, i] {
+            if (IsLive()) SelectItem(_items[i]);
+        });
+    _scrollRect->OnValueChanged.Subscribe(this, [this](Vec2) {
+        if (IsLive()) OnScroll();
+    });
+}
+
+void FastSelection::OnDisable() {
+    _moving.Stop();
+    _scrollRect->SetMovement(MovementType::Elastic);
+}
+
+void FastSelection::SelectItem(const FastSelectionItem& item) {
+    if (!IsLive()) return;
+    Highlight(item);
+    StartMove(item.Section());
+}
+
+void FastSelection::ScrollTo(RectTransform& target) {
+    if (IsLive()) StartMove(target);
+}
+
+void FastSelection::StartMove(RectTransform& target) {
+    _moving.Stop();
+    _moving = StartRoutine(Move(Ref<RectTransform>(target)));
+}
+
+Routine FastSelection::Move(Ref<RectTransform> target) {
+    const Ref<RectTransform> content = _containerRoot;
+    const Vec3 start = content->Position();
+    // Brings the target's pivot onto the viewport's.
+    const Vec3 end = start + (_viewport->Position() - target->Position());
+    _scrollRect->SetMovement(MovementType::Clamped);
+    co_await TweenExtensions::Progress(_selectItemDuration, [=](float progress) {
+        content->SetPosition(start + (end - start) * EasingFunctions::DefaultEasing(std::clamp(progress, 0.f, 1.f)));
+    });
+    co_await NextFrame();
+    _scrollRect->SetMovement(MovementType::Elastic);
+    _moving = {};
+}
+
+void FastSelection::OnScroll() {
+    if (_items.empty()) return;
+    const Transform& view = _scrollRect->GetTransform();
+    const Vec2 content = view.InverseTransformPoint(_containerRoot->Position());
+    const Vec2 anchored = _containerRoot->AnchoredPosition();
+    const FastSelectionItem* closest = &_items.front();
+    float best = std::numeric_limits<float>::max();
+    for (const FastSelectionItem& item : _items) {
+        const Vec2 section = view.InverseTransformPoint(item.Section().Position());
+        const Vec2 offset = anchored - (content - section);
+        // Ties keep the earlier section.
+        if (const float distance = glm::dot(offset, offset); distance < best) {
+            best = distance;
+            closest = &item;
+        }
+    }
+    if (!closest->Button().IsActive()) Highlight(*closest);
+}
+
+void FastSelection::Highlight(const FastSelectionItem& chosen) const {
+    for (const FastSelectionItem& item : _items)
+        if (&item != &chosen) item.Button().SetInactive();
+    chosen.Button().SetActive();
+}
+
+} // namespace dravelund

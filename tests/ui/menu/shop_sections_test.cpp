@@ -1,0 +1,84 @@
+#include "engine/ui/scroll_rect.h"
+#include "support/ui_test.h"
+#include "ui/menu/shop/fast_selection.h"
+
+namespace dravelund {
+namespace {
+
+// A page of three sections, the first two at one place, and a bar with a button for each.
+class ShopSections : public UiTest {
+protected:
+    void SetUp() override {
+        const std::string button =
+            "{size: [100, 100], children: {Label: {components: [Label]}, Glow: {components: [CanvasGroup: {alpha: "
+            "0}]}},"
+            " components: [Image, Button, ShopNavigationButton: {button: ., label: Label, highlightImage: Glow}]}";
+        Show(std::string(R"(
+        Page:
+          size: [600, 800]
+          components: [Image, ScrollRect: {content: Content}, RectMask]
+          children:
+            Top: {anchor: top, pivot: top, size: 10}
+            Content:
+              anchor: top-stretch
+              pivot: top
+              size: [0, 3000]
+              children:
+                First: {anchor: top-stretch, pivot: top, size: [0, 400], position: [0, -100]}
+                Twin: {anchor: top-stretch, pivot: top, size: [0, 400], position: [0, -100]}
+                Last: {anchor: top-stretch, pivot: top, size: [0, 400], position: [0, -1500]}
+        Bar:
+          anchor: top
+          size: [600, 100]
+          components:
+            - FastSelection:
+                containerRoot: ../Page/Content
+                viewport: ../Page/Top
+                scrollRect: ../Page
+                items:
+                  - {button: First, section: ../Page/Content/First}
+                  - {button: Twin, section: ../Page/Content/Twin}
+                  - {button: Last, section: ../Page/Content/Last}
+          children:)") +
+             "\n            First: " + button + "\n            Twin: " + button + "\n            Last: " + button);
+    }
+
+    std::string Lit() {
+        std::string lit;
+        for (const char* button : {"Bar/First", "Bar/Twin", "Bar/Last"})
+            lit += At<ShopNavigationButton>(button).IsActive() ? '*' : '.';
+        return lit;
+    }
+
+    void ScrollContentTo(float y) {
+        At("Page/Content").SetAnchoredPosition({0, y});
+        RunFrames(2);
+    }
+
+    float GapBelowTop(std::string_view section) { return At("Page/Top").Position().y - At(section).Position().y; }
+};
+
+TEST_F(ShopSections, TheNearestSectionLightsItsButtonAndATieKeepsTheEarlier) {
+    ScrollContentTo(120);
+    EXPECT_EQ(Lit(), "*..");
+    ScrollContentTo(1450);
+    EXPECT_EQ(Lit(), "..*");
+    ScrollContentTo(1480);
+    EXPECT_EQ(Lit(), "..*");
+}
+
+TEST_F(ShopSections, APressDuringAGlideGlidesOnFromWhereThePageIs) {
+    auto& bar = At<FastSelection>("Bar");
+    bar.SelectItem(bar.Items()[2]);
+    RunSeconds(0.1);
+    const float partWay = At("Page/Content").AnchoredPosition().y;
+    EXPECT_GT(partWay, 0);
+    bar.SelectItem(bar.Items()[0]);
+    RunSeconds(0.5);
+    EXPECT_NEAR(GapBelowTop("Page/Content/First"), 0, 1) << "the first section's top meets the page's";
+    EXPECT_EQ(Lit(), "*..");
+    EXPECT_EQ(At<ScrollRect>("Page").Movement(), MovementType::Elastic) << "the page is free again";
+}
+
+} // namespace
+} // namespace dravelund

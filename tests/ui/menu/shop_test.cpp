@@ -1,0 +1,171 @@
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/user_records.h"
+#include "app/storage/storage_service.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/content.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "meta/progression/daily/daily_shop_reward_service.h"
+#include "support/game_test.h"
+#include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/host/messages.h"
+#include "ui/menu/shop/daily_ad_reward.h"
+#include "ui/menu/shop/iap_product_registry.h"
+#include "ui/menu/shop/product_details_panel.h"
+#include "ui/menu/shop/products.h"
+#include "ui/menu/shop/shop_view.h"
+#include "ui/menu/shop/shop_view_model.h"
+#include "ui/menu/shop/shop_widgets.h"
+
+namespace dravelund {
+namespace {
+
+class Shop : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        Resolve<MainMenuViewModel>().Shop();
+        RunFrames(3);
+    }
+
+    static GameObject& Screen(std::string_view path) {
+        GameObject* found = Scenes::FindFirst<ShopView>()->GetObject().Find(std::string(path));
+        if (!found) throw Error("The shop has no {0}", path);
+        return *found;
+    }
+    static void Press(std::string_view path) { Screen(path).GetComponent<Button>()->OnClick.Raise(); }
+    static bool IsShown(std::string_view path) { return Screen(path).ActiveInHierarchy(); }
+    static IapStorageData& Purchases() { return StorageService::Instance().User().Data().IapStorageData; }
+    static WalletProvider& Wallet() { return StorageService::Instance().Wallet(); }
+    static void SetKeys(int keys) { Wallet().Add(CurrencyEnum::Key, keys - Wallet().Keys().Value()); }
+    static IapProductRegistry& Products() { return Resolve<IapProductRegistry>(); }
+
+    // The library's details, set up as its tile would, with this many copies.
+    static BookProductDetailsPanel& OpenBook(BookProduct& book, int copies) {
+        auto& panel = *Screen("Safe/BookDetails").GetComponent<BookProductDetailsPanel>();
+        panel.Setup(book, "store");
+        panel.Open();
+        for (int i = 1; i < copies; ++i)
+            Press("Safe/BookDetails/Popup/Body/Count/More");
+        return panel;
+    }
+};
+
+TEST_F(Shop, SeveralBooksAreChargedAtTheFirstCopysPriceAndEachRaisesTheNextPrice) {
+    BookProduct& red = *Products().RedBookProduct;
+    SetKeys(100);
+    ASSERT_EQ(red.Price(), 8);
+    OpenBook(red, 3);
+    EXPECT_EQ(Screen("Safe/BookDetails/Popup/Body/Count/Label").GetComponent<Label>()->PlainText(), "3");
+    Press("Safe/BookDetails/Popup/Body/Buy");
+    EXPECT_EQ(Wallet().Keys().Value(), 76) << "three copies at 8, though the second and third cost 10 and 12";
+    EXPECT_EQ(Purchases().BoughtBooks.At("red"), 3);
+    EXPECT_EQ(red.Price(), 15) << "the next copy is the list's fourth price";
+}
+
+TEST_F(Shop, TooFewKeysOpenTheKeyPacksAndTakeNothing) {
+    BookProduct& red = *Products().RedBookProduct;
+    SetKeys(23);
+    BookProductDetailsPanel& panel = OpenBook(red, 3);
+    Press("Safe/BookDetails/Popup/Body/Buy");
+    RunSeconds(0.5);
+    EXPECT_EQ(Wallet().Keys().Value(), 23);
+    EXPECT_FALSE(Purchases().BoughtBooks.Contains("red"));
+    EXPECT_EQ(panel.Count(), 3) << "the details stay open with their count";
+    EXPECT_TRUE(IsShown("Safe/BookDetails/Popup"));
+}
+
+TEST_F(Shop, TheCountNeverDropsBelowOneAndAStoreProductTakesOnlyOne) {
+    OpenBook(*Products().RedBookProduct, 2);
+    const Button& fewer = *Screen("Safe/BookDetails/Popup/Body/Count/Fewer").GetComponent<Button>();
+    EXPECT_TRUE(fewer.Interactable());
+    Press("Safe/BookDetails/Popup/Body/Count/Fewer");
+    Press("Safe/BookDetails/Popup/Body/Count/Fewer");
+    EXPECT_FALSE(fewer.Interactable());
+    EXPECT_THAT(Screen("Safe/BookDetails/Popup/Body/Buy/Label").GetComponent<Label>()->PlainText(),
+                testing::EndsWith(" 8"))
+        << "the price of one copy";
+
+    auto& details = *Screen("Safe/Details").GetComponent<ProductDetailsPanel>();
+    details.Setup(*Products().SmallGoldProduct, "store");
+    EXPECT_THAT([&] { details.ChangeCountBy(1); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("Count parameter is not supported")));
+}
+
+TEST_F(Shop, TheLibraryFromOutsideTheMenuClosesTheWholeShopAndLeavesTheStateAlone) {
+    Resolve<ShopViewModel>().Close();
+    RunFrames(2);
+    auto& states = Resolve<MainMenuStateMachine>();
+    ASSERT_FALSE(IsShown("Safe"));
+    Resolve<ShopViewModel>().ShowLibraryAndHideOnBack();
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("Safe/Library"));
+    EXPECT_FALSE(IsShown("Safe/Main"));
+    Press("Safe/Library/Back");
+    EXPECT_FALSE(IsShown("Safe"));
+    EXPECT_NE(dynamic_cast<MainMenuState*>(states.ActiveState()), nullptr);
+
+    Resolve<MainMenuViewModel>().Shop();
+    RunFrames(2);
+    EXPECT_TRUE(IsShown("Safe/Main")) << "the next visit opens on the main page";
+    EXPECT_FALSE(IsShown("Safe/Library"));
+    Press("Safe/Main/Page/Content/Books/Open");
+    Press("Safe/Library/Back");
+    EXPECT_TRUE(IsShown("Safe/Main")) << "a normal visit's back button returns to the main page";
+}
+
+TEST_F(Shop, TheFirstGiftIsFreeAndTheNextCostAnAdUntilTheAdsAreBoughtOff) {
+    const auto adMark = [](int gift) { return IsShown(Format("Safe/Main/Page/Content/Daily/Row/R{0}/Ad", gift)); };
+    const auto usable = [](int gift) {
+        return Screen(Format("Safe/Main/Page/Content/Daily/Row/R{0}", gift)).GetComponent<Button>()->Interactable();
+    };
+    EXPECT_TRUE(usable(1));
+    EXPECT_FALSE(adMark(1)) << "a new player's first gift";
+    EXPECT_FALSE(usable(2));
+    Resolve<IDailyShopRewardService>().ClaimAdReward(0);
+    RunFrames(2);
+    EXPECT_FALSE(usable(1));
+    EXPECT_TRUE(usable(2));
+    EXPECT_TRUE(adMark(2));
+
+    Purchases().BuyDisableAds();
+    RunFrames(2);
+    EXPECT_FALSE(IsShown("Safe/Main/Page/Content/Daily")) << "the section goes at once";
+}
+
+TEST_F(Shop, AGiftForTheMindStaysLockedUntilTheMindIsOpenAndSaysWhy) {
+    auto& gifts = Resolve<IDailyShopRewardService>();
+    for (int idx = 0; idx < 4; ++idx)
+        gifts.ClaimAdReward(idx);
+    RunFrames(2);
+    ASSERT_EQ(gifts.GetStatus(4), DailyAdRewardStatusEnum::Available);
+    const std::string book = "Safe/Main/Page/Content/Daily/Row/R5";
+    const Button& gift = *Screen(book).GetComponent<Button>();
+    EXPECT_FALSE(gift.Interactable());
+    EXPECT_TRUE(IsShown(book + "/Locked"));
+    int messages = 0;
+    Resolve<IMessageService>().MessageRequestedEvent.Subscribe(this, [&](const LocalizationKey&) { ++messages; });
+    Press(book + "/Locked/Tap");
+    EXPECT_EQ(messages, 1);
+
+    StorageService::Instance().User().Data().TutorialProgressionData.MindUnlocked = true;
+    Screen(book).GetComponent<DailyAdReward>()->Setup();
+    EXPECT_TRUE(gift.Interactable());
+    EXPECT_FALSE(IsShown(book + "/Locked"));
+    Press(book + "/Locked/Tap");
+    EXPECT_EQ(messages, 1) << "the message is the locked look's alone";
+}
+
+TEST(TimedOfferText, CountsWholeHoursPastADay) {
+    const struct {
+        double Seconds;
+        const char* Text;
+    } cases[] = {{0, "00:00:00"}, {59, "00:00:59"}, {47 * 3600 + 59 * 60 + 59, "47:59:59"}, {2 * 86400, "48:00:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TimerText(TimeSpan::FromSeconds(c.Seconds)), c.Text) << c.Seconds;
+}
+
+} // namespace
+} // namespace dravelund
