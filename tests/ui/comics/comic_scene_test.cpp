@@ -3,9 +3,13 @@
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/timeline/playable_director.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "gameplay/actors/hero_data.h"
 #include "support/game_test.h"
 #include "ui/comics/comic_controller.h"
 #include "ui/comics/comic_data.h"
@@ -100,6 +104,55 @@ TEST_F(ComicScene, SkippingLeavesAtOnceAndIntoTheRunWhenTheComicLeadsToOne) {
         Relaunch();
         RunSeconds(1);
     }
+}
+
+TEST_F(ComicScene, NextFadesInPartOfTheWayInThatPartOfItsTime) {
+    Open(ShowComicType::ShowAllComic);
+    RunUntil(WaitsForNext);
+    RunSeconds(1);
+    auto& view = *Scenes::FindFirst<AutoShowComicView>();
+    const Label& label = *Scenes::Find(OrphanScene)->Root().Find("Interface/Playing/Next/Label")->GetComponent<Label>();
+    view.ShowScreen();
+    EXPECT_FLOAT_EQ(label.GetColor().A, 1) << "a fade from where it already is took time";
+    view.HideScreen();
+    RunSeconds(0.125); // half of the hide
+    EXPECT_NEAR(label.GetColor().A, 0.5f, 0.07f);
+    view.ShowScreen();
+    RunSeconds(0.35 / 2 + 0.02);
+    EXPECT_FLOAT_EQ(label.GetColor().A, 1) << "half a fade took more than half the time";
+}
+
+TEST_F(ComicScene, APanelAndItsCaptionComeOutOfTheDarkOverTheirClips) {
+    Open(ShowComicType::ShowAllComic);
+    GameObject& root = Scenes::Find(OrphanScene)->Root();
+    // The first panel comes out from 0 s over 0.9 s, and then its caption from 0.7 s over 0.6 s.
+    const SpriteRenderer& panel = *root.Find("Comic/Panel1")->GetComponent<SpriteRenderer>();
+    Director().SetTime(0);
+    const float dark = panel.GetColor().R;
+    Director().SetTime(0.45f);
+    EXPECT_NEAR(panel.GetColor().R, (dark + 1) / 2, 0.01f);
+    Director().SetTime(1);
+    EXPECT_NEAR(root.Find("Comic/Caption1")->GetComponent<CanvasGroup>()->Alpha(), 0.5f, 0.01f);
+    Director().SetTime(2);
+    EXPECT_FLOAT_EQ(root.Find("Comic/Caption1")->GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_EQ(root.Find("Comic/Panel1")->GetComponent<SpriteRenderer>()->GetColor(), Color::White);
+    EXPECT_FLOAT_EQ(root.Find("Comic/Caption2")->GetComponent<CanvasGroup>()->Alpha(), 0) << "ahead of its time";
+}
+
+TEST_F(ComicScene, TheRegistryKnowsEachHerosComicByItsIdOnce) {
+    WriteContent("test/comics", R"(
+twin: {like: heroes/orphan/hero}
+registry: {type: ComicRegistry, dictionary: {heroes/orphan/hero: comics/orphan, twin: comics/vareroz}}
+solo: {type: ComicRegistry, dictionary: {heroes/orphan/hero: comics/orphan}}
+)");
+    Relaunch();
+    auto& solo = *Content::Load<ComicRegistry>("test/comics/solo");
+    EXPECT_EQ(solo.GetComicData(*Content::Load<HeroData>("heroes/orphan/hero")),
+              Content::Load<ComicData>("comics/orphan"));
+    EXPECT_FALSE(solo.GetComicData(*Content::Load<HeroData>("heroes/blot/hero")));
+    EXPECT_THROW(Content::Load<ComicRegistry>("test/comics/registry")
+                     ->GetComicData(*Content::Load<HeroData>("heroes/blot/hero")),
+                 Error);
 }
 
 // The free view, after the first part: only the top row may be looked at.
