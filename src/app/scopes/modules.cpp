@@ -28,6 +28,7 @@
 #include "progression/quests/types.h"
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
+#include "ui/comics/types.h"
 #include "ui/menu/host/types.h"
 #include "ui/menu/settings/types.h"
 #include "ui/menu/shop/types.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes() {
     RegisterMenuHostTypes();
     RegisterSettingsTypes();
     RegisterRunUiTypes();
+    RegisterComicTypes();
     RegisterStorageTypes();
     RegisterMonetisationTypes();
     RegisterSceneLoadingTypes();
@@ -72,6 +74,7 @@ void RegisterGameTypes() {
     RegisterPreloaderScopeTypes();
     RegisterMainMenuScopeTypes();
     RegisterGameScopeTypes();
+    RegisterComicScopeTypes();
 }
 
 } // namespace dravelund
