@@ -2,6 +2,7 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "app/widgets/popup_panel_view.h"
 #include "engine/content/content.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
@@ -17,6 +18,7 @@
 #include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/mind/mind_screen_context.h"
 #include "ui/menu/mind/mind_slot_views.h"
+#include "ui/menu/mind/thought_details_panel.h"
 #include "ui/menu/mind/thought_drag.h"
 #include "ui/menu/mind/thoughts_inventory_panel.h"
 #include "ui/menu/mind/thoughts_merger_panel.h"
@@ -205,6 +207,168 @@ TEST_F(MindScreenTest, UnlockingASlotTakesItsPriceAndOpensItForEveryHero) {
     EXPECT_TRUE(Mind().Slots.Slots[4].IsUnlocked.Value());
     EXPECT_TRUE(other.Slots.Slots[4].IsUnlocked.Value());
     EXPECT_TRUE(Screen->GetObject().Find("Root/Safe/Slots/Mind/Slot4/Unlocked")->ActiveSelf());
+}
+
+class MindMergeTest : public MindScreenTest {
+protected:
+    ThoughtsMergerPanel& Merger() const { return At<ThoughtsMergerPanel>("Root/Safe/Merge/Merger"); }
+    ThoughtsMergerSlotView& MergeSlot(int idx) const {
+        return At<ThoughtsMergerSlotView>(Format("Root/Safe/Merge/Merger/Slot{0}", idx));
+    }
+    void EnterMergeMode() {
+        At<Button>("Root/Safe/Modes/Merge").OnClick.Raise();
+        RunFrames(1);
+    }
+    bool Shown(std::string_view path) const { return Screen->GetObject().Find(path)->ActiveInHierarchy(); }
+    static void LayOut(const std::vector<ThoughtPtr>& thoughts) {
+        for (int idx = 0; const ThoughtPtr& thought : thoughts)
+            Mind().ThoughtsMerger.SetThoughtToMergerSlot(thought, idx++);
+    }
+};
+
+TEST_F(MindMergeTest, EachEntryStartsEmptyAndAMergeNeedsARecipeAndItsDust) {
+    std::vector<ThoughtPtr> blues;
+    for (int idx = 0; idx < 6; ++idx)
+        blues.push_back(Think(Blue));
+    const ThoughtPtr red = Think(Red);
+    EnterMergeMode();
+    LayOut({blues[0], blues[1], red});
+    At<Button>("Root/Safe/Modes/Slots").OnClick.Raise();
+    EnterMergeMode();
+    EXPECT_TRUE(Mind().ThoughtsMerger.GetSlotThoughts().empty());
+    EXPECT_EQ(Mind().ThoughtsMerger.Inventory.Thoughts().size(), 7u);
+
+    LayOut({blues[0], blues[1], blues[2], blues[3], blues[4], red});
+    Label& price = At<Label>("Root/Safe/Merge/Merger/Merge/Price");
+    EXPECT_EQ(price.Text(), "");
+    EXPECT_TRUE(Shown("Root/Safe/Merge/Merger/Preview/Unknown"));
+    Button& merge = At<Button>("Root/Safe/Merge/Merger/Merge");
+    merge.OnClick.Raise();
+    EXPECT_TRUE(Shown("Root/Safe/Merge/Merger/Incorrect"));
+    Mind().ThoughtsMerger.SetThoughtToMergerSlot(blues[5], 5);
+    EXPECT_FALSE(Shown("Root/Safe/Merge/Merger/Incorrect")) << "a change of the slots keeps the complaint";
+    EXPECT_NE(price.Text(), "");
+    EXPECT_FALSE(Shown("Root/Safe/Merge/Merger/Preview/Unknown"));
+
+    Wallet().Take(CurrencyEnum::MindDust, Wallet().MindDust().Value());
+    merge.OnClick.Raise();
+    EXPECT_EQ(Mind().Inventory.Thoughts().size(), 7u) << "merged without the dust";
+    Wallet().Add(CurrencyEnum::MindDust, 1000);
+    merge.OnClick.Raise();
+    ASSERT_EQ(Mind().Inventory.Thoughts().size(), 2u);
+    EXPECT_EQ(Mind().Inventory.Thoughts().back()->Type, ThoughtType::Idea);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The hint over the preview holds the menu's overlay lock while it shows.
+TEST_F(MindMergeTest, TheRecipesHintLetsGoOfTheLockWhenUsedOrLeft) {
+    for (const bool leave : {false, true}) {
+        Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenRecipes = false;
+        EnterMergeMode();
+        RunSeconds(3);
+        MaskedAreaView& hint = At<MaskedAreaView>("Root/Safe/Merge/Merger/Preview/Mask");
+        ASSERT_TRUE(hint.IsActive());
+        ASSERT_TRUE(Lock());
+        if (leave) {
+            At<Button>("Root/Safe/Modes/Slots").OnClick.Raise();
+        } else {
+            At<Button>("Root/Safe/Merge/Merger/Preview").OnClick.Raise();
+            Context().MergeRecipesPanel->CloseInstantly();
+        }
+        EXPECT_FALSE(hint.IsActive()) << leave;
+        EXPECT_FALSE(Lock()) << leave;
+    }
+    EnterMergeMode();
+    RunSeconds(3);
+    EXPECT_FALSE(At<MaskedAreaView>("Root/Safe/Merge/Merger/Preview/Mask").IsActive()) << "shown once opened";
+}
+
+TEST_F(MindScreenTest, DetailsRevealANarrativeOnceAndTurnAThoughtToDust) {
+    const ThoughtPtr thought = Think(Blue);
+    thought->DustGain = 5;
+    Label& narrative = At<Label>("Root/Details/Body/Narrative");
+    Context().ThoughtDetailsPanel->Open(thought);
+    EXPECT_EQ(narrative.Text(), "???");
+    EXPECT_TRUE(thought->DidUnlockNarrative);
+    EXPECT_TRUE(Lock());
+    RunSeconds(2);
+    const std::string text = thought->NarrativeKey.GetString();
+    EXPECT_EQ(narrative.Text(), text);
+    Context().ThoughtDetailsPanel->Close();
+    EXPECT_FALSE(Lock());
+    Context().ThoughtDetailsPanel->Open(thought);
+    EXPECT_EQ(narrative.Text(), text) << "a revealed narrative is shown at once";
+
+    const int dust = Wallet().MindDust().Value();
+    At<Button>("Root/Details/Body/Dust/Button").OnClick.Raise();
+    EXPECT_TRUE(Screen->GetObject().Find("Root/Details/Body/Dust/Confirm")->ActiveSelf());
+    At<Button>("Root/Details/Body/Dust/Confirm/Yes").OnClick.Raise();
+    EXPECT_EQ(Wallet().MindDust().Value(), dust + 5);
+    EXPECT_FALSE(Mind().Inventory.ThoughtExists(thought));
+    EXPECT_FALSE(Lock());
+}
+
+TEST_F(MindScreenTest, ThePowerCountsToEachNewValueAndGrowsOrShrinks) {
+    Label& power = At<Label>("Root/Safe/Stats/Power");
+    const int base = Mind().CalculateHeroPower();
+    EXPECT_EQ(power.Text(), Format("{0}", base)) << "the first value is written at once";
+    const ThoughtPtr strong = Think(Blue, 50);
+    Mind().SetThoughtToMindSlot(strong, 0);
+    RunSeconds(0.4);
+    EXPECT_GT(power.GetTransform().LocalScale().x, 1.0f);
+    RunSeconds(1);
+    EXPECT_EQ(power.Text(), Format("{0}", Mind().CalculateHeroPower()));
+    EXPECT_FLOAT_EQ(power.GetTransform().LocalScale().x, 1);
+
+    Mind().ReturnThoughtToInventory(strong);
+    RunSeconds(0.4);
+    EXPECT_LT(power.GetTransform().LocalScale().x, 1.0f);
+    RunSeconds(1);
+    EXPECT_EQ(power.Text(), Format("{0}", base));
+}
+
+TEST_F(MindScreenTest, TheHandShowsTheFirstMoveUntilTheListingChanges) {
+    Resolve<IStorageService>().User().Data().TutorialProgressionData.DidAssignThought = false;
+    Screen->CloseInstantly();
+    Mind().Inventory.Clear();
+    Screen->OpenScreen();
+    const auto hand = [this] { return Screen->GetObject().Find("Root/Hand")->ActiveSelf(); };
+    RunSeconds(2);
+    EXPECT_FALSE(hand()) << "shown over an empty inventory";
+    Resolve<MainMenuContext>().EnableNotificationLock();
+    for (int idx = 0; idx < 9; ++idx)
+        Think(Blue);
+    RunSeconds(2);
+    EXPECT_FALSE(hand()) << "shown under an overlay";
+    Resolve<MainMenuContext>().DisableNotificationLock();
+    RunSeconds(1.1);
+    EXPECT_TRUE(hand());
+
+    At<Button>("Root/Safe/Slots/Inventory/Next").OnClick.Raise();
+    At<Button>("Root/Safe/Slots/Inventory/Previous").OnClick.Raise();
+    EXPECT_FALSE(hand());
+    EXPECT_TRUE(Resolve<IStorageService>().User().Data().TutorialProgressionData.DidAssignThought);
+}
+
+TEST_F(MindScreenTest, ABookShowsItsLeastPowerAndTwiceItsMost) {
+    // Powers 10 for a common thought, 20 for a rare one and 30 for a common idea.
+    WriteContent("test/mind/range", R"(
+        book:
+          type: BookSo
+          icon: art/icons/books/red
+          randomThoughts: [{item: {type: Idea}}, {item: {type: Thought, rarity: Rare}}, {item: {type: Thought}}]
+          thoughtsCount: [{item: 1}]
+        settings:
+          like: mind/thoughts/settings
+          thoughtPower: {thoughtValues: [10, 0, 0], ideasValues: [0, 30, 0], rarityOffsets: [0, 5, 10]}
+        label:
+          components: [Label, HeroPowerMinMaxLabel: {minMaxLabel: ., settings: test/mind/range/settings}]
+    )");
+    const Ref<HeroPowerMinMaxLabel> label = Instantiator::Instance().Instantiate(
+        Ref<HeroPowerMinMaxLabel>(LoadTemplate<HeroPowerMinMaxLabel>("test/mind/range/label")),
+        &Screen->GetTransform());
+    label->Setup(*Content::Load<BookSo>("test/mind/range/book"));
+    EXPECT_EQ(label->GetComponent<Label>()->Text(), "min 10 - max 60");
 }
 
 } // namespace
