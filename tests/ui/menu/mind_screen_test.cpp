@@ -371,5 +371,45 @@ TEST_F(MindScreenTest, ABookShowsItsLeastPowerAndTwiceItsMost) {
     EXPECT_EQ(label->GetComponent<Label>()->Text(), "min 10 - max 60");
 }
 
+// The slot views as the result screen uses them: bound, then cut off from their slots while the run is settled.
+TEST_F(MindScreenTest, ASlotTakesItsColoursPicturesAndShowsEnergySpentAfterARun) {
+    // The orphan's second slot is green.
+    MindSlotView& green = Slot(1);
+    EXPECT_EQ(At<Image>("Root/Safe/Slots/Mind/Slot1/Socket").GetSprite(), green.GetSlotSprite(Green));
+    EXPECT_EQ(At<Image>("Root/Safe/Slots/Mind/Slot1/Glow").GetSprite(), green.GetBorderSprite(Green));
+    EXPECT_NE(green.GetSlotSprite(Green), green.GetSlotSprite(Red));
+    EXPECT_EQ(green.GetSlotSprite(Red | Yellow), green.GetSlotSprite(Red)) << "a mixed colour is red";
+
+    const ThoughtPtr halfFull = Think(Blue), lastCharge = Think(Blue);
+    halfFull->EnergyCapacity = lastCharge->EnergyCapacity = 2;
+    halfFull->CurrentEnergy = 2;
+    lastCharge->CurrentEnergy = 1;
+    Mind().SetThoughtToMindSlot(halfFull, 0);
+    Mind().SetThoughtToMindSlot(lastCharge, 3);
+    for (const int idx : {0, 3})
+        Slot(idx).UnsubscribeFromSlot();
+    for (const ThoughtPtr& thought : {halfFull, lastCharge})
+        thought->SpendEnergy(1);
+    Mind().Slots.Slots[3].Clear();
+    EXPECT_EQ(Slot(3).CachedThought(), lastCharge) << "an unsubscribed view followed its slot";
+
+    Image& icon = At<Image>("Root/Safe/Slots/Mind/Slot3/Unlocked/Thought/Icon");
+    Image& fill = At<Image>("Root/Safe/Slots/Mind/Slot3/Unlocked/Energy/Fill");
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.5f);
+    for (const int idx : {0, 3})
+        Slot(idx).UpdateEnergyView();
+    RunSeconds(0.5);
+    EXPECT_GT(fill.FillAmount(), 0);
+    EXPECT_LT(fill.FillAmount(), 0.5f);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0);
+    EXPECT_FLOAT_EQ(At<Image>("Root/Safe/Slots/Mind/Slot0/Unlocked/Energy/Fill").FillAmount(), 0.5f);
+    RunSeconds(0.5);
+    EXPECT_GT(icon.GetTransform().LocalScale().x, 1) << "the lost thought swells first";
+    EXPECT_FLOAT_EQ(At<Image>("Root/Safe/Slots/Mind/Slot0/Unlocked/Thought/Icon").GetTransform().LocalScale().x, 1);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 0);
+}
+
 } // namespace
 } // namespace dravelund
