@@ -411,5 +411,46 @@ TEST_F(MindScreenTest, ASlotTakesItsColoursPicturesAndShowsEnergySpentAfterARun)
     EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 0);
 }
 
+// The result screen's slots have no mind screen: they show, and buy nothing.
+class MindSlotsInARun : public GameTest {};
+
+TEST_F(MindSlotsInARun, ASlotWithoutTheMindScreenShowsAndBuysNothing) {
+    Launch();
+    StartRun();
+    WriteContent("test/mind/slots", R"(
+        components: [Canvas, MindSlotsPanel: {slots: [S0, S1, S2, S3, S4, S5], brainSections: [B0, B1, B2, B3, B4, B5]}]
+        children:
+          S0: {like: ui/menu/mind/_slot}
+          S1: {like: ui/menu/mind/_slot}
+          S2: {like: ui/menu/mind/_slot}
+          S3: {like: ui/menu/mind/_slot}
+          S4: {like: ui/menu/mind/_slot}
+          S5: {like: ui/menu/mind/_slot}
+          B0: {like: test/mind/slots/lobe}
+          B1: {like: test/mind/slots/lobe}
+          B2: {like: test/mind/slots/lobe}
+          B3: {like: test/mind/slots/lobe}
+          B4: {like: test/mind/slots/lobe}
+          B5: {like: test/mind/slots/lobe}
+    )");
+    WriteContent("test/mind/slots/lobe", R"(
+        components: [Image, BrainSectionView: {image: ., redMaterial: ui/menu/mind/brain/red, greenMaterial: ui/menu/mind/brain/green,
+                                               blueMaterial: ui/menu/mind/brain/blue, yellowMaterial: ui/menu/mind/brain/yellow}]
+    )");
+    const Ref<MindSlotsPanel> panel =
+        Instantiator::Instance().Instantiate(Ref<MindSlotsPanel>(LoadTemplate<MindSlotsPanel>("test/mind/slots")));
+    HeroMind& mind = Resolve<IMindService>().GetHeroMind(*Content::Load<HeroData>("heroes/orphan/hero"));
+    panel->Setup(mind);
+    RunFrames(2);
+    MindSlotView& locked = *panel->Slots()[5];
+    ASSERT_FALSE(locked.Slot()->IsUnlocked.Value());
+    EXPECT_TRUE(locked.GetObject().Find("Locked")->ActiveSelf());
+    EXPECT_EQ(Ref(locked.GetObject().Find("Socket"))->GetComponent<Image>()->GetSprite(), locked.GetSlotSprite(Green));
+    Ref(locked.GetObject().Find("Locked"))->GetComponent<Button>()->OnClick.Raise();
+    RunFrames(1);
+    EXPECT_FALSE(mind.Slots.Slots[5].IsUnlocked.Value());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 } // namespace
 } // namespace dravelund
