@@ -411,6 +411,30 @@ TEST_F(MindScreenTest, ASlotTakesItsColoursPicturesAndShowsEnergySpentAfterARun)
     EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 0);
 }
 
+TEST_F(MindScreenTest, TheAmbitionViewMarksAStageThatCanBeClaimed) {
+    const Ref<AmbitionSlotView> view = Instantiator::Instance().Instantiate(
+        Ref<AmbitionSlotView>(LoadTemplate<AmbitionSlotView>("ui/menu/mind/_ambition")), &Screen->GetTransform());
+    view->Setup(Mind());
+    RunFrames(1);
+    const auto shown = [&view](std::string_view path) { return view->GetObject().Find(path)->ActiveInHierarchy(); };
+    EXPECT_EQ(Ref(view->GetObject().Find("Icon"))->GetComponent<Image>()->GetSprite(),
+              Mind().Ambitions.CurrentAmbition().GetCurrentStage().Icon);
+    EXPECT_FALSE(shown("Rays"));
+
+    HeroAmbitions& ambitions = Mind().Ambitions;
+    ambitions.AddExperience(
+        ambitions.CurrentAmbition().GetExperienceRequirement(ambitions.CurrentAmbition().GetCurrentStage()));
+    ASSERT_TRUE(ambitions.CanUpgradeAmbition(ambitions.CurrentAmbition()));
+    EXPECT_TRUE(shown("Rays"));
+    EXPECT_TRUE(shown("Dot/Dot"));
+    RunSeconds(0.5);
+    EXPECT_GT(view->GetObject().Find("Icon")->GetTransform().LocalScale().x, 1) << "the icon pulses";
+
+    ambitions.UpgradeAmbition(&ambitions.CurrentAmbition());
+    EXPECT_FALSE(shown("Rays"));
+    EXPECT_FLOAT_EQ(view->GetObject().Find("Icon")->GetTransform().LocalScale().x, 1);
+}
+
 // The result screen's slots have no mind screen: they show, and buy nothing.
 class MindSlotsInARun : public GameTest {};
 
