@@ -30,6 +30,7 @@
 #include "services/monetisation/monetisation_module.h"
 #include "ui/comics/types.h"
 #include "ui/menu/host/types.h"
+#include "ui/menu/mind/types.h"
 #include "ui/menu/settings/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes() {
     RegisterMetaProgressionTypes();
     RegisterShopTypes();
     RegisterMenuHostTypes();
+    RegisterMindScreenTypes();
     RegisterSettingsTypes();
     RegisterRunUiTypes();
     RegisterComicTypes();
