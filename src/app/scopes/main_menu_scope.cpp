@@ -32,6 +32,7 @@
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
@@ -94,6 +95,7 @@ public:
         fields("featureUnlockTemplates", _featureUnlockTemplates).Required();
         fields("rewardConfig", _rewardConfig).Required();
         fields("storyModeProgressConfig", _storyModeProgressConfig).Required();
+        fields("newPlayerTimedComboTemplates", _newPlayerTimedComboTemplates).Required();
     }
 
 private:
@@ -144,6 +146,8 @@ private:
         builder.RegisterInstance(*_featureUnlockTemplates);
         builder.RegisterInstance(*_storyModeProgressConfig);
         builder.Register<IStoryProgressService, StoryProgressService>();
+        builder.RegisterInstance<ITemplateContext<NewPlayerTimedComboView>>(*_newPlayerTimedComboTemplates);
+        builder.Register<NewPlayerTimedComboViewFactory>();
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
@@ -158,6 +162,7 @@ private:
     AssetRef<FeatureUnlockTemplateRegistry> _featureUnlockTemplates;
     AssetRef<RewardConfig> _rewardConfig;
     AssetRef<StoryModeProgressConfig> _storyModeProgressConfig;
+    AssetRef<NewPlayerTimedComboViewFactoryTemplateContext> _newPlayerTimedComboTemplates;
 };
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
 #include "ui/menu/host/types.h"
+#include "ui/menu/offers/types.h"
 #include "ui/menu/settings/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes() {
     RegisterHeroMetaTypes();
     RegisterMetaProgressionTypes();
     RegisterShopTypes();
+    RegisterOfferTypes();
     RegisterMenuHostTypes();
     RegisterSettingsTypes();
     RegisterRunUiTypes();

@@ -14,6 +14,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
 #include "ui/menu/achievements/achievements_list.h"
+#include "ui/menu/offers/new_player_timed_combo.h"
 
 namespace dravelund {
 
@@ -118,6 +119,11 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("hiddenPosition", _hiddenPosition).Required();
     fields("showDuration", _showDuration).AtLeast(0);
     fields("achievementsBadge", _achievementsBadge);
+    fields("safeArea", _safeArea).Required();
+}
+
+void MainMenuMobileView::Inject(Container& services) {
+    services.Inject(_timedComboFactory);
 }
 
 void MainMenuMobileView::Awake() {
@@ -137,6 +143,10 @@ void MainMenuMobileView::Awake() {
     _playPanel->ConfigurationButtonClickedEvent.Subscribe(this, [this] { ViewModel().GameModeSelection(); });
 }
 
+void MainMenuMobileView::OnDestroy() {
+    if (_timedCombo) _timedCombo->Dispose();
+}
+
 void MainMenuMobileView::Initialize() {
     MainMenuViewModel& viewModel = ViewModel();
     viewModel.OnShowRequestedEvent.Subscribe(this, &MainMenuMobileView::Show);
@@ -147,6 +157,12 @@ void MainMenuMobileView::Initialize() {
     Subscribe(viewModel.IsDailyRewardMenuUnlocked, {&_dailyRewardButton});
     Subscribe(viewModel.IsHeroesMenuUnlocked, {&_heroesButton});
     Subscribe(viewModel.IsGameEventsUnlocked, {&_gameEventsButton});
+    MainMenuViewModel::CanCreateNewcomersOfferProduct.Subscribe(
+        this,
+        [this](bool canCreate) {
+            if (canCreate) _timedCombo = _timedComboFactory->Create(*_safeArea);
+        },
+        true);
     _playPanel->Initialize();
 }
 
@@ -165,7 +181,8 @@ void MainMenuMobileView::Dispose() {
             event->Unsubscribe(this);
         for (const Observable<bool>* flag :
              {&viewModel.IsAchievementsMenuUnlocked, &viewModel.IsShopMenuUnlocked,
-              &viewModel.IsDailyRewardMenuUnlocked, &viewModel.IsHeroesMenuUnlocked, &viewModel.IsGameEventsUnlocked})
+              &MainMenuViewModel::CanCreateNewcomersOfferProduct, &viewModel.IsDailyRewardMenuUnlocked,
+              &viewModel.IsHeroesMenuUnlocked, &viewModel.IsGameEventsUnlocked})
             flag->Unsubscribe(this);
     }
     _playPanel->Dispose();

@@ -18,6 +18,8 @@ class IGameStartupService;
 class IStorageService;
 class LocalizedText;
 class LocalizedTextWithParameters;
+class NewPlayerTimedComboView;
+class NewPlayerTimedComboViewFactory;
 
 // What the next run will be, and the button that starts it.
 class PlayPanel : public Component {
@@ -53,6 +55,7 @@ private:
 class MainMenuMobileView : public BaseView<MainMenuViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void Initialize() override;
     void Dispose() override;
@@ -70,6 +73,7 @@ private:
     };
 
     void Awake() override;
+    void OnDestroy() override;
     void Subscribe(const Observable<bool>& unlocked, std::vector<const FeatureButton*> buttons);
     Routine SlideIn();
     Routine ForceClickOnHeroesButton();
@@ -84,7 +88,11 @@ private:
     float _showDuration = 0.35f;
     RoutineHandle _sliding;
     Ref<AchivementsMainMenuButton> _achievementsBadge;
-    // TODO: the stockpile button and the new player's timed offer, with their screens.
+    // The new player's timed offer goes here while it runs.
+    Ref<Transform> _safeArea;
+    Ref<NewPlayerTimedComboViewFactory> _timedComboFactory;
+    Ref<NewPlayerTimedComboView> _timedCombo;
+    // TODO: the stockpile button, with its screen.
 };
 
 // Keeps the labels of the shop, heroes and quests buttons at one size: the largest at which all of them fit.
