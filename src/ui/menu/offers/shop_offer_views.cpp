@@ -7,7 +7,6 @@
 #include "app/storage/records/user_records.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/widgets/image_sheet_animator.h"
-#include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
@@ -16,6 +15,7 @@
 #include "meta/progression/rewards/reward_service.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/products.h"
+#include "ui/menu/shop/timed_iap_product_view.h"
 
 namespace dravelund {
 
@@ -113,8 +113,8 @@ Routine DisableAdsShopOfferView::Countdown() {
     const double left = (_dailyShopRewards->ResetTime() - DateTime::UtcNow()).TotalSeconds();
     for (long long seconds = std::isfinite(left) ? std::max(0LL, static_cast<long long>(left)) : 0; seconds >= 0;
          --seconds) {
-        const TimeSpan span = TimeSpan::FromSeconds(static_cast<double>(seconds));
-        _timerLabel->SetText(Format("{0:00}:{1:00}:{2:00}", span.Hours(), span.Minutes(), span.Seconds()));
+        // Whole hours: a full day reads 24:00:00, never 00:00:00.
+        _timerLabel->SetText(TimedIapProductView::TimerText(TimeSpan::FromSeconds(static_cast<double>(seconds))));
         if (seconds > 0) co_await WaitForSeconds(1);
     }
 }
