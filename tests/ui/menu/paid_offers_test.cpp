@@ -5,17 +5,20 @@
 #include "app/storage/records/user_records.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "backends/store.h"
+#include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
 #include "meta/progression/daily/daily_shop_reward_service.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "support/game_test.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/offers/book_offers.h"
 #include "ui/menu/offers/eye_of_true_sight_animation.h"
 #include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/offers/offer_popups.h"
@@ -145,6 +148,28 @@ TEST_F(PaidOffers, TheComboOfMidasOffersItsGoldAndTheStoredBonus) {
     midas.Close();
     RunSeconds(1);
     EXPECT_FALSE(Context().OverlayNotificationLock().Value());
+}
+
+TEST_F(PaidOffers, AHerosDiaryShowsItsAmbitionsAndGivesTheirRewardsWithBothOutfits) {
+    const Ref<HeroDiaryOfferView> diary = Open<HeroDiaryOfferView>("ui/menu/offers/hero_diary");
+    RunFrames(2);
+    diary->Setup(*Content::Load<HeroData>("heroes/vareroz/hero"));
+    RunFrames(2);
+    EXPECT_EQ(Find(*diary, "Buy/Label").GetComponent<Label>()->Text(), "7.99 USD");
+    EXPECT_EQ(Find(*diary, "Rewards/A").GetComponent<Image>()->GetSprite()->Address(),
+              "art/icons/ambitions/vareroz_boots");
+    EXPECT_FALSE(Find(*diary, "Try").ActiveSelf());
+    int bought = 0;
+    diary->BoughtEvent.Subscribe(this, [&bought] { ++bought; });
+
+    Press(*diary, "Buy");
+    AnswerStore(true);
+    EXPECT_EQ(bought, 1);
+    ASSERT_EQ(Presented.size(), 1u);
+    ASSERT_EQ(Presented[0].size(), 3u);
+    EXPECT_EQ(std::get<UnlockSkinReward>(Presented[0][1]).SkinData->Address(), "heroes/vareroz/diarySkin1");
+    EXPECT_EQ(std::get<UnlockSkinReward>(Presented[0][2]).SkinData->Address(), "heroes/vareroz/diarySkin2");
+    EXPECT_THAT(User().IapStorageData.BoughtDiaries, testing::ElementsAre("vareroz"));
 }
 
 TEST_F(PaidOffers, TheEyeFlaresOnlyOnItsFirstWakingAndRefusesAStateWithoutAnAnimation) {
