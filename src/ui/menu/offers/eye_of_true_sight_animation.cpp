@@ -76,7 +76,7 @@ AssetRef<SheetAnimationSo> EyeOfTrueSightAnimation::AnimationOf(EyeAnimationStat
     throw Error("Argument out of range: state {0}", static_cast<int>(state));
 }
 
-Routine EyeOfTrueSightAnimation::PlaySequence(const AnimationSequence& sequence) const {
+Routine EyeOfTrueSightAnimation::PlaySequence(AnimationSequence sequence) const {
     for (const EyeAnimationStateEnum state : sequence.Sequence) {
         if (state == EyeAnimationStateEnum::Pause) {
             // One tenth shorter now and then, never longer.

@@ -27,7 +27,7 @@ public:
     void WakeUp(float delay);
     // Throws for a state without one.
     AssetRef<SheetAnimationSo> AnimationOf(EyeAnimationStateEnum state) const;
-    Routine PlaySequence(const AnimationSequence& sequence) const;
+    Routine PlaySequence(AnimationSequence sequence) const;
 
 private:
     void OnEnable() override;
