@@ -2,6 +2,7 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/hero_records.h"
 #include "app/storage/records/user_records.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "backends/store.h"
@@ -97,6 +98,31 @@ TEST_F(PaidOffers, TheCombosRewardsArePresentedOnceWhetherTheHubOrTheShopHearsOf
     EXPECT_EQ(std::get<CurrencyReward>(Presented[0][2]).Value, 5000);
     EXPECT_FALSE(countdown);
     EXPECT_TRUE(Find(*entry, "Bought").ActiveSelf());
+}
+
+TEST_F(PaidOffers, TheCountdownGoesQuietlyOnceTheComboIsHadElsewhereOrItsHeroIsUnlocked) {
+    User().GamesStarted = 3;
+    User().TutorialProgressionData.MindUnlocked = true;
+    Resolve<MainMenuViewModel>().UnlockNewcomersOffer();
+    RunFrames(2);
+    Ref<NewPlayerTimedComboView> countdown = Scenes::FindFirst<NewPlayerTimedComboView>();
+    ASSERT_TRUE(countdown);
+    User().IapStorageData.SetDidBuyNewPlayerCombo();
+    RunFrames();
+    EXPECT_FALSE(countdown);
+    EXPECT_TRUE(Presented.empty());
+
+    User().IapStorageData.DidBuyNewPlayerCombo = false;
+    MainMenuViewModel::CanCreateNewcomersOfferProduct.SetValue(false);
+    MainMenuViewModel::CanCreateNewcomersOfferProduct.SetValue(true);
+    RunFrames(2);
+    countdown = Scenes::FindFirst<NewPlayerTimedComboView>();
+    ASSERT_TRUE(countdown);
+    Resolve<IStorageService>().HeroesProvider().GetHeroData("vareroz")->IsUnlocked = true;
+    countdown->GetObject().SetActive(false);
+    countdown->GetObject().SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(countdown);
 }
 
 TEST_F(PaidOffers, BuyingAdRemovalMakesTheDaysRewardsClaimableAllAtOnce) {
