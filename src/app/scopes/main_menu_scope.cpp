@@ -34,6 +34,7 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/mind/mind_screen_context.h"
+#include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/shop_view_model.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
@@ -98,6 +99,7 @@ public:
         fields("rewardConfig", _rewardConfig).Required();
         fields("storyModeProgressConfig", _storyModeProgressConfig).Required();
         fields("music", _music);
+        fields("newPlayerTimedComboTemplates", _newPlayerTimedComboTemplates).Required();
     }
 
 private:
@@ -152,6 +154,8 @@ private:
         builder.RegisterInstance(*_storyModeProgressConfig);
         if (_music) builder.RegisterInstance(*_music);
         builder.Register<IStoryProgressService, StoryProgressService>();
+        builder.RegisterInstance<ITemplateContext<NewPlayerTimedComboView>>(*_newPlayerTimedComboTemplates);
+        builder.Register<NewPlayerTimedComboViewFactory>();
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
@@ -167,6 +171,7 @@ private:
     AssetRef<RewardConfig> _rewardConfig;
     AssetRef<StoryModeProgressConfig> _storyModeProgressConfig;
     Ref<MainMenuAudioController> _music;
+    AssetRef<NewPlayerTimedComboViewFactoryTemplateContext> _newPlayerTimedComboTemplates;
 };
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "ui/comics/types.h"
 #include "ui/menu/host/types.h"
 #include "ui/menu/mind/types.h"
+#include "ui/menu/offers/types.h"
 #include "ui/menu/settings/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes() {
     RegisterHeroMetaTypes();
     RegisterMetaProgressionTypes();
     RegisterShopTypes();
+    RegisterOfferTypes();
     RegisterMenuHostTypes();
     RegisterMindScreenTypes();
     RegisterSettingsTypes();

@@ -18,6 +18,7 @@
 #include "ui/menu/shop/shop_view.h"
 #include "ui/menu/shop/shop_view_model.h"
 #include "ui/menu/shop/shop_widgets.h"
+#include "ui/menu/shop/timed_iap_product_view.h"
 
 namespace dravelund {
 namespace {
@@ -164,7 +165,7 @@ TEST(TimedOfferText, CountsWholeHoursPastADay) {
         const char* Text;
     } cases[] = {{0, "00:00:00"}, {59, "00:00:59"}, {47 * 3600 + 59 * 60 + 59, "47:59:59"}, {2 * 86400, "48:00:00"}};
     for (const auto& c : cases)
-        EXPECT_EQ(TimerText(TimeSpan::FromSeconds(c.Seconds)), c.Text) << c.Seconds;
+        EXPECT_EQ(TimedIapProductView::TimerText(TimeSpan::FromSeconds(c.Seconds)), c.Text) << c.Seconds;
 }
 
 } // namespace

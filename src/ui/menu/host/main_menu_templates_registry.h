@@ -9,6 +9,10 @@ class AchievementsViewModel;
 class BuyCurrencyPanel;
 class CloudStorageScreenViewModel;
 class DailyScreenViewModel;
+class DisableAdsOfferPanelView;
+class MidasOfferPanelView;
+class NewcomerProductPanel;
+class PopupPanelView;
 class DescentScreenViewModel;
 class GameEventsViewModel;
 class HeatScreenViewModel;
@@ -39,7 +43,13 @@ public:
     // TODO: the diseases screen, with its screen.
     virtual ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const = 0;
     virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
-    // TODO: the offer panels and the shared pop-ups, with their panels.
+    virtual Template<MidasOfferPanelView> MidasOfferPanel() const = 0;
+    virtual Template<NewcomerProductPanel> NewcomerOfferPanel() const = 0;
+    virtual Template<DisableAdsOfferPanelView> DisableAdsOfferPanel() const = 0;
+    virtual Template<PopupPanelView> JoinCommunityPopupPanel() const = 0;
+    // TODO: the ambition-reached pop-up, with its panel.
+    virtual Template<PopupPanelView> MusicPopupPanel() const = 0;
+    virtual Template<PopupPanelView> MindTipPopupPanel() const = 0;
 };
 
 // The phone's templates. Loading it fails when the top of a template lacks its screen's view.
@@ -64,6 +74,12 @@ public:
     Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const override { return _buyCurrencyPanel; }
     ViewTemplate<UpgradeScreenViewModel> UpgradeScreenTemplate() const override { return _upgradeScreenTemplate; }
     ViewTemplate<ShopViewModel> ShopView() const override { return _shopView; }
+    Template<MidasOfferPanelView> MidasOfferPanel() const override { return _midasOfferPanel; }
+    Template<NewcomerProductPanel> NewcomerOfferPanel() const override { return _newcomerOfferPanel; }
+    Template<DisableAdsOfferPanelView> DisableAdsOfferPanel() const override { return _disableAdsOfferPanel; }
+    Template<PopupPanelView> JoinCommunityPopupPanel() const override { return _joinCommunityPopupPanel; }
+    Template<PopupPanelView> MusicPopupPanel() const override { return _musicPopupPanel; }
+    Template<PopupPanelView> MindTipPopupPanel() const override { return _mindTipPopupPanel; }
 
 private:
     ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
@@ -79,6 +95,10 @@ private:
     Template<dravelund::BuyCurrencyPanel> _buyCurrencyPanel;
     ViewTemplate<UpgradeScreenViewModel> _upgradeScreenTemplate;
     ViewTemplate<ShopViewModel> _shopView;
+    Template<MidasOfferPanelView> _midasOfferPanel;
+    Template<NewcomerProductPanel> _newcomerOfferPanel;
+    Template<DisableAdsOfferPanelView> _disableAdsOfferPanel;
+    Template<PopupPanelView> _joinCommunityPopupPanel, _musicPopupPanel, _mindTipPopupPanel;
 };
 
 // TODO: MainMenuStandaloneTemplatesRegistry, for desktop builds, once they differ from the phone's.

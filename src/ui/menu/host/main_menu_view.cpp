@@ -14,6 +14,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
 #include "ui/menu/achievements/achievements_list.h"
+#include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/shop/shop_widgets.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
 
@@ -122,6 +123,11 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("achievementsBadge", _achievementsBadge);
     fields("shopButtonEffect", _shopButtonEffect);
     fields("stockpile", _stockpile);
+    fields("safeArea", _safeArea).Required();
+}
+
+void MainMenuMobileView::Inject(Container& services) {
+    services.Inject(_timedComboFactory);
 }
 
 void MainMenuMobileView::Awake() {
@@ -147,6 +153,10 @@ void MainMenuMobileView::Awake() {
     _playPanel->ConfigurationButtonClickedEvent.Subscribe(this, [this] { ViewModel().GameModeSelection(); });
 }
 
+void MainMenuMobileView::OnDestroy() {
+    if (_timedCombo) _timedCombo->Dispose();
+}
+
 void MainMenuMobileView::Initialize() {
     MainMenuViewModel& viewModel = ViewModel();
     viewModel.OnShowRequestedEvent.Subscribe(this, &MainMenuMobileView::Show);
@@ -158,6 +168,12 @@ void MainMenuMobileView::Initialize() {
     Subscribe(viewModel.IsHeroesMenuUnlocked, {&_heroesButton});
     Subscribe(viewModel.IsGameEventsUnlocked, {&_gameEventsButton});
     if (_stockpile) _stockpile->Initialize(viewModel.RewardStockpileService, viewModel.StorageService);
+    MainMenuViewModel::CanCreateNewcomersOfferProduct.Subscribe(
+        this,
+        [this](bool canCreate) {
+            if (canCreate) _timedCombo = _timedComboFactory->Create(*_safeArea);
+        },
+        true);
     _playPanel->Initialize();
 }
 
@@ -176,7 +192,8 @@ void MainMenuMobileView::Dispose() {
             event->Unsubscribe(this);
         for (const Observable<bool>* flag :
              {&viewModel.IsAchievementsMenuUnlocked, &viewModel.IsShopMenuUnlocked,
-              &viewModel.IsDailyRewardMenuUnlocked, &viewModel.IsHeroesMenuUnlocked, &viewModel.IsGameEventsUnlocked})
+              &MainMenuViewModel::CanCreateNewcomersOfferProduct, &viewModel.IsDailyRewardMenuUnlocked,
+              &viewModel.IsHeroesMenuUnlocked, &viewModel.IsGameEventsUnlocked})
             flag->Unsubscribe(this);
     }
     _playPanel->Dispose();

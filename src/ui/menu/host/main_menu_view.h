@@ -20,6 +20,8 @@ class LocalizedText;
 class LocalizedTextWithParameters;
 class RewardStockpileButton;
 class ShopMainMenuButton;
+class NewPlayerTimedComboView;
+class NewPlayerTimedComboViewFactory;
 
 // What the next run will be, and the button that starts it.
 class PlayPanel : public Component {
@@ -55,6 +57,7 @@ private:
 class MainMenuMobileView : public BaseView<MainMenuViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void Initialize() override;
     void Dispose() override;
@@ -72,6 +75,7 @@ private:
     };
 
     void Awake() override;
+    void OnDestroy() override;
     void Subscribe(const Observable<bool>& unlocked, std::vector<const FeatureButton*> buttons);
     Routine SlideIn();
     Routine ForceClickOnHeroesButton();
@@ -88,7 +92,10 @@ private:
     Ref<AchivementsMainMenuButton> _achievementsBadge;
     Ref<ShopMainMenuButton> _shopButtonEffect; // Its dot and its highlight mask.
     Ref<RewardStockpileButton> _stockpile;     // Its coins, its timer and its collect badge.
-    // TODO: the new player's timed offer, with its screen.
+    // The new player's timed offer goes here while it runs.
+    Ref<Transform> _safeArea;
+    Ref<NewPlayerTimedComboViewFactory> _timedComboFactory;
+    Ref<NewPlayerTimedComboView> _timedCombo;
 };
 
 // Keeps the labels of the shop, heroes and quests buttons at one size: the largest at which all of them fit.

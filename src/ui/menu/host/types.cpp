@@ -41,7 +41,7 @@ void RegisterMenuHostTypes() {
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ShopView, BookShopView, FastSelection, ShopNavigationButton, PurchasableProductsView,
-               ProductDetailsPanel, BookProductDetailsPanel, ProductLoadingOverlay, TimedIapProductView, GodRaysView,
+               ProductDetailsPanel, BookProductDetailsPanel, ProductLoadingOverlay, GodRaysView,
                MandatoryAdsMessageView, ShopMainMenuButton, DailyAdReward, DailyAdRewardsPanel, RewardStockpilePanel>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup, DiseasesProgressPanel, HeroDeceaseView>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
