@@ -28,6 +28,7 @@
 #include "progression/quests/types.h"
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
+#include "ui/menu/chronology/types.h"
 #include "ui/menu/host/types.h"
 #include "ui/menu/settings/types.h"
 #include "ui/menu/shop/types.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes() {
     RegisterMetaProgressionTypes();
     RegisterShopTypes();
     RegisterMenuHostTypes();
+    RegisterChronologyTypes();
     RegisterSettingsTypes();
     RegisterRunUiTypes();
     RegisterStorageTypes();

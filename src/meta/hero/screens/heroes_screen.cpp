@@ -3,6 +3,7 @@
 #include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/storage_data.h"
 #include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/currency_to_string_so.h"
@@ -17,11 +18,13 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "meta/hero/mind_service.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/soul/hero_upgrade_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "presentation/animation/sheet_animation.h"
+#include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_data.h"
@@ -266,6 +269,7 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("unlockHeroPanel", _unlockHeroPanel);
     fields("unlockSkinPanel", _unlockSkinPanel);
     fields("soulLevelGroup", _soulLevelGroup).Required();
+    fields("chronologyScreen", _chronologyScreen).Required();
     fields("soulLevelRequirementLabel", _soulLevelRequirementLabel).Required();
     fields("skinsButton", _skinsButton).Required();
     fields("skinsButtonCanvasGroup", _skinsButtonCanvasGroup).Required();
@@ -284,7 +288,7 @@ void HeroesScreen::Describe(Fields& fields) {
 }
 
 void HeroesScreen::Inject(Container& services) {
-    services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context);
+    services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context, _minds);
 }
 
 void HeroesScreen::Awake() {
@@ -355,6 +359,13 @@ void HeroesScreen::Setup() {
 void HeroesScreen::Show() {
     _root->SetActive(true);
     EnterHeroSelectionMode();
+}
+
+void HeroesScreen::OpenChronologyScreen(HeroData& hero) {
+    _chronologyScreen->Setup(_minds->GetHeroMind(hero));
+    _chronologyScreen->OpenScreen();
+    // Written with the next save.
+    _storage->User().Data().TutorialProgressionData.DidOpenAmbitions = true;
 }
 
 void HeroesScreen::Back() {

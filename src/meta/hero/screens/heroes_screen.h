@@ -13,10 +13,12 @@
 namespace dravelund {
 
 class CharactersPool;
+class ChronologyScreen;
 class CharactersShopRegistry;
 class CurrencyToStringSo;
 class IHeroUpgradeService;
 class IInstantiator;
+class IMindService;
 class ImageSheetAnimator;
 class MainMenuContext;
 class NotificationCircleView;
@@ -163,6 +165,8 @@ public:
     void Setup();
     void Show();
     void Hide() const { _root->SetActive(false); }
+    // Over this screen, which stays beneath it.
+    void OpenChronologyScreen(HeroData& hero);
 
     Event<> ExitHeroesScreenEvent, PaintingsButtonClickedEvent, StatsButtonClickedEvent, MindButtonClickedEvent;
 
@@ -195,6 +199,7 @@ private:
     Ref<engine::CanvasGroup> _skinsButtonCanvasGroup;
     Ref<engine::Button> _backButton, _paintingsButton, _statsButton;
     Ref<MindButton> _mindButton; // None until the mind screen is built.
+    Ref<ChronologyScreen> _chronologyScreen;
     Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
@@ -208,6 +213,7 @@ private:
     Ref<IHeroUpgradeService> _heroUpgrades;
     Ref<IInstantiator> _instantiator;
     Ref<MainMenuContext> _context;
+    Ref<IMindService> _minds;
 
     std::optional<HeroSelectionPanel> _heroPanel;
     std::optional<UnlockHeroPanel> _heroUnlocker;

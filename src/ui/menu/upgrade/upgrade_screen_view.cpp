@@ -25,7 +25,7 @@ void UpgradeScreenView::Initialize() {
     UpgradeScreenViewModel& model = ViewModel();
     model.OnShowRequestedEvent.Subscribe(this, [this] { Show(); });
     model.OnHideRequestedEvent.Subscribe(this, [this] { Hide(); });
-    // TODO: open the hero's chronology on the view model's request, once the chronology screen is built.
+    model.OnOpenChronologyEvent.Subscribe(this, [this](HeroData& hero) { _heroesScreen->OpenChronologyScreen(hero); });
     _heroesScreen->ExitHeroesScreenEvent.Subscribe(this, [this] { ViewModel().Close(); });
     // TODO: open the mind screen for the next run's hero on the mind button, once the mind screen is built.
     _heroesScreen->StatsButtonClickedEvent.Subscribe(this, [this] { _statsScreenView->Show(); });
@@ -40,6 +40,7 @@ void UpgradeScreenView::Dispose() {
     if (HasViewModel()) {
         ViewModel().OnShowRequestedEvent.Unsubscribe(this);
         ViewModel().OnHideRequestedEvent.Unsubscribe(this);
+        ViewModel().OnOpenChronologyEvent.Unsubscribe(this);
     }
     if (_heroesScreen) {
         _heroesScreen->ExitHeroesScreenEvent.Unsubscribe(this);
