@@ -32,6 +32,7 @@
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/mind/mind_screen_context.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
@@ -115,6 +116,7 @@ private:
         builder.RegisterInstance<IRewardConfig>(*_rewardConfig);
         builder.Register<RewardScreenViewFactory::Interface, RewardScreenViewFactory>();
         builder.Register<MainMenuMasksContext>();
+        builder.Register<MindScreenContext>();
         builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
         builder.Register<MainMenuStateMachine>();
         builder.Register<MainMenuViewModel>();

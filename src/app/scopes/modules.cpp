@@ -30,6 +30,7 @@
 #include "services/monetisation/monetisation_module.h"
 #include "ui/menu/chronology/types.h"
 #include "ui/menu/host/types.h"
+#include "ui/menu/mind/types.h"
 #include "ui/menu/settings/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes() {
     RegisterShopTypes();
     RegisterMenuHostTypes();
     RegisterChronologyTypes();
+    RegisterMindScreenTypes();
     RegisterSettingsTypes();
     RegisterRunUiTypes();
     RegisterStorageTypes();
