@@ -28,6 +28,7 @@
 #include "progression/quests/types.h"
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
+#include "ui/menu/books/types.h"
 #include "ui/menu/chronology/types.h"
 #include "ui/menu/host/types.h"
 #include "ui/menu/mind/types.h"
@@ -67,6 +68,7 @@ void RegisterGameTypes() {
     RegisterMenuHostTypes();
     RegisterChronologyTypes();
     RegisterMindScreenTypes();
+    RegisterBooksTypes();
     RegisterSettingsTypes();
     RegisterRunUiTypes();
     RegisterStorageTypes();
