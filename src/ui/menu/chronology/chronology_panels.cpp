@@ -284,7 +284,8 @@ void ChronologyAmbitionPanel::HideUpgradePanel() const {
 
 void ChronologyAmbitionPanel::Claim(ChronologyAmbitionStagePanel& stagePanel) const {
     const dravelund::Ambition* ambition = stagePanel.GetAmbition();
-    if (!ambition || !_mind) return;
+    // The rule that shows the claim also guards it: a stale press claims no later stage.
+    if (!ambition || !_mind || !stagePanel.IsClaimable()) return;
     const AmbitionStage& claimed = ambition->GetCurrentStage();
     if (!_mind->Ambitions.UpgradeAmbition(ambition)) return;
     if (claimed.Reward) claimed.Reward->GetReward();

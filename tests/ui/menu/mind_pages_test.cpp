@@ -1,0 +1,165 @@
+#include "app/storage/i_storage_service.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/content/content.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/hero/book_data.h"
+#include "meta/hero/books_service.h"
+#include "meta/hero/mind_service.h"
+#include "meta/hero/thought_icon_provider.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "support/game_test.h"
+#include "support/ui_test.h"
+#include "ui/menu/books/book_rewards.h"
+#include "ui/menu/books/owned_books_screen.h"
+#include "ui/menu/chronology/chronology_screen.h"
+#include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/upgrade/upgrade_screen_view_model.h"
+
+namespace dravelund {
+namespace {
+
+std::string TextOf(const Component& parent, std::string_view path) {
+    return parent.GetObject().Find(path)->GetComponent<Label>()->PlainText();
+}
+
+struct ChanceCase {
+    float Weight, Total;
+    int Percent;
+};
+
+class BookChance : public testing::TestWithParam<ChanceCase> {};
+
+TEST_P(BookChance, IsAWholePercentTruncated) {
+    EXPECT_EQ(BookRewardChance(GetParam().Weight, GetParam().Total), GetParam().Percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, BookChance,
+                         testing::Values(ChanceCase{0.2f, 1.05f, 19}, ChanceCase{0.666f, 2.798f, 23},
+                                         ChanceCase{1, 1, 100}, ChanceCase{0, 0, 0}, ChanceCase{1, 0, 0}));
+
+class BookLists : public UiTest {
+protected:
+    BookLists() {
+        WriteContent("test/books", R"(
+wide:
+  type: BookSo
+  id: wide
+  randomThoughts:
+    - {mass: 1, item: {color: Red, type: Thought, rarity: Common}}
+    - {mass: 1, item: {randomColor: true, type: Idea, rarity: Rare}}
+    - {mass: 1, item: {color: Blue, type: Thought, rarity: Uncommon}}
+    - {mass: 0.5, item: {color: Green, type: Idea, rarity: Common}}
+    - {mass: 0.5, item: {color: Yellow, type: Thought, rarity: Common}}
+  thoughtsCount: [{item: 3, mass: 5}, {item: 1, mass: 0.1}]
+even: {type: BookSo, id: even, randomThoughts: [{item: {color: Red}}], thoughtsCount: [{item: 2}, {item: 2}]}
+)");
+        Show(R"(
+        Text:
+          components: [CanvasGroup, BookTextRewardsGroup: {template: Row, root: ., canvasGroup: .}]
+          children:
+            Row: {like: ui/menu/books/_reward_label}
+        Pictures:
+          components: [BookImageRewardsGroup: {template: Picture, root: ., thoughtIconProvider: mind/thoughts/icons}]
+          children:
+            Picture: {components: [Image]})");
+    }
+    static const BookSo& Book(const std::string& name) { return *Content::Load<BookSo>("test/books/" + name); }
+};
+
+TEST_F(BookLists, TheTextShowsFourEntriesWithTheCountRangeAndThePicturesEveryColourOfEach) {
+    BookTextRewardsGroup& text = At<BookTextRewardsGroup>("Text");
+    text.Setup(Book("wide"));
+    ASSERT_EQ(text.Elements().size(), 4u);
+    EXPECT_EQ(TextOf(*text.Elements()[0], "Chance"), "25%");
+    // The words are the keys here, which have no table.
+    EXPECT_EQ(TextOf(*text.Elements()[0], "Count"), "1-3 books.word.red books.word.thought");
+    EXPECT_EQ(TextOf(*text.Elements()[1], "Count"), "1-3 books.word.random books.word.idea") << "a random colour";
+    EXPECT_EQ(TextOf(*text.Elements()[3], "Chance"), "12%");
+
+    text.Setup(Book("even"));
+    ASSERT_EQ(text.Elements().size(), 1u) << "the earlier lines are gone";
+    EXPECT_EQ(TextOf(*text.Elements()[0], "Count"), "2 books.word.red books.word.thought");
+    EXPECT_EQ(TextOf(*text.Elements()[0], "Chance"), "100%");
+
+    BookImageRewardsGroup& pictures = At<BookImageRewardsGroup>("Pictures");
+    pictures.Setup(Book("wide"));
+    ASSERT_EQ(pictures.Elements().size(), 8u) << "four entries of one colour, and one of any";
+    const auto& icons = *Content::Load<ThoughtIconProvider>("mind/thoughts/icons");
+    const ThoughtGenerationConfig idea{.Type = ThoughtType::Idea, .Rarity = ThoughtRarity::Rare, .RandomColor = true};
+    EXPECT_EQ(pictures.Elements()[1]->GetSprite(), icons.GetIconForThought(idea, ThoughtColor::Blue));
+    EXPECT_EQ(pictures.Elements()[4]->GetSprite(), icons.GetIconForThought(idea, ThoughtColor::Yellow));
+}
+
+class MindPages : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    static HeroMind& Orphan() {
+        return Resolve<IMindService>().GetHeroMind(*Content::Load<HeroData>("heroes/orphan/hero"));
+    }
+    template <class T>
+    static T& Only() {
+        const Ref<T> found = Scenes::FindFirst<T>();
+        if (!found) throw Error("No {0} in the menu", typeid(T).name());
+        return *found;
+    }
+    ChronologyScreen& OpenChronology() {
+        Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+        Resolve<UpgradeScreenViewModel>().OpenChronologyScreen(*Content::Load<HeroData>("heroes/orphan/hero"));
+        RunSeconds(0.5);
+        return Only<ChronologyScreen>();
+    }
+    static ChronologyAmbitionStagePanel& Stage(ChronologyScreen& screen, int ambition, int stage) {
+        const auto stages =
+            screen.Elements().at(ambition)->GetObject().GetComponentsInChildren<ChronologyAmbitionStagePanel>(true);
+        return *stages.at(stage);
+    }
+};
+
+TEST_F(MindPages, AReachedCurrentStageIsClaimedOnceAndPaysButALaterStageAtExactlyItsShareStaysHidden) {
+    HeroMind& mind = Orphan();
+    // The first stage asks 30 and the second 60: 90 is exactly the second's whole share.
+    mind.Ambitions.AddExperience(90);
+    ChronologyScreen& screen = OpenChronology();
+    ChronologyAmbitionStagePanel& first = Stage(screen, 0, 0);
+    ChronologyAmbitionStagePanel& second = Stage(screen, 0, 1);
+    EXPECT_TRUE(first.IsClaimable());
+    EXPECT_FALSE(second.IsClaimable()) << "not the current stage";
+    EXPECT_EQ(TextOf(second, "Details/Label"), "...");
+    EXPECT_TRUE(second.GetObject().Find("Socket/Art")->GetComponent<Image>()->Enabled() == false);
+
+    const int gold = Resolve<IStorageService>().Wallet().Gold().Value();
+    first.UnlockClickedEvent.Raise(first);
+    RunSeconds(1.5);
+    EXPECT_EQ(Resolve<IStorageService>().Wallet().Gold().Value(), gold + 200);
+    EXPECT_TRUE(second.IsClaimable()) << "the next stage is current, and its experience is there";
+    EXPECT_EQ(TextOf(second, "Details/Label"), "Embers");
+    first.UnlockClickedEvent.Raise(first);
+    RunFrames();
+    EXPECT_EQ(mind.Ambitions.CurrentAmbition().CurrentStageIdx, 1) << "a claimed stage claims nothing more";
+}
+
+TEST_F(MindPages, ALockedAmbitionWhoseStageIsPassedShowsItsTitleButNoClaim) {
+    HeroMind& mind = Orphan();
+    mind.Ambitions.AddExperience(400); // The second ambition's first stage runs from 190 to 340.
+    ChronologyScreen& screen = OpenChronology();
+    ChronologyAmbitionStagePanel& locked = Stage(screen, 1, 0);
+    EXPECT_FALSE(locked.IsClaimable());
+    RunSeconds(1.5);
+    EXPECT_NE(TextOf(locked, "Details/Label"), "...");
+    EXPECT_TRUE(TextOf(*screen.Elements().at(1), "Title").ends_with("???"));
+}
+
+TEST_F(MindPages, ExperienceBoughtOrGainedRebuildsTheWholeListing) {
+    ChronologyScreen& screen = OpenChronology();
+    const Ref<ChronologyAmbitionPanel> before = screen.Elements().front();
+    Orphan().Ambitions.AddExperience(40);
+    RunFrames(2);
+    EXPECT_FALSE(before) << "the old panels are gone";
+    EXPECT_TRUE(Stage(screen, 0, 0).IsClaimable());
+}
+
+} // namespace
+} // namespace dravelund
