@@ -26,6 +26,7 @@
 #include "presentation/animation/sheet_animation.h"
 #include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_data.h"
 #include "ui/menu/widgets/menu_widgets.h"
@@ -207,18 +208,25 @@ Routine HeroesMainMenuButton::ClickEffect() {
 void MindButton::Describe(Fields& fields) {
     fields("mindButton", _mindButton).Required();
     fields("icon", _icon).Required();
+    fields("mindScreenMask", _mindScreenMask);
     fields("mindButtonUnlockedView", _mindButtonUnlockedView).Required();
     fields("mindButtonLockedView", _mindButtonLockedView).Required();
     fields("heroMindIconsMap", _heroMindIconsMap);
 }
 
 void MindButton::Inject(Container& services) {
-    services.Inject(_storage);
+    services.Inject(_storage, _masks);
 }
 
 void MindButton::Awake() {
-    // TODO: register the mind screen's highlight mask, and trigger it on a press, once the menu's tutorial has masks.
-    _mindButton->OnClick.Subscribe(this, [this] { ClickedEvent.Raise(); });
+    _mindButton->OnClick.Subscribe(this, [this] {
+        if (_mindScreenMask && _mindScreenMask->IsActive()) _mindScreenMask->TriggerAction();
+        ClickedEvent.Raise();
+    });
+}
+
+void MindButton::Start() {
+    if (_mindScreenMask) _masks->MindMenuButtonMask = _mindScreenMask;
 }
 
 void MindButton::ConfigureMindButton(const dravelund::HeroData& previewHero) const {

@@ -21,6 +21,8 @@ class IInstantiator;
 class IMindService;
 class ImageSheetAnimator;
 class MainMenuContext;
+class MaskedAreaView;
+struct MainMenuMasksContext;
 class NotificationCircleView;
 class ScrollSnap;
 
@@ -127,12 +129,15 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
 
     Ref<engine::Button> _mindButton;
     Ref<engine::Image> _icon;
+    Ref<MaskedAreaView> _mindScreenMask;
     Ref<GameObject> _mindButtonUnlockedView, _mindButtonLockedView;
     SerializedDictionary<AssetRef<dravelund::HeroData>, AssetRef<Sprite>> _heroMindIconsMap;
     Ref<IStorageService> _storage;
+    Ref<MainMenuMasksContext> _masks;
 };
 
 // Starts a comic, with a bar that empties as the comic loads.

@@ -15,6 +15,7 @@
 #include "meta/hero/hero_mind.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
+#include "presentation/audio/audio_manager.h"
 #include "ui/menu/mind/mind_screen_context.h"
 #include "ui/menu/mind/thought_drag.h"
 
@@ -285,6 +286,7 @@ void MindSlotStatChangePopup::OnEnable() {
 }
 
 void MindSlotStatChangePopup::Start() {
+    _text->SetSprites(_statLocalizationTable->Icons);
     _mindSlotView->ChangedEvent.Subscribe(this, [this] { HandleSlotChanged(); });
 }
 
@@ -329,6 +331,7 @@ void UnlockMindSlotPanel::Describe(Fields& fields) {
     fields("unlock", _unlock).Required();
     fields("price", _price).AtLeast(0);
     fields("currency", _currency);
+    fields("unlockSound", _unlockSound);
 }
 
 void UnlockMindSlotPanel::Inject(Container& services) {
@@ -353,6 +356,7 @@ void UnlockMindSlotPanel::Unlock() {
     if (!Wallet().CanAfford(_currency, _price)) return;
     _mindService->UnlockMindSlot(_slotIdx);
     Wallet().Take(_currency, _price);
+    if (_unlockSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_unlockSound);
     Close();
 }
 

@@ -20,6 +20,7 @@
 namespace dravelund {
 
 class AmbitionSlotView;
+class AudioClipData;
 class DraggableThoughtView;
 class HeroMind;
 class IMindService;
@@ -197,6 +198,7 @@ private:
     int _price = 10;
     CurrencyEnum _currency = CurrencyEnum::Key;
     int _slotIdx = 0;
+    AssetRef<AudioClipData> _unlockSound;
     Ref<IStorageService> _storage;
     Ref<IMindService> _mindService;
 };

@@ -13,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
+#include "presentation/audio/audio_manager.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/mind/mind_screen_context.h"
 
@@ -51,6 +52,7 @@ void ThoughtDetailsPanel::Describe(Fields& fields) {
     fields("thoughtNameKey", _thoughtNameKey).Required();
     fields("ideaNameKey", _ideaNameKey).Required();
     fields("superIdeaNameKey", _superIdeaNameKey).Required();
+    fields("dustSound", _dustSound);
     fields.Operation("Close", [this] { Close(); });
 }
 
@@ -130,7 +132,10 @@ void ThoughtDetailsPanel::ShowConfirmation(bool value) const {
 }
 
 void ThoughtDetailsPanel::TurnToDust() {
-    if (_thought && _context->SelectedMind) _mindService->TurnToDust(*_context->SelectedMind, _thought);
+    if (_thought && _context->SelectedMind) {
+        _mindService->TurnToDust(*_context->SelectedMind, _thought);
+        if (_dustSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_dustSound);
+    }
     Close();
     ShowConfirmation(false);
 }

@@ -10,6 +10,7 @@
 
 namespace dravelund {
 
+class AudioClipData;
 class CurrencyToStringSo;
 class IMindService;
 class IStorageService;
@@ -52,6 +53,7 @@ private:
     Ref<GameObject> _dustConfirmationGroup;
     Ref<Button> _yesTurnToDustButton, _noTurnToDustButton;
     LocalizationKey _thoughtNameKey, _ideaNameKey, _superIdeaNameKey;
+    AssetRef<AudioClipData> _dustSound;
     Ref<IMindService> _mindService;
     Ref<IStorageService> _storage;
     Ref<MindScreenContext> _context;

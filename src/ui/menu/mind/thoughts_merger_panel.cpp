@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "meta/hero/hero_mind.h"
 #include "meta/hero/thought_generator.h"
+#include "presentation/audio/audio_manager.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/mind/mind_screen_context.h"
@@ -133,6 +134,7 @@ void ThoughtsMergerPanel::Describe(Fields& fields) {
     fields("previewSlot", _previewSlot).Required();
     fields("recipesHintMask", _recipesHintMask).Required();
     fields("incorrectRecipeLabel", _incorrectRecipeLabel).Required();
+    fields("mergeSound", _mergeSound);
 }
 
 void ThoughtsMergerPanel::Inject(Container& services) {
@@ -197,8 +199,9 @@ void ThoughtsMergerPanel::Merge() {
         _incorrectRecipeLabel->SetActive(true);
         return;
     }
-    if (_storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice))
-        _mindContext->SelectedMind->MergeThoughts();
+    if (!_storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice)) return;
+    _mindContext->SelectedMind->MergeThoughts();
+    if (_mergeSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_mergeSound);
 }
 
 bool ThoughtsMergerPanel::DidOpenRecipes() const {

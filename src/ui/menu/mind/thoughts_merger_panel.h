@@ -13,6 +13,7 @@
 // Merge mode of the mind screen: six merge slots, the preview of what they would make, its price and the merge button.
 namespace dravelund {
 
+class AudioClipData;
 class CurrencyToStringSo;
 class DraggableThoughtView;
 class IStorageService;
@@ -103,6 +104,7 @@ private:
     Ref<ThoughtMergePreviewSlot> _previewSlot;
     Ref<MaskedAreaView> _recipesHintMask;
     Ref<GameObject> _incorrectRecipeLabel;
+    AssetRef<AudioClipData> _mergeSound;
     Ref<ThoughtsMerger> _thoughtsMerger;
     Ref<MindScreenContext> _mindContext;
     Ref<IStorageService> _storageService;
