@@ -31,8 +31,16 @@ float Eased(float p) {
     return Clamp01(EasingFunctions::DefaultEasing(p));
 }
 
-void SetWidth(RectTransform& rect, float width) {
-    rect.SetSize(Horizontal, width);
+// A share of the bar's width, kept as anchors so that it holds when the screen turns.
+void SetShare(RectTransform& rect, float share) {
+    rect.SetAnchors({0, 0}, {share, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+}
+
+float TargetShare(float normalized) {
+    if (std::isnan(normalized) || normalized > 1) return 1;
+    return std::max(normalized, 0.0f);
 }
 
 } // namespace
@@ -51,8 +59,7 @@ void ResultAmbitionExperienceBar::Describe(Fields& fields) {
 }
 
 float ResultAmbitionExperienceBar::GetTargetWidth(float normalized) const {
-    if (std::isnan(normalized) || normalized > 1) normalized = 1;
-    return std::max(normalized, 0.0f) * _parent->Width();
+    return TargetShare(normalized) * _parent->Width();
 }
 
 ResultAmbitionExperienceBar::Span ResultAmbitionExperienceBar::SpanOf(const HeroAmbitions& mind,
@@ -67,28 +74,28 @@ void ResultAmbitionExperienceBar::ShowCount(float experience, const Span& span) 
 
 void ResultAmbitionExperienceBar::DisplayCurrentStatus(const HeroAmbitions& mind, const Ambition& ambition) {
     const Span span = SpanOf(mind, ambition);
-    const float width = GetTargetWidth((span.Experience - span.Offset) / (span.Requirement - span.Offset));
-    SetWidth(*_fillImage, width);
-    SetWidth(*_changeImage, width);
+    const float share = TargetShare((span.Experience - span.Offset) / (span.Requirement - span.Offset));
+    SetShare(*_fillImage, share);
+    SetShare(*_changeImage, share);
     _cachedExperience = span.Experience;
     ShowCount(span.Experience, span);
 }
 
 void ResultAmbitionExperienceBar::ChangeFill(const HeroAmbitions& mind, const Ambition& ambition) {
     const Span span = SpanOf(mind, ambition);
-    StartRoutine(Fill(GetTargetWidth((span.Experience - span.Offset) / (span.Requirement - span.Offset))));
+    StartRoutine(Fill(TargetShare((span.Experience - span.Offset) / (span.Requirement - span.Offset))));
     StartRoutine(CountUp(span));
 }
 
 Routine ResultAmbitionExperienceBar::Fill(float target) {
-    const float start = _fillImage->Width();
+    const float start = _fillImage->AnchorMax().x;
     const Ref<RectTransform> change = _changeImage, fill = _fillImage;
     co_await TweenExtensions::Progress(_fillDuration, [change, start, target](float p) {
-        SetWidth(*change, LerpUnclamped(start, target, EasingFunctions::DefaultEasing(p)));
+        SetShare(*change, LerpUnclamped(start, target, EasingFunctions::DefaultEasing(p)));
     });
     co_await WaitForSeconds(_delay);
     co_await TweenExtensions::Progress(_fillDuration, [fill, start, target](float p) {
-        SetWidth(*fill, LerpUnclamped(start, target, EasingFunctions::DefaultEasing(p)));
+        SetShare(*fill, LerpUnclamped(start, target, EasingFunctions::DefaultEasing(p)));
     });
 }
 

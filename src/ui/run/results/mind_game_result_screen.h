@@ -37,6 +37,7 @@ private:
     };
     static Span SpanOf(const HeroAmbitions& mind, const Ambition& ambition);
     void ShowCount(float experience, const Span& span) const;
+    // From the main fill's share to the target share.
     Routine Fill(float target);
     Routine CountUp(Span span);
 
