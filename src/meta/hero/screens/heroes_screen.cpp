@@ -27,6 +27,7 @@
 #include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/mind/mind_slot_views.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_data.h"
 #include "ui/menu/widgets/menu_widgets.h"
@@ -278,6 +279,7 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("unlockSkinPanel", _unlockSkinPanel);
     fields("soulLevelGroup", _soulLevelGroup).Required();
     fields("chronologyScreen", _chronologyScreen).Required();
+    fields("ambitionSlot", _ambitionSlot);
     fields("soulLevelRequirementLabel", _soulLevelRequirementLabel).Required();
     fields("skinsButton", _skinsButton).Required();
     fields("skinsButtonCanvasGroup", _skinsButtonCanvasGroup).Required();
@@ -310,6 +312,10 @@ void HeroesScreen::Awake() {
     _backButton->OnClick.Subscribe(this, [this] { Back(); });
     _paintingsButton->OnClick.Subscribe(this, [this] { PaintingsButtonClickedEvent.Raise(); });
     _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
+    if (_ambitionSlot)
+        _ambitionSlot->ButtonClickedEvent.Subscribe(this, [this] {
+            if (const AssetRef<HeroData> hero = _startup->Hero()) OpenChronologyScreen(*hero);
+        });
     if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
     _skinsButton->OnClick.Subscribe(this, [this] { EnterSkinSelectionMode(); });
     // Confirming a skin leaves the heroes screen.
@@ -424,6 +430,15 @@ void HeroesScreen::OnHeroSelectionChanged(int idx) {
     if (_isInSkinSelectionMode || !_root->ActiveInHierarchy()) return;
     _heroPanel->UpdateSelection(idx, Time::Realtime());
     _heroCarousel.ShowScrollHint(_heroPanel->IsScrollHintShown());
+    if (idx >= 0 && idx < int(_heroPanel->Heroes().size())) UpdateAmbitionSlot(*_heroPanel->Heroes()[idx]);
+}
+
+void HeroesScreen::UpdateAmbitionSlot(HeroData& hero) const {
+    if (!_ambitionSlot) return;
+    const bool shown = _storage->HeroesProvider().IsUnlocked(hero.CharacterId) &&
+                       _storage->User().Data().TutorialProgressionData.MindUnlocked;
+    _ambitionSlot->GetObject().SetActive(shown);
+    if (shown) _ambitionSlot->Setup(_minds->GetHeroMind(hero));
 }
 
 void HeroesScreen::RefreshSelectedLooks() {

@@ -12,6 +12,7 @@
 
 namespace dravelund {
 
+class AmbitionSlotView;
 class CharactersPool;
 class ChronologyScreen;
 class CharactersShopRegistry;
@@ -183,6 +184,7 @@ private:
     void EnterSkinSelectionMode();
     void ShowHeroPanel();
     void OnHeroSelectionChanged(int idx);
+    void UpdateAmbitionSlot(HeroData& hero) const;
     void UpdateUnlockHeroPanel(HeroData& hero);
     void HandlePreviewHeroChangedEvent(HeroData& hero);
     void UnlockHero();
@@ -205,6 +207,7 @@ private:
     Ref<engine::Button> _backButton, _paintingsButton, _statsButton;
     Ref<MindButton> _mindButton; // None until the mind screen is built.
     Ref<ChronologyScreen> _chronologyScreen;
+    Ref<AmbitionSlotView> _ambitionSlot; // The current ambition of an unlocked hero, once minds are open.
     Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
