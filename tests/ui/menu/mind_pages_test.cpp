@@ -2,6 +2,8 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/book_data.h"
@@ -15,7 +17,9 @@
 #include "ui/menu/books/owned_books_screen.h"
 #include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/main_menu_context.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
+#include "ui/run/results/mind_game_result_screen.h"
 
 namespace dravelund {
 namespace {
@@ -159,6 +163,44 @@ TEST_F(MindPages, ExperienceBoughtOrGainedRebuildsTheWholeListing) {
     RunFrames(2);
     EXPECT_FALSE(before) << "the old panels are gone";
     EXPECT_TRUE(Stage(screen, 0, 0).IsClaimable());
+}
+
+TEST_F(MindPages, TheResultBarFillsToItsShareAndCountsWholeStepsPastTheRequirement) {
+    WriteContent("test/bar", R"(
+size: [600, 80]
+components:
+  - ResultAmbitionExperienceBar:
+      {parent: Track, fillImage: Track/Fill, changeImage: Track/Change, experienceParticleAttractPoint: .,
+       requirementLabel: Label, barImage: Frame}
+children:
+  Frame: {components: [Image]}
+  Track:
+    children:
+      Change: {anchor: [0, 0, 0, 1], components: [Image]}
+      Fill: {anchor: [0, 0, 0, 1], components: [Image]}
+  Label: {components: [Label]})");
+    const Ref<ResultAmbitionExperienceBar> bar =
+        Instantiate(LoadTemplate<ResultAmbitionExperienceBar>("test/bar"),
+                    {.Parent = &Resolve<MainMenuContext>().RootCanvas().GetObject()});
+    RunFrames();
+    EXPECT_FLOAT_EQ(bar->GetTargetWidth(std::nanf("")), 600);
+    EXPECT_FLOAT_EQ(bar->GetTargetWidth(1.5f), 600);
+    EXPECT_FLOAT_EQ(bar->GetTargetWidth(-0.5f), 0);
+    EXPECT_FLOAT_EQ(bar->GetTargetWidth(0.25f), 150);
+
+    HeroAmbitions& ambitions = Orphan().Ambitions;
+    ambitions.AddExperience(12);
+    const Ambition& first = ambitions.CurrentAmbition();
+    bar->DisplayCurrentStatus(ambitions, first);
+    EXPECT_EQ(TextOf(*bar, "Label"), "12/30");
+    const auto fill = bar->GetObject().Find("Track/Fill")->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.4f);
+
+    ambitions.AddExperience(26.5f); // 38.5 of 30: the bar stops full while the count goes on.
+    bar->ChangeFill(ambitions, first);
+    RunSeconds(1);
+    EXPECT_EQ(TextOf(*bar, "Label"), "38/30") << "the last whole step";
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, 1);
 }
 
 } // namespace
