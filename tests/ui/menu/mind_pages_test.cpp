@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "gameplay/actors/hero_data.h"
@@ -163,6 +164,24 @@ TEST_F(MindPages, ExperienceBoughtOrGainedRebuildsTheWholeListing) {
     RunFrames(2);
     EXPECT_FALSE(before) << "the old panels are gone";
     EXPECT_TRUE(Stage(screen, 0, 0).IsClaimable());
+}
+
+TEST_F(MindPages, TheReachedCardLeadsToTheChronologyOfTheNextRunsHero) {
+    HeroMind& mind = Orphan();
+    mind.Ambitions.AddExperience(35);
+    ASSERT_NE(mind.Ambitions.LastReachedAmbitionStage, nullptr);
+    const Ref<AmbitionReachedPanelView> card =
+        Instantiate(LoadTemplate<AmbitionReachedPanelView>("ui/menu/ambition_reached"),
+                    {.Parent = &Resolve<MainMenuContext>().OverlayCanvas().GetObject()});
+    card->Setup(*mind.Ambitions.LastReachedAmbitionStage);
+    RunSeconds(1);
+    EXPECT_EQ(TextOf(*card, "Panel/Stage"), "Kindling");
+    card->GetObject().Find("Panel/Claim")->GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(0.5);
+    EXPECT_NE(dynamic_cast<UpgradeState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
+    EXPECT_TRUE(Only<ChronologyScreen>().IsOpen());
+    EXPECT_FALSE(card->GetObject().ActiveSelf());
+    EXPECT_TRUE(mind.Ambitions.DidAcknowledgeLastReachedAmbition) << "opening the chronology acknowledges it";
 }
 
 TEST_F(MindPages, TheResultBarFillsToItsShareAndCountsWholeStepsPastTheRequirement) {

@@ -238,6 +238,7 @@ Routine AmbitionReachedPanelView::Appear() {
 
 void AmbitionReachedPanelView::Setup(const AmbitionStage& stage) const {
     _ambitionIcon->SetSprite(stage.Icon);
+    _ambitionIcon->SetColor(Color::White);
     _ambitionTitle->SetLocalizationKey(stage.TitleKey);
 }
 
