@@ -6,19 +6,23 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/books_service.h"
 #include "meta/hero/mind_service.h"
+#include "meta/hero/screens/heroes_screen.h"
 #include "meta/hero/thought_icon_provider.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "support/game_test.h"
 #include "support/ui_test.h"
 #include "ui/menu/books/book_rewards.h"
+#include "ui/menu/books/book_usage_panel.h"
 #include "ui/menu/books/owned_books_screen.h"
 #include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 #include "ui/run/results/mind_game_result_screen.h"
 
@@ -182,6 +186,59 @@ TEST_F(MindPages, TheReachedCardLeadsToTheChronologyOfTheNextRunsHero) {
     EXPECT_TRUE(Only<ChronologyScreen>().IsOpen());
     EXPECT_FALSE(card->GetObject().ActiveSelf());
     EXPECT_TRUE(mind.Ambitions.DidAcknowledgeLastReachedAmbition) << "opening the chronology acknowledges it";
+}
+
+TEST_F(MindPages, ABookIsReadOnceForEachOpeningAndItsThoughtsComeOutOneByOne) {
+    auto& books = Resolve<IBooksService>();
+    const AssetRef<BookSo> rare = Content::Load<BookSo>("mind/books/rare"); // Two thoughts a copy.
+    books.AddBook(*rare);
+    books.AddBook(*rare);
+    HeroMind& mind = Orphan();
+    const size_t thoughtsBefore = mind.Inventory.Thoughts().size();
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunFrames();
+    Only<HeroesScreen>().MindButtonClickedEvent.Raise();
+    RunSeconds(0.5);
+    Only<MindScreen>().OpenOwnedBooksPanel();
+    RunFrames();
+    OwnedBooksScreen& library = Only<OwnedBooksScreen>();
+    const auto shelf = library.GetObject().GetComponentsInChildren<OwnedBookSlot>();
+    const auto rarePlace = std::ranges::find_if(shelf, [&](const auto& slot) { return &slot->Book() == rare.Get(); });
+    ASSERT_NE(rarePlace, shelf.end());
+    EXPECT_EQ((*rarePlace)->Count(), 2);
+
+    const auto read = [&](bool skip) {
+        (*rarePlace)->GetObject().GetComponent<Button>()->OnClick.Raise();
+        RunSeconds(0.5);
+        BookUsagePanel& panel = Only<BookUsagePanel>();
+        panel.GetObject().Find("Popup/Body/Part1/Fading/Skip")->GetComponent<Toggle>()->SetOn(skip);
+        EXPECT_TRUE(Resolve<MainMenuContext>().OverlayNotificationLock().Value()) << "the panel holds the lock";
+        EXPECT_FLOAT_EQ(panel.GetObject().Find("Popup/Body/Rays")->GetTransform().LocalScale().x, 0);
+        panel.Read();
+        panel.Read();
+        return Ref(panel);
+    };
+    Ref<BookUsagePanel> panel = read(false);
+    EXPECT_EQ(mind.Inventory.Thoughts().size(), thoughtsBefore + 2) << "read once, however often it is pressed";
+    EXPECT_EQ((*rarePlace)->Count(), 1) << "the shelf counts the copy gone";
+    // The book moves for 0.6 s and the light grows for 1 s: a skipped read is past both by 0.7 s.
+    RunSeconds(0.7);
+    EXPECT_TRUE(panel->GetObject().Find("Popup/Body/Part1")->ActiveSelf());
+    RunSeconds(3);
+    EXPECT_FALSE(panel->GetObject().Find("Popup/Body/Part1")->ActiveSelf());
+    for (const auto& thought : panel->ThoughtRewards())
+        EXPECT_FLOAT_EQ(thought->GetTransform().LocalScale().x, 1);
+    panel->GetObject().Find("Popup/Body/Part2/Tap")->GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(0.5);
+    EXPECT_FALSE(Resolve<MainMenuContext>().OverlayNotificationLock().Value());
+
+    Only<MindScreen>().OpenOwnedBooksPanel();
+    RunFrames();
+    panel = read(true);
+    RunSeconds(0.7);
+    EXPECT_FALSE(panel->GetObject().Find("Popup/Body/Part1")->ActiveSelf())
+        << "the skip shortens the move and the light";
+    EXPECT_EQ((*rarePlace)->Count(), 0);
 }
 
 TEST_F(MindPages, TheResultBarFillsToItsShareAndCountsWholeStepsPastTheRequirement) {
