@@ -128,12 +128,10 @@ void MindThoughtDragHandler::Drop(const ThoughtPtr& thought) {
 }
 
 void MindThoughtDragHandler::ForceStopDrag() {
-    if (!_activeElement) {
-        // The dragged view may be gone, rebuilt by the drop: the drag still ends.
-        if (!_dragProxyImage || !_dragProxyImage->GetObject().ActiveSelf()) return;
-    } else {
-        _activeElement->SetEnabledStyle();
-    }
+    // The dragged view may be gone by now, rebuilt by a refresh of its listing: the drag ends all the same.
+    const bool shown = _dragProxyImage && _dragProxyImage->GetObject().ActiveSelf();
+    if (!_activeElement && !shown) return;
+    if (_activeElement) _activeElement->SetEnabledStyle();
     _activeElement = nullptr;
     _dragProxyImage->GetObject().SetActive(false);
     _dragProxyImage->SetSprite(nullptr);

@@ -25,6 +25,18 @@ Routine PlayAfterDelay(Ref<ParticleSystem> effect) {
     if (effect) effect->Play();
 }
 
+// By the number of their colours; equal colours keep their order.
+std::vector<ThoughtPtr> SortedByColor(const std::vector<ThoughtPtr>& thoughts) {
+    std::vector<std::pair<int, std::size_t>> order;
+    for (std::size_t idx = 0; idx < thoughts.size(); ++idx)
+        order.emplace_back(static_cast<int>(thoughts[idx]->Colors), idx);
+    std::ranges::sort(order);
+    std::vector<ThoughtPtr> sorted;
+    for (const auto& [color, idx] : order)
+        sorted.push_back(thoughts[idx]);
+    return sorted;
+}
+
 } // namespace
 
 void ThoughtsPageIndicator::Describe(Fields& fields) {
@@ -110,16 +122,7 @@ void ThoughtsInventoryPanel::TurnPage(int by) {
 }
 
 void ThoughtsInventoryPanel::Refresh() {
-    std::vector<ThoughtPtr> thoughts = _inventory->Thoughts();
-    // By colour; equal colours keep the inventory's order.
-    std::vector<std::pair<int, int>> order;
-    for (int idx = 0; idx < static_cast<int>(thoughts.size()); ++idx)
-        order.emplace_back(static_cast<int>(thoughts[idx]->Colors), idx);
-    std::ranges::sort(order);
-    std::vector<ThoughtPtr> sorted;
-    for (const auto& [color, idx] : order)
-        sorted.push_back(thoughts[idx]);
-    thoughts = std::move(sorted);
+    const std::vector<ThoughtPtr> thoughts = SortedByColor(_inventory->Thoughts());
 
     for (const Ref<ThoughtsPageIndicator>& indicator : _pageIndicators)
         if (indicator) indicator->GetObject().Destroy();
