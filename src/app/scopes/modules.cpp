@@ -29,6 +29,8 @@
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
 #include "ui/comics/types.h"
+#include "ui/menu/books/types.h"
+#include "ui/menu/chronology/types.h"
 #include "ui/menu/host/types.h"
 #include "ui/menu/mind/types.h"
 #include "ui/menu/offers/types.h"
@@ -67,7 +69,9 @@ void RegisterGameTypes() {
     RegisterShopTypes();
     RegisterOfferTypes();
     RegisterMenuHostTypes();
+    RegisterChronologyTypes();
     RegisterMindScreenTypes();
+    RegisterBooksTypes();
     RegisterSettingsTypes();
     RegisterRunUiTypes();
     RegisterComicTypes();

@@ -3,6 +3,7 @@
 #include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/storage_data.h"
 #include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/currency_to_string_so.h"
@@ -17,13 +18,16 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "meta/hero/mind_service.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/soul/hero_upgrade_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "presentation/animation/sheet_animation.h"
+#include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/mind/mind_slot_views.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_data.h"
 #include "ui/menu/widgets/menu_widgets.h"
@@ -274,6 +278,8 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("unlockHeroPanel", _unlockHeroPanel);
     fields("unlockSkinPanel", _unlockSkinPanel);
     fields("soulLevelGroup", _soulLevelGroup).Required();
+    fields("chronologyScreen", _chronologyScreen).Required();
+    fields("ambitionSlot", _ambitionSlot);
     fields("soulLevelRequirementLabel", _soulLevelRequirementLabel).Required();
     fields("skinsButton", _skinsButton).Required();
     fields("skinsButtonCanvasGroup", _skinsButtonCanvasGroup).Required();
@@ -292,7 +298,7 @@ void HeroesScreen::Describe(Fields& fields) {
 }
 
 void HeroesScreen::Inject(Container& services) {
-    services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context);
+    services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context, _minds);
 }
 
 void HeroesScreen::Awake() {
@@ -306,6 +312,10 @@ void HeroesScreen::Awake() {
     _backButton->OnClick.Subscribe(this, [this] { Back(); });
     _paintingsButton->OnClick.Subscribe(this, [this] { PaintingsButtonClickedEvent.Raise(); });
     _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
+    if (_ambitionSlot)
+        _ambitionSlot->ButtonClickedEvent.Subscribe(this, [this] {
+            if (const AssetRef<HeroData> hero = _startup->Hero()) OpenChronologyScreen(*hero);
+        });
     if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
     _skinsButton->OnClick.Subscribe(this, [this] { EnterSkinSelectionMode(); });
     // Confirming a skin leaves the heroes screen.
@@ -365,6 +375,13 @@ void HeroesScreen::Show() {
     EnterHeroSelectionMode();
 }
 
+void HeroesScreen::OpenChronologyScreen(HeroData& hero) {
+    _chronologyScreen->Setup(_minds->GetHeroMind(hero));
+    _chronologyScreen->OpenScreen();
+    // Written with the next save.
+    _storage->User().Data().TutorialProgressionData.DidOpenAmbitions = true;
+}
+
 void HeroesScreen::Back() {
     if (_isInSkinSelectionMode)
         EnterHeroSelectionMode();
@@ -413,6 +430,15 @@ void HeroesScreen::OnHeroSelectionChanged(int idx) {
     if (_isInSkinSelectionMode || !_root->ActiveInHierarchy()) return;
     _heroPanel->UpdateSelection(idx, Time::Realtime());
     _heroCarousel.ShowScrollHint(_heroPanel->IsScrollHintShown());
+    if (idx >= 0 && idx < int(_heroPanel->Heroes().size())) UpdateAmbitionSlot(*_heroPanel->Heroes()[idx]);
+}
+
+void HeroesScreen::UpdateAmbitionSlot(HeroData& hero) const {
+    if (!_ambitionSlot) return;
+    const bool shown = _storage->HeroesProvider().IsUnlocked(hero.CharacterId) &&
+                       _storage->User().Data().TutorialProgressionData.MindUnlocked;
+    _ambitionSlot->GetObject().SetActive(shown);
+    if (shown) _ambitionSlot->Setup(_minds->GetHeroMind(hero));
 }
 
 void HeroesScreen::RefreshSelectedLooks() {

@@ -12,11 +12,14 @@
 
 namespace dravelund {
 
+class AmbitionSlotView;
 class CharactersPool;
+class ChronologyScreen;
 class CharactersShopRegistry;
 class CurrencyToStringSo;
 class IHeroUpgradeService;
 class IInstantiator;
+class IMindService;
 class ImageSheetAnimator;
 class MainMenuContext;
 class MaskedAreaView;
@@ -168,6 +171,8 @@ public:
     void Setup();
     void Show();
     void Hide() const { _root->SetActive(false); }
+    // Over this screen, which stays beneath it.
+    void OpenChronologyScreen(HeroData& hero);
 
     Event<> ExitHeroesScreenEvent, PaintingsButtonClickedEvent, StatsButtonClickedEvent, MindButtonClickedEvent;
 
@@ -179,6 +184,7 @@ private:
     void EnterSkinSelectionMode();
     void ShowHeroPanel();
     void OnHeroSelectionChanged(int idx);
+    void UpdateAmbitionSlot(HeroData& hero) const;
     void UpdateUnlockHeroPanel(HeroData& hero);
     void HandlePreviewHeroChangedEvent(HeroData& hero);
     void UnlockHero();
@@ -200,6 +206,8 @@ private:
     Ref<engine::CanvasGroup> _skinsButtonCanvasGroup;
     Ref<engine::Button> _backButton, _paintingsButton, _statsButton;
     Ref<MindButton> _mindButton; // None until the mind screen is built.
+    Ref<ChronologyScreen> _chronologyScreen;
+    Ref<AmbitionSlotView> _ambitionSlot; // The current ambition of an unlocked hero, once minds are open.
     Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
@@ -213,6 +221,7 @@ private:
     Ref<IHeroUpgradeService> _heroUpgrades;
     Ref<IInstantiator> _instantiator;
     Ref<MainMenuContext> _context;
+    Ref<IMindService> _minds;
 
     std::optional<HeroSelectionPanel> _heroPanel;
     std::optional<UnlockHeroPanel> _heroUnlocker;

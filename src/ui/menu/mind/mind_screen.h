@@ -8,6 +8,7 @@
 namespace dravelund {
 
 class BookSo;
+class BookUsagePanel;
 class FlashImageTransition;
 class HeroData;
 class HeroMind;
@@ -17,6 +18,7 @@ class MainMenuContext;
 class MaskedAreaView;
 class MindSlotsPanel;
 class MindThoughtDragHandler;
+class OwnedBooksScreen;
 class PopupPanelView;
 class ThoughtDetailsPanel;
 class ThoughtMoveTutorialHand;
@@ -116,6 +118,8 @@ private:
     Ref<HeroMindExperienceGainLabel> _mindExperienceGainLabel;
     Ref<MaskedAreaView> _libraryButtonMask;
     Ref<GameObject> _mindSlotsGroup, _thoughtsMergeGroup;
+    Ref<OwnedBooksScreen> _ownedBooksScreen;
+    Ref<BookUsagePanel> _bookUsagePanel;
 
     Ref<IMindService> _mindService;
     Ref<MindScreenContext> _context;
