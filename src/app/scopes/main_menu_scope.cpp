@@ -32,7 +32,11 @@
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/rate/rate_us.h"
 #include "ui/menu/settings/settings_view_models.h"
+#include "ui/menu/tutorial/content_presentation_service.h"
+#include "ui/menu/tutorial/meta_tutorial_config.h"
+#include "ui/menu/tutorial/meta_tutorial_service.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -49,6 +53,8 @@ public:
 
     void Initialize() { StartRoutine(Run()); }
     void Dispose() {
+        _services.Resolve<IMetaTutorialService>().Dispose();
+        _services.Resolve<IRateUsService>().Dispose();
         _services.Resolve<IRewardService>().Dispose();
         _services.Resolve<MainMenuGui>().Dispose();
         _errorReports.Flush();
@@ -69,10 +75,7 @@ private:
         _services.Resolve<IRouletteService>().Initialize();
         _services.Resolve<IRewardService>().Initialize();
         AdsUtility::TryShowInter(InterstitialAdPlacements::MAIN_MENU);
-        // TODO: present the tutorial's steps and the rating prompt.
-        _services.Resolve<IStoryProgressService>().GiveAvailableRewards();
-        auto& compensation = _services.Resolve<IUpgradeCompensationService>();
-        if (!compensation.UpgradeCompensationIsReceived()) compensation.GetUpgradeCompensation();
+        _services.Resolve<IContentPresentationService>().Start();
     }
 
     IAppInitializationService& _initialization;
@@ -94,6 +97,8 @@ public:
         fields("featureUnlockTemplates", _featureUnlockTemplates).Required();
         fields("rewardConfig", _rewardConfig).Required();
         fields("storyModeProgressConfig", _storyModeProgressConfig).Required();
+        fields("metaTutorialConfig", _metaTutorialConfig).Required();
+        fields("rateUsConfig", _rateUsConfig).Required();
     }
 
 private:
@@ -144,6 +149,18 @@ private:
         builder.RegisterInstance(*_featureUnlockTemplates);
         builder.RegisterInstance(*_storyModeProgressConfig);
         builder.Register<IStoryProgressService, StoryProgressService>();
+        builder.RegisterInstance(*_metaTutorialConfig);
+        builder.Register<MetaTutorialServices>();
+        builder.Register<WelcomeMetaStep>();
+        builder.Register<ShopMetaStep>();
+        builder.Register<MindMetaStep>();
+        builder.Register<PaintingReminderMetaStep>();
+        builder.Register<IMetaTutorialService, MetaTutorialService>();
+        builder.RegisterInstance(*_rateUsConfig);
+        builder.Register<RateUsViewModel>();
+        builder.Register<RateUsViewFactory::Interface, RateUsViewFactory>();
+        builder.Register<IRateUsService, RateUsService>();
+        builder.Register<IContentPresentationService, ContentPresentationService>();
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
@@ -158,6 +175,8 @@ private:
     AssetRef<FeatureUnlockTemplateRegistry> _featureUnlockTemplates;
     AssetRef<RewardConfig> _rewardConfig;
     AssetRef<StoryModeProgressConfig> _storyModeProgressConfig;
+    AssetRef<MetaTutorialConfig> _metaTutorialConfig;
+    AssetRef<RateUsConfig> _rateUsConfig;
 };
 
 } // namespace

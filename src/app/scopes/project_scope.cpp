@@ -11,6 +11,7 @@
 #include "app/storage/storage_module.h"
 #include "app/storage/user_data/stat_upgrade_data.h"
 #include "backends/backends.h"
+#include "core/utils/factory.h"
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
@@ -39,6 +40,7 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
+#include "ui/menu/tutorial/tutorial_hand_pointer.h"
 
 namespace dravelund {
 namespace {
@@ -69,13 +71,15 @@ public:
         fields("notifications", _notificationsConfiguration);
         fields("descent", _descentConfiguration);
         fields("musicServiceConfiguration", _musicServiceConfiguration).Required();
+        fields("tutorialHandViewFactoryConfig", _tutorialHandViewFactoryConfig).Required();
     }
 
 private:
     void Configure(ContainerBuilder& builder) override {
         RegisterLocalBackends(builder);
         RegisterData(builder);
-        // TODO: the tutorial hand's view model and factories.
+        RegisterFactory<TutorialHandViewModel>(builder, ServiceLifetime::Transient);
+        builder.Register<IViewFactory<TutorialHandViewModel>, TutorialHandViewFactory>();
         RegisterServices(builder);
     }
 
@@ -101,7 +105,8 @@ private:
         builder.RegisterInstance(_notificationsConfiguration);
         builder.RegisterInstance(_descentConfiguration);
         builder.RegisterInstance(*_musicServiceConfiguration);
-        // TODO: comics, music and the tutorial hand.
+        builder.RegisterInstance(*_tutorialHandViewFactoryConfig);
+        // TODO: comics and music.
     }
 
     void RegisterServices(ContainerBuilder& builder) {
@@ -124,7 +129,7 @@ private:
         builder.Register<DescentGameModeService>();
         builder.Register<IHeatService, HeatService>().WithParameter(*_heatConditionsRegistry);
         builder.Register<IGameStartupService, GameStartupService>();
-        // TODO: the tutorial's hand pointer.
+        builder.Register<ITutorialHandPointerService, TutorialHandPointerService>();
         builder.Register<IHeroSkinsService, HeroSkinsService>();
         builder.Register<IDeceaseService, DeceaseService>();
         builder.Register<IHeroUpgradeService, HeroUpgradeService>();
@@ -159,6 +164,7 @@ private:
     NotificationsConfiguration _notificationsConfiguration;
     DescentGameModeService::DescentGameModeServiceConfiguration _descentConfiguration;
     AssetRef<MusicServiceConfiguration> _musicServiceConfiguration;
+    AssetRef<TutorialHandViewFactoryConfig> _tutorialHandViewFactoryConfig;
 };
 
 } // namespace

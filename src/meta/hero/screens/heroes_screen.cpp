@@ -23,6 +23,7 @@
 #include "meta/progression/startup/hero_skins_service.h"
 #include "presentation/animation/sheet_animation.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_data.h"
 #include "ui/menu/widgets/menu_widgets.h"
@@ -180,10 +181,13 @@ void HeroesMainMenuButton::Describe(Fields& fields) {
     fields("upDuration", _upDuration).AtLeast(0);
     fields("downDuration", _downDuration).AtLeast(0);
     fields("scale", _scale).Positive();
+    fields("maskedAreaView", _maskedAreaView);
 }
 
 void HeroesMainMenuButton::Inject(Container& services) {
     if (services.CanResolve<IHeroUpgradeService>()) services.Inject(_heroUpgrades);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().HeroesMenuButtonMask = _maskedAreaView;
 }
 
 void HeroesMainMenuButton::UpdateNotificationCircle() const {
@@ -207,15 +211,20 @@ void MindButton::Describe(Fields& fields) {
     fields("mindButtonUnlockedView", _mindButtonUnlockedView).Required();
     fields("mindButtonLockedView", _mindButtonLockedView).Required();
     fields("heroMindIconsMap", _heroMindIconsMap);
+    fields("mindScreenMask", _mindScreenMask);
 }
 
 void MindButton::Inject(Container& services) {
     services.Inject(_storage);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().MindMenuButtonMask = _mindScreenMask;
 }
 
 void MindButton::Awake() {
-    // TODO: register the mind screen's highlight mask, and trigger it on a press, once the menu's tutorial has masks.
-    _mindButton->OnClick.Subscribe(this, [this] { ClickedEvent.Raise(); });
+    _mindButton->OnClick.Subscribe(this, [this] {
+        if (_mindScreenMask && _mindScreenMask->IsActive()) _mindScreenMask->TriggerAction();
+        ClickedEvent.Raise();
+    });
 }
 
 void MindButton::ConfigureMindButton(const dravelund::HeroData& previewHero) const {
@@ -277,6 +286,7 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("statsButtonLockedImage", _statsButtonLockedImage);
     fields("paintingsButtonLockedImage", _paintingsButtonLockedImage);
     fields("paintingsButtonNotificationCircle", _paintingsButtonNotificationCircle);
+    fields("paintingsScreenMask", _paintingsScreenMask);
     fields("flashImage", _flashImage);
     fields("currencyToStringSo", _currencyToStringSo).Required();
     fields("pool", _pool).Required();
@@ -285,6 +295,8 @@ void HeroesScreen::Describe(Fields& fields) {
 
 void HeroesScreen::Inject(Container& services) {
     services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().UpgradeMenuButtonMask = _paintingsScreenMask;
 }
 
 void HeroesScreen::Awake() {
@@ -296,7 +308,10 @@ void HeroesScreen::Awake() {
     _skinUnlocker.emplace(*_skins, *_startup, *_storage, *_rewards);
 
     _backButton->OnClick.Subscribe(this, [this] { Back(); });
-    _paintingsButton->OnClick.Subscribe(this, [this] { PaintingsButtonClickedEvent.Raise(); });
+    _paintingsButton->OnClick.Subscribe(this, [this] {
+        if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
+        PaintingsButtonClickedEvent.Raise();
+    });
     _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
     if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
     _skinsButton->OnClick.Subscribe(this, [this] { EnterSkinSelectionMode(); });

@@ -19,6 +19,7 @@ class IHeroUpgradeService;
 class IInstantiator;
 class ImageSheetAnimator;
 class MainMenuContext;
+class MaskedAreaView;
 class NotificationCircleView;
 class ScrollSnap;
 
@@ -111,6 +112,7 @@ private:
     Ref<NotificationCircleView> _notificationCircleView;
     float _upDuration = 0.35f, _downDuration = 0.35f, _scale = 1.1f;
     Ref<IHeroUpgradeService> _heroUpgrades;
+    Ref<MaskedAreaView> _maskedAreaView;
 };
 
 // Opens the previewed hero's mind: unlocked only for an unlocked hero once the tutorial has opened minds.
@@ -130,6 +132,7 @@ private:
     Ref<engine::Image> _icon;
     Ref<GameObject> _mindButtonUnlockedView, _mindButtonLockedView;
     SerializedDictionary<AssetRef<dravelund::HeroData>, AssetRef<Sprite>> _heroMindIconsMap;
+    Ref<MaskedAreaView> _mindScreenMask;
     Ref<IStorageService> _storage;
 };
 
@@ -195,6 +198,7 @@ private:
     Ref<engine::CanvasGroup> _skinsButtonCanvasGroup;
     Ref<engine::Button> _backButton, _paintingsButton, _statsButton;
     Ref<MindButton> _mindButton; // None until the mind screen is built.
+    Ref<MaskedAreaView> _paintingsScreenMask;
     Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;

@@ -14,6 +14,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
 #include "ui/menu/achievements/achievements_list.h"
+#include "ui/menu/masks/masked_area_view.h"
 
 namespace dravelund {
 
@@ -27,10 +28,14 @@ void PlayPanel::Describe(Fields& fields) {
     fields("descentView", _descentView).Required();
     fields("storyView", _storyView).Required();
     fields("worldIcons", _worldIcons);
+    fields("playPanelMask", _playPanelMask);
 }
 
 void PlayPanel::Inject(Container& services) {
     services.Inject(_startup, _descent, _storage);
+    if (!services.CanResolve<MainMenuMasksContext>()) return;
+    services.Inject(_masks);
+    _masks->PlayPanelMask = _playPanelMask;
 }
 
 void PlayPanel::Awake() {
@@ -90,6 +95,7 @@ void PlayPanel::ShowHero() const {
 void MainMenuMobileView::FeatureButton::Describe(Fields& fields) {
     fields("button", Button); // Empty where the hub leaves the feature out.
     fields("locked", Locked);
+    fields("mask", Mask);
 }
 
 void MainMenuMobileView::FeatureButton::Show(bool unlocked) const {
@@ -120,6 +126,13 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("achievementsBadge", _achievementsBadge);
 }
 
+void MainMenuMobileView::Inject(Container& services) {
+    if (!services.CanResolve<MainMenuMasksContext>()) return;
+    services.Inject(_masks);
+    _masks->ShopMenuButtonMask = _shopButton.Mask;
+    _masks->DailyRewardMenuButtonMask = _dailyRewardButton.Mask;
+}
+
 void MainMenuMobileView::Awake() {
     const auto wire = [this](const Ref<Button>& button, void (MainMenuViewModel::*operation)()) {
         if (!button) return; // A hub may leave a feature out.
@@ -133,6 +146,12 @@ void MainMenuMobileView::Awake() {
     wire(_settingsButton, &MainMenuViewModel::Settings);
     wire(_stockpileButton.Button, &MainMenuViewModel::ShopAndShowStockpile);
     wire(_dailyRewardButton.Button, &MainMenuViewModel::DailyRewards);
+    for (const FeatureButton* feature : {&_heroesButton, &_shopButton, &_dailyRewardButton, &_achievementsButton,
+                                         &_gameEventsButton, &_stockpileButton})
+        if (feature->Button && feature->Mask)
+            feature->Button->OnClick.Subscribe(this, [mask = feature->Mask] {
+                if (mask && mask->IsActive()) mask->TriggerAction();
+            });
     _playPanel->PlayButtonClickedEvent.Subscribe(this, [this] { ViewModel().Play(); });
     _playPanel->ConfigurationButtonClickedEvent.Subscribe(this, [this] { ViewModel().GameModeSelection(); });
 }

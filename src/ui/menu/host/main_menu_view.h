@@ -11,6 +11,9 @@
 
 namespace dravelund {
 
+class MaskedAreaView;
+struct MainMenuMasksContext;
+
 class AchivementsMainMenuButton;
 class DescentGameModeService;
 class HeroesMainMenuButton;
@@ -46,13 +49,15 @@ private:
     Ref<IGameStartupService> _startup;
     Ref<DescentGameModeService> _descent;
     Ref<IStorageService> _storage;
-    // TODO: register the panel's highlight mask in the menu's masks context, once the tutorial has one.
+    Ref<MaskedAreaView> _playPanelMask;
+    Ref<MainMenuMasksContext> _masks;
 };
 
 // The hub on a phone: the play panel and a button for each feature of the menu.
 class MainMenuMobileView : public BaseView<MainMenuViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void Initialize() override;
     void Dispose() override;
@@ -67,6 +72,8 @@ private:
 
         Ref<Button> Button;
         LockedView Locked;
+        // The tutorial's highlight; a press reports it used.
+        Ref<MaskedAreaView> Mask;
     };
 
     void Awake() override;
@@ -75,6 +82,7 @@ private:
     Routine ForceClickOnHeroesButton();
 
     Ref<PlayPanel> _playPanel;
+    Ref<MainMenuMasksContext> _masks;
     FeatureButton _heroesButton, _shopButton, _dailyRewardButton, _achievementsButton, _gameEventsButton,
         _stockpileButton;
     Ref<Button> _settingsButton, _legendButton;
