@@ -43,18 +43,18 @@ TEST_F(RatePrompt, ShowsAfterFiveRunsAndAtMostThreeTimesADayApart) {
         bool rated;
         bool expected;
     };
-    for (const Case c : {Case{4, false, 0, 0, false, false}, Case{5, false, 0, 0, false, true},
-                         Case{5, true, 23.9, 1, false, false}, Case{5, true, 24, 1, false, true},
-                         Case{9, true, 48, 2, false, true}, Case{9, true, 72, 3, false, false},
-                         Case{9, false, 0, 0, true, false}}) {
+    for (const Case c :
+         {Case{4, false, 0, 0, false, false}, Case{5, false, 0, 0, false, true}, Case{5, true, 23.9, 1, false, false},
+          Case{5, true, 24, 1, false, true}, Case{9, true, 48, 2, false, true}, Case{9, true, 72, 3, false, false},
+          Case{9, false, 0, 0, true, false}}) {
         Storage().User().Data().GamesStarted = c.games;
         RateProvider& rate = Storage().Rate();
         rate.SetRateUsPopupShowed(c.shown);
         rate.SetLastShowTime(DateTime::Now() - TimeSpan::FromHours(c.hoursAgo));
         rate.SetImpressionsCount(c.impressions);
         rate.SetIsAppRated(c.rated);
-        EXPECT_EQ(Rate().CanRate(), c.expected) << c.games << " runs, " << c.impressions << " showings, "
-                                                << c.hoursAgo << " h ago";
+        EXPECT_EQ(Rate().CanRate(), c.expected)
+            << c.games << " runs, " << c.impressions << " showings, " << c.hoursAgo << " h ago";
     }
 }
 
@@ -124,7 +124,9 @@ protected:
 
     static SimpleHandPointerShowConfig On(const std::string& path) {
         Transform& point = Scenes::Active().Root().Find(path)->GetTransform();
-        return {.MovementDuration = 1, .Root = Ref<Transform>(&point), .StartPoint = Ref<Transform>(&point),
+        return {.MovementDuration = 1,
+                .Root = Ref<Transform>(&point),
+                .StartPoint = Ref<Transform>(&point),
                 .FinishPoint = Ref<Transform>(&point)};
     }
     static std::size_t Hands() { return Scenes::FindAll<TutorialHandView>().size(); }
