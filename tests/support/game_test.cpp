@@ -1,6 +1,9 @@
 #include "support/game_test.h"
 
 #include "app/scopes/launch.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/storage_data.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
@@ -16,6 +19,10 @@ namespace dravelund {
 void GameTest::Launch(const std::string& scene) {
     playtest::GiveConsent();
     LaunchGame(scene);
+    if (!NewPlayer) {
+        auto& storage = Scenes::Persistent().Services()->Resolve<IStorageService>();
+        storage.User().Data().TutorialProgressionData.DidUnlockAllFeatures = true;
+    }
     RunUntil([&] { return Scenes::Find(scene) != nullptr; });
     RunFrames();
 }

@@ -35,8 +35,12 @@
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/mind/mind_screen_context.h"
 #include "ui/menu/offers/new_player_timed_combo.h"
+#include "ui/menu/rate/rate_us.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/shop_view_model.h"
+#include "ui/menu/tutorial/content_presentation_service.h"
+#include "ui/menu/tutorial/meta_tutorial_config.h"
+#include "ui/menu/tutorial/meta_tutorial_service.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -53,6 +57,8 @@ public:
 
     void Initialize() { StartRoutine(Run()); }
     void Dispose() {
+        _services.Resolve<IMetaTutorialService>().Dispose();
+        _services.Resolve<IRateUsService>().Dispose();
         _services.Resolve<IRewardService>().Dispose();
         _services.Resolve<MainMenuGui>().Dispose();
         _errorReports.Flush();
@@ -73,10 +79,7 @@ private:
         _services.Resolve<IRouletteService>().Initialize();
         _services.Resolve<IRewardService>().Initialize();
         AdsUtility::TryShowInter(InterstitialAdPlacements::MAIN_MENU);
-        // TODO: present the tutorial's steps and the rating prompt.
-        _services.Resolve<IStoryProgressService>().GiveAvailableRewards();
-        auto& compensation = _services.Resolve<IUpgradeCompensationService>();
-        if (!compensation.UpgradeCompensationIsReceived()) compensation.GetUpgradeCompensation();
+        _services.Resolve<IContentPresentationService>().Start();
     }
 
     IAppInitializationService& _initialization;
@@ -100,6 +103,8 @@ public:
         fields("storyModeProgressConfig", _storyModeProgressConfig).Required();
         fields("music", _music);
         fields("newPlayerTimedComboTemplates", _newPlayerTimedComboTemplates).Required();
+        fields("metaTutorialConfig", _metaTutorialConfig).Required();
+        fields("rateUsConfig", _rateUsConfig).Required();
     }
 
 private:
@@ -156,6 +161,18 @@ private:
         builder.Register<IStoryProgressService, StoryProgressService>();
         builder.RegisterInstance<ITemplateContext<NewPlayerTimedComboView>>(*_newPlayerTimedComboTemplates);
         builder.Register<NewPlayerTimedComboViewFactory>();
+        builder.RegisterInstance(*_metaTutorialConfig);
+        builder.Register<MetaTutorialServices>();
+        builder.Register<WelcomeMetaStep>();
+        builder.Register<ShopMetaStep>();
+        builder.Register<MindMetaStep>();
+        builder.Register<PaintingReminderMetaStep>();
+        builder.Register<IMetaTutorialService, MetaTutorialService>();
+        builder.RegisterInstance(*_rateUsConfig);
+        builder.Register<RateUsViewModel>();
+        builder.Register<RateUsViewFactory::Interface, RateUsViewFactory>();
+        builder.Register<IRateUsService, RateUsService>();
+        builder.Register<IContentPresentationService, ContentPresentationService>();
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
@@ -172,6 +189,8 @@ private:
     AssetRef<StoryModeProgressConfig> _storyModeProgressConfig;
     Ref<MainMenuAudioController> _music;
     AssetRef<NewPlayerTimedComboViewFactoryTemplateContext> _newPlayerTimedComboTemplates;
+    AssetRef<MetaTutorialConfig> _metaTutorialConfig;
+    AssetRef<RateUsConfig> _rateUsConfig;
 };
 
 } // namespace

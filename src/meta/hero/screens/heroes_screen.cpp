@@ -185,10 +185,13 @@ void HeroesMainMenuButton::Describe(Fields& fields) {
     fields("upDuration", _upDuration).AtLeast(0);
     fields("downDuration", _downDuration).AtLeast(0);
     fields("scale", _scale).Positive();
+    fields("maskedAreaView", _maskedAreaView);
 }
 
 void HeroesMainMenuButton::Inject(Container& services) {
     if (services.CanResolve<IHeroUpgradeService>()) services.Inject(_heroUpgrades);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().HeroesMenuButtonMask = _maskedAreaView;
 }
 
 void HeroesMainMenuButton::UpdateNotificationCircle() const {
@@ -216,7 +219,9 @@ void MindButton::Describe(Fields& fields) {
 }
 
 void MindButton::Inject(Container& services) {
-    services.Inject(_storage, _masks);
+    services.Inject(_storage);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().MindMenuButtonMask = _mindScreenMask;
 }
 
 void MindButton::Awake() {
@@ -224,10 +229,6 @@ void MindButton::Awake() {
         if (_mindScreenMask && _mindScreenMask->IsActive()) _mindScreenMask->TriggerAction();
         ClickedEvent.Raise();
     });
-}
-
-void MindButton::Start() {
-    if (_mindScreenMask) _masks->MindMenuButtonMask = _mindScreenMask;
 }
 
 void MindButton::ConfigureMindButton(const dravelund::HeroData& previewHero) const {
@@ -291,6 +292,7 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("statsButtonLockedImage", _statsButtonLockedImage);
     fields("paintingsButtonLockedImage", _paintingsButtonLockedImage);
     fields("paintingsButtonNotificationCircle", _paintingsButtonNotificationCircle);
+    fields("paintingsScreenMask", _paintingsScreenMask);
     fields("flashImage", _flashImage);
     fields("currencyToStringSo", _currencyToStringSo).Required();
     fields("pool", _pool).Required();
@@ -299,6 +301,8 @@ void HeroesScreen::Describe(Fields& fields) {
 
 void HeroesScreen::Inject(Container& services) {
     services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context, _minds);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().UpgradeMenuButtonMask = _paintingsScreenMask;
 }
 
 void HeroesScreen::Awake() {
@@ -310,7 +314,10 @@ void HeroesScreen::Awake() {
     _skinUnlocker.emplace(*_skins, *_startup, *_storage, *_rewards);
 
     _backButton->OnClick.Subscribe(this, [this] { Back(); });
-    _paintingsButton->OnClick.Subscribe(this, [this] { PaintingsButtonClickedEvent.Raise(); });
+    _paintingsButton->OnClick.Subscribe(this, [this] {
+        if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
+        PaintingsButtonClickedEvent.Raise();
+    });
     _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
     if (_ambitionSlot)
         _ambitionSlot->ButtonClickedEvent.Subscribe(this, [this] {

@@ -23,7 +23,6 @@ class IMindService;
 class ImageSheetAnimator;
 class MainMenuContext;
 class MaskedAreaView;
-struct MainMenuMasksContext;
 class NotificationCircleView;
 class ScrollSnap;
 
@@ -116,6 +115,7 @@ private:
     Ref<NotificationCircleView> _notificationCircleView;
     float _upDuration = 0.35f, _downDuration = 0.35f, _scale = 1.1f;
     Ref<IHeroUpgradeService> _heroUpgrades;
+    Ref<MaskedAreaView> _maskedAreaView;
 };
 
 // Opens the previewed hero's mind: unlocked only for an unlocked hero once the tutorial has opened minds.
@@ -130,7 +130,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
 
     Ref<engine::Button> _mindButton;
     Ref<engine::Image> _icon;
@@ -138,7 +137,6 @@ private:
     Ref<GameObject> _mindButtonUnlockedView, _mindButtonLockedView;
     SerializedDictionary<AssetRef<dravelund::HeroData>, AssetRef<Sprite>> _heroMindIconsMap;
     Ref<IStorageService> _storage;
-    Ref<MainMenuMasksContext> _masks;
 };
 
 // Starts a comic, with a bar that empties as the comic loads.
@@ -205,9 +203,10 @@ private:
     Ref<engine::Button> _skinsButton, _selectSkinButton;
     Ref<engine::CanvasGroup> _skinsButtonCanvasGroup;
     Ref<engine::Button> _backButton, _paintingsButton, _statsButton;
-    Ref<MindButton> _mindButton; // None until the mind screen is built.
+    Ref<MindButton> _mindButton;
     Ref<ChronologyScreen> _chronologyScreen;
     Ref<AmbitionSlotView> _ambitionSlot; // The current ambition of an unlocked hero, once minds are open.
+    Ref<MaskedAreaView> _paintingsScreenMask;
     Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;

@@ -11,6 +11,9 @@
 
 namespace dravelund {
 
+class MaskedAreaView;
+struct MainMenuMasksContext;
+
 class AchivementsMainMenuButton;
 class DescentGameModeService;
 class HeroesMainMenuButton;
@@ -50,7 +53,8 @@ private:
     Ref<IGameStartupService> _startup;
     Ref<DescentGameModeService> _descent;
     Ref<IStorageService> _storage;
-    // TODO: register the panel's highlight mask in the menu's masks context, once the tutorial has one.
+    Ref<MaskedAreaView> _playPanelMask;
+    Ref<MainMenuMasksContext> _masks;
 };
 
 // The hub on a phone: the play panel and a button for each feature of the menu.
@@ -72,6 +76,8 @@ private:
 
         Ref<Button> Button;
         LockedView Locked;
+        // The tutorial's highlight; a press reports it used.
+        Ref<MaskedAreaView> Mask;
     };
 
     void Awake() override;
@@ -81,6 +87,7 @@ private:
     Routine ForceClickOnHeroesButton();
 
     Ref<PlayPanel> _playPanel;
+    Ref<MainMenuMasksContext> _masks;
     FeatureButton _heroesButton, _shopButton, _dailyRewardButton, _achievementsButton, _gameEventsButton,
         _stockpileButton;
     Ref<Button> _settingsButton, _legendButton;

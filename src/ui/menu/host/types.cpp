@@ -15,6 +15,7 @@
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/rate/rate_us_popup.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/daily_ad_reward.h"
 #include "ui/menu/shop/fast_selection.h"
@@ -25,6 +26,8 @@
 #include "ui/menu/shop/shop_widgets.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
 #include "ui/menu/story/story_progress_popup_view.h"
+#include "ui/menu/tutorial/meta_tutorial_config.h"
+#include "ui/menu/tutorial/tutorial_hand_pointer.h"
 #include "ui/menu/upgrade/paintings_screen_view.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 #include "ui/menu/upgrade/upgrade_screen_mobile_view.h"
@@ -67,6 +70,8 @@ void RegisterMenuHostTypes() {
     Types::Add<StoryModeProgressPopupView, StageProgressPartView>();
     Types::Add<GameEventsView, InfinityGameEventView, InfinityGameEnergyView, InfinityGamePlayButton,
                GameEventsMainMenuButton>();
+    Types::Add<MetaTutorialConfig, TutorialHandView, TutorialHandViewFactoryConfig>();
+    Types::Add<RateUsConfig, RateUsPopup, RateUsStarsController, RateUsStar, RateUsRateButton>();
 }
 
 } // namespace dravelund
