@@ -25,12 +25,14 @@
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
+#include "ui/menu/diseases/get_diseases_view_model.h"
 #include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
@@ -144,6 +146,10 @@ private:
         builder.RegisterInstance(*_featureUnlockTemplates);
         builder.RegisterInstance(*_storyModeProgressConfig);
         builder.Register<IStoryProgressService, StoryProgressService>();
+        builder.Register<LegendScreenViewModel>();
+        builder.Register<LegendScreenViewFactory::Interface, LegendScreenViewFactory>();
+        builder.Register<GetDiseasesViewFactory::Interface, GetDiseasesViewFactory>();
+        builder.Register<IGetDiseaseService, GetDiseasesService>();
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }

@@ -29,6 +29,7 @@
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
 #include "ui/menu/host/types.h"
+#include "ui/menu/legend/types.h"
 #include "ui/menu/settings/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes() {
     RegisterShopTypes();
     RegisterMenuHostTypes();
     RegisterSettingsTypes();
+    RegisterLegendTypes();
     RegisterRunUiTypes();
     RegisterStorageTypes();
     RegisterMonetisationTypes();

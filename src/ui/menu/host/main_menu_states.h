@@ -54,7 +54,8 @@ using UpgradeState = ScreenState<UpgradeScreenViewModel>;
 using GameEventsState = ScreenState<GameEventsViewModel>;
 class AchievementsViewModel;
 using AchievementsState = ScreenState<AchievementsViewModel>;
-// TODO: LegendScreenState, with its screen.
+class LegendScreenViewModel;
+using LegendScreenState = ScreenState<LegendScreenViewModel>;
 using DescentScreenState = ScreenState<DescentScreenViewModel>;
 class DailyScreenViewModel;
 using DailyScreenState = ScreenState<DailyScreenViewModel>;

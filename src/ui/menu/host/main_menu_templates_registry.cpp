@@ -5,7 +5,9 @@
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
+#include "ui/menu/diseases/get_diseases_view_model.h"
 #include "ui/menu/events/game_events_view_model.h"
+#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
@@ -25,6 +27,8 @@ void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
     fields("dailyScreenTemplate", _dailyScreenTemplate).Required();
     fields("buyCurrencyPanel", _buyCurrencyPanel).Required();
     fields("upgradeScreenTemplate", _upgradeScreenTemplate).Required();
+    fields("legendScreenView", _legendScreenView).Required();
+    fields("getDiseasesView", _getDiseasesView).Required();
 }
 
 } // namespace dravelund

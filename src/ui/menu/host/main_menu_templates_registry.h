@@ -12,7 +12,9 @@ class DailyScreenViewModel;
 class DescentScreenViewModel;
 class GameEventsViewModel;
 class HeatScreenViewModel;
+class GetDiseasesViewModel;
 class JoystickSettingsViewModel;
+class LegendScreenViewModel;
 class MainMenuViewModel;
 class UpgradeScreenViewModel;
 class SelectLanguagePopupViewModel;
@@ -32,10 +34,10 @@ public:
     // TODO: the shop screen, with its screen.
     virtual ViewTemplate<GameEventsViewModel> GameEventsView() const = 0;
     virtual ViewTemplate<AchievementsViewModel> AchievementsView() const = 0;
-    // TODO: the legend screen, with its screen.
+    virtual ViewTemplate<LegendScreenViewModel> LegendScreenView() const = 0;
     virtual ViewTemplate<DescentScreenViewModel> DescendScreenView() const = 0;
     virtual ViewTemplate<HeatScreenViewModel> HeatScreenView() const = 0;
-    // TODO: the diseases screen, with its screen.
+    virtual ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const = 0;
     virtual ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const = 0;
     virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
     // TODO: the offer panels and the shared pop-ups, with their panels.
@@ -62,6 +64,8 @@ public:
     ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const override { return _dailyScreenTemplate; }
     Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const override { return _buyCurrencyPanel; }
     ViewTemplate<UpgradeScreenViewModel> UpgradeScreenTemplate() const override { return _upgradeScreenTemplate; }
+    ViewTemplate<LegendScreenViewModel> LegendScreenView() const override { return _legendScreenView; }
+    ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const override { return _getDiseasesView; }
 
 private:
     ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
@@ -76,6 +80,8 @@ private:
     ViewTemplate<DailyScreenViewModel> _dailyScreenTemplate;
     Template<dravelund::BuyCurrencyPanel> _buyCurrencyPanel;
     ViewTemplate<UpgradeScreenViewModel> _upgradeScreenTemplate;
+    ViewTemplate<LegendScreenViewModel> _legendScreenView;
+    ViewTemplate<GetDiseasesViewModel> _getDiseasesView;
 };
 
 // TODO: MainMenuStandaloneTemplatesRegistry, for desktop builds, once they differ from the phone's.
@@ -114,5 +120,10 @@ using DescentScreenViewFactory =
 using HeatScreenViewFactory = MainMenuViewFactoryOf<HeatScreenViewModel, &IMainMenuTemplatesRegistry::HeatScreenView>;
 using DailyScreenViewFactory =
     MainMenuViewFactoryOf<DailyScreenViewModel, &IMainMenuTemplatesRegistry::DailyScreenTemplate>;
+
+using LegendScreenViewFactory =
+    MainMenuViewFactoryOf<LegendScreenViewModel, &IMainMenuTemplatesRegistry::LegendScreenView>;
+using GetDiseasesViewFactory =
+    MainMenuViewFactoryOf<GetDiseasesViewModel, &IMainMenuTemplatesRegistry::GetDiseasesView>;
 
 } // namespace dravelund
