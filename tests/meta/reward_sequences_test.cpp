@@ -12,6 +12,7 @@
 #include "meta/progression/rewards/reward_sequences.h"
 #include "progression/chest/chest_selection.h"
 #include "support/game_test.h"
+#include "ui/comics/comic_data.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/product_data.h"
 #include "ui/run/game_end/ui_chest_mode_ending.h"
@@ -64,7 +65,8 @@ TEST_F(RewardSequences, AProductShowsItsCountOnlyAboveOne) {
 }
 
 TEST_F(RewardSequences, TheComicsConfirmButtonGrowsInAWhileAfterTheFlash) {
-    Rewards().ShowReward(ComicReward{ComicPartRewardEnum::SecondComicPart});
+    Rewards().ShowReward(
+        ComicReward{Content::Load<comics::ComicData>("comics/orphan"), ComicPartRewardEnum::SecondComicPart});
     RunFrames();
     const Ref<ComicRewardSequence> comic = Playing<ComicRewardSequence>();
     ASSERT_TRUE(comic);

@@ -66,7 +66,7 @@ Vec2 TowardsGoal(const Node& towards, Vec2 from) {
 }
 
 void Drag(Script& script, const Node& step) {
-    AllowOnly(step, {"from", "to", "by", "towards", "seconds", "hold"});
+    AllowOnly(step, {"from", "to", "by", "towards", "seconds", "hold", "mouse"});
     const Vec2 from = AwaitPoint(script, Required(step, "from"));
     const Node* by = step.Find("by");
     const Node* towards = step.Find("towards");
@@ -74,12 +74,35 @@ void Drag(Script& script, const Node& step) {
                     : towards ? TowardsGoal(*towards, from)
                               : VisiblePoint(Required(step, "to"));
 
-    Finger finger;
+    Finger finger(ValueOr(step, "mouse", false) ? Touch::MouseId : 1);
     finger.Press(from);
     script.Game.RunFrames();
     finger.Slide(script.Game, to, ValueOr(step, "seconds", 0.3));
     script.Game.RunSeconds(ValueOr(step, "hold", 0.0));
     finger.Release();
+    script.Game.RunFrames(2);
+}
+
+// Two fingers about `at`, side by side, from `from` apart to `to` apart (shares of the screen's width).
+void Pinch(Script& script, const Node& step) {
+    AllowOnly(step, {"at", "from", "to", "seconds"});
+    const Vec2 at = VisiblePoint(Required(step, "at"));
+    const float width = static_cast<float>(Screen::Size().x);
+    const auto apart = [&](const char* key) { return Vec2(As<float>(Required(step, key)) * width / 2, 0); };
+    const Vec2 from = apart("from"), to = apart("to");
+    Finger left(1), right(2);
+    left.Press(at - from);
+    right.Press(at + from);
+    script.Game.RunFrames();
+    const int frames = std::max(1, CeilToInt(ValueOr(step, "seconds", 0.5) * DefaultFrameRate));
+    for (int frame = 1; frame <= frames; ++frame) {
+        const Vec2 half = Lerp(from, to, static_cast<float>(frame) / frames);
+        left.MoveTo(at - half);
+        right.MoveTo(at + half);
+        script.Game.RunFrames();
+    }
+    left.Release();
+    right.Release();
     script.Game.RunFrames(2);
 }
 
@@ -139,6 +162,7 @@ Objection IsUsable(const std::string& name) {
 void AddInterfaceWords(Vocabulary& words) {
     words.Steps["tap"] = Tap;
     words.Steps["drag"] = Drag;
+    words.Steps["pinch"] = Pinch;
     words.Steps["scroll"] = Scroll;
     words.Steps["shot"] = Shoot;
 

@@ -1,3 +1,4 @@
+#include "app/storage/user_data/data_saver.h"
 #include "engine/container/container.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
@@ -5,9 +6,13 @@
 #include "gameplay/actors/skins.h"
 #include "meta/hero/book_data.h"
 #include "meta/progression/rewards/reward_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/story/story_progress_popup.h"
+#include "meta/progression/story/story_progress_service.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
 #include "progression/chest/chest_selection.h"
+#include "ui/comics/comic_data.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/buy_currency_panel.h"
@@ -42,9 +47,30 @@ void ShowMessage(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
+// The comic of the hero `of`, else of the next run's hero, shown as `show` says or as its part suggests.
+BaseReward ComicRewardOf(const Node& step, const Node& comicPart) {
+    static const std::map<std::string, std::pair<ComicPartRewardEnum, ShowComicType>> parts{
+        {"first", {ComicPartRewardEnum::FirstComicPart, ShowComicType::ShowFirstPartOnly}},
+        {"second", {ComicPartRewardEnum::SecondComicPart, ShowComicType::ShowSecondPartOnly}},
+        {"all", {ComicPartRewardEnum::AllComic, ShowComicType::ShowAllComic}}};
+    const auto part = parts.find(comicPart.AsText());
+    if (part == parts.end()) comicPart.Fail("first, second or all");
+    Container& services = MenuServices(step);
+    const Node* of = step.Find("of");
+    const AssetRef<HeroData> hero =
+        of ? Content::Load<HeroData>(of->AsText()) : services.Resolve<IGameStartupService>().Hero();
+    if (!hero) step.Fail("no hero to take the comic of");
+    const AssetRef<comics::ComicData> comic = services.Resolve<comics::ComicRegistry>().GetComicData(*hero);
+    if (!comic) step.Fail("the hero has no comic");
+    const Node* show = step.Find("show");
+    DataSaver::ComicData().SetShowComicType(show ? As<ShowComicType>(*show) : part->second.second);
+    return ComicReward{comic, part->second.first};
+}
+
 BaseReward RewardOf(const Node& step) {
-    AllowOnly(step, {"currency", "value", "hero", "skin", "chest", "book", "comic", "mode", "iap", "product", "count",
-                     "eye"});
+    AllowOnly(step, {"currency", "value", "hero", "skin", "chest", "book", "comic", "of", "show", "mode", "iap",
+                     "product", "count", "eye"});
+    if (const Node* comic = step.Find("comic")) return ComicRewardOf(step, *comic);
     if (step.Find("currency"))
         return CurrencyReward{As<CurrencyEnum>(Required(step, "currency")), ValueOr(step, "value", 100.0f)};
     if (const Node* hero = step.Find("hero")) return UnlockedHeroReward{Content::Load<HeroData>(hero->AsText())};
@@ -56,13 +82,6 @@ BaseReward RewardOf(const Node& step) {
         return PurchaseIapProductReward{Content::Load<IapProductData>(iap->AsText())};
     if (const Node* product = step.Find("product"))
         return PurchaseProductReward{Content::Load<GameProductData>(product->AsText()), ValueOr(step, "count", 1)};
-    if (const Node* comic = step.Find("comic")) {
-        const std::string part = comic->AsText();
-        if (part == "first") return ComicReward{ComicPartRewardEnum::FirstComicPart};
-        if (part == "second") return ComicReward{ComicPartRewardEnum::SecondComicPart};
-        if (part == "all") return ComicReward{ComicPartRewardEnum::AllComic};
-        comic->Fail("first, second or all");
-    }
     if (step.Find("eye")) return EyeOfTrueSightProductReward{};
     step.Fail("give currency, hero, skin, chest, book, mode, iap, product, comic or eye");
 }
@@ -75,8 +94,25 @@ void PresentReward(Script& script, const Node& step) {
 
 } // namespace
 
+// The story pop-up's comic buttons: `first` opens the first part over the menu, `all` rewards the whole comic.
+void StoryComic(Script& script, const Node& step) {
+    auto* story = dynamic_cast<StoryProgressService*>(&MenuServices(step).Resolve<IStoryProgressService>());
+    if (!story) step.Fail("the menu has no story pop-up");
+    story->Show();
+    script.Game.RunFrames();
+    const std::string part = step.AsText();
+    if (part == "first")
+        story->Popup()->ShowFirstComicPart();
+    else if (part == "all")
+        story->Popup()->ShowSecondComicPart();
+    else
+        step.Fail("first or all");
+    script.Game.RunFrames();
+}
+
 void AddMenuWords(Vocabulary& words) {
     words.Steps["reward"] = PresentReward;
+    words.Steps["story"] = StoryComic;
     words.Steps["short"] = ShortOf;
     words.Steps["message"] = ShowMessage;
 }

@@ -16,6 +16,7 @@
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
 #include "meta/progression/stockpile/reward_stockpile_service.h"
 #include "meta/progression/story/story_progress_service.h"
+#include "presentation/audio/main_menu_audio_controller.h"
 #include "scenario/run_scenario.h"
 #include "services/monetisation/ads/ad_placements.h"
 #include "services/monetisation/ads/ads_utility.h"
@@ -96,6 +97,7 @@ public:
         fields("featureUnlockTemplates", _featureUnlockTemplates).Required();
         fields("rewardConfig", _rewardConfig).Required();
         fields("storyModeProgressConfig", _storyModeProgressConfig).Required();
+        fields("music", _music);
     }
 
 private:
@@ -145,6 +147,7 @@ private:
         builder.Register<MainMenuGui>();
         builder.RegisterInstance(*_featureUnlockTemplates);
         builder.RegisterInstance(*_storyModeProgressConfig);
+        if (_music) builder.RegisterInstance(*_music);
         builder.Register<IStoryProgressService, StoryProgressService>();
         builder.Register<LegendScreenViewModel>();
         builder.Register<LegendScreenViewFactory::Interface, LegendScreenViewFactory>();
@@ -164,6 +167,7 @@ private:
     AssetRef<FeatureUnlockTemplateRegistry> _featureUnlockTemplates;
     AssetRef<RewardConfig> _rewardConfig;
     AssetRef<StoryModeProgressConfig> _storyModeProgressConfig;
+    Ref<MainMenuAudioController> _music;
 };
 
 } // namespace

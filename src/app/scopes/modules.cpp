@@ -28,6 +28,7 @@
 #include "progression/quests/types.h"
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
+#include "ui/comics/types.h"
 #include "ui/menu/host/types.h"
 #include "ui/menu/legend/types.h"
 #include "ui/menu/settings/types.h"
@@ -67,6 +68,7 @@ void RegisterGameTypes() {
     RegisterSettingsTypes();
     RegisterLegendTypes();
     RegisterRunUiTypes();
+    RegisterComicTypes();
     RegisterStorageTypes();
     RegisterMonetisationTypes();
     RegisterSceneLoadingTypes();
@@ -74,6 +76,7 @@ void RegisterGameTypes() {
     RegisterPreloaderScopeTypes();
     RegisterMainMenuScopeTypes();
     RegisterGameScopeTypes();
+    RegisterComicScopeTypes();
 }
 
 } // namespace dravelund

@@ -36,6 +36,7 @@
 #include "presentation/audio/music_service.h"
 #include "scenario/run_scenario.h"
 #include "services/monetisation/monetisation_module.h"
+#include "ui/comics/comic_data.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
@@ -69,6 +70,7 @@ public:
         fields("notifications", _notificationsConfiguration);
         fields("descent", _descentConfiguration);
         fields("musicServiceConfiguration", _musicServiceConfiguration).Required();
+        fields("comicRegistry", _comicRegistry).Required();
     }
 
 private:
@@ -101,7 +103,8 @@ private:
         builder.RegisterInstance(_notificationsConfiguration);
         builder.RegisterInstance(_descentConfiguration);
         builder.RegisterInstance(*_musicServiceConfiguration);
-        // TODO: comics, music and the tutorial hand.
+        builder.RegisterInstance(*_comicRegistry);
+        // TODO: music and the tutorial hand.
     }
 
     void RegisterServices(ContainerBuilder& builder) {
@@ -159,6 +162,7 @@ private:
     NotificationsConfiguration _notificationsConfiguration;
     DescentGameModeService::DescentGameModeServiceConfiguration _descentConfiguration;
     AssetRef<MusicServiceConfiguration> _musicServiceConfiguration;
+    AssetRef<comics::ComicRegistry> _comicRegistry;
 };
 
 } // namespace

@@ -9,5 +9,6 @@ void RegisterProjectScopeTypes();
 void RegisterPreloaderScopeTypes();
 void RegisterMainMenuScopeTypes();
 void RegisterGameScopeTypes();
+void RegisterComicScopeTypes();
 
 } // namespace dravelund

@@ -29,6 +29,7 @@ void Camera::Describe(Fields& fields) {
     fields("near", _near);
     fields("far", _far);
     fields("background", _background);
+    fields("depth", _depth);
     fields("renderer", _renderer);
     fields.Check([this] { return Near() < _far; }, "`near` must be less than `far`");
 }
@@ -42,9 +43,10 @@ void Camera::OnDisable() {
 }
 
 Ref<Camera> Camera::Main() {
+    Ref<Camera> main;
     for (const Ref<Camera>& camera : EnabledCameras())
-        if (camera && !camera->_target) return camera;
-    return nullptr;
+        if (camera && !camera->_target && (!main || camera->_depth > main->_depth)) main = camera;
+    return main;
 }
 
 std::vector<Ref<Camera>> Camera::AllEnabled() {

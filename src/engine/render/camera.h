@@ -22,7 +22,8 @@ class Camera : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // The one that has been enabled longest of those without a target texture. False when there is none.
+    // Of those without a target texture, the one of the greatest depth that has been enabled longest. False when there
+    // is none. A scene laid over another gives its camera a greater depth.
     static Ref<Camera> Main();
     static std::vector<Ref<Camera>> AllEnabled();
 
@@ -76,6 +77,7 @@ private:
     float _near = -1000;
     float _far = 1000;
     Color _background = Color::Black;
+    int _depth = 0;
     AssetRef<ForwardRendererData> _renderer;
     std::shared_ptr<RenderTexture> _target;
 };

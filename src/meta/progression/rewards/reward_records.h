@@ -14,6 +14,9 @@ class GameProductData;
 class HeroData;
 class IapProductData;
 class SkinData;
+namespace comics {
+class ComicData;
+}
 
 struct CurrencyReward {
     CurrencyEnum Currency = CurrencyEnum::Gold;
@@ -39,7 +42,7 @@ struct BookReward {
 enum class ComicPartRewardEnum { FirstComicPart, SecondComicPart, AllComic };
 
 struct ComicReward {
-    // TODO: the comic itself.
+    AssetRef<comics::ComicData> ComicData;
     ComicPartRewardEnum Description = ComicPartRewardEnum::FirstComicPart;
 };
 

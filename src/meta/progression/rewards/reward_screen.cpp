@@ -144,7 +144,7 @@ Ref<BaseRewardSequence> RewardScreenMobileView::Build(const BaseReward& reward) 
                 return sequence;
             } else if constexpr (std::is_same_v<Record, ComicReward>) {
                 auto sequence = Copy(_comicRewardSequence);
-                sequence->Setup(record, model.MainMenuStateMachine);
+                sequence->Setup(record, model.MainMenuStateMachine, &_mainMenuContext->RootCanvas(), _audioController);
                 return sequence;
             } else if constexpr (std::is_same_v<Record, PurchaseIapProductReward>) {
                 auto sequence = Copy(_iapProductRewardSequence);

@@ -1,6 +1,7 @@
 #include "meta/progression/rewards/reward_sequences.h"
 
 #include "app/localisation/localized_text.h"
+#include "app/scene_loading/scene_loader.h"
 #include "app/scopes/instantiator.h"
 #include "app/storage/user_data/data_saver.h"
 #include "app/storage/wallet/currency_to_string_so.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -23,11 +25,14 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/audio/main_menu_audio_controller.h"
 #include "presentation/vfx/material_effects.h"
 #include "progression/chest/chest_selection.h"
 #include "scenario/run_scenario.h"
 #include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/analytics/events/app_events.h"
 #include "services/monetisation/analytics/events/meta_events.h"
+#include "ui/comics/comic_data.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/shop/products.h"
 
@@ -219,11 +224,21 @@ void ComicRewardSequence::Describe(Fields& fields) {
     fields("secondPartDescriptionKey", _secondPartDescriptionKey).Required();
     fields("allComicDescriptionKey", _allComicDescriptionKey).Required();
     fields("showComicButton", _showComicButton).Required();
+    fields("comicIcon", _comicIcon).Required();
+    fields("comicIconFitter", _comicIconFitter);
+    fields("comicName", _comicName).Required();
     fields("description", _description).Required();
+    fields("comicIcons", _comicIcons);
 }
 
-void ComicRewardSequence::Setup(const ComicReward& reward, MainMenuStateMachine& stateMachine) {
+void ComicRewardSequence::Setup(const ComicReward& reward, MainMenuStateMachine& stateMachine, Ref<Canvas> rootCanvas,
+                                Ref<MainMenuAudioController> audioController) {
+    if (!reward.ComicData) throw Error("A comic reward needs its comic");
+    _comic = reward.ComicData;
     _stateMachine = &stateMachine;
+    _rootCanvas = std::move(rootCanvas);
+    _audioController = std::move(audioController);
+    _comicName->SetLocalizationKey(_comic->ComicNameKey());
     switch (reward.Description) {
     case ComicPartRewardEnum::AllComic: _description->SetLocalizationKey(_allComicDescriptionKey); break;
     case ComicPartRewardEnum::SecondComicPart: _description->SetLocalizationKey(_secondPartDescriptionKey); break;
@@ -234,16 +249,25 @@ void ComicRewardSequence::Setup(const ComicReward& reward, MainMenuStateMachine&
 }
 
 Routine ComicRewardSequence::RewardSequenceCoroutine() {
-    // TODO: the comic's picture and name, and the show-comic button that opens its scene, once comics exist.
-    _showComicButton->GetObject().SetActive(false);
+    const AssetRef<Sprite>* icon = _comicIcons.Find(_comic);
+    if (!icon) throw Error("No picture for the comic {0}", _comic->ComicNameKey().GetKey());
+    ShowSprite(*_comicIcon, _comicIconFitter.Get(), *icon);
+    _showComicButton->GetObject().SetActive(true);
+    _showComicButton->SetInteractable(true);
     ConfirmButton().GetTransform().SetLocalScale(Vec3(0));
     ConfirmButton().GetObject().SetActive(false);
     co_await Flash();
     StartRoutine(RevealConfirm());
     _done = false;
-    const Subscription confirming = ConfirmButton().OnClick.Subscribe(this, [this] { Confirm(); });
+    Owner listening;
+    ConfirmButton().OnClick.Subscribe(&listening, [this] { Confirm(); });
+    _showComicButton->OnClick.Subscribe(&listening, [this] { ShowComic(); });
+    if (DataSaver::ComicData().ShowType != ShowComicType::ShowFirstPartAndStartGame) {
+        SceneLoader& loader = SceneLoader::GetInstance();
+        loader.OnSceneLoadedEvent.Subscribe(&listening, [this] { OnComicLoaded(); });
+        loader.OnSceneUnloadedEvent.Subscribe(&listening, [this] { OnComicUnloaded(); });
+    }
     co_await WaitUntil([this] { return _done; });
-    ConfirmButton().OnClick.Unsubscribe(confirming);
 }
 
 Routine ComicRewardSequence::RevealConfirm() const {
@@ -256,6 +280,28 @@ void ComicRewardSequence::Confirm() {
     _done = true;
     if (DataSaver::ComicData().ShowType == ShowComicType::ShowFirstPartAndStartGame)
         _stateMachine->Enter<LoadGameState>();
+    if (const Ref<IAnalyticsService> analytics = AnalyticsService::Instance())
+        analytics->SendEvent(ComicRewardSkippedEvent(_comic->ComicName()));
+}
+
+void ComicRewardSequence::ShowComic() const {
+    SceneLoader& loader = SceneLoader::GetInstance();
+    loader.GetView().SetArtMode();
+    const bool startsRun = DataSaver::ComicData().ShowType == ShowComicType::ShowFirstPartAndStartGame;
+    loader.LoadSceneAsync(_comic->ComicSceneLoadingData(), startsRun ? LoadSceneMode::Single : LoadSceneMode::Additive);
+    if (const Ref<IAnalyticsService> analytics = AnalyticsService::Instance())
+        analytics->SendEvent(ComicRewardShowEvent(_comic->ComicName()));
+}
+
+void ComicRewardSequence::OnComicLoaded() const {
+    if (_rootCanvas) _rootCanvas->SetEnabled(false);
+    if (_audioController) _audioController->PauseMusic();
+}
+
+void ComicRewardSequence::OnComicUnloaded() {
+    _done = true;
+    if (_rootCanvas) _rootCanvas->SetEnabled(true);
+    if (_audioController) _audioController->ResumeMusic();
 }
 
 void UnlockedChestRewardSequence::Describe(Fields& fields) {

@@ -12,6 +12,7 @@ namespace dravelund {
 namespace engine {
 class AspectRatioFitter;
 class Button;
+class Canvas;
 class Image;
 class Label;
 class Sprite;
@@ -24,6 +25,7 @@ class IGameStartupService;
 class IInstantiator;
 class ImageSheetAnimator;
 class LocalizedText;
+class MainMenuAudioController;
 class MainMenuStateMachine;
 class PowerDesireView;
 class RunScenario;
@@ -160,19 +162,31 @@ class ComicRewardSequence : public FlashedRewardSequence {
 public:
     ComicRewardSequence() : FlashedRewardSequence(30, 1.5f) {}
     void Describe(Fields& fields) override;
-    void Setup(const ComicReward& reward, MainMenuStateMachine& stateMachine);
+    void Setup(const ComicReward& reward, MainMenuStateMachine& stateMachine, Ref<Canvas> rootCanvas,
+               Ref<MainMenuAudioController> audioController);
     Routine RewardSequenceCoroutine() override;
 
 private:
     Routine RevealConfirm() const;
     void Confirm();
+    void ShowComic() const;
+    // While the comic lies over the menu, the menu neither shows nor plays.
+    void OnComicLoaded() const;
+    void OnComicUnloaded();
 
     float _showConfirmButtonDelay = 1.5f;
     float _showConfirmButtonDuration = 0.5f;
     LocalizationKey _firstPartDescriptionKey, _secondPartDescriptionKey, _allComicDescriptionKey;
     Ref<Button> _showComicButton;
+    Ref<Image> _comicIcon;
+    Ref<AspectRatioFitter> _comicIconFitter;
+    Ref<LocalizedText> _comicName;
     Ref<LocalizedText> _description;
+    SerializedDictionary<AssetRef<comics::ComicData>, AssetRef<Sprite>> _comicIcons;
+    AssetRef<comics::ComicData> _comic;
     MainMenuStateMachine* _stateMachine = nullptr;
+    Ref<Canvas> _rootCanvas;
+    Ref<MainMenuAudioController> _audioController;
     bool _done = false;
 };
 

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/owner.h"
 #include "engine/content/asset.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {
 
+namespace comics {
+class ComicRegistry;
+}
 class HeroData;
 class IGameStartupService;
 class IRewardService;
 class IStorageService;
+class MainMenuAudioController;
+class MainMenuContext;
 class SheetAnimationSo;
 class StoryModeRewardData;
 
@@ -17,13 +23,15 @@ class StoryModeRewardData;
 class StoryModeProgressViewModel : public IViewModel {
 public:
     StoryModeProgressViewModel(IGameStartupService& startup, IStorageService& storage, IRewardService& rewards,
-                               StoryModeRewardData& rewardData);
+                               StoryModeRewardData& rewardData, comics::ComicRegistry& comics,
+                               MainMenuContext& context);
 
     void Show() const { OnShowRequestedEvent.Raise(); }
     void Hide() const { OnHideRequestedEvent.Raise(); }
     void Close() const {}
 
-    void ShowFirstComicPart() const;
+    // Over the menu, which neither shows nor plays until the comic has gone.
+    void ShowFirstComicPart();
     void GetCurrency() const;
     void ShowSecondComicPart() const;
 
@@ -37,6 +45,11 @@ private:
     IGameStartupService& _startup;
     IRewardService& _rewards;
     StoryModeRewardData& _rewardData;
+    void SetMenuShown(bool shown) const;
+
+    comics::ComicRegistry& _comics;
+    MainMenuContext& _context;
+    Owner _comicOpen;
 };
 
 } // namespace dravelund

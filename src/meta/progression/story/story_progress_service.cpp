@@ -13,6 +13,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/story/story_progress_popup.h"
 #include "scenario/run_scenario.h"
+#include "ui/comics/comic_data.h"
 #include "ui/menu/base_main_menu_view_factory.h"
 
 namespace dravelund {
@@ -58,13 +59,15 @@ void StoryModeProgressConfig::Describe(Fields& fields) {
 
 StoryProgressService::StoryProgressService(IGameStartupService& startup, IStorageService& storage,
                                            IRewardService& rewards, StoryModeProgressConfig& config,
-                                           IInstantiator& instantiator, MainMenuContext& context)
+                                           IInstantiator& instantiator, MainMenuContext& context,
+                                           comics::ComicRegistry& comics)
     : _startup(startup),
       _storage(storage),
       _rewards(rewards),
       _config(config),
       _instantiator(instantiator),
-      _context(context) {}
+      _context(context),
+      _comics(comics) {}
 
 StoryProgressService::~StoryProgressService() {
     Dispose();
@@ -85,10 +88,12 @@ void StoryProgressService::GiveAvailableRewards() {
 void StoryProgressService::GiveRewards(HeroData& hero, HeroStorageData& saved) {
     const AssetRef<CurrencyGameItemData> item = _config.RewardData->Get2StageReward(hero.CharacterId);
     if (!item) throw Error("No story reward for the hero {0}", hero.CharacterId);
+    const AssetRef<comics::ComicData> comic = _comics.GetComicData(hero);
+    if (!comic) throw Error("No comic for the hero {0}", hero.CharacterId);
     item->GetItem();
     std::vector<BaseReward> rewards{CurrencyReward{item->Currency, static_cast<float>(item->Value)}};
     DataSaver::ComicData().SetShowComicType(ShowComicType::ShowAllComic);
-    rewards.emplace_back(ComicReward{ComicPartRewardEnum::AllComic});
+    rewards.emplace_back(ComicReward{comic, ComicPartRewardEnum::AllComic});
     // With the story done, this makes the hero's next run a descent.
     _startup.SetHero(hero);
     _rewards.ShowRewards(rewards);
@@ -98,7 +103,8 @@ void StoryProgressService::GiveRewards(HeroData& hero, HeroStorageData& saved) {
 
 void StoryProgressService::Show() {
     if (!_popupModel) {
-        _popupModel = std::make_unique<StoryModeProgressViewModel>(_startup, _storage, _rewards, *_config.RewardData);
+        _popupModel = std::make_unique<StoryModeProgressViewModel>(_startup, _storage, _rewards, *_config.RewardData,
+                                                                   _comics, _context);
         StoryModeProgressViewFactory factory(_instantiator, _context, _config);
         _popupView = factory.Create(*_popupModel);
     }

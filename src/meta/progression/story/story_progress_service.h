@@ -10,6 +10,9 @@
 
 namespace dravelund {
 
+namespace comics {
+class ComicRegistry;
+}
 class CurrencyGameItemData;
 class HeroData;
 class IGameStartupService;
@@ -53,12 +56,15 @@ public:
 class StoryProgressService : public IStoryProgressService {
 public:
     StoryProgressService(IGameStartupService& startup, IStorageService& storage, IRewardService& rewards,
-                         StoryModeProgressConfig& config, IInstantiator& instantiator, MainMenuContext& context);
+                         StoryModeProgressConfig& config, IInstantiator& instantiator, MainMenuContext& context,
+                         comics::ComicRegistry& comics);
     ~StoryProgressService() override;
 
     void GiveAvailableRewards() override;
     // The pop-up of the hero's stages. Nothing in the menu opens it.
     void Show();
+    // Made with the pop-up.
+    StoryModeProgressViewModel* Popup() const { return _popupModel.get(); }
     void Dispose();
 
 private:
@@ -71,6 +77,7 @@ private:
     StoryModeProgressConfig& _config;
     IInstantiator& _instantiator;
     MainMenuContext& _context;
+    comics::ComicRegistry& _comics;
     std::unique_ptr<StoryModeProgressViewModel> _popupModel;
     Ref<Component> _popupView;
     RoutineHandle _waitForTurn;
