@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 namespace dravelund {
 
@@ -82,18 +83,27 @@ void ArtefactsScreen::Inject(Container& services) {
 
 void ArtefactsScreen::Setup(ArtefactsSo& artefacts, FoundArtefactsProvider& found) {
     _cellTemplate->GetObject().SetActive(false);
-    for (const AssetRef<ArtefactData>& artefact : SortedByRarity(artefacts.GetArtefacts())) {
+    const std::vector<AssetRef<ArtefactData>> listed = SortedByRarity(OnePerArtefact(artefacts.GetArtefacts()));
+    for (const AssetRef<ArtefactData>& artefact : listed) {
         const Ref<ArtefactsGridElement> cell = _instantiator->Instantiate(_cellTemplate, &*_gridRoot);
         cell->GetObject().SetActive(true);
         cell->Setup(*artefact, found.DidFindArtefact(*artefact));
         cell->ClickedOnEvent.Subscribe(this, &ArtefactsScreen::ShowSelectedArtefact);
     }
-    _counter->SetParameters(found.GetFoundArtefactsCount(), static_cast<int>(artefacts.GetArtefacts().size()));
+    _counter->SetParameters(found.GetFoundArtefactsCount(), static_cast<int>(listed.size()));
 }
 
 void ArtefactsScreen::ShowSelectedArtefact(const ArtefactData& artefact) const {
     _selectedArtefact->Setup(artefact);
     _selectedArtefact->Open();
+}
+
+std::vector<AssetRef<ArtefactData>> OnePerArtefact(const std::vector<AssetRef<ArtefactData>>& levels) {
+    std::vector<AssetRef<ArtefactData>> first;
+    std::unordered_set<std::string> seen;
+    for (const AssetRef<ArtefactData>& level : levels)
+        if (level && seen.insert(level->ArtefactId).second) first.push_back(level);
+    return first;
 }
 
 std::vector<AssetRef<ArtefactData>> SortedByRarity(std::vector<AssetRef<ArtefactData>> artefacts) {

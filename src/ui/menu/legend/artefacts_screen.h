@@ -70,6 +70,8 @@ private:
     Ref<IInstantiator> _instantiator;
 };
 
+// The registry lists every level; the legend shows each artefact once, by its first level listed.
+std::vector<AssetRef<ArtefactData>> OnePerArtefact(const std::vector<AssetRef<ArtefactData>>& levels);
 // Stable: equal rarities keep the registry's order.
 std::vector<AssetRef<ArtefactData>> SortedByRarity(std::vector<AssetRef<ArtefactData>> artefacts);
 

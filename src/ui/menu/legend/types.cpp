@@ -1,7 +1,6 @@
 #include "ui/menu/legend/types.h"
 
 #include "engine/scene/template.h"
-#include "ui/comics/comic_data.h"
 #include "ui/menu/diseases/disease_cards.h"
 #include "ui/menu/diseases/get_diseases_view.h"
 #include "ui/menu/legend/artefacts_screen.h"
@@ -18,8 +17,6 @@ void RegisterLegendTypes() {
     Types::Add<LegendScreenMobileView, ArtefactsScreen, ArtefactsGridElement, SelectedArtefactElement, BestiaryData,
                BestiaryScreen, BestiaryElement, MusicScreen, MusicListElement, ItemsScreen, ItemsScreenListElement>();
     Types::Add<ComicsScreen, ComicScreenListElement, DiseasesScreen>();
-    // The comics own these; registering one type twice is harmless.
-    Types::Add<comics::ComicData, comics::ComicRegistry>();
     Types::Add<GetDiseaseView, DiseaseDescriptionPanel, SelectDiseasePanel, DiseaseInfoView, HeroDeceasesView,
                GetDiseasesView>();
 }
