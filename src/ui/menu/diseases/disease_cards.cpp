@@ -86,6 +86,10 @@ void GetDiseaseView::Awake() {
     _button->OnClick.Subscribe(this, &GetDiseaseView::OnPressed);
 }
 
+void GetDiseaseView::OnDisable() {
+    if (_placeholder && !_isSelected) PutBack(); // a return cut short
+}
+
 void GetDiseaseView::OnDestroy() {
     if (_placeholder) _placeholder->GetObject().Destroy();
 }
@@ -125,7 +129,7 @@ void GetDiseaseView::Unlock() {
     if (_isUnlocked) return;
     PlayDelayed(_unlockAudioClipData);
     _isUnlocked = true;
-    _move.Start(Flip());
+    _flip.Start(Flip());
 }
 
 Routine GetDiseaseView::Flip() {
@@ -184,6 +188,8 @@ void GetDiseaseView::Deselect(Ref<RectTransform> start) {
 }
 
 Routine GetDiseaseView::MoveBack(Ref<RectTransform> start) {
+    // Off the target, which may close under it, and beside its row rather than in its layout.
+    if (_parent && _parent->Parent()) GetObject().SetParent(_parent->Parent(), true);
     const Ref<RectTransform> placeholder = _placeholder;
     co_await TweenExtensions::Progress(SelectMoveDuration, [&](float t) {
         if (placeholder && start) Place(*start, *placeholder, Clamp01(EasingFunctions::DefaultEasing(t)));
@@ -207,6 +213,7 @@ void GetDiseaseView::PutBack() {
     }
     if (_placeholder) _placeholder->GetObject().Destroy();
     _placeholder = {};
+    Rect().SetLocalScale(1); // back in its row, whose layout gives it its size
     SetPivotWithoutMovement(Rect(), TopLeft);
     EnableButton();
 }

@@ -60,6 +60,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnPressed();
     void ShowFace();
@@ -86,7 +87,7 @@ private:
     Ref<GameObject> _parent;
     int _siblingIndex = 0;
     Ref<RectTransform> _placeholder;
-    ExCoroutine _move{this}, _sound{this};
+    ExCoroutine _move{this}, _flip{this}, _sound{this};
 };
 
 // Describes one card of the legend's disease list; its cancel asks to put the card back.

@@ -129,6 +129,7 @@ void ComicsScreen::Setup(Canvas& canvas, Ref<engine::AudioListener> listener, Re
         const AssetRef<comics::ComicData> comic = _comicRegistry->GetComicData(*hero);
         if (!comic) throw Error("The comics have none for hero {0}", hero->CharacterId);
         const Ref<ComicScreenListElement> row = _instantiator->Instantiate(_rowTemplate, &*_listContainer);
+        row->GetObject().SetName(hero->CharacterId); // one row for each hero, known by the hero's id
         row->GetObject().SetActive(true);
         row->Setup(*hero, *comic, Ref<Canvas>(&canvas), listener, music);
         _rows.push_back(row);
