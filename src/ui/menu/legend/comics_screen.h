@@ -43,6 +43,7 @@ public:
     void UpdateElement();
     void SetupComicView(AssetRef<Sprite> sprite) const { _previewImage->SetSprite(std::move(sprite)); }
     void SetupUnlockProgress(float progress) const { _unlockProgressImage->SetFillAmount(progress); }
+    float UnlockProgress() const { return _unlockProgressImage->FillAmount(); }
 
     bool IsUnlocked = false;
 

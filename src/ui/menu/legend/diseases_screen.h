@@ -28,6 +28,9 @@ public:
     // Diseases caught since the last look turn face up.
     void UpdateView();
 
+    const std::vector<Ref<GetDiseaseView>>& Cards() const { return _cards; }
+    GetDiseaseView* Selected() const { return _selected.Get(); }
+
 private:
     void Awake() override;
     void OnSelectRequested(GetDiseaseView& card);

@@ -21,6 +21,8 @@ public:
     // The player refuses while it still loads a track; then the row is not marked.
     void PlayMusic() const;
     void StopMusic() const { _activeFrame->SetActive(false); }
+    bool IsMarked() const { return _activeFrame->ActiveSelf(); }
+    void RequestPlay() { PlayRequestedEvent.Raise(*this); }
 
     Event<MusicListElement&> PlayRequestedEvent;
 
@@ -41,6 +43,8 @@ public:
     void Inject(Container& services) override;
 
     void Setup(Ref<MainMenuAudioController> player, IMusicService& music);
+
+    const std::vector<Ref<MusicListElement>>& Rows() const { return _rows; }
 
 private:
     void Play(MusicListElement& row) const;
