@@ -14,8 +14,10 @@
 #include "gameplay/combat/diseases/base_disease.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
 #include "meta/progression/diseases/decease_service.h"
+#include "meta/progression/startup/game_startup_service.h"
 #include "support/game_test.h"
 #include "ui/menu/diseases/disease_cards.h"
+#include "ui/menu/diseases/get_diseases_view.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/legend/artefact_description_panel.h"
 #include "ui/menu/legend/artefacts_screen.h"
@@ -256,6 +258,44 @@ TEST_F(Legend, ClosingAnInfoPopUpThatIsOffClearsItAtOnce) {
     info.Close();
     EXPECT_FLOAT_EQ(group.Alpha(), 0);
     EXPECT_FALSE(info.GetObject().ActiveSelf());
+}
+
+TEST_F(Legend, OnlyTheFirstCardTurnedCountsAndItIsRecordedBeforeAnyConfirmation) {
+    Resolve<IGetDiseaseService>().TryGet();
+    const Ref<GetDiseasesView> screen = Scenes::FindFirst<GetDiseasesView>();
+    ASSERT_TRUE(screen);
+    RunSeconds(2);
+    const auto& cards = screen->ActiveDiseases();
+    ASSERT_GE(cards.size(), 2u);
+    cards[0]->OnRequestUnlockEvent.Raise(*cards[0]);
+    cards[1]->OnRequestUnlockEvent.Raise(*cards[1]);
+    RunSeconds(2);
+    EXPECT_TRUE(cards[0]->IsUnlocked());
+    EXPECT_TRUE(cards[0]->IsSelected());
+    EXPECT_FALSE(cards[1]->IsUnlocked());
+    EXPECT_TRUE(Storage().FoundDiseases().DidFindDisease(*cards[0]->Disease()));
+
+    // Cancel changes nothing: the screen stays, and so does the disease.
+    screen->GetObject().Find("Screen/Select/Panel/Cancel")->GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(1);
+    EXPECT_TRUE(screen->GetObject().Find("Screen")->ActiveSelf());
+    EXPECT_TRUE(Storage().FoundDiseases().DidFindDisease(*cards[0]->Disease()));
+
+    screen->GetObject().Find("Screen/Select/Panel/Continue")->GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(1);
+    EXPECT_FALSE(screen->GetObject().Find("Screen")->ActiveSelf());
+    EXPECT_FALSE(Resolve<MainMenuContext>().OverlayNotificationLock().Value());
+}
+
+TEST_F(Legend, AHeroWithNoFreeSlotIsDealtNothing) {
+    WriteContent("test/full", "{like: diseases/registry, maxHeroDeceases: 0}");
+    DeceaseService diseases(*Content::Load<DeceaseConfiguration>("test/full"), Storage(),
+                            Resolve<IGameStartupService>());
+    GetDiseasesService opener(diseases, Resolve<IGameStartupService>(), Resolve<IViewFactory<GetDiseasesViewModel>>());
+    opener.TryGet();
+    opener.DiseaseCheck();
+    RunFrames();
+    EXPECT_FALSE(Scenes::FindFirst<GetDiseasesView>());
 }
 
 } // namespace
