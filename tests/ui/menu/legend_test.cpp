@@ -27,6 +27,7 @@
 #include "ui/menu/legend/legend_screen_view.h"
 #include "ui/menu/legend/music_screen.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/story/story_progress_popup_view.h"
 #include "ui/menu/widgets/diseases_progress_panel.h"
 
 namespace dravelund {
@@ -296,6 +297,26 @@ TEST_F(Legend, AHeroWithNoFreeSlotIsDealtNothing) {
     opener.DiseaseCheck();
     RunFrames();
     EXPECT_FALSE(Scenes::FindFirst<GetDiseasesView>());
+}
+
+TEST_F(Legend, AnInactiveCloseButtonIgnoresPressesUntilItIsMadeActive) {
+    WriteContent("test/close",
+                 "{components: [Image, Button, ClosePopupButton: {button: ., image: ., isActive: false}]}");
+    const Ref<ClosePopupButton> close = Instantiate(LoadTemplate<ClosePopupButton>("test/close"),
+                                                    {.Parent = &Resolve<MainMenuContext>().RootCanvas().GetObject()});
+    int presses = 0;
+    close->OnButtonClickEvent.Subscribe(&*close, [&] { ++presses; });
+    Button& button = *close->GetComponent<Button>();
+    button.OnClick.Raise();
+    EXPECT_EQ(presses, 0);
+    close->ForceSetActive();
+    button.OnClick.Raise();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(close->GetComponent<Image>()->GetColor(), Color(1, 1, 1, 1));
+    close->ForceSetInactive();
+    button.OnClick.Raise();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(close->GetComponent<Image>()->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
 }
 
 } // namespace

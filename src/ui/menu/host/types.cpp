@@ -55,7 +55,7 @@ void RegisterMenuHostTypes() {
     Types::Add<HeroLevelAchievementView, CompleteStageAchievementView, KillAnyEnemyAchievementView,
                KillEnemyAchievementView, KillBossAchievementView, KillAllEnemiesAchievementView,
                AbilityLevelAchievementView, UpgradeAllAbilitiesAchievementView, MetaUpgradeAchievementView>();
-    Types::Add<StoryModeProgressPopupView, StageProgressPartView>();
+    Types::Add<StoryModeProgressPopupView, StageProgressPartView, ClosePopupButton>();
     Types::Add<GameEventsView, InfinityGameEventView, InfinityGameEnergyView, InfinityGamePlayButton,
                GameEventsMainMenuButton>();
 }
