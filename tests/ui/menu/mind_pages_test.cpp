@@ -1,4 +1,5 @@
 #include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "backends/store.h"
 #include "engine/content/content.h"
@@ -187,6 +188,20 @@ TEST_F(MindPages, TheReachedCardLeadsToTheChronologyOfTheNextRunsHero) {
     EXPECT_TRUE(Only<ChronologyScreen>().IsOpen());
     EXPECT_FALSE(card->GetObject().ActiveSelf());
     EXPECT_TRUE(mind.Ambitions.DidAcknowledgeLastReachedAmbition) << "opening the chronology acknowledges it";
+}
+
+TEST_F(MindPages, TheChronologyDotShowsOnTheHeroesScreenUntilTheAmbitionsAreFirstOpened) {
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    HeroesScreen& heroes = Only<HeroesScreen>();
+    GameObject& dot = *heroes.GetObject().Find("Safe/HeroMode/Ambition/New");
+    EXPECT_TRUE(dot.ActiveSelf());
+    OpenChronology().CloseInstantly();
+    EXPECT_FALSE(dot.ActiveSelf());
+    EXPECT_TRUE(Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenAmbitions);
+    heroes.Show();
+    RunSeconds(1);
+    EXPECT_FALSE(dot.ActiveSelf());
 }
 
 TEST_F(MindPages, TheDiaryIsOfferedBesideTheScrollsUntilItsPurchaseTakesAwayEveryClaim) {

@@ -196,6 +196,7 @@ private:
     void Back();
     void PlayFlash();
     Routine FadeInSkinsButton();
+    Routine ShowChronologyDotLater();
 
     Ref<GameObject> _root, _heroSelectionGroup, _skinSelectionGroup;
     SelectionCarousel _heroCarousel, _skinCarousel;
@@ -208,7 +209,8 @@ private:
     Ref<MindButton> _mindButton; // None until the mind screen is built.
     Ref<ChronologyScreen> _chronologyScreen;
     Ref<AmbitionSlotView> _ambitionSlot; // The current ambition of an unlocked hero, once minds are open.
-    Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
+    Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle,
+        _chronologyButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     AssetRef<CharactersPool> _pool;
