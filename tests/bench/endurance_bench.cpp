@@ -15,10 +15,13 @@
 #include "support/temp_folder.h"
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
+#include <map>
 
 // The game played for long stretches by the playtests' bot, on virtual time: how its frames last, what it holds in
 // memory, how long its launch and its loads take, and whether one run leaves anything behind for the next.
+
 namespace dravelund {
 namespace {
 
@@ -50,12 +53,14 @@ public:
                     // The menu is where the consent has been given already.
                     .Scene = "scenes/main_menu"}) {
         _steps.Write("steps.yaml", Steps);
+        _document = &_files.Read(_steps / "steps.yaml");
         if (drawn)
             _session.Launching.Subscribe(&_session.Subscriptions,
                                          [] { Display::OpenWindow("Dravelund", Vec2i(720, 1280)); });
         _session.BeforeFrame.Subscribe(&_session.Subscriptions, [this] { _frameStart = Clock::now(); });
-        _session.AfterFrame.Subscribe(&_session.Subscriptions,
-                                      [this] { FrameMilliseconds.push_back(MillisecondsSince(_frameStart)); });
+        _session.AfterFrame.Subscribe(&_session.Subscriptions, [this] {
+            if (TimesFrames) FrameMilliseconds.push_back(MillisecondsSince(_frameStart));
+        });
     }
 
     // Until the main menu is up, in milliseconds.
@@ -64,7 +69,7 @@ public:
         _session.EnsureRunning();
         return MillisecondsSince(start);
     }
-    void Play(const char* steps) { _script.Play(playtest::Required(_files.Read(_steps / "steps.yaml"), steps)); }
+    void Play(const char* steps) { _script.Play(playtest::Required(*_document, steps)); }
 
     // Keeps the hero alive from now on, however the bot fares: before every frame it is invincible for long, whatever
     // shorter invincibility a pick-up or a shield gave it, and healed.
@@ -78,6 +83,8 @@ public:
     }
     static bool HeroIsAlive() { return WorldProvider::Exists() && WorldProvider::Hero().IsAlive(); }
 
+    // Those of the frames run while it is on.
+    bool TimesFrames = false;
     std::vector<double> FrameMilliseconds;
 
 private:
@@ -85,6 +92,7 @@ private:
     playtest::Session _session;
     playtest::ScriptFiles _files;
     playtest::Script _script{_session, _files};
+    const Node* _document = nullptr;
     Clock::time_point _frameStart;
 };
 
@@ -108,7 +116,7 @@ void EndlessHour(benchmark::State& state) {
         game.Play("menu");
         game.Play("endless");
         game.Protect();
-        game.FrameMilliseconds.clear();
+        game.TimesFrames = true;
         int mostEnemies = 0;
         for (int minute = 0; minute < minutes; ++minute) {
             game.Play("minute");
@@ -184,9 +192,13 @@ void DrawnStage(benchmark::State& state) {
         game.Play("menu");
         game.Play("endless");
         game.Protect();
-        game.FrameMilliseconds.clear();
+        game.TimesFrames = true;
+        const std::clock_t cpu = std::clock();
         game.Play("minute");
         ReportFrames(state, game.FrameMilliseconds);
+        // The rasteriser's threads too: what the frames would cost a machine with nothing else to do.
+        state.counters["cpu_ms"] = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC /
+                                   static_cast<double>(game.FrameMilliseconds.size());
         state.counters["fps"] = 1000 / state.counters["mean_ms"];
     }
 }
