@@ -63,10 +63,17 @@ public:
         });
     }
 
-    // Until the main menu is up, in milliseconds.
+    // The launch up to the main menu, in milliseconds.
     double Launch() {
         const auto start = Clock::now();
         _session.EnsureRunning();
+        Play("menu");
+        return MillisecondsSince(start);
+    }
+    // An endless run from the main menu, until its hero is there; in milliseconds.
+    double StartRun() {
+        const auto start = Clock::now();
+        Play("endless");
         return MillisecondsSince(start);
     }
     void Play(const char* steps) { _script.Play(playtest::Required(*_document, steps)); }
@@ -113,8 +120,7 @@ void EndlessHour(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
         game.Launch();
-        game.Play("menu");
-        game.Play("endless");
+        game.StartRun();
         game.Protect();
         game.TimesFrames = true;
         int mostEnemies = 0;
@@ -140,12 +146,11 @@ void RunAfterRun(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
         game.Launch();
-        game.Play("menu");
         MemoryUse second;
         std::size_t secondOwners = 0;
         int secondEntities = 0;
         for (int run = 1; run <= runs; ++run) {
-            game.Play("endless");
+            game.StartRun();
             game.Play("minute");
             game.Play("leave");
             const MemoryUse memory = MeasureMemory();
@@ -171,13 +176,8 @@ void LaunchAndLoad(benchmark::State& state) {
     double launches = 0, loads = 0;
     for (auto _ : state) {
         Game game;
-        const auto start = Clock::now();
-        game.Launch();
-        game.Play("menu");
-        launches += MillisecondsSince(start);
-        const auto load = Clock::now();
-        game.Play("endless");
-        loads += MillisecondsSince(load);
+        launches += game.Launch();
+        loads += game.StartRun();
     }
     state.counters["launch_ms"] = benchmark::Counter(launches, benchmark::Counter::kAvgIterations);
     state.counters["load_ms"] = benchmark::Counter(loads, benchmark::Counter::kAvgIterations);
@@ -188,9 +188,9 @@ BENCHMARK(LaunchAndLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
 void DrawnStage(benchmark::State& state) {
     for (auto _ : state) {
         Game game(true);
-        game.Launch();
-        game.Play("menu");
-        game.Play("endless");
+        // With the window's shaders to compile, and its textures to send to the rasteriser.
+        state.counters["launch_ms"] = game.Launch();
+        state.counters["load_ms"] = game.StartRun();
         game.Protect();
         game.TimesFrames = true;
         const std::clock_t cpu = std::clock();

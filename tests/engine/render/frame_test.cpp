@@ -114,7 +114,7 @@ features:
         return ColorsAt({{-4.9f, -4.9f}}) + ToText(Display::DrawCalls());
     };
     EXPECT_EQ(look(0), ".0");
-    EXPECT_EQ(look(1), "R1");
+    EXPECT_EQ(look(4), "R1");
     EXPECT_EQ(look(0), ".0");
 }
 
