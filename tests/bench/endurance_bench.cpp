@@ -17,7 +17,6 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
-#include <map>
 
 // The game played for long stretches by the playtests' bot, on virtual time: how its frames last, what it holds in
 // memory, how long its launch and its loads take, and whether one run leaves anything behind for the next.
