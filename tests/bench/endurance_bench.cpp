@@ -187,11 +187,16 @@ BENCHMARK(LaunchAndLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
 void DrawnStage(benchmark::State& state) {
     for (auto _ : state) {
         Game game(true);
-        // With the window's shaders to compile, and its textures to send to the rasteriser.
-        state.counters["launch_ms"] = game.Launch();
-        state.counters["load_ms"] = game.StartRun();
-        game.Protect();
+        // With the window's shaders to compile and its textures to send, and every frame of the waits drawn.
         game.TimesFrames = true;
+        state.counters["launch_ms"] = game.Launch();
+        state.counters["launch_worst_ms"] = std::ranges::max(game.FrameMilliseconds);
+        game.FrameMilliseconds.clear();
+        state.counters["load_ms"] = game.StartRun();
+        state.counters["load_worst_ms"] = std::ranges::max(game.FrameMilliseconds);
+        state.counters["load_frames"] = static_cast<double>(game.FrameMilliseconds.size());
+        game.FrameMilliseconds.clear();
+        game.Protect();
         const std::clock_t cpu = std::clock();
         game.Play("minute");
         ReportFrames(state, game.FrameMilliseconds);
