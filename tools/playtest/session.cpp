@@ -48,6 +48,7 @@ void Session::RunFrames(int count) {
     for (; count > 0 && IsRunning(); --count) {
         BeforeFrame.Raise();
         _application->Frame();
+        AfterFrame.Raise();
         RequireNoErrors();
         if (Application::QuitRequested()) Quit();
     }
