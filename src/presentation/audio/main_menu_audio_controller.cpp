@@ -3,6 +3,8 @@
 #include "engine/content/fields.h"
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/audio/music_clip.h"
+#include "presentation/audio/music_service.h"
 
 namespace dravelund {
 
@@ -18,6 +20,10 @@ Routine MainMenuAudioController::PlayDefault() {
     co_await NextFrame();
     AudioManager::GetInstance();
     TryPlayClip(_defaultClip);
+    // The menu's own track is one of the legend's, and is heard from the first visit on.
+    if (MusicService* music = MusicService::Instance())
+        for (const AssetRef<MusicClipSo>& clip : music->GetAllClips())
+            if (clip->AudioClipRef == _defaultClip) music->AddFoundClip(*clip);
 }
 
 bool MainMenuAudioController::TryPlayClip(AssetRef<AudioClipRef> clip) {
