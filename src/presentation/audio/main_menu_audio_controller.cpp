@@ -12,6 +12,13 @@ void MainMenuAudioController::Describe(Fields& fields) {
     fields("defaultClip", _defaultClip).Required();
 }
 
+void MainMenuAudioController::Awake() {
+    // The menu's own track is one of the legend's, found from the first visit on.
+    if (MusicService* music = MusicService::Instance())
+        for (const AssetRef<MusicClipSo>& clip : music->GetAllClips())
+            if (clip->AudioClipRef == _defaultClip) music->AddFoundClip(*clip);
+}
+
 void MainMenuAudioController::Start() {
     StartRoutine(PlayDefault());
 }
@@ -20,10 +27,6 @@ Routine MainMenuAudioController::PlayDefault() {
     co_await NextFrame();
     AudioManager::GetInstance();
     TryPlayClip(_defaultClip);
-    // The menu's own track is one of the legend's, and is heard from the first visit on.
-    if (MusicService* music = MusicService::Instance())
-        for (const AssetRef<MusicClipSo>& clip : music->GetAllClips())
-            if (clip->AudioClipRef == _defaultClip) music->AddFoundClip(*clip);
 }
 
 bool MainMenuAudioController::TryPlayClip(AssetRef<AudioClipRef> clip) {
