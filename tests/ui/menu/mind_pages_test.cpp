@@ -170,6 +170,22 @@ TEST_F(MindPages, ExperienceBoughtOrGainedRebuildsTheWholeListing) {
     EXPECT_TRUE(Stage(screen, 0, 0).IsClaimable());
 }
 
+TEST_F(MindPages, TheAmbitionWearsADotUntilAChronologyIsFirstOpened) {
+    const auto dot = [] {
+        return Only<HeroesScreen>().GetObject().Find("Safe/HeroMode/Ambition/Unseen")->ActiveSelf();
+    };
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    EXPECT_TRUE(dot());
+    OpenChronology();
+    EXPECT_FALSE(dot());
+    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+    RunSeconds(0.5);
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    EXPECT_FALSE(dot()) << "once is enough";
+}
+
 TEST_F(MindPages, TheReachedCardLeadsToTheChronologyOfTheNextRunsHero) {
     HeroMind& mind = Orphan();
     mind.Ambitions.AddExperience(35);

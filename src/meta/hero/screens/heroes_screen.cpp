@@ -292,6 +292,7 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("statsButtonLockedImage", _statsButtonLockedImage);
     fields("paintingsButtonLockedImage", _paintingsButtonLockedImage);
     fields("paintingsButtonNotificationCircle", _paintingsButtonNotificationCircle);
+    fields("chronologyButtonNotificationCircle", _chronologyButtonNotificationCircle);
     fields("paintingsScreenMask", _paintingsScreenMask);
     fields("flashImage", _flashImage);
     fields("currencyToStringSo", _currencyToStringSo).Required();
@@ -380,6 +381,13 @@ void HeroesScreen::Setup() {
 void HeroesScreen::Show() {
     _root->SetActive(true);
     EnterHeroSelectionMode();
+    if (_chronologyButtonNotificationCircle) StartRoutine(ShowChronologyDot());
+}
+
+Routine HeroesScreen::ShowChronologyDot() {
+    co_await WaitForSeconds(0.5f);
+    if (!_storage->User().Data().TutorialProgressionData.DidOpenAmbitions)
+        _chronologyButtonNotificationCircle->SetActive(true);
 }
 
 void HeroesScreen::OpenChronologyScreen(HeroData& hero) {
@@ -387,6 +395,7 @@ void HeroesScreen::OpenChronologyScreen(HeroData& hero) {
     _chronologyScreen->OpenScreen();
     // Written with the next save.
     _storage->User().Data().TutorialProgressionData.DidOpenAmbitions = true;
+    if (_chronologyButtonNotificationCircle) _chronologyButtonNotificationCircle->SetActive(false);
 }
 
 void HeroesScreen::Back() {

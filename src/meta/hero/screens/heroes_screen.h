@@ -194,6 +194,8 @@ private:
     void Back();
     void PlayFlash();
     Routine FadeInSkinsButton();
+    // Until the player first opens a chronology.
+    Routine ShowChronologyDot();
 
     Ref<GameObject> _root, _heroSelectionGroup, _skinSelectionGroup;
     SelectionCarousel _heroCarousel, _skinCarousel;
@@ -208,6 +210,7 @@ private:
     Ref<AmbitionSlotView> _ambitionSlot; // The current ambition of an unlocked hero, once minds are open.
     Ref<MaskedAreaView> _paintingsScreenMask;
     Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
+    Ref<GameObject> _chronologyButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     AssetRef<CharactersPool> _pool;
