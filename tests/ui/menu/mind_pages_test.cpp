@@ -1,4 +1,6 @@
 #include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/records/hero_records.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/books_service.h"
@@ -24,6 +27,7 @@
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
+#include "ui/menu/widgets/menu_widgets.h"
 #include "ui/run/results/mind_game_result_screen.h"
 
 namespace dravelund {
@@ -184,6 +188,23 @@ TEST_F(MindPages, TheAmbitionWearsADotUntilAChronologyIsFirstOpened) {
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
     RunSeconds(1);
     EXPECT_FALSE(dot()) << "once is enough";
+}
+
+TEST_F(MindPages, TheHeroesScreenShowsTheNextRunsHerosPowerWhileAnUnlockedHeroIsInTheMiddle) {
+    Resolve<IStorageService>().HeroesProvider().GetHeroData("orphan")->IsUnlocked = true;
+    Resolve<IStorageService>().HeroesProvider().GetHeroData("blot")->IsUnlocked = false;
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    GameObject& screen = Only<HeroesScreen>().GetObject();
+    GameObject& power = *screen.Find("Safe/HeroMode/Power");
+    EXPECT_TRUE(power.ActiveSelf());
+    EXPECT_EQ(TextOf(Only<HeroesScreen>(), "Safe/HeroMode/Power/Value"), std::to_string(Orphan().CalculateHeroPower()));
+
+    const auto& heroes = Content::Load<CharactersPool>("heroes/registry/pool")->Characters;
+    const auto blot = std::ranges::find_if(heroes, [](const auto& hero) { return hero->CharacterId == "blot"; });
+    screen.GetComponentInChildren<ScrollSnap>()->SelectElement(int(blot - heroes.begin()));
+    RunSeconds(1);
+    EXPECT_FALSE(power.ActiveSelf()) << "a locked hero has no power to show";
 }
 
 TEST_F(MindPages, TheReachedCardLeadsToTheChronologyOfTheNextRunsHero) {
