@@ -4,6 +4,7 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/story/story_progress_service.h"
@@ -71,6 +72,33 @@ TEST_F(StoryProgress, ThePopupWaitsItsTurnAndHoldsTheOverlayLock) {
     RunSeconds(0.5);
     EXPECT_TRUE(popup.Find("Root")->ActiveSelf());
     EXPECT_TRUE(context.OverlayNotificationLock().Value());
+}
+
+TEST_F(StoryProgress, ClosingThePopupLetsTheNextOverlayIn) {
+    auto& context = Resolve<MainMenuContext>();
+    auto& service = dynamic_cast<StoryProgressService&>(Resolve<IStoryProgressService>());
+    service.Show();
+    RunSeconds(0.5);
+    GameObject& popup = Scenes::FindFirst<StoryModeProgressPopupView>()->GetObject();
+    const auto close = [&] { popup.Find("Root/Popup/Close")->GetComponent<Button>()->OnClick.Raise(); };
+    ASSERT_TRUE(context.OverlayNotificationLock().Value());
+
+    close();
+    RunSeconds(0.5);
+    EXPECT_FALSE(popup.Find("Root")->ActiveSelf());
+    EXPECT_FALSE(context.OverlayNotificationLock().Value()) << "what was queued behind the pop-up gets its turn";
+
+    // The next overlay's lock outlives a second press on a pop-up that has already gone.
+    context.EnableNotificationLock();
+    close();
+    EXPECT_TRUE(context.OverlayNotificationLock().Value());
+    context.DisableNotificationLock();
+    service.Show();
+    RunSeconds(0.5);
+    EXPECT_TRUE(popup.Find("Root")->ActiveSelf()) << "shown again";
+    close();
+    RunSeconds(0.5);
+    EXPECT_FALSE(context.OverlayNotificationLock().Value());
 }
 
 } // namespace

@@ -83,6 +83,7 @@ Routine InGameAudioController::Play(AssetRef<MusicClipSo> track) {
 void InGameAudioController::PlayBossTrack(MusicClipSo& track) {
     if (_activeMusicClipSo.Get() == &track) return;
     _activeMusicClipSo = &track;
+    if (_musicService) _musicService->AddFoundClip(track);
     StartRoutine(SwitchTo(&track));
 }
 

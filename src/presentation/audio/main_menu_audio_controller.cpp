@@ -3,11 +3,20 @@
 #include "engine/content/fields.h"
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/audio/music_clip.h"
+#include "presentation/audio/music_service.h"
 
 namespace dravelund {
 
 void MainMenuAudioController::Describe(Fields& fields) {
     fields("defaultClip", _defaultClip).Required();
+}
+
+void MainMenuAudioController::Awake() {
+    // The menu's own track is one of the legend's, found from the first visit on.
+    if (MusicService* music = MusicService::Instance())
+        for (const AssetRef<MusicClipSo>& clip : music->GetAllClips())
+            if (clip->AudioClipRef == _defaultClip) music->AddFoundClip(*clip);
 }
 
 void MainMenuAudioController::Start() {

@@ -21,6 +21,7 @@ public:
     void ResumeMusic();
 
 private:
+    void Awake() override;
     void Start() override;
     Routine PlayDefault();
     Routine LoadAndPlay(AssetRef<AudioClipRef> clip);

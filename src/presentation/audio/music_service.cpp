@@ -9,6 +9,8 @@
 #include "engine/content/fields.h"
 #include "presentation/audio/music_clip.h"
 
+#include <algorithm>
+
 namespace dravelund {
 namespace {
 
@@ -20,11 +22,22 @@ MusicService*& Current() {
 
 void MusicServiceConfiguration::Describe(Fields& fields) {
     fields("musicClips", _musicClips).Required();
+    fields("stageClips", _stageClips);
+}
+
+void MusicServiceConfiguration::OnLoaded() {
+    for (const AssetRef<MusicClipSo>& clip : _stageClips)
+        if (std::ranges::find(_musicClips, clip) == _musicClips.end())
+            throw Error("The stage track " + clip->Address() + " is not among the music clips");
+}
+
+const std::vector<AssetRef<MusicClipSo>>& MusicServiceConfiguration::StageClips() const {
+    return _stageClips.empty() ? _musicClips : _stageClips;
 }
 
 MusicService::MusicService(const MusicServiceConfiguration& configuration, IStorageService& storage)
     : _configuration(configuration), _musicStorageProvider(storage.MusicProvider()) {
-    std::vector<AssetRef<MusicClipSo>> clips = configuration.Clips();
+    std::vector<AssetRef<MusicClipSo>> clips = configuration.StageClips();
     Shuffle(clips);
     _stagesMusicClips.assign(clips.begin(), clips.end());
     Current() = this;
@@ -41,8 +54,8 @@ MusicService* MusicService::Instance() {
 MusicClipSo& MusicService::GetNextStageClip() {
     if (_stagesMusicClips.empty()) {
         Log::Error("Not enough music clips");
-        if (_configuration.Clips().empty()) throw Error("Collection is empty");
-        return *_configuration.Clips().front();
+        if (_configuration.StageClips().empty()) throw Error("Collection is empty");
+        return *_configuration.StageClips().front();
     }
     const AssetRef<MusicClipSo> clip = _stagesMusicClips.front();
     _stagesMusicClips.pop_front();
@@ -52,8 +65,12 @@ MusicClipSo& MusicService::GetNextStageClip() {
 }
 
 MusicClipSo& MusicService::GetStageClip(MusicClipSo& own) {
-    _musicStorageProvider.AddToFoundMusicClips(own.ClipId);
+    AddFoundClip(own);
     return own;
+}
+
+void MusicService::AddFoundClip(const MusicClipSo& clip) {
+    _musicStorageProvider.AddToFoundMusicClips(clip.ClipId);
 }
 
 bool MusicService::DidFindClip(const MusicClipSo& clip) const {

@@ -11,14 +11,19 @@ class IStorageService;
 class MusicClipSo;
 class MusicStorageProvider;
 
-// The stage tracks, in the order the composer listed them.
+// Every track of the game, in the order the composer listed them, and those of them that the stages deal.
 class MusicServiceConfiguration : public Asset {
 public:
     void Describe(Fields& fields) override;
+    // A stage track that is not among every track would be missing from the legend's list.
+    void OnLoaded() override;
     const std::vector<AssetRef<MusicClipSo>>& Clips() const { return _musicClips; }
+    // The tracks of the rotation: every track unless the list names some.
+    const std::vector<AssetRef<MusicClipSo>>& StageClips() const;
 
 private:
     std::vector<AssetRef<MusicClipSo>> _musicClips;
+    std::vector<AssetRef<MusicClipSo>> _stageClips;
 };
 
 class IMusicService {
@@ -29,6 +34,8 @@ public:
     virtual MusicClipSo& GetNextStageClip() = 0;
     // A stage's own track in place of the rotation's next, counted as found all the same.
     virtual MusicClipSo& GetStageClip(MusicClipSo& own) = 0;
+    // A track heard outside the rotation, such as a boss's.
+    virtual void AddFoundClip(const MusicClipSo& clip) = 0;
     virtual bool DidFindClip(const MusicClipSo& clip) const = 0;
 };
 
@@ -44,6 +51,7 @@ public:
     const std::vector<AssetRef<MusicClipSo>>& GetAllClips() const override { return _configuration.Clips(); }
     MusicClipSo& GetNextStageClip() override;
     MusicClipSo& GetStageClip(MusicClipSo& own) override;
+    void AddFoundClip(const MusicClipSo& clip) override;
     bool DidFindClip(const MusicClipSo& clip) const override;
 
 private:

@@ -3,6 +3,7 @@
 #include "presentation/audio/audio_mixer_controller.h"
 #include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/audio/music_clip.h"
+#include "presentation/audio/music_service.h"
 #include "support/stage_test.h"
 
 namespace dravelund {
@@ -62,6 +63,7 @@ TEST_F(InGameAudio, AMapWithATrackOfItsOwnPlaysItAndComesBackToItAfterABoss) {
     MusicClipSo& boss = *Content::Load<MusicClipSo>("audio/music/ash_procession");
     audio.PlayBossTrack(boss);
     RunSeconds(2);
+    EXPECT_TRUE(MusicService::Instance()->DidFindClip(boss)) << "a boss's track, once heard, is in the legend";
     audio.DisableBossTrackAndPlayStageTrack(boss);
     RunSeconds(2);
     EXPECT_EQ(audio.ActiveMusicClip().Get(), &own) << "not the rotation's next";

@@ -45,6 +45,35 @@ rotation: {type: MusicServiceConfiguration, musicClips: [a, b]}
     EXPECT_NE(music.GetNextStageClip().ClipId, first) << "the rotation goes on from where it was";
 }
 
+TEST_F(MusicRotation, OnlyTheStageTracksAreDealtWhileEveryTrackIsListed) {
+    WriteContent("tracks", R"(
+_track: {type: MusicClipSo, clipName: A track, artistName: Somebody, audioClipRef: audio/music/menu}
+a: {like: _track, clipId: a}
+b: {like: _track, clipId: b}
+boss: {like: _track, clipId: boss}
+rotation: {type: MusicServiceConfiguration, musicClips: [a, boss, b], stageClips: [b, a]}
+stray: {type: MusicServiceConfiguration, musicClips: [a], stageClips: [a, boss]}
+)");
+    MusicService music(*Content::Load<MusicServiceConfiguration>("tracks/rotation"), Storage());
+    EXPECT_EQ(music.GetAllClips().size(), 3u);
+    for (int stage = 0; stage < 6; ++stage)
+        EXPECT_NE(music.GetNextStageClip().ClipId, "boss");
+    const MusicClipSo& boss = *Content::Load<MusicClipSo>("tracks/boss");
+    EXPECT_FALSE(music.DidFindClip(boss));
+    music.AddFoundClip(boss);
+    EXPECT_TRUE(music.DidFindClip(boss));
+    // A stage track missing from the whole list would be dealt, yet never shown.
+    EXPECT_THROW(Content::Load<MusicServiceConfiguration>("tracks/stray"), Error);
+}
+
+TEST_F(MusicRotation, EveryTrackOfTheGameIsListed) {
+    const auto& listed = Content::Load<MusicServiceConfiguration>("audio/music/stages")->Clips();
+    for (const std::string& address : Content::Addresses())
+        if (auto* clip = dynamic_cast<MusicClipSo*>(&Content::LoadAny(address)))
+            EXPECT_NE(std::ranges::find(listed, AssetRef<MusicClipSo>(clip)), listed.end())
+                << address << " is missing from the legend's music";
+}
+
 TEST_F(MusicRotation, WithoutTracksItSaysSoAndHasNothingToDeal) {
     WriteContent("tracks", "{type: MusicServiceConfiguration, musicClips: []}");
     MusicService music(*Content::Load<MusicServiceConfiguration>("tracks"), Storage());

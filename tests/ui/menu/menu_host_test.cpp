@@ -5,12 +5,15 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "meta/progression/daily/daily_reward_service.h"
 #include "meta/progression/rewards/currency_change_notification_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
 #include "support/game_test.h"
+#include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/main_menu_view_model.h"
@@ -86,6 +89,19 @@ TEST_F(MenuHost, ALockedFeatureButtonShowsItsLockAndTakesNoPresses) {
     hub.SetShopMenuUnlocked(true);
     EXPECT_FALSE(Hub("Root/Safe/Buttons/Row/Shop/Lock").ActiveSelf());
     EXPECT_TRUE(Hub("Root/Safe/Buttons/Row/Shop").GetComponent<Button>()->Interactable());
+}
+
+TEST_F(MenuHost, TheDailyButtonWearsADotWhileTodaysRewardWaitsAndOpensTheCalendar) {
+    RunSeconds(0.5);
+    const auto dot = [] { return Hub("Root/Safe/Buttons/Row/Daily/Dot/Dot").ActiveSelf(); };
+    EXPECT_TRUE(dot()) << "a new player has day 1 waiting";
+    Resolve<IDailyRewardService>().ClaimReward(false);
+    RunSeconds(0.5);
+    EXPECT_FALSE(dot()) << "claimed for today";
+
+    Hub("Root/Safe/Buttons/Row/Daily").GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(0.5);
+    EXPECT_NE(dynamic_cast<DailyScreenState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
 }
 
 TEST_F(MenuHost, AGoldRewardFliesInAndEndsOnTheBalanceOfTheWalletAsItIsThen) {

@@ -1,5 +1,7 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/records/hero_records.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "backends/store.h"
 #include "engine/content/content.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/books_service.h"
@@ -26,6 +29,7 @@
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
+#include "ui/menu/widgets/menu_widgets.h"
 #include "ui/run/results/mind_game_result_screen.h"
 
 namespace dravelund {
@@ -170,6 +174,23 @@ TEST_F(MindPages, ExperienceBoughtOrGainedRebuildsTheWholeListing) {
     RunFrames(2);
     EXPECT_FALSE(before) << "the old panels are gone";
     EXPECT_TRUE(Stage(screen, 0, 0).IsClaimable());
+}
+
+TEST_F(MindPages, TheHeroesScreenShowsTheNextRunsHerosPowerWhileAnUnlockedHeroIsInTheMiddle) {
+    Resolve<IStorageService>().HeroesProvider().GetHeroData("orphan")->IsUnlocked = true;
+    Resolve<IStorageService>().HeroesProvider().GetHeroData("blot")->IsUnlocked = false;
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    GameObject& screen = Only<HeroesScreen>().GetObject();
+    GameObject& power = *screen.Find("Safe/HeroMode/Power");
+    EXPECT_TRUE(power.ActiveSelf());
+    EXPECT_EQ(TextOf(Only<HeroesScreen>(), "Safe/HeroMode/Power/Value"), std::to_string(Orphan().CalculateHeroPower()));
+
+    const auto& heroes = Content::Load<CharactersPool>("heroes/registry/pool")->Characters;
+    const auto blot = std::ranges::find_if(heroes, [](const auto& hero) { return hero->CharacterId == "blot"; });
+    screen.GetComponentInChildren<ScrollSnap>()->SelectElement(int(blot - heroes.begin()));
+    RunSeconds(1);
+    EXPECT_FALSE(power.ActiveSelf()) << "a locked hero has no power to show";
 }
 
 TEST_F(MindPages, TheReachedCardLeadsToTheChronologyOfTheNextRunsHero) {

@@ -205,6 +205,28 @@ TEST_F(Shop, ABookUpCloseShowsThePowerItsThoughtsMayHave) {
     EXPECT_EQ(range(*Products().RegularBookProduct), "min 20 - max 90");
 }
 
+TEST_F(Shop, ABookUpCloseListsTheThoughtsItMayHoldInWordsAndPictures) {
+    const auto shown = [this](std::string_view path) {
+        RunFrames(2); // what was there before goes at the end of the frame
+        return std::ranges::count_if(Screen(path).Children(), &GameObject::ActiveSelf);
+    };
+    // A coloured book's six kinds, of which the words show four, each picture in its colour; a book of any colour has a
+    // picture for every colour of each of its three kinds. The second book's list takes the first one's place.
+    const struct {
+        BookProduct* Book;
+        long Lines, Pictures;
+        const char* FirstLine;
+    } cases[] = {{Products().RedBookProduct.Get(), 4, 6, "1-2 × red thought"},
+                 {Products().RegularBookProduct.Get(), 3, 12, "1 × any thought"}};
+    for (const auto& c : cases) {
+        OpenBook(*c.Book, 1);
+        EXPECT_EQ(shown("Safe/BookDetails/Popup/Body/Thoughts"), c.Lines) << c.Book->Name();
+        EXPECT_EQ(shown("Safe/BookDetails/Popup/Body/Pictures"), c.Pictures) << c.Book->Name();
+        const GameObject& first = *Screen("Safe/BookDetails/Popup/Body/Thoughts").Children()[1];
+        EXPECT_EQ(first.Find("Count")->GetComponent<Label>()->PlainText(), c.FirstLine) << c.Book->Name();
+    }
+}
+
 TEST(TimedOfferText, CountsWholeHoursPastADay) {
     const struct {
         double Seconds;

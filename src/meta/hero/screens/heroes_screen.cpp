@@ -27,6 +27,7 @@
 #include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/mind/mind_slot_views.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_data.h"
@@ -283,6 +284,7 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("soulLevelGroup", _soulLevelGroup).Required();
     fields("chronologyScreen", _chronologyScreen).Required();
     fields("ambitionSlot", _ambitionSlot);
+    fields("heroPowerLabel", _heroPowerLabel);
     fields("soulLevelRequirementLabel", _soulLevelRequirementLabel).Required();
     fields("skinsButton", _skinsButton).Required();
     fields("skinsButtonCanvasGroup", _skinsButtonCanvasGroup).Required();
@@ -294,8 +296,8 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("statsButtonLockedImage", _statsButtonLockedImage);
     fields("paintingsButtonLockedImage", _paintingsButtonLockedImage);
     fields("paintingsButtonNotificationCircle", _paintingsButtonNotificationCircle);
-    fields("paintingsScreenMask", _paintingsScreenMask);
     fields("chronologyButtonNotificationCircle", _chronologyButtonNotificationCircle);
+    fields("paintingsScreenMask", _paintingsScreenMask);
     fields("flashImage", _flashImage);
     fields("currencyToStringSo", _currencyToStringSo).Required();
     fields("pool", _pool).Required();
@@ -463,6 +465,7 @@ void HeroesScreen::UpdateAmbitionSlot(HeroData& hero) const {
 }
 
 void HeroesScreen::RefreshSelectedLooks() {
+    if (_heroPowerLabel && _startup->Hero()) _heroPowerLabel->Setup(*_startup->Hero());
     for (const Ref<HeroSelectionElement>& card : _heroCarousel.Cards())
         card->ShowSelectedView(card->HeroData == _startup->Hero());
     for (const Ref<HeroSelectionElement>& card : _skinCarousel.Cards())
@@ -507,6 +510,7 @@ void HeroesScreen::HandlePreviewHeroChangedEvent(HeroData& hero) {
     if (_paintingsButtonNotificationCircle)
         _paintingsButtonNotificationCircle->SetActive(unlocked && _heroUpgrades->IsUpgradeAvailableAndAffordable(hero));
     if (_mindButton) _mindButton->ConfigureMindButton(hero);
+    if (_heroPowerLabel) _heroPowerLabel->GetObject().SetActive(unlocked);
 }
 
 void HeroesScreen::UnlockHero() {

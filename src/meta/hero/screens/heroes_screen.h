@@ -17,6 +17,7 @@ class CharactersPool;
 class ChronologyScreen;
 class CharactersShopRegistry;
 class CurrencyToStringSo;
+class HeroPowerLabel;
 class IHeroUpgradeService;
 class IInstantiator;
 class IMindService;
@@ -207,6 +208,7 @@ private:
     Ref<MindButton> _mindButton;
     Ref<ChronologyScreen> _chronologyScreen;
     Ref<AmbitionSlotView> _ambitionSlot; // The current ambition of an unlocked hero, once minds are open.
+    Ref<HeroPowerLabel> _heroPowerLabel; // The next run's hero's, shown while an unlocked hero is previewed.
     Ref<MaskedAreaView> _paintingsScreenMask;
     Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle,
         _chronologyButtonNotificationCircle;

@@ -28,7 +28,8 @@ public:
 
     void Show() const { OnShowRequestedEvent.Raise(); }
     void Hide() const { OnHideRequestedEvent.Raise(); }
-    void Close() const {}
+    // Asks for the pop-up to go; whoever showed it hides it and lets the next overlay in.
+    void Close() const { OnCloseRequestedEvent.Raise(); }
 
     // Over the menu, which neither shows nor plays until the comic has gone.
     void ShowFirstComicPart();

@@ -16,6 +16,8 @@
 #include "ui/comics/comic_data.h"
 #include "ui/menu/base_main_menu_view_factory.h"
 
+#include <utility>
+
 namespace dravelund {
 namespace {
 
@@ -114,13 +116,17 @@ void StoryProgressService::Show() {
         while (service->_context.OverlayNotificationLock().Value())
             co_await NextFrame();
         service->_context.EnableNotificationLock();
+        service->_holdsLock = true;
         service->_popupModel->Show();
+        service->_popupModel->OnCloseRequestedEvent.Unsubscribe(service->_popupView.Get());
         service->_popupModel->OnCloseRequestedEvent.Subscribe(service->_popupView.Get(),
                                                               [service] { service->OnClose(); });
     }(this));
 }
 
 void StoryProgressService::OnClose() {
+    // A second press while the pop-up fades must not let go of a lock that the next overlay has taken since.
+    if (!std::exchange(_holdsLock, false)) return;
     _popupModel->Hide();
     _context.DisableNotificationLock();
 }

@@ -81,6 +81,7 @@ private:
     std::unique_ptr<StoryModeProgressViewModel> _popupModel;
     Ref<Component> _popupView;
     RoutineHandle _waitForTurn;
+    bool _holdsLock = false;
 };
 
 } // namespace dravelund

@@ -54,15 +54,17 @@ void LoadGameState::CountRun() {
 
     if (GameProgressionTracker::Exists()) GameProgressionTracker::DeleteTracker();
 
+    IncreaseGamesPlayedCounter(heroId);
+    TollwickSDK::CommonEvents::NotifyLevelStart(_storage.User().Data().GameCompleted + 1, scenario->ScenarioId);
+    if (scenario->GameMode == GameModeEnum::Story) IncreaseGameModeAttemptsCounter(heroId);
+    _storage.SaveAll();
+}
+
+void LoadGameState::IncreaseGamesPlayedCounter(const std::string& heroId) {
     HeroStorageData* heroData = _storage.HeroesProvider().GetHeroData(heroId);
     if (!heroData) throw Error("No saved record of hero {0}", heroId);
     heroData->GamesPlayed += 1;
-    UserData& user = _storage.User().Data();
-    user.GamesStarted += 1;
-
-    TollwickSDK::CommonEvents::NotifyLevelStart(user.GameCompleted + 1, scenario->ScenarioId);
-    if (scenario->GameMode == GameModeEnum::Story) IncreaseGameModeAttemptsCounter(heroId);
-    _storage.SaveAll();
+    _storage.User().Data().GamesStarted += 1;
 }
 
 void LoadGameState::IncreaseGameModeAttemptsCounter(const std::string& heroId) {

@@ -83,6 +83,7 @@ public:
 
 private:
     void CountRun();
+    void IncreaseGamesPlayedCounter(const std::string& heroId);
     void IncreaseGameModeAttemptsCounter(const std::string& heroId);
 
     const SceneLoadingData& _gameScene;

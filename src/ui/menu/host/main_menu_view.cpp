@@ -14,6 +14,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
 #include "ui/menu/achievements/achievements_list.h"
+#include "ui/menu/daily/daily_reward_main_menu_button.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/shop/shop_widgets.h"
@@ -128,6 +129,7 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("showDuration", _showDuration).AtLeast(0);
     fields("achievementsBadge", _achievementsBadge);
     fields("shopButtonEffect", _shopButtonEffect);
+    fields("dailyRewardButtonEffect", _dailyRewardButtonEffect);
     fields("stockpile", _stockpile);
     fields("safeArea", _safeArea).Required();
 }
@@ -158,7 +160,10 @@ void MainMenuMobileView::Awake() {
         _stockpile->OnClickEvent.Subscribe(this, [this] { ViewModel().ShopAndShowStockpile(); });
     else
         wire(_stockpileButton.Button, &MainMenuViewModel::ShopAndShowStockpile);
-    wire(_dailyRewardButton.Button, &MainMenuViewModel::DailyRewards);
+    if (_dailyRewardButtonEffect)
+        _dailyRewardButtonEffect->ClickedEvent.Subscribe(this, [this] { ViewModel().DailyRewards(); });
+    else
+        wire(_dailyRewardButton.Button, &MainMenuViewModel::DailyRewards);
     for (const FeatureButton* feature : {&_heroesButton, &_shopButton, &_dailyRewardButton, &_achievementsButton,
                                          &_gameEventsButton, &_stockpileButton})
         if (feature->Button && feature->Mask)

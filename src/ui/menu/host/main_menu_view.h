@@ -22,6 +22,7 @@ class IStorageService;
 class LocalizedText;
 class LocalizedTextWithParameters;
 class RewardStockpileButton;
+class DailyRewardMainMenuButton;
 class ShopMainMenuButton;
 class NewPlayerTimedComboView;
 class NewPlayerTimedComboViewFactory;
@@ -97,8 +98,9 @@ private:
     float _showDuration = 0.35f;
     RoutineHandle _sliding;
     Ref<AchivementsMainMenuButton> _achievementsBadge;
-    Ref<ShopMainMenuButton> _shopButtonEffect; // Its dot and its highlight mask.
-    Ref<RewardStockpileButton> _stockpile;     // Its coins, its timer and its collect badge.
+    Ref<ShopMainMenuButton> _shopButtonEffect;               // Its dot and its highlight mask.
+    Ref<DailyRewardMainMenuButton> _dailyRewardButtonEffect; // Its dot.
+    Ref<RewardStockpileButton> _stockpile;                   // Its coins, its timer and its collect badge.
     // The new player's timed offer goes here while it runs.
     Ref<Transform> _safeArea;
     Ref<NewPlayerTimedComboViewFactory> _timedComboFactory;

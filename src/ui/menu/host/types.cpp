@@ -7,6 +7,7 @@
 #include "ui/menu/achievements/achievements_list.h"
 #include "ui/menu/achievements/achievements_screen_view.h"
 #include "ui/menu/achievements/take_all_button.h"
+#include "ui/menu/daily/daily_reward_main_menu_button.h"
 #include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/descent/descent_screen_view.h"
 #include "ui/menu/descent/heat_screen_view.h"
@@ -48,6 +49,7 @@ void RegisterMenuHostTypes() {
                MandatoryAdsMessageView, ShopMainMenuButton, DailyAdReward, DailyAdRewardsPanel, RewardStockpilePanel>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup, DiseasesProgressPanel, HeroDeceaseView>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
+    Types::Add<DailyRewardMainMenuButton>();
     Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, MindButton, ShowComicButton, HeroSelectionElement,
                StatView, StatsScreenSoulTab>();
     Types::Add<StatsScreenView, StatsScreenTabButton, StatsAbilityView, StatsScreenAbilitiesTab, StatsScreenMindTab,

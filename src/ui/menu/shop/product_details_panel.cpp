@@ -11,6 +11,7 @@
 #include "meta/progression/rewards/reward_service.h"
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
+#include "ui/menu/books/book_rewards.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/shop/buy_currency_panel.h"
@@ -132,6 +133,8 @@ void ProductDetailsPanel::BuyFromWallet(GameProductData& product) {
 
 void BookProductDetailsPanel::Describe(Fields& fields) {
     ProductDetailsPanel::Describe(fields);
+    fields("bookTextRewardsGroup", _bookTextRewardsGroup).Required();
+    fields("bookRewardsGroup", _bookRewardsGroup).Required();
     fields("minMaxLabel", _minMaxLabel).Required();
     fields("increaseCountButton", _increaseCountButton).Required();
     fields("decreaseCountButton", _decreaseCountButton).Required();
@@ -150,7 +153,11 @@ void BookProductDetailsPanel::Awake() {
 
 void BookProductDetailsPanel::Setup(ProductData& product, std::string placement) {
     ProductDetailsPanel::Setup(product, std::move(placement));
-    if (const auto* book = dynamic_cast<const BookProduct*>(&product)) _minMaxLabel->Setup(*book->Book);
+    if (const auto* book = dynamic_cast<const BookProduct*>(&product)) {
+        _bookTextRewardsGroup->Setup(*book->Book);
+        _bookRewardsGroup->Setup(*book->Book);
+        _minMaxLabel->Setup(*book->Book);
+    }
     UpdateCountElements();
 }
 

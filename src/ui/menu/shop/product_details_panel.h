@@ -10,6 +10,8 @@
 
 namespace dravelund {
 
+class BookImageRewardsGroup;
+class BookTextRewardsGroup;
 class CurrencyToStringSo;
 class GameProductData;
 class HeroPowerMinMaxLabel;
@@ -81,7 +83,8 @@ private:
     void Awake() override;
     void UpdateCountElements() const;
 
-    // TODO: the book's possible thoughts, in words and pictures, once the owned books screen has their groups.
+    Ref<BookTextRewardsGroup> _bookTextRewardsGroup;
+    Ref<BookImageRewardsGroup> _bookRewardsGroup;
     Ref<HeroPowerMinMaxLabel> _minMaxLabel;
     Ref<Button> _increaseCountButton, _decreaseCountButton;
     Ref<Label> _countLabel;

@@ -74,6 +74,9 @@ void StoryModeProgressPopupView::Awake() {
     _background->SetColor(_hiddenColor);
     _popup->SetLocalScale(Vec3(_hiddenScale));
     _closeButton->GetObject().SetActive(true);
+    _closeButton->OnClick.Subscribe(this, [this] {
+        if (HasViewModel()) ViewModel().Close();
+    });
 }
 
 void StoryModeProgressPopupView::SetViewModel(StoryModeProgressViewModel& viewModel) {
