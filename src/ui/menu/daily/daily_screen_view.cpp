@@ -145,8 +145,11 @@ Routine DailyScreenView::ScrollToLastClaimed() {
     co_await NextFrame();
     if (_elements.empty()) co_return;
     const int idx = std::clamp(ViewModel().LastClaimedRewardIdx(), 0, static_cast<int>(_elements.size()) - 1);
-    const float x = _elements[idx]->GetTransform().LocalPosition().x;
-    _listRoot->SetAnchoredPosition({100 - x, 0});
+    // The last day taken stands a little in from the left, and the row never scrolls past either of its ends.
+    const RectTransform& day = *RectTransform::Of(&_elements[idx]->GetObject());
+    const float left = day.LocalPosition().x - day.Width() * day.Pivot().x;
+    const float lowest = std::min(0.0f, _listRoot->ParentRect()->Width() - _listRoot->Width());
+    _listRoot->SetAnchoredPosition({std::clamp(100 - left, lowest, 0.0f), 0});
 }
 
 } // namespace dravelund
