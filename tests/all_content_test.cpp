@@ -27,13 +27,14 @@ TEST_F(AllContent, IsAllUsed) {
     const ContentUse use{
         .Content = content,
         .Code = {project / "src", project / "tools/cook"},
-        .Roots =
-            {
-                "art/_defs",             // What every drawing may draw.
-                "art/pictures/icon",     // The application's icon, which the build cooks.
-                "scenes/gallery",        // The interface's showroom, and the developer's game scene: opened by
-                "scenes/game_developer", // name, from no menu.
-            },
+        // What the code cannot name: what every drawing may draw, the application's icon (which the build cooks),
+        // and the interface's showroom and the developer's game scene, opened by name from no menu. Then what is
+        // ready for what asks for nothing yet: the remote configuration's defaults, the chest of desires that the
+        // reward screen presents, the upgrade screen's other view, the result screen's tabbed details, a stage's
+        // fire column, and the diseases' looks for the disease screens.
+        .Roots = {"art/_defs", "art/pictures/icon", "scenes/gallery", "scenes/game_developer", "RemoteConfigDefaults",
+                  "rewards/chests/desires", "ui/menu/soul/upgrade", "ui/run/results/details/details",
+                  "abilities/flamethrower/column", "diseases/views"},
     };
     for (const std::string& unused : use.FindUnused())
         ADD_FAILURE() << unused << ": nothing uses it";

@@ -146,11 +146,14 @@ void AddEntries(Graph& graph, const fs::path& path, const std::string& file) {
         entry.Folder = file;
         Collect(value, entry.Names);
     };
-    if (IsOneEntry(root))
-        add(file, root);
-    else
-        for (const Node& entry : root.Items)
-            add(file + '/' + entry.Key, entry);
+    if (IsOneEntry(root)) return add(file, root);
+    // Whoever reads the whole file uses all its entries.
+    Thing& whole = graph.Add(file);
+    whole.Folder = file;
+    for (const Node& entry : root.Items) {
+        add(file + '/' + entry.Key, entry);
+        whole.Names.push_back(entry.Key);
+    }
 }
 
 void AddTexts(Graph& graph, const fs::path& path, const std::string& file) {
