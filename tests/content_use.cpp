@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <regex>
@@ -162,21 +163,32 @@ void AddTexts(Graph& graph, const fs::path& path, const std::string& file) {
         graph.Add(text.Key, file + ".yaml");
 }
 
-// A sheet's top-level symbols are drawings of their own, which use the sheet's definitions and references.
-void AddDrawing(Graph& graph, const fs::path& path, const std::string& address) {
-    static const std::regex Symbol(R"re(<symbol\b[^>]*\bid=["']([^"']+))re");
+// What `href` and `like` name, leaving out a drawing's own parts.
+std::vector<std::string> ReferencesIn(std::string_view svg) {
     static const std::regex Reference(R"re(\b(?:href|like)=["']([^"'#][^"']*))re");
-    const std::string svg = platform::ReadFile(path).value_or("");
-    std::vector<std::string> symbols;
-    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), Symbol); match != std::sregex_iterator(); ++match)
-        symbols.push_back((*match)[1]);
+    std::vector<std::string> names;
+    for (std::cregex_iterator match(svg.data(), svg.data() + svg.size(), Reference), end; match != end; ++match)
+        names.push_back((*match)[1]);
+    return names;
+}
 
+// A sheet's top-level symbols are drawings of their own. Each uses what it names, and the sheet's definitions and
+// attributes: the rest of the file.
+void AddDrawing(Graph& graph, const fs::path& path, const std::string& address) {
+    static const std::regex Symbol(R"re(<symbol\b[^>]*\bid=["']([^"']+)["'][^>]*?(/?)>)re");
     const std::string where = address + ".svg";
-    Thing& drawing = graph.Add(address, symbols.empty() ? where : "");
-    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), Reference); match != std::sregex_iterator(); ++match)
-        drawing.Names.push_back((*match)[1]);
-    for (const std::string& symbol : symbols)
-        graph.Add(address + '/' + symbol, where).Names.push_back(address);
+    std::string rest = platform::ReadFile(path).value_or("");
+    bool isSheet = false;
+    for (std::smatch match; std::regex_search(rest, match, Symbol); isSheet = true) {
+        const std::size_t start = match.position(), inside = start + match.length();
+        const bool isEmpty = match[2].length() > 0;
+        const std::size_t close = isEmpty ? inside : std::min(rest.find("</symbol>", inside), rest.size());
+        Thing& symbol = graph.Add(address + '/' + match[1].str(), where);
+        symbol.Names = ReferencesIn(std::string_view(rest).substr(inside, close - inside));
+        symbol.Names.push_back(address);
+        rest.erase(start, std::min(close + (isEmpty ? 0 : std::strlen("</symbol>")), rest.size()) - start);
+    }
+    graph.Add(address, isSheet ? "" : where).Names = ReferencesIn(rest);
 }
 
 void ReadContent(Graph& graph, const fs::path& folder) {

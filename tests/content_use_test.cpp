@@ -43,12 +43,15 @@ TEST_F(ContentUseTest, FollowsDrawingsThroughSheetsSkinsPartsAndClips) {
     Content.Write("art/_defs.svg", "<svg><defs><circle id='dot' r='2'/></defs></svg>");
     Content.Write("art/heroes/skin.svg", "<svg like='art/heroes/base'><use href='art/icons/sheet/coin#rim'/></svg>");
     Content.Write("art/heroes/base.svg", "<svg><use href='#local'/></svg>");
-    Content.Write("art/icons/sheet.svg",
-                  "<svg><symbol id='coin'><use href='art/_defs'/></symbol><symbol id='gem'/></svg>");
+    Content.Write("art/icons/sheet.svg", "<svg><symbol id='coin'><use href='art/_defs'/></symbol><symbol id='gem'/>"
+                                         "<symbol id='ruby'><use href='art/icons/spare'/></symbol></svg>");
+    Content.Write("art/icons/spare.svg", "<svg><circle r='4'/></svg>"); // Drawn by nothing but an unused drawing.
     Content.Write("art/effects/blast.svg", "<svg poses='blast'><circle id='core' r='9'/></svg>");
     Content.Write("art/_poses/blast.yaml", "Boom: {frames: 3}"); // The cook's, and no content of its own.
 
-    EXPECT_THAT(Unused(), ElementsAre("art/icons/sheet.svg: art/icons/sheet/gem"));
+    EXPECT_THAT(Unused(),
+                ElementsAre("art/icons/sheet.svg: art/icons/sheet/gem", "art/icons/sheet.svg: art/icons/sheet/ruby",
+                            "art/icons/spare.svg: art/icons/spare"));
 }
 
 TEST_F(ContentUseTest, NamesThatTheCodeBuildsFitItsPatterns) {
