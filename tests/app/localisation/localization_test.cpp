@@ -1,5 +1,6 @@
 #include "app/localisation/localization_manager.h"
 #include "app/storage/localization_storage_data.h"
+#include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "support/app_test.h"
 
@@ -109,6 +110,67 @@ TEST_F(AllTexts, EverySpanishTextHasAnEnglishOneWithTheSamePlaceholders) {
     const LocalizationMap &english = LocalizationMap::Load("en"), &spanish = LocalizationMap::Load("es");
     for (const std::string& key : spanish.GetAllKeys())
         EXPECT_NO_THROW(EXPECT_EQ(ArgumentsOf(spanish, key), ArgumentsOf(english, key)) << key) << key;
+}
+
+// The placeholders and rich-text tags of a text, sorted: a translation keeps them all, in any order it needs.
+std::vector<std::string> MarkupOf(std::string_view text) {
+    std::vector<std::string> marks;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char open = text[at];
+        if ((open == '{' || open == '}') && at + 1 < text.size() && text[at + 1] == open) {
+            ++at;
+            continue;
+        }
+        if (open != '{' && open != '<') continue;
+        const std::size_t end = std::min(text.find(open == '{' ? '}' : '>', at), text.size() - 1);
+        marks.emplace_back(text.substr(at, end - at + 1));
+        at = end;
+    }
+    std::ranges::sort(marks);
+    return marks;
+}
+
+bool IsBlank(const LocalizationMap& map, const std::string& key) {
+    return !map.IsKeyValid(key) || Trim(map.GetString(key)).empty();
+}
+
+// Why the two languages do not match, a line for each key: a text that only one of them has, or one whose
+// placeholders or tags differ between them.
+std::vector<std::string> MismatchesOf(const LocalizationMap& english, const LocalizationMap& spanish) {
+    std::vector<std::string> problems;
+    for (const std::string& key : english.GetAllKeys())
+        if (IsBlank(spanish, key) && !IsBlank(english, key)) problems.push_back(key + ": only in English");
+    for (const std::string& key : spanish.GetAllKeys()) {
+        if (IsBlank(english, key)) {
+            if (!IsBlank(spanish, key)) problems.push_back(key + ": only in Spanish");
+            continue;
+        }
+        const std::vector<std::string> theirs = MarkupOf(english.GetString(key)),
+                                       ours = MarkupOf(spanish.GetString(key));
+        if (theirs != ours)
+            problems.push_back(
+                Format("{0}: English has [{1}], Spanish [{2}]", key, Join(theirs, " "), Join(ours, " ")));
+    }
+    return problems;
+}
+
+TEST_F(AllTexts, ATextInOneLanguageAloneOrWithOtherPlaceholdersOrTagsIsNamed) {
+    WriteContent("text/en/sample",
+                 R"({t.sign: '<sprite={1}> {0:0%} left', t.door: Door, t.gate: Gate, t.toll: '{0} {{coins}}',
+        t.hint: '<color=ember>Down</color>'})");
+    WriteContent("text/es/sample", R"({t.sign: '<sprite=1> quedan {0}', t.gate: ' ', t.toll: '{{monedas}}: {0}',
+        t.hint: '<color=ember>Abajo', t.extra: Sobra})");
+    std::vector<std::string> problems = MismatchesOf(LocalizationMap::Load("en"), LocalizationMap::Load("es"));
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("t."); });
+    EXPECT_THAT(problems, testing::UnorderedElementsAre(
+                              "t.door: only in English", "t.gate: only in English", "t.extra: only in Spanish",
+                              "t.sign: English has [<sprite={1}> {0:0%}], Spanish [<sprite=1> {0}]",
+                              "t.hint: English has [</color> <color=ember>], Spanish [<color=ember>]"));
+}
+
+TEST_F(AllTexts, EveryTextIsInBothLanguagesWithTheSamePlaceholdersAndTags) {
+    for (const std::string& problem : MismatchesOf(LocalizationMap::Load("en"), LocalizationMap::Load("es")))
+        ADD_FAILURE() << problem;
 }
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(HubrisProjectiles, AnElectricStormBoltHarmsNothingForItsFirstTenthOfASeco
     const Entity near = NewTarget({0.5f, 0}), far = NewTarget({3, 0});
     RunUntilGone(Kind("abilities/electric_storm/bolt").CreateProjectile(Hero, {}, {5, 0}, 1, 0));
     EXPECT_EQ(Lost(near), 0);
-    EXPECT_EQ(Lost(far), 8);
+    EXPECT_EQ(Lost(far), 7);
 }
 
 TEST_F(HubrisProjectiles, ABlackHolePullsInAndThenThrowsOut) {

@@ -12,6 +12,8 @@
 #include "meta/hero/book_data.h"
 #include "meta/hero/mind_service.h"
 #include "meta/hero/thoughts_generation_settings.h"
+#include "ui/menu/books/book_usage_panel.h"
+#include "ui/menu/books/owned_books_screen.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/mind/mind_screen_context.h"
@@ -20,6 +22,7 @@
 #include "ui/menu/mind/thought_drag.h"
 #include "ui/menu/mind/thoughts_inventory_panel.h"
 #include "ui/menu/mind/thoughts_merger_panel.h"
+#include "ui/menu/shop/shop_view_model.h"
 #include "ui/run/effects/flash_image_transition.h"
 
 #include <algorithm>
@@ -142,7 +145,6 @@ void MindScreen::Describe(Fields& fields) {
     fields("thoughtsMergerPanel", _thoughtsMergerPanel).Required();
     fields("mindSlotsButton", _mindSlotsButton).Required();
     fields("ownedBooksButton", _ownedBooksButton).Required();
-    fields("mergeButton", _mergeButton).Required();
     fields("mergeRecipesPanel", _mergeRecipesPanel).Required();
     fields("imageTransition", _imageTransition).Required();
     fields("unlockSlotPanel", _unlockSlotPanel).Required();
@@ -153,11 +155,13 @@ void MindScreen::Describe(Fields& fields) {
     fields("libraryButtonMask", _libraryButtonMask);
     fields("mindSlotsGroup", _mindSlotsGroup).Required();
     fields("thoughtsMergeGroup", _thoughtsMergeGroup).Required();
+    fields("ownedBooksScreen", _ownedBooksScreen);
+    fields("bookUsagePanel", _bookUsagePanel);
     fields.Operation("Close", [this] { CloseScreen(); });
 }
 
 void MindScreen::Inject(Container& services) {
-    services.Inject(_mindService, _context, _storage, _mainMenuContext, _masks);
+    services.Inject(_mindService, _context, _storage, _mainMenuContext, _shopViewModel, _masks);
 }
 
 void MindScreen::Start() {
@@ -168,11 +172,15 @@ void MindScreen::Start() {
     context.ThoughtDragHandler = _dragHandler;
     context.MergeRecipesPanel = _mergeRecipesPanel;
     context.UnlockSlotPanel = _unlockSlotPanel;
+    context.BookUsagePanel = _bookUsagePanel;
     _mindSlotsButton->OnClick.Subscribe(this, [this] { OpenMindSlotsPanel(); });
     _ownedBooksButton->OnClick.Subscribe(this, [this] { OpenOwnedBooksPanel(); });
-    // TODO: the owned books screen's back, merge-thoughts and book-shop events, once the library screen is built.
-    // Until then this button leads to merge mode, as that screen's merge button will.
-    _mergeButton->OnClick.Subscribe(this, [this] { OpenThoughtsMergerPanel(); });
+    if (_ownedBooksScreen) {
+        _ownedBooksScreen->BackClickedEvent.Subscribe(this, [this] { OpenMindSlotsPanel(); });
+        _ownedBooksScreen->MergeThoughtsButtonClickedEvent.Subscribe(this, [this] { OpenThoughtsMergerPanel(); });
+        _ownedBooksScreen->OpenBookShopButtonClickedEvent.Subscribe(
+            this, [this] { _shopViewModel->ShowLibraryAndHideOnBack(); });
+    }
     if (_libraryButtonMask) _masks->LibraryButtonMask = _libraryButtonMask;
 }
 
@@ -217,7 +225,7 @@ void MindScreen::OpenMindSlotsPanel() {
     LeaveMergeMode();
     _mindSlotsGroup->SetActive(true);
     _thoughtsMergeGroup->SetActive(false);
-    // TODO: close the owned books screen, once the library screen is built.
+    if (_ownedBooksScreen) _ownedBooksScreen->Close();
 }
 
 void MindScreen::OpenThoughtsMergerPanel() {
@@ -229,13 +237,17 @@ void MindScreen::OpenThoughtsMergerPanel() {
     _context->IsInMergeMode = true;
     _mindSlotsGroup->SetActive(false);
     _thoughtsMergeGroup->SetActive(true);
-    // TODO: close the owned books screen, once the library screen is built.
+    if (_ownedBooksScreen) _ownedBooksScreen->Close();
     _thoughtsMergerPanel->OpenPanel();
 }
 
 void MindScreen::OpenOwnedBooksPanel() {
     _thoughtMoveTutorialHand->StopTutorial();
-    // TODO: hide both groups and open the owned books screen, once the library screen is built.
+    // The library is reached from the merger too; its recipes hint must not hold the menu's lock from out of sight.
+    LeaveMergeMode();
+    _mindSlotsGroup->SetActive(false);
+    _thoughtsMergeGroup->SetActive(false);
+    if (_ownedBooksScreen) _ownedBooksScreen->Open();
 }
 
 void MindScreen::StartThoughtMoveTutorial() {

@@ -8,6 +8,7 @@
 namespace dravelund {
 
 class BookSo;
+class BookUsagePanel;
 class FlashImageTransition;
 class HeroData;
 class HeroMind;
@@ -17,7 +18,9 @@ class MainMenuContext;
 class MaskedAreaView;
 class MindSlotsPanel;
 class MindThoughtDragHandler;
+class OwnedBooksScreen;
 class PopupPanelView;
+class ShopViewModel;
 class ThoughtDetailsPanel;
 class ThoughtMoveTutorialHand;
 class ThoughtsGenerationSettings;
@@ -106,7 +109,7 @@ private:
     Ref<MindSlotsPanel> _mindSlotsPanel;
     Ref<MindThoughtDragHandler> _dragHandler;
     Ref<ThoughtsMergerPanel> _thoughtsMergerPanel;
-    Ref<Button> _mindSlotsButton, _ownedBooksButton, _mergeButton;
+    Ref<Button> _mindSlotsButton, _ownedBooksButton;
     Ref<PopupPanelView> _mergeRecipesPanel;
     Ref<FlashImageTransition> _imageTransition;
     Ref<UnlockMindSlotPanel> _unlockSlotPanel;
@@ -116,11 +119,14 @@ private:
     Ref<HeroMindExperienceGainLabel> _mindExperienceGainLabel;
     Ref<MaskedAreaView> _libraryButtonMask;
     Ref<GameObject> _mindSlotsGroup, _thoughtsMergeGroup;
+    Ref<OwnedBooksScreen> _ownedBooksScreen;
+    Ref<BookUsagePanel> _bookUsagePanel;
 
     Ref<IMindService> _mindService;
     Ref<MindScreenContext> _context;
     Ref<IStorageService> _storage;
     Ref<MainMenuContext> _mainMenuContext;
+    Ref<ShopViewModel> _shopViewModel;
     Ref<MainMenuMasksContext> _masks;
     RoutineHandle _tutorial;
 };

@@ -5,6 +5,7 @@
 
 namespace dravelund {
 
+class BookUsagePanel;
 class HeroMind;
 class MindScreen;
 class MindThoughtDragHandler;
@@ -18,7 +19,7 @@ struct MindScreenContext {
     Ref<dravelund::MindScreen> MindScreen;
     Ref<HeroMind> SelectedMind;
     Ref<dravelund::ThoughtDetailsPanel> ThoughtDetailsPanel;
-    // TODO: the owned books' usage panel, once the library screen is built.
+    Ref<dravelund::BookUsagePanel> BookUsagePanel;
     Ref<MindThoughtDragHandler> ThoughtDragHandler;
     Ref<PopupPanelView> MergeRecipesPanel;
     Ref<dravelund::UnlockMindSlotPanel> UnlockSlotPanel;

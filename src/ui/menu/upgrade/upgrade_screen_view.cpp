@@ -27,7 +27,7 @@ void UpgradeScreenView::Initialize() {
     UpgradeScreenViewModel& model = ViewModel();
     model.OnShowRequestedEvent.Subscribe(this, [this] { Show(); });
     model.OnHideRequestedEvent.Subscribe(this, [this] { Hide(); });
-    // TODO: open the hero's chronology on the view model's request, once the chronology screen is built.
+    model.OnOpenChronologyEvent.Subscribe(this, [this](HeroData& hero) { _heroesScreen->OpenChronologyScreen(hero); });
     _heroesScreen->ExitHeroesScreenEvent.Subscribe(this, [this] { ViewModel().Close(); });
     _heroesScreen->MindButtonClickedEvent.Subscribe(this, [this] { OpenMindScreen(); });
     _mindScreen->OnScreenCloseEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
@@ -43,6 +43,7 @@ void UpgradeScreenView::Dispose() {
     if (HasViewModel()) {
         ViewModel().OnShowRequestedEvent.Unsubscribe(this);
         ViewModel().OnHideRequestedEvent.Unsubscribe(this);
+        ViewModel().OnOpenChronologyEvent.Unsubscribe(this);
     }
     if (_heroesScreen) {
         _heroesScreen->ExitHeroesScreenEvent.Unsubscribe(this);
