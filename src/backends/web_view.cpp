@@ -32,10 +32,9 @@ public:
 
 private:
     Routine Load(std::string url, Ref<ScrollRect> area) {
-        const std::string pages = "ui/stand_ins/pages/";
-        const std::string page = pages + url.substr(url.rfind('/') + 1);
+        const std::string page = "ui/stand_ins/pages/" + url.substr(url.rfind('/') + 1);
         const bool isFound = co_await StandIn::Succeeds("webView") && Content::Exists(page);
-        Instantiate(LoadTemplate(isFound ? page : pages + "missing"), area->GetContent().GetObject());
+        Instantiate(LoadTemplate(isFound ? page : "ui/stand_ins/pages/missing"), area->GetContent().GetObject());
         if (!isFound) LoadFailed.Raise(404, "There is no such page");
     }
 };

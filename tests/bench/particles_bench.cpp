@@ -8,13 +8,24 @@
 namespace dravelund {
 namespace {
 
+constexpr std::string_view Embers = R"(
+components:
+  - ParticleSystem:
+      {sprite: art/effects/particles/dot, additive: true, sortingLayer: Foreground, loop: true, prewarm: true, rate: 26,
+       box: [1.6, 0.3], spread: 40, lifetime: [0.8, 1.6], speed: [0.5, 1.4], gravity: -0.6, size: [0.07, 0.17],
+       sizeOverLife: {0: 0, 0.15: 1, 1: 0.3}, colorOverLife: {0: gold, 0.5: ember, 1: blood/0}}
+)";
+
 // One frame of two hundred ember fires, all in view; with the argument 1, their quads are also sorted and batched.
 void ParticlesFrame(benchmark::State& state) {
-    TempFolder data;
-    Application application({.DataFolder = data.Path(), .TimeSource = std::make_shared<VirtualClock>()});
+    TempFolder data, content;
+    content.Write("embers.yaml", Embers);
+    Application application({.DataFolder = data.Path(),
+                             .ContentFolders = {content.Path(), platform::ResourceFolder() / "content"},
+                             .TimeSource = std::make_shared<VirtualClock>()});
     std::vector<Ref<ParticleSystem>> fires;
     for (int index = 0; index < 200; ++index)
-        fires.push_back(Instantiate(LoadTemplate<ParticleSystem>("effects/basic/embers")));
+        fires.push_back(Instantiate(LoadTemplate<ParticleSystem>("embers")));
 
     DrawList list;
     for (auto _ : state) {

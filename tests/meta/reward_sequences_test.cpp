@@ -22,6 +22,7 @@ namespace {
 
 using platform::PointerAction;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // The reward screen of the real menu, and the sequences it plays.
@@ -111,9 +112,12 @@ protected:
         Power = Scenes::FindFirst<PowerDesireView>();
     }
 
+    // Each press once the strip's highlight of the last one has ended, as a finger can.
     void Press(int times) {
+        const Ref<Button> button = Power->GetObject().Find("Button/Button")->GetComponent<Button>();
         for (int i = 0; i < times; ++i) {
-            Power->GetObject().Find("Button/Button")->GetComponent<Button>()->Click();
+            RunUntil([&] { return button->Interactable(); }, 5);
+            button->Click();
             RunSeconds(0.7);
         }
     }
@@ -146,6 +150,28 @@ TEST_F(PowerDesire, EveryPressCountsAndTheLastOnesCloseOnceWithoutTouchingTheSav
     EXPECT_FALSE(Lock()) << "the chest sequence waits for ever";
     RunFrames(2);
     EXPECT_FALSE(Scenes::FindFirst<PowerDesireView>()) << "the power desire outlived its chest";
+}
+
+TEST_F(PowerDesire, TheStripTheListAndTheCountShowThePressesAndNotTheSave) {
+    ASSERT_TRUE(Power);
+    const auto text = [&](const std::string& path) {
+        return Power->GetObject().Find(path)->GetComponent<Label>()->Text();
+    };
+    const auto lines = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<Label>& line : Power->GetObject().Find("Bonuses/List")->GetComponentsInChildren<Label>())
+            if (!line->Text().empty()) shown.push_back(line->Text());
+        return shown;
+    };
+    EXPECT_EQ(text("Count"), "Strength 0");
+    EXPECT_EQ(text("Strip/Icons/Force/Level"), "") << "the strip shows the saved level 3 of force";
+    EXPECT_THAT(lines(), ElementsAre(HasSubstr("Damage 9%"))) << "the list starts from the saved bonuses";
+
+    Press(1);
+    RunSeconds(3);
+    EXPECT_EQ(text("Count"), "Strength 1");
+    EXPECT_EQ(text("Strip/Icons/Force/Level"), "Lv. 1");
+    EXPECT_THAT(lines(), ElementsAre(HasSubstr("Damage 1%"))) << "the list sums only the presses";
 }
 
 // The chest's selection screen, worked by a finger.

@@ -198,7 +198,9 @@ TEST_F(VfxTest, EffectsLeaveNothingBehindAndAUsedPortalOpensAgain) {
 }
 
 TEST_F(VfxTest, ABlastIsTurnedTheWayItLooks) {
-    WriteContent("blast", "{type: BlastEffectData, template: effects/basic/sparks}");
+    WriteContent(
+        "blast",
+        "{type: BlastEffectData, template: {components: [SpriteRenderer: {sprite: art/effects/vareroz/muzzle}]}}");
     BlastEffectData& blast = *Content::Load<BlastEffectData>("blast");
     for (const auto& [look, angle] : {std::pair{Vec2(1, 0), -Pi / 2}, {{-1, 1}, Pi / 4}, {{0, -1}, 0.f}}) {
         const Entity effect = blast.CreateEffect({1, 2}, look);

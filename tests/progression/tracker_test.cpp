@@ -1,6 +1,11 @@
+#include "core/ecs/world_provider.h"
+#include "engine/ecs/filter.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/abilities/ability_components.h"
+#include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "support/stage_test.h"
 
@@ -47,6 +52,21 @@ TEST_F(Tracker, LivesComeWithTheirTagAndTheSceneMayStartAgainWithoutLosingTheRun
     RunUntil([&] { return before.IsDead() && Hero().IsAlive(); });
     EXPECT_EQ(GameProgressionTracker::Instance().Get(), tracker);
     EXPECT_EQ(Progression().GetStageIndex(), 2);
+}
+
+TEST_F(Tracker, TheAtomicBombWaitsAWholeCooldownIntoEachNewStage) {
+    StartStage();
+    Give("abilities/atomic_bomb/level1");
+    GoToNextStage();
+    Hero().Del<AbilityUsageDisabledTag>();
+    NewEnemy("post");
+    RunSeconds(1);
+    const auto bombs = [] {
+        return std::ranges::count_if(
+            Filter<ProjectileComponent, DamageComponent>(WorldProvider::GameWorld()).Entities(),
+            [](Entity shot) { return shot.Get<DamageComponent>().Damage == 60; });
+    };
+    EXPECT_EQ(bombs(), 0) << "a bomb fell as the stage began";
 }
 
 } // namespace

@@ -20,7 +20,8 @@ gust: {type: HurricaneWeaponLogic, hurricaneProjectileData: wind, moveSpeed: 3, 
        damageTickRate: 0.5}
 hurricane: {type: HurricaneEvent, limitDuration: true, duration: 5, projectileCount: 2, minSpawnRate: 0.1,
             hurricaneWeaponLogic: gust}
-change_map: {like: events/events/change_map}
+change_map: {type: ChangeMapEvent, newMap: maps/graveyard/orphan,
+             cameraShakingConfig: {type: CameraShakingConfig, intensity: 0.35, duration: 0.6, smoothingCurve: [1, 0.6, 0]}}
 rain: {like: events/events/blood_rain, timeBetweenShots: 0.4, duration: 0.5}
 no_rain: {like: events/events/blood_moon, limitDuration: true, duration: 5, spawnRate: 100, bloodRainAbility: rain,
           bloodRainAbilityRate: 1, bloodRainAmount: 0}

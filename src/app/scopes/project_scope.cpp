@@ -109,7 +109,6 @@ private:
         builder.RegisterInstance(*_musicServiceConfiguration);
         builder.RegisterInstance(*_comicRegistry);
         builder.RegisterInstance(*_tutorialHandViewFactoryConfig);
-        // TODO: music.
     }
 
     void RegisterServices(ContainerBuilder& builder) {
@@ -142,7 +141,6 @@ private:
         builder.Register<ICurrencyChangeNotificationService, CurrencyChangeNotificationService>();
         builder.Register<IInfinityGameService, InfinityGameService>();
         builder.Register<IMessageService, MessageService>();
-        // TODO: messages.
     }
 
     AssetRef<HeroesRegistry> _heroesRegistry;

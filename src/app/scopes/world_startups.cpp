@@ -232,7 +232,6 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, VibrationModuleInjector());
     AddModuleEvents(systems, TextParticleModuleInjector(*_vfxData));
     AddModuleEvents(systems, DebugModuleInjector(*_worldData));
-    // TODO: diseases.
 }
 
 void GuiWorldStartup::Initialize(EcsWorld& world) {

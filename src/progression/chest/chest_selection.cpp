@@ -21,6 +21,8 @@
 #include "gameplay/actors/character_data.h"
 #include "meta/progression/soul/upgrade_tables.h"
 #include "presentation/animation/sheet_animation.h"
+#include "ui/menu/upgrade/stat_upgrade_widgets.h"
+#include "ui/menu/upgrade/upgrade_screen_mobile_view.h"
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 
 #include <algorithm>
@@ -264,12 +266,14 @@ void PowerDesireView::Describe(Fields& fields) {
     fields("upgradeButtonScaleSpeed", _upgradeButtonScaleSpeed).Positive();
     fields("changeScaleLogicNum", _changeScaleLogicNum).AtLeast(1);
     fields("maxUpgradeNum", _maxUpgradeNum).AtLeast(1);
-    fields("upgradeAnimationDuration", _upgradeAnimationDuration).AtLeast(0);
     fields("iAmDodLocalizationKey", _iAmDodLocalizationKey).Required();
     fields("scaleEase", _scaleEase);
-    fields("countLabel", _countLabel).Required();
-    fields("statLabel", _statLabel).Required();
+    fields("metaUpgradeLevelView", _metaUpgradeLevelView).Required();
     fields("upgradeButton", _upgradeButton).Required();
+    fields("statUpgradeController", _statUpgradeController).Required();
+    fields("upgradeLevelStatsDisplay", _upgradeLevelStatsDisplay).Required();
+    fields("statUpgrades", _statUpgrades);
+    fields("statUpgradePopup", _statUpgradePopup).Required();
     fields("dropRandomizer", _dropRandomizer).Required();
     fields("hubrisImage", _hubrisImage).Required();
     fields("hubrisData", _hubrisData).Required();
@@ -287,16 +291,18 @@ int PowerDesireView::Count() const {
 void PowerDesireView::Awake() {
     // Nothing done here is saved: the record is this view's own.
     _statUpgradeLevelsProvider = std::make_unique<StatUpgradeLevelsProvider>(_temporaryLevels);
-    _countLabel->SetText(std::to_string(Count()));
-    _statLabel->SetText("");
+    _metaUpgradeLevelView->SetLevel(Count());
+    _statUpgradeController->Setup(*_statUpgradeLevelsProvider);
+    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades);
     if (const AssetRef<SheetAnimationSo> idle = _hubrisData->IdleAnimation()) _hubrisImage->Play(idle);
-    // TODO: the soul stat strip and its labels, over the temporary record, once the upgrade screen's are built.
+    _statUpgradePopup->Setup(*_statUpgradeLevelsProvider);
     _upgradeButton->OnButtonClickEvent.Subscribe(this, [this] { Press(); });
     _pulse = _upgradeButton->StartRoutine(_upgradeButton->Pulse());
 }
 
 void PowerDesireView::OnDestroy() {
     if (_upgradeButton) _upgradeButton->OnButtonClickEvent.Unsubscribe(this);
+    if (_statUpgradeController) _statUpgradeController->OnSelectionAnimationFinishEvent.Unsubscribe(this);
 }
 
 void PowerDesireView::CountPress() {
@@ -334,14 +340,17 @@ void PowerDesireView::UpgradeStat() {
     const int level = _statUpgradeLevelsProvider->GetValueByEnum(data.Type) + 1;
     _statUpgradeLevelsProvider->SetValueByEnum(data.Type, level);
     CountPress();
-    _statLabel->SetText(Format("{0} {1}", data.Name(), level));
+    _statUpgradeController->OnSelectionAnimationFinishEvent.Subscribe(
+        this, [this, count = Count()] { FinishUpgrade(count); });
+    // Before the highlight, which ends at once on a stat that the strip lacks.
     _upgradeButton->Deactivate();
-    _countLabel->SetText(std::to_string(Count()));
-    StartRoutine(AnimateUpgrade(Count()));
+    _metaUpgradeLevelView->SetLevel(Count());
+    _statUpgradeController->ShowSelectionAnimation(data);
 }
 
-Routine PowerDesireView::AnimateUpgrade(int count) {
-    co_await WaitForSeconds(_upgradeAnimationDuration);
+void PowerDesireView::FinishUpgrade(int count) {
+    _statUpgradeController->OnSelectionAnimationFinishEvent.Unsubscribe(this);
+    _upgradeLevelStatsDisplay->UpdateStatsFake(_statUpgrades, *_statUpgradeLevelsProvider);
     _upgradeButton->Activate();
     const float e = std::clamp(
         _scaleEase.Evaluate(static_cast<float>(count) / static_cast<float>(_changeScaleLogicNum)), 0.0f, 1.0f);

@@ -29,11 +29,16 @@ class CharacterData;
 class IInstantiator;
 class ImageSheetAnimator;
 class LocalizedText;
+class MetaUpgradeLevelView;
 class PopupPanelView;
 class SheetAnimationSo;
+class StatUpgradeController;
+class StatUpgradeData;
 class StatUpgradeLevelsProvider;
+class StatUpgradePopup;
 class UiChestModeEnding;
 class UpgradeDropData;
+class UpgradeLevelStatsDisplay;
 
 struct ChestDesireData {
     void Describe(Fields& fields);
@@ -191,7 +196,7 @@ private:
     void Press();
     void UpgradeStat();
     void CountPress();
-    Routine AnimateUpgrade(int count);
+    void FinishUpgrade(int count);
     Routine RestartPulseLater();
     Routine Closing();
 
@@ -201,13 +206,15 @@ private:
     float _upgradeButtonScaleSpeed = 3;
     int _changeScaleLogicNum = 25;
     int _maxUpgradeNum = 30;
-    float _upgradeAnimationDuration = 0.6f;
     LocalizationKey _iAmDodLocalizationKey;
     // Maps count / 25 to the growth after each upgrade.
     AnimationCurve _scaleEase{{{0, 0}, {1, 1}}, KeyEase::Smooth};
-    Ref<Label> _countLabel;
-    Ref<Label> _statLabel;
+    Ref<MetaUpgradeLevelView> _metaUpgradeLevelView;
     Ref<PowerDesireUpgradeButton> _upgradeButton;
+    Ref<StatUpgradeController> _statUpgradeController;
+    Ref<UpgradeLevelStatsDisplay> _upgradeLevelStatsDisplay;
+    std::vector<AssetRef<StatUpgradeData>> _statUpgrades;
+    Ref<StatUpgradePopup> _statUpgradePopup;
     AssetRef<UpgradeDropData> _dropRandomizer;
     Ref<ImageSheetAnimator> _hubrisImage;
     AssetRef<CharacterData> _hubrisData;

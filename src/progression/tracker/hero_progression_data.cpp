@@ -1,10 +1,13 @@
 #include "progression/tracker/hero_progression_data.h"
 
+#include "core/ecs/clock/rate_component.h"
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "ui/run/gui_events.h"
@@ -57,7 +60,10 @@ void HeroProgressionData::LoadInventory(Entity hero) const {
         ability->Equip(hero);
     for (const auto artefact : _artefacts)
         artefact->Equip(hero);
-    // TODO: restart the atomic bomb's cooldown.
+    // The bomb falls a whole cooldown into each new stage, not at its start.
+    for (const Entity ability : hero.Get<InventoryComponent>().Abilities)
+        if (dynamic_cast<const AtomicBombWeaponLogic*>(ability.Get<AbilityComponent>().AbilityLogic.get()))
+            ability.Get<RateComponent>().Reset(TimeTracker::Instance()->TotalTime());
 }
 
 } // namespace dravelund

@@ -50,6 +50,8 @@ TEST_F(Frame, ANegativeNearPlaneShowsWhatIsBehindTheCamera) {
 }
 
 TEST_F(Frame, ACameraDrawsIntoATextureWithoutSeeingThatTexture) {
+    ExtraContent.Write("shaders/capture.glsl",
+                       "uniform sampler2D _MainTex;\nvec4 Shade() { return texture(_MainTex, vLocal) * vTint; }");
     Show(R"(
   Eye: {position: [-3, 0], components: [Camera: {orthographicSize: 1}]}
   Model: {position: [-3, 0], scale: 2, components: [SpriteRenderer: {sprite: test/corners}]}

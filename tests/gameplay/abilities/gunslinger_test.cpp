@@ -45,7 +45,12 @@ storm: {type: ElectricStormWeaponLogic, projectile: slow, projectileCount: 0}
 waves: {type: FreezingWavesAbilityLogic, projectile: slow, applyFreezeOnHit: true, freezeEffect: {duration: 1, power: 0.5}}
 slow_sphere: {like: abilities/saint_sphere/sphere, damage: 13, speed: 0.01, duration: 60}
 spheres: {type: SaintSphereAbilityLogic, projectile: slow_sphere, projectileCount: 5, delayBetweenShots: 0.2}
-bombs: {type: AtomicBombWeaponLogic, atomicBombProjectile: slow, projectileCount: 2}
+# A bomb that hangs where it is dropped, told apart by the slow shots' damage.
+slow_bomb:
+  like: abilities/atomic_bomb/bomb
+  damage: 13
+  template: {components: [AtomicBombProjectileController: {landingDurationTime: 60, offset: [0, 0]}]}
+bombs: {type: AtomicBombWeaponLogic, atomicBombProjectile: slow_bomb, projectileCount: 2}
 laser:
   components:
     - BlastingLaserProjectileController: {projectileTransform: ., blastColliders: Line, spriteRenderer: Beam, animator: Beam}

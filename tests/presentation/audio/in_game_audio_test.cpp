@@ -1,4 +1,8 @@
 #include "core/ecs/clock/time_tracker.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/content.h"
+#include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
+#include "gameplay/combat/effects/shield_components.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/audio_mixer_controller.h"
 #include "presentation/audio/in_game_audio_controller.h"
@@ -68,6 +72,25 @@ TEST_F(InGameAudio, AMapWithATrackOfItsOwnPlaysItAndComesBackToItAfterABoss) {
     RunSeconds(2);
     EXPECT_EQ(audio.ActiveMusicClip().Get(), &own) << "not the rotation's next";
     EXPECT_TRUE(audio.MusicSoundEmitter().IsPlaying());
+}
+
+TEST_F(InGameAudio, ADarkMatrixBreakSinksTheMusicsPitchAndBringsItBack) {
+    WriteContent("matrix", "{type: DarkMatrixAbilityLogic, upDuration: 1, downDuration: 1, pitchTarget: 0.25, "
+                           "cameraShakingConfig: presentation/shakes/medium}");
+    StartStage();
+    RunSeconds(1);
+    const Ref<AudioSource> music = Resolve<InGameAudioController>().MusicSoundEmitter().Source();
+    ASSERT_TRUE(music);
+    BaseAbilityLogic& matrix = *Content::Load<BaseAbilityLogic>("matrix");
+    matrix.Execute(Hero(), {});
+    Hero().Get<HasShieldComponent>().ShieldEntity.Get<OnShieldBrokenCallback>().Callback();
+    RunSeconds(0.6);
+    EXPECT_LT(music->Settings.Pitch, 0.75f);
+    EXPECT_GT(music->Settings.Pitch, 0.25f) << "it sinks over the whole descent";
+    RunSeconds(0.55);
+    EXPECT_NEAR(music->Settings.Pitch, 0.25f, 0.05f);
+    RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(music->Settings.Pitch, 1);
 }
 
 } // namespace

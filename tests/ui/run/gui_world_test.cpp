@@ -45,6 +45,10 @@ protected:
     GuiWorld() {
         Screen::SetWindowSize({1080, 1920});
         WriteContent("gui_canvas", "components: [Canvas]");
+        WriteContent("samples", R"(
+text: {type: TextNotification, textKey: hud.toast.horde, color: bone}
+event: {type: EventNotification, textKey: hud.toast.blood_moon, icon: art/icons/common/moon, color: blood}
+)");
         Root = Instantiate(LoadTemplate("gui_canvas"));
     }
 
@@ -86,7 +90,7 @@ protected:
     bool IsOn(std::string_view view) const { return Toasts->GetObject().Find(view)->ActiveSelf(); }
 
     static std::shared_ptr<INotification> Sample(std::string_view name) {
-        return Content::Load<BaseNotificationData>(Format("ui/run/hud/toasts/{0}", name))->Share();
+        return Content::Load<BaseNotificationData>(Format("samples/{0}", name))->Share();
     }
 
     HudViewModel Hud;
@@ -175,13 +179,13 @@ TEST_F(GuiWorld, ToastsShowOneAtATimeInTheOrderTheyCameAndTheSameOneTwice) {
     const auto queue = Add(std::make_shared<HandleShowNotificationEventSystem>(Hud));
     StartGui();
 
-    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("sample")});
-    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("sample_event")});
+    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("text")});
+    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("event")});
     RunFrames();
     EXPECT_TRUE(IsOn("Text"));
     EXPECT_FALSE(IsOn("Event"));
     RunSeconds(1);
-    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("sample")});
+    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("text")});
 
     // In, four seconds, and out.
     RunSeconds(4.2);
@@ -196,7 +200,7 @@ TEST_F(GuiWorld, ToastsShowOneAtATimeInTheOrderTheyCameAndTheSameOneTwice) {
     EXPECT_FALSE(queue->IsDraining());
 
     // A later one starts a drain of its own.
-    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("sample_event")});
+    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("event")});
     RunFrames();
     EXPECT_TRUE(IsOn("Event"));
     EXPECT_TRUE(queue->IsDraining());
@@ -207,9 +211,9 @@ TEST_F(GuiWorld, AMissingToastIsAnErrorThatDropsTheRestOfItsUpdateButNotWhatCame
     const auto queue = Add(std::make_shared<HandleShowNotificationEventSystem>(Hud));
     StartGui();
 
-    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("sample")});
+    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("text")});
     Globals<ShowNotificationEvent>::Publish(*Gui, {nullptr});
-    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("sample_event")});
+    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("event")});
     RunFrames(2);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Notification is null")));
     EXPECT_TRUE(IsOn("Text"));
@@ -223,8 +227,8 @@ TEST_F(GuiWorld, AToastCutShortBySwitchingOffTheHudIsReportedOnceAndTheQueueGoes
     Add(std::make_shared<HandleShowNotificationEventSystem>(Hud));
     StartGui();
 
-    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("sample")});
-    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("sample_event")});
+    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("text")});
+    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("event")});
     RunSeconds(1);
     toasts.GetObject().SetActive(false);
     EXPECT_EQ(Reported, 1);
@@ -236,7 +240,7 @@ TEST_F(GuiWorld, AToastCutShortBySwitchingOffTheHudIsReportedOnceAndTheQueueGoes
     EXPECT_FALSE(IsOn("Event"));
 
     toasts.GetObject().SetActive(true);
-    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("sample")});
+    Globals<ShowNotificationEvent>::Publish(*Gui, {Sample("text")});
     RunFrames();
     EXPECT_TRUE(IsOn("Text"));
     RunSeconds(6);

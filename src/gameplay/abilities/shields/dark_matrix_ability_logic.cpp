@@ -9,6 +9,8 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/utils/tweens.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -18,6 +20,7 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/post_processing/post_processing_controller.h"
 #include "presentation/post_processing/screen_effects.h"
@@ -30,6 +33,20 @@ namespace dravelund {
 namespace {
 
 constexpr float HushDuration = 0.1f, RestoreDuration = 0.5f;
+
+// What plays the run's music, while it plays.
+Ref<AudioSource> RunMusic() {
+    return InGameAudioController::Exists() ? InGameAudioController::GetInstance().MusicSoundEmitter().Source()
+                                           : nullptr;
+}
+
+// From the pitch that it has, on engine time. A track that ends meanwhile is left alone.
+Routine BendPitch(Ref<AudioSource> music, float target, float duration) {
+    const float from = music ? music->Settings.Pitch : target;
+    co_await TweenExtensions::Progress(duration, [music, from, target](float progress) {
+        if (music) music->Settings.Pitch = from + (target - from) * progress;
+    });
+}
 
 // The volume that the hush of ability sounds started from. A break during another's dip restores that, not the hush.
 struct Hush {
@@ -103,9 +120,9 @@ Routine DarkMatrixAbilityLogic::DipMusic() const {
     const AudioMixerController mixer = AudioManager::GetInstance().MixerController();
     const DipGuard dip(mixer.GetGroupVolume(AbilitiesGroup));
     co_await mixer.LerpGroupVolume(AbilitiesGroup, 0, HushDuration);
-    // TODO: bend the pitch of the run's music to _pitchTarget and back, once the run plays it through an emitter.
-    co_await engine::WaitForSeconds(_upDuration);
-    co_await engine::WaitForSeconds(_downDuration);
+    const Ref<AudioSource> music = RunMusic();
+    co_await BendPitch(music, _pitchTarget, _upDuration);
+    co_await BendPitch(music, 1, _downDuration);
     co_await mixer.LerpGroupVolume(AbilitiesGroup, dip.Volume(), RestoreDuration);
 }
 

@@ -5,6 +5,7 @@
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
+#include "gameplay/actors/projectiles/atomic_bomb.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"

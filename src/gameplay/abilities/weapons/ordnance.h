@@ -4,6 +4,7 @@
 
 namespace dravelund {
 
+class AtomicBombProjectileData;
 class FallingObjectProjectileData;
 class GrenadeProjectileController;
 class GrenadeProjectileData;
@@ -58,8 +59,7 @@ private:
 
     int _projectileCount = 1;
     float _delayBetweenShots = 5;
-    // TODO: an AtomicBombProjectileData, once the bomb's own kind is written.
-    AssetRef<BaseProjectileData> _atomicBombProjectile;
+    AssetRef<AtomicBombProjectileData> _atomicBombProjectile;
 };
 
 // Drops one object where its owner stands. The stage events that rain objects down call it at points of their own.
