@@ -47,7 +47,7 @@ public:
         _isStartedUp = Game().IsRunning() && std::ranges::any_of(lines, [](const LogEntry& line) {
                            return line.Message.find(StartedUp) != std::string::npos;
                        });
-        if (_isStartedUp) _held = HeldHoldings(Game());
+        if (_isStartedUp) TakeStock();
         while (Game().Clock().Seconds() < end && IsInPlay()) {
             if (!Game().IsRunning()) Launch();
             const float roll = _random.Value();
@@ -130,24 +130,24 @@ private:
         Game().Clock().MoveCalendar(TimeSpan::FromHours(_random.Value() < 0.25f ? -hours : hours));
     }
 
-    // Quitting keeps everything that the player held the moment before.
     void Restart() {
         ++_tally.Restarts;
         _finger.Release();
         Game().RunFrames();
         TakeStock();
-        const std::optional<Holdings> held = HeldHoldings(Game());
         Game().Quit();
-        if (held) RequireKept(*held, SavedHoldings(Game()), false, "quitting");
-        Launch();
+        Launch(false);
     }
 
-    // Also after the game has quit by itself.
-    void Launch() {
-        if (!Game().IsRunning() && _held && !_reset)
-            RequireKept(*_held, SavedHoldings(Game()), true, "the game's quitting by itself");
+    // Quitting keeps everything that the player held the moment before, but for what may have been spent since the
+    // last look when the game quit by itself. A run keeps what it earns in memory until it ends, and loses it to a
+    // quit: of a run, only what was saved counts.
+    void Launch(bool byItself = true) {
+        if (_held && !_reset && !_heldInRun)
+            RequireKept(*_held, SavedHoldings(Game()), byItself,
+                        byItself ? "the game's quitting by itself" : "quitting");
         _held = SavedHoldings(Game());
-        _reset = _isStartedUp = false;
+        _reset = _isStartedUp = _heldInRun = false;
         ++_tally.Launches;
         Game().EnsureRunning();
         _stuckSince = _checkedAt = Game().Clock().Seconds();
@@ -192,9 +192,9 @@ private:
         return IsInRun() ? "a paused run" : Format("the scene {0}", Scenes::Active().Root().Name());
     }
 
-    // The start-up, and what the player chose to give up.
+    // The start-up, and what the player chose to give up, also when the game has just quit.
     void ReadLog() {
-        for (; Game().IsRunning() && _readLines < Game().LogLines().size(); ++_readLines) {
+        for (; _readLines < Game().LogLines().size(); ++_readLines) {
             const std::string& line = Game().LogLines()[_readLines].Message;
             if (line.find(ProgressReset) != std::string::npos || (_isStartedUp && line.find(SaveReplaced) == 0))
                 _reset = true;
@@ -205,7 +205,7 @@ private:
                 _held = HeldHoldings(Game());
             }
         }
-        if (_isStartedUp && Game().Clock().Seconds() - _checkedAt >= HoldingsCheckSeconds) TakeStock();
+        if (Game().IsRunning() && Game().Clock().Seconds() - _checkedAt >= HoldingsCheckSeconds) TakeStock();
     }
 
     // What the player holds may have been spent since the last look, but no progress may have gone.
@@ -214,6 +214,7 @@ private:
         _checkedAt = Game().Clock().Seconds();
         const std::optional<Holdings> now = HeldHoldings(Game());
         if (!now) return;
+        _heldInRun = IsInRun();
         if (_held && !_reset) RequireKept(*_held, now, true, "playing");
         _held = now;
         _reset = false;
@@ -246,7 +247,7 @@ private:
     std::size_t _readLines = 0;
     std::optional<Holdings> _held;
     std::set<std::string> _worked;
-    bool _isStartedUp = false, _reset = false;
+    bool _isStartedUp = false, _reset = false, _heldInRun = false;
 };
 
 void PlayMonkey(Script& script, const Node& step) {
