@@ -189,7 +189,7 @@ private:
 
     std::string Whereabouts() {
         if (SceneLoader::GetInstance().IsLoading()) return "the loading of a scene";
-        return IsInRun() ? "a paused run" : Format("the scene {0}", Scenes::Active().Root().Name());
+        return IsInRun() ? "a paused run" : Format("the scene {0}", Scenes::Active().Name());
     }
 
     // The start-up, and what the player chose to give up, also when the game has just quit.
