@@ -78,21 +78,34 @@ private:
 
     Vec2 RandomPoint() { return Vec2(_random.Value(), _random.Value()) * Vec2(Screen::Size()); }
 
-    // Half of the taps land on something that can be worked, as a curious player's would.
+    // Half of the taps land on something that can be worked, as a curious player's would. An impatient player taps
+    // twice at once, and a clumsy one has a second finger down.
     void Tap() {
         ++_tally.Taps;
-        std::vector<Vec2> usable;
-        std::vector<std::string> names;
-        if (_random.Value() < 0.5f)
-            for (const Ref<Control>& control : Scenes::FindAll<Control>())
-                if (IsReachable(*control)) {
-                    usable.push_back(VisibleScreenRect(control->GetObject()).value().Center());
-                    names.push_back(control->GetObject().Path());
-                }
-        if (usable.empty()) return _finger.Tap(Game(), RandomPoint());
-        const int chosen = _random.Range(0, static_cast<int>(usable.size()));
-        _worked.insert(Scenes::Active().Name() + ": " + names[chosen]);
-        _finger.Tap(Game(), usable[chosen]);
+        const Vec2 point = TapTarget();
+        const float manner = _random.Value();
+        if (manner < 0.1f) {
+            _finger.Tap(Game(), point);
+            if (Game().IsRunning()) _finger.Tap(Game(), point);
+        } else if (manner < 0.18f) {
+            Finger other(4);
+            other.Press(TapTarget());
+            Game().RunFrames();
+            if (Game().IsRunning()) _finger.Tap(Game(), point);
+            if (Game().IsRunning()) other.Release();
+        } else {
+            _finger.Tap(Game(), point);
+        }
+    }
+
+    Vec2 TapTarget() {
+        if (_random.Value() >= 0.5f) return RandomPoint();
+        std::vector<Ref<Control>> usable = Scenes::FindAll<Control>();
+        std::erase_if(usable, [](const Ref<Control>& control) { return !IsReachable(*control); });
+        if (usable.empty()) return RandomPoint();
+        const GameObject& chosen = usable[_random.Range(0, static_cast<int>(usable.size()))]->GetObject();
+        _worked.insert(Scenes::Active().Name() + ": " + chosen.Path());
+        return VisibleScreenRect(chosen).value().Center();
     }
 
     // Mostly in the lower half, where the thumbs rest on the joysticks.
