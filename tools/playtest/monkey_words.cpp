@@ -156,8 +156,9 @@ private:
     // last look when the game quit by itself. A run keeps what it earns in memory until it ends, and loses it to a
     // quit: of a run, only what was saved counts.
     void Launch(bool byItself = true) {
-        if (_held && !_reset && !_heldInRun)
-            RequireKept(*_held, SavedHoldings(Game()), byItself,
+        const std::optional<Holdings>& before = _heldInRun ? _savedInRun : _held;
+        if (before && !_reset)
+            RequireKept(*before, SavedHoldings(Game()), byItself || _heldInRun,
                         byItself ? "the game's quitting by itself" : "quitting");
         _held = SavedHoldings(Game());
         _reset = _isStartedUp = _heldInRun = false;
@@ -228,6 +229,7 @@ private:
         const std::optional<Holdings> now = HeldHoldings(Game());
         if (!now) return;
         _heldInRun = IsInRun();
+        _savedInRun = _heldInRun ? SavedHoldings(Game()) : std::nullopt;
         if (_held && !_reset) RequireKept(*_held, now, true, "playing");
         _held = now;
         _reset = false;
@@ -258,7 +260,7 @@ private:
     Tally _tally;
     double _stuckSince = 0, _checkedAt = 0;
     std::size_t _readLines = 0;
-    std::optional<Holdings> _held;
+    std::optional<Holdings> _held, _savedInRun;
     std::set<std::string> _worked;
     bool _isStartedUp = false, _reset = false, _heldInRun = false;
 };
