@@ -36,8 +36,9 @@ struct Tally {
 // calendar, quits and starts the game again, and fails when the player loses anything but by spending it.
 class Monkey {
 public:
-    Monkey(Script& script, const Node& step, std::uint64_t seed, bool everywhere)
-        : _script(script), _step(step), _random(seed), _everywhere(everywhere) {}
+    // `worked` holds what the monkeys of a script have tapped.
+    Monkey(Script& script, const Node& step, std::uint64_t seed, bool everywhere, std::set<std::string>& worked)
+        : _script(script), _step(step), _random(seed), _everywhere(everywhere), _worked(worked) {}
 
     void Play(double seconds) {
         const double start = Game().Clock().Seconds(), end = start + seconds;
@@ -98,14 +99,21 @@ private:
         }
     }
 
+    // Mostly what it has not worked yet, so that it goes further than the first screens.
     Vec2 TapTarget() {
         if (_random.Value() >= 0.5f) return RandomPoint();
         std::vector<Ref<Control>> usable = Scenes::FindAll<Control>();
         std::erase_if(usable, [](const Ref<Control>& control) { return !IsReachable(*control); });
+        const auto name = [](const Ref<Control>& control) {
+            return Scenes::Active().Name() + ": " + control->GetObject().Path();
+        };
+        std::vector<Ref<Control>> untried = usable;
+        std::erase_if(untried, [&](const Ref<Control>& control) { return _worked.contains(name(control)); });
+        if (!untried.empty() && _random.Value() < 0.7f) usable = std::move(untried);
         if (usable.empty()) return RandomPoint();
-        const GameObject& chosen = usable[_random.Range(0, static_cast<int>(usable.size()))]->GetObject();
-        _worked.insert(Scenes::Active().Name() + ": " + chosen.Path());
-        return VisibleScreenRect(chosen).value().Center();
+        const Ref<Control>& chosen = usable[_random.Range(0, static_cast<int>(usable.size()))];
+        _worked.insert(name(chosen));
+        return VisibleScreenRect(chosen->GetObject()).value().Center();
     }
 
     // Mostly in the lower half, where the thumbs rest on the joysticks.
@@ -240,7 +248,7 @@ private:
                   "calendar jumps, {7} restarts and {8} launches",
                   _tally.Total(), std::round(Game().Clock().Seconds() - start), _tally.Taps, _tally.Drags, _tally.Turns,
                   _tally.FocusLosses, _tally.CalendarJumps, _tally.Restarts, _tally.Launches);
-        Log::Info("It worked {0} controls: {1}", _worked.size(), Join(_worked, ", "));
+        Log::Info("The monkeys have worked {0} controls: {1}", _worked.size(), Join(_worked, ", "));
     }
 
     static bool IsReachable(const Control& control) {
@@ -261,7 +269,7 @@ private:
     double _stuckSince = 0, _checkedAt = 0;
     std::size_t _readLines = 0;
     std::optional<Holdings> _held, _savedInRun;
-    std::set<std::string> _worked;
+    std::set<std::string>& _worked;
     bool _isStartedUp = false, _reset = false, _heldInRun = false;
 };
 
@@ -269,8 +277,9 @@ void PlayMonkey(Script& script, const Node& step) {
     AllowOnly(step, {"seconds", "seed", "everywhere"});
     // Each monkey of a script plays differently, also when a `repeat` plays the same step again.
     static std::uint64_t monkeys = 0;
+    static std::set<std::string> worked;
     const auto seed = ValueOr<std::uint64_t>(step, "seed", script.Game.Options().Seed) + 7919 * monkeys++;
-    Monkey(script, step, seed, ValueOr(step, "everywhere", false)).Play(As<double>(Required(step, "seconds")));
+    Monkey(script, step, seed, ValueOr(step, "everywhere", false), worked).Play(As<double>(Required(step, "seconds")));
 }
 
 } // namespace
