@@ -5,6 +5,7 @@
 #include "backends/reminders.h"
 #include "backends/sign_in.h"
 #include "backends/store.h"
+#include "backends/store_review.h"
 #include "engine/container/container.h"
 #include "engine/content/content.h"
 
@@ -15,6 +16,7 @@ void RegisterLocalBackends(ContainerBuilder& builder) {
     builder.Register<ICloudBackend, LocalCloud>();
     builder.Register<ILeaderboardBackend, LocalLeaderboard>();
     builder.Register<IReminderBackend, LocalReminders>();
+    builder.Register<IStoreReviewBackend, LocalStoreReview>();
     builder.Register<IStoreBackend, LocalStore>().WithParameter(*Content::Load<LocalStoreSettings>("shop/store"));
 }
 

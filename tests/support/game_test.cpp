@@ -1,11 +1,15 @@
 #include "support/game_test.h"
 
 #include "app/scopes/launch.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/storage_data.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "playtest/guided_unlocks.h"
 #include "playtest/publisher.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
@@ -16,6 +20,7 @@ namespace dravelund {
 void GameTest::Launch(const std::string& scene) {
     playtest::GiveConsent();
     LaunchGame(scene);
+    if (!NewPlayer) playtest::SkipGuidedUnlocks();
     RunUntil([&] { return Scenes::Find(scene) != nullptr; });
     RunFrames();
 }

@@ -10,6 +10,8 @@ namespace dravelund {
 class GameTest : public AppTest {
 protected:
     // Launches, with consent given, straight into that scene. Content and stand-in modes must be set before.
+    // Unless NewPlayer, the save is one from before the menu's guided unlocks: every feature is open and none of them
+    // takes the menu over.
     void Launch(const std::string& scene = "scenes/main_menu");
     // Quits and launches again.
     void Relaunch();
@@ -17,6 +19,8 @@ protected:
     void StartRun(const std::string& heroId = "orphan", const std::string& scenario = "");
     // A story run begins paused by its opening level-up: this takes all of it and waits for the run to go on.
     void TakeOpeningOffer();
+
+    bool NewPlayer = false;
 
     // A service of the active scene.
     template <class T>

@@ -26,15 +26,23 @@
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
+#include "ui/menu/diseases/get_diseases_view_model.h"
 #include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/mind/mind_screen_context.h"
+#include "ui/menu/offers/new_player_timed_combo.h"
+#include "ui/menu/rate/rate_us.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/shop_view_model.h"
+#include "ui/menu/tutorial/content_presentation_service.h"
+#include "ui/menu/tutorial/meta_tutorial_config.h"
+#include "ui/menu/tutorial/meta_tutorial_service.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -51,6 +59,8 @@ public:
 
     void Initialize() { StartRoutine(Run()); }
     void Dispose() {
+        _services.Resolve<IMetaTutorialService>().Dispose();
+        _services.Resolve<IRateUsService>().Dispose();
         _services.Resolve<IRewardService>().Dispose();
         _services.Resolve<MainMenuGui>().Dispose();
         _errorReports.Flush();
@@ -71,10 +81,7 @@ private:
         _services.Resolve<IRouletteService>().Initialize();
         _services.Resolve<IRewardService>().Initialize();
         AdsUtility::TryShowInter(InterstitialAdPlacements::MAIN_MENU);
-        // TODO: present the tutorial's steps and the rating prompt.
-        _services.Resolve<IStoryProgressService>().GiveAvailableRewards();
-        auto& compensation = _services.Resolve<IUpgradeCompensationService>();
-        if (!compensation.UpgradeCompensationIsReceived()) compensation.GetUpgradeCompensation();
+        _services.Resolve<IContentPresentationService>().Start();
     }
 
     IAppInitializationService& _initialization;
@@ -97,6 +104,9 @@ public:
         fields("rewardConfig", _rewardConfig).Required();
         fields("storyModeProgressConfig", _storyModeProgressConfig).Required();
         fields("music", _music);
+        fields("newPlayerTimedComboTemplates", _newPlayerTimedComboTemplates).Required();
+        fields("metaTutorialConfig", _metaTutorialConfig).Required();
+        fields("rateUsConfig", _rateUsConfig).Required();
     }
 
 private:
@@ -118,6 +128,7 @@ private:
         builder.RegisterInstance<IRewardConfig>(*_rewardConfig);
         builder.Register<RewardScreenViewFactory::Interface, RewardScreenViewFactory>();
         builder.Register<MainMenuMasksContext>();
+        builder.Register<MindScreenContext>();
         builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
         builder.Register<MainMenuStateMachine>();
         builder.Register<MainMenuViewModel>();
@@ -150,6 +161,24 @@ private:
         builder.RegisterInstance(*_storyModeProgressConfig);
         if (_music) builder.RegisterInstance(*_music);
         builder.Register<IStoryProgressService, StoryProgressService>();
+        builder.RegisterInstance<ITemplateContext<NewPlayerTimedComboView>>(*_newPlayerTimedComboTemplates);
+        builder.Register<NewPlayerTimedComboViewFactory>();
+        builder.RegisterInstance(*_metaTutorialConfig);
+        builder.Register<MetaTutorialServices>();
+        builder.Register<WelcomeMetaStep>();
+        builder.Register<ShopMetaStep>();
+        builder.Register<MindMetaStep>();
+        builder.Register<PaintingReminderMetaStep>();
+        builder.Register<IMetaTutorialService, MetaTutorialService>();
+        builder.RegisterInstance(*_rateUsConfig);
+        builder.Register<RateUsViewModel>();
+        builder.Register<RateUsViewFactory::Interface, RateUsViewFactory>();
+        builder.Register<IRateUsService, RateUsService>();
+        builder.Register<IContentPresentationService, ContentPresentationService>();
+        builder.Register<LegendScreenViewModel>();
+        builder.Register<LegendScreenViewFactory::Interface, LegendScreenViewFactory>();
+        builder.Register<GetDiseasesViewFactory::Interface, GetDiseasesViewFactory>();
+        builder.Register<IGetDiseaseService, GetDiseasesService>();
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
@@ -165,6 +194,9 @@ private:
     AssetRef<RewardConfig> _rewardConfig;
     AssetRef<StoryModeProgressConfig> _storyModeProgressConfig;
     Ref<MainMenuAudioController> _music;
+    AssetRef<NewPlayerTimedComboViewFactoryTemplateContext> _newPlayerTimedComboTemplates;
+    AssetRef<MetaTutorialConfig> _metaTutorialConfig;
+    AssetRef<RateUsConfig> _rateUsConfig;
 };
 
 } // namespace

@@ -29,7 +29,12 @@
 #include "scenario/types.h"
 #include "services/monetisation/monetisation_module.h"
 #include "ui/comics/types.h"
+#include "ui/menu/books/types.h"
+#include "ui/menu/chronology/types.h"
 #include "ui/menu/host/types.h"
+#include "ui/menu/legend/types.h"
+#include "ui/menu/mind/types.h"
+#include "ui/menu/offers/types.h"
 #include "ui/menu/settings/types.h"
 #include "ui/menu/shop/types.h"
 #include "ui/run/run_ui_types.h"
@@ -63,8 +68,13 @@ void RegisterGameTypes() {
     RegisterHeroMetaTypes();
     RegisterMetaProgressionTypes();
     RegisterShopTypes();
+    RegisterOfferTypes();
     RegisterMenuHostTypes();
+    RegisterChronologyTypes();
+    RegisterMindScreenTypes();
+    RegisterBooksTypes();
     RegisterSettingsTypes();
+    RegisterLegendTypes();
     RegisterRunUiTypes();
     RegisterComicTypes();
     RegisterStorageTypes();

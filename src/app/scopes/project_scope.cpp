@@ -11,6 +11,7 @@
 #include "app/storage/storage_module.h"
 #include "app/storage/user_data/stat_upgrade_data.h"
 #include "backends/backends.h"
+#include "core/utils/factory.h"
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
@@ -40,6 +41,7 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
+#include "ui/menu/tutorial/tutorial_hand_pointer.h"
 
 namespace dravelund {
 namespace {
@@ -71,13 +73,15 @@ public:
         fields("descent", _descentConfiguration);
         fields("musicServiceConfiguration", _musicServiceConfiguration).Required();
         fields("comicRegistry", _comicRegistry).Required();
+        fields("tutorialHandViewFactoryConfig", _tutorialHandViewFactoryConfig).Required();
     }
 
 private:
     void Configure(ContainerBuilder& builder) override {
         RegisterLocalBackends(builder);
         RegisterData(builder);
-        // TODO: the tutorial hand's view model and factories.
+        RegisterFactory<TutorialHandViewModel>(builder, ServiceLifetime::Transient);
+        builder.Register<IViewFactory<TutorialHandViewModel>, TutorialHandViewFactory>();
         RegisterServices(builder);
     }
 
@@ -104,7 +108,8 @@ private:
         builder.RegisterInstance(_descentConfiguration);
         builder.RegisterInstance(*_musicServiceConfiguration);
         builder.RegisterInstance(*_comicRegistry);
-        // TODO: music and the tutorial hand.
+        builder.RegisterInstance(*_tutorialHandViewFactoryConfig);
+        // TODO: music.
     }
 
     void RegisterServices(ContainerBuilder& builder) {
@@ -127,7 +132,7 @@ private:
         builder.Register<DescentGameModeService>();
         builder.Register<IHeatService, HeatService>().WithParameter(*_heatConditionsRegistry);
         builder.Register<IGameStartupService, GameStartupService>();
-        // TODO: the tutorial's hand pointer.
+        builder.Register<ITutorialHandPointerService, TutorialHandPointerService>();
         builder.Register<IHeroSkinsService, HeroSkinsService>();
         builder.Register<IDeceaseService, DeceaseService>();
         builder.Register<IHeroUpgradeService, HeroUpgradeService>();
@@ -163,6 +168,7 @@ private:
     DescentGameModeService::DescentGameModeServiceConfiguration _descentConfiguration;
     AssetRef<MusicServiceConfiguration> _musicServiceConfiguration;
     AssetRef<comics::ComicRegistry> _comicRegistry;
+    AssetRef<TutorialHandViewFactoryConfig> _tutorialHandViewFactoryConfig;
 };
 
 } // namespace

@@ -43,6 +43,7 @@ void RegisterRunUiTypes() {
     Types::Add<GameEndViewHandler, RevivePanel, DeathShutterEffect, DeathLabelEffect, UiChestModeEnding,
                UiCreditsController, UiParticleWithTarget, HeartView, StageCompletionMapView,
                StageCompletionMapElement>();
+    Types::Add<ResultAmbitionExperienceBar, MindExperienceParticleEffect>();
     Types::Add<GuiGameResultsScreen, MindGameResultScreen, GuiGameProgressScreen, HandOfMidasButtonView,
                GameResultStatsPanel, GameResultRunInfoPanel, GameResultArtefactsPanel, GameResultAbilitiesPanel,
                GameResultAbilitiesScreen, GameResultAbilityItem>();

@@ -3,6 +3,7 @@
 #include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/storage_data.h"
 #include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/currency_to_string_so.h"
@@ -17,18 +18,24 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "meta/hero/mind_service.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/soul/hero_upgrade_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "presentation/animation/sheet_animation.h"
+#include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/mind/mind_slot_views.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/product_data.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
 namespace dravelund {
 namespace {
+
+constexpr float ChronologyDotDelaySeconds = 0.5f;
 
 AssetRef<SheetAnimationSo> IdleOf(const SkinData& skin) {
     return skin.Animations ? skin.Animations->IdleAnimation : nullptr;
@@ -180,10 +187,13 @@ void HeroesMainMenuButton::Describe(Fields& fields) {
     fields("upDuration", _upDuration).AtLeast(0);
     fields("downDuration", _downDuration).AtLeast(0);
     fields("scale", _scale).Positive();
+    fields("maskedAreaView", _maskedAreaView);
 }
 
 void HeroesMainMenuButton::Inject(Container& services) {
     if (services.CanResolve<IHeroUpgradeService>()) services.Inject(_heroUpgrades);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().HeroesMenuButtonMask = _maskedAreaView;
 }
 
 void HeroesMainMenuButton::UpdateNotificationCircle() const {
@@ -204,6 +214,7 @@ Routine HeroesMainMenuButton::ClickEffect() {
 void MindButton::Describe(Fields& fields) {
     fields("mindButton", _mindButton).Required();
     fields("icon", _icon).Required();
+    fields("mindScreenMask", _mindScreenMask);
     fields("mindButtonUnlockedView", _mindButtonUnlockedView).Required();
     fields("mindButtonLockedView", _mindButtonLockedView).Required();
     fields("heroMindIconsMap", _heroMindIconsMap);
@@ -211,11 +222,15 @@ void MindButton::Describe(Fields& fields) {
 
 void MindButton::Inject(Container& services) {
     services.Inject(_storage);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().MindMenuButtonMask = _mindScreenMask;
 }
 
 void MindButton::Awake() {
-    // TODO: register the mind screen's highlight mask, and trigger it on a press, once the menu's tutorial has masks.
-    _mindButton->OnClick.Subscribe(this, [this] { ClickedEvent.Raise(); });
+    _mindButton->OnClick.Subscribe(this, [this] {
+        if (_mindScreenMask && _mindScreenMask->IsActive()) _mindScreenMask->TriggerAction();
+        ClickedEvent.Raise();
+    });
 }
 
 void MindButton::ConfigureMindButton(const dravelund::HeroData& previewHero) const {
@@ -266,6 +281,8 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("unlockHeroPanel", _unlockHeroPanel);
     fields("unlockSkinPanel", _unlockSkinPanel);
     fields("soulLevelGroup", _soulLevelGroup).Required();
+    fields("chronologyScreen", _chronologyScreen).Required();
+    fields("ambitionSlot", _ambitionSlot);
     fields("soulLevelRequirementLabel", _soulLevelRequirementLabel).Required();
     fields("skinsButton", _skinsButton).Required();
     fields("skinsButtonCanvasGroup", _skinsButtonCanvasGroup).Required();
@@ -277,6 +294,8 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("statsButtonLockedImage", _statsButtonLockedImage);
     fields("paintingsButtonLockedImage", _paintingsButtonLockedImage);
     fields("paintingsButtonNotificationCircle", _paintingsButtonNotificationCircle);
+    fields("paintingsScreenMask", _paintingsScreenMask);
+    fields("chronologyButtonNotificationCircle", _chronologyButtonNotificationCircle);
     fields("flashImage", _flashImage);
     fields("currencyToStringSo", _currencyToStringSo).Required();
     fields("pool", _pool).Required();
@@ -284,7 +303,9 @@ void HeroesScreen::Describe(Fields& fields) {
 }
 
 void HeroesScreen::Inject(Container& services) {
-    services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context);
+    services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context, _minds);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().UpgradeMenuButtonMask = _paintingsScreenMask;
 }
 
 void HeroesScreen::Awake() {
@@ -296,8 +317,15 @@ void HeroesScreen::Awake() {
     _skinUnlocker.emplace(*_skins, *_startup, *_storage, *_rewards);
 
     _backButton->OnClick.Subscribe(this, [this] { Back(); });
-    _paintingsButton->OnClick.Subscribe(this, [this] { PaintingsButtonClickedEvent.Raise(); });
+    _paintingsButton->OnClick.Subscribe(this, [this] {
+        if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
+        PaintingsButtonClickedEvent.Raise();
+    });
     _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
+    if (_ambitionSlot)
+        _ambitionSlot->ButtonClickedEvent.Subscribe(this, [this] {
+            if (const AssetRef<HeroData> hero = _startup->Hero()) OpenChronologyScreen(*hero);
+        });
     if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
     _skinsButton->OnClick.Subscribe(this, [this] { EnterSkinSelectionMode(); });
     // Confirming a skin leaves the heroes screen.
@@ -355,6 +383,24 @@ void HeroesScreen::Setup() {
 void HeroesScreen::Show() {
     _root->SetActive(true);
     EnterHeroSelectionMode();
+    StartRoutine(ShowChronologyDotLater());
+}
+
+// Until the player has looked at the ambitions once, a dot points the way.
+Routine HeroesScreen::ShowChronologyDotLater() {
+    co_await WaitForSeconds(ChronologyDotDelaySeconds);
+    if (_chronologyButtonNotificationCircle && !_storage->User().Data().TutorialProgressionData.DidOpenAmbitions)
+        _chronologyButtonNotificationCircle->SetActive(true);
+}
+
+void HeroesScreen::OpenChronologyScreen(HeroData& hero) {
+    _chronologyScreen->Setup(_minds->GetHeroMind(hero));
+    _chronologyScreen->OpenScreen();
+    bool& opened = _storage->User().Data().TutorialProgressionData.DidOpenAmbitions;
+    if (opened) return;
+    // Written with the next save.
+    opened = true;
+    if (_chronologyButtonNotificationCircle) _chronologyButtonNotificationCircle->SetActive(false);
 }
 
 void HeroesScreen::Back() {
@@ -405,6 +451,15 @@ void HeroesScreen::OnHeroSelectionChanged(int idx) {
     if (_isInSkinSelectionMode || !_root->ActiveInHierarchy()) return;
     _heroPanel->UpdateSelection(idx, Time::Realtime());
     _heroCarousel.ShowScrollHint(_heroPanel->IsScrollHintShown());
+    if (idx >= 0 && idx < int(_heroPanel->Heroes().size())) UpdateAmbitionSlot(*_heroPanel->Heroes()[idx]);
+}
+
+void HeroesScreen::UpdateAmbitionSlot(HeroData& hero) const {
+    if (!_ambitionSlot) return;
+    const bool shown = _storage->HeroesProvider().IsUnlocked(hero.CharacterId) &&
+                       _storage->User().Data().TutorialProgressionData.MindUnlocked;
+    _ambitionSlot->GetObject().SetActive(shown);
+    if (shown) _ambitionSlot->Setup(_minds->GetHeroMind(hero));
 }
 
 void HeroesScreen::RefreshSelectedLooks() {

@@ -12,13 +12,17 @@
 
 namespace dravelund {
 
+class AmbitionSlotView;
 class CharactersPool;
+class ChronologyScreen;
 class CharactersShopRegistry;
 class CurrencyToStringSo;
 class IHeroUpgradeService;
 class IInstantiator;
+class IMindService;
 class ImageSheetAnimator;
 class MainMenuContext;
+class MaskedAreaView;
 class NotificationCircleView;
 class ScrollSnap;
 
@@ -111,6 +115,7 @@ private:
     Ref<NotificationCircleView> _notificationCircleView;
     float _upDuration = 0.35f, _downDuration = 0.35f, _scale = 1.1f;
     Ref<IHeroUpgradeService> _heroUpgrades;
+    Ref<MaskedAreaView> _maskedAreaView;
 };
 
 // Opens the previewed hero's mind: unlocked only for an unlocked hero once the tutorial has opened minds.
@@ -128,6 +133,7 @@ private:
 
     Ref<engine::Button> _mindButton;
     Ref<engine::Image> _icon;
+    Ref<MaskedAreaView> _mindScreenMask;
     Ref<GameObject> _mindButtonUnlockedView, _mindButtonLockedView;
     SerializedDictionary<AssetRef<dravelund::HeroData>, AssetRef<Sprite>> _heroMindIconsMap;
     Ref<IStorageService> _storage;
@@ -163,6 +169,8 @@ public:
     void Setup();
     void Show();
     void Hide() const { _root->SetActive(false); }
+    // Over this screen, which stays beneath it.
+    void OpenChronologyScreen(HeroData& hero);
 
     Event<> ExitHeroesScreenEvent, PaintingsButtonClickedEvent, StatsButtonClickedEvent, MindButtonClickedEvent;
 
@@ -174,6 +182,7 @@ private:
     void EnterSkinSelectionMode();
     void ShowHeroPanel();
     void OnHeroSelectionChanged(int idx);
+    void UpdateAmbitionSlot(HeroData& hero) const;
     void UpdateUnlockHeroPanel(HeroData& hero);
     void HandlePreviewHeroChangedEvent(HeroData& hero);
     void UnlockHero();
@@ -185,6 +194,7 @@ private:
     void Back();
     void PlayFlash();
     Routine FadeInSkinsButton();
+    Routine ShowChronologyDotLater();
 
     Ref<GameObject> _root, _heroSelectionGroup, _skinSelectionGroup;
     SelectionCarousel _heroCarousel, _skinCarousel;
@@ -194,8 +204,12 @@ private:
     Ref<engine::Button> _skinsButton, _selectSkinButton;
     Ref<engine::CanvasGroup> _skinsButtonCanvasGroup;
     Ref<engine::Button> _backButton, _paintingsButton, _statsButton;
-    Ref<MindButton> _mindButton; // None until the mind screen is built.
-    Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
+    Ref<MindButton> _mindButton;
+    Ref<ChronologyScreen> _chronologyScreen;
+    Ref<AmbitionSlotView> _ambitionSlot; // The current ambition of an unlocked hero, once minds are open.
+    Ref<MaskedAreaView> _paintingsScreenMask;
+    Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle,
+        _chronologyButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     AssetRef<CharactersPool> _pool;
@@ -208,6 +222,7 @@ private:
     Ref<IHeroUpgradeService> _heroUpgrades;
     Ref<IInstantiator> _instantiator;
     Ref<MainMenuContext> _context;
+    Ref<IMindService> _minds;
 
     std::optional<HeroSelectionPanel> _heroPanel;
     std::optional<UnlockHeroPanel> _heroUnlocker;

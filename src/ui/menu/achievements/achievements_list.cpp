@@ -11,6 +11,7 @@
 #include "progression/achievements/achievements_so.h"
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/quest_events.h"
+#include "ui/menu/masks/masked_area_view.h"
 
 namespace dravelund {
 
@@ -323,6 +324,12 @@ void AchievementsList::OnDestroy() {
 void AchivementsMainMenuButton::Describe(Fields& fields) {
     fields("rewardsCountContainer", _rewardsCountContainer).Required();
     fields("achievements", _achievements).Required();
+    fields("mask", _mask);
+}
+
+void AchivementsMainMenuButton::Inject(Container& services) {
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().AchievementMenuButtonMask = _mask;
 }
 
 void AchivementsMainMenuButton::Setup() const {

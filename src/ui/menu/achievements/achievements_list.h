@@ -12,6 +12,8 @@
 
 namespace dravelund {
 
+class MaskedAreaView;
+
 namespace engine {
 class AspectRatioFitter;
 class VerticalLayoutGroup;
@@ -232,13 +234,14 @@ private:
 class AchivementsMainMenuButton : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void Setup() const;
 
 private:
     Ref<GameObject> _rewardsCountContainer;
     AssetRef<AchievementsSo> _achievements;
-    // TODO: register the button's highlight in the menu's masks context, once the tutorial has one.
+    Ref<MaskedAreaView> _mask;
 };
 
 } // namespace dravelund

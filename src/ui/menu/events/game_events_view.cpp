@@ -8,6 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/masks/masked_area_view.h"
 
 namespace dravelund {
 
@@ -153,10 +154,13 @@ void GameEventsMainMenuButton::Describe(Fields& fields) {
     fields("lockedButton", _lockedButton);
     fields("notificationCircleView", _notificationCircleView).Required();
     fields("unlockLocalizationKey", _unlockLocalizationKey);
+    fields("mask", _mask);
 }
 
 void GameEventsMainMenuButton::Inject(Container& services) {
     services.Inject(_infinity, _messages);
+    if (services.CanResolve<MainMenuMasksContext>())
+        services.Resolve<MainMenuMasksContext>().GameEventsMenuButtonMask = _mask;
 }
 
 void GameEventsMainMenuButton::Start() {

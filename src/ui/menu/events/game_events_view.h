@@ -10,6 +10,8 @@
 
 namespace dravelund {
 
+class MaskedAreaView;
+
 class IMessageService;
 class IStorageService;
 class LocalizedTextWithParameters;
@@ -110,7 +112,7 @@ private:
     LocalizationKey _unlockLocalizationKey;
     Ref<IInfinityGameService> _infinity;
     Ref<IMessageService> _messages;
-    // TODO: register the button's highlight in the menu's masks context, once the tutorial has one.
+    Ref<MaskedAreaView> _mask;
 };
 
 } // namespace dravelund

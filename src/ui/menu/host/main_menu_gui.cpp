@@ -2,6 +2,7 @@
 
 #include "app/scene_loading/scenes_registry.h"
 #include "app/scopes/instantiator.h"
+#include "app/widgets/popup_panel_view.h"
 #include "engine/ui/canvas.h"
 #include "ui/menu/achievements/achievements_view_model.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
@@ -11,7 +12,9 @@
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/shop_view_model.h"
@@ -20,7 +23,7 @@
 namespace dravelund {
 
 void MainMenuGui::Initialize() {
-    // TODO: the offer panels and the shared pop-ups, under the overlay canvas, once their panels are built.
+    CreateOfferPanels();
     CreateViewState<MainMenuViewModel, MainMenuState>(_mainMenu, _mainMenuViews);
     CreateScreen<SettingsScreenViewModel>();
     CreateScreen<JoystickSettingsViewModel>();
@@ -31,7 +34,7 @@ void MainMenuGui::Initialize() {
     _instantiator.Resolve<GameEventsViewModel>().Initialize();
     CreateScreen<GameEventsViewModel>();
     CreateScreen<AchievementsViewModel>();
-    // TODO: the legend screen, here, once it is built.
+    CreateScreen<LegendScreenViewModel>();
     CreateScreen<DescentScreenViewModel>();
     CreateScreen<DailyScreenViewModel>();
     CreateScreen<HeatScreenViewModel>();
@@ -58,6 +61,28 @@ template <class ViewModel, class State>
 void MainMenuGui::CreateScreen() {
     CreateViewState<ViewModel, State>(_instantiator.Resolve<ViewModel>(),
                                       _instantiator.Resolve<IViewFactory<ViewModel>>());
+}
+
+void MainMenuGui::CreateOfferPanels() const {
+    const Ref<MidasOfferPanelView> midas = CreatePopup(_templates.MidasOfferPanel());
+    const Ref<NewcomerProductPanel> newcomer = CreatePopup(_templates.NewcomerOfferPanel());
+    const Ref<DisableAdsOfferPanelView> disableAds = CreatePopup(_templates.DisableAdsOfferPanel());
+    const Ref<PopupPanelView> joinCommunity = CreatePopup(_templates.JoinCommunityPopupPanel());
+    const Ref<PopupPanelView> music = CreatePopup(_templates.MusicPopupPanel());
+    const Ref<PopupPanelView> mindTip = CreatePopup(_templates.MindTipPopupPanel());
+    _context.SetMidasOfferPanel(midas);
+    _context.SetNewcomerOfferPanel(newcomer);
+    _context.SetDisableAdsOfferPanel(disableAds);
+    _context.SetJoinCommunityPopup(joinCommunity);
+    _context.SetMusicPopup(music);
+    _context.SetMindTipPopup(mindTip);
+}
+
+template <class Panel>
+Ref<Panel> MainMenuGui::CreatePopup(const Template<Panel>& panel) const {
+    const Ref<Panel> popup = _instantiator.Instantiate(Ref<Panel>(panel), &_context.OverlayCanvas().GetTransform());
+    popup->CloseInstantly();
+    return popup;
 }
 
 void MainMenuGui::CreateBuyCurrencyPanel() const {

@@ -54,6 +54,10 @@ private:
     template <class ViewModel, class State = ScreenState<ViewModel>>
     void CreateScreen();
 
+    void CreateOfferPanels() const;
+    // Under the overlay, closed at once.
+    template <class Panel>
+    Ref<Panel> CreatePopup(const Template<Panel>& panel) const;
     void CreateBuyCurrencyPanel() const;
 
     const ScenesRegistry& _scenes;

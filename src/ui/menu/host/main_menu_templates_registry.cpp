@@ -1,11 +1,15 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 
+#include "app/widgets/popup_panel_view.h"
 #include "engine/scene/template.h"
 #include "ui/menu/achievements/achievements_view_model.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
+#include "ui/menu/diseases/get_diseases_view_model.h"
 #include "ui/menu/events/game_events_view_model.h"
+#include "ui/menu/legend/legend_screen_view_model.h"
+#include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/shop_view_model.h"
@@ -27,6 +31,14 @@ void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
     fields("buyCurrencyPanel", _buyCurrencyPanel).Required();
     fields("upgradeScreenTemplate", _upgradeScreenTemplate).Required();
     fields("shopView", _shopView).Required();
+    fields("midasOfferPanel", _midasOfferPanel).Required();
+    fields("newcomerOfferPanel", _newcomerOfferPanel).Required();
+    fields("disableAdsOfferPanel", _disableAdsOfferPanel).Required();
+    fields("joinCommunityPopupPanel", _joinCommunityPopupPanel).Required();
+    fields("musicPopupPanel", _musicPopupPanel).Required();
+    fields("mindTipPopupPanel", _mindTipPopupPanel).Required();
+    fields("legendScreenView", _legendScreenView).Required();
+    fields("getDiseasesView", _getDiseasesView).Required();
 }
 
 } // namespace dravelund

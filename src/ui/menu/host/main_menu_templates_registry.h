@@ -9,10 +9,16 @@ class AchievementsViewModel;
 class BuyCurrencyPanel;
 class CloudStorageScreenViewModel;
 class DailyScreenViewModel;
+class DisableAdsOfferPanelView;
+class MidasOfferPanelView;
+class NewcomerProductPanel;
+class PopupPanelView;
 class DescentScreenViewModel;
 class GameEventsViewModel;
 class HeatScreenViewModel;
+class GetDiseasesViewModel;
 class JoystickSettingsViewModel;
+class LegendScreenViewModel;
 class MainMenuViewModel;
 class UpgradeScreenViewModel;
 class SelectLanguagePopupViewModel;
@@ -33,13 +39,19 @@ public:
     virtual ViewTemplate<ShopViewModel> ShopView() const = 0;
     virtual ViewTemplate<GameEventsViewModel> GameEventsView() const = 0;
     virtual ViewTemplate<AchievementsViewModel> AchievementsView() const = 0;
-    // TODO: the legend screen, with its screen.
+    virtual ViewTemplate<LegendScreenViewModel> LegendScreenView() const = 0;
     virtual ViewTemplate<DescentScreenViewModel> DescendScreenView() const = 0;
     virtual ViewTemplate<HeatScreenViewModel> HeatScreenView() const = 0;
-    // TODO: the diseases screen, with its screen.
+    virtual ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const = 0;
     virtual ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const = 0;
     virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
-    // TODO: the offer panels and the shared pop-ups, with their panels.
+    virtual Template<MidasOfferPanelView> MidasOfferPanel() const = 0;
+    virtual Template<NewcomerProductPanel> NewcomerOfferPanel() const = 0;
+    virtual Template<DisableAdsOfferPanelView> DisableAdsOfferPanel() const = 0;
+    virtual Template<PopupPanelView> JoinCommunityPopupPanel() const = 0;
+    // TODO: the ambition-reached pop-up, with its panel.
+    virtual Template<PopupPanelView> MusicPopupPanel() const = 0;
+    virtual Template<PopupPanelView> MindTipPopupPanel() const = 0;
 };
 
 // The phone's templates. Loading it fails when the top of a template lacks its screen's view.
@@ -64,6 +76,14 @@ public:
     Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const override { return _buyCurrencyPanel; }
     ViewTemplate<UpgradeScreenViewModel> UpgradeScreenTemplate() const override { return _upgradeScreenTemplate; }
     ViewTemplate<ShopViewModel> ShopView() const override { return _shopView; }
+    Template<MidasOfferPanelView> MidasOfferPanel() const override { return _midasOfferPanel; }
+    Template<NewcomerProductPanel> NewcomerOfferPanel() const override { return _newcomerOfferPanel; }
+    Template<DisableAdsOfferPanelView> DisableAdsOfferPanel() const override { return _disableAdsOfferPanel; }
+    Template<PopupPanelView> JoinCommunityPopupPanel() const override { return _joinCommunityPopupPanel; }
+    Template<PopupPanelView> MusicPopupPanel() const override { return _musicPopupPanel; }
+    Template<PopupPanelView> MindTipPopupPanel() const override { return _mindTipPopupPanel; }
+    ViewTemplate<LegendScreenViewModel> LegendScreenView() const override { return _legendScreenView; }
+    ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const override { return _getDiseasesView; }
 
 private:
     ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
@@ -79,6 +99,12 @@ private:
     Template<dravelund::BuyCurrencyPanel> _buyCurrencyPanel;
     ViewTemplate<UpgradeScreenViewModel> _upgradeScreenTemplate;
     ViewTemplate<ShopViewModel> _shopView;
+    Template<MidasOfferPanelView> _midasOfferPanel;
+    Template<NewcomerProductPanel> _newcomerOfferPanel;
+    Template<DisableAdsOfferPanelView> _disableAdsOfferPanel;
+    Template<PopupPanelView> _joinCommunityPopupPanel, _musicPopupPanel, _mindTipPopupPanel;
+    ViewTemplate<LegendScreenViewModel> _legendScreenView;
+    ViewTemplate<GetDiseasesViewModel> _getDiseasesView;
 };
 
 // TODO: MainMenuStandaloneTemplatesRegistry, for desktop builds, once they differ from the phone's.
@@ -118,5 +144,10 @@ using HeatScreenViewFactory = MainMenuViewFactoryOf<HeatScreenViewModel, &IMainM
 using ShopViewFactory = MainMenuViewFactoryOf<ShopViewModel, &IMainMenuTemplatesRegistry::ShopView>;
 using DailyScreenViewFactory =
     MainMenuViewFactoryOf<DailyScreenViewModel, &IMainMenuTemplatesRegistry::DailyScreenTemplate>;
+
+using LegendScreenViewFactory =
+    MainMenuViewFactoryOf<LegendScreenViewModel, &IMainMenuTemplatesRegistry::LegendScreenView>;
+using GetDiseasesViewFactory =
+    MainMenuViewFactoryOf<GetDiseasesViewModel, &IMainMenuTemplatesRegistry::GetDiseasesView>;
 
 } // namespace dravelund

@@ -14,6 +14,8 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
 #include "ui/menu/achievements/achievements_list.h"
+#include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/shop/shop_widgets.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
 
@@ -29,10 +31,14 @@ void PlayPanel::Describe(Fields& fields) {
     fields("descentView", _descentView).Required();
     fields("storyView", _storyView).Required();
     fields("worldIcons", _worldIcons);
+    fields("playPanelMask", _playPanelMask);
 }
 
 void PlayPanel::Inject(Container& services) {
     services.Inject(_startup, _descent, _storage);
+    if (!services.CanResolve<MainMenuMasksContext>()) return;
+    services.Inject(_masks);
+    _masks->PlayPanelMask = _playPanelMask;
 }
 
 void PlayPanel::Awake() {
@@ -92,6 +98,7 @@ void PlayPanel::ShowHero() const {
 void MainMenuMobileView::FeatureButton::Describe(Fields& fields) {
     fields("button", Button); // Empty where the hub leaves the feature out.
     fields("locked", Locked);
+    fields("mask", Mask);
 }
 
 void MainMenuMobileView::FeatureButton::Show(bool unlocked) const {
@@ -122,6 +129,15 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("achievementsBadge", _achievementsBadge);
     fields("shopButtonEffect", _shopButtonEffect);
     fields("stockpile", _stockpile);
+    fields("safeArea", _safeArea).Required();
+}
+
+void MainMenuMobileView::Inject(Container& services) {
+    services.Inject(_timedComboFactory);
+    if (!services.CanResolve<MainMenuMasksContext>()) return;
+    services.Inject(_masks);
+    _masks->ShopMenuButtonMask = _shopButton.Mask;
+    _masks->DailyRewardMenuButtonMask = _dailyRewardButton.Mask;
 }
 
 void MainMenuMobileView::Awake() {
@@ -143,8 +159,18 @@ void MainMenuMobileView::Awake() {
     else
         wire(_stockpileButton.Button, &MainMenuViewModel::ShopAndShowStockpile);
     wire(_dailyRewardButton.Button, &MainMenuViewModel::DailyRewards);
+    for (const FeatureButton* feature : {&_heroesButton, &_shopButton, &_dailyRewardButton, &_achievementsButton,
+                                         &_gameEventsButton, &_stockpileButton})
+        if (feature->Button && feature->Mask)
+            feature->Button->OnClick.Subscribe(this, [mask = feature->Mask] {
+                if (mask && mask->IsActive()) mask->TriggerAction();
+            });
     _playPanel->PlayButtonClickedEvent.Subscribe(this, [this] { ViewModel().Play(); });
     _playPanel->ConfigurationButtonClickedEvent.Subscribe(this, [this] { ViewModel().GameModeSelection(); });
+}
+
+void MainMenuMobileView::OnDestroy() {
+    if (_timedCombo) _timedCombo->Dispose();
 }
 
 void MainMenuMobileView::Initialize() {
@@ -158,6 +184,12 @@ void MainMenuMobileView::Initialize() {
     Subscribe(viewModel.IsHeroesMenuUnlocked, {&_heroesButton});
     Subscribe(viewModel.IsGameEventsUnlocked, {&_gameEventsButton});
     if (_stockpile) _stockpile->Initialize(viewModel.RewardStockpileService, viewModel.StorageService);
+    MainMenuViewModel::CanCreateNewcomersOfferProduct.Subscribe(
+        this,
+        [this](bool canCreate) {
+            if (canCreate) _timedCombo = _timedComboFactory->Create(*_safeArea);
+        },
+        true);
     _playPanel->Initialize();
 }
 
@@ -176,7 +208,8 @@ void MainMenuMobileView::Dispose() {
             event->Unsubscribe(this);
         for (const Observable<bool>* flag :
              {&viewModel.IsAchievementsMenuUnlocked, &viewModel.IsShopMenuUnlocked,
-              &viewModel.IsDailyRewardMenuUnlocked, &viewModel.IsHeroesMenuUnlocked, &viewModel.IsGameEventsUnlocked})
+              &MainMenuViewModel::CanCreateNewcomersOfferProduct, &viewModel.IsDailyRewardMenuUnlocked,
+              &viewModel.IsHeroesMenuUnlocked, &viewModel.IsGameEventsUnlocked})
             flag->Unsubscribe(this);
     }
     _playPanel->Dispose();

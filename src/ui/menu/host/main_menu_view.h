@@ -11,6 +11,9 @@
 
 namespace dravelund {
 
+class MaskedAreaView;
+struct MainMenuMasksContext;
+
 class AchivementsMainMenuButton;
 class DescentGameModeService;
 class HeroesMainMenuButton;
@@ -20,6 +23,8 @@ class LocalizedText;
 class LocalizedTextWithParameters;
 class RewardStockpileButton;
 class ShopMainMenuButton;
+class NewPlayerTimedComboView;
+class NewPlayerTimedComboViewFactory;
 
 // What the next run will be, and the button that starts it.
 class PlayPanel : public Component {
@@ -48,13 +53,15 @@ private:
     Ref<IGameStartupService> _startup;
     Ref<DescentGameModeService> _descent;
     Ref<IStorageService> _storage;
-    // TODO: register the panel's highlight mask in the menu's masks context, once the tutorial has one.
+    Ref<MaskedAreaView> _playPanelMask;
+    Ref<MainMenuMasksContext> _masks;
 };
 
 // The hub on a phone: the play panel and a button for each feature of the menu.
 class MainMenuMobileView : public BaseView<MainMenuViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
 
     void Initialize() override;
     void Dispose() override;
@@ -69,14 +76,18 @@ private:
 
         Ref<Button> Button;
         LockedView Locked;
+        // The tutorial's highlight; a press reports it used.
+        Ref<MaskedAreaView> Mask;
     };
 
     void Awake() override;
+    void OnDestroy() override;
     void Subscribe(const Observable<bool>& unlocked, std::vector<const FeatureButton*> buttons);
     Routine SlideIn();
     Routine ForceClickOnHeroesButton();
 
     Ref<PlayPanel> _playPanel;
+    Ref<MainMenuMasksContext> _masks;
     FeatureButton _heroesButton, _shopButton, _dailyRewardButton, _achievementsButton, _gameEventsButton,
         _stockpileButton;
     Ref<Button> _settingsButton, _legendButton;
@@ -88,7 +99,10 @@ private:
     Ref<AchivementsMainMenuButton> _achievementsBadge;
     Ref<ShopMainMenuButton> _shopButtonEffect; // Its dot and its highlight mask.
     Ref<RewardStockpileButton> _stockpile;     // Its coins, its timer and its collect badge.
-    // TODO: the new player's timed offer, with its screen.
+    // The new player's timed offer goes here while it runs.
+    Ref<Transform> _safeArea;
+    Ref<NewPlayerTimedComboViewFactory> _timedComboFactory;
+    Ref<NewPlayerTimedComboView> _timedCombo;
 };
 
 // Keeps the labels of the shop, heroes and quests buttons at one size: the largest at which all of them fit.

@@ -15,6 +15,7 @@
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/rate/rate_us_popup.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/daily_ad_reward.h"
 #include "ui/menu/shop/fast_selection.h"
@@ -25,6 +26,8 @@
 #include "ui/menu/shop/shop_widgets.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
 #include "ui/menu/story/story_progress_popup_view.h"
+#include "ui/menu/tutorial/meta_tutorial_config.h"
+#include "ui/menu/tutorial/tutorial_hand_pointer.h"
 #include "ui/menu/upgrade/paintings_screen_view.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 #include "ui/menu/upgrade/upgrade_screen_mobile_view.h"
@@ -41,7 +44,7 @@ void RegisterMenuHostTypes() {
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ShopView, BookShopView, FastSelection, ShopNavigationButton, PurchasableProductsView,
-               ProductDetailsPanel, BookProductDetailsPanel, ProductLoadingOverlay, TimedIapProductView, GodRaysView,
+               ProductDetailsPanel, BookProductDetailsPanel, ProductLoadingOverlay, GodRaysView,
                MandatoryAdsMessageView, ShopMainMenuButton, DailyAdReward, DailyAdRewardsPanel, RewardStockpilePanel>();
     Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup, DiseasesProgressPanel, HeroDeceaseView>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
@@ -64,9 +67,11 @@ void RegisterMenuHostTypes() {
     Types::Add<HeroLevelAchievementView, CompleteStageAchievementView, KillAnyEnemyAchievementView,
                KillEnemyAchievementView, KillBossAchievementView, KillAllEnemiesAchievementView,
                AbilityLevelAchievementView, UpgradeAllAbilitiesAchievementView, MetaUpgradeAchievementView>();
-    Types::Add<StoryModeProgressPopupView, StageProgressPartView>();
+    Types::Add<StoryModeProgressPopupView, StageProgressPartView, ClosePopupButton>();
     Types::Add<GameEventsView, InfinityGameEventView, InfinityGameEnergyView, InfinityGamePlayButton,
                GameEventsMainMenuButton>();
+    Types::Add<MetaTutorialConfig, TutorialHandView, TutorialHandViewFactoryConfig>();
+    Types::Add<RateUsConfig, RateUsPopup, RateUsStarsController, RateUsStar, RateUsRateButton>();
 }
 
 } // namespace dravelund

@@ -81,42 +81,6 @@ Routine ProductLoadingOverlay::Loading() {
     root->SetActive(false);
 }
 
-std::string TimerText(TimeSpan left) {
-    const std::int64_t hours = left.Ticks / TimeSpan::TicksPerHour;
-    return Format("{0:00}:{1:00}:{2:00}", hours, left.Minutes(), left.Seconds());
-}
-
-void TimedIapProductView::Describe(Fields& fields) {
-    fields("timerText", _timerText).Required();
-    fields("button", _button).Required();
-}
-
-void TimedIapProductView::Awake() {
-    _button->OnClick.Subscribe(this, [this] { ButtonClickedEvent.Raise(); });
-}
-
-void TimedIapProductView::Setup(DateTime endTime) {
-    _endTime = endTime;
-    if (GetObject().ActiveInHierarchy()) Restart();
-}
-
-void TimedIapProductView::OnEnable() {
-    Restart();
-}
-
-void TimedIapProductView::Restart() {
-    _ticking.Stop();
-    _ticking = StartRoutine(Tick());
-}
-
-Routine TimedIapProductView::Tick() {
-    const int total = std::max(0, FloorToInt((_endTime - DateTime::UtcNow()).TotalSeconds()));
-    for (int seconds = total; seconds >= 0; --seconds) {
-        _timerText->SetText(TimerText(TimeSpan::FromSeconds(seconds)));
-        co_await WaitForSeconds(1);
-    }
-}
-
 void MandatoryAdsMessageView::Inject(Container& services) {
     services.Inject(_storageService);
 }

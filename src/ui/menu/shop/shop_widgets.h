@@ -48,30 +48,6 @@ private:
     Ref<IIapService> _iapService;
 };
 
-// A time-limited store offer's tile: the hours, minutes and seconds left.
-class TimedIapProductView : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    void Setup(DateTime endTime);
-
-    Event<> ButtonClickedEvent;
-
-private:
-    void Awake() override;
-    void OnEnable() override;
-    void Restart();
-    Routine Tick();
-
-    Ref<Label> _timerText;
-    Ref<Button> _button;
-    DateTime _endTime{};
-    RoutineHandle _ticking;
-};
-
-// Hours in total, so that two days show as 48.
-std::string TimerText(TimeSpan left);
-
 // Tells a player who has the mind but never paid that the ads keep the game free.
 class MandatoryAdsMessageView : public Component {
 public:

@@ -22,6 +22,7 @@
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/stats/stats_view.h"
 #include "ui/menu/upgrade/painting_progress.h"
@@ -373,16 +374,28 @@ void PaintingsScreenView::Describe(Fields& fields) {
     fields("paintingFlipSound", _paintingFlipSound);
     fields("upgradeMysterySound", _upgradeMysterySound);
     fields("paintings", _paintings);
+    fields("upgradeButtonMask", _upgradeButtonMask);
+    fields("backButtonMask", _backButtonMask);
 }
 
 void PaintingsScreenView::Inject(Container& services) {
     services.Inject(_startup, _storage, _heroUpgrades, _sale, _context);
+    if (!services.CanResolve<MainMenuMasksContext>()) return;
+    MainMenuMasksContext& masks = services.Resolve<MainMenuMasksContext>();
+    masks.UpgradePanelUpgradeButtonMask = _upgradeButtonMask;
+    masks.UpgradePanelBackButtonMask = _backButtonMask;
 }
 
 void PaintingsScreenView::Awake() {
-    _backButton->OnClick.Subscribe(this, [this] { Hide(); });
-    _upgradeButton->OnButtonClickEvent.Subscribe(this, [this] { Upgrade(); });
-    // TODO: register the upgrade button's and the back button's highlight masks, once the menu's tutorial has them.
+    _backButton->OnClick.Subscribe(this, [this] {
+        if (_backButtonMask && _backButtonMask->IsActive()) _backButtonMask->TriggerAction();
+        Hide();
+    });
+    _upgradeButton->OnButtonClickEvent.Subscribe(this, [this] {
+        // The painting's reveal is to be seen: the highlight reports it used once the reveal is over.
+        if (_upgradeButtonMask) _upgradeButtonMask->Hide();
+        Upgrade();
+    });
 }
 
 Ref<PaintingView> PaintingsScreenView::FindPainting() const {
@@ -443,6 +456,7 @@ Routine PaintingsScreenView::PlayUpgrade(int level, const StatUpgradeData& stat)
     _backButton->SetInteractable(true);
     _isUpgrading = false;
     UpdateUpgradeButton();
+    if (_upgradeButtonMask) _upgradeButtonMask->TriggerAction();
 }
 
 } // namespace dravelund

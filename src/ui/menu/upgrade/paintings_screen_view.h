@@ -15,6 +15,7 @@ class HeroData;
 class IGameStartupService;
 class IHeroSkinsService;
 class IHeroUpgradeService;
+class MaskedAreaView;
 class ImageSheetAnimator;
 class IStorageService;
 class MainMenuContext;
@@ -190,6 +191,7 @@ private:
     Ref<IHeroUpgradeService> _heroUpgrades;
     Ref<PaintingUpgradeSale> _sale;
     Ref<MainMenuContext> _context;
+    Ref<MaskedAreaView> _upgradeButtonMask, _backButtonMask;
     bool _isUpgrading = false;
 };
 

@@ -6,6 +6,7 @@
 #include "meta/hero/screens/heroes_screen.h"
 #include "meta/hero/screens/stats_screen_view.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/upgrade/paintings_screen_view.h"
 
 namespace dravelund {
@@ -15,6 +16,7 @@ void UpgradeScreenView::Describe(Fields& fields) {
     fields("heroesScreen", _heroesScreen).Required();
     fields("paintingsScreenView", _paintingsScreenView).Required();
     fields("statsScreenView", _statsScreenView).Required();
+    fields("mindScreen", _mindScreen).Required();
 }
 
 void UpgradeScreenView::Inject(Container& services) {
@@ -25,9 +27,10 @@ void UpgradeScreenView::Initialize() {
     UpgradeScreenViewModel& model = ViewModel();
     model.OnShowRequestedEvent.Subscribe(this, [this] { Show(); });
     model.OnHideRequestedEvent.Subscribe(this, [this] { Hide(); });
-    // TODO: open the hero's chronology on the view model's request, once the chronology screen is built.
+    model.OnOpenChronologyEvent.Subscribe(this, [this](HeroData& hero) { _heroesScreen->OpenChronologyScreen(hero); });
     _heroesScreen->ExitHeroesScreenEvent.Subscribe(this, [this] { ViewModel().Close(); });
-    // TODO: open the mind screen for the next run's hero on the mind button, once the mind screen is built.
+    _heroesScreen->MindButtonClickedEvent.Subscribe(this, [this] { OpenMindScreen(); });
+    _mindScreen->OnScreenCloseEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
     _heroesScreen->StatsButtonClickedEvent.Subscribe(this, [this] { _statsScreenView->Show(); });
     _heroesScreen->PaintingsButtonClickedEvent.Subscribe(this, [this] { _paintingsScreenView->Show(); });
     _paintingsScreenView->ClosedEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
@@ -40,12 +43,15 @@ void UpgradeScreenView::Dispose() {
     if (HasViewModel()) {
         ViewModel().OnShowRequestedEvent.Unsubscribe(this);
         ViewModel().OnHideRequestedEvent.Unsubscribe(this);
+        ViewModel().OnOpenChronologyEvent.Unsubscribe(this);
     }
     if (_heroesScreen) {
         _heroesScreen->ExitHeroesScreenEvent.Unsubscribe(this);
         _heroesScreen->StatsButtonClickedEvent.Unsubscribe(this);
         _heroesScreen->PaintingsButtonClickedEvent.Unsubscribe(this);
+        _heroesScreen->MindButtonClickedEvent.Unsubscribe(this);
     }
+    if (_mindScreen) _mindScreen->OnScreenCloseEvent.Unsubscribe(this);
 }
 
 void UpgradeScreenView::Show() const {
@@ -62,6 +68,14 @@ void UpgradeScreenView::Hide() const {
     Screen::AllowAutoRotationToLandscape(true);
     Screen::SetOrientation(ScreenOrientation::AutoRotation);
     _root->SetActive(false);
+}
+
+void UpgradeScreenView::OpenMindScreen() const {
+    const AssetRef<HeroData> hero = _startup->Hero();
+    if (!hero) return;
+    _heroesScreen->Hide();
+    _mindScreen->Setup(*hero);
+    _mindScreen->OpenScreen();
 }
 
 void UpgradeScreenView::ShowHeroesScreen() const {

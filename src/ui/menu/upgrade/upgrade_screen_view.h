@@ -7,10 +7,11 @@ namespace dravelund {
 
 class HeroesScreen;
 class IGameStartupService;
+class MindScreen;
 class PaintingsScreenView;
 class StatsScreenView;
 
-// The heroes hub, upright only: the heroes screen, and the paintings and stats screens that it opens.
+// The heroes hub, upright only: the heroes screen, and the mind, paintings and stats screens that it opens.
 class UpgradeScreenView : public BaseView<UpgradeScreenViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
@@ -23,11 +24,13 @@ private:
     void Show() const;
     void Hide() const;
     void ShowHeroesScreen() const;
+    void OpenMindScreen() const;
 
     Ref<GameObject> _root;
     Ref<HeroesScreen> _heroesScreen;
     Ref<PaintingsScreenView> _paintingsScreenView;
     Ref<StatsScreenView> _statsScreenView;
+    Ref<MindScreen> _mindScreen;
     Ref<IGameStartupService> _startup;
 };
 

@@ -43,7 +43,7 @@ public:
     void FreeUpgrade();
     void KeyRoulette();
     void FinishUpgrade();
-    void OpenChronologyScreen(const HeroData& hero) const { OnOpenChronologyEvent.Raise(hero); }
+    void OpenChronologyScreen(HeroData& hero) const { OnOpenChronologyEvent.Raise(hero); }
 
     int UpgradeNum = 0;
     int UpgradeCost = 0;
@@ -54,7 +54,7 @@ public:
     bool CanKeyRoulette = false;
 
     Event<> OnShowRequestedEvent, OnHideRequestedEvent, UpgradeAnimationFinishedEvent;
-    Event<const HeroData&> OnOpenChronologyEvent;
+    Event<HeroData&> OnOpenChronologyEvent;
     Event<const StatUpgradeData&> OnUpgradedEvent;
     Event<const BaseRouletteRewardItem&> OnRouletteEvent;
 

@@ -1,0 +1,95 @@
+#include "ui/menu/tutorial/content_presentation_service.h"
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/descend_mode_storage_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/user_records.h"
+#include "engine/base/log.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/hero/hero_mind.h"
+#include "meta/hero/mind_service.h"
+#include "meta/progression/compensation/upgrade_compensation_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/story/story_progress_service.h"
+#include "ui/menu/descent/descent_screen_view_model.h"
+#include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/main_menu_context.h"
+#include "ui/menu/rate/rate_us.h"
+#include "ui/menu/tutorial/meta_tutorial_service.h"
+
+namespace dravelund {
+
+void ContentPresentationService::Start() {
+    const bool tutorialTookOver = _tutorial.Start();
+    _story.GiveAvailableRewards();
+    if (_rate.CanRate()) _rate.Rate();
+    if (!_compensation.UpgradeCompensationIsReceived()) _compensation.GetUpgradeCompensation();
+    if (tutorialTookOver) return;
+    if (ShouldOpenDescentScreen()) {
+        _stateMachine.Enter<DescentScreenState>();
+        return;
+    }
+    if (ShouldShowAmbitionReachedPopup()) {
+        ShowAmbitionReward();
+        return;
+    }
+    TryShowOffers();
+}
+
+bool ContentPresentationService::ShouldOpenDescentScreen() const {
+    const DescendModeStorageProvider& descent = _storage.DescendModeStorageProvider();
+    return descent.GetLastSeenWorldUnlockSequenceIdx() != descent.GetUnlockedWorldIdx();
+}
+
+bool ContentPresentationService::ShouldShowAmbitionReachedPopup() const {
+    const AssetRef<HeroData> hero = _startup.Hero();
+    if (!hero || !_minds.MindExists(*hero)) return false;
+    const HeroAmbitions& ambitions = _minds.GetHeroMind(*hero).Ambitions;
+    return !ambitions.DidUnlockAllAmbitions() && !ambitions.DidAcknowledgeLastReachedAmbition;
+}
+
+void ContentPresentationService::ShowAmbitionReward() {
+    const HeroAmbitions& ambitions = _minds.GetHeroMind(*_startup.Hero()).Ambitions;
+    if (!ambitions.LastReachedAmbitionStage) {
+        Log::Error("Last reached ambition stage is missing");
+        return;
+    }
+    // TODO: once the lock is free, show the ambition-reached panel with the stage, once that panel is built.
+}
+
+void ContentPresentationService::TryShowOffers() {
+    const UserData& user = _storage.User().Data();
+    if (user.GamesStarted < 4 || user.IapStorageData.NextOfferShowTime > DateTime::UtcNow()) return;
+    StartRoutine(ShowingOffers());
+}
+
+MenuOffer ChooseOffer(const UserData& user, bool newcomerOfferAvailable) {
+    const UserTutorialProgressionData& tutorial = user.TutorialProgressionData;
+    const IapStorageData& iap = user.IapStorageData;
+    const bool even = iap.OfferShowCounter % 2 == 0;
+    if (user.GamesStarted > 6 && !tutorial.DidShowJoinCommunityMessage) return MenuOffer::JoinCommunity;
+    if (user.GamesStarted >= 11 && !tutorial.DidShowMusicMessage) return MenuOffer::Music;
+    if (newcomerOfferAvailable && even) return MenuOffer::Newcomer;
+    if (!iap.DidBuyMidas && !even) return MenuOffer::Midas;
+    if (!iap.DidBuyDisableAds) return MenuOffer::DisableAds;
+    return MenuOffer::None;
+}
+
+Routine ContentPresentationService::ShowingOffers() {
+    co_await WaitForSeconds(2);
+    while (_context.OverlayNotificationLock().Value())
+        co_await WaitForSeconds(1);
+    _context.EnableNotificationLock();
+    UserData& user = _storage.User().Data();
+    const MenuOffer offer = ChooseOffer(user, MainMenuViewModel::CanCreateNewcomersOfferProduct.Value());
+    if (offer == MenuOffer::JoinCommunity) user.TutorialProgressionData.DidShowJoinCommunityMessage = true;
+    if (offer == MenuOffer::Music) user.TutorialProgressionData.DidShowMusicMessage = true;
+    // TODO: open the chosen pop-up or offer panel, and free the lock as it closes, once the shared pop-ups and the
+    // offer panels are built. Until then nothing opens, and the lock is freed at once.
+    _context.DisableNotificationLock();
+    user.IapStorageData.NextOfferShowTime = DateTime::UtcNow() + TimeSpan::FromMinutes(15);
+    user.IapStorageData.OfferShowCounter += 1;
+}
+
+} // namespace dravelund

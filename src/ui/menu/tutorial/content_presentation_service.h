@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/routines/routine.h"
+
+namespace dravelund {
+
+class DescentGameModeService;
+class IGameStartupService;
+class IMainMenuTemplatesRegistry;
+class IMetaTutorialService;
+class IMindService;
+class IRateUsService;
+class IStorageService;
+class IStoryProgressService;
+class IUpgradeCompensationService;
+class MainMenuContext;
+class MainMenuStateMachine;
+class MainMenuViewModel;
+struct UserData;
+
+// The pop-ups of the menu's rotation, in the order in which they are considered.
+enum class MenuOffer { JoinCommunity, Music, Newcomer, Midas, DisableAds, None };
+MenuOffer ChooseOffer(const UserData& user, bool newcomerOfferAvailable);
+
+// What the player sees first on entering the menu: the next guided unlock, the story's rewards, the rating prompt,
+// a compensation, a new descent world, a reached ambition, or now and then one of the offers.
+class IContentPresentationService {
+public:
+    virtual ~IContentPresentationService() = default;
+    virtual void Start() = 0;
+};
+
+class ContentPresentationService final : public IContentPresentationService, public Owner {
+public:
+    ContentPresentationService(IMetaTutorialService& tutorial, IStoryProgressService& story, IRateUsService& rate,
+                               IUpgradeCompensationService& compensation, MainMenuStateMachine& stateMachine,
+                               IStorageService& storage, MainMenuContext& context, IMindService& minds,
+                               IGameStartupService& startup, MainMenuViewModel& mainMenuViewModel)
+        : _tutorial(tutorial),
+          _story(story),
+          _rate(rate),
+          _compensation(compensation),
+          _stateMachine(stateMachine),
+          _storage(storage),
+          _context(context),
+          _minds(minds),
+          _startup(startup),
+          _mainMenuViewModel(mainMenuViewModel) {}
+
+    void Start() override;
+
+private:
+    bool ShouldOpenDescentScreen() const;
+    bool ShouldShowAmbitionReachedPopup() const;
+    void ShowAmbitionReward();
+    void TryShowOffers();
+    Routine ShowingOffers();
+
+    IMetaTutorialService& _tutorial;
+    IStoryProgressService& _story;
+    IRateUsService& _rate;
+    IUpgradeCompensationService& _compensation;
+    MainMenuStateMachine& _stateMachine;
+    IStorageService& _storage;
+    MainMenuContext& _context;
+    IMindService& _minds;
+    IGameStartupService& _startup;
+    MainMenuViewModel& _mainMenuViewModel;
+};
+
+} // namespace dravelund

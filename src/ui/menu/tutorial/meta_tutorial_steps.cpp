@@ -1,0 +1,143 @@
+#include "ui/menu/tutorial/meta_tutorial_steps.h"
+
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/user_records.h"
+#include "engine/ui/canvas.h"
+#include "gameplay/actors/character_lists.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/hero/books_service.h"
+#include "meta/progression/rewards/reward_service.h"
+#include "meta/progression/soul/hero_upgrade_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "meta/progression/stockpile/reward_stockpile_service.h"
+#include "ui/menu/daily/daily_screen_view_model.h"
+#include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/host/messages.h"
+#include "ui/menu/main_menu_context.h"
+#include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/tutorial/meta_tutorial_config.h"
+#include "ui/menu/upgrade/upgrade_screen_view_model.h"
+
+namespace dravelund {
+
+Routine WelcomeMetaStep::Start() {
+    co_await WaitForState<MainMenuState>();
+    LockPortrait();
+    co_await UnlockFirstHero();
+    Progression().WelcomeFeatureReceived = true;
+    co_await UpgradeStep();
+    co_await ShowMaskUntilEnterState<LoadGameState>(_masks.PlayPanelMask);
+}
+
+Routine WelcomeMetaStep::UnlockFirstHero() {
+    HeroData& hero = *_config.CharactersPool->Characters.at(0);
+    if (HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero.CharacterId)) saved->IsUnlocked = true;
+    _startup.SetHero(hero);
+    _startup.SetHeroSkin(*_skins.GetSelectedSkin(hero));
+    Progression().HeroesUnlocked = true;
+    _storage.SaveAll();
+
+    // The reward screen may outlive this routine.
+    const auto shown = std::make_shared<bool>(false);
+    _rewards.ShowReward(UnlockedHeroReward{AssetRef<HeroData>(hero)}, [shown] { *shown = true; });
+    co_await WaitUntil([shown] { return *shown; });
+}
+
+Routine WelcomeMetaStep::UpgradeStep() {
+    co_await WaitForFeatureView(_registry.HeroesFeatureUnlockView);
+    // Held while the hub leads to the heroes screen by itself.
+    _context.EnableNotificationLock();
+    _mainMenuViewModel.SetHeroesMenuUnlocked(true);
+    _mainMenuViewModel.OpenHeroesWithEffect();
+    co_await WaitForState<UpgradeState>();
+    _context.DisableNotificationLock();
+
+    co_await ShowUntilTrigger(_masks.UpgradeMenuButtonMask, NoTimeLimit);
+    // The paintings open: no press reaches the screen below until they stand.
+    _context.MainRaycaster().SetReceivesInput(false);
+    co_await WaitForSeconds(1);
+    _context.MainRaycaster().SetReceivesInput(true);
+    co_await ShowUntilTrigger(_masks.UpgradePanelUpgradeButtonMask, NoTimeLimit);
+    co_await ShowUntilTrigger(_masks.UpgradePanelBackButtonMask, NoTimeLimit);
+    _stateMachine.Enter<MainMenuState>();
+}
+
+Routine ShopMetaStep::Start() {
+    co_await WaitForState<MainMenuState>();
+    UserTutorialProgressionData& progression = Progression();
+    progression.ShopFeatureReceived = true;
+    progression.ShopMenuUnlocked = true;
+    progression.DailyRewardsUnlocked = true;
+    _storage.SaveAll();
+    co_await UnlockShopMenu();
+    co_await WaitForState<MainMenuState>();
+    co_await UnlockDailyRewards();
+}
+
+Routine ShopMetaStep::UnlockShopMenu() {
+    co_await WaitForFeatureView(_registry.ShopFeatureUnlockView);
+    _rewardStockpileService.FillUp();
+    _mainMenuViewModel.SetShopMenuUnlocked(true);
+    // TODO: wait for ShopState, then bring the shop's daily ad rewards into view and highlight the first of them
+    // (ShopDailyRewardButtonMask) until it is pressed, once the shop screen is built.
+    co_await ShowUntilTrigger(_masks.ShopMenuButtonMask, NoTimeLimit);
+}
+
+Routine ShopMetaStep::UnlockDailyRewards() {
+    co_await WaitForFeatureView(_registry.DailyRewardFeatureUnlockView);
+    _mainMenuViewModel.SetDailyRewardMenuUnlocked(true);
+    co_await ShowMaskUntilEnterState<DailyScreenState>(_masks.DailyRewardMenuButtonMask);
+}
+
+std::vector<BaseReward> MindMetaStep::GiveBooks() {
+    std::vector<BaseReward> rewards;
+    for (const AssetRef<BookSo>& book : _config.BooksToGive) {
+        _booksService.AddBook(*book);
+        rewards.emplace_back(BookReward{book});
+    }
+    return rewards;
+}
+
+Routine MindMetaStep::Start() {
+    co_await WaitForState<MainMenuState>();
+    LockPortrait();
+    const std::vector<BaseReward> books = GiveBooks();
+    Progression().MindUnlocked = true;
+    _storage.SaveAll();
+
+    co_await WaitForFeatureView(_registry.MindFeatureUnlockView);
+    co_await ShowMaskUntilEnterState<UpgradeState>(_masks.HeroesMenuButtonMask);
+    // TODO: scroll the heroes screen's carousel to its first hero, once the menu's context holds the hero selection.
+    co_await ShowUntilTrigger(_masks.MindMenuButtonMask, NoTimeLimit);
+    co_await WaitForSeconds(1);
+    _rewardService.ShowRewards(books);
+    co_await WaitForSeconds(1);
+    // TODO: highlight the mind screen's library button for 4 s, open its owned books, and once the player is back on
+    // the hub open the mind tip, once the mind screen is built.
+}
+
+bool PaintingReminderMetaStep::ShouldRemindPlayer() const {
+    const int bought = _upgradeService.GetUpgradeLevel();
+    if (bought > 1 || !Progression().WelcomeFeatureReceived) return false;
+    if (bought == 1 && _storage.User().Data().GamesStarted < 3) return false;
+    return _upgradeService.IsAnyHeroUpgradeAvailableAndAffordable();
+}
+
+Routine PaintingReminderMetaStep::Start() {
+    co_await WaitForState<MainMenuState>();
+    LockPortrait();
+    co_await WaitWhile([this] { return _context.OverlayNotificationLock().Value(); });
+    co_await WaitForFeatureView(_registry.HeroesFeatureUnlockView);
+    _context.EnableNotificationLock();
+    _mainMenuViewModel.SetHeroesMenuUnlocked(true);
+    _mainMenuViewModel.OpenHeroesWithEffect();
+    co_await WaitForState<UpgradeState>();
+    _context.DisableNotificationLock();
+    co_await ShowUntilTrigger(_masks.UpgradeMenuButtonMask, NoTimeLimit);
+    co_await ShowUntilTrigger(_masks.UpgradePanelUpgradeButtonMask, 3);
+}
+
+} // namespace dravelund

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "meta/progression/rewards/reward_records.h"
+#include "ui/menu/tutorial/base_meta_tutorial_step.h"
+
+namespace dravelund {
+
+class IBooksService;
+class IGameStartupService;
+class IHeroSkinsService;
+class IHeroUpgradeService;
+class IRewardService;
+class IRewardStockpileService;
+class MetaTutorialConfig;
+
+// The first visit: the first hero, its first painting bought, and then the play button.
+class WelcomeMetaStep : public BaseMetaTutorialStep {
+public:
+    WelcomeMetaStep(MetaTutorialServices& services, MetaTutorialConfig& config, IGameStartupService& startup,
+                    IHeroSkinsService& skins, IRewardService& rewards)
+        : BaseMetaTutorialStep(services), _config(config), _startup(startup), _skins(skins), _rewards(rewards) {}
+
+    Routine Start();
+
+private:
+    Routine UnlockFirstHero();
+    Routine UpgradeStep();
+
+    MetaTutorialConfig& _config;
+    IGameStartupService& _startup;
+    IHeroSkinsService& _skins;
+    IRewardService& _rewards;
+};
+
+// After the first run: the shop with a full stockpile, then the daily rewards.
+class ShopMetaStep : public BaseMetaTutorialStep {
+public:
+    ShopMetaStep(MetaTutorialServices& services, IRewardStockpileService& stockpile)
+        : BaseMetaTutorialStep(services), _rewardStockpileService(stockpile) {}
+
+    Routine Start();
+
+private:
+    Routine UnlockShopMenu();
+    Routine UnlockDailyRewards();
+
+    IRewardStockpileService& _rewardStockpileService;
+};
+
+// Once the first hero's story is done: the hero's mind, and the books to fill it with.
+class MindMetaStep : public BaseMetaTutorialStep {
+public:
+    MindMetaStep(MetaTutorialServices& services, MetaTutorialConfig& config, IRewardService& rewards,
+                 IBooksService& books)
+        : BaseMetaTutorialStep(services), _config(config), _rewardService(rewards), _booksService(books) {}
+
+    Routine Start();
+
+private:
+    // Owned from the moment the mind is, and saved with it.
+    std::vector<BaseReward> GiveBooks();
+
+    MetaTutorialConfig& _config;
+    IRewardService& _rewardService;
+    IBooksService& _booksService;
+};
+
+// Back to the paintings while the player can afford one and has bought hardly any.
+class PaintingReminderMetaStep : public BaseMetaTutorialStep {
+public:
+    PaintingReminderMetaStep(MetaTutorialServices& services, IHeroUpgradeService& upgrades)
+        : BaseMetaTutorialStep(services), _upgradeService(upgrades) {}
+
+    bool ShouldRemindPlayer() const;
+    Routine Start();
+
+private:
+    IHeroUpgradeService& _upgradeService;
+};
+
+} // namespace dravelund

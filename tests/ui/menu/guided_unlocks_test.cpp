@@ -1,0 +1,136 @@
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/providers/stat_upgrade_levels_provider.h"
+#include "app/storage/records/user_records.h"
+#include "engine/content/content.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/hero/books_service.h"
+#include "support/game_test.h"
+#include "ui/menu/achievements/achievements_view_model.h"
+#include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/host/messages.h"
+#include "ui/menu/main_menu_context.h"
+#include "ui/menu/masks/masked_area_view.h"
+
+namespace dravelund {
+namespace {
+
+// The menu's guided unlocks, each from a save that has just become due for it.
+class GuidedUnlocks : public GameTest {
+protected:
+    GuidedUnlocks() { NewPlayer = true; }
+
+    // A player past the welcome and the shop, `games` runs in, with `upgrades` paintings bought, and then `also`.
+    void BecomeVeteran(int games, int upgrades = 2, const std::function<void()>& also = {}) {
+        Launch();
+        IStorageService& storage = Storage();
+        UserData& user = storage.User().Data();
+        user.GamesStarted = games;
+        UserTutorialProgressionData& tutorial = user.TutorialProgressionData;
+        tutorial.WelcomeFeatureReceived = tutorial.HeroesUnlocked = true;
+        tutorial.ShopFeatureReceived = tutorial.ShopMenuUnlocked = tutorial.DailyRewardsUnlocked = true;
+        const HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
+        for (int i = 0; i < upgrades; ++i)
+            storage.StatUpgradeLevels().IncreaseUpgradeNumByCharacter(orphan);
+        storage.HeroesProvider().GetHeroData("orphan")->IsUnlocked = true;
+        if (also) also();
+        storage.SaveAll();
+        Relaunch();
+    }
+
+    static IStorageService& Storage() { return Scenes::Persistent().Services()->Resolve<IStorageService>(); }
+    static UserTutorialProgressionData& Tutorial() { return Storage().User().Data().TutorialProgressionData; }
+    static bool Lock() { return Resolve<MainMenuContext>().OverlayNotificationLock().Value(); }
+    static int Cards() { return static_cast<int>(Scenes::FindAll<FeatureUnlockView>().size()); }
+    static Ref<FeatureUnlockView> Card() { return Scenes::FindFirst<FeatureUnlockView>(); }
+    void CloseCard() {
+        Card()->GetObject().Find("Dimmer")->GetComponent<Button>()->OnClick.Raise();
+        RunSeconds(1);
+    }
+    static bool Lit(const Ref<MaskedAreaView>& mask) { return mask && mask->GetObject().Find("Root")->ActiveSelf(); }
+    static MainMenuMasksContext& Masks() { return Resolve<MainMenuMasksContext>(); }
+};
+
+TEST_F(GuidedUnlocks, TheDeedsOpenTogetherWithTheirCardAndTheirHighlightShowsOverTheOthersLock) {
+    BecomeVeteran(3);
+    RunSeconds(1.5);
+    ASSERT_TRUE(Card()) << "the deeds' card";
+    EXPECT_FALSE(Tutorial().AchievementsFeatureReceived);
+    EXPECT_FALSE(Tutorial().AchievementsMenuUnlocked);
+
+    // Leaving while the card is up: it comes again, and the button is never left locked for good.
+    Relaunch();
+    RunSeconds(1.5);
+    ASSERT_TRUE(Card()) << "the deeds' card on the next visit";
+    CloseCard();
+    EXPECT_TRUE(Tutorial().AchievementsFeatureReceived);
+    EXPECT_TRUE(Tutorial().AchievementsMenuUnlocked);
+    EXPECT_TRUE(Resolve<MainMenuViewModel>().IsAchievementsMenuUnlocked.Value());
+    EXPECT_TRUE(Lit(Masks().AchievementMenuButtonMask)) << "the highlight waits for a lock that it holds itself";
+    EXPECT_TRUE(Lock());
+
+    Resolve<MainMenuViewModel>().Achievements();
+    RunFrames(2);
+    EXPECT_FALSE(Lit(Masks().AchievementMenuButtonMask));
+    EXPECT_FALSE(Lock());
+}
+
+TEST_F(GuidedUnlocks, TheGameEventsOpenOnceHoweverManyPaintingsAreBoughtBeforeTheirCardCloses) {
+    BecomeVeteran(3, 8, [] { Tutorial().AchievementsFeatureReceived = Tutorial().AchievementsMenuUnlocked = true; });
+    RunSeconds(1.5);
+    ASSERT_EQ(Cards(), 0) << "soul level 9 opens nothing";
+
+    StatUpgradeLevelsProvider& levels = Storage().StatUpgradeLevels();
+    const HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
+    for (int level = 2; level <= 4; ++level) {
+        levels.IncreaseUpgradeNumByCharacter(orphan);
+        levels.SetValueByEnum(StatEnum::Cooldown, level);
+    }
+    RunSeconds(1.5);
+    ASSERT_EQ(Cards(), 1);
+    CloseCard();
+    EXPECT_TRUE(Tutorial().GameEventsFeatureReceived);
+    EXPECT_TRUE(Lit(Masks().GameEventsMenuButtonMask));
+    RunSeconds(3);
+    EXPECT_EQ(Cards(), 0) << "the game events opened again";
+}
+
+TEST_F(GuidedUnlocks, TheMindsBooksAreGivenOnceWithTheMindEvenIfThePlayerLeavesAtOnce) {
+    BecomeVeteran(2, 2, [] {
+        HeroStorageData& orphan = *Storage().HeroesProvider().GetHeroData("orphan");
+        orphan.StoryModeData.CompletedStageNumber = 3;
+        orphan.StoryModeData.IsRewardReceived = true;
+    });
+    const auto books = [] { return Scenes::Persistent().Services()->Resolve<IBooksService>().GetOwnedBooks().size(); };
+    // Away from the hub, where a run could start before the mind is saved.
+    Resolve<MainMenuViewModel>().Achievements();
+    RunSeconds(2);
+    EXPECT_EQ(books(), 0u) << "given before the mind is";
+    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+    RunFrames(2);
+    EXPECT_EQ(books(), 2u);
+    EXPECT_TRUE(Tutorial().MindUnlocked);
+
+    Relaunch();
+    RunSeconds(2.5);
+    EXPECT_EQ(books(), 2u) << "given twice";
+    EXPECT_EQ(Cards(), 0) << "the mind opened twice";
+}
+
+TEST_F(GuidedUnlocks, TheShopsHighlightShowsAsSoonAsItsCardCloses) {
+    BecomeVeteran(1, 1, [] { Tutorial().ShopFeatureReceived = Tutorial().ShopMenuUnlocked = false; });
+    RunSeconds(2);
+    ASSERT_TRUE(Card());
+    EXPECT_TRUE(Tutorial().ShopMenuUnlocked) << "saved before the card";
+    CloseCard();
+    EXPECT_TRUE(Lit(Masks().ShopMenuButtonMask));
+    EXPECT_TRUE(Resolve<MainMenuViewModel>().IsShopMenuUnlocked.Value());
+}
+
+} // namespace
+} // namespace dravelund

@@ -1,0 +1,157 @@
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/records/user_records.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/base/date_time.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "support/game_test.h"
+#include "ui/menu/main_menu_context.h"
+#include "ui/menu/rate/rate_us.h"
+#include "ui/menu/rate/rate_us_popup.h"
+#include "ui/menu/tutorial/content_presentation_service.h"
+#include "ui/menu/tutorial/tutorial_hand_pointer.h"
+
+namespace dravelund {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RatePrompt : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        RunSeconds(1);
+    }
+
+    static IStorageService& Storage() { return Scenes::Persistent().Services()->Resolve<IStorageService>(); }
+    static IRateUsService& Rate() { return Resolve<IRateUsService>(); }
+    static Ref<RateUsPopup> Popup() { return Scenes::FindFirst<RateUsPopup>(); }
+    static void Press(const Ref<RateUsPopup>& popup, const std::string& path) {
+        popup->GetObject().Find(path)->GetComponent<Button>()->OnClick.Raise();
+    }
+};
+
+TEST_F(RatePrompt, ShowsAfterFiveRunsAndAtMostThreeTimesADayApart) {
+    struct Case {
+        int games;
+        bool shown;
+        double hoursAgo;
+        int impressions;
+        bool rated;
+        bool expected;
+    };
+    for (const Case c :
+         {Case{4, false, 0, 0, false, false}, Case{5, false, 0, 0, false, true}, Case{5, true, 23.9, 1, false, false},
+          Case{5, true, 24, 1, false, true}, Case{9, true, 48, 2, false, true}, Case{9, true, 72, 3, false, false},
+          Case{9, false, 0, 0, true, false}}) {
+        Storage().User().Data().GamesStarted = c.games;
+        RateProvider& rate = Storage().Rate();
+        rate.SetRateUsPopupShowed(c.shown);
+        rate.SetLastShowTime(DateTime::Now() - TimeSpan::FromHours(c.hoursAgo));
+        rate.SetImpressionsCount(c.impressions);
+        rate.SetIsAppRated(c.rated);
+        EXPECT_EQ(Rate().CanRate(), c.expected)
+            << c.games << " runs, " << c.impressions << " showings, " << c.hoursAgo << " h ago";
+    }
+}
+
+TEST_F(RatePrompt, FourStarsRateThePaidGameAndThreeOnlyRateIt) {
+    for (const int stars : {3, 4}) {
+        Storage().Rate().SetIsAppRated(false);
+        const int keys = Storage().Wallet().Keys().Value();
+        Rate().Rate();
+        EXPECT_EQ(Storage().Rate().ImpressionsCount(), stars - 2) << "counted before it shows";
+        RunSeconds(1.5);
+        const Ref<RateUsPopup> popup = Popup();
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(Resolve<MainMenuContext>().OverlayNotificationLock().Value());
+        EXPECT_FALSE(popup->GetObject().Find("Popup/Body/Rate")->GetComponent<Button>()->Interactable())
+            << "sent with no star";
+        // The last star lit, then a lower one: the count comes down.
+        Press(popup, "Popup/Body/Stars/Five");
+        Press(popup, std::array{"Popup/Body/Stars/One", "Popup/Body/Stars/Two", "Popup/Body/Stars/Three",
+                                "Popup/Body/Stars/Four"}[stars - 1]);
+        Press(popup, "Popup/Body/Rate");
+        RunSeconds(1);
+        EXPECT_TRUE(Storage().Rate().IsAppRated());
+        EXPECT_EQ(Storage().Rate().AppRate(), stars);
+        EXPECT_EQ(Storage().Wallet().Keys().Value() - keys, stars >= 4 ? 5 : 0);
+        EXPECT_FALSE(Rate().CanRate());
+        if (stars >= 4) Resolve<MainMenuContext>().DisableNotificationLock(); // The reward screen's.
+    }
+}
+
+TEST_F(RatePrompt, NotNowFreesTheLockAndLeavesTheGameUnrated) {
+    Rate().Rate();
+    RunSeconds(1.5);
+    Press(Popup(), "Popup/Body/NotNow");
+    RunFrames(2);
+    EXPECT_FALSE(Storage().Rate().IsAppRated());
+    EXPECT_FALSE(Resolve<MainMenuContext>().OverlayNotificationLock().Value());
+}
+
+TEST(OfferRotation, ChoosesTheFirstThatApplies) {
+    struct Case {
+        int games, counter;
+        bool community, music, newcomer, midas, noAds;
+        MenuOffer expected;
+    };
+    for (const Case c : {Case{7, 0, false, false, true, false, false, MenuOffer::JoinCommunity},
+                         Case{6, 0, false, false, true, false, false, MenuOffer::Newcomer},
+                         Case{11, 0, true, false, true, false, false, MenuOffer::Music},
+                         Case{5, 1, false, false, true, false, false, MenuOffer::Midas},
+                         Case{5, 0, false, false, false, false, false, MenuOffer::DisableAds},
+                         Case{5, 1, false, false, false, true, false, MenuOffer::DisableAds},
+                         Case{12, 1, true, true, false, true, true, MenuOffer::None}}) {
+        UserData user;
+        user.GamesStarted = c.games;
+        user.IapStorageData.OfferShowCounter = c.counter;
+        user.TutorialProgressionData.DidShowJoinCommunityMessage = c.community;
+        user.TutorialProgressionData.DidShowMusicMessage = c.music;
+        user.IapStorageData.DidBuyMidas = c.midas;
+        user.IapStorageData.DidBuyDisableAds = c.noAds;
+        EXPECT_EQ(ChooseOffer(user, c.newcomer), c.expected) << c.games << " runs, counter " << c.counter;
+    }
+}
+
+// The pointing hand, shown over the hub.
+class HandPointer : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    static SimpleHandPointerShowConfig On(const std::string& path) {
+        Transform& point = Scenes::Active().Root().Find(path)->GetTransform();
+        return {.MovementDuration = 1,
+                .Root = Ref<Transform>(&point),
+                .StartPoint = Ref<Transform>(&point),
+                .FinishPoint = Ref<Transform>(&point)};
+    }
+    static std::size_t Hands() { return Scenes::FindAll<TutorialHandView>().size(); }
+};
+
+TEST_F(HandPointer, AHiddenHandIsReusedFirstAndAnUnknownOneIsRefused) {
+    auto& hands = Scenes::Persistent().Services()->Resolve<ITutorialHandPointerService>();
+    const SimpleHandPointerShowConfig a = On("Canvas/hub/Root/Safe/Play/Button");
+    const SimpleHandPointerShowConfig b = On("Canvas/hub/Root/Safe/Top/Settings");
+    const SimpleHandPointerShowConfig c = On("Canvas/hub/Root/Safe/Buttons/Row/Legend");
+    hands.ShowHandPointer(a);
+    hands.ShowHandPointer(b);
+    hands.HideHandPointer(a);
+    hands.ShowHandPointer(c);
+    RunSeconds(0.5);
+    EXPECT_EQ(Hands(), 2u);
+    const Ref<TutorialHandView> onLegend = c.Root->GetObject().GetComponentInChildren<TutorialHandView>();
+    ASSERT_TRUE(onLegend);
+    EXPECT_TRUE(onLegend->GetObject().Find("Hand")->ActiveSelf());
+
+    hands.HideHandPointer(a);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("TutorialHand not found")));
+    hands.HideHandPointer(c);
+    EXPECT_FALSE(onLegend->GetObject().Find("Hand")->ActiveSelf());
+}
+
+} // namespace
+} // namespace dravelund
