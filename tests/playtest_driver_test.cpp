@@ -46,5 +46,32 @@ TEST(PlaytestDriver, FailsAtTheStepThatAPlayerCouldNotTake) {
     }
 }
 
+// The monkey that goes everywhere must notice a screen that leaves the player nothing to do.
+TEST(PlaytestDriver, MonkeyFailsOnAScreenWithNothingToTap) {
+    constexpr const char* Bare = R"(
+components: [EventSystem]
+children:
+  Canvas:
+    transform: RectTransform
+    components: [Canvas]
+    children:
+      Title: {size: [600, 100], components: [Label: {text: Loading}]}
+)";
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {Scene, ""}, {Bare, "the scene scenes/test has had nothing to tap for 15 s"}};
+    for (const auto& [scene, failure] : cases) {
+        const TempFolder folder;
+        folder.Write("extras/scenes/test.yaml", scene);
+        folder.Write("script.yaml", "scene: scenes/test\ncontent: extras\n"
+                                    "steps: [monkey: {seconds: 30, everywhere: true, seed: 5}]\n");
+        const int status =
+            std::system(Format("cd '{0}' && '{1}/playtest' script.yaml --data data --shots . >output 2>&1",
+                               folder.Path(), platform::ResourceFolder())
+                            .c_str());
+        EXPECT_EQ(WEXITSTATUS(status), *failure ? 1 : 0) << failure;
+        EXPECT_THAT(platform::ReadFile(folder / "output").value(), testing::HasSubstr(failure));
+    }
+}
+
 } // namespace
 } // namespace dravelund

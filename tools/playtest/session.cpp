@@ -21,6 +21,7 @@ Session::~Session() = default;
 
 void Session::EnsureRunning() {
     if (IsRunning()) return;
+    _launchLine = _log.size();
     _application.emplace(
         ApplicationSettings{_options.DataFolder, _options.ContentFolders, _clock, platform::Culture()});
     Log::SetEcho(false);

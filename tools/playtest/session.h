@@ -56,6 +56,8 @@ public:
     std::filesystem::path Photograph(const std::string& name);
 
     const std::vector<LogEntry>& LogLines() const { return _log; }
+    // The first line of the log that the present launch wrote.
+    std::size_t LaunchLine() const { return _launchLine; }
     // Errors that contain this text are welcome from now on.
     void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
     void RequireNoErrors();
@@ -66,7 +68,7 @@ private:
     SessionOptions _options;
     std::shared_ptr<VirtualClock> _clock;
     std::vector<LogEntry> _log;
-    std::size_t _checkedLines = 0;
+    std::size_t _checkedLines = 0, _launchLine = 0;
     std::vector<std::string> _allowedErrors;
     Owner _listener;
     std::optional<Application> _application;

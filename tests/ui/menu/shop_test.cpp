@@ -136,6 +136,21 @@ TEST_F(Shop, TheFirstGiftIsFreeAndTheNextCostAnAdUntilTheAdsAreBoughtOff) {
     EXPECT_FALSE(IsShown("Safe/Main/Page/Content/Daily")) << "the section goes at once";
 }
 
+// A gift claimed a day after the first starts the strip again, and the strip shows it at once: a gift left looking
+// claimable would take an ad for nothing.
+TEST_F(Shop, AGiftClaimedADayLaterShowsTheStripStartedAgain) {
+    const auto usable = [](int gift) {
+        return Screen(Format("Safe/Main/Page/Content/Daily/Row/R{0}", gift)).GetComponent<Button>()->Interactable();
+    };
+    auto& gifts = Resolve<IDailyShopRewardService>();
+    gifts.ClaimAdReward(0);
+    TestClock->MoveCalendar(TimeSpan::FromHours(25));
+    gifts.ClaimAdReward(1);
+    RunFrames(2);
+    EXPECT_TRUE(usable(1));
+    EXPECT_FALSE(usable(3));
+}
+
 TEST_F(Shop, AGiftForTheMindStaysLockedUntilTheMindIsOpenAndSaysWhy) {
     auto& gifts = Resolve<IDailyShopRewardService>();
     for (int idx = 0; idx < 4; ++idx)

@@ -35,9 +35,10 @@ void DailyShopRewardService::ClaimAdReward(int idx) {
     Saved().DidClaimFreeShopReward = true;
     if (idx == 0) Saved().NextAdRewardTime = DateTime::UtcNow() + TimeSpan::FromDays(1);
     Saved().LastClaimedAdRewardIdx = idx;
+    // A claim a day after the first starts the strip again, and the views that hear of the claim must see that.
+    CheckAvailability();
     _storage.SaveAll();
     RewardClaimedEvent.Raise();
-    CheckAvailability();
 }
 
 void DailyShopRewardService::OnClaimAll() {

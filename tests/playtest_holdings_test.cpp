@@ -1,0 +1,47 @@
+#include "playtest/holdings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace dravelund {
+namespace {
+
+using playtest::HoldingsOf;
+using playtest::LossesBetween;
+
+constexpr const char* Before = R"({
+  "Wallet": {"Gold": 500, "Keys": 4, "MindDust": 0},
+  "UserData": {"SessionsCount": 3, "LoseStreak": 2, "TutorialProgressionData": {"ShopMenuUnlocked": true}},
+  "HeroesData": {"SelectedHeroId": "orphan",
+                 "Heroes": {"orphan": {"IsUnlocked": true, "StoryModeData": {"CompletedStageNumber": 2},
+                                       "SkinCollectionData": {"AvailableSkins": ["orphan_ash"]}}}},
+  "StatUpgradeLevels": {"UpgradeNum": 3, "ForceLevel": 4}
+})";
+
+// Only what a player earns for good counts: a streak, the chosen hero and a compensated count may go down.
+TEST(PlaytestHoldings, NameWhatWasLostButNotWhatWasSpentOrMayChange) {
+    const std::vector<std::tuple<std::string_view, std::string_view, bool, std::string>> cases{
+        {"SessionsCount\": 3", "SessionsCount\": 4", false, ""},
+        {"\"LoseStreak\": 2", "\"LoseStreak\": 0", false, ""},
+        {"\"orphan\",", "\"blot\",", false, ""},
+        {"\"UpgradeNum\": 3", "\"UpgradeNum\": 0", false, ""},
+        {"\"Gold\": 500", "\"Gold\": 20", true, ""},
+        {"\"Gold\": 500", "\"Gold\": 20", false, "Wallet.Gold fell from 500 to 20"},
+        {"\"ShopMenuUnlocked\": true", "\"ShopMenuUnlocked\": false", true,
+         "UserData.TutorialProgressionData.ShopMenuUnlocked fell from 1 to 0"},
+        {"\"CompletedStageNumber\": 2", "\"CompletedStageNumber\": 1", true,
+         "HeroesData.Heroes.orphan.StoryModeData.CompletedStageNumber fell from 2 to 1"},
+        {"[\"orphan_ash\"]", "[]", true, "HeroesData.Heroes.orphan.SkinCollectionData.AvailableSkins fell from 1 to 0"},
+        {"\"ForceLevel\": 4", "\"Other\": 4", true, "StatUpgradeLevels.ForceLevel fell from 4 to 0"},
+    };
+    for (const auto& [was, is, mayHaveSpent, loss] : cases) {
+        std::string after = Before;
+        after.replace(after.find(was), was.size(), is);
+        const playtest::Objection found =
+            LossesBetween(HoldingsOf(ParseJson(Before)), HoldingsOf(ParseJson(after)), mayHaveSpent);
+        EXPECT_EQ(found.value_or(""), loss) << is;
+    }
+}
+
+} // namespace
+} // namespace dravelund

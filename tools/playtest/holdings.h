@@ -1,0 +1,23 @@
+#pragma once
+
+#include "playtest/script.h"
+
+// What the player has earned, as a save holds it, and whether any of it was lost.
+namespace dravelund::playtest {
+
+// The wallet, and the marks of progress that only ever grow: counts, flags that come true, ids that are found.
+struct Holdings {
+    std::map<std::string, double> Wallet;
+    std::map<std::string, double> Marks;
+};
+
+Holdings HoldingsOf(const Node& record);
+// From the save on disk; nothing when there is none.
+std::optional<Holdings> SavedHoldings(const Session& game);
+// From the record in memory; nothing until the start-up has settled which save counts.
+std::optional<Holdings> HeldHoldings(Session& game);
+
+// What `after` lacks of `before`: any mark that fell, and any balance that fell unless it may have been spent.
+Objection LossesBetween(const Holdings& before, const Holdings& after, bool mayHaveSpent);
+
+} // namespace dravelund::playtest
