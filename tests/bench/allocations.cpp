@@ -1,8 +1,12 @@
 #include "bench/allocations.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -12,6 +16,20 @@ std::atomic<std::size_t> allocations;
 
 std::size_t dravelund::AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+dravelund::MemoryUse dravelund::MeasureMemory() {
+    constexpr double Megabyte = 1024 * 1024;
+    MemoryUse use;
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name;) {
+        double kilobytes = 0;
+        if (name == "VmRSS:" && status >> kilobytes) use.Resident = kilobytes * 1024 / Megabyte;
+        if (name == "VmHWM:" && status >> kilobytes) use.PeakResident = kilobytes * 1024 / Megabyte;
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    use.Heap = static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+    return use;
 }
 
 // The sanitizers bring their own.

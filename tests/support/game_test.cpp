@@ -9,6 +9,7 @@
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "playtest/guided_unlocks.h"
 #include "playtest/publisher.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
@@ -19,10 +20,7 @@ namespace dravelund {
 void GameTest::Launch(const std::string& scene) {
     playtest::GiveConsent();
     LaunchGame(scene);
-    if (!NewPlayer) {
-        auto& storage = Scenes::Persistent().Services()->Resolve<IStorageService>();
-        storage.User().Data().TutorialProgressionData.DidUnlockAllFeatures = true;
-    }
+    if (!NewPlayer) playtest::SkipGuidedUnlocks();
     RunUntil([&] { return Scenes::Find(scene) != nullptr; });
     RunFrames();
 }

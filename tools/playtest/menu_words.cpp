@@ -13,6 +13,7 @@
 #include "playtest/script.h"
 #include "progression/chest/chest_selection.h"
 #include "ui/comics/comic_data.h"
+#include "ui/menu/diseases/get_diseases_view_model.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/buy_currency_panel.h"
@@ -44,6 +45,19 @@ void ShortOf(Script& script, const Node& step) {
 // As a locked feature of the hub does.
 void ShowMessage(Script& script, const Node& step) {
     MenuServices(step).Resolve<IMessageService>().ShowMessage(LocalizationKey(step.AsText()));
+    script.Game.RunFrames();
+}
+
+// The get-disease screen: `deal` gives the next run's hero a fresh hand, `check` the hand a run has left.
+void OpenDiseases(Script& script, const Node& step) {
+    IGetDiseaseService& diseases = MenuServices(step).Resolve<IGetDiseaseService>();
+    const std::string how = step.AsText();
+    if (how == "deal")
+        diseases.TryGet();
+    else if (how == "check")
+        diseases.DiseaseCheck();
+    else
+        step.Fail("deal or check");
     script.Game.RunFrames();
 }
 
@@ -115,6 +129,7 @@ void AddMenuWords(Vocabulary& words) {
     words.Steps["story"] = StoryComic;
     words.Steps["short"] = ShortOf;
     words.Steps["message"] = ShowMessage;
+    words.Steps["diseases"] = OpenDiseases;
 }
 
 } // namespace dravelund::playtest

@@ -53,12 +53,39 @@ void Script::Play(const Node& steps) {
     }
 }
 
-void Script::Include(const Node& path) {
-    if (++_depth > DeepestInclude) path.Fail("scripts include each other without end");
-    if (const Node* steps = _files.Read(ScriptFiles::PathOf(path)).Find("steps"))
+namespace {
+
+void Fill(std::string& text, const Node& with) {
+    for (const Node& value : with.Items)
+        for (std::size_t at = 0; (at = text.find("$" + value.Key, at)) != std::string::npos;
+             at += value.AsText().size())
+            text.replace(at, value.Key.size() + 1, value.AsText());
+}
+
+// Writes each `$name` of the steps' keys and texts as the value that `with` gives it.
+void Fill(Node& node, const Node& with) {
+    Fill(node.Key, with);
+    if (node.IsScalar()) Fill(node.Text, with);
+    for (Node& item : node.Items)
+        Fill(item, with);
+}
+
+} // namespace
+
+void Script::Include(const Node& step) {
+    if (++_depth > DeepestInclude) step.Fail("scripts include each other without end");
+    const Node* file = step.IsMap() ? step.Find("file") : &step;
+    if (!file) step.Fail("name the file to include");
+    const Node& path = *file;
+    const Node* steps = _files.Read(ScriptFiles::PathOf(path)).Find("steps");
+    if (!steps) path.Fail("{0} has no steps", path.Text);
+    if (const Node* with = step.IsMap() ? step.Find("with") : nullptr) {
+        Node filled = *steps;
+        Fill(filled, *with);
+        Play(filled);
+    } else {
         Play(*steps);
-    else
-        path.Fail("{0} has no steps", path.Text);
+    }
     --_depth;
 }
 

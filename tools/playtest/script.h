@@ -54,7 +54,8 @@ public:
     Script(Session& session, ScriptFiles& files);
 
     void Play(const Node& steps);
-    void Include(const Node& path);
+    // A file's steps; with `{file, with: {NAME: VALUE}}`, its steps with each `$NAME` written as the value.
+    void Include(const Node& step);
 
     // `conditions` is a map of them, all of which must hold.
     Objection Judge(const Node& conditions);

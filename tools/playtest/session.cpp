@@ -7,6 +7,7 @@
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "playtest/guided_unlocks.h"
 #include "playtest/publisher.h"
 
 namespace dravelund::playtest {
@@ -29,6 +30,7 @@ void Session::EnsureRunning() {
     if (_options.Scene) GiveConsent();
     Launching.Raise();
     LaunchGame(_options.Scene);
+    if (_options.Scene) SkipGuidedUnlocks();
     RunFrames();
     for (int frame = 0; _options.Scene && !Scenes::Find(*_options.Scene); ++frame) {
         if (frame == LongestStartUpInFrames) throw Error("the start-up does not end");
@@ -46,6 +48,7 @@ void Session::RunFrames(int count) {
     for (; count > 0 && IsRunning(); --count) {
         BeforeFrame.Raise();
         _application->Frame();
+        AfterFrame.Raise();
         RequireNoErrors();
         if (Application::QuitRequested()) Quit();
     }

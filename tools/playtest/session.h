@@ -42,8 +42,8 @@ public:
     // These throw on a logged error that the script did not expect. When the game asks to quit, it does.
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
-    // Raised before each frame, for whatever plays by itself.
-    Event<> BeforeFrame;
+    // Raised before each frame, for whatever plays by itself, and after it, before the log is checked.
+    Event<> BeforeFrame, AfterFrame;
 
     // A service of the active scene.
     template <class T>

@@ -26,12 +26,14 @@
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
+#include "ui/menu/diseases/get_diseases_view_model.h"
 #include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/mind/mind_screen_context.h"
 #include "ui/menu/offers/new_player_timed_combo.h"
@@ -173,6 +175,10 @@ private:
         builder.Register<RateUsViewFactory::Interface, RateUsViewFactory>();
         builder.Register<IRateUsService, RateUsService>();
         builder.Register<IContentPresentationService, ContentPresentationService>();
+        builder.Register<LegendScreenViewModel>();
+        builder.Register<LegendScreenViewFactory::Interface, LegendScreenViewFactory>();
+        builder.Register<GetDiseasesViewFactory::Interface, GetDiseasesViewFactory>();
+        builder.Register<IGetDiseaseService, GetDiseasesService>();
         // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }

@@ -32,6 +32,7 @@
 #include "ui/menu/books/types.h"
 #include "ui/menu/chronology/types.h"
 #include "ui/menu/host/types.h"
+#include "ui/menu/legend/types.h"
 #include "ui/menu/mind/types.h"
 #include "ui/menu/offers/types.h"
 #include "ui/menu/settings/types.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes() {
     RegisterMindScreenTypes();
     RegisterBooksTypes();
     RegisterSettingsTypes();
+    RegisterLegendTypes();
     RegisterRunUiTypes();
     RegisterComicTypes();
     RegisterStorageTypes();

@@ -1,18 +1,33 @@
 #include "engine/base/owner.h"
 
+#include "engine/base/live_counts.h"
 #include "engine/base/recycled_memory.h"
 #include "engine/routines/routine.h"
 #include "engine/routines/scheduler.h"
 
+#include <atomic>
+
 namespace dravelund::engine {
+namespace {
 
-Owner::Owner() = default;
+std::atomic<std::size_t> liveOwners;
 
-Owner::Owner(const Owner&) {}
+} // namespace
+
+Owner::Owner() {
+    liveOwners.fetch_add(1, std::memory_order_relaxed);
+}
+
+Owner::Owner(const Owner&) : Owner() {}
 
 Owner::~Owner() {
+    liveOwners.fetch_sub(1, std::memory_order_relaxed);
     if (_alive) *_alive = false;
     StopAllRoutines();
+}
+
+std::size_t LiveOwnerCount() {
+    return liveOwners.load(std::memory_order_relaxed);
 }
 
 Lifetime Owner::GetLifetime() const {

@@ -31,9 +31,12 @@ void* ComponentPool::Slot(std::size_t number) const {
     return _pages[number / PageLength].get() + number % PageLength * _type.Size;
 }
 
+// The free list has room for every slot from the start, so that a removal never allocates.
 void* ComponentPool::NewSlot() {
-    if (_slotCount == _pages.size() * PageLength)
+    if (_slotCount == _pages.size() * PageLength) {
         _pages.push_back(std::make_unique_for_overwrite<std::byte[]>(PageLength * _type.Size));
+        _freeSlots.reserve(_pages.size() * PageLength);
+    }
     void* slot = Slot(_slotCount);
     _type.Construct(slot);
     ++_slotCount;

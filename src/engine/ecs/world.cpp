@@ -1,6 +1,7 @@
 #include "engine/ecs/world.h"
 
 #include "engine/base/error.h"
+#include "engine/base/live_counts.h"
 #include "engine/base/names.h"
 #include "engine/ecs/component_pool.h"
 #include "engine/ecs/filter_rows.h"
@@ -73,6 +74,13 @@ Entity EcsWorld::NewEntity() {
 
 int EcsWorld::EntityCount() const {
     return static_cast<int>(_slots.size() - _freeIndices.size());
+}
+
+int LiveEntityCount() {
+    int count = 0;
+    for (const EcsWorld* world : liveWorlds)
+        count += world ? world->EntityCount() : 0;
+    return count;
 }
 
 EcsWorld* EcsWorld::Of(Entity entity) {

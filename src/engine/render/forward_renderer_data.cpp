@@ -9,6 +9,7 @@ void RendererFeature::Describe(Fields& fields) {
     fields("material", Look).Required();
     fields("active", Active);
     fields("minQuality", MinQuality).AtLeast(0);
+    fields("shownBy", ShownBy);
 }
 
 void ForwardRendererData::Describe(Fields& fields) {

@@ -15,6 +15,9 @@ struct RendererFeature {
     bool Active = false;
     // Skipped while the quality level is lower.
     int MinQuality = 1;
+    // A value of the material at which the pass leaves the picture as it is, such as a vignette's power of 0: it is
+    // skipped while the value is 0, which spares a whole screen of pixels.
+    std::string ShownBy;
 
     void Describe(Fields& fields);
 };

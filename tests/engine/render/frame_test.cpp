@@ -100,6 +100,24 @@ features:
     EXPECT_EQ(with(""), "RRB3");
 }
 
+TEST_F(Frame, APassIsSkippedWhileTheValueThatShowsItIsZero) {
+    WriteContent("passes", R"(
+type: ForwardRendererData
+features:
+  - {name: Wounds, active: true, shownBy: _VignettePower,
+     material: {shader: vignette, values: {_Color: "#ff0000", _VignettePower: 0}}})");
+    Show("", "{renderer: passes}");
+    Material& wounds = *Content::Load<ForwardRendererData>("passes")->FindFeature("Wounds")->Look;
+    const auto look = [&](float power) {
+        wounds.SetFloat("_VignettePower", power);
+        Photograph();
+        return ColorsAt({{-4.9f, -4.9f}}) + ToText(Display::DrawCalls());
+    };
+    EXPECT_EQ(look(0), ".0");
+    EXPECT_EQ(look(4), "R1");
+    EXPECT_EQ(look(0), ".0");
+}
+
 TEST_F(Frame, TheOverlayBatchesImagesWithGlyphsAndClipsWithinALetterbox) {
     Show("");
     const Sprite& sprite = *Content::Load<Sprite>("test/corners");

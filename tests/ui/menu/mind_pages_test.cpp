@@ -1,5 +1,7 @@
 #include "app/storage/i_storage_service.h"
+#include "app/storage/providers/simple_providers.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "backends/store.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -186,6 +188,47 @@ TEST_F(MindPages, TheReachedCardLeadsToTheChronologyOfTheNextRunsHero) {
     EXPECT_TRUE(Only<ChronologyScreen>().IsOpen());
     EXPECT_FALSE(card->GetObject().ActiveSelf());
     EXPECT_TRUE(mind.Ambitions.DidAcknowledgeLastReachedAmbition) << "opening the chronology acknowledges it";
+}
+
+TEST_F(MindPages, TheChronologyDotShowsOnTheHeroesScreenUntilTheAmbitionsAreFirstOpened) {
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    HeroesScreen& heroes = Only<HeroesScreen>();
+    GameObject& dot = *heroes.GetObject().Find("Safe/HeroMode/Ambition/New");
+    EXPECT_TRUE(dot.ActiveSelf());
+    OpenChronology().CloseInstantly();
+    EXPECT_FALSE(dot.ActiveSelf());
+    EXPECT_TRUE(Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenAmbitions);
+    heroes.Show();
+    RunSeconds(1);
+    EXPECT_FALSE(dot.ActiveSelf());
+}
+
+TEST_F(MindPages, TheDiaryIsOfferedBesideTheScrollsUntilItsPurchaseTakesAwayEveryClaim) {
+    Orphan().Ambitions.AddExperience(40);
+    ChronologyScreen& screen = OpenChronology();
+    GameObject& root = screen.GetObject();
+    ASSERT_TRUE(Stage(screen, 0, 0).IsClaimable());
+    ASSERT_TRUE(root.Find("Safe/Bottom/Diary")->ActiveSelf());
+    root.Find("Safe/Bottom/Experience")->GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(1);
+    GameObject& offer = *root.Find("Offer");
+    ASSERT_TRUE(offer.Find("Body/Diary")->ActiveInHierarchy());
+    EXPECT_EQ(offer.Find("Body/Diary/Buy/Label")->GetComponent<Label>()->PlainText(), "7.99 USD");
+
+    offer.Find("Body/Diary/Buy")->GetComponent<Button>()->OnClick.Raise();
+    RunUntil([] { return bool(Scenes::FindFirst<TestPurchasePanel>()); });
+    Scenes::FindFirst<TestPurchasePanel>()->GetObject().Find("Popup/Body/Buy")->GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(1);
+    EXPECT_FALSE(offer.ActiveSelf());
+    EXPECT_FALSE(root.Find("Safe/Bottom/Diary")->ActiveSelf());
+    for (const Ref<ChronologyAmbitionPanel>& panel : screen.Elements())
+        for (const auto& stage : panel->GetObject().GetComponentsInChildren<ChronologyAmbitionStagePanel>(true))
+            EXPECT_FALSE(stage->GetObject().Find("Claim")->ActiveSelf());
+
+    screen.CloseInstantly();
+    OpenChronology();
+    EXPECT_FALSE(offer.Find("Body/Diary")->ActiveSelf()) << "a bought diary is offered no more";
 }
 
 TEST_F(MindPages, ABookIsReadOnceForEachOpeningAndItsThoughtsComeOutOneByOne) {

@@ -22,6 +22,7 @@
 #include "ui/menu/mind/thought_drag.h"
 #include "ui/menu/mind/thoughts_inventory_panel.h"
 #include "ui/menu/mind/thoughts_merger_panel.h"
+#include "ui/menu/shop/shop_view_model.h"
 
 namespace dravelund {
 namespace {
@@ -216,7 +217,9 @@ protected:
         return At<ThoughtsMergerSlotView>(Format("Root/Safe/Merge/Merger/Slot{0}", idx));
     }
     void EnterMergeMode() {
-        At<Button>("Root/Safe/Modes/Merge").OnClick.Raise();
+        At<Button>("Root/Safe/Modes/Library").OnClick.Raise();
+        RunFrames(1);
+        At<Button>("Root/Safe/Library/Bottom/Merge").OnClick.Raise();
         RunFrames(1);
     }
     bool Shown(std::string_view path) const { return Screen->GetObject().Find(path)->ActiveInHierarchy(); }
@@ -225,6 +228,26 @@ protected:
             Mind().ThoughtsMerger.SetThoughtToMergerSlot(thought, idx++);
     }
 };
+
+// The library is the only way to the merger; its shop button hands over to the shop's book page.
+TEST_F(MindMergeTest, TheLibraryLeadsBackToTheSlotsToTheMergerAndToTheBookShop) {
+    int shopRequests = 0;
+    Resolve<ShopViewModel>().OnShowLibraryAndHideOnBackRequestedEvent.Subscribe(this, [&] { ++shopRequests; });
+    EXPECT_EQ(Screen->GetObject().Find("Root/Safe/Modes/Merge"), nullptr);
+    const std::array<std::pair<std::string_view, std::string_view>, 3> exits{
+        {{"Top/Back", "Root/Safe/Slots"}, {"Bottom/Merge", "Root/Safe/Merge"}, {"Bottom/Shop", "Root/Safe/Library"}}};
+    for (const auto& [button, shown] : exits) {
+        At<Button>("Root/Safe/Modes/Library").OnClick.Raise();
+        RunFrames(1);
+        ASSERT_TRUE(Shown("Root/Safe/Library")) << button;
+        At<Button>(Format("Root/Safe/Library/{0}", button)).OnClick.Raise();
+        RunFrames(1);
+        EXPECT_TRUE(Shown(shown)) << button;
+        EXPECT_EQ(Context().IsInMergeMode, shown == "Root/Safe/Merge") << button;
+    }
+    EXPECT_EQ(shopRequests, 1);
+    Resolve<ShopViewModel>().OnShowLibraryAndHideOnBackRequestedEvent.Unsubscribe(this);
+}
 
 TEST_F(MindMergeTest, EachEntryStartsEmptyAndAMergeNeedsARecipeAndItsDust) {
     std::vector<ThoughtPtr> blues;
@@ -262,21 +285,19 @@ TEST_F(MindMergeTest, EachEntryStartsEmptyAndAMergeNeedsARecipeAndItsDust) {
 
 // The hint over the preview holds the menu's overlay lock while it shows.
 TEST_F(MindMergeTest, TheRecipesHintLetsGoOfTheLockWhenUsedOrLeft) {
-    for (const bool leave : {false, true}) {
+    // Opening the recipes from the preview, or leaving for the slots or the library.
+    for (const std::string_view way :
+         {"Root/Safe/Merge/Merger/Preview", "Root/Safe/Modes/Slots", "Root/Safe/Modes/Library"}) {
         Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenRecipes = false;
         EnterMergeMode();
         RunSeconds(3);
         MaskedAreaView& hint = At<MaskedAreaView>("Root/Safe/Merge/Merger/Preview/Mask");
         ASSERT_TRUE(hint.IsActive());
         ASSERT_TRUE(Lock());
-        if (leave) {
-            At<Button>("Root/Safe/Modes/Slots").OnClick.Raise();
-        } else {
-            At<Button>("Root/Safe/Merge/Merger/Preview").OnClick.Raise();
-            Context().MergeRecipesPanel->CloseInstantly();
-        }
-        EXPECT_FALSE(hint.IsActive()) << leave;
-        EXPECT_FALSE(Lock()) << leave;
+        At<Button>(way).OnClick.Raise();
+        Context().MergeRecipesPanel->CloseInstantly();
+        EXPECT_FALSE(hint.IsActive()) << way;
+        EXPECT_FALSE(Lock()) << way;
     }
     EnterMergeMode();
     RunSeconds(3);

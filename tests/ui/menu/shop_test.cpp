@@ -159,6 +159,52 @@ TEST_F(Shop, AGiftForTheMindStaysLockedUntilTheMindIsOpenAndSaysWhy) {
     EXPECT_EQ(messages, 1) << "the message is the locked look's alone";
 }
 
+TEST_F(Shop, AdRemovalIsOfferedFromTheThirdGameOn) {
+    for (const auto [games, offered] : {std::pair{2, false}, std::pair{3, true}}) {
+        StorageService::Instance().User().Data().GamesStarted = games;
+        StorageService::Instance().SaveAll();
+        Relaunch();
+        Resolve<MainMenuViewModel>().Shop();
+        RunFrames(3);
+        EXPECT_EQ(IsShown("Safe/Main/Page/Content/Offers/List/NoAds"), offered) << games << " games";
+    }
+}
+
+TEST_F(Shop, BoughtOffersSinkBelowTheOthersAtTheNextVisit) {
+    const auto order = [] {
+        std::vector<std::string> names;
+        for (const GameObject* entry : Screen("Safe/Main/Page/Content/Offers/List").Children())
+            names.push_back(entry->Name());
+        return names;
+    };
+    const auto visitAgain = [this] {
+        Resolve<ShopViewModel>().Close();
+        RunFrames(2);
+        Resolve<MainMenuViewModel>().Shop();
+        RunFrames(2);
+    };
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(order(), (Names{"Newcomer", "Midas", "NoAds"}));
+    Purchases().BuyMidas();
+    EXPECT_EQ(order(), (Names{"Newcomer", "Midas", "NoAds"})) << "nothing moves while the player looks";
+    visitAgain();
+    EXPECT_EQ(order(), (Names{"Newcomer", "NoAds", "Midas"})) << "the Hand alone moves only itself";
+    Purchases().SetDidBuyNewPlayerCombo();
+    visitAgain();
+    EXPECT_EQ(order(), (Names{"NoAds", "Newcomer", "Midas"}));
+}
+
+TEST_F(Shop, ABookUpCloseShowsThePowerItsThoughtsMayHave) {
+    const auto range = [](BookProduct& book) {
+        OpenBook(book, 1);
+        return Screen("Safe/BookDetails/Popup/Body/Power/Value").GetComponent<Label>()->PlainText();
+    };
+    // The least of a common thought, and twice the most of the book's best: a rare idea, or for the worn book, which
+    // holds no ideas, a rare thought.
+    EXPECT_EQ(range(*Products().RedBookProduct), "min 20 - max 190");
+    EXPECT_EQ(range(*Products().RegularBookProduct), "min 20 - max 90");
+}
+
 TEST(TimedOfferText, CountsWholeHoursPastADay) {
     const struct {
         double Seconds;

@@ -35,6 +35,8 @@
 namespace dravelund {
 namespace {
 
+constexpr float ChronologyDotDelaySeconds = 0.5f;
+
 AssetRef<SheetAnimationSo> IdleOf(const SkinData& skin) {
     return skin.Animations ? skin.Animations->IdleAnimation : nullptr;
 }
@@ -293,6 +295,7 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("paintingsButtonLockedImage", _paintingsButtonLockedImage);
     fields("paintingsButtonNotificationCircle", _paintingsButtonNotificationCircle);
     fields("paintingsScreenMask", _paintingsScreenMask);
+    fields("chronologyButtonNotificationCircle", _chronologyButtonNotificationCircle);
     fields("flashImage", _flashImage);
     fields("currencyToStringSo", _currencyToStringSo).Required();
     fields("pool", _pool).Required();
@@ -380,13 +383,24 @@ void HeroesScreen::Setup() {
 void HeroesScreen::Show() {
     _root->SetActive(true);
     EnterHeroSelectionMode();
+    StartRoutine(ShowChronologyDotLater());
+}
+
+// Until the player has looked at the ambitions once, a dot points the way.
+Routine HeroesScreen::ShowChronologyDotLater() {
+    co_await WaitForSeconds(ChronologyDotDelaySeconds);
+    if (_chronologyButtonNotificationCircle && !_storage->User().Data().TutorialProgressionData.DidOpenAmbitions)
+        _chronologyButtonNotificationCircle->SetActive(true);
 }
 
 void HeroesScreen::OpenChronologyScreen(HeroData& hero) {
     _chronologyScreen->Setup(_minds->GetHeroMind(hero));
     _chronologyScreen->OpenScreen();
+    bool& opened = _storage->User().Data().TutorialProgressionData.DidOpenAmbitions;
+    if (opened) return;
     // Written with the next save.
-    _storage->User().Data().TutorialProgressionData.DidOpenAmbitions = true;
+    opened = true;
+    if (_chronologyButtonNotificationCircle) _chronologyButtonNotificationCircle->SetActive(false);
 }
 
 void HeroesScreen::Back() {

@@ -194,6 +194,7 @@ private:
     void Back();
     void PlayFlash();
     Routine FadeInSkinsButton();
+    Routine ShowChronologyDotLater();
 
     Ref<GameObject> _root, _heroSelectionGroup, _skinSelectionGroup;
     SelectionCarousel _heroCarousel, _skinCarousel;
@@ -207,7 +208,8 @@ private:
     Ref<ChronologyScreen> _chronologyScreen;
     Ref<AmbitionSlotView> _ambitionSlot; // The current ambition of an unlocked hero, once minds are open.
     Ref<MaskedAreaView> _paintingsScreenMask;
-    Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle;
+    Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle,
+        _chronologyButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     AssetRef<CharactersPool> _pool;

@@ -15,6 +15,7 @@
 #include "meta/hero/mind_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/offers/book_offers.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
 #include "ui/menu/shop/product_views.h"
@@ -36,6 +37,7 @@ constexpr float PopupIconDrop = 100;
 
 void ChronologyExperienceOfferPanel::Describe(Fields& fields) {
     fields("root", _root).Required();
+    fields("heroDiaryOffer", _heroDiaryOffer).Required();
     fields("experienceScrollSmallView", _experienceScrollSmallView).Required();
     fields("experienceScrollMediumView", _experienceScrollMediumView).Required();
     fields("experienceScrollLargeView", _experienceScrollLargeView).Required();
@@ -53,7 +55,17 @@ void ChronologyExperienceOfferPanel::Start() {
         views[idx]->ButtonClickedEvent.Subscribe(this, [this](ProductData& product) { OnScrollClicked(product); });
         if (products[idx]) views[idx]->Setup(*products[idx]);
     }
-    // TODO: the hero's diary offer beside the scrolls, with the paid offer panels.
+    _heroDiaryOffer->BoughtEvent.Subscribe(this, [this] {
+        _heroDiaryOffer->GetObject().SetActive(false);
+        Close();
+    });
+}
+
+void ChronologyExperienceOfferPanel::Setup(HeroData& hero) {
+    _hero = hero;
+    const bool diary = _iapProductRegistry->GetHeroDiary(hero) && _mindService->GetHeroMind(hero).CanBuyDiary();
+    _heroDiaryOffer->GetObject().SetActive(diary);
+    if (diary) _heroDiaryOffer->Setup(hero);
 }
 
 void ChronologyExperienceOfferPanel::Open() const {
@@ -97,7 +109,13 @@ void ChronologyScreen::Start() {
     _ambitionPanelTemplate->GetObject().SetActive(false);
     _getExperienceButton->OnClick.Subscribe(this, [this] { _experienceOfferPanel->Open(); });
     _closeButton->OnClick.Subscribe(this, [this] { CloseScreen(); });
-    // TODO: a bought diary hides every claim and the diary corner, with the paid offer panels.
+    _experienceOfferPanel->HeroDiaryOfferView().BoughtEvent.Subscribe(this, [this] { OnDiaryBought(); });
+}
+
+void ChronologyScreen::OnDiaryBought() const {
+    for (const Ref<ChronologyAmbitionPanel>& panel : _elements)
+        if (panel) panel->HideUpgradePanel();
+    _diaryPanelRoot->SetActive(false);
 }
 
 void ChronologyScreen::OnDestroy() {

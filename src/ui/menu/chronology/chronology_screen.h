@@ -11,6 +11,7 @@ namespace dravelund {
 
 class FlashImageTransition;
 class HeroData;
+class HeroDiaryOfferView;
 class IIapService;
 class IInstantiator;
 class IMindService;
@@ -30,15 +31,19 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
-    void Setup(HeroData& hero) { _hero = hero; }
+    // The diary is offered only while the hero has one that can still be bought.
+    void Setup(HeroData& hero);
     void Open() const;
     void Close() const;
+
+    dravelund::HeroDiaryOfferView& HeroDiaryOfferView() const { return *_heroDiaryOffer; }
 
 private:
     void Start() override;
     void OnScrollClicked(ProductData& product);
 
     Ref<PopupPanelView> _root;
+    Ref<dravelund::HeroDiaryOfferView> _heroDiaryOffer;
     Ref<PurchasableProductView> _experienceScrollSmallView, _experienceScrollMediumView, _experienceScrollLargeView;
     AssetRef<HeroData> _hero;
     Ref<IMindService> _mindService;
@@ -74,6 +79,7 @@ private:
     void Hide();
     Routine AutoScroll();
     Routine OpenOfferLater();
+    void OnDiaryBought() const;
 
     Ref<GameObject> _root;
     Ref<ChronologyAmbitionPanel> _ambitionPanelTemplate;

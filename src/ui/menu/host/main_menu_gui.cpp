@@ -12,6 +12,7 @@
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
+#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/settings/settings_view_models.h"
@@ -33,7 +34,7 @@ void MainMenuGui::Initialize() {
     _instantiator.Resolve<GameEventsViewModel>().Initialize();
     CreateScreen<GameEventsViewModel>();
     CreateScreen<AchievementsViewModel>();
-    // TODO: the legend screen, here, once it is built.
+    CreateScreen<LegendScreenViewModel>();
     CreateScreen<DescentScreenViewModel>();
     CreateScreen<DailyScreenViewModel>();
     CreateScreen<HeatScreenViewModel>();

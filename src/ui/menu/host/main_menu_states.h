@@ -66,7 +66,8 @@ private:
 using GameEventsState = ScreenState<GameEventsViewModel>;
 class AchievementsViewModel;
 using AchievementsState = ScreenState<AchievementsViewModel>;
-// TODO: LegendScreenState, with its screen.
+class LegendScreenViewModel;
+using LegendScreenState = ScreenState<LegendScreenViewModel>;
 using DescentScreenState = ScreenState<DescentScreenViewModel>;
 class DailyScreenViewModel;
 using DailyScreenState = ScreenState<DailyScreenViewModel>;

@@ -6,7 +6,9 @@
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
+#include "ui/menu/diseases/get_diseases_view_model.h"
 #include "ui/menu/events/game_events_view_model.h"
+#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
@@ -35,6 +37,8 @@ void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
     fields("joinCommunityPopupPanel", _joinCommunityPopupPanel).Required();
     fields("musicPopupPanel", _musicPopupPanel).Required();
     fields("mindTipPopupPanel", _mindTipPopupPanel).Required();
+    fields("legendScreenView", _legendScreenView).Required();
+    fields("getDiseasesView", _getDiseasesView).Required();
 }
 
 } // namespace dravelund

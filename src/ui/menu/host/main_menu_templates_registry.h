@@ -16,7 +16,9 @@ class PopupPanelView;
 class DescentScreenViewModel;
 class GameEventsViewModel;
 class HeatScreenViewModel;
+class GetDiseasesViewModel;
 class JoystickSettingsViewModel;
+class LegendScreenViewModel;
 class MainMenuViewModel;
 class UpgradeScreenViewModel;
 class SelectLanguagePopupViewModel;
@@ -37,10 +39,10 @@ public:
     virtual ViewTemplate<ShopViewModel> ShopView() const = 0;
     virtual ViewTemplate<GameEventsViewModel> GameEventsView() const = 0;
     virtual ViewTemplate<AchievementsViewModel> AchievementsView() const = 0;
-    // TODO: the legend screen, with its screen.
+    virtual ViewTemplate<LegendScreenViewModel> LegendScreenView() const = 0;
     virtual ViewTemplate<DescentScreenViewModel> DescendScreenView() const = 0;
     virtual ViewTemplate<HeatScreenViewModel> HeatScreenView() const = 0;
-    // TODO: the diseases screen, with its screen.
+    virtual ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const = 0;
     virtual ViewTemplate<DailyScreenViewModel> DailyScreenTemplate() const = 0;
     virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
     virtual Template<MidasOfferPanelView> MidasOfferPanel() const = 0;
@@ -80,6 +82,8 @@ public:
     Template<PopupPanelView> JoinCommunityPopupPanel() const override { return _joinCommunityPopupPanel; }
     Template<PopupPanelView> MusicPopupPanel() const override { return _musicPopupPanel; }
     Template<PopupPanelView> MindTipPopupPanel() const override { return _mindTipPopupPanel; }
+    ViewTemplate<LegendScreenViewModel> LegendScreenView() const override { return _legendScreenView; }
+    ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const override { return _getDiseasesView; }
 
 private:
     ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
@@ -99,6 +103,8 @@ private:
     Template<NewcomerProductPanel> _newcomerOfferPanel;
     Template<DisableAdsOfferPanelView> _disableAdsOfferPanel;
     Template<PopupPanelView> _joinCommunityPopupPanel, _musicPopupPanel, _mindTipPopupPanel;
+    ViewTemplate<LegendScreenViewModel> _legendScreenView;
+    ViewTemplate<GetDiseasesViewModel> _getDiseasesView;
 };
 
 // TODO: MainMenuStandaloneTemplatesRegistry, for desktop builds, once they differ from the phone's.
@@ -138,5 +144,10 @@ using HeatScreenViewFactory = MainMenuViewFactoryOf<HeatScreenViewModel, &IMainM
 using ShopViewFactory = MainMenuViewFactoryOf<ShopViewModel, &IMainMenuTemplatesRegistry::ShopView>;
 using DailyScreenViewFactory =
     MainMenuViewFactoryOf<DailyScreenViewModel, &IMainMenuTemplatesRegistry::DailyScreenTemplate>;
+
+using LegendScreenViewFactory =
+    MainMenuViewFactoryOf<LegendScreenViewModel, &IMainMenuTemplatesRegistry::LegendScreenView>;
+using GetDiseasesViewFactory =
+    MainMenuViewFactoryOf<GetDiseasesViewModel, &IMainMenuTemplatesRegistry::GetDiseasesView>;
 
 } // namespace dravelund

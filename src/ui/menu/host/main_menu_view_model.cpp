@@ -10,6 +10,7 @@
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/products.h"
@@ -66,8 +67,9 @@ void MainMenuViewModel::InfinityGame() {
     _stateMachine.Enter<GameEventsState>();
 }
 
-// TODO: enter LegendScreenState once the legend screen is built.
-void MainMenuViewModel::Legend() {}
+void MainMenuViewModel::Legend() {
+    _stateMachine.Enter<LegendScreenState>();
+}
 
 void MainMenuViewModel::Settings() {
     _stateMachine.Enter<SettingsState>();

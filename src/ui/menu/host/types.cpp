@@ -67,7 +67,7 @@ void RegisterMenuHostTypes() {
     Types::Add<HeroLevelAchievementView, CompleteStageAchievementView, KillAnyEnemyAchievementView,
                KillEnemyAchievementView, KillBossAchievementView, KillAllEnemiesAchievementView,
                AbilityLevelAchievementView, UpgradeAllAbilitiesAchievementView, MetaUpgradeAchievementView>();
-    Types::Add<StoryModeProgressPopupView, StageProgressPartView>();
+    Types::Add<StoryModeProgressPopupView, StageProgressPartView, ClosePopupButton>();
     Types::Add<GameEventsView, InfinityGameEventView, InfinityGameEnergyView, InfinityGamePlayButton,
                GameEventsMainMenuButton>();
     Types::Add<MetaTutorialConfig, TutorialHandView, TutorialHandViewFactoryConfig>();

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/combat/stats/stat_modifier_data.h"
 
 namespace dravelund {
 namespace {
@@ -30,17 +31,28 @@ void ArtefactDescriptionPanel::Describe(Fields& fields) {
 }
 
 void ArtefactDescriptionPanel::Setup(const ArtefactData& artefact) {
-    std::string lines;
-    const auto add = [&](const auto& buffs, Color color) {
-        for (const auto& buff : buffs)
-            lines += (lines.empty() ? "" : "\n") + Coloured(_statLocalizationTable->GetStringFor(buff), color);
-    };
-    add(artefact.GetPositiveBuffs(), _positiveBuffColor);
-    add(artefact.GetNegativeBuffs(), _negativeBuffColor);
     _statsText->SetSprites(_statLocalizationTable->Icons);
-    _statsText->SetText(lines);
+    _statsText->SetText(ArtefactBuffsText(
+        artefact.GetPositiveBuffs(), artefact.GetNegativeBuffs(),
+        [this](const AssetRef<BaseStatModifierData>& buff) { return _statLocalizationTable->GetStringFor(buff); },
+        _positiveBuffColor, _negativeBuffColor));
     _rarityText->SetText(Coloured(_rarityLocalizationTable->GetRarityName(artefact.ItemRarity),
                                   _rarityLocalizationTable->GetRarityColor(artefact.ItemRarity)));
+}
+
+std::string ArtefactBuffsText(const std::vector<AssetRef<BaseStatModifierData>>& positive,
+                              const std::vector<AssetRef<BaseStatModifierData>>& negative,
+                              const std::function<std::string(const AssetRef<BaseStatModifierData>&)>& line,
+                              Color positiveColor, Color negativeColor) {
+    std::string text;
+    const auto add = [&](const std::vector<AssetRef<BaseStatModifierData>>& buffs, Color color) {
+        for (const AssetRef<BaseStatModifierData>& buff : buffs)
+            text += "<color=" + Hex(color) + ">" + (buff && buff->Value() > 0 ? "+" : "") + line(buff) + "</color>\n";
+    };
+    add(positive, positiveColor);
+    if (!text.empty()) text += "\n";
+    add(negative, negativeColor);
+    return text;
 }
 
 } // namespace dravelund

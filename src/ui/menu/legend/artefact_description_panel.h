@@ -5,6 +5,7 @@
 namespace dravelund {
 
 class ArtefactData;
+class BaseStatModifierData;
 class RarityLocalizationTable;
 class StatLocalizationTable;
 
@@ -22,5 +23,11 @@ private:
     Color _positiveBuffColor = Color(0.56f, 0.82f, 0.31f, 1);
     Color _negativeBuffColor = Color(0.85f, 0.17f, 0.25f, 1);
 };
+
+// The gains, one a line in the positive colour with a "+" on a rise, an empty line, then the losses.
+std::string ArtefactBuffsText(const std::vector<AssetRef<BaseStatModifierData>>& positive,
+                              const std::vector<AssetRef<BaseStatModifierData>>& negative,
+                              const std::function<std::string(const AssetRef<BaseStatModifierData>&)>& line,
+                              Color positiveColor, Color negativeColor);
 
 } // namespace dravelund

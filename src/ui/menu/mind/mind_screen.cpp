@@ -22,6 +22,7 @@
 #include "ui/menu/mind/thought_drag.h"
 #include "ui/menu/mind/thoughts_inventory_panel.h"
 #include "ui/menu/mind/thoughts_merger_panel.h"
+#include "ui/menu/shop/shop_view_model.h"
 #include "ui/run/effects/flash_image_transition.h"
 
 #include <algorithm>
@@ -144,7 +145,6 @@ void MindScreen::Describe(Fields& fields) {
     fields("thoughtsMergerPanel", _thoughtsMergerPanel).Required();
     fields("mindSlotsButton", _mindSlotsButton).Required();
     fields("ownedBooksButton", _ownedBooksButton).Required();
-    fields("mergeButton", _mergeButton).Required();
     fields("mergeRecipesPanel", _mergeRecipesPanel).Required();
     fields("imageTransition", _imageTransition).Required();
     fields("unlockSlotPanel", _unlockSlotPanel).Required();
@@ -161,7 +161,7 @@ void MindScreen::Describe(Fields& fields) {
 }
 
 void MindScreen::Inject(Container& services) {
-    services.Inject(_mindService, _context, _storage, _mainMenuContext, _masks);
+    services.Inject(_mindService, _context, _storage, _mainMenuContext, _shopViewModel, _masks);
 }
 
 void MindScreen::Start() {
@@ -175,11 +175,11 @@ void MindScreen::Start() {
     context.BookUsagePanel = _bookUsagePanel;
     _mindSlotsButton->OnClick.Subscribe(this, [this] { OpenMindSlotsPanel(); });
     _ownedBooksButton->OnClick.Subscribe(this, [this] { OpenOwnedBooksPanel(); });
-    _mergeButton->OnClick.Subscribe(this, [this] { OpenThoughtsMergerPanel(); });
     if (_ownedBooksScreen) {
         _ownedBooksScreen->BackClickedEvent.Subscribe(this, [this] { OpenMindSlotsPanel(); });
         _ownedBooksScreen->MergeThoughtsButtonClickedEvent.Subscribe(this, [this] { OpenThoughtsMergerPanel(); });
-        // TODO: open the shop's library, and come back here from it, once the shop screen is built.
+        _ownedBooksScreen->OpenBookShopButtonClickedEvent.Subscribe(
+            this, [this] { _shopViewModel->ShowLibraryAndHideOnBack(); });
     }
     if (_libraryButtonMask) _masks->LibraryButtonMask = _libraryButtonMask;
 }
@@ -243,6 +243,8 @@ void MindScreen::OpenThoughtsMergerPanel() {
 
 void MindScreen::OpenOwnedBooksPanel() {
     _thoughtMoveTutorialHand->StopTutorial();
+    // The library is reached from the merger too; its recipes hint must not hold the menu's lock from out of sight.
+    LeaveMergeMode();
     _mindSlotsGroup->SetActive(false);
     _thoughtsMergeGroup->SetActive(false);
     if (_ownedBooksScreen) _ownedBooksScreen->Open();

@@ -20,6 +20,7 @@ class MindSlotsPanel;
 class MindThoughtDragHandler;
 class OwnedBooksScreen;
 class PopupPanelView;
+class ShopViewModel;
 class ThoughtDetailsPanel;
 class ThoughtMoveTutorialHand;
 class ThoughtsGenerationSettings;
@@ -108,7 +109,7 @@ private:
     Ref<MindSlotsPanel> _mindSlotsPanel;
     Ref<MindThoughtDragHandler> _dragHandler;
     Ref<ThoughtsMergerPanel> _thoughtsMergerPanel;
-    Ref<Button> _mindSlotsButton, _ownedBooksButton, _mergeButton;
+    Ref<Button> _mindSlotsButton, _ownedBooksButton;
     Ref<PopupPanelView> _mergeRecipesPanel;
     Ref<FlashImageTransition> _imageTransition;
     Ref<UnlockMindSlotPanel> _unlockSlotPanel;
@@ -125,6 +126,7 @@ private:
     Ref<MindScreenContext> _context;
     Ref<IStorageService> _storage;
     Ref<MainMenuContext> _mainMenuContext;
+    Ref<ShopViewModel> _shopViewModel;
     Ref<MainMenuMasksContext> _masks;
     RoutineHandle _tutorial;
 };

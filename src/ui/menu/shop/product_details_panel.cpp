@@ -12,6 +12,7 @@
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/iap_service.h"
 #include "ui/menu/shop/products.h"
@@ -131,6 +132,7 @@ void ProductDetailsPanel::BuyFromWallet(GameProductData& product) {
 
 void BookProductDetailsPanel::Describe(Fields& fields) {
     ProductDetailsPanel::Describe(fields);
+    fields("minMaxLabel", _minMaxLabel).Required();
     fields("increaseCountButton", _increaseCountButton).Required();
     fields("decreaseCountButton", _decreaseCountButton).Required();
     fields("countLabel", _countLabel).Required();
@@ -148,6 +150,7 @@ void BookProductDetailsPanel::Awake() {
 
 void BookProductDetailsPanel::Setup(ProductData& product, std::string placement) {
     ProductDetailsPanel::Setup(product, std::move(placement));
+    if (const auto* book = dynamic_cast<const BookProduct*>(&product)) _minMaxLabel->Setup(*book->Book);
     UpdateCountElements();
 }
 

@@ -12,6 +12,7 @@ namespace dravelund {
 
 class CurrencyToStringSo;
 class GameProductData;
+class HeroPowerMinMaxLabel;
 class IapProductData;
 class IAnalyticsService;
 class IIapService;
@@ -80,7 +81,8 @@ private:
     void Awake() override;
     void UpdateCountElements() const;
 
-    // TODO: the book's possible thoughts and the hero power it may give, once the book screens have their groups.
+    // TODO: the book's possible thoughts, in words and pictures, once the owned books screen has their groups.
+    Ref<HeroPowerMinMaxLabel> _minMaxLabel;
     Ref<Button> _increaseCountButton, _decreaseCountButton;
     Ref<Label> _countLabel;
 };

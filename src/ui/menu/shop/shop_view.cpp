@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "ui/menu/offers/shop_offer_views.h"
 #include "ui/menu/shop/daily_ad_reward.h"
 #include "ui/menu/shop/fast_selection.h"
 #include "ui/menu/shop/purchasable_products_view.h"
@@ -67,7 +68,7 @@ void ShopView::Initialize() {
     _rewardStockpilePanel->Initialize(model.RewardStockpileService);
     _purchasableProductsView->Initialize(model.StorageService);
     _dailyAdRewardsPanel->Setup();
-    // TODO: set up the ad-removal offer's tile, once the offer panels are built.
+    if (_disableAdsOffer) _disableAdsOffer->Setup();
 }
 
 void ShopView::Dispose() {

@@ -9,6 +9,7 @@
 namespace dravelund {
 
 class DailyAdRewardsPanel;
+class DisableAdsShopOfferView;
 class FastSelection;
 class FlashImageTransition;
 class PurchasableProductsView;
@@ -66,7 +67,7 @@ private:
     Ref<GameObject> _newcomerShopOfferView;
     Ref<RewardStockpilePanel> _rewardStockpilePanel;
     std::vector<Ref<GameObject>> _bookProducts;
-    Ref<GameObject> _disableAdsOffer;
+    Ref<DisableAdsShopOfferView> _disableAdsOffer;
     Ref<DailyAdRewardsPanel> _dailyAdRewardsPanel;
     std::vector<Ref<RectTransform>> _dailyAdRewardSections;
 };

@@ -5,6 +5,30 @@
 
 namespace dravelund {
 
+void ClosePopupButton::Describe(Fields& fields) {
+    fields("isActive", _isActive);
+    fields("activeColor", _activeColor);
+    fields("inactiveColor", _inactiveColor);
+    fields("button", _button).Required();
+    fields("image", _image).Required();
+}
+
+void ClosePopupButton::Awake() {
+    _button->OnClick.Subscribe(this, [this] {
+        if (_isActive) OnButtonClickEvent.Raise();
+    });
+}
+
+void ClosePopupButton::ForceSetActive() {
+    _isActive = true;
+    _image->SetColor(_activeColor);
+}
+
+void ClosePopupButton::ForceSetInactive() {
+    _isActive = false;
+    _image->SetColor(_inactiveColor);
+}
+
 void StageProgressPartView::Describe(Fields& fields) {
     GuiStageProgressPart::Describe(fields);
     fields("backgroundLockedColor", _backgroundLockedColor);

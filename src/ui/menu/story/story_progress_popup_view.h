@@ -13,6 +13,26 @@ namespace dravelund {
 class ImageSheetAnimator;
 
 // One stage of a hero's story in the pop-up: its number, lit while its reward waits, dark until it is reached.
+// The pop-up's close button, which can be made to look and be inactive: then it ignores presses.
+class ClosePopupButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void ForceSetActive();
+    void ForceSetInactive();
+    bool IsActive() const { return _isActive; }
+
+    Event<> OnButtonClickEvent;
+
+private:
+    void Awake() override;
+
+    bool _isActive = true;
+    Color _activeColor{1, 1, 1, 1}, _inactiveColor{0.5f, 0.5f, 0.5f, 1};
+    Ref<Button> _button;
+    Ref<Image> _image;
+};
+
 class StageProgressPartView : public GuiStageProgressPart {
 public:
     void Describe(Fields& fields) override;

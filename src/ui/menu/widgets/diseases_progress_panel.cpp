@@ -17,6 +17,10 @@ void HeroDeceaseView::Describe(Fields& fields) {
     fields("button", _button).Required();
 }
 
+void HeroDeceaseView::Awake() {
+    _button->OnClick.Subscribe(this, [this] { OnButtonClickEvent.Raise(*this); });
+}
+
 void HeroDeceaseView::ForceSetActive() const {
     _maskCanvasGroup->GetObject().SetActive(false);
 }

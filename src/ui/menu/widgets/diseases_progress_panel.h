@@ -21,12 +21,17 @@ public:
 
     void ForceSetActive() const;
     void ForceSetInactive() const;
+    void EnableButton() const { _button->SetInteractable(true); }
     void DisableButton() const { _button->SetInteractable(false); }
     // The cover fades away.
     Routine ActivationFade();
 
+    Event<HeroDeceaseView&> OnButtonClickEvent;
+
 private:
-    float _activateAnimationDuration = 0.4f;
+    void Awake() override;
+
+    float _activateAnimationDuration = 0.5f;
     Ref<CanvasGroup> _maskCanvasGroup;
     Ref<Button> _button;
 };

@@ -1,0 +1,29 @@
+#include "ui/menu/legend/legend_tab.h"
+
+#include "app/widgets/popup_panel_view.h"
+#include "engine/scene/template.h"
+
+namespace dravelund {
+
+void LegendTab::Describe(Fields& fields) {
+    BaseScreen::Describe(fields);
+    fields("popupPanel", _popupPanel).Required();
+    fields.Operation("RequestClose", [this] { RequestClose(); });
+}
+
+void LegendTab::OpenScreen() {
+    BaseScreen::OpenScreen();
+    _popupPanel->Open();
+}
+
+void LegendTab::CloseScreen() {
+    BaseScreen::CloseScreen();
+    _popupPanel->Close();
+}
+
+void LegendTab::CloseInstantly() {
+    BaseScreen::CloseInstantly();
+    _popupPanel->CloseInstantly();
+}
+
+} // namespace dravelund
