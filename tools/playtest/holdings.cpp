@@ -8,6 +8,8 @@
 #include "engine/scene/scenes.h"
 #include "platform/files.h"
 
+#include <set>
+
 namespace dravelund::playtest {
 namespace {
 
@@ -51,13 +53,17 @@ constexpr std::array ProgressPaths{
 // Upgrades bought under an old save, which are paid back once and then forgotten.
 constexpr std::string_view Compensated = "StatUpgradeLevels.UpgradeNum";
 
-// A flag counts 1 once true, a list its length; texts and dates are not marks.
+// A flag counts 1 once true, a list its different items (the music's lists a track each time it is heard); texts and
+// dates are not marks.
 void AddMarks(const Node& node, const std::string& path, std::map<std::string, double>& marks) {
     if (node.IsMap()) {
         for (const Node& member : node.Items)
             AddMarks(member, path + "." + member.Key, marks);
     } else if (node.IsList()) {
-        marks[path] = static_cast<double>(node.Items.size());
+        std::set<std::string> different;
+        for (const Node& item : node.Items)
+            different.insert(item.IsScalar() ? item.Text : WriteJson(item));
+        marks[path] = static_cast<double>(different.size());
     } else if (node.Text == "true" || node.Text == "false") {
         marks[path] = node.Text == "true";
     } else if (const std::optional<double> number = ParseNumber<double>(node.Text); number && !node.IsNull()) {
