@@ -2,12 +2,14 @@
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "app/widgets/popup_panel_view.h"
 #include "engine/base/date_time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "support/game_test.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/rate/rate_us.h"
 #include "ui/menu/rate/rate_us_popup.h"
 #include "ui/menu/tutorial/content_presentation_service.h"
@@ -114,6 +116,50 @@ TEST(OfferRotation, ChoosesTheFirstThatApplies) {
         user.IapStorageData.DidBuyMidas = c.midas;
         user.IapStorageData.DidBuyDisableAds = c.noAds;
         EXPECT_EQ(ChooseOffer(user, c.newcomer), c.expected) << c.games << " runs, counter " << c.counter;
+    }
+}
+
+// What the rotation opens holds the overlay lock until the player closes it.
+class OfferPresentation : public GameTest {
+protected:
+    static IStorageService& Storage() { return Scenes::Persistent().Services()->Resolve<IStorageService>(); }
+    static MainMenuContext& Context() { return Resolve<MainMenuContext>(); }
+};
+
+TEST_F(OfferPresentation, TheChosenWindowOpensAndFreesTheLockAsItCloses) {
+    struct Case {
+        int games, counter;
+        const char* window;
+        std::function<GameObject&()> object;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {7, 0, "the community pop-up", []() -> GameObject& { return Context().JoinCommunityPopup().GetObject(); },
+         [] { Context().JoinCommunityPopup().Close(); }},
+        {11, 0, "the music pop-up", []() -> GameObject& { return Context().MusicPopup().GetObject(); },
+         [] { Context().MusicPopup().Close(); }},
+        {5, 1, "the Midas offer", []() -> GameObject& { return Context().MidasOfferPanel().GetObject(); },
+         [] { Context().MidasOfferPanel().Close(); }},
+        {5, 0, "the ad removal offer", []() -> GameObject& { return Context().DisableAdsOfferPanel().GetObject(); },
+         [] { Context().DisableAdsOfferPanel().Close(); }},
+    };
+    for (const Case& c : cases) {
+        Launch();
+        UserData& user = Storage().User().Data();
+        user.GamesStarted = c.games;
+        user.IapStorageData.OfferShowCounter = c.counter;
+        user.TutorialProgressionData.DidShowJoinCommunityMessage = c.games != 7;
+        user.IapStorageData.NextOfferShowTime = DateTime::UtcNow();
+        Storage().Rate().SetIsAppRated(true); // No rating prompt before it.
+        Storage().SaveAll();
+        Relaunch();
+        RunSeconds(3);
+        EXPECT_TRUE(c.object().ActiveInHierarchy()) << c.window;
+        EXPECT_TRUE(Context().OverlayNotificationLock().Value()) << c.window;
+        c.close();
+        RunSeconds(1);
+        EXPECT_FALSE(Context().OverlayNotificationLock().Value()) << c.window << " kept the lock";
+        EXPECT_EQ(Storage().User().Data().IapStorageData.OfferShowCounter, c.counter + 1) << c.window;
     }
 }
 
