@@ -4,10 +4,16 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "app/widgets/popup_panel_view.h"
 #include "engine/base/date_time.h"
+#include "engine/content/content.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/hero/hero_mind.h"
+#include "meta/hero/mind_service.h"
 #include "support/game_test.h"
+#include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/rate/rate_us.h"
@@ -161,6 +167,25 @@ TEST_F(OfferPresentation, TheChosenWindowOpensAndFreesTheLockAsItCloses) {
         EXPECT_FALSE(Context().OverlayNotificationLock().Value()) << c.window << " kept the lock";
         EXPECT_EQ(Storage().User().Data().IapStorageData.OfferShowCounter, c.counter + 1) << c.window;
     }
+}
+
+TEST_F(OfferPresentation, AReachedAmbitionIsAnnouncedOnEntryInsteadOfAnOffer) {
+    Launch();
+    HeroMind& mind = Scenes::Persistent().Services()->Resolve<IMindService>().GetHeroMind(
+        *Content::Load<HeroData>("heroes/orphan/hero"));
+    mind.Ambitions.AddExperience(35);
+    UserData& user = Storage().User().Data();
+    user.GamesStarted = 7;
+    user.IapStorageData.NextOfferShowTime = DateTime::UtcNow();
+    Storage().Rate().SetIsAppRated(true);
+    // Back from the run in which the stage was reached.
+    Scenes::Load("scenes/main_menu");
+    RunSeconds(3);
+    const Ref<AmbitionReachedPanelView> card = Scenes::FindFirst<AmbitionReachedPanelView>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetObject().Find("Panel/Stage")->GetComponent<Label>()->PlainText(), "Kindling");
+    EXPECT_FALSE(Context().OverlayNotificationLock().Value()) << "the card takes no lock";
+    EXPECT_FALSE(Context().JoinCommunityPopup().GetObject().ActiveInHierarchy()) << "an offer on the same visit";
 }
 
 // The pointing hand, shown over the hub.
