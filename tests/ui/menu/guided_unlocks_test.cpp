@@ -185,6 +185,20 @@ TEST_F(GuidedUnlocks, TheShopLeadsToItsFirstDailyAdAndThenTheHubToTheDailyReward
     EXPECT_FALSE(Lock());
 }
 
+TEST_F(GuidedUnlocks, WithoutAdsTheShopLightsNoDailyAdAndHoldsNoLock) {
+    BecomeVeteran(1, 1, [] {
+        Tutorial().ShopFeatureReceived = Tutorial().ShopMenuUnlocked = Tutorial().DailyRewardsUnlocked = false;
+        Storage().User().Data().IapStorageData.DidBuyDisableAds = true;
+    });
+    RunSeconds(2);
+    CloseCard();
+    Press(Masks().ShopMenuButtonMask);
+    RunSeconds(1);
+    ASSERT_TRUE(In<ShopState>());
+    EXPECT_FALSE(Masks().ShopDailyRewardButtonMask && Masks().ShopDailyRewardButtonMask->IsActive());
+    EXPECT_FALSE(Lock());
+}
+
 TEST_F(GuidedUnlocks, TheMindLeadsThroughTheHeroesToTheLibraryAndEndsWithItsTip) {
     BecomeVeteran(2, 2, FinishStory);
     RunSeconds(2);

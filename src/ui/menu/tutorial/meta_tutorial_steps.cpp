@@ -87,6 +87,8 @@ Routine ShopMetaStep::UnlockShopMenu() {
     _rewardStockpileService.FillUp();
     _mainMenuViewModel.SetShopMenuUnlocked(true);
     co_await ShowMaskUntilEnterState<ShopState>(_masks.ShopMenuButtonMask);
+    // Without ads the daily ads are hidden, and a highlight there would hold the lock for nothing.
+    if (_storage.User().Data().IapStorageData.DidBuyDisableAds) co_return;
     _shopViewModel.ShowDailyRewards();
     co_await ShowUntilTrigger(_masks.ShopDailyRewardButtonMask, NoTimeLimit);
 }
