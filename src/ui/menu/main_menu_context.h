@@ -6,6 +6,7 @@
 namespace dravelund {
 class BuyCurrencyPanel;
 class DisableAdsOfferPanelView;
+class HeroesScreen;
 class MidasOfferPanelView;
 class NewcomerProductPanel;
 class PopupPanelView;
@@ -15,7 +16,6 @@ class Fields;
 } // namespace engine
 
 // What every screen of the main menu shares. It is a field of that scene's scope.
-// TODO: the hero selection panel, with its panel.
 class MainMenuContext {
 public:
     void Describe(Fields& fields);
@@ -45,6 +45,10 @@ public:
     PopupPanelView& MindTipPopup() const { return *_mindTipPopup; }
     void SetMindTipPopup(Ref<PopupPanelView> popup) { _mindTipPopup = std::move(popup); }
 
+    // The heroes screen, whose carousel the guided unlocks turn. Empty until that screen wakes.
+    HeroesScreen* HeroSelectionPanel() const { return _heroSelectionPanel.Get(); }
+    void SetHeroSelectionPanel(Ref<HeroesScreen> screen) { _heroSelectionPanel = std::move(screen); }
+
     // Set while an overlay is up. Those that open by themselves wait for it to clear. It is a flag, not a count.
     const Observable<bool>& OverlayNotificationLock() const { return _overlayNotificationLock; }
     void EnableNotificationLock() { _overlayNotificationLock.SetValue(true); }
@@ -60,6 +64,7 @@ private:
     Ref<NewcomerProductPanel> _newcomerOfferPanel;
     Ref<DisableAdsOfferPanelView> _disableAdsOfferPanel;
     Ref<PopupPanelView> _joinCommunityPopup, _musicPopup, _mindTipPopup;
+    Ref<HeroesScreen> _heroSelectionPanel;
 };
 
 } // namespace dravelund

@@ -3,6 +3,7 @@
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/records/user_records.h"
+#include "app/widgets/popup_panel_view.h"
 #include "engine/content/content.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +17,10 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/mind/mind_screen.h"
+#include "ui/menu/mind/mind_screen_context.h"
+#include "ui/menu/shop/shop_view_model.h"
+#include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
 namespace {
@@ -54,6 +59,28 @@ protected:
     }
     static bool Lit(const Ref<MaskedAreaView>& mask) { return mask && mask->GetObject().Find("Root")->ActiveSelf(); }
     static MainMenuMasksContext& Masks() { return Resolve<MainMenuMasksContext>(); }
+    // Presses the control that the mask lies over.
+    static void Press(const Ref<MaskedAreaView>& mask) {
+        mask->GetTransform().Parent()->GetObject().GetComponent<Button>()->Click();
+    }
+    template <std::derived_from<IState> T>
+    static bool In() {
+        return dynamic_cast<T*>(Resolve<MainMenuStateMachine>().ActiveState()) != nullptr;
+    }
+    // Takes every reward that the reward screen shows, for 20 s at most.
+    void ConfirmRewardsUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 40 && !done(); ++i) {
+            RunSeconds(0.5);
+            for (const Ref<Button>& button : Scenes::FindAll<Button>())
+                if (button->GetObject().Name() == "Confirm" && button->GetObject().ActiveInHierarchy()) button->Click();
+        }
+    }
+    // Past the story of the first hero, whose mind opens on the next visit.
+    static void FinishStory() {
+        HeroStorageData& orphan = *Storage().HeroesProvider().GetHeroData("orphan");
+        orphan.StoryModeData.CompletedStageNumber = 3;
+        orphan.StoryModeData.IsRewardReceived = true;
+    }
 };
 
 TEST_F(GuidedUnlocks, TheDeedsOpenTogetherWithTheirCardAndTheirHighlightShowsOverTheOthersLock) {
@@ -101,11 +128,7 @@ TEST_F(GuidedUnlocks, TheGameEventsOpenOnceHoweverManyPaintingsAreBoughtBeforeTh
 }
 
 TEST_F(GuidedUnlocks, TheMindsBooksAreGivenOnceWithTheMindEvenIfThePlayerLeavesAtOnce) {
-    BecomeVeteran(2, 2, [] {
-        HeroStorageData& orphan = *Storage().HeroesProvider().GetHeroData("orphan");
-        orphan.StoryModeData.CompletedStageNumber = 3;
-        orphan.StoryModeData.IsRewardReceived = true;
-    });
+    BecomeVeteran(2, 2, FinishStory);
     const auto books = [] { return Scenes::Persistent().Services()->Resolve<IBooksService>().GetOwnedBooks().size(); };
     // Away from the hub, where a run could start before the mind is saved.
     Resolve<MainMenuViewModel>().Achievements();
@@ -130,6 +153,82 @@ TEST_F(GuidedUnlocks, TheShopsHighlightShowsAsSoonAsItsCardCloses) {
     CloseCard();
     EXPECT_TRUE(Lit(Masks().ShopMenuButtonMask));
     EXPECT_TRUE(Resolve<MainMenuViewModel>().IsShopMenuUnlocked.Value());
+}
+
+TEST_F(GuidedUnlocks, TheShopLeadsToItsFirstDailyAdAndThenTheHubToTheDailyRewards) {
+    BecomeVeteran(1, 1, [] {
+        Tutorial().ShopFeatureReceived = Tutorial().ShopMenuUnlocked = Tutorial().DailyRewardsUnlocked = false;
+    });
+    RunSeconds(2);
+    CloseCard();
+    Press(Masks().ShopMenuButtonMask);
+    RunSeconds(1);
+    ASSERT_TRUE(In<ShopState>());
+    EXPECT_FALSE(Lit(Masks().ShopMenuButtonMask));
+    ASSERT_TRUE(Lit(Masks().ShopDailyRewardButtonMask)) << "the shop's first daily ad";
+    EXPECT_TRUE(Lock());
+    RunSeconds(5);
+    EXPECT_TRUE(Lit(Masks().ShopDailyRewardButtonMask)) << "only a press ends it";
+
+    Press(Masks().ShopDailyRewardButtonMask);
+    RunFrames(2);
+    EXPECT_FALSE(Lit(Masks().ShopDailyRewardButtonMask));
+    EXPECT_EQ(Cards(), 0) << "the daily rewards' card waits for the hub";
+    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+    ConfirmRewardsUntil([] { return Cards() > 0; }); // The ad's gold.
+    ASSERT_EQ(Cards(), 1) << "the daily rewards' card";
+    CloseCard();
+    ASSERT_TRUE(Lit(Masks().DailyRewardMenuButtonMask));
+    Press(Masks().DailyRewardMenuButtonMask);
+    RunSeconds(1);
+    EXPECT_FALSE(Lit(Masks().DailyRewardMenuButtonMask));
+    EXPECT_FALSE(Lock());
+}
+
+TEST_F(GuidedUnlocks, WithoutAdsTheShopLightsNoDailyAdAndHoldsNoLock) {
+    BecomeVeteran(1, 1, [] {
+        Tutorial().ShopFeatureReceived = Tutorial().ShopMenuUnlocked = Tutorial().DailyRewardsUnlocked = false;
+        Storage().User().Data().IapStorageData.DidBuyDisableAds = true;
+    });
+    RunSeconds(2);
+    CloseCard();
+    Press(Masks().ShopMenuButtonMask);
+    RunSeconds(1);
+    ASSERT_TRUE(In<ShopState>());
+    EXPECT_FALSE(Masks().ShopDailyRewardButtonMask && Masks().ShopDailyRewardButtonMask->IsActive());
+    EXPECT_FALSE(Lock());
+}
+
+TEST_F(GuidedUnlocks, TheMindLeadsThroughTheHeroesToTheLibraryAndEndsWithItsTip) {
+    BecomeVeteran(2, 2, FinishStory);
+    RunSeconds(2);
+    CloseCard();
+    ASSERT_TRUE(Lit(Masks().HeroesMenuButtonMask));
+    Press(Masks().HeroesMenuButtonMask);
+    RunSeconds(1.5);
+    ASSERT_TRUE(In<UpgradeState>());
+    ASSERT_TRUE(Lit(Masks().MindMenuButtonMask)) << "the heroes screen's mind button";
+    Press(Masks().MindMenuButtonMask);
+    RunSeconds(2.5);
+    EXPECT_FALSE(Lit(Masks().MindMenuButtonMask));
+
+    // The library waits for the books' reward screen.
+    EXPECT_FALSE(Lit(Masks().LibraryButtonMask));
+    ConfirmRewardsUntil([] { return Lit(Masks().LibraryButtonMask); });
+    ASSERT_TRUE(Lit(Masks().LibraryButtonMask)) << "the mind screen's library";
+    const MindScreen& mind = *Resolve<MindScreenContext>().MindScreen;
+    const GameObject& library = *mind.GetObject().Find("Root/Safe/Library");
+    EXPECT_FALSE(library.ActiveInHierarchy());
+    RunSeconds(4.5);
+    EXPECT_FALSE(Lit(Masks().LibraryButtonMask)) << "ended by time";
+    EXPECT_TRUE(library.ActiveInHierarchy()) << "the owned books open by themselves";
+
+    const GameObject& tip = Resolve<MainMenuContext>().MindTipPopup().GetObject();
+    RunSeconds(2);
+    EXPECT_FALSE(tip.ActiveInHierarchy()) << "the tip waits for the hub";
+    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+    RunSeconds(1.5);
+    EXPECT_TRUE(tip.ActiveInHierarchy());
 }
 
 } // namespace

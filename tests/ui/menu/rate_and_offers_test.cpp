@@ -2,12 +2,20 @@
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "app/widgets/popup_panel_view.h"
 #include "engine/base/date_time.h"
+#include "engine/content/content.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/hero/hero_mind.h"
+#include "meta/hero/mind_service.h"
 #include "support/game_test.h"
+#include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/rate/rate_us.h"
 #include "ui/menu/rate/rate_us_popup.h"
 #include "ui/menu/tutorial/content_presentation_service.h"
@@ -115,6 +123,69 @@ TEST(OfferRotation, ChoosesTheFirstThatApplies) {
         user.IapStorageData.DidBuyDisableAds = c.noAds;
         EXPECT_EQ(ChooseOffer(user, c.newcomer), c.expected) << c.games << " runs, counter " << c.counter;
     }
+}
+
+// What the rotation opens holds the overlay lock until the player closes it.
+class OfferPresentation : public GameTest {
+protected:
+    static IStorageService& Storage() { return Scenes::Persistent().Services()->Resolve<IStorageService>(); }
+    static MainMenuContext& Context() { return Resolve<MainMenuContext>(); }
+};
+
+TEST_F(OfferPresentation, TheChosenWindowOpensAndFreesTheLockAsItCloses) {
+    struct Case {
+        int games, counter;
+        const char* window;
+        std::function<GameObject&()> object;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {7, 0, "the community pop-up", []() -> GameObject& { return Context().JoinCommunityPopup().GetObject(); },
+         [] { Context().JoinCommunityPopup().Close(); }},
+        {11, 0, "the music pop-up", []() -> GameObject& { return Context().MusicPopup().GetObject(); },
+         [] { Context().MusicPopup().Close(); }},
+        {5, 1, "the Midas offer", []() -> GameObject& { return Context().MidasOfferPanel().GetObject(); },
+         [] { Context().MidasOfferPanel().Close(); }},
+        {5, 0, "the ad removal offer", []() -> GameObject& { return Context().DisableAdsOfferPanel().GetObject(); },
+         [] { Context().DisableAdsOfferPanel().Close(); }},
+    };
+    for (const Case& c : cases) {
+        Launch();
+        UserData& user = Storage().User().Data();
+        user.GamesStarted = c.games;
+        user.IapStorageData.OfferShowCounter = c.counter;
+        user.TutorialProgressionData.DidShowJoinCommunityMessage = c.games != 7;
+        user.IapStorageData.NextOfferShowTime = DateTime::UtcNow();
+        Storage().Rate().SetIsAppRated(true); // No rating prompt before it.
+        Storage().SaveAll();
+        Relaunch();
+        RunSeconds(3);
+        EXPECT_TRUE(c.object().ActiveInHierarchy()) << c.window;
+        EXPECT_TRUE(Context().OverlayNotificationLock().Value()) << c.window;
+        c.close();
+        RunSeconds(1);
+        EXPECT_FALSE(Context().OverlayNotificationLock().Value()) << c.window << " kept the lock";
+        EXPECT_EQ(Storage().User().Data().IapStorageData.OfferShowCounter, c.counter + 1) << c.window;
+    }
+}
+
+TEST_F(OfferPresentation, AReachedAmbitionIsAnnouncedOnEntryInsteadOfAnOffer) {
+    Launch();
+    HeroMind& mind = Scenes::Persistent().Services()->Resolve<IMindService>().GetHeroMind(
+        *Content::Load<HeroData>("heroes/orphan/hero"));
+    mind.Ambitions.AddExperience(35);
+    UserData& user = Storage().User().Data();
+    user.GamesStarted = 7;
+    user.IapStorageData.NextOfferShowTime = DateTime::UtcNow();
+    Storage().Rate().SetIsAppRated(true);
+    // Back from the run in which the stage was reached.
+    Scenes::Load("scenes/main_menu");
+    RunSeconds(3);
+    const Ref<AmbitionReachedPanelView> card = Scenes::FindFirst<AmbitionReachedPanelView>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetObject().Find("Panel/Stage")->GetComponent<Label>()->PlainText(), "Kindling");
+    EXPECT_FALSE(Context().OverlayNotificationLock().Value()) << "the card takes no lock";
+    EXPECT_FALSE(Context().JoinCommunityPopup().GetObject().ActiveInHierarchy()) << "an offer on the same visit";
 }
 
 // The pointing hand, shown over the hub.

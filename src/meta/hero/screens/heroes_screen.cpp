@@ -314,6 +314,7 @@ void HeroesScreen::Awake() {
     _skinsButtonFade.emplace(this);
     _flash.emplace(this);
     _heroPanel.emplace(*_pool, *_skins, *_startup, *_storage);
+    if (_context) _context->SetHeroSelectionPanel(this);
     _heroUnlocker.emplace(*_storage, *_shop, *_startup, *_skins, *_rewards);
     _skinPanel.emplace(*_skins, *_startup, *_storage);
     _skinUnlocker.emplace(*_skins, *_startup, *_storage, *_rewards);
@@ -361,6 +362,10 @@ void HeroesScreen::Awake() {
     _startup->HeroChangedEvent.Subscribe(this, [this] { RefreshSelectedLooks(); });
     _heroCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnHeroSelectionChanged(idx); }, false);
     _skinCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnSkinSelectionChanged(idx); }, false);
+}
+
+void HeroesScreen::ScrollToElement(int idx) const {
+    _heroCarousel.Snap().SelectElement(idx);
 }
 
 void HeroesScreen::OnDestroy() {

@@ -172,6 +172,8 @@ public:
     void Hide() const { _root->SetActive(false); }
     // Over this screen, which stays beneath it.
     void OpenChronologyScreen(HeroData& hero);
+    // Turns the heroes' carousel to a card at once, as a swipe would.
+    void ScrollToElement(int idx) const;
 
     Event<> ExitHeroesScreenEvent, PaintingsButtonClickedEvent, StatsButtonClickedEvent, MindButtonClickedEvent;
 

@@ -3,6 +3,7 @@
 #include "app/widgets/popup_panel_view.h"
 #include "engine/scene/template.h"
 #include "ui/menu/achievements/achievements_view_model.h"
+#include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
@@ -37,6 +38,7 @@ void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
     fields("joinCommunityPopupPanel", _joinCommunityPopupPanel).Required();
     fields("musicPopupPanel", _musicPopupPanel).Required();
     fields("mindTipPopupPanel", _mindTipPopupPanel).Required();
+    fields("ambitionReachedPanel", _ambitionReachedPanel).Required();
     fields("legendScreenView", _legendScreenView).Required();
     fields("getDiseasesView", _getDiseasesView).Required();
 }

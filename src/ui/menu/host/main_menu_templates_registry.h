@@ -12,6 +12,7 @@ class DailyScreenViewModel;
 class DisableAdsOfferPanelView;
 class MidasOfferPanelView;
 class NewcomerProductPanel;
+class AmbitionReachedPanelView;
 class PopupPanelView;
 class DescentScreenViewModel;
 class GameEventsViewModel;
@@ -49,9 +50,9 @@ public:
     virtual Template<NewcomerProductPanel> NewcomerOfferPanel() const = 0;
     virtual Template<DisableAdsOfferPanelView> DisableAdsOfferPanel() const = 0;
     virtual Template<PopupPanelView> JoinCommunityPopupPanel() const = 0;
-    // TODO: the ambition-reached pop-up, with its panel.
     virtual Template<PopupPanelView> MusicPopupPanel() const = 0;
     virtual Template<PopupPanelView> MindTipPopupPanel() const = 0;
+    virtual Template<AmbitionReachedPanelView> AmbitionReachedPanel() const = 0;
 };
 
 // The phone's templates. Loading it fails when the top of a template lacks its screen's view.
@@ -82,6 +83,7 @@ public:
     Template<PopupPanelView> JoinCommunityPopupPanel() const override { return _joinCommunityPopupPanel; }
     Template<PopupPanelView> MusicPopupPanel() const override { return _musicPopupPanel; }
     Template<PopupPanelView> MindTipPopupPanel() const override { return _mindTipPopupPanel; }
+    Template<AmbitionReachedPanelView> AmbitionReachedPanel() const override { return _ambitionReachedPanel; }
     ViewTemplate<LegendScreenViewModel> LegendScreenView() const override { return _legendScreenView; }
     ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const override { return _getDiseasesView; }
 
@@ -103,6 +105,7 @@ private:
     Template<NewcomerProductPanel> _newcomerOfferPanel;
     Template<DisableAdsOfferPanelView> _disableAdsOfferPanel;
     Template<PopupPanelView> _joinCommunityPopupPanel, _musicPopupPanel, _mindTipPopupPanel;
+    Template<AmbitionReachedPanelView> _ambitionReachedPanel;
     ViewTemplate<LegendScreenViewModel> _legendScreenView;
     ViewTemplate<GetDiseasesViewModel> _getDiseasesView;
 };

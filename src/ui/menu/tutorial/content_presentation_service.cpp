@@ -1,9 +1,11 @@
 #include "ui/menu/tutorial/content_presentation_service.h"
 
+#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/descend_mode_storage_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
+#include "app/widgets/popup_panel_view.h"
 #include "engine/base/log.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/hero_mind.h"
@@ -11,10 +13,13 @@
 #include "meta/progression/compensation/upgrade_compensation_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/story/story_progress_service.h"
+#include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/rate/rate_us.h"
 #include "ui/menu/tutorial/meta_tutorial_service.h"
 
@@ -55,7 +60,15 @@ void ContentPresentationService::ShowAmbitionReward() {
         Log::Error("Last reached ambition stage is missing");
         return;
     }
-    // TODO: once the lock is free, show the ambition-reached panel with the stage, once that panel is built.
+    StartRoutine(ShowingAmbitionReward(*ambitions.LastReachedAmbitionStage));
+}
+
+Routine ContentPresentationService::ShowingAmbitionReward(const AmbitionStage& stage) {
+    while (_context.OverlayNotificationLock().Value())
+        co_await WaitForSeconds(1.5f);
+    const Ref<AmbitionReachedPanelView> panel = _instantiator.Instantiate(
+        Ref<AmbitionReachedPanelView>(_templates.AmbitionReachedPanel()), &_context.RootCanvas().GetTransform());
+    panel->Setup(stage);
 }
 
 void ContentPresentationService::TryShowOffers() {
@@ -85,11 +98,35 @@ Routine ContentPresentationService::ShowingOffers() {
     const MenuOffer offer = ChooseOffer(user, MainMenuViewModel::CanCreateNewcomersOfferProduct.Value());
     if (offer == MenuOffer::JoinCommunity) user.TutorialProgressionData.DidShowJoinCommunityMessage = true;
     if (offer == MenuOffer::Music) user.TutorialProgressionData.DidShowMusicMessage = true;
-    // TODO: open the chosen pop-up or offer panel, and free the lock as it closes, once the shared pop-ups and the
-    // offer panels are built. Until then nothing opens, and the lock is freed at once.
-    _context.DisableNotificationLock();
     user.IapStorageData.NextOfferShowTime = DateTime::UtcNow() + TimeSpan::FromMinutes(15);
     user.IapStorageData.OfferShowCounter += 1;
+    co_await ShowOffer(offer);
+}
+
+Routine ContentPresentationService::ShowOffer(MenuOffer offer) {
+    const auto plain = [this](PopupPanelView& popup) {
+        return ShowUntilClosed(popup.CloseEvent, [&popup] { popup.Open(); });
+    };
+    const auto panel = [this](OfferPopupView& view) {
+        return ShowUntilClosed(view.ClosedEvent, [&view] { view.Open(); });
+    };
+    switch (offer) {
+    case MenuOffer::JoinCommunity: co_await plain(_context.JoinCommunityPopup()); break;
+    case MenuOffer::Music: co_await plain(_context.MusicPopup()); break;
+    case MenuOffer::Newcomer: co_await panel(_context.NewcomerOfferPanel()); break;
+    case MenuOffer::Midas: co_await panel(_context.MidasOfferPanel()); break;
+    case MenuOffer::DisableAds: co_await panel(_context.DisableAdsOfferPanel()); break;
+    case MenuOffer::None: _context.DisableNotificationLock(); break;
+    }
+}
+
+Routine ContentPresentationService::ShowUntilClosed(Event<>& closed, std::function<void()> open) {
+    const auto isClosed = std::make_shared<bool>(false);
+    Owner listening;
+    closed.Subscribe(&listening, [isClosed] { *isClosed = true; });
+    open();
+    co_await WaitUntil([isClosed] { return *isClosed; });
+    _context.DisableNotificationLock();
 }
 
 } // namespace dravelund

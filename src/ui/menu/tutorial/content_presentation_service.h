@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/routines/routine.h"
+
+#include <functional>
 
 namespace dravelund {
 
 class DescentGameModeService;
 class IGameStartupService;
+class IInstantiator;
 class IMainMenuTemplatesRegistry;
 class IMetaTutorialService;
 class IMindService;
@@ -16,6 +20,7 @@ class IUpgradeCompensationService;
 class MainMenuContext;
 class MainMenuStateMachine;
 class MainMenuViewModel;
+struct AmbitionStage;
 struct UserData;
 
 // The pop-ups of the menu's rotation, in the order in which they are considered.
@@ -35,7 +40,8 @@ public:
     ContentPresentationService(IMetaTutorialService& tutorial, IStoryProgressService& story, IRateUsService& rate,
                                IUpgradeCompensationService& compensation, MainMenuStateMachine& stateMachine,
                                IStorageService& storage, MainMenuContext& context, IMindService& minds,
-                               IGameStartupService& startup, MainMenuViewModel& mainMenuViewModel)
+                               IGameStartupService& startup, MainMenuViewModel& mainMenuViewModel,
+                               IMainMenuTemplatesRegistry& templates, IInstantiator& instantiator)
         : _tutorial(tutorial),
           _story(story),
           _rate(rate),
@@ -45,7 +51,9 @@ public:
           _context(context),
           _minds(minds),
           _startup(startup),
-          _mainMenuViewModel(mainMenuViewModel) {}
+          _mainMenuViewModel(mainMenuViewModel),
+          _templates(templates),
+          _instantiator(instantiator) {}
 
     void Start() override;
 
@@ -53,8 +61,12 @@ private:
     bool ShouldOpenDescentScreen() const;
     bool ShouldShowAmbitionReachedPopup() const;
     void ShowAmbitionReward();
+    Routine ShowingAmbitionReward(const AmbitionStage& stage);
     void TryShowOffers();
     Routine ShowingOffers();
+    // Opens one window of the rotation, which holds the overlay lock until `closed` is raised.
+    Routine ShowUntilClosed(Event<>& closed, std::function<void()> open);
+    Routine ShowOffer(MenuOffer offer);
 
     IMetaTutorialService& _tutorial;
     IStoryProgressService& _story;
@@ -66,6 +78,8 @@ private:
     IMindService& _minds;
     IGameStartupService& _startup;
     MainMenuViewModel& _mainMenuViewModel;
+    IMainMenuTemplatesRegistry& _templates;
+    IInstantiator& _instantiator;
 };
 
 } // namespace dravelund

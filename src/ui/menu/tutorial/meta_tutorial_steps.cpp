@@ -4,10 +4,12 @@
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
+#include "app/widgets/popup_panel_view.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/books_service.h"
+#include "meta/hero/screens/heroes_screen.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/soul/hero_upgrade_service.h"
 #include "meta/progression/startup/game_startup_service.h"
@@ -18,6 +20,9 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/mind/mind_screen.h"
+#include "ui/menu/mind/mind_screen_context.h"
+#include "ui/menu/shop/shop_view_model.h"
 #include "ui/menu/tutorial/meta_tutorial_config.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
@@ -81,9 +86,11 @@ Routine ShopMetaStep::UnlockShopMenu() {
     co_await WaitForFeatureView(_registry.ShopFeatureUnlockView);
     _rewardStockpileService.FillUp();
     _mainMenuViewModel.SetShopMenuUnlocked(true);
-    // TODO: wait for ShopState, then bring the shop's daily ad rewards into view and highlight the first of them
-    // (ShopDailyRewardButtonMask) until it is pressed, once the shop screen is built.
-    co_await ShowUntilTrigger(_masks.ShopMenuButtonMask, NoTimeLimit);
+    co_await ShowMaskUntilEnterState<ShopState>(_masks.ShopMenuButtonMask);
+    // Without ads the daily ads are hidden, and a highlight there would hold the lock for nothing.
+    if (_storage.User().Data().IapStorageData.DidBuyDisableAds) co_return;
+    _shopViewModel.ShowDailyRewards();
+    co_await ShowUntilTrigger(_masks.ShopDailyRewardButtonMask, NoTimeLimit);
 }
 
 Routine ShopMetaStep::UnlockDailyRewards() {
@@ -110,13 +117,24 @@ Routine MindMetaStep::Start() {
 
     co_await WaitForFeatureView(_registry.MindFeatureUnlockView);
     co_await ShowMaskUntilEnterState<UpgradeState>(_masks.HeroesMenuButtonMask);
-    // TODO: scroll the heroes screen's carousel to its first hero, once the menu's context holds the hero selection.
+    if (HeroesScreen* heroes = _context.HeroSelectionPanel()) heroes->ScrollToElement(0);
     co_await ShowUntilTrigger(_masks.MindMenuButtonMask, NoTimeLimit);
     co_await WaitForSeconds(1);
     _rewardService.ShowRewards(books);
     co_await WaitForSeconds(1);
-    // TODO: highlight the mind screen's library button for 4 s, open its owned books, and once the player is back on
-    // the hub open the mind tip, once the mind screen is built.
+    co_await LibraryStep();
+}
+
+Routine MindMetaStep::LibraryStep() {
+    // The mind screen writes its mask as it first starts; the reward screen holds the lock while the books show.
+    co_await WaitUntil([this] { return _masks.LibraryButtonMask && !_context.OverlayNotificationLock().Value(); });
+    // Nothing presses it: the highlight only draws the eye before the books open by themselves.
+    co_await ShowUntilTrigger(_masks.LibraryButtonMask, 4);
+    if (_mindScreenContext.MindScreen) _mindScreenContext.MindScreen->OpenOwnedBooksPanel();
+    co_await WaitForState<MainMenuState>();
+    co_await WaitForSeconds(0.5f);
+    co_await WaitWhile([this] { return _context.OverlayNotificationLock().Value(); });
+    _context.MindTipPopup().Open();
 }
 
 bool PaintingReminderMetaStep::ShouldRemindPlayer() const {

@@ -12,6 +12,8 @@ class IHeroUpgradeService;
 class IRewardService;
 class IRewardStockpileService;
 class MetaTutorialConfig;
+class ShopViewModel;
+struct MindScreenContext;
 
 // The first visit: the first hero, its first painting bought, and then the play button.
 class WelcomeMetaStep : public BaseMetaTutorialStep {
@@ -35,8 +37,8 @@ private:
 // After the first run: the shop with a full stockpile, then the daily rewards.
 class ShopMetaStep : public BaseMetaTutorialStep {
 public:
-    ShopMetaStep(MetaTutorialServices& services, IRewardStockpileService& stockpile)
-        : BaseMetaTutorialStep(services), _rewardStockpileService(stockpile) {}
+    ShopMetaStep(MetaTutorialServices& services, IRewardStockpileService& stockpile, ShopViewModel& shop)
+        : BaseMetaTutorialStep(services), _rewardStockpileService(stockpile), _shopViewModel(shop) {}
 
     Routine Start();
 
@@ -45,24 +47,32 @@ private:
     Routine UnlockDailyRewards();
 
     IRewardStockpileService& _rewardStockpileService;
+    ShopViewModel& _shopViewModel;
 };
 
 // Once the first hero's story is done: the hero's mind, and the books to fill it with.
 class MindMetaStep : public BaseMetaTutorialStep {
 public:
     MindMetaStep(MetaTutorialServices& services, MetaTutorialConfig& config, IRewardService& rewards,
-                 IBooksService& books)
-        : BaseMetaTutorialStep(services), _config(config), _rewardService(rewards), _booksService(books) {}
+                 IBooksService& books, MindScreenContext& mindScreen)
+        : BaseMetaTutorialStep(services),
+          _config(config),
+          _rewardService(rewards),
+          _booksService(books),
+          _mindScreenContext(mindScreen) {}
 
     Routine Start();
 
 private:
     // Owned from the moment the mind is, and saved with it.
     std::vector<BaseReward> GiveBooks();
+    // The library of the mind screen, its owned books, and the tip once the player is back on the hub.
+    Routine LibraryStep();
 
     MetaTutorialConfig& _config;
     IRewardService& _rewardService;
     IBooksService& _booksService;
+    MindScreenContext& _mindScreenContext;
 };
 
 // Back to the paintings while the player can afford one and has bought hardly any.
