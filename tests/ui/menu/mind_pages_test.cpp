@@ -1,6 +1,6 @@
 #include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
 #include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/hero_records.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "backends/store.h"
