@@ -3,11 +3,15 @@
 #include "app/storage/records/hero_records.h"
 #include "app/storage/storage_service.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "app/widgets/image_sheet_animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
 #include "meta/progression/daily/daily_reward_service.h"
 #include "meta/progression/rewards/currency_change_notification_service.h"
 #include "meta/progression/startup/game_startup_service.h"
@@ -19,6 +23,8 @@
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/main_menu_context.h"
+
+#include <algorithm>
 
 namespace dravelund {
 namespace {
@@ -78,6 +84,29 @@ TEST_F(MenuHost, LeavingTheHubHidesItAtOnceAndEnteringItAgainShowsIt) {
     EXPECT_TRUE(Hub("Root").ActiveSelf());
     states.Enter<MainMenuState>();
     EXPECT_TRUE(Hub("Root").ActiveSelf()) << "entering the active hub hides and shows it again";
+}
+
+TEST_F(MenuHost, TheHeroInThePictureIsTheChosenOneInTheChosenSkinAndIdles) {
+    IGameStartupService& startup = Resolve<IGameStartupService>();
+    // Shows a frame of the skin's idle, never one from another skin or another of its clips.
+    const auto shows = [this](const std::string& skin) {
+        RunSeconds(0.3);
+        const AssetRef<Sprite> shown = Hub("Root/Picture/Art/Hero").GetComponent<engine::Image>()->GetSprite();
+        const auto& frames = Content::Load<SkinData>(skin)->Animations->IdleAnimation->Animation().Frames;
+        return shown && std::ranges::find(frames, shown) != frames.end();
+    };
+    EXPECT_TRUE(shows("heroes/orphan/defaultSkin"));
+    const struct {
+        std::string hero, skin;
+    } choices[] = {{"heroes/vareroz/hero", "heroes/vareroz/defaultSkin"},
+                   {"heroes/vareroz/hero", "heroes/vareroz/diarySkin1"},
+                   {"heroes/orphan/hero", "heroes/orphan/diarySkin2"}};
+    for (const auto& [hero, skin] : choices) {
+        startup.SetHero(*Content::Load<HeroData>(hero));
+        startup.SetHeroSkin(*Content::Load<SkinData>(skin));
+        EXPECT_TRUE(shows(skin)) << skin;
+        EXPECT_EQ(LabelAt("Root/Safe/Play/HeroName/Label"), Content::Load<HeroData>(hero)->CharacterName()) << hero;
+    }
 }
 
 TEST_F(MenuHost, ALockedFeatureButtonShowsItsLockAndTakesNoPresses) {

@@ -4,11 +4,13 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/records/hero_records.h"
+#include "app/widgets/image_sheet_animator.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
 #include "meta/hero/screens/heroes_screen.h"
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/startup/game_startup_service.h"
@@ -32,6 +34,8 @@ void PlayPanel::Describe(Fields& fields) {
     fields("descentView", _descentView).Required();
     fields("storyView", _storyView).Required();
     fields("worldIcons", _worldIcons);
+    fields("descentHeroes", _descentHeroes);
+    fields("storyHeroes", _storyHeroes);
     fields("playPanelMask", _playPanelMask);
 }
 
@@ -79,7 +83,7 @@ void PlayPanel::ShowStoryView() const {
     const int stage = std::min(stages, (saved ? saved->StoryModeData.CompletedStageNumber : 0) + 1);
     _configurationLabel->SetLocalizationKey(_storyKey);
     _configurationLabel->SetParameters(stage, stages);
-    ShowHero();
+    ShowHero(_storyHeroes);
 }
 
 void PlayPanel::ShowDescentView(const std::string& worldName, int heatLevel) const {
@@ -88,12 +92,15 @@ void PlayPanel::ShowDescentView(const std::string& worldName, int heatLevel) con
     _configurationLabel->SetValue(worldName + "\n" + _heatFormatKey.GetString(heatLevel + 1));
     for (const Ref<Image>& icon : _worldIcons)
         icon->SetSprite(_descent->GetSelectedWorld().WorldSprite);
-    ShowHero();
+    ShowHero(_descentHeroes);
 }
 
-void PlayPanel::ShowHero() const {
+void PlayPanel::ShowHero(const std::vector<Ref<ImageSheetAnimator>>& figures) const {
     if (const AssetRef<HeroData> hero = _startup->Hero(); hero && _heroName) _heroName->SetText(hero->CharacterName());
-    // TODO: the heroes standing on the panel play the selected skin's idle animation, once the skins screen is built.
+    const AssetRef<SkinData> skin = _startup->HeroSkin();
+    if (!skin || !skin->Animations) return;
+    for (const Ref<ImageSheetAnimator>& figure : figures)
+        figure->Play(skin->Animations->IdleAnimation);
 }
 
 void MainMenuMobileView::FeatureButton::Describe(Fields& fields) {

@@ -18,6 +18,7 @@ class AchivementsMainMenuButton;
 class DescentGameModeService;
 class HeroesMainMenuButton;
 class IGameStartupService;
+class ImageSheetAnimator;
 class IStorageService;
 class LocalizedText;
 class LocalizedTextWithParameters;
@@ -43,7 +44,7 @@ private:
     void Awake() override;
     void ShowStoryView() const;
     void ShowDescentView(const std::string& worldName, int heatLevel) const;
-    void ShowHero() const;
+    void ShowHero(const std::vector<Ref<ImageSheetAnimator>>& figures) const;
 
     Ref<Button> _playButton, _configurationButton;
     Ref<LocalizedTextWithParameters> _configurationLabel;
@@ -51,6 +52,8 @@ private:
     LocalizationKey _storyKey, _heatFormatKey;
     Ref<GameObject> _descentView, _storyView;
     std::vector<Ref<Image>> _worldIcons;
+    // The next run's hero, in the chosen skin, standing on the world or in the story's picture.
+    std::vector<Ref<ImageSheetAnimator>> _descentHeroes, _storyHeroes;
     Ref<IGameStartupService> _startup;
     Ref<DescentGameModeService> _descent;
     Ref<IStorageService> _storage;
