@@ -120,6 +120,30 @@ features:
     EXPECT_EQ(look(0), ".0");
 }
 
+TEST_F(Frame, TheLensBulgesTheWayTheHeroWalksAndThenDrawsTheEdgesIn) {
+    WriteContent("passes", R"(
+type: ForwardRendererData
+features:
+  - {name: Lens, active: true, material: {shader: lens, values: {_Horizontal: 0, _Vertical: 0, _Power: 0, _Pull: 0}}})");
+    Show("  A: {components: [SpriteRenderer: {sprite: test/white, color: '#ff0000'}]}", "{renderer: passes}");
+    Material& lens = *Content::Load<ForwardRendererData>("passes")->FindFeature("Lens")->Look;
+    struct Case {
+        float Pull, Power, Vertical;
+        std::string_view MiddleCornerSideTop;
+    };
+    // A pull of 1.04 brings the corners to the middle, and a power of 34.7 the sides that the lean favours, or the
+    // corners without a lean. Bulged first, the corner is drawn in only halfway.
+    for (const Case& bend : {Case{0, 0, 0, "R..."}, Case{1.04f, 0, 0, "RR.."}, Case{0, 34.7f, 1, "R.R."},
+                             Case{0, 34.7f, 0, "RR.."}, Case{1.04f, 34.7f, 1, "R.R."}}) {
+        lens.SetFloat("_Pull", bend.Pull);
+        lens.SetFloat("_Power", bend.Power);
+        lens.SetFloat("_Vertical", bend.Vertical);
+        Photograph();
+        EXPECT_EQ(ColorsAt({{0, 0}, {-4.9f, -4.9f}, {-4.9f, 0}, {0, 4.9f}}), bend.MiddleCornerSideTop)
+            << bend.Pull << " " << bend.Power << " " << bend.Vertical;
+    }
+}
+
 TEST_F(Frame, TheOverlayBatchesImagesWithGlyphsAndClipsWithinALetterbox) {
     Show("");
     const Sprite& sprite = *Content::Load<Sprite>("test/corners");
