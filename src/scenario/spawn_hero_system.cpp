@@ -1,5 +1,7 @@
 #include "scenario/spawn_hero_system.h"
 
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/storage_service.h"
 #include "app/storage/user_data/stat_upgrade_data.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
@@ -9,6 +11,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "meta/hero/base_mind_modifier.h"
+#include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/offers/offer_components.h"
@@ -20,6 +23,8 @@ namespace dravelund {
 namespace {
 
 constexpr double SecondsBeforeFirstOffer = 3;
+// The recharge period of the dash with the quicker dash bought.
+constexpr float BoughtDashCooldownFactor = 0.75f;
 
 template <class Stat>
 void Raise(Entity hero, const StatUpgradeData& upgrade) {
@@ -51,6 +56,14 @@ void ApplyPickUpRangeLevels(Entity hero) {
         GenericStatModifier<PickUpRangeComponent>(shares[level], StackingMethod::Multiplicative).Apply(hero);
 }
 
+// The run upgrades bought on the soul screen, for every run of every hero.
+void ApplyBoughtUpgrades(Entity hero, const PurchasableUpgradesProvider& bought) {
+    if (bought.SecondDashCharge()) AddDashCharge(hero);
+    if (bought.DashCooldownReduction()) ScaleDashCooldown(hero, BoughtDashCooldownFactor);
+    if (bought.AdditionalLevelUpOption()) AddLevelUpOption(hero);
+    if (bought.ExtraLife()) AddFirstStageLife(hero);
+}
+
 bool StartsWithOffer(GameModeEnum mode) {
     return mode == GameModeEnum::Descent || mode == GameModeEnum::Story || mode == GameModeEnum::InfinityGame;
 }
@@ -64,6 +77,7 @@ void HandleSpawnHeroEventSystem::Run() {
     WorldProvider::GetInstance().SetHero(hero);
 
     ApplyMind(hero);
+    ApplyBoughtUpgrades(hero, StorageService::Instance().PurchasableUpgrades());
     for (const auto upgrade : _startup.StatUpgradesPack().StatUpgrades)
         ApplySoulUpgrade(hero, *upgrade);
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
