@@ -4,9 +4,11 @@
 #include "engine/content/content.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
@@ -116,6 +118,22 @@ TEST_F(Statistics, TheDamageOfSummonsGoesToTheAbilityThatMadeThem) {
         // Credits are counted in whole points, once a frame.
         EXPECT_NEAR(credited, lost - unrelated, (lost - unrelated) * 0.05);
     }
+}
+
+// The rings of ice that a lost charge sends out are the embrace's own.
+TEST_F(Statistics, TheWavesOfTheColdEmbraceAreCreditedToIt) {
+    StartStage();
+    const Entity embrace = Give("abilities/cold_embrace/level5");
+    const Entity post = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {1.5f, 0});
+    for (int charge = 0; charge < 2; ++charge) {
+        embrace.Get<AbilityComponent>().AbilityLogic->Execute(Hero(), {});
+        RunFrames();
+    }
+    AddDamageEvent(Hero(), {.DamageDealer = post, .Damage = 10});
+    RunSeconds(2);
+    const float lost = 100 - post.Get<HealthComponent>().CurrentHealth;
+    ASSERT_GT(lost, 0);
+    EXPECT_NEAR(Usage().At("ability.cold_embrace.name").TotalDamageDealt, lost, 1);
 }
 
 TEST_F(Statistics, ACloneThatNoAbilityCalledCreditsNothing) {
