@@ -6,6 +6,7 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
@@ -56,10 +57,12 @@ void ApplyPickUpRangeLevels(Entity hero) {
         GenericStatModifier<PickUpRangeComponent>(shares[level], StackingMethod::Multiplicative).Apply(hero);
 }
 
-// The run upgrades bought on the soul screen, for every run of every hero.
+// The run upgrades bought on the soul screen, for every run of every hero. A hero still without a dash, as in the first
+// lessons, has no use for the dash's two.
 void ApplyBoughtUpgrades(Entity hero, const PurchasableUpgradesProvider& bought) {
-    if (bought.SecondDashCharge()) AddDashCharge(hero);
-    if (bought.DashCooldownReduction()) ScaleDashCooldown(hero, BoughtDashCooldownFactor);
+    const bool dashes = hero.Has<DashAbilityComponent>();
+    if (dashes && bought.SecondDashCharge()) AddDashCharge(hero);
+    if (dashes && bought.DashCooldownReduction()) ScaleDashCooldown(hero, BoughtDashCooldownFactor);
     if (bought.AdditionalLevelUpOption()) AddLevelUpOption(hero);
     if (bought.ExtraLife()) AddFirstStageLife(hero);
 }
