@@ -1,14 +1,18 @@
 #include "scenario/spawn_hero_system.h"
 
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/storage_service.h"
 #include "app/storage/user_data/stat_upgrade_data.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "meta/hero/base_mind_modifier.h"
+#include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/offers/offer_components.h"
@@ -20,6 +24,8 @@ namespace dravelund {
 namespace {
 
 constexpr double SecondsBeforeFirstOffer = 3;
+// The recharge period of the dash with the quicker dash bought.
+constexpr float BoughtDashCooldownFactor = 0.75f;
 
 template <class Stat>
 void Raise(Entity hero, const StatUpgradeData& upgrade) {
@@ -51,6 +57,16 @@ void ApplyPickUpRangeLevels(Entity hero) {
         GenericStatModifier<PickUpRangeComponent>(shares[level], StackingMethod::Multiplicative).Apply(hero);
 }
 
+// The run upgrades bought on the soul screen, for every run of every hero. A hero still without a dash, as in the first
+// lessons, has no use for the dash's two.
+void ApplyBoughtUpgrades(Entity hero, const PurchasableUpgradesProvider& bought) {
+    const bool dashes = hero.Has<DashAbilityComponent>();
+    if (dashes && bought.SecondDashCharge()) AddDashCharge(hero);
+    if (dashes && bought.DashCooldownReduction()) ScaleDashCooldown(hero, BoughtDashCooldownFactor);
+    if (bought.AdditionalLevelUpOption()) AddLevelUpOption(hero);
+    if (bought.ExtraLife()) AddFirstStageLife(hero);
+}
+
 bool StartsWithOffer(GameModeEnum mode) {
     return mode == GameModeEnum::Descent || mode == GameModeEnum::Story || mode == GameModeEnum::InfinityGame;
 }
@@ -64,6 +80,7 @@ void HandleSpawnHeroEventSystem::Run() {
     WorldProvider::GetInstance().SetHero(hero);
 
     ApplyMind(hero);
+    ApplyBoughtUpgrades(hero, StorageService::Instance().PurchasableUpgrades());
     for (const auto upgrade : _startup.StatUpgradesPack().StatUpgrades)
         ApplySoulUpgrade(hero, *upgrade);
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();

@@ -1,8 +1,16 @@
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "engine/content/content.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/actor_components.h"
+#include "gameplay/actors/actor_factory.h"
+#include "gameplay/actors/enemy_data.h"
+#include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/damage/damage_components.h"
+#include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "progression/statistics/game_stats_collector.h"
@@ -75,6 +83,57 @@ TEST_F(Statistics, MissingEntriesAreMadeAndHugeDamageDoesNotWrap) {
     EXPECT_EQ(Usage().At("ability.ice_lance.name").OwnedTime, 3);
     GameStatsCollector::OnStageFinished(Hero(), true);
     EXPECT_FLOAT_EQ(GameStatsCollector::StageStats().DamageDealt, 2.0 * MostInt);
+}
+
+// What a summon shoots or blows up with is no ability of the hero's: the ability that made the summon is credited
+// with all of it, while the summon still fights. The hare deals nothing, and shows what the posts lose without it.
+TEST_F(Statistics, TheDamageOfSummonsGoesToTheAbilityThatMadeThem) {
+    double unrelated = 0;
+    for (const std::string ability : {"hare", "frost_drones", "turret", "decoy"}) {
+        SCOPED_TRACE(ability);
+        StartStage();
+        Lance().Get<AbilityComponent>().AbilityDataRef->Unequip(Hero(), Lance());
+        Give("abilities/" + ability + "/level1");
+        Hero().Del<AbilityUsageDisabledTag>();
+        std::vector<Entity> posts;
+        for (const float x : {-1.5f, 0.f, 1.5f})
+            posts.push_back(ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {x, 1.5f}));
+        // The posts are healed after every frame, so that they last and show all that they lost.
+        double lost = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            RunFrames();
+            for (const Entity post : posts) {
+                float& health = post.Get<HealthComponent>().CurrentHealth;
+                lost += 100 - health;
+                health = 100;
+            }
+        }
+        const int credited = Usage().At("ability." + ability + ".name").TotalDamageDealt;
+        if (ability == "hare") {
+            EXPECT_EQ(credited, 0);
+            unrelated = lost;
+            continue;
+        }
+        ASSERT_GT(lost, unrelated + 20);
+        // Credits are counted in whole points, once a frame.
+        EXPECT_NEAR(credited, lost - unrelated, (lost - unrelated) * 0.05);
+    }
+}
+
+// The rings of ice that a lost charge sends out are the embrace's own.
+TEST_F(Statistics, TheWavesOfTheColdEmbraceAreCreditedToIt) {
+    StartStage();
+    const Entity embrace = Give("abilities/cold_embrace/level5");
+    const Entity post = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {1.5f, 0});
+    for (int charge = 0; charge < 2; ++charge) {
+        embrace.Get<AbilityComponent>().AbilityLogic->Execute(Hero(), {});
+        RunFrames();
+    }
+    AddDamageEvent(Hero(), {.DamageDealer = post, .Damage = 10});
+    RunSeconds(2);
+    const float lost = 100 - post.Get<HealthComponent>().CurrentHealth;
+    ASSERT_GT(lost, 0);
+    EXPECT_NEAR(Usage().At("ability.cold_embrace.name").TotalDamageDealt, lost, 1);
 }
 
 TEST_F(Statistics, ACloneThatNoAbilityCalledCreditsNothing) {

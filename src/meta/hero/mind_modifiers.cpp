@@ -43,6 +43,23 @@ Routine RaiseLevelUpOptionsWhenReady(Entity hero) {
 
 } // namespace
 
+void AddDashCharge(Entity hero) {
+    if (const Entity charges = DashChargesOf(hero); charges.IsAlive()) ++charges.Get<ChargesComponent>().MaxCharges;
+}
+
+void ScaleDashCooldown(Entity hero, float factor) {
+    if (const Entity charges = DashChargesOf(hero); charges.IsAlive()) charges.Get<RateComponent>().Rate *= factor;
+}
+
+void AddLevelUpOption(Entity hero) {
+    CoroutineRunner::Instance().StartRoutine(RaiseLevelUpOptionsWhenReady(hero));
+}
+
+void AddFirstStageLife(Entity hero) {
+    if (GameProgressionTracker::Exists() && GameProgressionTracker::Instance()->GameProgression.GetStageIndex() == 0)
+        ++Globals<ModifyLivesEvent>::RefPublishDelayed(hero).Value;
+}
+
 void StatMindModifier::Describe(Fields& fields) {
     BaseMindModifier::Describe(fields);
     fields("statModifier", StatModifierData).Required();
@@ -82,12 +99,11 @@ void DashCooldownReductionMindModifier::Describe(Fields& fields) {
 }
 
 void DashCooldownReductionMindModifier::Apply(Entity hero) {
-    if (const Entity charges = DashChargesOf(hero); charges.IsAlive())
-        charges.Get<RateComponent>().Rate *= _cooldownReduction;
+    ScaleDashCooldown(hero, _cooldownReduction);
 }
 
 void ExtraDashMindModifier::Apply(Entity hero) {
-    if (const Entity charges = DashChargesOf(hero); charges.IsAlive()) ++charges.Get<ChargesComponent>().MaxCharges;
+    AddDashCharge(hero);
 }
 
 void VarerozDecoyDashMindModifier::Describe(Fields& fields) {
@@ -104,12 +120,11 @@ void VarerozDecoyDashMindModifier::Apply(Entity hero) {
 }
 
 void ExtraAbilitySelectionMindModifier::Apply(Entity hero) {
-    CoroutineRunner::Instance().StartRoutine(RaiseLevelUpOptionsWhenReady(hero));
+    AddLevelUpOption(hero);
 }
 
 void ExtraLifeSelectionMindModifier::Apply(Entity hero) {
-    if (GameProgressionTracker::Exists() && GameProgressionTracker::Instance()->GameProgression.GetStageIndex() == 0)
-        Globals<ModifyLivesEvent>::PublishDelayed(hero, {1});
+    AddFirstStageLife(hero);
 }
 
 void ExtraGoldMindModifier::Describe(Fields& fields) {

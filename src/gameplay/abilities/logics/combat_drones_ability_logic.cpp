@@ -76,8 +76,11 @@ void CombatDronesAbilityLogic::Describe(Fields& fields) {
 
 void CombatDronesAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsDead()) return;
-    for (int drone = 0; drone < _dronesCount; ++drone)
-        Start(Live(owner, CreateDrone(owner)));
+    for (int drone = 0; drone < _dronesCount; ++drone) {
+        const Entity made = CreateDrone(owner);
+        InvokeProjectileCreation(made);
+        Start(Live(owner, made));
+    }
 }
 
 Entity CombatDronesAbilityLogic::CreateDrone(Entity owner) const {

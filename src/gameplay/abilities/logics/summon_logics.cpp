@@ -48,6 +48,7 @@ void TurretAbilityLogic::Describe(Fields& fields) {
 void TurretAbilityLogic::Execute(Entity owner, Targets) {
     owner.Get<OwnedTurretsCountComponent>();
     const Entity turret = CreateTurret(owner);
+    InvokeProjectileCreation(turret);
     if (_durationBar.ShowDurationBar)
         Start(RunDurationBar(_durationBar, *turret.Get<RefComponent<GameObject>>().Reference, _turretDuration));
 }
@@ -106,6 +107,7 @@ void DecoyAbilityLogic::Execute(Entity owner, Targets) {
     decoy.Set(LifetimeComponent{_decoyDuration});
     AddTransformComponents(decoy, PositionOf(owner), view->GetTransform());
     AddSceneObjectRef(decoy, view->GetObject(), true);
+    InvokeProjectileCreation(decoy);
     view->Setup(decoy, owner, _explosionDamage);
     if (_durationBar.ShowDurationBar) Start(RunDurationBar(_durationBar, view->GetObject(), _decoyDuration));
 }

@@ -17,8 +17,14 @@ namespace dravelund {
 
 namespace {
 
+// The projectile's own ability, or for a shot of a summon that no ability fires, the ability that made the summon.
 Entity SourceOf(Entity projectile) {
-    return projectile.Get<ProjectileAbilitySourceComponent>().AbilitySource;
+    const Entity own = projectile.Get<ProjectileAbilitySourceComponent>().AbilitySource;
+    if (own.IsAlive()) return own;
+    const auto* ownership = projectile.TryGet<ProjectileComponent>();
+    const Entity shooter = ownership ? ownership->ProjectileOwner : Entity{};
+    const auto* summoner = shooter.IsAlive() ? shooter.TryGet<ProjectileAbilitySourceComponent>() : nullptr;
+    return summoner ? summoner->AbilitySource : own;
 }
 
 // A zone that pulses its colliders hits the same entities again with each pulse.
