@@ -30,9 +30,10 @@ TEST_F(AllContent, IsAllUsed) {
         // What the code cannot name: what every drawing may draw, the application's icon (which the build cooks),
         // and the interface's showroom and the developer's game scene, opened by name from no menu. Then what is
         // ready for what asks for nothing yet: the remote configuration's defaults, the chest of desires that the
-        // reward screen presents, the upgrade screen's other view, the result screen's tabbed details, a stage's
-        // fire column, the diseases' looks for the disease screens, the mega book's offer for the offer panels, and
-        // the ambition-reached pop-up for the menu's presentations.
+        // reward screen presents, the upgrade screen's other view, the result screen's tabbed details, the fire
+        // column (a hazard that a map may stand on its field, though no map of ours places one), the diseases' looks
+        // for the disease screens, the mega book's offer for the offer panels, and the ambition-reached pop-up for the
+        // menu's presentations.
         .Roots = {"art/_defs", "art/pictures/icon", "scenes/gallery", "scenes/game_developer", "RemoteConfigDefaults",
                   "rewards/chests/desires", "ui/menu/soul/upgrade", "ui/run/results/details/details",
                   "abilities/flamethrower/column", "diseases/views", "ui/menu/offers/mega_book",

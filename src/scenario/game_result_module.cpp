@@ -23,6 +23,7 @@
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_events.h"
+#include "scenario/world_data.h"
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "services/monetisation/sdk/common_events.h"
@@ -73,10 +74,10 @@ private:
 
 class HandleGameCompleteEventSystem : public System {
 public:
-    HandleGameCompleteEventSystem(const ScenesRegistry& scenes, GameResultScreenViewModel& results,
+    HandleGameCompleteEventSystem(const SceneLoadingData& gameScene, GameResultScreenViewModel& results,
                                   const IGameStartupService& startup, IInfinityGameService& infinity,
                                   IBooksService& books)
-        : _scenes(scenes), _results(results), _startup(startup), _infinity(infinity), _books(books) {}
+        : _gameScene(gameScene), _results(results), _startup(startup), _infinity(infinity), _books(books) {}
 
     void Run() override {
         if (_completions.IsEmpty()) return;
@@ -98,7 +99,7 @@ public:
 
         if (complete.Restart) {
             GameProgressionTracker::DeleteTracker();
-            SceneLoader::GetInstance().LoadSceneAsync(*_scenes.GameScene);
+            SceneLoader::GetInstance().LoadSceneAsync(_gameScene);
         } else if (complete.ShowGameResultScreen) {
             _results.Show();
             TimeTracker::Instance()->PauseGame();
@@ -134,7 +135,7 @@ private:
             analytics->SendEvent(CompleteGameAnalyticsEvent(stats));
     }
 
-    const ScenesRegistry& _scenes;
+    const SceneLoadingData& _gameScene;
     GameResultScreenViewModel& _results;
     const IGameStartupService& _startup;
     IInfinityGameService& _infinity;
@@ -175,7 +176,7 @@ private:
 
 void GameResultInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleHeroWinSystem>(_gameEnd, _descent, _startup);
-    systems.Add<HandleGameCompleteEventSystem>(_scenes, _results, _startup, _infinity, _books);
+    systems.Add<HandleGameCompleteEventSystem>(*_worldData.GameScene, _results, _startup, _infinity, _books);
     systems.Add<PostHeatLeaderboardResultSystem>(_startup);
 }
 

@@ -10,7 +10,7 @@ class GameResultScreenViewModel;
 class IBooksService;
 class IGameStartupService;
 class IInfinityGameService;
-class ScenesRegistry;
+class WorldData;
 
 // On the scenario entity: a win of this stage raises the descent world's heat, and may be posted to the leaderboard.
 struct IncreaseDescentWorldHeatLevelOnVictoryHandler {};
@@ -19,10 +19,10 @@ struct IncreaseDescentWorldHeatLevelOnVictoryHandler {};
 // the game scene or shows the result screen. Second to last of the scenario world.
 class GameResultInjector : public EcsModuleInjector {
 public:
-    GameResultInjector(const ScenesRegistry& scenes, const GameEndViewModel& gameEnd,
-                       GameResultScreenViewModel& results, DescentGameModeService& descent,
-                       IGameStartupService& startup, IInfinityGameService& infinity, IBooksService& books)
-        : _scenes(scenes),
+    GameResultInjector(const WorldData& worldData, const GameEndViewModel& gameEnd, GameResultScreenViewModel& results,
+                       DescentGameModeService& descent, IGameStartupService& startup, IInfinityGameService& infinity,
+                       IBooksService& books)
+        : _worldData(worldData),
           _gameEnd(gameEnd),
           _results(results),
           _descent(descent),
@@ -34,7 +34,7 @@ public:
     void InjectEvents(SystemList& systems) const override;
 
 private:
-    const ScenesRegistry& _scenes;
+    const WorldData& _worldData;
     const GameEndViewModel& _gameEnd;
     GameResultScreenViewModel& _results;
     DescentGameModeService& _descent;

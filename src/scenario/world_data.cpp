@@ -1,5 +1,6 @@
 #include "scenario/world_data.h"
 
+#include "app/scene_loading/scenes_registry.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/enemy_data.h"
@@ -48,6 +49,7 @@ void CheatData::Describe(Fields& fields) {
 
 void WorldData::Describe(Fields& fields) {
     fields("spawnEnemies", SpawnEnemies);
+    fields("gameScene", GameScene).Required();
     fields("portal", Portal);
     fields("worldRectGizmos", WorldRectGizmos);
     fields("quadrantsGizmos", QuadrantsGizmos);

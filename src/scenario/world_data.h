@@ -12,6 +12,7 @@ namespace dravelund {
 class AbilityData;
 class ChestDropData;
 class EnemyData;
+class SceneLoadingData;
 class StageEventContainer;
 
 // The developer's keys and what they bring. Every key is unbound unless a developer's world data binds it.
@@ -39,8 +40,8 @@ public:
     void Describe(Fields& fields) override;
 
     bool SpawnEnemies = true;
+    AssetRef<SceneLoadingData> GameScene; // Loaded again when a run restarts.
     Template<GameObject> Portal;
-    // TODO: the game scene's loading data.
     dravelund::CheatData CheatData;
 
     // Debug drawing.

@@ -1,3 +1,4 @@
+#include "app/scene_loading/scene_loader.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/hero_records.h"
@@ -20,6 +21,7 @@
 #include "meta/progression/descent/heat_condition.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/statistics/statistics_components.h"
+#include "progression/tracker/game_progression_tracker.h"
 #include "scenario/game_result_module.h"
 #include "scenario/portal/portal_entity.h"
 #include "scenario/rules/stage_transition_rules.h"
@@ -183,6 +185,20 @@ TEST_F(StageEnd, ALossRaisesTheStreakAndPaysTheRunOutsideTryMode) {
     // The run's coins, and twice as many again from the result screen.
     EXPECT_EQ(StorageService::Instance().Wallet().GetCurrency(CurrencyEnum::Gold).Value(), gold + 3 * 40);
     EXPECT_TRUE(TimeTracker::Instance()->IsPaused());
+}
+
+TEST_F(StageEnd, ARestartCountsTheRunAndLoadsTheGameSceneAfreshFromTheFirstStage) {
+    Start("", "rules: {}");
+    GoToNextStage();
+    RunUntil([] { return !SceneLoader::GetInstance().IsLoading(); });
+    ASSERT_EQ(GameProgressionTracker::Instance()->GameProgression.GetStageIndex(), 1);
+    const int finished = StorageService::Instance().User().Data().GamesFinished;
+    const Entity leaving = Hero();
+    Globals<GameCompleteEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {.Restart = true});
+    RunUntil([&] { return leaving.IsDead() && Hero().IsAlive(); });
+    EXPECT_EQ(StorageService::Instance().User().Data().GamesFinished, finished + 1);
+    EXPECT_EQ(GameProgressionTracker::Instance()->GameProgression.GetStageIndex(), 0);
+    EXPECT_FALSE(TimeTracker::Instance()->IsPaused());
 }
 
 TEST_F(StageEnd, TheHeatLeaderboardJudgesTheHeroAsTheWinFindsThem) {

@@ -10,6 +10,8 @@
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/diseases/decease_module.h"
+#include "gameplay/combat/health/health_module.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "presentation/audio/in_game_audio_controller.h"
@@ -80,8 +82,8 @@ public:
             driven->World.reset();
         }
         _camera.Dispose();
-        if (_clock) _clock->Dispose();
         _errorReports.Flush();
+        if (_clock) _clock->Dispose();
     }
 
 private:
@@ -162,33 +164,64 @@ public:
 
 private:
     void Configure(ContainerBuilder& builder) override {
+        RegisterContexts(builder);
+        RegisterRegistries(builder);
+        RegisterServices(builder);
+        RegisterViewModels(builder);
+        RegisterGameViewFactories(builder);
+        RegisterSystems(builder);
+        RegisterModuleInjectors(builder);
+        RegisterComponents(builder);
+        builder.RegisterEntryPoint<GameEntryPoint>();
+    }
+
+    void RegisterContexts(ContainerBuilder& builder) {
         builder.RegisterInstance(_gameContext);
         builder.RegisterInstance(_devGameStartupData);
+    }
+
+    void RegisterRegistries(ContainerBuilder& builder) {
         builder.RegisterInstance<IGamePrefabRegistry>(*_prefabRegistry);
+    }
+
+    static void RegisterServices(ContainerBuilder& builder) {
         builder.Register<IInstantiator, Instantiator>();
         builder.Register<GameViewService>();
-        RegisterGameViewFactories(builder);
+    }
+
+    static void RegisterViewModels(ContainerBuilder& builder) {
         builder.Register<GameEndViewModel>();
-        builder.Register<HudViewModel>();
         builder.Register<GameResultScreenViewModel>();
-        builder.Register<HeartViewModel>();
-        RegisterFactory<StageCompletionMapViewModel>(builder, ServiceLifetime::Singleton);
-        builder.Register<LevelUpScreenViewModel>();
         builder.Register<CardPanelViewModel>();
+        builder.Register<LevelUpScreenViewModel>();
+        builder.Register<HudViewModel>();
         builder.Register<PauseViewModel>();
         builder.Register<DropChestRewardViewModel>();
+        builder.Register<HeartViewModel>();
+        RegisterFactory<StageCompletionMapViewModel>(builder, ServiceLifetime::Singleton);
+    }
+
+    // The modules that the worlds' start-ups take from here, with the services they need.
+    static void RegisterSystems(ContainerBuilder& builder) {
+        builder.Register<GameUiModuleInjector>();
         builder.Register<GameScenarioModuleInjector>();
         builder.Register<ScenarioPortalModuleInjector>();
-        builder.Register<GameResultInjector>();
-        builder.Register<GameUiModuleInjector>();
-        // TODO: the other screens' view models, and the other systems and modules that need services.
+    }
+
+    static void RegisterModuleInjectors(ContainerBuilder& builder) {
+        builder.RegisterMadeBy<HealthModuleInjector>([](Container& services) {
+            return std::make_shared<HealthModuleInjector>(&services.Resolve<GameEndViewModel>());
+        });
+        builder.Register<DeceaseModuleInjector>();
+    }
+
+    void RegisterComponents(ContainerBuilder& builder) {
         builder.RegisterInstance(*_startups->GetComponent<CoreStartup>());
         builder.RegisterInstance(*_startups->GetComponent<ScenarioWorldStartup>());
         builder.RegisterInstance(*_startups->GetComponent<GameWorldStartup>());
         builder.RegisterInstance(*_startups->GetComponent<GuiWorldStartup>());
         builder.RegisterInstance(*_cameraController);
         builder.RegisterInstance(*_audioController);
-        builder.RegisterEntryPoint<GameEntryPoint>();
     }
 
     GameContext _gameContext;

@@ -59,10 +59,10 @@ public:
 
     void Initialize() { StartRoutine(Run()); }
     void Dispose() {
-        _services.Resolve<IMetaTutorialService>().Dispose();
-        _services.Resolve<IRateUsService>().Dispose();
-        _services.Resolve<IRewardService>().Dispose();
         _services.Resolve<MainMenuGui>().Dispose();
+        _services.Resolve<IRateUsService>().Dispose();
+        _services.Resolve<IMetaTutorialService>().Dispose();
+        _services.Resolve<IRewardService>().Dispose();
         _errorReports.Flush();
     }
 
@@ -131,7 +131,7 @@ private:
         builder.Register<MindScreenContext>();
         builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
         builder.Register<MainMenuStateMachine>();
-        builder.Register<MainMenuViewModel>();
+        builder.Register<MainMenuViewModel>(ServiceLifetime::Scoped);
         builder.Register<DailyScreenViewModel>();
         builder.Register<DailyScreenViewFactory::Interface, DailyScreenViewFactory>();
         builder.Register<ShopViewModel>();
@@ -179,7 +179,7 @@ private:
         builder.Register<LegendScreenViewFactory::Interface, LegendScreenViewFactory>();
         builder.Register<GetDiseasesViewFactory::Interface, GetDiseasesViewFactory>();
         builder.Register<IGetDiseaseService, GetDiseasesService>();
-        // TODO: the rest of the menu's data and services, and its view models, contexts and view factories.
+        // The story pop-up's and the disease picker's view models are made by their services, one for each showing.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();
     }
 

@@ -18,6 +18,7 @@
 #include "gameplay/abilities/abilities_module.h"
 #include "gameplay/actors/ai/ai_module.h"
 #include "gameplay/combat/damage/damage_module.h"
+#include "gameplay/combat/diseases/decease_module.h"
 #include "gameplay/combat/drops/drop_module.h"
 #include "gameplay/combat/effects/effects_module.h"
 #include "gameplay/combat/experience/experience_module.h"
@@ -30,7 +31,10 @@
 #include "gameplay/combat/stats/stats_module.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
 #include "gameplay/combat/world/game_world_module.h"
+#include "meta/hero/books_service.h"
+#include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/diseases/decease_service.h"
+#include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/audio/in_game_audio_controller.h"
@@ -61,6 +65,7 @@
 #include "ui/run/game_ui_module.h"
 #include "ui/run/gui_events.h"
 #include "ui/run/hud/hud_panels.h"
+#include "ui/run/results/game_result_screen.h"
 
 namespace dravelund {
 
@@ -131,7 +136,7 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
     AddModule(systems, QuestModuleInjector());
     AddModule(systems, StageEventsModuleInjector());
-    AddModule(systems, Services().Resolve<GameResultInjector>());
+    AddModule(systems, GameResult());
     AddModule(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
 }
 
@@ -140,10 +145,20 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, EnemyWavesModuleInjector(*_worldData));
     AddModuleEvents(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
-    AddModuleEvents(systems, StageEventsModuleInjector());
-    AddModuleEvents(systems, Services().Resolve<GameResultInjector>());
-    AddModuleEvents(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
     AddModuleEvents(systems, QuestModuleInjector());
+    AddModuleEvents(systems, StageEventsModuleInjector());
+    AddModuleEvents(systems, GameResult());
+    AddModuleEvents(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
+}
+
+GameResultInjector ScenarioWorldStartup::GameResult() const {
+    return {*_worldData,
+            Services().Resolve<GameEndViewModel>(),
+            Services().Resolve<GameResultScreenViewModel>(),
+            Services().Resolve<DescentGameModeService>(),
+            Services().Resolve<IGameStartupService>(),
+            Services().Resolve<IInfinityGameService>(),
+            Services().Resolve<IBooksService>()};
 }
 
 void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) {
@@ -180,9 +195,9 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, DamageModuleInjector());
     AddModule(systems, GameplayPortalModuleInjector(*_worldData));
     AddModule(systems, StatsModuleInjector());
-    AddModule(systems, HealthModuleInjector(&Services().Resolve<GameEndViewModel>()));
+    AddModule(systems, Services().Resolve<HealthModuleInjector>());
     AddModule(systems, DropModuleInjector());
-    AddModule(systems, Diseases());
+    AddModule(systems, Services().Resolve<DeceaseModuleInjector>());
     AddModule(systems, GameStatisticsModuleInjector());
     AddModule(systems, SoundModuleInjector(Services().Resolve<InGameAudioController>()));
     AddModule(systems, RenderQuadsModule());
@@ -199,10 +214,6 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     systems.Add<CheatSystem>(_worldData->CheatData);
 }
 
-DeceaseModuleInjector GameWorldStartup::Diseases() const {
-    return {Services().Resolve<IDeceaseService>(), Services().Resolve<DeceaseConfiguration>()};
-}
-
 void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, EntityDestructionModule());
     AddModuleEvents(systems, HeatMapModuleInjector());
@@ -213,9 +224,9 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, AiModuleInjector());
     AddModuleEvents(systems, DamageModuleInjector());
     AddModuleEvents(systems, DropModuleInjector());
-    AddModuleEvents(systems, Diseases());
     AddModuleEvents(systems, EffectsModuleInjector());
-    AddModuleEvents(systems, HealthModuleInjector());
+    AddModuleEvents(systems, EntityLifetimeModuleInjector());
+    AddModuleEvents(systems, Services().Resolve<HealthModuleInjector>());
     AddModuleEvents(systems, HeroExperienceModuleInjector());
     AddModuleEvents(systems, InventoryModuleInjector());
     AddModuleEvents(systems, PlayerModuleInjector());
@@ -231,7 +242,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModuleEvents(systems, VibrationModuleInjector());
     AddModuleEvents(systems, TextParticleModuleInjector(*_vfxData));
-    AddModuleEvents(systems, DebugModuleInjector(*_worldData));
+    AddModuleEvents(systems, Services().Resolve<DeceaseModuleInjector>());
 }
 
 void GuiWorldStartup::Initialize(EcsWorld& world) {

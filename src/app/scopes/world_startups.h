@@ -5,7 +5,7 @@
 #include "engine/ecs/system_list.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/component.h"
-#include "gameplay/combat/diseases/decease_module.h"
+#include "scenario/game_result_module.h"
 
 #include <optional>
 
@@ -71,6 +71,7 @@ private:
     void AddModules(SystemList& systems) override;
     void AddEvents(SystemList& systems) override;
     void BeforeFirstUpdate(EcsWorld& world) override;
+    GameResultInjector GameResult() const;
 
     AssetRef<WorldData> _worldData;
 };
@@ -84,7 +85,6 @@ public:
 private:
     void AddModules(SystemList& systems) override;
     void AddEvents(SystemList& systems) override;
-    DeceaseModuleInjector Diseases() const;
 
     AssetRef<WorldData> _worldData;
     AssetRef<VfxData> _vfxData;

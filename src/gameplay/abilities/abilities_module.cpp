@@ -164,7 +164,8 @@ void AbilitiesModuleInjector::InjectSystems(SystemList& systems) const {
         .Add<AbilitiesVampirismSystem>();
     AddModule(systems, ChargesSubmoduleInjector());
     AddModule(systems, DashAbilitySubmoduleInjector());
-    systems.Add<HandleFieryExplosionEventSystem>().Add<HandleFrostyExplosionEventSystem>();
+    AddModule(systems, FieryExplosionSubmoduleInjector());
+    AddModule(systems, FrostyExplosionSubmoduleInjector());
     AddModule(systems, RageAbilityModuleInjector());
     AddModule(systems, StrokeModuleInjector());
     systems.Add<EvasionEffectSystem>().Add<AimEffectSystem>();
@@ -173,8 +174,10 @@ void AbilitiesModuleInjector::InjectSystems(SystemList& systems) const {
 void AbilitiesModuleInjector::InjectEvents(SystemList& systems) const {
     AddModuleEvents(systems, ChargesSubmoduleInjector());
     AddModuleEvents(systems, DashAbilitySubmoduleInjector());
-    systems.OneFrame<FieryExplosionEvent>().OneFrame<FrostyExplosionEvent>();
+    AddModuleEvents(systems, FieryExplosionSubmoduleInjector());
+    AddModuleEvents(systems, FrostyExplosionSubmoduleInjector());
     AddModuleEvents(systems, RageAbilityModuleInjector());
+    AddModuleEvents(systems, StrokeModuleInjector());
 }
 
 } // namespace dravelund

@@ -3,6 +3,7 @@
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/collision_components.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/actor_components.h"
@@ -12,6 +13,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
 #include "gameplay/combat/lifetime/lifetime_module.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/camera/camera_shaker.h"
@@ -25,6 +27,7 @@ protected:
     HubrisProjectiles() {
         WriteContent("test", R"(
 hole: {like: projectiles/hubris/black_hole, duration: 1.5}
+big_bolt: {like: abilities/electric_storm/bolt, size: 1.5}
 )");
         const auto eachModule = [](auto add) {
             return [add](SystemList& systems) {
@@ -99,6 +102,17 @@ TEST_F(HubrisProjectiles, AnElectricStormBoltHarmsNothingForItsFirstTenthOfASeco
     RunUntilGone(Kind("abilities/electric_storm/bolt").CreateProjectile(Hero, {}, {5, 0}, 1, 0));
     EXPECT_EQ(Lost(near), 0);
     EXPECT_EQ(Lost(far), 7);
+}
+
+// The great bolt bursts into two plain bolts at each of its three strikes; the plain ones burst into nothing.
+TEST_F(HubrisProjectiles, AGreatBoltBurstsIntoBoltsWhereItStrikesAndASizedBoltIsScaled) {
+    for (float x : {1.0f, 2.0f, 3.0f})
+        NewTarget({x, 0});
+    RunUntilGone(Kind("abilities/electric_storm/great_bolt").CreateProjectile(Hero, {}, {5, 0}, 1, 0));
+    EXPECT_EQ(Filter<ProjectileComponent>(*Game).Count(), 6);
+
+    const Entity big = Kind("test/big_bolt").CreateProjectile(Hero, {}, {5, 0}, 1, 0);
+    EXPECT_FLOAT_EQ(big.Get<RefComponent<Transform>>().Reference->LocalScale().x, 1.5f);
 }
 
 TEST_F(HubrisProjectiles, ABlackHolePullsInAndThenThrowsOut) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ecs/module_injector.h"
 #include "engine/ecs/system.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/abilities/dash/dash_components.h"
@@ -61,5 +62,18 @@ private:
 
 using HandleFieryExplosionEventSystem = KillExplosionSystem<FieryExplosionEvent, FieryExplosionComponent>;
 using HandleFrostyExplosionEventSystem = KillExplosionSystem<FrostyExplosionEvent, FrostyExplosionComponent>;
+
+// One kind of kill explosion: its handler, and its kill reports gone by the end of the frame.
+template <class Handler, class Event>
+class KillExplosionSubmoduleInjector : public EcsModuleInjector {
+public:
+    void InjectSystems(SystemList& systems) const override { systems.Add<Handler>(); }
+    void InjectEvents(SystemList& systems) const override { systems.OneFrame<Event>(); }
+};
+
+using FieryExplosionSubmoduleInjector =
+    KillExplosionSubmoduleInjector<HandleFieryExplosionEventSystem, FieryExplosionEvent>;
+using FrostyExplosionSubmoduleInjector =
+    KillExplosionSubmoduleInjector<HandleFrostyExplosionEventSystem, FrostyExplosionEvent>;
 
 } // namespace dravelund

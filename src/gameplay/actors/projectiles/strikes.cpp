@@ -11,6 +11,7 @@
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 #include "presentation/animation/sheet_animator.h"
 #include "presentation/camera/camera_shaker.h"
 
@@ -98,6 +99,22 @@ Routine SunstrikeProjectileController::Follow(float duration) {
         strike.Get<PositionComponent>().SetPosition(_target.Get<PositionComponent>().Position());
         co_await TimeTracker::CoroutineYield();
     }
+}
+
+void ElectricStormProjectileData::Describe(Fields& fields) {
+    ProjectileKind::Describe(fields);
+    fields("splits", _splits);
+    fields("splitCount", _splitCount).AtLeast(0);
+    fields("splitsInto", _splitsInto);
+    fields("size", _size).Positive();
+    fields.Check([this] { return !_splits || _splitsInto; }, "splits into nothing: splitsInto is missing");
+}
+
+Entity ElectricStormProjectileData::CreateEntity() {
+    const Entity bolt = ProjectileKind::CreateEntity();
+    if (_splits && _splitsInto) bolt.Set(SplittingProjectileComponent{_splitsInto, _splitCount});
+    ViewOf(bolt).GameObject->GetTransform().SetLocalScale(_size);
+    return bolt;
 }
 
 void ElectricStormProjectileController::Describe(Fields& fields) {

@@ -65,6 +65,17 @@ private:
 class SunstrikeProjectileData
     : public ProjectileKind<SunstrikeProjectileController,
                             UnusedFields{.Speed = true, .Duration = true, .Penetration = true}> {};
-class ElectricStormProjectileData : public ProjectileKind<ElectricStormProjectileController> {};
+// A bolt of the given size that may burst into smaller ones wherever it strikes.
+class ElectricStormProjectileData : public ProjectileKind<ElectricStormProjectileController> {
+public:
+    void Describe(Fields& fields) override;
+    Entity CreateEntity() override;
+
+private:
+    bool _splits = false;
+    int _splitCount = 4;
+    AssetRef<ElectricStormProjectileData> _splitsInto;
+    float _size = 1;
+};
 
 } // namespace dravelund

@@ -122,11 +122,13 @@ void EffectsModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<FreezeEffectSystem>();
     systems.Add<FireDotEffectSystem>();
     systems.Add<BloodDotEffectSystem>();
-    systems.Add<FanOfBladesSystem>();
     AddShieldSystems(systems);
     AddHideMapSystems(systems);
     AddModule(systems, ScenarioModifiersInjector());
-    AddHeroEffectSystems(systems);
+    AddVertigoSystems(systems);
+    AddIceHeartSystem(systems);
+    AddMeltingSystem(systems);
+    systems.Add<FanOfBladesSystem>();
 }
 
 void EffectsModuleInjector::InjectEvents(SystemList& systems) const {

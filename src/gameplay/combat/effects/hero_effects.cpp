@@ -155,8 +155,12 @@ private:
 
 } // namespace
 
-void AddHeroEffectSystems(SystemList& systems) {
-    systems.Add<MeltingEffectSystem>().Add<ApplyVertigoOnHitSystem>().Add<ApplyVertigoWhenInsideColliderSystem>();
+void AddVertigoSystems(SystemList& systems) {
+    systems.Add<ApplyVertigoWhenInsideColliderSystem>().Add<ApplyVertigoOnHitSystem>();
+}
+
+void AddMeltingSystem(SystemList& systems) {
+    systems.Add<MeltingEffectSystem>();
 }
 
 void AddHideMapSystems(SystemList& systems) {

@@ -10,7 +10,8 @@ namespace dravelund {
 struct HideMapEvent {};
 
 void AddHideMapSystems(SystemList& systems);
-void AddHeroEffectSystems(SystemList& systems);
+void AddVertigoSystems(SystemList& systems);
+void AddMeltingSystem(SystemList& systems);
 void AddHeroEffectEvents(SystemList& systems);
 
 } // namespace dravelund

@@ -122,7 +122,11 @@ private:
 
 void AddShieldSystems(SystemList& systems) {
     systems.Add<ShieldEffectSystem>().Add<HandleModifyShieldChargesEventSystem>().Add<HandleShieldBrokenEventSystem>();
-    systems.Add<HeatShieldEffectSystem>().Add<IceHeartEffectSystem>();
+    systems.Add<HeatShieldEffectSystem>();
+}
+
+void AddIceHeartSystem(SystemList& systems) {
+    systems.Add<IceHeartEffectSystem>();
 }
 
 void AddShieldEvents(SystemList& systems) {
