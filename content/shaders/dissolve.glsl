@@ -1,8 +1,8 @@
-// Burns a picture away along a ragged front: at _Progress 0 it is whole, at 1 it is gone. The front glows in
-// _EdgeColor (straight alpha) over _EdgeWidth of the noise; _Scale is how many cells of noise cross the picture.
-uniform float _Progress;
-uniform vec4 _EdgeColor;
-uniform float _EdgeWidth;
+// Burns a picture away along a ragged front: at _DissolveAmount 0 it is whole, at 1 it is gone. The front glows in
+// _DissolveOutlineColor (straight alpha) over _DissolveOutlineThickness of the noise; _Scale is how many cells of noise cross the picture.
+uniform float _DissolveAmount;
+uniform vec4 _DissolveOutlineColor;
+uniform float _DissolveOutlineThickness;
 uniform float _Scale;
 
 float Hash(vec2 cell) {
@@ -21,9 +21,9 @@ vec4 Shade() {
     vec4 colour = Tinted(Picture(vUv));
     float grain = Noise(vLocal * _Scale) * 0.65 + Noise(vLocal * _Scale * 2.7 + 5.0) * 0.35;
     // Past both ends, so that 0 burns nothing and 1 leaves nothing.
-    float front = mix(-_EdgeWidth, 1.0 + 0.02, _Progress);
+    float front = mix(-_DissolveOutlineThickness, 1.0 + 0.02, _DissolveAmount);
     float kept = smoothstep(front, front + 0.02, grain);
-    float burning = 1.0 - smoothstep(front, front + max(_EdgeWidth, 1e-4), grain);
-    vec4 edge = vec4(_EdgeColor.rgb * _EdgeColor.a, _EdgeColor.a) * colour.a;
+    float burning = 1.0 - smoothstep(front, front + max(_DissolveOutlineThickness, 1e-4), grain);
+    vec4 edge = vec4(_DissolveOutlineColor.rgb * _DissolveOutlineColor.a, _DissolveOutlineColor.a) * colour.a;
     return mix(colour, edge, burning) * kept;
 }

@@ -11,9 +11,11 @@ class DissolveShaderController : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void SetDissolveAmount(float amount) const { Material().SetFloat("_Progress", Clamp01(amount)); }
-    void SetOutlineColor(Color color) const { Material().SetColor("_EdgeColor", color); }
-    void SetOutlineThickness(float thickness) const { Material().SetFloat("_EdgeWidth", std::max(thickness, 0.f)); }
+    void SetDissolveAmount(float amount) const { Material().SetFloat("_DissolveAmount", Clamp01(amount)); }
+    void SetDissolveOutlineColor(Color color) const { Material().SetColor("_DissolveOutlineColor", color); }
+    void SetDissolveOutlineThickness(float thickness) const {
+        Material().SetFloat("_DissolveOutlineThickness", std::max(thickness, 0.f));
+    }
 
 private:
     engine::Material& Material() const;

@@ -15,7 +15,7 @@ class Texture;
 
 // A shader from content/shaders and named values for its uniforms. Copy one to change it for a single user.
 //
-//     {shader: dissolve, values: {_Progress: 0.5, _Scale: 6, _EdgeColor: ember}}
+//     {shader: dissolve, values: {_DissolveAmount: 0.5, _Scale: 6, _DissolveOutlineColor: ember}}
 //
 // "_Color", "_EmissionColor", "_EmissionPower", "_OutlineColor" and "_OutlineAlpha" work with every shader and need no
 // uniform. Materials with the standard shader are therefore drawn together whatever their values.

@@ -27,7 +27,7 @@ void DissolveEffect::Describe(Fields& fields) {
 }
 
 void DissolveEffect::SetProgress(float progress) const {
-    _image->OwnMaterial().SetFloat("_Progress", progress);
+    _image->OwnMaterial().SetFloat("_DissolveAmount", progress);
 }
 
 Routine DissolveEffect::Dissolve() {
@@ -36,8 +36,8 @@ Routine DissolveEffect::Dissolve() {
     if (const Ref<ShineEffect> shine = GetComponent<ShineEffect>()) shine->SetEnabled(false);
     Material& look = _image->OwnMaterial();
     look.SetShader("dissolve");
-    look.SetColor("_EdgeColor", _edgeColor);
-    look.SetFloat("_EdgeWidth", _edgeWidth);
+    look.SetColor("_DissolveOutlineColor", _edgeColor);
+    look.SetFloat("_DissolveOutlineThickness", _edgeWidth);
     look.SetFloat("_Scale", _scale);
     co_await TweenExtensions::Progress(_duration, [this](float p) { SetProgress(p); });
 }

@@ -125,8 +125,8 @@ Routine PaintingItemView::ShowSecondPortrait() {
     StartRoutine(PlayAfter(_fireAudioDelay, _fireAudio));
     co_await TweenExtensions::Progress(_showSecondPortraitDuration, [this](float p) {
         _dissolve->SetDissolveAmount(_showSecondPortraitDissolveCurve.Evaluate(p));
-        _dissolve->SetOutlineColor(_showFirstPortraitEdgesGradient.Evaluate(p));
-        _dissolve->SetOutlineThickness(_showFirstPortraitEdgeThicknessAnimationCurve.Evaluate(p));
+        _dissolve->SetDissolveOutlineColor(_showFirstPortraitEdgesGradient.Evaluate(p));
+        _dissolve->SetDissolveOutlineThickness(_showFirstPortraitEdgeThicknessAnimationCurve.Evaluate(p));
         _firstImage->SetColor(_showFirstPortraitGradient.Evaluate(p));
         _secondImage->SetColor(_showSecondPortraitGradient.Evaluate(p));
     });
