@@ -81,6 +81,18 @@ public:
 
     bool IsPressedHard() const { return DangerAt(_hero) > DangerToDash; }
 
+    // Where the danger is greatest, for a player who runs into it.
+    Vec2 WorstHeading(Vec2 present) const {
+        Vec2 worst = present;
+        float worstDanger = 0;
+        for (int index = 0; index < Headings; ++index) {
+            const Vec2 heading = RotateVector({1, 0}, 2 * Pi * static_cast<float>(index) / Headings);
+            if (const float danger = DangerAt(_hero + heading * LookAhead); danger > worstDanger)
+                std::tie(worst, worstDanger) = std::pair(heading, danger);
+        }
+        return worst;
+    }
+
     Vec2 BestHeading(Vec2 present) const {
         const Vec2 preferred = _towardsLoot == Vec2() ? RotateVector(present, IdleTurn) : present;
         Vec2 best = present;
@@ -159,9 +171,9 @@ void Bot::TakeHold() {
 void Bot::Steer(Entity hero) {
     _hasSteered = true;
     const Surroundings surroundings(hero);
-    _heading = surroundings.BestHeading(_heading);
+    _heading = _reckless ? surroundings.WorstHeading(_heading) : surroundings.BestHeading(_heading);
     const float now = TimeTracker::Instance()->TotalTime();
-    if (surroundings.IsPressedHard() && now >= _nextDashTime && HasDashCharge(hero)) {
+    if (!_reckless && surroundings.IsPressedHard() && now >= _nextDashTime && HasDashCharge(hero)) {
         // Only a fresh press can become a swipe.
         _nextDashTime = now + SecondsBetweenDashes;
         _gesture = Gesture::Lifted;

@@ -18,6 +18,10 @@ Vec2 WayToGoal();
 // reads the game, and draws no random numbers, so one seed gives one run.
 class Bot {
 public:
+    Bot() = default;
+    // A reckless player walks into the thickest of the enemies and never dashes away.
+    explicit Bot(bool reckless) : _reckless(reckless) {}
+
     // Once before each frame. It lifts its finger while there is no hero to steer or the run is paused.
     void Act();
     void LetGo() { _finger.Release(); }
@@ -38,6 +42,7 @@ private:
     Vec2 _heading{1, 0};
     float _nextDashTime = 0;
     bool _hasSteered = false;
+    bool _reckless = false;
 };
 
 } // namespace dravelund::playtest

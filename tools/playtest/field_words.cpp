@@ -126,7 +126,7 @@ Objection JudgeSettled(Session& game, const Node& wanted) {
 }
 
 void Play(Script& script, const Node& step) {
-    AllowOnly(step, {"seconds", "until", "within", "tapping"});
+    AllowOnly(step, {"seconds", "until", "within", "tapping", "reckless"});
     Session& game = script.Game;
     const Node* until = step.Find("until");
     if (until && step.Find("seconds")) step.Fail("give `seconds` or `until`, not both");
@@ -139,7 +139,7 @@ void Play(Script& script, const Node& step) {
     tapping.insert(tapping.end(), {"Take All", "Elements/common", "Elements/uncommon", "Elements/rare",
                                    "Elements/legendary", "drop_chest/Root/Continue"});
 
-    Bot bot;
+    Bot bot(step.IsMap() && ValueOr(step, "reckless", false));
     for (int frame = 0; until ? script.Judge(*until).has_value() : game.Clock().Seconds() < end; ++frame) {
         if (!game.IsRunning()) step.Fail("the game has quit");
         if (game.Clock().Seconds() >= end && until) step.Fail("after {0} s, {1}", seconds, *script.Judge(*until));

@@ -25,6 +25,7 @@ void UserTutorialProgressionData::Describe(Fields& fields) {
     fields("DidAssignThought", DidAssignThought);
     fields("DidShowJoinCommunityMessage", DidShowJoinCommunityMessage);
     fields("DidShowMusicMessage", DidShowMusicMessage);
+    fields("MindTipPending", MindTipPending);
 }
 
 void RewardStockpileData::Describe(Fields& fields) {

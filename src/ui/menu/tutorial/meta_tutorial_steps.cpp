@@ -113,6 +113,7 @@ Routine MindMetaStep::Start() {
     LockPortrait();
     const std::vector<BaseReward> books = GiveBooks();
     Progression().MindUnlocked = true;
+    Progression().MindTipPending = true;
     _storage.SaveAll();
 
     co_await WaitForFeatureView(_registry.MindFeatureUnlockView);
@@ -123,6 +124,7 @@ Routine MindMetaStep::Start() {
     _rewardService.ShowRewards(books);
     co_await WaitForSeconds(1);
     co_await LibraryStep();
+    co_await ShowTip();
 }
 
 Routine MindMetaStep::LibraryStep() {
@@ -131,10 +133,23 @@ Routine MindMetaStep::LibraryStep() {
     // Nothing presses it: the highlight only draws the eye before the books open by themselves.
     co_await ShowUntilTrigger(_masks.LibraryButtonMask, 4);
     if (_mindScreenContext.MindScreen) _mindScreenContext.MindScreen->OpenOwnedBooksPanel();
+}
+
+Routine MindMetaStep::ShowTip() {
     co_await WaitForState<MainMenuState>();
     co_await WaitForSeconds(0.5f);
     co_await WaitWhile([this] { return _context.OverlayNotificationLock().Value(); });
-    _context.MindTipPopup().Open();
+    // Held while the tip is up, so that no other overlay comes over it.
+    _context.EnableNotificationLock();
+    PopupPanelView& tip = _context.MindTipPopup();
+    const auto closed = std::make_shared<bool>(false);
+    Owner listening;
+    tip.CloseEvent.Subscribe(&listening, [closed] { *closed = true; });
+    tip.Open();
+    co_await WaitUntil([closed] { return *closed; });
+    _context.DisableNotificationLock();
+    Progression().MindTipPending = false;
+    _storage.SaveAll();
 }
 
 bool PaintingReminderMetaStep::ShouldRemindPlayer() const {

@@ -62,11 +62,14 @@ public:
           _mindScreenContext(mindScreen) {}
 
     Routine Start();
+    // Back on the hub, the tip about the mind, until the player has closed it: also on a later visit, when the player
+    // left before it came.
+    Routine ShowTip();
 
 private:
     // Owned from the moment the mind is, and saved with it.
     std::vector<BaseReward> GiveBooks();
-    // The library of the mind screen, its owned books, and the tip once the player is back on the hub.
+    // The library of the mind screen and its owned books.
     Routine LibraryStep();
 
     MetaTutorialConfig& _config;
