@@ -1,5 +1,6 @@
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/storage_service.h"
+#include "app/widgets/joystick.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/scene/template.h"
@@ -57,6 +58,30 @@ TEST_F(Hud, TheTutorialHidesThePauseButtonUntilItsLastStepFadesItIn) {
     EXPECT_LT(pause.GetComponent<CanvasGroup>()->Alpha(), 1);
     RunSeconds(0.3);
     EXPECT_EQ(pause.GetComponent<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(Hud, TheAimingJoystickStaysInFullViewUntilFirstHeldAndThenDimsWhenLetGo) {
+    StartStage();
+    GameObject& aiming = Part("Controls/Aiming");
+    const CanvasGroup& stick = *aiming.Find("Rest")->GetComponent<CanvasGroup>();
+    EXPECT_FALSE(aiming.ActiveSelf()) << "the Orphan does not aim";
+
+    ViewModel().AimingJoystickIsActive.SetValue(true);
+    RunSeconds(1);
+    EXPECT_TRUE(aiming.ActiveSelf());
+    EXPECT_EQ(stick.Alpha(), 1);
+
+    Joystick& joystick = *aiming.GetComponent<Joystick>();
+    const PointerEvent finger{.Id = 1, .Position = joystick.RingBounds().Center()};
+    joystick.OnPointerDown(finger);
+    RunSeconds(1);
+    EXPECT_EQ(stick.Alpha(), 1) << "held";
+    joystick.OnPointerUp(finger);
+    RunSeconds(1);
+    EXPECT_LT(stick.Alpha(), 0.5f);
+    joystick.OnPointerDown(finger);
+    RunSeconds(1);
+    EXPECT_EQ(stick.Alpha(), 1);
 }
 
 TEST_F(Hud, TheExperienceBarRunsToTheEndAtALevelUpAndStartsAgainFromEmpty) {
