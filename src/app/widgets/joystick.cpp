@@ -48,7 +48,8 @@ void Joystick::FadeToTarget() {
     if (!_opacityGroup) return;
     _fade.Stop();
     const float target = TargetOpacity();
-    if (!IsActiveAndEnabled()) {
+    // Letting go as the stick is switched off comes too late for a routine.
+    if (!IsActiveAndEnabled() || !GetObject().ActiveInHierarchy()) {
         _opacityGroup->SetAlpha(target);
         return;
     }
