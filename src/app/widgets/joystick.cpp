@@ -33,11 +33,17 @@ void Joystick::SetThumb(AssetRef<Sprite> sprite) {
 
 void Joystick::SetChangesOpacity(bool changes) {
     _changesOpacity = changes;
-    FadeToTarget();
+    ShowTargetOpacity();
 }
 
 void Joystick::OnEnable() {
-    if (_opacityGroup) _opacityGroup->SetAlpha(TargetOpacity());
+    ShowTargetOpacity();
+}
+
+void Joystick::ShowTargetOpacity() {
+    if (!_opacityGroup) return;
+    _fade.Stop();
+    _opacityGroup->SetAlpha(TargetOpacity());
 }
 
 float Joystick::TargetOpacity() const {
@@ -45,14 +51,11 @@ float Joystick::TargetOpacity() const {
 }
 
 void Joystick::FadeToTarget() {
+    // Letting go as the stick is switched off comes too late for a routine.
+    if (!IsActiveAndEnabled() || !GetObject().ActiveInHierarchy()) return ShowTargetOpacity();
     if (!_opacityGroup) return;
     _fade.Stop();
     const float target = TargetOpacity();
-    // Letting go as the stick is switched off comes too late for a routine.
-    if (!IsActiveAndEnabled() || !GetObject().ActiveInHierarchy()) {
-        _opacityGroup->SetAlpha(target);
-        return;
-    }
     const Ref<CanvasGroup> group = _opacityGroup;
     const float start = group->Alpha();
     _fade = StartRoutine(TweenExtensions::Progress(

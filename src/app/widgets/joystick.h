@@ -52,6 +52,8 @@ private:
     void OnDisable() override { LetGo(); }
     void LetGo();
     float TargetOpacity() const;
+    void ShowTargetOpacity();
+    // As a finger takes or leaves the stick.
     void FadeToTarget();
     Vec2 FromRest(Vec2 screenPoint) const;
     void Show(Vec2 ringPosition, Vec2 value);

@@ -67,8 +67,9 @@ TEST_F(Hud, TheAimingJoystickStaysInFullViewUntilFirstHeldAndThenDimsWhenLetGo) 
     EXPECT_FALSE(aiming.ActiveSelf()) << "the Orphan does not aim";
 
     ViewModel().AimingJoystickIsActive.SetValue(true);
-    RunSeconds(1);
     EXPECT_TRUE(aiming.ActiveSelf());
+    EXPECT_EQ(stick.Alpha(), 1) << "at once";
+    RunSeconds(1);
     EXPECT_EQ(stick.Alpha(), 1);
 
     Joystick& joystick = *aiming.GetComponent<Joystick>();
