@@ -11,6 +11,8 @@
 #include "engine/ui/label.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "scenario/run_scenario.h"
 #include "support/stage_test.h"
 #include "ui/run/game_context.h"
 #include "ui/run/gui_events.h"
@@ -83,6 +85,15 @@ TEST_F(Hud, TheAimingJoystickStaysInFullViewUntilFirstHeldAndThenDimsWhenLetGo) 
     joystick.OnPointerDown(finger);
     RunSeconds(1);
     EXPECT_EQ(stick.Alpha(), 1);
+}
+
+// Even when, as in the tutorial, a rule picking the hero has turned the next run towards the hero's story.
+TEST_F(Hud, ATutorialOffersNoRangeUpgrade) {
+    StartStage("", R"(gameMode: Tutorial, rules: {type: ScenarioRules, gameplayRules: [
+        {type: HeroSelectionRule, hero: heroes/orphan/hero, heroSkin: heroes/orphan/defaultSkin}]})");
+    RunSeconds(1);
+    ASSERT_NE(Resolve<IGameStartupService>().RunScenario()->GameMode, GameModeEnum::Tutorial);
+    EXPECT_FALSE(Part("Safe/Top/Range").ActiveInHierarchy());
 }
 
 TEST_F(Hud, TheExperienceBarRunsToTheEndAtALevelUpAndStartsAgainFromEmpty) {
