@@ -29,15 +29,15 @@ TEST_F(AllContent, IsAllUsed) {
         .Code = {project / "src", project / "tools/cook"},
         // What the code cannot name: what every drawing may draw, the application's icon (which the build cooks),
         // and the interface's showroom and the developer's game scene, opened by name from no menu. Then what is
-        // ready for what asks for nothing yet: the remote configuration's defaults, the chest of desires that the
-        // reward screen presents, the upgrade screen's other view, the result screen's tabbed details, the fire
-        // column (a hazard that a map may stand on its field, though no map of ours places one), the diseases' looks
-        // for the disease screens, the mega book's offer for the offer panels, and the ambition-reached pop-up for the
-        // menu's presentations.
+        // ready though nothing in the game asks for it: the remote configuration's defaults, which nothing reads;
+        // the chest of desires, which no reward grants; the upgrade screen's soul-upgrade view, which the menu's
+        // registry may take in place of the heroes hub; the result screen's tabbed details, which no result sequence
+        // sets up; the fire column, a hazard that a map may stand on its field, though no map of ours places one; and
+        // the mega book's offer in a screen of its own, which no menu opens while the shop sells the book from its
+        // own entry.
         .Roots = {"art/_defs", "art/pictures/icon", "scenes/gallery", "scenes/game_developer", "RemoteConfigDefaults",
                   "rewards/chests/desires", "ui/menu/soul/upgrade", "ui/run/results/details/details",
-                  "abilities/flamethrower/column", "diseases/views", "ui/menu/offers/mega_book",
-                  "ui/menu/ambition_reached"},
+                  "abilities/flamethrower/column", "ui/menu/offers/mega_book"},
     };
     for (const std::string& unused : use.FindUnused())
         ADD_FAILURE() << unused << ": nothing uses it";

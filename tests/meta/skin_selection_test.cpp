@@ -110,5 +110,10 @@ TEST_F(SkinShopContent, EverySkinButTheDefaultIsForSaleInGold) {
         }
 }
 
+TEST_F(SkinSelection, ASkinForSaleWithoutItsProductFailsValidation) {
+    WriteContent("unpriced", "{type: SkinShopData, purchasableItemDictionary: {heroes/orphan/diarySkin2: ~}}");
+    EXPECT_THAT(Content::Validate(), testing::Contains(testing::HasSubstr("a skin for sale has no product")));
+}
+
 } // namespace
 } // namespace dravelund

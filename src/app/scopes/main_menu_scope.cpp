@@ -189,7 +189,7 @@ private:
     AssetRef<RouletteConfiguration> _rouletteConfiguration;
     AssetRef<UpgradeCompensationData> _upgradeCompensationData;
     AssetRef<RewardStockpileConfiguration> _rewardStockpileConfiguration;
-    AssetRef<MainMenuMobileTemplatesRegistry> _templatesRegistry;
+    AssetRef<MainMenuTemplatesRegistry> _templatesRegistry;
     AssetRef<FeatureUnlockTemplateRegistry> _featureUnlockTemplates;
     AssetRef<RewardConfig> _rewardConfig;
     AssetRef<StoryModeProgressConfig> _storyModeProgressConfig;

@@ -1,7 +1,9 @@
 #include "app/widgets/joystick.h"
 
+#include "core/utils/tweens.h"
 #include "engine/input/input.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -15,6 +17,10 @@ void Joystick::Describe(Fields& fields) {
     fields("movementRange", _movementRange).Positive();
     fields("deadZone", _deadZone).Between(0, 1);
     fields("canFollowPointer", _canFollowPointer);
+    fields("opacityGroup", _opacityGroup);
+    fields("changesOpacity", _changesOpacity);
+    fields("idleOpacity", _idleOpacity).Between(0, 1);
+    fields("opacityFade", _opacityFade).AtLeast(0);
 }
 
 Rect Joystick::RingBounds() const {
@@ -25,11 +31,43 @@ void Joystick::SetThumb(AssetRef<Sprite> sprite) {
     _thumb->SetSprite(sprite);
 }
 
+void Joystick::SetChangesOpacity(bool changes) {
+    _changesOpacity = changes;
+    ShowTargetOpacity();
+}
+
+void Joystick::OnEnable() {
+    ShowTargetOpacity();
+}
+
+void Joystick::ShowTargetOpacity() {
+    if (!_opacityGroup) return;
+    _fade.Stop();
+    _opacityGroup->SetAlpha(TargetOpacity());
+}
+
+float Joystick::TargetOpacity() const {
+    return _changesOpacity && !_pointer ? _idleOpacity : 1.0f;
+}
+
+void Joystick::FadeToTarget() {
+    // Letting go as the stick is switched off comes too late for a routine.
+    if (!IsActiveAndEnabled() || !GetObject().ActiveInHierarchy()) return ShowTargetOpacity();
+    if (!_opacityGroup) return;
+    _fade.Stop();
+    const float target = TargetOpacity();
+    const Ref<CanvasGroup> group = _opacityGroup;
+    const float start = group->Alpha();
+    _fade = StartRoutine(TweenExtensions::Progress(
+        _opacityFade, [group, start, target](float t) { group->SetAlpha(start + (target - start) * t); }));
+}
+
 void Joystick::OnPointerDown(const PointerEvent& event) {
     if (_pointer && _pointer != event.Id) return;
     _pointer = event.Id;
     if (_canFollowPointer) _ring->SetAnchoredPosition(FromRest(event.Position));
     OnDrag(event);
+    FadeToTarget();
     PointerDownEvent.Raise();
 }
 
@@ -48,6 +86,7 @@ void Joystick::OnPointerUp(const PointerEvent& event) {
 void Joystick::LetGo() {
     if (!std::exchange(_pointer, std::nullopt)) return;
     Show({}, {});
+    FadeToTarget();
     PointerUpEvent.Raise();
 }
 

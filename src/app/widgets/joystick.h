@@ -2,6 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/content/asset.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/pointer.h"
 
@@ -10,6 +11,7 @@
 namespace dravelund {
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class RectTransform;
 class Sprite;
@@ -33,6 +35,10 @@ public:
     void SetCanFollowPointer(bool canFollow) { _canFollowPointer = canFollow; }
     void SetThumb(AssetRef<Sprite> sprite);
 
+    // A stick that changes its opacity dims to its idle opacity while no finger holds it.
+    bool ChangesOpacity() const { return _changesOpacity; }
+    void SetChangesOpacity(bool changes);
+
     Event<> PointerDownEvent;
     Event<> PointerUpEvent;
 
@@ -42,8 +48,13 @@ public:
     bool UsesDragThreshold() const override { return false; }
 
 private:
+    void OnEnable() override;
     void OnDisable() override { LetGo(); }
     void LetGo();
+    float TargetOpacity() const;
+    void ShowTargetOpacity();
+    // As a finger takes or leaves the stick.
+    void FadeToTarget();
     Vec2 FromRest(Vec2 screenPoint) const;
     void Show(Vec2 ringPosition, Vec2 value);
 
@@ -53,6 +64,11 @@ private:
     float _movementRange = 100; // Of the thumb, in canvas units.
     float _deadZone = 0.1f;     // The share of that range in which the axes stay at 0.
     bool _canFollowPointer = false;
+    Ref<CanvasGroup> _opacityGroup; // Without one, the stick keeps its looks.
+    bool _changesOpacity = false;
+    float _idleOpacity = 0.4f;
+    float _opacityFade = 0.2f; // Seconds.
+    RoutineHandle _fade;
 
     std::optional<std::int64_t> _pointer;
     Vec2 _value;

@@ -1,5 +1,6 @@
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/storage_service.h"
+#include "app/widgets/joystick.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/scene/template.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/label.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "scenario/run_scenario.h"
 #include "support/stage_test.h"
 #include "ui/run/game_context.h"
 #include "ui/run/gui_events.h"
@@ -57,6 +60,40 @@ TEST_F(Hud, TheTutorialHidesThePauseButtonUntilItsLastStepFadesItIn) {
     EXPECT_LT(pause.GetComponent<CanvasGroup>()->Alpha(), 1);
     RunSeconds(0.3);
     EXPECT_EQ(pause.GetComponent<CanvasGroup>()->Alpha(), 1);
+}
+
+TEST_F(Hud, TheAimingJoystickStaysInFullViewUntilFirstHeldAndThenDimsWhenLetGo) {
+    StartStage();
+    GameObject& aiming = Part("Controls/Aiming");
+    const CanvasGroup& stick = *aiming.Find("Rest")->GetComponent<CanvasGroup>();
+    EXPECT_FALSE(aiming.ActiveSelf()) << "the Orphan does not aim";
+
+    ViewModel().AimingJoystickIsActive.SetValue(true);
+    EXPECT_TRUE(aiming.ActiveSelf());
+    EXPECT_EQ(stick.Alpha(), 1) << "at once";
+    RunSeconds(1);
+    EXPECT_EQ(stick.Alpha(), 1);
+
+    Joystick& joystick = *aiming.GetComponent<Joystick>();
+    const PointerEvent finger{.Id = 1, .Position = joystick.RingBounds().Center()};
+    joystick.OnPointerDown(finger);
+    RunSeconds(1);
+    EXPECT_EQ(stick.Alpha(), 1) << "held";
+    joystick.OnPointerUp(finger);
+    RunSeconds(1);
+    EXPECT_LT(stick.Alpha(), 0.5f);
+    joystick.OnPointerDown(finger);
+    RunSeconds(1);
+    EXPECT_EQ(stick.Alpha(), 1);
+}
+
+// Even when, as in the tutorial, a rule picking the hero has turned the next run towards the hero's story.
+TEST_F(Hud, ATutorialOffersNoRangeUpgrade) {
+    StartStage("", R"(gameMode: Tutorial, rules: {type: ScenarioRules, gameplayRules: [
+        {type: HeroSelectionRule, hero: heroes/orphan/hero, heroSkin: heroes/orphan/defaultSkin}]})");
+    RunSeconds(1);
+    ASSERT_NE(Resolve<IGameStartupService>().RunScenario()->GameMode, GameModeEnum::Tutorial);
+    EXPECT_FALSE(Part("Safe/Top/Range").ActiveInHierarchy());
 }
 
 TEST_F(Hud, TheExperienceBarRunsToTheEndAtALevelUpAndStartsAgainFromEmpty) {

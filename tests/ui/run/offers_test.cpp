@@ -21,6 +21,7 @@
 #include "ui/run/chest/drop_chest_reward_view.h"
 #include "ui/run/chest/drop_chest_reward_view_model.h"
 #include "ui/run/gui_events.h"
+#include "ui/run/hud/hud_view.h"
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/levelup/level_up_screen.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
@@ -195,6 +196,7 @@ TEST_F(ChoiceScreens, TheRangeButtonWaitsForAFreeClockAndTheLastLevelCostsWallet
     const Ref<PickUpRangeUpgradeButton> button = Scenes::FindFirst<PickUpRangeUpgradeButton>();
     const Ref<PickUpRangeUpgradeScreen> screen = Scenes::FindFirst<PickUpRangeUpgradeScreen>();
     GameObject& popup = *screen->GetObject().Find("Popup");
+    EXPECT_TRUE(button->GetObject().GetComponentInParent<HudView>()) << "the HUD lays the button out";
     TimeTracker::Instance()->PauseGame();
     button->HandleButtonClickedEvent();
     EXPECT_FALSE(popup.ActiveSelf()) << "it does not open over another screen that holds the run";

@@ -112,6 +112,21 @@ TEST_F(ViewFactories, ARegistryRefusesATemplateWithAnotherView) {
     EXPECT_THAT(ErrorOf([] { Content::LoadAny("registry"); }), HasSubstr("StageCompletionMapViewModel"));
 }
 
+TEST_F(ViewFactories, EachMenuRegistryTakesOnlyTheHubOfItsOwnKindOfBuild) {
+    WriteContent("hubs/phone", "components: [MainMenuMobileView: {}]");
+    WriteContent("hubs/desktop", "components: [MainMenuStandaloneView: {}]");
+    const struct {
+        const char* registry;
+        const char* hub;
+        const char* missing;
+    } wrongHubs[] = {{"MainMenuMobileTemplatesRegistry", "hubs/desktop", "MainMenuMobileView"},
+                     {"MainMenuStandaloneTemplatesRegistry", "hubs/phone", "MainMenuStandaloneView"}};
+    for (const auto& [registry, hub, missing] : wrongHubs) {
+        WriteContent(registry, std::string("{type: ") + registry + ", mainMenuTemplate: " + hub + "}");
+        EXPECT_THAT(ErrorOf([registry] { Content::LoadAny(registry); }), HasSubstr(missing)) << registry;
+    }
+}
+
 TEST_F(ViewFactories, TheSharedInstantiatorIsTheYoungestWhoseScopeIsLeft) {
     const auto root = ContainerBuilder().Build();
     const Instantiator ofRoot(*root);

@@ -14,6 +14,11 @@ namespace dravelund {
 
 void SkinShopData::Describe(Fields& fields) {
     fields("purchasableItemDictionary", _purchasableItemDictionary).Required();
+    fields.Check([this] { return ValidateMissingProducts(); }, "a skin for sale has no product");
+}
+
+bool SkinShopData::ValidateMissingProducts() const {
+    return std::ranges::all_of(_purchasableItemDictionary, [](const auto& entry) { return bool(entry.second); });
 }
 
 AssetRef<GameProductData> SkinShopData::GetPurchasableItem(SkinData& skin) const {

@@ -17,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
     // Logs a skin that is not for sale, and gives nothing.
     AssetRef<GameProductData> GetPurchasableItem(SkinData& skin) const;
+    // True when every skin listed for sale has its product. Loading checks it.
+    bool ValidateMissingProducts() const;
 
 private:
     SerializedDictionary<AssetRef<SkinData>, AssetRef<GameProductData>> _purchasableItemDictionary;

@@ -9,6 +9,7 @@
 #include "ui/menu/descent/heat_screen_view_model.h"
 #include "ui/menu/diseases/get_diseases_view_model.h"
 #include "ui/menu/events/game_events_view_model.h"
+#include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/settings/settings_view_models.h"
@@ -18,8 +19,7 @@
 
 namespace dravelund {
 
-void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
-    fields("mainMenuTemplate", _mainMenuTemplate).Required();
+void MainMenuTemplatesRegistry::Describe(Fields& fields) {
     fields("settingsScreenTemplate", _settingsScreenTemplate).Required();
     fields("joystickSettingsScreenTemplate", _joystickSettingsScreenTemplate).Required();
     fields("cloudStorageScreenTemplate", _cloudStorageScreenTemplate).Required();
@@ -41,6 +41,24 @@ void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
     fields("ambitionReachedPanel", _ambitionReachedPanel).Required();
     fields("legendScreenView", _legendScreenView).Required();
     fields("getDiseasesView", _getDiseasesView).Required();
+}
+
+void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {
+    fields("mainMenuTemplate", _mainMenuTemplate).Required();
+    MainMenuTemplatesRegistry::Describe(fields);
+}
+
+ViewTemplate<MainMenuViewModel> MainMenuMobileTemplatesRegistry::MainMenuTemplate() const {
+    return _mainMenuTemplate;
+}
+
+void MainMenuStandaloneTemplatesRegistry::Describe(Fields& fields) {
+    fields("mainMenuTemplate", _mainMenuTemplate).Required();
+    MainMenuTemplatesRegistry::Describe(fields);
+}
+
+ViewTemplate<MainMenuViewModel> MainMenuStandaloneTemplatesRegistry::MainMenuTemplate() const {
+    return _mainMenuTemplate;
 }
 
 } // namespace dravelund

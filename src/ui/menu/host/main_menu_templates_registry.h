@@ -20,6 +20,8 @@ class HeatScreenViewModel;
 class GetDiseasesViewModel;
 class JoystickSettingsViewModel;
 class LegendScreenViewModel;
+class MainMenuMobileView;
+class MainMenuStandaloneView;
 class MainMenuViewModel;
 class UpgradeScreenViewModel;
 class SelectLanguagePopupViewModel;
@@ -55,12 +57,11 @@ public:
     virtual Template<AmbitionReachedPanelView> AmbitionReachedPanel() const = 0;
 };
 
-// The phone's templates. Loading it fails when the top of a template lacks its screen's view.
-class MainMenuMobileTemplatesRegistry : public Asset, public IMainMenuTemplatesRegistry {
+// The templates shared by both kinds of build. Loading one fails when the top of a template lacks its screen's view.
+class MainMenuTemplatesRegistry : public Asset, public IMainMenuTemplatesRegistry {
 public:
     void Describe(Fields& fields) override;
 
-    ViewTemplate<MainMenuViewModel> MainMenuTemplate() const override { return _mainMenuTemplate; }
     ViewTemplate<SettingsScreenViewModel> SettingsScreenTemplate() const override { return _settingsScreenTemplate; }
     ViewTemplate<JoystickSettingsViewModel> JoystickSettingsScreenTemplate() const override {
         return _joystickSettingsScreenTemplate;
@@ -88,7 +89,6 @@ public:
     ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const override { return _getDiseasesView; }
 
 private:
-    ViewTemplate<MainMenuViewModel> _mainMenuTemplate;
     ViewTemplate<SettingsScreenViewModel> _settingsScreenTemplate;
     ViewTemplate<JoystickSettingsViewModel> _joystickSettingsScreenTemplate;
     ViewTemplate<CloudStorageScreenViewModel> _cloudStorageScreenTemplate;
@@ -110,7 +110,25 @@ private:
     ViewTemplate<GetDiseasesViewModel> _getDiseasesView;
 };
 
-// TODO: MainMenuStandaloneTemplatesRegistry, for desktop builds, once they differ from the phone's.
+// The phone's hub is the whole of the hub.
+class MainMenuMobileTemplatesRegistry : public MainMenuTemplatesRegistry {
+public:
+    void Describe(Fields& fields) override;
+    ViewTemplate<MainMenuViewModel> MainMenuTemplate() const override;
+
+private:
+    Template<MainMenuMobileView> _mainMenuTemplate;
+};
+
+// A desktop build's hub is the desktop's own, bare view; the other screens are the phone's.
+class MainMenuStandaloneTemplatesRegistry : public MainMenuTemplatesRegistry {
+public:
+    void Describe(Fields& fields) override;
+    ViewTemplate<MainMenuViewModel> MainMenuTemplate() const override;
+
+private:
+    Template<MainMenuStandaloneView> _mainMenuTemplate;
+};
 
 // The factory of a menu screen whose template is in the registry.
 template <class T, ViewTemplate<T> (IMainMenuTemplatesRegistry::*Template)() const>

@@ -40,8 +40,8 @@
 namespace dravelund {
 
 void RegisterMenuHostTypes() {
-    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuMobileView, MainMenuStandaloneView, PlayPanel,
-               MainMenuButtonLabelsSizeController>();
+    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuStandaloneTemplatesRegistry, MainMenuMobileView,
+               MainMenuStandaloneView, PlayPanel, MainMenuButtonLabelsSizeController>();
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ShopView, BookShopView, FastSelection, ShopNavigationButton, PurchasableProductsView,

@@ -124,11 +124,15 @@ Routine HudView::FadeInPauseButton() {
 
 void HudView::AimingJoystickIsActiveHandler(bool isActive) {
     _aimingJoystickMovementArea->GetObject().SetActive(isActive);
-    // TODO: switch off the aiming joystick's fading until its first press, once the joystick fades.
-    if (isActive)
+    if (isActive) {
+        // The stick stays in full view until the player first takes hold of it.
+        _aimingJoystick->SetChangesOpacity(false);
+        const Ref<Joystick> aiming = _aimingJoystick;
+        _aimingJoystick->PointerDownEvent.Subscribe(this, [aiming] { aiming->SetChangesOpacity(true); });
         _joystickController->EnableAimingMode();
-    else
+    } else {
         _joystickController->EnableDefaultMode();
+    }
     _uiOrientationController->ForceUpdate();
 }
 

@@ -6,6 +6,7 @@
 #include "app/widgets/notification_circle_view.h"
 #include "app/widgets/popup_panel_view.h"
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
@@ -31,6 +32,15 @@ bool IsClockPaused() {
 }
 
 } // namespace
+
+// The scenario being played: a rule that picks the run's hero may already have pointed the start-up service at the
+// hero's story, as the tutorial's does.
+const RunScenario& PickUpRangeUpgradeButton::PlayedScenario() const {
+    if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive())
+        if (const auto* played = scenario.TryGet<RefComponent<RunScenario>>(); played && played->Reference)
+            return *played->Reference;
+    return *_gameStartupService->RunScenario();
+}
 
 void PickUpRangeUpgradeScreen::Describe(Fields& fields) {
     fields("level3UpgradeKeyPrice", _level3UpgradeKeyPrice).AtLeast(0);
@@ -126,7 +136,7 @@ void PickUpRangeUpgradeButton::Inject(Container& container) {
 
 void PickUpRangeUpgradeButton::Start() {
     _button->OnClick.Subscribe(this, &PickUpRangeUpgradeButton::HandleButtonClickedEvent);
-    if (_gameStartupService->RunScenario()->GameMode == GameModeEnum::Tutorial)
+    if (PlayedScenario().GameMode == GameModeEnum::Tutorial)
         GetObject().SetActive(false);
     else
         StartRoutine(AtStageStart());

@@ -12,6 +12,7 @@ class IGameStartupService;
 class IStorageService;
 class NotificationCircleView;
 class PopupPanelView;
+class RunScenario;
 
 // The pop-up that raises the hero's pick-up range by a level: the first two are free, the last costs wallet keys.
 // While open it holds the run paused.
@@ -56,6 +57,7 @@ public:
 
 private:
     void Start() override;
+    const RunScenario& PlayedScenario() const;
     Routine AtStageStart();
 
     Ref<Button> _button;
