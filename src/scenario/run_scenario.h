@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localisation/localization_key.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
 #include "scenario/game_mode.h"
@@ -71,7 +72,7 @@ public:
     int GoldRewardPerLevel = 0;
     int KeysRewardPerLevel = 0;
     AssetRef<Sprite> WorldSprite;
-    std::string WorldName;
+    LocalizationKey WorldName;
 };
 
 } // namespace dravelund

@@ -20,7 +20,7 @@ bool MusicClipSo::ValidateData() const {
     const auto filled = [](const std::string& text) {
         return std::ranges::any_of(text, [](unsigned char letter) { return !std::isspace(letter); });
     };
-    return filled(ClipId) && filled(ClipName) && filled(ArtistName);
+    return filled(ClipId) && filled(ClipName.GetKey()) && filled(ArtistName);
 }
 
 } // namespace dravelund

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localisation/localization_key.h"
 #include "engine/content/asset.h"
 
 namespace dravelund {
@@ -13,8 +14,8 @@ public:
     // None of its three texts is empty or only spaces.
     bool ValidateData() const;
 
-    std::string ClipId; // The save knows it by this.
-    std::string ClipName;
+    std::string ClipId;       // The save knows it by this.
+    LocalizationKey ClipName; // The title, in the player's language.
     std::string ArtistName;
     AssetRef<dravelund::AudioClipRef> AudioClipRef;
 };

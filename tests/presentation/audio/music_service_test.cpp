@@ -11,7 +11,7 @@ using MusicRotation = WithStorage<AppTest>;
 
 TEST_F(MusicRotation, StagesDealEveryTrackInTurnAndEachDealIsCountedAsFound) {
     WriteContent("tracks", R"(
-_track: {type: MusicClipSo, clipName: A track, artistName: Somebody, audioClipRef: audio/music/menu}
+_track: {type: MusicClipSo, clipName: music.ash_procession, artistName: Somebody, audioClipRef: audio/music/menu}
 a: {like: _track, clipId: a}
 b: {like: _track, clipId: b}
 c: {like: _track, clipId: c}
@@ -31,7 +31,7 @@ rotation: {type: MusicServiceConfiguration, musicClips: [a, b, c]}
 
 TEST_F(MusicRotation, AStageWithATrackOfItsOwnCountsItAsFoundAndLeavesTheRotationWhereItWas) {
     WriteContent("tracks", R"(
-_track: {type: MusicClipSo, clipName: A track, artistName: Somebody, audioClipRef: audio/music/menu}
+_track: {type: MusicClipSo, clipName: music.ash_procession, artistName: Somebody, audioClipRef: audio/music/menu}
 a: {like: _track, clipId: a}
 b: {like: _track, clipId: b}
 own: {like: _track, clipId: own}
@@ -47,7 +47,7 @@ rotation: {type: MusicServiceConfiguration, musicClips: [a, b]}
 
 TEST_F(MusicRotation, OnlyTheStageTracksAreDealtWhileEveryTrackIsListed) {
     WriteContent("tracks", R"(
-_track: {type: MusicClipSo, clipName: A track, artistName: Somebody, audioClipRef: audio/music/menu}
+_track: {type: MusicClipSo, clipName: music.ash_procession, artistName: Somebody, audioClipRef: audio/music/menu}
 a: {like: _track, clipId: a}
 b: {like: _track, clipId: b}
 boss: {like: _track, clipId: boss}

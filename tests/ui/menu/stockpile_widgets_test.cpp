@@ -41,7 +41,7 @@ protected:
             - Button
             - RewardStockpileButton:
                 {button: ., collectButton: Collect, collectButtonLabel: Collect/Label, stockpiledText: Amount,
-                 timerText: Timer, coins: [Coins/0, Coins/1, Coins/2, Coins/3, Coins/4], fallingCoin: Falling,
+                 timerText: Timer, fullText: stockpile.full, coins: [Coins/0, Coins/1, Coins/2, Coins/3, Coins/4], fallingCoin: Falling,
                  fallingCoinStartPosition: Start, currencyToStringSo: tables/currencies_plain}
           children:
             Collect: {components: [Button], children: {Label: {components: [Label]}}}

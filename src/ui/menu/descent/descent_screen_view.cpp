@@ -52,7 +52,7 @@ void DescentWorldUiElement::Setup(DescentWorldConfig& world, bool unlocked, int 
         const Vec2 size = world.WorldSprite->Shape().TextureRect.Size();
         if (size.y > 0) _artAspect->SetAspectRatio(size.x / size.y);
     }
-    _nameLabel->SetText(world.WorldName);
+    _nameLabel->SetText(world.WorldName.GetString());
     const std::string gold = world.GoldRewardPerLevel != 0
                                  ? _currencyToStringSo->GenerateString(CurrencyEnum::Gold, world.GoldRewardPerLevel)
                                  : "";

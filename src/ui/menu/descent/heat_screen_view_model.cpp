@@ -43,7 +43,7 @@ void HeatScreenViewModel::GoToDescentScreen() const {
 }
 
 std::string HeatScreenViewModel::GetWorldName() const {
-    return _descent.GetSelectedWorld().WorldName;
+    return _descent.GetSelectedWorld().WorldName.GetString();
 }
 
 int HeatScreenViewModel::GetConditionLevel(const HeatCondition& condition) const {

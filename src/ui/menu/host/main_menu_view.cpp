@@ -67,7 +67,7 @@ void PlayPanel::Setup() {
     if (scenario->GameMode == GameModeEnum::Descent) {
         _configurationButton->SetInteractable(true);
         const std::optional<HeatConfiguration>& heat = _startup->HeatConfiguration();
-        ShowDescentView(_descent->GetSelectedWorld().WorldName, heat ? heat->HeatLevel() : 0);
+        ShowDescentView(_descent->GetSelectedWorld().WorldName.GetString(), heat ? heat->HeatLevel() : 0);
     } else if (scenario->GameMode == GameModeEnum::Story) {
         _configurationButton->SetInteractable(false);
         ShowStoryView();

@@ -24,7 +24,7 @@ void MusicListElement::Setup(Ref<MainMenuAudioController> player, const MusicCli
     _player = std::move(player);
     _clip = &clip;
     _artistName->SetText(clip.ArtistName);
-    _clipName->SetText(clip.ClipName);
+    _clipName->SetText(clip.ClipName.GetString());
     _playButton->OnClick.Subscribe(this, [this] { PlayRequestedEvent.Raise(*this); });
     _foundView->SetActive(isFound);
     _notFoundView->SetActive(!isFound);

@@ -38,6 +38,7 @@ void RewardStockpileButton::Describe(Fields& fields) {
     fields("collectButtonLabel", _collectButtonLabel).Required();
     fields("stockpiledText", _stockpiledText).Required();
     fields("timerText", _timerText).Required();
+    fields("fullText", _fullText).Required();
     fields("coins", _coins);
     fields("fallingCoin", _fallingCoin).Required();
     fields("fallingCoinStartPosition", _fallingCoinStartPosition).Required();
@@ -100,7 +101,7 @@ Routine RewardStockpileButton::Timer() {
         co_await NextFrame();
     Refresh();
     if (_service->FilledAmount() >= 1) {
-        _timerText->SetText("MAX");
+        _timerText->SetText(_fullText.GetString());
         co_return;
     }
     const double left = (_service->GetTimeOfNextGain() - DateTime::UtcNow()).TotalSeconds();

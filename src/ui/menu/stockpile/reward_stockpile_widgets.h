@@ -55,6 +55,7 @@ private:
 
     Ref<Button> _button, _collectButton;
     Ref<Label> _collectButtonLabel, _stockpiledText, _timerText;
+    LocalizationKey _fullText; // Where the countdown stands once the stockpile is full.
     std::vector<Ref<GameObject>> _coins;
     Ref<ImageSheetAnimator> _fallingCoin; // Its image is the falling coin.
     Ref<Transform> _fallingCoinStartPosition;

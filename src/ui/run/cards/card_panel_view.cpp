@@ -40,6 +40,7 @@ Routine FadeGroup(Ref<CanvasGroup> group, float target, float seconds) {
 void UpgradeCardButton::Describe(Fields& fields) {
     fields("button", _button).Required();
     fields("levelUpgradeLabel", _levelUpgradeLabel).Required();
+    fields("levelFormat", _levelFormat).Required();
 }
 
 void UpgradeCardButton::Setup(AssetRef<ArtefactData> artefact) {
@@ -49,7 +50,7 @@ void UpgradeCardButton::Setup(AssetRef<ArtefactData> artefact) {
         return;
     }
     GetObject().SetActive(true);
-    _levelUpgradeLabel->SetText(Format("Lv.{0} > Lv.{1}", artefact->Level, artefact->Level + 1));
+    _levelUpgradeLabel->SetText(_levelFormat.GetString(artefact->Level, artefact->Level + 1));
     _button->OnClick.Unsubscribe(this);
     _button->OnClick.Subscribe(this, &UpgradeCardButton::Upgrade);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localisation/localization_key.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -27,6 +28,7 @@ public:
 private:
     Ref<Button> _button;
     Ref<Label> _levelUpgradeLabel;
+    LocalizationKey _levelFormat; // {0} the level now, {1} the next.
     AssetRef<ArtefactData> _artefact;
 };
 

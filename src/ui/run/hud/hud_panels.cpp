@@ -142,7 +142,9 @@ void GuiStageInformationPanel::DisplayTutorialInfo() {
     _stageText->SetText(_tutorialStageKey.GetString());
 }
 
+// A row shows only once it has something to say, so that a banner of fewer rows keeps them in its middle.
 void GuiStageInformationPanel::DisplayLocationName(const std::string& locationName) {
+    _locationText->GetObject().SetActive(true);
     _locationText->SetEnabled(true);
     _locationText->SetText(locationName);
 }
@@ -154,6 +156,7 @@ void GuiStageInformationPanel::DisplayStageName(int stageNumber, int totalStages
 }
 
 void GuiStageInformationPanel::DisplayHeatInformation(int heatLevel) {
+    _heatLevelText->GetObject().SetActive(true);
     _heatLevelText->SetEnabled(true);
     _heatLevelText->SetText(_heatLevelFormatKey.GetString(heatLevel));
 }

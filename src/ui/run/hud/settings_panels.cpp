@@ -139,7 +139,7 @@ void MusicClipDescription::Describe(Fields& fields) {
 }
 
 void MusicClipDescription::Configure(const MusicClipSo& clip) {
-    _clipNameLabel->SetText(clip.ArtistName + " - " + clip.ClipName);
+    _clipNameLabel->SetText(clip.ArtistName + " - " + clip.ClipName.GetString());
 }
 
 } // namespace dravelund

@@ -117,6 +117,11 @@ void RerollPanel::HidePanel() {
     _rerollKeysButton->GetObject().SetActive(false);
 }
 
+bool RerollPanel::IsShown() const {
+    return _claimAllMidasButton->GetObject().ActiveSelf() || _rerollSkipAdButton->GetObject().ActiveSelf() ||
+           _rerollKeysButton->GetObject().ActiveSelf();
+}
+
 void LevelUpScreen::Describe(Fields& fields) {
     fields("panelRoot", _panelRoot).Required();
     fields("elementsParent", _elementsParent).Required();
@@ -142,6 +147,8 @@ void LevelUpScreen::Awake() {
     if (_panelMovementSpeed <= 0) _panelMovementSpeed = 1;
     _fullPanelHeight = _panelRoot->GetComponent<RectTransform>()->Height();
     _fullElementsHeight = _elementsParent->GetComponent<RectTransform>()->Height();
+    _elementsBottom = _elementsParent->GetComponent<RectTransform>()->OffsetMin().y;
+    _rerollBottom = _rerollPanel->GetComponent<RectTransform>()->OffsetMin().y;
     _panelRoot->SetActive(false);
     _experienceAndInventoryPanelRoot->SetActive(false);
     _backImage->SetColor(_startBackColor);
@@ -223,8 +230,8 @@ void LevelUpScreen::SetupPanel(const std::vector<AssetRef<BaseItemData>>& upgrad
     FitPanelToElements();
 }
 
-// Fewer offers make a shorter panel, so that one card does not sit alone in a tall, empty frame. The cards ask the
-// column for their heights.
+// Fewer offers make a shorter panel, so that one card does not sit alone in a tall, empty frame, and so does a
+// hidden reroll row. The cards ask the column for their heights.
 void LevelUpScreen::FitPanelToElements() {
     const Ref<VerticalLayoutGroup> layout = _elementsParent->GetComponent<VerticalLayoutGroup>();
     if (!layout || _elements.empty()) return;
@@ -232,7 +239,10 @@ void LevelUpScreen::FitPanelToElements() {
     for (const Ref<GuiBaseItemUpgradeButton>& element : _elements)
         if (const Ref<LayoutElement> sizes = element->GetComponent<LayoutElement>())
             used += std::max(0.f, sizes->Sizes(Axis::Vertical).Preferred);
-    const float spare = std::max(0.f, _fullElementsHeight - used);
+    const float bottom = _rerollPanel->IsShown() ? _elementsBottom : std::min(_elementsBottom, _rerollBottom);
+    RectTransform& elements = *_elementsParent->GetComponent<RectTransform>();
+    elements.SetOffsetMin({elements.OffsetMin().x, bottom});
+    const float spare = std::max(0.f, _fullElementsHeight - used) + (_elementsBottom - bottom);
     _panelRoot->GetComponent<RectTransform>()->SetSize(Axis::Vertical, _fullPanelHeight - spare);
 }
 
@@ -270,6 +280,7 @@ void LevelUpScreen::ConfigureRerollPanel() {
         _rerollPanel->ShowClaimAllPanel();
     else
         _rerollPanel->HidePanel();
+    FitPanelToElements();
 }
 
 void LevelUpScreen::HandleClaimAll() {

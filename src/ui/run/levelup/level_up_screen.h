@@ -59,6 +59,7 @@ public:
     void ShowRerollPanel(bool skipAd, int rerollKeyPrice, int keysTotal);
     void ShowClaimAllPanel();
     void HidePanel();
+    bool IsShown() const;
 
     Event<> RerollSkipAdClickedEvent;
     Event<> RerollKeysClickedEvent;
@@ -113,6 +114,8 @@ private:
     Owner _pendingPick; // A pick waiting out its raise; a hide cancels it.
     float _panelMovementSpeed = 1;
     float _fullPanelHeight = 0, _fullElementsHeight = 0; // as authored, for the most offers
+    // Where the offers end above the reroll row, and where that row ends: without the row the offers take its room.
+    float _elementsBottom = 0, _rerollBottom = 0;
     bool _isActive = false;
     bool _lockSelection = false;
     std::vector<Ref<GuiBaseItemUpgradeButton>> _elements;

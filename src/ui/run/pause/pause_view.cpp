@@ -187,7 +187,7 @@ void PauseWorldInfoView::OnEnable() {
     const RunScenario& scenario = *_gameStartupService->RunScenario();
     const auto& heat = _gameStartupService->HeatConfiguration();
     if (scenario.GameMode == GameModeEnum::Descent) {
-        _worldNameLabel->SetText(_descentGameModeService->GetSelectedWorld().WorldName);
+        _worldNameLabel->SetText(_descentGameModeService->GetSelectedWorld().WorldName.GetString());
         _heatLevelLabel->SetText(_heatLevelFormatKey.GetString(heat ? heat->HeatLevel() : 0));
     } else {
         _worldNameLabel->SetText("");

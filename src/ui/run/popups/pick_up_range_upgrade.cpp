@@ -126,6 +126,7 @@ void PickUpRangeUpgradeScreen::UpgradeWithKeys() {
 void PickUpRangeUpgradeButton::Describe(Fields& fields) {
     fields("button", _button).Required();
     fields("levelLabel", _levelLabel).Required();
+    fields("levelFormat", _levelFormat).Required();
     fields("notificationCircleView", _notificationCircleView).Required();
     fields("pickUpRangeUpgradeScreen", _pickUpRangeUpgradeScreen).Required();
 }
@@ -167,7 +168,7 @@ void PickUpRangeUpgradeButton::HandleButtonClickedEvent() {
 }
 
 void PickUpRangeUpgradeButton::SetLevel(int level, int maxLevel) {
-    _levelLabel->SetText(Format("Lv. {0}/{1}", level, maxLevel));
+    _levelLabel->SetText(_levelFormat.GetString(level, maxLevel));
 }
 
 } // namespace dravelund

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localisation/localization_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -62,6 +63,7 @@ private:
 
     Ref<Button> _button;
     Ref<Label> _levelLabel;
+    LocalizationKey _levelFormat; // {0} the level, {1} the last.
     Ref<NotificationCircleView> _notificationCircleView;
     Ref<PickUpRangeUpgradeScreen> _pickUpRangeUpgradeScreen;
     Ref<IGameStartupService> _gameStartupService;

@@ -179,7 +179,7 @@ void GameResultRunInfoPanel::Setup(bool isVictory) const {
 void GameResultRunInfoPanel::SetupDescentView(AssetRef<Sprite> heroIconSprite, const DescentWorldConfig& world) const {
     SetupDescentHeroIcon(heroIconSprite);
     ShowOnly(_descentViewGroup);
-    ShowRunName(nullptr, world.WorldName);
+    ShowRunName(nullptr, world.WorldName.GetString());
     SetupDescentWorldIcon(world.WorldSprite);
 }
 
