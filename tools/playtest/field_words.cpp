@@ -48,7 +48,10 @@ Objection JudgeHero(Session& game, const Node& wanted) {
     if (wanted.AsMap().empty()) wanted.Fail("give alive, level, kills or hurt");
     AllowOnly(wanted, {"alive", "level", "kills", "hurt"});
     const Entity hero = game.IsRunning() && WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
-    if (hero.IsNull()) return "there is no hero";
+    // The hero's entity is made a frame or two before its health is given: until then it is neither alive nor dead.
+    if (hero.IsNull() || !hero.IsAlive() || !hero.TryGet<HealthComponent>() ||
+        Read<MaxHealthComponent>(hero).GetClampedValue() <= 0)
+        return "there is no hero";
 
     const bool isAlive = Read<HealthComponent>(hero).CurrentHealth > 0;
     const int level = Read<ExperienceComponent>(hero).CurrentLevel, kills = Read<KillCountComponent>(hero).KillCount;
@@ -80,7 +83,10 @@ Objection JudgeStats(Session& game, const Node& wanted) {
         {"vampirism", StatOf<VampirismComponent>},
     };
     const Entity hero = game.IsRunning() && WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
-    if (hero.IsNull()) return "there is no hero";
+    // The hero's entity is made a frame or two before its health is given: until then it is neither alive nor dead.
+    if (hero.IsNull() || !hero.IsAlive() || !hero.TryGet<HealthComponent>() ||
+        Read<MaxHealthComponent>(hero).GetClampedValue() <= 0)
+        return "there is no hero";
     for (const Node& bounds : wanted.AsMap()) {
         const auto reader = readers.find(bounds.Key);
         if (reader == readers.end()) bounds.Fail("the hero has no stat called \"{0}\"", bounds.Key);
