@@ -43,11 +43,37 @@ void Renderer::DrawIntoTexture(const Camera& camera) {
     DrawCamera(camera, {camera.TargetTexture().get(), {{}, camera.PixelSize()}});
 }
 
+// Consecutive passes that read the picture are drawn as one while that reads it no more often than this a pixel: each
+// pass of its own writes and reads a whole screen of pixels besides what its shader does.
+constexpr int MostChainedReads = 3;
+
+std::vector<std::vector<const Material*>> Renderer::Steps(std::span<const Material* const> passes) {
+    std::vector<std::vector<const Material*>> steps;
+    int reads = 0;
+    for (const Material* pass : passes) {
+        const bool readsPicture = _painter.NeedsPicture(*pass);
+        if (readsPicture && !steps.empty() && _painter.NeedsPicture(*steps.back().front()) &&
+            reads * _painter.PictureReads(*pass) <= MostChainedReads) {
+            steps.back().push_back(pass);
+            if (_painter.CanChain(steps.back())) {
+                reads *= _painter.PictureReads(*pass);
+                continue;
+            }
+            steps.back().pop_back();
+        }
+        steps.push_back({pass});
+        reads = readsPicture ? _painter.PictureReads(*pass) : 0;
+    }
+    return steps;
+}
+
 void Renderer::DrawCamera(const Camera& camera, const Surface& surface) {
-    const std::vector<const Material*> passes = ActivePasses(camera);
+    const std::vector<std::vector<const Material*>> steps = Steps(ActivePasses(camera));
+    const auto readsPicture = [&](const std::vector<const Material*>& step) {
+        return _painter.NeedsPicture(*step.front());
+    };
     // Nothing is ever just copied: the last pass that reads the picture writes straight to the surface.
-    auto readersLeft =
-        std::ranges::count_if(passes, [&](const Material* pass) { return _painter.NeedsPicture(*pass); });
+    auto readersLeft = std::ranges::count_if(steps, readsPicture);
     const auto nextSurface = [&] {
         if (readersLeft == 0) return surface;
         RenderTexture& scratch = _scratch[readersLeft-- % 2];
@@ -57,10 +83,10 @@ void Renderer::DrawCamera(const Camera& camera, const Surface& surface) {
 
     Surface current = nextSurface();
     DrawWorld(camera, current);
-    for (const Material* pass : passes) {
+    for (const std::vector<const Material*>& step : steps) {
         const Texture* picture = nullptr;
-        if (_painter.NeedsPicture(*pass)) picture = std::exchange(current, nextSurface()).Target;
-        _painter.DrawFullScreen(current, *pass, picture);
+        if (readsPicture(step)) picture = std::exchange(current, nextSurface()).Target;
+        _painter.DrawFullScreen(current, step, picture);
     }
 }
 

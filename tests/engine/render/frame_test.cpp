@@ -97,9 +97,43 @@ features:
     EXPECT_EQ(with("First"), "G.B3");
     EXPECT_EQ(with("Light"), "YRB4");
     EXPECT_EQ(with("Second"), "CGB5");
-    EXPECT_EQ(with("Third"), "CGB6");
+    EXPECT_EQ(with("Third"), "CGB5") << "the second and third both read the picture, and are drawn as one";
     Display::SetQualityLevel(0);
     EXPECT_EQ(with(""), "RRB3");
+}
+
+TEST_F(Frame, PassesThatReadThePictureInARowAreDrawnAsOneUnlessThatReadsItTooOften) {
+    // Both have an _Amount of their own. Mirrored and then shifted by half the screen, the top shows only the right
+    // side's green; shifted and then mirrored, only the left's red. With each other's amounts, both show.
+    ExtraContent.Write("shaders/shift.glsl", R"(uniform sampler2D _MainTex; uniform float _Amount;
+vec4 Shade() { return texture(_MainTex, vLocal + vec2(_Amount, 0.0)); })");
+    ExtraContent.Write("shaders/mirror.glsl", R"(uniform sampler2D _MainTex; uniform float _Amount;
+vec4 Shade() { return texture(_MainTex, vec2(mix(vLocal.x, 1.0 - vLocal.x, _Amount), vLocal.y)); })");
+    ExtraContent.Write("shaders/twice.glsl", R"(uniform sampler2D _MainTex;
+vec4 Shade() { return 0.5 * (texture(_MainTex, vLocal) + texture(_MainTex, vLocal)); })");
+    WriteContent("looks", R"(
+shift: {type: Material, shader: shift, values: {_Amount: -0.5}}
+mirror: {type: Material, shader: mirror, values: {_Amount: 1}}
+twice: {type: Material, shader: twice})");
+    const std::string_view passes[] = {"mirror", "shift", "mirror", "twice", "twice", "shift", "twice"};
+    std::string features;
+    for (std::size_t place = 0; place < std::size(passes); ++place)
+        features += Format("  - {{name: {0}, material: looks/{1}}}\n", place, passes[place]);
+    WriteContent("passes", "type: ForwardRendererData\nfeatures:\n" + features);
+    Show("  A: {scale: 10, components: [SpriteRenderer: {sprite: test/corners}]}", "{renderer: passes}");
+    auto& data = *Content::Load<ForwardRendererData>("passes");
+
+    struct Case {
+        std::vector<int> Active;
+        std::string_view TopLeftTopRightAndCalls;
+    };
+    for (const Case& chain : {Case{{0, 1}, "GG2"}, Case{{1, 2}, "RR2"}, Case{{3, 4}, "RG3"}, Case{{3, 5, 6}, "RR3"}}) {
+        for (RendererFeature& feature : data.Features)
+            feature.Active = std::ranges::count(chain.Active, std::stoi(feature.Name)) > 0;
+        Photograph();
+        EXPECT_EQ(ColorsAt({{-4, 4}, {4, 4}}) + ToText(Display::DrawCalls()), chain.TopLeftTopRightAndCalls)
+            << chain.Active.front() << " to " << chain.Active.back();
+    }
 }
 
 TEST_F(Frame, APassIsSkippedWhileTheValueThatShowsItIsZero) {
