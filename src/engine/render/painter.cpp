@@ -18,6 +18,8 @@ constexpr std::string_view PictureName = "_MainTex";
 constexpr char ChainMark = '+';
 // A later shader of a chain sees its material's values under names with this and its place in the chain after them.
 constexpr std::string_view ChainedValue = "_Pass";
+// What a later shader of a chain has in place of the tint and glow that the first one's quad carries.
+constexpr std::string_view PaintedTint = "_PaintedTint", PaintedGlow = "_PaintedGlow";
 
 std::vector<std::string> ShadersOf(std::string_view chain) {
     std::vector<std::string> shaders;
@@ -28,21 +30,35 @@ std::vector<std::string> ShadersOf(std::string_view chain) {
     return shaders;
 }
 
-// The shaders of a chain, each turned into a function of where it shades; a later one calls the one before where it
-// would have read the picture, and its own values are renamed apart from the others'.
+// The shaders of a chain, each turned into a function of where it shades. A later one that reads the picture calls
+// the one before where it would have read it; one that lays colour over the picture lays it over what the one before
+// makes. The later ones' values, tint and glow are renamed apart from the others'.
 std::string ChainSource(std::string_view chain) {
     static const std::regex picture(R"(uniform\s+sampler2D\s+_MainTex\s*;)"), read(R"(\btexture\s*\(\s*_MainTex\s*,)"),
-        value(R"(\b(_[A-Za-z]\w*))"), shade(R"(\bvec4\s+Shade\s*\(\s*\))");
+        tint(R"(\bvTint\b)"), glow(R"(\bvGlow\b)"), uv(R"(\bvUv\b)"), value(R"(\b(_[A-Za-z]\w*))"),
+        shade(R"(\bvec4\s+Shade\s*\(\s*\))");
     std::string source;
     const std::vector<std::string> shaders = ShadersOf(chain);
     for (std::size_t place = 0; place < shaders.size(); ++place) {
         std::string part = Material::ShaderSource(shaders[place]);
+        const bool readsPicture = std::regex_search(part, picture);
+        std::string name = Format("Shade{0}", place);
         if (place > 0) {
             part = std::regex_replace(part, picture, "");
             part = std::regex_replace(part, read, Format("Shade{0}(", place - 1));
+            part = std::regex_replace(part, tint, std::string(PaintedTint));
+            part = std::regex_replace(part, glow, std::string(PaintedGlow));
+            // On the first line, so that the compiler's line numbers stay the shader's own.
+            part = Format("uniform vec4 {0}; uniform vec4 {1}; ", PaintedTint, PaintedGlow) +
+                   std::regex_replace(part, uv, "vLocal");
             part = std::regex_replace(part, value, Format("$1{0}{1}", ChainedValue, place));
+            if (!readsPicture) name = Format("Over{0}", place);
         }
-        source += "#line 1\n" + std::regex_replace(part, shade, Format("vec4 Shade{0}(vec2 vLocal)", place)) + "\n";
+        source += "#line 1\n" + std::regex_replace(part, shade, Format("vec4 {0}(vec2 vLocal)", name)) + "\n";
+        if (place > 0 && !readsPicture)
+            source += Format("vec4 Shade{0}(vec2 vLocal) {{\n    vec4 over = Over{0}(vLocal);\n"
+                             "    return over + Shade{1}(vLocal) * (1.0 - over.a);\n}\n",
+                             place, place - 1);
     }
     return source + Format("vec4 Shade() {{ return Shade{0}(vLocal); }}\n", shaders.size() - 1);
 }
@@ -82,6 +98,11 @@ Vec4 ValueFor(std::string_view name, const DrawState& state, Vec2 size, std::spa
     if (name == "uTime") return Vec4(Time::Now());
     if (name == "uTargetSize") return {size, 0, 0};
     const auto [look, own] = Owner(name, state.Look, chain);
+    if (own == PaintedTint || own == PaintedGlow) {
+        Quad painted;
+        painted.Paint(look, Color::White);
+        return own == PaintedTint ? painted.Tint : painted.Glow;
+    }
     return look && look->Has(own) ? look->GetVector(own) : Vec4(0);
 }
 
@@ -191,10 +212,10 @@ int Painter::PictureReads(const Material& material) {
 }
 
 bool Painter::CanChain(std::span<const Material* const> chain) {
-    // A later shader would see the first one's tint, and the picture's texture coordinates are those of the first.
-    static const std::regex ownTint(R"(\b(vTint|vUv)\b)");
+    // These would see the first one's tint and glow.
+    static const std::regex firstTint(R"(\b(Tinted|Picture)\s*\()");
     for (const Material* pass : chain.subspan(1))
-        if (std::regex_search(Material::ShaderSource(pass->Shader()), ownTint)) return false;
+        if (std::regex_search(Material::ShaderSource(pass->Shader()), firstTint)) return false;
     return ProgramFor(ChainVariant(chain), false) != nullptr;
 }
 

@@ -28,14 +28,15 @@ public:
     void Draw(const Surface& surface, const DrawList& list, const Mat4& projection);
     // With a `picture`, which the shader sees as _MainTex, it replaces what is there; without, it lies over it.
     void DrawFullScreen(const Surface& surface, const Material& material, const Texture* picture);
-    // Passes that each read the picture that the one before makes, drawn as one: in place of reading a texture between
-    // them, a later shader works out what the earlier ones would have put wherever it looks.
+    // Passes drawn as one, of which the first reads `picture`: in place of reading a texture between them, a later
+    // shader that reads the picture works out what the earlier ones would have put wherever it looks, and one that
+    // lays colour over the picture lays it over what they make.
     void DrawFullScreen(const Surface& surface, std::span<const Material* const> chain, const Texture* picture);
     // Whether that material's shader reads _MainTex.
     bool NeedsPicture(const Material& material);
     // How many times a pixel of that material's shader reads _MainTex.
     int PictureReads(const Material& material);
-    // Whether those passes that read the picture can be drawn as one.
+    // Whether those passes, the first of which reads the picture, can be drawn as one.
     bool CanChain(std::span<const Material* const> chain);
 
     // Since it was made.

@@ -43,26 +43,25 @@ void Renderer::DrawIntoTexture(const Camera& camera) {
     DrawCamera(camera, {camera.TargetTexture().get(), {{}, camera.PixelSize()}});
 }
 
-// Consecutive passes that read the picture are drawn as one while that reads it no more often than this a pixel: each
-// pass of its own writes and reads a whole screen of pixels besides what its shader does.
+// A pass that reads the picture is drawn together with those after it, while that reads the picture no more often
+// than this a pixel: each pass of its own writes and reads a whole screen of pixels besides what its shader does.
 constexpr int MostChainedReads = 3;
 
 std::vector<std::vector<const Material*>> Renderer::Steps(std::span<const Material* const> passes) {
     std::vector<std::vector<const Material*>> steps;
     int reads = 0;
     for (const Material* pass : passes) {
-        const bool readsPicture = _painter.NeedsPicture(*pass);
-        if (readsPicture && !steps.empty() && _painter.NeedsPicture(*steps.back().front()) &&
-            reads * _painter.PictureReads(*pass) <= MostChainedReads) {
+        const int passReads = _painter.NeedsPicture(*pass) ? _painter.PictureReads(*pass) : 1;
+        if (reads > 0 && reads * passReads <= MostChainedReads) {
             steps.back().push_back(pass);
             if (_painter.CanChain(steps.back())) {
-                reads *= _painter.PictureReads(*pass);
+                reads *= passReads;
                 continue;
             }
             steps.back().pop_back();
         }
         steps.push_back({pass});
-        reads = readsPicture ? _painter.PictureReads(*pass) : 0;
+        reads = _painter.NeedsPicture(*pass) ? passReads : 0;
     }
     return steps;
 }
