@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
+#include <charconv>
 #include <regex>
 
 namespace dravelund::engine {
@@ -68,7 +69,10 @@ std::pair<const Material*, std::string_view> Owner(std::string_view name, const 
                                                    std::span<const Material* const> chain) {
     const std::size_t mark = name.rfind(ChainedValue);
     if (chain.empty() || mark == std::string_view::npos) return {look, name};
-    const std::size_t place = std::stoul(std::string(name.substr(mark + ChainedValue.size())));
+    const std::string_view digits = name.substr(mark + ChainedValue.size());
+    std::size_t place = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), place);
+    if (error != std::errc() || end != digits.data() + digits.size()) return {look, name};
     return {place < chain.size() ? chain[place] : nullptr, name.substr(0, mark)};
 }
 
@@ -212,11 +216,19 @@ int Painter::PictureReads(const Material& material) {
 }
 
 bool Painter::CanChain(std::span<const Material* const> chain) {
-    // These would see the first one's tint and glow.
-    static const std::regex firstTint(R"(\b(Tinted|Picture)\s*\()");
-    for (const Material* pass : chain.subspan(1))
-        if (std::regex_search(Material::ShaderSource(pass->Shader()), firstTint)) return false;
-    return ProgramFor(ChainVariant(chain), false) != nullptr;
+    const Variant variant = ChainVariant(chain);
+    const auto [entry, isNew] = _chains.try_emplace(variant.Shader);
+    if (isNew) {
+        // These would see the first one's tint and glow.
+        static const std::regex firstTint(R"(\b(Tinted|Picture)\s*\()");
+        entry->second =
+            std::ranges::none_of(chain.subspan(1),
+                                 [](const Material* pass) {
+                                     return std::regex_search(Material::ShaderSource(pass->Shader()), firstTint);
+                                 }) &&
+            ProgramFor(variant, false);
+    }
+    return entry->second;
 }
 
 Painter::Variant Painter::ChainVariant(std::span<const Material* const> chain) {

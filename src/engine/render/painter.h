@@ -59,6 +59,7 @@ private:
     platform::GpuStream _vertices;
     std::map<Variant, std::optional<platform::GpuProgram>> _programs;
     std::map<std::string, int, std::less<>> _pictureReads;
+    std::map<std::string, bool> _chains;
     int _drawCalls = 0;
 };
 
