@@ -44,14 +44,15 @@ std::string ChainSource(std::string_view chain) {
         std::string part = Material::ShaderSource(shaders[place]);
         const bool readsPicture = std::regex_search(part, picture);
         std::string name = Format("Shade{0}", place);
+        // Across the whole screen the two are the same, and a later shader may ask about any place.
+        part = std::regex_replace(part, uv, "vLocal");
         if (place > 0) {
             part = std::regex_replace(part, picture, "");
             part = std::regex_replace(part, read, Format("Shade{0}(", place - 1));
             part = std::regex_replace(part, tint, std::string(PaintedTint));
             part = std::regex_replace(part, glow, std::string(PaintedGlow));
             // On the first line, so that the compiler's line numbers stay the shader's own.
-            part = Format("uniform vec4 {0}; uniform vec4 {1}; ", PaintedTint, PaintedGlow) +
-                   std::regex_replace(part, uv, "vLocal");
+            part = Format("uniform vec4 {0}; uniform vec4 {1}; ", PaintedTint, PaintedGlow) + part;
             part = std::regex_replace(part, value, Format("$1{0}{1}", ChainedValue, place));
             if (!readsPicture) name = Format("Over{0}", place);
         }

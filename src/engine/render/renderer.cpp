@@ -13,6 +13,10 @@
 namespace dravelund::engine {
 namespace {
 
+// A pass that reads the picture is drawn together with those after it, while that reads the picture no more often
+// than this a pixel: each pass of its own writes and reads a whole screen of pixels besides what its shader does.
+constexpr int MostChainedReads = 3;
+
 std::vector<const Material*> ActivePasses(const Camera& camera) {
     std::vector<const Material*> passes;
     if (!camera.Passes()) return passes;
@@ -42,10 +46,6 @@ int Renderer::DrawFrame(const RenderTexture* target) {
 void Renderer::DrawIntoTexture(const Camera& camera) {
     DrawCamera(camera, {camera.TargetTexture().get(), {{}, camera.PixelSize()}});
 }
-
-// A pass that reads the picture is drawn together with those after it, while that reads the picture no more often
-// than this a pixel: each pass of its own writes and reads a whole screen of pixels besides what its shader does.
-constexpr int MostChainedReads = 3;
 
 std::vector<std::vector<const Material*>> Renderer::Steps(std::span<const Material* const> passes) {
     std::vector<std::vector<const Material*>> steps;
