@@ -17,8 +17,10 @@ vec2 Bulged(vec2 fromMiddle) {
 vec2 Drained(vec2 fromMiddle) {
     float reach = dot(fromMiddle, fromMiddle) * 2.0;
     float angle = _Twist * reach * sin(uTime * 0.25);
-    vec2 turned = mat2(cos(angle), -sin(angle), sin(angle), cos(angle)) * fromMiddle;
-    return turned * (1.0 - _Pull * reach);
+    // The turn is a small one, so the first terms of the sine and cosine serve, for far less than the functions cost.
+    float angle2 = angle * angle;
+    float c = 1.0 - angle2 * (0.5 - angle2 / 24.0), s = angle * (1.0 - angle2 / 6.0);
+    return mat2(c, -s, s, c) * fromMiddle * (1.0 - _Pull * reach);
 }
 
 vec4 Shade() {

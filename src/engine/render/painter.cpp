@@ -5,6 +5,9 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
+#include <charconv>
+#include <regex>
+
 namespace dravelund::engine {
 namespace {
 
@@ -12,6 +15,67 @@ namespace gpu = platform::gpu;
 using platform::GpuProgram;
 
 constexpr std::string_view PictureName = "_MainTex";
+// Joins the shaders of a chain of passes in a variant's name.
+constexpr char ChainMark = '+';
+// A later shader of a chain sees its material's values under names with this and its place in the chain after them.
+constexpr std::string_view ChainedValue = "_Pass";
+// What a later shader of a chain has in place of the tint and glow that the first one's quad carries.
+constexpr std::string_view PaintedTint = "_PaintedTint", PaintedGlow = "_PaintedGlow";
+
+std::vector<std::string> ShadersOf(std::string_view chain) {
+    std::vector<std::string> shaders;
+    for (std::size_t start = 0, end = 0; end != std::string_view::npos; start = end + 1) {
+        end = chain.find(ChainMark, start);
+        shaders.emplace_back(chain.substr(start, end == std::string_view::npos ? end : end - start));
+    }
+    return shaders;
+}
+
+// The shaders of a chain, each turned into a function of where it shades. A later one that reads the picture calls
+// the one before where it would have read it; one that lays colour over the picture lays it over what the one before
+// makes. The later ones' values, tint and glow are renamed apart from the others'.
+std::string ChainSource(std::string_view chain) {
+    static const std::regex picture(R"(uniform\s+sampler2D\s+_MainTex\s*;)"), read(R"(\btexture\s*\(\s*_MainTex\s*,)"),
+        tint(R"(\bvTint\b)"), glow(R"(\bvGlow\b)"), uv(R"(\bvUv\b)"), value(R"(\b(_[A-Za-z]\w*))"),
+        shade(R"(\bvec4\s+Shade\s*\(\s*\))");
+    std::string source;
+    const std::vector<std::string> shaders = ShadersOf(chain);
+    for (std::size_t place = 0; place < shaders.size(); ++place) {
+        std::string part = Material::ShaderSource(shaders[place]);
+        const bool readsPicture = std::regex_search(part, picture);
+        std::string name = Format("Shade{0}", place);
+        // Across the whole screen the two are the same, and a later shader may ask about any place.
+        part = std::regex_replace(part, uv, "vLocal");
+        if (place > 0) {
+            part = std::regex_replace(part, picture, "");
+            part = std::regex_replace(part, read, Format("Shade{0}(", place - 1));
+            part = std::regex_replace(part, tint, std::string(PaintedTint));
+            part = std::regex_replace(part, glow, std::string(PaintedGlow));
+            // On the first line, so that the compiler's line numbers stay the shader's own.
+            part = Format("uniform vec4 {0}; uniform vec4 {1}; ", PaintedTint, PaintedGlow) + part;
+            part = std::regex_replace(part, value, Format("$1{0}{1}", ChainedValue, place));
+            if (!readsPicture) name = Format("Over{0}", place);
+        }
+        source += "#line 1\n" + std::regex_replace(part, shade, Format("vec4 {0}(vec2 vLocal)", name)) + "\n";
+        if (place > 0 && !readsPicture)
+            source += Format("vec4 Shade{0}(vec2 vLocal) {{\n    vec4 over = Over{0}(vLocal);\n"
+                             "    return over + Shade{1}(vLocal) * (1.0 - over.a);\n}\n",
+                             place, place - 1);
+    }
+    return source + Format("vec4 Shade() {{ return Shade{0}(vLocal); }}\n", shaders.size() - 1);
+}
+
+// The material whose value that uniform is, and the value's own name.
+std::pair<const Material*, std::string_view> Owner(std::string_view name, const Material* look,
+                                                   std::span<const Material* const> chain) {
+    const std::size_t mark = name.rfind(ChainedValue);
+    if (chain.empty() || mark == std::string_view::npos) return {look, name};
+    const std::string_view digits = name.substr(mark + ChainedValue.size());
+    std::size_t place = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), place);
+    if (error != std::errc() || end != digits.data() + digits.size()) return {look, name};
+    return {place < chain.size() ? chain[place] : nullptr, name.substr(0, mark)};
+}
 
 void Select(const Surface& surface) {
     platform::GpuTarget::Select(surface.Target ? &surface.Target->Target() : nullptr, surface.Area);
@@ -26,17 +90,25 @@ std::optional<platform::PixelRect> ScissorFor(const Surface& surface, const std:
     return platform::PixelRect{surface.Area.Corner + snapped(clip->Min()), snapped(clip->Max()) - snapped(clip->Min())};
 }
 
-const Texture* TextureFor(std::string_view name, const DrawState& state, const Texture* picture) {
+const Texture* TextureFor(std::string_view name, const DrawState& state, const Texture* picture,
+                          std::span<const Material* const> chain) {
     if (name == "uSprites") return state.Sprites;
     if (name == "uGlyphs") return state.Glyphs;
     if (name == PictureName && picture) return picture;
-    return state.Look ? state.Look->GetTexture(name).get() : nullptr;
+    const auto [look, own] = Owner(name, state.Look, chain);
+    return look ? look->GetTexture(own).get() : nullptr;
 }
 
-Vec4 ValueFor(std::string_view name, const DrawState& state, Vec2 size) {
+Vec4 ValueFor(std::string_view name, const DrawState& state, Vec2 size, std::span<const Material* const> chain) {
     if (name == "uTime") return Vec4(Time::Now());
     if (name == "uTargetSize") return {size, 0, 0};
-    return state.Look && state.Look->Has(name) ? state.Look->GetVector(name) : Vec4(0);
+    const auto [look, own] = Owner(name, state.Look, chain);
+    if (own == PaintedTint || own == PaintedGlow) {
+        Quad painted;
+        painted.Paint(look, Color::White);
+        return own == PaintedTint ? painted.Tint : painted.Glow;
+    }
+    return look && look->Has(own) ? look->GetVector(own) : Vec4(0);
 }
 
 } // namespace
@@ -45,26 +117,32 @@ Painter::Painter() : _quads({3, 3, 3, 1, 4, 4, 4}), _vertices({3, 3, 4, 2, 4}) {
     static_assert(sizeof(Quad) == 22 * sizeof(float) && sizeof(Vertex) == 16 * sizeof(float));
 }
 
-const GpuProgram* Painter::ProgramFor(const DrawState& state, bool quads) {
-    const Variant variant{std::string(state.Look ? state.Look->Shader() : Material::StandardShader), quads,
-                          state.Sprites != nullptr, state.Glyphs != nullptr};
+const GpuProgram* Painter::ProgramFor(const Variant& variant, bool logsFailure) {
     const auto [entry, isNew] = _programs.try_emplace(variant);
     if (isNew) {
         const std::string head = Format("#version 300 es\n#define QUADS {0}\n#define SPRITES {1}\n#define GLYPHS {2}\n",
                                         +variant.Quads, +variant.Sprites, +variant.Glyphs);
         try {
-            entry->second.emplace(head + Material::ShaderSource("_vertex"), head + Material::ShaderSource("_fragment") +
-                                                                                "#line 1\n" +
-                                                                                Material::ShaderSource(variant.Shader));
+            const std::string own = variant.Shader.find(ChainMark) != std::string::npos
+                                        ? ChainSource(variant.Shader)
+                                        : "#line 1\n" + Material::ShaderSource(variant.Shader);
+            entry->second.emplace(head + Material::ShaderSource("_vertex"),
+                                  head + Material::ShaderSource("_fragment") + own);
         } catch (const std::exception& error) {
-            Log::Error("The shader {0} does not compile: {1}", variant.Shader, error.what());
+            if (logsFailure) Log::Error("The shader {0} does not compile: {1}", variant.Shader, error.what());
         }
     }
     return entry->second ? &*entry->second : nullptr;
 }
 
-bool Painter::Bind(const DrawState& state, bool quads, const Mat4& projection, Vec2 size, const Texture* picture) {
-    const GpuProgram* program = ProgramFor(state, quads);
+const GpuProgram* Painter::ProgramFor(const DrawState& state, bool quads) {
+    return ProgramFor({std::string(state.Look ? state.Look->Shader() : Material::StandardShader), quads,
+                       state.Sprites != nullptr, state.Glyphs != nullptr});
+}
+
+bool Painter::Bind(const DrawState& state, bool quads, const Mat4& projection, Vec2 size, const Texture* picture,
+                   std::span<const Material* const> chain) {
+    const GpuProgram* program = chain.size() > 1 ? ProgramFor(ChainVariant(chain), false) : ProgramFor(state, quads);
     if (!program) return false;
     program->Use();
     int unit = 0;
@@ -72,10 +150,10 @@ bool Painter::Bind(const DrawState& state, bool quads, const Mat4& projection, V
         if (uniform.Floats == 16) {
             GpuProgram::Set(uniform, &projection[0].x);
         } else if (uniform.Floats > 0) {
-            const Vec4 value = ValueFor(uniform.Name, state, size);
+            const Vec4 value = ValueFor(uniform.Name, state, size, chain);
             GpuProgram::Set(uniform, &value.x);
         } else {
-            const Texture* texture = TextureFor(uniform.Name, state, picture);
+            const Texture* texture = TextureFor(uniform.Name, state, picture, chain);
             if (!texture) return false;
             texture->OnGpu().Bind(unit);
             GpuProgram::SetTextureUnit(uniform, unit++);
@@ -108,10 +186,15 @@ void Painter::Draw(const Surface& surface, const DrawList& list, const Mat4& pro
 }
 
 void Painter::DrawFullScreen(const Surface& surface, const Material& material, const Texture* picture) {
+    const Material* const chain[] = {&material};
+    DrawFullScreen(surface, chain, picture);
+}
+
+void Painter::DrawFullScreen(const Surface& surface, std::span<const Material* const> chain, const Texture* picture) {
     Select(surface);
-    if (!Bind({&material}, true, Mat4(1), surface.Area.Size, picture)) return;
+    if (!Bind({chain.front()}, true, Mat4(1), surface.Area.Size, picture, chain)) return;
     Quad quad{.Corner = {-1, -1, 0}, .Right = {2, 0, 0}, .Up = {0, 2, 0}};
-    quad.Paint(&material, Color::White);
+    quad.Paint(chain.front(), Color::White);
     gpu::SetBlending(!picture);
     _quads.Upload(std::as_bytes(std::span(&quad, 1)));
     _quads.DrawQuads(0, 1);
@@ -121,6 +204,39 @@ void Painter::DrawFullScreen(const Surface& surface, const Material& material, c
 bool Painter::NeedsPicture(const Material& material) {
     const GpuProgram* program = ProgramFor({&material}, true);
     return program && std::ranges::count(program->Uniforms(), PictureName, &GpuProgram::Uniform::Name) > 0;
+}
+
+int Painter::PictureReads(const Material& material) {
+    const auto [entry, isNew] = _pictureReads.try_emplace(material.Shader());
+    if (isNew) {
+        static const std::regex read(R"(\btexture\s*\(\s*_MainTex\b)");
+        const std::string source = Material::ShaderSource(material.Shader());
+        entry->second = static_cast<int>(std::distance(std::sregex_iterator(source.begin(), source.end(), read), {}));
+    }
+    return entry->second;
+}
+
+bool Painter::CanChain(std::span<const Material* const> chain) {
+    const Variant variant = ChainVariant(chain);
+    const auto [entry, isNew] = _chains.try_emplace(variant.Shader);
+    if (isNew) {
+        // These would see the first one's tint and glow.
+        static const std::regex firstTint(R"(\b(Tinted|Picture)\s*\()");
+        entry->second =
+            std::ranges::none_of(chain.subspan(1),
+                                 [](const Material* pass) {
+                                     return std::regex_search(Material::ShaderSource(pass->Shader()), firstTint);
+                                 }) &&
+            ProgramFor(variant, false);
+    }
+    return entry->second;
+}
+
+Painter::Variant Painter::ChainVariant(std::span<const Material* const> chain) {
+    std::string shaders;
+    for (const Material* pass : chain)
+        shaders += (shaders.empty() ? "" : std::string(1, ChainMark)) + pass->Shader();
+    return {shaders, true, false, false};
 }
 
 } // namespace dravelund::engine

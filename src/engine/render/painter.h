@@ -4,6 +4,7 @@
 #include "platform/gpu.h"
 
 #include <map>
+#include <span>
 #include <string>
 
 namespace dravelund::engine {
@@ -27,8 +28,16 @@ public:
     void Draw(const Surface& surface, const DrawList& list, const Mat4& projection);
     // With a `picture`, which the shader sees as _MainTex, it replaces what is there; without, it lies over it.
     void DrawFullScreen(const Surface& surface, const Material& material, const Texture* picture);
+    // Passes drawn as one, of which the first reads `picture`: in place of reading a texture between them, a later
+    // shader that reads the picture works out what the earlier ones would have put wherever it looks, and one that
+    // lays colour over the picture lays it over what they make.
+    void DrawFullScreen(const Surface& surface, std::span<const Material* const> chain, const Texture* picture);
     // Whether that material's shader reads _MainTex.
     bool NeedsPicture(const Material& material);
+    // How many times a pixel of that material's shader reads _MainTex.
+    int PictureReads(const Material& material);
+    // Whether those passes, the first of which reads the picture, can be drawn as one.
+    bool CanChain(std::span<const Material* const> chain);
 
     // Since it was made.
     int DrawCalls() const { return _drawCalls; }
@@ -40,12 +49,17 @@ private:
         auto operator<=>(const Variant&) const = default;
     };
 
+    static Variant ChainVariant(std::span<const Material* const> chain);
+    const platform::GpuProgram* ProgramFor(const Variant& variant, bool logsFailure = true);
     const platform::GpuProgram* ProgramFor(const DrawState& state, bool quads);
-    bool Bind(const DrawState& state, bool quads, const Mat4& projection, Vec2 size, const Texture* picture);
+    bool Bind(const DrawState& state, bool quads, const Mat4& projection, Vec2 size, const Texture* picture,
+              std::span<const Material* const> chain = {});
 
     platform::GpuStream _quads;
     platform::GpuStream _vertices;
     std::map<Variant, std::optional<platform::GpuProgram>> _programs;
+    std::map<std::string, int, std::less<>> _pictureReads;
+    std::map<std::string, bool> _chains;
     int _drawCalls = 0;
 };
 

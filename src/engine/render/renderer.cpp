@@ -13,6 +13,10 @@
 namespace dravelund::engine {
 namespace {
 
+// A pass that reads the picture is drawn together with those after it, while that reads the picture no more often
+// than this a pixel: each pass of its own writes and reads a whole screen of pixels besides what its shader does.
+constexpr int MostChainedReads = 3;
+
 std::vector<const Material*> ActivePasses(const Camera& camera) {
     std::vector<const Material*> passes;
     if (!camera.Passes()) return passes;
@@ -43,11 +47,32 @@ void Renderer::DrawIntoTexture(const Camera& camera) {
     DrawCamera(camera, {camera.TargetTexture().get(), {{}, camera.PixelSize()}});
 }
 
+std::vector<std::vector<const Material*>> Renderer::Steps(std::span<const Material* const> passes) {
+    std::vector<std::vector<const Material*>> steps;
+    int reads = 0;
+    for (const Material* pass : passes) {
+        const int passReads = _painter.NeedsPicture(*pass) ? _painter.PictureReads(*pass) : 1;
+        if (reads > 0 && reads * passReads <= MostChainedReads) {
+            steps.back().push_back(pass);
+            if (_painter.CanChain(steps.back())) {
+                reads *= passReads;
+                continue;
+            }
+            steps.back().pop_back();
+        }
+        steps.push_back({pass});
+        reads = _painter.NeedsPicture(*pass) ? passReads : 0;
+    }
+    return steps;
+}
+
 void Renderer::DrawCamera(const Camera& camera, const Surface& surface) {
-    const std::vector<const Material*> passes = ActivePasses(camera);
+    const std::vector<std::vector<const Material*>> steps = Steps(ActivePasses(camera));
+    const auto readsPicture = [&](const std::vector<const Material*>& step) {
+        return _painter.NeedsPicture(*step.front());
+    };
     // Nothing is ever just copied: the last pass that reads the picture writes straight to the surface.
-    auto readersLeft =
-        std::ranges::count_if(passes, [&](const Material* pass) { return _painter.NeedsPicture(*pass); });
+    auto readersLeft = std::ranges::count_if(steps, readsPicture);
     const auto nextSurface = [&] {
         if (readersLeft == 0) return surface;
         RenderTexture& scratch = _scratch[readersLeft-- % 2];
@@ -57,10 +82,10 @@ void Renderer::DrawCamera(const Camera& camera, const Surface& surface) {
 
     Surface current = nextSurface();
     DrawWorld(camera, current);
-    for (const Material* pass : passes) {
+    for (const std::vector<const Material*>& step : steps) {
         const Texture* picture = nullptr;
-        if (_painter.NeedsPicture(*pass)) picture = std::exchange(current, nextSurface()).Target;
-        _painter.DrawFullScreen(current, *pass, picture);
+        if (readsPicture(step)) picture = std::exchange(current, nextSurface()).Target;
+        _painter.DrawFullScreen(current, step, picture);
     }
 }
 

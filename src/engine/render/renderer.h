@@ -16,6 +16,8 @@ public:
     void DrawIntoTexture(const Camera& camera);
 
 private:
+    // The passes in the groups that are drawn as one.
+    std::vector<std::vector<const Material*>> Steps(std::span<const Material* const> passes);
     void DrawCamera(const Camera& camera, const Surface& surface);
     void DrawWorld(const Camera& camera, const Surface& surface);
     void DrawOverlay(const Surface& surface);

@@ -12,7 +12,9 @@ void Graphic::Describe(Fields& fields) {
 }
 
 void Graphic::Draw(CanvasPainter& painter) {
-    if (_color.A <= 0) return;
+    const Material* look = _ownMaterial ? _ownMaterial.get() : _material.Get();
+    // Whatever the shader, what is wholly clear costs a draw and shows nothing: a veil put away, say.
+    if (_color.A <= 0 || (look && look->Tint().A <= 0)) return;
     const RectTransform& rect = GetRect();
     if (painter.State().Clip && !painter.Sees(rect.WorldBounds())) return;
     if (_builtFor != rect.LocalRect()) {
@@ -23,7 +25,7 @@ void Graphic::Draw(CanvasPainter& painter) {
         for (Vertex& vertex : _mesh.Vertices)
             vertex.Local = (Vec2(vertex.Position) - rect.LocalRect().Min()) / glm::max(rect.Size(), 1e-6f);
     }
-    _mesh.Textures.Look = _ownMaterial ? _ownMaterial.get() : _material.Get();
+    _mesh.Textures.Look = look;
     painter.AddQuads(_mesh.Textures, _mesh.Vertices, rect.LocalToWorld(), MeshTint());
 }
 

@@ -97,9 +97,58 @@ features:
     EXPECT_EQ(with("First"), "G.B3");
     EXPECT_EQ(with("Light"), "YRB4");
     EXPECT_EQ(with("Second"), "CGB5");
-    EXPECT_EQ(with("Third"), "CGB6");
+    EXPECT_EQ(with("Third"), "CGB5") << "the second and third both read the picture, and are drawn as one";
     Display::SetQualityLevel(0);
     EXPECT_EQ(with(""), "RRB3");
+}
+
+TEST_F(Frame, PassesAfterOneThatReadsThePictureAreDrawnWithItUnlessThatReadsItTooOften) {
+    // Both have an _Amount of their own. Mirrored and then shifted by half the screen, the top shows only the right
+    // side's green; shifted and then mirrored, only the left's red. With each other's amounts, both show. A veil laid
+    // over the right half between a shift and a mirror shows on the left.
+    ExtraContent.Write("shaders/shift.glsl", R"(uniform sampler2D _MainTex; uniform float _Amount;
+vec4 Shade() { return texture(_MainTex, vLocal + vec2(_Amount, 0.0)); })");
+    ExtraContent.Write("shaders/mirror.glsl", R"(uniform sampler2D _MainTex; uniform float _Amount;
+vec4 Shade() { return texture(_MainTex, vec2(mix(vLocal.x, 1.0 - vLocal.x, _Amount), vLocal.y)); })");
+    ExtraContent.Write("shaders/twice.glsl", R"(uniform sampler2D _MainTex;
+vec4 Shade() { return 0.5 * (texture(_MainTex, vLocal) + texture(_MainTex, vLocal)); })");
+    ExtraContent.Write("shaders/veil.glsl", "vec4 Shade() { return vTint * step(0.5, vLocal.x); }");
+    WriteContent("looks", R"(
+shift: {type: Material, shader: shift, values: {_Amount: -0.5}}
+mirror: {type: Material, shader: mirror, values: {_Amount: 1}}
+twice: {type: Material, shader: twice}
+veil: {type: Material, shader: veil, values: {_Color: "#0000ff"}})");
+    const std::string_view passes[] = {"mirror", "shift", "mirror", "twice", "twice",
+                                       "shift",  "twice", "veil",   "mirror"};
+    std::string features;
+    for (std::size_t place = 0; place < std::size(passes); ++place)
+        features += Format("  - {{name: {0}, material: looks/{1}}}\n", place, passes[place]);
+    WriteContent("passes", "type: ForwardRendererData\nfeatures:\n" + features);
+    Show("  A: {scale: 10, components: [SpriteRenderer: {sprite: test/corners}]}", "{renderer: passes}");
+    auto& data = *Content::Load<ForwardRendererData>("passes");
+
+    struct Case {
+        std::vector<int> Active;
+        std::string_view TopLeftTopRightAndCalls;
+    };
+    for (const Case& chain : {Case{{0, 1}, "GG2"}, Case{{1, 2}, "RR2"}, Case{{3, 4}, "RG3"}, Case{{3, 5, 6}, "RR3"},
+                              Case{{1, 7, 8}, "BR2"}}) {
+        for (RendererFeature& feature : data.Features)
+            feature.Active = std::ranges::count(chain.Active, std::stoi(feature.Name)) > 0;
+        Photograph();
+        EXPECT_EQ(ColorsAt({{-4, 4}, {4, 4}}) + ToText(Display::DrawCalls()), chain.TopLeftTopRightAndCalls)
+            << chain.Active.front() << " to " << chain.Active.back();
+    }
+}
+
+TEST_F(Frame, TheRunsLensColourSplitGloomAndWoundsAreOneDraw) {
+    Show("", "{renderer: presentation/camera/passes}");
+    auto& passes = *Content::Load<ForwardRendererData>("presentation/camera/passes");
+    passes.FindFeature("ChromaticAberrationUrpPass")->Active = true;
+    passes.FindFeature("ChromaticAberrationUrpPass")->Look->SetFloat("_Distortion", -0.3f);
+    passes.FindFeature("Wounds")->Look->SetFloat("_VignettePower", 1);
+    Photograph();
+    EXPECT_EQ(Display::DrawCalls(), 1);
 }
 
 TEST_F(Frame, APassIsSkippedWhileTheValueThatShowsItIsZero) {

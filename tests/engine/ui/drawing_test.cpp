@@ -1,7 +1,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/material.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "support/ui_test.h"
 
 namespace dravelund {
@@ -59,6 +61,17 @@ TEST_F(InterfaceDrawing, OrderClippingFadingAndHolesShow) {
     Photograph();
     EXPECT_EQ(PixelAt(200, 0), White);
     EXPECT_EQ(PixelAt(230, 0), Black);
+}
+
+TEST_F(InterfaceDrawing, AnImageMadeClearByItsMaterialCostsNoDraw) {
+    Show(R"(Veil: {size: 100, components: [Image: {material: {shader: vignette, values: {_Color: "#ff000000",
+                                                                                       _VignettePower: 9}}}]})");
+    Photograph();
+    EXPECT_EQ(Display::DrawCalls(), 0);
+    At<Image>("Veil").OwnMaterial().SetColor("_Color", Color(1, 0, 0));
+    Photograph();
+    EXPECT_EQ(Display::DrawCalls(), 1);
+    EXPECT_EQ(PixelAt(-49, -49), Red);
 }
 
 TEST_F(InterfaceDrawing, AButtonSinksAndGreysOut) {
