@@ -120,6 +120,8 @@ Routine FastSelection::Move(Ref<RectTransform> target) {
     co_await TweenExtensions::Progress(_selectItemDuration, [=](float progress) {
         content->SetPosition(start + (end - start) * EasingFunctions::DefaultEasing(std::clamp(progress, 0.f, 1.f)));
     });
+    // What the page was coasting at before the glide must not carry it off its section afterwards.
+    _scrollRect->StopMovement();
     co_await NextFrame();
     _scrollRect->SetMovement(MovementType::Elastic);
     _moving = {};
