@@ -108,19 +108,21 @@ void PresentReward(Script& script, const Node& step) {
 
 } // namespace
 
-// The story pop-up's comic buttons: `first` opens the first part over the menu, `all` rewards the whole comic.
+// The story pop-up, and its comic buttons: `show` only opens it, `first` opens the first part over the menu, `all`
+// rewards the whole comic.
 void StoryComic(Script& script, const Node& step) {
     auto* story = dynamic_cast<StoryProgressService*>(&MenuServices(step).Resolve<IStoryProgressService>());
     if (!story) step.Fail("the menu has no story pop-up");
     story->Show();
     script.Game.RunFrames();
     const std::string part = step.AsText();
+    if (part == "show") return;
     if (part == "first")
         story->Popup()->ShowFirstComicPart();
     else if (part == "all")
         story->Popup()->ShowSecondComicPart();
     else
-        step.Fail("first or all");
+        step.Fail("show, first or all");
     script.Game.RunFrames();
 }
 

@@ -1,8 +1,11 @@
 #include "ui/menu/shop/fast_selection.h"
 
+#include "app/widgets/orientation/orientation_tracker.h"
+
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 
 #include <limits>
 
@@ -38,6 +41,8 @@ void ShopNavigationButton::SetActive() {
 void ShopNavigationButton::SetInactive() {
     if (!_isActive) return;
     _isActive = false;
+    // A lighting that is still under way would otherwise finish after this and leave the button lit.
+    StopAllRoutines();
     StartRoutine(Transition(_inactiveColor, 0, 1));
 }
 
@@ -76,6 +81,14 @@ void FastSelection::Awake() {
     _scrollRect->OnValueChanged.Subscribe(this, [this](Vec2) {
         if (IsLive()) OnScroll();
     });
+    // The lit section is taken now, before the turned layout moves the page and lights whatever it brings near.
+    OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(this, [this](ScreenOrientation) {
+        const auto lit =
+            std::ranges::find_if(_items, [](const FastSelectionItem& item) { return item.Button().IsActive(); });
+        if (!IsLive() || lit == _items.end()) return;
+        _moving.Stop();
+        _moving = StartRoutine(KeepInView(Ref<RectTransform>(lit->Section())));
+    });
 }
 
 void FastSelection::OnDisable() {
@@ -107,21 +120,27 @@ Routine FastSelection::Move(Ref<RectTransform> target) {
     co_await TweenExtensions::Progress(_selectItemDuration, [=](float progress) {
         content->SetPosition(start + (end - start) * EasingFunctions::DefaultEasing(std::clamp(progress, 0.f, 1.f)));
     });
+    // What the page was coasting at before the glide must not carry it off its section afterwards.
+    _scrollRect->StopMovement();
     co_await NextFrame();
     _scrollRect->SetMovement(MovementType::Elastic);
     _moving = {};
 }
 
+Routine FastSelection::KeepInView(Ref<RectTransform> section) {
+    co_await NextFrame();
+    Canvas::ForceUpdateCanvases();
+    co_await Move(std::move(section));
+}
+
 void FastSelection::OnScroll() {
     if (_items.empty()) return;
     const Transform& view = _scrollRect->GetTransform();
-    const Vec2 content = view.InverseTransformPoint(_containerRoot->Position());
-    const Vec2 anchored = _containerRoot->AnchoredPosition();
+    const Vec2 marker = view.InverseTransformPoint(_viewport->Position());
     const FastSelectionItem* closest = &_items.front();
     float best = std::numeric_limits<float>::max();
     for (const FastSelectionItem& item : _items) {
-        const Vec2 section = view.InverseTransformPoint(item.Section().Position());
-        const Vec2 offset = anchored - (content - section);
+        const Vec2 offset = Vec2(view.InverseTransformPoint(item.Section().Position())) - marker;
         // Ties keep the earlier section.
         if (const float distance = glm::dot(offset, offset); distance < best) {
             best = distance;

@@ -45,7 +45,8 @@ struct FastSelectionItem {
 };
 
 // A bar of section buttons over one scroll view: a press glides the page to its section, and the button of the section
-// nearest the view lights up as the page is scrolled.
+// nearest the view lights up as the page is scrolled. When the screen turns, the page glides back to the lit section,
+// whose place the new layout has moved.
 class FastSelection : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -61,6 +62,7 @@ private:
     void OnDisable() override;
     void StartMove(RectTransform& target);
     Routine Move(Ref<RectTransform> target);
+    Routine KeepInView(Ref<RectTransform> section);
     void OnScroll();
     void Highlight(const FastSelectionItem& chosen) const;
     bool IsLive() const { return GetObject().ActiveInHierarchy(); }
