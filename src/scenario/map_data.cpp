@@ -30,6 +30,14 @@ Template<Chunk> MapQuests::GetRandomQuestChunk(int stageIdx) const {
     return chunks.empty() ? Template<Chunk>() : SampleOne(chunks);
 }
 
+std::vector<Template<Chunk>> MapQuests::AllQuestChunks() const {
+    std::vector<Template<Chunk>> all;
+    for (const QuestsCollection& stage : _questChunkPerStage)
+        for (const Template<Chunk>& chunk : stage.QuestChunks)
+            if (std::ranges::find(all, chunk) == all.end()) all.push_back(chunk);
+    return all;
+}
+
 void MapVariant::Describe(Fields& fields) {
     fields("mapChunks", MapChunks).NotEmpty();
     fields("quests", MapQuests);

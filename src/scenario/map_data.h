@@ -25,6 +25,8 @@ public:
 
     // False when the stage has none. Stages past the last use the last.
     Template<Chunk> GetRandomQuestChunk(int stageIdx) const;
+    // Those of every stage, each once.
+    std::vector<Template<Chunk>> AllQuestChunks() const;
 
 private:
     std::vector<QuestsCollection> _questChunkPerStage;

@@ -165,7 +165,7 @@ TEST_F(PowerDesire, TheStripTheListAndTheCountShowThePressesAndNotTheSave) {
     };
     EXPECT_EQ(text("Count"), "Strength 0");
     EXPECT_EQ(text("Strip/Icons/Force/Level"), "") << "the strip shows the saved level 3 of force";
-    EXPECT_THAT(lines(), ElementsAre(HasSubstr("Damage 9%"))) << "the list starts from the saved bonuses";
+    EXPECT_THAT(lines(), ElementsAre(HasSubstr("Damage 15%"))) << "the list starts from the saved bonuses";
 
     Press(1);
     RunSeconds(3);

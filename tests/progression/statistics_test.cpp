@@ -136,6 +136,27 @@ TEST_F(Statistics, TheWavesOfTheColdEmbraceAreCreditedToIt) {
     EXPECT_NEAR(Usage().At("ability.cold_embrace.name").TotalDamageDealt, lost, 1);
 }
 
+// A passive that bursts where the dead fall: its asset raises the blasts, and the hero's instance of it is credited.
+TEST_F(Statistics, TheBlastsOfAFieryExplosionAreCreditedToIt) {
+    StartStage();
+    Lance().Get<AbilityComponent>().AbilityDataRef->Unequip(Hero(), Lance());
+    Give("abilities/fiery_explosion/level5");
+    const Entity post = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {0, 1.5f});
+    double lost = 0;
+    // Each blast is over before the next one falls, so that only the post takes them.
+    for (int kill = 0; kill < 20; ++kill) {
+        Kill(ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {0.5f, 1.5f}));
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames();
+            float& health = post.Get<HealthComponent>().CurrentHealth;
+            lost += 100 - health;
+            health = 100;
+        }
+    }
+    ASSERT_GT(lost, 100);
+    EXPECT_NEAR(Usage().At("ability.fiery_explosion.name").TotalDamageDealt, lost, lost * 0.05);
+}
+
 TEST_F(Statistics, ACloneThatNoAbilityCalledCreditsNothing) {
     StartStage();
     const Entity clone = WorldProvider::GameWorld().NewEntity();

@@ -19,6 +19,12 @@ void Release(Entity holder) {
     if (holder.IsAlive()) holder.Destroy();
 }
 
+// Filled before main, and never changed after.
+std::vector<DelayedEvents& (*)()>& Queues() {
+    static std::vector<DelayedEvents& (*)()> queues;
+    return queues;
+}
+
 } // namespace
 
 // What waits for one entity.
@@ -63,6 +69,15 @@ struct DelayedEvents::DelayedEventsData {
 };
 
 DelayedEvents::DelayedEvents() : _forTheDead(std::make_unique<Pending>()) {}
+
+void DelayedEvents::Know(DelayedEvents& (*queue)()) {
+    Queues().push_back(queue);
+}
+
+void DelayedEvents::MakeAll() {
+    for (const auto queue : Queues())
+        queue();
+}
 
 DelayedEvents::~DelayedEvents() = default;
 

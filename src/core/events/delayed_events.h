@@ -19,6 +19,11 @@ public:
     DelayedEvents();
     ~DelayedEvents() override;
 
+    // Each type's queue is made on first use. Those of all the types that the program may delay are made at once here,
+    // so that a rare event met late in a long session adds nothing then.
+    static void Know(DelayedEvents& (*queue)());
+    static void MakeAll();
+
     // These two return the holder to write the value to.
     Entity Enqueue(const Operations& operations, EcsWorld& targetWorld);
     Entity BufferFor(const Operations& operations, Entity target, std::source_location where);

@@ -49,7 +49,11 @@ public:
     static bool DelDelayedExists(Entity target) { return Delayed().IsMarkedForRemoval(target); }
 
 private:
-    static DelayedEvents& Delayed() { return PerApplication<DelayedEvents, T>(); }
+    static DelayedEvents& Delayed() {
+        (void)Known; // So that every type that may be delayed is known.
+        return PerApplication<DelayedEvents, T>();
+    }
+    static inline const bool Known = (DelayedEvents::Know(&Delayed), true);
 
     static constexpr DelayedEvents::Operations Operations{
         [](Entity holder, Entity target) { target.Get<T>() = std::move(holder.Get<T>()); },

@@ -1,5 +1,7 @@
 #include "core/events/globals_invoker.h"
 
+#include "core/events/delayed_events.h"
+
 #include "engine/base/per_application.h"
 
 namespace dravelund {
@@ -10,6 +12,10 @@ Event<EcsWorld&>& GlobalsInvoker::OnRun() {
 
 Event<>& GlobalsInvoker::OnDispose() {
     return PerApplication<Event<>, GlobalsInvoker>();
+}
+
+void GlobalsInvoker::Init() {
+    DelayedEvents::MakeAll();
 }
 
 void GlobalsInvoker::Run() {

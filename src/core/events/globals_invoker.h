@@ -12,6 +12,7 @@ public:
     static Event<EcsWorld&>& OnRun();
     static Event<>& OnDispose();
 
+    void Init() override;
     void Run() override;
     void PostDestroy() override;
 };

@@ -1,6 +1,7 @@
 #include "core/events/globals.h"
 
 #include "core/events/globals_invoker.h"
+#include "engine/base/live_counts.h"
 #include "support/ecs_test.h"
 
 namespace dravelund {
@@ -12,6 +13,7 @@ struct CoinsEvent {
     int Amount = 0;
 };
 struct KeepTag {};
+struct RareEvent {};
 using Coins = Globals<CoinsEvent>;
 
 class EventBus : public EcsTest {
@@ -103,6 +105,17 @@ TEST_F(EventBus, TheFirstWorldToEndDropsEverythingAndTheBusStartsAfresh) {
     Coins::PublishDelayed(*Game, {2});
     GameSystems.Run();
     EXPECT_THAT(Amounts(*Game), ElementsAre(2));
+}
+
+// Its queue was made with the first world, as all of them were: a long session holds no more once it meets it.
+TEST_F(EventBus, ARareEventFirstDelayedLateAddsNothingThatStays) {
+    Coins::PublishDelayed(*Game, {1});
+    GameSystems.Run();
+    const std::size_t owners = LiveOwnerCount();
+    Globals<RareEvent>::PublishDelayed(*Game);
+    GameSystems.Run();
+    EXPECT_EQ(Filter<RareEvent>(*Game).Count(), 1);
+    EXPECT_EQ(LiveOwnerCount(), owners);
 }
 
 } // namespace

@@ -30,6 +30,10 @@ protected:
 even: {type: MapData, mapVariants: [mapChunks: [plain, plain, plain]]}
 plain: {like: maps/graveyard/_chunk, stains: ["..."]}
 quests: {type: MapQuests, questChunkPerStage: [{questChunks: []}, {questChunks: [plain]}]}
+questing: {type: MapData, mapVariants: [{mapChunks: [plain], quests: far_quests}]}
+far_quests: {type: MapQuests, questChunkPerStage: [{questChunks: [altar]}, {questChunks: [altar, hunt]}]}
+altar: {like: maps/graveyard/_chunk, stains: [".d."]}
+hunt: {like: maps/graveyard/_chunk, stains: ["d.d"]}
 )");
         StartModule<GameWorldModuleInjector>();
     }
@@ -104,6 +108,16 @@ TEST_F(GameWorld, EachTemplateHasItsTrialAndTheFirstTakesTheRest) {
     for (int cell = 0; cell < 10000; ++cell)
         shares.at(generator.GetRandomChunkPosition({cell % 100 - 50, cell / 100 - 50})) += 1e-4f;
     EXPECT_THAT(shares, Pointwise(FloatNear(0.02f), {17 / 27.f, 6 / 27.f, 4 / 27.f}));
+}
+
+// A quest's ground, met first in the middle of a walk and kept for good, would be a hitch then and a step in memory.
+TEST_F(GameWorld, EveryQuestChunkOfTheMapIsBakedBeforeItIsMet) {
+    const auto map = Content::Load<MapData>("maps/test/questing");
+    const std::vector<Template<Chunk>> quests = map->GetRandomMapVariant().MapQuests->AllQuestChunks();
+    ASSERT_THAT(quests, SizeIs(2));
+    EXPECT_FALSE(quests[0]->IsBaked() || quests[1]->IsBaked());
+    const WorldGenerator generator(*map, 0, {});
+    EXPECT_TRUE(quests[0]->IsBaked() && quests[1]->IsBaked());
 }
 
 TEST_F(GameWorld, QuestsComeByTheFifthRollSpacedOutAndFiveAtMost) {

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/explosion_zones.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 
 namespace dravelund {
 
@@ -24,6 +25,10 @@ AssetRef<FrostyExplosionAbilityLogic> LogicOf(const FrostyExplosionComponent& ho
 
 } // namespace
 
+void KillExplosionAbilityLogic::CreditTo(Entity ability, Entity blast) {
+    if (ability.IsAlive()) blast.Get<ProjectileAbilitySourceComponent>().AbilitySource = ability;
+}
+
 void KillExplosionAbilityLogic::Describe(Fields& fields) {
     BaseAbilityLogic::Describe(fields);
     fields("explosionChance", _explosionChance).Between(0, 1);
@@ -39,7 +44,7 @@ void FieryExplosionAbilityLogic::Describe(Fields& fields) {
 
 void FieryExplosionAbilityLogic::OnAbilityEquip(Entity owner, Entity abilityEntity) {
     KillExplosionAbilityLogic::OnAbilityEquip(owner, abilityEntity);
-    owner.Set(FieryExplosionComponent{*this, _explosionChance});
+    owner.Set(FieryExplosionComponent{*this, _explosionChance, abilityEntity});
 }
 
 void FieryExplosionAbilityLogic::OnAbilityUnequip(Entity owner) {
@@ -47,13 +52,15 @@ void FieryExplosionAbilityLogic::OnAbilityUnequip(Entity owner) {
     owner.Del<FieryExplosionComponent>();
 }
 
-void FieryExplosionAbilityLogic::Explosion(Entity owner, Vec2 position) {
+void FieryExplosionAbilityLogic::Explosion(Entity owner, Entity ability, Vec2 position) {
     if (owner.IsDead()) return;
     const auto setup = [this, team = TeamOf(owner)](FieryExplosionProjectileController& blast, Entity) {
         blast.Setup(_gForce, _voidZoneSize, team);
     };
-    InvokeProjectileCreation(_fieryExplosionProjectileData->CreateProjectile<FieryExplosionProjectileController>(
-        owner, setup, position, position, 1, _baseDamageIncrease));
+    const Entity blast = _fieryExplosionProjectileData->CreateProjectile<FieryExplosionProjectileController>(
+        owner, setup, position, position, 1, _baseDamageIncrease);
+    InvokeProjectileCreation(blast);
+    CreditTo(ability, blast);
 }
 
 void FrostyExplosionAbilityLogic::Describe(Fields& fields) {
@@ -64,7 +71,7 @@ void FrostyExplosionAbilityLogic::Describe(Fields& fields) {
 
 void FrostyExplosionAbilityLogic::OnAbilityEquip(Entity owner, Entity abilityEntity) {
     KillExplosionAbilityLogic::OnAbilityEquip(owner, abilityEntity);
-    owner.Set(FrostyExplosionComponent{*this, _explosionChance});
+    owner.Set(FrostyExplosionComponent{*this, _explosionChance, abilityEntity});
 }
 
 void FrostyExplosionAbilityLogic::OnAbilityUnequip(Entity owner) {
@@ -72,19 +79,22 @@ void FrostyExplosionAbilityLogic::OnAbilityUnequip(Entity owner) {
     owner.Del<FrostyExplosionComponent>();
 }
 
-void FrostyExplosionAbilityLogic::Explosion(Entity owner, Vec2 position) {
+void FrostyExplosionAbilityLogic::Explosion(Entity owner, Entity ability, Vec2 position) {
     if (owner.IsDead()) return;
     const auto setup = [this, team = TeamOf(owner)](FrostyExplosionProjectileController& blast, Entity) {
         blast.Setup(_gForce, _voidZoneSize, team, _freezeEffectComponent);
     };
-    InvokeProjectileCreation(_frostyExplosionProjectileData->CreateProjectile<FrostyExplosionProjectileController>(
-        owner, setup, position, position, 1, _baseDamageIncrease));
+    const Entity blast = _frostyExplosionProjectileData->CreateProjectile<FrostyExplosionProjectileController>(
+        owner, setup, position, position, 1, _baseDamageIncrease);
+    InvokeProjectileCreation(blast);
+    CreditTo(ability, blast);
 }
 
 template <class Event, class Holder>
 void KillExplosionSystem<Event, Holder>::Run() {
     for (auto [owner, kill, holder] : _kills)
-        if (!(holder.ExplosionChance < Random::Value())) LogicOf(holder)->Explosion(owner, kill.Position);
+        if (!(holder.ExplosionChance < Random::Value()))
+            LogicOf(holder)->Explosion(owner, holder.AbilityEntity, kill.Position);
 }
 
 template class KillExplosionSystem<FieryExplosionEvent, FieryExplosionComponent>;

@@ -20,6 +20,9 @@ public:
     void Execute(Entity, Targets) override {}
 
 protected:
+    // The blast is the ability's own: the asset's logic raises the burst, but the instance is credited.
+    static void CreditTo(Entity ability, Entity blast);
+
     float _explosionChance = 0.5f;
     int _baseDamageIncrease = 0;
     float _gForce = -3; // Negative: it pulls.
@@ -31,7 +34,7 @@ public:
     void Describe(Fields& fields) override;
     void OnAbilityEquip(Entity owner, Entity abilityEntity) override;
     void OnAbilityUnequip(Entity owner) override;
-    void Explosion(Entity owner, Vec2 position);
+    void Explosion(Entity owner, Entity ability, Vec2 position);
 
 private:
     AssetRef<FieryExplosionProjectileData> _fieryExplosionProjectileData;
@@ -43,7 +46,7 @@ public:
     void Describe(Fields& fields) override;
     void OnAbilityEquip(Entity owner, Entity abilityEntity) override;
     void OnAbilityUnequip(Entity owner) override;
-    void Explosion(Entity owner, Vec2 position);
+    void Explosion(Entity owner, Entity ability, Vec2 position);
 
 private:
     AssetRef<FrostyExplosionProjectileData> _frostyExplosionProjectileData;

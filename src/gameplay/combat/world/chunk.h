@@ -36,6 +36,7 @@ public:
 
     // Bakes the ground, unless that has been done.
     void Initialize();
+    bool IsBaked() const { return bool(_groundSprite); }
     ChunkInstance Create(Vec3 position);
     Color GetChunkColor() const;
     // Throws for a tile that is not a square of the first one's width.

@@ -37,13 +37,17 @@ void WorldGenerator::ChangeMap(const MapData& mapData) {
     PrepareVariant();
 }
 
-// Baking takes a while, so it is done now and not in the middle of a walk.
+// Baking takes a while, so it is done now and not in the middle of a walk. The quests' chunks are baked too, though a
+// stage may never meet them: their grounds are kept for good once baked, and a later run would bake them then.
 void WorldGenerator::PrepareVariant() {
     _patternsTotalMass = 0;
     for (const Template<Chunk>& chunk : _mapVariant->MapChunks) {
         _patternsTotalMass += chunk->Mass();
         chunk->Initialize();
     }
+    if (_mapVariant->MapQuests)
+        for (const Template<Chunk>& chunk : _mapVariant->MapQuests->AllQuestChunks())
+            chunk->Initialize();
 }
 
 void WorldGenerator::GenerateMap(Vec2i center) {
