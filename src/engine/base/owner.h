@@ -33,6 +33,8 @@ class Owner {
 public:
     Owner();
     Owner(const Owner&);
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigning keeps this one's own subscriptions and routines, so
+    // it is safe on itself
     Owner& operator=(const Owner&) { return *this; }
     virtual ~Owner();
 
