@@ -33,8 +33,7 @@ class Owner {
 public:
     Owner();
     Owner(const Owner&);
-    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigning keeps this one's own subscriptions and routines, so
-    // it is safe on itself
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it keeps what it has, so it is safe on itself.
     Owner& operator=(const Owner&) { return *this; }
     virtual ~Owner();
 
