@@ -49,6 +49,7 @@ int FloatsIn(GLenum type, const std::string& name) {
 }
 
 const void* BufferOffset(std::size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
     return reinterpret_cast<const void*>(bytes);
 }
 
@@ -164,6 +165,8 @@ void GpuProgram::Set(const Uniform& uniform, const float* values) {
     case 3: return glUniform3fv(uniform.Location, 1, values);
     case 4: return glUniform4fv(uniform.Location, 1, values);
     case 16: return glUniformMatrix4fv(uniform.Location, 1, GL_FALSE, values);
+    default:
+        throw std::invalid_argument("A uniform has 1, 2, 3, 4 or 16 floats, not " + std::to_string(uniform.Floats));
     }
 }
 

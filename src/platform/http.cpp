@@ -37,7 +37,8 @@ HeaderList ListHeaders(const HttpFields& headers) {
     // Both are defaults of the library that nobody asked for.
     HeaderList list(curl_slist_append(curl_slist_append(nullptr, "Expect:"), "Content-Type:"));
     for (const auto& [name, value] : headers) {
-        const std::string line = name + ": " + value;
+        std::string line = name;
+        line.append(": ").append(value);
         if (line.find_first_of("\r\n") != line.npos) throw HttpError("A header holds a line break");
         curl_slist_append(list.get(), line.c_str());
     }

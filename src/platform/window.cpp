@@ -32,6 +32,7 @@ public:
         if (_setHandler) _handler = _setHandler([](void*, void*) { return 0; });
         if (std::getenv("LIBGL_DEBUG")) return;
         const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere < 0) return;
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
     }

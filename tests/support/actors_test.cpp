@@ -20,18 +20,8 @@ namespace dravelund {
 
 ActorsTest::ActorsTest() {
     GameObject::Create("Counter").AddComponent<CharacterCounter>();
-    const auto eachModule = [](auto add) {
-        return [add](SystemList& systems) {
-            add(systems, AiModuleInjector());
-            add(systems, ProjectileModuleInjector());
-            add(systems, EffectsModuleInjector());
-            add(systems, DamageModuleInjector());
-            add(systems, StatsModuleInjector());
-            add(systems, HealthModuleInjector());
-            add(systems, EntityLifetimeModuleInjector());
-        };
-    };
-    StartGameWorld(eachModule(AddModule), eachModule(AddModuleEvents));
+    StartModules(AiModuleInjector(), ProjectileModuleInjector(), EffectsModuleInjector(), DamageModuleInjector(),
+                 StatsModuleInjector(), HealthModuleInjector(), EntityLifetimeModuleInjector());
     Hero = NewHero("orphan");
     WorldProvider::GetInstance().SetHero(Hero);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/module_injector.h"
 #include "engine/base/math.h"
 #include "engine/ecs/system_list.h"
 #include "engine/ecs/world.h"
@@ -19,6 +20,12 @@ protected:
 
     // `addEvents` registers one-frame components. The first update comes with the next frame.
     void StartGameWorld(const AddSystems& addSystems = {}, const AddSystems& addEvents = {});
+    // The same with these modules' systems and events, in this order.
+    template <class... Modules>
+    void StartModules(const Modules&... modules) {
+        StartGameWorld([&](SystemList& systems) { (AddModule(systems, modules), ...); },
+                       [&](SystemList& systems) { (AddModuleEvents(systems, modules), ...); });
+    }
     // Ends the run, and makes and registers new worlds and a new clock in the active scene.
     void RenewWorlds();
 

@@ -31,6 +31,7 @@ std::string LocalizationMap::GetString(std::string_view key, std::span<const For
 
 std::vector<std::string> LocalizationMap::GetAllKeys() const {
     std::vector<std::string> keys;
+    keys.reserve(_textMap.size());
     for (const auto& [key, text] : _textMap)
         keys.push_back(key);
     return keys;

@@ -22,6 +22,7 @@ double SecondsUntilFull(const RewardStockpileData& stockpile, const RewardStockp
     const std::int64_t room =
         std::int64_t{configuration.GetCapacityValue(stockpile.StockpileCapacityLevel)} - stockpile.Stockpiled;
     const int gain = configuration.GetGainValue(stockpile.StockpileGainLevel);
+    // NOLINTNEXTLINE(bugprone-integer-division): whole gains only, the last partial one does not count.
     return gain == 0 ? 0 : static_cast<double>(room / gain) * configuration.GetGainIntervalInSeconds();
 }
 

@@ -30,7 +30,10 @@ int HeatLeaderboardObf::From(std::string_view text) {
     int count = 0;
     for (const char letter : text.substr(0, text.find('='))) {
         bits = bits << 6 | (Alphabet.find(letter) & 63);
-        if ((count += 6) >= 8) digits += static_cast<char>((bits >> (count -= 8) & 0xff) ^ Scramble);
+        count += 6;
+        if (count < 8) continue;
+        count -= 8;
+        digits += static_cast<char>((bits >> count & 0xff) ^ Scramble);
     }
     const std::optional<int> score = ParseNumber<int>(digits);
     if (!score || To(*score) != text) throw Error("\"{0}\" is not a heat score", text);

@@ -38,6 +38,7 @@ public:
             scores.resize(Clamp<std::ptrdiff_t>(count, 0, std::ssize(scores)));
             Log::Info("S: {0}", scores.size());
             std::vector<std::string> ids;
+            ids.reserve(scores.size());
             for (const LeaderboardScore& score : scores)
                 ids.push_back(score.UserId);
             Log::Info("U: {0}", ids.size());

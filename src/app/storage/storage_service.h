@@ -17,7 +17,7 @@ class CharactersSkinRegistry;
 class DeceaseConfiguration;
 
 // Keeps the save in the data folder. It reads the file as it is made, and writes what is pending as the game quits.
-class StorageService : public IStorageService, public Owner {
+class StorageService final : public IStorageService, public Owner {
 public:
     StorageService(const CharactersShopRegistry& heroes, const AchievementsSo& achievementsSo,
                    const CharactersPool& heroesPool, const CharactersSkinRegistry& charactersSkinRegistry,

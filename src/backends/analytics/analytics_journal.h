@@ -9,7 +9,7 @@ namespace dravelund {
 class AnalyticsJournal {
 public:
     // A file that would outgrow this loses its older half.
-    static constexpr std::size_t MaxBytes = 512 * 1024;
+    static constexpr std::size_t MaxBytes = std::size_t{512} * 1024;
 
     // A failure to write costs the event and a warning, and never reaches the game.
     static void Append(AnalyticsBackend backend, const std::string& event, const AnalyticsProperties& properties);

@@ -41,6 +41,10 @@ protected:
     bool IsInstance() const { return Registered().Get() == this; }
 
 private:
+    // Only T derives from Singleton<T>.
+    Singleton() = default;
+    friend T;
+
     static Ref<T>& Registered() { return PerApplication<Ref<T>, Singleton>(); }
 };
 
@@ -49,6 +53,10 @@ template <class T>
 class ClassSingleton {
 public:
     static T& Instance() { return PerApplication<T, ClassSingleton>(); }
+
+private:
+    ClassSingleton() = default;
+    friend T;
 };
 
 } // namespace dravelund

@@ -58,13 +58,13 @@ VorbisStream::~VorbisStream() {
 
 platform::Samples VorbisStream::Read(int frames, bool loop) {
     platform::Samples piece{.Channels = 2, .Rate = static_cast<int>(stb_vorbis_get_info(_decoder).sample_rate)};
-    piece.Values.resize(2 * frames);
+    piece.Values.resize(2 * static_cast<std::size_t>(frames));
     const auto decode = [&] {
         return stb_vorbis_get_samples_short_interleaved(_decoder, 2, piece.Values.data(), 2 * frames);
     };
     int decoded = decode();
     if (decoded == 0 && loop && stb_vorbis_seek_start(_decoder)) decoded = decode();
-    piece.Values.resize(2 * decoded);
+    piece.Values.resize(2 * static_cast<std::size_t>(decoded));
     return piece;
 }
 

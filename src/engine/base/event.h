@@ -20,6 +20,7 @@ public:
     Listeners() = default;
     Listeners(const Listeners&) {}
     Listeners(Listeners&&) = default;
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it keeps its own listeners, so it is safe on itself.
     Listeners& operator=(const Listeners&) { return *this; }
     Listeners& operator=(Listeners&&) = default;
 

@@ -66,9 +66,8 @@ public:
 
 private:
     static std::string Spell(const K& key) {
-        if constexpr (std::is_scalar_v<K> && !std::is_pointer_v<K>)
-            return ToText(key);
-        else if constexpr (std::same_as<K, std::string> || requires { key.ToString(); })
+        if constexpr ((std::is_scalar_v<K> && !std::is_pointer_v<K>) || std::same_as<K, std::string> ||
+                      requires { key.ToString(); })
             return ToText(key);
         else
             return "of type " + TypeName<K>();

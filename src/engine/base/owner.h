@@ -33,6 +33,7 @@ class Owner {
 public:
     Owner();
     Owner(const Owner&);
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it keeps what it has, so it is safe on itself.
     Owner& operator=(const Owner&) { return *this; }
     virtual ~Owner();
 

@@ -22,8 +22,13 @@ struct SystemList::Step {
 
 SystemList::SystemList(EcsWorld& world) : _world(&world) {}
 
+// Destroyed by one of its own systems, the list would be walked after it is gone: nothing is safe then but to stop.
 SystemList::~SystemList() {
-    Destroy();
+    if (_state == State::Running) {
+        Log::Error("A system list was destroyed by one of its systems");
+        std::terminate();
+    }
+    Guarded([this] { Destroy(); });
 }
 
 EcsWorld& SystemList::World() const {

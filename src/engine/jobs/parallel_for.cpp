@@ -1,5 +1,7 @@
 #include "engine/jobs/parallel_for.h"
 
+#include "engine/base/log.h"
+
 #include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/task_group.h>
 
@@ -13,11 +15,8 @@ ParallelFor::ParallelFor(Body body) : _body(std::move(body)), _tasks(std::make_u
 
 ParallelFor::~ParallelFor() {
     _tasks->Group.cancel();
-    try {
-        Complete();
-    } catch (...) {
-        // Nobody is left to want the result, or its failure.
-    }
+    // Nobody is left to want the result, so a failure is only logged.
+    Guarded([this] { Complete(); });
 }
 
 void ParallelFor::Schedule(int count, int batchSize) {

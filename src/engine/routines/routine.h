@@ -89,7 +89,7 @@ struct PromiseBase {
 template <class T>
 struct Promise : PromiseBase {
     void return_value(T value) { Result.emplace(std::move(value)); }
-    T Take() { return std::move(*Result); }
+    T Take() { return std::move(Result.value()); }
     std::optional<T> Result;
 };
 

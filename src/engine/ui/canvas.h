@@ -62,6 +62,7 @@ private:
 template <class Visit>
 void Canvas::ForEachRoot(CanvasMode mode, Visit&& visit) {
     const std::vector<Canvas*>& canvases = Awakened();
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a visit may wake a canvas, which grows the list.
     for (std::size_t index = 0; index < canvases.size(); ++index)
         if (canvases[index]->IsActiveRoot(mode)) visit(*canvases[index]);
 }

@@ -80,6 +80,7 @@ void EventSystem::Follow(const Touch& touch) {
         _pointers.push_back(std::make_shared<Pointer>(PointerEvent{.Id = touch.Id, .PressPosition = touch.Position}));
     const auto found = std::ranges::find(_pointers, touch.Id, [](const auto& known) { return known->Event.Id; });
     if (found == _pointers.end()) return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives the erasure below.
     const std::shared_ptr<Pointer> pointer = *found;
     if (touch.IsOver()) _pointers.erase(found);
 

@@ -104,7 +104,7 @@ OrderedMap<ThoughtColor, int> ThoughtsNarrativeProvider::GetMaxValues(const Hero
 }
 
 LocalizationKey ThoughtsNarrativeProvider::GetNarrativeFor(const HeroData& hero, const Thought& thought) const {
-    const LocalizationKey censored("CENSORED");
+    LocalizationKey censored("CENSORED");
     const HeroThoughts* thoughts = GetThoughtsFor(hero);
     if (!thoughts) return censored;
 

@@ -39,6 +39,7 @@ class HandleFinishQuestEventSystem : public System {
 public:
     void Run() override {
         for (Entity quest : _completions.Entities()) {
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): finishing may remove the component.
             const QuestComponent component = quest.Get<QuestComponent>();
             if (component.QuestData) component.QuestData->OnQuestFinish();
             Log::Info("Quest {0} completed", component.QuestData ? component.QuestData->Address() : "");

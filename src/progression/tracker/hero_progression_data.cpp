@@ -50,6 +50,7 @@ void HeroProgressionData::SaveInventory(Entity hero) {
 }
 
 void HeroProgressionData::LoadInventory(Entity hero) const {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): unequipping changes the inventory.
     const InventoryComponent starting = hero.Get<InventoryComponent>();
     for (auto ability = starting.Abilities.rbegin(); ability != starting.Abilities.rend(); ++ability)
         ability->Get<AbilityComponent>().AbilityDataRef->Unequip(hero, *ability);

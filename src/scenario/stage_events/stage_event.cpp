@@ -72,6 +72,7 @@ void ResumeEnemyWavesSpawn() {
 
 void StopAndDestroyAllQuests() {
     for (Entity quest : Filter<QuestComponent>(WorldProvider::ScenarioWorld()).Entities()) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): stopping may remove the component.
         const QuestComponent stopping = quest.Get<QuestComponent>();
         stopping.StopQuest();
         if (quest.IsAlive()) quest.Destroy();

@@ -24,16 +24,8 @@ namespace {
 class Combat : public EcsTest {
 protected:
     Combat() {
-        const auto eachModule = [](auto add) {
-            return [add](SystemList& systems) {
-                add(systems, HeroExperienceModuleInjector());
-                add(systems, EffectsModuleInjector());
-                add(systems, DamageModuleInjector());
-                add(systems, StatsModuleInjector());
-                add(systems, HealthModuleInjector());
-            };
-        };
-        StartGameWorld(eachModule(AddModule), eachModule(AddModuleEvents));
+        StartModules(HeroExperienceModuleInjector(), EffectsModuleInjector(), DamageModuleInjector(),
+                     StatsModuleInjector(), HealthModuleInjector());
         Hero.Get<PlayerTag>();
         WorldProvider::GetInstance().SetHero(Hero);
     }

@@ -29,15 +29,8 @@ protected:
 hole: {like: projectiles/hubris/black_hole, duration: 1.5}
 big_bolt: {like: abilities/electric_storm/bolt, size: 1.5}
 )");
-        const auto eachModule = [](auto add) {
-            return [add](SystemList& systems) {
-                add(systems, ProjectileModuleInjector());
-                add(systems, DamageModuleInjector());
-                add(systems, HealthModuleInjector());
-                add(systems, EntityLifetimeModuleInjector());
-            };
-        };
-        StartGameWorld(eachModule(AddModule), eachModule(AddModuleEvents));
+        StartModules(ProjectileModuleInjector(), DamageModuleInjector(), HealthModuleInjector(),
+                     EntityLifetimeModuleInjector());
         Hero.Set(TeamComponent{TeamEnum::Ally});
         Hero.Set(CriticalHitDamageMultiplierComponent(1));
         RunFrames(2);

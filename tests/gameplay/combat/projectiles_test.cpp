@@ -45,15 +45,8 @@ lance: {like: dart, penetrationCount: 1}
 ghost: {like: dart, duration: 30, speed: 20, usePenetrationLogic: false, template: {components: [ProjectileController: {awakeColliders: ~}]}}
 counted: {type: ProjectileData, duration: 0.1, template: {components: [CountingController]}}
 )");
-        const auto eachModule = [](auto add) {
-            return [add](SystemList& systems) {
-                add(systems, ProjectileModuleInjector());
-                add(systems, DamageModuleInjector());
-                add(systems, HealthModuleInjector());
-                add(systems, EntityLifetimeModuleInjector());
-            };
-        };
-        StartGameWorld(eachModule(AddModule), eachModule(AddModuleEvents));
+        StartModules(ProjectileModuleInjector(), DamageModuleInjector(), HealthModuleInjector(),
+                     EntityLifetimeModuleInjector());
         Hero.Set(TeamComponent{TeamEnum::Ally});
         Hero.Set(CriticalHitDamageMultiplierComponent(1));
         RunFrames(2);

@@ -42,6 +42,7 @@ class ReturnToPullOnEntityDestructionSystem : public System {
 public:
     void Run() override {
         for (auto [entity, object, home] : _doomed)
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): it loses the bindings that a lambda captures.
             Guarded([&] { home.PoolContainer->Put(object.Reference); });
     }
 

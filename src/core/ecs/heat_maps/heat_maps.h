@@ -19,9 +19,12 @@ public:
         PerApplication<Ref<Map>, Map>() = static_cast<Map*>(this);
     }
 
-protected:
-    using BaseHeatMapSystem::BaseHeatMapSystem;
+private:
+    // Only Map derives from it.
+    explicit TaggedHeatMapSystem(float cellSize) : BaseHeatMapSystem(cellSize) {}
+    friend Map;
 
+protected:
     void Mark(const auto& entities) {
         for (auto [entity, position, size] : entities)
             AddEntityToHeatMap(position.Position(), size.Width, size.Height);

@@ -17,11 +17,17 @@ GenericStatModifier<Stat> Adding(int points) {
 } // namespace
 
 void BerserkAbilityLogic::Describe(Fields& fields) {
+    DescribeBuff(fields, true);
+}
+
+void BerserkAbilityLogic::DescribeBuff(Fields& fields, bool withStrength) {
     BaseAbilityLogic::Describe(fields);
     fields("effectDuration", _effectDuration).AtLeast(0);
     fields("cooldownModifier", _cooldownModifier);
-    fields("forceModifier", _forceModifier);
-    fields("criticalChanceModifier", _criticalChanceModifier);
+    if (withStrength) {
+        fields("forceModifier", _forceModifier);
+        fields("criticalChanceModifier", _criticalChanceModifier);
+    }
     fields("additionalProjectilesModifier", _additionalProjectilesModifier);
     fields("buffViewConfig", _buffViewConfig).Required();
 }
@@ -33,11 +39,7 @@ HighnoonAbilityLogic::HighnoonAbilityLogic() {
 }
 
 void HighnoonAbilityLogic::Describe(Fields& fields) {
-    BaseAbilityLogic::Describe(fields);
-    fields("effectDuration", _effectDuration).AtLeast(0);
-    fields("cooldownModifier", _cooldownModifier);
-    fields("additionalProjectilesModifier", _additionalProjectilesModifier);
-    fields("buffViewConfig", _buffViewConfig).Required();
+    DescribeBuff(fields, false);
 }
 
 void BerserkAbilityLogic::Execute(Entity owner, Targets) {

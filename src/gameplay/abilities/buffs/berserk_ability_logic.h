@@ -13,6 +13,9 @@ public:
     void Execute(Entity owner, Targets targets) override;
 
 protected:
+    // The force and the critical chance are left out where they stay 0.
+    void DescribeBuff(Fields& fields, bool withStrength);
+
     float _effectDuration = 10;
     // Points added to the four stats.
     int _cooldownModifier = -15;

@@ -18,7 +18,7 @@ public:
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<dravelund::HurricaneProjectileData> HurricaneProjectileData;
+    AssetRef<dravelund::HurricaneProjectileData> _hurricaneProjectileData;
     float _moveSpeed = 0;
     float _period = 0;
     float _amplitude = 0;

@@ -76,6 +76,10 @@ public:
     }
 
 private:
+    // Only Self derives from it.
+    AiState() = default;
+    friend Self;
+
     virtual void SetUp(Entity) {}
     virtual void TearDown(Entity) {}
 };

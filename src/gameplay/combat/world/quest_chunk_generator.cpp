@@ -18,7 +18,7 @@ QuestChunkGenerator::QuestChunkGenerator(AssetRef<MapQuests> mapQuests, QuestChu
 
 Template<Chunk> QuestChunkGenerator::TrySpawnQuestChunk() {
     if (!_mapQuests) return {};
-    const Template<Chunk> chunk = _mapQuests->GetRandomQuestChunk(_stageIdx);
+    Template<Chunk> chunk = _mapQuests->GetRandomQuestChunk(_stageIdx);
     const float now = TimeTracker::Instance()->TotalTime();
     if (!chunk || !_spawnRate.CanInvoke(now) || _questChunksCounter <= 0) return {};
     if (Random::Value() >= _currentSpawnChance) {

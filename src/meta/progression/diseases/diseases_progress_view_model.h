@@ -15,7 +15,7 @@ public:
 
     void Setup(const HeroData& hero, AssetRef<dravelund::SkinData> skin) {
         _hero = &hero;
-        SkinData = std::move(skin);
+        SkinData = skin;
     }
     void Show();
     // Tells the panel only when the count has changed.

@@ -133,7 +133,7 @@ Routine RouletteView::Highlight(std::vector<Ref<RouletteItemView>> sequence,
                                 AssetRef<BaseRouletteRewardItem> reward) const {
     if (sequence.empty()) co_return;
     if (_rouletteAudioClip && AudioManager::Exists()) AudioManager::PlayAudioClip(_rouletteAudioClip);
-    const Ref<RouletteItemView> last = sequence.back();
+    const Ref<RouletteItemView>& last = sequence.back();
     last->SetRewardIcon(reward->Icon);
     float tick = _selectAnimationTickDuration;
     const int length = static_cast<int>(sequence.size());

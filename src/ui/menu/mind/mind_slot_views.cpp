@@ -30,7 +30,7 @@ constexpr float PulseSeconds = 1;
 
 // Sockets, borders and brain sections: anything but yellow, green and blue is red.
 template <class T>
-const T& ByColor(ThoughtColor color, const T& red, const T& yellow, const T& green, const T& blue) {
+T ByColor(ThoughtColor color, const T& red, const T& yellow, const T& green, const T& blue) {
     switch (color) {
     case ThoughtColor::Yellow: return yellow;
     case ThoughtColor::Green: return green;

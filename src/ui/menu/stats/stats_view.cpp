@@ -7,7 +7,7 @@
 namespace dravelund {
 
 std::string StatsChangeStringGenerator::GetChange(float value, StatEnum statEnum) {
-    const std::string whole = ToText(value, "+#;-#;0"), tenths = InDeviceCulture(ToText(value, "+0.#;-0.#;0"));
+    std::string whole = ToText(value, "+#;-#;0"), tenths = InDeviceCulture(ToText(value, "+0.#;-0.#;0"));
     switch (statEnum) {
         using enum StatEnum;
     case Cooldown:

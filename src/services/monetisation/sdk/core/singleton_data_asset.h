@@ -22,6 +22,10 @@ public:
     }
 
 private:
+    // Only T derives from it.
+    SingletonDataAsset() = default;
+    friend T;
+
     static std::string AddressOf() {
         if constexpr (requires { T::Address(); })
             return T::Address();
