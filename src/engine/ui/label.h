@@ -38,6 +38,7 @@ public:
 
     Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment alignment) { SetMeshValue(_alignment, alignment); }
+    bool Wraps() const { return _wraps; }
     void SetWraps(bool wraps);
     // The width is a share of the font size.
     void SetOutline(float width, Color color);

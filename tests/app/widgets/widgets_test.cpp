@@ -6,6 +6,7 @@
 #include "core/ecs/world_provider.h"
 #include "engine/net/links.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_groups.h"
 #include "support/ecs_test.h"
 #include "support/ui_test.h"
@@ -51,6 +52,7 @@ TEST_F(Widgets, BackersChangeWhatTheyNameAndPutItBack) {
                 - GridLayoutGroup: {cellSize: 30}
             Wide: {active: false, components: [UIOrientationBaker: {landscape: {active: true}}]}
             Closed: {components: [UIOrientationBaker: {landscape: {scale: 2}}]}
+            Words: {components: [Label: {text: a b, wrap: false}, RichTextLabelBacker: {landscape: {size: 30, wrap: true}}]}
             Moved: {components: [TransformParentUIBacker: {portrait: .., landscape: ../Wide}]})");
     At("Top/Closed").GetObject().SetActive(false);
     Turn();
@@ -58,10 +60,13 @@ TEST_F(Widgets, BackersChangeWhatTheyNameAndPutItBack) {
     EXPECT_EQ(At<GridLayoutGroup>("Top/Box").Settings(), GridSettings({.CellSize = Vec2(30), .ConstraintCount = 5}));
     EXPECT_TRUE(At("Top/Wide/Moved").GetObject().ActiveInHierarchy());
     EXPECT_FALSE(At("Top/Closed").GetObject().ActiveSelf());
+    EXPECT_TRUE(At<Label>("Top/Words").Wraps());
+    EXPECT_EQ(At<Label>("Top/Words").FontSize(), 30);
     Turn();
     EXPECT_EQ(BoundsOf("Top/Box"), Rect(0, 0, 300, 200));
     EXPECT_EQ(At<GridLayoutGroup>("Top/Box").Settings().ConstraintCount, 2);
     EXPECT_FALSE(At("Top/Wide").GetObject().ActiveSelf());
+    EXPECT_FALSE(At<Label>("Top/Words").Wraps());
 
     EXPECT_THAT(ErrorOf([&] { Show("Bad: {components: [ScaleBacker: {landscape: {size: 2}}]}"); }), HasSubstr("size"));
 }

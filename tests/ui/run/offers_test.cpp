@@ -4,7 +4,10 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/content/content.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
@@ -152,6 +155,72 @@ TEST_F(ChoiceScreens, ATapBeforeARerollDoesNotReachTheNextOffer) {
     RunFrames(2);
     EXPECT_THAT(Granted, ElementsAre("hare"));
     EXPECT_TRUE(LevelUpModel().SkipAdAvailable());
+}
+
+// Where each offered card shows on the screen, in the order offered, and the smallest size of their descriptions there.
+struct DealtOffers {
+    std::vector<Rect> Cards;
+    float SmallestTextPixels = std::numeric_limits<float>::max();
+};
+
+DealtOffers Dealt() {
+    DealtOffers dealt;
+    for (const Ref<GuiAbilityUpgradeButton>& offer :
+         Scenes::FindFirst<LevelUpScreen>()->GetObject().GetComponentsInChildren<GuiAbilityUpgradeButton>()) {
+        dealt.Cards.push_back(VisibleScreenRect(offer->GetObject()).value_or(Rect{}));
+        const Label& text = *offer->DescriptionLabel();
+        const float pixelsPerUnit =
+            VisibleScreenRect(text.GetObject()).value_or(Rect{}).Height / text.GetRect().Height();
+        dealt.SmallestTextPixels = std::min(dealt.SmallestTextPixels, text.FontSize() * pixelsPerUnit);
+    }
+    return dealt;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.X >= outer.X && inner.Y >= outer.Y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+TEST_F(ChoiceScreens, WideTheOffersStandInARowAtAReadableSizeAndATurnDealsThemAgain) {
+    Hero().Get<ExperienceComponent>().CurrentLevel = 2;
+    Publish(LevelUp({"ice_lance", "bonebreaker", "fever", "mercy"}));
+    RunSeconds(1);
+    const GameObject& panel = *Scenes::FindFirst<LevelUpScreen>()->GetObject().Find("Panel");
+
+    Screen::SetWindowSize({1280, 720});
+    RunSeconds(1);
+    DealtOffers dealt = Dealt();
+    ASSERT_EQ(dealt.Cards.size(), 4u);
+    const Rect wide = VisibleScreenRect(panel).value();
+    for (std::size_t i = 0; i < dealt.Cards.size(); ++i) {
+        EXPECT_TRUE(Inside(dealt.Cards[i], wide)) << i;
+        EXPECT_NEAR(dealt.Cards[i].Center().y, dealt.Cards[0].Center().y, 1) << i;
+        if (i > 0) EXPECT_GT(dealt.Cards[i].X, dealt.Cards[i - 1].Max().x) << i;
+    }
+    EXPECT_GE(dealt.SmallestTextPixels, 20);
+
+    // Upright again, they lie in a column, and the panel stays clear of the screen's edges.
+    Screen::SetWindowSize({720, 1280});
+    RunSeconds(1);
+    dealt = Dealt();
+    ASSERT_EQ(dealt.Cards.size(), 4u);
+    const Rect upright = VisibleScreenRect(panel).value();
+    EXPECT_GT(upright.Y, 0);
+    EXPECT_LT(upright.Max().y, 1280);
+    for (std::size_t i = 0; i < dealt.Cards.size(); ++i) {
+        EXPECT_TRUE(Inside(dealt.Cards[i], upright)) << i;
+        EXPECT_NEAR(dealt.Cards[i].Center().x, dealt.Cards[0].Center().x, 1) << i;
+        if (i > 0) EXPECT_LT(dealt.Cards[i].Max().y, dealt.Cards[i - 1].Y) << i;
+    }
+
+    // The cards dealt anew take the pick.
+    Scenes::FindFirst<LevelUpScreen>()
+        ->GetObject()
+        .GetComponentsInChildren<GuiAbilityUpgradeButton>()[2]
+        ->GetComponent<Button>()
+        ->Click();
+    RunSeconds(0.5);
+    EXPECT_THAT(Granted, ElementsAre("fever"));
+    EXPECT_EQ(Finished, 1);
 }
 
 TEST_F(ChoiceScreens, AKeysRerollTakesTheRunsKeysFirstAndNeedsEnough) {

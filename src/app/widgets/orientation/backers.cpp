@@ -91,12 +91,13 @@ void GridLayoutGroupData::Describe(Fields& fields) {
 }
 
 RichTextLabelData RichTextLabelData::Of(const Label& label) {
-    return {.FontSize = label.LargestFontSize(), .Align = label.GetAlignment()};
+    return {.FontSize = label.LargestFontSize(), .Align = label.GetAlignment(), .Wraps = label.Wraps()};
 }
 
 void RichTextLabelData::ApplyTo(Label& label) const {
     label.SetFontSize(FontSize);
     label.SetAlignment(Align);
+    label.SetWraps(Wraps);
     if (!AutoSizeTextContainer) return;
     for (const Axis axis : {Horizontal, Vertical})
         label.GetRect().SetSize(axis, label.Measure(axis).Preferred);
@@ -106,6 +107,7 @@ void RichTextLabelData::Describe(Fields& fields) {
     fields("autoSizeTextContainer", AutoSizeTextContainer);
     fields("size", FontSize);
     fields("align", Align);
+    fields("wrap", Wraps);
 }
 
 void TransformParentUIBacker::Describe(Fields& fields) {

@@ -93,6 +93,7 @@ struct RichTextLabelData {
     bool AutoSizeTextContainer = false;
     float FontSize = 0;
     Alignment Align;
+    bool Wraps = true;
 };
 class RichTextLabelBacker : public RecordBacker<Label, RichTextLabelData, WhenDisabled::StillApplies> {};
 

@@ -1,12 +1,15 @@
 #include "ui/run/levelup/level_up_screen.h"
 
 #include "app/localisation/same_font_size_group.h"
+#include "app/widgets/orientation/orientation_tracker.h"
+#include "app/widgets/orientation/ui_orientation_controller.h"
 #include "core/ecs/world_provider.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/rect_transform.h"
@@ -123,6 +126,7 @@ bool RerollPanel::IsShown() const {
 }
 
 void LevelUpScreen::Describe(Fields& fields) {
+    fields("orientationController", _orientationController).Required();
     fields("panelRoot", _panelRoot).Required();
     fields("elementsParent", _elementsParent).Required();
     fields("rerollPanel", _rerollPanel).Required();
@@ -136,6 +140,8 @@ void LevelUpScreen::Describe(Fields& fields) {
     fields("shownPosition", _shownPosition).Required();
     fields("hiddenPosition", _hiddenPosition).Required();
     fields("afterPosition", _afterPosition).Required();
+    fields("minPanelWidth", _minPanelWidth).AtLeast(0.f);
+    fields("maxPanelHeight", _maxPanelHeight).AtLeast(1.f);
     fields("duration", _duration).AtLeast(0.01f);
     fields("backImage", _backImage).Required();
     fields("startBackColor", _startBackColor);
@@ -145,10 +151,6 @@ void LevelUpScreen::Describe(Fields& fields) {
 void LevelUpScreen::Awake() {
     _panelMovementSpeed = glm::distance(_hiddenPosition->Position(), _shownPosition->Position()) / _duration;
     if (_panelMovementSpeed <= 0) _panelMovementSpeed = 1;
-    _fullPanelHeight = _panelRoot->GetComponent<RectTransform>()->Height();
-    _fullElementsHeight = _elementsParent->GetComponent<RectTransform>()->Height();
-    _elementsBottom = _elementsParent->GetComponent<RectTransform>()->OffsetMin().y;
-    _rerollBottom = _rerollPanel->GetComponent<RectTransform>()->OffsetMin().y;
     _panelRoot->SetActive(false);
     _experienceAndInventoryPanelRoot->SetActive(false);
     _backImage->SetColor(_startBackColor);
@@ -156,6 +158,8 @@ void LevelUpScreen::Awake() {
     _rerollPanel->ClaimAllMidasClickedEvent.Subscribe(this, &LevelUpScreen::HandleClaimAll);
     _rerollPanel->RerollSkipAdClickedEvent.Subscribe(this, &LevelUpScreen::HandleRerollSkipAdClicked);
     _rerollPanel->RerollKeysClickedEvent.Subscribe(this, &LevelUpScreen::HandleRerollKeysClicked);
+    OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(this,
+                                                                        [this](ScreenOrientation) { HandleTurn(); });
 }
 
 void LevelUpScreen::SetViewModel(LevelUpScreenViewModel& viewModel) {
@@ -180,6 +184,17 @@ void LevelUpScreen::ShowPanel() {
     const float duration = glm::distance(panel.Position(), _shownPosition->Position()) / _panelMovementSpeed;
     _panelRoot->SetActive(true);
     GetObject().SetActive(true);
+    _panelMovementCoroutine.Start(SlideIn(duration));
+}
+
+// A turn while the offer is up deals it again in the new shape, and the panel goes to where it rests in that shape. A
+// pick under way is left to finish.
+void LevelUpScreen::HandleTurn() {
+    if (!_isActive || _lockSelection) return;
+    SetupPanel(ViewModel().UpgradeItemData);
+    Canvas::ForceUpdateCanvases();
+    const float duration =
+        glm::distance(_panelRoot->GetTransform().Position(), _shownPosition->Position()) / _panelMovementSpeed;
     _panelMovementCoroutine.Start(SlideIn(duration));
 }
 
@@ -210,8 +225,12 @@ void LevelUpScreen::HidePanel() {
 
 void LevelUpScreen::SetupPanel(const std::vector<AssetRef<BaseItemData>>& upgradeItemData) {
     _lockSelection = false;
+    // Out of the layout at once: destruction waits for the end of the frame.
     for (const Ref<GuiBaseItemUpgradeButton>& element : _elements)
-        if (element) element->GetObject().Destroy();
+        if (element) {
+            element->GetObject().SetActive(false);
+            element->GetObject().Destroy();
+        }
     _elements.clear();
 
     SameFontSizeGroup names, descriptions;
@@ -230,20 +249,24 @@ void LevelUpScreen::SetupPanel(const std::vector<AssetRef<BaseItemData>>& upgrad
     FitPanelToElements();
 }
 
-// Fewer offers make a shorter panel, so that one card does not sit alone in a tall, empty frame, and so does a
-// hidden reroll row. The cards ask the column for their heights.
+// The panel is as large as its offers and the frame around them, so that fewer offers make a smaller panel, though
+// never narrower than its title and buttons need, and scaled down when it would be too tall; without the reroll row the
+// offers take its room. The frame is as written for the screen's shape: the offers lie in a column upright, in a row
+// wide.
 void LevelUpScreen::FitPanelToElements() {
-    const Ref<VerticalLayoutGroup> layout = _elementsParent->GetComponent<VerticalLayoutGroup>();
+    const Ref<LayoutGroup> layout = _elementsParent->GetComponent<LayoutGroup>();
     if (!layout || _elements.empty()) return;
-    float used = layout->Spacing() * static_cast<float>(_elements.size() - 1);
-    for (const Ref<GuiBaseItemUpgradeButton>& element : _elements)
-        if (const Ref<LayoutElement> sizes = element->GetComponent<LayoutElement>())
-            used += std::max(0.f, sizes->Sizes(Axis::Vertical).Preferred);
-    const float bottom = _rerollPanel->IsShown() ? _elementsBottom : std::min(_elementsBottom, _rerollBottom);
+    _orientationController->ForceUpdate();
     RectTransform& elements = *_elementsParent->GetComponent<RectTransform>();
-    elements.SetOffsetMin({elements.OffsetMin().x, bottom});
-    const float spare = std::max(0.f, _fullElementsHeight - used) + (_elementsBottom - bottom);
-    _panelRoot->GetComponent<RectTransform>()->SetSize(Axis::Vertical, _fullPanelHeight - spare);
+    if (!_rerollPanel->IsShown()) {
+        const float rerollBottom = _rerollPanel->GetComponent<RectTransform>()->OffsetMin().y;
+        elements.SetOffsetMin({elements.OffsetMin().x, std::min(elements.OffsetMin().y, rerollBottom)});
+    }
+    const Vec2 frame = elements.OffsetMin() - elements.OffsetMax();
+    const Vec2 offers(layout->Measure(Axis::Horizontal).Preferred, layout->Measure(Axis::Vertical).Preferred);
+    const Vec2 size = offers + frame;
+    _panelRoot->GetComponent<RectTransform>()->SetSize({std::max(size.x, _minPanelWidth), size.y});
+    _panelRoot->GetTransform().SetLocalScale(std::min(1.f, _maxPanelHeight / size.y));
 }
 
 Ref<GuiBaseItemUpgradeButton> LevelUpScreen::SetupUpgradeElement(const BaseItemData& itemData) {

@@ -7,6 +7,7 @@
 #include "ui/run/levelup/level_up_screen_view_model.h"
 
 #include <functional>
+#include <limits>
 
 namespace dravelund {
 
@@ -14,6 +15,7 @@ class BaseItemData;
 class GuiExperiencePanel;
 class GuiInventoryPanel;
 class LevelDisplay;
+class UIOrientationController;
 
 // One offered item: its name and icon. The part under `root` rises when it is chosen.
 class GuiBaseItemUpgradeButton : public Component {
@@ -90,12 +92,14 @@ private:
     Template<GuiBaseItemUpgradeButton> TemplateFor(const BaseItemData& itemData) const;
     void ConfigureRerollPanel();
     void FitPanelToElements();
+    void HandleTurn();
     void HandleClaimAll();
     void HandleRerollSkipAdClicked();
     void HandleRerollKeysClicked();
     Routine Pick(Ref<GuiBaseItemUpgradeButton> button, AssetRef<BaseItemData> item);
     Routine SlideIn(float duration);
 
+    Ref<UIOrientationController> _orientationController;
     Ref<GameObject> _panelRoot;
     Ref<Transform> _elementsParent;
     Ref<RerollPanel> _rerollPanel;
@@ -105,6 +109,8 @@ private:
     Template<GuiBaseItemUpgradeButton> _abilityUpgradeCommon, _abilityUpgradeUncommon, _abilityUpgradeRare,
         _abilityUpgradeLegendary;
     Ref<Transform> _shownPosition, _hiddenPosition, _afterPosition;
+    float _minPanelWidth = 0;
+    float _maxPanelHeight = std::numeric_limits<float>::max();
     float _duration = 0.5f;
     Ref<Image> _backImage;
     Color _startBackColor = Color(0, 0, 0, 0), _finishBackColor = Color(0, 0, 0, 0.6f);
@@ -113,9 +119,6 @@ private:
     ExCoroutine _backFadeCoroutine{this};
     Owner _pendingPick; // A pick waiting out its raise; a hide cancels it.
     float _panelMovementSpeed = 1;
-    float _fullPanelHeight = 0, _fullElementsHeight = 0; // as authored, for the most offers
-    // Where the offers end above the reroll row, and where that row ends: without the row the offers take its room.
-    float _elementsBottom = 0, _rerollBottom = 0;
     bool _isActive = false;
     bool _lockSelection = false;
     std::vector<Ref<GuiBaseItemUpgradeButton>> _elements;
