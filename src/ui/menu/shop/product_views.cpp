@@ -72,7 +72,7 @@ void PurchasableProductView::UpdateCurrency() const {
     const auto* pack = dynamic_cast<const CurrencyIapProduct*>(_product.Get());
     const auto* scroll = dynamic_cast<const AmbitionExperienceProduct*>(_product.Get());
     _currencyLabel->GetObject().SetActive(pack || scroll);
-    if (scroll) _currencyLabel->SetText(Format("{0} exp", scroll->Amount));
+    if (scroll) _currencyLabel->SetText(LocalizationKey("menu.experience_amount").GetString(scroll->Amount));
     if (!pack) return;
     const bool boughtBefore = pack->DidBuyThisProductBefore();
     const int shown = boughtBefore ? pack->GetAmount() : pack->CurrencyGameItemData->Value;
