@@ -3,8 +3,8 @@
 #include "engine/render/cooked_art.h"
 #include "engine/render/display.h"
 #include "engine/render/quad_batch.h"
-#include "engine/render/sprite_slices.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_slices.h"
 #include "engine/render/trail_renderer.h"
 #include "support/picture_test.h"
 
