@@ -80,8 +80,9 @@ void PurchasableProductView::UpdateCurrency() const {
     if (!_firstBuyValuePanel) return;
     _firstBuyValuePanel->SetActive(!boughtBefore);
     if (!boughtBefore && _firstBuyValueLabel)
-        _firstBuyValueLabel->SetText("1st buy +" + _currencyToStringSo->GenerateStringReversed(
-                                                       pack->Currency(), float(pack->FirstBuyExtraAmount())));
+        _firstBuyValueLabel->SetText(LocalizationKey("menu.first_buy")
+                                         .GetString(_currencyToStringSo->GenerateStringReversed(
+                                             pack->Currency(), float(pack->FirstBuyExtraAmount()))));
 }
 
 } // namespace dravelund
