@@ -72,9 +72,11 @@ void CloudStorageControlsPanel::UpdateVersionInfo() {
     _localVersionLabel->SetParameters(model.SaveVersion(), ShortDate(model.SaveDate()));
     const int cloudVersion = model.CloudSaveVersion();
     _downloadButton->SetInteractable(cloudVersion != 0);
-    _cloudVersionLabel->SetLocalizationKey(cloudVersion != 0 ? _cloudSaveVersionFormat
-                                                             : LocalizationKey("menu.cloud.no_cloud_save"));
-    if (cloudVersion != 0) _cloudVersionLabel->SetParameters(cloudVersion, ShortDate(model.CloudSaveDate()));
+    _cloudVersionLabel->SetLocalizationKey(_cloudSaveVersionFormat);
+    if (cloudVersion != 0)
+        _cloudVersionLabel->SetParameters(cloudVersion, ShortDate(model.CloudSaveDate()));
+    else
+        _cloudVersionLabel->SetParameters("NaN", "NaN");
     _uploadWarningLabel->SetLocalizationKey(_uploadWarningFormat);
     _uploadWarningLabel->SetParameters(cloudVersion, model.SaveVersion());
     _downloadWarningLabel->SetLocalizationKey(_downloadWarningFormat);
