@@ -57,13 +57,15 @@ std::string LocalizationManager::GetStringWith(std::string_view key, std::span<c
     return english && (*english)->IsKeyValid(key) ? (*english)->GetString(key, args) : std::string(key);
 }
 
-std::string LocalizationManager::GetStringBeforeStart(ILanguageStorage* storage, std::string_view key) {
+std::string LocalizationManager::GetStringBeforeStart(ILanguageStorage* storage, std::string_view key,
+                                                      std::span<const FormatArg> args) {
     const LocalizationSettings& settings = LocalizationSettings::Load();
     const std::string saved =
         (storage ? storage->LocalizationData() : LocalizationStorageData()).SelectedTwoLetterISOLanguageName();
     const std::string& code = settings.Maps().Contains(saved) ? saved : settings.DefaultLocale();
     for (const std::string_view language : {std::string_view(code), FallbackLanguage})
-        if (const LocalizationMap& map = LocalizationMap::Load(language); HasText(map, key)) return map.GetString(key);
+        if (const LocalizationMap& map = LocalizationMap::Load(language); HasText(map, key))
+            return map.GetString(key, args);
     return std::string(key);
 }
 

@@ -40,7 +40,8 @@ public:
 
     // For what shows before the manager has started: the text as GetString would give it once the saved language is
     // selected. That is the device's language when there is no save yet.
-    static std::string GetStringBeforeStart(ILanguageStorage* storage, std::string_view key);
+    static std::string GetStringBeforeStart(ILanguageStorage* storage, std::string_view key,
+                                            std::span<const FormatArg> args = {});
 
     // The active table has the key, and there is something to show for it.
     static bool IsValid(const LocalizationKey& localizationKey);

@@ -1,9 +1,18 @@
 #include "app/localisation/localized_text.h"
 
 #include "app/localisation/localization_manager.h"
+#include "app/storage/storage_service.h"
 #include "engine/scene/template.h"
 
 namespace dravelund {
+namespace {
+
+std::string BeforeStart(const LocalizationKey& key, std::span<const FormatArg> param) {
+    return LocalizationManager::GetStringBeforeStart(StorageService::Exists() ? &StorageService::Instance() : nullptr,
+                                                     key.GetKey(), param);
+}
+
+} // namespace
 
 void LocalizedText::Describe(Fields& fields) {
     fields("text", _text);
@@ -16,6 +25,14 @@ Label& LocalizedText::Text() const {
     return _text ? *_text : *GetComponent<Label>();
 }
 
+// What shows before the game has a language, such as the stand-ins for outside services at the first launch, is in
+// the language that it is going to have.
+void LocalizedText::Awake() {
+    LocalizedComponent::Awake();
+    const Ref<LocalizationManager> manager = LocalizationManager::Instance();
+    if (_key && (!manager || !manager->IsInitialized())) SetValue(BeforeStart(_key, {}));
+}
+
 void LocalizedText::SetLocalizationKey(LocalizationKey localizationKey) {
     _key = std::move(localizationKey);
     if (!_key) SetValue("");
@@ -23,8 +40,8 @@ void LocalizedText::SetLocalizationKey(LocalizationKey localizationKey) {
 }
 
 void LocalizedText::SetTextValueWith(std::span<const FormatArg> param) {
-    if (_key) SetValue(_key.GetStringWith(param));
     const auto manager = LocalizationManager::Instance();
+    if (_key) SetValue(manager && manager->IsInitialized() ? _key.GetStringWith(param) : BeforeStart(_key, param));
     if (_useLocalizationFont && manager && manager->GetMap()) Text().SetFont(manager->GetFont());
     OnTextChangedEvent.Raise(*this);
 }

@@ -12,6 +12,7 @@ class LocalizedText : public LocalizedComponent {
 public:
     void Describe(Fields& fields) override;
     void UpdateValue() override { SetTextValue(); }
+    void Awake() override;
 
     // The one that was authored, else the one on its own object.
     Label& Text() const;

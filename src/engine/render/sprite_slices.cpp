@@ -22,8 +22,10 @@ std::vector<Span> Spans(const SpriteShape& shape, int axis, SpriteDrawMode mode,
     const float from = low * unitsPerPixel, to = length - high * unitsPerPixel;
 
     std::vector<Span> spans{{0, from, 0, low}, {to, length - to, pixels - high, high}};
-    if (mode == SpriteDrawMode::Tiled && middle > 0) {
-        const float tile = std::max(middle / pixelsPerUnit, (to - from) / MostTilesAcross);
+    const bool isTiled = mode == SpriteDrawMode::Tiled || mode == SpriteDrawMode::TiledWhole;
+    if (isTiled && middle > 0) {
+        float tile = std::max(middle / pixelsPerUnit, (to - from) / MostTilesAcross);
+        if (mode == SpriteDrawMode::TiledWhole) tile = (to - from) / std::max(1.0f, std::round((to - from) / tile));
         for (int index = 0; from + index * tile < to; ++index) {
             const float start = from + index * tile, shown = std::min(tile, to - start);
             spans.push_back({start, shown, low, middle * shown / tile});

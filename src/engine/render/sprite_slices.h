@@ -8,7 +8,9 @@ namespace dravelund::engine {
 
 class Sprite;
 
-enum class SpriteDrawMode { Simple, Stretched, Sliced, Tiled };
+// TiledWhole repeats as Tiled does, with the tiles stretched or squeezed a little so that a whole number fills the
+// middle and none ends cut.
+enum class SpriteDrawMode { Simple, Stretched, Sliced, Tiled, TiledWhole };
 
 // A part of a sprite and where it goes.
 struct SpriteSlice {

@@ -66,8 +66,10 @@ Rect Image::AppendPicture(Mesh& mesh, const Rect& area) const {
     }
     mesh.Textures.Sprites = &_sprite->GetAtlas();
     const SpriteShape& shape = _sprite->Shape();
-    if (_fit == ImageFit::Tile || shape.Border != Vec4()) {
-        const auto mode = _fit == ImageFit::Tile ? SpriteDrawMode::Tiled : SpriteDrawMode::Sliced;
+    if (_fit == ImageFit::Tile || _fit == ImageFit::TileWhole || shape.Border != Vec4()) {
+        const auto mode = _fit == ImageFit::Tile        ? SpriteDrawMode::Tiled
+                          : _fit == ImageFit::TileWhole ? SpriteDrawMode::TiledWhole
+                                                        : SpriteDrawMode::Sliced;
         for (const SpriteSlice& slice : SliceSprite(*_sprite, mode, area, _pixelsPerUnit))
             AppendQuad(mesh.Vertices, slice.Area, slice.Uv, {.Page = static_cast<float>(shape.Page)});
     } else if (_fit == ImageFit::Cover) {

@@ -6,7 +6,8 @@
 namespace dravelund::engine {
 
 // How a sprite meets the rectangle. One with a border is nine-sliced, unless it is tiled.
-enum class ImageFit { Contain, Cover, Stretch, Tile };
+// TileWhole fits a whole number of tiles, each a little stretched or squeezed.
+enum class ImageFit { Contain, Cover, Stretch, Tile, TileWhole };
 
 // Where a partly filled image starts. The round ones start at the top.
 enum class FillOrigin { Left, Right, Bottom, Top, Clockwise, CounterClockwise };

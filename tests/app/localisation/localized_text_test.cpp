@@ -54,6 +54,18 @@ TEST_F(LocalisedLabels, TextsWaitForTheLanguageAndFollowItEvenWhileInactive) {
     EXPECT_EQ(refreshes, 1);
 }
 
+TEST_F(LocalisedLabels, BeforeTheStartATextIsInTheLanguageThatTheGameIsGoingToHave) {
+    TestCulture = {"es", ",", "."};
+    Restart();
+    Show(R"({Door: {like: ui/kit/text, text: t.door}, Toll: {like: ui/kit/text, text: t.toll}})");
+    At<LocalizedTextWithParameters>("Toll").SetParameters(3);
+    EXPECT_EQ(TextOf("Door"), "Puerta");
+    EXPECT_EQ(TextOf("Toll"), "3 monedas");
+    Launch();
+    EXPECT_EQ(TextOf("Door"), "Door");
+    EXPECT_EQ(TextOf("Toll"), "3 coins");
+}
+
 TEST_F(LocalisedLabels, FontsAndSpritesFollowTheLanguageAndAMissingFontIsLogged) {
     WriteContent("Localization", R"(Localization Settings: {type: LocalizationSettings, defaultLocale: en,
         localizationMaps: {en: text/en, es: text/es}, fontConfig: {fonts: {en: fonts/title}}})");

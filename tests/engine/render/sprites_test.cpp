@@ -1,8 +1,10 @@
+#include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/render/cooked_art.h"
 #include "engine/render/display.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_slices.h"
 #include "engine/render/trail_renderer.h"
 #include "support/picture_test.h"
 
@@ -79,6 +81,26 @@ TEST_F(Sprites, FillTheirSizeInEachMode) {
         for (float x = -3.5f; x < 4; ++x)
             row += ColorsAt({{x, 0}});
         EXPECT_EQ(row, expected);
+    }
+}
+
+TEST_F(Sprites, WholeTilesStretchALittleSoThatNoneEndsCut) {
+    const Sprite& frame = *Content::Load<Sprite>("test/frame");
+    // The middle is half a unit across; the borders a quarter each.
+    const std::tuple<SpriteDrawMode, float, std::string_view> rows[] = {
+        {SpriteDrawMode::Tiled, 2.3f, "0.25 0.5 0.5 0.5 0.3 0.25"},
+        {SpriteDrawMode::TiledWhole, 2.3f, "0.25 0.45 0.45 0.45 0.45 0.25"},
+        {SpriteDrawMode::TiledWhole, 2.1f, "0.25 0.53 0.53 0.53 0.25"},
+        {SpriteDrawMode::TiledWhole, 0.6f, "0.25 0.1 0.25"}};
+    for (const auto& [mode, width, expected] : rows) {
+        std::vector<Rect> row;
+        for (const SpriteSlice& slice : SliceSprite(frame, mode, {0, 0, width, 0.5f}, 8))
+            if (slice.Area.Y == 0) row.push_back(slice.Area);
+        std::ranges::sort(row, {}, &Rect::X);
+        std::vector<std::string> widths;
+        for (const Rect& area : row)
+            widths.push_back(Format("{0:0.##}", area.Width));
+        EXPECT_EQ(Join(widths, " "), expected) << width;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "backends/store.h"
 #include "engine/content/content.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -98,6 +99,30 @@ TEST_F(PaidOffers, TheCombosRewardsArePresentedOnceWhetherTheHubOrTheShopHearsOf
     EXPECT_EQ(std::get<CurrencyReward>(Presented[0][2]).Value, 5000);
     EXPECT_FALSE(countdown);
     EXPECT_TRUE(Find(*entry, "Bought").ActiveSelf());
+}
+
+TEST_F(PaidOffers, TheHandOfMidasFliesInAsTheComboOpensAndATurnKeepsItLanded) {
+    User().GamesStarted = 3;
+    User().TutorialProgressionData.MindUnlocked = true;
+    Resolve<MainMenuViewModel>().UnlockNewcomersOffer();
+    RunFrames(2);
+    Press(*Scenes::FindFirst<NewPlayerTimedComboView>(), "Button");
+    const NewcomerProductPanel& panel = Context().NewcomerOfferPanel();
+    // How far the hand is from a mark of the picture.
+    const auto from = [&](std::string_view mark) {
+        const Vec3 apart = Find(panel, "Popup/Body/Picture/Hand").GetTransform().Position() -
+                           Find(panel, "Popup/Body/Picture/" + std::string(mark)).GetTransform().Position();
+        return Length(Vec2(apart.x, apart.y));
+    };
+    RunSeconds(0.5);
+    EXPECT_LT(from("HandStart"), 0.1f);
+    RunSeconds(1.5);
+    EXPECT_LT(from("HandEnd"), 0.1f);
+
+    Screen::SetWindowSize({Screen::Height(), Screen::Width()});
+    RunFrames(3);
+    EXPECT_LT(from("HandEnd"), 0.1f);
+    EXPECT_GT(from("HandStart"), 100);
 }
 
 TEST_F(PaidOffers, TheCountdownGoesQuietlyOnceTheComboIsHadElsewhereOrItsHeroIsUnlocked) {

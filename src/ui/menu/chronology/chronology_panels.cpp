@@ -194,8 +194,8 @@ void ChronologyAmbitionStagePanel::Setup(const Ambition& ambition, const Ambitio
     ShowUpgradeView(claimable);
     _experienceLabel->GetObject().SetActive(!unlocked && !claimable);
     _experienceLabel->SetText(IsCurrent() && ambition.Status == AmbitionStatusEnum::Current
-                                  ? Format(_experienceLabelFormat, experience, requirement)
-                                  : Format("{0} EXP", requirement));
+                                  ? _experienceLabelFormat.GetString(experience, requirement)
+                                  : LocalizationKey("menu.experience").GetString(requirement));
 }
 
 bool ChronologyAmbitionStagePanel::IsClaimable() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localisation/localization_key.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/base/event.h"
 #include "engine/ui/button.h"
@@ -132,7 +133,7 @@ private:
     Ref<ChronologyAmbitionStageDetailsPanel> _detailsPanel;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     Ref<Label> _experienceLabel;
-    std::string _experienceLabelFormat = "{0} / {1} exp";
+    LocalizationKey _experienceLabelFormat{"menu.experience_progress"};
     Ref<GameObject> _godRays;
     Ref<NotificationCircleView> _notificationCircle;
     Ref<Button> _upgradeButton;

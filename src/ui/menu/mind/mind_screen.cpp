@@ -1,5 +1,6 @@
 #include "ui/menu/mind/mind_screen.h"
 
+#include "app/localisation/localization_key.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/widgets/popup_panel_view.h"
@@ -131,7 +132,7 @@ void HeroPowerMinMaxLabel::Setup(const BookSo& book) const {
         powers.push_back(_settings->ThoughtPower.GetValue(entry.Item.Type, entry.Item.Rarity));
     if (powers.empty()) return _minMaxLabel->SetText("");
     const auto [least, most] = std::ranges::minmax(powers);
-    _minMaxLabel->SetText(Format("min {0} - max {1}", least, most * 2));
+    _minMaxLabel->SetText(LocalizationKey("menu.power_range").GetString(least, most * 2));
 }
 
 void MindScreen::Describe(Fields& fields) {

@@ -235,9 +235,10 @@ void NewcomerProductPanel::Inject(Container& services) {
 
 void NewcomerProductPanel::Start() {
     _buyButton->OnClick.Subscribe(this, &NewcomerProductPanel::Buy);
+    // The hand's flight belongs to the opening: a turn lets one under way go on in the new layout, and keeps a landed
+    // hand where it landed.
     OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(this, [this] {
-        _midasMove.Stop();
-        _midasMove = StartRoutine(MoveMidas());
+        if (!_midasMove.IsRunning()) _midasMove = StartRoutine(KeepMidasLanded());
     });
     Popup().CloseEvent.Subscribe(this, [this] { _context->DisableNotificationLock(); });
     _priceLabel->SetText(_product->Price());
@@ -262,13 +263,19 @@ void NewcomerProductPanel::Open() {
     _midasMove = StartRoutine(MoveMidas());
 }
 
+// Each step reads both ends anew, so that a turn on the way changes the path and not the progress.
 Routine NewcomerProductPanel::MoveMidas() {
-    _midas->SetPosition(_midasStartPosition->Position());
-    co_await WaitForSeconds(1);
+    co_await TweenExtensions::Progress(1, [this](float) { _midas->SetPosition(_midasStartPosition->Position()); });
     co_await TweenExtensions::Progress(0.5f, [this](float p) {
         _midas->SetPosition(
             Lerp(_midasStartPosition->Position(), _midasEndPosition->Position(), EasingFunctions::DefaultEasing(p)));
     });
+}
+
+// The turned layout is in place a frame later.
+Routine NewcomerProductPanel::KeepMidasLanded() {
+    co_await NextFrame();
+    _midas->SetPosition(_midasEndPosition->Position());
 }
 
 void NewcomerProductPanel::Buy() {

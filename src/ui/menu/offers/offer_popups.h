@@ -152,6 +152,7 @@ private:
     void Start() override;
     void Buy();
     Routine MoveMidas();
+    Routine KeepMidasLanded();
 
     Ref<Button> _buyButton;
     Ref<Label> _priceLabel;

@@ -72,7 +72,7 @@ void PurchasableProductView::UpdateCurrency() const {
     const auto* pack = dynamic_cast<const CurrencyIapProduct*>(_product.Get());
     const auto* scroll = dynamic_cast<const AmbitionExperienceProduct*>(_product.Get());
     _currencyLabel->GetObject().SetActive(pack || scroll);
-    if (scroll) _currencyLabel->SetText(Format("{0} exp", scroll->Amount));
+    if (scroll) _currencyLabel->SetText(LocalizationKey("menu.experience_amount").GetString(scroll->Amount));
     if (!pack) return;
     const bool boughtBefore = pack->DidBuyThisProductBefore();
     const int shown = boughtBefore ? pack->GetAmount() : pack->CurrencyGameItemData->Value;
@@ -80,8 +80,9 @@ void PurchasableProductView::UpdateCurrency() const {
     if (!_firstBuyValuePanel) return;
     _firstBuyValuePanel->SetActive(!boughtBefore);
     if (!boughtBefore && _firstBuyValueLabel)
-        _firstBuyValueLabel->SetText("1st buy +" + _currencyToStringSo->GenerateStringReversed(
-                                                       pack->Currency(), float(pack->FirstBuyExtraAmount())));
+        _firstBuyValueLabel->SetText(LocalizationKey("menu.first_buy")
+                                         .GetString(_currencyToStringSo->GenerateStringReversed(
+                                             pack->Currency(), float(pack->FirstBuyExtraAmount()))));
 }
 
 } // namespace dravelund

@@ -1,5 +1,6 @@
 #include "ui/menu/shop/products.h"
 
+#include "app/localisation/localization_key.h"
 #include "app/scopes/instantiator.h"
 #include "app/storage/clamped_sum.h"
 #include "app/storage/providers/heroes_provider.h"
@@ -88,7 +89,7 @@ void AmbitionExperienceProduct::GetReward() {
 }
 
 std::string AmbitionExperienceProduct::Description() const {
-    return Format("+{0} exp", Amount);
+    return LocalizationKey("menu.experience_gain").GetString(Amount);
 }
 
 void DisableAdsProduct::GetReward() {

@@ -1,5 +1,6 @@
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 
+#include "app/localisation/localization_key.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/tables/stat_localization_table.h"
@@ -91,7 +92,8 @@ void UpgradeIcon::Setup() const {
     _levelLabel->GetObject().SetActive(level >= 1);
     _levelZeroImage->SetActive(level < 1);
     if (level >= 1)
-        _levelLabel->SetText(level == stat.MaxLevel ? _maxLevelLocalizationKey.GetString() : Format("Lv. {0}", level));
+        _levelLabel->SetText(level == stat.MaxLevel ? _maxLevelLocalizationKey.GetString()
+                                                    : LocalizationKey("menu.level").GetString(level));
     const auto show = [this](const Ref<GameObject>& shown) {
         for (const Ref<GameObject>& background :
              {_commonBackground, _uncommonBackground, _rareBackground, _epicBackground})

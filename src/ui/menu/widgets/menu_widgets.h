@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/observable.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
 
 namespace dravelund {
@@ -41,6 +42,19 @@ private:
     Ref<RectTransform> _viewport, _content;
     Ref<ScrollRect> _scrollRect; // Its drag is the player's.
     std::vector<Ref<RectTransform>> _elements;
+};
+
+// A shade over the far end of a row that scrolls sideways, which clears as the row nears its end: an item cut at the
+// edge then reads as more to come.
+class ScrollEdgeFade : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Update() override;
+
+    Ref<ScrollRect> _scrollRect;
+    Ref<Graphic> _fade;
 };
 
 // Lays its elements side by side, touching, and fits its width to them.
