@@ -88,6 +88,16 @@ TEST_F(RunSetup, TheMenuForgetsABorrowedHeroAndAnEndlessRun) {
     EXPECT_EQ(Startup().RunScenario(), story);
 }
 
+// The tutorial plays a hero of its own; a player who leaves it early finds the roster's hero in the menu.
+TEST_F(RunSetup, TheMenuTakesBackTheHeroOfARunLeftEarly) {
+    const auto hero = Startup().Hero();
+    StartRun();
+    Startup().SetHero(*Content::Load<HeroData>("scenarios/tutorial/hero"));
+    ReturnToMenu();
+    RunSeconds(1);
+    EXPECT_EQ(Startup().Hero(), hero);
+}
+
 TEST_F(RunSetup, TheWorldsEndWithTheirSceneAndTheNextRunHasNewOnes) {
     StartRun();
     RunSeconds(1);

@@ -2,8 +2,10 @@
 
 #include "app/scopes/instantiator.h"
 #include "app/startup/app_initialization_service.h"
+#include "app/storage/i_storage_service.h"
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
+#include "gameplay/actors/character_lists.h"
 #include "meta/progression/compensation/upgrade_compensation_service.h"
 #include "meta/progression/daily/daily_reward_service.h"
 #include "meta/progression/daily/daily_shop_reward_service.h"
@@ -13,6 +15,8 @@
 #include "meta/progression/soul/soul_upgrade_sale.h"
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "meta/progression/startup/saved_hero.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
 #include "meta/progression/stockpile/reward_stockpile_service.h"
 #include "meta/progression/story/story_progress_service.h"
@@ -45,6 +49,8 @@
 #include "ui/menu/tutorial/meta_tutorial_service.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
+#include <algorithm>
+
 namespace dravelund {
 namespace {
 
@@ -70,6 +76,11 @@ private:
     Routine Run() {
         co_await _initialization.Initialize();
         _startup.RevertTryMode();
+        // A run may play a hero of its own, as the tutorial does; left early, it must not stay the next run's.
+        const CharactersPool& pool = _services.Resolve<CharactersPool>();
+        if (std::ranges::find(pool.Characters, _startup.Hero()) == pool.Characters.end())
+            SelectSavedHero(pool, _services.Resolve<IStorageService>(), _startup,
+                            _services.Resolve<IHeroSkinsService>());
         // An endless run costs energy, so the play button must not start another.
         if (const auto scenario = _startup.RunScenario(); scenario && scenario->GameMode == GameModeEnum::InfinityGame)
             _startup.SetHero(*_startup.Hero());

@@ -83,6 +83,16 @@ protected:
     }
 };
 
+// A player who quits as soon as the welcome has given the first hero is not welcomed again.
+TEST_F(GuidedUnlocks, TheWelcomeIsNotRepeatedOnceItsHeroIsGiven) {
+    Launch();
+    ConfirmRewardsUntil([] { return Tutorial().WelcomeFeatureReceived; });
+    ASSERT_TRUE(Tutorial().WelcomeFeatureReceived);
+    Relaunch();
+    EXPECT_TRUE(Tutorial().WelcomeFeatureReceived);
+    EXPECT_TRUE(Storage().HeroesProvider().IsUnlocked("orphan"));
+}
+
 TEST_F(GuidedUnlocks, TheDeedsOpenTogetherWithTheirCardAndTheirHighlightShowsOverTheOthersLock) {
     BecomeVeteran(3);
     RunSeconds(1.5);

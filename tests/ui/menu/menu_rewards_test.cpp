@@ -66,6 +66,18 @@ TEST_F(DailyScreen, TheHubOpensTheCalendarOnTodayAndAPlainClaimTakesIt) {
     EXPECT_NE(dynamic_cast<MainMenuState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
 }
 
+// The phone's clock set back while the calendar shows a claim: the claim gives nothing and the screen catches up.
+TEST_F(DailyScreen, AClaimNoLongerDueGivesNothingAndShowsTheCountdown) {
+    ASSERT_TRUE(View("Popup/Body/Default/Collect").ActiveSelf());
+    User().DailyRewardData.NextRewardUnlockTime = DateTime::UtcNow() + TimeSpan::FromHours(5);
+    const int gold = Gold();
+    Model().ClaimReward();
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Days(), "-------") << "nothing claimed, and the first day still ahead";
+    EXPECT_FALSE(View("Popup/Body/Default/Collect").ActiveSelf());
+    EXPECT_TRUE(View("Popup/Body/Countdown").ActiveSelf());
+}
+
 TEST_F(DailyScreen, ThePassingCountdownRefreshesTheScreenAndAPlayerWithoutAdsTakesItDoubled) {
     User().DailyRewardData.LastClaimedRewardIdx = 2;
     User().DailyRewardData.NextRewardUnlockTime = DateTime::UtcNow() + TimeSpan::FromSeconds(3);

@@ -283,6 +283,16 @@ TEST_F(MindMergeTest, EachEntryStartsEmptyAndAMergeNeedsARecipeAndItsDust) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+// Once shown, the recipes hint stays away, also after a quit straight away.
+TEST_F(MindMergeTest, TheRecipesHintIsShownOnceAlsoAcrossAQuit) {
+    Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenRecipes = false;
+    EnterMergeMode();
+    RunSeconds(3);
+    ASSERT_TRUE(At<MaskedAreaView>("Root/Safe/Merge/Merger/Preview/Mask").IsActive());
+    Relaunch();
+    EXPECT_TRUE(Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenRecipes);
+}
+
 // The hint over the preview holds the menu's overlay lock while it shows.
 TEST_F(MindMergeTest, TheRecipesHintLetsGoOfTheLockWhenUsedOrLeft) {
     // Opening the recipes from the preview, or leaving for the slots or the library.

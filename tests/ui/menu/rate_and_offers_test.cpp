@@ -3,6 +3,7 @@
 #include "app/storage/records/user_records.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "app/widgets/popup_panel_view.h"
+#include "backends/store.h"
 #include "engine/base/date_time.h"
 #include "engine/content/content.h"
 #include "engine/scene/game_object.h"
@@ -18,6 +19,8 @@
 #include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/rate/rate_us.h"
 #include "ui/menu/rate/rate_us_popup.h"
+#include "ui/menu/shop/iap_service.h"
+#include "ui/menu/shop/products.h"
 #include "ui/menu/tutorial/content_presentation_service.h"
 #include "ui/menu/tutorial/tutorial_hand_pointer.h"
 
@@ -167,6 +170,43 @@ TEST_F(OfferPresentation, TheChosenWindowOpensAndFreesTheLockAsItCloses) {
         EXPECT_FALSE(Context().OverlayNotificationLock().Value()) << c.window << " kept the lock";
         EXPECT_EQ(Storage().User().Data().IapStorageData.OfferShowCounter, c.counter + 1) << c.window;
     }
+}
+
+// Quitting while the community pop-up is up neither brings the message back nor the next offer early.
+TEST_F(OfferPresentation, AShownMessageStaysShownAcrossAQuit) {
+    Launch();
+    UserData& user = Storage().User().Data();
+    user.GamesStarted = 7;
+    user.IapStorageData.NextOfferShowTime = DateTime::UtcNow();
+    Storage().Rate().SetIsAppRated(true);
+    Storage().SaveAll();
+    Relaunch();
+    RunSeconds(3);
+    ASSERT_TRUE(Context().JoinCommunityPopup().GetObject().ActiveInHierarchy());
+    Relaunch();
+    const UserData& kept = Storage().User().Data();
+    EXPECT_TRUE(kept.TutorialProgressionData.DidShowJoinCommunityMessage);
+    EXPECT_EQ(kept.IapStorageData.OfferShowCounter, 1);
+    EXPECT_GT(kept.IapStorageData.NextOfferShowTime, DateTime::UtcNow());
+}
+
+// The store may answer after the offer that asked it is gone, as when a run has begun meanwhile: the product is
+// granted, and the offer's own answer is not run.
+TEST_F(OfferPresentation, APurchaseThatEndsAfterItsOfferIsGoneIsStillGranted) {
+    Launch();
+    auto offer = std::make_unique<Owner>();
+    bool answered = false;
+    Resolve<IIapService>().PurchaseFor(
+        *offer, *Content::Load<IapProductData>("shop/products/midas"), "offer", [&] { answered = true; },
+        [&] { answered = true; });
+    RunFrames(2);
+    offer.reset();
+    const Ref<TestPurchasePanel> store = Scenes::FindFirst<TestPurchasePanel>();
+    ASSERT_TRUE(store);
+    store->GetObject().Find("Popup/Body/Buy")->GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(1);
+    EXPECT_TRUE(Storage().User().Data().IapStorageData.DidBuyMidas);
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(OfferPresentation, AReachedAmbitionIsAnnouncedOnEntryInsteadOfAnOffer) {

@@ -67,6 +67,19 @@ TEST_F(ShopSections, TheNearestSectionLightsItsButtonAndATieKeepsTheEarlier) {
     EXPECT_EQ(Lit(), "..*");
 }
 
+// A section can be hidden with its button, as the books are until the mind is open: the bar passes over it, and its
+// button, lit when it went, goes dark as another lights.
+TEST_F(ShopSections, AHiddenSectionIsPassedOverAndItsButtonGoesDarkUnseen) {
+    ScrollContentTo(120);
+    ASSERT_EQ(Lit(), "*..");
+    At("Page/Content/First").GetObject().SetActive(false);
+    At("Bar/First").GetObject().SetActive(false);
+    ScrollContentTo(110);
+    EXPECT_EQ(Lit(), ".*.");
+    ScrollContentTo(1450);
+    EXPECT_EQ(Lit(), "..*");
+}
+
 TEST_F(ShopSections, APressDuringAGlideGlidesOnFromWhereThePageIs) {
     auto& bar = At<FastSelection>("Bar");
     bar.SelectItem(bar.Items()[2]);

@@ -405,8 +405,9 @@ void HeroesScreen::OpenChronologyScreen(HeroData& hero) {
     _chronologyScreen->OpenScreen();
     bool& opened = _storage->User().Data().TutorialProgressionData.DidOpenAmbitions;
     if (opened) return;
-    // Written with the next save.
+    // Saved at once, so that the dot stays gone after a quit.
     opened = true;
+    _storage->SaveAll();
     if (_chronologyButtonNotificationCircle) _chronologyButtonNotificationCircle->SetActive(false);
 }
 

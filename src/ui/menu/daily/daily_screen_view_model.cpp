@@ -27,7 +27,8 @@ bool DailyScreenViewModel::IsAdAvailable() const {
 }
 
 void DailyScreenViewModel::Claim(bool doubled) {
-    _dailyRewards.ClaimReward(doubled);
+    // The screen may still offer a claim that is gone: the phone's clock set back, or an ad that ends after it.
+    if (CanCollectReward()) _dailyRewards.ClaimReward(doubled);
     ChangedEvent.Raise();
 }
 

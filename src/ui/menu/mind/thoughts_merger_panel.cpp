@@ -221,8 +221,9 @@ Routine ThoughtsMergerPanel::RecipesHint() {
     _recipesHintMask->Show();
     _recipesHintMask->ActionTriggered.Unsubscribe(this);
     _recipesHintMask->ActionTriggered.Subscribe(this, [this] { _recipesHintMask->Hide(); });
-    // Written by the next save.
+    // Shown once: saved at once, so that a quit does not bring it back.
     Tutorial(*_storageService).DidOpenRecipes = true;
+    _storageService->SaveAll();
 }
 
 } // namespace dravelund

@@ -49,7 +49,7 @@ void MegaBookOfferPanelView::Buy() {
     for (const AssetRef<BookSo>& book : _product->Books)
         rewards.emplace_back(BookReward{book});
     CollectionExtensions::Shuffle(rewards);
-    _iapService->Purchase(*_product, "offer", [this, rewards] { _rewardService->ShowRewards(rewards); });
+    _iapService->PurchaseFor(*this, *_product, "offer", [this, rewards] { _rewardService->ShowRewards(rewards); });
 }
 
 void HeroDiaryOfferView::Describe(Fields& fields) {
@@ -127,7 +127,7 @@ Routine HeroDiaryOfferView::Levitate() {
 void HeroDiaryOfferView::Buy() {
     if (!_mind || !_mind->CanBuyDiary()) return;
     const AssetRef<HeroDiaryProduct> product = _product;
-    _iapService->Purchase(*product, "offer", [this, product] {
+    _iapService->PurchaseFor(*this, *product, "offer", [this, product] {
         _rewardService->ShowRewards({PurchaseIapProductReward{AssetRef<IapProductData>(product)},
                                      UnlockSkinReward{product->Skin1}, UnlockSkinReward{product->Skin2}});
         BoughtEvent.Raise();

@@ -141,7 +141,7 @@ Routine DisableAdsOfferPanelView::BreatheBackground() {
 
 void DisableAdsOfferPanelView::Buy() {
     if (_storage->User().Data().IapStorageData.DidBuyDisableAds) return;
-    _iapService->Purchase(*_product, "offer", [this] { OnBought(); });
+    _iapService->PurchaseFor(*this, *_product, "offer", [this] { OnBought(); });
 }
 
 void DisableAdsOfferPanelView::OnBought() {
@@ -199,8 +199,8 @@ void MidasOfferPanelView::Open() {
 
 void MidasOfferPanelView::Buy(IapProductData& product, std::vector<BaseReward> rewards) {
     const bool combo = &product == _comboProduct.Get();
-    _iapService->Purchase(
-        product, "offer",
+    _iapService->PurchaseFor(
+        *this, product, "offer",
         [this, combo, rewards = std::move(rewards)]() mutable {
             if (combo)
                 rewards = {PurchaseIapProductReward{_comboProduct},
@@ -279,8 +279,8 @@ Routine NewcomerProductPanel::KeepMidasLanded() {
 }
 
 void NewcomerProductPanel::Buy() {
-    _iapService->Purchase(
-        *_product, _placement,
+    _iapService->PurchaseFor(
+        *this, *_product, _placement,
         [this] {
             ++_purchases;
             PurchaseSucceededEvent.Raise(*_product);

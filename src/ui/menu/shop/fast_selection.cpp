@@ -34,16 +34,26 @@ void ShopNavigationButton::Awake() {
 void ShopNavigationButton::SetActive() {
     if (_isActive) return;
     _isActive = true;
-    StopAllRoutines();
-    StartRoutine(Transition(_activeColor, ActiveAlpha, ActiveScale));
+    Fade(_activeColor, ActiveAlpha, ActiveScale);
 }
 
 void ShopNavigationButton::SetInactive() {
     if (!_isActive) return;
     _isActive = false;
-    // A lighting that is still under way would otherwise finish after this and leave the button lit.
+    Fade(_inactiveColor, 0, 1);
+}
+
+// A hidden button takes its new look at once.
+void ShopNavigationButton::Fade(Color color, float alpha, float scale) {
+    // A lighting that is still under way would otherwise finish after this and undo it.
     StopAllRoutines();
-    StartRoutine(Transition(_inactiveColor, 0, 1));
+    if (GetObject().ActiveInHierarchy()) {
+        StartRoutine(Transition(color, alpha, scale));
+        return;
+    }
+    _label->SetColor(color);
+    _highlightImage->SetAlpha(alpha);
+    _label->GetTransform().SetLocalScale(Vec3(scale));
 }
 
 Routine ShopNavigationButton::Transition(Color color, float alpha, float scale) const {
@@ -134,12 +144,13 @@ Routine FastSelection::KeepInView(Ref<RectTransform> section) {
 }
 
 void FastSelection::OnScroll() {
-    if (_items.empty()) return;
     const Transform& view = _scrollRect->GetTransform();
     const Vec2 marker = view.InverseTransformPoint(_viewport->Position());
-    const FastSelectionItem* closest = &_items.front();
+    const FastSelectionItem* closest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const FastSelectionItem& item : _items) {
+        // A hidden section is in no one's view.
+        if (!item.Section().GetObject().ActiveInHierarchy()) continue;
         const Vec2 offset = Vec2(view.InverseTransformPoint(item.Section().Position())) - marker;
         // Ties keep the earlier section.
         if (const float distance = glm::dot(offset, offset); distance < best) {
@@ -147,7 +158,7 @@ void FastSelection::OnScroll() {
             closest = &item;
         }
     }
-    if (!closest->Button().IsActive()) Highlight(*closest);
+    if (closest && !closest->Button().IsActive()) Highlight(*closest);
 }
 
 void FastSelection::Highlight(const FastSelectionItem& chosen) const {

@@ -23,6 +23,7 @@ public:
 
 private:
     void Awake() override;
+    void Fade(Color color, float alpha, float scale);
     Routine Transition(Color color, float alpha, float scale) const;
 
     Ref<Button> _button;

@@ -17,6 +17,17 @@ void IapService::Purchase(IapProductData& product, std::string placement, Callba
     if (onFailed) onFailed();
 }
 
+void IIapService::PurchaseFor(const Owner& caller, IapProductData& product, std::string placement, Callback onSuccess,
+                              Callback onFailed) {
+    const auto whileThere = [life = caller.GetLifetime()](Callback callback) -> Callback {
+        if (!callback) return nullptr;
+        return [life, callback = std::move(callback)] {
+            if (life) callback();
+        };
+    };
+    Purchase(product, std::move(placement), whileThere(std::move(onSuccess)), whileThere(std::move(onFailed)));
+}
+
 Routine IapService::FetchPrices() {
     std::vector<StoreProduct> products;
     for (const auto product : _registry.AllProducts)

@@ -25,6 +25,10 @@ public:
     // Exactly one of the callbacks runs, and onSuccess after the grant. The placement says where the purchase began.
     virtual void Purchase(IapProductData& product, std::string placement, Callback onSuccess,
                           Callback onFailed = nullptr) = 0;
+    // As Purchase, for a caller that may be gone when the store answers: its callbacks then do not run, though the
+    // grant is still made.
+    void PurchaseFor(const Owner& caller, IapProductData& product, std::string placement, Callback onSuccess,
+                     Callback onFailed = nullptr);
 
     // True once the prices are known.
     Observable<bool> IsInitialized;

@@ -32,7 +32,9 @@ Routine WelcomeMetaStep::Start() {
     co_await WaitForState<MainMenuState>();
     LockPortrait();
     co_await UnlockFirstHero();
+    // Saved now: a welcome left after its hero is not given again.
     Progression().WelcomeFeatureReceived = true;
+    _storage.SaveAll();
     co_await UpgradeStep();
     co_await ShowMaskUntilEnterState<LoadGameState>(_masks.PlayPanelMask);
 }
