@@ -18,13 +18,18 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/effects/effect_modifiers.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/projectiles/projectile_data.h"
+#include "gameplay/combat/stats/stat_components.h"
 #include "meta/progression/items/artefact_item.h"
 #include "presentation/animation/sheet_animator.h"
 #include "progression/offers/offer_components.h"
+
+#include <functional>
 
 namespace dravelund {
 namespace {
@@ -42,6 +47,7 @@ quick: {like: slow, cooldown: 2, upgradeData: idle}
 idle: {like: slow, useCooldown: false, upgradeData: ~}
 fixed: {like: slow, cooldownStatDependant: false}
 leech: {type: AbilityData, logic: {type: AdditionalLifeAbilityLogic, hasVampirism: true, vampirismValue: 50}}
+dart: {like: projectiles/_plain, sprite: art/shots/ice_lance, damage: 10}
 charm:
   type: ArtefactData
   artefactId: charm
@@ -229,6 +235,34 @@ TEST_F(Abilities, AnAbilityWithVampirismHealsItsOwner) {
     AddDamageEvent(NewEnemyAt({20, 0}), {.DamageDealer = Hero, .DamageSource = Equip("test/leech"), .Damage = 40});
     Settle();
     EXPECT_EQ(HealthOf(Hero), 30);
+}
+
+// A hit is credited to its dealer once, when it lands, whichever way it came.
+TEST_F(Abilities, AVampiricHeroHealsItsShareOfAShotOrABurnOnce) {
+    Hero.Set(VampirismComponent(50));
+    Hero.Set(CriticalHitChanceComponent(0));
+    const std::pair<const char*, std::function<void(Entity)>> cases[] = {
+        {"a shot",
+         [&](Entity enemy) {
+             Content::Load<BaseProjectileData>("test/dart")
+                 ->CreateProjectile(Hero, {}, enemy.Get<PositionComponent>().Position(), 1, 0);
+         }},
+        {"a burn",
+         [&](Entity enemy) { BloodDotModifier{{{.Duration = 1.2f, .DamageValue = 8}}}.Apply(enemy, Hero, {}); }},
+        {"a blow of its own",
+         [&](Entity enemy) { AddDamageEvent(enemy, {.DamageDealer = Hero, .DamageSource = Hero, .Damage = 6}); }},
+    };
+    for (const auto& [name, strike] : cases) {
+        HealthOf(Hero) = 10;
+        const Entity enemy = NewEnemyAt({2, 0});
+        strike(enemy);
+        RunSeconds(2);
+        const float dealt = 100 - HealthOf(enemy);
+        EXPECT_GT(dealt, 0) << name;
+        EXPECT_FLOAT_EQ(HealthOf(Hero) - 10, dealt / 2) << name;
+        enemy.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(Abilities, ReplacingAnAbilityInThePoolAlsoReplacesTheEquippedOne) {

@@ -23,7 +23,8 @@ private:
     Filter<EnemyTag, Without<BossTag>> _enemies{World()};
 };
 
-// Nobody is credited for more than the health that was left.
+// A hit is credited here, once it has landed, and nowhere else: nobody is credited for more than the health that was
+// left, nor twice for one hit when it came through the dealer itself.
 class HandleTakeDamageEventSystem : public System {
 public:
     void Run() override {
@@ -34,7 +35,7 @@ public:
                 target.Get<ModifyHealthEvent>().Value -= applied;
                 left -= applied;
                 CreditDamage(hit.DamageDealer, applied);
-                CreditDamage(hit.DamageSource, applied);
+                if (hit.DamageSource != hit.DamageDealer) CreditDamage(hit.DamageSource, applied);
             }
         }
     }

@@ -84,9 +84,7 @@ public:
         for (auto [target, dot, health] : _targets) {
             if (now <= dot.NextDamageTime) continue;
             dot.CalculateNextDamageTick(now);
-            DamageContainer hit = TickOf(dot);
-            AddDamageEvent(target, hit);
-            CreditDamage(hit.DamageDealer, hit.Damage);
+            AddDamageEvent(target, TickOf(dot));
         }
     }
 

@@ -132,11 +132,8 @@ public:
             if (hits.HitEntities.empty()) continue;
             const DamageContainer hit =
                 CreateDamageContainer(projectile.ProjectileOwner, SourceOf(entity), damage.Damage, damage.DamageType);
-            for (Entity target : hits.HitEntities) {
-                if (target.IsDead()) continue;
-                AddDamageEvent(target, DamageContainer(hit));
-                CreditDamage(hit.DamageDealer, hit.Damage);
-            }
+            for (Entity target : hits.HitEntities)
+                if (target.IsAlive()) AddDamageEvent(target, DamageContainer(hit));
         }
     }
 
