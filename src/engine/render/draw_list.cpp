@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 #include <bit>
 
@@ -20,6 +21,12 @@ std::uint64_t Packed(SortKey key) {
     return static_cast<std::uint64_t>(key.Layer) << 49 | order << 33 | nearness;
 }
 
+// With the standard look, a solid picture times a solid tint is solid, and a glow adds no coverage.
+bool Covers(const DrawState& state, const Quad& quad) {
+    return !(state.Look && state.Look->HasOwnShader()) && state.Sprites && state.Sprites->IsOpaque() &&
+           quad.Page >= 0 && quad.Tint.a == 1;
+}
+
 template <class T>
 bool AgreeOrAbsent(const T* first, const T* second) {
     return first == second || !first || !second;
@@ -27,8 +34,8 @@ bool AgreeOrAbsent(const T* first, const T* second) {
 
 // Widens `state` to serve `other` as well, if one draw call can.
 bool Join(DrawState& state, const DrawState& other) {
-    if (state.Look != other.Look || state.Clip != other.Clip || !AgreeOrAbsent(state.Sprites, other.Sprites) ||
-        !AgreeOrAbsent(state.Glyphs, other.Glyphs))
+    if (state.Look != other.Look || state.Clip != other.Clip || state.Covers != other.Covers ||
+        !AgreeOrAbsent(state.Sprites, other.Sprites) || !AgreeOrAbsent(state.Glyphs, other.Glyphs))
         return false;
     if (other.Sprites) state.Sprites = other.Sprites;
     if (other.Glyphs) state.Glyphs = other.Glyphs;
@@ -76,7 +83,9 @@ void DrawList::Add(const DrawState& state, SortKey key, const Quad& quad) {
     const Vec2 size(std::abs(right.x) + std::abs(up.x), std::abs(right.y) + std::abs(up.y));
     if (!_view.Overlaps(Rect::Around(Vec2(quad.Corner) + (right + up) * 0.5f, size)) || !Accepts(state)) return;
     const bool isLarge = size.x * size.y > LargeShare * _view.Width * _view.Height;
-    _items.push_back({Packed(key), IndexOf(state), static_cast<std::uint32_t>(_quads.size()), 1, true, isLarge});
+    DrawState drawn = state;
+    drawn.Covers = Covers(state, quad);
+    _items.push_back({Packed(key), IndexOf(drawn), static_cast<std::uint32_t>(_quads.size()), 1, true, isLarge});
     _quads.push_back(quad);
 }
 

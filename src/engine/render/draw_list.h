@@ -32,6 +32,9 @@ struct DrawState {
     const GlyphTexture* Glyphs = nullptr;
     // In pixels of the target.
     std::optional<Rect> Clip;
+    // What is drawn is wholly solid, and so simply replaces what is there: blending it would cost a read of every pixel
+    // for nothing. The list works this out.
+    bool Covers = false;
 
     bool operator==(const DrawState&) const = default;
 };

@@ -171,11 +171,11 @@ void Painter::Clear(const Surface& surface, Color color) {
 void Painter::Draw(const Surface& surface, const DrawList& list, const Mat4& projection) {
     if (list.Batches().empty()) return;
     Select(surface);
-    gpu::SetBlending(true);
     _quads.Upload(std::as_bytes(list.Quads()));
     _vertices.Upload(std::as_bytes(list.Vertices()), list.Indices());
     for (const DrawList::Batch& batch : list.Batches()) {
         if (!Bind(batch.State, batch.IsQuads, projection, surface.Area.Size, nullptr)) continue;
+        gpu::SetBlending(!batch.State.Covers);
         gpu::SetScissor(ScissorFor(surface, batch.State.Clip));
         if (batch.IsQuads)
             _quads.DrawQuads(batch.First, batch.Count);

@@ -15,7 +15,9 @@ void Texture::Reshape(Vec2i size) {
 }
 
 BitmapAtlas::BitmapAtlas(Bitmap bitmap, bool smooth)
-    : Atlas({.Size = bitmap.Size(), .Pages = 1, .Smooth = smooth}), _bitmap(std::move(bitmap)) {}
+    : Atlas({.Size = bitmap.Size(), .Pages = 1, .Smooth = smooth}),
+      _bitmap(std::move(bitmap)),
+      _isOpaque(std::ranges::all_of(_bitmap.Pixels(), [](Pixel pixel) { return pixel.a == 255; })) {}
 
 GlyphTexture::GlyphTexture(Vec2i size)
     : Texture({.Size = size, .Channels = 1}), _bytes(static_cast<std::size_t>(size.x) * size.y) {}

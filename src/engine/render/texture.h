@@ -36,6 +36,8 @@ private:
 class Atlas : public Texture {
 public:
     virtual Bitmap Read(int page, Vec2i corner, Vec2i size) const = 0;
+    // Whether every pixel of every page is solid, so that what is cut from it hides what lies behind.
+    virtual bool IsOpaque() const { return false; }
 
 protected:
     using Texture::Texture;
@@ -46,11 +48,13 @@ class BitmapAtlas : public Atlas {
 public:
     explicit BitmapAtlas(Bitmap bitmap, bool smooth = true);
     Bitmap Read(int, Vec2i corner, Vec2i size) const override { return _bitmap.Crop(corner, size); }
+    bool IsOpaque() const override { return _isOpaque; }
 
 private:
     void Fill(platform::GpuTexture& texture) const override { texture.Upload(_bitmap.Bytes()); }
 
     Bitmap _bitmap;
+    bool _isOpaque;
 };
 
 // One byte a pixel, written piece by piece as text needs new glyphs. Only changed rows go to the GPU again.

@@ -5,6 +5,7 @@
 #include "engine/render/quad_batch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_slices.h"
+#include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 #include "support/picture_test.h"
 
@@ -144,6 +145,34 @@ TEST_F(Sprites, QuadBatchesMingleWithRenderersByDepth) {
     EXPECT_EQ(ColorsAt({{1.5f, 3.5f}, {2.5f, 3.5f}}), "GR") << "mirrored, not upside down";
     EXPECT_EQ(ColorsAt({{1.5f, -2.5f}, {1.5f, -3.5f}}), "GR") << "turned counter-clockwise";
     EXPECT_EQ(Display::DrawCalls(), 1);
+}
+
+TEST_F(Sprites, SolidPicturesReplaceWhatIsBehindThemWhileAnythingSeeThroughBlends) {
+    Show(R"(
+  Under: {position: [0, 0, 1], scale: [10, 1], components: [SpriteRenderer: {sprite: test/white, color: "#ff0000"}]}
+  Solid: {position: [-3, 0], components: [SpriteRenderer: {}]}
+  Faded: {position: [0, 0], components: [SpriteRenderer: {color: [1, 1, 1, 0.5]}]}
+  Holed: {position: [3, 0], components: [SpriteRenderer: {}]})");
+    const SpriteShape shape{.TextureRect = {0, 0, 2, 2}, .Pivot = {1, 1}, .PixelsPerUnit = 2};
+    Sprite solid(std::make_shared<BitmapAtlas>(Bitmap({2, 2}, {0, 0, 255, 255}), false), shape);
+    Bitmap holes({2, 2}, {0, 255, 0, 255});
+    holes.At({0, 0}) = Pixel(0);
+    Sprite holed(std::make_shared<BitmapAtlas>(std::move(holes), false), shape);
+    Find<SpriteRenderer>("Solid").SetSprite(solid);
+    Find<SpriteRenderer>("Faded").SetSprite(solid);
+    Find<SpriteRenderer>("Holed").SetSprite(holed);
+    std::vector<bool> covers;
+    Display::DrawingWorld().Subscribe(this, [&](DrawList& list) {
+        list.Finish();
+        for (const DrawList::Batch& batch : list.Batches())
+            covers.push_back(batch.State.Covers);
+    });
+    Photograph();
+    EXPECT_EQ(covers, (std::vector<bool>{false, true, false, false})) << "only the solid one, blended by itself";
+    EXPECT_EQ(ColorsAt({{-3, 0}, {2.75f, -0.25f}, {3.25f, -0.25f}, {2.75f, 0.25f}}), "BRGG");
+    const Pixel faded = PixelAt({0, 0});
+    EXPECT_NEAR(faded.r, 128, 1);
+    EXPECT_NEAR(faded.b, 128, 1);
 }
 
 TEST_F(Sprites, ATilemapIsReadFromItsTopRow) {
