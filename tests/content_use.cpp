@@ -78,7 +78,7 @@ public:
         for (const auto& [name, thing] : _things)
             if (!thing.Used)
                 for (const std::string& file : thing.Files)
-                    unused.push_back(file + ": " + name);
+                    unused.emplace_back(file).append(": ").append(name);
         std::ranges::sort(unused);
         return unused;
     }
@@ -165,9 +165,10 @@ void AddTexts(Graph& graph, const fs::path& path, const std::string& file) {
 
 // What `href` and `like` name, leaving out a drawing's own parts.
 std::vector<std::string> ReferencesIn(std::string_view svg) {
-    static const std::regex Reference(R"re(\b(?:href|like)=["']([^"'#][^"']*))re");
+    static const std::regex referenceAttribute(R"re(\b(?:href|like)=["']([^"'#][^"']*))re");
     std::vector<std::string> names;
-    for (std::cregex_iterator match(svg.data(), svg.data() + svg.size(), Reference), end; match != end; ++match)
+    for (std::cregex_iterator match(svg.data(), svg.data() + svg.size(), referenceAttribute), end; match != end;
+         ++match)
         names.push_back((*match)[1]);
     return names;
 }
@@ -175,11 +176,11 @@ std::vector<std::string> ReferencesIn(std::string_view svg) {
 // A sheet's top-level symbols are drawings of their own. Each uses what it names, and the sheet's definitions and
 // attributes: the rest of the file.
 void AddDrawing(Graph& graph, const fs::path& path, const std::string& address) {
-    static const std::regex Symbol(R"re(<symbol\b[^>]*\bid=["']([^"']+)["'][^>]*?(/?)>)re");
+    static const std::regex symbolTag(R"re(<symbol\b[^>]*\bid=["']([^"']+)["'][^>]*?(/?)>)re");
     const std::string where = address + ".svg";
     std::string rest = platform::ReadFile(path).value_or("");
     bool isSheet = false;
-    for (std::smatch match; std::regex_search(rest, match, Symbol); isSheet = true) {
+    for (std::smatch match; std::regex_search(rest, match, symbolTag); isSheet = true) {
         const std::size_t start = match.position(), inside = start + match.length();
         const bool isEmpty = match[2].length() > 0;
         const std::size_t close = isEmpty ? inside : std::min(rest.find("</symbol>", inside), rest.size());
@@ -275,12 +276,12 @@ std::vector<Literal> LiteralsIn(std::string_view code) {
 
 // Split on its placeholders, {0} or {1:0.#}, and its joins.
 Pattern PatternOf(const Literal& literal) {
-    static const std::regex Placeholder(R"(\{\d+(:[^}]*)?\})");
+    static const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
     Pattern pattern;
     if (literal.JoinedBefore) pattern.emplace_back();
     const std::string& text = literal.Text;
     std::size_t from = 0;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), Placeholder); match != std::sregex_iterator();
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), placeholder); match != std::sregex_iterator();
          ++match) {
         pattern.push_back(text.substr(from, match->position() - from));
         from = match->position() + match->length();

@@ -23,8 +23,10 @@ void ParticlesFrame(benchmark::State& state) {
     Application application({.DataFolder = data.Path(),
                              .ContentFolders = {content.Path(), platform::ResourceFolder() / "content"},
                              .TimeSource = std::make_shared<VirtualClock>()});
+    constexpr int FireCount = 200;
     std::vector<Ref<ParticleSystem>> fires;
-    for (int index = 0; index < 200; ++index)
+    fires.reserve(FireCount);
+    for (int index = 0; index < FireCount; ++index)
         fires.push_back(Instantiate(LoadTemplate<ParticleSystem>("embers")));
 
     DrawList list;

@@ -35,6 +35,7 @@ protected:
 
     static void LayOut(const std::vector<ThoughtColor>& colors, ThoughtType type) {
         std::vector<ThoughtPtr> thoughts;
+        thoughts.reserve(colors.size());
         for (const ThoughtColor color : colors)
             thoughts.push_back(Think(color, type));
         Mind().ThoughtsMerger.Reset(Mind().Inventory);

@@ -131,6 +131,8 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
     // Takes the named card of the offer on screen, as the panel would, and closes it.
     void Choose(const std::string& card) {
         const Entity shown = Filter<StartNormalUpgradesProcessEvent>(*Gui).EntityAt(0);
+        // A copy, as the offer must outlive its entity, which is destroyed next.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const StartNormalUpgradesProcessEvent offer = shown.Get<StartNormalUpgradesProcessEvent>();
         shown.Destroy();
         for (const auto& [item, action] : offer.UpgradeActions)

@@ -12,8 +12,6 @@
 namespace dravelund {
 namespace {
 
-using testing::ElementsAre;
-
 class Tracker : public StageTest {
 protected:
     static GameProgressionData& Progression() { return GameProgressionTracker::Instance()->GameProgression; }

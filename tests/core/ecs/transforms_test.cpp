@@ -62,7 +62,7 @@ TEST_F(EntityTransforms, AnEntityCanFollowItsObject) {
 
 TEST_F(EntityTransforms, AChainMakesOneStepAtATimeAndRepeatsItsLastDuration) {
     AddMoveSplineComponent(Mover, {{0, 0}, {5, 0}, {5, 3}, {8, 3}}, {99, Frames(2.5f), Frames(1.5f)});
-    for (Vec2 expected : {Vec2(2, 0), {4, 0}, {5, 0}, {5, 2}, {5, 3}, {7, 3}, {8, 3}, {8, 3}})
+    for (const Vec2& expected : {Vec2(2, 0), {4, 0}, {5, 0}, {5, 2}, {5, 3}, {7, 3}, {8, 3}, {8, 3}})
         EXPECT_THAT(Step(), IsAt(expected.x, expected.y));
     EXPECT_FALSE(Mover.Has<MoveSplineComponent>());
 

@@ -100,6 +100,7 @@ TEST_F(Entities, AReferenceSurvivesTenThousandMoreComponents) {
     Entity entity = Make(7);
     Health& health = entity.Get<Health>();
     std::vector<Entity> others;
+    others.reserve(10'000);
     for (int i = 0; i < 10'000; ++i)
         others.push_back(Make(i));
     for (int i = 0; i < 10'000; i += 2)

@@ -113,7 +113,7 @@ children:
     Instantiate(LoadTemplate("test/canvas"));
     RunFrames(2);
     const Bitmap picture = Display::Photograph();
-    EXPECT_NEAR(picture.At(picture.Size() / 2).r - picture.At({0, 0}).r / 2, 128, 2);
+    EXPECT_NEAR(picture.At(picture.Size() / 2).r - picture.At({0, 0}).r / 2.0, 128, 2);
 }
 
 TEST_F(ParticleTest, EveryAttractedParticleArrivesOnceEvenInLongFrames) {

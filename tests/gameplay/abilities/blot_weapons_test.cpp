@@ -270,8 +270,10 @@ TEST_F(FlameStreamSound, AStreamFadesAndStopsOnlyItsOwnPlay) {
 
 // Every weapon of his at its last level, in a crowd: all of it ends, and leaves nothing behind.
 TEST_F(FlameStreamSound, BlotsArsenalLeavesNothingBehind) {
+    constexpr int CrowdSize = 12;
     std::vector<Entity> crowd;
-    for (int i = 0; i < 12; ++i)
+    crowd.reserve(CrowdSize);
+    for (int i = 0; i < CrowdSize; ++i)
         crowd.push_back(NewEnemyAt(RotateVector({2.5f, 0}, static_cast<float>(i))));
     for (const std::string name :
          {"tracking_missile", "flamethrower", "chainsaw", "laser", "phosphorus", "woe", "atomic_bomb"})

@@ -246,7 +246,7 @@ TEST_F(BossAttacks, AnEggBesideTheBossHatchesIntoItsEnemiesUnlessItIsBrokenFirst
     scenario.Run();
     ASSERT_EQ(requests.Count(), 1);
     EXPECT_EQ(requests.EntityAt(0).Get<SpawnEnemyEvent>().Count, 4);
-    for (Vec2 place : requests.EntityAt(0).Get<SpawnEnemyEvent>().SpawnPositions)
+    for (const Vec2& place : requests.EntityAt(0).Get<SpawnEnemyEvent>().SpawnPositions)
         EXPECT_LE(std::abs(place.x - 7.4f), 1.001f);
 
     const auto hatched = eggs();

@@ -134,7 +134,7 @@ TEST_F(Ai, AStepTakesTheBestFreeCellAndSlowsInACrush) {
     const auto step = [&](Vec2 direction, MovementLogicComponent logic = {}) {
         const Entity walker = NewEntityAt(start);
         AiUtils::AiGoInDirection(walker, start, direction, logic, 1);
-        const GoToCommand command = walker.Get<GoToCommand>();
+        const GoToCommand& command = walker.Get<GoToCommand>();
         const Vec2i offset = ground.WorldToGrid(command.TargetPosition) - origin;
         return std::tuple(offset.x, offset.y, command.SpeedDivider);
     };

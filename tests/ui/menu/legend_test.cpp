@@ -119,6 +119,7 @@ TEST_F(Legend, TheArtefactGridHasEachArtefactOnceCommonestFirstAndEqualRaritiesI
     const AssetRef<ArtefactsSo> registry = Content::Load<ArtefactsSo>("artefacts/registry");
     const auto listed = SortedByRarity(OnePerArtefact(registry->GetArtefacts()));
     std::vector<std::string> ids;
+    ids.reserve(listed.size());
     for (const auto& artefact : listed)
         ids.push_back(artefact->ArtefactId);
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());

@@ -29,7 +29,6 @@ namespace {
 
 using enum ThoughtColor;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 // The mind screen of the real menu, open on the orphan, whose slots are blue, green, yellow, blue, red and green; all
 // but the last two are open.
@@ -250,9 +249,9 @@ TEST_F(MindMergeTest, TheLibraryLeadsBackToTheSlotsToTheMergerAndToTheBookShop) 
 }
 
 TEST_F(MindMergeTest, EachEntryStartsEmptyAndAMergeNeedsARecipeAndItsDust) {
-    std::vector<ThoughtPtr> blues;
-    for (int idx = 0; idx < 6; ++idx)
-        blues.push_back(Think(Blue));
+    std::vector<ThoughtPtr> blues(6);
+    for (ThoughtPtr& blue : blues)
+        blue = Think(Blue);
     const ThoughtPtr red = Think(Red);
     EnterMergeMode();
     LayOut({blues[0], blues[1], red});

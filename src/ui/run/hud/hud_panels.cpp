@@ -19,6 +19,8 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 
+#include <array>
+
 namespace dravelund {
 namespace {
 
@@ -36,6 +38,16 @@ std::string Share(float value) {
 template <class Stat>
 void ShowStat(Entity hero, Label& label, std::string (*form)(float)) {
     label.SetText(form(hero.Get<Stat>().GetClampedValue()));
+}
+
+// The ten stat labels that the pause screen's part and the stats panel both have, in this order.
+constexpr std::array<const char*, 10> HeroStatFields = {
+    "maxHealth",       "force",     "criticalHitChance", "cooldown",       "speed",
+    "projectileCount", "vampirism", "regeneration",      "experienceGain", "pickUpRange"};
+
+void DescribeHeroStats(Fields& fields, const std::array<Ref<Label>*, HeroStatFields.size()>& labels) {
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        fields(HeroStatFields[i], *labels[i]).Required();
 }
 
 Routine PulseScale(Ref<Transform> text, Vec3 from) {
@@ -178,16 +190,8 @@ Routine GuiStageInformationPanel::OpenAndClose() {
 
 void GuiStatsPart::Describe(Fields& fields) {
     fields("level", _level).Required();
-    fields("maxHealth", _maxHealth).Required();
-    fields("force", _force).Required();
-    fields("criticalHitChance", _criticalHitChance).Required();
-    fields("cooldown", _cooldown).Required();
-    fields("speed", _speed).Required();
-    fields("projectileCount", _projectileCount).Required();
-    fields("vampirism", _vampirism).Required();
-    fields("regeneration", _regeneration).Required();
-    fields("experienceGain", _experienceGain).Required();
-    fields("pickUpRange", _pickUpRange).Required();
+    DescribeHeroStats(fields, {&_maxHealth, &_force, &_criticalHitChance, &_cooldown, &_speed, &_projectileCount,
+                               &_vampirism, &_regeneration, &_experienceGain, &_pickUpRange});
     fields("fireDamage", _fireDamage).Required();
     fields("coldDamage", _coldDamage).Required();
     fields("bloodDamage", _bloodDamage).Required();
@@ -220,16 +224,8 @@ void GuiStatsPart::UpdateStats() {
 }
 
 void GuiStatsPanel::Describe(Fields& fields) {
-    fields("maxHealth", _maxHealth).Required();
-    fields("force", _force).Required();
-    fields("criticalHitChance", _criticalHitChance).Required();
-    fields("cooldown", _cooldown).Required();
-    fields("speed", _speed).Required();
-    fields("projectileCount", _projectileCount).Required();
-    fields("vampirism", _vampirism).Required();
-    fields("regeneration", _regeneration).Required();
-    fields("experienceGain", _experienceGain).Required();
-    fields("pickUpRange", _pickUpRange).Required();
+    DescribeHeroStats(fields, {&_maxHealth, &_force, &_criticalHitChance, &_cooldown, &_speed, &_projectileCount,
+                               &_vampirism, &_regeneration, &_experienceGain, &_pickUpRange});
 }
 
 void GuiStatsPanel::SetMaxHealth(float value) {

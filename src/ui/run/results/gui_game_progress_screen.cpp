@@ -232,8 +232,8 @@ void GameResultArtefactsPanel::DisplaySelectedCardsStatistics(
 }
 
 void GuiGameProgressScreen::Describe(Fields& fields) {
-    fields("victoryView", VictoryView).Required();
-    fields("defeatView", DefeatView).Required();
+    fields("victoryView", _victoryView).Required();
+    fields("defeatView", _defeatView).Required();
     fields("statsPanel", _statsPanel).Required();
     fields("runInfoPanel", _runInfoPanel).Required();
     fields("abilitiesPanel", _abilitiesPanel).Required();
@@ -253,8 +253,8 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
     const bool tryMode = gameStartupService.IsTryMode();
 
     const bool victory = stagesCount == _gameStats.CompletedStagesCount;
-    VictoryView->SetActive(victory);
-    DefeatView->SetActive(!victory);
+    _victoryView->SetActive(victory);
+    _defeatView->SetActive(!victory);
 
     const AssetRef<RunScenario> scenario = gameStartupService.RunScenario();
     if (scenario && scenario->GameMode == GameModeEnum::InfinityGame)

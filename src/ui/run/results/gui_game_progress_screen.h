@@ -130,7 +130,7 @@ private:
     Routine ShowAppearEffects();
     Routine DelayedCountUp(int totalGold, int goldStart, int totalKeys, int keysStart, float delay);
 
-    Ref<GameObject> VictoryView, DefeatView;
+    Ref<GameObject> _victoryView, _defeatView;
     Ref<GameResultStatsPanel> _statsPanel;
     Ref<GameResultRunInfoPanel> _runInfoPanel;
     Ref<GameResultAbilitiesPanel> _abilitiesPanel;
