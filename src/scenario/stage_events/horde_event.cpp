@@ -31,7 +31,7 @@ void HordeEvent::Describe(Fields& fields) {
 void HordeEvent::StartEvent() {
     if (_notification)
         Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
-    _spawnCooldown = {SpawnCooldownTime, 0};
+    _spawnCooldown = {_spawnCooldownTime, 0};
     _spawnCooldown.Reset(TimeTracker::Instance()->TotalTime());
     _randomEnemy = SampleOne(SampleOne(_enemiesContainers)->Enemies);
     if (_pauseScenarioWaves) StageEventUtils::PauseEnemyWavesSpawn();

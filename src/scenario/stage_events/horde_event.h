@@ -15,7 +15,7 @@ class EnemyData;
 // the view. Give it a duration limit: nothing else ends it.
 class HordeEvent : public BaseStageEvent {
 public:
-    static constexpr float SpawnCooldownTime = 1; // Seconds between batches.
+    static constexpr float _spawnCooldownTime = 1; // Seconds between batches.
 
     void Describe(Fields& fields) override;
     void StartEvent() override;

@@ -35,7 +35,7 @@ void Silence(const Sound& sound) {
 
 void FlamethrowerWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("flamethrowerProjectile", _flamethrowerProjectile).Required();
+    fields("flamethrowerProjectile", FlamethrowerProjectile).Required();
     fields("audio", _audio);
     fields("distance", _distance).AtLeast(0.1f);
     fields("duration", _duration).AtLeast(0);
@@ -55,7 +55,7 @@ Routine FlamethrowerWeaponLogic::Fire(Entity owner, Targets targets, float verti
     std::array<Vec2, MostLines> points{};
     std::array<int, MostLines> counters{};
     const std::span<Vec2> aims(points.data(), static_cast<std::size_t>(lines));
-    for (float time = 0; time <= _duration; time += FireRate) {
+    for (float time = 0; time <= _duration; time += _fireRate) {
         const Vec2 from = PositionOf(owner);
         const float speed = FlameSpeed(owner);
         if (owner.Has<PlayerTag>()) {
@@ -73,7 +73,7 @@ Routine FlamethrowerWeaponLogic::Fire(Entity owner, Targets targets, float verti
             const bool hits = counters[line]++ % _collidersRatio == 0;
             Spray(owner, from + Vec2(0, verticalOffset) + direction * MuzzleLead, aim, speed, _distance / speed, hits);
         }
-        if (!co_await Survives(owner, FireRate)) {
+        if (!co_await Survives(owner, _fireRate)) {
             Silence(sound);
             co_return;
         }
@@ -88,14 +88,14 @@ void FlamethrowerWeaponLogic::ShootInDirection(Entity owner, float verticalOffse
 Routine FlamethrowerWeaponLogic::Stream(Entity owner, float verticalOffset, Vec2 direction, bool localSpace) {
     constexpr float Reach = 5;
     int counter = 0;
-    for (float time = 0; time <= _duration; time += FireRate, ++counter) {
+    for (float time = 0; time <= _duration; time += _fireRate, ++counter) {
         const Vec2 from = PositionOf(owner);
         const float turn = localSpace ? owner.Get<RotationComponent>().RadAngle() : 0;
         const Vec2 heading = GetModifiedDirection(owner, RotateVector(direction, turn));
         const Vec2 aim = RandomOffset(from + heading * Reach + Vec2(0, verticalOffset), Scatter);
         Spray(owner, from + Vec2(0, verticalOffset) + heading * MuzzleLead, aim, Speed, _distance * 0.25f,
               counter % _collidersRatio == 0);
-        if (!co_await Survives(owner, FireRate)) co_return;
+        if (!co_await Survives(owner, _fireRate)) co_return;
     }
 }
 
@@ -108,7 +108,7 @@ Routine FlamethrowerWeaponLogic::FadeAway(Sound sound) const {
 
 Entity FlamethrowerWeaponLogic::Spray(Entity owner, Vec2 from, Vec2 aim, float speed, float lifetime,
                                       bool hasColliders) {
-    const Entity flame = _flamethrowerProjectile->CreateProjectile<FlamethrowerProjectileController>(
+    const Entity flame = FlamethrowerProjectile->CreateProjectile<FlamethrowerProjectileController>(
         owner,
         [&](FlamethrowerProjectileController& controller, Entity entity) {
             controller.Setup(hasColliders);

@@ -13,8 +13,8 @@ class FlamethrowerProjectileData;
 // Sprays a stream of short flames for a few seconds: where the hero aims, or at the nearest target.
 class FlamethrowerWeaponLogic : public BaseWeaponLogic {
 public:
-    static constexpr float Speed = 4;        // of a flame, before the owner's own
-    static constexpr float FireRate = 0.08f; // seconds between two flames of a line
+    static constexpr float Speed = 4;         // of a flame, before the owner's own
+    static constexpr float _fireRate = 0.08f; // seconds between two flames of a line
 
     void Describe(Fields& fields) override;
 
@@ -29,7 +29,7 @@ private:
     float FlameSpeed(Entity owner) const;
     Routine FadeAway(Sound sound) const;
 
-    AssetRef<FlamethrowerProjectileData> _flamethrowerProjectile;
+    AssetRef<FlamethrowerProjectileData> FlamethrowerProjectile;
     AssetRef<AudioClipData> _audio;
     float _distance = 2;
     float _duration = 3;

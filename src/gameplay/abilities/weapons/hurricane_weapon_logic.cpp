@@ -8,7 +8,7 @@ namespace dravelund {
 
 void HurricaneWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("hurricaneProjectileData", _hurricaneProjectileData).Required();
+    fields("hurricaneProjectileData", HurricaneProjectileData).Required();
     fields("moveSpeed", _moveSpeed).Positive();
     fields("period", _period);
     fields("amplitude", _amplitude).AtLeast(0);
@@ -26,7 +26,7 @@ Entity HurricaneWeaponLogic::ShootAndGetProjectileEntity(Entity owner, Vec2 spaw
     const auto setup = [this](HurricaneProjectileController& hurricane, Entity) {
         hurricane.SetParameters(_moveSpeed, _period, _amplitude, _damageTickRate);
     };
-    const Entity hurricane = _hurricaneProjectileData->CreateProjectile<HurricaneProjectileController>(
+    const Entity hurricane = HurricaneProjectileData->CreateProjectile<HurricaneProjectileController>(
         owner, setup, spawnPosition, direction, 1, _baseDamageIncrease);
     InvokeProjectileCreation(hurricane);
     return hurricane;

@@ -18,7 +18,7 @@ public:
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<dravelund::HurricaneProjectileData> _hurricaneProjectileData;
+    AssetRef<dravelund::HurricaneProjectileData> HurricaneProjectileData;
     float _moveSpeed = 0;
     float _period = 0;
     float _amplitude = 0;

@@ -13,7 +13,7 @@ namespace dravelund {
 
 void SpinningLaserLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("combatLaserProjectileData", _combatLaserProjectileData).Required();
+    fields("combatLaserProjectileData", CombatLaserProjectileData).Required();
     fields("projectilesCount", _projectilesCount).AtLeast(1);
     fields("laserLength", _laserLength).AtLeast(0.1f);
     fields("rotationAngle", _rotationAngle);
@@ -25,7 +25,7 @@ Routine SpinningLaserLogic::Fire(Entity owner, Targets, float verticalOffset) {
     const float start = Random::Range(-2 * Pi, 2 * Pi);
     const int count = _projectilesCount + ExtraProjectiles(owner);
     for (int i = 0; i < count; ++i) {
-        const Entity laser = _combatLaserProjectileData->CreateProjectile<LaserProjectileController>(
+        const Entity laser = CombatLaserProjectileData->CreateProjectile<LaserProjectileController>(
             owner,
             [&](LaserProjectileController& controller, Entity entity) {
                 controller.SetLaserScale(_laserLength);

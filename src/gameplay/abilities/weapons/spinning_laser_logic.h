@@ -15,7 +15,7 @@ public:
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<LaserProjectileData> _combatLaserProjectileData;
+    AssetRef<LaserProjectileData> CombatLaserProjectileData;
     int _projectilesCount = 1;
     float _laserLength = 1;
     float _rotationAngle = 360; // degrees

@@ -11,7 +11,7 @@ namespace dravelund {
 
 void SunrayWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("laserProjectile", _laserProjectile).Required();
+    fields("laserProjectile", LaserProjectile).Required();
     fields("laserLength", _laserLength).AtLeast(0.1f);
     fields("projectileCount", _projectileCount).AtLeast(1);
     fields("delayBetweenShots", _delayBetweenShots).Positive();
@@ -23,7 +23,7 @@ Routine SunrayWeaponLogic::Fire(Entity owner, Targets targets, float verticalOff
     for (int left = _projectileCount + ExtraProjectiles(owner); left > 0; --left) {
         const Vec2 start = PositionOf(owner);
         const Vec2 aim = GetModifiedTargetPosition(owner, start, SampleOne(targets).EntityPosition);
-        const Entity laser = _laserProjectile->CreateProjectile<BlastingLaserProjectileController>(
+        const Entity laser = LaserProjectile->CreateProjectile<BlastingLaserProjectileController>(
             owner,
             [&](BlastingLaserProjectileController& controller, Entity entity) {
                 controller.SetLaserScale(_laserLength);

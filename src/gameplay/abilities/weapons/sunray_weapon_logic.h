@@ -15,7 +15,7 @@ public:
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<BlastingLaserProjectileData> _laserProjectile;
+    AssetRef<BlastingLaserProjectileData> LaserProjectile;
     float _laserLength = 3;
     int _projectileCount = 1;
     float _delayBetweenShots = 0.1f;

@@ -196,7 +196,7 @@ void VoidZoneProjectileController::OnTrigger(Entity, Entity other) {
 
 Routine VoidZoneProjectileController::OpenZone() {
     const float in = _viewAnimator->SetAnimationAndGetDuration("In");
-    _twistEffectController->Expand(_zoneSize * 2, ExpandDuration, _zoneLifetime + ExpandDuration);
+    _twistEffectController->Expand(_zoneSize * 2, _expandDuration, _zoneLifetime + _expandDuration);
     StartRoutine([](Ref<SheetAnimator> animator, float delay) -> Routine {
         co_await TimeTracker::WaitForSeconds(delay);
         animator->SetAnimation("Loop");
@@ -205,9 +205,9 @@ Routine VoidZoneProjectileController::OpenZone() {
     _gZone->SetupGZone(TeamOf(ProjectileEntity()), _zoneForce, VoidZonePullDuration, Easing::None,
                        CollisionType::OnStay);
     co_await TweenExtensions::Progress(
-        ExpandDuration, [this](float progress) { SetRadius(_gZone->GZoneColliders(), _zoneSize * progress); });
+        _expandDuration, [this](float progress) { SetRadius(_gZone->GZoneColliders(), _zoneSize * progress); });
     SetLifetime(_zoneLifetime);
-    StartRoutine(Shrink(_zoneLifetime - ExpandDuration));
+    StartRoutine(Shrink(_zoneLifetime - _expandDuration));
     _damageZone->CreateColliders(ProjectileEntity());
     SetRadius(_damageZone->ActiveColliders(), _zoneSize);
     co_await _damageZone->ColliderOnOffCoroutine(_damageTickRate, _zoneLifetime);
@@ -216,7 +216,7 @@ Routine VoidZoneProjectileController::OpenZone() {
 Routine VoidZoneProjectileController::Shrink(float delay) {
     co_await TimeTracker::WaitForSeconds(delay);
     _viewAnimator->SetAnimation("Out");
-    _twistEffectController->Shrink(ExpandDuration);
+    _twistEffectController->Shrink(_expandDuration);
 }
 
 } // namespace dravelund

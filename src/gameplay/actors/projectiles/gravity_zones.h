@@ -62,7 +62,7 @@ private:
 // twisting zone opens for its lifetime.
 class VoidZoneProjectileController : public ProjectileController {
 public:
-    static constexpr float ExpandDuration = 0.5f;
+    static constexpr float _expandDuration = 0.5f;
     static constexpr float ArmedLifetime = 1000;
 
     void Describe(Fields& fields) override;

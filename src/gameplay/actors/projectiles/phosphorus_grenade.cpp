@@ -50,8 +50,8 @@ void PhosphorusGrenadeProjectile::SetProjectile(Entity projectileEntity, Vec2 po
     const Vec2 from = targetPosition + Vec2(side * _offset.x, _offset.y);
     GetTransform().SetPosition2D(from);
     projectileEntity.Get<PositionComponent>().SetPosition(from);
-    AddMoveSplineComponent(projectileEntity, {from, targetPosition}, std::vector<float>{FallDuration});
-    SetLifetime(_sheetAnimator->GetAnimationByName("Explosion").Duration() + FallDuration + _duration);
+    AddMoveSplineComponent(projectileEntity, {from, targetPosition}, std::vector<float>{_fallDuration});
+    SetLifetime(_sheetAnimator->GetAnimationByName("Explosion").Duration() + _fallDuration + _duration);
     StartRoutine(Explode());
     StartRoutine(Shadow({position.x + side * _offset.x, position.y}, targetPosition));
 }
@@ -64,7 +64,7 @@ void PhosphorusGrenadeProjectile::ResetProjectile() {
 }
 
 Routine PhosphorusGrenadeProjectile::Explode() {
-    co_await TimeTracker::WaitForSeconds(FallDuration);
+    co_await TimeTracker::WaitForSeconds(_fallDuration);
     _sheetAnimator->SetAnimation("Explosion");
     if (_explosionAudio) AudioManager::PlayAudioClip(_explosionAudio, nullptr, GetTransform().Position());
     _damageArea->GetObject().SetActive(true);
@@ -80,8 +80,8 @@ Routine PhosphorusGrenadeProjectile::Explode() {
 // It eases in under the falling grenade, growing from nothing.
 Routine PhosphorusGrenadeProjectile::Shadow(Vec2 start, Vec2 finish) {
     Transform& shadow = _shadowSpriteRenderer->GetTransform();
-    for (float time = 0; time < FallDuration; time += Time::Delta()) {
-        const float rest = 1 - time / FallDuration;
+    for (float time = 0; time < _fallDuration; time += Time::Delta()) {
+        const float rest = 1 - time / _fallDuration;
         const float s = 1 - rest * rest;
         shadow.SetPosition2D(start + (finish - start) * s);
         shadow.SetLocalScale(_finisShadowSize * Clamp01(s));

@@ -15,7 +15,7 @@ class SheetAnimator;
 // hurts in ticks.
 class PhosphorusGrenadeProjectile : public ProjectileController {
 public:
-    static constexpr float FallDuration = 1.5f;
+    static constexpr float _fallDuration = 1.5f;
 
     void Describe(Fields& fields) override;
     void SetupGrenade(float scale, float duration, float damageTickRate);

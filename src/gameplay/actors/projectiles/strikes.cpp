@@ -126,7 +126,7 @@ void ElectricStormProjectileController::Describe(Fields& fields) {
 void ElectricStormProjectileController::SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) {
     ProjectileController::SetProjectile(projectileEntity, position, targetPosition);
     if (_trailRenderer) _trailRenderer->SetWidthMultiplier(GetObject().GetTransform().LocalScale().x);
-    StartRoutine(Delay(DelayBeforeColliderActivation, [this, projectileEntity] {
+    StartRoutine(Delay(_delayBeforeColliderActivation, [this, projectileEntity] {
         if (projectileEntity.IsAlive()) _colliders->CreateColliders(projectileEntity);
     }));
 }

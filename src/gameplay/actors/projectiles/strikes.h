@@ -50,7 +50,7 @@ private:
 // A bolt that harms nothing for its first tenth of a second. Its trail is as wide as the bolt is scaled.
 class ElectricStormProjectileController : public ProjectileController {
 public:
-    static constexpr float DelayBeforeColliderActivation = 0.1f;
+    static constexpr float _delayBeforeColliderActivation = 0.1f;
 
     void Describe(Fields& fields) override;
     void SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) override;

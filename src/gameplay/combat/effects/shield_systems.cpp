@@ -82,7 +82,7 @@ public:
             const auto* tint = enemy.TryGet<DefaultColorComponent>();
             enemy.Set(LerpColorComponent{.StartColor = HitColor,
                                          .TargetColor = tint ? tint->Color : engine::Color(1, 1, 1, 1),
-                                         .StartPower = HitPower,
+                                         .StartPower = _hitPower,
                                          .TargetPower = 1,
                                          .DelayTime = 0,
                                          .LerpTime = 0.3f,
@@ -98,7 +98,7 @@ public:
 
 private:
     static constexpr engine::Color HitColor{1, 0.56f, 0, 1};
-    static constexpr float HitPower = 10;
+    static constexpr float _hitPower = 10;
 
     Filter<HeatShieldComponent, TakeDamageEvent> _shielded{World()};
     std::vector<Entity> _spent;

@@ -79,16 +79,16 @@ AiMoveAroundSidesState::AiMoveAroundSidesState(const AiMoveAroundSidesStateData&
       _offsetFromTopVertical(data.OffsetFromTopVertical),
       _offsetFromBottomVertical(data.OffsetFromBottomVertical),
       _randomZoneHeightVertical(data.RandomZoneHeightVertical),
-      _radiusTargetCircleSqr(data.RadiusTargetCircle * data.RadiusTargetCircle),
-      _moveRandomPointSpeed(data.MoveRandomPointSpeed),
-      _moveMiddlePointSpeed(data.MoveMiddlePointSpeed),
-      _moveShootSpeed(data.MoveShootSpeed),
-      _startShootAnimation(data.StartShootAnimation),
-      _shootAnimation(data.ShootAnimation),
-      _finishShootAnimation(data.FinishShootAnimation),
-      _startShootAnimationRate{DurationOf(data.StartShootAnimation)},
-      _afterCastRate{data.CastDuration()},
-      _finishShootAnimationRate{DurationOf(data.FinishShootAnimation)},
+      RadiusTargetCircleSqr(data.RadiusTargetCircle * data.RadiusTargetCircle),
+      MoveRandomPointSpeed(data.MoveRandomPointSpeed),
+      MoveMiddlePointSpeed(data.MoveMiddlePointSpeed),
+      MoveShootSpeed(data.MoveShootSpeed),
+      StartShootAnimation(data.StartShootAnimation),
+      ShootAnimation(data.ShootAnimation),
+      FinishShootAnimation(data.FinishShootAnimation),
+      StartShootAnimationRate{DurationOf(data.StartShootAnimation)},
+      AfterCastRate{data.CastDuration()},
+      FinishShootAnimationRate{DurationOf(data.FinishShootAnimation)},
       _machineGunAbilityLogic(data.MachineGunAbility) {}
 
 void AiMoveAroundSidesState::SetUp(Entity entity) {
@@ -126,47 +126,46 @@ bool AiMoveAroundSidesState::MoveTowards(Entity entity, Vec2 offset, float speed
     auto& position = entity.Get<PositionComponent>();
     const Vec2 next = dravelund::MoveTowards(position.Position(), goal, speed * Time::Delta());
     position.SetPosition(next);
-    return SqrLength(goal - next) < _radiusTargetCircleSqr;
+    return SqrLength(goal - next) < RadiusTargetCircleSqr;
 }
 
 void AiMoveAroundSidesState::Update(Entity entity, float now) {
     switch (SubState) {
     case SubStates::MoveRandomPoint:
-        if (MoveTowards(entity, OffsetRandomPoint, _moveRandomPointSpeed)) SubState = SubStates::MoveMiddlePoint;
+        if (MoveTowards(entity, OffsetRandomPoint, MoveRandomPointSpeed)) SubState = SubStates::MoveMiddlePoint;
         break;
     case SubStates::MoveMiddlePoint:
-        if (MoveTowards(entity, OffsetMiddlePoint, _moveMiddlePointSpeed))
-            SubState = SubStates::PlayStartShootAnimation;
+        if (MoveTowards(entity, OffsetMiddlePoint, MoveMiddlePointSpeed)) SubState = SubStates::PlayStartShootAnimation;
         break;
     case SubStates::PlayStartShootAnimation:
         if (auto* animator = entity.TryGet<CharacterAnimatorComponent>()) animator->Enabled = false;
-        ShowAnimation(entity, _startShootAnimation);
-        _startShootAnimationRate.Reset(now);
+        ShowAnimation(entity, StartShootAnimation);
+        StartShootAnimationRate.Reset(now);
         SubState = SubStates::DelayStartShootAnimation;
         break;
     case SubStates::DelayStartShootAnimation:
-        if (_startShootAnimationRate.CanInvoke(now)) SubState = SubStates::Shoot;
+        if (StartShootAnimationRate.CanInvoke(now)) SubState = SubStates::Shoot;
         break;
     case SubStates::Shoot: {
         // Moves on first, so that an attack that throws is not fired again in every frame.
         SubState = SubStates::DelayShoot;
-        _afterCastRate.Reset(now);
-        ShowAnimation(entity, _shootAnimation);
+        AfterCastRate.Reset(now);
+        ShowAnimation(entity, ShootAnimation);
         const auto& target = entity.Get<AiTargetComponent>();
         _machineGunAbilityLogic->Execute(entity, {{target.Target, target.TargetPosition, target.SqrDistanceToTarget}});
         break;
     }
     case SubStates::DelayShoot:
-        MoveTowards(entity, OffsetMiddlePoint, _moveShootSpeed);
-        if (_afterCastRate.CanInvoke(now)) SubState = SubStates::PlayFinishShootAnimation;
+        MoveTowards(entity, OffsetMiddlePoint, MoveShootSpeed);
+        if (AfterCastRate.CanInvoke(now)) SubState = SubStates::PlayFinishShootAnimation;
         break;
     case SubStates::PlayFinishShootAnimation:
-        ShowAnimation(entity, _finishShootAnimation);
-        _finishShootAnimationRate.Reset(now);
+        ShowAnimation(entity, FinishShootAnimation);
+        FinishShootAnimationRate.Reset(now);
         SubState = SubStates::DelayFinishShootAnimation;
         break;
     case SubStates::DelayFinishShootAnimation:
-        if (!_finishShootAnimationRate.CanInvoke(now)) break;
+        if (!FinishShootAnimationRate.CanInvoke(now)) break;
         if (auto* animator = entity.TryGet<CharacterAnimatorComponent>()) animator->Enabled = true;
         SubState = SubStates::Finish;
         MarkAsFinished();

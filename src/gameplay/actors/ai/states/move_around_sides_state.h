@@ -71,9 +71,9 @@ private:
 
     const float _randomZoneWidth, _offsetFromSide, _offsetFromTop, _gunHeightOffset, _offsetFromTopVertical,
         _offsetFromBottomVertical, _randomZoneHeightVertical;
-    const float _radiusTargetCircleSqr, _moveRandomPointSpeed, _moveMiddlePointSpeed, _moveShootSpeed;
-    const AssetRef<SheetAnimationSo> _startShootAnimation, _shootAnimation, _finishShootAnimation;
-    RateComponent _startShootAnimationRate, _afterCastRate, _finishShootAnimationRate;
+    const float RadiusTargetCircleSqr, MoveRandomPointSpeed, MoveMiddlePointSpeed, MoveShootSpeed;
+    const AssetRef<SheetAnimationSo> StartShootAnimation, ShootAnimation, FinishShootAnimation;
+    RateComponent StartShootAnimationRate, AfterCastRate, FinishShootAnimationRate;
     const AssetRef<MachineGunAbilityLogic> _machineGunAbilityLogic;
 };
 
