@@ -7,11 +7,11 @@
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/animation/sheet_animator.h"
-#include "presentation/color/lerp_color_system.h"
-#include "presentation/quads/mark_render_quad_transform_dirty_system.h"
 #include "presentation/quads/render_group.h"
 #include "presentation/quads/render_quads_module.h"
 #include "presentation/vfx_data.h"
+#include "presentation/view/lerp_color_system.h"
+#include "presentation/view/mark_render_quad_transform_dirty_system.h"
 #include "support/ecs_test.h"
 
 namespace dravelund {

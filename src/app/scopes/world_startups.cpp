@@ -55,6 +55,7 @@
 #include "progression/statistics/statistics_module.h"
 #include "scenario/game_result_module.h"
 #include "scenario/portal/portal_modules.h"
+#include "scenario/rules/scenario_modifiers_module.h"
 #include "scenario/scenario_events.h"
 #include "scenario/scenario_module.h"
 #include "scenario/stage_events/stage_events_module.h"
@@ -191,7 +192,8 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, AiModuleInjector());
     AddModule(systems, AbilitiesModuleInjector());
     AddModule(systems, ProjectileModuleInjector());
-    AddModule(systems, EffectsModuleInjector());
+    const ScenarioModifiersInjector scenarioModifiers;
+    AddModule(systems, EffectsModuleInjector(&scenarioModifiers));
     AddModule(systems, DamageModuleInjector());
     AddModule(systems, GameplayPortalModuleInjector(*_worldData));
     AddModule(systems, StatsModuleInjector());

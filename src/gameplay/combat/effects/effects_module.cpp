@@ -12,7 +12,6 @@
 #include "gameplay/combat/effects/shield_systems.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "scenario/rules/scenario_modifiers_module.h"
 
 namespace dravelund {
 namespace {
@@ -122,7 +121,7 @@ void EffectsModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<BloodDotEffectSystem>();
     AddShieldSystems(systems);
     AddHideMapSystems(systems);
-    AddModule(systems, ScenarioModifiersInjector());
+    if (_between) AddModule(systems, *_between);
     AddVertigoSystems(systems);
     AddIceHeartSystem(systems);
     AddMeltingSystem(systems);
