@@ -21,11 +21,6 @@ namespace {
 constexpr float CloseShare = 0.3f;
 constexpr float CloseRange = 2;
 
-float SignedRange(float min, float max) {
-    const float length = Random::Range(min, max);
-    return Random::Range(-1.f, 1.f) >= 0 ? length : -length;
-}
-
 } // namespace
 
 void GrenadeWeaponLogic::Describe(Fields& fields) {
@@ -47,9 +42,7 @@ void GrenadeWeaponLogic::Describe(Fields& fields) {
 Routine GrenadeWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
     const int count = _projectileCount + ExtraProjectiles(owner);
     if (count <= 0) co_return;
-    const float x = SignedRange(_minDropRange, _maxDropRange);
-    const float y = SignedRange(_minDropRange, _maxDropRange);
-    Vec2 drop(x, y);
+    Vec2 drop = RandomSignedOffset(_minDropRange, _maxDropRange);
     const float step = 2 * Pi / static_cast<float>(count);
     // A pooled controller outlives this copy of the logic, so the handler keeps it.
     const std::shared_ptr<BaseAbilityLogic> keep = weak_from_this().lock();

@@ -48,17 +48,11 @@ void VoidZoneWeaponLogic::Describe(Fields& fields) {
     fields("projectile", _projectile).Required();
 }
 
-float VoidZoneWeaponLogic::DrawCoordinate(Vec2 range) {
-    const float magnitude = Random::Range(range.x, range.y);
-    return Random::Range(-1.f, 1.f) >= 0 ? magnitude : -magnitude;
-}
-
 Routine VoidZoneWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
     const int alive = static_cast<int>(Filter<VoidBombTag>(WorldProvider::GameWorld()).Count());
     const int count = std::min(_projectileCount + ExtraProjectiles(owner), MAX_VOID_BOMBS_COUNT - alive);
     if (count <= 0) co_return;
-    const float x = DrawCoordinate(_dropRange);
-    Vec2 offset(x, DrawCoordinate(_dropRange));
+    Vec2 offset = RandomSignedOffset(_dropRange.x, _dropRange.y);
     const float step = 2 * Pi / static_cast<float>(count);
     const auto setup = [this](VoidZoneProjectileController& bomb, Entity) {
         bomb.SetupVoidBomb(_damageTickRate, _voidGForce, _voidZoneLifetime, _voidZoneSize, _triggerZoneSize);
