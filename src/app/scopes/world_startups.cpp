@@ -44,6 +44,7 @@
 #include "presentation/numbers/text_particle_module.h"
 #include "presentation/post_processing/post_processing_controller.h"
 #include "presentation/post_processing/post_processing_module.h"
+#include "presentation/quads/quad_renderer.h"
 #include "presentation/quads/render_quads_module.h"
 #include "presentation/vfx/vfx_module.h"
 #include "presentation/vfx_data.h"
@@ -175,7 +176,7 @@ void GameWorldStartup::Describe(Fields& fields) {
 
 void GameWorldStartup::Initialize(EcsWorld& world) {
     EntityFactory::Initialize(world);
-    RenderQuadsModule::SetupRenderer(*_vfxData);
+    QuadRenderer::SetupRenderer(*_vfxData);
     WorldStartup::Initialize(world);
 }
 
