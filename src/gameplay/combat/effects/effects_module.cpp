@@ -11,6 +11,7 @@
 #include "gameplay/combat/effects/hero_effects.h"
 #include "gameplay/combat/effects/shield_systems.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 
 namespace dravelund {
@@ -102,6 +103,22 @@ private:
     }
 
     Filter<Dot, HealthComponent> _targets{World()};
+};
+
+// Each hit that a holder of the fan of blades takes throws a blade back at whoever dealt it.
+class FanOfBladesSystem : public System {
+public:
+    void Run() override {
+        for (auto [holder, fan, damage] : _holders)
+            for (const DamageContainer& hit : damage.DamageContainers) {
+                const Entity blade = fan.Ability->ShootAt(holder, hit.DamageDealer);
+                if (blade.IsAlive() && fan.AbilityEntity.IsAlive())
+                    blade.Get<ProjectileAbilitySourceComponent>().AbilitySource = fan.AbilityEntity;
+            }
+    }
+
+private:
+    Filter<HasFanOfBladesComponent, TakeDamageEvent> _holders{World()};
 };
 
 using FireDotEffectSystem = DotEffectSystem<FireDotEffectComponent>;
