@@ -29,7 +29,7 @@
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/sound/sound_module.h"
 #include "gameplay/combat/stats/stats_module.h"
-#include "gameplay/combat/triggers/rect_triggers.h"
+#include "gameplay/combat/triggers/rect_trigger_systems.h"
 #include "gameplay/combat/world/game_world_module.h"
 #include "meta/hero/books_service.h"
 #include "meta/progression/descent/descent_game_mode_service.h"
