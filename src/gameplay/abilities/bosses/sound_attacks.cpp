@@ -53,9 +53,7 @@ Routine SoundBombAbilityLogic::Fire(Entity owner, Targets targets, float vertica
         const float reach = Random::Range(0.8f, 1.2f);
         const float degrees = Random::Range(-_spreadAngleDeg / 2, _spreadAngleDeg / 2);
         const Vec2 throwTo = origin + Turned((aim - origin) * reach, degrees);
-        const Entity bomb = _projectile->CreateProjectile<SoundBombProjectileController>(owner, setup, origin, throwTo,
-                                                                                         1, _baseDamageIncrease);
-        InvokeProjectileCreation(bomb);
+        const Entity bomb = Launch<SoundBombProjectileController>(*_projectile, owner, setup, origin, throwTo);
         bomb.Get<SoundBombTag>();
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
@@ -75,8 +73,7 @@ Routine SoundWaveAbilityLogic::Fire(Entity owner, Targets, float) {
     const auto setup = [radius](SoundWaveProjectileController& wave, Entity) { wave.Setup(radius); };
     for (int i = 0; i < count; ++i) {
         const Vec2 position = PositionOf(owner);
-        InvokeProjectileCreation(_soundWaveProjectileData->CreateProjectile<SoundWaveProjectileController>(
-            owner, setup, position, position, 0, _baseDamageIncrease));
+        Launch<SoundWaveProjectileController>(*_soundWaveProjectileData, owner, setup, position, position, 0);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }
@@ -104,9 +101,7 @@ Routine SoundZoneLinesLogic::LayLine(Entity owner, Vec2 start, Vec2 target, int 
     };
     for (int k = 0; k < zones; ++k) {
         const Vec2 at = start + direction * (_shootLineDistance * static_cast<float>(k + 1));
-        const Entity zone = _soundWavePartProjectileData->CreateProjectile<SoundWavePartController>(
-            owner, setup, at, at, 1, _baseDamageIncrease);
-        InvokeProjectileCreation(zone);
+        const Entity zone = Launch<SoundWavePartController>(*_soundWavePartProjectileData, owner, setup, at, at);
         if (outlivesTheWorld) zone.Del<DestroyOnExitWorldSpaceTag>();
         if (!co_await Survives(owner, _shootLineDelay)) co_return;
     }

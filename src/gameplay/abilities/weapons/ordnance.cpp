@@ -61,9 +61,7 @@ Routine GrenadeWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
                     HandleExplosionEvent(exploded);
                 });
         };
-        const Entity grenade = _grenadeProjectile->CreateProjectile<GrenadeProjectileController>(
-            owner, setup, MuzzleOf(owner, verticalOffset), target, 1, _baseDamageIncrease);
-        InvokeProjectileCreation(grenade);
+        Launch<GrenadeProjectileController>(*_grenadeProjectile, owner, setup, MuzzleOf(owner, verticalOffset), target);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }
@@ -104,9 +102,7 @@ Routine MortarAbilityLogic::Fire(Entity owner, Targets targets, float) {
 void MortarAbilityLogic::ShootSingleAt(Vec2 position, Entity owner, float verticalOffset) {
     if (owner.IsDead()) return;
     const auto setup = [](MortarProjectile&, Entity shell) { shell.Del<DestroyOnExitWorldSpaceTag>(); };
-    const Entity shell = _projectile->CreateProjectile<MortarProjectile>(owner, setup, MuzzleOf(owner, verticalOffset),
-                                                                         position, 1, _baseDamageIncrease);
-    InvokeProjectileCreation(shell);
+    Launch<MortarProjectile>(*_projectile, owner, setup, MuzzleOf(owner, verticalOffset), position);
 }
 
 void AtomicBombWeaponLogic::Describe(Fields& fields) {

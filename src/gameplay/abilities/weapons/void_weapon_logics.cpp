@@ -29,8 +29,7 @@ Routine VoidSpiralWeaponLogic::Fire(Entity owner, Targets, float verticalOffset)
     for (int i = 0; i < count; ++i) {
         const Vec2 from = MuzzleOf(owner, verticalOffset);
         const Vec2 to = from + RotateVector(direction, static_cast<float>(i) * 2 * Pi / static_cast<float>(count));
-        InvokeProjectileCreation(_voidSpiralProjectileData->CreateProjectile<VoidSpiralController>(
-            owner, setup, from, to, 1, _baseDamageIncrease));
+        Launch<VoidSpiralController>(*_voidSpiralProjectileData, owner, setup, from, to);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }
@@ -60,9 +59,8 @@ Routine VoidZoneWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
     for (int i = 0; i < count; ++i) {
         const Vec2 position = PositionOf(owner);
         offset = RotateVector(offset, step);
-        const Entity bomb = _projectile->CreateProjectile<VoidZoneProjectileController>(
-            owner, setup, position + Vec2(0, verticalOffset), position + offset, 1, _baseDamageIncrease);
-        InvokeProjectileCreation(bomb);
+        const Entity bomb = Launch<VoidZoneProjectileController>(*_projectile, owner, setup,
+                                                                 position + Vec2(0, verticalOffset), position + offset);
         bomb.Get<VoidBombTag>();
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
