@@ -28,14 +28,13 @@ Routine PhosphorusGrenadeWeaponLogic::Fire(Entity owner, Targets, float vertical
         offset = RotateVector(offset, step);
         const auto* velocity = owner.TryGet<VelocityComponent>();
         const Vec2 target = PositionOf(owner) + offset + (velocity ? velocity->Velocity : Vec2());
-        const Entity grenade = _projectileData->CreateProjectile<PhosphorusGrenadeProjectile>(
-            owner,
+        Launch<PhosphorusGrenadeProjectile>(
+            *_projectileData, owner,
             [&](PhosphorusGrenadeProjectile& controller, Entity entity) {
                 controller.SetupGrenade(_explosionAreaScale, _duration, _damageTickRate);
                 entity.Del<DestroyOnExitWorldSpaceTag>();
             },
-            MuzzleOf(owner, verticalOffset), target, 0, _baseDamageIncrease);
-        InvokeProjectileCreation(grenade);
+            MuzzleOf(owner, verticalOffset), target, 0);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }
