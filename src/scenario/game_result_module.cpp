@@ -22,6 +22,7 @@
 #include "progression/statistics/statistics_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
+#include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/world_data.h"
 #include "services/monetisation/analytics/analytics_service.h"

@@ -12,9 +12,6 @@ class IGameStartupService;
 class IInfinityGameService;
 class WorldData;
 
-// On the scenario entity: a win of this stage raises the descent world's heat, and may be posted to the leaderboard.
-struct IncreaseDescentWorldHeatLevelOnVictoryHandler {};
-
 // The end of a run: the win of its last stage, then the close that pays, counts and saves once, and either restarts
 // the game scene or shows the result screen. Second to last of the scenario world.
 class GameResultInjector : public EcsModuleInjector {

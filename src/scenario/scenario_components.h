@@ -15,6 +15,9 @@ struct ScenarioTimerComponent {
     bool IsPaused = false;
 };
 
+// On the scenario entity: a win of this stage raises the descent world's heat, and may be posted to the leaderboard.
+struct IncreaseDescentWorldHeatLevelOnVictoryHandler {};
+
 // On the scenario entity: what heat, the hero's mind and the rules add to the whole run. The floats are percents.
 struct ScenarioModifiersComponent {
     float ExtraEnemyDamage = 0;

@@ -11,9 +11,10 @@
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/color/color_components.h"
-#include "presentation/quads/mark_render_quad_transform_dirty_system.h"
+#include "presentation/quads/quad_renderer.h"
 #include "presentation/quads/render_quads_module.h"
 #include "presentation/vfx_data.h"
+#include "presentation/view/mark_render_quad_transform_dirty_system.h"
 #include "support/temp_folder.h"
 
 namespace dravelund {
@@ -55,7 +56,7 @@ void QuadCrowd(benchmark::State& state) {
     RegisterGameTypes();
     EcsWorld world;
     TimeTracker clock;
-    RenderQuadsModule::SetupRenderer(*Content::Load<VfxData>("presentation/vfx"));
+    QuadRenderer::SetupRenderer(*Content::Load<VfxData>("presentation/vfx"));
 
     SystemList systems(world);
     AddModule(systems, TimeModuleInjector()).Add<CircleSystem>();

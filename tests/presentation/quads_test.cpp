@@ -7,11 +7,12 @@
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/animation/sheet_animator.h"
-#include "presentation/color/lerp_color_system.h"
-#include "presentation/quads/mark_render_quad_transform_dirty_system.h"
+#include "presentation/quads/quad_renderer.h"
 #include "presentation/quads/render_group.h"
 #include "presentation/quads/render_quads_module.h"
 #include "presentation/vfx_data.h"
+#include "presentation/view/lerp_color_system.h"
+#include "presentation/view/mark_render_quad_transform_dirty_system.h"
 #include "support/ecs_test.h"
 
 namespace dravelund {
@@ -22,7 +23,7 @@ using testing::HasSubstr;
 class Quads : public EcsTest {
 protected:
     Quads() {
-        RenderQuadsModule::SetupRenderer(*Content::Load<VfxData>("presentation/vfx"));
+        QuadRenderer::SetupRenderer(*Content::Load<VfxData>("presentation/vfx"));
         StartGameWorld([](SystemList& systems) {
             AddModule(systems, RenderQuadsModule());
             AddModule(systems, AnimationModuleInjector());
@@ -35,12 +36,12 @@ protected:
         entity.Get<CharactersRenderGroupTag>();
         entity.Get<ScaleComponent>().SetScale(1);
         entity.Get<ColorComponent>().SetColor(Color::White);
-        RenderQuadsModule::SetupUV(entity.Get<RenderQuad>(), Imp, 1);
+        QuadRenderer::SetupUV(entity.Get<RenderQuad>(), Imp, 1);
         return entity;
     }
 
     static const QuadInstance& SlotOf(Entity entity) {
-        return RenderQuadsModule::CharactersRenderGroup().Slots()[entity.Get<RenderQuad>().AllocatedQuadIdx];
+        return QuadRenderer::CharactersRenderGroup().Slots()[entity.Get<RenderQuad>().AllocatedQuadIdx];
     }
 
     static std::size_t DrawnCount() {
@@ -58,7 +59,7 @@ TEST_F(Quads, StandOnTheirPivotsAndSortByTheirFeet) {
     Sprite sprite(Imp->SharedAtlas(), {.TextureRect = {0, 0, 32, 64}, .PixelsPerUnit = 32});
     const Entity plain = NewQuad({10, 5}), flipped = NewQuad({10, 5}), turned = NewQuad({10, 5});
     for (const Entity entity : {plain, flipped, turned})
-        RenderQuadsModule::SetupUV(entity.Get<RenderQuad>(), sprite, entity == flipped ? 2 : 1);
+        QuadRenderer::SetupUV(entity.Get<RenderQuad>(), sprite, entity == flipped ? 2 : 1);
     flipped.Get<FacingDirectionComponent>().SetFacingDirection(flipped, FacingDirection::Left);
     flipped.Get<PositionComponent>().SetDepthOffset(-3);
     turned.Get<RenderQuad>().Rotation = 90 * Deg2Rad;
@@ -75,12 +76,12 @@ TEST_F(Quads, AllComeBackAfterTheGroupGrows) {
     for (int i = 0; i < 150; ++i)
         NewQuad();
     RunFrames(2);
-    EXPECT_EQ(RenderQuadsModule::CharactersRenderGroup().Slots().size(), 150);
+    EXPECT_EQ(QuadRenderer::CharactersRenderGroup().Slots().size(), 150);
     NewQuad();
     RunFrames(2);
-    EXPECT_EQ(RenderQuadsModule::CharactersRenderGroup().Slots().size(), 300);
+    EXPECT_EQ(QuadRenderer::CharactersRenderGroup().Slots().size(), 300);
     EXPECT_EQ(DrawnCount(), 151);
-    RenderQuadsModule::SetRendererEnabled(false);
+    QuadRenderer::SetRendererEnabled(false);
     EXPECT_EQ(DrawnCount(), 0);
 }
 
@@ -96,7 +97,7 @@ TEST_F(Quads, GiveUpTheirSlotsHoweverTheyAreDestroyed) {
         RunFrames();
     }
     EXPECT_EQ(DrawnCount(), 1);
-    EXPECT_EQ(RenderQuadsModule::CharactersRenderGroup().Slots().size(), 150);
+    EXPECT_EQ(QuadRenderer::CharactersRenderGroup().Slots().size(), 150);
 }
 
 TEST_F(Quads, CharactersIdleOrMoveAndEachFrameKeepsItsOwnSize) {
@@ -131,7 +132,7 @@ TEST_F(Quads, TemplatesAnimateFromTheNameOfAFigure) {
           - SheetAnimator: {animations: art/enemies/imp, startAnimation: Move})");
     const auto animator = Instantiate(LoadTemplate<SheetAnimator>("test/blast"));
     RunFrames();
-    EXPECT_EQ(RenderQuadsModule::EffectsRenderGroup().Slots()[0].Image->Address(), "art/effects/explosion/Explosion/0");
+    EXPECT_EQ(QuadRenderer::EffectsRenderGroup().Slots()[0].Image->Address(), "art/effects/explosion/Explosion/0");
     EXPECT_EQ(animator->SpriteRenderer()->GetSprite()->Address(), "art/enemies/imp/Move/1");
     animator->Pause();
     RunSeconds(0.2);

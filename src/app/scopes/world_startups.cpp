@@ -29,7 +29,7 @@
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/sound/sound_module.h"
 #include "gameplay/combat/stats/stats_module.h"
-#include "gameplay/combat/triggers/rect_triggers.h"
+#include "gameplay/combat/triggers/rect_trigger_systems.h"
 #include "gameplay/combat/world/game_world_module.h"
 #include "meta/hero/books_service.h"
 #include "meta/progression/descent/descent_game_mode_service.h"
@@ -44,6 +44,7 @@
 #include "presentation/numbers/text_particle_module.h"
 #include "presentation/post_processing/post_processing_controller.h"
 #include "presentation/post_processing/post_processing_module.h"
+#include "presentation/quads/quad_renderer.h"
 #include "presentation/quads/render_quads_module.h"
 #include "presentation/vfx/vfx_module.h"
 #include "presentation/vfx_data.h"
@@ -55,6 +56,7 @@
 #include "progression/statistics/statistics_module.h"
 #include "scenario/game_result_module.h"
 #include "scenario/portal/portal_modules.h"
+#include "scenario/rules/scenario_modifiers_module.h"
 #include "scenario/scenario_events.h"
 #include "scenario/scenario_module.h"
 #include "scenario/stage_events/stage_events_module.h"
@@ -174,7 +176,7 @@ void GameWorldStartup::Describe(Fields& fields) {
 
 void GameWorldStartup::Initialize(EcsWorld& world) {
     EntityFactory::Initialize(world);
-    RenderQuadsModule::SetupRenderer(*_vfxData);
+    QuadRenderer::SetupRenderer(*_vfxData);
     WorldStartup::Initialize(world);
 }
 
@@ -191,7 +193,8 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, AiModuleInjector());
     AddModule(systems, AbilitiesModuleInjector());
     AddModule(systems, ProjectileModuleInjector());
-    AddModule(systems, EffectsModuleInjector());
+    const ScenarioModifiersInjector scenarioModifiers;
+    AddModule(systems, EffectsModuleInjector(&scenarioModifiers));
     AddModule(systems, DamageModuleInjector());
     AddModule(systems, GameplayPortalModuleInjector(*_worldData));
     AddModule(systems, StatsModuleInjector());

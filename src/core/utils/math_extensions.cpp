@@ -52,6 +52,15 @@ Vec2 RandomOffset(Vec2 position, float minRange, float maxRange) {
     return position;
 }
 
+Vec2 RandomSignedOffset(float minRange, float maxRange) {
+    Vec2 offset;
+    for (float* axis : {&offset.x, &offset.y}) {
+        const float length = Random::Range(minRange, maxRange);
+        *axis = Random::Range(-1.f, 1.f) >= 0 ? length : -length;
+    }
+    return offset;
+}
+
 int RandomSign() {
     return Random::Value() > 0.5f ? 1 : -1;
 }

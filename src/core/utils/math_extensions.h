@@ -38,6 +38,8 @@ float RadAngleTowards(float angle, float targetAngle, float maxDelta);
 Vec2 RandomOffset(Vec2 position, float range);
 // Between the two ranges along each axis, to either side.
 Vec2 RandomOffset(Vec2 position, float minRange, float maxRange);
+// Each axis between the two ranges, to either side: x is drawn first, and each axis draws its length before its side.
+Vec2 RandomSignedOffset(float minRange, float maxRange);
 // 1 or -1.
 int RandomSign();
 

@@ -38,6 +38,14 @@ protected:
 
     // Makes a projectile with the weapon's extra damage, and announces it. At its own start it stays where it is.
     Entity Launch(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to, float velocityMultiplier = 1);
+    // The same, with the projectile's controller set up first (see CreateProjectile).
+    template <class Controller>
+    Entity Launch(auto& projectile, Entity owner, auto setup, Vec2 from, Vec2 to, float velocityMultiplier = 1) {
+        const Entity entity = projectile.template CreateProjectile<Controller>(owner, std::move(setup), from, to,
+                                                                               velocityMultiplier, _baseDamageIncrease);
+        InvokeProjectileCreation(entity);
+        return entity;
+    }
 
     static Vec2 MuzzleOf(Entity owner, float verticalOffset) { return PositionOf(owner) + Vec2(0, verticalOffset); }
 

@@ -25,7 +25,7 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/sheet_animation.h"
-#include "presentation/post_processing/post_processing_module.h"
+#include "presentation/post_processing/post_processing_events.h"
 
 namespace dravelund {
 namespace {

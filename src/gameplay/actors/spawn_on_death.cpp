@@ -1,16 +1,7 @@
 #include "gameplay/actors/spawn_on_death.h"
 
-#include "core/ecs/transforms/movement.h"
-#include "core/ecs/world_provider.h"
-#include "core/events/globals.h"
-#include "core/utils/coroutine_runner.h"
-#include "engine/base/random.h"
 #include "engine/content/fields.h"
-#include "engine/scene/template.h"
-#include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/actors/enemy_data.h"
-#include "presentation/vfx_data.h"
-#include "scenario/scenario_events.h"
 
 namespace dravelund {
 
@@ -24,34 +15,6 @@ void SpawnOnDeathComponent::Describe(Fields& fields) {
     fields("spawnRadius", SpawnRadius).AtLeast(0);
     fields("splatterColor", SplatterColor);
     fields("spawnOnDeathEnemies", SpawnOnDeathEnemies);
-}
-
-void SpawnOnDeathSystem::Init() {
-    _splatter = Instantiate(Injected<VfxData>().SpawnOnDeathParticle);
-}
-
-void SpawnOnDeathSystem::Run() {
-    for (auto [corpse, position, spawn] : _dying) {
-        const Vec2 place = position.Position();
-        _splatter->GetTransform().SetPosition(Vec3(place, 0));
-        _splatter->Settings.StartColor = spawn.SplatterColor;
-        _splatter->Emit(Emisson);
-        for (const SpawnOnDeathContainer& container : spawn.SpawnOnDeathEnemies)
-            Globals<SpawnEnemyEvent>::PublishDelayed(
-                WorldProvider::ScenarioWorld(),
-                {.EnemyData = container.SpawnOnDeathEnemy,
-                 .Count = container.SpawnEnemyCount,
-                 .SpawnPositions = {place},
-                 .SpawnCallback = [place, spawn](Entity enemy) { FlyOut(enemy, place, spawn); }});
-    }
-}
-
-void SpawnOnDeathSystem::FlyOut(Entity enemy, Vec2 corpse, const SpawnOnDeathComponent& spawn) {
-    const Vec2 point = Random::InsideUnitCircle();
-    const Vec2 direction = Length(point) > 0.00001f ? point / Length(point) : Vec2();
-    AddMoveSplineComponent(enemy, {corpse, corpse + direction * spawn.SpawnRadius}, {0, spawn.AnimationTime});
-    AddScaleSplineComponent(enemy, {0, enemy.Get<ScaleComponent>().DefaultScale}, {0, spawn.AnimationTime});
-    CoroutineRunner::Instance().StartRoutine(AiUtils::DisableAiForScaleDuration(enemy, spawn.AnimationTime));
 }
 
 } // namespace dravelund

@@ -7,7 +7,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/render/sprite_renderer.h"
 #include "presentation/animation/animation_components.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 
 namespace dravelund {
 namespace {
@@ -38,7 +38,7 @@ public:
             if (renderer.Reference && TakeTurn(sheet, now)) renderer.Reference->SetSprite(sheet.GetNextFrame());
 
         for (auto [entity, sheet, quad, scale] : ChunkIterate(_filterQuad, 5))
-            if (TakeTurn(sheet, now)) RenderQuadsModule::SetupUV(quad, sheet.GetNextFrame(), scale.Scale());
+            if (TakeTurn(sheet, now)) QuadRenderer::SetupUV(quad, sheet.GetNextFrame(), scale.Scale());
     }
 
 private:

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "core/ecs/module_injector.h"
+#include "presentation/post_processing/post_processing_events.h"
 
 namespace dravelund {
 
 class VertigoPostProcessingEffectController;
-
-// Of the game world: the hero was struck by vertigo, or stands in it while `IsContinuous`.
-struct StartVertigoEffectEvent {
-    bool IsContinuous = false;
-};
-
-// Of the game world: the hero has left the vertigo.
-struct StopVertigoEffectEvent {};
 
 // Hands the game world's vertigo to the screen.
 class PostProcessingModuleInjector : public EcsModuleInjector {

@@ -10,7 +10,7 @@ class Sprite;
 }
 
 // A sprite that is drawn without a scene object. The entity also needs a position, a colour and one of the group tags.
-// RenderQuadsModule::SetupUV gives it its picture. What is drawn follows only where one of the marks is set.
+// QuadRenderer::SetupUV gives it its picture. What is drawn follows only where one of the marks is set.
 struct RenderQuad {
     static constexpr int NoSlot = -1;
 

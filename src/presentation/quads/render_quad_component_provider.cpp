@@ -5,7 +5,7 @@
 #include "engine/scene/transform.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/color/color_components.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 
 namespace dravelund {
 
@@ -25,7 +25,7 @@ void RenderQuadComponentProvider::SetupEntity(Entity entity) {
 }
 
 void RenderQuadComponentProvider::SetSprite(AssetRef<Sprite> sprite) {
-    RenderQuadsModule::SetupUV(GetEntity().Get<RenderQuad>(), sprite, GetTransform().LocalScale().x);
+    QuadRenderer::SetupUV(GetEntity().Get<RenderQuad>(), sprite, GetTransform().LocalScale().x);
 }
 
 void RenderQuadComponentProvider::SetAnimation(const SheetAnimation& animation) {

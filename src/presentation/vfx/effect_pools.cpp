@@ -13,7 +13,7 @@
 #include "presentation/animation/animation_components.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/color/color_components.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 
 namespace dravelund {
 namespace {
@@ -74,7 +74,7 @@ Entity DeathEffectPool::CreateDeathEffect(const SheetAnimation& deathAnimation, 
     const Entity corpse = CreateEntity();
     const Color dimmed = (defaultColor * 0.5f).WithAlpha(1);
     if (useQuadRenderer) {
-        RenderQuadsModule::SetupUV(corpse.Get<RenderQuad>(), deathAnimation.Frames.at(0), scale);
+        QuadRenderer::SetupUV(corpse.Get<RenderQuad>(), deathAnimation.Frames.at(0), scale);
         corpse.Get<CorpsesRendererGroupTag>();
         corpse.Get<PositionComponent>().SetDepthOffset(CorpseDepthOffset);
         Tint(corpse, dimmed);

@@ -11,7 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "presentation/color/color_components.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/overlay.h"
@@ -52,7 +52,7 @@ void HandleCreateQuestEnemyArrowPointingSystem::Run() {
     for (auto [event, request] : _requests)
         if (request.TargetEntity.IsAlive())
             AttachOverlay(request.TargetEntity, *Instantiate(Injected<VfxData>().QuestEnemyArrowTemplate),
-                          {0, request.TargetHeight}, RenderQuadsModule::DEFAULT_OVERLAY_DEPTH_OFFSET);
+                          {0, request.TargetHeight}, QuadRenderer::DEFAULT_OVERLAY_DEPTH_OFFSET);
 }
 
 void HandleCreateCautionEffectEventSystem::Run() {

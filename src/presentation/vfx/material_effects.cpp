@@ -42,57 +42,58 @@ Routine DissolveEffect::Dissolve() {
     co_await TweenExtensions::Progress(_duration, [this](float p) { SetProgress(p); });
 }
 
-void ShineEffect::Describe(Fields& fields) {
+void MaterialLoopEffect::Describe(Fields& fields) {
     fields("image", _image).Required();
-    fields("delay", _delay).AtLeast(0);
-    fields("duration", _duration).Positive();
     fields("interval", _interval).AtLeast(0);
     fields("sound", _sound);
 }
 
-void ShineEffect::OnEnable() {
-    StartRoutine(Sweep());
+void MaterialLoopEffect::SetValue(float value) const {
+    _image->OwnMaterial().SetFloat(_uniform, value);
 }
 
-void ShineEffect::OnDisable() {
-    if (_image) _image->OwnMaterial().SetFloat("_Progress", 0);
+void MaterialLoopEffect::PlaySound() const {
+    PlayIfAny(_sound);
 }
 
-Routine ShineEffect::Sweep() {
-    _image->OwnMaterial().SetFloat("_Progress", 0);
+void MaterialLoopEffect::OnEnable() {
+    StartRoutine(Loop());
+}
+
+void MaterialLoopEffect::OnDisable() {
+    if (_image) SetValue(0);
+}
+
+void ShineEffect::Describe(Fields& fields) {
+    MaterialLoopEffect::Describe(fields);
+    fields("delay", _delay).AtLeast(0);
+    fields("duration", _duration).Positive();
+}
+
+Routine ShineEffect::Loop() {
+    SetValue(0);
     co_await WaitForSeconds(_delay);
     for (;;) {
-        PlayIfAny(_sound);
-        co_await TweenExtensions::Progress(_duration,
-                                           [this](float p) { _image->OwnMaterial().SetFloat("_Progress", p); });
-        co_await WaitForSeconds(_interval);
+        PlaySound();
+        co_await TweenExtensions::Progress(_duration, [this](float p) { SetValue(p); });
+        co_await WaitForSeconds(Interval());
     }
 }
 
 void GlitchEffect::Describe(Fields& fields) {
-    fields("image", _image).Required();
+    MaterialLoopEffect::Describe(fields);
     fields("power", _power).AtLeast(0);
     fields("burst", _burst).Positive();
-    fields("interval", _interval).AtLeast(0);
-    fields("sound", _sound);
 }
 
-void GlitchEffect::OnEnable() {
-    StartRoutine(Bursts());
-}
-
-void GlitchEffect::OnDisable() {
-    if (_image) _image->OwnMaterial().SetFloat("_Power", 0);
-}
-
-Routine GlitchEffect::Bursts() {
+Routine GlitchEffect::Loop() {
     for (;;) {
-        PlayIfAny(_sound);
-        _image->OwnMaterial().SetFloat("_Power", _power);
+        PlaySound();
+        SetValue(_power);
         co_await WaitForSeconds(_burst);
-        _image->OwnMaterial().SetFloat("_Power", 0);
+        SetValue(0);
         // A steady beat would read as a blink; a tear should surprise.
-        co_await WaitForSeconds(_interval * Random::Range(0.6f, 1.4f));
+        co_await WaitForSeconds(Interval() * Random::Range(0.6f, 1.4f));
     }
 }
 

@@ -36,40 +36,54 @@ private:
     AssetRef<AudioClipData> _sound;
 };
 
-// While enabled, sweeps a band of light across its image every `interval` seconds. The material must use the shine
-// shader.
-class ShineEffect : public Component {
+// While enabled, plays its loop on its image's own material. Disabled, it puts the loop's value back to 0.
+class MaterialLoopEffect : public Component {
 public:
     void Describe(Fields& fields) override;
+
+protected:
+    MaterialLoopEffect(const char* uniform, float interval) : _uniform(uniform), _interval(interval) {}
+
+    virtual Routine Loop() = 0;
+    void SetValue(float value) const;
+    void PlaySound() const;
+    float Interval() const { return _interval; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    Routine Sweep();
 
+    const char* _uniform;
     Ref<Image> _image;
-    float _delay = 0.3f;
-    float _duration = 0.7f;
-    float _interval = 2.5f;
+    float _interval;
     AssetRef<AudioClipData> _sound;
 };
 
-// While enabled, tears its image in bursts of `burst` seconds, `interval` seconds apart or so. The material must use
-// the glitch shader.
-class GlitchEffect : public Component {
+// Sweeps a band of light across its image every `interval` seconds. The material must use the shine shader.
+class ShineEffect : public MaterialLoopEffect {
 public:
+    ShineEffect() : MaterialLoopEffect("_Progress", 2.5f) {}
     void Describe(Fields& fields) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-    Routine Bursts();
+    Routine Loop() override;
 
-    Ref<Image> _image;
+    float _delay = 0.3f;
+    float _duration = 0.7f;
+};
+
+// Tears its image in bursts of `burst` seconds, `interval` seconds apart or so. The material must use the glitch
+// shader.
+class GlitchEffect : public MaterialLoopEffect {
+public:
+    GlitchEffect() : MaterialLoopEffect("_Power", 1.6f) {}
+    void Describe(Fields& fields) override;
+
+private:
+    Routine Loop() override;
+
     float _power = 1;
     float _burst = 0.25f;
-    float _interval = 1.6f;
-    AssetRef<AudioClipData> _sound;
 };
 
 } // namespace dravelund

@@ -10,13 +10,13 @@
 #include "gameplay/abilities/charges/charge_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
-#include "presentation/color/lerp_color_system.h"
-#include "presentation/quads/mark_render_quad_transform_dirty_system.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/buffs_view.h"
 #include "presentation/view/charges_view.h"
 #include "presentation/view/emissive_sprite_blinker.h"
+#include "presentation/view/lerp_color_system.h"
+#include "presentation/view/mark_render_quad_transform_dirty_system.h"
 #include "presentation/view/overlay.h"
 #include "presentation/view/view_components.h"
 #include "presentation/view/view_events.h"
@@ -25,7 +25,7 @@
 namespace dravelund {
 namespace {
 
-constexpr float InFront = RenderQuadsModule::DEFAULT_OVERLAY_DEPTH_OFFSET;
+constexpr float InFront = QuadRenderer::DEFAULT_OVERLAY_DEPTH_OFFSET;
 
 class FlipSpriteRendererBasedOnFacingDirectionSystem : public System {
 public:

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "core/ecs/module_injector.h"
+#include "scenario/portal/portal_components.h"
 
 namespace dravelund {
 
 class GameEndViewModel;
 class WorldData;
-
-// Markers that the stage-transition rules leave, each on an entity of the scenario world: what the portal leads to.
-struct GiveArtefactsOnPlayerEnterPortalHandler {};
-struct FinishGameOnPlayerEnterPortalHandler {};
-struct LoadNextStageOnPlayerEnterPortalHandler {};
 
 // In the scenario world, after the waves: waits for the last enemy before the portal opens, and decides what entering
 // it means.

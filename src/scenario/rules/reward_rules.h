@@ -1,18 +1,11 @@
 #pragma once
 
 #include "app/localisation/localization_key.h"
-#include "core/ecs/transforms/transform_components.h"
-#include "engine/ecs/system.h"
-#include "gameplay/combat/experience/experience_components.h"
-#include "gameplay/combat/health/health_components.h"
-#include "gameplay/combat/player/player_components.h"
-#include "gameplay/combat/stats/stat_components.h"
 #include "scenario/rules/rule_components.h"
 #include "scenario/rules/scenario_rules.h"
-#include "scenario/scenario_events.h"
 
-// Rules that reward the player or change how a run ends, all for the gameplay list, with the game-world systems that
-// act on what they leave.
+// Rules that reward the player or change how a run ends, all for the gameplay list. What they leave in the game world
+// (rule_components.h) is acted on by the modules that it concerns.
 namespace dravelund {
 
 class PassiveInGameGoldRule : public BaseScenarioRule {
@@ -69,45 +62,6 @@ private:
 class DescentWorldProgressionRule : public BaseScenarioRule {
 public:
     void ApplyRule() override;
-};
-
-// The player module's third and fourth systems.
-class PortalGoldRuleSystem : public System {
-public:
-    void Run() override;
-
-private:
-    Filter<PassiveInGameGoldRuleComponent> _rules{World()};
-    Filter<SpawnPortalEvent> _portals{World()};
-};
-
-class SpawnBookOnPortalSpawnSystem : public System {
-public:
-    void Run() override;
-
-private:
-    Filter<SpawnBookOnPortalSpawnComponent> _rules{World()};
-    Filter<SpawnPortalEvent> _portals{World()};
-};
-
-// The drop module's third: any dying thing with a position may leave coins.
-class GoldFromEnemiesSpawnRuleSystem : public System {
-public:
-    void Run() override;
-
-private:
-    Filter<GoldFromEnemiesSpawnRuleComponent> _rules{World()};
-    Filter<PositionComponent, DeathEvent> _dying{World()};
-};
-
-// The health module's first. The heal comes an update later, in place of any other heal sent there in this one.
-class HealHeroOnLevelUpRuleSystem : public System {
-public:
-    void Run() override;
-
-private:
-    Filter<HealHeroOnLevelUpRuleComponent> _rules{World()};
-    Filter<LevelUpEvent, PlayerTag, MaxHealthComponent> _heroes{World()};
 };
 
 } // namespace dravelund

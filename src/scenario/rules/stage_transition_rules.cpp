@@ -9,15 +9,13 @@
 #include "core/events/globals.h"
 #include "core/utils/coroutine_runner.h"
 #include "engine/content/fields.h"
-#include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/experience/level_up_config.h"
-#include "gameplay/combat/inventory/inventory_components.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/tracker/game_progression_tracker.h"
+#include "scenario/portal/portal_components.h"
 #include "scenario/portal/portal_entity.h"
-#include "scenario/portal/portal_modules.h"
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
@@ -37,12 +35,6 @@ Routine OpenPortalAt(int spawnTime, AssetRef<PortalStageEvent> portal) {
     while (scenario.IsAlive() && scenario.Get<ScenarioTimerComponent>().ScenarioTimeInSeconds < spawnTime)
         co_await TimeTracker::WaitForSeconds(1);
     if (scenario.IsAlive()) portal->StartEvent();
-}
-
-// The artefact itself, and the levels up to two below it.
-bool IsOwnedOrBelow(const ArtefactData& candidate, const ArtefactData& owned) {
-    const ArtefactData* const next = candidate.UpgradeData.Get();
-    return &candidate == &owned || next == &owned || (next && next->UpgradeData.Get() == &owned);
 }
 
 } // namespace
@@ -111,22 +103,6 @@ void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& 
 
 void StoryLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const {
     abilities.insert(abilities.end(), hero.HeroAbilitiesPool.begin(), hero.HeroAbilitiesPool.end());
-}
-
-void SetupHeroLevelUpComponentSystem::Run() {
-    // Without a configuration a hero waits, and a frame that only checks must not copy the list.
-    if (_hero.IsEmpty() || _configuration.IsEmpty()) return;
-    for (Entity hero : _hero.Entities()) {
-        HeroUpgradesConfigurationComponent& configuration =
-            _configuration.EntityAt(0).Get<HeroUpgradesConfigurationComponent>();
-        for (const Entity artefact : hero.Get<InventoryComponent>().Artefacts) {
-            const ArtefactData& owned = *artefact.Get<ArtefactComponent>().ArtefactDataRef;
-            std::erase_if(configuration.Artefacts, [&](AssetRef<ArtefactData> a) { return IsOwnedOrBelow(*a, owned); });
-        }
-        hero.Set(LevelUpConfigurationComponent{configuration.Abilities, configuration.SelfAbilities,
-                                               configuration.Artefacts, configuration.Config,
-                                               configuration.LevelUpOptionsCount});
-    }
 }
 
 } // namespace dravelund

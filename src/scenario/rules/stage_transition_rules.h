@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/ecs/system.h"
-#include "gameplay/combat/player/player_components.h"
-#include "progression/offers/offer_components.h"
+#include "engine/ecs/entity.h"
 #include "scenario/rules/rule_components.h"
 #include "scenario/rules/scenario_rules.h"
 #include "ui/run/gui_events.h"
@@ -69,17 +67,6 @@ protected:
 class StoryLevelUpConfigRule : public LevelUpConfigRule {
 protected:
     void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const override;
-};
-
-// In the game world's experience module, after the level-up handlers: gives each new hero the rule's pools, without the
-// artefacts that the hero already has and the levels below them.
-class SetupHeroLevelUpComponentSystem : public System {
-public:
-    void Run() override;
-
-private:
-    Filter<HeroUpgradesConfigurationComponent> _configuration{World()};
-    Filter<PlayerTag, Without<LevelUpConfigurationComponent>> _hero{World()};
 };
 
 } // namespace dravelund

@@ -3,6 +3,8 @@
 #include "core/utils/spline_movement.h"
 #include "support/app_test.h"
 
+#include <set>
+
 namespace dravelund {
 namespace {
 
@@ -43,6 +45,19 @@ TEST(PlaneMath, Points) {
     ExpectNear(MoveTowards({}, {3, 4}, -1), {-0.6f, -0.8f});
     ExpectNear(MoveTowards({1, 1}, {1, 1}, 1), {1, 1});
     ExpectNear(GetClosestPointBorder({0, 0, 4, 2}, {9, 1}), {4, 1});
+}
+
+TEST(PlaneMath, ASignedOffsetKeepsEachAxisInRangeOnEitherSide) {
+    std::set<std::pair<bool, bool>> sides;
+    for (int draw = 0; draw < 200; ++draw) {
+        const Vec2 offset = RandomSignedOffset(1, 2);
+        for (const float axis : {offset.x, offset.y}) {
+            EXPECT_GE(std::abs(axis), 1);
+            EXPECT_LE(std::abs(axis), 2);
+        }
+        sides.insert({offset.x > 0, offset.y > 0});
+    }
+    EXPECT_EQ(sides.size(), 4u);
 }
 
 TEST(PlaneMath, SplitInParts) {

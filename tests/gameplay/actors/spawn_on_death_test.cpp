@@ -3,7 +3,7 @@
 #include "core/events/globals_invoker.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/enemy_data.h"
-#include "gameplay/actors/spawn_on_death.h"
+#include "gameplay/actors/spawn_on_death_system.h"
 #include "gameplay/combat/health/health_components.h"
 #include "presentation/vfx_data.h"
 #include "scenario/scenario_events.h"

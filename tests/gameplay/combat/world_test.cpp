@@ -9,7 +9,7 @@
 #include "engine/scene/template.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "gameplay/combat/triggers/rect_triggers.h"
+#include "gameplay/combat/triggers/rect_trigger_systems.h"
 #include "gameplay/combat/world/game_world_module.h"
 #include "gameplay/combat/world/world_components.h"
 #include "gameplay/combat/world/world_generator.h"

@@ -13,7 +13,7 @@
 #include "meta/progression/rewards/currency_change_notification_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "presentation/audio/audio_manager.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "scenario/scenario_components.h"
 #include "support/game_test.h"
@@ -77,12 +77,12 @@ protected:
 TEST_F(Ending, TheFirstDeathOfAStageOffersARevivalUntilItsCountdownRunsOut) {
     Die();
     EXPECT_TRUE(PanelPart("Revive").ActiveSelf());
-    EXPECT_FALSE(RenderQuadsModule::RendererEnabled());
+    EXPECT_FALSE(QuadRenderer::RendererEnabled());
     RunSeconds(3.9);
     EXPECT_EQ(GameOvers, 0);
     RunSeconds(0.6);
     EXPECT_EQ(std::pair(GameOvers, Revives), std::pair(1, 0));
-    EXPECT_TRUE(RenderQuadsModule::RendererEnabled());
+    EXPECT_TRUE(QuadRenderer::RendererEnabled());
 
     // The second offers none, and leaves soon.
     Die();
@@ -107,7 +107,7 @@ TEST_F(Ending, WhileTheShutterReopensTheRunsScreensStayLiveThoughHidden) {
     EXPECT_EQ(GameOvers, 0);
     EXPECT_TRUE(Context().InterfaceShown());
     EXPECT_FLOAT_EQ(DeathShutter()->MaskPower(), 2);
-    EXPECT_TRUE(RenderQuadsModule::RendererEnabled());
+    EXPECT_TRUE(QuadRenderer::RendererEnabled());
 }
 
 TEST_F(Ending, ATutorialDeathReturnsToTheMenuWithoutAPanel) {

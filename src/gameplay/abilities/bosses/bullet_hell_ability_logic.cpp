@@ -112,10 +112,10 @@ void BulletHellAbilityLogic::CreateProjectile(Entity owner, Vec2 origin, Vec2 di
                                               const BulletHellShootPartData& part) {
     const Vec2 spawn = origin + direction * _offset;
     const Color color = part.BulletsColor;
-    const Entity bullet = _bulletHellProjectileData->CreateProjectile<BulletHellProjectileController>(
-        owner, [color](BulletHellProjectileController& controller, Entity) { controller.Setup(color); }, spawn,
-        spawn + direction, 1, _baseDamageIncrease);
-    InvokeProjectileCreation(bullet);
+    const Entity bullet = Launch<BulletHellProjectileController>(
+        *_bulletHellProjectileData, owner,
+        [color](BulletHellProjectileController& controller, Entity) { controller.Setup(color); }, spawn,
+        spawn + direction);
     if (_useLifetime)
         bullet.Set(LifetimeComponent{_lifetime});
     else

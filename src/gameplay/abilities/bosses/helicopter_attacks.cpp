@@ -27,9 +27,8 @@ Routine HelicopterBigLaserAbilityLogic::Fire(Entity owner, Targets targets, floa
     };
     for (int i = 0; i < count; ++i) {
         const Vec2 aim = SampleOne(targets).EntityPosition;
-        const Entity beam = _bigLaserProjectileData->CreateProjectile<BigLaserProjectileController>(
-            owner, setup, MuzzleOf(owner, verticalOffset), aim, 1, _baseDamageIncrease);
-        InvokeProjectileCreation(beam);
+        const Entity beam = Launch<BigLaserProjectileController>(*_bigLaserProjectileData, owner, setup,
+                                                                 MuzzleOf(owner, verticalOffset), aim);
         SetParent(beam, owner, {0, verticalOffset});
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
@@ -60,8 +59,8 @@ Routine HomingMissileWeaponLogic::Fire(Entity owner, Targets targets, float) {
         const Vec2 offset = _shootOffsets[static_cast<std::size_t>(i) % _shootOffsets.size()];
         const Vec2 position = PositionOf(owner);
         const Vec2 launcher(position.x + facing.x * offset.x, position.y + offset.y);
-        InvokeProjectileCreation(_homingMissileProjectileData->CreateProjectile<HomingMissileProjectileController>(
-            owner, setup, launcher, SampleOne(targets).EntityPosition, 1, _baseDamageIncrease));
+        Launch<HomingMissileProjectileController>(*_homingMissileProjectileData, owner, setup, launcher,
+                                                  SampleOne(targets).EntityPosition);
         co_await TimeTracker::WaitForSeconds(_delayBetweenShots);
     }
 }

@@ -53,9 +53,7 @@ Routine SoundBombAbilityLogic::Fire(Entity owner, Targets targets, float vertica
         const float reach = Random::Range(0.8f, 1.2f);
         const float degrees = Random::Range(-_spreadAngleDeg / 2, _spreadAngleDeg / 2);
         const Vec2 throwTo = origin + Turned((aim - origin) * reach, degrees);
-        const Entity bomb = _projectile->CreateProjectile<SoundBombProjectileController>(owner, setup, origin, throwTo,
-                                                                                         1, _baseDamageIncrease);
-        InvokeProjectileCreation(bomb);
+        const Entity bomb = Launch<SoundBombProjectileController>(*_projectile, owner, setup, origin, throwTo);
         bomb.Get<SoundBombTag>();
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
@@ -75,8 +73,7 @@ Routine SoundWaveAbilityLogic::Fire(Entity owner, Targets, float) {
     const auto setup = [radius](SoundWaveProjectileController& wave, Entity) { wave.Setup(radius); };
     for (int i = 0; i < count; ++i) {
         const Vec2 position = PositionOf(owner);
-        InvokeProjectileCreation(_soundWaveProjectileData->CreateProjectile<SoundWaveProjectileController>(
-            owner, setup, position, position, 0, _baseDamageIncrease));
+        Launch<SoundWaveProjectileController>(*_soundWaveProjectileData, owner, setup, position, position, 0);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }
@@ -87,16 +84,34 @@ void SoundWavePartWeaponLogic::ShotPartData::Describe(Fields& fields) {
     fields("delayBetweenShots", DelayBetweenShots).AtLeast(0);
 }
 
-void SoundWavePartWeaponLogic::Describe(Fields& fields) {
+void SoundZoneLinesLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
     fields("zoneRadius", _zoneRadius).Positive();
-    fields("shots", _shots).NotEmpty();
-    fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
     fields("shootLineDelay", _shootLineDelay).AtLeast(0);
     fields("shootLineDistance", _shootLineDistance).Positive();
-    fields("moveDistance", _moveDistance).AtLeast(0);
     fields("gForce", _gForce);
     fields("soundWavePartProjectileData", _soundWavePartProjectileData).Required();
+}
+
+Routine SoundZoneLinesLogic::LayLine(Entity owner, Vec2 start, Vec2 target, int zones, bool outlivesTheWorld) {
+    const Vec2 ownerPosition = PositionOf(owner);
+    const Vec2 direction = UnitOr0(target - start);
+    const auto setup = [this, ownerPosition](SoundWavePartController& part, Entity) {
+        part.Setup(_zoneRadius, ownerPosition, _gForce);
+    };
+    for (int k = 0; k < zones; ++k) {
+        const Vec2 at = start + direction * (_shootLineDistance * static_cast<float>(k + 1));
+        const Entity zone = Launch<SoundWavePartController>(*_soundWavePartProjectileData, owner, setup, at, at);
+        if (outlivesTheWorld) zone.Del<DestroyOnExitWorldSpaceTag>();
+        if (!co_await Survives(owner, _shootLineDelay)) co_return;
+    }
+}
+
+void SoundWavePartWeaponLogic::Describe(Fields& fields) {
+    SoundZoneLinesLogic::Describe(fields);
+    fields("shots", _shots).NotEmpty();
+    fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
+    fields("moveDistance", _moveDistance).AtLeast(0);
 }
 
 Routine SoundWavePartWeaponLogic::Fire(Entity owner, Targets targets, float verticalOffset) {
@@ -129,36 +144,17 @@ Routine SoundWavePartWeaponLogic::ShootQueueFromCenterToOutwards(int bulletsCoun
 }
 
 Routine SoundWavePartWeaponLogic::ShootLine(Entity owner, Vec2 startPosition, Vec2 targetPosition) {
-    const Vec2 direction = UnitOr0(targetPosition - startPosition);
-    const Vec2 ownerPosition = PositionOf(owner);
-    const int zones = static_cast<int>(std::ceil(_moveDistance / _shootLineDistance));
-    for (int k = 0; k < zones; ++k) {
-        CreateProjectile(owner, startPosition + direction * (_shootLineDistance * static_cast<float>(k + 1)),
-                         ownerPosition);
-        if (!co_await Survives(owner, _shootLineDelay)) co_return;
-    }
-}
-
-void SoundWavePartWeaponLogic::CreateProjectile(Entity owner, Vec2 startPosition, Vec2 ownerPosition) {
-    const auto setup = [this, ownerPosition](SoundWavePartController& part, Entity) {
-        part.Setup(_zoneRadius, ownerPosition, _gForce);
-    };
-    InvokeProjectileCreation(_soundWavePartProjectileData->CreateProjectile<SoundWavePartController>(
-        owner, setup, startPosition, startPosition, 1, _baseDamageIncrease));
+    const int zones = static_cast<int>(std::ceil(_moveDistance / LineStep()));
+    return LayLine(owner, startPosition, targetPosition, zones, false);
 }
 
 void SoundFlowWeaponLogic::Describe(Fields& fields) {
-    BaseWeaponLogic::Describe(fields);
-    fields("zoneRadius", _zoneRadius).Positive();
+    SoundZoneLinesLogic::Describe(fields);
     fields("projectilesCount", _projectilesCount).AtLeast(0);
     fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
     fields("spreadAngleDeg", _spreadAngleDeg).Between(0, 360);
     fields("stopDistanceToCharacter", _stopDistanceToCharacter).AtLeast(0);
     fields("distanceToOwner", _distanceToOwner).AtLeast(0);
-    fields("shootLineDelay", _shootLineDelay).AtLeast(0);
-    fields("shootLineDistance", _shootLineDistance).Positive();
-    fields("gForce", _gForce);
-    fields("soundWavePartProjectileData", _soundWavePartProjectileData).Required();
 }
 
 Routine SoundFlowWeaponLogic::Fire(Entity owner, Targets targets, float verticalOffset) {
@@ -187,24 +183,8 @@ Routine SoundFlowWeaponLogic::ShootQueueFromOutwardsToCenter(int bulletsCount, E
 }
 
 Routine SoundFlowWeaponLogic::CreateLine(Entity owner, Vec2 startPosition, Vec2 targetPosition) {
-    const Vec2 ownerPosition = PositionOf(owner);
-    const Vec2 direction = UnitOr0(targetPosition - startPosition);
-    const int zones = static_cast<int>(std::ceil((_distanceToOwner - _stopDistanceToCharacter) / _shootLineDistance));
-    for (int k = 0; k < zones; ++k) {
-        CreateProjectile(owner, startPosition + direction * (_shootLineDistance * static_cast<float>(k + 1)),
-                         ownerPosition);
-        if (!co_await Survives(owner, _shootLineDelay)) co_return;
-    }
-}
-
-void SoundFlowWeaponLogic::CreateProjectile(Entity owner, Vec2 startPosition, Vec2 ownerPosition) {
-    const auto setup = [this, ownerPosition](SoundWavePartController& part, Entity) {
-        part.Setup(_zoneRadius, ownerPosition, _gForce);
-    };
-    const Entity zone = _soundWavePartProjectileData->CreateProjectile<SoundWavePartController>(
-        owner, setup, startPosition, startPosition, 1, _baseDamageIncrease);
-    InvokeProjectileCreation(zone);
-    zone.Del<DestroyOnExitWorldSpaceTag>();
+    const int zones = static_cast<int>(std::ceil((_distanceToOwner - _stopDistanceToCharacter) / LineStep()));
+    return LayLine(owner, startPosition, targetPosition, zones, true);
 }
 
 void SpikeAbilityLogic::Describe(Fields& fields) {

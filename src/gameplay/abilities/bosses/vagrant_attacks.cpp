@@ -63,10 +63,10 @@ Routine AirstrikeAbilityLogic::Fire(Entity owner, Targets targets, float) {
 
 void AirstrikeAbilityLogic::ShootSingleAt(Vec2 position, Entity owner, float verticalOffset) {
     if (owner.IsDead()) return;
-    const Entity rocket = _airstrikeProjectile->CreateProjectile<AirstrikeProjectileController>(
-        owner, [](AirstrikeProjectileController& controller, Entity) { controller.Setup(false); },
-        PositionOf(owner) + Vec2(0, verticalOffset), position, 1, _baseDamageIncrease);
-    InvokeProjectileCreation(rocket);
+    Launch<AirstrikeProjectileController>(
+        *_airstrikeProjectile, owner,
+        [](AirstrikeProjectileController& controller, Entity) { controller.Setup(false); },
+        PositionOf(owner) + Vec2(0, verticalOffset), position);
 }
 
 void VagrantAttackAbilityLogic::Describe(Fields& fields) {

@@ -35,13 +35,4 @@ Entity FanOfBladesAbilityLogic::ShootAt(Entity owner, Entity target) {
     return blade;
 }
 
-void FanOfBladesSystem::Run() {
-    for (auto [holder, fan, damage] : _holders)
-        for (const DamageContainer& hit : damage.DamageContainers) {
-            const Entity blade = fan.Ability->ShootAt(holder, hit.DamageDealer);
-            if (blade.IsAlive() && fan.AbilityEntity.IsAlive())
-                blade.Get<ProjectileAbilitySourceComponent>().AbilitySource = fan.AbilityEntity;
-        }
-}
-
 } // namespace dravelund

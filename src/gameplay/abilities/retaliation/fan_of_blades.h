@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ecs/system.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/damage/damage_components.h"
 
@@ -32,14 +31,6 @@ public:
 private:
     AssetRef<BaseProjectileData> _projectile;
     AssetRef<AudioClipData> _hitClip;
-};
-
-class FanOfBladesSystem : public System {
-public:
-    void Run() override;
-
-private:
-    Filter<HasFanOfBladesComponent, TakeDamageEvent> _holders{World()};
 };
 
 } // namespace dravelund

@@ -21,9 +21,7 @@ Routine ColdEmbraceWaveWeaponLogic::Fire(Entity owner, Targets, float) {
         wave.Set(LifetimeComponent{_range / wave.Get<SpeedComponent>().GetClampedValue()});
     };
     const Vec2 centre = PositionOf(owner);
-    const Entity wave = _projectile->CreateProjectile<ColdEmbraceWaveProjectileController>(owner, setup, centre, centre,
-                                                                                           0, _baseDamageIncrease);
-    InvokeProjectileCreation(wave);
+    const Entity wave = Launch<ColdEmbraceWaveProjectileController>(*_projectile, owner, setup, centre, centre, 0);
     if (_applyFreezeOnHit) wave.Set(ProjectileFreezeOnHitComponent{{_freezeEffect}});
     co_return;
 }

@@ -17,8 +17,7 @@ void ExpandZoneWeaponLogic::CreateExpandZone(Entity owner) {
         controller.SetParameters(_finishRadius, _force);
     };
     const Vec2 centre = PositionOf(owner);
-    InvokeProjectileCreation(_playerExpandZoneProjectileData->CreateProjectile<PushingZoneProjectileController>(
-        owner, setup, centre, centre, 0, _baseDamageIncrease));
+    Launch<PushingZoneProjectileController>(*_playerExpandZoneProjectileData, owner, setup, centre, centre, 0);
 }
 
 Routine ExpandZoneWeaponLogic::Fire(Entity owner, Targets, float) {

@@ -108,16 +108,15 @@ Routine FlamethrowerWeaponLogic::FadeAway(Sound sound) const {
 
 Entity FlamethrowerWeaponLogic::Spray(Entity owner, Vec2 from, Vec2 aim, float speed, float lifetime,
                                       bool hasColliders) {
-    const Entity flame = FlamethrowerProjectile->CreateProjectile<FlamethrowerProjectileController>(
-        owner,
+    const Entity flame = Launch<FlamethrowerProjectileController>(
+        *FlamethrowerProjectile, owner,
         [&](FlamethrowerProjectileController& controller, Entity entity) {
             controller.Setup(hasColliders);
             entity.Set(SpeedComponent(speed));
             entity.Set(LifetimeComponent{lifetime});
             entity.Set(ProjectileFireDotEffectOnHitComponent{_fireDotModifier});
         },
-        from, aim, 1, _baseDamageIncrease);
-    InvokeProjectileCreation(flame);
+        from, aim);
     return flame;
 }
 

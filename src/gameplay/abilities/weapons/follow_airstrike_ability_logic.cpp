@@ -24,8 +24,7 @@ Routine FollowAirstrikeAbilityLogic::Fire(Entity owner, Targets, float) {
     };
     for (int i = 0; i < _spawnCount; ++i) {
         const Vec2 position = PositionOf(owner);
-        InvokeProjectileCreation(_airstrikeProjectile->CreateProjectile<AirstrikeProjectileController>(
-            owner, setup, position, position, 1, _baseDamageIncrease));
+        Launch<AirstrikeProjectileController>(*_airstrikeProjectile, owner, setup, position, position);
         Globals<CreateCautionEffectEvent>::Publish(WorldProvider::GameWorld(),
                                                    {EffectTypeEnum::OnGround, position, 1, 0.5f});
         if (!co_await Survives(owner, pause)) co_return;

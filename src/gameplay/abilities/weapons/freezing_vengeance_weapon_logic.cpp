@@ -46,9 +46,7 @@ Routine FreezingVengeanceWeaponLogic::Fire(Entity owner, Targets targets, float)
                     HandleExplosionEvent(entity);
                 });
         };
-        const Entity spire = _projectile->CreateProjectile<FreezingVengeanceProjectileController>(
-            owner, setup, point, point, 0, _baseDamageIncrease);
-        InvokeProjectileCreation(spire);
+        const Entity spire = Launch<FreezingVengeanceProjectileController>(*_projectile, owner, setup, point, point, 0);
         if (_applyFreezeOnHit) spire.Set(ProjectileFreezeOnHitComponent{{_freezeEffect}});
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }

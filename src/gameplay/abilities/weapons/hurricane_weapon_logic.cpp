@@ -26,10 +26,7 @@ Entity HurricaneWeaponLogic::ShootAndGetProjectileEntity(Entity owner, Vec2 spaw
     const auto setup = [this](HurricaneProjectileController& hurricane, Entity) {
         hurricane.SetParameters(_moveSpeed, _period, _amplitude, _damageTickRate);
     };
-    const Entity hurricane = HurricaneProjectileData->CreateProjectile<HurricaneProjectileController>(
-        owner, setup, spawnPosition, direction, 1, _baseDamageIncrease);
-    InvokeProjectileCreation(hurricane);
-    return hurricane;
+    return Launch<HurricaneProjectileController>(*HurricaneProjectileData, owner, setup, spawnPosition, direction);
 }
 
 } // namespace dravelund

@@ -21,11 +21,6 @@ namespace {
 constexpr float CloseShare = 0.3f;
 constexpr float CloseRange = 2;
 
-float SignedRange(float min, float max) {
-    const float length = Random::Range(min, max);
-    return Random::Range(-1.f, 1.f) >= 0 ? length : -length;
-}
-
 } // namespace
 
 void GrenadeWeaponLogic::Describe(Fields& fields) {
@@ -47,9 +42,7 @@ void GrenadeWeaponLogic::Describe(Fields& fields) {
 Routine GrenadeWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
     const int count = _projectileCount + ExtraProjectiles(owner);
     if (count <= 0) co_return;
-    const float x = SignedRange(_minDropRange, _maxDropRange);
-    const float y = SignedRange(_minDropRange, _maxDropRange);
-    Vec2 drop(x, y);
+    Vec2 drop = RandomSignedOffset(_minDropRange, _maxDropRange);
     const float step = 2 * Pi / static_cast<float>(count);
     // A pooled controller outlives this copy of the logic, so the handler keeps it.
     const std::shared_ptr<BaseAbilityLogic> keep = weak_from_this().lock();
@@ -68,9 +61,7 @@ Routine GrenadeWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
                     HandleExplosionEvent(exploded);
                 });
         };
-        const Entity grenade = _grenadeProjectile->CreateProjectile<GrenadeProjectileController>(
-            owner, setup, MuzzleOf(owner, verticalOffset), target, 1, _baseDamageIncrease);
-        InvokeProjectileCreation(grenade);
+        Launch<GrenadeProjectileController>(*_grenadeProjectile, owner, setup, MuzzleOf(owner, verticalOffset), target);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }
@@ -111,9 +102,7 @@ Routine MortarAbilityLogic::Fire(Entity owner, Targets targets, float) {
 void MortarAbilityLogic::ShootSingleAt(Vec2 position, Entity owner, float verticalOffset) {
     if (owner.IsDead()) return;
     const auto setup = [](MortarProjectile&, Entity shell) { shell.Del<DestroyOnExitWorldSpaceTag>(); };
-    const Entity shell = _projectile->CreateProjectile<MortarProjectile>(owner, setup, MuzzleOf(owner, verticalOffset),
-                                                                         position, 1, _baseDamageIncrease);
-    InvokeProjectileCreation(shell);
+    Launch<MortarProjectile>(*_projectile, owner, setup, MuzzleOf(owner, verticalOffset), position);
 }
 
 void AtomicBombWeaponLogic::Describe(Fields& fields) {

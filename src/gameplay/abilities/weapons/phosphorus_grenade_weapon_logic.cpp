@@ -2,22 +2,11 @@
 
 #include "core/ecs/physics/motion_components.h"
 #include "core/utils/math_extensions.h"
-#include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/phosphorus_grenade.h"
 #include "gameplay/combat/world/world_components.h"
 
 namespace dravelund {
-
-namespace {
-
-// A magnitude within the range, to either side.
-float SignedDraw(float minRange, float maxRange) {
-    const float magnitude = Random::Range(minRange, maxRange);
-    return Random::Range(-1.f, 1.f) >= 0 ? magnitude : -magnitude;
-}
-
-} // namespace
 
 void PhosphorusGrenadeWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
@@ -33,21 +22,19 @@ void PhosphorusGrenadeWeaponLogic::Describe(Fields& fields) {
 
 Routine PhosphorusGrenadeWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
     const int count = _projectileCount + ExtraProjectiles(owner);
-    const float x = SignedDraw(_minRange, _maxRange);
-    Vec2 offset(x, SignedDraw(_minRange, _maxRange));
+    Vec2 offset = RandomSignedOffset(_minRange, _maxRange);
     const float step = 2 * Pi / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         offset = RotateVector(offset, step);
         const auto* velocity = owner.TryGet<VelocityComponent>();
         const Vec2 target = PositionOf(owner) + offset + (velocity ? velocity->Velocity : Vec2());
-        const Entity grenade = _projectileData->CreateProjectile<PhosphorusGrenadeProjectile>(
-            owner,
+        Launch<PhosphorusGrenadeProjectile>(
+            *_projectileData, owner,
             [&](PhosphorusGrenadeProjectile& controller, Entity entity) {
                 controller.SetupGrenade(_explosionAreaScale, _duration, _damageTickRate);
                 entity.Del<DestroyOnExitWorldSpaceTag>();
             },
-            MuzzleOf(owner, verticalOffset), target, 0, _baseDamageIncrease);
-        InvokeProjectileCreation(grenade);
+            MuzzleOf(owner, verticalOffset), target, 0);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }

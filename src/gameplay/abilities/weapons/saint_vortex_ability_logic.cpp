@@ -26,13 +26,12 @@ void SaintVortexAbilityLogic::Describe(Fields& fields) {
 Entity SaintVortexAbilityLogic::CreateVortex(Entity owner, float pullForce) {
     if (owner.IsDead()) return {};
     const Vec2 at = PositionOf(owner);
-    const Entity vortex = _vortexProjectile->CreateProjectile<SaintVortexProjectileController>(
-        owner,
+    const Entity vortex = Launch<SaintVortexProjectileController>(
+        *_vortexProjectile, owner,
         [&](SaintVortexProjectileController& controller, Entity) {
             controller.Setup(_damageTickRate, pullForce, _duration, VortexSize);
         },
-        at, at, 1, _baseDamageIncrease);
-    InvokeProjectileCreation(vortex);
+        at, at);
     return vortex;
 }
 

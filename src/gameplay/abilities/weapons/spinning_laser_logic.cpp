@@ -25,14 +25,13 @@ Routine SpinningLaserLogic::Fire(Entity owner, Targets, float verticalOffset) {
     const float start = Random::Range(-2 * Pi, 2 * Pi);
     const int count = _projectilesCount + ExtraProjectiles(owner);
     for (int i = 0; i < count; ++i) {
-        const Entity laser = CombatLaserProjectileData->CreateProjectile<LaserProjectileController>(
-            owner,
+        const Entity laser = Launch<LaserProjectileController>(
+            *CombatLaserProjectileData, owner,
             [&](LaserProjectileController& controller, Entity entity) {
                 controller.SetLaserScale(_laserLength);
                 entity.Set(ProjectileFireDotEffectOnHitComponent{_fireDotModifier});
             },
-            centre, centre, 1, _baseDamageIncrease);
-        InvokeProjectileCreation(laser);
+            centre, centre);
         const float lifetime = laser.Get<LifetimeComponent>().Lifetime;
         laser.Get<RotationComponent>().SetRadAngle(start + static_cast<float>(i) / static_cast<float>(count) * 2 * Pi);
         laser.Set(TorqueComponent{lifetime > 0 ? _rotationAngle / lifetime : 0});

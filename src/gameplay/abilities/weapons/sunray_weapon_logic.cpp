@@ -23,14 +23,13 @@ Routine SunrayWeaponLogic::Fire(Entity owner, Targets targets, float verticalOff
     for (int left = _projectileCount + ExtraProjectiles(owner); left > 0; --left) {
         const Vec2 start = PositionOf(owner);
         const Vec2 aim = GetModifiedTargetPosition(owner, start, SampleOne(targets).EntityPosition);
-        const Entity laser = LaserProjectile->CreateProjectile<BlastingLaserProjectileController>(
-            owner,
+        const Entity laser = Launch<BlastingLaserProjectileController>(
+            *LaserProjectile, owner,
             [&](BlastingLaserProjectileController& controller, Entity entity) {
                 controller.SetLaserScale(_laserLength);
                 entity.Set(ProjectileFireDotEffectOnHitComponent{_fireDotModifier});
             },
-            start + Vec2(0, verticalOffset), aim, 1, _baseDamageIncrease);
-        InvokeProjectileCreation(laser);
+            start + Vec2(0, verticalOffset), aim);
         SetParent(laser, owner, {0, verticalOffset});
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }

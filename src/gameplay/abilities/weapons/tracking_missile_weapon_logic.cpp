@@ -17,10 +17,10 @@ Routine TrackingMissileBaseWeaponLogic::Fire(Entity owner, Targets targets, floa
     if (targets.IsEmpty()) co_return;
     for (int left = _missilesCount + ExtraProjectiles(owner); left > 0; --left) {
         const EntityProximityItem target = SampleOne(targets);
-        const Entity missile = _trackingMissileWeaponProjectile->CreateProjectile<TrackingMissileProjectileController>(
-            owner, [&](TrackingMissileProjectileController& controller, Entity) { controller.Setup(target.Entity); },
-            MuzzleOf(owner, verticalOffset), target.EntityPosition, 1, _baseDamageIncrease);
-        InvokeProjectileCreation(missile);
+        Launch<TrackingMissileProjectileController>(
+            *_trackingMissileWeaponProjectile, owner,
+            [&](TrackingMissileProjectileController& controller, Entity) { controller.Setup(target.Entity); },
+            MuzzleOf(owner, verticalOffset), target.EntityPosition);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }

@@ -29,8 +29,7 @@ Routine VoidSpiralWeaponLogic::Fire(Entity owner, Targets, float verticalOffset)
     for (int i = 0; i < count; ++i) {
         const Vec2 from = MuzzleOf(owner, verticalOffset);
         const Vec2 to = from + RotateVector(direction, static_cast<float>(i) * 2 * Pi / static_cast<float>(count));
-        InvokeProjectileCreation(_voidSpiralProjectileData->CreateProjectile<VoidSpiralController>(
-            owner, setup, from, to, 1, _baseDamageIncrease));
+        Launch<VoidSpiralController>(*_voidSpiralProjectileData, owner, setup, from, to);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }
@@ -48,17 +47,11 @@ void VoidZoneWeaponLogic::Describe(Fields& fields) {
     fields("projectile", _projectile).Required();
 }
 
-float VoidZoneWeaponLogic::DrawCoordinate(Vec2 range) {
-    const float magnitude = Random::Range(range.x, range.y);
-    return Random::Range(-1.f, 1.f) >= 0 ? magnitude : -magnitude;
-}
-
 Routine VoidZoneWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
     const int alive = static_cast<int>(Filter<VoidBombTag>(WorldProvider::GameWorld()).Count());
     const int count = std::min(_projectileCount + ExtraProjectiles(owner), MAX_VOID_BOMBS_COUNT - alive);
     if (count <= 0) co_return;
-    const float x = DrawCoordinate(_dropRange);
-    Vec2 offset(x, DrawCoordinate(_dropRange));
+    Vec2 offset = RandomSignedOffset(_dropRange.x, _dropRange.y);
     const float step = 2 * Pi / static_cast<float>(count);
     const auto setup = [this](VoidZoneProjectileController& bomb, Entity) {
         bomb.SetupVoidBomb(_damageTickRate, _voidGForce, _voidZoneLifetime, _voidZoneSize, _triggerZoneSize);
@@ -66,9 +59,8 @@ Routine VoidZoneWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
     for (int i = 0; i < count; ++i) {
         const Vec2 position = PositionOf(owner);
         offset = RotateVector(offset, step);
-        const Entity bomb = _projectile->CreateProjectile<VoidZoneProjectileController>(
-            owner, setup, position + Vec2(0, verticalOffset), position + offset, 1, _baseDamageIncrease);
-        InvokeProjectileCreation(bomb);
+        const Entity bomb = Launch<VoidZoneProjectileController>(*_projectile, owner, setup,
+                                                                 position + Vec2(0, verticalOffset), position + offset);
         bomb.Get<VoidBombTag>();
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }

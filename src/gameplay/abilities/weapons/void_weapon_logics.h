@@ -35,7 +35,6 @@ public:
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
-    static float DrawCoordinate(Vec2 range);
 
     int _projectileCount = 1;
     float _delayBetweenShots = 0.25f;

@@ -14,10 +14,8 @@ void WoeWeaponLogic::Describe(Fields& fields) {
 Routine WoeWeaponLogic::Fire(Entity owner, Targets, float) {
     const Vec2 at = PositionOf(owner);
     const float size = _size;
-    const Entity vortex = _projectile->CreateProjectile<WoeProjectileController>(
-        owner, [size](WoeProjectileController& controller, Entity) { controller.Setup(size); }, at, at, 1,
-        _baseDamageIncrease);
-    InvokeProjectileCreation(vortex);
+    Launch<WoeProjectileController>(
+        *_projectile, owner, [size](WoeProjectileController& controller, Entity) { controller.Setup(size); }, at, at);
     co_return;
 }
 

@@ -12,7 +12,7 @@
 #include "presentation/animation/animation_components.h"
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/audio/audio_manager.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 #include "presentation/view/overlay.h"
 
 namespace dravelund {
@@ -86,7 +86,7 @@ Entity MassacreAbilityLogic::CreateZone(Entity owner) {
 Ref<SliderBarComponent> MassacreAbilityLogic::CreateDurationBar(Entity owner) const {
     if (!_sliderBarTemplate) return nullptr;
     const Ref<SliderBarComponent> bar = Instantiate(_sliderBarTemplate, {.Parent = SceneObjectOf(owner)});
-    AttachOverlay(owner, bar->GetObject(), _sliderBarOffset, RenderQuadsModule::DEFAULT_OVERLAY_DEPTH_OFFSET)
+    AttachOverlay(owner, bar->GetObject(), _sliderBarOffset, QuadRenderer::DEFAULT_OVERLAY_DEPTH_OFFSET)
         .Set(LifetimeComponent{_effectDuration});
     bar->SetColor(_sliderBarColor);
     bar->SetValueNormalized(1);

@@ -9,6 +9,8 @@
 #include "gameplay/actors/ai/states/melee_attack_state.h"
 #include "gameplay/actors/ai/states/pursue_state.h"
 
+#include <tuple>
+
 namespace dravelund {
 namespace {
 
@@ -34,55 +36,50 @@ class SimpleAiBrain : public BaseAiBrain {
     }
 };
 
-class MeleeAiBrain : public PursuingAiBrain {
-    void Describe(Fields& fields) override { fields("meleeAttackState", _meleeAttackState); }
-
-    void AddAttacks(Entity entity, BaseAiState& pursue) const override {
-        AddMeleeAttackState(AddState<AiMeleeAttackState>(entity, _meleeAttackState), pursue, pursue);
+// The attacks that a pursuing brain may have, each a state's data under its key, entered from the pursuit and left
+// back to it.
+struct MeleeAttack {
+    static constexpr const char* Key = "meleeAttackState";
+    void Add(Entity entity, BaseAiState& pursue) const {
+        AddMeleeAttackState(AddState<AiMeleeAttackState>(entity, Data), pursue, pursue);
     }
-
-    AiMeleeAttackStateData _meleeAttackState;
+    AiMeleeAttackStateData Data;
 };
 
-class MeleeChargeAiBrain : public PursuingAiBrain {
+struct ChargeAttack {
+    static constexpr const char* Key = "chargeState";
+    void Add(Entity entity, BaseAiState& pursue) const {
+        AddChargeState(AddState<AiChargeState>(entity, Data), pursue, pursue);
+    }
+    AiChargeStateData Data;
+};
+
+struct AbilityAttack {
+    static constexpr const char* Key = "abilityState";
+    void Add(Entity entity, BaseAiState& pursue) const {
+        AddAbilityState(AddState<AiAbilityState>(entity, Data), pursue, pursue);
+    }
+    UseAbilityStateData Data;
+};
+
+// Pursues with these attacks, the first preferred.
+template <class... Attacks>
+class PursuingAiBrainWith : public PursuingAiBrain {
     void Describe(Fields& fields) override {
-        fields("meleeAttackState", _meleeAttackState);
-        fields("chargeState", _chargeState);
+        std::apply([&](auto&... attack) { (fields(attack.Key, attack.Data), ...); }, _attacks);
     }
 
     void AddAttacks(Entity entity, BaseAiState& pursue) const override {
-        AddMeleeAttackState(AddState<AiMeleeAttackState>(entity, _meleeAttackState), pursue, pursue);
-        AddChargeState(AddState<AiChargeState>(entity, _chargeState), pursue, pursue);
+        std::apply([&](const auto&... attack) { (attack.Add(entity, pursue), ...); }, _attacks);
     }
 
-    AiMeleeAttackStateData _meleeAttackState;
-    AiChargeStateData _chargeState;
+    std::tuple<Attacks...> _attacks;
 };
 
-class RangedCasterAiBrain : public PursuingAiBrain {
-    void Describe(Fields& fields) override { fields("abilityState", _useAbilityStateData); }
-
-    void AddAttacks(Entity entity, BaseAiState& pursue) const override {
-        AddAbilityState(AddState<AiAbilityState>(entity, _useAbilityStateData), pursue, pursue);
-    }
-
-    UseAbilityStateData _useAbilityStateData;
-};
-
-class RangedCasterAndMeleeAttacker : public PursuingAiBrain {
-    void Describe(Fields& fields) override {
-        fields("abilityState", _abilityState);
-        fields("meleeAttackState", _meleeAttackState);
-    }
-
-    void AddAttacks(Entity entity, BaseAiState& pursue) const override {
-        AddAbilityState(AddState<AiAbilityState>(entity, _abilityState), pursue, pursue);
-        AddMeleeAttackState(AddState<AiMeleeAttackState>(entity, _meleeAttackState), pursue, pursue);
-    }
-
-    UseAbilityStateData _abilityState;
-    AiMeleeAttackStateData _meleeAttackState;
-};
+class MeleeAiBrain : public PursuingAiBrainWith<MeleeAttack> {};
+class MeleeChargeAiBrain : public PursuingAiBrainWith<MeleeAttack, ChargeAttack> {};
+class RangedCasterAiBrain : public PursuingAiBrainWith<AbilityAttack> {};
+class RangedCasterAndMeleeAttacker : public PursuingAiBrainWith<AbilityAttack, MeleeAttack> {};
 
 // Only waits and casts: the ability that summoned the drone moves it.
 class CombatDroneAiBrain : public BaseAiBrain {

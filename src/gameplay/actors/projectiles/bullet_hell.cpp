@@ -7,7 +7,7 @@
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/color/color_components.h"
 #include "presentation/quads/quad_components.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 #include "presentation/view/view_components.h"
 
 namespace dravelund {
@@ -23,7 +23,7 @@ void BulletHellProjectileController::SetProjectile(Entity projectileEntity, Vec2
     auto& quad = projectileEntity.Get<RenderQuad>();
     projectileEntity.Get<EffectsRendererGroupTag>();
     projectileEntity.Get<FlipRenderQuadBasedOnVelocityTag>();
-    RenderQuadsModule::SetupUV(quad, _idleAnimation->Animation().Frames.at(0), 1);
+    QuadRenderer::SetupUV(quad, _idleAnimation->Animation().Frames.at(0), 1);
     projectileEntity.Get<ColorComponent>().SetColor(_color);
     projectileEntity.Get<ScaleComponent>().SetScale(scale);
     projectileEntity.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_idleAnimation);

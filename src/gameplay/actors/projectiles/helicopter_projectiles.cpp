@@ -17,8 +17,6 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/animation/sheet_animator.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
 
 namespace dravelund {
 
@@ -98,18 +96,14 @@ Routine BigLaserProjectileController::Effect() {
 void HomingMissileProjectileController::Describe(Fields& fields) {
     ProjectileController::Describe(fields);
     fields("explosionDistance", _explosionDistance).Positive();
-    fields("missileSpriteRenderer", _missileSpriteRenderer).Required();
-    fields("explosionAnimationObject", _explosionAnimationObject).Required();
-    fields("explosionCollider", _explosionCollider).Required();
-    fields("explosionAudio", _explosionAudio);
-    fields("explosionAnimation", _explosionAnimation).Required();
+    _blast.Describe(fields, "missileSpriteRenderer");
     fields("colliderSettings", _colliderSettings);
 }
 
 void HomingMissileProjectileController::SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) {
     ProjectileController::SetProjectile(projectileEntity, position, targetPosition);
     projectileEntity.Del<VelocityComponent>();
-    SetLifetime(_pursuitTime + _explosionAnimation->Animation().Duration());
+    SetLifetime(_pursuitTime + _blast.AnimationDuration());
     projectileEntity.Get<QuadrantItem>();
     EntityFactory::AddCircleColliderComponent(projectileEntity,
                                               {.Radius = _colliderSettings.Radius, .Offset = _colliderSettings.Offset});
@@ -119,10 +113,7 @@ void HomingMissileProjectileController::SetProjectile(Entity projectileEntity, V
 
 void HomingMissileProjectileController::ResetProjectile() {
     ProjectileController::ResetProjectile();
-    _explosionAnimationObject->SetParent(&GetObject(), false);
-    _explosionAnimationObject->GetTransform().SetLocalPosition({});
-    _explosionAnimationObject->SetActive(false);
-    _missileSpriteRenderer->SetEnabled(true);
+    _blast.Reset(GetObject());
 }
 
 // The chase and the watch for the burst, as one walk over the pursuit time.
@@ -144,18 +135,11 @@ Routine HomingMissileProjectileController::Pursue() {
     Explode();
 }
 
-// The burst stays upright where it happened, while the missile is hidden.
 void HomingMissileProjectileController::Explode() {
     const Entity missile = ProjectileEntity();
     if (missile.IsDead() || _exploded) return;
     _exploded = true;
-    missile.Get<RotationComponent>().SetRadAngle(0);
-    if (_explosionAudio) AudioManager::PlayAudioClip(_explosionAudio, nullptr, GetTransform().Position());
-    _explosionAnimationObject->SetActive(true);
-    _explosionCollider->CreateColliders(missile);
-    _explosionAnimationObject->SetParent(nullptr);
-    _explosionAnimationObject->GetTransform().SetLocalAngle(0);
-    _missileSpriteRenderer->SetEnabled(false);
+    _blast.Detonate(missile, GetTransform().Position());
 }
 
 } // namespace dravelund

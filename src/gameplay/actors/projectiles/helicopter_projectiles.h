@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ecs/physics/collider_components.h"
+#include "gameplay/actors/projectiles/missile_blast.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 
 namespace dravelund {
@@ -10,9 +11,7 @@ class Sprite;
 class SpriteRenderer;
 class Transform;
 } // namespace engine
-class AudioClipData;
 class ColliderPack;
-class SheetAnimationSo;
 class SheetAnimator;
 
 // A beam that first shows where it will strike, harmless, and then blasts along its whole length as a chain of
@@ -64,11 +63,7 @@ private:
     void Explode();
 
     float _explosionDistance = 0.5f;
-    Ref<engine::SpriteRenderer> _missileSpriteRenderer;
-    Ref<GameObject> _explosionAnimationObject;
-    Ref<ColliderPack> _explosionCollider;
-    AssetRef<AudioClipData> _explosionAudio;
-    AssetRef<SheetAnimationSo> _explosionAnimation;
+    MissileBlast _blast;
     ColliderComponent _colliderSettings;
 
     float _pursuitTime = 0;

@@ -1,7 +1,6 @@
 #include "gameplay/actors/projectiles/tracking_missile.h"
 
 #include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/movement.h"
 #include "core/ecs/transforms/transform_components.h"
@@ -9,24 +8,15 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/scene/game_object.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
 
 namespace dravelund {
 
 void TrackingMissileProjectileController::Describe(Fields& fields) {
     ProjectileController::Describe(fields);
-    fields("grenadeSpriteRenderer", _grenadeSpriteRenderer).Required();
-    fields("explosionAnimationObject", _explosionAnimationObject).Required();
-    fields("explosionAnimation", _explosionAnimation).Required();
-    fields("explosionCollider", _explosionCollider).Required();
+    _blast.Describe(fields, "grenadeSpriteRenderer");
     fields("distanceBetweenStartPositionAndIntermediatePosition", _distanceBetweenStartPositionAndIntermediatePosition)
         .AtLeast(0);
     fields("moveSpeed", _moveSpeed).AtLeast(0.1f);
-    fields("explosionAudio", _explosionAudio);
 }
 
 void TrackingMissileProjectileController::SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) {
@@ -36,10 +26,7 @@ void TrackingMissileProjectileController::SetProjectile(Entity projectileEntity,
 
 void TrackingMissileProjectileController::ResetProjectile() {
     ProjectileController::ResetProjectile();
-    _explosionAnimationObject->SetParent(&GetObject(), false);
-    _explosionAnimationObject->GetTransform().SetLocalPosition({});
-    _explosionAnimationObject->SetActive(false);
-    _grenadeSpriteRenderer->SetEnabled(true);
+    _blast.Reset(GetObject());
     _targetEntity = {};
 }
 
@@ -82,7 +69,7 @@ Routine TrackingMissileProjectileController::Fly(Vec2 start, Vec2 target) {
     }
     rotations[0] = DirectionToAngle(positions[0] - positions[1]);
     const float flight = distance / _moveSpeed;
-    SetLifetime(flight + _explosionAnimation->Animation().Duration());
+    SetLifetime(flight + _blast.AnimationDuration());
 
     const Entity missile = ProjectileEntity();
     AddMoveSplineComponent(missile, {positions.begin(), positions.end()}, durations);
@@ -119,18 +106,11 @@ Routine TrackingMissileProjectileController::Home(const std::array<Vec2, Resolut
     }
 }
 
-// The blast stays upright where it happened, while the missile itself is hidden.
 void TrackingMissileProjectileController::SetupExplosion() {
     const Entity missile = ProjectileEntity();
     if (missile.IsDead()) return;
     missile.Get<VelocityComponent>().Velocity = {};
-    missile.Get<RotationComponent>().SetRadAngle(0);
-    if (_explosionAudio) AudioManager::PlayAudioClip(_explosionAudio, nullptr, GetTransform().Position());
-    _explosionAnimationObject->SetActive(true);
-    _explosionCollider->CreateColliders(missile);
-    _explosionAnimationObject->SetParent(nullptr);
-    _explosionAnimationObject->GetTransform().SetLocalAngle(0);
-    _grenadeSpriteRenderer->SetEnabled(false);
+    _blast.Detonate(missile, GetTransform().Position());
 }
 
 } // namespace dravelund

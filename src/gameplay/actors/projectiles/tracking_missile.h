@@ -1,16 +1,11 @@
 #pragma once
 
+#include "gameplay/actors/projectiles/missile_blast.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 
 #include <array>
 
 namespace dravelund {
-
-namespace engine {
-class SpriteRenderer;
-}
-class AudioClipData;
-class SheetAnimationSo;
 
 // A missile that swings out on a curve away from its target, flies half of it, and then homes in, turning at a
 // limited rate, to burst within reach of the target or where the target was when it died.
@@ -43,13 +38,9 @@ private:
     Routine Home(const std::array<Vec2, Resolution + 1>& positions);
     void SetupExplosion();
 
-    Ref<engine::SpriteRenderer> _grenadeSpriteRenderer;
-    Ref<GameObject> _explosionAnimationObject;
-    AssetRef<SheetAnimationSo> _explosionAnimation;
-    Ref<ColliderPack> _explosionCollider;
+    MissileBlast _blast;
     float _distanceBetweenStartPositionAndIntermediatePosition = 2;
     float _moveSpeed = 6;
-    AssetRef<AudioClipData> _explosionAudio;
 
     Entity _targetEntity;
     Vec2 _targetPosition;

@@ -19,7 +19,7 @@
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/color/color_components.h"
 #include "presentation/quads/quad_components.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 
 namespace dravelund {
 
@@ -90,7 +90,7 @@ AssetRef<Sprite> DropData::FirstSprite() const {
 }
 
 void DropData::AddQuadView(Entity drop) const {
-    RenderQuadsModule::SetupUV(drop.Get<RenderQuad>(), FirstSprite(), _scale);
+    QuadRenderer::SetupUV(drop.Get<RenderQuad>(), FirstSprite(), _scale);
     drop.Get<EffectsRendererGroupTag>();
 }
 

@@ -15,7 +15,7 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/color/color_components.h"
-#include "scenario/rules/reward_rules.h"
+#include "scenario/rules/rule_components.h"
 
 namespace dravelund {
 
@@ -65,6 +65,24 @@ public:
 
 private:
     Filter<PositionComponent, DropsOnDeathComponent, DeathEvent> _dying{World()};
+};
+
+// The scenario's rule: any dying thing with a position may leave coins.
+class GoldFromEnemiesSpawnRuleSystem : public System {
+public:
+    void Run() override {
+        if (_rules.IsEmpty()) return;
+        const auto [holder, rule] = _rules.First();
+        for (auto [entity, position] : _dying) {
+            if (!(Random::Value() < rule.GoldSpawnChance)) continue;
+            for (int coin = 0; static_cast<float>(coin) < rule.GoldSpawnAmount; ++coin)
+                rule.CoinDrop->TrySpawnDropAt(position.Position(), true, true);
+        }
+    }
+
+private:
+    Filter<GoldFromEnemiesSpawnRuleComponent> _rules{World()};
+    Filter<PositionComponent, DeathEvent> _dying{World()};
 };
 
 class PickUpDropsSystem : public System {

@@ -11,8 +11,8 @@
 #include "gameplay/combat/effects/hero_effects.h"
 #include "gameplay/combat/effects/shield_systems.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "scenario/rules/scenario_modifiers_module.h"
 
 namespace dravelund {
 namespace {
@@ -105,6 +105,22 @@ private:
     Filter<Dot, HealthComponent> _targets{World()};
 };
 
+// Each hit that a holder of the fan of blades takes throws a blade back at whoever dealt it.
+class FanOfBladesSystem : public System {
+public:
+    void Run() override {
+        for (auto [holder, fan, damage] : _holders)
+            for (const DamageContainer& hit : damage.DamageContainers) {
+                const Entity blade = fan.Ability->ShootAt(holder, hit.DamageDealer);
+                if (blade.IsAlive() && fan.AbilityEntity.IsAlive())
+                    blade.Get<ProjectileAbilitySourceComponent>().AbilitySource = fan.AbilityEntity;
+            }
+    }
+
+private:
+    Filter<HasFanOfBladesComponent, TakeDamageEvent> _holders{World()};
+};
+
 using FireDotEffectSystem = DotEffectSystem<FireDotEffectComponent>;
 using BloodDotEffectSystem = DotEffectSystem<BloodDotEffectComponent>;
 
@@ -122,7 +138,7 @@ void EffectsModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<BloodDotEffectSystem>();
     AddShieldSystems(systems);
     AddHideMapSystems(systems);
-    AddModule(systems, ScenarioModifiersInjector());
+    if (_between) AddModule(systems, *_between);
     AddVertigoSystems(systems);
     AddIceHeartSystem(systems);
     AddMeltingSystem(systems);

@@ -16,7 +16,7 @@
 #include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/post_processing/post_processing_module.h"
+#include "presentation/post_processing/post_processing_events.h"
 #include "presentation/vfx/capture_effects.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/overlay.h"

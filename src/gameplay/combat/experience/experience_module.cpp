@@ -4,6 +4,7 @@
 #include "core/events/globals.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/artefact_data.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/experience/experience_components.h"
@@ -12,7 +13,7 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/offers/offer_components.h"
-#include "scenario/rules/stage_transition_rules.h"
+#include "scenario/rules/rule_components.h"
 #include "ui/run/gui_events.h"
 
 namespace dravelund {
@@ -67,6 +68,38 @@ public:
 private:
     Filter<LevelUpEvent, ExperienceComponent> _learners{World()};
     Filter<LevelUpEvent, ExperienceComponent, CharacterIdComponent, PlayerTag> _heroes{World()};
+};
+
+// The artefact itself, and the levels up to two below it.
+bool IsOwnedOrBelow(const ArtefactData& candidate, const ArtefactData& owned) {
+    const ArtefactData* const next = candidate.UpgradeData.Get();
+    return &candidate == &owned || next == &owned || (next && next->UpgradeData.Get() == &owned);
+}
+
+// Gives each new hero the scenario's level-up pools, without the artefacts that the hero already has and the levels
+// below them.
+class SetupHeroLevelUpComponentSystem : public System {
+public:
+    void Run() override {
+        // Without a configuration a hero waits, and a frame that only checks must not copy the list.
+        if (_hero.IsEmpty() || _configuration.IsEmpty()) return;
+        for (Entity hero : _hero.Entities()) {
+            HeroUpgradesConfigurationComponent& configuration =
+                _configuration.EntityAt(0).Get<HeroUpgradesConfigurationComponent>();
+            for (const Entity artefact : hero.Get<InventoryComponent>().Artefacts) {
+                const ArtefactData& owned = *artefact.Get<ArtefactComponent>().ArtefactDataRef;
+                std::erase_if(configuration.Artefacts,
+                              [&](AssetRef<ArtefactData> a) { return IsOwnedOrBelow(*a, owned); });
+            }
+            hero.Set(LevelUpConfigurationComponent{configuration.Abilities, configuration.SelfAbilities,
+                                                   configuration.Artefacts, configuration.Config,
+                                                   configuration.LevelUpOptionsCount});
+        }
+    }
+
+private:
+    Filter<HeroUpgradesConfigurationComponent> _configuration{World()};
+    Filter<PlayerTag, Without<LevelUpConfigurationComponent>> _hero{World()};
 };
 
 class HandleReplaceAbilityInPoolEventSystem : public System {

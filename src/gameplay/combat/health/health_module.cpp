@@ -11,6 +11,7 @@
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/hero_death_system.h"
 #include "gameplay/combat/player/player_components.h"
@@ -18,13 +19,30 @@
 #include "progression/achievements/achievement_events.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "progression/statistics/statistics_components.h"
-#include "scenario/rules/reward_rules.h"
+#include "scenario/rules/rule_components.h"
 
 namespace dravelund {
 namespace {
 
 constexpr float RegenerationInterval = 1;
 constexpr float InvincibilityAfterLostLife = 7.5f;
+
+// The scenario's rule: a share of the maximum health on each level-up. The heal comes an update later, in place of any
+// other heal sent there in this one.
+class HealHeroOnLevelUpRuleSystem : public System {
+public:
+    void Run() override {
+        if (_rules.IsEmpty()) return;
+        const auto [holder, rule] = _rules.First();
+        const float share = rule.HealPercentage;
+        for (auto [hero, levelUp, health] : _heroes)
+            Globals<HealEvent>::PublishDelayed(hero, {health.GetClampedValue() * share});
+    }
+
+private:
+    Filter<HealHeroOnLevelUpRuleComponent> _rules{World()};
+    Filter<LevelUpEvent, PlayerTag, MaxHealthComponent> _heroes{World()};
+};
 
 // On the engine's clock, so the first frame after a pause ticks at once.
 class HealthRegenerationSystem : public System {

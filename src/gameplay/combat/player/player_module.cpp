@@ -5,14 +5,18 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/utils/coroutine_runner.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/drops/drop_data.h"
 #include "gameplay/combat/input/input_service.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "scenario/rules/reward_rules.h"
+#include "scenario/rules/rule_components.h"
+#include "scenario/scenario_components.h"
+#include "scenario/scenario_events.h"
 #include "ui/run/gui_events.h"
 
 namespace dravelund {
@@ -143,6 +147,51 @@ private:
     static constexpr float Inset = 3;
 
     Filter<PositionComponent, InsideAreaTeleportationComponent, PlayerTag> _heroes{World()};
+};
+
+constexpr float GoldScatter = 5, GoldSpread = 1, BookScatter = 6;
+
+Routine DropGoldFrameByFrame(AssetRef<DropData> drop, int amount, Vec2 centre) {
+    for (int index = 0; index < amount; ++index) {
+        drop->TrySpawnDropAt(RandomOffset(centre, GoldSpread), true, true);
+        co_await NextFrame();
+    }
+}
+
+// The scenario's rule: gold around the hero when the exit portal opens, more for each whole minute of the stage.
+class PortalGoldRuleSystem : public System {
+public:
+    void Run() override {
+        if (_rules.IsEmpty() || _portals.IsEmpty()) return;
+        const Entity hero = WorldProvider::Hero(), scenario = WorldProvider::Scenario();
+        if (hero.IsDead() || scenario.IsDead()) return;
+        const auto [holder, rule] = _rules.First();
+        const int seconds = scenario.Get<ScenarioTimerComponent>().ScenarioTimeInSeconds;
+        const int amount = rule.InitialReward + rule.RewardPerMinuteOfGame * (seconds / 60);
+        const Vec2 centre = RandomOffset(hero.Get<PositionComponent>().Position(), GoldScatter);
+        CoroutineRunner::Instance().StartRoutine(DropGoldFrameByFrame(rule.GoldDrop, amount, centre));
+    }
+
+private:
+    Filter<PassiveInGameGoldRuleComponent> _rules{World()};
+    Filter<SpawnPortalEvent> _portals{World()};
+};
+
+// The scenario's rule: the books that it chose, near the hero, when the exit portal opens.
+class SpawnBookOnPortalSpawnSystem : public System {
+public:
+    void Run() override {
+        if (_rules.IsEmpty() || _portals.IsEmpty()) return;
+        const Entity hero = WorldProvider::Hero();
+        if (hero.IsDead()) return;
+        for (auto [holder, rule] : _rules)
+            rule.BookDrop->TrySpawnDropAt(RandomOffset(hero.Get<PositionComponent>().Position(), BookScatter), true,
+                                          true);
+    }
+
+private:
+    Filter<SpawnBookOnPortalSpawnComponent> _rules{World()};
+    Filter<SpawnPortalEvent> _portals{World()};
 };
 
 class PlayerDashSystem : public System {

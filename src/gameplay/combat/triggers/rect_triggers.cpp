@@ -2,7 +2,6 @@
 
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
-#include "engine/base/time.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/template.h"
 
@@ -23,19 +22,6 @@ Entity TriggerRectEntityComponent::GetTriggerRect(const Owner* owner, std::funct
     const Entity trigger = GetTriggerRect();
     trigger.Get<OnHeroEnterTriggerCallback>().AddCallback(owner, std::move(onHeroEnterTrigger));
     return trigger;
-}
-
-void TrackRectTriggersSystem::Run() {
-    const Entity hero = WorldProvider::Hero();
-    if (Time::FrameCount() % FrameDelay != 0 || hero.IsDead()) return;
-    const Vec2 position = hero.Get<PositionComponent>().Position();
-    for (auto [entity, trigger] : _triggers)
-        trigger.IsTargetInside = trigger.Rect.Contains(position);
-}
-
-void HandleHeroInsideRectTriggerSystem::Run() {
-    for (auto [entity, trigger, handlers] : _triggers)
-        if (trigger.IsTargetInside) handlers.Callback().Raise();
 }
 
 } // namespace dravelund

@@ -2,8 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
-#include "engine/ecs/filter.h"
-#include "engine/ecs/system.h"
+#include "engine/ecs/entity.h"
 #include "engine/scene/component.h"
 
 // Rectangles that notice the hero without a collider: the portal's mouth, the place of a quest.
@@ -39,25 +38,6 @@ public:
 
 private:
     Vec2 _size;
-};
-
-// The game world adds these two in this order.
-class TrackRectTriggersSystem : public System {
-public:
-    static constexpr int FrameDelay = 5;
-
-    void Run() override;
-
-private:
-    Filter<HeroTriggerRectComponent> _triggers{World()};
-};
-
-class HandleHeroInsideRectTriggerSystem : public System {
-public:
-    void Run() override;
-
-private:
-    Filter<HeroTriggerRectComponent, OnHeroEnterTriggerCallback> _triggers{World()};
 };
 
 } // namespace dravelund

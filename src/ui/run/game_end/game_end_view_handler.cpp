@@ -5,7 +5,7 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/container/container.h"
-#include "presentation/quads/render_quads_module.h"
+#include "presentation/quads/quad_renderer.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "ui/run/game_end/death_shutter_effect.h"
@@ -45,7 +45,7 @@ void GameEndViewHandler::ShowGameResultsScreen() const {
 
 Routine GameEndViewHandler::ShowDeathEffect(Entity hero) {
     ViewModel().InvokeDeathEvent();
-    RenderQuadsModule::SetRendererEnabled(false);
+    QuadRenderer::SetRendererEnabled(false);
     const bool tutorial = hero.IsAlive() && hero.Has<TutorialTag>();
     co_await _deathShutterEffect->ShowShutter(true);
     if (tutorial) {
@@ -62,7 +62,7 @@ Routine GameEndViewHandler::ShowDeathEffect(Entity hero) {
     co_await WaitUntil([this] { return _deathAnswered; });
     _revivePanel->HideOptions();
     _panelHandlers.Reset();
-    RenderQuadsModule::SetRendererEnabled(true);
+    QuadRenderer::SetRendererEnabled(true);
 }
 
 void GameEndViewHandler::Select(void (GameEndViewHandler::*answer)()) {
@@ -85,7 +85,7 @@ void GameEndViewHandler::TryAgain() {
 
 Routine GameEndViewHandler::ShowDeathEffectToCredits(LocalizationKey phrase) {
     ViewModel().InvokeDeathEvent();
-    RenderQuadsModule::SetRendererEnabled(false);
+    QuadRenderer::SetRendererEnabled(false);
     co_await _deathShutterEffect->ShowShutter(true);
     Instantiate(_chestModeEnding)->ShowEffect(phrase);
 }

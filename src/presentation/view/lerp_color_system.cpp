@@ -1,4 +1,4 @@
-#include "presentation/color/lerp_color_system.h"
+#include "presentation/view/lerp_color_system.h"
 
 #include "engine/base/time.h"
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ecs/system.h"
+#include "gameplay/combat/triggers/rect_triggers.h"
+
+namespace dravelund {
+
+// The game world adds these two in this order.
+class TrackRectTriggersSystem : public System {
+public:
+    static constexpr int FrameDelay = 5;
+
+    void Run() override;
+
+private:
+    Filter<HeroTriggerRectComponent> _triggers{World()};
+};
+
+class HandleHeroInsideRectTriggerSystem : public System {
+public:
+    void Run() override;
+
+private:
+    Filter<HeroTriggerRectComponent, OnHeroEnterTriggerCallback> _triggers{World()};
+};
+
+} // namespace dravelund
