@@ -52,8 +52,12 @@ void CloseRecords(bool won) {
 // The detail views that no screen sets up yet, filled with the run as it stands.
 void ShowDetails(const Node& step) {
     CloseRecords(false);
-    GameObject& canvas = SceneService<GameContext>(step).RootCanvas().GetObject();
-    const GameObject& details = *Instantiate(LoadTemplate("ui/run/results/details/details"), {.Parent = &canvas});
+    // Over the result screen while it is up, which would otherwise hide them.
+    GameObject* parent = &SceneService<GameContext>(step).RootCanvas().GetObject();
+    if (const Ref<GuiGameResultsScreen> results = Scenes::FindFirst<GuiGameResultsScreen>();
+        results && results->GetObject().ActiveInHierarchy())
+        parent = &results->GetObject();
+    const GameObject& details = *Instantiate(LoadTemplate("ui/run/results/details/details"), {.Parent = parent});
     const GameStats& stats = GameStatsCollector::GameStats();
     const IGameStartupService* startup = FindSceneService<IGameStartupService>();
     const int stages = startup && startup->RunScenario() ? startup->RunScenario()->StagesCount : 1;
