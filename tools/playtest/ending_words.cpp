@@ -52,14 +52,26 @@ void CloseRecords(bool won) {
 // The detail views that no screen sets up yet, filled with the run as it stands.
 void ShowDetails(const Node& step) {
     CloseRecords(false);
-    GameObject& canvas = SceneService<GameContext>(step).RootCanvas().GetObject();
-    const GameObject& details = *Instantiate(LoadTemplate("ui/run/results/details/details"), {.Parent = &canvas});
+    // Over the result screen while it is up, which would otherwise hide them.
+    GameObject* parent = &SceneService<GameContext>(step).RootCanvas().GetObject();
+    if (const Ref<GuiGameResultsScreen> results = Scenes::FindFirst<GuiGameResultsScreen>();
+        results && results->GetObject().ActiveInHierarchy())
+        parent = &results->GetObject();
+    const GameObject& details = *Instantiate(LoadTemplate("ui/run/results/details/details"), {.Parent = parent});
     const GameStats& stats = GameStatsCollector::GameStats();
     const IGameStartupService* startup = FindSceneService<IGameStartupService>();
     const int stages = startup && startup->RunScenario() ? startup->RunScenario()->StagesCount : 1;
-    details.GetComponentInChildren<GuiGameResultsScreenButtons>()->Setup();
+    const Ref<GuiGameResultsScreenButtons> tabs = details.GetComponentInChildren<GuiGameResultsScreenButtons>();
+    tabs->Setup();
+    // Each tab slides its screen in, as the screen that leads here will have them do.
+    const Ref<GuiScreensController> screens = details.GetComponentInChildren<GuiScreensController>();
+    Event<>* const selections[] = {&tabs->OnSelectGameStatsEvent, &tabs->OnSelectAbilitiesStatsEvent,
+                                   &tabs->OnSelectArtefactsStatsEvent, &tabs->OnSelectAchievementsStatsEvent};
+    for (int index = 0; index < std::ssize(selections); ++index)
+        selections[index]->Subscribe(screens.Get(), [screens, index] { screens->ShowScreen(index); });
     details.GetComponentInChildren<GuiStageProgress>()->Setup(stages, std::min(stats.CompletedStagesCount + 1, stages));
     details.GetComponentInChildren<GuiAbilitiesScreen>()->Setup(stats);
+    details.GetComponentInChildren<GuiArtefactsScreen>()->Setup(stats.SelectedArtefacts);
     details.GetComponentInChildren<GuiAchievementsScreen>()->Setup(stats);
 }
 

@@ -120,6 +120,28 @@ TEST_F(MenuHost, ALockedFeatureButtonShowsItsLockAndTakesNoPresses) {
     EXPECT_TRUE(Hub("Root/Safe/Buttons/Row/Shop").GetComponent<Button>()->Interactable());
 }
 
+TEST_F(MenuHost, ALockedFeatureButtonHidesItsDotWhateverWaitsAndShowsItAgainOnUnlocking) {
+    MainMenuViewModel& hub = Resolve<MainMenuViewModel>();
+    const struct {
+        std::string button;
+        void (MainMenuViewModel::*setUnlocked)(bool);
+    } features[] = {{"Heroes", &MainMenuViewModel::SetHeroesMenuUnlocked},
+                    {"Shop", &MainMenuViewModel::SetShopMenuUnlocked},
+                    {"Events", &MainMenuViewModel::SetGameEventMenuUnlocked},
+                    {"Achievements", &MainMenuViewModel::SetAchievementsMenuUnlocked},
+                    {"Daily", &MainMenuViewModel::SetDailyRewardMenuUnlocked}};
+    for (const auto& [button, setUnlocked] : features) {
+        GameObject& dot = Hub("Root/Safe/Buttons/Row/" + button + "/Dot/Dot");
+        dot.SetActive(true); // something waits there
+        (hub.*setUnlocked)(false);
+        RunFrames(1);
+        EXPECT_FALSE(dot.ActiveInHierarchy()) << button << " is locked";
+        (hub.*setUnlocked)(true);
+        RunFrames(1);
+        EXPECT_TRUE(dot.ActiveInHierarchy()) << button << " shows what still waits once it unlocks";
+    }
+}
+
 TEST_F(MenuHost, TheDailyButtonWearsADotWhileTodaysRewardWaitsAndOpensTheCalendar) {
     RunSeconds(0.5);
     const auto dot = [] { return Hub("Root/Safe/Buttons/Row/Daily/Dot/Dot").ActiveSelf(); };

@@ -106,6 +106,7 @@ void PlayPanel::ShowHero(const std::vector<Ref<ImageSheetAnimator>>& figures) co
 void MainMenuMobileView::FeatureButton::Describe(Fields& fields) {
     fields("button", Button); // Empty where the hub leaves the feature out.
     fields("locked", Locked);
+    fields("alert", Alert);
     fields("mask", Mask);
 }
 
@@ -114,6 +115,7 @@ void MainMenuMobileView::FeatureButton::Show(bool unlocked) const {
         Locked.ShowUnlockedView();
     else
         Locked.ShowLockedView();
+    if (Alert) Alert->SetActive(unlocked);
     // A locked button takes no presses.
     Button->SetInteractable(unlocked);
 }

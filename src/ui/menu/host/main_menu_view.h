@@ -80,6 +80,8 @@ private:
 
         Ref<Button> Button;
         LockedView Locked;
+        // Its dot: hidden while the feature is locked, whatever waits there, so that only the unlock draws the eye.
+        Ref<GameObject> Alert;
         // The tutorial's highlight; a press reports it used.
         Ref<MaskedAreaView> Mask;
     };
