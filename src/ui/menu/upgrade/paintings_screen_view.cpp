@@ -83,8 +83,8 @@ void PaintingItemView::Describe(Fields& fields) {
 }
 
 void PaintingItemView::ForceSetSprites(AssetRef<Sprite> first, AssetRef<Sprite> second) const {
-    _firstImage->SetSprite(std::move(first));
-    _secondImage->SetSprite(std::move(second));
+    _firstImage->SetSprite(first);
+    _secondImage->SetSprite(second);
 }
 
 void PaintingItemView::ForceShowFirstPortrait() const {
