@@ -169,7 +169,8 @@ void PaintingView::EnsureItems() {
     for (int j = 0; j < pieces; ++j) {
         const Ref<PaintingItemView> item = engine::Instantiate(_itemTemplate, _itemsRoot->GetObject());
         const Ref<RectTransform> rect = item->GetObject().GetComponent<RectTransform>();
-        const float col = static_cast<float>(j % _columns), row = static_cast<float>(j / _columns);
+        const int line = j / _columns;
+        const float col = static_cast<float>(j % _columns), row = static_cast<float>(line);
         rect->SetAnchors({col / _columns, 1 - (row + 1) / rows}, {(col + 1) / _columns, 1 - row / rows});
         rect->SetSizeDelta({0, 0});
         rect->SetAnchoredPosition({0, 0});
