@@ -54,15 +54,14 @@ int Main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const CLI::Success& helpOrVersion) {
         return parser.exit(helpOrVersion);
-    } catch (const std::exception& error) {
-        std::cerr << "dravelund: " << error.what() << '\n';
-        return EXIT_FAILURE;
     }
 }
 
 } // namespace
 } // namespace dravelund
 
-int main(int argc, char** argv) {
-    return dravelund::Main(argc, argv);
+// Any error, even in setting up the command line, is shown and fails the launch.
+int main(int argc, char** argv) try { return dravelund::Main(argc, argv); } catch (const std::exception& error) {
+    std::cerr << "dravelund: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -106,7 +106,7 @@ private:
             Schedule({event.StageEvent, ToInt(event.Time), event.Probability});
     }
 
-    void Schedule(PendingStageEventComponent event) { World().NewEntity().Set(std::move(event)); }
+    void Schedule(PendingStageEventComponent event) { World().NewEntity().Set(event); }
 
     void Announce(const RunScenario& run, int stageIndex) const {
         const HeatConfiguration* heat = HeatOf(_startup);

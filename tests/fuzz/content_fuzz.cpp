@@ -7,6 +7,21 @@
 
 using namespace dravelund;
 
+namespace {
+
+// Whether reading ends well. An Error is the answer to a bad input; anything else escapes to the fuzzer.
+template <class Read>
+bool Reads(Read read) {
+    try {
+        read();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static FuzzReader reader;
     static int files = 0;
@@ -15,14 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     // A new name each time: the library keeps what it has read of a file.
     const std::string file = "fuzz" + std::to_string(files);
     reader.Content.Write(file + ".yaml", {reinterpret_cast<const char*>(bytes), size});
-    try {
-        for (const std::string& address : engine::Library::Get().Files.AddressesIn(file))
-            try {
-                Content::LoadAny(address);
-            } catch (const Error&) {
-            }
-    } catch (const Error&) {
-    }
+    std::vector<std::string> addresses;
+    if (Reads([&] { addresses = engine::Library::Get().Files.AddressesIn(file); }))
+        for (const std::string& address : addresses)
+            Reads([&] { Content::LoadAny(address); });
     std::filesystem::remove(reader.Content / (file + ".yaml"));
     return 0;
 }

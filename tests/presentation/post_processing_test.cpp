@@ -34,10 +34,10 @@ protected:
 
 TEST_F(PostProcessing, ANewcomerSeesTheColoursSplitFaintlyAndASeasonedPlayerFully) {
     const struct {
-        int Games;
         std::string Scenario;
+        int Games;
         float Multiplier;
-    } cases[] = {{0, "", 0.1f}, {3, "", 0.6f}, {7, "", 1}, {0, "scenarios/registry/tutorial", 1}};
+    } cases[] = {{"", 0, 0.1f}, {"", 3, 0.6f}, {"", 7, 1}, {"scenarios/registry/tutorial", 0, 1}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Games);
         StartAfterGames(each.Games, each.Scenario);

@@ -36,7 +36,7 @@ PictureTest::PictureTest() {
         const auto left = static_cast<float>((name - Names.begin()) * Side);
         return std::make_unique<Sprite>(
             atlas,
-            SpriteShape{.TextureRect = {left, 0, Side, Side}, .Pivot{Side / 2}, .PixelsPerUnit = Side, .Border{2}});
+            SpriteShape{.TextureRect = {left, 0, Side, Side}, .Pivot{Side / 2.0f}, .PixelsPerUnit = Side, .Border{2}});
     });
 }
 

@@ -82,8 +82,10 @@ void LoadScene(Script& script, const Node& step) {
 void OpenTemplate(Script& script, const Node& step) {
     AllowOnly(step, {"template", "under"});
     GameObject* parent = nullptr;
-    if (const Node* path = step.Find("under"); path && !(parent = Scenes::Active().Root().Find(path->AsText())))
-        path->Fail("there is no such object");
+    if (const Node* path = step.Find("under")) {
+        parent = Scenes::Active().Root().Find(path->AsText());
+        if (!parent) path->Fail("there is no such object");
+    }
     Instantiate(LoadTemplate((step.IsMap() ? Required(step, "template") : step).AsText()), {.Parent = parent});
     script.Game.RunFrames();
 }
@@ -108,7 +110,7 @@ Objection WasLogged(Session& game, const Node& texts) {
 Objection WasLastLogged(Session& game, const Node& wanted) {
     AllowOnly(wanted, {"of", "has"});
     const std::string of = As<std::string>(Required(wanted, "of")), has = As<std::string>(Required(wanted, "has"));
-    const auto lines = game.LogLines();
+    const auto& lines = game.LogLines();
     const auto last = std::find_if(lines.rbegin(), lines.rend(),
                                    [&](const LogEntry& entry) { return entry.Message.find(of) != std::string::npos; });
     if (last == lines.rend()) return Format("\"{0}\" has not been logged", of);

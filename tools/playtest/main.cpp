@@ -68,15 +68,16 @@ int Main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const CLI::Error& error) {
         return parser.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
-        return EXIT_FAILURE;
     }
 }
 
 } // namespace
 } // namespace dravelund::playtest
 
-int main(int argc, char** argv) {
+// Any error, even in setting up the command line, is shown and fails the run.
+int main(int argc, char** argv) try {
     return dravelund::playtest::Main(argc, argv);
+} catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -31,7 +31,7 @@ Container& MenuServices(const Node& step) {
 
 // As a purchase that the wallet cannot pay does.
 void ShortOf(Script& script, const Node& step) {
-    const std::string currency = step.AsText();
+    const std::string& currency = step.AsText();
     BuyCurrencyPanel& panel = MenuServices(step).Resolve<MainMenuContext>().BuyCurrencyPanel();
     if (currency == "gold")
         panel.Show(CurrencyEnum::Gold);
@@ -51,7 +51,7 @@ void ShowMessage(Script& script, const Node& step) {
 // The get-disease screen: `deal` gives the next run's hero a fresh hand, `check` the hand a run has left.
 void OpenDiseases(Script& script, const Node& step) {
     IGetDiseaseService& diseases = MenuServices(step).Resolve<IGetDiseaseService>();
-    const std::string how = step.AsText();
+    const std::string& how = step.AsText();
     if (how == "deal")
         diseases.TryGet();
     else if (how == "check")
@@ -115,7 +115,7 @@ void StoryComic(Script& script, const Node& step) {
     if (!story) step.Fail("the menu has no story pop-up");
     story->Show();
     script.Game.RunFrames();
-    const std::string part = step.AsText();
+    const std::string& part = step.AsText();
     if (part == "show") return;
     if (part == "first")
         story->Popup()->ShowFirstComicPart();

@@ -60,6 +60,7 @@ void AudioOutput::LetRingOut(std::unique_ptr<Channel> channel) {
 
 void AudioOutput::Update() {
     std::erase_if(_ringingOut, [](const auto& channel) { return channel->HasEnded(); });
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a source that plays on may start another.
     for (std::size_t i = 0; i < _sources.size(); ++i) {
         AudioSource* source = _sources[i].Get();
         if (!source) continue;

@@ -76,6 +76,7 @@ void Fields::Read(const Node& node, const Reader& reader) const {
             field->Type->Read(field->Value, item, reader);
         } else if (!reader.IsSave) {
             std::vector<std::string_view> names;
+            names.reserve(_fields.size());
             for (const Field& known : _fields)
                 names.push_back(known.Name);
             item.Fail("{0} has no such field; it has: {1}", TypeName(*_target), Join(names, ", "));

@@ -4,6 +4,9 @@
 
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
+// The parser's header declares YAML::Node without defining it, which clang-tidy takes for a misplaced declaration of
+// our Node; the library's small node header defines it.
+#include <yaml-cpp/node/node.h>
 #include <yaml-cpp/parser.h>
 
 namespace dravelund::engine {

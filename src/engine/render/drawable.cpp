@@ -22,15 +22,15 @@ void Drawable::Describe(Fields& fields) {
 }
 
 void Drawable::OnEnable() {
-    auto& [all, gaps] = PerApplication<Roll>();
-    if (gaps > all.size() / 2) {
-        std::erase(all, nullptr);
-        gaps = 0;
-        for (std::size_t place = 0; place < all.size(); ++place)
-            all[place]->_place = place;
+    Roll& roll = PerApplication<Roll>();
+    if (roll.Gaps > roll.All.size() / 2) {
+        std::erase(roll.All, nullptr);
+        roll.Gaps = 0;
+        for (std::size_t place = 0; place < roll.All.size(); ++place)
+            roll.All[place]->_place = place;
     }
-    _place = all.size();
-    all.emplace_back(this);
+    _place = roll.All.size();
+    roll.All.emplace_back(this);
 }
 
 void Drawable::OnDisable() {

@@ -52,7 +52,7 @@ std::string ChainSource(std::string_view chain) {
             part = std::regex_replace(part, tint, std::string(PaintedTint));
             part = std::regex_replace(part, glow, std::string(PaintedGlow));
             // On the first line, so that the compiler's line numbers stay the shader's own.
-            part = Format("uniform vec4 {0}; uniform vec4 {1}; ", PaintedTint, PaintedGlow) + part;
+            part.insert(0, Format("uniform vec4 {0}; uniform vec4 {1}; ", PaintedTint, PaintedGlow));
             part = std::regex_replace(part, value, Format("$1{0}{1}", ChainedValue, place));
             if (!readsPicture) name = Format("Over{0}", place);
         }

@@ -33,6 +33,7 @@ bool IsOver(Strand& strand) {
 
 void StepAll(bool endOfFrame) {
     auto& strands = PerApplication<Strands>().List;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, and only those there at the start, as a step may add more.
     for (std::size_t i = 0, count = strands.size(); i < count; ++i) {
         Strand& strand = *strands[i];
         if (strand.Ended || !strand.Waiting || strand.Waiting->AtEndOfFrame() != endOfFrame) continue;

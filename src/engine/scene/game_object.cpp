@@ -191,6 +191,7 @@ void GameObject::NotifyParentChanged() const {
 }
 
 void GameObject::NotifyChildrenChanged() const {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a hook may add a component.
     for (std::size_t i = 0; i < _components.size(); ++i)
         Guarded([&] { _components[i]->OnChildrenChanged(); });
 }

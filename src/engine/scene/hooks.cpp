@@ -32,6 +32,7 @@ void Hooks::Enlist(Component& component) {
 
 void Hooks::RunStarts() {
     auto& running = State().Running;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a Start may enlist more, which start in this frame too.
     for (std::size_t i = 0; i < running.size(); ++i) {
         Component* component = running[i].Get();
         if (component && component->_live && !std::exchange(component->_started, true))
@@ -53,6 +54,7 @@ void Hooks::RunLateUpdates() {
 
 void Hooks::RunEach(void (Component::*hook)(), bool Component::* has) {
     auto& running = State().Running;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, and only those there at the start, as a hook may enlist more.
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         Component* component = running[i].Get();
         if (component && component->_live && component->_started && component->*has)
@@ -81,6 +83,7 @@ void Hooks::DestroyLater(Component& component) {
 // Last hooks may doom more, so both lists can grow while they are walked.
 void Hooks::RunDestruction() {
     auto& objects = State().DoomedObjects;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as the list may grow.
     for (std::size_t i = 0; i < objects.size(); ++i) {
         GameObject* object = objects[i].Object.Get();
         if (!object || objects[i].When > Time::PreciseNow()) continue;
@@ -92,6 +95,7 @@ void Hooks::RunDestruction() {
     std::erase_if(objects, [](const DoomedObject& doomed) { return !doomed.Object; });
 
     auto& components = State().DoomedComponents;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as the list may grow.
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].Get();
         if (!component) continue;

@@ -176,7 +176,8 @@ Routine FlashWallArena::HideAll(std::vector<Ref<ArenaBorderEntity>> walls) {
 Routine FlashWallArena::ShrinkSteps() {
     while (_arenaSettings.TargetSize() < _currentSize) {
         co_await TimeTracker::WaitForSeconds(static_cast<float>(_arenaSettings.ShrinkSpeed()));
-        const float reach = static_cast<float>(_currentSize / 2 - 3);
+        const int cells = _currentSize / 2 - 3; // from the centre, three short of the wall
+        const float reach = static_cast<float>(cells);
         co_await WaitUntil([this, reach] { return DistanceFromHeroToCenter() <= reach * reach; });
         Shrink();
     }

@@ -37,7 +37,7 @@ public:
     }
 };
 
-class MindService : public IMindService, public Owner {
+class MindService final : public IMindService, public Owner {
 public:
     MindService(IStorageService& storage, ICurrencyChangeNotificationService& currencyChanges,
                 const AmbitionsRegistry& ambitions, const ThoughtMergeRecipesRegistry& recipes,

@@ -85,7 +85,7 @@ void SelectionOptionView::Setup(const ChestDesireData& desire) {
 void SelectionOptionView::SetIcon(AssetRef<Sprite> sprite) const {
     if (_iconAspectRatioFitter && sprite && sprite->Bounds().Height > 0)
         _iconAspectRatioFitter->SetAspectRatio(sprite->Bounds().Width / sprite->Bounds().Height);
-    _iconImage->SetSprite(std::move(sprite));
+    _iconImage->SetSprite(sprite);
 }
 
 void SelectionEnvironment::Describe(Fields& fields) {

@@ -52,10 +52,10 @@ void HeroProgressionData::SaveInventory(Entity hero) {
 void HeroProgressionData::LoadInventory(Entity hero) const {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): unequipping changes the inventory.
     const InventoryComponent starting = hero.Get<InventoryComponent>();
-    for (auto ability = starting.Abilities.rbegin(); ability != starting.Abilities.rend(); ++ability)
-        ability->Get<AbilityComponent>().AbilityDataRef->Unequip(hero, *ability);
-    for (auto artefact = starting.Artefacts.rbegin(); artefact != starting.Artefacts.rend(); ++artefact)
-        artefact->Get<ArtefactComponent>().ArtefactDataRef->Unequip(hero, *artefact);
+    for (const Entity ability : starting.Abilities | std::views::reverse)
+        ability.Get<AbilityComponent>().AbilityDataRef->Unequip(hero, ability);
+    for (const Entity artefact : starting.Artefacts | std::views::reverse)
+        artefact.Get<ArtefactComponent>().ArtefactDataRef->Unequip(hero, artefact);
 
     for (const auto ability : _abilities)
         ability->Equip(hero);

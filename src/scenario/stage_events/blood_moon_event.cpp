@@ -127,6 +127,7 @@ void BloodMoonEvent::DropMeteor() {
     const Vec2 start = Scattered(WorldProvider::Hero().Get<PositionComponent>().Position(), MeteorScatter);
     const BloodMoonSpawnData& spawn = SampleOne(_spawnsData);
     std::vector<Vec2> landing;
+    landing.reserve(static_cast<std::size_t>(spawn.SpawnCount));
     for (int index = 0; index < spawn.SpawnCount; ++index)
         landing.push_back(Scattered(start, LandingScatter));
 

@@ -97,8 +97,10 @@ std::set<int> ArgumentsOf(const LocalizationMap& map, const std::string& key) {
         int Index;
     };
     std::set<int> used;
+    constexpr int MostArguments = 10;
     std::vector<FormatArg> probes;
-    for (int index = 0; index < 10; ++index)
+    probes.reserve(MostArguments);
+    for (int index = 0; index < MostArguments; ++index)
         probes.emplace_back(Probe{&used, index});
     map.GetString(key, probes);
     return used;

@@ -99,6 +99,7 @@ TEST_F(Sprites, WholeTilesStretchALittleSoThatNoneEndsCut) {
             if (slice.Area.Y == 0) row.push_back(slice.Area);
         std::ranges::sort(row, {}, &Rect::X);
         std::vector<std::string> widths;
+        widths.reserve(row.size());
         for (const Rect& area : row)
             widths.push_back(Format("{0:0.##}", area.Width));
         EXPECT_EQ(Join(widths, " "), expected) << width;

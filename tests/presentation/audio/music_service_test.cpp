@@ -20,8 +20,10 @@ rotation: {type: MusicServiceConfiguration, musicClips: [a, b, c]}
     MusicService music(*Content::Load<MusicServiceConfiguration>("tracks/rotation"), Storage());
     EXPECT_EQ(MusicService::Instance(), &music);
 
+    constexpr int Stages = 6;
     std::vector<std::string> dealt;
-    for (int stage = 0; stage < 6; ++stage)
+    dealt.reserve(Stages);
+    for (int stage = 0; stage < Stages; ++stage)
         dealt.push_back(music.GetNextStageClip().ClipId);
     EXPECT_TRUE(std::is_permutation(dealt.begin(), dealt.begin() + 3, std::vector<std::string>{"a", "b", "c"}.begin()));
     EXPECT_TRUE(std::equal(dealt.begin(), dealt.begin() + 3, dealt.begin() + 3)) << "the rotation comes round again";

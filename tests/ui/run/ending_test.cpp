@@ -268,6 +268,7 @@ AbilityUsageComponent Dealt(int damage) {
 
 std::vector<std::pair<int, std::string>> Ranked(const std::vector<AbilityUsageComponent>& usages) {
     std::vector<const AbilityUsageComponent*> pointers;
+    pointers.reserve(usages.size());
     for (const AbilityUsageComponent& usage : usages)
         pointers.push_back(&usage);
     std::vector<std::pair<int, std::string>> ranking;

@@ -45,6 +45,7 @@ void Atlas::Add(const Painting& painting, const Frame& frame) {
 
 void Atlas::Pack() {
     std::vector<stbrp_rect> waiting;
+    waiting.reserve(_slots.size());
     for (const Slot& slot : _slots)
         waiting.push_back(
             {static_cast<int>(waiting.size()), Cells(slot.Picture.Place.Width), Cells(slot.Picture.Place.Height)});

@@ -70,6 +70,7 @@ Figure::Figure(const Drawing& drawing) : _body(drawing.Body) {
     if (!drawing.PoseTables.empty()) {
         const double reach = BoundsOf(_body, drawing).Height / TableHeight;
         for (const auto& [name, yaml] : drawing.PoseTables)
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): it loses the bindings that a lambda captures.
             Within("pose table " + name, [&] { _poses.Add(yaml, reach); });
     }
     for (const std::string& yaml : drawing.OwnClips)

@@ -123,9 +123,10 @@ void Library::Add(const Path& file, Element root) {
         if (symbol.Attributes.contains("width") && symbol.Attributes.contains("height"))
             symbol.Attributes.insert({"viewBox", fmt::format("0 0 {} {}", symbol.Get("width"), symbol.Get("height"))});
         symbol.Attributes.insert(root.Attributes.begin(), root.Attributes.end());
-        add(address + '/' + id, fmt::format("{}: {}", file.string(), id), symbol);
+        const std::string symbolAddress = fmt::format("{}/{}", address, id);
+        add(symbolAddress, fmt::format("{}: {}", file.string(), id), symbol);
         // Lets the symbols of a sheet use each other by id.
-        definitions->try_emplace(id, Element{"use", {{"id", id}, {"href", address + '/' + id}}});
+        definitions->try_emplace(id, Element{"use", {{"id", id}, {"href", symbolAddress}}});
     }
 }
 

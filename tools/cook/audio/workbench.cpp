@@ -22,6 +22,7 @@ Workbench::~Workbench() {
 
 std::string Workbench::Run(std::vector<std::string> arguments) const {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

@@ -87,7 +87,8 @@ std::vector<float> ShotgunBaseWeaponLogic::PelletAngles(int count, float spreadA
     std::vector<float> angles;
     for (int k = 0; k < count; ++k) {
         // Odd counts start with the middle pellet; even ones with the pair half a step to either side.
-        const float steps = count % 2 ? static_cast<float>((k + 1) / 2) : static_cast<float>(k / 2) + 0.5f;
+        const int pair = count % 2 ? (k + 1) / 2 : k / 2;
+        const float steps = static_cast<float>(pair) + (count % 2 ? 0 : 0.5f);
         const bool clockwise = count % 2 ? (k + 1) % 2 == 1 && k > 0 : k % 2 == 1;
         angles.push_back((clockwise ? -steps : steps) * spreadAngle);
     }

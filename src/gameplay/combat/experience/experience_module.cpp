@@ -117,9 +117,9 @@ public:
 private:
     static void ReplaceEquipped(Entity hero, const ReplaceAbilityInPoolEvent& replacement) {
         const std::vector<Entity> equipped = hero.Get<InventoryComponent>().Abilities;
-        for (auto instance = equipped.rbegin(); instance != equipped.rend(); ++instance) {
-            if (instance->Get<AbilityComponent>().AbilityDataRef != replacement.From) continue;
-            replacement.From->Unequip(hero, *instance);
+        for (const Entity instance : equipped | std::views::reverse) {
+            if (instance.Get<AbilityComponent>().AbilityDataRef != replacement.From) continue;
+            replacement.From->Unequip(hero, instance);
             replacement.To->Equip(hero);
         }
     }

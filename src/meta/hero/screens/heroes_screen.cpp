@@ -70,7 +70,7 @@ void HeroSelectionElement::Setup(dravelund::HeroData& hero, dravelund::SkinData&
 
 void HeroSelectionElement::SetCharacterSprite(engine::Image& image, AssetRef<Sprite> sprite) {
     // The sprite's untrimmed frame keeps its pivot where the figure stands, whatever the frame's size.
-    image.SetSprite(std::move(sprite));
+    image.SetSprite(sprite);
 }
 
 void HeroSelectionElement::ShowChains(bool left, bool right) const {

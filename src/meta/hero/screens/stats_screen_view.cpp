@@ -86,7 +86,7 @@ void StatsAbilityView::Setup(const AbilityDescription& description) const {
 
 void StatsAbilityView::SetDamageTypeIcon(AssetRef<Sprite> sprite) const {
     _damageTypeIconImage->GetObject().SetActive(bool(sprite));
-    if (sprite) _damageTypeIconImage->SetSprite(std::move(sprite));
+    if (sprite) _damageTypeIconImage->SetSprite(sprite);
 }
 
 void StatsScreenAbilitiesTab::Describe(Fields& fields) {

@@ -36,7 +36,7 @@ class StatsAbilityView : public Component {
 public:
     void Describe(Fields& fields) override;
     void Setup(const AbilityDescription& description) const;
-    void SetAbilityIcon(AssetRef<Sprite> sprite) const { _iconImage->SetSprite(std::move(sprite)); }
+    void SetAbilityIcon(AssetRef<Sprite> sprite) const { _iconImage->SetSprite(sprite); }
     // None hides it.
     void SetDamageTypeIcon(AssetRef<Sprite> sprite) const;
 

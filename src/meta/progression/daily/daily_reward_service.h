@@ -27,7 +27,7 @@ public:
     Event<> RewardClaimedEvent;
 };
 
-class DailyRewardService : public IDailyRewardService {
+class DailyRewardService final : public IDailyRewardService {
 public:
     // Looks for a missed day.
     DailyRewardService(const DailyRewardsConfig& config, IStorageService& storage, IRewardService& rewards,

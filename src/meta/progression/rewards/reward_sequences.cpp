@@ -42,7 +42,7 @@ namespace {
 void ShowSprite(Image& image, AspectRatioFitter* fitter, AssetRef<Sprite> sprite) {
     if (fitter && sprite && sprite->Bounds().Height > 0)
         fitter->SetAspectRatio(sprite->Bounds().Width / sprite->Bounds().Height);
-    image.SetSprite(std::move(sprite));
+    image.SetSprite(sprite);
 }
 
 // A figure's idle clip, played on the image from its first frame.

@@ -33,7 +33,7 @@ void RouletteItemView::Setup(const BaseRouletteRewardItem& reward) const {
 void RouletteItemView::SetRewardIcon(AssetRef<Sprite> sprite) const {
     if (_rewardAspectRatioFitter && sprite && sprite->Bounds().Height > 0)
         _rewardAspectRatioFitter->SetAspectRatio(sprite->Bounds().Width / sprite->Bounds().Height);
-    _rewardIcon->SetSprite(std::move(sprite));
+    _rewardIcon->SetSprite(sprite);
 }
 
 void RouletteItemView::SetFace(const Ref<GameObject>& face, bool shown) {

@@ -36,8 +36,7 @@ void DebugAnalyticsService::Capture(const LogEntry& entry) {
 Routine DebugAnalyticsService::FlushQuietly() {
     try {
         co_await _analyticsHub.FlushEvents();
-    } catch (const std::exception&) {
-        // The reports stay queued for the next flush.
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the flush logs it; the reports stay queued.
     }
 }
 

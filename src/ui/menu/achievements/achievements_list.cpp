@@ -310,8 +310,8 @@ void AchievementsList::UpdateView() {
     for (const auto& [achievement, row] : _achievementViews)
         if (achievement->HasReward()) row->GetObject().SetSiblingIndex(first++);
     int last = count - 1;
-    for (auto pair = _achievementViews.rbegin(); pair != _achievementViews.rend(); ++pair)
-        if (pair->first->IsComplete()) pair->second->GetObject().SetSiblingIndex(last--);
+    for (const auto& [achievement, row] : _achievementViews | std::views::reverse)
+        if (achievement->IsComplete()) row->GetObject().SetSiblingIndex(last--);
     for (const auto& [achievement, row] : _achievementViews)
         row->UpdateView();
 }

@@ -104,8 +104,8 @@ void GetDiseaseView::OnPressed() {
 }
 
 void GetDiseaseView::Setup(AssetRef<BaseDisease> disease, AssetRef<DiseaseViewData> data, bool unlocked) {
-    _disease = std::move(disease);
-    _viewData = std::move(data);
+    _disease = disease;
+    _viewData = data;
     _isUnlocked = unlocked;
     if (unlocked) ForceUnlock();
     if (_disease && _viewData) {
@@ -223,7 +223,7 @@ void GetDiseaseView::PlayDelayed(AssetRef<AudioClipData> clip) {
     _sound.Start([](AssetRef<AudioClipData> sound) -> Routine {
         co_await NextFrame();
         if (AudioManager::Exists()) AudioManager::PlayAudioClip(sound);
-    }(std::move(clip)));
+    }(clip));
 }
 
 void DiseaseInfoView::Describe(Fields& fields) {

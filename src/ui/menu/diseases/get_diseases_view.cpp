@@ -199,8 +199,8 @@ void GetDiseasesView::OnUnlockRequested(GetDiseaseView& card) {
 
 Routine GetDiseasesView::ReturnOthers(Ref<GetDiseaseView> chosen) {
     std::vector<Ref<GetDiseaseView>> others;
-    for (auto it = _activeDiseases.rbegin(); it != _activeDiseases.rend(); ++it)
-        if (*it && *it != chosen) others.push_back(*it);
+    for (const Ref<GetDiseaseView>& card : _activeDiseases | std::views::reverse)
+        if (card && card != chosen) others.push_back(card);
     for (const Ref<GetDiseaseView>& card : others)
         card->DisableButton();
     co_await WaitForSeconds(CardsStartDelay);

@@ -41,7 +41,7 @@ public:
     void Setup(const HeroData& hero, const comics::ComicData& comic, Ref<Canvas> canvas,
                Ref<engine::AudioListener> listener, Ref<MainMenuAudioController> music);
     void UpdateElement();
-    void SetupComicView(AssetRef<Sprite> sprite) const { _previewImage->SetSprite(std::move(sprite)); }
+    void SetupComicView(AssetRef<Sprite> sprite) const { _previewImage->SetSprite(sprite); }
     void SetupUnlockProgress(float progress) const { _unlockProgressImage->SetFillAmount(progress); }
     float UnlockProgress() const { return _unlockProgressImage->FillAmount(); }
 

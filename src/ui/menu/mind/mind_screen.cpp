@@ -128,6 +128,7 @@ void HeroPowerMinMaxLabel::Describe(Fields& fields) {
 
 void HeroPowerMinMaxLabel::Setup(const BookSo& book) const {
     std::vector<int> powers;
+    powers.reserve(book.RandomThoughts.size());
     for (const auto& entry : book.RandomThoughts)
         powers.push_back(_settings->ThoughtPower.GetValue(entry.Item.Type, entry.Item.Rarity));
     if (powers.empty()) return _minMaxLabel->SetText("");

@@ -28,10 +28,12 @@ Routine PlayAfterDelay(Ref<ParticleSystem> effect) {
 // By the number of their colours; equal colours keep their order.
 std::vector<ThoughtPtr> SortedByColor(const std::vector<ThoughtPtr>& thoughts) {
     std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(thoughts.size());
     for (std::size_t idx = 0; idx < thoughts.size(); ++idx)
         order.emplace_back(static_cast<int>(thoughts[idx]->Colors), idx);
     std::ranges::sort(order);
     std::vector<ThoughtPtr> sorted;
+    sorted.reserve(order.size());
     for (const auto& [color, idx] : order)
         sorted.push_back(thoughts[idx]);
     return sorted;

@@ -81,11 +81,10 @@ void SettingsScreenMobileView::SetViewModel(SettingsScreenViewModel& viewModel) 
 
 void SettingsScreenMobileView::Initialize() {
     SettingsScreenViewModel& model = ViewModel();
-    const std::pair<Observable<bool>*, ToggleButton*> toggles[] = {
-        {&model.MusicToggle, _musicToggle.Get()},
-        {&model.SfxToggle, _sfxToggle.Get()},
-        {&model.VibrationToggle, _vibrationToggle.Get()},
-        {&model.PostProcessing, _postProcessingToggle.Get()}};
+    const std::pair<Observable<bool>*, Ref<ToggleButton>> toggles[] = {{&model.MusicToggle, _musicToggle},
+                                                                       {&model.SfxToggle, _sfxToggle},
+                                                                       {&model.VibrationToggle, _vibrationToggle},
+                                                                       {&model.PostProcessing, _postProcessingToggle}};
     for (const auto& [observable, toggle] : toggles) {
         toggle->SetToggle(observable->Value());
         observable->Subscribe(&_modelSubscriptions, [toggle](bool on) { toggle->SetToggle(on); }, false);

@@ -84,6 +84,7 @@ void FastSelection::Describe(Fields& fields) {
 }
 
 void FastSelection::Awake() {
+    // NOLINTNEXTLINE(modernize-loop-convert): each handler keeps its item's index, not a reference into the list.
     for (size_t i = 0; i < _items.size(); ++i)
         _items[i].Button().ClickedEvent.Subscribe(this, [this, i] {
             if (IsLive()) SelectItem(_items[i]);

@@ -30,6 +30,7 @@ void IIapService::PurchaseFor(const Owner& caller, IapProductData& product, std:
 
 Routine IapService::FetchPrices() {
     std::vector<StoreProduct> products;
+    products.reserve(_registry.AllProducts.size());
     for (const auto product : _registry.AllProducts)
         products.push_back({product->Id, product->ProductType(), product->Title()});
     for (const auto& [id, price] : co_await _store.Initialize(std::move(products)))

@@ -103,7 +103,7 @@ void ProductDetailsPanel::BuyFromStore(IapProductData& product, BaseReward rewar
     const AssetRef<IapProductData> bought(product);
     _iapService->Purchase(
         product, _cashedPlacement,
-        [self, bought, reward = std::move(reward)] {
+        [self, bought, reward] {
             if (!self) return;
             self->_rewardService->ShowReward(reward);
             self->PurchaseSucceededEvent.Raise(*bought);

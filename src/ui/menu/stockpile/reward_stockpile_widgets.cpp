@@ -199,7 +199,7 @@ void RewardStockpileUpgradeButton::SetupPriceLabel() const {
 }
 
 void RewardStockpileUpgradeButton::SetItem(AssetRef<GameProductData> item) {
-    _item = std::move(item);
+    _item = item;
     SetupPriceLabel();
     CheckAffordability();
 }

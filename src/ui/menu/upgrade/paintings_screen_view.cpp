@@ -83,8 +83,8 @@ void PaintingItemView::Describe(Fields& fields) {
 }
 
 void PaintingItemView::ForceSetSprites(AssetRef<Sprite> first, AssetRef<Sprite> second) const {
-    _firstImage->SetSprite(std::move(first));
-    _secondImage->SetSprite(std::move(second));
+    _firstImage->SetSprite(first);
+    _secondImage->SetSprite(second);
 }
 
 void PaintingItemView::ForceShowFirstPortrait() const {
@@ -169,7 +169,8 @@ void PaintingView::EnsureItems() {
     for (int j = 0; j < pieces; ++j) {
         const Ref<PaintingItemView> item = engine::Instantiate(_itemTemplate, _itemsRoot->GetObject());
         const Ref<RectTransform> rect = item->GetObject().GetComponent<RectTransform>();
-        const float col = static_cast<float>(j % _columns), row = static_cast<float>(j / _columns);
+        const int line = j / _columns;
+        const float col = static_cast<float>(j % _columns), row = static_cast<float>(line);
         rect->SetAnchors({col / _columns, 1 - (row + 1) / rows}, {(col + 1) / _columns, 1 - row / rows});
         rect->SetSizeDelta({0, 0});
         rect->SetAnchoredPosition({0, 0});

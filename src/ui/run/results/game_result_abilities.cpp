@@ -28,6 +28,7 @@ std::vector<DamageShare> RankByDamage(std::span<const AbilityUsageComponent* con
     for (const AbilityUsageComponent* usage : dealt)
         total += usage->TotalDamageDealt;
     std::vector<DamageShare> ranking;
+    ranking.reserve(order.size());
     for (const std::size_t index : order)
         ranking.push_back(
             {dealt[index], static_cast<float>(dealt[index]->TotalDamageDealt) / static_cast<float>(total)});

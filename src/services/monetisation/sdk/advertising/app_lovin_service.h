@@ -7,7 +7,7 @@
 namespace dravelund::TollwickSDK {
 
 // Starts the mediation library, and its modules when that has succeeded.
-class AppLovinAdvertisingServiceImplementor : public IAdvertisingService {
+class AppLovinAdvertisingServiceImplementor final : public IAdvertisingService {
 public:
     AppLovinAdvertisingServiceImplementor();
 

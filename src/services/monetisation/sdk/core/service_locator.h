@@ -173,6 +173,7 @@ public:
     template <class Base>
     std::vector<Base*> ResolveMany() const {
         std::vector<Base*> found;
+        // NOLINTNEXTLINE(modernize-loop-convert): by index, as making a service may bind another, which grows the list.
         for (std::size_t i = 0; i < _dependencies.size(); ++i) {
             Binding& binding = *_dependencies[i].second;
             if (!Catch<Base>(binding, false)) continue;
@@ -200,7 +201,7 @@ private:
         } catch (Base* service) {
             return service;
         } catch (const void*) {
-            // It is of another type.
+            return std::nullopt; // a pointer to another type, which must not escape
         }
         return std::nullopt;
     }
