@@ -71,6 +71,19 @@ TEST_F(CookArt, SheetsInheritSettingsAndKeepTheirFrames) {
     EXPECT_EQ(Entry("art.index", "sprite art/ui/kit/parts/_hidden"), "");
 }
 
+TEST_F(CookArt, EachPartOfABorderedSpriteKnowsWhatItsInkCanTint) {
+    // A ring 4 wide: the ink reaches 8 further once filtered, so the middle is clear and the sides are cut to 12.
+    Source("art/ring.svg", R"(<svg viewBox="0 0 48 48" border="16">
+        <path d="M0 0H48V48H0ZM4 4V44H44V4Z" fill="ink" fill-rule="evenodd"/></svg>)");
+    Source("art/dot.svg", R"(<svg><rect width="4" height="4" fill="ink"/></svg>)");
+    ASSERT_EQ(Cook(), "");
+    EXPECT_EQ(Entry("art.index", "ink art/ring"), "0 0 16 16 16 0 16 12 32 0 16 16 "
+                                                  "0 16 12 16 0 0 0 0 36 16 12 16 "
+                                                  "0 32 16 16 16 36 16 12 32 32 16 16");
+    EXPECT_NE(Entry("art.index", "sprite art/dot"), "");
+    EXPECT_EQ(Entry("art.index", "ink art/dot"), "") << "only bordered sprites";
+}
+
 TEST_F(CookArt, TilesWrapAround) {
     Source("art/tile.svg", R"(<svg width="16" height="16" tile="true" pivot="0 0">
         <rect width="16" height="16" fill="frost"/><rect x="15" y="4" width="3" height="2" fill="blood"/></svg>)");

@@ -89,6 +89,7 @@ public:
         if (kind == "page") return ReadPage(line);
         if (kind == "sprite") return ReadSprite(line);
         if (kind == "clip") return ReadClip(line);
+        if (kind == "ink") return ReadInk(line);
         throw Error("Unknown kind of line {0}", kind);
     }
 
@@ -130,6 +131,14 @@ private:
         for (int frame = 0, frames = line.Number<int>(); frame < frames; ++frame)
             clip.Frames.push_back(&Earlier(FrameAddress(figure, clip.Name, frame)));
         Earlier(figure).AddClip(std::move(clip));
+    }
+
+    void ReadInk(Line line) {
+        Sprite& sprite = Earlier(line.Word());
+        std::array<Rect, 9> ink;
+        for (Rect& part : ink)
+            part = {line.Number(), line.Number(), line.Number(), line.Number()};
+        sprite.SetSliceInk(ink);
     }
 
     Sprite& Earlier(const std::string& address) {

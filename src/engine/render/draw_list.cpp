@@ -12,6 +12,10 @@ namespace {
 constexpr float FlashPower = 10;
 // From this share of the view on, a thing is worth a draw call of its own if that spares it a texture it does not read.
 constexpr float LargeShare = 0.15f;
+// How many draw calls back a thing may go to join one whose textures it shares, past those that it does not touch, and
+// how many things of a draw call are compared with it before the call is taken to be in the way.
+constexpr int MostCallsPassed = 8;
+constexpr std::uint32_t MostCompared = 32;
 
 std::uint64_t Packed(SortKey key) {
     // Flipping a float's bits like this gives integers in the floats' order. Adding 0 makes one zero of the two.
@@ -32,14 +36,36 @@ bool AgreeOrAbsent(const T* first, const T* second) {
     return first == second || !first || !second;
 }
 
-// Widens `state` to serve `other` as well, if one draw call can.
+bool ReadsBoth(const DrawState& state) {
+    return state.Sprites && state.Glyphs;
+}
+
+// Widens `state` to serve `other` as well, if one draw call can. Pictures and glyphs are joined only where one thing
+// already needs both: otherwise every pixel of the call would read both textures.
 bool Join(DrawState& state, const DrawState& other) {
     if (state.Look != other.Look || state.Clip != other.Clip || state.Covers != other.Covers ||
         !AgreeOrAbsent(state.Sprites, other.Sprites) || !AgreeOrAbsent(state.Glyphs, other.Glyphs))
         return false;
+    const bool eitherReadsBoth = ReadsBoth(state) || ReadsBoth(other);
     if (other.Sprites) state.Sprites = other.Sprites;
     if (other.Glyphs) state.Glyphs = other.Glyphs;
-    return true;
+    return eitherReadsBoth || !ReadsBoth(state);
+}
+
+// Edges that only touch count, since a pixel on the line may be either's.
+bool Touch(const Rect& first, const Rect& second) {
+    return second.X <= first.X + first.Width && first.X <= second.X + second.Width &&
+           second.Y <= first.Y + first.Height && first.Y <= second.Y + second.Height;
+}
+
+Rect Union(const Rect& first, const Rect& second) {
+    return Rect::Between(glm::min(first.Min(), second.Min()), glm::max(first.Max(), second.Max()));
+}
+
+// Which of the two textures a quad's four vertices read.
+DrawState Needs(std::span<const Vertex> quad, const DrawState& state) {
+    const float page = quad.front().Page;
+    return {.Sprites = page >= 0 ? state.Sprites : nullptr, .Glyphs = page == Vertex::Glyph ? state.Glyphs : nullptr};
 }
 
 } // namespace
@@ -85,7 +111,8 @@ void DrawList::Add(const DrawState& state, SortKey key, const Quad& quad) {
     const bool isLarge = size.x * size.y > LargeShare * _view.Width * _view.Height;
     DrawState drawn = state;
     drawn.Covers = Covers(state, quad);
-    _items.push_back({Packed(key), IndexOf(drawn), static_cast<std::uint32_t>(_quads.size()), 1, true, isLarge});
+    _items.push_back({Packed(key), IndexOf(drawn), static_cast<std::uint32_t>(_quads.size()), 1, true, isLarge,
+                      Rect::Around(Vec2(quad.Corner) + (right + up) * 0.5f, size)});
     _quads.push_back(quad);
 }
 
@@ -100,11 +127,19 @@ void DrawList::AddTriangles(const DrawState& state, SortKey key, std::span<const
 }
 
 void DrawList::AddQuads(const DrawState& state, SortKey key, std::span<const Vertex> vertices) {
-    const std::size_t firstIndex = _indices.size();
-    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4)
-        for (const std::size_t corner : {0, 1, 2, 2, 3, 0})
-            _indices.push_back(static_cast<std::uint32_t>(_vertices.size() + first + corner));
-    AddMesh(state, key, vertices, firstIndex);
+    // A run of glyphs and a run of pictures are things of their own, so that each can be drawn with its like.
+    const std::size_t quads = vertices.size() / 4;
+    for (std::size_t first = 0, end = 0; first < quads; first = end) {
+        DrawState needs = Needs(vertices.subspan(4 * first, 4), state);
+        end = first + 1;
+        while (end < quads && Join(needs, Needs(vertices.subspan(4 * end, 4), state)))
+            ++end;
+        const std::size_t firstIndex = _indices.size();
+        for (std::size_t quad = 0; quad < end - first; ++quad)
+            for (const std::size_t corner : {0, 1, 2, 2, 3, 0})
+                _indices.push_back(static_cast<std::uint32_t>(_vertices.size() + 4 * quad + corner));
+        AddMesh(state, key, vertices.subspan(4 * first, 4 * (end - first)), firstIndex);
+    }
 }
 
 void DrawList::AddMesh(const DrawState& state, SortKey key, std::span<const Vertex> vertices, std::size_t firstIndex) {
@@ -130,7 +165,7 @@ void DrawList::AddMesh(const DrawState& state, SortKey key, std::span<const Vert
                            state.Clip};
     const bool isLarge = !hasGlyphs && bounds.Width * bounds.Height > LargeShare * _view.Width * _view.Height;
     _items.push_back({Packed(key), IndexOf(needed), static_cast<std::uint32_t>(firstIndex),
-                      static_cast<std::uint32_t>(_indices.size() - firstIndex), false, isLarge});
+                      static_cast<std::uint32_t>(_indices.size() - firstIndex), false, isLarge, bounds});
 }
 
 // A radix sort: stable, and several times as fast as comparing when there are thousands.
@@ -154,37 +189,76 @@ void DrawList::Sort() {
     }
 }
 
+bool DrawList::Joins(std::size_t batch, const Item& item) const {
+    const Batch& joined = _batches[batch];
+    if (joined.IsQuads != item.IsQuad) return false;
+    const DrawState& state = _states[item.State];
+    DrawState widened = joined.State;
+    if (widened == state) return true;
+    if (!Join(widened, state)) return false;
+    // A large thing is worth a call of its own to spare it a texture, and a large call to spare it one.
+    return !(item.IsLarge && widened != state) && !(_gathered[batch].IsLarge && widened != joined.State);
+}
+
+bool DrawList::Hides(std::size_t batch, const Item& item) const {
+    const Gathered& gathered = _gathered[batch];
+    if (!Touch(gathered.Bounds, item.Bounds)) return false;
+    if (gathered.Items > MostCompared) return true;
+    for (std::uint32_t member = gathered.FirstItem;; member = _nextInBatch[member]) {
+        if (Touch(_items[member].Bounds, item.Bounds)) return true;
+        if (member == gathered.LastItem) return false;
+    }
+}
+
+// Puts each sorted item in a draw call: the latest that can take it, so long as it does not touch anything of the
+// calls after that one. Things that do not overlap may be drawn in either order, so what shows is the same.
+void DrawList::Gather() {
+    _batches.clear();
+    _gathered.clear();
+    _nextInBatch.assign(_items.size(), 0);
+    for (std::uint32_t index = 0; index < _items.size(); ++index) {
+        const Item& item = _items[index];
+        std::size_t chosen = _batches.size();
+        for (std::size_t batch = _batches.size(); batch-- > 0 && _batches.size() - batch <= MostCallsPassed;) {
+            if (Joins(batch, item)) {
+                chosen = batch;
+                break;
+            }
+            if (Hides(batch, item)) break;
+        }
+        if (chosen == _batches.size()) {
+            _batches.push_back({_states[item.State], item.IsQuad});
+            _gathered.push_back({item.Bounds, false, 0, index, index});
+        } else {
+            Join(_batches[chosen].State, _states[item.State]);
+            _nextInBatch[_gathered[chosen].LastItem] = index;
+        }
+        Gathered& gathered = _gathered[chosen];
+        gathered.Bounds = Union(gathered.Bounds, item.Bounds);
+        gathered.IsLarge |= item.IsLarge;
+        gathered.LastItem = index;
+        ++gathered.Items;
+    }
+}
+
 void DrawList::Finish() {
     Sort();
-    _batches.clear();
+    Gather();
     _sortedQuads.clear();
     _sortedIndices.clear();
-
-    bool batchIsLarge = false;
-    const auto joinsBatch = [&](const Item& item) {
-        if (_batches.empty() || _batches.back().IsQuads != item.IsQuad) return false;
-        DrawState joined = _batches.back().State;
-        const DrawState& state = _states[item.State];
-        if (joined == state) return true;
-        if (!Join(joined, state)) return false;
-        if ((item.IsLarge && joined != state) || (batchIsLarge && joined != _batches.back().State)) return false;
-        _batches.back().State = joined;
-        return true;
-    };
-
-    for (const Item& item : _items) {
-        if (!joinsBatch(item)) {
-            const std::size_t first = item.IsQuad ? _sortedQuads.size() : _sortedIndices.size();
-            _batches.push_back({_states[item.State], item.IsQuad, static_cast<std::uint32_t>(first)});
-            batchIsLarge = false;
+    for (std::size_t batch = 0; batch < _batches.size(); ++batch) {
+        Batch& drawn = _batches[batch];
+        drawn.First = static_cast<std::uint32_t>(drawn.IsQuads ? _sortedQuads.size() : _sortedIndices.size());
+        for (std::uint32_t member = _gathered[batch].FirstItem;; member = _nextInBatch[member]) {
+            const Item& item = _items[member];
+            drawn.Count += item.Count;
+            if (item.IsQuad)
+                _sortedQuads.push_back(_quads[item.First]);
+            else
+                _sortedIndices.insert(_sortedIndices.end(), _indices.begin() + item.First,
+                                      _indices.begin() + item.First + item.Count);
+            if (member == _gathered[batch].LastItem) break;
         }
-        batchIsLarge |= item.IsLarge;
-        _batches.back().Count += item.Count;
-        if (item.IsQuad)
-            _sortedQuads.push_back(_quads[item.First]);
-        else
-            _sortedIndices.insert(_sortedIndices.end(), _indices.begin() + item.First,
-                                  _indices.begin() + item.First + item.Count);
     }
 }
 

@@ -110,12 +110,24 @@ private:
         std::uint64_t Key;
         std::uint32_t State, First, Count;
         bool IsQuad, IsLarge;
+        Rect Bounds;
+    };
+    // What Finish knows of a batch while it gathers them.
+    struct Gathered {
+        Rect Bounds;
+        bool IsLarge = false;
+        std::uint32_t Items = 0;
+        // Of the sorted items, linked through _nextInBatch.
+        std::uint32_t FirstItem = 0, LastItem = 0;
     };
 
     bool Accepts(const DrawState& state) const;
     std::uint32_t IndexOf(DrawState state);
     void AddMesh(const DrawState& state, SortKey key, std::span<const Vertex> vertices, std::size_t firstIndex);
     void Sort();
+    bool Joins(std::size_t batch, const Item& item) const;
+    bool Hides(std::size_t batch, const Item& item) const;
+    void Gather();
 
     Rect _view;
     const Texture* _target = nullptr;
@@ -126,6 +138,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices, _sortedIndices;
     std::vector<Batch> _batches;
+    std::vector<Gathered> _gathered;
+    std::vector<std::uint32_t> _nextInBatch;
 };
 
 } // namespace dravelund::engine

@@ -4,7 +4,9 @@
 #include "engine/content/asset.h"
 #include "engine/render/bitmap.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,10 @@ struct SpriteShape {
     // The size before empty margins were trimmed off, and where TextureRect's corner lies within that.
     Vec2 FullSize{};
     Vec2 TrimOffset{};
+    // For a bordered sprite, within each of the nine parts (the bottom row first, each row from the left) the
+    // rectangle of TextureRect's pixels, from its lower-left corner, that its ink can tint once filtered. Without it,
+    // all of each part.
+    std::optional<std::array<Rect, 9>> SliceInk;
 };
 
 // A rectangle of an atlas. Every cooked drawing is one, at its address below art/. A figure is a sprite with clips.
@@ -53,6 +59,7 @@ public:
     const std::vector<SpriteClip>& Clips() const { return _clips; }
     const SpriteClip* FindClip(std::string_view name) const;
     void AddClip(SpriteClip clip) { _clips.push_back(std::move(clip)); }
+    void SetSliceInk(const std::array<Rect, 9>& ink) { _shape.SliceInk = ink; }
 
     Bitmap ReadPixels() const;
 

@@ -84,7 +84,10 @@ void SpriteRenderer::Draw(DrawList& list) const {
     if (!isSized) return DrawSlice(list, toWorld, {bounds, _sprite->Uv()});
     const Vec2 size = glm::abs(Size()), corner = bounds.Min() / bounds.Size() * size;
     const Rect area = Rect::Between(corner, corner + size);
-    for (const SpriteSlice& slice : SliceSprite(*_sprite, _drawMode, area, _sprite->Shape().PixelsPerUnit))
+    // A mask, an outline or a shader of its own may show where the picture is clear.
+    const Material* material = ShownMaterial();
+    const bool pictureOnly = !_mask && (!material || (!material->HasOwnShader() && material->Outline().A <= 0));
+    for (const SpriteSlice& slice : SliceSprite(*_sprite, _drawMode, area, _sprite->Shape().PixelsPerUnit, pictureOnly))
         DrawSlice(list, toWorld, slice);
 }
 

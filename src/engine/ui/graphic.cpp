@@ -17,10 +17,12 @@ void Graphic::Draw(CanvasPainter& painter) {
     if (_color.A <= 0 || (look && look->Tint().A <= 0)) return;
     const RectTransform& rect = GetRect();
     if (painter.State().Clip && !painter.Sees(rect.WorldBounds())) return;
-    if (_builtFor != rect.LocalRect()) {
+    const bool pictureOnly = !look || !look->HasOwnShader();
+    if (_builtFor != rect.LocalRect() || _mesh.PictureOnly != pictureOnly) {
         _builtFor = rect.LocalRect();
         _mesh.Vertices.clear();
         _mesh.Textures = {};
+        _mesh.PictureOnly = pictureOnly;
         BuildMesh(_mesh);
         for (Vertex& vertex : _mesh.Vertices)
             vertex.Local = (Vec2(vertex.Position) - rect.LocalRect().Min()) / glm::max(rect.Size(), 1e-6f);

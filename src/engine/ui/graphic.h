@@ -29,6 +29,8 @@ protected:
         // In the object's own space, four to a quadrilateral.
         std::vector<Vertex> Vertices;
         DrawState Textures;
+        // The look draws nothing but the picture, so that what of it is clear may be left out.
+        bool PictureOnly = true;
     };
 
     Graphic(Color color, bool raycastTarget) : _color(color), _raycastTarget(raycastTarget) {}

@@ -70,7 +70,7 @@ Rect Image::AppendPicture(Mesh& mesh, const Rect& area) const {
         const auto mode = _fit == ImageFit::Tile        ? SpriteDrawMode::Tiled
                           : _fit == ImageFit::TileWhole ? SpriteDrawMode::TiledWhole
                                                         : SpriteDrawMode::Sliced;
-        for (const SpriteSlice& slice : SliceSprite(*_sprite, mode, area, _pixelsPerUnit))
+        for (const SpriteSlice& slice : SliceSprite(*_sprite, mode, area, _pixelsPerUnit, mesh.PictureOnly))
             AppendQuad(mesh.Vertices, slice.Area, slice.Uv, {.Page = static_cast<float>(shape.Page)});
     } else if (_fit == ImageFit::Cover) {
         const Vec2 ratio = area.Size() / shape.FullSize;

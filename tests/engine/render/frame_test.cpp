@@ -193,7 +193,7 @@ features:
     }
 }
 
-TEST_F(Frame, TheOverlayBatchesImagesWithGlyphsAndClipsWithinALetterbox) {
+TEST_F(Frame, TheOverlayDrawsImagesApartFromGlyphsAndClipsWithinALetterbox) {
     Show("");
     const Sprite& sprite = *Content::Load<Sprite>("test/corners");
     GlyphTexture glyphs({4, 4});
@@ -213,12 +213,49 @@ TEST_F(Frame, TheOverlayBatchesImagesWithGlyphsAndClipsWithinALetterbox) {
     EXPECT_EQ(row(-4.5f), "R..BW.");
     glyphs.Write({1, 2}, {1, 1}, std::array<std::uint8_t, 1>{100});
     EXPECT_EQ(row(-4.5f), "R?CBW.") << "partial coverage, and a distance within the edge";
-    EXPECT_EQ(Display::DrawCalls(), 2);
+    EXPECT_EQ(Display::DrawCalls(), 3);
 
     Screen::SetWindowSwapper([] { return false; });
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
     EXPECT_EQ(row(-4.5f), "......");
     EXPECT_EQ(row(-4.5f + Screen::Corner().y / 10.0f), "R?CBW.");
+}
+
+TEST_F(Frame, ImagesAndGlyphsGoToCallsOfTheirOwnOnlyWhereNothingBetweenOverlapsThem) {
+    Show("");
+    const Sprite& sprite = *Content::Load<Sprite>("test/corners");
+    GlyphTexture glyphs({4, 4});
+    glyphs.Write({1, 2}, {1, 1}, std::array<std::uint8_t, 1>{255});
+    const Vec2 red(sprite.Uv().x + 0.01f, 0.9f), glyph(0.375f, 0.625f);
+    struct Case {
+        std::vector<Rect> Images, Glyphs; // taken in turn, an image first
+        std::string Row;
+        int Calls;
+    };
+    const Case cases[] = {
+        // Apart, and even touching edges count as overlapping.
+        {{{0, 0, 9, 10}, {20, 0, 9, 10}, {40, 0, 9, 10}}, {{11, 0, 8, 10}, {31, 0, 8, 10}}, "RGRGR.", 2},
+        {{{0, 0, 10, 10}, {20, 0, 10, 10}}, {{10, 0, 10, 10}}, "RGR...", 3},
+        // A glyph over an image and an image over the glyph: the second image cannot go back to the first's call.
+        {{{0, 0, 30, 10}, {20, 0, 10, 10}}, {{10, 0, 20, 10}}, "RGR...", 3},
+    };
+    const Case* shown = nullptr;
+    Display::DrawingOverlay().Subscribe(this, [&](DrawList& list) {
+        const DrawState state{.Sprites = &sprite.GetAtlas(), .Glyphs = &glyphs};
+        for (std::size_t index = 0; index < shown->Images.size(); ++index) {
+            list.AddQuads(state, {}, Box(shown->Images[index], {}, 0, red));
+            if (index < shown->Glyphs.size())
+                list.AddQuads(state, {}, Box(shown->Glyphs[index], {0, 1, 0}, Vertex::Glyph, glyph));
+        }
+    });
+    for (const Case& drawn : cases) {
+        shown = &drawn;
+        Photograph();
+        EXPECT_EQ(
+            ColorsAt({{-4.5f, -4.5f}, {-3.5f, -4.5f}, {-2.5f, -4.5f}, {-1.5f, -4.5f}, {-0.5f, -4.5f}, {0.5f, -4.5f}}),
+            drawn.Row);
+        EXPECT_EQ(Display::DrawCalls(), drawn.Calls) << drawn.Row;
+    }
 }
 
 TEST_F(Frame, DebugLinesLieOverTheWorldForTheirTime) {

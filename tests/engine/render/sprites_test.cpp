@@ -202,6 +202,36 @@ TEST_F(Sprites, ATrailFollowsItsObjectForAWhileAndNotThroughAPool) {
     EXPECT_EQ(ColorsAt({{0, 0}, {2, 0}}), "..");
 }
 
+TEST_F(Sprites, ABorderedSpriteCutToItsInkLooksTheSameAtEverySize) {
+    const Sprite& edge = *Content::Load<Sprite>("art/ui/kit/edge");
+    ASSERT_TRUE(edge.Shape().SliceInk);
+    Show("");
+    std::vector<SpriteSlice> slices;
+    Display::DrawingWorld().Subscribe(this, [&](DrawList& list) {
+        for (const SpriteSlice& slice : slices)
+            list.Add({.Sprites = &edge.GetAtlas()}, {},
+                     {.Corner = {slice.Area.Min(), 0},
+                      .Right = {slice.Area.Width, 0, 0},
+                      .Up = {0, slice.Area.Height, 0},
+                      .Page = static_cast<float>(edge.Shape().Page),
+                      .Uv = slice.Uv});
+    });
+    // Drawn large, at about its size, and small enough to be read from the smallest mip level.
+    const std::pair<SpriteDrawMode, float> cases[] = {
+        {SpriteDrawMode::Sliced, 12}, {SpriteDrawMode::Sliced, 30}, {SpriteDrawMode::Tiled, 60}};
+    for (const auto& [mode, pixelsPerUnit] : cases) {
+        const Rect area{-4.3f, -3.1f, 8.7f, 7.3f};
+        slices = SliceSprite(edge, mode, area, pixelsPerUnit);
+        const std::size_t parts = slices.size();
+        Photograph();
+        const Bitmap whole = Picture;
+        slices = SliceSprite(edge, mode, area, pixelsPerUnit, true);
+        Photograph();
+        EXPECT_TRUE(std::ranges::equal(Picture.Bytes(), whole.Bytes())) << pixelsPerUnit;
+        EXPECT_LT(slices.size(), parts) << "the clear middle is left out";
+    }
+}
+
 TEST_F(Sprites, CookedArtIsDrawnUprightFromTheRightPage) {
     // Two rows of a page, red above green, of which the sprite takes a strip.
     Bitmap rows({2048, 2}, {0, 255, 0, 255});

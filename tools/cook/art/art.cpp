@@ -20,6 +20,46 @@ std::map<std::string, Atlas> PackAtlases(const std::vector<Painting>& paintings)
     return atlases;
 }
 
+// For a sprite with a border: within each of its nine parts, bottom row first and left to right, the rectangle that its
+// ink can tint once filtered, as x, y, width and height from the lower-left corner, y up. Nothing shows outside it.
+std::string InkLine(const std::string& address, const std::array<int, 4>& border, const Area& place,
+                    const std::vector<uint32_t>& pixels) {
+    const int width = place.Width, height = place.Height;
+    // How many pixels with ink lie in the rectangle from (0, 0) to (x, y), y up, for pixels one past the last.
+    std::vector<int> below((width + 1) * (height + 1), 0);
+    const auto count = [&](int x, int y) -> int& { return below[y * (width + 1) + x]; };
+    for (int y = 1; y <= height; ++y)
+        for (int x = 1; x <= width; ++x)
+            count(x, y) =
+                (pixels[(height - y) * width + x - 1] != 0) + count(x - 1, y) + count(x, y - 1) - count(x - 1, y - 1);
+    const auto tinted = [&](int x, int y) {
+        const int left = std::max(x - FilterReach, 0), right = std::min(x + FilterReach + 1, width);
+        const int bottom = std::max(y - FilterReach, 0), top = std::min(y + FilterReach + 1, height);
+        return count(right, top) - count(left, top) - count(right, bottom) + count(left, bottom) > 0;
+    };
+    const auto bands = [](int length, int low, int high) {
+        const int first = std::min(low, length);
+        return std::array{0, first, std::max(first, length - high), length};
+    };
+    const std::array columns = bands(width, border[0], border[2]), rows = bands(height, border[1], border[3]);
+    std::string line = "ink " + address;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            int left = width, bottom = height, right = 0, top = 0;
+            for (int y = rows[row]; y < rows[row + 1]; ++y)
+                for (int x = columns[column]; x < columns[column + 1]; ++x) {
+                    if (!tinted(x, y)) continue;
+                    left = std::min(left, x);
+                    bottom = std::min(bottom, y);
+                    right = std::max(right, x + 1);
+                    top = std::max(top, y + 1);
+                }
+            const Area ink = right > left ? Area{left, bottom, right - left, top - bottom} : Area{};
+            line += fmt::format(" {} {} {} {}", ink.X, ink.Y, ink.Width, ink.Height);
+        }
+    return line + "\n";
+}
+
 std::string IndexLines(const Painting& painting, const Atlas& atlas) {
     std::string lines;
     const auto addSprite = [&](const std::string& address, const Frame& frame, const Area& full) {
@@ -29,6 +69,8 @@ std::string IndexLines(const Painting& painting, const Atlas& atlas) {
                              slot.Page, slot.X, slot.Y, place.Width, place.Height, painting.PivotX - place.X,
                              place.Bottom() - painting.PivotY, painting.PixelsPerUnit, fmt::join(painting.Border, " "),
                              full.Width, full.Height, place.X - full.X, full.Bottom() - place.Bottom());
+        if (painting.Border != std::array<int, 4>{})
+            lines += InkLine(address, painting.Border, place, painting.Pixels(frame));
     };
     addSprite(painting.Address, painting.Rest, painting.Rest.Place);
     for (const PaintedClip& clip : painting.Clips) {

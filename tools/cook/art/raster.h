@@ -9,6 +9,8 @@ namespace dravelund::cook {
 constexpr int PageSize = 2048;
 // Pixels around each sprite on a page, which keep its neighbours from bleeding in.
 constexpr int Padding = 4;
+// How far a pixel's colour spreads once the sprite is filtered at its smallest mip level, the third.
+constexpr int FilterReach = 8;
 constexpr int LargestSprite = PageSize - 2 * Padding;
 
 // A rectangle in a drawing's own units, y down.
