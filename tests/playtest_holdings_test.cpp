@@ -15,7 +15,8 @@ constexpr const char* Before = R"({
   "HeroesData": {"SelectedHeroId": "orphan",
                  "Heroes": {"orphan": {"IsUnlocked": true, "StoryModeData": {"CompletedStageNumber": 2},
                                        "SkinCollectionData": {"AvailableSkins": ["orphan_ash"]}}}},
-  "StatUpgradeLevels": {"UpgradeNum": 3, "ForceLevel": 4}
+  "StatUpgradeLevels": {"UpgradeNum": 3, "ForceLevel": 4},
+  "GameEventsStorageData": {"InfinityGameEventStorageData": {"PlayerHighScoreKillCount": 900, "EnergyAmount": 3}}
 })";
 
 // Only what a player earns for good counts: a streak, the chosen hero and a compensated count may go down.
@@ -33,6 +34,9 @@ TEST(PlaytestHoldings, NameWhatWasLostButNotWhatWasSpentOrMayChange) {
          "HeroesData.Heroes.orphan.StoryModeData.CompletedStageNumber fell from 2 to 1"},
         {"[\"orphan_ash\"]", "[]", true, "HeroesData.Heroes.orphan.SkinCollectionData.AvailableSkins fell from 1 to 0"},
         {"\"ForceLevel\": 4", "\"Other\": 4", true, "StatUpgradeLevels.ForceLevel fell from 4 to 0"},
+        {"\"EnergyAmount\": 3", "\"EnergyAmount\": 2", true, ""},
+        {"\"PlayerHighScoreKillCount\": 900", "\"PlayerHighScoreKillCount\": 0", true,
+         "GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreKillCount fell from 900 to 0"},
     };
     for (const auto& [was, is, mayHaveSpent, loss] : cases) {
         std::string after = Before;

@@ -49,6 +49,9 @@ constexpr std::array ProgressPaths{
     "FoundEnemiesData",
     "MusicStorageData",
     "RouletteStorageData",
+    "DiseaseStorageData.GivenDiseasesAmount",
+    "GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreTime",
+    "GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreKillCount",
 };
 // Upgrades bought under an old save, which are paid back once and then forgotten.
 constexpr std::string_view Compensated = "StatUpgradeLevels.UpgradeNum";
