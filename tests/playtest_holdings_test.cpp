@@ -6,6 +6,7 @@
 namespace dravelund {
 namespace {
 
+using playtest::GivesUp;
 using playtest::HoldingsOf;
 using playtest::LossesBetween;
 
@@ -45,6 +46,18 @@ TEST(PlaytestHoldings, NameWhatWasLostButNotWhatWasSpentOrMayChange) {
             LossesBetween(HoldingsOf(ParseJson(Before)), HoldingsOf(ParseJson(after)), mayHaveSpent);
         EXPECT_EQ(found.value_or(""), loss) << is;
     }
+}
+
+// A launch may take the cloud's copy only where it counts more saves, as it does after a reset; the cloud's screen
+// takes it whatever it counts.
+TEST(PlaytestHoldings, GiveUpByResettingOrByTakingTheCloudsCopyWhereTheCountsAllowIt) {
+    const std::vector<std::tuple<std::string_view, bool, int, bool>> cases{
+        {"[StorageService] Delete All", true, 30, true},    {"Override local save with: 21", false, 7, true},
+        {"Override local save with: 21", false, 21, false}, {"Override local save with: 21", false, 40, false},
+        {"Override local save with: 3", true, 40, true},    {"Saved data in 0 ms", true, 40, false},
+    };
+    for (const auto& [line, isStartedUp, savedCount, givesUp] : cases)
+        EXPECT_EQ(GivesUp(line, isStartedUp, savedCount), givesUp) << line << " over " << savedCount;
 }
 
 } // namespace
