@@ -6,6 +6,7 @@
 namespace dravelund {
 namespace {
 
+using playtest::GivesUp;
 using playtest::HoldingsOf;
 using playtest::LossesBetween;
 
@@ -15,7 +16,8 @@ constexpr const char* Before = R"({
   "HeroesData": {"SelectedHeroId": "orphan",
                  "Heroes": {"orphan": {"IsUnlocked": true, "StoryModeData": {"CompletedStageNumber": 2},
                                        "SkinCollectionData": {"AvailableSkins": ["orphan_ash"]}}}},
-  "StatUpgradeLevels": {"UpgradeNum": 3, "ForceLevel": 4}
+  "StatUpgradeLevels": {"UpgradeNum": 3, "ForceLevel": 4},
+  "GameEventsStorageData": {"InfinityGameEventStorageData": {"PlayerHighScoreKillCount": 900, "EnergyAmount": 3}}
 })";
 
 // Only what a player earns for good counts: a streak, the chosen hero and a compensated count may go down.
@@ -33,6 +35,9 @@ TEST(PlaytestHoldings, NameWhatWasLostButNotWhatWasSpentOrMayChange) {
          "HeroesData.Heroes.orphan.StoryModeData.CompletedStageNumber fell from 2 to 1"},
         {"[\"orphan_ash\"]", "[]", true, "HeroesData.Heroes.orphan.SkinCollectionData.AvailableSkins fell from 1 to 0"},
         {"\"ForceLevel\": 4", "\"Other\": 4", true, "StatUpgradeLevels.ForceLevel fell from 4 to 0"},
+        {"\"EnergyAmount\": 3", "\"EnergyAmount\": 2", true, ""},
+        {"\"PlayerHighScoreKillCount\": 900", "\"PlayerHighScoreKillCount\": 0", true,
+         "GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreKillCount fell from 900 to 0"},
     };
     for (const auto& [was, is, mayHaveSpent, loss] : cases) {
         std::string after = Before;
@@ -41,6 +46,18 @@ TEST(PlaytestHoldings, NameWhatWasLostButNotWhatWasSpentOrMayChange) {
             LossesBetween(HoldingsOf(ParseJson(Before)), HoldingsOf(ParseJson(after)), mayHaveSpent);
         EXPECT_EQ(found.value_or(""), loss) << is;
     }
+}
+
+// A launch may take the cloud's copy only where it counts more saves, as it does after a reset; the cloud's screen
+// takes it whatever it counts.
+TEST(PlaytestHoldings, GiveUpByResettingOrByTakingTheCloudsCopyWhereTheCountsAllowIt) {
+    const std::vector<std::tuple<std::string_view, bool, int, bool>> cases{
+        {"[StorageService] Delete All", true, 30, true},    {"Override local save with: 21", false, 7, true},
+        {"Override local save with: 21", false, 21, false}, {"Override local save with: 21", false, 40, false},
+        {"Override local save with: 3", true, 40, true},    {"Saved data in 0 ms", true, 40, false},
+    };
+    for (const auto& [line, isStartedUp, savedCount, givesUp] : cases)
+        EXPECT_EQ(GivesUp(line, isStartedUp, savedCount), givesUp) << line << " over " << savedCount;
 }
 
 } // namespace

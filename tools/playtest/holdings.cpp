@@ -49,7 +49,13 @@ constexpr std::array ProgressPaths{
     "FoundEnemiesData",
     "MusicStorageData",
     "RouletteStorageData",
+    "DiseaseStorageData.GivenDiseasesAmount",
+    "GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreTime",
+    "GameEventsStorageData.InfinityGameEventStorageData.PlayerHighScoreKillCount",
 };
+// A reset of the progress, and the cloud's copy taking the record's place, with its count of saves.
+constexpr std::string_view ProgressReset = "[StorageService] Delete All";
+constexpr std::string_view SaveReplaced = "Override local save with: ";
 // Upgrades bought under an old save, which are paid back once and then forgotten.
 constexpr std::string_view Compensated = "StatUpgradeLevels.UpgradeNum";
 
@@ -88,6 +94,8 @@ void AddMarksAt(const Node& node, std::span<const std::string_view> steps, const
 
 Holdings HoldingsOf(const Node& record) {
     Holdings holdings;
+    const Node* count = record.Find("SaveId");
+    holdings.SaveCount = count ? ParseNumber<int>(count->Text).value_or(0) : 0;
     for (const char* currency : WalletMembers) {
         const Node* wallet = record.Find("Wallet");
         const Node* balance = wallet ? wallet->Find(currency) : nullptr;
@@ -128,6 +136,12 @@ Objection LossesBetween(const Holdings& before, const Holdings& after, bool mayH
     if (!mayHaveSpent) compare(before.Wallet, after.Wallet);
     if (losses.empty()) return std::nullopt;
     return Join(losses, "; ");
+}
+
+bool GivesUp(std::string_view line, bool isStartedUp, int savedCount) {
+    if (line.find(ProgressReset) != std::string_view::npos) return true;
+    if (!line.starts_with(SaveReplaced)) return false;
+    return isStartedUp || ParseNumber<int>(line.substr(SaveReplaced.size())).value_or(0) > savedCount;
 }
 
 } // namespace dravelund::playtest

@@ -7,6 +7,7 @@ namespace dravelund::playtest {
 
 // The wallet, and the marks of progress that only ever grow: counts, flags that come true, ids that are found.
 struct Holdings {
+    int SaveCount = 0;
     std::map<std::string, double> Wallet;
     std::map<std::string, double> Marks;
 };
@@ -19,5 +20,10 @@ std::optional<Holdings> HeldHoldings(Session& game);
 
 // What `after` lacks of `before`: any mark that fell, and any balance that fell unless it may have been spent.
 Objection LossesBetween(const Holdings& before, const Holdings& after, bool mayHaveSpent);
+
+// Whether this line of the log gives up what the player held by his own choice: a reset of the progress, or the
+// cloud's copy taken in the record's place. Started up, the player takes it on the cloud's screen; a launch takes it
+// only when it counts more saves than the record on disk (`savedCount`), as after a reset or on a new device.
+bool GivesUp(std::string_view line, bool isStartedUp, int savedCount);
 
 } // namespace dravelund::playtest

@@ -22,10 +22,6 @@ constexpr double StuckAfterSeconds = 15;
 // How often the monkey that goes everywhere looks at what the player holds.
 constexpr double HoldingsCheckSeconds = 2;
 constexpr std::string_view StartedUp = "App Initialization complete";
-// Whatever the player holds may go after these, by the player's own choice: resetting the progress, or taking the
-// cloud's copy in its place.
-constexpr std::string_view ProgressReset = "[StorageService] Delete All";
-constexpr std::string_view SaveReplaced = "Override local save with";
 
 struct Tally {
     int Taps = 0, Drags = 0, Turns = 0, FocusLosses = 0, CalendarJumps = 0, Restarts = 0, Launches = 0;
@@ -218,12 +214,11 @@ private:
     void ReadLog() {
         for (; _readLines < Game().LogLines().size(); ++_readLines) {
             const std::string& line = Game().LogLines()[_readLines].Message;
-            if (line.find(ProgressReset) != std::string::npos || (_isStartedUp && line.find(SaveReplaced) == 0))
-                _reset = true;
+            if (GivesUp(line, _isStartedUp, _held ? _held->SaveCount : 0)) _reset = true;
             if (line.find(StartedUp) != std::string::npos) {
                 _isStartedUp = true;
-                // What the launch read must be what the last quit left.
-                if (_held) RequireKept(*_held, HeldHoldings(Game()), false, "the launch");
+                // What the launch read must be what the last quit left, unless the player chose otherwise.
+                if (_held && !_reset) RequireKept(*_held, HeldHoldings(Game()), false, "the launch");
                 _held = HeldHoldings(Game());
             }
         }
