@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "gameplay/abilities/ability_data.h"
@@ -73,6 +74,26 @@ protected:
         return parent.GetObject().Find(path)->GetComponent<Label>()->PlainText();
     }
 };
+
+TEST_F(MenuScreens, TheHeatBarsChainsBeginWhereItsReachEndsWhenTheBarChangesWidth) {
+    Resolve<MainMenuStateMachine>().Enter<HeatScreenState>();
+    RunSeconds(1.5);
+    const HeatBarView& bar = Only<HeatBarView>();
+    RectTransform& root = *bar.GetObject().GetComponent<RectTransform>();
+    const auto track = [&] { return bar.GetObject().Find("Track")->GetComponent<RectTransform>()->WorldBounds(); };
+    const auto chains = [&] {
+        return bar.GetObject().Find("Track/Chains")->GetComponent<RectTransform>()->WorldBounds();
+    };
+    const float reach = bar.GetObject().Find("Track/Capacity")->GetComponent<Image>()->FillAmount();
+    ASSERT_GT(reach, 0);
+    ASSERT_LT(reach, 1);
+    for (const float width : {root.Width(), 820.f, 1200.f}) {
+        root.SetSizeDelta({width, root.SizeDelta().y});
+        Canvas::ForceUpdateCanvases();
+        EXPECT_NEAR(chains().Min().x, track().Min().x + reach * track().Width, 0.5f) << width;
+        EXPECT_NEAR(chains().Max().x, track().Max().x, 0.5f) << width;
+    }
+}
 
 TEST_F(MenuScreens, AWorldThatPaysNothingShowsNoRewardAndItsHeatCountsFromOne) {
     WriteContent("test/poor", "{like: descent/worlds/first, goldRewardPerLevel: 0, keysRewardPerLevel: 0}");
