@@ -165,8 +165,9 @@ void ShowComicState::OnMovedTwoTouch(Vec2 first, Vec2 firstMovement, Vec2 second
     const Vec3 p1 = ComicPoint(first), p2 = ComicPoint(second);
     const Vec3 q1 = ComicPoint(first - firstMovement), q2 = ComicPoint(second - secondMovement);
     const float ratio = glm::length(p1 - p2) / glm::length(q1 - q2);
-    // Fingers that started together give no ratio at all.
-    if (!(ratio <= LargestPinchRatio) || std::abs(ratio) <= Tolerance) return;
+    // Fingers that started together give no ratio at all. The points come through the camera's rays, whose rounding
+    // must not turn a spread of exactly the largest ratio into a glitch.
+    if (!(ratio <= LargestPinchRatio * (1 + 1e-5f)) || std::abs(ratio) <= Tolerance) return;
     Transform& camera = _camera->GetTransform();
     camera.SetPosition(p1 + (camera.Position() - p1) / ratio);
     ClampCamera();

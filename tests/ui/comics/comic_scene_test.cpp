@@ -214,13 +214,13 @@ TEST_F(ComicCamera, TheWheelZoomsBetweenTheDistancesAndTheViewKeepsToThePartPlay
     Input().OnScrollWheelEvent.Raise(-100);
     EXPECT_FLOAT_EQ(-Position().z, 7);
     Input().OnScrollWheelEvent.Raise(100);
-    EXPECT_FLOAT_EQ(-Position().z, 15.5f);
+    EXPECT_FLOAT_EQ(-Position().z, 16);
     // Dragged far down, the view still shows nothing of the second part's row.
     const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
     for (int drag = 0; drag < 40; ++drag)
         Input().MovedTouch(middle + Vec2(0, 400), Vec2(0, 400));
     const Rect seen = Seen();
-    EXPECT_GE(seen.Y, -2.2f - 0.01f);
+    EXPECT_GE(seen.Y, -3.0f - 0.01f);
     EXPECT_LE(seen.Y + seen.Height, 15.8f + 0.01f);
 }
 

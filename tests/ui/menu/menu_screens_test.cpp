@@ -8,8 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/hero/screens/stats_screen_view.h"
 #include "meta/progression/diseases/decease_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/achievements/achievement_data.h"
@@ -23,7 +27,10 @@
 #include "ui/menu/events/game_events_view.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/upgrade/upgrade_screen_view_model.h"
 #include "ui/menu/widgets/diseases_progress_panel.h"
+
+#include <set>
 
 namespace dravelund {
 namespace {
@@ -67,6 +74,26 @@ protected:
         return parent.GetObject().Find(path)->GetComponent<Label>()->PlainText();
     }
 };
+
+TEST_F(MenuScreens, TheHeatBarsChainsBeginWhereItsReachEndsWhenTheBarChangesWidth) {
+    Resolve<MainMenuStateMachine>().Enter<HeatScreenState>();
+    RunSeconds(1.5);
+    const HeatBarView& bar = Only<HeatBarView>();
+    RectTransform& root = *bar.GetObject().GetComponent<RectTransform>();
+    const auto track = [&] { return bar.GetObject().Find("Track")->GetComponent<RectTransform>()->WorldBounds(); };
+    const auto chains = [&] {
+        return bar.GetObject().Find("Track/Chains")->GetComponent<RectTransform>()->WorldBounds();
+    };
+    const float reach = bar.GetObject().Find("Track/Capacity")->GetComponent<Image>()->FillAmount();
+    ASSERT_GT(reach, 0);
+    ASSERT_LT(reach, 1);
+    for (const float width : {root.Width(), 820.f, 1200.f}) {
+        root.SetSizeDelta({width, root.SizeDelta().y});
+        Canvas::ForceUpdateCanvases();
+        EXPECT_NEAR(chains().Min().x, track().Min().x + reach * track().Width, 0.5f) << width;
+        EXPECT_NEAR(chains().Max().x, track().Max().x, 0.5f) << width;
+    }
+}
 
 TEST_F(MenuScreens, AWorldThatPaysNothingShowsNoRewardAndItsHeatCountsFromOne) {
     WriteContent("test/poor", "{like: descent/worlds/first, goldRewardPerLevel: 0, keysRewardPerLevel: 0}");
@@ -164,6 +191,27 @@ children:
     EXPECT_TRUE(covered("C"));
     EXPECT_FALSE(panel->GetObject().Find("A/Slot")->GetComponent<Button>()->Interactable());
     EXPECT_FLOAT_EQ(panel->GetObject().Find("Slider")->GetComponent<Slider>()->Value(), 2.f / 3);
+}
+
+TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    StatsScreenView& stats = Only<StatsScreenView>();
+    for (const AssetRef<HeroData>& hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes) {
+        Resolve<IGameStartupService>().SetHero(*hero);
+        stats.Show();
+        RunFrames(1);
+        std::set<const AbilityData*> abilities{hero->HeroUniqueAbility().Get()};
+        for (const AssetRef<AbilityData>& ability : hero->HeroAbilitiesPool)
+            abilities.insert(ability.Get());
+        std::set<std::string> names;
+        const auto views = stats.GetObject()
+                               .Find("Popup/Body/Pages/Abilities/List/Content")
+                               ->GetComponentsInChildren<StatsAbilityView>();
+        for (const Ref<StatsAbilityView>& view : views)
+            EXPECT_TRUE(names.insert(view->NameLabel().PlainText()).second)
+                << hero->CharacterId << " lists " << view->NameLabel().PlainText() << " twice";
+        EXPECT_EQ(views.size(), abilities.size()) << hero->CharacterId;
+    }
 }
 
 } // namespace

@@ -106,11 +106,8 @@ void StatsScreenAbilitiesTab::ClearAbilityViews() {
 
 void StatsScreenAbilitiesTab::Setup(const HeroData& hero) {
     _template->GetObject().SetActive(false);
-    std::vector<AssetRef<AbilityData>> abilities;
-    if (const AssetRef<AbilityData> unique = hero.HeroUniqueAbility()) abilities.push_back(unique);
-    abilities.insert(abilities.end(), hero.HeroAbilitiesPool.begin(), hero.HeroAbilitiesPool.end());
     ClearAbilityViews();
-    for (const AssetRef<AbilityData>& ability : abilities) {
+    for (const AssetRef<AbilityData>& ability : ListedAbilities(hero)) {
         if (const AbilityDescription* description = DescriptionOf(*ability))
             CreateAbilityView(*description);
         else
@@ -119,6 +116,17 @@ void StatsScreenAbilitiesTab::Setup(const HeroData& hero) {
     _dashDescriptionLocalizedText->SetLocalizationKey(hero.DashAbilityConfig ? hero.DashAbilityConfig->DescriptionKey
                                                                              : LocalizationKey{});
     FitAbilityNames();
+}
+
+// The pools hold their hero's start ability too, since the level-ups offer it from there, so it is listed once.
+std::vector<AssetRef<AbilityData>> StatsScreenAbilitiesTab::ListedAbilities(const HeroData& hero) {
+    std::vector<AssetRef<AbilityData>> abilities;
+    const auto add = [&abilities](const AssetRef<AbilityData>& ability) {
+        if (ability && std::ranges::find(abilities, ability) == abilities.end()) abilities.push_back(ability);
+    };
+    add(hero.HeroUniqueAbility());
+    std::ranges::for_each(hero.HeroAbilitiesPool, add);
+    return abilities;
 }
 
 void StatsScreenAbilitiesTab::CreateAbilityView(const AbilityDescription& description) {

@@ -7,6 +7,7 @@
 
 namespace dravelund {
 
+class AbilityData;
 class DamageTypeImagesSo;
 class IGameStartupService;
 class ImageSheetAnimator;
@@ -54,6 +55,8 @@ class StatsScreenAbilitiesTab : public Component {
 public:
     void Describe(Fields& fields) override;
     void Setup(const HeroData& hero);
+    // The unique ability, then the pool in its order, each ability once.
+    static std::vector<AssetRef<AbilityData>> ListedAbilities(const HeroData& hero);
 
 private:
     void CreateAbilityView(const AbilityDescription& description);

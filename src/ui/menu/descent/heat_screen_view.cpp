@@ -52,8 +52,9 @@ void HeatBarView::Describe(Fields& fields) {
 void HeatBarView::SetHeatLevel(int current, int max, int total, float betterThan) {
     const auto [capacity, target] = FillOf(current, max, total);
     _capacityImage->SetFillAmount(capacity);
-    const float barWidth = _currentHeatImage->GetRect().Width();
-    _chains->SetSizeDelta({(1 - capacity) * barWidth, _chains->SizeDelta().y});
+    // The chains cover the rest of the track as a share of it, so that they still meet the reach when it turns.
+    _chains->SetAnchors({capacity, _chains->AnchorMin().y}, {1, _chains->AnchorMax().y});
+    _chains->SetSizeDelta({0, _chains->SizeDelta().y});
     _levelLabel->SetText(std::to_string(current + 1));
     _betterThanLabel->SetLocalizationKey(_betterThanFormatKey);
     _betterThanLabel->SetParameters(Format("{0:0.0}", betterThan * 100));
