@@ -193,6 +193,16 @@ TEST_F(Offers, AnAbilityThatThePoolListsTwiceIsOfferedOnce) {
     EXPECT_FALSE(Clock->IsPaused());
 }
 
+// Whatever levels of it the pool lists, an ability the hero holds comes back only as its next level.
+TEST_F(Offers, AnAbilityTheHeroHoldsIsOfferedOnlyAsItsNextLevel) {
+    Give("bolt");
+    Configure("config", {"bolt", "bolt2", "spark"}, {}, 4);
+    Ask<GivePlayerNormalUpgradesEvent>();
+    EXPECT_THAT(Cards(LevelUpOffer().UpgradeActions), UnorderedElementsAre("bolt2", "spark"));
+    Choose("bolt2");
+    EXPECT_THAT(Carried(), ElementsAre("bolt2"));
+}
+
 TEST_F(Offers, PassivesAreOfferedOnlyToAHeroWithThreeActiveAbilities) {
     Give("bolt");
     Give("spark");
