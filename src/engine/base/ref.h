@@ -30,8 +30,9 @@ public:
     T* Get() const { return _lifetime ? _object : nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!Get()) ThrowMissing(typeid(T*));
-        return *_object;
+        T* object = Get();
+        if (!object) ThrowMissing(typeid(T*));
+        return *object;
     }
 
     explicit operator bool() const { return Get() != nullptr; }

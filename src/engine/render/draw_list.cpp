@@ -14,7 +14,7 @@ constexpr float FlashPower = 10;
 constexpr float LargeShare = 0.15f;
 // How many draw calls back a thing may go to join one whose textures it shares, past those that it does not touch, and
 // how many things of a draw call are compared with it before the call is taken to be in the way.
-constexpr int MostCallsPassed = 8;
+constexpr std::size_t MostCallsPassed = 8;
 constexpr std::uint32_t MostCompared = 32;
 
 std::uint64_t Packed(SortKey key) {
@@ -219,7 +219,9 @@ void DrawList::Gather() {
     for (std::uint32_t index = 0; index < _items.size(); ++index) {
         const Item& item = _items[index];
         std::size_t chosen = _batches.size();
-        for (std::size_t batch = _batches.size(); batch-- > 0 && _batches.size() - batch <= MostCallsPassed;) {
+        const std::size_t oldest = _batches.size() - std::min(_batches.size(), MostCallsPassed);
+        for (std::size_t batch = _batches.size(); batch > oldest;) {
+            --batch;
             if (Joins(batch, item)) {
                 chosen = batch;
                 break;
