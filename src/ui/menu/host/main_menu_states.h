@@ -72,6 +72,8 @@ using DescentScreenState = ScreenState<DescentScreenViewModel>;
 class DailyScreenViewModel;
 using DailyScreenState = ScreenState<DailyScreenViewModel>;
 using HeatScreenState = ScreenState<HeatScreenViewModel>;
+class RecordsViewModel;
+using RecordsState = ScreenState<RecordsViewModel>;
 
 // The last state of a menu visit: it counts the run, saves, and loads the game scene.
 class LoadGameState : public IState, public IStateEnter {
