@@ -42,7 +42,6 @@
 #include "ui/menu/mind/mind_screen_context.h"
 #include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/rate/rate_us.h"
-#include "ui/menu/records/records_view_model.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/shop_view_model.h"
 #include "ui/menu/tutorial/content_presentation_service.h"
@@ -160,8 +159,6 @@ private:
         builder.Register<DescentScreenViewFactory::Interface, DescentScreenViewFactory>();
         builder.Register<HeatScreenViewModel>();
         builder.Register<HeatScreenViewFactory::Interface, HeatScreenViewFactory>();
-        builder.Register<RecordsViewModel>();
-        builder.Register<RecordsViewFactory::Interface, RecordsViewFactory>();
         builder.Register<SettingsScreenViewModel>();
         builder.Register<SettingScreenViewFactory::Interface, SettingScreenViewFactory>();
         builder.Register<JoystickSettingsViewModel>();

@@ -15,7 +15,6 @@
 #include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/offers/offer_popups.h"
-#include "ui/menu/records/records_view_model.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/shop_view_model.h"
@@ -39,7 +38,6 @@ void MainMenuGui::Initialize() {
     CreateScreen<DescentScreenViewModel>();
     CreateScreen<DailyScreenViewModel>();
     CreateScreen<HeatScreenViewModel>();
-    CreateScreen<RecordsViewModel>();
     _stateMachine.AddState(std::make_shared<LoadGameState>(*_scenes.GameScene, _startup, _storage));
     CreateBuyCurrencyPanel();
     _stateMachine.Enter<MainMenuState>();

@@ -72,8 +72,6 @@ using DescentScreenState = ScreenState<DescentScreenViewModel>;
 class DailyScreenViewModel;
 using DailyScreenState = ScreenState<DailyScreenViewModel>;
 using HeatScreenState = ScreenState<HeatScreenViewModel>;
-class RecordsViewModel;
-using RecordsState = ScreenState<RecordsViewModel>;
 
 // The last state of a menu visit: it counts the run, saves, and loads the game scene.
 class LoadGameState : public IState, public IStateEnter {

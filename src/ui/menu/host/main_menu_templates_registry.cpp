@@ -12,7 +12,6 @@
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/offers/offer_popups.h"
-#include "ui/menu/records/records_view.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/shop_view_model.h"
@@ -42,7 +41,6 @@ void MainMenuTemplatesRegistry::Describe(Fields& fields) {
     fields("ambitionReachedPanel", _ambitionReachedPanel).Required();
     fields("legendScreenView", _legendScreenView).Required();
     fields("getDiseasesView", _getDiseasesView).Required();
-    fields("recordsView", _recordsView).Required();
 }
 
 void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {

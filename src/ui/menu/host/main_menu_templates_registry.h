@@ -27,7 +27,6 @@ class UpgradeScreenViewModel;
 class SelectLanguagePopupViewModel;
 class SettingsScreenViewModel;
 class ShopViewModel;
-class RecordsViewModel;
 
 // The templates of the menu's screens and shared pop-ups.
 class IMainMenuTemplatesRegistry {
@@ -56,7 +55,6 @@ public:
     virtual Template<PopupPanelView> MusicPopupPanel() const = 0;
     virtual Template<PopupPanelView> MindTipPopupPanel() const = 0;
     virtual Template<AmbitionReachedPanelView> AmbitionReachedPanel() const = 0;
-    virtual ViewTemplate<RecordsViewModel> RecordsView() const = 0;
 };
 
 // The templates shared by both kinds of build. Loading one fails when the top of a template lacks its screen's view.
@@ -89,7 +87,6 @@ public:
     Template<AmbitionReachedPanelView> AmbitionReachedPanel() const override { return _ambitionReachedPanel; }
     ViewTemplate<LegendScreenViewModel> LegendScreenView() const override { return _legendScreenView; }
     ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const override { return _getDiseasesView; }
-    ViewTemplate<RecordsViewModel> RecordsView() const override { return _recordsView; }
 
 private:
     ViewTemplate<SettingsScreenViewModel> _settingsScreenTemplate;
@@ -111,7 +108,6 @@ private:
     Template<AmbitionReachedPanelView> _ambitionReachedPanel;
     ViewTemplate<LegendScreenViewModel> _legendScreenView;
     ViewTemplate<GetDiseasesViewModel> _getDiseasesView;
-    ViewTemplate<RecordsViewModel> _recordsView;
 };
 
 // The phone's hub is the whole of the hub.
@@ -174,6 +170,5 @@ using LegendScreenViewFactory =
     MainMenuViewFactoryOf<LegendScreenViewModel, &IMainMenuTemplatesRegistry::LegendScreenView>;
 using GetDiseasesViewFactory =
     MainMenuViewFactoryOf<GetDiseasesViewModel, &IMainMenuTemplatesRegistry::GetDiseasesView>;
-using RecordsViewFactory = MainMenuViewFactoryOf<RecordsViewModel, &IMainMenuTemplatesRegistry::RecordsView>;
 
 } // namespace dravelund

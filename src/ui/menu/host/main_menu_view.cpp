@@ -131,7 +131,6 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("stockpileButton", _stockpileButton);
     fields("settingsButton", _settingsButton).Required();
     fields("legendButton", _legendButton).Required();
-    fields("recordsButton", _recordsButton);
     fields("root", _root).Required();
     fields("buttonsRoot", _buttonsRoot).Required();
     fields("defaultPosition", _defaultPosition).Required();
@@ -166,7 +165,6 @@ void MainMenuMobileView::Awake() {
     wire(_gameEventsButton.Button, &MainMenuViewModel::InfinityGame);
     wire(_legendButton, &MainMenuViewModel::Legend);
     wire(_settingsButton, &MainMenuViewModel::Settings);
-    wire(_recordsButton, &MainMenuViewModel::Records);
     if (_stockpile)
         _stockpile->OnClickEvent.Subscribe(this, [this] { ViewModel().ShopAndShowStockpile(); });
     else

@@ -96,7 +96,7 @@ private:
     Ref<MainMenuMasksContext> _masks;
     FeatureButton _heroesButton, _shopButton, _dailyRewardButton, _achievementsButton, _gameEventsButton,
         _stockpileButton;
-    Ref<Button> _settingsButton, _legendButton, _recordsButton;
+    Ref<Button> _settingsButton, _legendButton;
     Ref<HeroesMainMenuButton> _heroesButtonEffect; // Its dot and its pulse.
     Ref<GameObject> _root;
     Ref<Transform> _buttonsRoot, _defaultPosition, _hiddenPosition;

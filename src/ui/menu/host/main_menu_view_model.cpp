@@ -11,7 +11,6 @@
 #include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/legend/legend_screen_view_model.h"
-#include "ui/menu/records/records_view_model.h"
 #include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/products.h"
@@ -74,10 +73,6 @@ void MainMenuViewModel::Legend() {
 
 void MainMenuViewModel::Settings() {
     _stateMachine.Enter<SettingsState>();
-}
-
-void MainMenuViewModel::Records() {
-    _stateMachine.Enter<RecordsState>();
 }
 
 void MainMenuViewModel::DailyRewards() {

@@ -34,7 +34,6 @@ public:
     void InfinityGame();
     void Legend();
     void Settings();
-    void Records();
     void DailyRewards();
 
     // The tutorial unlocks these as it goes; it saves them itself.

@@ -17,7 +17,6 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/rate/rate_us_popup.h"
-#include "ui/menu/records/records_view.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/daily_ad_reward.h"
 #include "ui/menu/shop/fast_selection.h"
@@ -74,7 +73,6 @@ void RegisterMenuHostTypes() {
     Types::Add<StoryModeProgressPopupView, StageProgressPartView, ClosePopupButton>();
     Types::Add<GameEventsView, InfinityGameEventView, InfinityGameEnergyView, InfinityGamePlayButton,
                GameEventsMainMenuButton>();
-    Types::Add<RecordsView>();
     Types::Add<MetaTutorialConfig, TutorialHandView, TutorialHandViewFactoryConfig>();
     Types::Add<RateUsConfig, RateUsPopup, RateUsStarsController, RateUsStar, RateUsRateButton>();
 }
