@@ -30,8 +30,13 @@ TEST_F(Tables, PutStatsRaritiesAndAmountsIntoWords) {
     const RarityLocalizationTable& rarities = *Content::Load<RarityLocalizationTable>("tables/rarities");
     EXPECT_EQ(rarities.GetRarityName(RarityEnum::Epic), "Epic");
     EXPECT_THROW(rarities.GetRarityColor(RarityEnum{30}), Error);
+    // The sign and its amount keep to one line; a blank sign leaves the amount alone, to centre under an icon.
     EXPECT_EQ(Content::Load<CurrencyToStringSo>("tables/currencies")->GenerateStringReversed(CurrencyEnum::Key, 12),
-              "12 <sprite=1>");
+              "12\u00A0<sprite=1>");
+    EXPECT_EQ(Content::Load<CurrencyToStringSo>("tables/currencies")->GenerateString(CurrencyEnum::Gold, 5000),
+              "<sprite=0>\u00A05000");
+    EXPECT_EQ(Content::Load<CurrencyToStringSo>("tables/currencies_plain")->GenerateString(CurrencyEnum::Gold, 200),
+              "200");
 }
 
 TEST_F(Tables, EveryHeroCanBeReachedAndEverySoulUpgradeHasALevelToRaise) {

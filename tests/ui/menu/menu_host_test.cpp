@@ -163,14 +163,14 @@ TEST_F(MenuHost, AGoldRewardFliesInAndEndsOnTheBalanceOfTheWalletAsItIsThen) {
     Resolve<MainMenuContext>().EnableNotificationLock();
     Resolve<ICurrencyChangeNotificationService>().ScheduleCurrencyReward(CurrencyEnum::Gold, 50);
     RunSeconds(3);
-    EXPECT_EQ(LabelAt(gold), std::to_string(balance) + "  ") << "nothing flies in while an overlay is up";
+    EXPECT_EQ(LabelAt(gold), std::to_string(balance)) << "nothing flies in while an overlay is up";
 
     Resolve<MainMenuContext>().DisableNotificationLock();
     RunSeconds(0.5);
-    EXPECT_EQ(LabelAt(gold), std::to_string(balance - 50) + "  ") << "the reward starts from the balance before it";
+    EXPECT_EQ(LabelAt(gold), std::to_string(balance - 50)) << "the reward starts from the balance before it";
     wallet.Take(CurrencyEnum::Gold, 200);
     RunSeconds(4); // the coins fly to the pill before it counts
-    EXPECT_EQ(LabelAt(gold), std::to_string(balance - 200) + "  ");
+    EXPECT_EQ(LabelAt(gold), std::to_string(balance - 200));
 }
 
 TEST_F(MenuHost, ANewMessageReplacesTheToastAndStartsItOver) {

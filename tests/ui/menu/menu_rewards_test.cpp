@@ -66,6 +66,16 @@ TEST_F(DailyScreen, TheHubOpensTheCalendarOnTodayAndAPlainClaimTakesIt) {
     EXPECT_NE(dynamic_cast<MainMenuState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
 }
 
+// A day of keys alone starts with its keys, not with an empty line where the gold would be.
+TEST_F(DailyScreen, EachDayListsOneLineForEachCurrencyItGives) {
+    std::vector<std::string> rewards;
+    for (const GameObject* day : View("Popup/Body/Days/Content").Children())
+        if (day->ActiveSelf()) rewards.push_back(day->Find("Reward")->GetComponent<Label>()->Text());
+    EXPECT_THAT(rewards, ElementsAre("<sprite=0>\u00A0200", "<sprite=1>\u00A03", "<sprite=0>\u00A0400",
+                                     "<sprite=0>\u00A0300\n<sprite=1>\u00A03", "<sprite=0>\u00A0700",
+                                     "<sprite=1>\u00A08", "<sprite=0>\u00A01200\n<sprite=1>\u00A010"));
+}
+
 // The phone's clock set back while the calendar shows a claim: the claim gives nothing and the screen catches up.
 TEST_F(DailyScreen, AClaimNoLongerDueGivesNothingAndShowsTheCountdown) {
     ASSERT_TRUE(View("Popup/Body/Default/Collect").ActiveSelf());

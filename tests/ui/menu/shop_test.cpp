@@ -86,7 +86,7 @@ TEST_F(Shop, TheCountNeverDropsBelowOneAndAStoreProductTakesOnlyOne) {
     Press("Safe/BookDetails/Popup/Body/Count/Fewer");
     EXPECT_FALSE(fewer.Interactable());
     EXPECT_THAT(Screen("Safe/BookDetails/Popup/Body/Buy/Label").GetComponent<Label>()->PlainText(),
-                testing::EndsWith(" 8"))
+                testing::EndsWith("\u00A08"))
         << "the price of one copy";
 
     auto& details = *Screen("Safe/Details").GetComponent<ProductDetailsPanel>();

@@ -45,7 +45,7 @@ TEST_F(SoulUpgradeScreen, TheKeyButtonShowsItsPriceOrFreeAndHidesBothWhenDeactiv
     spin.Disable();
     EXPECT_FALSE(Shown("Spin/Free"));
     EXPECT_TRUE(Shown("Spin/Price"));
-    EXPECT_EQ(At<Label>("Spin/Price").Text(), "<sprite=1> 4");
+    EXPECT_EQ(At<Label>("Spin/Price").Text(), "<sprite=1>\u00A04");
     EXPECT_FALSE(Usable("Spin"));
 
     spin.Deactivate();

@@ -11,7 +11,8 @@ namespace engine {
 class Sprite;
 }
 
-// Writes amounts with their currency's sign. A currency that it lacks throws.
+// Writes amounts with their currency's sign, joined so that no line ends between them. A currency that it lacks
+// throws.
 class CurrencyToStringSo : public Asset {
 public:
     void Describe(Fields& fields) override;

@@ -7,6 +7,7 @@
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/widgets/popup_panel_view.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
 
@@ -28,10 +29,10 @@ void DailyRewardListElement::SetDay(int day) const {
 }
 
 void DailyRewardListElement::SetReward(const DailyRewardItemData& reward) const {
-    std::string text;
-    if (reward.Gold >= 1) text = _currencyToStringSo->GenerateString(CurrencyEnum::Gold, reward.Gold);
-    if (reward.Keys > 0) text += "\n" + _currencyToStringSo->GenerateString(CurrencyEnum::Key, reward.Keys);
-    _rewardLabel->SetText(text);
+    std::vector<std::string> lines;
+    if (reward.Gold >= 1) lines.push_back(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, reward.Gold));
+    if (reward.Keys > 0) lines.push_back(_currencyToStringSo->GenerateString(CurrencyEnum::Key, reward.Keys));
+    _rewardLabel->SetText(Join(lines, "\n"));
 }
 
 void DailyRewardListElement::Show(bool reward, bool claimed, bool locked) const {

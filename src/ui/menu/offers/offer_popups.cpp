@@ -248,7 +248,8 @@ void NewcomerProductPanel::FillTexts(const NewPlayerComboProduct& product, const
                                      int value, LocalizedTextWithParameters& description,
                                      LocalizedTextWithParameters& valueText) {
     const CurrencyGameItemData& money = *product.CurrencyGameItemData;
-    description.SetParameters("+ " + currencies.GenerateString(money.Currency, float(money.Value)));
+    // "+" keeps to the amount's line.
+    description.SetParameters("+\u00A0" + currencies.GenerateString(money.Currency, float(money.Value)));
     valueText.SetParameters(value);
 }
 
