@@ -48,6 +48,23 @@ TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
     EXPECT_EQ(material.Outline().A, 0);
 }
 
+// Struck every frame, as a boss is by a full arsenal, a figure still shows its own colours between flashes.
+TEST_F(VfxTest, UnderSteadyFireATargetBlinksRatherThanStayingWhite) {
+    const Entity imp = NewImp();
+    int flashes = 0, plainFrames = 0;
+    bool flashing = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        AddDamageEvent(imp, {.Damage = 0.01f});
+        RunFrames();
+        const float power = imp.Get<ColorComponent>().Power();
+        if (power > 8 && !flashing) ++flashes;
+        flashing = power > 8;
+        if (power == 1) ++plainFrames;
+    }
+    EXPECT_GE(flashes, 2);
+    EXPECT_GE(plainFrames, 12);
+}
+
 TEST_F(VfxTest, FreezesAndBurnsTintForAsLongAsTheyLast) {
     const Entity chilled = NewImp(), frozen = NewImp(), burning = NewImp();
     chilled.Set(FreezeEffectComponent{0.5f, 0.5f, 0.5f});

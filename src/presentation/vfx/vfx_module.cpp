@@ -6,6 +6,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
+#include "engine/base/time.h"
 #include "engine/particles/particle_system.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/drops/drop_components.h"
@@ -52,9 +53,15 @@ private:
 class HitEffectSystem : public System {
 public:
     void Run() override {
-        for (auto [target, hits, own] : _struck)
+        const HitFlash& flash = Injected<VfxData>().HitFlash;
+        const float now = Time::Now();
+        for (auto [target, hits, own] : _struck) {
+            auto& last = target.Get<HitFlashComponent>();
+            if (now < last.NextAt) continue;
+            last.NextAt = now + flash.Seconds + flash.Rest;
             target.Set(LerpColorComponent{
-                .StartColor = Color::White, .TargetColor = own.Color, .StartPower = 10, .LerpTime = 0.3f});
+                .StartColor = Color::White, .TargetColor = own.Color, .StartPower = 10, .LerpTime = flash.Seconds});
+        }
     }
 
 private:
