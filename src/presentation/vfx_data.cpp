@@ -25,11 +25,6 @@ void CombatSounds::Describe(Fields& fields) {
     fields("bossDeath", BossDeath).Required();
 }
 
-void HitFlash::Describe(Fields& fields) {
-    fields("seconds", Seconds).Positive();
-    fields("rest", Rest).AtLeast(0);
-}
-
 void VfxData::Describe(Fields& fields) {
     fields("particleSymbols", ParticleSymbols);
     fields("particleSystemsPack", ParticleSystemsPack);
@@ -55,7 +50,6 @@ void VfxData::Describe(Fields& fields) {
 
     fields("invincibilityOutlineColor", InvincibilityOutlineColor);
     fields("freezeColor", FreezeColor);
-    fields("hitFlash", HitFlash);
     fields("sounds", Sounds);
     fields("rendererData", RendererData);
     fields("cameraZoomConfiguration", CameraZoomConfiguration);

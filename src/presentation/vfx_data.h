@@ -38,15 +38,6 @@ struct CombatSounds {
     AssetRef<AudioClipData> BossDeath; // Mini-bosses too.
 };
 
-// A struck figure flashes white and fades back over `seconds`. Under steady fire it flashes again only after `rest`
-// more, so that a boss whom every weapon strikes blinks and keeps its colours instead of staying a white shape.
-struct HitFlash {
-    void Describe(Fields& fields);
-
-    float Seconds = 0.3f;
-    float Rest = 0.2f;
-};
-
 // Everything authored that a run's presentation needs, at presentation/vfx. The game world injects it into its systems.
 class VfxData : public Asset {
 public:
@@ -77,7 +68,6 @@ public:
 
     Color InvincibilityOutlineColor;
     Color FreezeColor{0, 0, 1, 1}; // The tint of a full freeze.
-    dravelund::HitFlash HitFlash;
     CombatSounds Sounds;
     dravelund::RendererData RendererData;
     dravelund::CameraZoomConfiguration CameraZoomConfiguration;

@@ -33,11 +33,6 @@ struct DefaultColorComponent {
     engine::Color Color = engine::Color::Clear;
 };
 
-// When a struck entity may flash again.
-struct HitFlashComponent {
-    float NextAt = 0;
-};
-
 // Moves the entity's ColorComponent from a start to a target, and then goes. Setting it anew restarts it.
 struct LerpColorComponent {
     Color StartColor;

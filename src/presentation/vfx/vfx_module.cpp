@@ -6,7 +6,6 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
-#include "engine/base/time.h"
 #include "engine/particles/particle_system.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/drops/drop_components.h"
@@ -53,15 +52,9 @@ private:
 class HitEffectSystem : public System {
 public:
     void Run() override {
-        const HitFlash& flash = Injected<VfxData>().HitFlash;
-        const float now = Time::Now();
-        for (auto [target, hits, own] : _struck) {
-            auto& last = target.Get<HitFlashComponent>();
-            if (now < last.NextAt) continue;
-            last.NextAt = now + flash.Seconds + flash.Rest;
+        for (auto [target, hits, own] : _struck)
             target.Set(LerpColorComponent{
-                .StartColor = Color::White, .TargetColor = own.Color, .StartPower = 10, .LerpTime = flash.Seconds});
-        }
+                .StartColor = Color::White, .TargetColor = own.Color, .StartPower = 10, .LerpTime = 0.3f});
     }
 
 private:
