@@ -56,7 +56,7 @@ TEST_F(ResultDetails, ATabLightsItselfAndRaisesOnlyItsOwnEvent) {
         return Part<engine::Image>(std::string("Tabs/Row/") + std::string(tab)).GetSprite()->Address();
     };
     EXPECT_EQ(sprite("Abilities"), "art/ui/kit/button");
-    EXPECT_EQ(sprite("Stats"), "art/ui/kit/fill");
+    EXPECT_EQ(sprite("Stats"), "art/ui/kit/sunk");
 }
 
 TEST_F(ResultDetails, TheAchievementListMakesARowForEachKindItKnows) {
