@@ -439,6 +439,34 @@ TEST_F(CardPanel, DrawingAnewWithACardSelectedLeavesNoCloseUpBehind) {
     EXPECT_EQ(Finished, 1);
 }
 
+TEST_F(CardPanel, TheButtonOnOfferStepsAsideWhileACardIsInCloseUp) {
+    Deal({"level1", "other"}, {"level2"});
+    GameObject& showAll = *Panel().Find("Root/ShowAll");
+    GameObject& drawNew = *Panel().Find("Root/DrawNew");
+    const auto alpha = [](GameObject& button) { return button.GetComponent<CanvasGroup>()->Alpha(); };
+    const auto closeUp = [&](Card& card) {
+        Click(card);
+        RunSeconds(1.2);
+        EXPECT_EQ(alpha(showAll), 0);
+        EXPECT_EQ(alpha(drawNew), 0);
+        ButtonAt("Root/Selected/Group/Buttons/Back").Click();
+        RunSeconds(1.2);
+    };
+    Click(*Dealt()[0]);
+    RunSeconds(1.2);
+    closeUp(*Dealt()[0]);
+    EXPECT_TRUE(showAll.ActiveSelf());
+    EXPECT_EQ(alpha(showAll), 1);
+    EXPECT_FALSE(drawNew.ActiveSelf());
+
+    ButtonAt("Root/ShowAll").Click();
+    RunSeconds(2);
+    closeUp(*Dealt()[1]);
+    EXPECT_FALSE(showAll.ActiveSelf());
+    EXPECT_TRUE(drawNew.ActiveSelf());
+    EXPECT_EQ(alpha(drawNew), 1);
+}
+
 TEST_F(CardPanel, AfterAnUpgradeNoOtherCardChangesTheChoice) {
     Wallet().Add(CurrencyEnum::Key, 5 - Wallet().Keys().Value());
     Deal({"level1", "other"}, {});

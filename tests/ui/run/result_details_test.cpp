@@ -1,5 +1,7 @@
 #include "engine/content/content.h"
 #include "engine/render/sprite.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/artefact_data.h"
 #include "support/ui_test.h"
 #include "ui/run/game_end/ui_particle_with_target.h"
 #include "ui/run/notifications/achievement_notifications.h"
@@ -71,6 +73,38 @@ TEST_F(ResultDetails, TheAchievementListMakesARowForEachKindItKnows) {
     // Two rows of 130, the spacing between three records and the padding above and below.
     EXPECT_FLOAT_EQ(At<RectTransform>("Details/View/Strip/Achievements/List/Content").SizeDelta().y,
                     2 * 130 + 2 * 16 + 2 * 20);
+}
+
+// Each list says so when it comes out empty, judged by the rows it made, and keeps quiet once it has one.
+TEST_F(ResultDetails, AnEmptyListSaysSoInItsPlace) {
+    const auto empty = [this](std::string_view screen) {
+        return Part<Transform>(std::string("View/Strip/") + std::string(screen))
+            .GetObject()
+            .Find("Empty")
+            ->ActiveSelf();
+    };
+    auto& achievements = Part<GuiAchievementsScreen>("View/Strip/Achievements");
+    achievements.CreateCompletedAchievements(
+        {std::make_shared<MetaUpgradeAchievementNotification>(LocalizationKey("a"))});
+    EXPECT_TRUE(empty("Achievements"));
+    achievements.CreateCompletedAchievements(
+        {std::make_shared<HeroLevelAchievementNotification>(LocalizationKey("b"))});
+    EXPECT_FALSE(empty("Achievements"));
+
+    auto& abilities = Part<GuiAbilitiesScreen>("View/Strip/Abilities");
+    OrderedMap<std::string, AbilityUsageComponent> usages;
+    usages["hare"] = {.OwnedTime = 30, .AbilityData = Content::Load<AbilityData>("abilities/hare/level1")};
+    abilities.DisplayAbilityUsageStatistics(usages);
+    EXPECT_TRUE(empty("Abilities"));
+    usages["hare"].TotalDamageDealt = 40;
+    abilities.DisplayAbilityUsageStatistics(usages);
+    EXPECT_FALSE(empty("Abilities"));
+
+    auto& artefacts = Part<GuiArtefactsScreen>("View/Strip/Artefacts");
+    artefacts.Setup({});
+    EXPECT_TRUE(empty("Artefacts"));
+    artefacts.Setup({Content::Load<ArtefactData>("artefacts/glass_eye/level1")});
+    EXPECT_FALSE(empty("Artefacts"));
 }
 
 class ParticlesToTarget : public UiTest {};

@@ -306,6 +306,7 @@ void CardPanelView::SelectCard(Card& card) {
     _selectedCardPanel->Open(artefact);
     _selectedCard = card;
     card.Select(_selectedCardPanel->TargetRecTransform());
+    SetOfferedButtonsShown(false);
 }
 
 void CardPanelView::DeselectCard() {
@@ -313,6 +314,7 @@ void CardPanelView::DeselectCard() {
     _selectedCardPanel->Close();
     _selectedCard->Deselect(_selectedCardPanel->TargetRecTransform());
     _selectedCard = nullptr;
+    SetOfferedButtonsShown(true);
 }
 
 void CardPanelView::UpdateKeysLabel() {
@@ -381,6 +383,17 @@ void CardPanelView::ShowButton(Button& button, CanvasGroup& group, ExCoroutine& 
     button.GetObject().SetActive(true);
     const Ref<CanvasGroup> canvasGroup = group;
     fade.Start(TweenExtensions::Progress(ButtonFadeInSeconds, [canvasGroup](float p) { canvasGroup->SetAlpha(p); }));
+}
+
+void CardPanelView::SetOfferedButtonsShown(bool shown) {
+    FadeOfferedButton(*_showAllCardsButton, _showAllCardsButtonCanvasGroup, _showAllFade, shown);
+    FadeOfferedButton(*_drawNewCardsButton, _drawNewCardsButtonCanvasGroup, _drawNewFade, shown);
+}
+
+void CardPanelView::FadeOfferedButton(const Button& button, Ref<CanvasGroup> group, ExCoroutine& fade, bool shown) {
+    // A button that is not on offer stays hidden. One that is keeps working unseen: the close-up covers it.
+    if (!button.Enabled()) return;
+    fade.Start(FadeGroup(std::move(group), shown ? 1.f : 0.f, PanelFadeSeconds));
 }
 
 void CardPanelView::HideButton(Button& button, CanvasGroup& group) {

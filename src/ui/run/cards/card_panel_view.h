@@ -90,6 +90,9 @@ private:
     void HandleDrawNewCardsButtonClicked();
     void ShowButton(Button& button, CanvasGroup& group, ExCoroutine& fade);
     void HideButton(Button& button, CanvasGroup& group);
+    // The show-all and draw-new buttons on offer step aside while a card is in close-up, and come back after.
+    void SetOfferedButtonsShown(bool shown);
+    void FadeOfferedButton(const Button& button, Ref<CanvasGroup> group, ExCoroutine& fade, bool shown);
     Ref<RectTransform> NewPlaceholder(Transform& parent, int siblingIndex = -1);
     void SetCardButtons(bool enabled);
     void ShakeKeys();

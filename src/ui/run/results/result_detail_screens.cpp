@@ -101,9 +101,18 @@ void GuiScreensController::ForceShowScreen(int index) const {
     _screensContainer->SetPosition(_screensContainer->Position() + Movement(index));
 }
 
+void EmptyListState::Describe(Fields& fields) {
+    fields("emptyState", _emptyState);
+}
+
+void EmptyListState::Show(bool isEmpty) const {
+    if (_emptyState) _emptyState->SetActive(isEmpty);
+}
+
 void GuiAbilitiesScreen::Describe(Fields& fields) {
     fields("abilitiesContainer", _abilitiesContainer).Required();
     fields("rowPrefab", _rowPrefab).Required();
+    _empty.Describe(fields);
 }
 
 void GuiAbilitiesScreen::DisplayAbilityUsageStatistics(
@@ -119,6 +128,17 @@ void GuiAbilitiesScreen::DisplayAbilityUsageStatistics(
                    usage.TotalDamageDealt, *usage.AbilityData);
     }
     if (rows > 0) SetHeight(*_abilitiesContainer, height + AbilityRowSpacing * static_cast<float>(rows - 1));
+    _empty.Show(_abilitiesContainer->GetObject().ChildCount() == 0);
+}
+
+void GuiArtefactsScreen::Describe(Fields& fields) {
+    ArtefactCardsView::Describe(fields);
+    _empty.Describe(fields);
+}
+
+void GuiArtefactsScreen::DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const {
+    ArtefactCardsView::DisplaySelectedCardsStatistics(artefacts);
+    _empty.Show(_cardsRoot->GetObject().ChildCount() == 0);
 }
 
 void BaseGameResultAchievementNotificationView::Describe(Fields& fields) {
@@ -156,6 +176,7 @@ void GuiAchievementsScreen::Describe(Fields& fields) {
     fields("killAnyEnemyPrefab", _killAnyEnemyPrefab).Required();
     fields("killBossPrefab", _killBossPrefab).Required();
     fields("upgradeAllAbilitiesPrefab", _upgradeAllAbilitiesPrefab).Required();
+    _empty.Describe(fields);
 }
 
 void GuiAchievementsScreen::CreateCompletedAchievements(
@@ -163,6 +184,7 @@ void GuiAchievementsScreen::CreateCompletedAchievements(
     float height = 0;
     for (const auto& record : records)
         if (const auto row = CreateAchievementNotificationView(record.get())) height += row->Height();
+    _empty.Show(_container->GetObject().ChildCount() == 0);
     const Insets& padding = _verticalLayoutGroup->Padding();
     const float gaps = records.empty() ? 0 : _verticalLayoutGroup->Spacing() * static_cast<float>(records.size() - 1);
     SetHeight(*_container, height + gaps + padding.Top + padding.Bottom);

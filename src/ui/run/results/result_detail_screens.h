@@ -69,6 +69,16 @@ private:
     ExCoroutine _movement{this};
 };
 
+// What a detail screen shows in place of a list that came out empty; optional.
+class EmptyListState {
+public:
+    void Describe(Fields& fields);
+    void Show(bool isEmpty) const;
+
+private:
+    Ref<GameObject> _emptyState;
+};
+
 class GuiAbilitiesScreen : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -79,9 +89,17 @@ public:
 private:
     Ref<RectTransform> _abilitiesContainer;
     Template<AbilityPrefab> _rowPrefab;
+    EmptyListState _empty;
 };
 
-class GuiArtefactsScreen : public ArtefactCardsView {};
+class GuiArtefactsScreen : public ArtefactCardsView {
+public:
+    void Describe(Fields& fields) override;
+    void DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const override;
+
+private:
+    EmptyListState _empty;
+};
 
 // One achievement of the run in the list.
 class BaseGameResultAchievementNotificationView : public Component {
@@ -128,6 +146,7 @@ private:
     Ref<VerticalLayoutGroup> _verticalLayoutGroup;
     Template<BaseGameResultAchievementNotificationView> _killEnemyPrefab, _abilityLevelPrefab, _completeStagePrefab,
         _heroLevelPrefab, _killAllEnemiesPrefab, _killAnyEnemyPrefab, _killBossPrefab, _upgradeAllAbilitiesPrefab;
+    EmptyListState _empty;
 };
 
 // One stage in the row: done, or not reached.
