@@ -1,4 +1,6 @@
+#include "app/localisation/localization_manager.h"
 #include "app/storage/i_storage_service.h"
+#include "app/storage/localization_storage_data.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/hero_records.h"
@@ -74,7 +76,8 @@ even: {type: BookSo, id: even, randomThoughts: [{item: {color: Red}}], thoughtsC
         Text:
           components: [CanvasGroup, BookTextRewardsGroup: {template: Row, root: ., canvasGroup: .}]
           children:
-            Row: {like: ui/menu/books/_reward_label}
+            # Without a pattern from the texts, the line keeps the count, colour and grade in that order.
+            Row: {like: ui/menu/books/_reward_label, components: [BookRewardLabel: {countKey: ~, countRangeKey: ~}]}
         Pictures:
           components: [BookImageRewardsGroup: {template: Picture, root: ., thoughtIconProvider: mind/thoughts/icons}]
           children:
@@ -105,6 +108,44 @@ TEST_F(BookLists, TheTextShowsFourEntriesWithTheCountRangeAndThePicturesEveryCol
     const ThoughtGenerationConfig idea{.Type = ThoughtType::Idea, .Rarity = ThoughtRarity::Rare, .RandomColor = true};
     EXPECT_EQ(pictures.Elements()[1]->GetSprite(), icons.GetIconForThought(idea, ThoughtColor::Blue));
     EXPECT_EQ(pictures.Elements()[4]->GetSprite(), icons.GetIconForThought(idea, ThoughtColor::Yellow));
+}
+
+// A language whose pattern puts the colour after the grade.
+class BookRewardWords : public UiTest, public ILanguageStorage {
+protected:
+    BookRewardWords() {
+        WriteContent("text/en/sample",
+                     R"({w.count: '{0} {1} {2}', w.range: '{0}-{1} {2} {3}', w.red: red, w.idea: idea})");
+        WriteContent("text/es/sample",
+                     R"({w.count: '{0} × {2} {1}', w.range: '{0}-{1} × {3} {2}', w.red: rojo, w.idea: idea})");
+        Show(R"(
+        Row:
+          like: ui/menu/books/_reward_label
+          components: [BookRewardLabel: {countKey: w.count, countRangeKey: w.range, redKey: w.red, ideaKey: w.idea}])");
+        Await(_manager.emplace(*this).InitializeAsync());
+    }
+
+    std::string CountOf(int min, int max) {
+        At<BookRewardLabel>("Row").Setup(ThoughtRarity::Common, 50, ThoughtColor::Red, ThoughtType::Idea, min, max);
+        return TextOf(At<BookRewardLabel>("Row"), "Count");
+    }
+    void Choose(const char* language) { _record.SetSelectedTwoLetterISOLanguageName(language); }
+
+private:
+    LocalizationStorageData& LocalizationData() override { return _record; }
+    Event<>& SaveReplacedEvent() override { return _replaced; }
+
+    LocalizationStorageData _record{"en"};
+    Event<> _replaced;
+    std::optional<LocalizationManager> _manager;
+};
+
+TEST_F(BookRewardWords, TheCountFollowsTheWordOrderOfTheLanguage) {
+    EXPECT_EQ(CountOf(2, 2), "2 red idea");
+    EXPECT_EQ(CountOf(1, 3), "1-3 red idea");
+    Choose("es");
+    EXPECT_EQ(CountOf(2, 2), "2 × idea rojo");
+    EXPECT_EQ(CountOf(1, 3), "1-3 × idea rojo");
 }
 
 class MindPages : public GameTest {

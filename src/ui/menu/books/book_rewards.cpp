@@ -39,6 +39,8 @@ void BookRewardLabel::Describe(Fields& fields) {
     fields("blueKey", _blueKey).Required();
     fields("yellowKey", _yellowKey).Required();
     fields("randomKey", _randomKey).Required();
+    fields("countKey", _countKey);
+    fields("countRangeKey", _countRangeKey);
     fields("thoughtIconProvider", _thoughtIconProvider).Required();
 }
 
@@ -47,8 +49,16 @@ void BookRewardLabel::Setup(ThoughtRarity rarity, int chance, ThoughtColor color
     _rarityIcon->SetSprite(_thoughtIconProvider->GetRarityIcon(rarity));
     _chanceLabel->SetText(Format("{0}%", chance));
     const std::string colorWord = ColorKey(color).GetString(), typeWord = TypeKey(type).GetString();
-    _countLabel->SetText(min == max ? Format("{0} {1} {2}", min, colorWord, typeWord)
-                                    : Format("{0}-{1} {2} {3}", min, max, colorWord, typeWord));
+    _countLabel->SetText(CountText(min, max, colorWord, typeWord));
+}
+
+std::string BookRewardLabel::CountText(int min, int max, const std::string& colorWord,
+                                       const std::string& typeWord) const {
+    if (min == max)
+        return _countKey ? _countKey.GetString(min, colorWord, typeWord)
+                         : Format("{0} {1} {2}", min, colorWord, typeWord);
+    return _countRangeKey ? _countRangeKey.GetString(min, max, colorWord, typeWord)
+                          : Format("{0}-{1} {2} {3}", min, max, colorWord, typeWord);
 }
 
 const LocalizationKey& BookRewardLabel::ColorKey(ThoughtColor color) const {

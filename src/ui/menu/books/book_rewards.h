@@ -11,7 +11,9 @@ namespace dravelund {
 class BookSo;
 class ThoughtIconProvider;
 
-// One line of what a book may yield: the rarity, the chance, and how many thoughts of which colour and grade.
+// One line of what a book may yield: the rarity, the chance, and how many thoughts of which colour and grade. The
+// count's pattern may come from the texts, so that a language can put the colour after the grade; without one it is
+// the count, the colour word and the grade word, in that order.
 class BookRewardLabel : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -21,10 +23,12 @@ public:
 private:
     const LocalizationKey& ColorKey(ThoughtColor color) const;
     const LocalizationKey& TypeKey(ThoughtType type) const;
+    std::string CountText(int min, int max, const std::string& colorWord, const std::string& typeWord) const;
 
     Ref<Image> _rarityIcon;
     Ref<Label> _chanceLabel, _countLabel;
     LocalizationKey _thoughtKey, _ideaKey, _superIdeaKey, _redKey, _greenKey, _blueKey, _yellowKey, _randomKey;
+    LocalizationKey _countKey, _countRangeKey;
     AssetRef<ThoughtIconProvider> _thoughtIconProvider;
 };
 
