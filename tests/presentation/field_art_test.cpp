@@ -52,17 +52,19 @@ std::string CutSides(const Sprite& sprite) {
     return cut;
 }
 
-// A blast's ring, a flare or a stake that swells in its clip stays inside its frame. Sliced and stretched beams are
-// exempt: they are cut along their length by design, and the sunstrike's beam runs from the sky into the ground.
+// A blast's ring, a flare, a stake that swells in its clip, or the glow along a beam's sides, stays inside its frame.
+// Sliced beams are checked as well: the slicing stretches what lies inside the frame, and would stretch a cut with it.
+// Only the sunstrike's beam is cut on purpose, at its ends, since it runs from the sky into the ground.
 TEST(FieldArtTest, WhatTheWorldDrawsKeepsItsInkInsideItsFrame) {
     const engine::SpritesByAddress sprites = engine::ReadCookedArt(engine::Application::CookedFolder());
     int checked = 0;
     for (const auto& [address, sprite] : sprites) {
-        const engine::Vec4& border = sprite->Shape().Border;
-        const bool sliced = border.x + border.y + border.z + border.w > 0;
-        if (!DrawnInTheWorld(address) || sliced || address.starts_with("art/shots/hubris/sun_beam")) continue;
+        if (!DrawnInTheWorld(address)) continue;
         ++checked;
-        EXPECT_EQ(CutSides(*sprite), "") << address;
+        std::string cut = CutSides(*sprite);
+        if (address.starts_with("art/shots/hubris/sun_beam"))
+            std::erase_if(cut, [](char side) { return side == 'T' || side == 'B'; });
+        EXPECT_EQ(cut, "") << address;
     }
     EXPECT_GT(checked, 1000);
 }

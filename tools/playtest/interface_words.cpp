@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "playtest/arguments.h"
 #include "playtest/bot.h"
 #include "playtest/finger.h"
@@ -152,6 +153,17 @@ Objection IsGone(const std::string& name) {
     return FindVisible(name).empty() ? Objection() : Format("\"{0}\" is still visible", name);
 }
 
+// A backdrop that fades out stays in place, and only its picture goes: so a name is clear once nothing of it or below
+// it draws, which a gone one never does.
+Objection IsClear(const std::string& name) {
+    constexpr float Faintest = 1.0f / 255;
+    for (const GameObject* object : FindVisible(name))
+        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
+            if (graphic->Enabled() && graphic->GetColor().A * Canvas::StateOf(graphic->GetObject()).Tint.A >= Faintest)
+                return Format("{0} still shows", graphic->GetObject().Path());
+    return std::nullopt;
+}
+
 Objection IsUsable(const std::string& name) {
     Vec2 point;
     return Reach(name, point);
@@ -169,6 +181,7 @@ void AddInterfaceWords(Vocabulary& words) {
     words.Conditions["text"] = ForEach(ShowsText);
     words.Conditions["visible"] = ForEach(IsVisible);
     words.Conditions["gone"] = ForEach(IsGone);
+    words.Conditions["clear"] = ForEach(IsClear);
     words.Conditions["usable"] = ForEach(IsUsable);
 }
 
