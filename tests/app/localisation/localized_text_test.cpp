@@ -1,16 +1,15 @@
-#include "app/localisation/localization_manager.h"
 #include "app/localisation/localized_text.h"
 #include "app/localisation/same_font_size_group.h"
 #include "app/localisation/text_size_group.h"
-#include "app/storage/localization_storage_data.h"
 #include "engine/content/content.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/test_languages.h"
 #include "support/ui_test.h"
 
 namespace dravelund {
 namespace {
 
-class LocalisedLabels : public UiTest, public ILanguageStorage {
+class LocalisedLabels : public UiTest {
 protected:
     LocalisedLabels() {
         WriteContent("text/en/sample", "{t.door: Door, t.toll: '{0} coins'}");
@@ -18,19 +17,14 @@ protected:
     }
 
     void Launch() {
-        Await(_manager.emplace(*this).InitializeAsync());
+        Await(_languages.Initialize());
         RunFrames();
     }
-    void Choose(const char* language) { _record.SetSelectedTwoLetterISOLanguageName(language); }
+    void Choose(const char* language) { _languages.Choose(language); }
     const std::string& TextOf(std::string_view path) const { return At<Label>(path).Text(); }
 
 private:
-    LocalizationStorageData& LocalizationData() override { return _record; }
-    Event<>& SaveReplacedEvent() override { return _replaced; }
-
-    LocalizationStorageData _record{"en"};
-    Event<> _replaced;
-    std::optional<LocalizationManager> _manager;
+    TestLanguages _languages;
 };
 
 TEST_F(LocalisedLabels, TextsWaitForTheLanguageAndFollowItEvenWhileInactive) {

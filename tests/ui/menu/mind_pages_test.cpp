@@ -1,6 +1,4 @@
-#include "app/localisation/localization_manager.h"
 #include "app/storage/i_storage_service.h"
-#include "app/storage/localization_storage_data.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/hero_records.h"
@@ -22,6 +20,7 @@
 #include "meta/hero/thought_icon_provider.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "support/game_test.h"
+#include "support/test_languages.h"
 #include "support/ui_test.h"
 #include "ui/menu/books/book_rewards.h"
 #include "ui/menu/books/book_usage_panel.h"
@@ -111,7 +110,7 @@ TEST_F(BookLists, TheTextShowsFourEntriesWithTheCountRangeAndThePicturesEveryCol
 }
 
 // A language whose pattern puts the colour after the grade.
-class BookRewardWords : public UiTest, public ILanguageStorage {
+class BookRewardWords : public UiTest {
 protected:
     BookRewardWords() {
         WriteContent("text/en/sample",
@@ -122,22 +121,17 @@ protected:
         Row:
           like: ui/menu/books/_reward_label
           components: [BookRewardLabel: {countKey: w.count, countRangeKey: w.range, redKey: w.red, ideaKey: w.idea}])");
-        Await(_manager.emplace(*this).InitializeAsync());
+        Await(_languages.Initialize());
     }
 
     std::string CountOf(int min, int max) {
         At<BookRewardLabel>("Row").Setup(ThoughtRarity::Common, 50, ThoughtColor::Red, ThoughtType::Idea, min, max);
         return TextOf(At<BookRewardLabel>("Row"), "Count");
     }
-    void Choose(const char* language) { _record.SetSelectedTwoLetterISOLanguageName(language); }
+    void Choose(const char* language) { _languages.Choose(language); }
 
 private:
-    LocalizationStorageData& LocalizationData() override { return _record; }
-    Event<>& SaveReplacedEvent() override { return _replaced; }
-
-    LocalizationStorageData _record{"en"};
-    Event<> _replaced;
-    std::optional<LocalizationManager> _manager;
+    TestLanguages _languages;
 };
 
 TEST_F(BookRewardWords, TheCountFollowsTheWordOrderOfTheLanguage) {
