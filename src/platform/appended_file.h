@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace dravelund::platform {
+
+// A file that only grows, a whole piece at a time. A write that fails part way (a full disk) is taken back before the
+// error is thrown, so a later write, once there is room, goes on from the last whole piece.
+// Failures throw std::system_error, naming the file.
+class AppendedFile {
+public:
+    // Creates the file when there is none.
+    explicit AppendedFile(const std::filesystem::path& path);
+    AppendedFile(AppendedFile&& other) noexcept;
+    AppendedFile& operator=(AppendedFile&& other) noexcept;
+    ~AppendedFile();
+
+    // All of the bytes, or none of them.
+    void Append(std::string_view bytes);
+    // The text and a line break, on a line of its own even when the file ends in a line that a crash cut short.
+    void AppendLine(std::string_view text);
+
+    std::uintmax_t Size() const;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    [[noreturn]] void Fail(const char* verb, int code) const;
+    bool EndsInLineBreak() const;
+
+    std::filesystem::path _path;
+    int _descriptor = -1;
+    // Known from the file's last byte when it opens, and from each whole write after.
+    bool _atLineStart = true;
+};
+
+} // namespace dravelund::platform
