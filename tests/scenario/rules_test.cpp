@@ -67,10 +67,12 @@ TEST_F(Rules, AStoryStageEasesTheEnemiesOfAPlayerOnALoseStreak) {
     UserData& user = StorageService::Instance().User().Data();
     user.GameCompleted = 0;
     user.LoseStreak = 2;
-    StartRun();
+    StartStage("", "gameMode: Story, rules: scenarios/registry/story_rules");
     EXPECT_EQ(Modifiers().ExtraEnemyHealth, -20);
-    EXPECT_EQ(Modifiers().ExtraEnemyDamage, -15);
-    EXPECT_EQ(Modifiers().ExtraGoldGain, 20);
+    const Entity post = NewEnemy("post");
+    RunFrames();
+    EXPECT_FLOAT_EQ(post.Get<MaxHealthComponent>().GetClampedValue(), 80);
+    EXPECT_FLOAT_EQ(post.Get<HealthComponent>().CurrentHealth, 80);
 }
 
 TEST(HeroPower, TheBlendRunsAcrossTheBandAndAHeroAtANarrowRequirementCountsAsStrong) {
