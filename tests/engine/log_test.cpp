@@ -35,7 +35,7 @@ TEST_F(GameLog, AfterAFullDiskTheLogGoesOnWithWholeLinesAndSaysWhatItLost) {
     }
     Log::Info("after");
     const std::vector<std::string> lines = Lines();
-    EXPECT_THAT(lines, ElementsAre(HasSubstr("Log: before"), HasSubstr("Warning: 2 lines before this one are lost"),
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("Log: before"), HasSubstr("Warning: Lines lost before this one: 2"),
                                    HasSubstr("Log: after"), ""));
     EXPECT_THAT(std::vector(lines.begin(), lines.end() - 1),
                 Each(MatchesRegex(R"( *[0-9]+\.[0-9]{3} [A-Za-z]+: .* \(.*:[0-9]+\))")));

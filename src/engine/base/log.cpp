@@ -44,7 +44,7 @@ void WriteToFile(const std::string& line) {
     try {
         if (!state.File) state.File.emplace(state.Path);
         if (state.Lost > 0)
-            state.File->AppendLine(Line({LogLevel::Warning, Format("{0} lines before this one are lost", state.Lost),
+            state.File->AppendLine(Line({LogLevel::Warning, Format("Lines lost before this one: {0}", state.Lost),
                                          std::source_location::current()}));
         state.Lost = 0;
         state.File->AppendLine(line);
