@@ -12,7 +12,7 @@
 namespace dravelund::platform {
 
 AppendedFile::AppendedFile(const std::filesystem::path& path)
-    : _path(path), _descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
+    : _path(path), _descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644)) {
     if (_descriptor < 0) Fail("open", errno);
     try {
         _atLineStart = EndsInLineBreak();

@@ -11,7 +11,7 @@ namespace dravelund::platform {
 // Failures throw std::system_error, naming the file.
 class AppendedFile {
 public:
-    // Creates the file when there is none.
+    // Creates the file when there is none. A link in its place is refused, never followed.
     explicit AppendedFile(const std::filesystem::path& path);
     AppendedFile(AppendedFile&& other) noexcept;
     AppendedFile& operator=(AppendedFile&& other) noexcept;

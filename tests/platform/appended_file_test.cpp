@@ -32,14 +32,19 @@ TEST(AppendedFile, ALineCutShortByACrashIsNotGluedToTheNext) {
     }
 }
 
-TEST(AppendedFile, AFileThatCannotBeOpenedIsNamed) {
+TEST(AppendedFile, AFileThatCannotBeOpenedIsNamedAndALinkIsNotFollowed) {
     const TempFolder folder;
-    try {
-        AppendedFile(folder / "missing/log");
-        ADD_FAILURE() << "a folder that is not there";
-    } catch (const std::system_error& error) {
-        EXPECT_NE(std::string(error.what()).find("missing/log"), std::string::npos) << error.what();
+    folder.Write("elsewhere", "kept");
+    std::filesystem::create_symlink(folder / "elsewhere", folder / "link");
+    for (const char* name : {"missing/log", "link"}) {
+        try {
+            AppendedFile(folder / name).AppendLine("x");
+            ADD_FAILURE() << name;
+        } catch (const std::system_error& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
     }
+    EXPECT_EQ(ReadFile(folder / "elsewhere"), "kept");
 }
 
 } // namespace
