@@ -15,7 +15,7 @@ AppendedFile::AppendedFile(const std::filesystem::path& path)
     : _path(path), _descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644)) {
     if (_descriptor < 0) Fail("open", errno);
     try {
-        _atLineStart = EndsInLineBreak();
+        Measure();
     } catch (...) {
         close(_descriptor);
         throw;
@@ -25,6 +25,7 @@ AppendedFile::AppendedFile(const std::filesystem::path& path)
 AppendedFile::AppendedFile(AppendedFile&& other) noexcept
     : _path(std::move(other._path)),
       _descriptor(std::exchange(other._descriptor, -1)),
+      _size(other._size),
       _atLineStart(other._atLineStart) {}
 
 AppendedFile& AppendedFile::operator=(AppendedFile&& other) noexcept {
@@ -32,6 +33,7 @@ AppendedFile& AppendedFile::operator=(AppendedFile&& other) noexcept {
     if (_descriptor >= 0) close(_descriptor);
     _path = std::move(other._path);
     _descriptor = std::exchange(other._descriptor, -1);
+    _size = other._size;
     _atLineStart = other._atLineStart;
     return *this;
 }
@@ -41,18 +43,18 @@ AppendedFile::~AppendedFile() {
 }
 
 void AppendedFile::Append(std::string_view bytes) {
-    if (bytes.empty()) return;
-    const auto start = static_cast<off_t>(Size());
-    for (std::string_view rest = bytes; !rest.empty();) {
-        const ssize_t count = write(_descriptor, rest.data(), rest.size());
-        if (count > 0) rest.remove_prefix(count);
-        if (count >= 0 || errno == EINTR) continue;
-        const int code = errno;
-        // Shortening needs no room, so this holds on a full disk; should it fail, the next line still starts anew.
-        if (ftruncate(_descriptor, start) != 0) _atLineStart = false;
-        Fail("write", code);
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t count = write(_descriptor, bytes.data() + written, bytes.size() - written);
+        if (count > 0) {
+            written += static_cast<std::size_t>(count);
+        } else if (count == 0 || errno != EINTR) {
+            const int code = count == 0 ? ENOSPC : errno;
+            TakeBack(written);
+            Fail("write", code);
+        }
     }
-    _atLineStart = bytes.back() == '\n';
+    _size += bytes.size();
+    if (!bytes.empty()) _atLineStart = bytes.back() == '\n';
 }
 
 void AppendedFile::AppendLine(std::string_view text) {
@@ -63,17 +65,21 @@ void AppendedFile::AppendLine(std::string_view text) {
     Append(line);
 }
 
-std::uintmax_t AppendedFile::Size() const {
+void AppendedFile::Measure() {
     struct stat status{};
     if (fstat(_descriptor, &status) != 0) Fail("measure", errno);
-    return static_cast<std::uintmax_t>(status.st_size);
+    _size = static_cast<std::uintmax_t>(status.st_size);
+    char last = '\n';
+    if (_size > 0 && pread(_descriptor, &last, 1, status.st_size - 1) != 1) Fail("read", errno);
+    _atLineStart = last == '\n';
 }
 
-bool AppendedFile::EndsInLineBreak() const {
-    const auto size = static_cast<off_t>(Size());
-    char last = '\n';
-    if (size > 0 && pread(_descriptor, &last, 1, size - 1) != 1) Fail("read", errno);
-    return last == '\n';
+void AppendedFile::TakeBack(std::size_t written) {
+    if (written == 0) return;
+    // Shortening needs no room, so this holds on a full disk; should it fail, the next line still starts anew.
+    struct stat status{};
+    if (fstat(_descriptor, &status) != 0 || ftruncate(_descriptor, status.st_size - static_cast<off_t>(written)) != 0)
+        _atLineStart = false;
 }
 
 void AppendedFile::Fail(const char* verb, int code) const {

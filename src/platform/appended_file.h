@@ -22,15 +22,19 @@ public:
     // The text and a line break, on a line of its own even when the file ends in a line that a crash cut short.
     void AppendLine(std::string_view text);
 
-    std::uintmax_t Size() const;
+    // As this object knows it: measured when it opened, and grown by its own appends since.
+    std::uintmax_t Size() const { return _size; }
     const std::filesystem::path& Path() const { return _path; }
 
 private:
     [[noreturn]] void Fail(const char* verb, int code) const;
-    bool EndsInLineBreak() const;
+    void Measure();
+    // Undoes the start of a piece that could not be written whole.
+    void TakeBack(std::size_t written);
 
     std::filesystem::path _path;
     int _descriptor = -1;
+    std::uintmax_t _size = 0;
     // Known from the file's last byte when it opens, and from each whole write after.
     bool _atLineStart = true;
 };

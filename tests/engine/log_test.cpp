@@ -9,7 +9,6 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
-using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -34,11 +33,11 @@ TEST_F(GameLog, AfterAFullDiskTheLogGoesOnWithWholeLinesAndSaysWhatItLost) {
         Log::Info("and one that finds none");
     }
     Log::Info("after");
-    const std::vector<std::string> lines = Lines();
-    EXPECT_THAT(lines, ElementsAre(HasSubstr("Log: before"), HasSubstr("Warning: Lines lost before this one: 2"),
-                                   HasSubstr("Log: after"), ""));
-    EXPECT_THAT(std::vector(lines.begin(), lines.end() - 1),
-                Each(MatchesRegex(R"( *[0-9]+\.[0-9]{3} [A-Za-z]+: .* \(.*:[0-9]+\))")));
+    const auto line = [](const std::string& text) {
+        return MatchesRegex(R"( *[0-9]+\.[0-9]{3} )" + text + R"( \(.*:[0-9]+\))");
+    };
+    EXPECT_THAT(Lines(), ElementsAre(line("Log: before"), line("Warning: Lines lost before this one: 2"),
+                                     line("Log: after"), ""));
 }
 
 TEST_F(GameLog, ALargeLogMovesAsideAndStartsAnew) {

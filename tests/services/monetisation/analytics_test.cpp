@@ -158,6 +158,12 @@ TEST_F(Analytics, TheFileStaysBoundedAndKeepsItsNewestLines) {
 
 TEST_F(Analytics, AFullDiskCostsOnlyTheEventsItRefusedAndEveryLineStaysWhole) {
     const auto send = [](const std::string& event) { AnalyticsJournal::Append(AnalyticsBackend::Hessary, event, {}); };
+    const auto events = [this] {
+        Texts read;
+        for (const Node& record : AnalyticsJournal::Read(Data.Path()))
+            read.push_back(record.Find("event")->Text);
+        return read;
+    };
     send("before");
     {
         const FileSizeLimit full(Data / "analytics.jsonl", 30);
@@ -165,14 +171,12 @@ TEST_F(Analytics, AFullDiskCostsOnlyTheEventsItRefusedAndEveryLineStaysWhole) {
     }
     EXPECT_THAT(Logged(engine::LogLevel::Warning), Contains(HasSubstr("The analytics event refused is lost")));
     send("after");
+    EXPECT_THAT(events(), testing::ElementsAre("before", "after"));
+
     // A crash can cut a line short all the same: the next line begins on its own.
     std::filesystem::resize_file(Data / "analytics.jsonl", file_size(Data / "analytics.jsonl") - 5);
     send("after crash");
-
-    Texts events;
-    for (const Node& record : AnalyticsJournal::Read(Data.Path()))
-        events.push_back(record.Find("event")->Text);
-    EXPECT_THAT(events, testing::ElementsAre("before", "after crash"));
+    EXPECT_THAT(events(), testing::ElementsAre("before", "after crash"));
 }
 
 class ErrorReports : public AppTest {
