@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,24 +21,8 @@ AppendedFile::AppendedFile(const std::filesystem::path& path)
     }
 }
 
-AppendedFile::AppendedFile(AppendedFile&& other) noexcept
-    : _path(std::move(other._path)),
-      _descriptor(std::exchange(other._descriptor, -1)),
-      _size(other._size),
-      _atLineStart(other._atLineStart) {}
-
-AppendedFile& AppendedFile::operator=(AppendedFile&& other) noexcept {
-    if (this == &other) return *this;
-    if (_descriptor >= 0) close(_descriptor);
-    _path = std::move(other._path);
-    _descriptor = std::exchange(other._descriptor, -1);
-    _size = other._size;
-    _atLineStart = other._atLineStart;
-    return *this;
-}
-
 AppendedFile::~AppendedFile() {
-    if (_descriptor >= 0) close(_descriptor);
+    close(_descriptor);
 }
 
 void AppendedFile::Append(std::string_view bytes) {

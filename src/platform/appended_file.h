@@ -13,8 +13,7 @@ class AppendedFile {
 public:
     // Creates the file when there is none. A link in its place is refused, never followed.
     explicit AppendedFile(const std::filesystem::path& path);
-    AppendedFile(AppendedFile&& other) noexcept;
-    AppendedFile& operator=(AppendedFile&& other) noexcept;
+    AppendedFile(const AppendedFile&) = delete;
     ~AppendedFile();
 
     // All of the bytes, or none of them.
@@ -24,7 +23,6 @@ public:
 
     // As this object knows it: measured when it opened, and grown by its own appends since.
     std::uintmax_t Size() const { return _size; }
-    const std::filesystem::path& Path() const { return _path; }
 
 private:
     [[noreturn]] void Fail(const char* verb, int code) const;
