@@ -15,7 +15,9 @@ public:
     explicit FileSizeLimit(rlim_t bytes) : _oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &_old);
         const rlimit limit{bytes, _old.rlim_max};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("Cannot limit the size of files");
+        if (setrlimit(RLIMIT_FSIZE, &limit) == 0) return;
+        std::signal(SIGXFSZ, _oldHandler);
+        throw std::runtime_error("Cannot limit the size of files");
     }
     // Room for this many more bytes in that file.
     FileSizeLimit(const std::filesystem::path& file, rlim_t room) : FileSizeLimit(file_size(file) + room) {}
