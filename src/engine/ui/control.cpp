@@ -8,7 +8,7 @@ namespace {
 
 constexpr float DefaultSink = 6;
 constexpr Color PressedTint{0.82f, 0.82f, 0.82f};
-constexpr Color GreyedTint{0.58f, 0.56f, 0.62f};
+constexpr Color GreyedTint{0.58f, 0.56f, 0.62f, 0.55f};
 
 } // namespace
 
