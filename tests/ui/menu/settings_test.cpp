@@ -189,7 +189,7 @@ TEST_F(Settings, TheCloudScreenSaysWhenThereIsNoCopyYetAndNeverShowsTheAccountsI
     };
     EXPECT_EQ(shown("Versions/Cloud/Text"), "Cloud: no copy yet");
     const std::string account = shown("Account");
-    EXPECT_FALSE(account.empty());
+    EXPECT_EQ(account, "Signed in as " + Resolve<AuthenticationService>().GetPlayerName());
     EXPECT_EQ(account.find(Resolve<AuthenticationService>().GetPlayerId()), std::string::npos) << account;
 
     ASSERT_TRUE(Await(CloudPanel().UploadCloudData()));

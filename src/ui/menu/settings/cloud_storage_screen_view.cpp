@@ -2,8 +2,10 @@
 
 #include "app/localisation/localized_text.h"
 #include "app/localisation/text_size_group.h"
+#include "app/online/authentication_service.h"
 #include "app/online/cloud_storage.h"
 #include "app/scene_loading/scenes_registry.h"
+#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/widgets/popup_panel_view.h"
 #include "engine/content/fields.h"
@@ -58,8 +60,9 @@ void CloudStorageControlsPanel::Awake() {
 
 void CloudStorageControlsPanel::OnOpen() {
     UpdateVersionInfo();
-    // The account's id means nothing to the player; that there is one does.
+    // The account's id means nothing to the player; the name it goes by does.
     _accountLabel->SetLocalizationKey(_accountText);
+    _accountLabel->SetParameters(Instantiator::Instance().Resolve<AuthenticationService>().GetPlayerName());
     ShowControlButtons();
     _successLabel->SetActive(false);
     _failLabel->SetActive(false);
