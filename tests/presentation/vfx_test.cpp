@@ -32,16 +32,18 @@ using testing::SizeIs;
 TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
     UseRealHero();
     const Material& material = Hero.Get<EmissiveRendererComponent>().Renderer->OwnMaterial();
+    const HitFlash& flash = Vfx->HitFlash;
     AddDamageEvent(Hero, {.Damage = 1});
-    RunFrames(3);
-    EXPECT_GT(material.EmissionPower(), 8);
-    // A hit during the flash starts it again from white.
-    RunSeconds(0.2);
-    EXPECT_LT(material.EmissionPower(), 6);
+    RunFrames(2);
+    const float struck = material.EmissionPower();
+    EXPECT_GT(struck, 1 + (flash.Power - 1) / 2);
+    // A hit during the flash starts it again from its full power.
+    RunSeconds(flash.Duration * 0.6f);
+    EXPECT_LT(material.EmissionPower(), struck);
     AddDamageEvent(Hero, {.Damage = 1});
-    RunFrames(3);
-    EXPECT_GT(material.EmissionPower(), 8);
-    RunSeconds(0.4);
+    RunFrames(2);
+    EXPECT_EQ(material.EmissionPower(), struck);
+    RunSeconds(flash.Duration + 0.1f);
     EXPECT_EQ(material.EmissionPower(), 1);
 
     Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(Hero, {0.5f});
