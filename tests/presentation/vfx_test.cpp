@@ -9,6 +9,7 @@
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/projectiles/projectile_data.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/camera/camera_controller.h"
@@ -54,6 +55,34 @@ TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
     EXPECT_EQ(material.Outline(), Vfx->InvincibilityOutlineColor);
     RunSeconds(0.6);
     EXPECT_EQ(material.Outline().A, 0);
+}
+
+// In the busiest moment the hero is found at a glance: it stands over the shots that fly from it, and whatever is
+// shot at it is drawn over the hero.
+TEST_F(VfxTest, TheHeroStandsOverItsOwnShotsAndHostileShotsOverTheHero) {
+    UseRealHero();
+    const SpriteRenderer& hero = *Hero.Get<RefComponent<SpriteRenderer>>().Reference;
+    const auto above = [&](const SpriteRenderer& look) {
+        return look.Layer() != hero.Layer() ? look.Layer() > hero.Layer() : look.SortingOrder() > hero.SortingOrder();
+    };
+    // The renderers that one shot brings into the scene.
+    const auto looks = [](const char* shot) {
+        const auto before = AllInScene<SpriteRenderer>();
+        Content::Load<BaseProjectileData>(shot)->CreateEntity();
+        std::vector<const SpriteRenderer*> added;
+        for (const Ref<SpriteRenderer>& look : AllInScene<SpriteRenderer>())
+            if (std::ranges::none_of(before, [&](const Ref<SpriteRenderer>& old) { return &*old == &*look; }))
+                added.push_back(&*look);
+        EXPECT_THAT(added, testing::Not(testing::IsEmpty())) << shot;
+        return added;
+    };
+    for (const char* own : {"abilities/ice_lance/lance", "abilities/revolver/bullet", "abilities/shotgun/pellet"})
+        for (const SpriteRenderer* look : looks(own))
+            EXPECT_FALSE(above(*look)) << own;
+    for (const char* hostile : {"abilities/enemy_attacks/glob", "abilities/enemy_attacks/eye",
+                                "abilities/bosses/helicopter/bullet", "abilities/bosses/vagrant/rocket"})
+        for (const SpriteRenderer* look : looks(hostile))
+            EXPECT_TRUE(above(*look)) << hostile;
 }
 
 TEST_F(VfxTest, FreezesAndBurnsTintForAsLongAsTheyLast) {
