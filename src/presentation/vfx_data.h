@@ -44,8 +44,8 @@ struct HitFlash {
     void Describe(Fields& fields);
 
     Color Tint = Color::White;
-    float Power = 2.4f;
-    float Duration = 0.15f; // seconds
+    float Power = 2.2f;
+    float Duration = 0.12f; // seconds
 };
 
 // Everything authored that a run's presentation needs, at presentation/vfx. The game world injects it into its systems.
