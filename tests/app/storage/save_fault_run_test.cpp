@@ -127,13 +127,21 @@ std::vector<std::string> DamagedCopies(const std::string& whole) {
     return copies;
 }
 
+std::string AroundTheChange(const std::string& whole, const std::string& changed) {
+    const auto first = std::ranges::mismatch(whole, changed).in1 - whole.begin();
+    return changed.substr(std::max<std::ptrdiff_t>(first - 20, 0), 40);
+}
+
 TEST_F(SaveFaultRun, ADamagedSaveCostsNothingThatTheEarlierCopyHeld) {
     Tally tally{"damaged copies"};
     for (const std::string& damaged : DamagedCopies(Veteran)) {
         LaunchOn(damaged, Earlier);
         const bool refused = !TakeErrors().empty();
-        tally.Count(refused, HoldsTheVeteran(Storage().GetStorageData()));
-        EXPECT_TRUE(!refused || HoldsTheVeteran(Storage().GetStorageData())) << damaged.substr(0, 60);
+        const bool kept = HoldsTheVeteran(Storage().GetStorageData());
+        tally.Count(refused, kept);
+        EXPECT_TRUE(!refused || kept) << damaged.substr(0, 60);
+        if (!kept)
+            std::cout << "  read as a record, and a member lost: ..." << AroundTheChange(Veteran, damaged) << "...\n";
         if (refused) EXPECT_EQ(Bytes("data.sav.bad"), damaged);
     }
 }
