@@ -18,6 +18,7 @@ namespace dravelund {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 
 bool FullRun() {
     return std::getenv("DRAVELUND_FAULT_RUN") != nullptr;
@@ -44,34 +45,42 @@ public:
             return;
         }
         const std::string block(1 << 16, 'x');
-        try {
-            for (;;)
-                platform::AppendToFile(_ballast, block);
-        } catch (const std::system_error&) {
+        while (Appended(block)) {
         }
     }
     FullDisk(const FullDisk&) = delete;
     ~FullDisk() { fs::remove(_ballast); }
 
 private:
+    bool Appended(std::string_view bytes) const {
+        try {
+            platform::AppendToFile(_ballast, bytes);
+            return true;
+        } catch (const std::system_error&) { // Full.
+            return false;
+        }
+    }
+
     fs::path _ballast;
     std::optional<FileSizeLimit> _limit;
 };
 
 struct Tally {
     std::string Fault;
-    int Tries = 0, Refused = 0, Accepted = 0, Lost = 0, LostThoughRefused = 0;
+    int Tries = 0, Refused = 0, Accepted = 0, Lost = 0;
 
-    void Count(bool refused, bool kept) {
+    void Count(bool kept) {
         ++Tries;
-        ++(refused ? Refused : Accepted);
         Lost += !kept;
-        LostThoughRefused += refused && !kept;
+    }
+    void Count(bool refused, bool kept) {
+        Count(kept);
+        ++(refused ? Refused : Accepted);
     }
     ~Tally() {
-        std::cout << Fault << ": " << Tries << " tries, " << Refused << " refused, " << Accepted
-                  << " taken as they are; " << Lost << " lost progress that an earlier copy held (" << LostThoughRefused
-                  << " of them refused)\n";
+        std::cout << Fault << ": " << Tries << " tries";
+        if (Refused + Accepted > 0) std::cout << " (" << Refused << " refused, " << Accepted << " taken as they are)";
+        std::cout << ", " << Lost << " lost progress that an earlier copy held\n";
     }
 };
 
@@ -122,8 +131,8 @@ std::vector<std::string> DamagedCopies(const std::string& whole) {
     copies.push_back(changed(R"("GamesFinished":40)", R"("GamesFinished":{})"));
     copies.push_back(changed(R"("DidFinishTutorialGame":true)", R"("DidFinishTutorialGame":"yes")"));
     copies.push_back(changed(R"("PlayerHighScoreTime":0.0)", R"("PlayerHighScoreTime":NaN)"));
-    for (const std::string_view count : {"\xff\xff\xff\x7f", "\xff\xff\xff\xff", "\x00\x00\x00\x80"})
-        copies.push_back(std::string(count.data(), 4) + whole.substr(4));
+    for (const std::string_view count : {"\xff\xff\xff\x7f"sv, "\xff\xff\xff\xff"sv, "\x00\x00\x00\x80"sv})
+        copies.push_back(std::string(count) + whole.substr(4));
     return copies;
 }
 
@@ -189,7 +198,7 @@ TEST_F(SaveFaultRun, AFullDiskLosesNothingThatALaterWriteCanKeep) {
         full.reset();
         TakeErrors();
         const int gold = onDisk().Wallet.Gold;
-        tally.Count(true, gold == (roomBeforeQuit ? 20'005 : 20'000) && HoldsTheVeteran(Storage().GetStorageData()));
+        tally.Count(gold == (roomBeforeQuit ? 20'005 : 20'000) && HoldsTheVeteran(Storage().GetStorageData()));
         EXPECT_EQ(gold, roomBeforeQuit ? 20'005 : 20'000);
     };
     tryOnce(true);
@@ -207,7 +216,7 @@ TEST_F(SaveFaultRun, AFullDiskLosesNothingThatALaterWriteCanKeep) {
     }
     RunSeconds(6);
     TakeErrors();
-    tally.Count(true, HoldsTheVeteran(onDisk()));
+    tally.Count(HoldsTheVeteran(onDisk()));
     EXPECT_TRUE(HoldsTheVeteran(onDisk())) << "written once there is room";
 }
 
@@ -223,7 +232,7 @@ TEST_F(SaveFaultRun, ALinkPlantedAtTheTemporaryFilesIsNotFollowed) {
         Relaunch();
         const bool kept = HoldsTheVeteran(Storage().GetStorageData()) && !fs::is_symlink(Data / "data.sav") &&
                           platform::ReadFile(outside / "target") == "theirs";
-        tally.Count(false, kept);
+        tally.Count(kept);
         EXPECT_TRUE(kept) << name;
     }
 }
