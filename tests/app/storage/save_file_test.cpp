@@ -163,7 +163,7 @@ TEST_F(SaveFile, OneCutAtAnyLengthIsRefusedWithAReason) {
     }
 }
 
-TEST_F(SaveFile, AnUnreadableOneIsExplainedKeptAndReplacedByANewOne) {
+TEST_F(SaveFile, ADamagedOneIsExplainedAndKeptAside) {
     RandomGenerator random(7);
     std::string noise(4000, 0);
     std::ranges::generate(noise, [&] { return static_cast<char>(random.Bits()); });
