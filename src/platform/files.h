@@ -15,6 +15,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // bytes go to "<name>.tmp", made anew without following a link, and that is renamed over the file.
 void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
+// All of the bytes or none: see AppendedFile.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The folder that holds content/ and cooked/, whatever the working directory is.
