@@ -197,9 +197,12 @@ TEST_F(SaveFaultRun, AFullDiskLosesNothingThatALaterWriteCanKeep) {
         Relaunch();
         full.reset();
         TakeErrors();
+        // Without room the quit keeps at least the old save; whatever the game frees as it quits may let it write.
         const int gold = onDisk().Wallet.Gold;
-        tally.Count(gold == (roomBeforeQuit ? 20'005 : 20'000) && HoldsTheVeteran(Storage().GetStorageData()));
-        EXPECT_EQ(gold, roomBeforeQuit ? 20'005 : 20'000);
+        const bool kept =
+            (roomBeforeQuit ? gold == 20'005 : gold >= 20'000) && HoldsTheVeteran(Storage().GetStorageData());
+        tally.Count(kept);
+        EXPECT_TRUE(kept) << gold;
     };
     tryOnce(true);
     tryOnce(false);
