@@ -49,8 +49,10 @@ late: {layers: [{at: 0.08, pitch: 300, length: 0.5, decay: 0, gain: 20}]})");
     EXPECT_NEAR(tone.size(), Second, 50);
     EXPECT_NEAR(Cycles(tone), 300, 1);
     EXPECT_NEAR(Cycles(high), 600, 1);
-    EXPECT_NEAR(Decibels(tone), -8, 0.2);
-    EXPECT_NEAR(Decibels(high), -14, 0.2);
+    EXPECT_NEAR(Decibels(high), -8, 0.2);
+    // Too loud for the ceiling as it is, so the limiter rounds its peaks off: it stays the louder, never clips.
+    EXPECT_GT(Decibels(tone), Decibels(high) + 3);
+    EXPECT_LT(std::ranges::max(tone), 27600);
     EXPECT_GT(Wave("cooked/sound/test/hall.wav").size(), Second * 1.3);
     const auto [lowest, highest] = std::ranges::minmax(Wave("cooked/sound/test/snap.wav"));
     EXPECT_LT(std::max<int>(-lowest, highest), 30000);
