@@ -21,6 +21,18 @@ TEST_F(AllContent, LoadsPassesValidationAndCanBeCopied) {
         if (dynamic_cast<ObjectTemplate*>(&Content::LoadAny(address))) Instantiate(LoadTemplate(address), shelf);
 }
 
+// The game itself refuses a value that validation finds out of range, naming the file, line and field.
+TEST_F(AllContent, RefusesAtLoadWhatLiesOutOfRange) {
+    WriteContent("changed", R"(
+hero: {like: heroes/vareroz/hero, criticalHitChance: 500}
+product: {like: heroes/vareroz/product, price: -2000}
+)");
+    EXPECT_EQ(ErrorOf([] { Content::LoadAny("changed/hero"); }),
+              "changed.yaml:2: criticalHitChance: Field \"criticalHitChance\" of HeroData must be from 0 to 100.");
+    EXPECT_EQ(ErrorOf([] { Content::LoadAny("changed/product"); }),
+              "changed.yaml:3: price: Field \"price\" of GameProductData must be at least 0.");
+}
+
 TEST_F(AllContent, IsAllUsed) {
     const std::filesystem::path content = std::filesystem::canonical(platform::ResourceFolder() / "content");
     const std::filesystem::path project = content.parent_path();

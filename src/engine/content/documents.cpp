@@ -1,5 +1,6 @@
 #include "engine/content/documents.h"
 
+#include "engine/base/strings.h"
 #include "engine/content/authored.h"
 #include "platform/files.h"
 
@@ -19,6 +20,15 @@ void SetSource(Node& node, const Source& source) {
     node.From = &source;
     for (Node& item : node.Items)
         SetSource(item, source);
+}
+
+// Names below the content folder, such as "abilities/ice_lance": anything else can name no content.
+bool IsAddress(std::string_view text) {
+    const auto isName = [](std::string_view name) {
+        return !name.empty() && name != "." && name != ".." &&
+               std::ranges::none_of(name, [](unsigned char letter) { return letter < ' '; });
+    };
+    return std::ranges::all_of(Split(text, '/'), isName);
 }
 
 bool IsRemoval(const Node& node) {
@@ -102,8 +112,15 @@ void FillParameters(Node& node) {
 } // namespace
 
 std::optional<std::string> Documents::ReadFile(const std::string& path) const {
-    for (const fs::path& folder : _folders)
-        if (auto bytes = platform::ReadFile(folder / path)) return bytes;
+    for (const fs::path& folder : _folders) {
+        try {
+            if (auto bytes = platform::ReadFile(folder / path)) return bytes;
+        } catch (const std::system_error& error) {
+            // No file can have such a name.
+            if (error.code() == std::errc::filename_too_long) continue;
+            throw Error("The content file {0} cannot be read: {1}", path, error.code().message());
+        }
+    }
     return std::nullopt;
 }
 
@@ -161,6 +178,7 @@ Documents::File& Documents::Open(const std::string& file) {
 }
 
 Documents::Entry* Documents::Find(const std::string& address) {
+    if (!IsAddress(address)) return nullptr;
     for (const std::string& file : {address, address.substr(0, address.rfind('/'))}) {
         File& entries = Open(file);
         if (const auto found = entries.find(address); found != entries.end()) return &found->second;
