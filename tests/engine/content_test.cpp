@@ -19,6 +19,20 @@ struct Edge : Asset {
     Color Tint;
 };
 
+// Read with a library of its own, which throws what it likes.
+struct Dial {
+    int Turns = 0;
+};
+
+} // namespace
+
+template <>
+struct engine::Codec<Dial> {
+    static void Read(Dial& dial, const Node& node, const Reader&) { dial.Turns = std::stoi(node.AsText()); }
+};
+
+namespace {
+
 struct Blade : Asset {
     void Describe(Fields& fields) override {
         fields("id", Id).Unique("blades");
@@ -28,6 +42,7 @@ struct Blade : Asset {
         fields("next", Next);
         fields("spares", Spares).NotEmpty();
         fields("later", Later);
+        fields("dial", Turning);
         fields.Check([this] { return Kind == Metal::Iron || Weight < 5; }, "Silver is light.");
     }
     std::string Id;
@@ -37,6 +52,7 @@ struct Blade : Asset {
     AssetRef<Blade> Next;
     std::vector<AssetRef<Edge>> Spares;
     AssetReference Later;
+    Dial Turning;
 };
 
 class ContentTest : public AppTest {
@@ -81,7 +97,8 @@ TEST_F(ContentTest, ABadFileGivesItsNameLineAndField) {
         {"next: palette", ":2: next: palette is a Palette, not a Blade"},
         {"edge: {type: Rim}", ":2: type: there is no type Rim"},
         {"edge: {tint: puce}", ":2: tint: expected a colour"},
-        {"like: bad10", "`like` leads back"},
+        {"dial: x", ":2: dial: stoi"},
+        {"like: bad11", "`like` leads back"},
         {"type: Blade", ":2: type: given twice"},
         {"spares: [a, {", ".yaml:"},
         // Out of the ranges that validation judges: the game refuses them as well.
@@ -104,6 +121,13 @@ TEST_F(ContentTest, ABadFileGivesItsNameLineAndField) {
             EXPECT_THAT(ErrorOf([&] { Content::LoadAny(file); }),
                         testing::AllOf(testing::StartsWith(file + ".yaml:"), HasSubstr(expected)))
                 << line.substr(0, 60);
+    }
+
+    // An entry's name is one part of an address.
+    for (int i = 0; const char* name : {"..", "a/b", "\"\""}) {
+        const std::string file = Format("names{0}", i++);
+        WriteContent(file, "fine: {type: Blade}\n" + std::string(name) + ": {type: Blade}\n");
+        EXPECT_THAT(ErrorOf([&] { Content::LoadAny(file + "/fine"); }), testing::StartsWith(file + ".yaml:2: "));
     }
 }
 

@@ -22,13 +22,15 @@ void SetSource(Node& node, const Source& source) {
         SetSource(item, source);
 }
 
+// What a file, a folder or an entry may be called.
+bool IsName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           std::ranges::none_of(name, [](unsigned char letter) { return letter < ' ' || letter == '/'; });
+}
+
 // Names below the content folder, such as "abilities/ice_lance": anything else can name no content.
 bool IsAddress(std::string_view text) {
-    const auto isName = [](std::string_view name) {
-        return !name.empty() && name != "." && name != ".." &&
-               std::ranges::none_of(name, [](unsigned char letter) { return letter < ' '; });
-    };
-    return std::ranges::all_of(Split(text, '/'), isName);
+    return std::ranges::all_of(Split(text, '/'), IsName);
 }
 
 bool IsRemoval(const Node& node) {
@@ -172,8 +174,10 @@ Documents::File& Documents::Open(const std::string& file) {
     if (std::optional<Node> root = Parse(file); root && IsOneEntry(*root))
         add(file, std::move(*root));
     else if (root)
-        for (const Node& item : root->AsMap())
+        for (const Node& item : root->AsMap()) {
+            if (!IsName(item.Key)) item.Fail("an entry's name is not empty, `.` or `..`, and has no `/`");
             add(file + "/" + item.Key, item);
+        }
     return _files[file] = std::move(entries);
 }
 

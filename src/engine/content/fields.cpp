@@ -93,7 +93,11 @@ void Fields::Operation(std::string_view name, std::function<void()> operation) {
 void Fields::Read(const Node& node, const Reader& reader) const {
     for (const Node& item : node.AsMap()) {
         if (const Field* field = Find(item.Key)) {
-            field->Type->Read(field->Value, item, reader);
+            const auto read = [&] { field->Type->Read(field->Value, item, reader); };
+            if (reader.IsSave)
+                read();
+            else
+                item.Reading(read);
             // Validation goes on to list every problem; anything else refuses the value.
             if (!reader.IsSave && !reader.Problems && Judged(*field, reader))
                 if (std::optional<std::string> problem = field->RangeProblem(*_target)) item.Fail("{0}", *problem);

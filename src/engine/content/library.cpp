@@ -119,13 +119,20 @@ Asset& Library::Build(Node node, const std::string& address, AuthoredFactory fac
 
     node.Remove("type");
     Reader reader{.Problems = _problems ? &*_problems : nullptr};
-    if (auto* objects = dynamic_cast<ObjectTemplate*>(&asset)) {
-        reader.InTemplate = !address.starts_with("scenes/");
-        objects->Read(node, reader);
-    } else {
-        ReadValue(asset, node, reader);
+    node.Reading([&] {
+        if (auto* objects = dynamic_cast<ObjectTemplate*>(&asset)) {
+            reader.InTemplate = !address.starts_with("scenes/");
+            objects->Read(node, reader);
+        } else {
+            ReadValue(asset, node, reader);
+        }
+    });
+    // What the asset finds wrong with itself as a whole is said of the entry.
+    try {
+        asset.OnLoaded();
+    } catch (const std::exception& error) {
+        node.Fail("{0}", error.what());
     }
-    asset.OnLoaded();
     return asset;
 }
 
