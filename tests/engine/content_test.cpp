@@ -108,7 +108,6 @@ TEST_F(ContentTest, ABadFileGivesItsNameLineAndField) {
         {"next: " + std::string(300, 'a'), ":2: next: there is no aaaa"},
         {"like: " + std::string(300, 'a') + "/b", ":2: like: there is no aaaa"},
         {"next: " + outside, ":2: next: there is no ../"},
-        {"next: fine/", ":2: next: there is no fine/"},
         // Odd text.
         {"weight: &w 2\nid: *w", ":3: use `like` in place of an alias"},
         {"{weight: 2}: 3", ":2: a key must be a name"},

@@ -127,8 +127,8 @@ struct Field {
     Field& NotEmpty(bool allowNullElements = false);
     // An id that no other field of the group has.
     Field& Unique(std::string_view group);
-    // The range holds wherever content is read, not only in validation: a value outside it fails the load. Each call
-    // narrows what the earlier ones allowed.
+    // The range holds wherever content is read, not only in validation: a value outside it fails the load. A save
+    // keeps what it holds. Each call narrows what the earlier ones allowed.
     Field& AtLeast(double least);
     Field& AtMost(double most);
     Field& Between(double least, double most);
