@@ -1,6 +1,8 @@
 #include "content_use.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "support/app_test.h"
 
 namespace dravelund {
@@ -35,6 +37,32 @@ music: {like: audio/music/stages, musicClips: [audio/music/brood]}
               "changed.yaml:3: price: Field \"price\" of GameProductData must be at least 0.");
     EXPECT_EQ(ErrorOf([] { Content::LoadAny("changed/music"); }),
               "changed.yaml:4: music: The stage track audio/music/ash_procession is not among the music clips");
+}
+
+// So that a player hears a stage's track go round no more than once a minute or so.
+TEST_F(AllContent, TracksLastOneToTwoMinutes) {
+    std::istringstream index(platform::ReadFile(Application::CookedFolder() / "audio.index").value());
+    int tracks = 0;
+    for (std::string kind, address, file, seconds; index >> kind >> address >> file >> seconds;)
+        if (kind == "music") {
+            ++tracks;
+            EXPECT_THAT(Content::Load<AudioClip>(address)->Length(), testing::AllOf(testing::Ge(60), testing::Le(120)))
+                << address;
+        }
+    EXPECT_GT(tracks, 0);
+}
+
+// The smallest text that reads on a phone at arm's length, in the units the layouts are written in.
+constexpr float SmallestText = 36;
+
+TEST_F(AllContent, WritesNoTextSmallerThanTheSmallestThatReads) {
+    for (const std::string& address : Content::Addresses()) {
+        const auto* layout =
+            address.starts_with("ui/") ? dynamic_cast<ObjectTemplate*>(&Content::LoadAny(address)) : nullptr;
+        if (!layout) continue;
+        for (const Ref<Label>& label : layout->Root().GetComponentsInChildren<Label>(true))
+            EXPECT_GE(label->LargestFontSize(), SmallestText) << address << ": " << label->GetObject().Path();
+    }
 }
 
 TEST_F(AllContent, IsAllUsed) {
