@@ -216,7 +216,7 @@ void Documents::ResolveLikes(Node& node) {
     const Node* like = node.Find("like");
     if (!like) return;
     Entry* original = Find(AddressOf(*like));
-    if (!original) like->Fail("there is no {0}", like->Text);
+    if (!original) like->Fail("there is no {0}", Excerpt(like->Text));
     Node merged = Resolved(*original);
     if (!merged.IsMap()) like->Fail("{0} has no fields", like->Text);
     merged.Key = node.Key;

@@ -1,6 +1,7 @@
 #include "engine/content/library.h"
 
 #include "engine/base/per_application.h"
+#include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
 
@@ -66,7 +67,7 @@ bool Library::Exists(const std::string& address) {
 
 std::string Library::AddressOf(const Node& reference) {
     std::string address = Files.AddressOf(reference);
-    if (!Exists(address)) reference.Fail("there is no {0}", address);
+    if (!Exists(address)) reference.Fail("there is no {0}", Excerpt(address));
     return address;
 }
 
