@@ -2,10 +2,14 @@
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
+#include "engine/jobs/parallel_for.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "platform/files.h"
 
+#include <zstd.h>
+
+#include <cstring>
 #include <fstream>
 #include <map>
 
@@ -24,6 +28,80 @@ struct PageFile {
     int Rows;
 };
 
+// The page's rows are in bands that are each a zstd frame of their own. Before them, a frame that zstd skips lists the
+// rows in a band and each band's size in the file, all as little-endian 32-bit numbers.
+struct Band {
+    int FirstRow, Rows;
+    std::streamoff Start;
+    std::size_t Size;
+};
+
+std::uint32_t NumberAt(std::span<const char> bytes, std::size_t index) {
+    std::uint32_t number = 0;
+    if ((index + 1) * sizeof number > bytes.size()) throw Error("it ends too soon");
+    std::memcpy(&number, bytes.data() + index * sizeof number, sizeof number);
+    return number;
+}
+
+std::vector<Band> BandsOf(std::ifstream& file) {
+    std::array<char, 8> head{};
+    file.read(head.data(), head.size());
+    if (!file || NumberAt(head, 0) != 0x184D2A50) throw Error("it is not a page");
+    std::vector<char> table(NumberAt(head, 1));
+    file.read(table.data(), static_cast<std::streamsize>(table.size()));
+    if (!file) throw Error("it ends too soon");
+    const int rows = static_cast<int>(NumberAt(table, 0));
+    std::vector<Band> bands;
+    std::streamoff start = static_cast<std::streamoff>(head.size() + table.size());
+    for (std::size_t index = 1; index < table.size() / 4; ++index) {
+        const std::size_t size = NumberAt(table, index);
+        bands.push_back({static_cast<int>(index - 1) * rows, rows, start, size});
+        start += static_cast<std::streamoff>(size);
+    }
+    return bands;
+}
+
+} // namespace
+
+std::vector<Pixel> ReadPageRows(const std::filesystem::path& path, int first, int count) {
+    std::vector<Pixel> rows(static_cast<std::size_t>(count) * PageSide);
+    try {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) throw Error("it cannot be opened");
+        std::vector<Band> bands = BandsOf(file);
+        std::erase_if(bands, [&](const Band& band) {
+            return band.FirstRow + band.Rows <= first || band.FirstRow >= first + count;
+        });
+        if (bands.empty() || bands.front().FirstRow > first) throw Error("it has no row {0}", first);
+        std::vector<char> packed(bands.back().Start + bands.back().Size - bands.front().Start);
+        file.seekg(bands.front().Start);
+        file.read(packed.data(), static_cast<std::streamsize>(packed.size()));
+        if (!file) throw Error("it ends too soon");
+
+        std::vector<int> unpackedRows(bands.size());
+        ParallelFor unpack([&](int index) {
+            const Band& band = bands[index];
+            std::vector<Pixel> pixels(static_cast<std::size_t>(band.Rows) * PageSide);
+            const std::size_t bytes = ZSTD_decompress(pixels.data(), pixels.size() * sizeof(Pixel),
+                                                      &packed[band.Start - bands.front().Start], band.Size);
+            if (ZSTD_isError(bytes)) throw Error("{0}", ZSTD_getErrorName(bytes));
+            unpackedRows[index] = band.FirstRow + static_cast<int>(bytes / sizeof(Pixel) / PageSide);
+            const int from = std::max(first, band.FirstRow), to = std::min(first + count, unpackedRows[index]);
+            if (to > from)
+                std::copy_n(&pixels[(from - band.FirstRow) * PageSide], (to - from) * PageSide,
+                            &rows[(from - first) * PageSide]);
+        });
+        unpack.Schedule(static_cast<int>(bands.size()));
+        unpack.Complete();
+        if (unpackedRows.back() < first + count) throw Error("it has no row {0}", unpackedRows.back());
+    } catch (const Error& error) {
+        throw Error("Cannot read {0}: {1}", path.string(), error.what());
+    }
+    return rows;
+}
+
+namespace {
+
 class CookedAtlas : public Atlas {
 public:
     explicit CookedAtlas(std::vector<PageFile> pages)
@@ -31,15 +109,12 @@ public:
           _pages(std::move(pages)) {}
 
     Bitmap Read(int page, Vec2i corner, Vec2i size) const override {
-        const PageFile& source = _pages.at(page);
-        std::ifstream file(source.Path, std::ios::binary);
+        if (corner.x < 0 || corner.x + size.x > PageSide) throw Error("A page has no column {0}", corner.x + size.x);
+        const int top = PageSide - corner.y - size.y;
+        const std::vector<Pixel> rows = ReadPageRows(_pages.at(page).Path, top, size.y);
         Bitmap picture(size);
-        for (int y = 0; y < size.y; ++y) {
-            const std::streamoff firstPixel = (PageSide - 1 - corner.y - y) * PageSide + corner.x;
-            file.seekg(firstPixel * sizeof(Pixel));
-            file.read(reinterpret_cast<char*>(&picture.At({0, y})), size.x * sizeof(Pixel));
-        }
-        if (!file) throw Error("Cannot read {0}", source.Path.string());
+        for (int y = 0; y < size.y; ++y)
+            std::copy_n(&rows[(size.y - 1 - y) * PageSide + corner.x], size.x, &picture.At({0, y}));
         return picture;
     }
 

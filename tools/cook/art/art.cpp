@@ -3,6 +3,8 @@
 #include "cook/art/atlas.h"
 #include "cook/errors.h"
 
+#include <zstd.h>
+
 namespace dravelund::cook {
 namespace {
 
@@ -83,13 +85,33 @@ std::string IndexLines(const Painting& painting, const Atlas& atlas) {
     return lines;
 }
 
+// A page's pixels, top row first, in bands of rows that are each a zstd frame of their own, so that the game can read
+// a sprite's rows without the rest of the page. A frame that zstd skips comes first and lists the rows in a band and
+// each band's size in the file, all as little-endian 32-bit numbers; the whole file unpacks to the raw page.
+std::string PackedPage(const std::vector<uint32_t>& pixels) {
+    constexpr uint32_t SkippableFrame = 0x184D2A50, BandRows = 32;
+    constexpr size_t BandPixels = BandRows * PageSize;
+    std::vector<uint32_t> table{SkippableFrame, 0, BandRows};
+    std::string bands;
+    for (size_t first = 0; first < pixels.size(); first += BandPixels) {
+        const size_t bytes = std::min(BandPixels, pixels.size() - first) * sizeof(uint32_t);
+        std::string band(ZSTD_compressBound(bytes), '\0');
+        const size_t size = ZSTD_compress(band.data(), band.size(), &pixels[first], bytes, 3);
+        if (ZSTD_isError(size)) Fail("Cannot pack a page: {}", ZSTD_getErrorName(size));
+        bands.append(band, 0, size);
+        table.push_back(static_cast<uint32_t>(size));
+    }
+    table[1] = static_cast<uint32_t>((table.size() - 2) * sizeof(uint32_t));
+    return std::string(BytesOf(table)) + bands;
+}
+
 // Pages are large, so one is written only when what lies on it has changed.
 void WritePage(const Kitchen& kitchen, const Atlas& atlas, int page, const Path& name) {
     const Path file = kitchen.Cooked / name, stamp = kitchen.Cooked / "stamps" / name.filename();
     const std::string digest = kitchen.Digest(atlas.Signature(page));
     if (exists(file) && exists(stamp) && ReadFile(stamp) == digest) return;
     remove(stamp);
-    WriteFile(file, BytesOf(atlas.Compose(page)));
+    WriteFile(file, PackedPage(atlas.Compose(page)));
     WriteFile(stamp, digest);
 }
 
@@ -104,7 +126,7 @@ std::vector<Path> CookArt(const Kitchen& kitchen) {
     for (const auto& [name, atlas] : atlases) {
         const size_t first = files.size();
         for (int page = 0; page < atlas.PageCount(); ++page) {
-            files.emplace_back(fmt::format("pages/{}-{}.rgba", name, page));
+            files.emplace_back(fmt::format("pages/{}-{}.rgba.zst", name, page));
             index += fmt::format("page {} {} {} {}\n", name, page, atlas.Rows(page), files.back().string());
         }
         InParallel(atlas.PageCount(), [&](size_t page) { WritePage(kitchen, atlas, page, files[first + page]); });
