@@ -42,7 +42,7 @@ protected:
         int rows = 0;
         std::string file;
         page >> rows >> file;
-        s.Pixels = engine::ReadPageRows(Folder / "cooked" / file, 0, rows);
+        s.Pixels = engine::ReadPageArea(Folder / "cooked" / file, {0, 0}, {2048, rows});
         return s;
     }
 };

@@ -28,12 +28,13 @@ struct PageFile {
     int Rows;
 };
 
-// The page's rows are in bands that are each a zstd frame of their own. Before them, a frame that zstd skips lists the
-// rows in a band and each band's size in the file, all as little-endian 32-bit numbers.
-struct Band {
-    int FirstRow, Rows;
+// A page's file holds its pixels in blocks of rows and columns that are each a zstd frame of their own. Before them, a
+// frame that zstd skips gives the rows and the columns of a block, then each block's size in the file, the blocks row
+// by row, all as little-endian 32-bit numbers.
+struct Block {
+    Vec2i Corner, Size;
     std::streamoff Start;
-    std::size_t Size;
+    std::size_t Bytes;
 };
 
 std::uint32_t NumberAt(std::span<const char> bytes, std::size_t index) {
@@ -43,61 +44,68 @@ std::uint32_t NumberAt(std::span<const char> bytes, std::size_t index) {
     return number;
 }
 
-std::vector<Band> BandsOf(std::ifstream& file) {
+std::vector<Block> BlocksOf(std::ifstream& file) {
     std::array<char, 8> head{};
     file.read(head.data(), head.size());
     if (!file || NumberAt(head, 0) != 0x184D2A50) throw Error("it is not a page");
     std::vector<char> table(NumberAt(head, 1));
     file.read(table.data(), static_cast<std::streamsize>(table.size()));
     if (!file) throw Error("it ends too soon");
-    const int rows = static_cast<int>(NumberAt(table, 0));
-    std::vector<Band> bands;
-    std::streamoff start = static_cast<std::streamoff>(head.size() + table.size());
-    for (std::size_t index = 1; index < table.size() / 4; ++index) {
-        const std::size_t size = NumberAt(table, index);
-        bands.push_back({static_cast<int>(index - 1) * rows, rows, start, size});
-        start += static_cast<std::streamoff>(size);
+    const Vec2i size(NumberAt(table, 1), NumberAt(table, 0));
+    if (size.x <= 0 || size.y <= 0 || PageSide % size.x != 0) throw Error("its blocks are {0} by {1}", size.x, size.y);
+    std::vector<Block> blocks;
+    auto start = static_cast<std::streamoff>(head.size() + table.size());
+    for (std::size_t index = 2; index < table.size() / 4; ++index) {
+        const int place = static_cast<int>(index - 2), across = PageSide / size.x;
+        blocks.push_back({Vec2i(place % across, place / across) * size, size, start, NumberAt(table, index)});
+        start += static_cast<std::streamoff>(blocks.back().Bytes);
     }
-    return bands;
+    return blocks;
+}
+
+bool Overlap(const Block& block, Vec2i corner, Vec2i size) {
+    return glm::all(glm::lessThan(block.Corner, corner + size)) &&
+           glm::all(glm::lessThan(corner, block.Corner + block.Size));
 }
 
 } // namespace
 
-std::vector<Pixel> ReadPageRows(const std::filesystem::path& path, int first, int count) {
-    std::vector<Pixel> rows(static_cast<std::size_t>(count) * PageSide);
+std::vector<Pixel> ReadPageArea(const std::filesystem::path& path, Vec2i corner, Vec2i size) {
+    std::vector<Pixel> area(static_cast<std::size_t>(size.x) * size.y);
     try {
+        if (corner.x < 0 || corner.y < 0 || corner.x + size.x > PageSide) throw Error("a page has no such place");
         std::ifstream file(path, std::ios::binary);
         if (!file) throw Error("it cannot be opened");
-        std::vector<Band> bands = BandsOf(file);
-        std::erase_if(bands, [&](const Band& band) {
-            return band.FirstRow + band.Rows <= first || band.FirstRow >= first + count;
-        });
-        if (bands.empty() || bands.front().FirstRow > first) throw Error("it has no row {0}", first);
-        std::vector<char> packed(bands.back().Start + bands.back().Size - bands.front().Start);
-        file.seekg(bands.front().Start);
+        std::vector<Block> blocks = BlocksOf(file);
+        std::erase_if(blocks, [&](const Block& block) { return !Overlap(block, corner, size); });
+        if (blocks.empty()) throw Error("it has no row {0}", corner.y);
+        std::vector<char> packed(blocks.back().Start + blocks.back().Bytes - blocks.front().Start);
+        file.seekg(blocks.front().Start);
         file.read(packed.data(), static_cast<std::streamsize>(packed.size()));
         if (!file) throw Error("it ends too soon");
 
-        std::vector<int> unpackedRows(bands.size());
+        // How far down each block reaches: the last row of blocks may be short.
+        std::vector<int> bottoms(blocks.size());
         ParallelFor unpack([&](int index) {
-            const Band& band = bands[index];
-            std::vector<Pixel> pixels(static_cast<std::size_t>(band.Rows) * PageSide);
+            const Block& block = blocks[index];
+            std::vector<Pixel> pixels(static_cast<std::size_t>(block.Size.x) * block.Size.y);
             const std::size_t bytes = ZSTD_decompress(pixels.data(), pixels.size() * sizeof(Pixel),
-                                                      &packed[band.Start - bands.front().Start], band.Size);
+                                                      &packed[block.Start - blocks.front().Start], block.Bytes);
             if (ZSTD_isError(bytes)) throw Error("{0}", ZSTD_getErrorName(bytes));
-            unpackedRows[index] = band.FirstRow + static_cast<int>(bytes / sizeof(Pixel) / PageSide);
-            const int from = std::max(first, band.FirstRow), to = std::min(first + count, unpackedRows[index]);
-            if (to > from)
-                std::copy_n(&pixels[(from - band.FirstRow) * PageSide], (to - from) * PageSide,
-                            &rows[(from - first) * PageSide]);
+            bottoms[index] = block.Corner.y + static_cast<int>(bytes / sizeof(Pixel)) / block.Size.x;
+            const Vec2i from = glm::max(corner, block.Corner), to = glm::min(corner + size, block.Corner + block.Size);
+            for (int y = from.y; y < std::min(to.y, bottoms[index]); ++y)
+                std::copy_n(&pixels[(y - block.Corner.y) * block.Size.x + from.x - block.Corner.x], to.x - from.x,
+                            &area[(y - corner.y) * size.x + from.x - corner.x]);
         });
-        unpack.Schedule(static_cast<int>(bands.size()));
+        unpack.Schedule(static_cast<int>(blocks.size()));
         unpack.Complete();
-        if (unpackedRows.back() < first + count) throw Error("it has no row {0}", unpackedRows.back());
+        const int bottom = std::ranges::max(bottoms);
+        if (bottom < corner.y + size.y) throw Error("it has no row {0}", bottom);
     } catch (const Error& error) {
         throw Error("Cannot read {0}: {1}", path.string(), error.what());
     }
-    return rows;
+    return area;
 }
 
 namespace {
@@ -109,12 +117,12 @@ public:
           _pages(std::move(pages)) {}
 
     Bitmap Read(int page, Vec2i corner, Vec2i size) const override {
-        if (corner.x < 0 || corner.x + size.x > PageSide) throw Error("A page has no column {0}", corner.x + size.x);
-        const int top = PageSide - corner.y - size.y;
-        const std::vector<Pixel> rows = ReadPageRows(_pages.at(page).Path, top, size.y);
+        // The file counts rows from the top.
+        const std::vector<Pixel> area =
+            ReadPageArea(_pages.at(page).Path, {corner.x, PageSide - corner.y - size.y}, size);
         Bitmap picture(size);
         for (int y = 0; y < size.y; ++y)
-            std::copy_n(&rows[(size.y - 1 - y) * PageSide + corner.x], size.x, &picture.At({0, y}));
+            std::copy_n(&area[(size.y - 1 - y) * size.x], size.x, &picture.At({0, y}));
         return picture;
     }
 

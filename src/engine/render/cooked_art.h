@@ -20,8 +20,8 @@ std::string FrameAddress(const std::string& figure, const std::string& clip, std
 // now: the pages wait until they are drawn. A faulty line throws, naming itself.
 SpritesByAddress ReadCookedArt(const std::filesystem::path& folder);
 
-// Rows `first` to `first + count - 1` of a cooked page, counted from its top, one after another. Its bands are
-// unpacked on all cores. A file that is not a page, or lacks those rows, throws.
-std::vector<Pixel> ReadPageRows(const std::filesystem::path& file, int first, int count);
+// A rectangle of a cooked page, with its corner counted from the page's top left, the top row first. Only the blocks of
+// the page that it touches are unpacked, on all cores. A file that is not a page, or lacks those rows, throws.
+std::vector<Pixel> ReadPageArea(const std::filesystem::path& file, Vec2i corner, Vec2i size);
 
 } // namespace dravelund::engine

@@ -85,24 +85,29 @@ std::string IndexLines(const Painting& painting, const Atlas& atlas) {
     return lines;
 }
 
-// A page's pixels, top row first, in bands of rows that are each a zstd frame of their own, so that the game can read
-// a sprite's rows without the rest of the page. A frame that zstd skips comes first and lists the rows in a band and
-// each band's size in the file, all as little-endian 32-bit numbers; the whole file unpacks to the raw page.
+// A page's pixels, top row first, in blocks of rows and columns that are each a zstd frame of their own, so that the
+// game can read a sprite without unpacking the rest of the page. A frame that zstd skips comes first: the rows and the
+// columns of a block, then each block's size in the file, the blocks row by row, all as little-endian 32-bit numbers.
 std::string PackedPage(const std::vector<uint32_t>& pixels) {
-    constexpr uint32_t SkippableFrame = 0x184D2A50, BandRows = 32;
-    constexpr size_t BandPixels = BandRows * PageSize;
-    std::vector<uint32_t> table{SkippableFrame, 0, BandRows};
-    std::string bands;
-    for (size_t first = 0; first < pixels.size(); first += BandPixels) {
-        const size_t bytes = std::min(BandPixels, pixels.size() - first) * sizeof(uint32_t);
-        std::string band(ZSTD_compressBound(bytes), '\0');
-        const size_t size = ZSTD_compress(band.data(), band.size(), &pixels[first], bytes, 3);
-        if (ZSTD_isError(size)) Fail("Cannot pack a page: {}", ZSTD_getErrorName(size));
-        bands.append(band, 0, size);
-        table.push_back(static_cast<uint32_t>(size));
-    }
+    constexpr uint32_t SkippableFrame = 0x184D2A50, BlockRows = 32, BlockColumns = 256;
+    std::vector<uint32_t> table{SkippableFrame, 0, BlockRows, BlockColumns}, block;
+    std::string blocks;
+    constexpr size_t Side = PageSize;
+    const size_t rows = pixels.size() / Side;
+    for (size_t top = 0; top < rows; top += BlockRows)
+        for (size_t left = 0; left < Side; left += BlockColumns) {
+            block.clear();
+            for (size_t row = top; row < std::min(rows, top + BlockRows); ++row)
+                block.insert(block.end(), &pixels[row * Side + left], &pixels[row * Side + left + BlockColumns]);
+            const std::string_view bytes = BytesOf(block);
+            std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+            const size_t size = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), 3);
+            if (ZSTD_isError(size)) Fail("Cannot pack a page: {}", ZSTD_getErrorName(size));
+            blocks.append(packed, 0, size);
+            table.push_back(static_cast<uint32_t>(size));
+        }
     table[1] = static_cast<uint32_t>((table.size() - 2) * sizeof(uint32_t));
-    return std::string(BytesOf(table)) + bands;
+    return std::string(BytesOf(table)) + blocks;
 }
 
 // Pages are large, so one is written only when what lies on it has changed.
