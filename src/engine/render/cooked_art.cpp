@@ -68,10 +68,8 @@ bool Overlap(const Block& block, Vec2i corner, Vec2i size) {
            glm::all(glm::lessThan(corner, block.Corner + block.Size));
 }
 
-} // namespace
-
-std::vector<Pixel> ReadPageArea(const std::filesystem::path& path, Vec2i corner, Vec2i size) {
-    std::vector<Pixel> area(static_cast<std::size_t>(size.x) * size.y);
+// Unpacks that area of the page into `area`, its top row first or, `upwards`, last.
+void Unpack(const std::filesystem::path& path, Vec2i corner, Vec2i size, std::span<Pixel> area, bool upwards) {
     try {
         if (corner.x < 0 || corner.y < 0 || corner.x + size.x > PageSide) throw Error("a page has no such place");
         std::ifstream file(path, std::ios::binary);
@@ -89,14 +87,19 @@ std::vector<Pixel> ReadPageArea(const std::filesystem::path& path, Vec2i corner,
         ParallelFor unpack([&](int index) {
             const Block& block = blocks[index];
             std::vector<Pixel> pixels(static_cast<std::size_t>(block.Size.x) * block.Size.y);
-            const std::size_t bytes = ZSTD_decompress(pixels.data(), pixels.size() * sizeof(Pixel),
-                                                      &packed[block.Start - blocks.front().Start], block.Bytes);
+            // One for each thread, made once, in place of one made and freed for every block.
+            thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
+                                                                                            ZSTD_freeDCtx);
+            const std::size_t bytes = ZSTD_decompressDCtx(context.get(), pixels.data(), pixels.size() * sizeof(Pixel),
+                                                          &packed[block.Start - blocks.front().Start], block.Bytes);
             if (ZSTD_isError(bytes)) throw Error("{0}", ZSTD_getErrorName(bytes));
             bottoms[index] = block.Corner.y + static_cast<int>(bytes / sizeof(Pixel)) / block.Size.x;
             const Vec2i from = glm::max(corner, block.Corner), to = glm::min(corner + size, block.Corner + block.Size);
-            for (int y = from.y; y < std::min(to.y, bottoms[index]); ++y)
+            for (int y = from.y; y < std::min(to.y, bottoms[index]); ++y) {
+                const int row = upwards ? corner.y + size.y - 1 - y : y - corner.y;
                 std::copy_n(&pixels[(y - block.Corner.y) * block.Size.x + from.x - block.Corner.x], to.x - from.x,
-                            &area[(y - corner.y) * size.x + from.x - corner.x]);
+                            &area[row * size.x + from.x - corner.x]);
+            }
         });
         unpack.Schedule(static_cast<int>(blocks.size()));
         unpack.Complete();
@@ -105,6 +108,13 @@ std::vector<Pixel> ReadPageArea(const std::filesystem::path& path, Vec2i corner,
     } catch (const Error& error) {
         throw Error("Cannot read {0}: {1}", path.string(), error.what());
     }
+}
+
+} // namespace
+
+std::vector<Pixel> ReadPageArea(const std::filesystem::path& path, Vec2i corner, Vec2i size) {
+    std::vector<Pixel> area(static_cast<std::size_t>(size.x) * size.y);
+    Unpack(path, corner, size, area, false);
     return area;
 }
 
@@ -117,12 +127,9 @@ public:
           _pages(std::move(pages)) {}
 
     Bitmap Read(int page, Vec2i corner, Vec2i size) const override {
-        // The file counts rows from the top.
-        const std::vector<Pixel> area =
-            ReadPageArea(_pages.at(page).Path, {corner.x, PageSide - corner.y - size.y}, size);
+        // The file counts rows from the top, and a bitmap from the bottom.
         Bitmap picture(size);
-        for (int y = 0; y < size.y; ++y)
-            std::copy_n(&area[(size.y - 1 - y) * size.x], size.x, &picture.At({0, y}));
+        Unpack(_pages.at(page).Path, {corner.x, PageSide - corner.y - size.y}, size, picture.Pixels(), true);
         return picture;
     }
 
