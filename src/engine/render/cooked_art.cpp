@@ -52,7 +52,8 @@ std::vector<Block> BlocksOf(std::ifstream& file) {
     file.read(table.data(), static_cast<std::streamsize>(table.size()));
     if (!file) throw Error("it ends too soon");
     const Vec2i size(NumberAt(table, 1), NumberAt(table, 0));
-    if (size.x <= 0 || size.y <= 0 || PageSide % size.x != 0) throw Error("its blocks are {0} by {1}", size.x, size.y);
+    if (size.x <= 0 || size.y <= 0 || size.y > PageSide || PageSide % size.x != 0)
+        throw Error("its blocks are {0} by {1}", size.x, size.y);
     std::vector<Block> blocks;
     auto start = static_cast<std::streamoff>(head.size() + table.size());
     for (std::size_t index = 2; index < table.size() / 4; ++index) {
