@@ -26,7 +26,7 @@ vec4 Shade() {
     float grain = Noise(vLocal * _Scale) * 0.65 + Noise(vLocal * _Scale * 2.7 + 5.0) * 0.35;
     float toEdge = min(min(mix(2.0, vLocal.x, _RimLeft), mix(2.0, 1.0 - vLocal.x, _RimRight)),
                        min(mix(2.0, vLocal.y, _RimBottom), mix(2.0, 1.0 - vLocal.y, _RimTop)));
-    grain += step(1e-4, _KeepRim) * (1.0 - smoothstep(0.0, max(_KeepRim, 1e-4), toEdge)) * 0.7;
+    grain += step(1e-4, _KeepRim) * (1.0 - smoothstep(0.0, max(_KeepRim, 1e-4), toEdge)) * 1.2;
     // Past both ends, so that 0 burns nothing and 1 leaves nothing.
     float front = mix(-_DissolveOutlineThickness, 1.0 + 0.02, _DissolveAmount);
     float kept = smoothstep(front, front + 0.02, grain);
