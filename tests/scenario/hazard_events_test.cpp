@@ -2,11 +2,15 @@
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "presentation/vfx/interface_effects.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/hazard_events.h"
 #include "support/stage_test.h"
+#include "ui/run/effects/blood_moon_view.h"
+#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 namespace {
@@ -77,6 +81,21 @@ TEST_F(HazardEvents, TheBloodMoonOpensAsManyPatchesOfRainAsItsAmountReaches) {
         EXPECT_EQ(Projectiles(), c.Drops) << c.Event;
         RunSeconds(5);
     }
+}
+
+TEST_F(HazardEvents, TheBloodMoonDarkensTheEdgesWhileItLastsUnlessBlindnessHasThemDarker) {
+    VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
+    Start("no_rain");
+    RunSeconds(2.5);
+    EXPECT_FLOAT_EQ(vignette.Power, 0.4f);
+    EXPECT_EQ(Scenes::FindAll<BloodMoonView>().size(), 1u) << "its moon rose";
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(vignette.Power, 0) << "it took back what it gave";
+
+    vignette.SetPower(0.5f);
+    Start("no_rain");
+    RunSeconds(7.5);
+    EXPECT_FLOAT_EQ(vignette.Power, 0.5f) << "neither darker nor lighter for the moon";
 }
 
 } // namespace
