@@ -55,6 +55,7 @@ struct GameCompleteEvent {
 // One-frame, in the gui world, which answers it: the blood moon rises over the run, and the edges of the field darken
 // to this power over so many seconds, unless they are darker already.
 struct BloodMoonRiseEvent {
+    Entity Source; // The blood moon's own entity in the scenario world, which pairs its set with its rise.
     Template<BloodMoonView> Moon;
     float VeilPower = 0;
     float Seconds = 0;
@@ -62,6 +63,7 @@ struct BloodMoonRiseEvent {
 
 // One-frame, in the gui world: the blood moon sets, and what darkness its rise brought fades over so many seconds.
 struct BloodMoonSetEvent {
+    Entity Source;
     float Seconds = 0;
 };
 

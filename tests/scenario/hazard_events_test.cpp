@@ -83,19 +83,24 @@ TEST_F(HazardEvents, TheBloodMoonOpensAsManyPatchesOfRainAsItsAmountReaches) {
     }
 }
 
-TEST_F(HazardEvents, TheBloodMoonDarkensTheEdgesWhileItLastsUnlessBlindnessHasThemDarker) {
+TEST_F(HazardEvents, EachBloodMoonDarkensTheEdgesAndTakesBackOnlyWhatItGave) {
     VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
+    Start("no_rain");
+    RunSeconds(1);
     Start("no_rain");
     RunSeconds(2.5);
     EXPECT_FLOAT_EQ(vignette.Power, 0.4f);
-    EXPECT_EQ(Scenes::FindAll<BloodMoonView>().size(), 1u) << "its moon rose";
-    RunSeconds(5);
-    EXPECT_FLOAT_EQ(vignette.Power, 0) << "it took back what it gave";
+    const std::vector<Ref<BloodMoonView>> moons = Scenes::FindAll<BloodMoonView>();
+    ASSERT_EQ(moons.size(), 2u) << "one for each blood moon, though they overlap";
+    RunSeconds(6);
+    EXPECT_FLOAT_EQ(vignette.Power, 0) << "both took back what they gave";
+    for (const Ref<BloodMoonView>& moon : moons)
+        EXPECT_EQ(moon->GetObject().Find("Moon")->GetTransform().LocalScale(), Vec3(0)) << "each moon has set";
 
     vignette.SetPower(0.5f);
     Start("no_rain");
     RunSeconds(7.5);
-    EXPECT_FLOAT_EQ(vignette.Power, 0.5f) << "neither darker nor lighter for the moon";
+    EXPECT_FLOAT_EQ(vignette.Power, 0.5f) << "neither darker nor lighter for a moon that found it darker";
 }
 
 } // namespace

@@ -71,7 +71,7 @@ void BloodMoonEvent::StartEvent() {
     Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_filterColor, FilterFadeSeconds});
 
     Globals<BloodMoonRiseEvent>::Publish(WorldProvider::GuiWorld(),
-                                         {_bloodMoonViewPrefab, VignettePower, FilterFadeSeconds});
+                                         {_eventOwner, _bloodMoonViewPrefab, VignettePower, FilterFadeSeconds});
 
     const float now = TimeTracker::Instance()->TotalTime();
     _spawnRateComponent = {_spawnRate, 0};
@@ -141,7 +141,7 @@ void BloodMoonEvent::RainBlood() {
 
 void BloodMoonEvent::StopEvent() {
     Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {engine::Color::Clear, FilterFadeSeconds});
-    Globals<BloodMoonSetEvent>::Publish(WorldProvider::GuiWorld(), {FilterFadeSeconds});
+    Globals<BloodMoonSetEvent>::Publish(WorldProvider::GuiWorld(), {_eventOwner, FilterFadeSeconds});
     if (_eventOwner.IsAlive()) _eventOwner.Destroy();
 
     for (Entity enemy : _enemiesWithTag->Entities()) {

@@ -9,6 +9,8 @@
 #include "ui/run/effects/blood_moon_view.h"
 #include "ui/run/hud/hud_panels.h"
 
+#include <algorithm>
+
 namespace dravelund {
 namespace {
 
@@ -41,19 +43,23 @@ void HandleBloodMoonEventSystem::Run() {
 void HandleBloodMoonEventSystem::Rise(const BloodMoonRiseEvent& rise) {
     if (!GameplayGuiManager::Exists()) return;
     const GameplayGuiManager& gui = GameplayGuiManager::GetInstance();
-    _moon = Instantiator::Instance().Instantiate(Ref<BloodMoonView>(rise.Moon), &gui.RootCanvas().GetTransform());
-    _moon->Appear();
+    Risen& risen = _risen.emplace_back(Risen{.Source = rise.Source});
+    risen.Moon = Instantiator::Instance().Instantiate(Ref<BloodMoonView>(rise.Moon), &gui.RootCanvas().GetTransform());
+    risen.Moon->Appear();
     if (gui.BlackVignette().Power > rise.VeilPower) return;
-    _darkenedTo = rise.VeilPower;
+    risen.DarkenedTo = rise.VeilPower;
     CoroutineRunner::Instance().StartRoutine(TweenExtensions::Progress(
         rise.Seconds, [power = rise.VeilPower](float progress) { SetVignette(progress * power); }));
 }
 
 void HandleBloodMoonEventSystem::Set(const BloodMoonSetEvent& set) {
-    if (_moon) _moon->Disappear();
-    if (const float power = std::exchange(_darkenedTo, 0.f); power > 0)
+    const auto risen = std::ranges::find(_risen, set.Source, &Risen::Source);
+    if (risen == _risen.end()) return;
+    if (risen->Moon) risen->Moon->Disappear();
+    if (const float power = risen->DarkenedTo; power > 0)
         CoroutineRunner::Instance().StartRoutine(
             TweenExtensions::ReverseProgress(set.Seconds, [power](float progress) { SetVignette(progress * power); }));
+    _risen.erase(risen);
 }
 
 } // namespace dravelund

@@ -6,6 +6,8 @@
 #include "gameplay/combat/diseases/decease_module.h"
 #include "scenario/scenario_events.h"
 
+#include <vector>
+
 // The gui world's answers to the simulation's requests to darken the field: the black vignette and the blood moon.
 namespace dravelund {
 
@@ -20,7 +22,7 @@ private:
 };
 
 // The blood moon's rise shows its moon over the run's canvas and darkens the vignette unless blindness has it darker;
-// its set takes back only what the rise did.
+// its set takes back only what that rise did.
 class HandleBloodMoonEventSystem : public System {
 public:
     void Run() override;
@@ -29,10 +31,16 @@ private:
     void Rise(const BloodMoonRiseEvent& rise);
     void Set(const BloodMoonSetEvent& set);
 
+    // A blood moon that has risen and not yet set. Two may overlap.
+    struct Risen {
+        Entity Source;
+        Ref<BloodMoonView> Moon;
+        float DarkenedTo = 0; // The power that its rise gave the vignette, or 0 when it left it.
+    };
+
     Filter<BloodMoonRiseEvent> _rises{World()};
     Filter<BloodMoonSetEvent> _sets{World()};
-    Ref<BloodMoonView> _moon;
-    float _darkenedTo = 0; // The power that the rise gave the vignette, or 0 when it left it.
+    std::vector<Risen> _risen;
 };
 
 } // namespace dravelund
