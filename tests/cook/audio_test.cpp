@@ -45,12 +45,12 @@ protected:
 TEST_F(CookAudio, SoundsHaveTheirPitchLengthAndLevel) {
     Source("sound/test.yaml", R"(
 tone: {layers: [{pitch: 300, length: 1, decay: 0, gain: 20}]}
-high: {like: tone, transpose: 12, level: -6}
+high: {like: tone, transpose: 12, level: -8}
 hall: {like: tone, room: 0.8}
 hum: {like: tone, loop: 0.5}
 snap: {level: 6, layers: [{wave: noise, length: 0.004}]}
 late: {layers: [{at: 0.08, pitch: 300, length: 0.5, decay: 0, gain: 20}]}
-knock: {level: -6, layers: [{at: 0.05, pitch: 300, length: 0.5, decay: 0},
+knock: {level: -8, layers: [{at: 0.05, pitch: 300, length: 0.5, decay: 0},
                             {wave: noise, length: 0.003, attack: 0, decay: 0, gain: 9}]})");
     ASSERT_EQ(Cook(), "");
 
