@@ -12,9 +12,9 @@ FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms) : _wo
         const unsigned id = term.Type->Id;
         if (term.IsColumn()) _columns.push_back(world._types[id].Pool.get());
 
-        const auto* words = &world._masks[id / EcsWorld::WordBits];
-        const auto found = std::ranges::find(_maskTests, words, &MaskTest::Words);
-        MaskTest& test = found != _maskTests.end() ? *found : _maskTests.emplace_back(words);
+        const unsigned word = id / EcsWorld::WordBits;
+        const auto found = std::ranges::find(_maskTests, word, &MaskTest::Word);
+        MaskTest& test = found != _maskTests.end() ? *found : _maskTests.emplace_back(&world._masks[word], word);
         const std::uint64_t bit = std::uint64_t{1} << id % EcsWorld::WordBits;
         test.Watched |= bit;
         if (!term.IsExcluded) test.Required |= bit;
@@ -60,6 +60,12 @@ void FilterRows::Drop(int entityIndex) {
         Blank(row);
     else
         Erase(row);
+}
+
+bool FilterRows::Requires(const std::uint64_t* mask) const {
+    for (const MaskTest& test : _maskTests)
+        if ((mask[test.Word] & test.Required) != test.Required) return false;
+    return true;
 }
 
 void FilterRows::Detach() {

@@ -38,6 +38,8 @@ public:
     void Exclude(int entityIndex);
     // The entity lost a required component.
     void Drop(int entityIndex);
+    // Whether an entity with this mask, a word for every 64 component types, has all that the filter requires.
+    bool Requires(const std::uint64_t* mask) const;
     // The world is gone.
     void Detach();
 
@@ -45,6 +47,7 @@ private:
     // The terms that fall into one word of the entities' masks.
     struct MaskTest {
         const std::vector<std::uint64_t>* Words;
+        unsigned Word = 0;
         std::uint64_t Watched = 0;
         std::uint64_t Required = 0;
     };

@@ -121,13 +121,14 @@ EcsWorld* EcsWorld::Of(Entity entity) {
 void EcsWorld::DestroyEntity(int index) {
     const int count = std::exchange(_slots[index], {}).ComponentCount;
     std::uint16_t ids[MaxComponentTypes];
+    std::uint64_t mask[WordCount] = {};
     for (int found = 0, word = 0; found < count; ++word)
-        for (auto bits = std::exchange(_masks[word][index], 0); bits != 0; bits &= bits - 1)
+        for (auto bits = mask[word] = std::exchange(_masks[word][index], 0); bits != 0; bits &= bits - 1)
             ids[found++] = static_cast<std::uint16_t>(word * WordBits + std::countr_zero(bits));
 
     for (std::uint16_t id : std::span(ids, count))
-        for (FilterRows* rows : _types[id].RequiredBy)
-            rows->Drop(index);
+        for (FilterRows* rows : _types[id].FirstRequiredBy)
+            if (rows->Requires(mask)) rows->Drop(index);
     for (std::uint16_t id : std::span(ids, count))
         if (_types[id].Pool) _types[id].Pool->Remove(index);
     _freeIndices.push_back(index);
@@ -156,6 +157,8 @@ std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms)
         std::vector<FilterRows*>& watchers = term.IsExcluded ? state.ExcludedBy : state.RequiredBy;
         if (watchers.empty() || watchers.back() != rows.get()) watchers.push_back(rows.get()); // a term may repeat
     }
+    const auto first = std::ranges::find(terms, false, &FilterTerm::IsExcluded);
+    _types[first->Type->Id].FirstRequiredBy.push_back(rows.get());
     for (int index = 0; index < std::ssize(_slots); ++index)
         rows->Offer(index);
     return rows;
