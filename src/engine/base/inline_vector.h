@@ -13,6 +13,10 @@ namespace dravelund::engine {
 template <class T, std::size_t Inline>
 class InlineVector {
 public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
     InlineVector() = default;
     InlineVector(std::initializer_list<T> items) {
         for (const T& item : items)

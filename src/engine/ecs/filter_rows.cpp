@@ -19,6 +19,7 @@ FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms) : _wo
         test.Watched |= bit;
         if (!term.IsExcluded) test.Required |= bit;
     }
+    _cells.resize(CellsReadAhead * _columns.size());
 }
 
 void FilterRows::EndWalk() {
@@ -94,7 +95,7 @@ inline bool FilterRows::Matches(int entityIndex) const {
 [[gnu::noinline]] void FilterRows::Grow(int entityIndex) {
     _rowByEntity.resize(std::max(_rowByEntity.size(), std::bit_ceil<std::size_t>(entityIndex + 1)), NoRow);
     _entities.resize(std::max(_entities.size(), std::bit_ceil<std::size_t>(_count + 1)));
-    _cells.resize(_entities.size() * _columns.size());
+    _cells.resize((_entities.size() + CellsReadAhead) * _columns.size());
 }
 
 inline void FilterRows::Append(int entityIndex) {

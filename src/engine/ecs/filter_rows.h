@@ -22,6 +22,9 @@ struct FilterTerm {
 // is blanked, and other changes are noted for later.
 class FilterRows {
 public:
+    // The rows of cells past the last that can always be read, so that a walk can look so far ahead without a test.
+    static constexpr int CellsReadAhead = 6;
+
     FilterRows(EcsWorld& world, std::span<const FilterTerm> terms);
 
     std::span<const FilterTerm> Terms() const { return _terms; }
@@ -68,7 +71,7 @@ private:
     std::vector<const ComponentPool*> _columns;
     int _count = 0;
     std::vector<Entity> _entities; // these two have spare rows beyond the count
-    std::vector<void*> _cells;
+    std::vector<void*> _cells;     // and this one as many more as can be read ahead
     std::vector<int> _rowByEntity;
     int _walks = 0;
     std::vector<int> _blankRows;

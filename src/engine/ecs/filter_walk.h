@@ -54,13 +54,11 @@ public:
 
     Row operator*() const { return {*_entity, _cells}; }
 
-    // The components of a row a few steps ahead are fetched meanwhile, since rows point all over memory.
+    // Asks for the components of a row some steps on while this one is visited, since rows point all over memory.
     void operator++() {
         ++_entity;
         _cells += ColumnCount;
-        if (_end - _entity > PrefetchDistance)
-            for (std::size_t column = 0; column != ColumnCount; ++column)
-                __builtin_prefetch(_cells[PrefetchDistance * ColumnCount + column]);
+        if constexpr (ColumnCount > 0) __builtin_prefetch(_cells[FilterRows::CellsReadAhead * ColumnCount]);
     }
 
     // Blank rows are passed over here, just before the visit, since any step may blank the next.
@@ -72,8 +70,6 @@ public:
     }
 
 private:
-    static constexpr std::ptrdiff_t PrefetchDistance = 6;
-
     FilterRows& _rows;
     const Entity* _entity;
     const Entity* _end;

@@ -54,6 +54,7 @@ void EcsWorld::Destroy() {
     _masks = {};
     _freeIndices.clear();
     _types.clear();
+    _isIntroduced = {};
     End();
 }
 
@@ -91,7 +92,7 @@ EcsWorld* EcsWorld::Of(Entity entity) {
 }
 
 [[gnu::always_inline]] inline void* EcsWorld::Add(int index, ComponentType& type) {
-    if (type.Id == 0 || type.Id >= _types.size() || (type.Size > 0 && !_types[type.Id].Pool)) [[unlikely]]
+    if (!_isIntroduced[type.Id]) [[unlikely]]
         Introduce(type);
     const TypeState& state = _types[type.Id];
     void* component = state.Pool ? state.Pool->Add(index) : nullptr;
@@ -142,6 +143,7 @@ void EcsWorld::Introduce(ComponentType& type) {
     }
     if (type.Id >= _types.size()) _types.resize(type.Id + 1);
     if (type.Size > 0 && !_types[type.Id].Pool) _types[type.Id].Pool = std::make_unique<ComponentPool>(type);
+    _isIntroduced[type.Id] = true;
 }
 
 std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms) {

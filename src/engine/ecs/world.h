@@ -81,7 +81,8 @@ private:
     // A bit per entity and component type. Each word of the mask is an array by entity, to stay dense in the cache.
     std::array<std::vector<std::uint64_t>, WordCount> _masks;
     std::vector<int> _freeIndices;
-    std::vector<TypeState> _types; // by component id
+    std::vector<TypeState> _types;                       // by component id
+    std::array<bool, MaxComponentTypes> _isIntroduced{}; // by component id: it has a state, and a pool unless a tag
     std::unordered_map<const FilterTerm*, std::shared_ptr<FilterRows>> _filters;
 };
 
