@@ -1,6 +1,8 @@
 #include "content_use.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "support/app_test.h"
 
 namespace dravelund {
@@ -19,6 +21,32 @@ TEST_F(AllContent, LoadsPassesValidationAndCanBeCopied) {
     shelf.SetActive(false);
     for (const std::string& address : Content::Addresses())
         if (dynamic_cast<ObjectTemplate*>(&Content::LoadAny(address))) Instantiate(LoadTemplate(address), shelf);
+}
+
+// So that a player hears a stage's track go round no more than once a minute or so.
+TEST_F(AllContent, TracksLastOneToTwoMinutes) {
+    std::istringstream index(platform::ReadFile(Application::CookedFolder() / "audio.index").value());
+    int tracks = 0;
+    for (std::string kind, address, file, seconds; index >> kind >> address >> file >> seconds;)
+        if (kind == "music") {
+            ++tracks;
+            EXPECT_THAT(Content::Load<AudioClip>(address)->Length(), testing::AllOf(testing::Ge(60), testing::Le(120)))
+                << address;
+        }
+    EXPECT_GT(tracks, 0);
+}
+
+// The smallest text that reads on a phone at arm's length, in the units the layouts are written in.
+constexpr float SmallestText = 36;
+
+TEST_F(AllContent, WritesNoTextSmallerThanTheSmallestThatReads) {
+    for (const std::string& address : Content::Addresses()) {
+        const auto* layout =
+            address.starts_with("ui/") ? dynamic_cast<ObjectTemplate*>(&Content::LoadAny(address)) : nullptr;
+        if (!layout) continue;
+        for (const Ref<Label>& label : layout->Root().GetComponentsInChildren<Label>(true))
+            EXPECT_GE(label->LargestFontSize(), SmallestText) << address << ": " << label->GetObject().Path();
+    }
 }
 
 TEST_F(AllContent, IsAllUsed) {
