@@ -54,7 +54,8 @@ public:
 
     Row operator*() const { return {*_entity, _cells}; }
 
-    // Asks for the components of a row some steps on while this one is visited, since rows point all over memory.
+    // Asks for the first component of a row some steps on while this one is visited, since rows point all over
+    // memory. The others would cost a plain walk more than they save.
     void operator++() {
         ++_entity;
         _cells += ColumnCount;
