@@ -16,6 +16,14 @@ double Decibels(std::span<const int16_t> samples) {
     return 10 * std::log10(energy / samples.size() / 32768 / 32768);
 }
 
+// No cooked sample stands above -1.5 dBFS.
+constexpr int Ceiling = 27571;
+
+int Peak(std::span<const int16_t> samples) {
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    return std::max(-int{lowest}, int{highest});
+}
+
 int Cycles(std::span<const int16_t> samples) {
     int cycles = 0;
     for (size_t index = 1; index < samples.size(); ++index)
@@ -37,11 +45,13 @@ protected:
 TEST_F(CookAudio, SoundsHaveTheirPitchLengthAndLevel) {
     Source("sound/test.yaml", R"(
 tone: {layers: [{pitch: 300, length: 1, decay: 0, gain: 20}]}
-high: {like: tone, transpose: 12, level: -6}
+high: {like: tone, transpose: 12, level: -8}
 hall: {like: tone, room: 0.8}
 hum: {like: tone, loop: 0.5}
 snap: {level: 6, layers: [{wave: noise, length: 0.004}]}
-late: {layers: [{at: 0.08, pitch: 300, length: 0.5, decay: 0, gain: 20}]})");
+late: {layers: [{at: 0.08, pitch: 300, length: 0.5, decay: 0, gain: 20}]}
+knock: {level: -8, layers: [{at: 0.05, pitch: 300, length: 0.5, decay: 0},
+                            {wave: noise, length: 0.003, attack: 0, decay: 0, gain: 9}]})");
     ASSERT_EQ(Cook(), "");
 
     EXPECT_EQ(Entry("audio.index", "sound sound/test/hum"), "sound/test/hum.wav 0.5");
@@ -49,11 +59,16 @@ late: {layers: [{at: 0.08, pitch: 300, length: 0.5, decay: 0, gain: 20}]})");
     EXPECT_NEAR(tone.size(), Second, 50);
     EXPECT_NEAR(Cycles(tone), 300, 1);
     EXPECT_NEAR(Cycles(high), 600, 1);
-    EXPECT_NEAR(Decibels(tone), -8, 0.2);
-    EXPECT_NEAR(Decibels(high), -14, 0.2);
+    EXPECT_NEAR(Decibels(high), -8, 0.2);
+    // Too loud for the ceiling as it is: it stays the louder, and its peaks are held under it.
+    EXPECT_GT(Decibels(tone), Decibels(high) + 3);
+    EXPECT_LE(Peak(tone), Ceiling);
+    // The limiter takes a click down to the ceiling, so that the click does not hold down the tone after it.
+    const auto knock = Wave("cooked/sound/test/knock.wav");
+    EXPECT_NEAR(Decibels(std::span(knock).subspan(Second / 5, Second / 5)), Decibels(high), 0.5);
+    EXPECT_LE(Peak(knock), Ceiling);
+    EXPECT_LE(Peak(Wave("cooked/sound/test/snap.wav")), Ceiling);
     EXPECT_GT(Wave("cooked/sound/test/hall.wav").size(), Second * 1.3);
-    const auto [lowest, highest] = std::ranges::minmax(Wave("cooked/sound/test/snap.wav"));
-    EXPECT_LT(std::max<int>(-lowest, highest), 30000);
 
     // Heard as soon as it is played, without a click.
     const auto late = Wave("cooked/sound/test/late.wav");

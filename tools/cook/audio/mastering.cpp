@@ -11,9 +11,12 @@
 namespace dravelund::cook {
 namespace {
 
-// RMS decibels of the loudest stretch of that many seconds.
-constexpr double SoundLevel = -8, SoundWindow = 0.1;
-constexpr double MusicLevel = -35, MusicWindow = 3;
+// A sound's RMS decibels over its loudest tenth of a second, and a tune's over its whole loop: a tune is heard for
+// minutes under the effects, so it is its average that must stay under them.
+constexpr double SoundLevel = 0, SoundWindow = 0.1;
+constexpr double MusicLevel = -31.5;
+// A sound's peaks may stand this far above the ceiling before the limiter, which takes them down to it.
+constexpr double Limiting = 6;
 
 // Sends the samples through sox, and returns the file `output` that it writes.
 std::string Sox(const Samples& samples, int channels, const std::string& output, const std::vector<std::string>& rest) {
@@ -68,8 +71,14 @@ Recording RecordSound(const Recipe& recipe) {
     Samples samples = Synthesise(recipe);
     if (recipe.Room > 0) AddRoom(samples, recipe.Room);
     if (recipe.Loop > 0) FoldIntoLoop(samples, SampleCount(recipe.Loop));
-    Level(samples, SampleCount(SoundWindow), SoundLevel + recipe.Decibels);
-    if (recipe.Loop == 0) {
+    if (recipe.Loop > 0) {
+        // A limiter's gain would not join up where the loop goes round.
+        Level(samples, SampleCount(SoundWindow), SoundLevel + recipe.Decibels);
+    } else {
+        // Effects are made denser than music, so that they carry in a busy mix: a fast limiter rounds off their
+        // transients and so lets their body come up under the same peak ceiling. Music is never limited.
+        Level(samples, SampleCount(SoundWindow), SoundLevel + recipe.Decibels, HighestPeak + Limiting);
+        Limit(samples, HighestPeak, SampleCount(0.0015), SampleCount(0.06));
         TrimHead(samples);
         TrimTail(samples);
     }
@@ -89,7 +98,7 @@ Recording RecordMusic(const std::string& score, const Path& soundfont) {
     Samples samples = ValuesOf<float>(ReadFile(bench / "played"));
     const double seconds = PlayingTime(midi);
     FoldIntoLoop(samples, Stereo * SampleCount(seconds));
-    Level(samples, Stereo * SampleCount(std::min(MusicWindow, seconds)), MusicLevel);
+    Level(samples, samples.size(), MusicLevel);
     return {seconds, Sox(samples, Stereo, "out.ogg", {"-C", "4", "out.ogg"})};
 }
 
