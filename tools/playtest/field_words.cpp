@@ -140,8 +140,12 @@ bool HeroStands(Session& game) {
     return !hero.IsDead() && hero.TryGet<HealthComponent>() && Read<HealthComponent>(hero).CurrentHealth > 0;
 }
 
+void MakeWhole(Entity hero) {
+    hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
+}
+
 void Play(Script& script, const Node& step) {
-    AllowOnly(step, {"seconds", "until", "within", "tapping", "reckless"});
+    AllowOnly(step, {"seconds", "until", "within", "tapping", "reckless", "sturdy"});
     Session& game = script.Game;
     const Node* until = step.Find("until");
     if (until && step.Find("seconds")) step.Fail("give `seconds` or `until`, not both");
@@ -155,6 +159,7 @@ void Play(Script& script, const Node& step) {
                                    "Elements/legendary", "drop_chest/Root/Continue"});
 
     Bot bot(step.IsMap() && ValueOr(step, "reckless", false));
+    const bool sturdy = step.IsMap() && ValueOr(step, "sturdy", false);
     const bool heroStood = HeroStands(game);
     for (int frame = 0; until ? script.Judge(*until).has_value() : game.Clock().Seconds() < end; ++frame) {
         if (!game.IsRunning()) step.Fail("the game has quit");
@@ -164,6 +169,7 @@ void Play(Script& script, const Node& step) {
             Finger().Tap(game, *target);
             continue;
         }
+        if (sturdy && HeroStands(game)) MakeWhole(WorldProvider::Hero());
         bot.Act();
         game.RunFrames();
     }
@@ -183,17 +189,15 @@ void Give(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
-// Back to full health, so that a later `hurt` tells what came after.
+// Back to full health, so that a later `hurt` tells what came after. Health given to a fallen hero would raise it.
 void Heal(Script& script, const Node& step) {
-    const Entity hero = WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
-    if (hero.IsDead()) step.Fail("there is no hero to heal");
-    hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
+    if (!HeroStands(script.Game)) step.Fail("there is no standing hero to heal");
+    MakeWhole(WorldProvider::Hero());
     script.Game.RunFrames();
 }
 
 // Leaves the hero that share of its whole health, for a script that needs a fall and must not hope for one.
 void Wound(Script& script, const Node& step) {
-    // Health given to a fallen hero would raise it.
     if (!HeroStands(script.Game)) step.Fail("there is no standing hero to wound");
     const Entity hero = WorldProvider::Hero();
     const auto share = As<float>(step);
