@@ -1,4 +1,5 @@
 #include "content_use.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "support/app_test.h"
@@ -19,6 +20,19 @@ TEST_F(AllContent, LoadsPassesValidationAndCanBeCopied) {
     shelf.SetActive(false);
     for (const std::string& address : Content::Addresses())
         if (dynamic_cast<ObjectTemplate*>(&Content::LoadAny(address))) Instantiate(LoadTemplate(address), shelf);
+}
+
+// So that a player hears a stage's track go round no more than once a minute or so.
+TEST_F(AllContent, TracksLastOneToTwoMinutes) {
+    std::istringstream index(platform::ReadFile(Application::CookedFolder() / "audio.index").value());
+    int tracks = 0;
+    for (std::string kind, address, file, seconds; index >> kind >> address >> file >> seconds;)
+        if (kind == "music") {
+            ++tracks;
+            EXPECT_THAT(Content::Load<AudioClip>(address)->Length(), testing::AllOf(testing::Ge(60), testing::Le(120)))
+                << address;
+        }
+    EXPECT_GT(tracks, 0);
 }
 
 TEST_F(AllContent, IsAllUsed) {

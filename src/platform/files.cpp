@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/appended_file.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -76,7 +78,7 @@ void WriteFileSafely(const fs::path& path, std::string_view bytes) {
 }
 
 void AppendToFile(const fs::path& path, std::string_view bytes) {
-    File(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+    AppendedFile(path).Append(bytes);
 }
 
 fs::path ResourceFolder() {

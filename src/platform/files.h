@@ -14,6 +14,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Replaces the file as a whole: after a crash or a full disk it holds either its old bytes or the new ones.
 void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
+// All of the bytes or none: see AppendedFile.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The folder that holds content/ and cooked/, whatever the working directory is.

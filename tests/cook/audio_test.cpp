@@ -40,7 +40,8 @@ tone: {layers: [{pitch: 300, length: 1, decay: 0, gain: 20}]}
 high: {like: tone, transpose: 12, level: -6}
 hall: {like: tone, room: 0.8}
 hum: {like: tone, loop: 0.5}
-snap: {level: 6, layers: [{wave: noise, length: 0.004}]})");
+snap: {level: 6, layers: [{wave: noise, length: 0.004}]}
+late: {layers: [{at: 0.08, pitch: 300, length: 0.5, decay: 0, gain: 20}]})");
     ASSERT_EQ(Cook(), "");
 
     EXPECT_EQ(Entry("audio.index", "sound sound/test/hum"), "sound/test/hum.wav 0.5");
@@ -48,11 +49,17 @@ snap: {level: 6, layers: [{wave: noise, length: 0.004}]})");
     EXPECT_NEAR(tone.size(), Second, 50);
     EXPECT_NEAR(Cycles(tone), 300, 1);
     EXPECT_NEAR(Cycles(high), 600, 1);
-    EXPECT_NEAR(Decibels(tone), -14, 0.2);
-    EXPECT_NEAR(Decibels(high), -20, 0.2);
+    EXPECT_NEAR(Decibels(tone), -8, 0.2);
+    EXPECT_NEAR(Decibels(high), -14, 0.2);
     EXPECT_GT(Wave("cooked/sound/test/hall.wav").size(), Second * 1.3);
     const auto [lowest, highest] = std::ranges::minmax(Wave("cooked/sound/test/snap.wav"));
     EXPECT_LT(std::max<int>(-lowest, highest), 30000);
+
+    // Heard as soon as it is played, without a click.
+    const auto late = Wave("cooked/sound/test/late.wav");
+    EXPECT_NEAR(late.size(), Second * 0.5, 50);
+    EXPECT_LT(std::abs(late.front()), 100);
+    EXPECT_GT(Decibels(std::span(late).first(Second / 100)), -10);
 }
 
 TEST_F(CookAudio, MusicEndsOnTheBarAndRingsIntoItsStart) {

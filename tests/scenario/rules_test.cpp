@@ -46,20 +46,33 @@ TEST_F(Rules, HelpFollowsTheLoseStreakInTheFirstGamesOnly) {
     const struct {
         int Won, Streak;
         float Health, Damage, Boss, Gold;
-    } cases[] = {{9, 10, 0, 0, 0, 0}, {8, 0, 0, 5, 1, 0}, {0, 1, 0, 0, 2, 10}, {0, 10, 0, 0, 3, 25}};
+    } cases[] = {
+        {9, 10, 0, 0, 0, 0}, {8, 0, 0, 5, 1, 0}, {0, -3, 0, 5, 1, 0}, {0, 1, -10, -5, 2, 10}, {0, 10, -30, -20, 3, 25}};
     for (const auto& [won, streak, health, damage, boss, gold] : cases) {
         Launch();
         UserData& user = StorageService::Instance().User().Data();
         user.GameCompleted = won;
         user.LoseStreak = streak;
         StartWith(help);
-        // Values below zero count as none.
         EXPECT_EQ(Modifiers().ExtraEnemyHealth, health) << won << " " << streak;
         EXPECT_EQ(Modifiers().ExtraEnemyDamage, damage) << won << " " << streak;
         EXPECT_EQ(Modifiers().ExtraBossHealth, boss) << won << " " << streak;
         EXPECT_EQ(Modifiers().ExtraGoldGain, gold) << won << " " << streak;
         EXPECT_EQ(Modifiers().ExtraBossDamage, 0);
     }
+}
+
+TEST_F(Rules, AStoryStageEasesTheEnemiesOfAPlayerOnALoseStreak) {
+    Launch();
+    UserData& user = StorageService::Instance().User().Data();
+    user.GameCompleted = 0;
+    user.LoseStreak = 2;
+    StartStage("", "gameMode: Story, rules: scenarios/registry/story_rules");
+    EXPECT_EQ(Modifiers().ExtraEnemyHealth, -20);
+    const Entity post = NewEnemy("post");
+    RunFrames();
+    EXPECT_FLOAT_EQ(post.Get<MaxHealthComponent>().GetClampedValue(), 80);
+    EXPECT_FLOAT_EQ(post.Get<HealthComponent>().CurrentHealth, 80);
 }
 
 TEST(HeroPower, TheBlendRunsAcrossTheBandAndAHeroAtANarrowRequirementCountsAsStrong) {

@@ -1,9 +1,11 @@
 #include "app/scopes/launch.h"
 #include "platform/files.h"
 #include "playtest/arguments.h"
+#include "playtest/listener.h"
 #include "playtest/script.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <iostream>
 
@@ -15,7 +17,8 @@ namespace fs = std::filesystem;
 struct CommandLine {
     std::string Script;
     std::optional<std::uint64_t> Seed;
-    std::optional<std::string> Data, Window, Shots;
+    std::optional<std::string> Data, Window, Shots, Listen;
+    std::vector<std::string> Hear;
 };
 
 // The command line wins over the script's own settings.
@@ -38,11 +41,21 @@ SessionOptions OptionsFor(const CommandLine& command, const Node& script) {
     return options;
 }
 
+void Report(const Listener& listener, const fs::path& file) {
+    listener.Write(file);
+    const Levels levels = LevelsOf(listener.Heard());
+    std::cout << fmt::format("Heard {:.1f} s: RMS {:.1f} dBFS, peak {:.1f} dBFS, in {}\n",
+                             listener.Heard().size() / 2.0 / platform::AudioDevice::Rate, levels.Rms, levels.Peak,
+                             file.string());
+}
+
 void Play(const CommandLine& command) {
     ScriptFiles files;
     const Node& document = files.Read(command.Script);
     Session session(OptionsFor(command, document));
     Script script(session, files);
+    std::optional<Listener> listener;
+    if (command.Listen) listener.emplace(session, command.Hear);
     try {
         script.Play(Required(document, "steps"));
         session.Quit();
@@ -51,6 +64,7 @@ void Play(const CommandLine& command) {
         if (session.IsRunning()) std::cerr << "The screen: " << session.Photograph("failure").string() << '\n';
         throw CLI::RuntimeError();
     }
+    if (listener) Report(*listener, *command.Listen);
     std::cout << "Passed " << command.Script << "; pictures are in " << session.Options().ShotsFolder.string() << '\n';
 }
 
@@ -62,6 +76,12 @@ int Main(int argc, char** argv) {
     parser.add_option("--data", command.Data, "The data folder; a fresh one otherwise")->type_name("DIR");
     parser.add_option("--window", command.Window, "The window's size in pixels")->type_name("WxH");
     parser.add_option("--shots", command.Shots, "Where pictures go")->type_name("DIR");
+    CLI::Option* listen = parser.add_option("--listen", command.Listen, "Renders all that is heard into this WAV file")
+                              ->type_name("FILE");
+    parser.add_option("--hear", command.Hear, "Only these mixer groups")
+        ->type_name("GROUP")
+        ->delimiter(',')
+        ->needs(listen);
     try {
         parser.parse(argc, argv);
         Play(command);

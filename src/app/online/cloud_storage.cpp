@@ -4,6 +4,7 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/records/storage_data.h"
 #include "backends/cloud.h"
+#include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "engine/routines/guarded_routine.h"
 
@@ -33,7 +34,7 @@ Task<bool> CloudStorage::DownloadData() {
             Log::Warning("Could not find game data in cloud storage");
             co_return false;
         }
-        Log::Warning("Downloaded data from cloud: \n{0}", *json);
+        Log::Info("Downloaded {0} bytes of game data from cloud", json->size());
         _cloudData = FromJson<std::shared_ptr<StorageData>>(*json);
         if (!_cloudData) throw Error("Downloaded StorageData is null");
         co_return true;

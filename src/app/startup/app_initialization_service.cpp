@@ -12,6 +12,7 @@
 #include "app/storage/user_data/data_saver.h"
 #include "backends/haptics/haptics.h"
 #include "backends/sign_in.h"
+#include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/container/container.h"
 #include "engine/render/screen.h"
@@ -84,7 +85,9 @@ void AppInitializationService::LogStep(const char* label, const char* eventName)
 Routine AppInitializationService::ConfigureAuthentication() {
     auto& authentication = _services.Resolve<AuthenticationService>();
     co_await GuardedRoutine(authentication.SignIn());
-    Log::Info("PlayerId: {0}, PlayerName: {1}", authentication.GetPlayerId(), authentication.GetPlayerName());
+    // The id comes from a file that anyone may have written to.
+    Log::Info("PlayerId: {0}, PlayerName: {1}", Excerpt(authentication.GetPlayerId()),
+              Excerpt(authentication.GetPlayerName()));
 }
 
 Routine AppInitializationService::ConfigureStorage() {

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/content/node.h"
+#include "platform/appended_file.h"
 #include "platform/files.h"
 
 namespace dravelund {
@@ -23,15 +24,12 @@ void MakeRoom(const std::filesystem::path& file, std::size_t bytes) {
 
 void AnalyticsJournal::Append(AnalyticsBackend backend, const std::string& event,
                               const AnalyticsProperties& properties) {
-    const std::string line = AsJson({{"time", DateTime::UtcNow().ToString()},
-                                     {"backend", backend},
-                                     {"event", event},
-                                     {"properties", properties}}) +
-                             '\n';
+    const std::string line = AsJson(
+        {{"time", DateTime::UtcNow().ToString()}, {"backend", backend}, {"event", event}, {"properties", properties}});
     const std::filesystem::path file = Application::DataFolder() / FileName;
     try {
-        MakeRoom(file, line.size());
-        platform::AppendToFile(file, line);
+        MakeRoom(file, line.size() + 1);
+        platform::AppendedFile(file).AppendLine(line);
     } catch (const std::system_error& error) {
         Log::Warning("The analytics event {0} is lost: {1}", event, error.what());
     }

@@ -14,6 +14,10 @@ float AudioMixerGroup::Gain() const {
     return std::pow(10.f, Decibels / 20) * (_parent ? _parent->Gain() : 1);
 }
 
+bool AudioMixerGroup::IsWithin(std::string_view groupName) const {
+    return Name() == groupName || (_parent && _parent->IsWithin(groupName));
+}
+
 void AudioMixer::Describe(Fields& fields) {
     fields("groups", _groups).NotEmpty();
 }

@@ -16,6 +16,8 @@ public:
 
     // The factor on whatever goes in, its parents' included.
     float Gain() const;
+    // Whether it is the group of that name or goes into it.
+    bool IsWithin(std::string_view groupName) const;
 
     float Decibels = 0;
 

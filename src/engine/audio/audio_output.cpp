@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/channel.h"
 #include "engine/base/log.h"
@@ -28,6 +29,11 @@ void AudioOutput::OpenSpeakers() {
 void AudioOutput::SetDevice(std::unique_ptr<platform::AudioDevice> device) {
     if (_device) throw Error("There is an audio device already");
     _device = std::move(device);
+}
+
+bool AudioOutput::Hears(const AudioMixerGroup* group) const {
+    if (_heard.empty()) return true;
+    return group && std::ranges::any_of(_heard, [group](const std::string& name) { return group->IsWithin(name); });
 }
 
 void AudioOutput::Enlist(AudioSource& source) {

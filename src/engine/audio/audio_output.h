@@ -8,6 +8,7 @@
 namespace dravelund::engine {
 
 class AudioClip;
+class AudioMixerGroup;
 class AudioSource;
 class Channel;
 
@@ -25,6 +26,10 @@ public:
     void OpenSpeakers();
     // At most once.
     void SetDevice(std::unique_ptr<platform::AudioDevice> device);
+    // For measuring a part of the mix: from now on only what goes through these groups is heard, or all when empty.
+    // The others keep their voices, so that the parts of one mix add up to it.
+    void HearOnly(std::vector<std::string> groupNames) { _heard = std::move(groupNames); }
+    bool Hears(const AudioMixerGroup* group) const;
 
 private:
     friend class AudioSource;
@@ -42,6 +47,7 @@ private:
     std::unordered_map<const AudioClip*, platform::AudioBuffer> _buffers;
     std::vector<std::unique_ptr<Channel>> _ringingOut;
     std::vector<Ref<AudioSource>> _sources;
+    std::vector<std::string> _heard;
 };
 
 // Adds the audio types and the cooked clips to the content.

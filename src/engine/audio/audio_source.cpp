@@ -22,6 +22,7 @@ ChannelMix MixOf(const AudioSource& source) {
                    .Pan = settings.PanStereo,
                    .Loop = source.Loop};
     if (source.Output) mix.Gain *= source.Output->Gain();
+    if (!AudioOutput::Get().Hears(source.Output.Get())) mix.Gain = 0;
     if (!settings.IgnoreListenerVolume) mix.Gain *= AudioListener::Volume();
     if (settings.SpatialBlend > 0) {
         const Vec2 offset = source.GetTransform().Position2D() - AudioListener::Position();

@@ -1,5 +1,7 @@
 #include "engine/base/strings.h"
 
+#include "engine/base/format.h"
+
 namespace dravelund::engine {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -28,6 +30,27 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     for (std::size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size()))
         result.append(text.substr(0, at)).append(to);
     return result.append(text);
+}
+
+std::string Excerpt(std::string_view text, std::size_t length) {
+    std::string_view shown = text.substr(0, length);
+    // Never half a character.
+    if (shown.size() < text.size())
+        while (!shown.empty() && (static_cast<unsigned char>(text[shown.size()]) & 0xC0) == 0x80)
+            shown.remove_suffix(1);
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string excerpt;
+    for (const char c : shown) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\n')
+            excerpt += "\\n";
+        else if (code < 0x20 || code == 0x7F)
+            excerpt.append("\\x").append(1, digits[code >> 4]).append(1, digits[code & 15]);
+        else
+            excerpt += c;
+    }
+    if (shown.size() < text.size()) excerpt += Format("... ({0} bytes in all)", text.size());
+    return excerpt;
 }
 
 } // namespace dravelund::engine

@@ -22,6 +22,10 @@ std::string_view Trim(std::string_view text);
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+// What a log line or an error may quote of a file, a record or an answer: the start of it on one line, and its length
+// when that is not all. Line breaks and other control characters are shown escaped.
+std::string Excerpt(std::string_view text, std::size_t length = 60);
+
 template <class Texts>
 std::string Join(const Texts& texts, std::string_view separator) {
     std::string joined;

@@ -8,7 +8,7 @@ namespace {
 
 template <class T>
 T Expect(const std::optional<T>& value, const Node& node, std::string_view expected) {
-    if (!value) node.Fail("expected {0}, not \"{1}\"", expected, node.Text.substr(0, 60));
+    if (!value) node.Fail("expected {0}, not \"{1}\"", expected, Excerpt(node.Text));
     return *value;
 }
 

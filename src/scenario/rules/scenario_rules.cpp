@@ -15,8 +15,9 @@ void ApplyAll(const std::vector<AssetRef<BaseScenarioRule>>& rules) {
         rule->ApplyRule();
 }
 
+// The entry for the streak, or the last once the streak outgrows the list. Negative values ease the enemies.
 float AtStreak(const std::vector<float>& values, int streak) {
-    return std::max(0.f, values[std::min<std::size_t>(streak, values.size() - 1)]);
+    return values[std::min<std::size_t>(streak, values.size() - 1)];
 }
 
 } // namespace

@@ -82,6 +82,21 @@ TEST_F(Online, ANewerCloudCopyThatCannotBeInstalledDoesNotStopTheStartUp) {
     EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("[GameStartupData]")));
 }
 
+TEST_F(Online, TheLogQuotesNoSaveRecordAndOnlyTheStartOfAFile) {
+    Launch();
+    auto& cloud = Resolve<ICloudStorage>();
+    ASSERT_TRUE(Await(cloud.UploadData()));
+    ASSERT_TRUE(Await(cloud.DownloadData()));
+    const std::string record = platform::ReadFile(Data / "cloud/GAME_DATA.json").value();
+    EXPECT_THAT(platform::ReadFile(Data / "game.log").value(), testing::Not(HasSubstr(record.substr(0, 12))));
+
+    Restart();
+    platform::WriteFileSafely(Data / "account.txt", std::string(1 << 20, '#') + "\nnot an id");
+    Launch();
+    EXPECT_THAT(Logged(LogLevel::Log), Contains(HasSubstr("PlayerId: ####")));
+    EXPECT_LT(file_size(Data / "game.log"), 20'000u);
+}
+
 TEST_F(Online, TheLeaderboardKeepsTheBestHonestScore) {
     Launch();
     ILeaderboardController& board = LeaderboardService::Instance().LeaderboardController();

@@ -117,6 +117,22 @@ TEST_F(LoopbackTest, PitchAndGroupVolumesAreHeard) {
     EXPECT_LT(Listen().Left, 1e-6f);
 }
 
+TEST_F(LoopbackTest, APartOfTheMixIsHeardByItself) {
+    AudioSource& effect = NewSource(3);
+    effect.Output = Content::Load<AudioMixerGroup>("audio/mixer/Sfx");
+    effect.Play();
+    const float whole = Listen().Left;
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases{
+        {{"Music"}, false}, {{"Music", "Sfx"}, true}, {{"Master"}, true}, {{}, true}};
+    for (const auto& [groups, heard] : cases) {
+        AudioOutput::Get().HearOnly(groups);
+        EXPECT_NEAR(Listen().Left, heard ? whole : 0, 1e-4f) << testing::PrintToString(groups);
+    }
+    effect.Output = nullptr;
+    AudioOutput::Get().HearOnly({"Master"});
+    EXPECT_LT(Listen().Left, 1e-4f);
+}
+
 TEST_F(LoopbackTest, CookedMusicStreamsOnPastItsEndOnlyWhenItLoops) {
     AudioSource& source = GameObject::Create("Music").AddComponent<AudioSource>();
     source.Clip = Content::Load<AudioClip>("music/menu");

@@ -10,6 +10,7 @@
 #include "services/monetisation/analytics/events/quest_events.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "services/monetisation/sdk/common_events.h"
+#include "support/file_size_limit.h"
 #include "support/local_server.h"
 #include "support/publisher_test.h"
 
@@ -18,6 +19,7 @@ namespace dravelund {
 namespace {
 
 using namespace TollwickSDK;
+using testing::Contains;
 using testing::HasSubstr;
 
 class Analytics : public PublisherTest {
@@ -152,6 +154,29 @@ TEST_F(Analytics, TheFileStaysBoundedAndKeepsItsNewestLines) {
     EXPECT_LE(file_size(Data / "analytics.jsonl"), AnalyticsJournal::MaxBytes);
     EXPECT_GT(Count("big"), 20);
     EXPECT_EQ(Values("big", "i").back(), "99");
+}
+
+TEST_F(Analytics, AFullDiskCostsOnlyTheEventsItRefusedAndEveryLineStaysWhole) {
+    const auto send = [](const std::string& event) { AnalyticsJournal::Append(AnalyticsBackend::Hessary, event, {}); };
+    const auto events = [this] {
+        Texts read;
+        for (const Node& record : AnalyticsJournal::Read(Data.Path()))
+            read.push_back(record.Find("event")->Text);
+        return read;
+    };
+    send("before");
+    {
+        const FileSizeLimit full(Data / "analytics.jsonl", 30);
+        send("refused");
+    }
+    EXPECT_THAT(Logged(engine::LogLevel::Warning), Contains(HasSubstr("The analytics event refused is lost")));
+    send("after");
+    EXPECT_THAT(events(), testing::ElementsAre("before", "after"));
+
+    // A crash can cut a line short all the same: the next line begins on its own.
+    std::filesystem::resize_file(Data / "analytics.jsonl", file_size(Data / "analytics.jsonl") - 5);
+    send("after crash");
+    EXPECT_THAT(events(), testing::ElementsAre("before", "after crash"));
 }
 
 class ErrorReports : public AppTest {

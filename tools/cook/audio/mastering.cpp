@@ -12,8 +12,8 @@ namespace dravelund::cook {
 namespace {
 
 // RMS decibels of the loudest stretch of that many seconds.
-constexpr double SoundLevel = -14, SoundWindow = 0.1;
-constexpr double MusicLevel = -21, MusicWindow = 3;
+constexpr double SoundLevel = -8, SoundWindow = 0.1;
+constexpr double MusicLevel = -35, MusicWindow = 3;
 
 // Sends the samples through sox, and returns the file `output` that it writes.
 std::string Sox(const Samples& samples, int channels, const std::string& output, const std::vector<std::string>& rest) {
@@ -41,6 +41,17 @@ void TrimTail(Samples& samples) {
         samples.pop_back();
 }
 
+// A sound is heard the moment it is played: what comes before it is first audible is cut, and it fades in over the
+// first millisecond so that the cut does not click.
+void TrimHead(Samples& samples) {
+    const double faintest = Gain(-50);
+    const auto heard = std::ranges::find_if(samples, [&](float sample) { return std::abs(sample) >= faintest; });
+    samples.erase(samples.begin(), heard);
+    const size_t fade = std::min(samples.size(), SampleCount(0.001));
+    for (size_t index = 0; index < fade; ++index)
+        samples[index] *= static_cast<float>(index + 1) / static_cast<float>(fade + 1);
+}
+
 std::string ScoreToMidi(const std::string& score, const Workbench& bench) {
     WriteFile(bench / "score.abc", score);
     // abc2midi reports success whatever it finds. Its warnings are of bars and voices that do not add up.
@@ -58,7 +69,10 @@ Recording RecordSound(const Recipe& recipe) {
     if (recipe.Room > 0) AddRoom(samples, recipe.Room);
     if (recipe.Loop > 0) FoldIntoLoop(samples, SampleCount(recipe.Loop));
     Level(samples, SampleCount(SoundWindow), SoundLevel + recipe.Decibels);
-    if (recipe.Loop == 0) TrimTail(samples);
+    if (recipe.Loop == 0) {
+        TrimHead(samples);
+        TrimTail(samples);
+    }
     return {static_cast<double>(samples.size()) / SampleRate,
             Sox(samples, 1, "out.wav", {"-e", "signed-integer", "-b", "16", "out.wav"})};
 }

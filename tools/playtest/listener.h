@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/audio_device.h"
+#include "playtest/session.h"
+
+#include <span>
+
+namespace dravelund::playtest {
+
+// Loudness in dBFS, where full scale is 1.
+struct Levels {
+    double Rms = 0, Peak = 0;
+};
+Levels LevelsOf(std::span<const float> samples);
+
+// Renders everything that a session sounds, on its virtual time, through a loopback device: from each launch until the
+// game quits, with the silence of a quit left out.
+class Listener {
+public:
+    // Only what goes through these mixer groups is heard, or all when there are none.
+    Listener(Session& session, std::vector<std::string> groups);
+
+    // Left and right interleaved, at the device's rate.
+    const std::vector<float>& Heard() const { return _heard; }
+    // A stereo WAV file of 32-bit floats, in which what clips shows as beyond full scale.
+    void Write(const std::filesystem::path& file) const;
+
+private:
+    void Open();
+    void Render();
+
+    Owner _subscriptions;
+    Session& _session;
+    std::vector<std::string> _groups;
+    platform::AudioDevice* _device = nullptr;
+    bool _groupsChecked = false;
+    double _renderedUntil = 0;
+    std::vector<float> _heard;
+};
+
+} // namespace dravelund::playtest
