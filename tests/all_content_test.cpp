@@ -2,6 +2,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "support/app_test.h"
 
 namespace dravelund {
@@ -33,6 +34,19 @@ TEST_F(AllContent, TracksLastOneToTwoMinutes) {
                 << address;
         }
     EXPECT_GT(tracks, 0);
+}
+
+// The smallest text that reads on a phone at arm's length, in the units the layouts are written in.
+constexpr float SmallestText = 36;
+
+TEST_F(AllContent, WritesNoTextSmallerThanTheSmallestThatReads) {
+    for (const std::string& address : Content::Addresses()) {
+        const auto* layout =
+            address.starts_with("ui/") ? dynamic_cast<ObjectTemplate*>(&Content::LoadAny(address)) : nullptr;
+        if (!layout) continue;
+        for (const Ref<Label>& label : layout->Root().GetComponentsInChildren<Label>(true))
+            EXPECT_GE(label->LargestFontSize(), SmallestText) << address << ": " << label->GetObject().Path();
+    }
 }
 
 TEST_F(AllContent, IsAllUsed) {

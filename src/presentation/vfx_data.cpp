@@ -25,6 +25,12 @@ void CombatSounds::Describe(Fields& fields) {
     fields("bossDeath", BossDeath).Required();
 }
 
+void HitFlash::Describe(Fields& fields) {
+    fields("tint", Tint);
+    fields("power", Power).AtLeast(1);
+    fields("duration", Duration).AtLeast(0);
+}
+
 void VfxData::Describe(Fields& fields) {
     fields("particleSymbols", ParticleSymbols);
     fields("particleSystemsPack", ParticleSystemsPack);
@@ -50,6 +56,7 @@ void VfxData::Describe(Fields& fields) {
 
     fields("invincibilityOutlineColor", InvincibilityOutlineColor);
     fields("freezeColor", FreezeColor);
+    fields("hitFlash", HitFlash);
     fields("sounds", Sounds);
     fields("rendererData", RendererData);
     fields("cameraZoomConfiguration", CameraZoomConfiguration);

@@ -38,6 +38,16 @@ struct CombatSounds {
     AssetRef<AudioClipData> BossDeath; // Mini-bosses too.
 };
 
+// The flash of a hit: from this tint and emission back to the figure's own colour. Every hit starts it again, so under
+// steady fire a figure holds near its start: strong enough to feel the hit, never a white blot.
+struct HitFlash {
+    void Describe(Fields& fields);
+
+    Color Tint = Color::White;
+    float Power = 2.2f;
+    float Duration = 0.12f; // seconds
+};
+
 // Everything authored that a run's presentation needs, at presentation/vfx. The game world injects it into its systems.
 class VfxData : public Asset {
 public:
@@ -68,6 +78,7 @@ public:
 
     Color InvincibilityOutlineColor;
     Color FreezeColor{0, 0, 1, 1}; // The tint of a full freeze.
+    dravelund::HitFlash HitFlash;
     CombatSounds Sounds;
     dravelund::RendererData RendererData;
     dravelund::CameraZoomConfiguration CameraZoomConfiguration;

@@ -77,11 +77,13 @@ TEST_F(SkinSelection, BuyingASkinPaysOnceAndWearsIt) {
     UnlockSkinPanel unlock(*skins, Startup(), Storage(), Resolve<IRewardService>());
     Storage().Wallet().Take(CurrencyEnum::Gold, Gold());
     Storage().Wallet().Add(CurrencyEnum::Gold, 699);
+    EXPECT_FALSE(unlock.CanAfford(Skin(2))) << "its button greys out";
     EXPECT_EQ(unlock.Unlock(Skin(2)), UnlockSkinPanel::Outcome::CannotAfford);
     EXPECT_FALSE(skins->IsUnlocked(Skin(2)));
     EXPECT_EQ(Gold(), 699);
 
     Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+    EXPECT_TRUE(unlock.CanAfford(Skin(2)));
     EXPECT_EQ(unlock.Unlock(Skin(2)), UnlockSkinPanel::Outcome::Bought);
     EXPECT_EQ(Gold(), 0);
     EXPECT_TRUE(skins->IsUnlocked(Skin(2)));

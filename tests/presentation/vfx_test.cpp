@@ -10,6 +10,7 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
+#include "gameplay/combat/projectiles/projectile_data.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/color/color_components.h"
@@ -32,16 +33,18 @@ using testing::SizeIs;
 TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
     UseRealHero();
     const Material& material = Hero.Get<EmissiveRendererComponent>().Renderer->OwnMaterial();
+    const HitFlash& flash = Vfx->HitFlash;
     AddDamageEvent(Hero, {.Damage = 1});
-    RunFrames(3);
-    EXPECT_GT(material.EmissionPower(), 8);
-    // A hit during the flash starts it again from white.
-    RunSeconds(0.2);
-    EXPECT_LT(material.EmissionPower(), 6);
+    RunFrames(2);
+    const float struck = material.EmissionPower();
+    EXPECT_GT(struck, 1 + (flash.Power - 1) / 2);
+    // A hit during the flash starts it again from its full power.
+    RunSeconds(flash.Duration * 0.6f);
+    EXPECT_LT(material.EmissionPower(), struck);
     AddDamageEvent(Hero, {.Damage = 1});
-    RunFrames(3);
-    EXPECT_GT(material.EmissionPower(), 8);
-    RunSeconds(0.4);
+    RunFrames(2);
+    EXPECT_EQ(material.EmissionPower(), struck);
+    RunSeconds(flash.Duration + 0.1f);
     EXPECT_EQ(material.EmissionPower(), 1);
 
     Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(Hero, {0.5f});
@@ -52,6 +55,34 @@ TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
     EXPECT_EQ(material.Outline(), Vfx->InvincibilityOutlineColor);
     RunSeconds(0.6);
     EXPECT_EQ(material.Outline().A, 0);
+}
+
+// In the busiest moment the hero is found at a glance: it stands over the shots that fly from it, and whatever is
+// shot at it is drawn over the hero.
+TEST_F(VfxTest, TheHeroStandsOverItsOwnShotsAndHostileShotsOverTheHero) {
+    UseRealHero();
+    const SpriteRenderer& hero = *Hero.Get<RefComponent<SpriteRenderer>>().Reference;
+    const auto above = [&](const SpriteRenderer& look) {
+        return look.Layer() != hero.Layer() ? look.Layer() > hero.Layer() : look.SortingOrder() > hero.SortingOrder();
+    };
+    // The renderers that one shot brings into the scene.
+    const auto looks = [](const char* shot) {
+        const auto before = AllInScene<SpriteRenderer>();
+        Content::Load<BaseProjectileData>(shot)->CreateEntity();
+        std::vector<const SpriteRenderer*> added;
+        for (const Ref<SpriteRenderer>& look : AllInScene<SpriteRenderer>())
+            if (std::ranges::none_of(before, [&](const Ref<SpriteRenderer>& old) { return &*old == &*look; }))
+                added.push_back(&*look);
+        EXPECT_THAT(added, testing::Not(testing::IsEmpty())) << shot;
+        return added;
+    };
+    for (const char* own : {"abilities/ice_lance/lance", "abilities/revolver/bullet", "abilities/shotgun/pellet"})
+        for (const SpriteRenderer* look : looks(own))
+            EXPECT_FALSE(above(*look)) << own;
+    for (const char* hostile : {"abilities/enemy_attacks/glob", "abilities/enemy_attacks/eye",
+                                "abilities/bosses/helicopter/bullet", "abilities/bosses/vagrant/rocket"})
+        for (const SpriteRenderer* look : looks(hostile))
+            EXPECT_TRUE(above(*look)) << hostile;
 }
 
 TEST_F(VfxTest, FreezesAndBurnsTintForAsLongAsTheyLast) {

@@ -14,8 +14,8 @@ class GlyphTexture;
 class Material;
 class Texture;
 
-// Back to front.
-enum class SortingLayer { Background, Default, MainHero, Foreground, Overlay };
+// Back to front. The main hero stands above the foreground, where its own shots fly, so that it is never lost in them.
+enum class SortingLayer { Background, Default, Foreground, MainHero, Overlay };
 
 // Drawn first is the lower layer, then the lower order, then the greater depth, then what was added first.
 struct SortKey {

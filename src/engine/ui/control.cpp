@@ -8,7 +8,7 @@ namespace {
 
 constexpr float DefaultSink = 6;
 constexpr Color PressedTint{0.82f, 0.82f, 0.82f};
-constexpr Color GreyedTint{0.58f, 0.56f, 0.62f};
+constexpr Color GreyedTint{0.58f, 0.56f, 0.62f, 0.55f};
 
 } // namespace
 
@@ -19,9 +19,10 @@ void Control::Describe(Fields& fields) {
 }
 
 void Control::Affect(CanvasState& state) const {
-    if (!_interactable || !state.Interactable) {
-        if (_greysOut && std::exchange(state.Grey, 1.0f) < 1) state.Tint = state.Tint * GreyedTint;
-    } else if (_pressed && _sink != 0) {
+    const bool usable = _interactable && state.Interactable;
+    if ((!usable || _greyedOut) && _greysOut && std::exchange(state.Grey, 1.0f) < 1)
+        state.Tint = state.Tint * GreyedTint;
+    if (usable && _pressed && _sink != 0) {
         state.Tint = state.Tint * PressedTint;
         state.Shift.y -= _sink * GetTransform().LossyScale().y;
     }

@@ -14,6 +14,10 @@ public:
 
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
+    // Looks as if it could not be used, yet still takes presses: a purchase that the wallet can't pay, whose press
+    // offers the currency instead.
+    void SetGreyedOut(bool greyedOut) { _greyedOut = greyedOut; }
+    bool GreyedOut() const { return _greyedOut; }
     // How far it sinks while held; 0 keeps its look.
     void SetSink(float sink) { _sink = sink; }
     // Active, enabled and interactable, and in no group that is not.
@@ -32,6 +36,7 @@ private:
     bool _interactable = true;
     float _sink;
     bool _greysOut = true;
+    bool _greyedOut = false;
     bool _pressed = false;
 };
 

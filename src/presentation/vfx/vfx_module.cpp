@@ -52,9 +52,12 @@ private:
 class HitEffectSystem : public System {
 public:
     void Run() override {
+        const HitFlash& flash = Injected<VfxData>().HitFlash;
         for (auto [target, hits, own] : _struck)
-            target.Set(LerpColorComponent{
-                .StartColor = Color::White, .TargetColor = own.Color, .StartPower = 10, .LerpTime = 0.3f});
+            target.Set(LerpColorComponent{.StartColor = flash.Tint,
+                                          .TargetColor = own.Color,
+                                          .StartPower = flash.Power,
+                                          .LerpTime = flash.Duration});
     }
 
 private:

@@ -20,6 +20,7 @@ namespace dravelund {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Providers : public StorageTest {
@@ -134,6 +135,7 @@ TEST_F(Providers, DiseasesAndHeroesThatAreGoneStayInTheRecordOnly) {
     const auto a = Content::Load<BaseDisease>("ills/a"), b = Content::Load<BaseDisease>("ills/b");
     DiseaseStorageProvider& diseases = Storage().DiseaseStorageProvider();
     EXPECT_THAT(diseases.GetDeceases("gone"), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Disease not found: cured")));
 
     diseases.AddDeceases(Hero("blot"), {a, b});
     EXPECT_THAT(diseases.GetDeceases("blot"), ElementsAre(a, b));

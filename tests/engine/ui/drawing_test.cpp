@@ -85,6 +85,18 @@ TEST_F(InterfaceDrawing, AButtonSinksAndGreysOut) {
     Photograph();
     EXPECT_GT(PixelAt(0, 48).g, 0);
     EXPECT_NEAR(PixelAt(0, 48).r, PixelAt(0, 48).g, 4);
+
+    // Greyed out, it still takes a press.
+    At<Button>("Button").SetInteractable(true);
+    At<Button>("Button").SetGreyedOut(true);
+    Photograph();
+    EXPECT_GT(PixelAt(0, 0).g, 0);
+    EXPECT_NEAR(PixelAt(0, 0).r, PixelAt(0, 0).g, 4);
+    int clicks = 0;
+    Owner listener;
+    At<Button>("Button").OnClick.Subscribe(&listener, [&] { ++clicks; });
+    At<Button>("Button").Click();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InterfaceDrawing, ALetterIsCentredAndCrispInsideItsOutline) {

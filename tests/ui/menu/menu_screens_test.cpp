@@ -95,12 +95,38 @@ TEST_F(MenuScreens, TheHeatBarsChainsBeginWhereItsReachEndsWhenTheBarChangesWidt
     }
 }
 
-TEST_F(MenuScreens, AWorldThatPaysNothingShowsNoRewardAndItsHeatCountsFromOne) {
+TEST_F(MenuScreens, WithNoHeatLeftTheScreenSaysHowToTakeOnMoreAndNoRaiseCanBePressed) {
+    Resolve<MainMenuStateMachine>().Enter<HeatScreenState>();
+    RunSeconds(1);
+    const HeatScreenView& screen = Only<HeatScreenView>();
+    const GameObject& rows = *screen.GetObject().Find("Safe/Rows");
+    const auto raisable = [&] {
+        int usable = 0;
+        for (const Ref<HeatConditionView>& row : rows.GetComponentsInChildren<HeatConditionView>())
+            usable += row->GetObject().Find("More")->GetComponent<Button>()->IsUsable();
+        return usable;
+    };
+    ASSERT_EQ(Storage().DescendModeStorageProvider().GetHeatHighScore(0), 0);
+    EXPECT_EQ(TextOf(screen, "Safe/Sum/Left"), "1 more can be taken on");
+    EXPECT_GT(raisable(), 0);
+
+    rows.Find("health/More")->GetComponent<Button>()->Click();
+    EXPECT_EQ(TextOf(screen, "Safe/Sum/Left"), "Beat your best heat to take on more");
+    EXPECT_EQ(raisable(), 0);
+
+    rows.Find("health/Less")->GetComponent<Button>()->Click();
+    EXPECT_EQ(TextOf(screen, "Safe/Sum/Left"), "1 more can be taken on");
+    EXPECT_GT(raisable(), 0);
+}
+
+TEST_F(MenuScreens, AWorldThatPaysNothingShowsNoRewardItsHeatCountsFromOneAndItRanksOnlyOnceWon) {
     WriteContent("test/poor", "{like: descent/worlds/first, goldRewardPerLevel: 0, keysRewardPerLevel: 0}");
     DescentWorldUiElement& element = *Only<DescentScreenMobileView>().Elements().at(0);
     element.Setup(*Content::Load<DescentWorldConfig>("test/poor"), true, 0, 0.25f);
     EXPECT_EQ(TextOf(element, "Reward/Label"), "");
     EXPECT_EQ(TextOf(element, "Heat/Label"), "Best heat 1");
+    EXPECT_EQ(TextOf(element, "BetterThan/Label"), "Not yet ranked among the damned") << "nothing won above heat 0";
+    element.Setup(*Content::Load<DescentWorldConfig>("test/poor"), true, 2, 0.25f);
     EXPECT_EQ(TextOf(element, "BetterThan/Label"), "Hotter than 25.0% of the damned");
 }
 

@@ -1,4 +1,5 @@
 #include "app/localisation/localization_manager.h"
+#include "app/online/authentication_service.h"
 #include "app/online/cloud_storage.h"
 #include "app/scene_loading/scenes_registry.h"
 #include "app/storage/i_storage_service.h"
@@ -7,6 +8,9 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/application.h"
 #include "engine/content/content.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/book_data.h"
@@ -17,6 +21,8 @@
 #include "meta/progression/startup/hero_skins_service.h"
 #include "support/game_test.h"
 #include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/settings/cloud_storage_screen_view.h"
+#include "ui/menu/settings/settings_screen_view.h"
 #include "ui/menu/settings/settings_view_models.h"
 
 namespace dravelund {
@@ -62,6 +68,23 @@ TEST_F(Settings, SwitchesAreSavedAndOutlastARestartButTheScreenKeepsWhatItWasBui
     EXPECT_TRUE(Preferences().PlayVibration.Value());
     EXPECT_FALSE(Preferences().PostProcessing.Value());
     EXPECT_FALSE(SettingsScreenViewModel(Storage(), Menu()).MusicToggle.Value());
+}
+
+TEST_F(Settings, ASwitchSaysInAWordWhetherItIsOn) {
+    Menu().Enter<SettingsState>();
+    RunSeconds(1);
+    const GameObject& music =
+        *Scenes::FindFirst<SettingsScreenMobileView>()->GetObject().Find("Popup/Body/Switches/Music");
+    const auto word = [&] {
+        std::string shown;
+        for (const Ref<Label>& label : music.Find("State")->GetComponentsInChildren<Label>())
+            shown += label->PlainText();
+        return shown;
+    };
+    EXPECT_EQ(word(), "On");
+    music.GetComponent<Button>()->Click();
+    EXPECT_EQ(word(), "Off");
+    EXPECT_FALSE(Preferences().PlayMusic.Value());
 }
 
 TEST_F(Settings, TheOrientationButtonFlipsBetweenPortraitAndLandscapeLeftAndLeavesAutomaticRotation) {
@@ -155,6 +178,24 @@ TEST_F(Settings, WithoutACloudCopyADownloadFailsAndReplacesNothing) {
     EXPECT_EQ(panel.CloudSaveVersion(), 0);
     EXPECT_FALSE(Await(panel.DownloadCloudData()));
     EXPECT_EQ(Purse().Gold().Value(), 50);
+}
+
+TEST_F(Settings, TheCloudScreenSaysWhenThereIsNoCopyYetAndNeverShowsTheAccountsId) {
+    const auto shown = [this](std::string_view path) {
+        Menu().Enter<CloudStorageState>();
+        RunSeconds(1);
+        const Ref<CloudStorageControlsPanel> panel = Scenes::FindFirst<CloudStorageControlsPanel>();
+        return panel->GetObject().Find(path)->GetComponent<Label>()->PlainText();
+    };
+    EXPECT_EQ(shown("Versions/Cloud/Text"), "Cloud: no copy yet");
+    const std::string account = shown("Account");
+    EXPECT_EQ(account, "Signed in as " + Resolve<AuthenticationService>().GetPlayerName());
+    EXPECT_EQ(account.find(Resolve<AuthenticationService>().GetPlayerId()), std::string::npos) << account;
+
+    ASSERT_TRUE(Await(CloudPanel().UploadCloudData()));
+    Menu().Enter<SettingsState>();
+    RunSeconds(1);
+    EXPECT_THAT(shown("Versions/Cloud/Text"), testing::StartsWith(Format("Cloud: save {0}, ", Storage().GetSaveId())));
 }
 
 } // namespace

@@ -15,8 +15,12 @@ DiseaseStorageProvider::DiseaseStorageProvider(DiseaseStorageData& data, const C
     for (const auto& [heroId, diseaseIds] : *_data.ActiveDisease) {
         if (!heroesPool.Find(heroId)) continue;
         Diseases& carried = _activeDeceases[heroId];
+        // An id that the game no longer has stays in the record, so that a later version may know it again.
         for (const std::string& id : diseaseIds)
-            if (const AssetRef<BaseDisease> disease = configuration.Find(id)) carried.push_back(disease);
+            if (const AssetRef<BaseDisease> disease = configuration.Find(id))
+                carried.push_back(disease);
+            else
+                Log::Error("Disease not found: {0}", id);
     }
 }
 

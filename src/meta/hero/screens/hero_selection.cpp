@@ -61,15 +61,18 @@ std::optional<UnlockHeroPanel::Offer> UnlockHeroPanel::Show(HeroData& hero) {
     return Offer{_product, entry->SoulLevelRequirement, bought >= entry->SoulLevelRequirement};
 }
 
+bool UnlockHeroPanel::CanAfford() const {
+    return _product && _storage.Wallet().CanAfford(*_product, 1);
+}
+
 UnlockHeroPanel::Outcome UnlockHeroPanel::Unlock() {
     if (!_heroData || !_product) return Outcome::Nothing;
-    WalletProvider& wallet = _storage.Wallet();
     // The heroes screen answers CannotAfford with the buy-currency panel.
-    if (!wallet.CanAfford(*_product, 1)) return Outcome::CannotAfford;
+    if (!CanAfford()) return Outcome::CannotAfford;
     HeroStorageData* record = _storage.HeroesProvider().GetHeroData(_heroData->CharacterId);
     if (!record || record->IsUnlocked) return Outcome::Nothing;
 
-    wallet.Take(_product->Currency, _product->Price());
+    _storage.Wallet().Take(_product->Currency, _product->Price());
     record->IsUnlocked = true;
     _storage.SaveAll();
     AnalyticsService::Instance()->SendEvent(UnlockedHeroAnalyticsEvent(_heroData->CharacterId));

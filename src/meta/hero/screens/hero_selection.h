@@ -62,6 +62,8 @@ public:
 
     enum class Outcome { Unlocked, CannotAfford, Nothing };
     Outcome Unlock();
+    // What Unlock asks of the hero last shown before it buys; the unlock button greys out without it.
+    bool CanAfford() const;
 
     Event<AssetRef<HeroData>> HeroUnlockedEvent;
 

@@ -7,6 +7,7 @@
 #include "app/storage/records/storage_data.h"
 #include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/currency_to_string_so.h"
+#include "app/storage/wallet/wallet_provider.h"
 #include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/notification_circle_view.h"
 #include "core/utils/easing.h"
@@ -349,6 +350,7 @@ void HeroesScreen::Awake() {
             _unlockSkinPanel.Show(*this, product
                                              ? _currencyToStringSo->GenerateString(product->Currency, product->Price())
                                              : std::string{});
+            ShowAffordability();
         } else {
             _unlockSkinPanel.Hide();
         }
@@ -360,6 +362,8 @@ void HeroesScreen::Awake() {
         RefreshSelectedLooks();
     });
     _startup->HeroChangedEvent.Subscribe(this, [this] { RefreshSelectedLooks(); });
+    for (const CurrencyEnum currency : {CurrencyEnum::Gold, CurrencyEnum::Key})
+        _storage->Wallet().GetCurrency(currency).Subscribe(this, [this](int) { ShowAffordability(); }, false);
     _heroCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnHeroSelectionChanged(idx); }, false);
     _skinCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnSkinSelectionChanged(idx); }, false);
 }
@@ -493,10 +497,17 @@ void HeroesScreen::UpdateUnlockHeroPanel(HeroData& hero) {
     if (!offer) return _unlockHeroPanel.Hide();
     _unlockHeroPanel.Show(*this,
                           _currencyToStringSo->GenerateString(offer->Product->Currency, offer->Product->Price()));
+    ShowAffordability();
     _soulLevelGroup->SetActive(!offer->CanUnlock);
     _soulLevelRequirementLabel->SetText(ToText(offer->SoulLevelRequirement));
     _unlockHeroPanel.UnlockButton->GetObject().SetActive(offer->CanUnlock);
     _unlockHeroPanel.UnlockButton->SetInteractable(offer->CanUnlock);
+}
+
+void HeroesScreen::ShowAffordability() const {
+    // A price that the wallet can't pay greys its button out, which still offers the currency when pressed.
+    _unlockHeroPanel.UnlockButton->SetGreyedOut(!_heroUnlocker->CanAfford());
+    _unlockSkinPanel.UnlockButton->SetGreyedOut(_skinOnSale && !_skinUnlocker->CanAfford(*_skinOnSale));
 }
 
 Routine HeroesScreen::FadeInSkinsButton() {

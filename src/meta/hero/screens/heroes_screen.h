@@ -196,6 +196,7 @@ private:
     void RefreshSelectedLooks();
     void Back();
     void PlayFlash();
+    void ShowAffordability() const;
     Routine FadeInSkinsButton();
     Routine ShowChronologyDotLater();
 

@@ -58,14 +58,18 @@ UnlockSkinPanel::Outcome UnlockSkinPanel::Unlock(SkinData& skin) {
     }
     const auto product = _skins.GetSkinPurchasableItem(skin);
     if (!product) return Outcome::NotForSale;
-    WalletProvider& wallet = _storage.Wallet();
     // The heroes screen answers CannotAfford with the buy-currency panel.
-    if (!wallet.CanAfford(*product, 1)) return Outcome::CannotAfford;
-    wallet.Take(product->Currency, product->Price());
+    if (!CanAfford(skin)) return Outcome::CannotAfford;
+    _storage.Wallet().Take(product->Currency, product->Price());
     _skins.UnlockSkin(skin);
     _startup.SetHeroSkin(skin);
     _rewards.ShowReward(UnlockSkinReward{skin});
     return Outcome::Bought;
+}
+
+bool UnlockSkinPanel::CanAfford(SkinData& skin) const {
+    const auto product = _skins.GetSkinPurchasableItem(skin);
+    return product && _storage.Wallet().CanAfford(*product, 1);
 }
 
 } // namespace dravelund

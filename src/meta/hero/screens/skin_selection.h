@@ -57,6 +57,8 @@ public:
     enum class Outcome { Selected, Bought, CannotAfford, NotForSale };
     // The panel hides after all but CannotAfford, which opens the buy-currency panel.
     Outcome Unlock(SkinData& skin);
+    // What Unlock asks before it buys; the buy button greys out without it.
+    bool CanAfford(SkinData& skin) const;
 
 private:
     IHeroSkinsService& _skins;

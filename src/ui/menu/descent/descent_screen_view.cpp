@@ -13,6 +13,7 @@
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/descent/heat_service.h"
 #include "scenario/run_scenario.h"
+#include "ui/menu/descent/better_than.h"
 #include "ui/menu/widgets/menu_widgets.h"
 #include "ui/run/effects/flash_image_transition.h"
 
@@ -31,6 +32,7 @@ void DescentWorldUiElement::Describe(Fields& fields) {
     fields("recommendedPowerLabel", _recommendedPowerLabel).Required();
     fields("heatFormatKey", _heatFormatKey).Required();
     fields("betterThanFormatKey", _betterThanFormatKey).Required();
+    fields("unrankedKey", _unrankedKey).Required();
     fields("rewardFormatKey", _rewardFormatKey).Required();
     fields("currencyToStringSo", _currencyToStringSo).Required();
     fields("heatGroup", _heatGroup).Required();
@@ -66,8 +68,7 @@ void DescentWorldUiElement::Setup(DescentWorldConfig& world, bool unlocked, int 
         _rewardLabel->SetParameters(gold, keys);
     _heatLabel->SetLocalizationKey(_heatFormatKey);
     _heatLabel->SetParameters(heatHighScore + 1);
-    _betterThanLabel->SetLocalizationKey(_betterThanFormatKey);
-    _betterThanLabel->SetParameters(Format("{0:0.0}", betterThan * 100));
+    ShowBetterThan(*_betterThanLabel, _betterThanFormatKey, _unrankedKey, heatHighScore, betterThan);
     _lockImage->GetObject().SetActive(false);
     if (!unlocked) ShowLockedView();
     _recommendedPowerLabel->SetText(std::to_string(world.PowerLevelRequirement));

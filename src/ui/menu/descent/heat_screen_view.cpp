@@ -8,6 +8,7 @@
 #include "engine/container/container.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas_group.h"
+#include "ui/menu/descent/better_than.h"
 
 namespace dravelund {
 namespace {
@@ -44,6 +45,7 @@ void HeatBarView::Describe(Fields& fields) {
     fields("tipStart", _tipStart);
     fields("betterThanFormatKey", _betterThanFormatKey).Required();
     fields("highScoreFormatKey", _highScoreFormatKey).Required();
+    fields("unrankedKey", _unrankedKey).Required();
     fields("defaultColor", _defaultColor);
     fields("intensifiedColor", _intensifiedColor);
     fields("backOffColor", _backOffColor);
@@ -56,8 +58,7 @@ void HeatBarView::SetHeatLevel(int current, int max, int total, float betterThan
     _chains->SetAnchors({capacity, _chains->AnchorMin().y}, {1, _chains->AnchorMax().y});
     _chains->SetSizeDelta({0, _chains->SizeDelta().y});
     _levelLabel->SetText(std::to_string(current + 1));
-    _betterThanLabel->SetLocalizationKey(_betterThanFormatKey);
-    _betterThanLabel->SetParameters(Format("{0:0.0}", betterThan * 100));
+    _betterThan = betterThan;
 
     const bool atMax = current == max;
     if (atMax) _barRoutine = StartRoutine(FillAtMax(target));
@@ -82,6 +83,7 @@ HeatBarView::Fill HeatBarView::FillOf(int current, int max, int total) {
 void HeatBarView::SetHighScore(int highScore) const {
     _highScoreLabel->SetLocalizationKey(_highScoreFormatKey);
     _highScoreLabel->SetParameters(highScore + 1);
+    ShowBetterThan(*_betterThanLabel, _betterThanFormatKey, _unrankedKey, highScore, _betterThan);
 }
 
 Routine HeatBarView::FillAtMax(float target) {
@@ -170,6 +172,7 @@ void HeatScreenView::Describe(Fields& fields) {
     fields("goldChangeLabel", _goldChangeLabel).Required();
     fields("pointsLeftLabel", _pointsLeftLabel).Required();
     fields("pointsLeftFormatKey", _pointsLeftFormatKey).Required();
+    fields("noPointsLeftKey", _noPointsLeftKey).Required();
     fields("bookRewardPanel", _bookRewardPanel).Required();
     fields("heatBar", _heatBar).Required();
     fields("rowsContainer", _rowsContainer).Required();
@@ -250,7 +253,8 @@ void HeatScreenView::UpdateHeatLevelDisplay() const {
     _heatLevelLabel->SetText(std::to_string(current));
     _heatBar->SetHeatLevel(current, max, model.GetTotalLevels(), model.GetBetterThanValue());
     _heatBar->SetHighScore(model.GetHighScore());
-    _pointsLeftLabel->SetLocalizationKey(_pointsLeftFormatKey);
+    // With none left, it says what raises the reach, since every + is dead.
+    _pointsLeftLabel->SetLocalizationKey(current < max ? _pointsLeftFormatKey : _noPointsLeftKey);
     _pointsLeftLabel->SetParameters(max - current);
     _goldChangeLabel->SetText(Format("+{0}%", static_cast<int>(model.GetGoldChange())));
     _bookRewardPanel->SetActive(model.ShouldGiveRandomBook());

@@ -24,6 +24,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SetHeatLevel(int current, int max, int total, float betterThan);
+    // Also shows the rating last given, which means nothing while the high score is 0.
     void SetHighScore(int highScore) const;
 
     struct Fill {
@@ -44,8 +45,9 @@ private:
     Ref<LocalizedTextWithParameters> _betterThanLabel, _highScoreLabel;
     Ref<ParticleSystem> _particles;
     Ref<Transform> _tipStart;
-    LocalizationKey _betterThanFormatKey, _highScoreFormatKey;
+    LocalizationKey _betterThanFormatKey, _highScoreFormatKey, _unrankedKey;
     Color _defaultColor, _intensifiedColor, _backOffColor;
+    float _betterThan = 0;
     RoutineHandle _barRoutine, _labelRoutine;
 };
 
@@ -88,7 +90,7 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     Ref<Label> _worldNameLabel, _heatLevelLabel, _goldChangeLabel;
     Ref<LocalizedTextWithParameters> _pointsLeftLabel;
-    LocalizationKey _pointsLeftFormatKey;
+    LocalizationKey _pointsLeftFormatKey, _noPointsLeftKey;
     Ref<HeatBarView> _heatBar;
     Ref<Transform> _rowsContainer;
     Ref<HeatConditionView> _rowTemplate;

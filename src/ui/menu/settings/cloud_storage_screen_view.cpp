@@ -28,7 +28,7 @@ std::string ShortDate(DateTime date) {
 void CloudStorageControlsPanel::Describe(Fields& fields) {
     fields("localVersionLabel", _localVersionLabel).Required();
     fields("cloudVersionLabel", _cloudVersionLabel).Required();
-    fields("accountIdLabel", _accountIdLabel).Required();
+    fields("accountLabel", _accountLabel).Required();
     fields("uploadWarningLabel", _uploadWarningLabel).Required();
     fields("downloadWarningLabel", _downloadWarningLabel).Required();
     fields("deleteWarningLabel", _deleteWarningLabel).Required();
@@ -44,8 +44,10 @@ void CloudStorageControlsPanel::Describe(Fields& fields) {
     fields("cancelButton", _cancelButton).Required();
     fields("localSaveVersionFormat", _localSaveVersionFormat).Required();
     fields("cloudSaveVersionFormat", _cloudSaveVersionFormat).Required();
-    fields("accountIdFormat", _accountIdFormat).Required();
+    fields("noCloudSaveText", _noCloudSaveText).Required();
+    fields("accountText", _accountText).Required();
     fields("uploadWarningFormat", _uploadWarningFormat).Required();
+    fields("firstUploadWarningFormat", _firstUploadWarningFormat).Required();
     fields("downloadWarningFormat", _downloadWarningFormat).Required();
 }
 
@@ -58,8 +60,9 @@ void CloudStorageControlsPanel::Awake() {
 
 void CloudStorageControlsPanel::OnOpen() {
     UpdateVersionInfo();
-    _accountIdLabel->SetLocalizationKey(_accountIdFormat);
-    _accountIdLabel->SetParameters(Instantiator::Instance().Resolve<AuthenticationService>().GetPlayerId());
+    // The account's id means nothing to the player; the name it goes by does.
+    _accountLabel->SetLocalizationKey(_accountText);
+    _accountLabel->SetParameters(Instantiator::Instance().Resolve<AuthenticationService>().GetPlayerName());
     ShowControlButtons();
     _successLabel->SetActive(false);
     _failLabel->SetActive(false);
@@ -72,12 +75,10 @@ void CloudStorageControlsPanel::UpdateVersionInfo() {
     _localVersionLabel->SetParameters(model.SaveVersion(), ShortDate(model.SaveDate()));
     const int cloudVersion = model.CloudSaveVersion();
     _downloadButton->SetInteractable(cloudVersion != 0);
-    _cloudVersionLabel->SetLocalizationKey(_cloudSaveVersionFormat);
-    if (cloudVersion != 0)
-        _cloudVersionLabel->SetParameters(cloudVersion, ShortDate(model.CloudSaveDate()));
-    else
-        _cloudVersionLabel->SetParameters("NaN", "NaN");
-    _uploadWarningLabel->SetLocalizationKey(_uploadWarningFormat);
+    _cloudVersionLabel->SetLocalizationKey(cloudVersion != 0 ? _cloudSaveVersionFormat : _noCloudSaveText);
+    _cloudVersionLabel->SetParameters(cloudVersion, ShortDate(model.CloudSaveDate()));
+    // The first upload replaces nothing.
+    _uploadWarningLabel->SetLocalizationKey(cloudVersion != 0 ? _uploadWarningFormat : _firstUploadWarningFormat);
     _uploadWarningLabel->SetParameters(cloudVersion, model.SaveVersion());
     _downloadWarningLabel->SetLocalizationKey(_downloadWarningFormat);
     _downloadWarningLabel->SetParameters(model.SaveVersion(), cloudVersion);

@@ -36,14 +36,14 @@ private:
     Routine UploadLocalSave();
     Routine DeleteLocalSave();
 
-    Ref<LocalizedTextWithParameters> _localVersionLabel, _cloudVersionLabel, _accountIdLabel;
+    Ref<LocalizedTextWithParameters> _localVersionLabel, _cloudVersionLabel, _accountLabel;
     Ref<LocalizedTextWithParameters> _uploadWarningLabel, _downloadWarningLabel;
     Ref<GameObject> _deleteWarningLabel;
     Ref<TextSizeGroup> _textSizeGroup;
     Ref<GameObject> _controlButtons, _confirmationButtons, _successLabel, _failLabel;
     Ref<Button> _downloadButton, _uploadButton, _deleteButton, _confirmButton, _cancelButton;
-    LocalizationKey _localSaveVersionFormat, _cloudSaveVersionFormat, _accountIdFormat, _uploadWarningFormat,
-        _downloadWarningFormat;
+    LocalizationKey _localSaveVersionFormat, _cloudSaveVersionFormat, _noCloudSaveText, _accountText;
+    LocalizationKey _uploadWarningFormat, _firstUploadWarningFormat, _downloadWarningFormat;
     // Only the latest pressed action.
     Owner _pendingAction;
 };

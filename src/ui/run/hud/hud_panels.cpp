@@ -264,11 +264,14 @@ void ToggleButton::Describe(Fields& fields) {
     fields("onColor", _onColor);
     fields("offColor", _offColor);
     fields("images", _images);
+    fields("whenOn", _whenOn);
+    fields("whenOff", _whenOff);
     fields("isOn", _isOn);
 }
 
 void ToggleButton::Awake() {
     _button->OnClick.Subscribe(this, &ToggleButton::OnClick);
+    ShowStateViews();
 }
 
 void ToggleButton::SetToggle(bool value) {
@@ -277,6 +280,12 @@ void ToggleButton::SetToggle(bool value) {
     if (const Ref<Image> target = _button->GetComponent<Image>()) target->SetColor(tint);
     for (const Ref<Image>& image : _images)
         image->SetColor(tint);
+    ShowStateViews();
+}
+
+void ToggleButton::ShowStateViews() const {
+    if (_whenOn) _whenOn->SetActive(_isOn);
+    if (_whenOff) _whenOff->SetActive(!_isOn);
 }
 
 void ToggleButton::OnClick() {

@@ -156,11 +156,14 @@ public:
 private:
     void Awake() override;
     void OnClick();
+    void ShowStateViews() const;
 
     Ref<Button> _button;
     Color _onColor{0, 1, 0, 1};
     Color _offColor{1, 0, 0, 1};
     std::vector<Ref<Image>> _images;
+    // Shown in one state each, so that the state reads in words and not in colour alone.
+    Ref<GameObject> _whenOn, _whenOff;
     bool _isOn = false;
 };
 

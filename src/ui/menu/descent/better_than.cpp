@@ -1,0 +1,14 @@
+#include "ui/menu/descent/better_than.h"
+
+#include "app/localisation/localized_text.h"
+#include "engine/base/format.h"
+
+namespace dravelund {
+
+void ShowBetterThan(LocalizedTextWithParameters& label, const LocalizationKey& format, const LocalizationKey& unranked,
+                    int highScore, float rating) {
+    label.SetLocalizationKey(highScore > 0 ? format : unranked);
+    label.SetParameters(Format("{0:0.0}", rating * 100));
+}
+
+} // namespace dravelund
