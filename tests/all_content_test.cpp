@@ -23,6 +23,22 @@ TEST_F(AllContent, LoadsPassesValidationAndCanBeCopied) {
         if (dynamic_cast<ObjectTemplate*>(&Content::LoadAny(address))) Instantiate(LoadTemplate(address), shelf);
 }
 
+// The game itself refuses a value that validation finds out of range, and what an asset finds wrong with itself as
+// it loads, naming the file, line and field.
+TEST_F(AllContent, RefusesAtLoadWhatLiesOutOfRangeOrDoesNotHoldTogether) {
+    WriteContent("changed", R"(
+hero: {like: heroes/vareroz/hero, criticalHitChance: 500}
+product: {like: heroes/vareroz/product, price: -2000}
+music: {like: audio/music/stages, musicClips: [audio/music/brood]}
+)");
+    EXPECT_EQ(ErrorOf([] { Content::LoadAny("changed/hero"); }),
+              "changed.yaml:2: criticalHitChance: Field \"criticalHitChance\" of HeroData must be from 0 to 100.");
+    EXPECT_EQ(ErrorOf([] { Content::LoadAny("changed/product"); }),
+              "changed.yaml:3: price: Field \"price\" of GameProductData must be at least 0.");
+    EXPECT_EQ(ErrorOf([] { Content::LoadAny("changed/music"); }),
+              "changed.yaml:4: music: The stage track audio/music/ash_procession is not among the music clips");
+}
+
 // So that a player hears a stage's track go round no more than once a minute or so.
 TEST_F(AllContent, TracksLastOneToTwoMinutes) {
     std::istringstream index(platform::ReadFile(Application::CookedFolder() / "audio.index").value());

@@ -64,8 +64,11 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 void WriteFileSafely(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = fs::path(path) += ".tmp";
+    // Whatever stands there goes first: a file left by a crash, or a link planted to send the bytes elsewhere.
+    if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        throw std::system_error(errno, std::generic_category(), "Cannot remove " + temporary.string());
     try {
-        const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        const File file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         file.Write(bytes);
         file.Sync();
         fs::rename(temporary, path);

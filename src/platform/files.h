@@ -11,7 +11,8 @@ namespace dravelund::platform {
 // Nothing when there is no such file.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-// Replaces the file as a whole: after a crash or a full disk it holds either its old bytes or the new ones.
+// Replaces the file as a whole: after a crash or a full disk it holds either its old bytes or the new ones. The
+// bytes go to "<name>.tmp", made anew without following a link, and that is renamed over the file.
 void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
 // All of the bytes or none: see AppendedFile.

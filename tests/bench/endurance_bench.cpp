@@ -183,8 +183,11 @@ void LaunchAndLoad(benchmark::State& state) {
 }
 BENCHMARK(LaunchAndLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// A minute of an ordinary stage, drawn in a real window of 720 x 1280: it needs a display.
+// A minute of an ordinary stage, drawn in a real window of 720 x 1280: it needs a display. With `passes:0` the
+// camera's full-screen passes are left out (all but the wounds', which a protected hero never shows), so that the two
+// cases of one run tell what those cost.
 void DrawnStage(benchmark::State& state) {
+    const bool withPasses = state.range(0) != 0;
     for (auto _ : state) {
         Game game(true);
         // With the window's shaders to compile and its textures to send, and every frame of the waits drawn.
@@ -197,8 +200,10 @@ void DrawnStage(benchmark::State& state) {
         state.counters["load_frames"] = static_cast<double>(game.FrameMilliseconds.size());
         game.FrameMilliseconds.clear();
         game.Protect();
+        if (!withPasses) Display::SetQualityLevel(0);
         const std::clock_t cpu = std::clock();
         game.Play("minute");
+        Display::SetQualityLevel(1);
         ReportFrames(state, game.FrameMilliseconds);
         // The rasteriser's threads too: what the frames would cost a machine with nothing else to do.
         state.counters["cpu_ms"] = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC /
@@ -206,7 +211,7 @@ void DrawnStage(benchmark::State& state) {
         state.counters["fps"] = 1000 / state.counters["mean_ms"];
     }
 }
-BENCHMARK(DrawnStage)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(DrawnStage)->ArgName("passes")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace dravelund

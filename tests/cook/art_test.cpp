@@ -1,4 +1,5 @@
 #include "cook/cook_fixture.h"
+#include "engine/render/cooked_art.h"
 
 #include <cstring>
 
@@ -10,7 +11,8 @@ using testing::EndsWith;
 constexpr uint32_t Clear = 0, Red = 0xff0000ff, Blue = 0xffff0000;
 
 struct CookedSprite {
-    std::string Atlas, Rest, Pixels;
+    std::string Atlas, Rest;
+    std::vector<engine::Pixel> Pixels;
     int Page = 0, X = 0, Y = 0, Width = 0, Height = 0;
     float PivotX = 0, PivotY = 0;
 
@@ -19,7 +21,7 @@ struct CookedSprite {
         const int column = X + static_cast<int>(PivotX) + x, row = Y + Height - static_cast<int>(PivotY) + y;
         if (column < X - 4 || column >= X + Width + 4 || row < Y - 4 || row >= Y + Height + 4) return Clear;
         uint32_t pixel;
-        std::memcpy(&pixel, &Pixels.at(4 * (row * 2048 + column)), sizeof pixel);
+        std::memcpy(&pixel, &Pixels.at(row * 2048 + column), sizeof pixel);
         return pixel;
     }
 
@@ -36,7 +38,11 @@ protected:
         if (!(fields >> s.Atlas >> s.Page >> s.X >> s.Y >> s.Width >> s.Height >> s.PivotX >> s.PivotY))
             throw std::runtime_error("No sprite " + address);
         std::getline(fields >> std::ws, s.Rest);
-        s.Pixels = Read(fmt::format("cooked/pages/{}-{}.rgba", s.Atlas, s.Page));
+        std::istringstream page(Entry("art.index", fmt::format("page {} {}", s.Atlas, s.Page)));
+        int rows = 0;
+        std::string file;
+        page >> rows >> file;
+        s.Pixels = engine::ReadPageArea(Folder / "cooked" / file, {0, 0}, {2048, rows});
         return s;
     }
 };
@@ -149,18 +155,18 @@ TEST_F(CookArt, SpillsOntoMorePagesAndRedoesOnlyWhatChanged) {
     EXPECT_EQ(std::pair(Sprite("art/a").At(1019, 549), Sprite("art/b").At(0, 0)), std::pair(Red, Blue));
 
     const auto written = [&](const char* file) { return last_write_time(Folder / "cooked" / file); };
-    const auto index = written("art.index"), page = written("pages/field-0.rgba");
+    const auto index = written("art.index"), page = written("pages/field-0.rgba.zst");
     ASSERT_EQ(Cook(), "");
     EXPECT_EQ(written("art.index"), index);
 
-    remove(Folder / "cooked/pages/field-1.rgba");
+    remove(Folder / "cooked/pages/field-1.rgba.zst");
     ASSERT_EQ(Cook(), "");
     EXPECT_EQ(Sprite("art/b").At(0, 0), Blue);
 
     remove(Folder / "content/art/b.svg");
     ASSERT_EQ(Cook(), "");
-    EXPECT_EQ(written("pages/field-0.rgba"), page);
-    EXPECT_FALSE(exists(Folder / "cooked/pages/field-1.rgba"));
+    EXPECT_EQ(written("pages/field-0.rgba.zst"), page);
+    EXPECT_FALSE(exists(Folder / "cooked/pages/field-1.rgba.zst"));
 
     Source("art/_palette.yaml", "blood: '#0000ff'");
     ASSERT_EQ(Cook(), "");

@@ -19,6 +19,20 @@ struct Edge : Asset {
     Color Tint;
 };
 
+// Read with a library of its own, which throws what it likes.
+struct Dial {
+    int Turns = 0;
+};
+
+} // namespace
+
+template <>
+struct engine::Codec<Dial> {
+    static void Read(Dial& dial, const Node& node, const Reader&) { dial.Turns = std::stoi(node.AsText()); }
+};
+
+namespace {
+
 struct Blade : Asset {
     void Describe(Fields& fields) override {
         fields("id", Id).Unique("blades");
@@ -28,6 +42,7 @@ struct Blade : Asset {
         fields("next", Next);
         fields("spares", Spares).NotEmpty();
         fields("later", Later);
+        fields("dial", Turning);
         fields.Check([this] { return Kind == Metal::Iron || Weight < 5; }, "Silver is light.");
     }
     std::string Id;
@@ -37,6 +52,7 @@ struct Blade : Asset {
     AssetRef<Blade> Next;
     std::vector<AssetRef<Edge>> Spares;
     AssetReference Later;
+    Dial Turning;
 };
 
 class ContentTest : public AppTest {
@@ -68,26 +84,68 @@ second: {like: first, edge: {length: 4}, next: first}
 }
 
 TEST_F(ContentTest, ABadFileGivesItsNameLineAndField) {
-    const std::vector<std::pair<const char*, const char*>> cases{
+    WriteContent("fine", "{type: Blade}");
+    const std::string outside = "../" + ExtraContent.Path().filename().string() + "/fine";
+    const std::vector<std::pair<std::string, std::string>> cases{
         {"wieght: 2", ":2: wieght: Blade has no such field"},
         {"weight: heavy", ":2: weight: expected a whole number"},
         {"weight: 99999999999", ":2: weight: 99999999999 is out of range"},
+        {"weight: [2]", ":2: weight: expected a single value"},
         {"metal: Tin", ":2: metal: expected one of Iron, Silver"},
         {"spares: 3", ":2: spares: expected a list"},
         {"next: nowhere", ":2: next: there is no nowhere"},
         {"next: palette", ":2: next: palette is a Palette, not a Blade"},
         {"edge: {type: Rim}", ":2: type: there is no type Rim"},
         {"edge: {tint: puce}", ":2: tint: expected a colour"},
-        {"like: bad9", "`like` leads back"},
+        {"dial: x", ":2: dial: stoi"},
+        {"like: bad11", "`like` leads back"},
         {"type: Blade", ":2: type: given twice"},
-        {"spares: [a, {", ".yaml:"}};
+        {"spares: [a, {", ".yaml:"},
+        // Out of the ranges that validation judges: the game refuses them as well.
+        {"weight: 10", ":2: weight: Field \"weight\" of Blade must be from 1 to 9."},
+        {"edge: {length: -1}", ":2: length: Field \"length\" of Edge must be above 0."},
+        // References that no file can answer, or that would lead out of the content.
+        {"next: " + std::string(300, 'a'), ":2: next: there is no aaaa"},
+        {"like: " + std::string(300, 'a') + "/b", ":2: like: there is no aaaa"},
+        {"next: " + outside, ":2: next: there is no ../"},
+        // Odd text.
+        {"weight: &w 2\nid: *w", ":3: use `like` in place of an alias"},
+        {"{weight: 2}: 3", ":2: a key must be a name"},
+        {"next: " + std::string(150, '[') + std::string(150, ']'), ":2: nested too deeply"},
+        {"\tweight: 2", ".yaml:"}};
     for (int i = 0; const auto& [line, expected] : cases) {
         const std::string file = Format("bad{0}", i++);
         WriteContent(file, Format("type: Blade\n{0}\n", line));
         for (int attempt = 0; attempt < 2; ++attempt)
             EXPECT_THAT(ErrorOf([&] { Content::LoadAny(file); }),
-                        testing::AllOf(testing::StartsWith(file), HasSubstr(expected)));
+                        testing::AllOf(testing::StartsWith(file + ".yaml:"), HasSubstr(expected)))
+                << line.substr(0, 60);
     }
+
+    // An entry's name is one part of an address.
+    for (int i = 0; const char* name : {"..", "a/b", "\"\""}) {
+        const std::string file = Format("names{0}", i++);
+        WriteContent(file, "fine: {type: Blade}\n" + std::string(name) + ": {type: Blade}\n");
+        EXPECT_THAT(ErrorOf([&] { Content::LoadAny(file + "/fine"); }), testing::StartsWith(file + ".yaml:2: "));
+    }
+}
+
+// A value that validation finds out of range is refused as it loads, in the same words; one within is kept.
+TEST_F(ContentTest, TheGameRefusesWhatValidationFindsOutOfRange) {
+    WriteContent("ranges", R"(
+heavy: {type: Blade, id: heavy, weight: 10, edge: {}, spares: [{}]}
+blunt: {type: Edge, length: 0}
+light: {type: Blade, id: light, weight: 9, edge: {length: 0.1}, spares: [{}]}
+)");
+    std::vector<std::string> problems = Content::Validate();
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("ranges"); });
+    ASSERT_THAT(problems, testing::ElementsAre(HasSubstr(":2: weight: "), HasSubstr(":3: length: ")));
+
+    Restart();
+    Types::Add<Blade, Edge>();
+    EXPECT_EQ(ErrorOf([] { Content::LoadAny("ranges/heavy"); }), problems[0]);
+    EXPECT_EQ(ErrorOf([] { Content::LoadAny("ranges/blunt"); }), problems[1]);
+    EXPECT_EQ(Content::Load<Blade>("ranges/light")->Weight, 9);
 }
 
 TEST_F(ContentTest, ValidationJudgesEveryMark) {
@@ -114,7 +172,7 @@ e: {like: _base, id: " ", spares: [~]}
 
 struct Record {
     void Describe(Fields& fields) {
-        fields("Power", Power);
+        fields("Power", Power).AtLeast(0);
         fields("Name", Name);
         fields("Counts", Counts);
         fields("Flags", Flags);
@@ -129,10 +187,12 @@ struct Record {
     DateTime When;
 };
 
-TEST(Json, RecordsKeepTheirDefaultsAndIgnoreUnknownKeys) {
+TEST(Json, RecordsKeepTheirDefaultsAndIgnoreUnknownKeysAndRanges) {
     const auto record = FromJson<Record>(R"({"Old":[1],"Counts":{"Iron":5},"Flags":[true],"Name":"a\n"})");
     EXPECT_EQ(ToJson(record), R"({"Power":1.0,"Name":"a\n","Counts":{"Silver":5,"Iron":5},"Flags":[true],"Inner":null,)"
                               R"("When":"0001-01-01T00:00:00"})");
+    // A range is for authored content: a save keeps what it holds.
+    EXPECT_EQ(FromJson<Record>(R"({"Power":-2})").Power, -2);
     for (const std::string& bad : {std::string(R"({"Power":[]})"), std::string("{"), std::string(100'000, '[')})
         EXPECT_THROW(FromJson<Record>(bad), Error);
 }

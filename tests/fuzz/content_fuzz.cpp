@@ -1,13 +1,28 @@
 // Any text as one more content file, beside the real content. Reading each of its entries gives an asset or an Error
-// that names the place; anything else (a crash, a hang, another exception) is a fault in the reader.
+// that names the file and line; anything else (a crash, a hang, another exception, an Error that names no place) is a
+// fault in the reader.
 #include "engine/base/error.h"
 #include "engine/content/content.h"
 #include "engine/content/library.h"
 #include "fuzz/reader.h"
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
 using namespace dravelund;
 
 namespace {
+
+// "heroes/vareroz.yaml:8: ..."
+bool NamesAPlace(std::string_view message) {
+    const std::size_t file = message.find(".yaml:");
+    if (file == message.npos || message.substr(0, file).find(':') != message.npos) return false;
+    std::size_t line = file + 6, end = line;
+    while (end < message.size() && std::isdigit(static_cast<unsigned char>(message[end])))
+        ++end;
+    return end > line && message.substr(end).starts_with(": ");
+}
 
 // Whether reading ends well. An Error is the answer to a bad input; anything else escapes to the fuzzer.
 template <class Read>
@@ -15,8 +30,10 @@ bool Reads(Read read) {
     try {
         read();
         return true;
-    } catch (const Error&) {
-        return false;
+    } catch (const Error& error) {
+        if (NamesAPlace(error.what())) return false;
+        std::fprintf(stderr, "An error that names no place: %.300s\n", error.what());
+        std::abort();
     }
 }
 

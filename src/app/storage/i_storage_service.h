@@ -55,9 +55,11 @@ public:
     virtual dravelund::MindStorageProvider& MindStorageProvider() = 0;
     virtual dravelund::InfinityGameEventStorageDataProvider& InfinityGameEventStorageDataProvider() = 0;
 
-    // Has the record written in a tenth of a second, together with whatever else changes until then.
+    // Has the record written in a tenth of a second, together with whatever else changes until then. A write that
+    // fails is tried again every few seconds, at the next request and at quit.
     virtual void SaveAll() = 0;
-    // Erases the progress in the file. Nothing more is written until the next launch, so quit afterwards.
+    // Erases the progress in the file and its earlier generation. Nothing more is written until the next launch, so
+    // quit afterwards.
     virtual void DeleteAll() = 0;
     virtual bool SaveExists() const = 0;
 
@@ -66,8 +68,8 @@ public:
     virtual DateTime GetSaveDate() const = 0;
     virtual StorageData& GetStorageData() = 0;
 
-    // Makes a copy of this record the save, and writes it at once. If no providers can be made over it, this throws
-    // and nothing has changed.
+    // Makes a copy of this record the save, and writes it at once; the save that it replaces stays the earlier
+    // generation. If no providers can be made over it, this throws and nothing has changed.
     virtual void OverrideLocalSave(const StorageData& record) = 0;
 };
 

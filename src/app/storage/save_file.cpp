@@ -43,9 +43,17 @@ std::string Unpack(std::string_view bytes) {
 
 } // namespace
 
+std::string SaveFileBytes(const std::optional<StorageData>& data) {
+    return Pack(ToJson(data));
+}
+
 void JsonSaver::Save(const std::optional<StorageData>& data) const {
+    SaveBytes(SaveFileBytes(data));
+}
+
+void JsonSaver::SaveBytes(std::string_view bytes) const {
     try {
-        platform::WriteFileSafely(_savePath, Pack(ToJson(data)));
+        platform::WriteFileSafely(_savePath, bytes);
         Log::Info("[JsonSaver:LOG] Data saving complete at {0}", _savePath.string());
     } catch (const std::exception& error) {
         Log::Error("[JsonSaver:ERROR] Data saving failed at {0}. Exception: {1}", _savePath.string(), error.what());
@@ -53,18 +61,32 @@ void JsonSaver::Save(const std::optional<StorageData>& data) const {
     }
 }
 
-bool JsonLoader::TryLoad(std::optional<StorageData>& data) const {
+LoadResult JsonLoader::Load(std::optional<StorageData>& data, std::string& bytes) const {
     data.reset();
     try {
-        const std::optional<std::string> bytes = platform::ReadFile(_savePath);
-        if (!bytes) return false;
-        data = FromJson<std::optional<StorageData>>(Unpack(*bytes));
-        Log::Info("[JsonLoader:LOG] Data loading complete from {0}", _savePath.string());
-        return true;
+        std::optional<std::string> read = platform::ReadFile(_savePath);
+        if (!read) return LoadResult::Missing;
+        bytes = std::move(*read);
     } catch (const std::exception& error) {
-        Log::Error("[JsonLoader:ERROR] Data loading failed at {0}. Exception: {1}", _savePath.string(), error.what());
-        return false;
+        LogFailure(error);
+        return LoadResult::Unreadable;
     }
+    try {
+        data = FromJson<std::optional<StorageData>>(Unpack(bytes));
+        Log::Info("[JsonLoader:LOG] Data loading complete from {0}", _savePath.string());
+        return LoadResult::Loaded;
+    } catch (const std::exception& error) {
+        LogFailure(error);
+        return LoadResult::Damaged;
+    }
+}
+
+void JsonLoader::LogFailure(const std::exception& error) const {
+    Log::Error("[JsonLoader:ERROR] Data loading failed at {0}. Exception: {1}", _savePath.string(), error.what());
+}
+
+std::filesystem::path EarlierGenerationOf(const std::filesystem::path& savePath) {
+    return std::filesystem::path(savePath) += ".prev";
 }
 
 std::filesystem::path SetFileAside(const std::filesystem::path& path) {

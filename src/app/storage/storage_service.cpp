@@ -22,6 +22,7 @@ namespace dravelund {
 namespace {
 
 constexpr double SaveDelayInSeconds = 0.1;
+constexpr double RetryDelayInSeconds = 5;
 
 Ref<StorageService>& Registered() {
     return PerApplication<Ref<StorageService>>();
@@ -90,26 +91,46 @@ std::filesystem::path StorageService::GetSavePath() {
 
 void StorageService::Dispose() {
     _isClosing = true;
-    Guarded([this] { WritePending(); });
+    if (_scheduledSave)
+        WritePending();
+    else if (_unsaved)
+        Write(GetStorageData());
 }
 
 StorageData StorageService::LoadData() {
     std::optional<StorageData> loaded;
-    if (!_loader.TryLoad(loaded) && SaveExists()) SetUnreadableFileAside();
+    std::string bytes;
+    if (Read(_loader, loaded, bytes))
+        _goodBytes = std::move(bytes);
+    else if (Read(_earlierLoader, loaded, bytes))
+        Log::Warning("The earlier save {0} is loaded in its place", _earlierLoader.Path().string());
     if (loaded) {
         MigrateSave(*loaded, _artefactsSo);
         return std::move(*loaded);
     }
 
     const StorageData fresh{.SaveMethodVersion = StorageData::CurrentVersion};
-    Guarded([&] { Write(fresh); }); // A full disk must not keep the game from starting.
+    Write(fresh);
     return fresh;
 }
 
-void StorageService::SetUnreadableFileAside() {
-    // If it cannot be moved, it is still the player's only copy.
-    _mayWrite =
-        Guarded([] { Log::Warning("The unreadable save is kept as {0}", SetFileAside(GetSavePath()).string()); });
+bool StorageService::Read(const JsonLoader& loader, std::optional<StorageData>& record, std::string& bytes) {
+    switch (loader.Load(record, bytes)) {
+    case LoadResult::Loaded: return true;
+    case LoadResult::Missing: return false;
+    case LoadResult::Damaged: SetDamagedFileAside(loader.Path()); return false;
+    case LoadResult::Unreadable:
+        _mayWrite = false;
+        Log::Warning("{0} is left as it is, and nothing is saved until the game starts again", loader.Path().string());
+        return false;
+    }
+    return false;
+}
+
+void StorageService::SetDamagedFileAside(const std::filesystem::path& path) {
+    // If it cannot be moved, it may still be the player's only copy.
+    const bool moved = Guarded([&] { Log::Warning("The damaged save is kept as {0}", SetFileAside(path).string()); });
+    _mayWrite = _mayWrite && moved;
 }
 
 void StorageService::CreateProviders(StorageData record) {
@@ -120,7 +141,7 @@ void StorageService::CreateProviders(StorageData record) {
 void StorageService::SaveAll() {
     if (std::exchange(_scheduledSave, true)) return;
     if (_isClosing)
-        Guarded([this] { WritePending(); });
+        WritePending();
     else
         StartRoutine(SaveDelayed());
 }
@@ -136,18 +157,43 @@ void StorageService::WritePending() {
     StorageData& record = GetStorageData();
     record.SaveId = ClampedSum(record.SaveId, 1);
     record.SaveTime = DateTime::UtcNow();
-    Write(record);
-    Log::Info("Saved data in {0} ms", ToText((Time::Realtime() - start) * 1000, "0.#"));
+    if (Write(record)) Log::Info("Saved data in {0} ms", ToText((Time::Realtime() - start) * 1000, "0.#"));
 }
 
-void StorageService::Write(const StorageData& record) const {
-    if (_mayWrite) _saver.Save(record);
+bool StorageService::Write(const StorageData& record) {
+    if (!_mayWrite) return false;
+    try {
+        if (_goodBytes && _earlier != EarlierGeneration::Kept) {
+            _earlierSaver.SaveBytes(*_goodBytes);
+            if (_earlier == EarlierGeneration::KeptFromNextWrite) _earlier = EarlierGeneration::Kept;
+        }
+        std::string bytes = SaveFileBytes(record);
+        _saver.SaveBytes(bytes);
+        _goodBytes = std::move(bytes);
+        _unsaved = false;
+        return true;
+    } catch (const std::exception&) { // The saver has said why.
+        _unsaved = true;
+        if (!std::exchange(_retrying, true)) StartRoutine(RetryWrites());
+        return false;
+    }
+}
+
+Routine StorageService::RetryWrites() {
+    while (_unsaved && _mayWrite) {
+        co_await WaitForSecondsRealtime(RetryDelayInSeconds);
+        if (_unsaved && !_scheduledSave) Write(GetStorageData());
+    }
+    _retrying = false;
 }
 
 void StorageService::DeleteAll() {
     Log::Warning("[StorageService] Delete All");
     _saver.Save(std::optional<StorageData>());
     _mayWrite = false;
+    _unsaved = false;
+    std::error_code ignored;
+    std::filesystem::remove(_earlierLoader.Path(), ignored);
 }
 
 void StorageService::OverrideLocalSave(const StorageData& record) {
@@ -161,6 +207,9 @@ void StorageService::OverrideLocalSave(const StorageData& record) {
         throw;
     }
     Guarded([this] { _saveReplaced.Raise(); });
+    // The replaced save stays the earlier generation for the rest of the process, so that the fallback to it can
+    // undo a bad copy.
+    if (_earlier == EarlierGeneration::Follows) _earlier = EarlierGeneration::KeptFromNextWrite;
     Write(GetStorageData());
 }
 

@@ -67,16 +67,22 @@ public:
 
 private:
     struct Save;
+    // Whether a write first keeps what data.sav holds as the earlier generation.
+    enum class EarlierGeneration { Follows, KeptFromNextWrite, Kept };
 
     StorageData LoadData();
-    void SetUnreadableFileAside();
+    // True when the file gave a record or none. A damaged file is set aside, and an unreadable one stops every write.
+    bool Read(const JsonLoader& loader, std::optional<StorageData>& record, std::string& bytes);
+    void SetDamagedFileAside(const std::filesystem::path& path);
     // Makes the record the current one, with providers of its own.
     void CreateProviders(StorageData record);
     Save& Current() const { return *_saves.back(); }
 
     Routine SaveDelayed();
     void WritePending();
-    void Write(const StorageData& record) const;
+    // A failure is logged, and leaves the record pending: it is tried again every few seconds, and at the next request.
+    bool Write(const StorageData& record);
+    Routine RetryWrites();
 
     const CharactersShopRegistry& _heroes;
     const AchievementsSo& _achievementsSo;
@@ -87,10 +93,18 @@ private:
 
     JsonLoader _loader{GetSavePath()};
     JsonSaver _saver{GetSavePath()};
+    JsonLoader _earlierLoader{EarlierGenerationOf(GetSavePath())};
+    JsonSaver _earlierSaver{EarlierGenerationOf(GetSavePath())};
+    // What data.sav holds while it is known to be good: it loaded, or this process wrote it.
+    std::optional<std::string> _goodBytes;
+    EarlierGeneration _earlier = EarlierGeneration::Follows;
     // The last is the current one. The others stay because a screen may still hold one of their providers.
     std::vector<std::unique_ptr<Save>> _saves;
     Event<> _saveReplaced;
     bool _scheduledSave = false;
+    // A write failed, and the record holds what it did not keep.
+    bool _unsaved = false;
+    bool _retrying = false;
     bool _isClosing = false;
     bool _mayWrite = true;
 };

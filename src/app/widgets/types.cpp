@@ -1,6 +1,7 @@
 #include "app/widgets/types.h"
 
 #include "app/widgets/aim_view.h"
+#include "app/widgets/back_key_button.h"
 #include "app/widgets/blinking.h"
 #include "app/widgets/custom_content_size_fitter.h"
 #include "app/widgets/image_sheet_animator.h"
@@ -24,8 +25,8 @@ void RegisterWidgetTypes() {
     Types::Add<UIOrientationBaker, AspectRatioFitterUIBacker, ContentSizeFitterUIBacker, FlexibleLineLayoutGroupBacker,
                GridLayoutGroupBacker, RichTextLabelBacker, ScaleBacker, TransformParentUIBacker>();
     Types::Add<CustomContentSizeFitter, FlexibleLineLayoutGroup, PopupPanelView, Shutter>();
-    Types::Add<AimView, BlinkingImage, BlinkingText, ImageSheetAnimator, NotificationCircleView, OpenLinkButton,
-               RewardButton, SharedImageFill, SliderBarComponent>();
+    Types::Add<AimView, BackKeyButton, BlinkingImage, BlinkingText, ImageSheetAnimator, NotificationCircleView,
+               OpenLinkButton, RewardButton, SharedImageFill, SliderBarComponent>();
 }
 
 } // namespace dravelund

@@ -17,18 +17,11 @@ struct FloatRange {
     float Min = 0, Max = 0;
 };
 
-// A mark that keeps both ends of a FloatRange within limits.
-class FloatRangeSliderAttribute : public FieldValidationAttribute {
-public:
-    FloatRangeSliderAttribute(float min, float max) : Min(min), Max(std::max(min, max)) {}
-    ValidationResult ValidateField(const Field& field, const std::type_info& target) const override;
-
-    const float Min, Max;
-};
-
 template <>
 struct engine::Codec<FloatRange> {
     static void Read(FloatRange& range, const Node& node, const Reader& reader);
+    // So that a field's range holds for both ends.
+    static FieldValue Inspect(const FloatRange& range);
 };
 
 } // namespace dravelund

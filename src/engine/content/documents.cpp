@@ -1,5 +1,6 @@
 #include "engine/content/documents.h"
 
+#include "engine/base/strings.h"
 #include "engine/content/authored.h"
 #include "platform/files.h"
 
@@ -19,6 +20,17 @@ void SetSource(Node& node, const Source& source) {
     node.From = &source;
     for (Node& item : node.Items)
         SetSource(item, source);
+}
+
+// What a file, a folder or an entry may be called.
+bool IsName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           std::ranges::none_of(name, [](unsigned char letter) { return letter < ' ' || letter == '/'; });
+}
+
+// Names below the content folder, such as "abilities/ice_lance": anything else can name no content.
+bool IsAddress(std::string_view text) {
+    return std::ranges::all_of(Split(text, '/'), IsName);
 }
 
 bool IsRemoval(const Node& node) {
@@ -102,8 +114,15 @@ void FillParameters(Node& node) {
 } // namespace
 
 std::optional<std::string> Documents::ReadFile(const std::string& path) const {
-    for (const fs::path& folder : _folders)
-        if (auto bytes = platform::ReadFile(folder / path)) return bytes;
+    for (const fs::path& folder : _folders) {
+        try {
+            if (auto bytes = platform::ReadFile(folder / path)) return bytes;
+        } catch (const std::system_error& error) {
+            // No file can have such a name.
+            if (error.code() == std::errc::filename_too_long) continue;
+            throw Error("The content file {0} cannot be read: {1}", path, error.code().message());
+        }
+    }
     return std::nullopt;
 }
 
@@ -155,12 +174,15 @@ Documents::File& Documents::Open(const std::string& file) {
     if (std::optional<Node> root = Parse(file); root && IsOneEntry(*root))
         add(file, std::move(*root));
     else if (root)
-        for (const Node& item : root->AsMap())
+        for (const Node& item : root->AsMap()) {
+            if (!IsName(item.Key)) item.Fail("an entry's name is not empty, `.` or `..`, and has no `/`");
             add(file + "/" + item.Key, item);
+        }
     return _files[file] = std::move(entries);
 }
 
 Documents::Entry* Documents::Find(const std::string& address) {
+    if (!IsAddress(address)) return nullptr;
     for (const std::string& file : {address, address.substr(0, address.rfind('/'))}) {
         File& entries = Open(file);
         if (const auto found = entries.find(address); found != entries.end()) return &found->second;
@@ -194,7 +216,7 @@ void Documents::ResolveLikes(Node& node) {
     const Node* like = node.Find("like");
     if (!like) return;
     Entry* original = Find(AddressOf(*like));
-    if (!original) like->Fail("there is no {0}", like->Text);
+    if (!original) like->Fail("there is no {0}", Excerpt(like->Text));
     Node merged = Resolved(*original);
     if (!merged.IsMap()) like->Fail("{0} has no fields", like->Text);
     merged.Key = node.Key;

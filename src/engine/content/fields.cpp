@@ -34,17 +34,37 @@ Field& Field::AtMost(double most) {
 }
 
 Field& Field::Between(double least, double most) {
-    if (!KeepsMarks) return *this;
-    const char* wording = most == Unbounded ? "at least {0}" : least == -Unbounded ? "at most {1}" : "from {0} to {1}";
-    // The field may be a float, which holds a limit such as 0.1 only roughly.
-    const auto widened = [&](double limit) { return Type->Id == typeid(float) ? static_cast<float>(limit) : limit; };
-    return Mark(
-        std::make_shared<RangeValidationAttribute>(widened(least), widened(most), Format(wording, least, most)));
+    if (least > Least || (least == Least && !AboveLeast)) {
+        Least = least;
+        AboveLeast = false;
+    }
+    Most = std::min(Most, most);
+    return *this;
 }
 
 Field& Field::Positive() {
-    if (!KeepsMarks) return *this;
-    return Mark(std::make_shared<RangeValidationAttribute>(std::numeric_limits<double>::min(), Unbounded, "above 0"));
+    if (Least <= 0) {
+        Least = 0;
+        AboveLeast = true;
+    }
+    return *this;
+}
+
+std::optional<std::string> Field::RangeProblem(const std::type_info& target) const {
+    if (Least == -Unbounded && Most == Unbounded) return std::nullopt;
+    const FieldValue value = Inspect();
+    if (!value.Number) return std::nullopt;
+    // The field may be a float, which holds a limit such as 0.1 only roughly.
+    const auto widened = [&](double limit) { return Type->Id == typeid(float) ? static_cast<float>(limit) : limit; };
+    const double least = *value.Number, most = value.GreatestNumber.value_or(least);
+    if ((AboveLeast ? least > widened(Least) : least >= widened(Least)) && most <= widened(Most)) return std::nullopt;
+
+    const std::string lower = Format(AboveLeast ? "above {0}" : "at least {0}", Least);
+    const std::string wording = Most == Unbounded     ? lower
+                                : Least == -Unbounded ? Format("at most {0}", Most)
+                                : AboveLeast          ? Format("{0} and at most {1}", lower, Most)
+                                                      : Format("from {0} to {1}", Least, Most);
+    return Format("Field \"{0}\" of {1} must be {2}.", Name, TypeName(target), wording);
 }
 
 Field& Field::Mark(std::shared_ptr<FieldValidationAttribute> mark) {
@@ -73,7 +93,14 @@ void Fields::Operation(std::string_view name, std::function<void()> operation) {
 void Fields::Read(const Node& node, const Reader& reader) const {
     for (const Node& item : node.AsMap()) {
         if (const Field* field = Find(item.Key)) {
-            field->Type->Read(field->Value, item, reader);
+            const auto read = [&] { field->Type->Read(field->Value, item, reader); };
+            if (reader.IsSave)
+                read();
+            else
+                item.Reading(read);
+            // Validation goes on to list every problem; anything else refuses the value.
+            if (!reader.IsSave && !reader.Problems && Judged(*field, reader))
+                if (std::optional<std::string> problem = field->RangeProblem(*_target)) item.Fail("{0}", *problem);
         } else if (!reader.IsSave) {
             std::vector<std::string_view> names;
             names.reserve(_fields.size());
@@ -116,16 +143,22 @@ Field& Fields::Add(std::string_view name, void* value, const FieldType& type) {
     return _fields.emplace_back(name, value, &type, _keepMarks);
 }
 
+bool Fields::Judged(const Field& field, const Reader& reader) {
+    return !reader.InTemplate || field.ValidateInTemplate;
+}
+
 void Fields::Judge(const Node& node, const Reader& reader) const {
     for (const Field& field : _fields) {
-        if (reader.InTemplate && !field.ValidateInTemplate) continue;
+        if (!Judged(field, reader)) continue;
         const Node* given = node.Find(field.Name);
         const Node absent{.Key = std::string(field.Name), .From = node.From, .Line = node.Line};
+        const Node& place = given ? *given : absent;
         // Reading nothing into a struct changes nothing, and judges its fields.
         if (!given && field.Type->IsRecord && field.RecursiveValidation) field.Type->Read(field.Value, absent, reader);
+        if (std::optional<std::string> problem = field.RangeProblem(*_target)) reader.Report(place, *problem);
         for (const auto& mark : field.Marks)
             if (const ValidationResult result = mark->ValidateField(field, *_target); !result.Result)
-                reader.Report(given ? *given : absent, result.Message);
+                reader.Report(place, result.Message);
     }
     for (const ValidationMethodAttribute& check : _checks)
         if (!check.Holds()) reader.Report(node, check.Message);

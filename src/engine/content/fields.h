@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -126,6 +127,8 @@ struct Field {
     Field& NotEmpty(bool allowNullElements = false);
     // An id that no other field of the group has.
     Field& Unique(std::string_view group);
+    // The range holds wherever content is read, not only in validation: a value outside it fails the load. A save
+    // keeps what it holds. Each call narrows what the earlier ones allowed.
     Field& AtLeast(double least);
     Field& AtMost(double most);
     Field& Between(double least, double most);
@@ -137,6 +140,8 @@ struct Field {
     Field& Optional();
 
     FieldValue Inspect() const { return Type->Inspect(Value); }
+    // Why the value lies outside the range, as validation and a failed load both say it.
+    std::optional<std::string> RangeProblem(const std::type_info& target) const;
 
     std::string_view Name;
     void* Value;
@@ -145,6 +150,9 @@ struct Field {
     bool ValidateInTemplate = true;
     bool RecursiveValidation = true;
     std::vector<std::shared_ptr<FieldValidationAttribute>> Marks;
+    double Least = -std::numeric_limits<double>::infinity();
+    double Most = std::numeric_limits<double>::infinity();
+    bool AboveLeast = false; // Least itself is out of range.
 };
 
 // The fields of one object, as its Describe listed them.
@@ -186,6 +194,8 @@ private:
 
     Field& Add(std::string_view name, void* value, const FieldType& type);
     void Judge(const Node& node, const Reader& reader) const;
+    // Whether the field's marks and range hold where it is read.
+    static bool Judged(const Field& field, const Reader& reader);
 
     const std::type_info* _target;
     bool _keepMarks;

@@ -1,6 +1,7 @@
 #include "engine/content/library.h"
 
 #include "engine/base/per_application.h"
+#include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
 
@@ -66,7 +67,7 @@ bool Library::Exists(const std::string& address) {
 
 std::string Library::AddressOf(const Node& reference) {
     std::string address = Files.AddressOf(reference);
-    if (!Exists(address)) reference.Fail("there is no {0}", address);
+    if (!Exists(address)) reference.Fail("there is no {0}", Excerpt(address));
     return address;
 }
 
@@ -119,13 +120,20 @@ Asset& Library::Build(Node node, const std::string& address, AuthoredFactory fac
 
     node.Remove("type");
     Reader reader{.Problems = _problems ? &*_problems : nullptr};
-    if (auto* objects = dynamic_cast<ObjectTemplate*>(&asset)) {
-        reader.InTemplate = !address.starts_with("scenes/");
-        objects->Read(node, reader);
-    } else {
-        ReadValue(asset, node, reader);
+    node.Reading([&] {
+        if (auto* objects = dynamic_cast<ObjectTemplate*>(&asset)) {
+            reader.InTemplate = !address.starts_with("scenes/");
+            objects->Read(node, reader);
+        } else {
+            ReadValue(asset, node, reader);
+        }
+    });
+    // What the asset finds wrong with itself as a whole is said of the entry.
+    try {
+        asset.OnLoaded();
+    } catch (const std::exception& error) {
+        node.Fail("{0}", error.what());
     }
-    asset.OnLoaded();
     return asset;
 }
 

@@ -63,6 +63,19 @@ struct Node {
     [[noreturn]] void Fail(LocatedText text, const Args&... args) const {
         throw Error({"{0}: {1}", text.Where}, Place(), text.Filled(args...));
     }
+
+    // Does what reads this node. An Error passes as it is; anything else that a library throws fails here, so that it
+    // too names the place.
+    template <class Action>
+    void Reading(const Action& action) const {
+        try {
+            action();
+        } catch (const Error&) {
+            throw;
+        } catch (const std::exception& error) {
+            Fail("{0}", error.what());
+        }
+    }
 };
 
 // Both throw on a malformed or absurdly nested document. The source must outlive the nodes.

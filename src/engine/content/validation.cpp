@@ -61,10 +61,4 @@ ValidationResult UniqueValidationAttribute::ValidateField(const Field& field, co
     return PassResult(target);
 }
 
-ValidationResult RangeValidationAttribute::ValidateField(const Field& field, const std::type_info& target) const {
-    const std::optional<double> number = field.Inspect().Number;
-    if (!number || (*number >= _least && *number <= _most)) return PassResult(target);
-    return FailResult(Format("Field \"{0}\" of {1} must be {2}.", field.Name, TypeName(target), _wording), target);
-}
-
 } // namespace dravelund::engine

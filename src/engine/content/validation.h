@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 // The marks that a field list puts on its fields. Content::Validate judges them; the game does not while it plays.
+// A field's range is no mark: the game refuses a value outside it as it loads (Field::RangeProblem).
 namespace dravelund::engine {
 
 struct Field;
@@ -17,6 +18,8 @@ struct Field;
 struct FieldValue {
     bool IsMissing = false;
     std::optional<double> Number;
+    // A value of several numbers, such as a range, gives its least as Number and its greatest here.
+    std::optional<double> GreatestNumber;
     std::optional<std::string> Text;
     std::optional<std::size_t> Count; // Of a collection.
     bool HasMissingElement = false;
@@ -67,17 +70,6 @@ public:
 
 private:
     std::string _groupName;
-};
-
-class RangeValidationAttribute : public FieldValidationAttribute {
-public:
-    RangeValidationAttribute(double least, double most, std::string wording)
-        : _least(least), _most(most), _wording(std::move(wording)) {}
-    ValidationResult ValidateField(const Field& field, const std::type_info& target) const override;
-
-private:
-    double _least, _most;
-    std::string _wording;
 };
 
 } // namespace dravelund::engine

@@ -2,10 +2,14 @@
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
+#include "engine/jobs/parallel_for.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "platform/files.h"
 
+#include <zstd.h>
+
+#include <cstring>
 #include <fstream>
 #include <map>
 
@@ -24,6 +28,99 @@ struct PageFile {
     int Rows;
 };
 
+// A page's file holds its pixels in blocks of rows and columns that are each a zstd frame of their own. Before them, a
+// frame that zstd skips gives the rows and the columns of a block, then each block's size in the file, the blocks row
+// by row, all as little-endian 32-bit numbers.
+struct Block {
+    Vec2i Corner, Size;
+    std::streamoff Start;
+    std::size_t Bytes;
+};
+
+std::uint32_t NumberAt(std::span<const char> bytes, std::size_t index) {
+    std::uint32_t number = 0;
+    if ((index + 1) * sizeof number > bytes.size()) throw Error("it ends too soon");
+    std::memcpy(&number, bytes.data() + index * sizeof number, sizeof number);
+    return number;
+}
+
+std::vector<Block> BlocksOf(std::ifstream& file) {
+    std::array<char, 8> head{};
+    file.read(head.data(), head.size());
+    if (!file || NumberAt(head, 0) != 0x184D2A50) throw Error("it is not a page");
+    std::vector<char> table(NumberAt(head, 1));
+    file.read(table.data(), static_cast<std::streamsize>(table.size()));
+    if (!file) throw Error("it ends too soon");
+    const Vec2i size(NumberAt(table, 1), NumberAt(table, 0));
+    if (size.x <= 0 || size.y <= 0 || size.y > PageSide || PageSide % size.x != 0)
+        throw Error("its blocks are {0} by {1}", size.x, size.y);
+    std::vector<Block> blocks;
+    auto start = static_cast<std::streamoff>(head.size() + table.size());
+    for (std::size_t index = 2; index < table.size() / 4; ++index) {
+        const int place = static_cast<int>(index - 2), across = PageSide / size.x;
+        blocks.push_back({Vec2i(place % across, place / across) * size, size, start, NumberAt(table, index)});
+        start += static_cast<std::streamoff>(blocks.back().Bytes);
+    }
+    return blocks;
+}
+
+bool Overlap(const Block& block, Vec2i corner, Vec2i size) {
+    return glm::all(glm::lessThan(block.Corner, corner + size)) &&
+           glm::all(glm::lessThan(corner, block.Corner + block.Size));
+}
+
+// Unpacks that area of the page into `area`, its top row first or, `upwards`, last.
+void Unpack(const std::filesystem::path& path, Vec2i corner, Vec2i size, std::span<Pixel> area, bool upwards) {
+    try {
+        if (corner.x < 0 || corner.y < 0 || corner.x + size.x > PageSide) throw Error("a page has no such place");
+        std::ifstream file(path, std::ios::binary);
+        if (!file) throw Error("it cannot be opened");
+        std::vector<Block> blocks = BlocksOf(file);
+        std::erase_if(blocks, [&](const Block& block) { return !Overlap(block, corner, size); });
+        if (blocks.empty()) throw Error("it has no row {0}", corner.y);
+        std::vector<char> packed(blocks.back().Start + blocks.back().Bytes - blocks.front().Start);
+        file.seekg(blocks.front().Start);
+        file.read(packed.data(), static_cast<std::streamsize>(packed.size()));
+        if (!file) throw Error("it ends too soon");
+
+        // How far down each block reaches: the last row of blocks may be short.
+        std::vector<int> bottoms(blocks.size());
+        ParallelFor unpack([&](int index) {
+            const Block& block = blocks[index];
+            std::vector<Pixel> pixels(static_cast<std::size_t>(block.Size.x) * block.Size.y);
+            // One for each thread, made once, in place of one made and freed for every block.
+            thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
+                                                                                            ZSTD_freeDCtx);
+            const std::size_t bytes = ZSTD_decompressDCtx(context.get(), pixels.data(), pixels.size() * sizeof(Pixel),
+                                                          &packed[block.Start - blocks.front().Start], block.Bytes);
+            if (ZSTD_isError(bytes)) throw Error("{0}", ZSTD_getErrorName(bytes));
+            bottoms[index] = block.Corner.y + static_cast<int>(bytes / sizeof(Pixel)) / block.Size.x;
+            const Vec2i from = glm::max(corner, block.Corner), to = glm::min(corner + size, block.Corner + block.Size);
+            for (int y = from.y; y < std::min(to.y, bottoms[index]); ++y) {
+                const int row = upwards ? corner.y + size.y - 1 - y : y - corner.y;
+                std::copy_n(&pixels[(y - block.Corner.y) * block.Size.x + from.x - block.Corner.x], to.x - from.x,
+                            &area[row * size.x + from.x - corner.x]);
+            }
+        });
+        unpack.Schedule(static_cast<int>(blocks.size()));
+        unpack.Complete();
+        const int bottom = std::ranges::max(bottoms);
+        if (bottom < corner.y + size.y) throw Error("it has no row {0}", bottom);
+    } catch (const Error& error) {
+        throw Error("Cannot read {0}: {1}", path.string(), error.what());
+    }
+}
+
+} // namespace
+
+std::vector<Pixel> ReadPageArea(const std::filesystem::path& path, Vec2i corner, Vec2i size) {
+    std::vector<Pixel> area(static_cast<std::size_t>(size.x) * size.y);
+    Unpack(path, corner, size, area, false);
+    return area;
+}
+
+namespace {
+
 class CookedAtlas : public Atlas {
 public:
     explicit CookedAtlas(std::vector<PageFile> pages)
@@ -31,15 +128,9 @@ public:
           _pages(std::move(pages)) {}
 
     Bitmap Read(int page, Vec2i corner, Vec2i size) const override {
-        const PageFile& source = _pages.at(page);
-        std::ifstream file(source.Path, std::ios::binary);
+        // The file counts rows from the top, and a bitmap from the bottom.
         Bitmap picture(size);
-        for (int y = 0; y < size.y; ++y) {
-            const std::streamoff firstPixel = (PageSide - 1 - corner.y - y) * PageSide + corner.x;
-            file.seekg(firstPixel * sizeof(Pixel));
-            file.read(reinterpret_cast<char*>(&picture.At({0, y})), size.x * sizeof(Pixel));
-        }
-        if (!file) throw Error("Cannot read {0}", source.Path.string());
+        Unpack(_pages.at(page).Path, {corner.x, PageSide - corner.y - size.y}, size, picture.Pixels(), true);
         return picture;
     }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/render/bitmap.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace dravelund::engine {
 
@@ -16,5 +19,9 @@ std::string FrameAddress(const std::string& figure, const std::string& clip, std
 // Every sprite that `folder`/art.index lists; none when there is no index. Only the index is read
 // now: the pages wait until they are drawn. A faulty line throws, naming itself.
 SpritesByAddress ReadCookedArt(const std::filesystem::path& folder);
+
+// A rectangle of a cooked page, with its corner counted from the page's top left, the top row first. Only the blocks of
+// the page that it touches are unpacked, on all cores. A file that is not a page, or lacks those rows, throws.
+std::vector<Pixel> ReadPageArea(const std::filesystem::path& file, Vec2i corner, Vec2i size);
 
 } // namespace dravelund::engine

@@ -51,6 +51,17 @@ void LineLayoutGroup::ArrangeAcross(Axis axis) {
     }
 }
 
+LayoutSizes ScaledContentGroup::Measure(Axis axis) const {
+    LayoutSizes total{0, 0, 0};
+    for (const RectTransform* child : LayoutChildren()) {
+        const float scale = child->LocalScale()[axis];
+        const LayoutSizes sizes = Layout::OfContent(*child, axis);
+        total = {std::max(total.Min, sizes.Min * scale), std::max(total.Preferred, sizes.Preferred * scale), 0};
+    }
+    const float padding = Padding().Total()[axis];
+    return {total.Min + padding, total.Preferred + padding, 0};
+}
+
 void GridSettings::Describe(Fields& fields) {
     fields("cellSize", CellSize);
     fields("spacing", Spacing);

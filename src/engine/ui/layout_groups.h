@@ -36,6 +36,14 @@ public:
     VerticalLayoutGroup() : LineLayoutGroup(Vertical) {}
 };
 
+// Asks the row or column around it for the room that its children take as they are drawn: their content at their own
+// scale. The children keep the places they have, so a scaled grid of fixed cells sits in a line at its drawn size.
+class ScaledContentGroup : public LayoutGroup {
+public:
+    LayoutSizes Measure(Axis axis) const override;
+    void Arrange(Axis) override {}
+};
+
 enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 

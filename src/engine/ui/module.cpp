@@ -29,8 +29,8 @@ void DrawCanvases(CanvasMode mode, DrawList& list) {
 void InstallInterface() {
     Types::Add<RectTransform, Canvas, CanvasGroup, EventSystem, Font, Image, Label, RectMask, HoleImage, Tint>();
     Types::Add<Button, Toggle, Slider, ScrollRect>();
-    Types::Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter,
-               AspectRatioFitter>();
+    Types::Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ScaledContentGroup, LayoutElement,
+               ContentSizeFitter, AspectRatioFitter>();
 
     const Owner* owner = &PerApplication<Owner, Canvas>();
     Application::On(FramePhase::Input).Subscribe(owner, [] {

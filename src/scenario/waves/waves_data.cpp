@@ -21,7 +21,7 @@ void SortBy(List& list, Key key) {
 
 void Wave::Describe(Fields& fields) {
     fields("waveName", WaveName);
-    fields("time", Time).Mark(std::make_shared<FloatRangeSliderAttribute>(WavesData::MinTime, WavesData::MaxTime));
+    fields("time", Time).Between(WavesData::MinTime, WavesData::MaxTime);
     fields("waveParts", WaveParts).Required();
     fields("maxHealthWaveModifier", MaxHealthWaveModifier);
     fields("forceWaveModifier", ForceWaveModifier);

@@ -5,6 +5,7 @@
 #include "app/online/leaderboard_service.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/records/storage_data.h"
+#include "app/storage/save_file.h"
 #include "app/storage/user_data/data_saver.h"
 #include "app/storage/wallet/purchasers.h"
 #include "app/storage/wallet/wallet_provider.h"
@@ -80,6 +81,12 @@ TEST_F(Online, ANewerCloudCopyThatCannotBeInstalledDoesNotStopTheStartUp) {
     EXPECT_FALSE(TakeErrors().empty());
     EXPECT_EQ(ErrorOf(DataSaver::Purchaser), "");
     EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("[GameStartupData]")));
+
+    std::filesystem::remove_all(Data / "data.sav.tmp");
+    RunSeconds(5);
+    std::optional<StorageData> onDisk;
+    JsonLoader(Data / "data.sav").TryLoad(onDisk);
+    EXPECT_GE(onDisk.value().SaveId, 900) << "written once nothing stands in the way";
 }
 
 TEST_F(Online, TheLogQuotesNoSaveRecordAndOnlyTheStartOfAFile) {

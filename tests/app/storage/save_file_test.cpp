@@ -3,6 +3,7 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
+#include "support/file_size_limit.h"
 #include "support/storage_test.h"
 
 #include <csignal>
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 class SaveFile : public StorageTest {
 protected:
@@ -161,7 +163,7 @@ TEST_F(SaveFile, OneCutAtAnyLengthIsRefusedWithAReason) {
     }
 }
 
-TEST_F(SaveFile, AnUnreadableOneIsExplainedKeptAndReplacedByANewOne) {
+TEST_F(SaveFile, ADamagedOneIsExplainedAndKeptAside) {
     RandomGenerator random(7);
     std::string noise(4000, 0);
     std::ranges::generate(noise, [&] { return static_cast<char>(random.Bits()); });
@@ -187,23 +189,111 @@ TEST_F(SaveFile, AnUnreadableOneIsExplainedKeptAndReplacedByANewOne) {
     EXPECT_EQ(Bytes("data.sav.bad.2"), cases[1].first) << "nor is an earlier one lost";
 }
 
-TEST_F(SaveFile, AFullDiskLeavesTheOldSaveAndTheNextWriteHasEverything) {
-    const std::string old = Bytes();
-    std::filesystem::create_symlink("/dev/full", Data / "data.sav.tmp");
-    Storage().Wallet().Add(CurrencyEnum::Gold, 5);
+TEST_F(SaveFile, ADamagedSaveGivesBackTheEarlierGeneration) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
     RunSeconds(0.2);
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("[JsonSaver:ERROR]")));
-    EXPECT_EQ(Bytes(), old);
+    Storage().Wallet().Add(CurrencyEnum::Key, 1);
+    RunSeconds(0.2);
+    const std::string veteran = Bytes();
+    const auto changed = [&](std::string_view from, std::string_view to) {
+        std::string bytes = veteran;
+        return bytes.replace(bytes.find(from), from.size(), to);
+    };
+    std::string flipped = veteran;
+    flipped[5] ^= 0x20;
+    const std::string damages[] = {
+        veteran.substr(0, veteran.size() / 2),
+        flipped,
+        SaveFileOf(changed(R"("Gold":20000)", R"("Gold":"lots")").substr(4)),
+        SaveFileOf(changed(R"("PlayerHighScoreTime":0.0)", R"("PlayerHighScoreTime":NaN)").substr(4)),
+        SaveFileOf(changed(R"("Gold":20000)", R"("Gold":2147483648)").substr(4)),
+        "\xff\xff\xff\x7f" + veteran.substr(4),
+    };
+    for (const std::string& damaged : damages) {
+        LaunchWith(damaged);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[JsonLoader:ERROR]")));
+        EXPECT_EQ(Bytes("data.sav.bad"), damaged);
+        EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << damaged.substr(0, 40);
+        EXPECT_EQ(Storage().GetStorageData().Wallet.Keys, 0) << "the generation before the last";
+    }
 
+    Storage().SaveAll();
+    Relaunch();
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000);
+    EXPECT_EQ(Load().value().Wallet.Gold, 20'000);
+
+    Relaunch([&] {
+        Data.Write("data.sav", damages[0]);
+        Data.Write("data.sav.prev", damages[1]);
+    });
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(Bytes("data.sav.prev.bad"), damages[1]);
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 0) << "a new save begins when no copy is readable";
+}
+
+TEST_F(SaveFile, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+    RunSeconds(0.2);
+    const std::string earlier = Bytes("data.sav.prev");
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { std::filesystem::create_directory(Data / "data.sav"); }, "Is a directory"},
+        {[&] { std::filesystem::create_symlink("data.sav", Data / "data.sav"); }, "Too many levels of symbolic links"},
+    };
+    for (const auto& [plant, reason] : cases) {
+        Relaunch([&] {
+            std::filesystem::remove(Data / "data.sav");
+            plant();
+        });
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("[JsonLoader:ERROR]"), HasSubstr(reason))));
+        EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << "the game runs on the earlier generation";
+        Storage().Wallet().Add(CurrencyEnum::Gold, 5);
+        RunSeconds(6);
+        Relaunch();
+        TakeErrors();
+        EXPECT_TRUE(std::filesystem::is_symlink(Data / "data.sav") || std::filesystem::is_directory(Data / "data.sav"));
+        EXPECT_EQ(Bytes("data.sav.prev"), earlier);
+        EXPECT_FALSE(std::filesystem::exists(Data / "data.sav.bad"));
+    }
+}
+
+TEST_F(SaveFile, AFullDiskLosesNothingThatALaterWriteCanKeep) {
+    const std::string old = Bytes();
+    std::optional<FileSizeLimit> full(std::in_place, 16);
+    Storage().Wallet().Add(CurrencyEnum::Gold, 5);
+    RunSeconds(6);
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("[JsonSaver:ERROR]")), SizeIs(2))) << "tried again";
+    EXPECT_EQ(Bytes(), old);
+    full.reset();
+    RunSeconds(5);
+    EXPECT_EQ(Load().value().Wallet.Gold, 5) << "once there is room, with no new request";
+
+    full.emplace(16);
     Storage().Wallet().Add(CurrencyEnum::Gold, 2);
     RunSeconds(0.2);
-    EXPECT_EQ(Load().value().Wallet.Gold, 7);
+    full.reset();
+    Storage().Wallet().Add(CurrencyEnum::Key, 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(Load().value().Wallet.Gold, 7) << "at the next request";
+
+    full.emplace(16);
+    Storage().Wallet().Add(CurrencyEnum::Gold, 3);
+    RunSeconds(0.2);
+    full.reset();
+    Relaunch();
+    EXPECT_EQ(Load().value().Wallet.Gold, 10) << "at quit";
 
     Relaunch([&] {
         std::filesystem::remove(Data / "data.sav");
-        std::filesystem::create_symlink("/dev/full", Data / "data.sav.tmp");
+        std::filesystem::remove(Data / "data.sav.prev");
+        full.emplace(16);
     });
-    EXPECT_EQ(TakeErrors().size(), 2u) << "a first launch goes on without its file";
+    full.reset();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("[JsonSaver:ERROR]"))) << "a first launch goes on without its file";
+    EXPECT_EQ(Bytes(), "absent");
+    RunSeconds(6);
+    EXPECT_EQ(Load().value().SaveMethodVersion, 3);
 }
 
 TEST_F(SaveFile, AProcessKilledWhileWritingLeavesTheOldSave) {

@@ -100,6 +100,21 @@ TEST_F(StorageServiceTest, AReplacedSaveIsWrittenAtOnceAndFollowedByPurchasesAnd
     EXPECT_EQ(OnDisk().Wallet.Gold, 60);
 }
 
+TEST_F(StorageServiceTest, TheReplacedSaveStaysTheEarlierGenerationUntilTheNextLaunch) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    Storage().OverrideLocalSave({.SaveId = 50, .SaveMethodVersion = 3});
+    for (int save = 0; save < 3; ++save) {
+        Storage().Wallet().Add(CurrencyEnum::Key, 1);
+        RunSeconds(0.2);
+    }
+    EXPECT_EQ(OnDisk().SaveId, 53);
+
+    Relaunch([&] { Data.Write("data.sav", "damaged"); });
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000);
+}
+
 TEST_F(StorageServiceTest, AReplacementThatFailsChangesNothing) {
     Storage().Wallet().Add(CurrencyEnum::Gold, 5);
     Services->Resolve<CharactersPool>().Characters.clear();

@@ -31,9 +31,7 @@ TEST_F(SmallUtilities, DurationsAddUpTheirPartsWithinTheRange) {
 }
 
 struct Window : Asset {
-    void Describe(Fields& fields) override {
-        fields("range", Range).Mark(std::make_shared<FloatRangeSliderAttribute>(0, 1));
-    }
+    void Describe(Fields& fields) override { fields("range", Range).Between(0, 1); }
     FloatRange Range;
 };
 

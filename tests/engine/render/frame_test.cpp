@@ -2,11 +2,14 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/display.h"
 #include "engine/render/forward_renderer_data.h"
+#include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "support/picture_test.h"
+
+#include <regex>
 
 namespace dravelund {
 namespace {
@@ -149,6 +152,44 @@ TEST_F(Frame, TheRunsLensColourSplitGloomAndWoundsAreOneDraw) {
     passes.FindFeature("Wounds")->Look->SetFloat("_VignettePower", 1);
     Photograph();
     EXPECT_EQ(Display::DrawCalls(), 1);
+}
+
+// The lens works out where it reads once a pixel for the colour split, which reads beside that. The same split, with
+// its reads written so that they call the lens whole, shows the exact picture: even at the sharp edges of a frame,
+// where red and blue part the most, the two must agree.
+TEST_F(Frame, TheColourSplitReadsWhereTheLensWouldHave) {
+    std::string whole = Material::ShaderSource("chromatic_aberration");
+    whole = std::regex_replace(whole, std::regex(R"(texture\(_MainTex, )"), "texture(_MainTex, 1.0 * ");
+    ExtraContent.Write("shaders/split_whole.glsl", whole);
+    WriteContent("passes", R"(
+type: ForwardRendererData
+features:
+  - {name: Lens, active: true, material: {shader: lens, values: {_Power: 0.01, _Pull: 0.035, _Twist: 0}}}
+  - {name: Split, active: true, material: {shader: chromatic_aberration, values: {_Distortion: -0.35, _Aspect: 1.78}}}
+  - {name: Whole, material: {shader: split_whole, values: {_Distortion: -0.35, _Aspect: 1.78}}})");
+    Show("  A: {scale: 9, components: [SpriteRenderer: {sprite: test/frame}]}", "{renderer: passes}");
+    Screen::SetWindowSize({360, 640});
+    auto& passes = *Content::Load<ForwardRendererData>("passes");
+    const auto photograph = [&](std::string_view split) {
+        for (const char* name : {"Split", "Whole"})
+            passes.FindFeature(name)->Active = name == split;
+        Photograph();
+        EXPECT_EQ(Display::DrawCalls(), 2) << "the world, and the passes as one";
+        return Picture;
+    };
+    const Bitmap lent = photograph("Split"), exact = photograph("Whole"), unsplit = photograph("");
+
+    const auto differences = [&](const Bitmap& other, int by) {
+        int count = 0, most = 0;
+        for (std::size_t byte = 0; byte < lent.Bytes().size(); ++byte) {
+            const int difference = std::abs(lent.Bytes()[byte] - other.Bytes()[byte]);
+            most = std::max(most, difference);
+            count += difference > by;
+        }
+        return std::pair(count, most);
+    };
+    EXPECT_LE(differences(exact, 2).second, 2);
+    EXPECT_GT(differences(unsplit, 64).first, 1000) << "red and blue part";
 }
 
 TEST_F(Frame, APassIsSkippedWhileTheValueThatShowsItIsZero) {

@@ -8,12 +8,31 @@
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 #include "support/picture_test.h"
+#include "support/temp_folder.h"
+
+#include <zstd.h>
 
 namespace dravelund {
 namespace {
 
 using testing::HasSubstr;
 using Sprites = PictureTest;
+
+// Rows of a page, the top one first, packed as the cook packs them: in blocks, each a zstd frame.
+std::string PackedPage(const Bitmap& rows, Vec2i block) {
+    std::vector<std::uint32_t> table{0x184D2A50, 0, std::uint32_t(block.y), std::uint32_t(block.x)};
+    std::string blocks;
+    for (int top = 0; top < rows.Size().y; top += block.y)
+        for (int left = 0; left < 2048; left += block.x) {
+            const Bitmap part = rows.Crop({left, top}, {block.x, std::min(block.y, rows.Size().y - top)});
+            std::string packed(ZSTD_compressBound(part.Bytes().size()), '\0');
+            packed.resize(ZSTD_compress(packed.data(), packed.size(), part.Bytes().data(), part.Bytes().size(), 1));
+            blocks += packed;
+            table.push_back(static_cast<std::uint32_t>(packed.size()));
+        }
+    table[1] = static_cast<std::uint32_t>((table.size() - 2) * 4);
+    return std::string(reinterpret_cast<const char*>(table.data()), table.size() * 4) + blocks;
+}
 
 TEST_F(Sprites, FlipAndTurnAboutTheirPivot) {
     Show("  A: {scale: 4, components: [SpriteRenderer: {sprite: test/corners}]}");
@@ -236,8 +255,8 @@ TEST_F(Sprites, CookedArtIsDrawnUprightFromTheRightPage) {
     // Two rows of a page, red above green, of which the sprite takes a strip.
     Bitmap rows({2048, 2}, {0, 255, 0, 255});
     rows.Paste(Bitmap({2048, 1}, {255, 0, 0, 255}), {0, 0});
-    Data.Write("strip", std::string(rows.Bytes().begin(), rows.Bytes().end()));
-    Data.Write("blank", std::string(rows.Bytes().size(), 0));
+    Data.Write("strip", PackedPage(rows, {2048, 2}));
+    Data.Write("blank", PackedPage(Bitmap({2048, 2}), {2048, 2}));
     Data.Write("art.index", "page field 0 2 blank\npage field 1 2 strip\n"
                             "sprite art/a field 1 4 0 4 2 1 0 1 0 0 0 0 4 2 0 0\n"
                             "sprite art/a/Idle/0 field 0 4 0 4 2 1 0 1 0 0 0 0 4 2 0 0\nclip art/a Idle 7.5 1 1\n");
@@ -254,6 +273,37 @@ TEST_F(Sprites, CookedArtIsDrawnUprightFromTheRightPage) {
 
     Data.Write("art.index", "page field 0 2 blank\nsprite art/a field 1 4 0 4 2 1 0 1 0 0 0 0 4 2 0 0\n");
     EXPECT_THAT(ErrorOf([&] { ReadCookedArt(Data.Path()); }), HasSubstr("art.index:2: The atlas field has no page 1"));
+}
+
+TEST(CookedPages, AnAreaComesFromTheBlocksThatHoldItAndAFaultyFileNamesItself) {
+    // Five rows in blocks of two rows and 1024 columns, so that the last row of blocks is a single row. Each pixel
+    // holds its row's number, and 10 more right of the middle.
+    Bitmap rows({2048, 5});
+    for (int row = 0; row < 5; ++row) {
+        rows.Paste(Bitmap({1024, 1}, Pixel(row)), {0, row});
+        rows.Paste(Bitmap({1024, 1}, Pixel(row + 10)), {1024, row});
+    }
+    const std::string packed = PackedPage(rows, {1024, 2});
+    const TempFolder folder;
+    folder.Write("page", packed);
+    const auto numbers = [&](Vec2i corner, Vec2i size) {
+        std::string seen;
+        for (const Pixel& pixel : ReadPageArea(folder / "page", corner, size))
+            seen += ToText(int(pixel.r)) + ' ';
+        return seen;
+    };
+    EXPECT_EQ(numbers({1023, 1}, {2, 3}), "1 11 2 12 3 13 ");
+    EXPECT_EQ(numbers({2047, 4}, {1, 1}), "14 ");
+    const std::vector<Pixel> whole = ReadPageArea(folder / "page", {0, 0}, {2048, 5});
+    EXPECT_TRUE(std::ranges::equal(std::as_bytes(std::span(whole)), std::as_bytes(rows.Bytes())));
+
+    EXPECT_THAT(ErrorOf([&] { numbers({0, 4}, {1, 2}); }), HasSubstr("page: it has no row 5"));
+    EXPECT_THAT(ErrorOf([&] { numbers({2000, 0}, {49, 1}); }), HasSubstr("page: a page has no such place"));
+    folder.Write("page", packed.substr(0, packed.size() - 5));
+    EXPECT_EQ(numbers({0, 0}, {1, 2}), "0 1 ") << "only the blocks wanted are read";
+    EXPECT_THAT(ErrorOf([&] { numbers({1024, 4}, {1, 1}); }), HasSubstr("page: it ends too soon"));
+    folder.Write("page", std::string(rows.Bytes().begin(), rows.Bytes().end()));
+    EXPECT_THAT(ErrorOf([&] { numbers({0, 0}, {1, 1}); }), HasSubstr("page: it is not a page"));
 }
 
 TEST_F(Sprites, AFiguresFramesAreTheAssetsAtTheirAddresses) {

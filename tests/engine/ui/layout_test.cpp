@@ -73,6 +73,23 @@ TEST_F(Layouts, AGridWrapsToItsWidthAndGrowsWithItsCells) {
     EXPECT_EQ(At("Grid").Height(), 460);
 }
 
+// A grid drawn at half its size takes half the column's room, and gives it back as its rows go.
+TEST_F(Layouts, AScaledGridTakesTheRoomItIsDrawnAt) {
+    Show(R"(Column: {anchor: top-left, size: [400, 0], children: {
+        Frame: {components: [ScaledContentGroup], children: {Cards: {anchor: top-left, size: [600, 600], scale: 0.5,
+            children: {A: {}, B: {}, C: {}},
+            components: [GridLayoutGroup: {cellSize: 100, constraint: FixedColumnCount, constraintCount: 2}]}}},
+        After: {size: [0, 50]}},
+        components: [VerticalLayoutGroup, ContentSizeFitter: {vertical: PreferredSize}]})");
+    EXPECT_EQ(At("Column/Frame").Height(), 100);
+    EXPECT_EQ(At("Column").Height(), 150);
+
+    At("Column/Frame/Cards/C").GetObject().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(At("Column/Frame").Height(), 50);
+    EXPECT_EQ(At("Column").Height(), 100);
+}
+
 TEST_F(Layouts, AnAspectFitterFollowsItsParent) {
     Show(R"(Box: {size: 400, children: {In: {components: [AspectRatioFitter: {ratio: 2}]},
         Over: {components: [AspectRatioFitter: {ratio: 2, mode: EnvelopeParent}]}}})");

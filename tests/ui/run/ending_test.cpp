@@ -15,6 +15,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/quads/quad_renderer.h"
 #include "progression/statistics/game_stats_collector.h"
+#include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
 #include "support/game_test.h"
 #include "ui/run/game_context.h"
@@ -158,6 +159,19 @@ TEST_F(Ending, TheResultsPayTheBonusOnADefeatAndCountUpToIt) {
     EXPECT_EQ(std::pair(shows("Gold"), shows("Keys")), std::pair(std::string("51"), std::string("8")));
     EXPECT_TRUE(page.Find("Defeat")->ActiveSelf());
     EXPECT_FALSE(page.Find("Victory")->ActiveSelf());
+}
+
+// A won run ends on its last stage, not on the one after it.
+TEST_F(Ending, TheResultsNameTheStageTheRunEndedOnAndHowLongItLasted) {
+    const int stages = std::max(Resolve<IGameStartupService>().RunScenario()->StagesCount, 1);
+    GameStats& stats = GameStatsCollector::GameStats();
+    stats.CompletedStagesCount = stages;
+    stats.GameDuration = TimeSpan::FromSeconds(125);
+    Resolve<GameResultScreenViewModel>().Show();
+    RunFrames();
+    const GameObject& page = Scenes::FindFirst<GuiGameProgressScreen>()->GetObject();
+    EXPECT_EQ(page.Find("RunInfo/Progress")->GetComponent<Label>()->PlainText(),
+              Format("Stage {0} of {0} · 02:05", stages));
 }
 
 TEST_F(Ending, ATryRunPaysAndQueuesNothingAndGoesBackToTheMenu) {

@@ -3,6 +3,8 @@
 #include "cook/art/atlas.h"
 #include "cook/errors.h"
 
+#include <zstd.h>
+
 namespace dravelund::cook {
 namespace {
 
@@ -83,13 +85,38 @@ std::string IndexLines(const Painting& painting, const Atlas& atlas) {
     return lines;
 }
 
+// A page's pixels, top row first, in blocks of rows and columns that are each a zstd frame of their own, so that the
+// game can read a sprite without unpacking the rest of the page. A frame that zstd skips comes first: the rows and the
+// columns of a block, then each block's size in the file, the blocks row by row, all as little-endian 32-bit numbers.
+std::string PackedPage(const std::vector<uint32_t>& pixels) {
+    constexpr uint32_t SkippableFrame = 0x184D2A50, BlockRows = 32, BlockColumns = 256;
+    std::vector<uint32_t> table{SkippableFrame, 0, BlockRows, BlockColumns}, block;
+    std::string blocks;
+    constexpr size_t Side = PageSize;
+    const size_t rows = pixels.size() / Side;
+    for (size_t top = 0; top < rows; top += BlockRows)
+        for (size_t left = 0; left < Side; left += BlockColumns) {
+            block.clear();
+            for (size_t row = top; row < std::min(rows, top + BlockRows); ++row)
+                block.insert(block.end(), &pixels[row * Side + left], &pixels[row * Side + left + BlockColumns]);
+            const std::string_view bytes = BytesOf(block);
+            std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+            const size_t size = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), 3);
+            if (ZSTD_isError(size)) Fail("Cannot pack a page: {}", ZSTD_getErrorName(size));
+            blocks.append(packed, 0, size);
+            table.push_back(static_cast<uint32_t>(size));
+        }
+    table[1] = static_cast<uint32_t>((table.size() - 2) * sizeof(uint32_t));
+    return std::string(BytesOf(table)) + blocks;
+}
+
 // Pages are large, so one is written only when what lies on it has changed.
 void WritePage(const Kitchen& kitchen, const Atlas& atlas, int page, const Path& name) {
     const Path file = kitchen.Cooked / name, stamp = kitchen.Cooked / "stamps" / name.filename();
     const std::string digest = kitchen.Digest(atlas.Signature(page));
     if (exists(file) && exists(stamp) && ReadFile(stamp) == digest) return;
     remove(stamp);
-    WriteFile(file, BytesOf(atlas.Compose(page)));
+    WriteFile(file, PackedPage(atlas.Compose(page)));
     WriteFile(stamp, digest);
 }
 
@@ -104,7 +131,7 @@ std::vector<Path> CookArt(const Kitchen& kitchen) {
     for (const auto& [name, atlas] : atlases) {
         const size_t first = files.size();
         for (int page = 0; page < atlas.PageCount(); ++page) {
-            files.emplace_back(fmt::format("pages/{}-{}.rgba", name, page));
+            files.emplace_back(fmt::format("pages/{}-{}.rgba.zst", name, page));
             index += fmt::format("page {} {} {} {}\n", name, page, atlas.Rows(page), files.back().string());
         }
         InParallel(atlas.PageCount(), [&](size_t page) { WritePage(kitchen, atlas, page, files[first + page]); });

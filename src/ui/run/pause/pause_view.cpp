@@ -135,6 +135,7 @@ void ArtefactsView::Describe(Fields& fields) {
     fields("artefactsRoot", _artefactsRoot).Required();
     fields("showArtefactView", _showArtefactView).Required();
     fields("cardPrefab", _cardPrefab).Required();
+    fields("emptyView", _emptyView).Required();
 }
 
 void ArtefactsView::SetConfiguration() {
@@ -156,6 +157,7 @@ void ArtefactsView::SetArtefacts(const std::vector<AssetRef<ArtefactData>>& arte
         _cards[i]->GetObject().SetActive(true);
         _cards[i]->Initialize(artefacts[i], true, true, nullptr);
     }
+    _emptyView->SetActive(artefacts.empty());
 }
 
 void ArtefactsView::OnCardClicked(Card& card) {
@@ -176,6 +178,8 @@ void PauseWorldInfoView::Describe(Fields& fields) {
     fields("heatLevelFormatKey", _heatLevelFormatKey).Required();
     fields("stageCirclesView", _stageCirclesView).Required();
     fields("elementPrefab", _elementPrefab).Required();
+    fields("stageLabel", _stageLabel).Required();
+    fields("stageFormatKey", _stageFormatKey).Required();
 }
 
 void PauseWorldInfoView::Inject(Container& container) {
@@ -195,6 +199,7 @@ void PauseWorldInfoView::OnEnable() {
     }
     if (scenario.StagesCount < 1 || !GameProgressionTracker::Exists()) return;
     const int stage = GameProgressionTracker::Instance()->GameProgression.GetStageIndex();
+    _stageLabel->SetText(_stageFormatKey.GetString(std::min(stage + 1, scenario.StagesCount), scenario.StagesCount));
     for (int index = 0; index < scenario.StagesCount; ++index) {
         const Ref<StageCompletionMapElement> circle = Instantiate(_elementPrefab, _stageCirclesView->GetObject());
         circle->GetObject().SetActive(true);

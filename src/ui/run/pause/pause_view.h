@@ -86,10 +86,13 @@ private:
     Ref<Transform> _artefactsRoot;
     Ref<ShowArtefactView> _showArtefactView;
     Template<Card> _cardPrefab;
+    // What shows in place of the cards while the hero carries none.
+    Ref<GameObject> _emptyView;
     std::vector<Ref<Card>> _cards;
 };
 
-// Which descent world and heat the run is in, and a circle for each stage, those behind the hero finished.
+// Which descent world and heat the run is in, and a circle for each stage, those behind the hero finished, named by
+// the stage the hero is on.
 class PauseWorldInfoView : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -103,6 +106,8 @@ private:
     LocalizationKey _heatLevelFormatKey;
     Ref<Transform> _stageCirclesView;
     Template<StageCompletionMapElement> _elementPrefab;
+    Ref<Label> _stageLabel;
+    LocalizationKey _stageFormatKey;
     Ref<IGameStartupService> _gameStartupService;
     Ref<DescentGameModeService> _descentGameModeService;
     bool _isFilled = false;

@@ -21,6 +21,7 @@
 #include "ui/menu/widgets/currency_views.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/results/game_result_abilities.h"
+#include "ui/run/results/result_detail_screens.h"
 
 namespace dravelund {
 namespace {
@@ -146,6 +147,8 @@ void GameResultRunInfoPanel::Describe(Fields& fields) {
     fields("descentWorldAspectRatioFitter", _descentWorldAspectRatioFitter).Required();
     fields("storyKey", _storyKey).Required();
     fields("infinityHellKey", _infinityHellKey).Required();
+    fields("progressLabel", _progressLabel).Required();
+    fields("progressFormatKey", _progressFormatKey).Required();
 }
 
 void GameResultRunInfoPanel::Inject(Container& services) {
@@ -174,6 +177,11 @@ void GameResultRunInfoPanel::Setup(bool isVictory) const {
         SetupStoryView(icon);
         _highScoreLabel->SetActive(false);
     }
+}
+
+void GameResultRunInfoPanel::ShowProgress(int stage, int stagesCount, TimeSpan duration) const {
+    _progressLabel->SetText(
+        _progressFormatKey.GetString(stage, stagesCount, UsageTimeText(FloorToInt(duration.TotalSeconds()))));
 }
 
 void GameResultRunInfoPanel::SetupDescentView(AssetRef<Sprite> heroIconSprite, const DescentWorldConfig& world) const {
@@ -264,6 +272,9 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
         _statsPanel->Setup(_gameStats.KillCount, _gameStats.GoldEarned, _gameStats.KeysEarned,
                            _gameStats.BooksCollected);
     _runInfoPanel->Setup(victory);
+    // A lost run ends on the stage after the last one it completed.
+    const int stages = std::max(stagesCount, 1);
+    _runInfoPanel->ShowProgress(std::min(_gameStats.CompletedStagesCount + 1, stages), stages, _gameStats.GameDuration);
 
     std::vector<const AbilityUsageComponent*> abilities;
     for (const auto& [id, usage] : _gameStats.AbilityToDamageDict)

@@ -70,6 +70,8 @@ public:
     void Inject(Container& services) override;
 
     void Setup(bool isVictory) const;
+    // How far the run got and how long it lasted. Stage is counted from 1.
+    void ShowProgress(int stage, int stagesCount, TimeSpan duration) const;
 
 private:
     void SetupDescentView(AssetRef<Sprite> heroIconSprite, const DescentWorldConfig& world) const;
@@ -93,6 +95,8 @@ private:
     Ref<engine::Image> _descentWorldImage;
     Ref<AspectRatioFitter> _descentWorldAspectRatioFitter;
     LocalizationKey _storyKey, _infinityHellKey;
+    Ref<Label> _progressLabel;
+    LocalizationKey _progressFormatKey;
 
     Ref<IGameStartupService> _gameStartupService;
     Ref<DescentGameModeService> _descentGameModeService;

@@ -1,0 +1,285 @@
+// The save's fault run: a veteran's save put through every fault that a disk, a file or an outside copy can bring,
+// over the real storage service and start-up. scripts/save-faults runs all of it on a small disk of its own; the
+// ordinary test run takes a sample.
+#include "app/storage/records/storage_data.h"
+#include "app/storage/save_file.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "engine/base/random.h"
+#include "engine/content/fields.h"
+#include "support/file_size_limit.h"
+#include "support/game_test.h"
+#include "support/storage_test.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+namespace dravelund {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+bool FullRun() {
+    return std::getenv("DRAVELUND_FAULT_RUN") != nullptr;
+}
+
+bool HoldsTheVeteran(const StorageData& record) {
+    return record.Wallet.Gold >= 20'000 && record.UserData.GamesFinished >= 40 &&
+           record.UserData.TutorialProgressionData.DidFinishTutorialGame;
+}
+
+void MakeVeteran(StorageData& record) {
+    record.Wallet.Gold = 20'000;
+    record.UserData.GamesFinished = 40;
+    record.UserData.TutorialProgressionData.DidFinishTutorialGame = true;
+}
+
+// No room left on the data folder's disk. On a small disk of its own (DRAVELUND_SMALL_DISK) a ballast file fills
+// it; elsewhere a file-size limit makes every write fail the same way.
+class FullDisk {
+public:
+    explicit FullDisk(const fs::path& folder) : _ballast(folder / "ballast") {
+        if (!std::getenv("DRAVELUND_SMALL_DISK")) {
+            _limit.emplace(16);
+            return;
+        }
+        const std::string block(1 << 16, 'x');
+        while (Appended(block)) {
+        }
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() { fs::remove(_ballast); }
+
+private:
+    bool Appended(std::string_view bytes) const {
+        try {
+            platform::AppendToFile(_ballast, bytes);
+            return true;
+        } catch (const std::system_error&) { // Full.
+            return false;
+        }
+    }
+
+    fs::path _ballast;
+    std::optional<FileSizeLimit> _limit;
+};
+
+struct Tally {
+    std::string Fault;
+    int Tries = 0, Refused = 0, Accepted = 0, Lost = 0;
+
+    void Count(bool kept) {
+        ++Tries;
+        Lost += !kept;
+    }
+    void Count(bool refused, bool kept) {
+        Count(kept);
+        ++(refused ? Refused : Accepted);
+    }
+    ~Tally() {
+        std::cout << Fault << ": " << Tries << " tries";
+        if (Refused + Accepted > 0) std::cout << " (" << Refused << " refused, " << Accepted << " taken as they are)";
+        std::cout << ", " << Lost << " lost progress that an earlier copy held\n";
+    }
+};
+
+class SaveFaultRun : public StorageTest {
+protected:
+    SaveFaultRun() {
+        MakeVeteran(Storage().GetStorageData());
+        Storage().SaveAll();
+        RunSeconds(0.2);
+        Storage().SaveAll();
+        RunSeconds(0.2);
+        Veteran = Bytes("data.sav");
+        Earlier = Bytes("data.sav.prev");
+    }
+
+    std::string Bytes(std::string_view name) const { return platform::ReadFile(Data / name).value_or(""); }
+
+    // Launches on these files alone.
+    void LaunchOn(std::string_view save, std::string_view earlier) {
+        Relaunch([&] {
+            for (const auto& entry : fs::directory_iterator(Data.Path()))
+                if (entry.path().filename().string().starts_with("data.sav")) fs::remove_all(entry.path());
+            Data.Write("data.sav", save);
+            Data.Write("data.sav.prev", earlier);
+        });
+    }
+
+    std::string Veteran, Earlier;
+};
+
+std::vector<std::string> DamagedCopies(const std::string& whole) {
+    const int stride = FullRun() ? 1 : 20;
+    std::vector<std::string> copies;
+    for (std::size_t length = 0; length < whole.size(); length += whole.size() / 60 * stride)
+        copies.push_back(whole.substr(0, length));
+    RandomGenerator random(23);
+    for (int flip = 0; flip < 200; flip += stride) {
+        std::string flipped = whole;
+        flipped[random.Range(0, int(whole.size()))] ^= char(1 << random.Range(0, 8));
+        copies.push_back(flipped);
+    }
+    const auto changed = [&](std::string_view from, std::string_view to) {
+        std::string json = whole.substr(4);
+        return SaveFileOf(json.replace(json.find(from), from.size(), to));
+    };
+    for (const std::string_view gold : {R"("lots")", "[]", "null", "2147483648", "4294967296", "1e10", "-1e300"})
+        copies.push_back(changed(R"("Gold":20000)", Format(R"("Gold":{0})", gold)));
+    copies.push_back(changed(R"("GamesFinished":40)", R"("GamesFinished":{})"));
+    copies.push_back(changed(R"("DidFinishTutorialGame":true)", R"("DidFinishTutorialGame":"yes")"));
+    copies.push_back(changed(R"("PlayerHighScoreTime":0.0)", R"("PlayerHighScoreTime":NaN)"));
+    for (const std::string_view count : {"\xff\xff\xff\x7f"sv, "\xff\xff\xff\xff"sv, "\x00\x00\x00\x80"sv})
+        copies.push_back(std::string(count) + whole.substr(4));
+    return copies;
+}
+
+std::string AroundTheChange(const std::string& whole, const std::string& changed) {
+    const auto first = std::ranges::mismatch(whole, changed).in1 - whole.begin();
+    return changed.substr(std::max<std::ptrdiff_t>(first - 20, 0), 40);
+}
+
+TEST_F(SaveFaultRun, ADamagedSaveCostsNothingThatTheEarlierCopyHeld) {
+    Tally tally{"damaged copies"};
+    for (const std::string& damaged : DamagedCopies(Veteran)) {
+        LaunchOn(damaged, Earlier);
+        const bool refused = !TakeErrors().empty();
+        const bool kept = HoldsTheVeteran(Storage().GetStorageData());
+        tally.Count(refused, kept);
+        EXPECT_TRUE(!refused || kept) << damaged.substr(0, 60);
+        if (!kept)
+            std::cout << "  read as a record, and a member lost: ..." << AroundTheChange(Veteran, damaged) << "...\n";
+        if (refused) EXPECT_EQ(Bytes("data.sav.bad"), damaged);
+    }
+}
+
+TEST_F(SaveFaultRun, AFileThatCannotBeReadIsKeptAndTheGameRuns) {
+    Tally tally{"unreadable files"};
+    std::vector<std::function<void()>> plants = {
+        [&] { fs::remove(Data / "data.sav"), fs::create_directory(Data / "data.sav"); },
+        [&] { fs::remove(Data / "data.sav"), fs::create_symlink("data.sav", Data / "data.sav"); },
+    };
+    if (geteuid() != 0) // Permissions do not hold for the administrator.
+        plants.emplace_back([&] { fs::permissions(Data / "data.sav", fs::perms::none); });
+    for (const auto& plant : plants) {
+        LaunchOn(Veteran, Earlier);
+        Relaunch(plant);
+        const bool refused = !TakeErrors().empty();
+        const bool playing = HoldsTheVeteran(Storage().GetStorageData());
+        Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+        RunSeconds(6);
+        Relaunch();
+        TakeErrors();
+        const bool kept = fs::exists(fs::symlink_status(Data / "data.sav")) && Bytes("data.sav.prev") == Earlier;
+        tally.Count(refused, playing && kept);
+        EXPECT_TRUE(refused && playing && kept);
+        std::error_code ignored;
+        fs::permissions(Data / "data.sav", fs::perms::owner_all, ignored);
+    }
+}
+
+TEST_F(SaveFaultRun, AFullDiskLosesNothingThatALaterWriteCanKeep) {
+    Tally tally{std::getenv("DRAVELUND_SMALL_DISK") ? "a full disk (a small tmpfs)"
+                                                    : "a full disk (a file-size limit)"};
+    const auto onDisk = [&] {
+        std::optional<StorageData> record;
+        JsonLoader(Data / "data.sav").TryLoad(record);
+        return record.value_or(StorageData());
+    };
+    const auto tryOnce = [&](bool roomBeforeQuit) {
+        LaunchOn(Veteran, Earlier);
+        std::optional<FullDisk> full(std::in_place, Data.Path());
+        Storage().Wallet().Add(CurrencyEnum::Gold, 5);
+        RunSeconds(6);
+        if (roomBeforeQuit) full.reset();
+        Relaunch();
+        full.reset();
+        TakeErrors();
+        // Without room the quit keeps at least the old save; whatever the game frees as it quits may let it write.
+        const int gold = onDisk().Wallet.Gold;
+        const bool kept =
+            (roomBeforeQuit ? gold == 20'005 : gold >= 20'000) && HoldsTheVeteran(Storage().GetStorageData());
+        tally.Count(kept);
+        EXPECT_TRUE(kept) << gold;
+    };
+    tryOnce(true);
+    tryOnce(false);
+
+    Relaunch([&] {
+        for (const char* name : {"data.sav", "data.sav.prev"})
+            fs::remove(Data / name);
+    });
+    MakeVeteran(Storage().GetStorageData());
+    {
+        const FullDisk full(Data.Path());
+        Storage().SaveAll();
+        RunSeconds(0.2);
+    }
+    RunSeconds(6);
+    TakeErrors();
+    tally.Count(HoldsTheVeteran(onDisk()));
+    EXPECT_TRUE(HoldsTheVeteran(onDisk())) << "written once there is room";
+}
+
+TEST_F(SaveFaultRun, ALinkPlantedAtTheTemporaryFilesIsNotFollowed) {
+    Tally tally{"planted links"};
+    const TempFolder outside;
+    platform::WriteFileSafely(outside / "target", "theirs");
+    for (const char* name : {"data.sav.tmp", "data.sav.prev.tmp"}) {
+        LaunchOn(Veteran, Earlier);
+        fs::create_symlink(outside / "target", Data / name);
+        Storage().Wallet().Add(CurrencyEnum::Gold, 5);
+        RunSeconds(0.2);
+        Relaunch();
+        const bool kept = HoldsTheVeteran(Storage().GetStorageData()) && !fs::is_symlink(Data / "data.sav") &&
+                          platform::ReadFile(outside / "target") == "theirs";
+        tally.Count(kept);
+        EXPECT_TRUE(kept) << name;
+    }
+}
+
+// A cloud copy with a higher counter, through the real start-up.
+class HostileCloudRun : public GameTest {};
+
+TEST_F(HostileCloudRun, AHostileCopyIsRefusedOrLeavesTheReplacedSaveAsTheEarlierOne) {
+    Tally tally{"hostile cloud copies"};
+    const std::string hostile[] = {
+        R"({"SaveId":2147483647})",
+        R"({"SaveId":900,"Wallet":{"Gold":"lots"}})",
+        R"({"SaveId":900,"Wallet":{"Gold":2147483648}})",
+        R"({"SaveId":900,"GameEventsStorageData":{"InfinityGameEventStorageData":{"PlayerHighScoreTime":NaN}}})",
+        R"({"SaveId":900,"UserData":[]})",
+        R"({"SaveId":900,"HeroesData":{"Heroes":{"nobody":{}}},"Wallet":{"Gold":-5}})",
+        "null",
+        std::string(100'000, '['),
+    };
+    for (const std::string& json : hostile) {
+        Restart();
+        {
+            StorageData veteran;
+            veteran.SaveMethodVersion = StorageData::CurrentVersion;
+            veteran.SaveId = 10;
+            veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
+            MakeVeteran(veteran);
+            platform::WriteFileSafely(Data / "data.sav", SaveFileBytes(veteran));
+            fs::remove(Data / "data.sav.prev");
+            fs::create_directories(Data / "cloud");
+            platform::WriteFileSafely(Data / "cloud/GAME_DATA.json", json);
+        }
+        Launch();
+        RunSeconds(1);
+        TakeErrors();
+        const bool replaced = !HoldsTheVeteran(Resolve<IStorageService>().GetStorageData());
+        std::optional<StorageData> earlier;
+        JsonLoader(Data / "data.sav.prev").TryLoad(earlier);
+        const bool kept = !replaced || (earlier && HoldsTheVeteran(*earlier));
+        tally.Count(!replaced, kept);
+        EXPECT_TRUE(kept) << json.substr(0, 60);
+        fs::remove(Data / "cloud/GAME_DATA.json");
+    }
+}
+
+} // namespace
+} // namespace dravelund
