@@ -1,6 +1,10 @@
 // Burns a picture away along a ragged front: at _DissolveAmount 0 it is whole, at 1 it is gone. The front glows in
 // _DissolveOutlineColor (straight alpha) over _DissolveOutlineThickness of the noise; _Scale is how many cells of noise cross the picture.
+// _KeepRim, a share of the picture's side, is spared even at 1 along the edges that _RimLeft, _RimBottom, _RimRight and
+// _RimTop turn on: a ragged rim where a cut would be.
 uniform float _DissolveAmount;
+uniform float _KeepRim;
+uniform float _RimLeft, _RimBottom, _RimRight, _RimTop;
 uniform vec4 _DissolveOutlineColor;
 uniform float _DissolveOutlineThickness;
 uniform float _Scale;
@@ -20,6 +24,9 @@ float Noise(vec2 place) {
 vec4 Shade() {
     vec4 colour = Tinted(Picture(vUv));
     float grain = Noise(vLocal * _Scale) * 0.65 + Noise(vLocal * _Scale * 2.7 + 5.0) * 0.35;
+    float toEdge = min(min(mix(2.0, vLocal.x, _RimLeft), mix(2.0, 1.0 - vLocal.x, _RimRight)),
+                       min(mix(2.0, vLocal.y, _RimBottom), mix(2.0, 1.0 - vLocal.y, _RimTop)));
+    grain += step(1e-4, _KeepRim) * (1.0 - smoothstep(0.0, max(_KeepRim, 1e-4), toEdge)) * 1.2;
     // Past both ends, so that 0 burns nothing and 1 leaves nothing.
     float front = mix(-_DissolveOutlineThickness, 1.0 + 0.02, _DissolveAmount);
     float kept = smoothstep(front, front + 0.02, grain);

@@ -2,11 +2,15 @@
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "presentation/vfx/interface_effects.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/hazard_events.h"
 #include "support/stage_test.h"
+#include "ui/run/effects/blood_moon_view.h"
+#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 namespace {
@@ -77,6 +81,26 @@ TEST_F(HazardEvents, TheBloodMoonOpensAsManyPatchesOfRainAsItsAmountReaches) {
         EXPECT_EQ(Projectiles(), c.Drops) << c.Event;
         RunSeconds(5);
     }
+}
+
+TEST_F(HazardEvents, EachBloodMoonDarkensTheEdgesAndTakesBackOnlyWhatItGave) {
+    VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
+    Start("no_rain");
+    RunSeconds(1);
+    Start("no_rain");
+    RunSeconds(2.5);
+    EXPECT_FLOAT_EQ(vignette.Power, 0.4f);
+    const std::vector<Ref<BloodMoonView>> moons = Scenes::FindAll<BloodMoonView>();
+    ASSERT_EQ(moons.size(), 2u) << "one for each blood moon, though they overlap";
+    RunSeconds(6);
+    EXPECT_FLOAT_EQ(vignette.Power, 0) << "both took back what they gave";
+    for (const Ref<BloodMoonView>& moon : moons)
+        EXPECT_EQ(moon->GetObject().Find("Moon")->GetTransform().LocalScale(), Vec3(0)) << "each moon has set";
+
+    vignette.SetPower(0.5f);
+    Start("no_rain");
+    RunSeconds(7.5);
+    EXPECT_FLOAT_EQ(vignette.Power, 0.5f) << "neither darker nor lighter for a moon that found it darker";
 }
 
 } // namespace

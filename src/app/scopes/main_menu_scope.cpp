@@ -26,28 +26,20 @@
 #include "services/monetisation/ads/ads_utility.h"
 #include "services/monetisation/analytics/debug_analytics_service.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
-#include "ui/menu/achievements/achievements_view_model.h"
-#include "ui/menu/daily/daily_screen_view_model.h"
-#include "ui/menu/descent/descent_screen_view_model.h"
-#include "ui/menu/descent/heat_screen_view_model.h"
 #include "ui/menu/diseases/get_diseases_view_model.h"
-#include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_gui.h"
+#include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
-#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/mind/mind_screen_context.h"
 #include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/rate/rate_us.h"
-#include "ui/menu/settings/settings_view_models.h"
-#include "ui/menu/shop/shop_view_model.h"
 #include "ui/menu/tutorial/content_presentation_service.h"
 #include "ui/menu/tutorial/meta_tutorial_config.h"
 #include "ui/menu/tutorial/meta_tutorial_service.h"
-#include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 #include <algorithm>
 
@@ -143,30 +135,10 @@ private:
         builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
         builder.Register<MainMenuStateMachine>();
         builder.Register<MainMenuViewModel>(ServiceLifetime::Scoped);
-        builder.Register<DailyScreenViewModel>();
-        builder.Register<DailyScreenViewFactory::Interface, DailyScreenViewFactory>();
-        builder.Register<ShopViewModel>();
-        builder.Register<ShopViewFactory::Interface, ShopViewFactory>();
-        builder.Register<AchievementsViewModel>();
-        builder.Register<AchievementsViewFactory::Interface, AchievementsViewFactory>();
-        builder.Register<UpgradeScreenViewModel>();
-        builder.Register<UpgradeScreenViewFactory::Interface, UpgradeScreenViewFactory>();
         builder.Register<PaintingUpgradeSale>();
-        builder.Register<MainMenuViewFactory::Interface, MainMenuViewFactory>();
-        builder.Register<GameEventsViewModel>();
-        builder.Register<GameEventsViewFactory::Interface, GameEventsViewFactory>();
-        builder.Register<DescentScreenViewModel>();
-        builder.Register<DescentScreenViewFactory::Interface, DescentScreenViewFactory>();
-        builder.Register<HeatScreenViewModel>();
-        builder.Register<HeatScreenViewFactory::Interface, HeatScreenViewFactory>();
-        builder.Register<SettingsScreenViewModel>();
-        builder.Register<SettingScreenViewFactory::Interface, SettingScreenViewFactory>();
-        builder.Register<JoystickSettingsViewModel>();
-        builder.Register<JoystickSettingsViewFactory::Interface, JoystickSettingsViewFactory>();
-        builder.Register<CloudStorageScreenViewModel>();
-        builder.Register<CloudStorageScreenViewFactory::Interface, CloudStorageScreenViewFactory>();
-        builder.Register<SelectLanguagePopupViewModel>();
-        builder.Register<SelectLanguagePopupViewFactory::Interface, SelectLanguagePopupViewFactory>();
+        builder.Register<IViewFactory<MainMenuViewModel>, MainMenuViewFactory>();
+        for (const MainMenuScreen& screen : MainMenuScreens())
+            screen.Register(builder);
         builder.Register<MainMenuGui>();
         builder.RegisterInstance(*_featureUnlockTemplates);
         builder.RegisterInstance(*_storyModeProgressConfig);
@@ -186,9 +158,7 @@ private:
         builder.Register<RateUsViewFactory::Interface, RateUsViewFactory>();
         builder.Register<IRateUsService, RateUsService>();
         builder.Register<IContentPresentationService, ContentPresentationService>();
-        builder.Register<LegendScreenViewModel>();
-        builder.Register<LegendScreenViewFactory::Interface, LegendScreenViewFactory>();
-        builder.Register<GetDiseasesViewFactory::Interface, GetDiseasesViewFactory>();
+        builder.Register<IViewFactory<GetDiseasesViewModel>, MainMenuScreenFactory<GetDiseasesViewModel>>();
         builder.Register<IGetDiseaseService, GetDiseasesService>();
         // The story pop-up's and the disease picker's view models are made by their services, one for each showing.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();

@@ -12,6 +12,14 @@ void DissolveShaderController::Describe(Fields& fields) {
         "the graphic's material does not use the dissolve shader");
 }
 
+void DissolveShaderController::SetRimSides(bool left, bool bottom, bool right, bool top) const {
+    engine::Material& material = Material();
+    material.SetFloat("_RimLeft", left ? 1.f : 0.f);
+    material.SetFloat("_RimBottom", bottom ? 1.f : 0.f);
+    material.SetFloat("_RimRight", right ? 1.f : 0.f);
+    material.SetFloat("_RimTop", top ? 1.f : 0.f);
+}
+
 engine::Material& DissolveShaderController::Material() const {
     return _graphic->OwnMaterial();
 }

@@ -16,6 +16,8 @@ public:
     void SetDissolveOutlineThickness(float thickness) const {
         Material().SetFloat("_DissolveOutlineThickness", std::max(thickness, 0.f));
     }
+    // The sides along which the burn spares a ragged rim, of the material's _KeepRim: those that meet another picture.
+    void SetRimSides(bool left, bool bottom, bool right, bool top) const;
 
 private:
     engine::Material& Material() const;

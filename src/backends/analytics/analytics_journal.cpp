@@ -38,13 +38,19 @@ void AnalyticsJournal::Append(AnalyticsBackend backend, const std::string& event
 std::vector<Node> AnalyticsJournal::Read(const std::filesystem::path& dataFolder) {
     const std::string text = platform::ReadFile(dataFolder / FileName).value_or("");
     std::vector<Node> records;
+    int skipped = 0;
+    std::string firstFault;
     for (const std::string_view line : Split(text, '\n')) {
         try {
             if (!line.empty()) records.push_back(ParseJson(line));
-        } catch (const std::exception&) {
-            continue;
+        } catch (const std::exception& error) {
+            if (skipped++ == 0) firstFault = error.what();
         }
     }
+    // A crash cuts a line short now and then: one warning for the whole file is enough.
+    if (skipped > 0)
+        Log::Warning("Skipped {0} of the lines of {1}, which are not records; the first: {2}", skipped, FileName,
+                     firstFault);
     return records;
 }
 

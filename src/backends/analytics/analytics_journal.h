@@ -13,7 +13,7 @@ public:
 
     // A failure to write costs the event and a warning, and never reaches the game.
     static void Append(AnalyticsBackend backend, const std::string& event, const AnalyticsProperties& properties);
-    // Oldest first, without lines that a crash has cut short.
+    // Oldest first, without lines that a crash has cut short (one warning counts them).
     static std::vector<Node> Read(const std::filesystem::path& dataFolder);
 };
 

@@ -90,6 +90,26 @@ void Fields::Operation(std::string_view name, std::function<void()> operation) {
     _operations.emplace_back(name, std::move(operation));
 }
 
+namespace {
+
+// Whether the two differ in one bit of one character, as a name does that the disk or a copy has damaged.
+bool OneBitApart(std::string_view name, std::string_view other) {
+    if (name.size() != other.size()) return false;
+    int differences = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (const auto bits = static_cast<unsigned char>(name[i] ^ other[i]); bits != 0)
+            if (++differences > 1 || (bits & (bits - 1)) != 0) return false;
+    return differences == 1;
+}
+
+} // namespace
+
+const Field* Fields::DamagedFieldOf(const Node& node, std::string_view name) const {
+    const auto damaged = std::ranges::find_if(
+        _fields, [&](const Field& field) { return OneBitApart(name, field.Name) && !node.Find(field.Name); });
+    return damaged == _fields.end() ? nullptr : &*damaged;
+}
+
 void Fields::Read(const Node& node, const Reader& reader) const {
     for (const Node& item : node.AsMap()) {
         if (const Field* field = Find(item.Key)) {
@@ -101,7 +121,11 @@ void Fields::Read(const Node& node, const Reader& reader) const {
             // Validation goes on to list every problem; anything else refuses the value.
             if (!reader.IsSave && !reader.Problems && Judged(*field, reader))
                 if (std::optional<std::string> problem = field->RangeProblem(*_target)) item.Fail("{0}", *problem);
-        } else if (!reader.IsSave) {
+        } else if (reader.IsSave) {
+            // A save may hold what a later version added, but not one of its own members under a damaged name.
+            if (const Field* damaged = DamagedFieldOf(node, item.Key))
+                item.Fail("{0} is {1}, damaged", item.Key, damaged->Name);
+        } else {
             std::vector<std::string_view> names;
             names.reserve(_fields.size());
             for (const Field& known : _fields)

@@ -185,6 +185,9 @@ public:
     std::function<void()> FindOperation(std::string_view name) const;
 
 private:
+    // The field that the record lacks and whose name is this one with a single bit changed, if any.
+    const Field* DamagedFieldOf(const Node& node, std::string_view name) const;
+
     struct ValidationMethodAttribute {
         std::function<bool()> Holds;
         std::string_view Message;

@@ -12,13 +12,14 @@ FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms) : _wo
         const unsigned id = term.Type->Id;
         if (term.IsColumn()) _columns.push_back(world._types[id].Pool.get());
 
-        const auto* words = &world._masks[id / EcsWorld::WordBits];
-        const auto found = std::ranges::find(_maskTests, words, &MaskTest::Words);
-        MaskTest& test = found != _maskTests.end() ? *found : _maskTests.emplace_back(words);
+        const unsigned word = id / EcsWorld::WordBits;
+        const auto found = std::ranges::find(_maskTests, word, &MaskTest::Word);
+        MaskTest& test = found != _maskTests.end() ? *found : _maskTests.emplace_back(&world._masks[word], word);
         const std::uint64_t bit = std::uint64_t{1} << id % EcsWorld::WordBits;
         test.Watched |= bit;
         if (!term.IsExcluded) test.Required |= bit;
     }
+    _cells.resize(CellsReadAhead * _columns.size());
 }
 
 void FilterRows::EndWalk() {
@@ -62,6 +63,12 @@ void FilterRows::Drop(int entityIndex) {
         Erase(row);
 }
 
+bool FilterRows::Requires(const std::uint64_t* mask) const {
+    for (const MaskTest& test : _maskTests)
+        if ((mask[test.Word] & test.Required) != test.Required) return false;
+    return true;
+}
+
 void FilterRows::Detach() {
     BeginWalk();
     for (Entity entity : std::span(Entities(), _count))
@@ -88,7 +95,7 @@ inline bool FilterRows::Matches(int entityIndex) const {
 [[gnu::noinline]] void FilterRows::Grow(int entityIndex) {
     _rowByEntity.resize(std::max(_rowByEntity.size(), std::bit_ceil<std::size_t>(entityIndex + 1)), NoRow);
     _entities.resize(std::max(_entities.size(), std::bit_ceil<std::size_t>(_count + 1)));
-    _cells.resize(_entities.size() * _columns.size());
+    _cells.resize((_entities.size() + CellsReadAhead) * _columns.size());
 }
 
 inline void FilterRows::Append(int entityIndex) {

@@ -22,6 +22,9 @@ struct FilterTerm {
 // is blanked, and other changes are noted for later.
 class FilterRows {
 public:
+    // The rows of cells past the last that can always be read, so that a walk can look so far ahead without a test.
+    static constexpr int CellsReadAhead = 6;
+
     FilterRows(EcsWorld& world, std::span<const FilterTerm> terms);
 
     std::span<const FilterTerm> Terms() const { return _terms; }
@@ -38,6 +41,8 @@ public:
     void Exclude(int entityIndex);
     // The entity lost a required component.
     void Drop(int entityIndex);
+    // Whether an entity with this mask, a word for every 64 component types, has all that the filter requires.
+    bool Requires(const std::uint64_t* mask) const;
     // The world is gone.
     void Detach();
 
@@ -45,6 +50,7 @@ private:
     // The terms that fall into one word of the entities' masks.
     struct MaskTest {
         const std::vector<std::uint64_t>* Words;
+        unsigned Word = 0;
         std::uint64_t Watched = 0;
         std::uint64_t Required = 0;
     };
@@ -65,7 +71,7 @@ private:
     std::vector<const ComponentPool*> _columns;
     int _count = 0;
     std::vector<Entity> _entities; // these two have spare rows beyond the count
-    std::vector<void*> _cells;
+    std::vector<void*> _cells;     // and this one as many more as can be read ahead
     std::vector<int> _rowByEntity;
     int _walks = 0;
     std::vector<int> _blankRows;

@@ -54,9 +54,12 @@ public:
 
     Row operator*() const { return {*_entity, _cells}; }
 
+    // Asks for the first component of a row some steps on while this one is visited, since rows point all over
+    // memory. The others would cost a plain walk more than they save.
     void operator++() {
         ++_entity;
         _cells += ColumnCount;
+        if constexpr (ColumnCount > 0) __builtin_prefetch(_cells[FilterRows::CellsReadAhead * ColumnCount]);
     }
 
     // Blank rows are passed over here, just before the visit, since any step may blank the next.

@@ -54,6 +54,7 @@ void EcsWorld::Destroy() {
     _masks = {};
     _freeIndices.clear();
     _types.clear();
+    _isIntroduced = {};
     End();
 }
 
@@ -91,7 +92,7 @@ EcsWorld* EcsWorld::Of(Entity entity) {
 }
 
 [[gnu::always_inline]] inline void* EcsWorld::Add(int index, ComponentType& type) {
-    if (type.Id == 0 || type.Id >= _types.size() || (type.Size > 0 && !_types[type.Id].Pool)) [[unlikely]]
+    if (!_isIntroduced[type.Id]) [[unlikely]]
         Introduce(type);
     const TypeState& state = _types[type.Id];
     void* component = state.Pool ? state.Pool->Add(index) : nullptr;
@@ -121,13 +122,14 @@ EcsWorld* EcsWorld::Of(Entity entity) {
 void EcsWorld::DestroyEntity(int index) {
     const int count = std::exchange(_slots[index], {}).ComponentCount;
     std::uint16_t ids[MaxComponentTypes];
+    std::uint64_t mask[WordCount] = {};
     for (int found = 0, word = 0; found < count; ++word)
-        for (auto bits = std::exchange(_masks[word][index], 0); bits != 0; bits &= bits - 1)
+        for (auto bits = mask[word] = std::exchange(_masks[word][index], 0); bits != 0; bits &= bits - 1)
             ids[found++] = static_cast<std::uint16_t>(word * WordBits + std::countr_zero(bits));
 
     for (std::uint16_t id : std::span(ids, count))
-        for (FilterRows* rows : _types[id].RequiredBy)
-            rows->Drop(index);
+        for (FilterRows* rows : _types[id].FirstRequiredBy)
+            if (rows->Requires(mask)) rows->Drop(index);
     for (std::uint16_t id : std::span(ids, count))
         if (_types[id].Pool) _types[id].Pool->Remove(index);
     _freeIndices.push_back(index);
@@ -141,6 +143,7 @@ void EcsWorld::Introduce(ComponentType& type) {
     }
     if (type.Id >= _types.size()) _types.resize(type.Id + 1);
     if (type.Size > 0 && !_types[type.Id].Pool) _types[type.Id].Pool = std::make_unique<ComponentPool>(type);
+    _isIntroduced[type.Id] = true;
 }
 
 std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms) {
@@ -156,6 +159,8 @@ std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms)
         std::vector<FilterRows*>& watchers = term.IsExcluded ? state.ExcludedBy : state.RequiredBy;
         if (watchers.empty() || watchers.back() != rows.get()) watchers.push_back(rows.get()); // a term may repeat
     }
+    const auto first = std::ranges::find(terms, false, &FilterTerm::IsExcluded);
+    _types[first->Type->Id].FirstRequiredBy.push_back(rows.get());
     for (int index = 0; index < std::ssize(_slots); ++index)
         rows->Offer(index);
     return rows;

@@ -40,6 +40,7 @@ private:
 
     static constexpr unsigned MaxComponentTypes = 1024;
     static constexpr unsigned WordBits = 64;
+    static constexpr unsigned WordCount = MaxComponentTypes / WordBits;
 
     struct Slot {
         std::uint32_t Generation = 0; // 0 while the slot is free
@@ -49,6 +50,9 @@ private:
         std::unique_ptr<ComponentPool> Pool; // none for a tag
         std::vector<FilterRows*> RequiredBy;
         std::vector<FilterRows*> ExcludedBy;
+        // Those whose first required component this is. A filter holds only entities that have all it requires, so
+        // a destroyed entity need leave only these.
+        std::vector<FilterRows*> FirstRequiredBy;
     };
 
     static EcsWorld* Of(Entity entity);
@@ -75,9 +79,10 @@ private:
     std::uint32_t _number = 0;
     std::vector<Slot> _slots;
     // A bit per entity and component type. Each word of the mask is an array by entity, to stay dense in the cache.
-    std::array<std::vector<std::uint64_t>, MaxComponentTypes / WordBits> _masks;
+    std::array<std::vector<std::uint64_t>, WordCount> _masks;
     std::vector<int> _freeIndices;
-    std::vector<TypeState> _types; // by component id
+    std::vector<TypeState> _types;                       // by component id
+    std::array<bool, MaxComponentTypes> _isIntroduced{}; // by component id: it has a state, and a pool unless a tag
     std::unordered_map<const FilterTerm*, std::shared_ptr<FilterRows>> _filters;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
@@ -10,7 +11,8 @@ namespace {
 bool ShaderExists(const std::string& shader) {
     try {
         return !Material::ShaderSource(shader).empty();
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        Log::Warning("The shader {0} cannot be read: {1}", shader, error.what());
         return false;
     }
 }

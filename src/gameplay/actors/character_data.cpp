@@ -24,8 +24,6 @@ namespace {
 constexpr float DefaultCorpseLifetime = 7;
 constexpr float Friction = 0.9f;
 constexpr Color HealthBarColor{185 / 255.f, 0, 0, 1};
-// A step, a shove and a knockback.
-constexpr int UsualForceCount = 3;
 
 } // namespace
 
@@ -139,7 +137,7 @@ void CharacterData::SetupLooks(Entity entity, AssetRef<CharacterAnimations> anim
 }
 
 void CharacterData::SetupBody(Entity entity) const {
-    entity.Get<AppliedForceComponent>().ForceInstances.reserve(UsualForceCount);
+    entity.Get<AppliedForceComponent>();
     entity.Get<VelocityComponent>();
     entity.Get<FrictionComponent>().SetValue(Friction);
     entity.Set(KnockbackImmunityComponent{_knockbackImmunity});

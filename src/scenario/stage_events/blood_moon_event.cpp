@@ -1,6 +1,5 @@
 #include "scenario/stage_events/blood_moon_event.h"
 
-#include "app/scopes/instantiator.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/team.h"
 #include "core/ecs/transforms/transform_components.h"
@@ -8,21 +7,17 @@
 #include "core/events/globals.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/sampling.h"
-#include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
-#include "engine/ui/canvas.h"
 #include "gameplay/abilities/weapons/blizzard_weapon_logic.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "presentation/color/color_components.h"
-#include "presentation/vfx/interface_effects.h"
 #include "scenario/scenario_events.h"
 #include "ui/run/effects/blood_moon_view.h"
 #include "ui/run/gui_events.h"
-#include "ui/run/hud/hud_panels.h"
 #include "ui/run/notifications/notification_data.h"
 
 namespace dravelund {
@@ -35,10 +30,6 @@ constexpr float LandingScatter = 3;
 
 Vec2 Scattered(Vec2 centre, float spread) {
     return centre + Vec2{Random::Range(-spread, spread), Random::Range(-spread, spread)};
-}
-
-void SetVignette(float power) {
-    if (GameplayGuiManager::Exists()) GameplayGuiManager::GetInstance().BlackVignette().SetPower(power);
 }
 
 } // namespace
@@ -79,17 +70,8 @@ void BloodMoonEvent::StartEvent() {
     _enemiesWithTag.emplace(WorldProvider::GameWorld());
     Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_filterColor, FilterFadeSeconds});
 
-    if (GameplayGuiManager::Exists()) {
-        GameplayGuiManager& gui = GameplayGuiManager::GetInstance();
-        _bloodMoonView = Instantiator::Instance().Instantiate(Ref<BloodMoonView>(_bloodMoonViewPrefab),
-                                                              &gui.RootCanvas().GetTransform());
-        _bloodMoonView->Appear();
-        if (gui.BlackVignette().Power <= VignettePower) {
-            _didSetBlackVignette = true;
-            CoroutineRunner::Instance().StartRoutine(TweenExtensions::Progress(
-                FilterFadeSeconds, [](float progress) { SetVignette(progress * VignettePower); }));
-        }
-    }
+    Globals<BloodMoonRiseEvent>::Publish(WorldProvider::GuiWorld(),
+                                         {_eventOwner, _bloodMoonViewPrefab, VignettePower, FilterFadeSeconds});
 
     const float now = TimeTracker::Instance()->TotalTime();
     _spawnRateComponent = {_spawnRate, 0};
@@ -159,7 +141,7 @@ void BloodMoonEvent::RainBlood() {
 
 void BloodMoonEvent::StopEvent() {
     Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {engine::Color::Clear, FilterFadeSeconds});
-    if (_bloodMoonView) _bloodMoonView->Disappear();
+    Globals<BloodMoonSetEvent>::Publish(WorldProvider::GuiWorld(), {_eventOwner, FilterFadeSeconds});
     if (_eventOwner.IsAlive()) _eventOwner.Destroy();
 
     for (Entity enemy : _enemiesWithTag->Entities()) {
@@ -171,9 +153,6 @@ void BloodMoonEvent::StopEvent() {
         const engine::Color now = enemy.Get<ColorComponent>().Color();
         enemy.Set(LerpColorComponent{now, engine::Color::White, 1, 1, 0, 1, 0});
     }
-    if (std::exchange(_didSetBlackVignette, false))
-        CoroutineRunner::Instance().StartRoutine(TweenExtensions::ReverseProgress(
-            FilterFadeSeconds, [](float progress) { SetVignette(progress * VignettePower); }));
 }
 
 } // namespace dravelund

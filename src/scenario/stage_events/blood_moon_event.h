@@ -64,8 +64,6 @@ private:
     std::optional<GenericStatModifier<SpeedComponent>> _speedModifier;
     std::optional<GenericStatModifier<ForceComponent>> _forceModifier;
     std::optional<MaxHealthModifier> _maxHealthModifier;
-    Ref<BloodMoonView> _bloodMoonView;
-    bool _didSetBlackVignette = false;
 };
 
 } // namespace dravelund

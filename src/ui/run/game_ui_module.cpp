@@ -4,6 +4,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "ui/run/cards/handle_show_card_panel_event_system.h"
 #include "ui/run/chest/handle_start_give_drop_chest_event_system.h"
+#include "ui/run/effects/darkening_systems.h"
 #include "ui/run/game_view_service.h"
 #include "ui/run/gui_events.h"
 #include "ui/run/hud/hud_view_model.h"
@@ -25,6 +26,8 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleUpdateKillCountGuiPanelEventSystem>(hud);
     systems.Add<HandleDisplayStageInformationEventSystem>(hud);
     systems.Add<HandleSetColorFilterEventSystem>();
+    systems.Add<HandleBlindnessEventSystem>();
+    systems.Add<HandleBloodMoonEventSystem>();
     systems.Add<HandleShowLevelUpPanelEventSystem>(_resolver.Resolve<LevelUpScreenViewModel>());
     systems.Add<HandleShowCardPanelEventSystem>(_resolver.Resolve<CardPanelViewModel>());
     systems.Add<HandleShowNotificationEventSystem>(hud);
@@ -50,6 +53,9 @@ void GameUiModuleInjector::InjectEvents(SystemList& systems) const {
     systems.OneFrame<StartGuiEvent>()
         .OneFrame<DisplayScenarioInformationEvent>()
         .OneFrame<SetColorFilterEvent>()
+        .OneFrame<BlindnessEvent>()
+        .OneFrame<BloodMoonRiseEvent>()
+        .OneFrame<BloodMoonSetEvent>()
         .OneFrame<UpdateTimerEvent>()
         .OneFrame<UpdateExperienceGuiPanelEvent>()
         .OneFrame<UpdateHeroStatsGuiEvent>()

@@ -148,9 +148,7 @@ TEST_F(SaveFaultRun, ADamagedSaveCostsNothingThatTheEarlierCopyHeld) {
         const bool refused = !TakeErrors().empty();
         const bool kept = HoldsTheVeteran(Storage().GetStorageData());
         tally.Count(refused, kept);
-        EXPECT_TRUE(!refused || kept) << damaged.substr(0, 60);
-        if (!kept)
-            std::cout << "  read as a record, and a member lost: ..." << AroundTheChange(Veteran, damaged) << "...\n";
+        EXPECT_TRUE(kept) << (refused ? "refused: " : "read as a record: ") << AroundTheChange(Veteran, damaged);
         if (refused) EXPECT_EQ(Bytes("data.sav.bad"), damaged);
     }
 }

@@ -208,6 +208,8 @@ TEST_F(SaveFile, ADamagedSaveGivesBackTheEarlierGeneration) {
         SaveFileOf(changed(R"("PlayerHighScoreTime":0.0)", R"("PlayerHighScoreTime":NaN)").substr(4)),
         SaveFileOf(changed(R"("Gold":20000)", R"("Gold":2147483648)").substr(4)),
         "\xff\xff\xff\x7f" + veteran.substr(4),
+        // A member's name with one bit flipped would read as an unknown member, and the gold as its default.
+        SaveFileOf(changed(R"("Gold":)", R"("Gole":)").substr(4)),
     };
     for (const std::string& damaged : damages) {
         LaunchWith(damaged);

@@ -23,6 +23,17 @@ struct Holder {
     std::shared_ptr<int> Held;
 };
 struct FrozenTag {};
+// Made after 64 others, so that it falls into another word of the entities' masks than those before.
+struct Distant {
+    int Value = 0;
+};
+template <int N>
+struct Spacer {};
+
+template <int... N>
+void IntroduceSpacers(EcsWorld& world, std::integer_sequence<int, N...>) {
+    (Filter<Spacer<N>>{world}, ...);
+}
 
 class Entities : public testing::Test {
 protected:
@@ -180,18 +191,22 @@ TEST_F(Entities, AWalkThatThrowsStillEnds) {
 TEST_F(Entities, FiltersAgreeWithTheEntitiesAfterManyRandomChanges) {
     Filter<Health, Armour, Without<FrozenTag>> fighters(World);
     Filter<FrozenTag> frozen(World);
+    IntroduceSpacers(World, std::make_integer_sequence<int, 64>());
+    Filter<Armour, Distant> distant(World);
     std::vector<Entity> entities(40);
     std::minstd_rand random(1);
     const auto change = [&] {
         Entity& entity = entities[random() % entities.size()];
         if (entity.IsDead()) entity = World.NewEntity();
-        switch (random() % 9) {
+        switch (random() % 11) {
         case 0: entity.Destroy(); break;
         case 1: entity.Del<Health>(); break;
         case 2: entity.Del<FrozenTag>(); break;
         case 3: entity.Get<FrozenTag>(); break;
         case 4:
         case 5: entity.Get<Armour>(); break;
+        case 6: entity.Get<Distant>(); break;
+        case 7: entity.Del<Distant>(); break;
         default: entity.Get<Health>();
         }
     };
@@ -206,12 +221,21 @@ TEST_F(Entities, FiltersAgreeWithTheEntitiesAfterManyRandomChanges) {
             ASSERT_TRUE(entity.Has<FrozenTag>());
             change();
         }
+        for (auto [entity, armour, far] : distant) {
+            ASSERT_EQ(&far, entity.TryGet<Distant>());
+            change();
+        }
         std::vector<Entity> expected = entities;
         std::erase_if(expected, [](Entity entity) {
             return entity.IsDead() || !entity.Has<Health>() || !entity.Has<Armour>() || entity.Has<FrozenTag>();
         });
         ASSERT_THAT(fighters.Entities(), testing::UnorderedElementsAreArray(expected));
         ASSERT_EQ(fighters.Count(), std::ssize(expected));
+
+        expected = entities;
+        std::erase_if(expected,
+                      [](Entity entity) { return entity.IsDead() || !entity.Has<Armour>() || !entity.Has<Distant>(); });
+        ASSERT_THAT(distant.Entities(), testing::UnorderedElementsAreArray(expected));
     }
 }
 

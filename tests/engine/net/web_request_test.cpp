@@ -69,6 +69,8 @@ TEST_F(WebRequests, OnlySuccessCountsAsAConnection) {
     EXPECT_TRUE(InternetExtensions::HasConnection(Server.Url("/status/298")));
     for (const std::string& url : {Server.Url("/status/299"), Server.Url("/status/500"), std::string("http://")})
         EXPECT_FALSE(InternetExtensions::HasConnection(url)) << url;
+    // Only the address that never answered has a reason to give.
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("http:// cannot be reached: ")));
 }
 
 } // namespace

@@ -319,6 +319,12 @@ TEST_F(Frame, MaterialValuesAreAuthoredAndReadBack) {
     EXPECT_THAT(ErrorOf([&] { look.GetFloat("_Powder"); }), HasSubstr("has no value _Powder"));
 }
 
+TEST_F(Frame, AMaterialWithoutItsShaderFailsToLoadAndTheWarningSaysWhy) {
+    WriteContent("lost", "{type: Material, shader: lost}");
+    EXPECT_THAT(Content::Validate(), testing::Contains(testing::StartsWith("lost.yaml:1: there is no such shader")));
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains(HasSubstr("The shader lost cannot be read: ")));
+}
+
 TEST_F(Frame, AFaultyShaderIsLoggedOnceAndTheRestIsDrawn) {
     ExtraContent.Write("shaders/faulty.glsl", "\nvec4 Shade() { return nonsense; }");
     Show(R"(

@@ -12,7 +12,6 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/abilities/dash/dash_ability_config.h"
 #include "gameplay/abilities/evasion/evasion_effect.h"
-#include "gameplay/abilities/passives/stat_ability_logics.h"
 #include "gameplay/abilities/rage/rage_components.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/actors/ai/ai_components.h"

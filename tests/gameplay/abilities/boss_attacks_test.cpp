@@ -7,7 +7,7 @@
 #include "engine/render/screen.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/bosses/machine_gun_ability_logic.h"
-#include "gameplay/abilities/bosses/sound_attacks.h"
+#include "gameplay/abilities/bosses/sound_bomb_ability_logic.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/projectiles/airstrike.h"
 #include "gameplay/actors/projectiles/helicopter_projectiles.h"

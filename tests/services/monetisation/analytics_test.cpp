@@ -177,6 +177,7 @@ TEST_F(Analytics, AFullDiskCostsOnlyTheEventsItRefusedAndEveryLineStaysWhole) {
     std::filesystem::resize_file(Data / "analytics.jsonl", file_size(Data / "analytics.jsonl") - 5);
     send("after crash");
     EXPECT_THAT(events(), testing::ElementsAre("before", "after crash"));
+    EXPECT_THAT(Logged(engine::LogLevel::Warning), Contains(HasSubstr("Skipped 1 of the lines of analytics.jsonl")));
 }
 
 class ErrorReports : public AppTest {

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/diseases/base_disease.h"
@@ -149,6 +151,27 @@ TEST_F(Legend, EveryEnemyAndBossHasItsEntryAndEveryDiseaseItsCard) {
     EXPECT_EQ(Tab<DiseasesScreen>().Cards().size(), Resolve<IDeceaseService>().AllDiseases().size());
 }
 
+// A figure stands whole on its card: no crown cut by the card's top, no snout over the next card.
+TEST_F(Legend, EveryFigureOfTheBestiaryStandsWithinItsCard) {
+    Hub().SwitchScreen(Tab<BestiaryScreen>());
+    RunSeconds(1);
+    Canvas::ForceUpdateCanvases();
+    int figures = 0;
+    for (const Ref<BestiaryElement>& entry :
+         Tab<BestiaryScreen>().GetObject().GetComponentsInChildren<BestiaryElement>(true)) {
+        const GameObject* stage = entry->GetObject().Find("Unlocked/Stage");
+        if (!stage || !stage->Find("Figure")->GetComponent<Image>()->GetSprite()) continue;
+        const Rect card = RectTransform::Of(stage)->WorldBounds();
+        const Rect figure = RectTransform::Of(stage->Find("Figure"))->WorldBounds();
+        const Rect inside = Rect::Between(card.Min() - Vec2(0.5f), card.Max() + Vec2(0.5f));
+        EXPECT_TRUE(inside.Contains(figure.Min()) && inside.Contains(figure.Max()))
+            << entry->GetObject().Path() << " with "
+            << stage->Find("Figure")->GetComponent<Image>()->GetSprite()->Address();
+        ++figures;
+    }
+    EXPECT_EQ(figures, Content::Load<BestiaryData>("ui/menu/legend/bestiary")->GetTotalCount());
+}
+
 TEST_F(Legend, ADiseaseCaughtMeanwhileIsFoundTheNextTimeTheTabOpens) {
     DiseasesScreen& tab = Tab<DiseasesScreen>();
     const GetDiseaseView& stroke = **std::ranges::find_if(
@@ -202,7 +225,7 @@ TEST_F(Legend, APressWhileATrackStillLoadsIsRefusedAndLeavesNoRowMarked) {
     EXPECT_TRUE(tab.Rows()[1]->IsMarked());
 }
 
-TEST_F(Legend, AComicIsCoveredUntilItsStoryIsToldAndTheCounterCountsUnlockedHeroes) {
+TEST_F(Legend, AComicIsCoveredAndSaysWhyUntilItsStoryIsToldAndTheCounterCountsUnlockedHeroes) {
     HeroesProvider& heroes = Storage().HeroesProvider();
     heroes.GetHeroData("orphan")->IsUnlocked = true;
     heroes.GetHeroData("vareroz")->IsUnlocked = true;
@@ -216,7 +239,15 @@ TEST_F(Legend, AComicIsCoveredUntilItsStoryIsToldAndTheCounterCountsUnlockedHero
             .Find("Popup/Body/List/Content/" + std::string(id))
             ->GetComponent<ComicScreenListElement>();
     };
+    // Its button takes presses but says it can't be used, and the cover says why; a locked hero's says nothing.
+    const auto untold = [&](std::string_view id) {
+        const GameObject& element = row(id)->GetObject();
+        return std::pair(element.Find("Read")->GetComponent<Button>()->GreyedOut(),
+                         element.Find("Preview/Window/Untold")->ActiveSelf());
+    };
     EXPECT_FLOAT_EQ(row("vareroz")->UnlockProgress(), 1);
+    EXPECT_EQ(untold("vareroz"), std::pair(true, true));
+    EXPECT_FALSE(untold("blot").second);
     EXPECT_EQ(tab.GetObject().Find("Popup/Body/Counter")->GetComponent<Label>()->PlainText(), "Unlocked 2 of 5");
 
     heroes.GetHeroData("vareroz")->StoryModeData.IsRewardReceived = true;
@@ -225,6 +256,7 @@ TEST_F(Legend, AComicIsCoveredUntilItsStoryIsToldAndTheCounterCountsUnlockedHero
     Hub().SwitchScreen(tab);
     RunSeconds(1);
     EXPECT_FLOAT_EQ(row("vareroz")->UnlockProgress(), 0);
+    EXPECT_EQ(untold("vareroz"), std::pair(false, false));
 }
 
 TEST_F(Legend, ASlotRowFillsWhatItCanAndHidesWithNoDisease) {

@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "support/app_test.h"
 #include "ui/menu/base_main_menu_view_factory.h"
+#include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/run/game_view_factories.h"
 
 namespace dravelund {
@@ -125,6 +126,21 @@ TEST_F(ViewFactories, EachMenuRegistryTakesOnlyTheHubOfItsOwnKindOfBuild) {
         WriteContent(registry, std::string("{type: ") + registry + ", mainMenuTemplate: " + hub + "}");
         EXPECT_THAT(ErrorOf([registry] { Content::LoadAny(registry); }), HasSubstr(missing)) << registry;
     }
+}
+
+TEST_F(ViewFactories, TheMenuRegistryFindsEachScreenByTheViewModelThatItsViewShows) {
+    WriteContent("hub", "components: [MainMenuStandaloneView: {}]");
+    WriteContent("menus", R"(
+one: {type: MainMenuMobileTemplatesRegistry, screens: [hub, note]}
+twice: {type: MainMenuMobileTemplatesRegistry, screens: [note, hub, note]}
+none: {type: MainMenuMobileTemplatesRegistry, screens: [hub]})");
+    const auto screen = [](const std::string& registry) {
+        return Content::Load<MainMenuTemplatesRegistry>("menus/" + registry)->Screen<NoteViewModel>();
+    };
+    EXPECT_EQ(screen("one").Get(), LoadTemplate<BaseView<NoteViewModel>>("note").Get());
+    for (const auto& [registry, problem] : {std::pair{"twice", "two screens"}, std::pair{"none", "no screen"}})
+        EXPECT_THAT(ErrorOf([&] { screen(registry); }), testing::AllOf(HasSubstr(problem), HasSubstr("NoteViewModel")))
+            << registry;
 }
 
 TEST_F(ViewFactories, TheSharedInstantiatorIsTheYoungestWhoseScopeIsLeft) {

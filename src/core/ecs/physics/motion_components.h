@@ -2,6 +2,7 @@
 
 #include "core/ecs/physics/collision_components.h"
 #include "core/ecs/team.h"
+#include "engine/base/inline_vector.h"
 #include "engine/base/math.h"
 
 // Velocities are in units a second. Forces and friction act once a frame, whatever its length.
@@ -19,6 +20,9 @@ struct ForceInstance {
 };
 
 struct AppliedForceComponent {
+    // A step, a shove and a knockback: most bodies have no more at once.
+    static constexpr std::size_t UsualCount = 3;
+
     void Recycle() { ForceInstances.clear(); }
 
     // Takes the place of the force from the same source, if that still acts.
@@ -30,7 +34,7 @@ struct AppliedForceComponent {
             *earlier = force;
     }
 
-    std::vector<ForceInstance> ForceInstances;
+    InlineVector<ForceInstance, UsualCount> ForceInstances;
 };
 
 // The share of its velocity that the entity loses in each frame.

@@ -68,7 +68,7 @@ void TorqueSystem::Run() {
 
 void ApplyForceSystem::Run() {
     for (auto [entity, forces, body] : _bodies) {
-        std::vector<ForceInstance>& instances = forces.ForceInstances;
+        auto& instances = forces.ForceInstances;
         for (auto instance = instances.end(); instance != instances.begin();) {
             body.Velocity += (--instance)->Force;
             if (--instance->FramesLifetime <= 0) instance = instances.erase(instance);

@@ -1,24 +1,17 @@
 #include "gameplay/abilities/bosses/vagrant_attacks.h"
 
 #include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/entity_factory.h"
 #include "core/ecs/physics/motion_components.h"
-#include "core/ecs/team.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
-#include "gameplay/abilities/bosses/vagrant_egg.h"
-#include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/projectiles/airstrike.h"
-#include "gameplay/actors/projectiles/falling_projectiles.h"
-#include "gameplay/combat/entity_factory_extensions.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/damage_zone.h"
 #include "presentation/vfx/vfx_events.h"
 #include "presentation/view/view_components.h"
-#include "scenario/scenario_events.h"
 
 namespace dravelund {
 namespace {
@@ -103,49 +96,6 @@ Routine VagrantAttackAbilityLogic::CreateDamagePart(Entity entity, Entity target
 
 void VagrantAttackAbilityLogic::PushTowardsTarget(Entity entity, Vec2 dirNorm) const {
     entity.Set(GForceComponent{dirNorm * _pushForce, Easing::Linear, 0, _damageZoneDelay});
-}
-
-void SpawnEggAbility::Describe(Fields& fields) {
-    BaseAbilityLogic::Describe(fields);
-    fields("eggTemplate", _eggTemplate).Required();
-    fields("offset", _offset);
-    fields("enemyData", _enemyData).Required();
-    fields("spawnCount", _spawnCount).AtLeast(0);
-    fields("hatchTime", _hatchTime).AtLeast(0);
-    fields("eggHealth", _eggHealth).Positive();
-}
-
-void SpawnEggAbility::Execute(Entity owner, Targets targets) {
-    if (targets.IsEmpty() || owner.IsDead()) return;
-    const Vec2 position = PositionOf(owner) + Vec2(FacingOf(owner).x * _offset.x, _offset.y);
-    const auto* team = owner.TryGet<TeamComponent>();
-    Instantiate(_eggTemplate)
-        ->CreateEggEntity(position, team ? team->Team : TeamEnum::Neutral, _hatchTime, _eggHealth, _enemyData,
-                          _spawnCount);
-}
-
-void SpawnBombAbility::Describe(Fields& fields) {
-    BaseWeaponLogic::Describe(fields);
-    fields("enemyData", _enemyData).Required();
-    fields("spawnCount", _spawnCount).AtLeast(0);
-    fields("bombTemplate", _bombTemplate).Required();
-}
-
-Routine SpawnBombAbility::Fire(Entity, Targets targets, float) {
-    if (targets.IsEmpty()) co_return;
-    const Vec2 start = RandomOffset(WorldProvider::Hero().Get<PositionComponent>().Position(), 5);
-    const Entity bomb = EntityFactory::CreateEmptyEntity();
-    const Ref<FallingMissileProjectileController> controller = Instantiate(_bombTemplate);
-    AddTransformComponents(bomb, {-1000, -1000}, controller->GetTransform());
-    bomb.Get<RotationComponent>();
-    AddSceneObjectRef(bomb, controller->GetObject(), true);
-    controller->SetProjectile(bomb, start, start);
-
-    SpawnEnemyEvent spawn{.EnemyData = _enemyData, .Count = _spawnCount};
-    for (int i = 0; i < _spawnCount; ++i)
-        spawn.SpawnPositions.push_back(RandomOffset(start, 3));
-    controller->OnLand.Subscribe(
-        &*controller, [spawn] { Globals<SpawnEnemyEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), spawn); });
 }
 
 } // namespace dravelund

@@ -1,6 +1,5 @@
 #include "gameplay/abilities/weapons/bolt_shooters.h"
 
-#include "core/ecs/clock/time_tracker.h"
 #include "core/utils/math_extensions.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
@@ -88,26 +87,6 @@ Routine FreezingWavesAbilityLogic::Fire(Entity owner, Targets targets, float ver
         const Entity wave = Launch(*_projectile, owner, MuzzleOf(owner, verticalOffset), aim);
         if (_applyFreezeOnHit) wave.Set(ProjectileFreezeOnHitComponent{{_freezeEffect}});
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
-    }
-}
-
-void SaintSphereAbilityLogic::Describe(Fields& fields) {
-    BaseWeaponLogic::Describe(fields);
-    fields("spread", _spread).AtLeast(0);
-    fields("projectileCount", _projectileCount).AtLeast(1);
-    fields("delayBetweenShots", _delayBetweenShots).Positive();
-    fields("projectile", _projectile).Required();
-}
-
-Routine SaintSphereAbilityLogic::Fire(Entity owner, Targets targets, float verticalOffset) {
-    if (targets.IsEmpty()) co_return;
-    const Entity locked = targets.Nearest().Entity;
-    for (int left = _projectileCount + ExtraProjectiles(owner); left > 0; --left) {
-        if (owner.IsDead() || locked.IsDead()) co_return;
-        const Vec2 start = RandomOffset(MuzzleOf(owner, verticalOffset), StartSpread);
-        const Vec2 end = RandomOffset(PositionOf(locked), _spread);
-        Launch(*_projectile, owner, start, end);
-        co_await TimeTracker::WaitForSeconds(_delayBetweenShots);
     }
 }
 

@@ -16,9 +16,9 @@ bool IsTargetWithin(Entity entity, float range) {
     return entity.Get<AiTargetComponent>().SqrDistanceToTarget < range * range;
 }
 
-bool IsInReach(const AiMeleeAttackState& state, Entity entity) {
+bool IsInReach(float attackRangeSqr, Entity entity) {
     const auto& target = entity.Get<AiTargetComponent>();
-    return target.SqrDistanceToTarget < state.AttackRangeSqr + target.TargetColliderRadiusSqr;
+    return target.SqrDistanceToTarget < attackRangeSqr + target.TargetColliderRadiusSqr;
 }
 
 void AddUntilFinished(BaseAiState& state, BaseAiState& from, BaseAiState& to, AiPredicate isDue) {
@@ -31,7 +31,8 @@ void AddUntilFinished(BaseAiState& state, BaseAiState& from, BaseAiState& to, Ai
 inline namespace AiExtensions {
 
 AiPredicate MeleeRangePredicate(const AiMeleeAttackState& state) {
-    return [&state](Entity entity) { return IsInReach(state, entity); };
+    // The range is fixed, and taken along so that each test reaches no further than the entity.
+    return [rangeSqr = state.AttackRangeSqr](Entity entity) { return IsInReach(rangeSqr, entity); };
 }
 
 AiPredicate MeleeCooldownPredicate(const AiMeleeAttackState& state) {
@@ -46,7 +47,8 @@ void AddMeleeAttackState(AiMeleeAttackState& state, Entity entity) {
 void AddMeleeAttackState(AiMeleeAttackState& state, BaseAiState& from, BaseAiState& to) {
     from.AddTransition({&state, MeleeRangePredicate(state)});
     state.AddTransition({&to, [&state](Entity entity) {
-                             return !IsInReach(state, entity) || !state.Cooldown.CanInvoke(AiUtils::Now());
+                             return !IsInReach(state.AttackRangeSqr, entity) ||
+                                    !state.Cooldown.CanInvoke(AiUtils::Now());
                          }});
 }
 

@@ -1,23 +1,23 @@
 #include "gameplay/combat/diseases/diseases.h"
 
-#include "app/widgets/orientation/orientation_tracker.h"
 #include "core/ecs/world_provider.h"
-#include "core/utils/coroutine_runner.h"
-#include "core/utils/tweens.h"
+#include "core/events/globals.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/world.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/combat/diseases/decease_module.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 #include "presentation/post_processing/passive_effects.h"
 #include "presentation/vfx/interface_effects.h"
 #include "scenario/scenario_components.h"
-#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 namespace {
+
+constexpr float BlindnessFadeSeconds = 5;
 
 // By a share of the stat's default.
 template <class Stat>
@@ -34,14 +34,9 @@ void BlindnessDisease::Describe(Fields& fields) {
 }
 
 void BlindnessDisease::Apply(Entity) {
-    VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
-    vignette.GetObject().SetActive(true);
-    const float horizontal = _horizontalStrength, vertical = _verticalStrength;
-    CoroutineRunner::Instance().StartRoutine(
-        TweenExtensions::Progress(5, [vignette = Ref<VignetteController>(&vignette), horizontal, vertical](float t) {
-            const bool wide = OrientationTracker::Exists() && OrientationTracker::GetInstance().IsLandscape();
-            if (vignette) vignette->SetPower(t * (wide ? horizontal : vertical));
-        }));
+    Globals<BlindnessEvent>::Publish(
+        WorldProvider::GuiWorld(),
+        {.UprightPower = _verticalStrength, .WidePower = _horizontalStrength, .Seconds = BlindnessFadeSeconds});
 }
 
 void ContusionDisease::Apply(Entity hero) {

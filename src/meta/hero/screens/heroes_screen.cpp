@@ -268,6 +268,10 @@ void ShowComicButton::SetLoadingView() const {
     _button->SetInteractable(false);
 }
 
+void ShowComicButton::SetGreyedOut(bool greyedOut) const {
+    _button->SetGreyedOut(greyedOut);
+}
+
 void ShowComicButton::SetLoadingProgress(float progress) const {
     Transform& bar = _loadingProgressImage->GetTransform();
     const Vec3 scale = bar.LocalScale();

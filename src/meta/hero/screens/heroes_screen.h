@@ -147,6 +147,8 @@ public:
 
     void Setup() const { SetLoadedView(); }
     void Disable() const { SetLoadingView(); }
+    // Looks unusable while it still takes presses, which come to nothing.
+    void SetGreyedOut(bool greyedOut) const;
     void SetLoadedView() const;
     void SetLoadingView() const;
     void SetLoadingProgress(float progress) const;

@@ -28,11 +28,12 @@
 namespace dravelund {
 namespace {
 
-// None for an ability whose description was left out.
+// None, and logged, for an ability whose description was left out: the tab lists the others.
 const AbilityDescription* DescriptionOf(const AbilityData& ability) {
     try {
         return &ability.ItemDescription();
     } catch (const Error&) {
+        Log::Exception();
         return nullptr;
     }
 }
@@ -108,10 +109,7 @@ void StatsScreenAbilitiesTab::Setup(const HeroData& hero) {
     _template->GetObject().SetActive(false);
     ClearAbilityViews();
     for (const AssetRef<AbilityData>& ability : ListedAbilities(hero)) {
-        if (const AbilityDescription* description = DescriptionOf(*ability))
-            CreateAbilityView(*description);
-        else
-            Log::Error("AbilityDescription is missing on: {0}", ability->Name());
+        if (const AbilityDescription* description = DescriptionOf(*ability)) CreateAbilityView(*description);
     }
     _dashDescriptionLocalizedText->SetLocalizationKey(hero.DashAbilityConfig ? hero.DashAbilityConfig->DescriptionKey
                                                                              : LocalizationKey{});

@@ -47,12 +47,13 @@ public:
     // Undoes what the views did when they were bound, in the order they were made.
     void Dispose();
 
+    // A screen whose view model and factory the menu's scope has. A view model with an Initialize has it called first.
+    template <class ViewModel, class State = ScreenState<ViewModel>>
+    void CreateScreen();
+
 private:
     template <class ViewModel, class State>
     void CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>& views);
-    // A screen whose view model and factory the menu's scope has.
-    template <class ViewModel, class State = ScreenState<ViewModel>>
-    void CreateScreen();
 
     void CreateOfferPanels() const;
     // Under the overlay, closed at once.
@@ -71,5 +72,26 @@ private:
     MainMenuContext& _context;
     std::vector<std::function<void()>> _ownedDisposables;
 };
+
+template <class ViewModel, class State>
+void MainMenuGui::CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>& views) {
+    if constexpr (requires { viewModel.Initialize(); }) viewModel.Initialize();
+    if constexpr (requires { viewModel.Dispose(); })
+        _ownedDisposables.emplace_back([&viewModel] { viewModel.Dispose(); });
+    const Ref<BaseView<ViewModel>> view = views.Create(viewModel);
+    if (auto* lifetime = dynamic_cast<IMenuViewLifetime*>(view.Get())) {
+        lifetime->Initialize();
+        _ownedDisposables.emplace_back([view, lifetime] {
+            if (view) lifetime->Dispose();
+        });
+    }
+    _stateMachine.AddState(std::make_shared<State>(viewModel));
+}
+
+template <class ViewModel, class State>
+void MainMenuGui::CreateScreen() {
+    CreateViewState<ViewModel, State>(_instantiator.Resolve<ViewModel>(),
+                                      _instantiator.Resolve<IViewFactory<ViewModel>>());
+}
 
 } // namespace dravelund

@@ -1,37 +1,22 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 
 #include "app/widgets/popup_panel_view.h"
+#include "engine/base/names.h"
 #include "engine/scene/template.h"
-#include "ui/menu/achievements/achievements_view_model.h"
 #include "ui/menu/chronology/chronology_screen.h"
-#include "ui/menu/daily/daily_screen_view_model.h"
-#include "ui/menu/descent/descent_screen_view_model.h"
-#include "ui/menu/descent/heat_screen_view_model.h"
-#include "ui/menu/diseases/get_diseases_view_model.h"
-#include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_view.h"
-#include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/offers/offer_popups.h"
-#include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/shop/buy_currency_panel.h"
-#include "ui/menu/shop/shop_view_model.h"
-#include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
 
+void IMainMenuTemplatesRegistry::FailScreen(const std::type_info& viewModel, std::string_view problem) {
+    throw Error("The menu's registry has {0} whose view shows {1}", problem, TypeName(viewModel));
+}
+
 void MainMenuTemplatesRegistry::Describe(Fields& fields) {
-    fields("settingsScreenTemplate", _settingsScreenTemplate).Required();
-    fields("joystickSettingsScreenTemplate", _joystickSettingsScreenTemplate).Required();
-    fields("cloudStorageScreenTemplate", _cloudStorageScreenTemplate).Required();
-    fields("selectLanguageScreen", _selectLanguageScreen).Required();
-    fields("gameEventsView", _gameEventsView).Required();
-    fields("achievementsView", _achievementsView).Required();
-    fields("descendScreenView", _descendScreenView).Required();
-    fields("heatScreenView", _heatScreenView).Required();
-    fields("dailyScreenTemplate", _dailyScreenTemplate).Required();
+    fields("screens", _screens).NotEmpty();
     fields("buyCurrencyPanel", _buyCurrencyPanel).Required();
-    fields("upgradeScreenTemplate", _upgradeScreenTemplate).Required();
-    fields("shopView", _shopView).Required();
     fields("midasOfferPanel", _midasOfferPanel).Required();
     fields("newcomerOfferPanel", _newcomerOfferPanel).Required();
     fields("disableAdsOfferPanel", _disableAdsOfferPanel).Required();
@@ -39,8 +24,6 @@ void MainMenuTemplatesRegistry::Describe(Fields& fields) {
     fields("musicPopupPanel", _musicPopupPanel).Required();
     fields("mindTipPopupPanel", _mindTipPopupPanel).Required();
     fields("ambitionReachedPanel", _ambitionReachedPanel).Required();
-    fields("legendScreenView", _legendScreenView).Required();
-    fields("getDiseasesView", _getDiseasesView).Required();
 }
 
 void MainMenuMobileTemplatesRegistry::Describe(Fields& fields) {

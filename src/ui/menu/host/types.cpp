@@ -11,7 +11,7 @@
 #include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/descent/descent_screen_view.h"
 #include "ui/menu/descent/heat_screen_view.h"
-#include "ui/menu/events/game_events_view.h"
+#include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/messages.h"
@@ -40,6 +40,8 @@
 namespace dravelund {
 
 void RegisterMenuHostTypes() {
+    for (const MainMenuScreen& screen : MainMenuScreens())
+        if (screen.AddTypes) screen.AddTypes();
     Types::Add<MainMenuMobileTemplatesRegistry, MainMenuStandaloneTemplatesRegistry, MainMenuMobileView,
                MainMenuStandaloneView, PlayPanel, MainMenuButtonLabelsSizeController>();
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
@@ -71,8 +73,6 @@ void RegisterMenuHostTypes() {
                KillEnemyAchievementView, KillBossAchievementView, KillAllEnemiesAchievementView,
                AbilityLevelAchievementView, UpgradeAllAbilitiesAchievementView, MetaUpgradeAchievementView>();
     Types::Add<StoryModeProgressPopupView, StageProgressPartView, ClosePopupButton>();
-    Types::Add<GameEventsView, InfinityGameEventView, InfinityGameEnergyView, InfinityGamePlayButton,
-               GameEventsMainMenuButton>();
     Types::Add<MetaTutorialConfig, TutorialHandView, TutorialHandViewFactoryConfig>();
     Types::Add<RateUsConfig, RateUsPopup, RateUsStarsController, RateUsStar, RateUsRateButton>();
 }

@@ -31,6 +31,7 @@ void ComicScreenListElement::Describe(Fields& fields) {
     fields("unlockProgressImage", _unlockProgressImage).Required();
     fields("showButton", _showButton).Required();
     fields("title", _title).Required();
+    fields("untoldHint", _untoldHint);
     fields("comics", _comics);
 }
 
@@ -70,13 +71,17 @@ void ComicScreenListElement::UpdateElement() {
     if (!_hero) return;
     const HeroStorageData* record = _storage->HeroesProvider().GetHeroData(_hero->CharacterId);
     IsUnlocked = record && record->IsUnlocked;
+    const bool untold = IsUnlocked && !IsRewardReceived();
     if (IsUnlocked) {
         _showButton->Setup();
-        SetupUnlockProgress(IsRewardReceived() ? 0 : 1);
+        SetupUnlockProgress(untold ? 1 : 0);
     } else {
         SetupUnlockProgress(1);
         _showButton->Disable();
     }
+    // A press before the story's end comes to nothing, so the button says it can't be used and the cover says why.
+    _showButton->SetGreyedOut(untold);
+    if (_untoldHint) _untoldHint->SetActive(untold);
 }
 
 bool ComicScreenListElement::IsRewardReceived() const {

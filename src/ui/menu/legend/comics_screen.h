@@ -60,6 +60,7 @@ private:
     Ref<Image> _previewImage, _unlockProgressImage;
     Ref<ShowComicButton> _showButton;
     Ref<Label> _title;
+    Ref<GameObject> _untoldHint; // Why the comic can't be read yet: the hero's story is not over.
     SerializedDictionary<AssetRef<comics::ComicData>, ComicScreenShowComicData> _comics;
 
     const HeroData* _hero = nullptr;

@@ -95,7 +95,11 @@ void PaintingItemView::ForceShowFirstPortrait() const {
 }
 
 void PaintingItemView::ForceShowSecondPortrait() const {
-    _firstImage->GetObject().SetActive(false);
+    // The first stays as the burn left it: whatever rim the dissolve spares, charred.
+    _firstImage->GetObject().SetActive(true);
+    _dissolve->SetDissolveAmount(_showSecondPortraitDissolveCurve.Evaluate(1));
+    _dissolve->SetDissolveOutlineThickness(_showFirstPortraitEdgeThicknessAnimationCurve.Evaluate(1));
+    _firstImage->SetColor(_showFirstPortraitGradient.Evaluate(1));
     _secondImage->GetObject().SetActive(true);
     _secondImage->SetColor(_showSecondPortraitGradient.Evaluate(1));
 }
@@ -116,7 +120,7 @@ Routine PaintingItemView::ShowSecondPortrait() {
     if (_sparks) {
         _sparks->GetObject().SetActive(true);
         StartRoutine(TweenExtensions::Progress(_showSecondPortraitDuration + 0.3f, [this](float p) {
-            _sparks->GetTransform().SetLocalScale(0.6f + 0.8f * p);
+            _sparks->GetTransform().SetLocalScale(0.6f + 0.4f * p); // never past its piece, nor the frame
             _sparks->SetAlpha(std::sin(std::numbers::pi_v<float> * p));
             if (p >= 1) _sparks->GetObject().SetActive(false);
         }));
@@ -130,7 +134,6 @@ Routine PaintingItemView::ShowSecondPortrait() {
         _firstImage->SetColor(_showFirstPortraitGradient.Evaluate(p));
         _secondImage->SetColor(_showSecondPortraitGradient.Evaluate(p));
     });
-    _firstImage->GetObject().SetActive(false);
 }
 
 void PaintingView::Describe(Fields& fields) {
@@ -174,6 +177,8 @@ void PaintingView::EnsureItems() {
         rect->SetAnchors({col / _columns, 1 - (row + 1) / rows}, {(col + 1) / _columns, 1 - row / rows});
         rect->SetSizeDelta({0, 0});
         rect->SetAnchoredPosition({0, 0});
+        const int column = j % _columns;
+        item->SetInnerSides(column > 0, line < rows - 1, column < _columns - 1, line > 0);
         item->GetObject().SetActive(true);
         _items.push_back(item);
     }

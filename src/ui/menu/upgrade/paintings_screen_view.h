@@ -57,6 +57,10 @@ public:
     void ForceShowSecondPortrait() const;
     void SetShinyLocation(float x) const;
     void SetFadeOutProgress(float p) const;
+    // Its sides that meet other pieces, where a burn leaves a rim rather than a cut; the others lie on the frame.
+    void SetInnerSides(bool left, bool bottom, bool right, bool top) const {
+        _dissolve->SetRimSides(left, bottom, right, top);
+    }
     Routine ShowSecondPortrait();
 
 private:

@@ -1,4 +1,4 @@
-#include "gameplay/abilities/passives/stat_ability_logics.h"
+#include "gameplay/abilities/passives/vitality_logics.h"
 
 #include "gameplay/combat/health/health_components.h"
 

@@ -1,14 +1,11 @@
-#include "gameplay/abilities/bosses/sound_attacks.h"
+#include "gameplay/abilities/bosses/sound_zone_lines.h"
 
-#include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/world_provider.h"
 #include "core/utils/math_extensions.h"
-#include "engine/base/random.h"
 #include "engine/content/fields.h"
-#include "engine/ecs/filter.h"
-#include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/projectiles/arachnotron_projectiles.h"
 #include "gameplay/combat/world/world_components.h"
+
+#include <cmath>
 
 namespace dravelund {
 namespace {
@@ -26,57 +23,6 @@ Vec2 Turned(Vec2 direction, float degrees) {
 }
 
 } // namespace
-
-void SoundBombAbilityLogic::Describe(Fields& fields) {
-    BaseWeaponLogic::Describe(fields);
-    fields("projectileCount", _projectileCount).AtLeast(0);
-    fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
-    fields("spreadAngleDeg", _spreadAngleDeg).Between(0, 360);
-    fields("hatchTime", _hatchTime).AtLeast(0);
-    fields("enemies", _enemies);
-    fields("triggerZoneSize", _triggerZoneSize).Positive();
-    fields("gForce", _gForce);
-    fields("voidZoneSize", _voidZoneSize).Positive();
-    fields("projectile", _projectile).Required();
-}
-
-Routine SoundBombAbilityLogic::Fire(Entity owner, Targets targets, float verticalOffset) {
-    const int live = Filter<SoundBombTag>(WorldProvider::GameWorld()).Count();
-    const int count = std::min(_projectileCount + ExtraProjectiles(owner), MAX_VOID_BOMBS_COUNT - live);
-    // The AI always has a target; without one, a point one unit from the origin serves.
-    const Vec2 aim = targets.IsEmpty() ? Random::OnUnitCircle() : targets.Nearest().EntityPosition;
-    const auto setup = [this](SoundBombProjectileController& bomb, Entity) {
-        bomb.Setup(_gForce, _voidZoneSize, _triggerZoneSize, _hatchTime, _enemies);
-    };
-    for (int i = 0; i < count; ++i) {
-        const Vec2 origin = MuzzleOf(owner, verticalOffset);
-        const float reach = Random::Range(0.8f, 1.2f);
-        const float degrees = Random::Range(-_spreadAngleDeg / 2, _spreadAngleDeg / 2);
-        const Vec2 throwTo = origin + Turned((aim - origin) * reach, degrees);
-        const Entity bomb = Launch<SoundBombProjectileController>(*_projectile, owner, setup, origin, throwTo);
-        bomb.Get<SoundBombTag>();
-        if (!co_await Survives(owner, _delayBetweenShots)) co_return;
-    }
-}
-
-void SoundWaveAbilityLogic::Describe(Fields& fields) {
-    BaseWeaponLogic::Describe(fields);
-    fields("finishRadius", _finishRadius).Positive();
-    fields("projectilesCount", _projectilesCount).AtLeast(0);
-    fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
-    fields("soundWaveProjectileData", _soundWaveProjectileData).Required();
-}
-
-Routine SoundWaveAbilityLogic::Fire(Entity owner, Targets, float) {
-    const int count = _projectilesCount + ExtraProjectiles(owner);
-    const float radius = _finishRadius;
-    const auto setup = [radius](SoundWaveProjectileController& wave, Entity) { wave.Setup(radius); };
-    for (int i = 0; i < count; ++i) {
-        const Vec2 position = PositionOf(owner);
-        Launch<SoundWaveProjectileController>(*_soundWaveProjectileData, owner, setup, position, position, 0);
-        if (!co_await Survives(owner, _delayBetweenShots)) co_return;
-    }
-}
 
 void SoundWavePartWeaponLogic::ShotPartData::Describe(Fields& fields) {
     fields("spreadAngleDeg", SpreadAngleDeg).Between(0, 360);
@@ -185,24 +131,6 @@ Routine SoundFlowWeaponLogic::ShootQueueFromOutwardsToCenter(int bulletsCount, E
 Routine SoundFlowWeaponLogic::CreateLine(Entity owner, Vec2 startPosition, Vec2 targetPosition) {
     const int zones = static_cast<int>(std::ceil((_distanceToOwner - _stopDistanceToCharacter) / LineStep()));
     return LayLine(owner, startPosition, targetPosition, zones, true);
-}
-
-void SpikeAbilityLogic::Describe(Fields& fields) {
-    BaseWeaponLogic::Describe(fields);
-    fields("zoneRadius", _zoneRadius).Positive();
-    fields("offset", _offset);
-    fields("spikeHitProjectileData", _spikeHitProjectileData).Required();
-}
-
-// Its callers fire it only for a live boss.
-Routine SpikeAbilityLogic::Fire(Entity owner, Targets, float verticalOffset) {
-    const Vec2 position = PositionOf(owner);
-    const Vec2 spawn(position.x + _offset.x * FacingOf(owner).x, position.y + verticalOffset + _offset.y);
-    const float radius = _zoneRadius;
-    InvokeProjectileCreation(_spikeHitProjectileData->CreateProjectile<SpikeHitProjectileController>(
-        owner, [radius](SpikeHitProjectileController& spike, Entity) { spike.Setup(radius); }, spawn, {0, 0}, 1,
-        _baseDamageIncrease));
-    co_return;
 }
 
 } // namespace dravelund

@@ -4,50 +4,7 @@
 
 namespace dravelund {
 
-class EnemyData;
-class SoundBombProjectileData;
 class SoundWavePartProjectileData;
-class SoundWaveProjectileData;
-class SpikeHitProjectileData;
-
-// On every live sound bomb, for the cap.
-struct SoundBombTag {};
-
-// Lobs bombs at 80 to 120 per cent of the hero's distance, scattered round the hero's direction. Each lands, waits,
-// and bursts into a pushing zone of sound that releases enemies. No more than keep 30 bombs alive.
-class SoundBombAbilityLogic : public BaseWeaponLogic {
-public:
-    static constexpr int MAX_VOID_BOMBS_COUNT = 30;
-
-    void Describe(Fields& fields) override;
-
-private:
-    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
-
-    int _projectileCount = 1;
-    float _delayBetweenShots = 0.25f;
-    float _spreadAngleDeg = 30;
-    float _hatchTime = 5;
-    std::vector<AssetRef<EnemyData>> _enemies;
-    float _triggerZoneSize = 1;
-    float _gForce = -3;
-    float _voidZoneSize = 1;
-    AssetRef<SoundBombProjectileData> _projectile;
-};
-
-// Rings of harm that grow where the boss stands, one after another.
-class SoundWaveAbilityLogic : public BaseWeaponLogic {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
-
-    float _finishRadius = 1;
-    int _projectilesCount = 3;
-    float _delayBetweenShots = 0.1f;
-    AssetRef<SoundWaveProjectileData> _soundWaveProjectileData;
-};
 
 // What the attacks that lay lines of small sound zones share: each zone pulls with `gForce` towards where the boss
 // stood when the line began.
@@ -109,19 +66,6 @@ private:
     float _spreadAngleDeg = 0;
     float _stopDistanceToCharacter = 4;
     float _distanceToOwner = 0;
-};
-
-// One stab out of the ground in front of the boss.
-class SpikeAbilityLogic : public BaseWeaponLogic {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
-
-    float _zoneRadius = 1;
-    Vec2 _offset; // x is mirrored by the boss's facing.
-    AssetRef<SpikeHitProjectileData> _spikeHitProjectileData;
 };
 
 } // namespace dravelund

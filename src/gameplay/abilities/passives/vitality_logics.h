@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gameplay/abilities/passives/stat_ability_logic.h"
+
+namespace dravelund {
+
+// Also heals, so that the new room is not all empty.
+class IncreasedMaxHealthAbilityLogic : public StatAbilityLogic<MaxHealthComponent> {
+public:
+    IncreasedMaxHealthAbilityLogic() : StatAbilityLogic("maxHealthModifierValue", 10, StackingMethod::Multiplicative) {}
+
+    void Describe(Fields& fields) override;
+    void OnAbilityEquip(Entity owner, Entity abilityEntity) override;
+
+private:
+    float _healthModifierValue = 10; // Percent of the default maximum.
+};
+
+class VampirismPassiveAbilityLogic : public StatAbilityLogic<VampirismComponent> {
+public:
+    VampirismPassiveAbilityLogic() : StatAbilityLogic("value", 1, StackingMethod::Additive) {}
+};
+
+} // namespace dravelund

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dravelund {
+
+void AddGameEventsTypes();
+
+} // namespace dravelund
