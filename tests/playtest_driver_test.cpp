@@ -22,6 +22,13 @@ children:
           Title: {size: [600, 100], components: [Label: {text: pause.title}]}
 )";
 
+// Plays the folder's script.yaml, its data in data/ and its output in output; gives the exit code.
+int PlayScript(const TempFolder& folder) {
+    return WEXITSTATUS(std::system(Format("cd '{0}' && '{1}/playtest' script.yaml --data data --shots . >output 2>&1",
+                                          folder.Path(), platform::ResourceFolder())
+                                       .c_str()));
+}
+
 // A driver that cannot fail would make every playtest worthless.
 TEST(PlaytestDriver, FailsAtTheStepThatAPlayerCouldNotTake) {
     const std::vector<std::pair<const char*, const char*>> cases{
@@ -36,11 +43,8 @@ TEST(PlaytestDriver, FailsAtTheStepThatAPlayerCouldNotTake) {
         const TempFolder folder;
         folder.Write("extras/scenes/test.yaml", Scene);
         folder.Write("script.yaml", Format("scene: scenes/test\ncontent: extras\nsteps: {0}\n", steps));
-        const int status =
-            std::system(Format("cd '{0}' && '{1}/playtest' script.yaml --data data --shots . >output 2>&1",
-                               folder.Path(), platform::ResourceFolder())
-                            .c_str());
-        EXPECT_EQ(WEXITSTATUS(status), *failure ? 1 : 0) << steps;
+        const int status = PlayScript(folder);
+        EXPECT_EQ(status, *failure ? 1 : 0) << steps;
         EXPECT_THAT(platform::ReadFile(folder / "output").value(), testing::HasSubstr(failure));
         EXPECT_EQ(std::filesystem::exists(folder / "failure.png"), *failure != 0) << steps;
     }
@@ -64,11 +68,35 @@ children:
         folder.Write("extras/scenes/test.yaml", scene);
         folder.Write("script.yaml", "scene: scenes/test\ncontent: extras\n"
                                     "steps: [monkey: {seconds: 30, everywhere: true, seed: 5}]\n");
-        const int status =
-            std::system(Format("cd '{0}' && '{1}/playtest' script.yaml --data data --shots . >output 2>&1",
-                               folder.Path(), platform::ResourceFolder())
-                            .c_str());
-        EXPECT_EQ(WEXITSTATUS(status), *failure ? 1 : 0) << failure;
+        const int status = PlayScript(folder);
+        EXPECT_EQ(status, *failure ? 1 : 0) << failure;
+        EXPECT_THAT(platform::ReadFile(folder / "output").value(), testing::HasSubstr(failure));
+    }
+}
+
+// A run's pay is judged by what the run itself recorded, the newest record of its kind, so that it holds on any seed.
+TEST(PlaytestDriver, HoldsAValueToWhatWasRecorded) {
+    constexpr const char* Journal =
+        R"({"backend":"Amplitude","event":"game_complete","properties":{"game_stats":{"gold":5}}})"
+        "\n"
+        R"({"backend":"Amplitude","event":"game_complete","properties":{"game_stats":{"gold":28}}})"
+        "\n";
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"{recorded: game_complete, property: game_stats.gold, times: 3}", ""},
+        {"{recorded: game_complete, property: game_stats.gold, times: 2, plus: 28}", ""},
+        {"{recorded: game_complete, property: game_stats.gold}", "Wallet.Gold is saved as 84, not 28"},
+        {"{recorded: game_over, property: game_stats.gold}", "after 1 s, game_over has not been recorded"},
+        {"{recorded: game_complete, property: game_stats.keys}",
+         "script.yaml:5: Wallet.Gold: the newest game_complete has no number at game_stats.keys"}};
+    for (const auto& [value, failure] : cases) {
+        const TempFolder folder;
+        folder.Write("extras/scenes/test.yaml", Scene);
+        folder.Write("data/analytics.jsonl", Journal);
+        folder.Write("script.yaml", Format("scene: scenes/test\ncontent: extras\nsteps:\n"
+                                           "  - save: {{Wallet: {{Gold: 84}}}}\n"
+                                           "  - wait: {{saved: {{Wallet.Gold: {0}}}, within: 1}}\n",
+                                           value));
+        EXPECT_EQ(PlayScript(folder), *failure ? 1 : 0) << value;
         EXPECT_THAT(platform::ReadFile(folder / "output").value(), testing::HasSubstr(failure));
     }
 }

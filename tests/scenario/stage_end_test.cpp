@@ -8,6 +8,7 @@
 #include "backends/analytics/properties.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
+#include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -93,6 +94,39 @@ TEST_F(StageEnd, ThePortalWaitsForTheLastEnemyAndOpensNearTheHero) {
         EXPECT_LE(axis, 6 + 0.01f);
     }
     EXPECT_TRUE(WavesPaused());
+}
+
+// The hero never walks into an obstacle: a portal whose mouth lay on a tomb could not be entered, and the run would go
+// on for ever. Here tombs fill every place that the portal may be drawn at, but for a strip at the top right.
+TEST_F(StageEnd, ThePortalOpensWhereNoObstacleKeepsTheHeroFromIt) {
+    Start("", "rules: {}");
+    const ObstacleMapSystem& map = *ObstacleMapSystem::Instance();
+    const Vec2 hero = PositionOf(Hero());
+    const float cell = map.CellSize();
+    const auto tomb = [&](Vec2 centre, Vec2 halfSize) {
+        const Entity entity = WorldProvider::GameWorld().NewEntity();
+        entity.Set(PositionComponent(hero + centre));
+        entity.Set(HeatMapEntityComponent{.Width = static_cast<int>(halfSize.x / cell),
+                                          .Height = static_cast<int>(halfSize.y / cell)});
+        entity.Get<ObstacleMapEntityTag>();
+        entity.Get<UpdateObstacleMapEvent>();
+    };
+    for (const Vec2& side : {Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}})
+        tomb(side * 5.f, {2.5f, 2.5f});
+    tomb({5, 3.5f}, {2.5f, 1.5f});
+    Globals<WaitForAllEnemiesToDieAndSpawnPortalCommand>::PublishDelayed(WorldProvider::ScenarioWorld());
+    WaitForPortal();
+
+    const Vec2 portal = PositionOf(Portal()->GetEntity());
+    EXPECT_GE(portal.x - hero.x, 4 - 0.01f);
+    EXPECT_LE(portal.x - hero.x, 6 + 0.01f);
+    EXPECT_GE(portal.y - hero.y, 5.1f + 0.45f);
+    EXPECT_LE(portal.y - hero.y, 6 + 0.01f);
+    const Rect mouth = Rect::Around(portal, {1.4f, 0.9f});
+    const Vec2i from = map.WorldToGrid(mouth.Min()), to = map.WorldToGrid(mouth.Max());
+    for (int x = from.x; x <= to.x; ++x)
+        for (int y = from.y; y <= to.y; ++y)
+            EXPECT_EQ(map.HeatAt({x, y}), 0) << x << ", " << y;
 }
 
 TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {

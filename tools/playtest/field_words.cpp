@@ -16,6 +16,7 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/base_item_data.h"
+#include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "platform/files.h"
@@ -45,8 +46,8 @@ T Read(Entity hero) {
 }
 
 Objection JudgeHero(Session& game, const Node& wanted) {
-    if (wanted.AsMap().empty()) wanted.Fail("give alive, level, kills or hurt");
-    AllowOnly(wanted, {"alive", "level", "kills", "hurt"});
+    if (wanted.AsMap().empty()) wanted.Fail("give alive, level, kills, coins or hurt");
+    AllowOnly(wanted, {"alive", "level", "kills", "coins", "hurt"});
     const Entity hero = game.IsRunning() && WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
     // The hero's entity is made a frame or two before its health is given: until then it is neither alive nor dead.
     if (hero.IsNull() || !hero.IsAlive() || !hero.TryGet<HealthComponent>() ||
@@ -55,13 +56,16 @@ Objection JudgeHero(Session& game, const Node& wanted) {
 
     const bool isAlive = Read<HealthComponent>(hero).CurrentHealth > 0;
     const int level = Read<ExperienceComponent>(hero).CurrentLevel, kills = Read<KillCountComponent>(hero).KillCount;
+    // Whole coins, as the HUD and the run's record count them.
+    const int coins = FloorToInt(Read<CollectedCoinsComponent>(hero).Amount);
     const float health = Read<HealthComponent>(hero).CurrentHealth;
     const bool isHurt = health < Read<MaxHealthComponent>(hero).GetClampedValue();
     if (isAlive == ValueOr(wanted, "alive", isAlive) && level >= ValueOr(wanted, "level", 0) &&
-        kills >= ValueOr(wanted, "kills", 0) && isHurt == ValueOr(wanted, "hurt", isHurt))
+        kills >= ValueOr(wanted, "kills", 0) && coins >= ValueOr(wanted, "coins", 0) &&
+        isHurt == ValueOr(wanted, "hurt", isHurt))
         return std::nullopt;
-    return Format("the hero is {0}, at level {1} with {2} kills and {3} health", isAlive ? "alive" : "dead", level,
-                  kills, health);
+    return Format("the hero is {0}, at level {1} with {2} kills, {3} coins and {4} health", isAlive ? "alive" : "dead",
+                  level, kills, coins, health);
 }
 
 template <class Stat>
@@ -131,8 +135,17 @@ Objection JudgeSettled(Session& game, const Node& wanted) {
     return left.empty() ? "nothing is left over" : "left over: " + Join(left, ", ");
 }
 
+bool HeroStands(Session& game) {
+    const Entity hero = game.IsRunning() && WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
+    return !hero.IsDead() && hero.TryGet<HealthComponent>() && Read<HealthComponent>(hero).CurrentHealth > 0;
+}
+
+void MakeWhole(Entity hero) {
+    hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
+}
+
 void Play(Script& script, const Node& step) {
-    AllowOnly(step, {"seconds", "until", "within", "tapping", "reckless"});
+    AllowOnly(step, {"seconds", "until", "within", "tapping", "reckless", "sturdy"});
     Session& game = script.Game;
     const Node* until = step.Find("until");
     if (until && step.Find("seconds")) step.Fail("give `seconds` or `until`, not both");
@@ -146,6 +159,8 @@ void Play(Script& script, const Node& step) {
                                    "Elements/legendary", "drop_chest/Root/Continue"});
 
     Bot bot(step.IsMap() && ValueOr(step, "reckless", false));
+    const bool sturdy = step.IsMap() && ValueOr(step, "sturdy", false);
+    const bool heroStood = HeroStands(game);
     for (int frame = 0; until ? script.Judge(*until).has_value() : game.Clock().Seconds() < end; ++frame) {
         if (!game.IsRunning()) step.Fail("the game has quit");
         if (game.Clock().Seconds() >= end && until) step.Fail("after {0} s, {1}", seconds, *script.Judge(*until));
@@ -154,11 +169,15 @@ void Play(Script& script, const Node& step) {
             Finger().Tap(game, *target);
             continue;
         }
+        if (sturdy && HeroStands(game)) MakeWhole(WorldProvider::Hero());
         bot.Act();
         game.RunFrames();
     }
     if (!game.IsRunning()) return;
-    if (!until && !bot.HasSteered()) step.Fail("the bot never had a hero and a joystick to play with");
+    // A hero who falls before the bot's first move was there to play with all the same.
+    const bool fellMeanwhile = heroStood && !HeroStands(game);
+    if (!until && !bot.HasSteered() && !fellMeanwhile)
+        step.Fail("the bot never had a hero and a joystick to play with");
     bot.LetGo();
     game.RunFrames();
 }
@@ -170,11 +189,21 @@ void Give(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
-// Back to full health, so that a later `hurt` tells what came after.
+// Back to full health, so that a later `hurt` tells what came after. Health given to a fallen hero would raise it.
 void Heal(Script& script, const Node& step) {
-    const Entity hero = WorldProvider::Exists() ? WorldProvider::Hero() : Entity();
-    if (hero.IsDead()) step.Fail("there is no hero to heal");
-    hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
+    if (!HeroStands(script.Game)) step.Fail("there is no standing hero to heal");
+    MakeWhole(WorldProvider::Hero());
+    script.Game.RunFrames();
+}
+
+// Leaves the hero that share of its whole health, for a script that needs a fall and must not hope for one.
+void Wound(Script& script, const Node& step) {
+    if (!HeroStands(script.Game)) step.Fail("there is no standing hero to wound");
+    const Entity hero = WorldProvider::Hero();
+    const auto share = As<float>(step);
+    if (!(share > 0 && share <= 1))
+        step.Fail("give the share of its health that the hero keeps, above 0 and at most 1");
+    hero.Get<HealthComponent>().CurrentHealth = share * hero.Get<MaxHealthComponent>().GetClampedValue();
     script.Game.RunFrames();
 }
 
@@ -234,6 +263,7 @@ void AddFieldWords(Vocabulary& words) {
     words.Steps["play"] = Play;
     words.Steps["give"] = Give;
     words.Steps["heal"] = Heal;
+    words.Steps["wound"] = Wound;
     words.Steps["toast"] = Toast;
     words.Steps["timer"] = Timer;
     words.SetupSteps["replay"] = Replay;

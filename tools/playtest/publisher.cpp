@@ -73,6 +73,28 @@ std::vector<Node> RecordedEvents(const std::filesystem::path& dataFolder, std::s
     return records;
 }
 
+Objection FillRecordedValues(const std::filesystem::path& dataFolder, Node& condition) {
+    if (condition.IsMap() && condition.Find("recorded") && condition.Find("property")) {
+        AllowOnly(condition, {"recorded", "property", "times", "plus", "backend"});
+        const std::string& event = condition.Find("recorded")->AsText();
+        const std::vector<Node> records =
+            RecordedEvents(dataFolder, event, ValueOr<std::string>(condition, "backend", ""));
+        if (records.empty()) return Format("{0} has not been recorded", event);
+        const std::string& path = condition.Find("property")->AsText();
+        const Node* found = Follow(records.back(), "properties." + path);
+        const auto number = found && found->IsScalar() ? ParseNumber<double>(found->Text) : std::nullopt;
+        if (!number) condition.Fail("the newest {0} has no number at {1}", event, path);
+        const double value = *number * ValueOr(condition, "times", 1.0) + ValueOr(condition, "plus", 0.0);
+        condition.Kind = Node::Kinds::Plain;
+        condition.Text = Format("{0}", value);
+        condition.Items.clear();
+        return std::nullopt;
+    }
+    for (Node& item : condition.Items)
+        if (Objection objection = FillRecordedValues(dataFolder, item)) return objection;
+    return std::nullopt;
+}
+
 void AddPublisherWords(Vocabulary& words) {
     words.Steps["ad"] = ShowAd;
     words.Steps["buy"] = Buy;

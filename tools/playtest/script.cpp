@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include "platform/files.h"
+#include "playtest/publisher.h"
 
 namespace dravelund::playtest {
 namespace {
@@ -98,7 +99,9 @@ Objection Script::Judge(const Node& conditions) {
         }
         const auto judge = _words.Conditions.find(condition.Key);
         if (judge == _words.Conditions.end()) condition.Fail("there is no such condition");
-        if (Objection objection = judge->second(Game, condition)) return objection;
+        Node filled = condition;
+        if (Objection missing = FillRecordedValues(Game.Options().DataFolder, filled)) return missing;
+        if (Objection objection = judge->second(Game, filled)) return objection;
     }
     return std::nullopt;
 }

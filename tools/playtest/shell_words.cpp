@@ -84,16 +84,6 @@ void StartRun(Script& script, const Node& step) {
     script.Await([&] { return before ? Objection("the run has not begun") : std::nullopt; }, 10);
 }
 
-const Node* Follow(const Node& record, std::string_view path) {
-    const Node* node = &record;
-    for (const std::string_view step : Split(path, '.')) {
-        const std::optional<std::size_t> index = ParseNumber<std::size_t>(step);
-        node = node->IsList() && index && *index < node->Items.size() ? &node->Items[*index] : node->Find(step);
-        if (!node) break;
-    }
-    return node;
-}
-
 Objection IsSaved(Session& game, const Node& wanted) {
     const std::string bytes = platform::ReadFile(game.SaveFile()).value_or("");
     if (bytes.size() <= SaveHeaderSize) return "there is no save";

@@ -4,6 +4,7 @@
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/records/hero_records.h"
 #include "app/storage/storage_service.h"
+#include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -30,6 +31,36 @@ namespace {
 
 constexpr float PortalInvincibility = 60;
 constexpr float PortalMinOffset = 4, PortalMaxOffset = 6;
+// The exit portal's trigger with a margin, and the spacing of the places tried when the drawn one is blocked.
+constexpr Vec2 PortalMouth{1.8f, 1.3f};
+constexpr float PortalSearchStep = 0.25f;
+
+bool IsClear(const ObstacleMapSystem& map, const Rect& area) {
+    const Vec2i from = map.WorldToGrid(area.Min()), to = map.WorldToGrid(area.Max());
+    for (int x = from.x; x <= to.x; ++x)
+        for (int y = from.y; y <= to.y; ++y)
+            if (map.HeatAt({x, y}) > 0) return false;
+    return true;
+}
+
+// The hero never walks into an obstacle, so a portal whose mouth lay on a tomb could never be entered. Of the places
+// that the draw may give, the drawn one, or else the clear one nearest to it.
+Vec2 PortalPlace(Vec2 hero) {
+    const Vec2 drawn = RandomOffset(hero, PortalMinOffset, PortalMaxOffset);
+    const Ref<ObstacleMapSystem>& map = ObstacleMapSystem::Instance();
+    if (!map || IsClear(*map, Rect::Around(drawn, PortalMouth))) return drawn;
+    const int steps = static_cast<int>((PortalMaxOffset - PortalMinOffset) / PortalSearchStep);
+    std::optional<Vec2> nearest;
+    for (int x = 0; x <= steps; ++x)
+        for (int y = 0; y <= steps; ++y)
+            for (const Vec2& side : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) {
+                const Vec2 offset = Vec2(PortalMinOffset) + Vec2{x, y} * PortalSearchStep;
+                const Vec2 place = hero + offset * side;
+                if (nearest && SqrLength(place - drawn) >= SqrLength(*nearest - drawn)) continue;
+                if (IsClear(*map, Rect::Around(place, PortalMouth))) nearest = place;
+            }
+    return nearest.value_or(drawn);
+}
 
 class HandleWaitForAllEnemiesToDieAndSpawnPortalCommand : public System {
 public:
@@ -100,7 +131,7 @@ public:
         const Entity hero = WorldProvider::Hero();
         if (hero.IsDead()) return;
         for (int count = _spawns.Count(); count > 0; --count) {
-            const Vec2 at = RandomOffset(hero.Get<PositionComponent>().Position(), PortalMinOffset, PortalMaxOffset);
+            const Vec2 at = PortalPlace(hero.Get<PositionComponent>().Position());
             Instantiate(_portal, {.Position = Vec3(at, 0)});
             Log::Info("Exit portal opened");
             StageEventUtils::StopAndDestroyAllQuests();

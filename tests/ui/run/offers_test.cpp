@@ -339,6 +339,29 @@ TEST_F(ChestScreen, AChestWaitsForTheClockAndTheNextShowingIsSeen) {
     EXPECT_EQ(Keys.Taken, 1);
 }
 
+TEST_F(ChestScreen, AChestThatComesAsTheScreenHidesIsShownBeforeTheClockGoesOn) {
+    PublishChest({&Coins}, 1);
+    const Ref<DropChestRewardView> view = Scenes::FindFirst<DropChestRewardView>();
+    const Ref<Button> continueButton = view->GetObject().Find("Root/Continue")->GetComponent<Button>();
+    const Ref<CanvasGroup> root = view->GetObject().Find("Root")->GetComponent<CanvasGroup>();
+    // Continued until the screen begins to fade out.
+    RunUntil([&] {
+        if (continueButton->GetObject().ActiveInHierarchy()) continueButton->Click();
+        return root->Alpha() < 1;
+    });
+    ASSERT_TRUE(IsPaused());
+    PublishChest({&Keys}, 1);
+    bool wentOnWithAChestUnopened = false;
+    RunUntil([&] {
+        if (continueButton->GetObject().ActiveInHierarchy()) continueButton->Click();
+        wentOnWithAChestUnopened |= !IsPaused() && Keys.Taken == 0;
+        return wentOnWithAChestUnopened || (Keys.Taken == 1 && !IsPaused());
+    });
+    EXPECT_FALSE(wentOnWithAChestUnopened);
+    EXPECT_EQ(Keys.Taken, 1);
+    EXPECT_EQ(Coins.Taken, 1);
+}
+
 class CardScreen : public ChoiceScreens {
 protected:
     void SetUp() override {

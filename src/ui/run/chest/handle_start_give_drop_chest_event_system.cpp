@@ -21,18 +21,22 @@ Routine HandleStartGiveDropChestEventSystem::ProcessGiveEventAsync() {
     co_await WaitWhile([] { return TimeTracker::Instance()->IsPaused(); });
     const Ref<TimeTracker> clock = TimeTracker::Instance();
     clock->PauseGame();
-    co_await _dropChestRewardViewModel.Show();
+    // A chest that comes while the screen hides is shown again before the clock goes on: left in the queue, it would
+    // wait for the next chest of the run, if one ever came.
     while (!_eventsToProcess.empty()) {
-        const StartGiveDropChestEvent chest = std::move(_eventsToProcess.front());
-        _eventsToProcess.pop_front();
-        // A chest that fails is logged, and the others are still served.
-        try {
-            co_await _dropChestRewardViewModel.GetRewards(chest.AvailableRewards, chest.GetRewardsCount);
-        } catch (...) {
-            Log::Exception();
+        co_await _dropChestRewardViewModel.Show();
+        while (!_eventsToProcess.empty()) {
+            const StartGiveDropChestEvent chest = std::move(_eventsToProcess.front());
+            _eventsToProcess.pop_front();
+            // A chest that fails is logged, and the others are still served.
+            try {
+                co_await _dropChestRewardViewModel.GetRewards(chest.AvailableRewards, chest.GetRewardsCount);
+            } catch (...) {
+                Log::Exception();
+            }
         }
+        co_await _dropChestRewardViewModel.Hide();
     }
-    co_await _dropChestRewardViewModel.Hide();
     if (clock) clock->UnpauseGame();
     _processingTaskInProgress = false;
 }
