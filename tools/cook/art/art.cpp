@@ -97,8 +97,10 @@ std::string PackedPage(const std::vector<uint32_t>& pixels) {
     for (size_t top = 0; top < rows; top += BlockRows)
         for (size_t left = 0; left < Side; left += BlockColumns) {
             block.clear();
-            for (size_t row = top; row < std::min(rows, top + BlockRows); ++row)
-                block.insert(block.end(), &pixels[row * Side + left], &pixels[row * Side + left + BlockColumns]);
+            for (size_t row = top; row < std::min(rows, top + BlockRows); ++row) {
+                const uint32_t* start = pixels.data() + row * Side + left;
+                block.insert(block.end(), start, start + BlockColumns);
+            }
             const std::string_view bytes = BytesOf(block);
             std::string packed(ZSTD_compressBound(bytes.size()), '\0');
             const size_t size = ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), 3);
