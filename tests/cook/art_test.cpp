@@ -1,8 +1,6 @@
 #include "cook/cook_fixture.h"
 #include "engine/render/cooked_art.h"
 
-#include <cstring>
-
 namespace dravelund {
 namespace {
 
@@ -20,9 +18,9 @@ struct CookedSprite {
     uint32_t At(int x, int y) const {
         const int column = X + static_cast<int>(PivotX) + x, row = Y + Height - static_cast<int>(PivotY) + y;
         if (column < X - 4 || column >= X + Width + 4 || row < Y - 4 || row >= Y + Height + 4) return Clear;
-        uint32_t pixel;
-        std::memcpy(&pixel, &Pixels.at(row * 2048 + column), sizeof pixel);
-        return pixel;
+        // As the page's bytes read as a little-endian number.
+        const engine::Pixel pixel = Pixels.at(row * 2048 + column);
+        return pixel.r | pixel.g << 8 | pixel.b << 16 | uint32_t{pixel.a} << 24;
     }
 
     std::tuple<int, int, int> Place() const { return {Page, X, Y}; }
