@@ -50,7 +50,7 @@ TEST_F(Icons, EveryWayIntoAFeatureWearsAPictureOfItsOwn) {
     Wearers wearers;
     for (const auto& [layout, paths] : waysIn)
         for (const std::string& path : paths)
-            wearers.Add(IconOf(layout, path), layout + ": " + path);
+            wearers.Add(IconOf(layout, path), Format("{0}: {1}", layout, path));
 }
 
 // What the shop sells is told apart at a glance, a hero's diary from the book on the next shelf.
