@@ -31,6 +31,9 @@ foreach(script ${playtests})
     endif()
 endforeach()
 
+# The build's check of the modules' order, held to planted includes.
+add_test(NAME CheckLayers COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/check_layers_test)
+
 # A minute of a busy run, heard part by part.
 add_test(NAME Mix COMMAND ${PROJECT_SOURCE_DIR}/scripts/measure-mix $<TARGET_FILE:playtest>)
 

@@ -8,13 +8,13 @@
 #include "engine/ecs/world.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "gameplay/feedback/mark_render_quad_transform_dirty_system.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/color/color_components.h"
 #include "presentation/quads/quad_renderer.h"
 #include "presentation/quads/render_quads_module.h"
 #include "presentation/vfx_data.h"
-#include "presentation/view/mark_render_quad_transform_dirty_system.h"
 #include "support/temp_folder.h"
 
 namespace dravelund {

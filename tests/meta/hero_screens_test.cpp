@@ -3,8 +3,8 @@
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
-#include "meta/hero/screens/stats_screen_soul_tab.h"
 #include "support/storage_test.h"
+#include "ui/menu/heroes/stats_screen_soul_tab.h"
 
 namespace dravelund {
 namespace {

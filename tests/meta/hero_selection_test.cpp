@@ -8,11 +8,11 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
-#include "meta/hero/screens/hero_selection.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "support/game_test.h"
+#include "ui/menu/heroes/hero_selection.h"
 
 namespace dravelund {
 namespace {

@@ -4,11 +4,11 @@
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
-#include "meta/hero/screens/skin_selection.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "support/game_test.h"
+#include "ui/menu/heroes/skin_selection.h"
 #include "ui/menu/shop/product_data.h"
 
 namespace dravelund {

@@ -4,6 +4,8 @@
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "gameplay/feedback/lerp_color_system.h"
+#include "gameplay/feedback/mark_render_quad_transform_dirty_system.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/animation/sheet_animator.h"
@@ -11,8 +13,6 @@
 #include "presentation/quads/render_group.h"
 #include "presentation/quads/render_quads_module.h"
 #include "presentation/vfx_data.h"
-#include "presentation/view/lerp_color_system.h"
-#include "presentation/view/mark_render_quad_transform_dirty_system.h"
 #include "support/ecs_test.h"
 
 namespace dravelund {

@@ -9,11 +9,11 @@
 #include "gameplay/combat/health/health_module.h"
 #include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/feedback/text_particle_module.h"
+#include "gameplay/feedback/vfx_module.h"
+#include "gameplay/feedback/view_module.h"
 #include "presentation/animation/animation_module.h"
-#include "presentation/numbers/text_particle_module.h"
-#include "presentation/vfx/vfx_module.h"
 #include "presentation/vfx_data.h"
-#include "presentation/view/view_module.h"
 
 namespace dravelund {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/scopes/scopes.h"
 
 #include "app/scene_loading/scene_loader.h"
-#include "app/startup/app_initialization_service.h"
+#include "app/scopes/startup/app_initialization_service.h"
 #include "app/storage/user_data/data_saver.h"
 #include "app/widgets/orientation/orientation_tracker.h"
 #include "engine/container/scope.h"

@@ -1,6 +1,6 @@
 #include "app/scopes/launch.h"
 
-#include "app/startup/app_initialization_service.h"
+#include "app/scopes/startup/app_initialization_service.h"
 #include "engine/application.h"
 #include "engine/base/error.h"
 #include "engine/base/strings.h"

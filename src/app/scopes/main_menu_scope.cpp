@@ -1,8 +1,8 @@
 #include "app/scopes/scopes.h"
 
-#include "app/scopes/instantiator.h"
-#include "app/startup/app_initialization_service.h"
+#include "app/scopes/startup/app_initialization_service.h"
 #include "app/storage/i_storage_service.h"
+#include "core/utils/instantiator.h"
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/character_lists.h"

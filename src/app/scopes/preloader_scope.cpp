@@ -1,8 +1,8 @@
 #include "app/scopes/scopes.h"
 
 #include "app/scene_loading/scene_loader.h"
-#include "app/startup/app_initialization_service.h"
-#include "app/startup/preloader_ui.h"
+#include "app/scopes/startup/app_initialization_service.h"
+#include "app/scopes/startup/preloader_ui.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "engine/container/scope.h"

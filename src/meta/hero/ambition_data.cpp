@@ -1,8 +1,8 @@
 #include "meta/hero/ambition_data.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "gameplay/actors/hero_data.h"

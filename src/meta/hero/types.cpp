@@ -4,10 +4,10 @@
 #include "meta/hero/book_data.h"
 #include "meta/hero/merge_recipes.h"
 #include "meta/hero/mind_modifiers.h"
-#include "meta/hero/screens/stats_screen_soul_tab.h"
 #include "meta/hero/thought_icon_provider.h"
 #include "meta/hero/thoughts_generation_settings.h"
 #include "meta/hero/thoughts_narrative_provider.h"
+#include "ui/menu/heroes/stats_screen_soul_tab.h"
 
 namespace dravelund {
 

@@ -1,11 +1,11 @@
 #include "progression/chest/chest_selection.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/scopes/instantiator.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/popup_panel_view.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"

@@ -1,6 +1,5 @@
 #include "progression/quests/quest_handlers.h"
 
-#include "app/scopes/instantiator.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/entity_factory.h"
@@ -11,6 +10,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
 #include "engine/base/log.h"

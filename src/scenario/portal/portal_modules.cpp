@@ -1,6 +1,5 @@
 #include "scenario/portal/portal_modules.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/records/hero_records.h"
 #include "app/storage/storage_service.h"
@@ -9,6 +8,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/math_extensions.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"

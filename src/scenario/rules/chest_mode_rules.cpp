@@ -1,10 +1,10 @@
 #include "scenario/rules/chest_mode_rules.h"
 
-#include "app/scopes/instantiator.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/utils/coroutine_runner.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"

@@ -1,10 +1,10 @@
 #include "scenario/rules/init_rules.h"
 
-#include "app/scopes/instantiator.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/coroutine_runner.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "gameplay/actors/hero_data.h"

@@ -1,8 +1,8 @@
 #include "scenario/rules/reward_rules.h"
 
-#include "app/scopes/instantiator.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"

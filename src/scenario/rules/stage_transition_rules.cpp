@@ -1,6 +1,5 @@
 #include "scenario/rules/stage_transition_rules.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/storage_service.h"
 #include "core/ecs/clock/time_tracker.h"
@@ -8,6 +7,7 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/coroutine_runner.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/actors/hero_data.h"

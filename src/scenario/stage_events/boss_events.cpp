@@ -1,12 +1,12 @@
 #include "scenario/stage_events/boss_events.h"
 
-#include "app/scopes/instantiator.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/coroutine_runner.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/actor_components.h"

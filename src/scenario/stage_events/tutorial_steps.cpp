@@ -1,6 +1,5 @@
 #include "scenario/stage_events/tutorial_steps.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
 #include "app/storage/storage_service.h"
@@ -9,6 +8,7 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/coroutine_runner.h"
+#include "core/utils/instantiator.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"

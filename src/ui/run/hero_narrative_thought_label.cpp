@@ -1,6 +1,6 @@
 #include "ui/run/hero_narrative_thought_label.h"
 
-#include "app/scopes/instantiator.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
 #include "engine/base/strings.h"

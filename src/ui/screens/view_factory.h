@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scopes/instantiator.h"
+#include "core/utils/instantiator.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {

@@ -1,4 +1,4 @@
-#include "app/scopes/instantiator.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/content.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"

@@ -1,4 +1,3 @@
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/providers/simple_providers.h"
@@ -6,6 +5,7 @@
 #include "app/storage/records/user_records.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "backends/store.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

@@ -1,7 +1,7 @@
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "core/utils/instantiator.h"
 #include "engine/base/format.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"

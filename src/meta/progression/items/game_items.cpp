@@ -1,9 +1,9 @@
 #include "meta/progression/items/game_items.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/storage_service.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/books_service.h"

@@ -1,6 +1,6 @@
 #include "meta/progression/rewards/reward_screen.h"
 
-#include "app/scopes/instantiator.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"

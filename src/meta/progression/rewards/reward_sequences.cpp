@@ -2,10 +2,10 @@
 
 #include "app/localisation/localized_text.h"
 #include "app/scene_loading/scene_loader.h"
-#include "app/scopes/instantiator.h"
 #include "app/storage/user_data/data_saver.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/widgets/image_sheet_animator.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/base/log.h"
 #include "engine/base/names.h"

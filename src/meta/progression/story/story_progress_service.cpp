@@ -1,10 +1,10 @@
 #include "meta/progression/story/story_progress_service.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/records/hero_records.h"
 #include "app/storage/user_data/data_saver.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"

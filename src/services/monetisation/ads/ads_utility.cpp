@@ -1,8 +1,8 @@
 #include "services/monetisation/ads/ads_utility.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
+#include "core/utils/instantiator.h"
 #include "engine/base/per_application.h"
 #include "services/monetisation/ads/i_ads_service.h"
 #include "services/monetisation/sdk/tollwick_advertising.h"

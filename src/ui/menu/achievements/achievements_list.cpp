@@ -1,9 +1,9 @@
 #include "ui/menu/achievements/achievements_list.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/scopes/instantiator.h"
 #include "app/storage/wallet/gameplay_reward_item.h"
 #include "app/storage/wallet/gameplay_reward_item_view.h"
+#include "core/utils/instantiator.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/ui/fitters.h"

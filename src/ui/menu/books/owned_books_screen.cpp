@@ -1,7 +1,7 @@
 #include "ui/menu/books/owned_books_screen.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
+#include "core/utils/instantiator.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"

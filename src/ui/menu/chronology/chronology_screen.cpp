@@ -1,10 +1,10 @@
 #include "ui/menu/chronology/chronology_screen.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/scopes/instantiator.h"
 #include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/popup_panel_view.h"
 #include "core/utils/easing.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/base/log.h"
 #include "engine/container/container.h"

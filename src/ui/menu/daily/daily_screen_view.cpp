@@ -1,11 +1,11 @@
 #include "ui/menu/daily/daily_screen_view.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/widgets/popup_panel_view.h"
+#include "core/utils/instantiator.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/container/container.h"

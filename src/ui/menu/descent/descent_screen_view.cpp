@@ -1,10 +1,10 @@
 #include "ui/menu/descent/descent_screen_view.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/descend_mode_storage_provider.h"
 #include "app/storage/wallet/currency_to_string_so.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"

@@ -1,8 +1,8 @@
 #include "ui/menu/descent/heat_screen_view.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/scopes/instantiator.h"
 #include "core/utils/easing.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"

@@ -1,7 +1,7 @@
 #include "ui/menu/diseases/get_diseases_view.h"
 
-#include "app/scopes/instantiator.h"
 #include "core/utils/easing.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/rect_transform_extensions.h"
 #include "core/utils/tweens.h"
 #include "engine/container/container.h"

@@ -1,8 +1,8 @@
 #include "ui/menu/host/main_menu_gui.h"
 
 #include "app/scene_loading/scenes_registry.h"
-#include "app/scopes/instantiator.h"
 #include "app/widgets/popup_panel_view.h"
+#include "core/utils/instantiator.h"
 #include "engine/ui/canvas.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_states.h"

@@ -2,8 +2,6 @@
 
 #include "app/widgets/dissolve_shader_controller.h"
 #include "engine/scene/template.h"
-#include "meta/hero/screens/heroes_screen.h"
-#include "meta/hero/screens/stats_screen_view.h"
 #include "ui/menu/achievements/achievements_list.h"
 #include "ui/menu/achievements/achievements_screen_view.h"
 #include "ui/menu/achievements/take_all_button.h"
@@ -11,6 +9,8 @@
 #include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/descent/descent_screen_view.h"
 #include "ui/menu/descent/heat_screen_view.h"
+#include "ui/menu/heroes/heroes_screen.h"
+#include "ui/menu/heroes/stats_screen_view.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view.h"

@@ -1,10 +1,10 @@
 #include "ui/menu/legend/artefacts_screen.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/scopes/instantiator.h"
 #include "app/storage/providers/discovery_providers.h"
 #include "app/storage/tables/rarity_localization_table.h"
 #include "app/widgets/popup_panel_view.h"
+#include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "ui/menu/legend/artefact_description_panel.h"

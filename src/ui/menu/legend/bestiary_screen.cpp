@@ -2,9 +2,9 @@
 
 #include "app/localisation/localization_manager.h"
 #include "app/localisation/localized_text.h"
-#include "app/scopes/instantiator.h"
 #include "app/storage/providers/discovery_providers.h"
 #include "app/widgets/orientation/orientation_tracker.h"
+#include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "gameplay/actors/character_data.h"
 

@@ -3,19 +3,19 @@
 #include "app/localisation/localization_manager.h"
 #include "app/localisation/localized_text.h"
 #include "app/scene_loading/scene_loader.h"
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/records/hero_records.h"
 #include "app/storage/user_data/data_saver.h"
+#include "core/utils/instantiator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/container/container.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
-#include "meta/hero/screens/heroes_screen.h"
 #include "presentation/audio/main_menu_audio_controller.h"
 #include "ui/comics/comic_data.h"
+#include "ui/menu/heroes/heroes_screen.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "ui/menu/legend/diseases_screen.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/scopes/instantiator.h"
 #include "app/storage/providers/discovery_providers.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/rect_transform_extensions.h"
 #include "engine/container/container.h"
 #include "gameplay/combat/diseases/base_disease.h"

@@ -1,7 +1,7 @@
 #include "ui/menu/legend/items_screen.h"
 
 #include "app/localisation/localization_manager.h"
-#include "app/scopes/instantiator.h"
+#include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "meta/progression/items/game_items.h"
 

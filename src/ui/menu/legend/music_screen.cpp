@@ -1,7 +1,7 @@
 #include "ui/menu/legend/music_screen.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/scopes/instantiator.h"
+#include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "presentation/audio/main_menu_audio_controller.h"
 #include "presentation/audio/music_clip.h"

@@ -1,8 +1,8 @@
 #include "ui/menu/mind/thoughts_inventory_panel.h"
 
-#include "app/scopes/instantiator.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/easing.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/container/container.h"
 #include "engine/particles/particle_system.h"

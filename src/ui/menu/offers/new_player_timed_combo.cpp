@@ -1,10 +1,10 @@
 #include "ui/menu/offers/new_player_timed_combo.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
+#include "core/utils/instantiator.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "ui/menu/main_menu_context.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scopes/template_context.h"
+#include "core/utils/template_context.h"
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
 

@@ -1,8 +1,8 @@
 #include "ui/menu/settings/joystick_settings_view.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/widgets/popup_panel_view.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
 #include "ui/run/joystick/joystick_button.h"

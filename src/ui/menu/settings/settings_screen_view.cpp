@@ -1,9 +1,9 @@
 #include "ui/menu/settings/settings_screen_view.h"
 
 #include "app/localisation/localization_manager.h"
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/widgets/popup_panel_view.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"

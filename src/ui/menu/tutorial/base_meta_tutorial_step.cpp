@@ -1,9 +1,9 @@
 #include "ui/menu/tutorial/base_meta_tutorial_step.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
+#include "core/utils/instantiator.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/render/screen.h"

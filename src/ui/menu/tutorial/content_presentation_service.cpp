@@ -1,11 +1,11 @@
 #include "ui/menu/tutorial/content_presentation_service.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/descend_mode_storage_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
 #include "app/widgets/popup_panel_view.h"
+#include "core/utils/instantiator.h"
 #include "engine/base/log.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/hero_mind.h"

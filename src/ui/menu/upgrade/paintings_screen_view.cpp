@@ -1,12 +1,12 @@
 #include "ui/menu/upgrade/paintings_screen_view.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/widgets/image_sheet_animator.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/easing.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"

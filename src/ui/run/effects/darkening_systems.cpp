@@ -1,8 +1,8 @@
 #include "ui/run/effects/darkening_systems.h"
 
-#include "app/scopes/instantiator.h"
 #include "app/widgets/orientation/orientation_tracker.h"
 #include "core/utils/coroutine_runner.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/ui/canvas.h"
 #include "presentation/vfx/interface_effects.h"

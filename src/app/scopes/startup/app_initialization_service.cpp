@@ -1,0 +1,143 @@
+#include "app/scopes/startup/app_initialization_service.h"
+
+#include "app/localisation/localization_manager.h"
+#include "app/online/authentication_service.h"
+#include "app/online/cloud_storage.h"
+#include "app/online/leaderboard_service.h"
+#include "app/storage/clamped_sum.h"
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/providers/simple_providers.h"
+#include "app/storage/user_data/data_saver.h"
+#include "backends/haptics/haptics.h"
+#include "backends/sign_in.h"
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
+#include "engine/container/container.h"
+#include "engine/render/screen.h"
+#include "engine/routines/guarded_routine.h"
+#include "gameplay/actors/character_lists.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/notifications/notifications_service.h"
+#include "meta/progression/endless/infinity_game_service.h"
+#include "meta/progression/startup/game_startup_service.h"
+#include "meta/progression/startup/hero_skins_service.h"
+#include "meta/progression/startup/saved_hero.h"
+#include "presentation/audio/music_service.h"
+#include "services/monetisation/ads/i_ads_service.h"
+#include "services/monetisation/analytics/events/app_events.h"
+#include "services/monetisation/analytics/i_analytics_service.h"
+#include "services/monetisation/monetisation_module.h"
+#include "ui/menu/shop/iap_product_registry.h"
+#include "ui/menu/shop/iap_service.h"
+
+namespace dravelund {
+
+namespace Initialization = AnalyticsConstants::Initialization;
+
+Routine AppInitializationService::Initialize() {
+    if (std::exchange(_didInit, true)) co_return;
+    _startTime = _lastTime = Time::Realtime();
+    // The steps belong to this service, so they go on if the scene that asked for them ends.
+    co_await StartRoutine(RunSteps());
+    Log::Info("App Initialization complete in {0}", Time::Realtime() - _startTime);
+}
+
+// A failure in an unguarded step skips all the later ones.
+Routine AppInitializationService::RunSteps() {
+    co_await StartPublisherSdk(_services);
+    LogStep("TollwickSDK", Initialization::TollwickSdk);
+    co_await GuardedRoutine(_services.Resolve<ISignInBackend>().InitializeOnlineServices());
+    LogStep("Online Services", Initialization::OnlineServices);
+    co_await ConfigureAuthentication();
+    LogStep("Authentication", Initialization::Authentication);
+    co_await GuardedRoutine(ConfigureStorage());
+    Guarded(DataSaver::Initialize);
+    LogStep("Storage", Initialization::Storage);
+    Guarded([this] { ConfigureStore(); });
+    ConfigureApplicationSettings();
+    LogStep("Application Settings", Initialization::AppSettings);
+    co_await GuardedRoutine(_services.Resolve<LocalizationManager>().InitializeAsync());
+    LogStep("Localization", Initialization::Localization);
+    Guarded([this] { _services.Resolve<IAdsService>().Initialize(); });
+    LogStep("Ads", Initialization::Ads);
+    Guarded([this] { ConfigureLeaderboards(); });
+    LogStep("Leaderboard", Initialization::Leaderboards);
+    Guarded([this] { ConfigureNotifications(); });
+    LogStep("Notifications", Initialization::Notifications);
+    Guarded([this] { _services.Resolve<IMusicService>(); });
+    LogStep("Music", Initialization::Music);
+    ConfigureGameStartupData();
+    LogStep("GameStartupData", Initialization::GameStartup);
+    UpdateSessionsCount();
+}
+
+void AppInitializationService::LogStep(const char* label, const char* eventName) {
+    const double now = Time::Realtime();
+    Log::Warning("Init: [{0}] {1:00.00} +{2:0.00}", label, now - _startTime, now - std::exchange(_lastTime, now));
+    auto& analytics = _services.Resolve<IAnalyticsService>();
+    if (analytics.Initialized())
+        analytics.SendEvent(InitializationAnalyticsEvent(eventName));
+    else
+        Log::Error("Analytics are not initialized yet. Will not send: {0}", eventName);
+}
+
+Routine AppInitializationService::ConfigureAuthentication() {
+    auto& authentication = _services.Resolve<AuthenticationService>();
+    co_await GuardedRoutine(authentication.SignIn());
+    // The id comes from a file that anyone may have written to.
+    Log::Info("PlayerId: {0}, PlayerName: {1}", Excerpt(authentication.GetPlayerId()),
+              Excerpt(authentication.GetPlayerName()));
+}
+
+Routine AppInitializationService::ConfigureStorage() {
+    auto& cloud = _services.Resolve<ICloudStorage>();
+    if (co_await cloud.DownloadData() && _services.Resolve<IStorageService>().GetSaveId() < cloud.GetSaveId())
+        cloud.OverrideLocalSave();
+}
+
+void AppInitializationService::ConfigureStore() {
+    auto& store = _services.Resolve<IIapService>();
+    store.ProductRegistry().Initialize();
+    store.Initialize();
+}
+
+void AppInitializationService::ConfigureApplicationSettings() {
+    Log::Info("Configure Application Settings");
+    Screen::SetNeverSleeps(true);
+    Haptics().Initialize();
+    Time::SetTargetFrameRate(DefaultFrameRate);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+}
+
+void AppInitializationService::ConfigureLeaderboards() {
+    auto& leaderboard = _services.Resolve<LeaderboardService>();
+    if (_services.Resolve<LeaderboardService::LeaderboardConfiguration>().EnableLeaderboard) return;
+    Log::Info("Disable leaderboard");
+    leaderboard.Disable();
+}
+
+void AppInitializationService::ConfigureNotifications() {
+    auto& notifications = _services.Resolve<NotificationsService>();
+    notifications.Initialize();
+    if (notifications.DidOpenNotification())
+        _services.Resolve<IAnalyticsService>().SendEvent(NotificationOpenedEvent());
+}
+
+void AppInitializationService::ConfigureGameStartupData() {
+    auto& pool = _services.Resolve<CharactersPool>();
+    GameStartupDataHandler::Instance().Init(pool);
+
+    SelectSavedHero(pool, _services.Resolve<IStorageService>(), _services.Resolve<IGameStartupService>(),
+                    _services.Resolve<IHeroSkinsService>());
+    _services.Resolve<IInfinityGameService>().Initialize();
+}
+
+void AppInitializationService::UpdateSessionsCount() {
+    auto& storage = _services.Resolve<IStorageService>();
+    int& count = storage.User().Data().SessionsCount;
+    count = ClampedSum(count, 1);
+    storage.SaveAll();
+}
+
+} // namespace dravelund

@@ -1,0 +1,133 @@
+#include "gameplay/feedback/camera_module.h"
+
+#include "core/ecs/clock/rate_component.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/damage/damage_components.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/effects/shield_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/camera/camera_rotator.h"
+#include "presentation/camera/camera_shaker.h"
+#include "presentation/vfx_data.h"
+
+namespace dravelund {
+namespace {
+
+using HitShakes = std::span<const ShakeOnHitStruct>;
+
+void PublishShake(EcsWorld& world, HitShakes shakes, HitShakes::iterator chosen) {
+    if (chosen == shakes.end() || !chosen->CameraShakingConfig) return Log::Error("Could not find shake camera config");
+    Globals<ShakeCameraEvent>::Publish(world, {chosen->CameraShakingConfig});
+}
+
+class CameraFollowPlayerSystem : public System {
+public:
+    void Run() override {
+        const Entity hero = WorldProvider::Hero();
+        if (hero.IsDead()) return;
+        // An entity's depth is its y, so the camera's depth follows too.
+        const Vec2 feet = hero.Get<PositionComponent>().Position();
+        const Vec3 goal(feet.x, feet.y + HeightAboveFeet, feet.y - Distance);
+        Transform& rig = CameraController::GetInstance().GetTransform();
+        rig.SetPosition(Lerp(rig.Position(), goal, SharePerFrame));
+    }
+
+private:
+    static constexpr float SharePerFrame = 0.1f;
+    static constexpr float HeightAboveFeet = 0.5f;
+    static constexpr float Distance = 20;
+};
+
+class CameraZoomSystem : public System {
+public:
+    explicit CameraZoomSystem(const CameraZoomConfiguration& configuration) : _configuration(configuration) {}
+
+    void Run() override {
+        const float now = TimeTracker::Instance()->TotalTime();
+        if (!_rate.CanInvoke(now)) return;
+        _rate.Reset(now);
+        const float zoom = _bosses.IsEmpty() ? _configuration.ZoomFor(_enemies.Count()) : 1;
+        CameraController::GetInstance().SetTargetZoomInOut(zoom, ZoomDuration);
+    }
+
+private:
+    static constexpr float ZoomDuration = 2;
+
+    const CameraZoomConfiguration& _configuration;
+    RateComponent _rate{.Rate = 2};
+    Filter<BossTag> _bosses{World()};
+    Filter<EnemyTag> _enemies{World()};
+};
+
+class ShakeCameraOnHeroHitSystem : public System {
+public:
+    explicit ShakeCameraOnHeroHitSystem(HitShakes shakes) : _shakes(shakes) {}
+
+    void Run() override {
+        if (_hitHeroes.IsEmpty()) return;
+        float damage = 0;
+        for (auto [hero, hits] : _hitHeroes)
+            if (!hits.DamageContainers.empty()) damage = std::max(damage, hits.DamageContainers.front().Damage);
+        const auto difference = [damage](const ShakeOnHitStruct& shake) {
+            return std::abs(damage - static_cast<float>(shake.Damage));
+        };
+        PublishShake(World(), _shakes, std::ranges::min_element(_shakes, {}, difference));
+    }
+
+private:
+    HitShakes _shakes;
+    Filter<TakeDamageEvent, PlayerTag, Without<InvincibilityEffectComponent>> _hitHeroes{World()};
+};
+
+class ShakeCameraOnShieldChargesLost : public System {
+public:
+    explicit ShakeCameraOnShieldChargesLost(HitShakes shakes) : _shakes(shakes) {}
+
+    void Run() override {
+        for (auto [shield, charges, child, change] : _shields)
+            if (change.Count < 0 && child.Parent == WorldProvider::Hero())
+                return PublishShake(World(), _shakes, _shakes.begin());
+    }
+
+private:
+    HitShakes _shakes;
+    Filter<ShieldChargesComponent, ChildComponent, ModifyShieldChargesEvent> _shields{World()};
+};
+
+class HandleShakeCameraEventSystem : public System {
+public:
+    void Run() override {
+        if (_requests.IsEmpty()) return;
+        auto [entity, request] = _requests.First();
+        CameraController::GetInstance().CameraShaker().ShakeCamera(*request.CameraShakingConfig);
+    }
+
+private:
+    Filter<ShakeCameraEvent> _requests{World()};
+};
+
+} // namespace
+
+void CameraModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<CameraFollowPlayerSystem>()
+        .Add<CameraZoomSystem>(_vfxData.CameraZoomConfiguration)
+        .Add<ShakeCameraOnHeroHitSystem>(_vfxData.ShakeOnHitSettings)
+        .Add<ShakeCameraOnShieldChargesLost>(_vfxData.ShakeOnHitSettings)
+        .Add<HandleShakeCameraEventSystem>();
+}
+
+void CameraModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<ShakeCameraEvent>();
+}
+
+void RegisterCameraTypes() {
+    Types::Add<CameraController, CameraRotator, CameraShaker, CameraShakingConfig>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,91 @@
+#include "gameplay/feedback/effect_requests.h"
+
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/transforms/movement.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/utils/coroutine_runner.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/actors/ai/ai_utils.h"
+#include "presentation/color/color_components.h"
+#include "presentation/quads/quad_renderer.h"
+#include "presentation/vfx/effect_pools.h"
+#include "presentation/vfx_data.h"
+#include "presentation/view/overlay.h"
+#include "scenario/scenario_events.h"
+
+namespace dravelund {
+namespace {
+
+// Stands a ghost where the target is, as large and facing the same way.
+void Imitate(Entity ghost, Entity target) {
+    PlaceEffect(ghost, target.Get<PositionComponent>().Position());
+    const auto* facing = target.TryGet<FacingDirectionComponent>();
+    const auto* scale = target.TryGet<ScaleComponent>();
+    SpriteRenderer& renderer = *ghost.Get<RefComponent<SpriteRenderer>>().Reference;
+    renderer.SetFlipX(facing && facing->FacingDirection() == FacingDirection::Left);
+    renderer.GetTransform().SetLocalScale(scale ? scale->Scale() : 1);
+}
+
+} // namespace
+
+void HandleCreateTrailEventSystem::Run() {
+    for (auto [event, request] : _requests)
+        if (request.TargetEntity.IsAlive()) StartRoutine(LayGhosts(request));
+}
+
+Routine HandleCreateTrailEventSystem::LayGhosts(CreateTrailEvent request) {
+    TrailEffectPool& pool = *Injected<VfxData>().TrailEffectPool;
+    const Entity target = request.TargetEntity;
+    const Color color = target.Get<ColorComponent>().Color();
+    for (float time = 0; time < request.Duration && target.IsAlive(); time += pool.TrailRate()) {
+        if (target.Get<VelocityComponent>().Velocity != Vec2())
+            Imitate(pool.CreateTrail(color, request.Sprite), target);
+        co_await TimeTracker::WaitForSeconds(pool.TrailRate());
+    }
+}
+
+void HandleCreateQuestEnemyArrowPointingSystem::Run() {
+    for (auto [event, request] : _requests)
+        if (request.TargetEntity.IsAlive())
+            AttachOverlay(request.TargetEntity, *Instantiate(Injected<VfxData>().QuestEnemyArrowTemplate),
+                          {0, request.TargetHeight}, QuadRenderer::DEFAULT_OVERLAY_DEPTH_OFFSET);
+}
+
+void HandleCreateCautionEffectEventSystem::Run() {
+    for (auto [event, request] : _requests) {
+        const VfxData& vfx = Injected<VfxData>();
+        const auto kind = request.EffectType == EffectTypeEnum::Sign ? vfx.CautionEffectPool : vfx.GroundAimEffectPool;
+        kind->CreateAt(request.Position, request.Lifetime, request.Scale);
+    }
+}
+
+void HandleSpawnEnemyFromPortalEventSystem::Run() {
+    for (auto [event, request] : _requests) {
+        Injected<VfxData>().PortalPool->CreateAt(request.Position, request.PortalLifetime);
+        StartRoutine(SpawnEnemy(request));
+    }
+}
+
+Routine HandleSpawnEnemyFromPortalEventSystem::SpawnEnemy(SpawnEnemyFromPortalEvent request) {
+    co_await TimeTracker::TaskWaitForSeconds(request.SpawnEnemyDelay);
+    const auto onSpawn = [request](Entity enemy) {
+        if (request.SpawnCallback) request.SpawnCallback(enemy);
+        OnSpawnEnemy(enemy, request.ScaleDuration);
+    };
+    Globals<SpawnEnemyEvent>::PublishDelayed(
+        WorldProvider::ScenarioWorld(),
+        {.EnemyData = request.EnemyData, .Count = 1, .SpawnPositions = {request.Position}, .SpawnCallback = onSpawn});
+}
+
+void HandleSpawnEnemyFromPortalEventSystem::OnSpawnEnemy(Entity enemy, float scaleDuration) {
+    auto& scale = enemy.Get<ScaleComponent>();
+    AddScaleSplineComponent(enemy, {0, scale.Scale()}, {scaleDuration});
+    scale.SetScale(0);
+    CoroutineRunner::Instance().StartRoutine(AiUtils::DisableAiForScaleDuration(enemy, scaleDuration));
+}
+
+} // namespace dravelund

@@ -1,0 +1,92 @@
+#include "gameplay/feedback/navigation_arrows.h"
+
+#include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/world_provider.h"
+#include "core/ecs/world_space.h"
+#include "core/utils/math_extensions.h"
+#include "engine/base/time.h"
+#include "gameplay/combat/entity_factory_extensions.h"
+#include "presentation/camera/camera_controller.h"
+#include "presentation/vfx_data.h"
+#include "progression/quests/quest_component.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float ArrowSpeed = 10;
+// The arrows are aimed from this far above the hero's feet.
+constexpr float HeightOffset = 0.4f;
+// An arrow that is this many frames of travel from its goal stays on it.
+constexpr float SnapFrames = 3;
+
+// What is kept free at the edges of the view, for the interface.
+struct Margin {
+    float Left, Top, Right, Bottom;
+};
+constexpr Margin VERTICAL_ORIENTATION_MARGIN{0.5f, 3.5f, 0.5f, 0.5f};
+constexpr Margin HORIZONTAL_ORIENTATION_MARGIN{0.5f, 1.5f, 0.5f, 3};
+
+Rect RoomForArrows() {
+    const Rect& world = WorldSpace::WorldRect();
+    const Margin margin = world.Width > world.Height ? HORIZONTAL_ORIENTATION_MARGIN : VERTICAL_ORIENTATION_MARGIN;
+    const CameraController& camera = CameraController::GetInstance();
+    return Rect::Between(camera.LeftBottom() + Vec2(margin.Left, margin.Bottom),
+                         camera.RightTop() - Vec2(margin.Right, margin.Top));
+}
+
+// One unit short of the quest, as far as the room allows.
+Vec2 GoalOf(Vec2 quest, Vec2 anchor, const Rect& room) {
+    Vec2 goal = quest - Normalized(quest - anchor);
+    for (const int axis : {0, 1})
+        goal[axis] = goal[axis] > anchor[axis] ? std::max(anchor[axis], std::min(room.Max()[axis], goal[axis]))
+                                               : std::max(room.Min()[axis], goal[axis]);
+    return goal;
+}
+
+} // namespace
+
+void HandleCreateNavigationArrowEventSystem::Run() {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    for (auto [event, request] : _requests)
+        if (request.TargetEntity.IsAlive()) CreateArrow(request.TargetEntity, hero.Get<PositionComponent>().Position());
+}
+
+void HandleCreateNavigationArrowEventSystem::CreateArrow(Entity quest, Vec2 position) {
+    GameObject& object = *Instantiate(Injected<VfxData>().NavigationArrowTemplate);
+    const Entity arrow = World().NewEntity();
+    AddTransformComponents(arrow, position, object.GetTransform());
+    AddSceneObjectRef(arrow, object, true);
+    arrow.Get<VelocityComponent>();
+    arrow.Get<RotationComponent>();
+    arrow.Set(SpeedComponent(ArrowSpeed));
+    arrow.Set(NavigationArrowComponent{quest});
+
+    const auto remove = [arrow] {
+        if (arrow.IsAlive()) arrow.Get<DestroyEntityEvent>();
+    };
+    quest.Get<QuestComponent>().AddActivateQuestCallback(remove);
+    quest.Get<QuestComponent>().AddStopQuestCallback(remove);
+}
+
+void MoveQuestNavigationArrowSystem::Run() {
+    const Entity hero = WorldProvider::Hero();
+    if (_arrows.IsEmpty() || hero.IsDead()) return;
+    const Vec2 anchor = hero.Get<PositionComponent>().Position() + Vec2(0, HeightOffset);
+    const Rect room = RoomForArrows();
+
+    for (auto [entity, arrow, place, rotation, motion, speed] : _arrows) {
+        if (arrow.Quest.IsDead()) continue;
+        const Vec2 quest = arrow.Quest.Get<PositionComponent>().Position();
+        if (const float angle = DirectionToAngle(quest - anchor); !std::isnan(angle)) rotation.SetRadAngle(angle);
+
+        const Vec2 goal = GoalOf(quest, anchor, room);
+        const Vec2 way = goal - place.Position();
+        if (Length(way) < speed.GetClampedValue() * Time::Delta() * SnapFrames)
+            place.SetPosition(goal);
+        else
+            motion.Velocity = Normalized(way) * speed.GetClampedValue();
+    }
+}
+
+} // namespace dravelund

@@ -1,0 +1,121 @@
+#include "gameplay/feedback/text_particle_module.h"
+
+#include "app/storage/providers/preferences_provider.h"
+#include "app/storage/storage_service.h"
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_provider.h"
+#include "engine/base/random.h"
+#include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/player/player_components.h"
+#include "presentation/numbers/text_particle_service.h"
+#include "presentation/vfx_data.h"
+
+namespace dravelund {
+namespace {
+
+using Style = TextParticleService::TextParticleTypeEnum;
+using SharedService = std::shared_ptr<const TextParticleService>;
+
+constexpr float StartSize = 0.4f;
+
+bool ShowDamageNumbers() {
+    return StorageService::Instance().Preferences().ShowDamageNumbers.Value();
+}
+
+Style StyleOf(DamageTypeEnum type) {
+    switch (type) {
+    case DamageTypeEnum::Fire: return Style::FireDamage;
+    case DamageTypeEnum::Blood: return Style::BloodDamage;
+    case DamageTypeEnum::Magical: return Style::MagicDamage;
+    case DamageTypeEnum::Cold: return Style::ColdDamage;
+    default: return Style::DefaultDamage;
+    }
+}
+
+class DamageTextParticleSystem : public System {
+public:
+    DamageTextParticleSystem(SharedService service, HeroClearance clearance)
+        : _service(std::move(service)), _clearance(clearance) {}
+
+    void Run() override {
+        for (auto [hero, hits, place] : _playerFilter)
+            for (const DamageContainer& hit : hits.DamageContainers)
+                _service->SpawnParticle(place.Position(), RoundToInt(hit.Damage), Style::HeroDamage, StartSize);
+
+        if (!ShowDamageNumbers() || !TakeTurn()) return;
+        const Entity hero = WorldProvider::Hero();
+        const std::optional<Vec2> heroPlace =
+            hero.IsAlive() ? std::optional(hero.Get<PositionComponent>().Position()) : std::nullopt;
+        for (auto [target, hits, place] : _filter)
+            for (const DamageContainer& hit : hits.DamageContainers)
+                Show(hit, heroPlace ? _clearance.KeepClear(place.Position(), *heroPlace) : place.Position());
+    }
+
+private:
+    static constexpr float MIN_DELAY_BETWEEN_SPAWNS = 0.02f;
+    static constexpr int CrowdSize = 40;
+    static constexpr auto CRITICAL = "CRIT!";
+    static constexpr float CriticalNumberChance = 0.85f;
+
+    // Once a whole crowd has been hit in one frame, numbers are paced for the rest of the stage.
+    bool TakeTurn() {
+        if (!_useMinDelay) {
+            _useMinDelay = _filter.Count() > CrowdSize;
+            return true;
+        }
+        const float now = TimeTracker::Instance()->TotalTime();
+        if (_nextMinTime > now) return false;
+        _nextMinTime = now + MIN_DELAY_BETWEEN_SPAWNS;
+        return true;
+    }
+
+    void Show(const DamageContainer& hit, Vec2 position) {
+        const int amount = RoundToInt(hit.Damage);
+        if (amount < 1) return;
+        if (!hit.IsCritical) return _service->SpawnParticle(position, amount, StyleOf(hit.DamageType), StartSize);
+
+        const std::string text = _random.Value() < CriticalNumberChance ? std::to_string(amount) + '!' : CRITICAL;
+        _service->SpawnParticle(position, text, Style::CriticalDamage, StartSize);
+    }
+
+    SharedService _service;
+    HeroClearance _clearance;
+    RandomGenerator _random{1}; // Its own, so that the player's switch does not change the run.
+    float _nextMinTime = 0;
+    bool _useMinDelay = false;
+    Filter<TakeDamageEvent, PositionComponent, Without<InvincibilityEffectComponent>, Without<PlayerTag>> _filter{
+        World()};
+    Filter<TakeDamageEvent, PositionComponent, PlayerTag, Without<InvincibilityEffectComponent>> _playerFilter{World()};
+};
+
+class HealTextParticleSystem : public System {
+public:
+    explicit HealTextParticleSystem(SharedService service) : _service(std::move(service)) {}
+
+    void Run() override {
+        if (!ShowDamageNumbers()) return;
+        for (auto [entity, change, place] : _filter)
+            if (const int amount = RoundToInt(change.Value); amount > 0)
+                _service->SpawnParticle(place.Position(), '+' + std::to_string(amount), Style::Heal, StartSize);
+    }
+
+private:
+    SharedService _service;
+    Filter<ModifyHealthEvent, PositionComponent> _filter{World()};
+};
+
+} // namespace
+
+void TextParticleModuleInjector::InjectSystems(SystemList& systems) const {
+    const auto service = std::make_shared<TextParticleService>(_vfxData.ParticleSymbols, _vfxData.ParticleSystemsPack);
+    systems.Add<DamageTextParticleSystem>(service, _vfxData.ParticleSystemsPack.ClearOfHero)
+        .Add<HealTextParticleSystem>(service);
+}
+
+void TextParticleModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<CreateTextParticleEvent>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,204 @@
+#include "gameplay/feedback/view_module.h"
+
+#include "app/widgets/aim_view.h"
+#include "app/widgets/slider_bar_component.h"
+#include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
+#include "core/ecs/transforms/movement.h"
+#include "engine/base/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/abilities/charges/charge_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "gameplay/feedback/lerp_color_system.h"
+#include "gameplay/feedback/mark_render_quad_transform_dirty_system.h"
+#include "presentation/quads/quad_renderer.h"
+#include "presentation/vfx_data.h"
+#include "presentation/view/buffs_view.h"
+#include "presentation/view/charges_view.h"
+#include "presentation/view/emissive_sprite_blinker.h"
+#include "presentation/view/overlay.h"
+#include "presentation/view/view_components.h"
+#include "presentation/view/view_events.h"
+#include "ui/run/effects/lives_view.h"
+
+namespace dravelund {
+namespace {
+
+constexpr float InFront = QuadRenderer::DEFAULT_OVERLAY_DEPTH_OFFSET;
+
+class FlipSpriteRendererBasedOnFacingDirectionSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, renderer, facing] : _turned)
+            renderer.Reference->SetFlipX(facing.FacingDirection() == FacingDirection::Left);
+    }
+
+private:
+    Filter<RefComponent<SpriteRenderer>, FacingDirectionComponent, UpdateFacingDirectionEvent> _turned{World()};
+};
+
+class FlipRenderQuadBasedOnVelocitySystem : public System {
+public:
+    void Run() override {
+        if (Time::FrameCount() % 5 != 0) return;
+        for (auto [entity, quad, motion] : _quads)
+            quad.FlipX = motion.Velocity.x < 0;
+    }
+
+private:
+    Filter<RenderQuad, VelocityComponent, FlipRenderQuadBasedOnVelocityTag> _quads{World()};
+};
+
+class UpdateChargesViewSystem : public System {
+public:
+    void Run() override {
+        for (auto [holder, view, change, charges] : _changed)
+            view.ChargesView->UpdateView(charges);
+        for (auto [holder, view, gain] : _gaining)
+            view.ChargesView->OnStartChargeGain(gain.Duration);
+    }
+
+private:
+    Filter<ChargesViewComponent, ChangeChargeCountEvent, ChargesComponent> _changed{World()};
+    Filter<ChargesViewComponent, StartChargeGainEvent> _gaining{World()};
+};
+
+class HandleCreateHealthBarEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [owner, request] : _requests) {
+            const auto bar = Instantiate(Injected<VfxData>().SliderBarTemplate, {.Parent = SceneObjectOf(owner)});
+            AttachOverlay(owner, bar->GetObject(), {0, request.HeightOffset}, InFront);
+            bar->SetValueNormalized(1);
+            bar->SetColor(request.Color);
+            bar->SetWidth(request.Width);
+            bar->SetHeight(request.Height);
+            owner.Set(RefComponent<SliderBarComponent>{bar});
+        }
+    }
+
+private:
+    Filter<CreateHealthBarEvent> _requests{World()};
+};
+
+class HandleCreateAimEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [target, request, transform] : _requests) {
+            const float height = target.Get<HeightComponent>().Height;
+            const Ref<AimView> marker = Instantiate(Injected<VfxData>().AimView);
+            AttachOverlay(target, marker->GetObject(), {0, height / 2}).Set(LifetimeComponent{request.Duration});
+            marker->Setup(request.Duration, height);
+        }
+    }
+
+private:
+    Filter<CreateAimEvent, RefComponent<Transform>> _requests{World()};
+};
+
+class HandleCreateLivesViewEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [owner, request] : _requests) {
+            const Ref<LivesView> view = Instantiate(Injected<VfxData>().LivesView);
+            AttachOverlay(owner, view->GetObject(), request.LocalPositionOffset, InFront);
+            view->SetLives(owner.Get<LivesComponent>().Lives);
+            view->SetSize(request.Size);
+            owner.Set(RefComponent<LivesView>{view});
+        }
+    }
+
+private:
+    Filter<CreateLivesViewEvent> _requests{World()};
+};
+
+class HandleCreateBuffViewEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [owner, request, transform] : _requests) {
+            Ref<BuffsView>& view = owner.Get<RefComponent<BuffsView>>().Reference;
+            if (!view) view = Instantiate(Injected<VfxData>().BuffsViewTemplate, transform.Reference->GetObject());
+            view->DisplayNewBuff(*request.Config, request.BuffDuration);
+        }
+    }
+
+private:
+    Filter<CreateBuffViewEvent, RefComponent<Transform>> _requests{World()};
+};
+
+class ScaleSplineSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, spline] : _betweenSteps) {
+            const int step = ++spline.CurrentStepIndex;
+            if (step + 1 < std::ssize(spline.Scales))
+                entity.Set(ScaleToComponent{spline.Scales[step], spline.Scales[step + 1],
+                                            StepDuration(spline.StepDurations, step)});
+            else
+                entity.Del<ScaleSplineComponent>();
+        }
+    }
+
+private:
+    Filter<ScaleSplineComponent, Without<ScaleToComponent>> _betweenSteps{World()};
+};
+
+class ScaleToSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, scale, tween] : _scaling) {
+            tween.T += Time::Delta();
+            if (tween.T < tween.Duration) {
+                scale.SetScale(Lerp(tween.StartScale, tween.TargetScale, tween.T / tween.Duration));
+            } else {
+                scale.SetScale(tween.TargetScale);
+                entity.Del<ScaleToComponent>();
+            }
+        }
+    }
+
+private:
+    Filter<ScaleComponent, ScaleToComponent> _scaling{World()};
+};
+
+class ScaleSpriteRendererSystem : public System {
+public:
+    void Run() override {
+        for (auto [entity, scale, renderer, transform] : _sprites)
+            if (std::exchange(scale.IsDirty, false)) transform.Reference->SetLocalScale(scale.Scale());
+    }
+
+private:
+    Filter<ScaleComponent, RefComponent<SpriteRenderer>, RefComponent<Transform>> _sprites{World()};
+};
+
+} // namespace
+
+void ViewModuleInjector::InjectSystems(SystemList& systems) const {
+    systems.Add<MarkRenderQuadTransformDirtySystem>()
+        .Add<FlipSpriteRendererBasedOnFacingDirectionSystem>()
+        .Add<FlipRenderQuadBasedOnVelocitySystem>()
+        .Add<LerpColorSystem>()
+        .Add<UpdateChargesViewSystem>()
+        .Add<HandleCreateHealthBarEventSystem>()
+        .Add<HandleCreateAimEventSystem>()
+        .Add<HandleCreateLivesViewEventSystem>()
+        .Add<HandleCreateBuffViewEventSystem>()
+        .Add<ScaleSplineSystem>()
+        .Add<ScaleToSystem>()
+        .Add<ScaleSpriteRendererSystem>();
+}
+
+void ViewModuleInjector::InjectEvents(SystemList& systems) const {
+    systems.OneFrame<CreateHealthBarEvent>()
+        .OneFrame<CreateAimEvent>()
+        .OneFrame<CreateLivesViewEvent>()
+        .OneFrame<CreateBuffViewEvent>();
+}
+
+void RegisterViewTypes() {
+    Types::Add<BuffsView, BuffsViewElement, BuffViewConfig, ChargesView, EmissiveSpriteBlinker>();
+}
+
+} // namespace dravelund
