@@ -5,6 +5,7 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "core/utils/sampling.h"
 #include "engine/base/time.h"
 #include "meta/progression/startup/game_startup_service.h"
@@ -23,7 +24,6 @@
 #include "scenario/waves/waves_data.h"
 #include "services/monetisation/ads/ad_placements.h"
 #include "services/monetisation/ads/ads_utility.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/combat/experience/experience_components.h"
@@ -18,7 +19,6 @@
 #include "progression/offers/offer_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {

@@ -1,6 +1,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "engine/container/container.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -13,7 +14,6 @@
 #include "ui/run/game_context.h"
 #include "ui/run/game_end/death_label_effect.h"
 #include "ui/run/game_end/game_end_view_model.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/results/game_result_screen.h"
 #include "ui/run/results/result_detail_screens.h"
 

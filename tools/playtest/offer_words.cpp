@@ -1,6 +1,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "engine/content/content.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
@@ -8,7 +9,6 @@
 #include "meta/progression/items/game_item_data.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
-#include "ui/run/gui_events.h"
 
 // Offers that the run's progression makes, made here on the spot: a level-up, the artefact cards, a chest.
 namespace dravelund::playtest {

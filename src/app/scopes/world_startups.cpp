@@ -13,6 +13,7 @@
 #include "core/ecs/transforms/transformation_module.h"
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
+#include "core/events/gui_events.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/abilities_module.h"
@@ -65,7 +66,6 @@
 #include "services/monetisation/analytics/events/run_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/run/game_ui_module.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/results/game_result_screen.h"
 

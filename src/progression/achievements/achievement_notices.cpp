@@ -2,12 +2,12 @@
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
 #include "progression/achievements/achievement_data.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/statistics/game_stats_collector.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/notifications/achievement_notifications.h"
 
 namespace dravelund {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/events/gui_events.h"
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
 #include "progression/offers/offer_components.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/events/gui_events.h"
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
 #include "gameplay/combat/inventory/base_item_data.h"
 #include "progression/offers/offer_components.h"
-#include "ui/run/gui_events.h"
 
 // What the level-up and artefact offers share: how a card is drawn from the candidates.
 namespace dravelund {

@@ -6,13 +6,13 @@
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "progression/statistics/statistics_components.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
@@ -20,7 +21,6 @@
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {

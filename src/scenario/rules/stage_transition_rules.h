@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/events/gui_events.h"
 #include "engine/ecs/entity.h"
 #include "scenario/rules/rule_components.h"
 #include "scenario/rules/scenario_rules.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 

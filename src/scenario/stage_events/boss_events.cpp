@@ -5,6 +5,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
@@ -17,7 +18,6 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/post_processing/screen_effects.h"
 #include "scenario/scenario_events.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/notifications/notification_data.h"
 
 #include <algorithm>

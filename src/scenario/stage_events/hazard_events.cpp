@@ -6,6 +6,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
@@ -19,7 +20,6 @@
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/vfx/vfx_events.h"
 #include "scenario/map_data.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/notifications/notification_data.h"
 
 #include <cmath>

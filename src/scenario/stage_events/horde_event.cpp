@@ -3,6 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
@@ -10,7 +11,6 @@
 #include "gameplay/actors/character_lists.h"
 #include "presentation/camera/camera_controller.h"
 #include "scenario/scenario_events.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/notifications/notification_data.h"
 
 #include <algorithm>

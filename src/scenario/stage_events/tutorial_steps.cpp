@@ -7,6 +7,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "engine/base/random.h"
@@ -24,7 +25,6 @@
 #include "scenario/waves/wave_components.h"
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/app_events.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/hud/hud_panels.h"
 
 #include <cmath>

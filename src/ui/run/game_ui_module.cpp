@@ -1,12 +1,12 @@
 #include "ui/run/game_ui_module.h"
 
+#include "core/events/gui_events.h"
 #include "core/utils/factory.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "ui/run/cards/handle_show_card_panel_event_system.h"
 #include "ui/run/chest/handle_start_give_drop_chest_event_system.h"
 #include "ui/run/effects/darkening_systems.h"
 #include "ui/run/game_view_service.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/levelup/handle_show_level_up_panel_event_system.h"
 #include "ui/run/popups/heart_view.h"

@@ -2,13 +2,13 @@
 #include "app/storage/wallet/purchasers.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "core/ecs/world_provider.h"
+#include "core/events/gui_events.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
 #include "gameplay/combat/player/player_components.h"
 #include "support/ecs_test.h"
 #include "support/storage_test.h"
 #include "ui/menu/shop/product_data.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {

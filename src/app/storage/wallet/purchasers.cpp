@@ -5,9 +5,9 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "gameplay/combat/player/player_components.h"
 #include "ui/menu/shop/product_data.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {

@@ -3,12 +3,12 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 

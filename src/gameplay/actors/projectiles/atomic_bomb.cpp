@@ -5,6 +5,7 @@
 #include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
@@ -13,7 +14,6 @@
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/haptics/vibration.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 

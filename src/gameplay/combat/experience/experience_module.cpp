@@ -2,6 +2,7 @@
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
@@ -14,7 +15,6 @@
 #include "progression/achievements/achievement_events.h"
 #include "progression/offers/offer_components.h"
 #include "scenario/rules/rule_components.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {

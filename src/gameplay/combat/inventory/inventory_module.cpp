@@ -2,9 +2,9 @@
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 

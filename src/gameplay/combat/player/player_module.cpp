@@ -5,6 +5,7 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
@@ -17,7 +18,6 @@
 #include "scenario/rules/rule_components.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/events/gui_events.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 namespace {

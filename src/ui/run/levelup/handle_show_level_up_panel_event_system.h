@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/events/gui_events.h"
 #include "engine/ecs/system.h"
 #include "engine/routines/routine.h"
-#include "ui/run/gui_events.h"
 
 #include <deque>
 

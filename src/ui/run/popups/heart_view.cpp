@@ -1,10 +1,10 @@
 #include "ui/run/popups/heart_view.h"
 
+#include "core/events/gui_events.h"
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/run/game_view_service.h"
-#include "ui/run/gui_events.h"
 
 namespace dravelund {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/events/gui_events.h"
 #include "engine/animation/keyframes.h"
 #include "engine/base/event.h"
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
 #include "engine/ui/canvas_group.h"
 #include "presentation/audio/audio_clip_data.h"
-#include "ui/run/gui_events.h"
 #include "ui/screens/view_factory.h"
 
 namespace dravelund {

@@ -1,6 +1,6 @@
 #include "ui/run/popups/stage_completion_map.h"
 
-#include "ui/run/gui_events.h"
+#include "core/events/gui_events.h"
 
 namespace dravelund {
 

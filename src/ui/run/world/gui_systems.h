@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/events/gui_events.h"
 #include "core/utils/singleton.h"
 #include "engine/ecs/system.h"
-#include "ui/run/gui_events.h"
 #include "ui/run/world/gui_components.h"
 
 #include <deque>
