@@ -11,6 +11,7 @@
 #include "scenario/run_scenario.h"
 #include "support/game_test.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/story/story_progress_popup.h"
 #include "ui/menu/story/story_progress_popup_view.h"
 
 namespace dravelund {
@@ -63,8 +64,8 @@ TEST_F(StoryProgress, AnUnfinishedStoryOrTheTutorialPaysNothing) {
 TEST_F(StoryProgress, ThePopupWaitsItsTurnAndHoldsTheOverlayLock) {
     auto& context = Resolve<MainMenuContext>();
     context.EnableNotificationLock();
-    auto& service = dynamic_cast<StoryProgressService&>(Resolve<IStoryProgressService>());
-    service.Show();
+    auto& story = Resolve<StoryProgressPopup>();
+    story.Show();
     RunSeconds(0.5);
     GameObject& popup = Scenes::FindFirst<StoryModeProgressPopupView>()->GetObject();
     EXPECT_FALSE(popup.Find("Root")->ActiveSelf());
@@ -76,8 +77,8 @@ TEST_F(StoryProgress, ThePopupWaitsItsTurnAndHoldsTheOverlayLock) {
 
 TEST_F(StoryProgress, ClosingThePopupLetsTheNextOverlayIn) {
     auto& context = Resolve<MainMenuContext>();
-    auto& service = dynamic_cast<StoryProgressService&>(Resolve<IStoryProgressService>());
-    service.Show();
+    auto& story = Resolve<StoryProgressPopup>();
+    story.Show();
     RunSeconds(0.5);
     GameObject& popup = Scenes::FindFirst<StoryModeProgressPopupView>()->GetObject();
     const auto close = [&] { popup.Find("Root/Popup/Close")->GetComponent<Button>()->OnClick.Raise(); };
@@ -93,7 +94,7 @@ TEST_F(StoryProgress, ClosingThePopupLetsTheNextOverlayIn) {
     close();
     EXPECT_TRUE(context.OverlayNotificationLock().Value());
     context.DisableNotificationLock();
-    service.Show();
+    story.Show();
     RunSeconds(0.5);
     EXPECT_TRUE(popup.Find("Root")->ActiveSelf()) << "shown again";
     close();

@@ -4,20 +4,19 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "meta/comics/comic_data.h"
 #include "meta/hero/book_data.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/startup/game_startup_service.h"
-#include "meta/progression/story/story_progress_popup.h"
-#include "meta/progression/story/story_progress_service.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
 #include "progression/chest/chest_selection.h"
-#include "ui/comics/comic_data.h"
 #include "ui/menu/diseases/get_diseases_view_model.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/products.h"
+#include "ui/menu/story/story_progress_popup.h"
 
 // Asks the main menu for what no screen of it leads to yet.
 namespace dravelund::playtest {
@@ -111,16 +110,15 @@ void PresentReward(Script& script, const Node& step) {
 // The story pop-up, and its comic buttons: `show` only opens it, `first` opens the first part over the menu, `all`
 // rewards the whole comic.
 void StoryComic(Script& script, const Node& step) {
-    auto* story = dynamic_cast<StoryProgressService*>(&MenuServices(step).Resolve<IStoryProgressService>());
-    if (!story) step.Fail("the menu has no story pop-up");
-    story->Show();
+    StoryProgressPopup& story = MenuServices(step).Resolve<StoryProgressPopup>();
+    story.Show();
     script.Game.RunFrames();
     const std::string& part = step.AsText();
     if (part == "show") return;
     if (part == "first")
-        story->Popup()->ShowFirstComicPart();
+        story.Model()->ShowFirstComicPart();
     else if (part == "all")
-        story->Popup()->ShowSecondComicPart();
+        story.Model()->ShowSecondComicPart();
     else
         step.Fail("show, first or all");
     script.Game.RunFrames();

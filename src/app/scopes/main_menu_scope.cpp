@@ -37,6 +37,7 @@
 #include "ui/menu/mind/mind_screen_context.h"
 #include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/rate/rate_us.h"
+#include "ui/menu/story/story_progress_popup.h"
 #include "ui/menu/tutorial/content_presentation_service.h"
 #include "ui/menu/tutorial/meta_tutorial_config.h"
 #include "ui/menu/tutorial/meta_tutorial_service.h"
@@ -142,8 +143,10 @@ private:
         builder.Register<MainMenuGui>();
         builder.RegisterInstance(*_featureUnlockTemplates);
         builder.RegisterInstance(*_storyModeProgressConfig);
+        builder.RegisterInstance(*_storyModeProgressConfig->RewardData);
         if (_music) builder.RegisterInstance(*_music);
         builder.Register<IStoryProgressService, StoryProgressService>();
+        builder.Register<StoryProgressPopup>();
         builder.RegisterInstance<ITemplateContext<NewPlayerTimedComboView>>(*_newPlayerTimedComboTemplates);
         builder.Register<NewPlayerTimedComboViewFactory>();
         builder.RegisterInstance(*_metaTutorialConfig);

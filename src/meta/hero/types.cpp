@@ -7,7 +7,6 @@
 #include "meta/hero/thought_icon_provider.h"
 #include "meta/hero/thoughts_generation_settings.h"
 #include "meta/hero/thoughts_narrative_provider.h"
-#include "ui/menu/heroes/stats_screen_soul_tab.h"
 
 namespace dravelund {
 
@@ -23,7 +22,6 @@ void RegisterHeroMetaTypes() {
                SlowEnemiesMindModifier>();
     Types::Add<AmbitionsRegistry, AmbitionSo, CurrencyAmbitionStageReward>();
     Types::Add<BooksRegistry, BookSo, BookNarrativeProvider>();
-    Types::Add<StatView, StatsScreenSoulTab>();
 }
 
 } // namespace dravelund

@@ -35,7 +35,7 @@ void RegisterMetaProgressionTypes() {
                UnlockedChestRewardSequence>();
     Types::Add<BossPowerHeatModifier, EnemiesCountHeatModifier, EnemyDamageHeatModifier, EnemyHealthHeatModifier,
                EnemyShieldChargesHeatModifier, EnemySpeedHeatModifier>();
-    Types::Add<StoryModeRewardData, StoryModeProgressConfig>();
+    Types::Add<StoryModeRewardData>();
 }
 
 } // namespace dravelund

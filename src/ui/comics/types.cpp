@@ -1,9 +1,9 @@
 #include "ui/comics/types.h"
 
 #include "engine/scene/template.h"
+#include "meta/comics/comic_data.h"
 #include "ui/comics/comic_clips.h"
 #include "ui/comics/comic_controller.h"
-#include "ui/comics/comic_data.h"
 #include "ui/comics/comic_input_service.h"
 #include "ui/comics/comic_views.h"
 

@@ -10,9 +10,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/comics/comic_data.h"
 #include "support/game_test.h"
 #include "ui/comics/comic_controller.h"
-#include "ui/comics/comic_data.h"
 #include "ui/comics/comic_input_service.h"
 #include "ui/comics/comic_views.h"
 

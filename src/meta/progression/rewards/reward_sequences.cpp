@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "meta/comics/comic_data.h"
 #include "meta/hero/book_data.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "presentation/animation/sheet_animation.h"
@@ -32,7 +33,6 @@
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/app_events.h"
 #include "services/monetisation/analytics/events/meta_events.h"
-#include "ui/comics/comic_data.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/shop/products.h"
 

@@ -2,10 +2,6 @@
 
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
-#include "engine/routines/routine.h"
-#include "ui/screens/view_factory.h"
-
-#include <memory>
 #include <unordered_map>
 
 namespace dravelund {
@@ -18,8 +14,6 @@ class HeroData;
 class IGameStartupService;
 class IRewardService;
 class IStorageService;
-class MainMenuContext;
-class StoryModeProgressViewModel;
 struct HeroStorageData;
 
 // What finishing his story pays each hero.
@@ -37,14 +31,6 @@ private:
     bool _initialized = false;
 };
 
-class StoryModeProgressConfig : public Asset {
-public:
-    void Describe(Fields& fields) override;
-
-    ViewTemplate<StoryModeProgressViewModel> PopupTemplate;
-    AssetRef<StoryModeRewardData> RewardData;
-};
-
 // The one-time reward of a finished story: its gold or keys and the whole comic, after which that hero descends.
 class IStoryProgressService {
 public:
@@ -56,32 +42,18 @@ public:
 class StoryProgressService : public IStoryProgressService {
 public:
     StoryProgressService(IGameStartupService& startup, IStorageService& storage, IRewardService& rewards,
-                         StoryModeProgressConfig& config, IInstantiator& instantiator, MainMenuContext& context,
-                         comics::ComicRegistry& comics);
-    ~StoryProgressService() override;
+                         StoryModeRewardData& rewardData, comics::ComicRegistry& comics);
 
     void GiveAvailableRewards() override;
-    // The pop-up of the hero's stages. Nothing in the menu opens it.
-    void Show();
-    // Made with the pop-up.
-    StoryModeProgressViewModel* Popup() const { return _popupModel.get(); }
-    void Dispose();
 
 private:
     void GiveRewards(HeroData& hero, HeroStorageData& saved);
-    void OnClose();
 
     IGameStartupService& _startup;
     IStorageService& _storage;
     IRewardService& _rewards;
-    StoryModeProgressConfig& _config;
-    IInstantiator& _instantiator;
-    MainMenuContext& _context;
+    StoryModeRewardData& _rewardData;
     comics::ComicRegistry& _comics;
-    std::unique_ptr<StoryModeProgressViewModel> _popupModel;
-    Ref<Component> _popupView;
-    RoutineHandle _waitForTurn;
-    bool _holdsLock = false;
 };
 
 } // namespace dravelund

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "meta/progression/diseases/diseases_progress_view_model.h"
+#include "ui/menu/diseases/diseases_progress_view_model.h"
 #include "ui/screens/view.h"
 
 #include <memory>

@@ -10,6 +10,7 @@
 #include "ui/menu/descent/descent_screen_view.h"
 #include "ui/menu/descent/heat_screen_view.h"
 #include "ui/menu/heroes/heroes_screen.h"
+#include "ui/menu/heroes/stats_screen_soul_tab.h"
 #include "ui/menu/heroes/stats_screen_view.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
@@ -72,7 +73,7 @@ void RegisterMenuHostTypes() {
     Types::Add<HeroLevelAchievementView, CompleteStageAchievementView, KillAnyEnemyAchievementView,
                KillEnemyAchievementView, KillBossAchievementView, KillAllEnemiesAchievementView,
                AbilityLevelAchievementView, UpgradeAllAbilitiesAchievementView, MetaUpgradeAchievementView>();
-    Types::Add<StoryModeProgressPopupView, StageProgressPartView, ClosePopupButton>();
+    Types::Add<StoryModeProgressConfig, StoryModeProgressPopupView, StageProgressPartView, ClosePopupButton>();
     Types::Add<MetaTutorialConfig, TutorialHandView, TutorialHandViewFactoryConfig>();
     Types::Add<RateUsConfig, RateUsPopup, RateUsStarsController, RateUsStar, RateUsRateButton>();
 }

@@ -13,8 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/comics/comic_data.h"
 #include "presentation/audio/main_menu_audio_controller.h"
-#include "ui/comics/comic_data.h"
 #include "ui/menu/heroes/heroes_screen.h"
 
 #include <algorithm>

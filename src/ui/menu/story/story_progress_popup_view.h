@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "meta/progression/story/story_progress_popup.h"
+#include "ui/menu/story/story_progress_popup.h"
 #include "ui/run/results/result_detail_screens.h"
 
 namespace dravelund {

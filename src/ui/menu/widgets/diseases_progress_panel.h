@@ -4,7 +4,7 @@
 #include "engine/routines/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "meta/progression/diseases/diseases_progress_view_model.h"
+#include "ui/menu/diseases/diseases_progress_view_model.h"
 
 namespace dravelund {
 

@@ -3,7 +3,11 @@
 #include "engine/base/event.h"
 #include "engine/base/owner.h"
 #include "engine/content/asset.h"
+#include "engine/routines/routine.h"
 #include "ui/screens/view.h"
+#include "ui/screens/view_factory.h"
+
+#include <memory>
 
 namespace dravelund {
 
@@ -12,6 +16,7 @@ class ComicRegistry;
 }
 class HeroData;
 class IGameStartupService;
+class IInstantiator;
 class IRewardService;
 class IStorageService;
 class MainMenuAudioController;
@@ -51,6 +56,43 @@ private:
     comics::ComicRegistry& _comics;
     MainMenuContext& _context;
     Owner _comicOpen;
+};
+
+class StoryModeProgressConfig : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    ViewTemplate<StoryModeProgressViewModel> PopupTemplate;
+    AssetRef<StoryModeRewardData> RewardData;
+};
+
+// The pop-up of the present hero's stages, over the menu once no other overlay holds it. Nothing in the menu opens it.
+class StoryProgressPopup {
+public:
+    StoryProgressPopup(IGameStartupService& startup, IStorageService& storage, IRewardService& rewards,
+                       StoryModeProgressConfig& config, IInstantiator& instantiator, MainMenuContext& context,
+                       comics::ComicRegistry& comics);
+    StoryProgressPopup(const StoryProgressPopup&) = delete;
+    ~StoryProgressPopup();
+
+    void Show();
+    // Made with the pop-up.
+    StoryModeProgressViewModel* Model() const { return _model.get(); }
+
+private:
+    void OnClose();
+
+    IGameStartupService& _startup;
+    IStorageService& _storage;
+    IRewardService& _rewards;
+    StoryModeProgressConfig& _config;
+    IInstantiator& _instantiator;
+    MainMenuContext& _context;
+    comics::ComicRegistry& _comics;
+    std::unique_ptr<StoryModeProgressViewModel> _model;
+    Ref<Component> _view;
+    RoutineHandle _waitForTurn;
+    bool _holdsLock = false;
 };
 
 } // namespace dravelund

@@ -1,4 +1,4 @@
-#include "ui/comics/comic_data.h"
+#include "meta/comics/comic_data.h"
 
 #include "app/scene_loading/scenes_registry.h"
 #include "engine/content/fields.h"

@@ -1,20 +1,25 @@
-#include "meta/progression/story/story_progress_popup.h"
+#include "ui/menu/story/story_progress_popup.h"
 
 #include "app/scene_loading/scene_loader.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/records/hero_records.h"
 #include "app/storage/user_data/data_saver.h"
+#include "core/utils/instantiator.h"
+#include "engine/content/fields.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/comics/comic_data.h"
 #include "meta/progression/items/game_items.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/story/story_progress_service.h"
 #include "presentation/audio/main_menu_audio_controller.h"
 #include "scenario/run_scenario.h"
-#include "ui/comics/comic_data.h"
+#include "ui/menu/base_main_menu_view_factory.h"
 #include "ui/menu/main_menu_context.h"
+
+#include <utility>
 
 namespace dravelund {
 
@@ -73,6 +78,70 @@ void StoryModeProgressViewModel::ShowSecondComicPart() const {
     if (!comic) throw Error("The hero has no comic");
     _rewards.ShowRewards({ComicReward{comic, ComicPartRewardEnum::AllComic}});
     _startup.SetHero(*hero);
+}
+
+namespace {
+
+class StoryModeProgressViewFactory : public BaseMainMenuViewFactory<StoryModeProgressViewModel> {
+public:
+    StoryModeProgressViewFactory(IInstantiator& instantiator, MainMenuContext& context,
+                                 const StoryModeProgressConfig& config)
+        : BaseMainMenuViewFactory(instantiator, context), _config(config) {}
+
+private:
+    ViewTemplate<StoryModeProgressViewModel> GetViewPrefab() const override { return _config.PopupTemplate; }
+
+    const StoryModeProgressConfig& _config;
+};
+
+} // namespace
+
+void StoryModeProgressConfig::Describe(Fields& fields) {
+    fields("popupTemplate", PopupTemplate).Required();
+    fields("rewardData", RewardData).Required();
+}
+
+StoryProgressPopup::StoryProgressPopup(IGameStartupService& startup, IStorageService& storage, IRewardService& rewards,
+                                       StoryModeProgressConfig& config, IInstantiator& instantiator,
+                                       MainMenuContext& context, comics::ComicRegistry& comics)
+    : _startup(startup),
+      _storage(storage),
+      _rewards(rewards),
+      _config(config),
+      _instantiator(instantiator),
+      _context(context),
+      _comics(comics) {}
+
+StoryProgressPopup::~StoryProgressPopup() {
+    _waitForTurn.Stop();
+    if (_model && _view) _model->OnCloseRequestedEvent.Unsubscribe(_view.Get());
+}
+
+void StoryProgressPopup::Show() {
+    if (!_model) {
+        _model = std::make_unique<StoryModeProgressViewModel>(_startup, _storage, _rewards, *_config.RewardData,
+                                                              _comics, _context);
+        StoryModeProgressViewFactory factory(_instantiator, _context, _config);
+        _view = factory.Create(*_model);
+    }
+    // The wait belongs to the pop-up, and ends with the menu.
+    _waitForTurn.Stop();
+    _waitForTurn = _view->StartRoutine([](StoryProgressPopup* popup) -> Routine {
+        while (popup->_context.OverlayNotificationLock().Value())
+            co_await NextFrame();
+        popup->_context.EnableNotificationLock();
+        popup->_holdsLock = true;
+        popup->_model->Show();
+        popup->_model->OnCloseRequestedEvent.Unsubscribe(popup->_view.Get());
+        popup->_model->OnCloseRequestedEvent.Subscribe(popup->_view.Get(), [popup] { popup->OnClose(); });
+    }(this));
+}
+
+void StoryProgressPopup::OnClose() {
+    // A second press while the pop-up fades must not let go of a lock that the next overlay has taken since.
+    if (!std::exchange(_holdsLock, false)) return;
+    _model->Hide();
+    _context.DisableNotificationLock();
 }
 
 } // namespace dravelund

@@ -1,4 +1,4 @@
-#include "meta/progression/diseases/diseases_progress_view_model.h"
+#include "ui/menu/diseases/diseases_progress_view_model.h"
 
 namespace dravelund {
 
