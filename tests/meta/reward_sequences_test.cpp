@@ -10,10 +10,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "meta/comics/comic_data.h"
-#include "meta/progression/rewards/reward_sequences.h"
 #include "progression/chest/chest_selection.h"
 #include "support/game_test.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/rewards/reward_sequences.h"
 #include "ui/menu/shop/product_data.h"
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 

@@ -9,7 +9,6 @@
 #include "meta/progression/items/artefact_item.h"
 #include "meta/progression/items/game_item_data.h"
 #include "meta/progression/items/game_items.h"
-#include "meta/progression/rewards/reward_sequences.h"
 #include "meta/progression/roulette/roulette_service.h"
 #include "meta/progression/roulette/roulette_view.h"
 #include "meta/progression/soul/upgrade_tables.h"
@@ -29,10 +28,6 @@ void RegisterMetaProgressionTypes() {
     Types::Add<DailyRewardsConfig, DailyShopAdGoldReward, DailyShopAdItemReward>();
     Types::Add<DeceaseConfiguration, DiseaseViewData, TreatData, InfinityGameConfiguration>();
     Types::Add<SkinShopData, RewardStockpileConfiguration, HeatCondition, HeatConditionsRegistry>();
-    Types::Add<RewardConfig, RewardScreenMobileView, CurrencyRewardSequence, UnlockedHeroRewardSequence,
-               UnlockSkinRewardSequence, BookRewardSequence, IapProductRewardSequence, ProductRewardSequence,
-               EyeOfTrueSightRewardSequence, GameModeOpenedRewardSequence, ComicRewardSequence,
-               UnlockedChestRewardSequence>();
     Types::Add<BossPowerHeatModifier, EnemiesCountHeatModifier, EnemyDamageHeatModifier, EnemyHealthHeatModifier,
                EnemyShieldChargesHeatModifier, EnemySpeedHeatModifier>();
     Types::Add<StoryModeRewardData>();

@@ -25,6 +25,7 @@
 #include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/offers/offer_popups.h"
 #include "ui/menu/offers/shop_offer_views.h"
+#include "ui/menu/rewards/reward_screen.h"
 #include "ui/menu/shop/timed_iap_product_view.h"
 
 namespace dravelund {

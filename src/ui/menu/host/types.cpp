@@ -18,6 +18,7 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/rate/rate_us_popup.h"
+#include "ui/menu/rewards/reward_sequences.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/daily_ad_reward.h"
 #include "ui/menu/shop/fast_selection.h"
@@ -74,6 +75,10 @@ void RegisterMenuHostTypes() {
                KillEnemyAchievementView, KillBossAchievementView, KillAllEnemiesAchievementView,
                AbilityLevelAchievementView, UpgradeAllAbilitiesAchievementView, MetaUpgradeAchievementView>();
     Types::Add<StoryModeProgressConfig, StoryModeProgressPopupView, StageProgressPartView, ClosePopupButton>();
+    Types::Add<RewardConfig, RewardScreenMobileView, CurrencyRewardSequence, UnlockedHeroRewardSequence,
+               UnlockSkinRewardSequence, BookRewardSequence, IapProductRewardSequence, ProductRewardSequence,
+               EyeOfTrueSightRewardSequence, GameModeOpenedRewardSequence, ComicRewardSequence,
+               UnlockedChestRewardSequence>();
     Types::Add<MetaTutorialConfig, TutorialHandView, TutorialHandViewFactoryConfig>();
     Types::Add<RateUsConfig, RateUsPopup, RateUsStarsController, RateUsStar, RateUsRateButton>();
 }

@@ -18,6 +18,7 @@
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/masks/masked_area_view.h"
+#include "ui/menu/rewards/reward_screen.h"
 #include "ui/menu/shop/product_data.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 

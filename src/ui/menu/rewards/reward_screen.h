@@ -9,6 +9,7 @@
 #include "ui/menu/base_main_menu_view_factory.h"
 #include "ui/menu/host/main_menu_gui.h"
 #include "ui/screens/view.h"
+#include "ui/screens/view_factory.h"
 
 #include <functional>
 #include <memory>
@@ -17,11 +18,50 @@
 namespace dravelund {
 
 class ICurrencyChangeNotificationService;
+class IGameStartupService;
+class MainMenuStateMachine;
 class IInstantiator;
 class MainMenuContext;
 namespace engine {
 class Image;
 }
+
+struct RewardViewModel : IViewModel {
+    RewardViewModel(IGameStartupService& startup, dravelund::MainMenuContext& context,
+                    dravelund::MainMenuStateMachine& stateMachine)
+        : GameStartupService(startup), MainMenuContext(context), MainMenuStateMachine(stateMachine) {}
+
+    void ShowReward(const BaseReward& reward, const std::function<void()>& onComplete) const {
+        OnRewardRequestedEvent.Raise(reward, onComplete);
+    }
+    void ShowRewards(const std::vector<BaseReward>& rewards) const { OnRewardsRequestedEvent.Raise(rewards); }
+
+    Event<const BaseReward&, const std::function<void()>&> OnRewardRequestedEvent;
+    Event<const std::vector<BaseReward>&> OnRewardsRequestedEvent;
+    IGameStartupService& GameStartupService;
+    dravelund::MainMenuContext& MainMenuContext;
+    dravelund::MainMenuStateMachine& MainMenuStateMachine;
+};
+
+// Makes the reward screen on Initialize, or at the first request if that comes sooner.
+class RewardService : public IRewardService {
+public:
+    RewardService(RewardViewModel& viewModel, IViewFactory<RewardViewModel>& screens)
+        : _viewModel(viewModel), _screens(screens) {}
+    RewardService(const RewardService&) = delete;
+    ~RewardService() override { Dispose(); }
+
+    void ShowReward(const BaseReward& reward, const std::function<void()>& onComplete) override;
+    void ShowRewards(const std::vector<BaseReward>& rewards) override;
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    RewardViewModel& _viewModel;
+    IViewFactory<RewardViewModel>& _screens;
+    Ref<BaseView<RewardViewModel>> _screen;
+    bool _initialized = false;
+};
 
 // The flash that every reward sequence opens with: full and `startScale` times as large, it shrinks and fades onto
 // the reward over `duration` seconds, and ends invisible and of no size.

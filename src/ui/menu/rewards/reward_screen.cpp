@@ -1,4 +1,4 @@
-#include "meta/progression/rewards/reward_screen.h"
+#include "ui/menu/rewards/reward_screen.h"
 
 #include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
@@ -8,9 +8,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "meta/progression/rewards/currency_change_notification_service.h"
-#include "meta/progression/rewards/reward_sequences.h"
 #include "presentation/audio/main_menu_audio_controller.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/rewards/reward_sequences.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "meta/progression/rewards/reward_sequences.h"
+#include "ui/menu/rewards/reward_sequences.h"
 
 #include "app/localisation/localized_text.h"
 #include "app/scene_loading/scene_loader.h"

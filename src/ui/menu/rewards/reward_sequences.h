@@ -3,7 +3,7 @@
 #include "app/localisation/localization_key.h"
 #include "app/storage/wallet/currency.h"
 #include "core/utils/serialized_dictionary.h"
-#include "meta/progression/rewards/reward_screen.h"
+#include "ui/menu/rewards/reward_screen.h"
 
 // One sequence for each kind of reward record. Each opens with the flash collapsing onto the reward's picture; the
 // plain kinds then wait for the confirm button, and burn their picture away when it is pressed.
