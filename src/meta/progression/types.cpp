@@ -1,6 +1,5 @@
 #include "meta/progression/types.h"
 
-#include "meta/progression/compensation/upgrade_compensation_view.h"
 #include "meta/progression/daily/daily_rewards_config.h"
 #include "meta/progression/descent/heat_condition.h"
 #include "meta/progression/diseases/decease_configuration.h"
@@ -22,7 +21,7 @@ void RegisterMetaProgressionTypes() {
     Types::Add<CurrencyInGameItemData>();
     Types::Add<BookGameItemData, CurrencyGameItemData, DailyRewardItemData, HandOfMidasGameItemData,
                UpgradeArtefactOrGetNewInGameGameItemData, GameplayItemDescriptionData, GameplayItemsConfigurationSo>();
-    Types::Add<StatUpgradeCostData, UpgradeDropData, UpgradeCompensationData, UpgradeCompensationView>();
+    Types::Add<StatUpgradeCostData, UpgradeDropData>();
     Types::Add<RouletteConfiguration, CurrencyRouletteReward, UpgradeRouletteReward, EmptyRouletteReward>();
     Types::Add<RouletteView, RouletteItemView>();
     Types::Add<DailyRewardsConfig, DailyShopAdGoldReward, DailyShopAdItemReward>();

@@ -5,6 +5,7 @@
 #include "ui/menu/achievements/achievements_list.h"
 #include "ui/menu/achievements/achievements_screen_view.h"
 #include "ui/menu/achievements/take_all_button.h"
+#include "ui/menu/compensation/upgrade_compensation_view.h"
 #include "ui/menu/daily/daily_reward_main_menu_button.h"
 #include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/descent/descent_screen_view.h"
@@ -79,6 +80,7 @@ void RegisterMenuHostTypes() {
                UnlockSkinRewardSequence, BookRewardSequence, IapProductRewardSequence, ProductRewardSequence,
                EyeOfTrueSightRewardSequence, GameModeOpenedRewardSequence, ComicRewardSequence,
                UnlockedChestRewardSequence>();
+    Types::Add<UpgradeCompensationData, UpgradeCompensationView>();
     Types::Add<MetaTutorialConfig, TutorialHandView, TutorialHandViewFactoryConfig>();
     Types::Add<RateUsConfig, RateUsPopup, RateUsStarsController, RateUsStar, RateUsRateButton>();
 }

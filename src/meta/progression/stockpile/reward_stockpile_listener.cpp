@@ -1,4 +1,4 @@
-#include "services/monetisation/analytics/reward_stockpile_listener.h"
+#include "meta/progression/stockpile/reward_stockpile_listener.h"
 
 #include "meta/progression/stockpile/reward_stockpile_service.h"
 #include "services/monetisation/analytics/events/meta_events.h"

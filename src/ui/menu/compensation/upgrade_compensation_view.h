@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "meta/progression/compensation/upgrade_compensation_service.h"
+#include "ui/menu/compensation/upgrade_compensation_service.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "meta/progression/compensation/upgrade_compensation_view.h"
+#include "ui/menu/compensation/upgrade_compensation_view.h"
 
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/widgets/popup_panel_view.h"

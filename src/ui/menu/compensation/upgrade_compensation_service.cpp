@@ -1,4 +1,4 @@
-#include "meta/progression/compensation/upgrade_compensation_service.h"
+#include "ui/menu/compensation/upgrade_compensation_service.h"
 
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
