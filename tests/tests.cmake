@@ -31,7 +31,7 @@ foreach(script ${playtests})
     endif()
 endforeach()
 
-# A minute of a busy run, heard part by part.
+# A minute of a busy run on several seeds, heard part by part.
 add_test(NAME Mix COMMAND ${PROJECT_SOURCE_DIR}/scripts/measure-mix $<TARGET_FILE:playtest>)
 
 # Built by the fuzz preset, whose every object carries the coverage that libFuzzer steers by. scripts/fuzz runs them.
