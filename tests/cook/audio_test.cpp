@@ -164,6 +164,38 @@ TEST_F(CookAudio, MusicEndsOnTheBarAndRingsIntoItsStart) {
     EXPECT_NEAR(Decibels(std::span(tune).first(Second / 20)), Decibels(std::span(tune).last(Second / 20)), 4);
 }
 
+// The step between neighbouring samples of one channel that only one in a thousand exceeds.
+int LargeStep(std::span<const int16_t> samples, size_t channels) {
+    std::vector<int> steps;
+    for (size_t index = channels; index < samples.size(); ++index)
+        steps.push_back(std::abs(samples[index] - samples[index - channels]));
+    const auto large = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+    std::ranges::nth_element(steps, large);
+    return *large;
+}
+
+// The game's own tracks: each a minute or two long, under full scale, and going round without a click.
+TEST_F(CookAudio, EveryTrackLastsAMinuteOrTwoAndLoopsWithoutAClick) {
+    const std::filesystem::path cooked = engine::Application::CookedFolder();
+    std::istringstream index(platform::ReadFile(cooked / "audio.index").value_or(""));
+    int tracks = 0;
+    for (std::string kind, address, file, seconds; index >> kind >> address >> file >> seconds;) {
+        if (kind != "music") continue;
+        ++tracks;
+        EXPECT_GE(std::stod(seconds), 60) << address;
+        EXPECT_LE(std::stod(seconds), 120) << address;
+        const std::string decode =
+            fmt::format("cd '{}' && sox '{}' -b 16 track.wav", Folder.Path().string(), (cooked / file).string());
+        ASSERT_EQ(std::system(decode.c_str()), 0);
+        const auto track = Wave("track.wav");
+        EXPECT_LT(Peak(track), Ceiling) << address;
+        const int largeStep = LargeStep(track, 2);
+        for (size_t channel = 0; channel < 2; ++channel)
+            EXPECT_LE(std::abs(track[channel] - track[track.size() - 2 + channel]), largeStep) << address;
+    }
+    EXPECT_GT(tracks, 5);
+}
+
 // The look's sounds are layered recipes: a strike, a body, a ring. A tone alone is a beep.
 TEST_F(CookAudio, NoSoundIsABareBeep) {
     Source("sound/test.yaml", R"(
