@@ -34,7 +34,7 @@ endforeach()
 # The build's check of the modules' order, held to planted includes.
 add_test(NAME CheckLayers COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/check_layers_test)
 
-# A minute of a busy run, heard part by part.
+# A minute of a busy run on several seeds, heard part by part.
 add_test(NAME Mix COMMAND ${PROJECT_SOURCE_DIR}/scripts/measure-mix $<TARGET_FILE:playtest>)
 
 # Built by the fuzz preset, whose every object carries the coverage that libFuzzer steers by. scripts/fuzz runs them.

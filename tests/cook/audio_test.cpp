@@ -1,7 +1,11 @@
 #include "cook/cook_fixture.h"
+#include "engine/application.h"
 
 #include <cmath>
+#include <complex>
 #include <cstring>
+#include <numbers>
+#include <numeric>
 #include <span>
 
 namespace dravelund {
@@ -31,15 +35,83 @@ int Cycles(std::span<const int16_t> samples) {
     return cycles;
 }
 
+std::vector<int16_t> SamplesOf(const std::string& wav) {
+    EXPECT_EQ(wav.substr(36, 4), "data");
+    std::vector<int16_t> samples((wav.size() - 44) / 2);
+    std::memcpy(samples.data(), wav.data() + 44, samples.size() * 2);
+    return samples;
+}
+
+// The power in each frequency of a frame whose length is a power of two.
+std::vector<double> PowerSpectrum(std::vector<std::complex<double>> frame) {
+    const size_t size = frame.size();
+    for (size_t index = 1, reversed = 0; index < size; ++index) {
+        size_t bit = size >> 1;
+        for (; reversed & bit; bit >>= 1)
+            reversed ^= bit;
+        reversed ^= bit;
+        if (index < reversed) std::swap(frame[index], frame[reversed]);
+    }
+    for (size_t length = 2; length <= size; length <<= 1) {
+        const auto turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
+        for (size_t start = 0; start < size; start += length) {
+            std::complex<double> factor = 1;
+            for (size_t offset = 0; offset < length / 2; ++offset, factor *= turn) {
+                const auto even = frame[start + offset], odd = frame[start + offset + length / 2] * factor;
+                frame[start + offset] = even + odd;
+                frame[start + offset + length / 2] = even - odd;
+            }
+        }
+    }
+    std::vector<double> power(size / 2);
+    for (size_t bin = 0; bin < power.size(); ++bin)
+        power[bin] = std::norm(frame[bin]);
+    return power;
+}
+
+// A bare beep is a near-pure tone: in the frames that carry it, most of the energy lies in one partial, which is high
+// enough to be heard as a pitch (a lower one is a thump).
+struct Partial {
+    double Share = 0, Hertz = 0;
+};
+
+Partial StrongestPartial(std::span<const int16_t> samples) {
+    constexpr size_t Size = 2048, Hop = Size / 4, Width = 3;
+    std::vector<std::vector<double>> frames;
+    for (size_t start = 0; start == 0 || start + Size <= samples.size(); start += Hop) {
+        std::vector<std::complex<double>> frame(Size);
+        for (size_t index = 0; index < Size && start + index < samples.size(); ++index)
+            frame[index] = samples[start + index] * std::pow(std::sin(std::numbers::pi * index / Size), 2);
+        frames.push_back(PowerSpectrum(std::move(frame)));
+    }
+    const auto energyOf = [](const std::vector<double>& power) {
+        return std::accumulate(power.begin(), power.end(), 0.0);
+    };
+    double loudest = 0;
+    for (const auto& power : frames)
+        loudest = std::max(loudest, energyOf(power));
+    double energy = 0, inPartial = 0;
+    std::vector<double> whole(Size / 2);
+    for (const auto& power : frames) {
+        if (energyOf(power) < loudest / 1000) continue;
+        const size_t top = std::ranges::max_element(power) - power.begin();
+        inPartial += std::accumulate(power.begin() + std::max(top, Width) - Width,
+                                     power.begin() + std::min(top + Width + 1, power.size()), 0.0);
+        energy += energyOf(power);
+        std::ranges::transform(whole, power, whole.begin(), std::plus());
+    }
+    const size_t top = std::ranges::max_element(whole) - whole.begin();
+    return {inPartial / energy, static_cast<double>(top) * Second / Size};
+}
+
+bool IsBareBeep(std::span<const int16_t> samples) {
+    const Partial partial = StrongestPartial(samples);
+    return partial.Share > 0.8 && partial.Hertz > 500;
+}
+
 class CookAudio : public CookFixture {
 protected:
-    std::vector<int16_t> Wave(const std::string& name) const {
-        const std::string bytes = Read(name);
-        EXPECT_EQ(bytes.substr(36, 4), "data");
-        std::vector<int16_t> samples((bytes.size() - 44) / 2);
-        std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
-        return samples;
-    }
+    std::vector<int16_t> Wave(const std::string& name) const { return SamplesOf(Read(name)); }
 };
 
 TEST_F(CookAudio, SoundsHaveTheirPitchLengthAndLevel) {
@@ -90,6 +162,68 @@ TEST_F(CookAudio, MusicEndsOnTheBarAndRingsIntoItsStart) {
     EXPECT_NEAR(tune.size(), seconds * Second, 1);
     EXPECT_LT(Decibels(tune), -20);
     EXPECT_NEAR(Decibels(std::span(tune).first(Second / 20)), Decibels(std::span(tune).last(Second / 20)), 4);
+}
+
+// The step between neighbouring samples of one channel that only one in a thousand exceeds.
+int LargeStep(std::span<const int16_t> samples, size_t channels) {
+    std::vector<int> steps;
+    for (size_t index = channels; index < samples.size(); ++index)
+        steps.push_back(std::abs(samples[index] - samples[index - channels]));
+    const auto large = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+    std::ranges::nth_element(steps, large);
+    return *large;
+}
+
+// The game's own tracks: each a minute or two long, under full scale, and going round without a click.
+TEST_F(CookAudio, EveryTrackLastsAMinuteOrTwoAndLoopsWithoutAClick) {
+    const std::filesystem::path cooked = engine::Application::CookedFolder();
+    std::istringstream index(platform::ReadFile(cooked / "audio.index").value_or(""));
+    int tracks = 0;
+    for (std::string kind, address, file, seconds; index >> kind >> address >> file >> seconds;) {
+        if (kind != "music") continue;
+        ++tracks;
+        EXPECT_GE(std::stod(seconds), 60) << address;
+        EXPECT_LE(std::stod(seconds), 120) << address;
+        const std::string decode =
+            fmt::format("cd '{}' && sox '{}' -b 16 track.wav", Folder.Path().string(), (cooked / file).string());
+        ASSERT_EQ(std::system(decode.c_str()), 0);
+        const auto track = Wave("track.wav");
+        EXPECT_LT(Peak(track), Ceiling) << address;
+        const int largeStep = LargeStep(track, 2);
+        for (size_t channel = 0; channel < 2; ++channel)
+            EXPECT_LE(std::abs(track[channel] - track[track.size() - 2 + channel]), largeStep) << address;
+    }
+    EXPECT_GT(tracks, 5);
+}
+
+// The look's sounds are layered recipes: a strike, a body, a ring. A tone alone is a beep.
+TEST_F(CookAudio, NoSoundIsABareBeep) {
+    Source("sound/test.yaml", R"(
+beep: {layers: [{pitch: 1000, length: 0.2}]}
+flute: {layers: [{wave: triangle, pitch: 700, length: 0.3, decay: 0}]}
+chime:
+  layers:
+    - {wave: noise, length: 0.03, bandpass: [5000, 2500]}
+    - {pitch: 1000, length: 0.2, fm: [2.76, 1.2]}
+    - {wave: triangle, length: 0.1, pitch: 1500, gain: -4}
+thump: {layers: [{pitch: [180, 90], length: 0.2}]})");
+    ASSERT_EQ(Cook(), "");
+    EXPECT_TRUE(IsBareBeep(Wave("cooked/sound/test/beep.wav")));
+    EXPECT_TRUE(IsBareBeep(Wave("cooked/sound/test/flute.wav")));
+    EXPECT_FALSE(IsBareBeep(Wave("cooked/sound/test/chime.wav")));
+    EXPECT_FALSE(IsBareBeep(Wave("cooked/sound/test/thump.wav")));
+
+    const std::filesystem::path cooked = engine::Application::CookedFolder();
+    std::istringstream index(platform::ReadFile(cooked / "audio.index").value_or(""));
+    std::vector<std::string> beeps;
+    int sounds = 0;
+    for (std::string kind, address, file, seconds; index >> kind >> address >> file >> seconds;) {
+        if (kind != "sound") continue;
+        ++sounds;
+        if (IsBareBeep(SamplesOf(platform::ReadFile(cooked / file).value_or("")))) beeps.push_back(address);
+    }
+    EXPECT_GT(sounds, 100);
+    EXPECT_THAT(beeps, testing::IsEmpty());
 }
 
 TEST_F(CookAudio, NamesTheFileAndTheMistake) {

@@ -14,7 +14,7 @@ namespace {
 // A sound's RMS decibels over its loudest tenth of a second, and a tune's over its whole loop: a tune is heard for
 // minutes under the effects, so it is its average that must stay under them.
 constexpr double SoundLevel = 0, SoundWindow = 0.1;
-constexpr double MusicLevel = -31.5;
+constexpr double MusicLevel = -35;
 // A sound's peaks may stand this far above the ceiling before the limiter, which takes them down to it.
 constexpr double Limiting = 6;
 
