@@ -7,7 +7,7 @@ namespace dravelund::playtest {
 namespace {
 
 void Send(std::int64_t id, platform::PointerAction action, Vec2 position) {
-    Input::Inject(platform::FingerEvent{id, action, position + Vec2(Screen::Corner())});
+    Input::Inject(platform::FingerEvent{id, action, Screen::ToWindow(position)});
 }
 
 } // namespace

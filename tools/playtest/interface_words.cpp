@@ -120,7 +120,7 @@ void Tap(Script& script, const Node& step) {
 void Scroll(Script& script, const Node& step) {
     AllowOnly(step, {"over", "notches"});
     const Vec2 point = AwaitPoint(script, Required(step, "over"));
-    Input::Inject(platform::MouseEvent{platform::PointerAction::Move, point + Vec2(Screen::Corner())});
+    Input::Inject(platform::MouseEvent{platform::PointerAction::Move, Screen::ToWindow(point)});
     Input::Inject(platform::WheelEvent{{0, As<float>(Required(step, "notches"))}});
     script.Game.RunFrames(2);
 }

@@ -226,9 +226,19 @@ void Painter::DrawFullScreen(const Surface& surface, const Material& material, c
 }
 
 void Painter::DrawFullScreen(const Surface& surface, std::span<const Material* const> chain, const Texture* picture) {
+    DrawWhole(surface, chain, picture, {.Corner = {-1, -1, 0}, .Right = {2, 0, 0}, .Up = {0, 2, 0}});
+}
+
+// The picture's left end lies along the top of the surface and its top down the right side.
+void Painter::DrawTurned(const Surface& surface, const Material& material, const Texture& picture) {
+    const Material* const chain[] = {&material};
+    DrawWhole(surface, chain, &picture, {.Corner = {-1, 1, 0}, .Right = {0, -2, 0}, .Up = {2, 0, 0}});
+}
+
+void Painter::DrawWhole(const Surface& surface, std::span<const Material* const> chain, const Texture* picture,
+                        Quad quad) {
     Select(surface);
     if (!Bind({chain.front()}, true, Mat4(1), surface.Area.Size, picture, chain)) return;
-    Quad quad{.Corner = {-1, -1, 0}, .Right = {2, 0, 0}, .Up = {0, 2, 0}};
     quad.Paint(chain.front(), Color::White);
     gpu::SetBlending(!picture);
     _quads.Upload(std::as_bytes(std::span(&quad, 1)));

@@ -32,6 +32,9 @@ public:
     // shader that reads the picture works out what the earlier ones would have put wherever it looks, and one that
     // lays colour over the picture lays it over what they make.
     void DrawFullScreen(const Surface& surface, std::span<const Material* const> chain, const Texture* picture);
+    // The picture over the whole surface, turned a quarter as Screen::FromWindow says, through a material that reads
+    // it.
+    void DrawTurned(const Surface& surface, const Material& material, const Texture& picture);
     // Whether that material's shader reads _MainTex.
     bool NeedsPicture(const Material& material);
     // How many times a pixel of that material's shader reads _MainTex.
@@ -50,6 +53,8 @@ private:
     };
 
     static Variant ChainVariant(std::span<const Material* const> chain);
+    // One quad over the surface, from -1 to 1 both ways, drawn with those passes.
+    void DrawWhole(const Surface& surface, std::span<const Material* const> chain, const Texture* picture, Quad quad);
     const platform::GpuProgram* ProgramFor(const Variant& variant, bool logsFailure = true);
     const platform::GpuProgram* ProgramFor(const DrawState& state, bool quads);
     bool Bind(const DrawState& state, bool quads, const Mat4& projection, Vec2 size, const Texture* picture,

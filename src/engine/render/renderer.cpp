@@ -35,11 +35,16 @@ int Renderer::DrawFrame(const RenderTexture* target) {
         if (camera && camera->TargetTexture()) Guarded([&] { DrawIntoTexture(*camera); });
 
     const Ref<Camera> main = Camera::Main();
-    const Surface screen{target, {Screen::Corner(), Screen::Size()}};
-    if (!main || Screen::Size() != Screen::WindowSize())
-        _painter.Clear({target, {{}, Screen::WindowSize()}}, Color::Black);
+    const Surface window{target, {{}, Screen::WindowSize()}};
+    // Turned, the frame is drawn whole and then laid into the window a quarter round.
+    if (Screen::IsTurned()) _turned.Resize(Screen::Size());
+    const Surface screen = Screen::IsTurned() ? Surface{&_turned, {{}, Screen::Size()}}
+                                              : Surface{target, {Screen::Corner(), Screen::Size()}};
+    if (!main || screen.Area.Size != window.Area.Size)
+        _painter.Clear(Screen::IsTurned() ? screen : window, Color::Black);
     if (main) Guarded([&] { DrawCamera(*main, screen); });
     DrawOverlay(screen);
+    if (Screen::IsTurned()) _painter.DrawTurned(window, _copy, _turned);
     return _painter.DrawCalls() - callsBefore;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
 
@@ -26,6 +27,9 @@ private:
     DrawList _list;
     // Passes that read the picture go back and forth between these two.
     RenderTexture _scratch[2]{RenderTexture({1, 1}), RenderTexture({1, 1})};
+    // The frame while the screen is turned, and what lays it into the window.
+    RenderTexture _turned{{1, 1}};
+    Material _copy{"copy"};
 };
 
 } // namespace dravelund::engine

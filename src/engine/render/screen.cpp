@@ -25,6 +25,8 @@ struct ScreenState {
         return AllowsPortrait != AllowsLandscape && AllowsLandscape != IsWide(Window);
     }
 
+    bool IsTurned() const { return !AllowsPortrait && WindowHasWrongShape() && !IsWide(Window); }
+
     void TurnWindowIfWrong() {
         if (WindowHasWrongShape() && (!SwapWindow || SwapWindow())) std::swap(Window.x, Window.y);
     }
@@ -39,14 +41,35 @@ ScreenState& State() {
 Vec2i Screen::Size() {
     const Vec2i window = State().Window;
     if (!State().WindowHasWrongShape()) return window;
+    if (State().IsTurned()) return {window.y, window.x};
     // The window's own proportions, turned; but never so near a square that the orientation is in doubt.
     const int shortSide = std::min(window.x, window.y);
     const int across = std::clamp(shortSide * shortSide / std::max(window.x, window.y), 1, shortSide * 3 / 4 + 1);
     return IsWide(window) ? Vec2i(across, shortSide) : Vec2i(shortSide, across);
 }
 
+bool Screen::IsTurned() {
+    return State().IsTurned();
+}
+
+Vec2i Screen::Corner() {
+    return IsTurned() ? Vec2i() : (WindowSize() - Size()) / 2;
+}
+
+// Turned, the screen's left end lies along the window's top, and its top down the window's right side.
+Vec2 Screen::FromWindow(Vec2 position) {
+    if (IsTurned()) return {static_cast<float>(WindowSize().y) - position.y, position.x};
+    return position - Vec2(Corner());
+}
+
+Vec2 Screen::ToWindow(Vec2 position) {
+    if (IsTurned()) return {position.y, static_cast<float>(WindowSize().y) - position.x};
+    return position + Vec2(Corner());
+}
+
 Rect Screen::SafeArea() {
-    const Vec4 insets = State().Insets;
+    const Vec4 window = State().Insets;
+    const Vec4 insets = IsTurned() ? Vec4(window.w, window.x, window.y, window.z) : window;
     return Rect::Between({insets.x, insets.y}, Vec2(Size()) - Vec2(insets.z, insets.w));
 }
 
@@ -55,7 +78,7 @@ void Screen::SetSafeAreaInsets(Vec4 insets) {
 }
 
 ScreenOrientation Screen::Orientation() {
-    return IsWide(Size()) ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    return IsTurned() || IsWide(Size()) ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
 void Screen::SetOrientation(ScreenOrientation orientation) {

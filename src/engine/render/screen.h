@@ -11,7 +11,9 @@ enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeL
 // The pixels that the game draws on: the whole window, real or virtual, unless it has to be letterboxed.
 //
 // The window's shape is the orientation. When the game asks for the other one, or allows only that, the window's sides
-// are swapped; where that cannot be done, or the player reshapes it afterwards, the screen is letterboxed.
+// are swapped. Where that cannot be done, or the player reshapes it afterwards, the screen is letterboxed; but a screen
+// that allows no upright orientation is drawn turned a quarter to fill an upright window, as a phone held upright shows
+// a game locked wide, so that turning the phone to the left stands it the right way up.
 class Screen {
 public:
     static Vec2i Size();
@@ -36,9 +38,13 @@ public:
     // The rest is for whoever stands in for the window.
     static Vec2i WindowSize();
     static void SetWindowSize(Vec2i size);
-    // Where the screen's lower-left corner lies in the window.
-    static Vec2i Corner() { return (WindowSize() - Size()) / 2; }
-    static Vec2 FromWindow(Vec2 position) { return position - Vec2(Corner()); }
+    // Whether the screen is drawn into the window turned a quarter.
+    static bool IsTurned();
+    // Where the screen's lower-left corner lies in the window, unless it is turned.
+    static Vec2i Corner();
+    // A point of the window on the screen, and back.
+    static Vec2 FromWindow(Vec2 position);
+    static Vec2 ToWindow(Vec2 position);
     // `swap` tries to swap the window's sides and says whether it did. Without one the window is virtual and obeys.
     static void SetWindowSwapper(std::function<bool()> swap);
 };

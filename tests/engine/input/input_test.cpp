@@ -63,22 +63,38 @@ TEST_F(Inputs, LosingFocusLetsGoOfEverything) {
     EXPECT_EQ(Input::Wheel().y, 0);
 }
 
-TEST_F(Inputs, TheScreenTurnsWhenAskedAndIsLetterboxedWhenTheWindowDisagrees) {
+TEST_F(Inputs, TheScreenTurnsWhenAskedAndIsTurnedOrLetterboxedWhenTheWindowDisagrees) {
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
     Screen::AllowAutoRotationToPortrait(false);
     Screen::SetOrientation(ScreenOrientation::AutoRotation);
     EXPECT_EQ(Screen::WindowSize(), Vec2i(1280, 720));
     EXPECT_EQ(Screen::Size(), Vec2i(1280, 720));
 
-    After({ResizeEvent{{400, 800}}, MouseEvent{Move, {10, 320}}});
-    EXPECT_EQ(Screen::Size(), Vec2i(400, 200));
+    // Made upright, the window shows the wide screen turned a quarter: the window's right side is the screen's top.
+    After({ResizeEvent{{400, 800}}, MouseEvent{Move, {390, 700}}});
+    EXPECT_TRUE(Screen::IsTurned());
+    EXPECT_EQ(Screen::Size(), Vec2i(800, 400));
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
-    EXPECT_EQ(Input::MousePosition(), Vec2(10, 20));
+    EXPECT_EQ(Input::MousePosition(), Vec2(100, 390));
+    EXPECT_EQ(Screen::ToWindow(Input::MousePosition()), Vec2(390, 700));
+    // A notch at the window's top is at the screen's left.
+    Screen::SetSafeAreaInsets({0, 0, 0, 30});
+    EXPECT_EQ(Screen::SafeArea(), (Rect{30, 0, 770, 400}));
 
+    // Locked upright and made wide, the window letterboxes the screen in its middle.
     Screen::AllowAutoRotationToPortrait(true);
-    Screen::SetSafeAreaInsets({0, 10, 0, 80});
+    Screen::AllowAutoRotationToLandscape(false);
+    After({ResizeEvent{{800, 400}}, MouseEvent{Move, {310, 20}}});
+    EXPECT_FALSE(Screen::IsTurned());
+    EXPECT_EQ(Screen::Size(), Vec2i(200, 400));
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
-    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 10, 400, 710}));
+    EXPECT_EQ(Input::MousePosition(), Vec2(10, 20));
+    EXPECT_EQ(Screen::ToWindow(Input::MousePosition()), Vec2(310, 20));
+
+    Screen::AllowAutoRotationToLandscape(true);
+    Screen::SetSafeAreaInsets({0, 10, 0, 80});
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 10, 800, 310}));
 }
 
 } // namespace

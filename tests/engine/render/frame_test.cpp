@@ -234,7 +234,7 @@ features:
     }
 }
 
-TEST_F(Frame, TheOverlayDrawsImagesApartFromGlyphsAndClipsWithinALetterbox) {
+TEST_F(Frame, TheOverlayDrawsImagesApartFromGlyphsAndClipsWithinALetterboxOrATurnedScreen) {
     Show("");
     const Sprite& sprite = *Content::Load<Sprite>("test/corners");
     GlyphTexture glyphs({4, 4});
@@ -256,10 +256,22 @@ TEST_F(Frame, TheOverlayDrawsImagesApartFromGlyphsAndClipsWithinALetterbox) {
     EXPECT_EQ(row(-4.5f), "R?CBW.") << "partial coverage, and a distance within the edge";
     EXPECT_EQ(Display::DrawCalls(), 3);
 
+    // Asked to turn wide, a window that stays upright letterboxes the screen; locked wide, the screen fills it turned a
+    // quarter, its bottom down the window's left side.
     Screen::SetWindowSwapper([] { return false; });
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
-    EXPECT_EQ(row(-4.5f), "......");
-    EXPECT_EQ(row(-4.5f + Screen::Corner().y / 10.0f), "R?CBW.");
+    EXPECT_EQ(Screen::Size(), Vec2i(100, 76));
+    Screen::AllowAutoRotationToPortrait(false);
+    Photograph();
+    EXPECT_EQ(ColorsAt({{-4.5f, 4.5f}, {-4.5f, 3.5f}, {-4.5f, 2.5f}, {-4.5f, 1.5f}, {-4.5f, 0.5f}, {-4.5f, -0.5f}}),
+              "R?CBW.");
+    // Locked upright in a wide window, it stands between black bands, and what it clips stays within it.
+    Screen::AllowAutoRotationToPortrait(true);
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Screen::SetWindowSize({200, 100});
+    Photograph();
+    EXPECT_EQ(ColorsAt({{2, -4.5f}, {3, -4.5f}, {4, -4.5f}, {5, -4.5f}, {6, -4.5f}, {7, -4.5f}, {8, -4.5f}}),
+              ".R?CBW.");
 }
 
 TEST_F(Frame, ImagesAndGlyphsGoToCallsOfTheirOwnOnlyWhereNothingBetweenOverlapsThem) {

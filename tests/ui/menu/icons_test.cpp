@@ -2,8 +2,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
+#include "meta/progression/roulette/roulette_reward_item.h"
 #include "support/app_test.h"
 #include "ui/menu/shop/product_data.h"
+#include "ui/run/notifications/notification_data.h"
 
 #include <map>
 
@@ -35,6 +37,16 @@ AssetRef<Sprite> IconOf(const std::string& layout, const std::string& control) {
     throw std::runtime_error(layout + " has no " + control + "/Icon");
 }
 
+// Every asset of that kind below the folder, by address.
+template <class T>
+std::map<std::string, const T*> AssetsIn(std::string_view folder) {
+    std::map<std::string, const T*> found;
+    for (const std::string& address : Content::Addresses())
+        if (address.starts_with(folder))
+            if (const auto* asset = dynamic_cast<const T*>(&Content::LoadAny(address))) found.emplace(address, asset);
+    return found;
+}
+
 // A player tells the menu's ways in apart by their pictures: each leads somewhere else, so none wears another's.
 TEST_F(Icons, EveryWayIntoAFeatureWearsAPictureOfItsOwn) {
     const std::map<std::string, std::vector<std::string>> waysIn = {
@@ -62,6 +74,26 @@ TEST_F(Icons, EveryProductWearsAPictureOfItsOwn) {
             wearers.Add(product->ProductIcon(), address);
     }
     EXPECT_GT(wearers.Count(), 20u);
+}
+
+// A toast, a card of the wheel and a tab of the results each say what they are by their picture: none wears another's
+// of its kind, nor the kill counter's skull.
+TEST_F(Icons, EachToastCardAndTabWearsAPictureOfItsOwn) {
+    std::map<std::string, std::map<std::string, AssetRef<Sprite>>> kinds;
+    for (const auto& [address, toast] : AssetsIn<EventNotification>("events/toasts/"))
+        kinds["toasts"].emplace(address, toast->Icon());
+    for (const auto& [address, reward] : AssetsIn<BaseRouletteRewardItem>("rewards/roulette/"))
+        kinds["the wheel"].emplace(address, reward->Icon);
+    for (const std::string tab : {"Stats", "Abilities", "Artefacts", "Achievements"})
+        kinds["the results' tabs"].emplace(tab, IconOf("ui/run/results/details/details", "Tabs/Row/" + tab));
+    for (const auto& [kind, icons] : kinds) {
+        SCOPED_TRACE(kind);
+        EXPECT_GE(icons.size(), 4u);
+        Wearers wearers;
+        wearers.Add(Content::Load<Sprite>("art/icons/common/skull"), "the kill counter");
+        for (const auto& [wearer, icon] : icons)
+            wearers.Add(icon, wearer);
+    }
 }
 
 } // namespace

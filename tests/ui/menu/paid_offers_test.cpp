@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "meta/progression/daily/daily_shop_reward_service.h"
@@ -222,6 +223,29 @@ TEST_F(PaidOffers, AHerosDiaryShowsItsAmbitionsAndGivesTheirRewardsWithBothOutfi
     EXPECT_EQ(std::get<UnlockSkinReward>(Presented[0][1]).SkinData->Address(), "heroes/vareroz/diarySkin1");
     EXPECT_EQ(std::get<UnlockSkinReward>(Presented[0][2]).SkinData->Address(), "heroes/vareroz/diarySkin2");
     EXPECT_THAT(User().IapStorageData.BoughtDiaries, testing::ElementsAre("vareroz"));
+}
+
+// The window that holds the offer sizes it only after it opens, and a turn sizes it again: the diary keeps to its own
+// place beside the outfits and is never hidden behind them.
+TEST_F(PaidOffers, AHerosDiaryStandsClearOfItsOutfitsWhenItsWindowSizesIt) {
+    const Ref<HeroDiaryOfferView> diary = Open<HeroDiaryOfferView>("ui/menu/offers/hero_diary");
+    diary->Setup(*Content::Load<HeroData>("heroes/orphan/hero"));
+    const auto bounds = [&](std::string_view path) { return RectTransform::Of(&Find(*diary, path))->WorldBounds(); };
+    const auto expectClear = [&] {
+        const Rect book = bounds("Diary/Image");
+        EXPECT_FALSE(book.Overlaps(bounds("Skins/First")));
+        EXPECT_FALSE(book.Overlaps(bounds("Skins/Second")));
+        EXPECT_LT(Length(Vec2(Find(*diary, "Diary").GetTransform().Position() -
+                              Find(*diary, "DiaryTop").GetTransform().Position())),
+                  12 * Context().RootCanvas().ScaleFactor());
+    };
+    RunFrames(2);
+    RectTransform::Of(&diary->GetObject())->SetSize({920, 960});
+    RunSeconds(1);
+    expectClear();
+    Screen::SetWindowSize({Screen::Height(), Screen::Width()});
+    RunSeconds(1);
+    expectClear();
 }
 
 TEST_F(PaidOffers, TheEyeFlaresOnlyOnItsFirstWakingAndRefusesAStateWithoutAnAnimation) {

@@ -113,10 +113,12 @@ Routine HeroDiaryOfferView::Animate() {
         _diaryImage->SetSprite(_product->ProductIcon());
 }
 
+// The diary bobs under its place, which is read every frame: the window that holds the offer lays it out only after it
+// opens, and again whenever the screen turns.
 Routine HeroDiaryOfferView::Levitate() {
-    const Vec3 top = _diaryDefaultPosition->LocalPosition(), bottom = top - Vec3(0, 10, 0);
-    const auto place = [this, top, bottom](float p) {
-        _diary->SetLocalPosition(LerpUnclamped(bottom, top, Clamp(std::sin(p), 0.f, 1.f)));
+    const auto place = [this](float p) {
+        const Vec3 top = _diaryDefaultPosition->LocalPosition();
+        _diary->SetLocalPosition(LerpUnclamped(top - Vec3(0, 10, 0), top, Clamp(std::sin(p), 0.f, 1.f)));
     };
     while (true) {
         co_await TweenExtensions::Progress(5, place);
