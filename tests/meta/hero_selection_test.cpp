@@ -37,7 +37,7 @@ protected:
     }
     static void BuySoulUpgrades(int count) {
         for (int i = 0; i < count; ++i)
-            Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0));
+            Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId);
     }
     UnlockHeroPanel Unlocker() {
         return {Storage(), *Content::Load<CharactersShopRegistry>("heroes/registry/shop"), Startup(),
