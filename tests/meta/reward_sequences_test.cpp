@@ -11,10 +11,10 @@
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/progression/rewards/reward_sequences.h"
 #include "progression/chest/chest_selection.h"
+#include "services/shop/product_data.h"
 #include "support/game_test.h"
 #include "ui/comics/comic_data.h"
 #include "ui/menu/main_menu_context.h"
-#include "ui/menu/shop/product_data.h"
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 
 namespace dravelund {

@@ -1,7 +1,6 @@
 #include "app/storage/storage_module.h"
 
 #include "app/storage/storage_service.h"
-#include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/storage/wallet/gameplay_reward_item.h"
 #include "app/storage/wallet/gameplay_reward_item_view.h"
@@ -10,7 +9,7 @@
 namespace dravelund {
 
 void RegisterStorageTypes() {
-    Types::Add<CharactersShopRegistry, CurrencyToStringSo, GameplayRewardItem, GameplayRewardItemView>();
+    Types::Add<CurrencyToStringSo, GameplayRewardItem, GameplayRewardItemView>();
 }
 
 void RegisterStorage(ContainerBuilder& builder) {

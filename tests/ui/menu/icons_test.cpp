@@ -2,8 +2,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
+#include "services/shop/product_data.h"
 #include "support/app_test.h"
-#include "ui/menu/shop/product_data.h"
 
 #include <map>
 

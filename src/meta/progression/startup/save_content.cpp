@@ -1,7 +1,6 @@
 #include "meta/progression/startup/save_content.h"
 
 #include "app/storage/records/achievement_records.h"
-#include "app/storage/wallet/characters_shop_registry.h"
 #include "engine/container/container.h"
 #include "engine/content/content.h"
 #include "gameplay/abilities/ability_data.h"
@@ -9,6 +8,7 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "meta/hero/characters_shop_registry.h"
 #include "meta/progression/diseases/decease_configuration.h"
 #include "progression/achievements/achievements_so.h"
 
@@ -49,6 +49,7 @@ SaveContent::SaveContent(const CharactersShopRegistry& shop, const CharactersPoo
 
 std::vector<std::string> SaveContent::HeroIds() const {
     std::vector<std::string> ids;
+    ids.reserve(_heroesPool.Characters.size());
     for (const AssetRef<HeroData> hero : _heroesPool.Characters)
         ids.push_back(hero->CharacterId);
     return ids;
@@ -56,6 +57,7 @@ std::vector<std::string> SaveContent::HeroIds() const {
 
 std::vector<std::string> SaveContent::ShopHeroIds() const {
     std::vector<std::string> ids;
+    ids.reserve(_shop.Characters.size());
     for (const auto& [hero, offer] : _shop.Characters)
         ids.push_back(hero->CharacterId);
     return ids;
@@ -67,8 +69,10 @@ std::string SaveContent::DefaultSkinId(const std::string& heroId) const {
 }
 
 std::vector<std::string> SaveContent::SkinIds(const std::string& heroId) const {
+    const std::vector<AssetRef<SkinData>> skins = _skins.GetAvailableSkins(heroId);
     std::vector<std::string> ids;
-    for (const AssetRef<SkinData> skin : _skins.GetAvailableSkins(heroId))
+    ids.reserve(skins.size());
+    for (const AssetRef<SkinData> skin : skins)
         ids.push_back(skin->SkinId);
     return ids;
 }

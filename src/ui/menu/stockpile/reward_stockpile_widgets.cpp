@@ -20,7 +20,7 @@
 #include "services/monetisation/ads/ad_placements.h"
 #include "services/monetisation/ads/ad_reward_needed_sender_component.h"
 #include "services/monetisation/ads/i_ads_service.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,11 +205,12 @@ void RewardStockpileUpgradeButton::SetItem(AssetRef<GameProductData> item) {
 }
 
 void RewardStockpileUpgradeButton::CheckAffordability() const {
-    if (_item) _button->SetInteractable(StorageService::Instance().Wallet().CanAfford(*_item));
+    if (_item) _button->SetInteractable(StorageService::Instance().Wallet().CanAfford(_item->Currency, _item->Price()));
 }
 
 void RewardStockpileUpgradeButton::Buy() {
-    if (_item && DataSaver::Purchaser().TryMakingPurchase(*_item)) SuccessfullyBoughtItemEvent.Raise();
+    if (_item && DataSaver::Purchaser().TryMakingPurchase(_item->Currency, _item->Price()))
+        SuccessfullyBoughtItemEvent.Raise();
 }
 
 namespace {

@@ -16,9 +16,9 @@
 #include "meta/progression/soul/upgrade_tables.h"
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
+#include "services/shop/product_data.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/masks/masked_area_view.h"
-#include "ui/menu/shop/product_data.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 
 namespace dravelund {
@@ -169,11 +169,11 @@ void PurchasableUpgradeButton::ShowBoughtView() {
 
 void PurchasableUpgradeButton::RefreshAffordability() const {
     _priceLabel->GetObject().SetActive(!_bought);
-    _button->SetInteractable(!_bought && _storage && _storage->Wallet().CanAfford(*_item, 1));
+    _button->SetInteractable(!_bought && _storage && _storage->Wallet().CanAfford(_item->Currency, _item->Price()));
 }
 
 void PurchasableUpgradeButton::Buy() {
-    if (_bought || !MenuPurchaser().TryMakingPurchase(*_item)) return;
+    if (_bought || !MenuPurchaser().TryMakingPurchase(_item->Currency, _item->Price())) return;
     ShowBoughtView();
     SuccessfullyBoughtItemEvent.Raise(*_item);
 }
