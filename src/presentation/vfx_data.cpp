@@ -1,10 +1,10 @@
 #include "presentation/vfx_data.h"
 
-#include "app/widgets/aim_view.h"
 #include "app/widgets/slider_bar_component.h"
 #include "engine/content/fields.h"
 #include "engine/particles/particle_system.h"
 #include "presentation/audio/audio_clip_data.h"
+#include "presentation/vfx/aim_view.h"
 #include "presentation/vfx/capture_effects.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/view/buffs_view.h"

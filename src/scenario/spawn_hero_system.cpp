@@ -2,7 +2,6 @@
 
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/storage_service.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -12,6 +11,7 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/base_mind_modifier.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"

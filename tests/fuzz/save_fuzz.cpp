@@ -3,9 +3,9 @@
 #include "app/storage/records/storage_data.h"
 #include "app/storage/save_file.h"
 #include "app/storage/save_migrations.h"
-#include "engine/content/content.h"
+#include "engine/container/container.h"
 #include "fuzz/reader.h"
-#include "gameplay/abilities/artefact_data.h"
+#include "meta/progression/startup/save_content.h"
 
 #include <cstdlib>
 
@@ -13,12 +13,16 @@ using namespace dravelund;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static FuzzReader reader;
-    static const AssetRef<ArtefactsSo> artefacts = Content::Load<ArtefactsSo>("artefacts/registry");
+    static const std::shared_ptr<Container> services = [] {
+        ContainerBuilder builder;
+        RegisterSaveContent(builder);
+        return builder.Build();
+    }();
 
     reader.Data.Write("data.sav", {reinterpret_cast<const char*>(bytes), size});
     std::optional<StorageData> record;
     if (!JsonLoader(reader.Data / "data.sav").TryLoad(record) || !record) return 0;
-    MigrateSave(*record, *artefacts);
+    MigrateSave(*record, services->Resolve<ISaveContent>());
 
     JsonSaver(reader.Data / "again.sav").Save(record);
     std::optional<StorageData> again;

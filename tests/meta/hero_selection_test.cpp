@@ -2,12 +2,12 @@
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/records/storage_data.h"
-#include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "meta/hero/characters_shop_registry.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
@@ -37,7 +37,7 @@ protected:
     }
     static void BuySoulUpgrades(int count) {
         for (int i = 0; i < count; ++i)
-            Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0));
+            Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId);
     }
     UnlockHeroPanel Unlocker() {
         return {Storage(), *Content::Load<CharactersShopRegistry>("heroes/registry/shop"), Startup(),

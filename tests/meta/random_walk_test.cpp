@@ -1,6 +1,5 @@
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/storage_service.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/storage/wallet/gameplay_reward_item.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "backends/store.h"
@@ -9,6 +8,7 @@
 #include "engine/content/content.h"
 #include "engine/ui/button.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/books_service.h"
 #include "meta/hero/mind_service.h"
@@ -94,7 +94,7 @@ protected:
         Money[CurrencyEnum::Gold] -= price;
         Purse().Take(IHeroUpgradeService::UPGRADE_CURRENCY, price);
         Raise();
-        Levels().IncreaseUpgradeNumByCharacter(hero);
+        Levels().IncreaseUpgradeNumByCharacter(hero.CharacterId);
         StorageService::Instance().SaveAll();
         ++Upgrades;
     }
@@ -202,7 +202,7 @@ protected:
                                shop.YellowBookProduct, shop.RegularBookProduct, shop.MindBookProduct,
                                shop.RareBookProduct,   shop.GoldBookProduct};
         BookProduct& book = *books[Dice.Range(0, static_cast<int>(books.size()))];
-        if (!Purse().CanAfford(book)) return;
+        if (!Purse().CanAfford(book.Currency, book.Price())) return;
         Money[book.Currency] -= book.Price();
         Purse().Take(book.Currency, book.Price());
         book.GetReward();

@@ -1,6 +1,5 @@
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/storage_service.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
@@ -9,12 +8,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/comics/comic_data.h"
 #include "progression/chest/chest_selection.h"
+#include "services/shop/product_data.h"
 #include "support/game_test.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/rewards/reward_sequences.h"
-#include "ui/menu/shop/product_data.h"
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 
 namespace dravelund {

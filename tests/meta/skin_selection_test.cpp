@@ -7,9 +7,9 @@
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "services/shop/product_data.h"
 #include "support/game_test.h"
 #include "ui/menu/heroes/skin_selection.h"
-#include "ui/menu/shop/product_data.h"
 
 namespace dravelund {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
@@ -12,6 +11,7 @@
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/base_mind_modifier.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/tracker/game_progression_tracker.h"

@@ -3,11 +3,13 @@
 #include "app/localisation/localization_manager.h"
 #include "app/storage/storage_module.h"
 #include "app/storage/user_data/data_saver.h"
+#include "meta/progression/startup/save_content.h"
 
 namespace dravelund {
 
 std::shared_ptr<Container> BuildStorageServices() {
     ContainerBuilder builder;
+    RegisterSaveContent(builder);
     RegisterStorage(builder);
     builder.Register<LocalizationManager>();
     const std::shared_ptr<Container> services = builder.Build();

@@ -4,7 +4,6 @@
 #include "app/localisation/localization_settings.h"
 #include "app/localisation/localized_sprite_renderer.h"
 #include "app/localisation/localized_text.h"
-#include "app/localisation/privacy_policy_localization_component.h"
 #include "app/localisation/text_size_group.h"
 
 namespace dravelund {
@@ -12,7 +11,6 @@ namespace dravelund {
 void RegisterLocalisationTypes() {
     Types::Add<LocalizationSettings, FontConfig>();
     Types::Add<LocalizedText, LocalizedTextWithParameters, LocalizedFont, LocalizedSpriteRenderer, TextSizeGroup>();
-    Types::Add<PrivacyPolicyLocalizationComponent>();
     LocalizationMap::MountTables();
 }
 

@@ -1,17 +1,27 @@
 #include "app/scene_loading/scene_loader.h"
 
+#include "engine/base/per_application.h"
 #include "engine/base/time.h"
 #include "engine/routines/guarded_routine.h"
 #include "engine/scene/template.h"
-#include "presentation/audio/audio_manager.h"
 
 namespace dravelund {
+namespace {
 
 constexpr float SoundFadeSeconds = 0.5f;
 constexpr float ProgressSampleSeconds = 0.1f;
 
+// A type of its own, so that it is the one application-wide event of its kind.
+struct LoadBeginningEvent : Event<float> {};
+
+} // namespace
+
 void SceneLoader::Describe(Fields& fields) {
     fields("sceneLoaderView", _sceneLoaderView).Required();
+}
+
+Event<float>& SceneLoader::LoadBeginning() {
+    return PerApplication<LoadBeginningEvent>();
 }
 
 void SceneLoader::LoadSceneAsync(const SceneLoadingData& scene, LoadSceneMode mode) {
@@ -30,7 +40,7 @@ void SceneLoader::UnloadSceneAsync(const AddressableSceneLoadingData& scene) {
 void SceneLoader::BeginLoad(Routine load) {
     if (std::exchange(_loadingScene, true))
         return Log::Error("Cannot start loading scene, until previous loading operation hasn't finished.");
-    if (AudioManager::Exists()) AudioManager::GetInstance().FadeInAllSounds(SoundFadeSeconds);
+    LoadBeginning().Raise(SoundFadeSeconds);
     StartRoutine(BehindView(Change::Load, std::move(load)));
 }
 

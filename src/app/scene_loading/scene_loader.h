@@ -3,6 +3,7 @@
 #include "app/scene_loading/scene_loader_view.h"
 #include "app/scene_loading/scenes_registry.h"
 #include "core/utils/singleton.h"
+#include "engine/base/event.h"
 
 #include <set>
 
@@ -13,6 +14,9 @@ namespace dravelund {
 class SceneLoader : public Singleton<SceneLoader> {
 public:
     void Describe(Fields& fields) override;
+
+    // Raised as a scene begins to load, with the seconds in which the sounds fade to silence behind the view.
+    static Event<float>& LoadBeginning();
 
     SceneLoaderView& GetView() const { return *_sceneLoaderView; }
     bool IsLoading() const { return _loadingScene; }

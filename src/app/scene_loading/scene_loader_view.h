@@ -5,7 +5,7 @@
 
 namespace dravelund {
 
-class HeroNarrativeThoughtLabel;
+class ILoadingCaption;
 
 // What covers the screen while scenes change: black in dim mode, a picture in art mode. The mode stays until it is set.
 class SceneLoaderView : public Component {
@@ -41,7 +41,7 @@ private:
     Ref<Image> _blackDimImage;
     Ref<ProgressBar> _progressBar;
     Ref<Transform> _progressBarVisiblePosition, _progressBarHiddenPosition;
-    Ref<HeroNarrativeThoughtLabel> _heroNarrativeThoughtLabel;
+    Ref<ILoadingCaption> _heroNarrativeThoughtLabel;
     bool _showArt = false;
     bool _doNotDimInFlag = false;
     RoutineHandle _dimming, _sliding;

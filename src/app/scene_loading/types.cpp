@@ -1,13 +1,12 @@
 #include "app/scene_loading/types.h"
 
 #include "app/scene_loading/scene_loader.h"
-#include "ui/run/hero_narrative_thought_label.h"
 
 namespace dravelund {
 
 void RegisterSceneLoadingTypes() {
     Types::Add<SceneLoadingData, AddressableSceneLoadingData, ScenesRegistry>();
-    Types::Add<SceneLoader, SceneLoaderView, ProgressBar, HeroNarrativeThoughtLabel>();
+    Types::Add<SceneLoader, SceneLoaderView, ProgressBar>();
 }
 
 } // namespace dravelund

@@ -7,13 +7,13 @@
 #include "app/scene_loading/scenes_registry.h"
 #include "app/scopes/startup/app_initialization_service.h"
 #include "app/storage/storage_module.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "backends/backends.h"
 #include "core/utils/factory.h"
 #include "core/utils/instantiator.h"
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/comics/comic_data.h"
 #include "meta/hero/ambition_data.h"
 #include "meta/hero/book_data.h"
@@ -35,6 +35,7 @@
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "meta/progression/startup/save_content.h"
 #include "presentation/audio/music_service.h"
 #include "scenario/run_scenario.h"
 #include "services/monetisation/monetisation_module.h"
@@ -113,6 +114,7 @@ private:
 
     void RegisterServices(ContainerBuilder& builder) {
         builder.Register<IAppInitializationService, AppInitializationService>();
+        RegisterSaveContent(builder);
         RegisterStorage(builder);
         builder.Register<AuthenticationService>();
         builder.Register<ICloudStorage, CloudStorage>();

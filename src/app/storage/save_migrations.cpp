@@ -1,8 +1,8 @@
 #include "app/storage/save_migrations.h"
 
 #include "app/storage/records/storage_data.h"
+#include "app/storage/save_content.h"
 #include "engine/base/log.h"
-#include "gameplay/abilities/artefact_data.h"
 
 namespace dravelund {
 namespace {
@@ -19,14 +19,11 @@ void MigrateUpgrades(StatUpgradeLevels& levels) {
 }
 
 // From the assets' names to their ids.
-void MigrateArtefacts(FoundArtefactsData& found, const ArtefactsSo& registry) {
-    const auto& artefacts = registry.GetArtefacts();
+void MigrateArtefacts(FoundArtefactsData& found, const ISaveContent& content) {
     std::vector<std::string> ids;
-    for (const std::string& name : found.FoundArtefacts) {
-        const auto artefact = std::ranges::find(artefacts, name, &Asset::Name);
-        if (artefact != artefacts.end() && std::ranges::count(ids, (*artefact)->ArtefactId) == 0)
-            ids.push_back((*artefact)->ArtefactId);
-    }
+    for (const std::string& name : found.FoundArtefacts)
+        if (std::optional<std::string> id = content.ArtefactIdNamed(name); id && std::ranges::count(ids, *id) == 0)
+            ids.push_back(std::move(*id));
     found.FoundArtefacts = std::move(ids);
 }
 
@@ -51,23 +48,23 @@ void MigrateFeatureUnlock(UserTutorialProgressionData& tutorial) {
     tutorial.DidAssignThought = false;
 }
 
-void SaveMigrationV2_V3(StorageData& record, const ArtefactsSo& artefacts) {
+void SaveMigrationV2_V3(StorageData& record, const ISaveContent& content) {
     record.SaveMethodVersion = 3;
     MigrateUpgrades(record.StatUpgradeLevels);
-    MigrateArtefacts(record.FoundArtefactsData, artefacts);
+    MigrateArtefacts(record.FoundArtefactsData, content);
     MigrateFeatureUnlock(record.UserData.TutorialProgressionData);
 }
 
 } // namespace
 
-void MigrateSave(StorageData& record, const ArtefactsSo& artefacts) {
+void MigrateSave(StorageData& record, const ISaveContent& content) {
     if (record.SaveMethodVersion == 1) {
         Log::Warning("Migrating from 1 to 2");
         SaveMigrationV1_V2(record);
     }
     if (record.SaveMethodVersion == 2) {
         Log::Warning("Migrating from 2 to 3");
-        SaveMigrationV2_V3(record, artefacts);
+        SaveMigrationV2_V3(record, content);
     }
 }
 

@@ -9,7 +9,8 @@ class ContainerBuilder;
 
 void RegisterStorageTypes();
 
-// Registers IStorageService, the same object as ILanguageStorage, and the six assets that it is made from.
+// Registers IStorageService and the same object as ILanguageStorage. The storage is made from an ISaveContent, which
+// the module that knows the content registers.
 void RegisterStorage(ContainerBuilder& builder);
 
 } // namespace dravelund

@@ -16,6 +16,7 @@
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
+#include "engine/base/ref.h"
 #include "engine/base/time.h"
 
 namespace dravelund {
@@ -40,19 +41,17 @@ struct StorageService::Save {
     UserDataProvider User{Data.UserData};
     StatUpgradeLevelsProvider StatUpgradeLevels{Data.StatUpgradeLevels};
     RateProvider Rate{Data.RateData};
-    dravelund::HeroesProvider HeroesProvider{Data.HeroesData, Service._heroes, Service._heroesPool,
-                                             Service._charactersSkinRegistry};
+    dravelund::HeroesProvider HeroesProvider{Data.HeroesData, Service._content};
     dravelund::ChestProvider ChestProvider{Data.ChestData, Service};
     PurchasableUpgradesProvider PurchasableUpgrades{Data.PurchasableUpgradesData, Service};
-    AchievementsProvider Achievements{Data.AchievementsData, Service._achievementsSo};
+    AchievementsProvider Achievements{Data.AchievementsData, Service._content};
     FoundArtefactsProvider FoundArtefacts{Data.FoundArtefactsData};
     FoundDiseasesProvider FoundDiseases{Data.FoundDiseaseData};
     FoundEnemiesProvider FoundEnemies{Data.FoundEnemiesData};
     MusicStorageProvider MusicProvider{Data.MusicStorageData};
     RouletteStorageProvider Roulette{Data.RouletteStorageData};
     dravelund::PlayWithSoundProvider PlayWithSoundProvider{Data.PlayWithSoundStorageData};
-    dravelund::DiseaseStorageProvider DiseaseStorageProvider{Data.DiseaseStorageData, Service._heroesPool,
-                                                             Service._deceaseConfiguration};
+    dravelund::DiseaseStorageProvider DiseaseStorageProvider{Data.DiseaseStorageData, Service._content};
     dravelund::ScenarioDataProvider ScenarioDataProvider{Data.ScenarioData};
     dravelund::DescendModeStorageProvider DescendModeStorageProvider{Data.UserData.DescentModeData, Service};
     AdStorageDataProvider AdProvider{Data.AdStorageData};
@@ -61,15 +60,7 @@ struct StorageService::Save {
         Data.GameEventsStorageData.InfinityGameEventStorageData};
 };
 
-StorageService::StorageService(const CharactersShopRegistry& heroes, const AchievementsSo& achievementsSo,
-                               const CharactersPool& heroesPool, const CharactersSkinRegistry& charactersSkinRegistry,
-                               const DeceaseConfiguration& deceaseConfiguration, const ArtefactsSo& artefactsSo)
-    : _heroes(heroes),
-      _achievementsSo(achievementsSo),
-      _heroesPool(heroesPool),
-      _charactersSkinRegistry(charactersSkinRegistry),
-      _deceaseConfiguration(deceaseConfiguration),
-      _artefactsSo(artefactsSo) {
+StorageService::StorageService(const ISaveContent& content) : _content(content) {
     CreateProviders(LoadData());
     Registered() = this;
     Application::Quitting().Subscribe(this, &StorageService::Dispose);
@@ -105,7 +96,7 @@ StorageData StorageService::LoadData() {
     else if (Read(_earlierLoader, loaded, bytes))
         Log::Warning("The earlier save {0} is loaded in its place", _earlierLoader.Path().string());
     if (loaded) {
-        MigrateSave(*loaded, _artefactsSo);
+        MigrateSave(*loaded, _content);
         return std::move(*loaded);
     }
 
@@ -200,7 +191,7 @@ void StorageService::OverrideLocalSave(const StorageData& record) {
     Log::Info("Override local save with: {0}", record.SaveId);
     try {
         StorageData copy = record;
-        MigrateSave(copy, _artefactsSo);
+        MigrateSave(copy, _content);
         CreateProviders(std::move(copy));
     } catch (...) {
         Log::Exception();

@@ -9,19 +9,12 @@
 
 namespace dravelund {
 
-class AchievementsSo;
-class ArtefactsSo;
-class CharactersPool;
-class CharactersShopRegistry;
-class CharactersSkinRegistry;
-class DeceaseConfiguration;
+class ISaveContent;
 
 // Keeps the save in the data folder. It reads the file as it is made, and writes what is pending as the game quits.
 class StorageService final : public IStorageService, public Owner {
 public:
-    StorageService(const CharactersShopRegistry& heroes, const AchievementsSo& achievementsSo,
-                   const CharactersPool& heroesPool, const CharactersSkinRegistry& charactersSkinRegistry,
-                   const DeceaseConfiguration& deceaseConfiguration, const ArtefactsSo& artefactsSo);
+    explicit StorageService(const ISaveContent& content);
     ~StorageService() override;
 
     // For code that the container does not build. Throws while there is none.
@@ -84,12 +77,7 @@ private:
     bool Write(const StorageData& record);
     Routine RetryWrites();
 
-    const CharactersShopRegistry& _heroes;
-    const AchievementsSo& _achievementsSo;
-    const CharactersPool& _heroesPool;
-    const CharactersSkinRegistry& _charactersSkinRegistry;
-    const DeceaseConfiguration& _deceaseConfiguration;
-    const ArtefactsSo& _artefactsSo;
+    const ISaveContent& _content;
 
     JsonLoader _loader{GetSavePath()};
     JsonSaver _saver{GetSavePath()};

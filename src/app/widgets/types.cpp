@@ -1,10 +1,8 @@
 #include "app/widgets/types.h"
 
-#include "app/widgets/aim_view.h"
 #include "app/widgets/back_key_button.h"
 #include "app/widgets/blinking.h"
 #include "app/widgets/custom_content_size_fitter.h"
-#include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/joystick.h"
 #include "app/widgets/notification_circle_view.h"
 #include "app/widgets/open_link_button.h"
@@ -25,8 +23,8 @@ void RegisterWidgetTypes() {
     Types::Add<UIOrientationBaker, AspectRatioFitterUIBacker, ContentSizeFitterUIBacker, FlexibleLineLayoutGroupBacker,
                GridLayoutGroupBacker, RichTextLabelBacker, ScaleBacker, TransformParentUIBacker>();
     Types::Add<CustomContentSizeFitter, FlexibleLineLayoutGroup, PopupPanelView, Shutter>();
-    Types::Add<AimView, BackKeyButton, BlinkingImage, BlinkingText, ImageSheetAnimator, NotificationCircleView,
-               OpenLinkButton, RewardButton, SharedImageFill, SliderBarComponent>();
+    Types::Add<BackKeyButton, BlinkingImage, BlinkingText, NotificationCircleView, OpenLinkButton, RewardButton,
+               SharedImageFill, SliderBarComponent>();
 }
 
 } // namespace dravelund

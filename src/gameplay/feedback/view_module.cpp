@@ -1,6 +1,5 @@
 #include "gameplay/feedback/view_module.h"
 
-#include "app/widgets/aim_view.h"
 #include "app/widgets/slider_bar_component.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
@@ -13,6 +12,7 @@
 #include "gameplay/feedback/lerp_color_system.h"
 #include "gameplay/feedback/mark_render_quad_transform_dirty_system.h"
 #include "presentation/quads/quad_renderer.h"
+#include "presentation/vfx/aim_view.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/buffs_view.h"
 #include "presentation/view/charges_view.h"

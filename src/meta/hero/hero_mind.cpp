@@ -5,10 +5,34 @@
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/math.h"
+#include "meta/hero/base_mind_modifier.h"
 #include "meta/hero/thought_generator.h"
 #include "meta/hero/thoughts_generation_settings.h"
 
 namespace dravelund {
+namespace {
+
+// A snapshot of the thought.
+ThoughtStorageData RecordOf(const Thought& thought) {
+    ThoughtStorageData saved{.Id = thought.Id,
+                             .Color = thought.Colors,
+                             .Type = thought.Type,
+                             .Rarity = thought.Rarity,
+                             .ExperienceGain = thought.ExperienceGain,
+                             .CurrentEnergy = thought.CurrentEnergy,
+                             .EnergyCapacity = thought.EnergyCapacity,
+                             .DustGain = thought.DustGain,
+                             .Power = thought.Power,
+                             .AmbitionIdx = thought.AmbitionIdx,
+                             .AmbitionStageIdx = thought.AmbitionStageIdx,
+                             .NarrativeIdx = thought.NarrativeIdx,
+                             .DidUnlockNarrative = thought.DidUnlockNarrative};
+    for (const AssetRef<BaseMindModifier> modifier : thought.Modifiers())
+        saved.Modifiers.push_back(modifier->Id);
+    return saved;
+}
+
+} // namespace
 
 HeroMind::HeroMind(HeroData& hero, HeroMindStorageData& record, const AmbitionsRegistry& ambitions,
                    const ThoughtMergeRecipesRegistry& recipes, const IThoughtGenerator& generator,
@@ -54,7 +78,7 @@ void HeroMind::MergeThoughts() {
 void HeroMind::UpdateStorageData() {
     for (std::size_t i = 0; i < Slots.Slots.size(); ++i) {
         const ThoughtPtr& thought = Slots.Slots[i].GetThought();
-        StorageData.SetSlot(i, thought ? std::optional(ThoughtStorageData::Of(*thought)) : std::nullopt);
+        StorageData.SetSlot(i, thought ? std::optional(RecordOf(*thought)) : std::nullopt);
     }
 }
 
@@ -82,7 +106,7 @@ void HeroMind::RestoreInventory() {
     }
 
     Inventory.ThoughtAddedEvent.Subscribe(this, [this](const ThoughtPtr& thought) {
-        StorageData.Inventory.push_back(ThoughtStorageData::Of(*thought));
+        StorageData.Inventory.push_back(RecordOf(*thought));
         WatchNarrative(*thought);
     });
     Inventory.ThoughtRemovedEvent.Subscribe(this, [this](const ThoughtPtr& thought) {

@@ -5,6 +5,7 @@
 #include "app/storage/wallet/wallet_provider.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/mind_modifiers.h"
+#include "meta/hero/thoughts_narrative_provider.h"
 #include "meta/progression/rewards/currency_change_notification_service.h"
 
 namespace dravelund {
@@ -34,7 +35,8 @@ HeroMind& MindService::GetHeroMind(HeroData& hero) {
 }
 
 std::unique_ptr<HeroMind> MindService::CreateHeroMind(HeroData& hero) {
-    HeroMindStorageData& record = _storage.MindStorageProvider().GetOrCreateHeroMind(hero, _thoughtsNarrativeProvider);
+    HeroMindStorageData& record = _storage.MindStorageProvider().GetOrCreateHeroMind(
+        hero.CharacterId, _thoughtsNarrativeProvider.TextCountsOf(hero));
     return std::make_unique<HeroMind>(hero, record, _ambitionsRegistry, _recipesRegistry, _thoughtGenerator,
                                       _thoughtsGenerationSettings, _storage);
 }

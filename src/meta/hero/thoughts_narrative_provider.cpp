@@ -103,6 +103,12 @@ OrderedMap<ThoughtColor, int> ThoughtsNarrativeProvider::GetMaxValues(const Hero
             {ThoughtColor::Yellow, std::ssize(texts.Yellow)}};
 }
 
+TextCounts ThoughtsNarrativeProvider::TextCountsOf(const HeroData& hero) const {
+    return [this, &hero](int ambitionIdx, int stageIdx, ThoughtType type, ThoughtRarity rarity) {
+        return GetMaxValues(hero, ambitionIdx, stageIdx, type, rarity);
+    };
+}
+
 LocalizationKey ThoughtsNarrativeProvider::GetNarrativeFor(const HeroData& hero, const Thought& thought) const {
     LocalizationKey censored("CENSORED");
     const HeroThoughts* thoughts = GetThoughtsFor(hero);

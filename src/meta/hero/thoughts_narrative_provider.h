@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/localisation/localization_key.h"
+#include "app/storage/records/ambition_records.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
-#include "meta/hero/thought_kinds.h"
 
 #include <array>
 #include <vector>
@@ -53,6 +53,8 @@ public:
     // How many texts there are of each colour. Empty for a hero that has none.
     OrderedMap<ThoughtColor, int> GetMaxValues(const HeroData& hero, int ambitionIdx, int stageIdx, ThoughtType type,
                                                ThoughtRarity rarity) const;
+    // The same for one hero, for its mind's record. The hero and this must outlive what it gives.
+    TextCounts TextCountsOf(const HeroData& hero) const;
     // A stand-in key when the text cannot be had.
     LocalizationKey GetNarrativeFor(const HeroData& hero, const Thought& thought) const;
     // An early thought of one of these heroes, for a reminder. The key is empty when the hero has none.

@@ -2,6 +2,7 @@
 
 #include "meta/hero/ambition_data.h"
 #include "meta/hero/book_data.h"
+#include "meta/hero/characters_shop_registry.h"
 #include "meta/hero/merge_recipes.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/thought_icon_provider.h"
@@ -22,6 +23,7 @@ void RegisterHeroMetaTypes() {
                SlowEnemiesMindModifier>();
     Types::Add<AmbitionsRegistry, AmbitionSo, CurrencyAmbitionStageReward>();
     Types::Add<BooksRegistry, BookSo, BookNarrativeProvider>();
+    Types::Add<CharactersShopRegistry>();
 }
 
 } // namespace dravelund

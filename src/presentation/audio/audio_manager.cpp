@@ -1,5 +1,6 @@
 #include "presentation/audio/audio_manager.h"
 
+#include "app/scene_loading/scene_loader.h"
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/storage_service.h"
 #include "engine/base/time.h"
@@ -30,7 +31,9 @@ void AudioManager::Describe(Fields& fields) {
 
 void AudioManager::Awake() {
     Singleton::Awake();
-    if (IsInstance()) _pool.PopulatePool(FirstEmitters);
+    if (!IsInstance()) return;
+    _pool.PopulatePool(FirstEmitters);
+    SceneLoader::LoadBeginning().Subscribe(this, &AudioManager::FadeInAllSounds);
 }
 
 void AudioManager::Start() {

@@ -2,8 +2,6 @@
 
 #include "app/localisation/localized_text.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
-#include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/popup_panel_view.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
@@ -19,7 +17,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/actors/character_data.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/progression/soul/upgrade_tables.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "presentation/animation/sheet_animation.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 #include "ui/menu/upgrade/upgrade_screen_mobile_view.h"

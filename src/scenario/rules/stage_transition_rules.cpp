@@ -8,8 +8,10 @@
 #include "core/events/globals.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "meta/progression/startup/game_startup_service.h"
@@ -97,8 +99,10 @@ void LevelUpConfigRule::ApplyRule() {
 }
 
 void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData&) const {
-    for (const auto unlocked : StorageService::Instance().HeroesProvider().GetUnlockedHeroes())
-        abilities.insert(abilities.end(), unlocked->HeroAbilitiesPool.begin(), unlocked->HeroAbilitiesPool.end());
+    const AssetRef<CharactersPool> heroes = Content::Load<CharactersPool>("heroes/registry/pool");
+    for (const std::string& heroId : StorageService::Instance().HeroesProvider().GetUnlockedHeroIds())
+        if (const AssetRef<HeroData> unlocked = heroes->Find(heroId))
+            abilities.insert(abilities.end(), unlocked->HeroAbilitiesPool.begin(), unlocked->HeroAbilitiesPool.end());
 }
 
 void StoryLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const {

@@ -10,11 +10,13 @@
 #include "services/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "services/monetisation/sdk/analytics/user_analytics.h"
 #include "services/monetisation/sdk/anr/anr_checker.h"
+#include "services/monetisation/sdk/consent/privacy_policy_localization_component.h"
 #include "services/monetisation/sdk/consent/privacy_window.h"
 #include "services/monetisation/sdk/core/settings.h"
 #include "services/monetisation/sdk/core/tollwick.h"
 #include "services/monetisation/sdk/debug_panel.h"
 #include "services/monetisation/sdk/packages.h"
+#include "services/shop/product_data.h"
 
 namespace dravelund {
 
@@ -26,6 +28,7 @@ void RegisterMonetisationTypes() {
     Types::Add<Settings, Tollwick, PrivacyPolicyController, PrivacyWindowView, DebugSettingsPanel, TestAdPanel>();
     Types::Add<CheckerSettingsSO, RemoteConfigDefaults>();
     Types::Add<AnalyticsConfiguration, AdPacing, AdUnitIds, AdRewardNeededSenderComponent>();
+    Types::Add<GameProductData, PrivacyPolicyLocalizationComponent>();
 }
 
 void RegisterMonetisation(ContainerBuilder& builder) {

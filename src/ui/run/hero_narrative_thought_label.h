@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scene_loading/loading_caption.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -7,13 +8,13 @@
 namespace dravelund {
 
 // Quotes one of the chosen hero's thoughts on the loading screen.
-class HeroNarrativeThoughtLabel : public Component {
+class HeroNarrativeThoughtLabel : public Component, public ILoadingCaption {
 public:
     void Describe(Fields& fields) override;
 
     // Stays hidden when the hero has none.
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
 
 private:
     void Fade(float from, float to, float duration);

@@ -17,6 +17,7 @@
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 #include "ui/run/game_end/ui_particle_with_target.h"
 #include "ui/run/game_prefab_registry.h"
+#include "ui/run/hero_narrative_thought_label.h"
 #include "ui/run/hud/hud_types.h"
 #include "ui/run/joystick/infinity_animation_controller.h"
 #include "ui/run/joystick/joystick_button.h"
@@ -38,7 +39,7 @@ void RegisterRunUiTypes() {
     Types::Add<InfinityAnimationController, JoystickButton, SwipeInputReader, TutorialJoystickController>();
     Types::Add<ArenaSpawnerView, ColdEmbraceShieldView, DarkMatrixShieldView, FlashImageTransition, LivesView, LiveView,
                PlayerDashVfxController, RageChargesView>();
-    Types::Add<GameMobilePrefabRegistry, GameStandalonePrefabRegistry>();
+    Types::Add<GameMobilePrefabRegistry, GameStandalonePrefabRegistry, HeroNarrativeThoughtLabel>();
     RegisterHudTypes();
     Types::Add<GameEndViewHandler, RevivePanel, DeathShutterEffect, DeathLabelEffect, UiChestModeEnding,
                UiCreditsController, UiParticleWithTarget, HeartView, StageCompletionMapView,

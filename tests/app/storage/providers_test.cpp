@@ -7,12 +7,12 @@
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/records/storage_data.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/render/display.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/diseases/base_disease.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/thoughts_narrative_provider.h"
 #include "support/storage_test.h"
 
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Providers, OnlyAnUnlockedHeroOfThePoolStaysSelected) {
-    EXPECT_THAT(Storage().HeroesProvider().GetUnlockedHeroes(), IsEmpty());
+    EXPECT_THAT(Storage().HeroesProvider().GetUnlockedHeroIds(), IsEmpty());
     EXPECT_TRUE(Storage().HeroesProvider().IsUnlocked("stranger"));
 
     for (const auto [saved, selected] :
@@ -43,7 +43,7 @@ TEST_F(Providers, OnlyAnUnlockedHeroOfThePoolStaysSelected) {
         const HeroesProvider& heroes = Storage().HeroesProvider();
         EXPECT_EQ(heroes.SelectedHeroId(), selected);
         EXPECT_EQ(heroes.GetSelectedSkinId("gone"), "");
-        EXPECT_THAT(heroes.GetUnlockedHeroes(), ElementsAre(&Hero("blot")));
+        EXPECT_THAT(heroes.GetUnlockedHeroIds(), ElementsAre("blot"));
     }
 }
 
@@ -81,9 +81,9 @@ TEST_F(Providers, ThoughtsUseUpTheirStagesTextsAndThenOtherStages) {
     texts.Heroes[Hero("blot")][0][1].Thoughts.Rare.Blue.resize(1);
     texts.Heroes[Hero("blot")][1][2].Thoughts.Rare.Blue.resize(2);
     MindStorageProvider& minds = Storage().MindStorageProvider();
-    HeroMindStorageData& mind = minds.GetOrCreateHeroMind(Hero("blot"), texts);
-    HeroMindStorageData& textless = minds.GetOrCreateHeroMind(Hero("orphan"), texts);
-    EXPECT_EQ(&minds.GetOrCreateHeroMind(Hero("blot"), texts), &mind);
+    HeroMindStorageData& mind = minds.GetOrCreateHeroMind("blot", texts.TextCountsOf(Hero("blot")));
+    HeroMindStorageData& textless = minds.GetOrCreateHeroMind("orphan", texts.TextCountsOf(Hero("orphan")));
+    EXPECT_EQ(&minds.GetOrCreateHeroMind("blot", texts.TextCountsOf(Hero("blot"))), &mind);
     EXPECT_EQ(mind.HeroAmbitions.UnlockedNarrative.size(), 18u);
 
     const auto next = [](HeroMindStorageData& from, int stage) {
@@ -137,20 +137,20 @@ TEST_F(Providers, DiseasesAndHeroesThatAreGoneStayInTheRecordOnly) {
     EXPECT_THAT(diseases.GetDeceases("gone"), IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Disease not found: cured")));
 
-    diseases.AddDeceases(Hero("blot"), {a, b});
-    EXPECT_THAT(diseases.GetDeceases("blot"), ElementsAre(a, b));
-    diseases.RemoveDecease(Hero("blot"), *a);
-    diseases.RemoveDecease(Hero("blot"), *a);
-    diseases.RemoveDecease(Hero("orphan"), *a);
+    diseases.AddDeceases("blot", {"a", "b"});
+    EXPECT_THAT(diseases.GetDeceases("blot"), ElementsAre("a", "b"));
+    diseases.RemoveDecease("blot", "a");
+    diseases.RemoveDecease("blot", "a");
+    diseases.RemoveDecease("orphan", "a");
     EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre("Hero already contains disease a", "Hero no contains disease a",
                                                        "Hero no contains diseases orphan"));
     EXPECT_EQ(ToJson(Storage().GetStorageData().DiseaseStorageData.ActiveDisease),
               R"({"gone":["a"],"blot":["cured","b"]})");
 
-    Storage().FoundDiseases().OnDiseaseFound(*a);
-    Storage().FoundDiseases().OnDiseaseFound(*a);
+    Storage().FoundDiseases().OnDiseaseFound(a->DiseaseId);
+    Storage().FoundDiseases().OnDiseaseFound(a->DiseaseId);
     EXPECT_EQ(Storage().FoundDiseases().GetFoundDiseasesCount(), 1);
-    EXPECT_FALSE(Storage().FoundDiseases().DidFindDisease(*b));
+    EXPECT_FALSE(Storage().FoundDiseases().DidFindDisease(b->DiseaseId));
 }
 
 TEST_F(Providers, OnlyABetterHeatScoreIsSaved) {

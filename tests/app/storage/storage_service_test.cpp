@@ -7,8 +7,8 @@
 #include "engine/content/content.h"
 #include "engine/render/display.h"
 #include "gameplay/actors/character_lists.h"
+#include "services/shop/product_data.h"
 #include "support/storage_test.h"
-#include "ui/menu/shop/product_data.h"
 
 namespace dravelund {
 namespace {
@@ -94,7 +94,8 @@ TEST_F(StorageServiceTest, AReplacedSaveIsWrittenAtOnceAndFollowedByPurchasesAnd
     EXPECT_EQ(LocalizationManager::Instance()->ActiveTwoLetterISOLanguageName(), "es");
 
     oldWallet.Add(CurrencyEnum::Gold, 1);
-    EXPECT_TRUE(DataSaver::Purchaser().TryMakingPurchase(*Content::Load<GameProductData>("ware")));
+    const GameProductData& ware = *Content::Load<GameProductData>("ware");
+    EXPECT_TRUE(DataSaver::Purchaser().TryMakingPurchase(ware.Currency, ware.Price()));
     RunSeconds(0.2);
     EXPECT_EQ(OnDisk().SaveId, 8);
     EXPECT_EQ(OnDisk().Wallet.Gold, 60);

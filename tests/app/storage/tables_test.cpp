@@ -1,12 +1,12 @@
-#include "app/storage/tables/rarity_localization_table.h"
-#include "app/storage/tables/stat_localization_table.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
-#include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "engine/content/content.h"
 #include "engine/render/sprite.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/inventory/rarity_localization_table.h"
+#include "gameplay/combat/stats/stat_localization_table.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
+#include "meta/hero/characters_shop_registry.h"
 #include "support/storage_test.h"
 
 namespace dravelund {

@@ -5,10 +5,11 @@
 #include "core/events/gui_events.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "gameplay/combat/player/combined_purchaser.h"
 #include "gameplay/combat/player/player_components.h"
+#include "services/shop/product_data.h"
 #include "support/ecs_test.h"
 #include "support/storage_test.h"
-#include "ui/menu/shop/product_data.h"
 
 namespace dravelund {
 namespace {
@@ -34,12 +35,12 @@ TEST_F(WalletTest, PricesAreComparedExactlyAndNothingWrapsAround) {
     WriteContent("ware", "{type: GameProductData, price: 40}");
     const GameProductData& ware = *Content::Load<GameProductData>("ware");
     WalletProvider& wallet = Storage().Wallet();
-    EXPECT_FALSE(MenuPurchaser().TryMakingPurchase(ware));
+    EXPECT_FALSE(MenuPurchaser().TryMakingPurchase(ware.Currency, ware.Price()));
     wallet.Add(Gold, 119);
-    EXPECT_FALSE(wallet.CanAfford(ware, 3));
+    EXPECT_FALSE(wallet.CanAfford(ware.Currency, ware.Price(), 3));
     wallet.Add(Gold, 1);
-    EXPECT_TRUE(wallet.CanAfford(ware, 3));
-    EXPECT_FALSE(wallet.CanAfford(ware, 1 << 30));
+    EXPECT_TRUE(wallet.CanAfford(ware.Currency, ware.Price(), 3));
+    EXPECT_FALSE(wallet.CanAfford(ware.Currency, ware.Price(), 1 << 30));
     wallet.Add(Gold, INT_MAX);
     EXPECT_EQ(wallet.Gold().Value(), INT_MAX);
 }

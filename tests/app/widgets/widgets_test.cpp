@@ -1,4 +1,3 @@
-#include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/orientation/orientation_tracker.h"
 #include "app/widgets/popup_panel_view.h"
 #include "app/widgets/shared_image_fill.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_groups.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "support/ecs_test.h"
 #include "support/ui_test.h"
 

@@ -41,7 +41,7 @@ protected:
         tutorial.ShopFeatureReceived = tutorial.ShopMenuUnlocked = tutorial.DailyRewardsUnlocked = true;
         const HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
         for (int i = 0; i < upgrades; ++i)
-            storage.StatUpgradeLevels().IncreaseUpgradeNumByCharacter(orphan);
+            storage.StatUpgradeLevels().IncreaseUpgradeNumByCharacter(orphan.CharacterId);
         storage.HeroesProvider().GetHeroData("orphan")->IsUnlocked = true;
         if (also) also();
         storage.SaveAll();
@@ -125,7 +125,7 @@ TEST_F(GuidedUnlocks, TheGameEventsOpenOnceHoweverManyPaintingsAreBoughtBeforeTh
     StatUpgradeLevelsProvider& levels = Storage().StatUpgradeLevels();
     const HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
     for (int level = 2; level <= 4; ++level) {
-        levels.IncreaseUpgradeNumByCharacter(orphan);
+        levels.IncreaseUpgradeNumByCharacter(orphan.CharacterId);
         levels.SetValueByEnum(StatEnum::Cooldown, level);
     }
     RunSeconds(1.5);

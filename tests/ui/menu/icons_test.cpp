@@ -3,8 +3,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "meta/progression/roulette/roulette_reward_item.h"
+#include "services/shop/product_data.h"
 #include "support/app_test.h"
-#include "ui/menu/shop/product_data.h"
 #include "ui/run/notifications/notification_data.h"
 
 #include <map>

@@ -4,9 +4,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
+#include "services/shop/product_data.h"
 #include "support/storage_test.h"
 #include "support/ui_test.h"
-#include "ui/menu/shop/product_data.h"
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
 
 namespace dravelund {

@@ -4,12 +4,12 @@
 
 namespace dravelund {
 
-class AchievementsSo;
+class ISaveContent;
 
 // As it is made, it gives every achievement its entry in the record. It never removes one.
 class AchievementsProvider {
 public:
-    AchievementsProvider(AchievementsData& data, const AchievementsSo& achievements);
+    AchievementsProvider(AchievementsData& data, const ISaveContent& content);
 
     AchievementsData& Data() { return _data; }
 

@@ -1,8 +1,6 @@
 #include "app/storage/providers/discovery_providers.h"
 
-#include "gameplay/abilities/artefact_data.h"
-#include "gameplay/actors/character_data.h"
-#include "gameplay/combat/diseases/base_disease.h"
+#include <algorithm>
 
 namespace dravelund {
 namespace {
@@ -17,28 +15,28 @@ void AddOnce(std::vector<std::string>& ids, const std::string& id) {
 
 } // namespace
 
-void FoundArtefactsProvider::OnArtefactFound(const ArtefactData& artefact) {
-    AddOnce(_ids, artefact.ArtefactId);
+void FoundArtefactsProvider::OnArtefactFound(const std::string& artefactId) {
+    AddOnce(_ids, artefactId);
 }
 
-bool FoundArtefactsProvider::DidFindArtefact(const ArtefactData& artefact) const {
-    return Holds(_ids, artefact.ArtefactId);
+bool FoundArtefactsProvider::DidFindArtefact(const std::string& artefactId) const {
+    return Holds(_ids, artefactId);
 }
 
-void FoundDiseasesProvider::OnDiseaseFound(const BaseDisease& disease) {
-    AddOnce(_ids, disease.DiseaseId);
+void FoundDiseasesProvider::OnDiseaseFound(const std::string& diseaseId) {
+    AddOnce(_ids, diseaseId);
 }
 
-bool FoundDiseasesProvider::DidFindDisease(const BaseDisease& disease) const {
-    return Holds(_ids, disease.DiseaseId);
+bool FoundDiseasesProvider::DidFindDisease(const std::string& diseaseId) const {
+    return Holds(_ids, diseaseId);
 }
 
 void FoundEnemiesProvider::OnEnemyFound(const std::string& enemyId) {
     AddOnce(_ids, enemyId);
 }
 
-bool FoundEnemiesProvider::DidFindEnemy(const CharacterData& enemy) const {
-    return Holds(_ids, enemy.CharacterId);
+bool FoundEnemiesProvider::DidFindEnemy(const std::string& enemyId) const {
+    return Holds(_ids, enemyId);
 }
 
 bool MusicStorageProvider::DidFindMusicClip(const std::string& clipId) const {

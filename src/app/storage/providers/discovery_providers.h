@@ -4,18 +4,14 @@
 
 namespace dravelund {
 
-// What the player has come across, for the legend's collections.
-
-class ArtefactData;
-class BaseDisease;
-class CharacterData;
+// What the player has come across, for the legend's collections, by id.
 
 class FoundArtefactsProvider {
 public:
     explicit FoundArtefactsProvider(FoundArtefactsData& data) : _ids(data.FoundArtefacts) {}
 
-    void OnArtefactFound(const ArtefactData& artefact);
-    bool DidFindArtefact(const ArtefactData& artefact) const;
+    void OnArtefactFound(const std::string& artefactId);
+    bool DidFindArtefact(const std::string& artefactId) const;
     int GetFoundArtefactsCount() const { return static_cast<int>(_ids.size()); }
 
 private:
@@ -26,8 +22,8 @@ class FoundDiseasesProvider {
 public:
     explicit FoundDiseasesProvider(FoundDiseaseData& data) : _ids(data.FoundDiseases) {}
 
-    void OnDiseaseFound(const BaseDisease& disease);
-    bool DidFindDisease(const BaseDisease& disease) const;
+    void OnDiseaseFound(const std::string& diseaseId);
+    bool DidFindDisease(const std::string& diseaseId) const;
     int GetFoundDiseasesCount() const { return static_cast<int>(_ids.size()); }
 
 private:
@@ -39,7 +35,7 @@ public:
     explicit FoundEnemiesProvider(FoundEnemiesData& data) : _ids(data.FoundEnemies) {}
 
     void OnEnemyFound(const std::string& enemyId);
-    bool DidFindEnemy(const CharacterData& enemy) const;
+    bool DidFindEnemy(const std::string& enemyId) const;
 
 private:
     std::vector<std::string>& _ids;

@@ -1,30 +1,24 @@
 #pragma once
 
 #include "app/storage/records/feature_records.h"
-#include "engine/content/asset.h"
 
 namespace dravelund {
 
-class BaseDisease;
-class CharactersPool;
-class DeceaseConfiguration;
-class HeroData;
+class ISaveContent;
 
-// The diseases that each hero carries, and the run that decides them. What the save names but the game no longer has,
-// hero or disease, stays in the record and is not seen here.
+// The diseases that each hero carries, by id, and the run that decides them. What the save names but the game no longer
+// has, hero or disease, stays in the record and is not seen here.
 class DiseaseStorageProvider {
 public:
-    using Diseases = std::vector<AssetRef<BaseDisease>>;
+    using Diseases = std::vector<std::string>;
 
-    DiseaseStorageProvider(DiseaseStorageData& data, const CharactersPool& heroesPool,
-                           const DeceaseConfiguration& configuration);
+    DiseaseStorageProvider(DiseaseStorageData& data, const ISaveContent& content);
 
     // In the order they were dealt.
-    Diseases GetDeceases(const HeroData& heroData) const;
     Diseases GetDeceases(const std::string& heroId) const;
     // Adding one that the hero has, or removing one that it lacks, only warns.
-    void AddDeceases(const HeroData& heroData, const Diseases& diseases);
-    void RemoveDecease(const HeroData& heroData, const BaseDisease& disease);
+    void AddDeceases(const std::string& heroId, const Diseases& diseaseIds);
+    void RemoveDecease(const std::string& heroId, const std::string& diseaseId);
 
     DateTime StartGameTime() const { return _data.StartGameTime; }
     void SetStartGameTime(DateTime value) { _data.StartGameTime = value; }

@@ -1,34 +1,32 @@
 #include "app/storage/providers/heroes_provider.h"
 
-#include "app/storage/wallet/characters_shop_registry.h"
+#include "app/storage/save_content.h"
 #include "engine/base/log.h"
-#include "gameplay/actors/character_lists.h"
-#include "gameplay/actors/hero_data.h"
-#include "gameplay/actors/skins.h"
+
+#include <algorithm>
 
 namespace dravelund {
 
-HeroesProvider::HeroesProvider(HeroesData& data, const CharactersShopRegistry& shop, const CharactersPool& heroesPool,
-                               const CharactersSkinRegistry& charactersSkinRegistry)
-    : _data(data), _heroesPool(heroesPool), _charactersSkinRegistry(charactersSkinRegistry) {
+HeroesProvider::HeroesProvider(HeroesData& data, const ISaveContent& content) : _data(data), _content(content) {
     RepairSelection();
-    for (const auto& [hero, offer] : shop.Characters)
-        if (!HeroDataExists(hero->CharacterId)) _data.Heroes.Add(hero->CharacterId, {});
+    for (const std::string& heroId : _content.ShopHeroIds())
+        if (!HeroDataExists(heroId)) _data.Heroes.Add(heroId, {});
     SelectDefaultSkins();
 }
 
 void HeroesProvider::RepairSelection() {
     const std::string& selected = SelectedHeroId();
-    if (_heroesPool.Find(selected) && HeroDataExists(selected) && IsUnlocked(selected)) return;
-    if (_heroesPool.Characters.empty()) throw Error("There is no hero to select");
-    SetSelectedHeroId(_heroesPool.Characters.front()->CharacterId);
+    const std::vector<std::string> heroes = _content.HeroIds();
+    if (std::ranges::count(heroes, selected) > 0 && HeroDataExists(selected) && IsUnlocked(selected)) return;
+    if (heroes.empty()) throw Error("There is no hero to select");
+    SetSelectedHeroId(heroes.front());
 }
 
 void HeroesProvider::SelectDefaultSkins() {
     for (auto& [heroId, hero] : _data.Heroes) {
         std::string& skinId = hero.SkinCollectionData.SelectedSkinId;
         if (!skinId.empty()) continue;
-        if (const AssetRef<SkinData> skin = _charactersSkinRegistry.GetDefaultSkin(heroId)) skinId = skin->SkinId;
+        skinId = _content.DefaultSkinId(heroId);
     }
 }
 
@@ -48,11 +46,11 @@ bool HeroesProvider::IsUltimateUnlocked(const std::string& heroId) const {
     return !hero || hero->IsUltimateUnlocked;
 }
 
-std::vector<AssetRef<HeroData>> HeroesProvider::GetUnlockedHeroes() const {
-    std::vector<AssetRef<HeroData>> unlocked;
-    for (const AssetRef<HeroData> hero : _heroesPool.Characters)
-        if (const HeroStorageData* record = GetHeroData(hero->CharacterId); record && record->IsUnlocked)
-            unlocked.push_back(hero);
+std::vector<std::string> HeroesProvider::GetUnlockedHeroIds() const {
+    std::vector<std::string> unlocked;
+    for (std::string& heroId : _content.HeroIds())
+        if (const HeroStorageData* record = GetHeroData(heroId); record && record->IsUnlocked)
+            unlocked.push_back(std::move(heroId));
     return unlocked;
 }
 
@@ -68,8 +66,7 @@ bool HeroesProvider::CheckSelectedSkin(const std::string& skinId) const {
 }
 
 void HeroesProvider::SetSelectedSkin(const std::string& skinId) {
-    const auto skins = _charactersSkinRegistry.GetAvailableSkins(SelectedHeroId());
-    if (std::ranges::count(skins, skinId, &SkinData::SkinId) > 0)
+    if (std::ranges::count(_content.SkinIds(SelectedHeroId()), skinId) > 0)
         SkinsOf(SelectedHeroId()).SelectedSkinId = skinId;
     else
         Log::Error("Hero dont have this skin: {0}", skinId);

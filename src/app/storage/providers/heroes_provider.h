@@ -1,21 +1,16 @@
 #pragma once
 
 #include "app/storage/records/hero_records.h"
-#include "engine/content/asset.h"
 
 namespace dravelund {
 
-class CharactersPool;
-class CharactersShopRegistry;
-class CharactersSkinRegistry;
-class HeroData;
+class ISaveContent;
 
 // Which heroes and skins the player has, and has chosen. As it is made it mends the choice of hero, and gives every
 // hero of the shop a locked record with its default skin.
 class HeroesProvider {
 public:
-    HeroesProvider(HeroesData& data, const CharactersShopRegistry& shop, const CharactersPool& heroesPool,
-                   const CharactersSkinRegistry& charactersSkinRegistry);
+    HeroesProvider(HeroesData& data, const ISaveContent& content);
 
     const std::string& SelectedHeroId() const { return _data.SelectedHeroId; }
     void SetSelectedHeroId(std::string heroId) { _data.SelectedHeroId = std::move(heroId); }
@@ -28,7 +23,8 @@ public:
     // Both are true of a hero without a record.
     bool IsUnlocked(const std::string& heroId) const;
     bool IsUltimateUnlocked(const std::string& heroId) const;
-    std::vector<AssetRef<HeroData>> GetUnlockedHeroes() const;
+    // In the pool's order.
+    std::vector<std::string> GetUnlockedHeroIds() const;
 
     // Of any hero.
     bool CheckUnlockedSkin(const std::string& skinId) const;
@@ -47,8 +43,7 @@ private:
     }
 
     HeroesData& _data;
-    const CharactersPool& _heroesPool;
-    const CharactersSkinRegistry& _charactersSkinRegistry;
+    const ISaveContent& _content;
 };
 
 } // namespace dravelund

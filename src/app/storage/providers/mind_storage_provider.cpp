@@ -1,7 +1,5 @@
 #include "app/storage/providers/mind_storage_provider.h"
 
-#include "gameplay/actors/hero_data.h"
-
 namespace dravelund {
 
 MindStorageProvider::MindStorageProvider(MindStorageData& data) : _data(data) {
@@ -11,12 +9,9 @@ MindStorageProvider::MindStorageProvider(MindStorageData& data) : _data(data) {
                       [](const ThoughtStorageData& thought) { return thought.Color == ThoughtColor{}; });
 }
 
-HeroMindStorageData&
-MindStorageProvider::GetOrCreateHeroMind(const HeroData& hero,
-                                         const ThoughtsNarrativeProvider& thoughtsNarrativeProvider) {
-    HeroMindStorageData& mind = *_data.HeroIdToMind[hero.CharacterId];
-    if (mind.HeroAmbitions.UnlockedNarrative.empty())
-        mind.HeroAmbitions.PopulateMaxValues(hero, thoughtsNarrativeProvider);
+HeroMindStorageData& MindStorageProvider::GetOrCreateHeroMind(const std::string& heroId, const TextCounts& counts) {
+    HeroMindStorageData& mind = *_data.HeroIdToMind[heroId];
+    if (mind.HeroAmbitions.UnlockedNarrative.empty()) mind.HeroAmbitions.PopulateMaxValues(counts);
     return mind;
 }
 

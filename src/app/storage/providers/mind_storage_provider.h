@@ -11,8 +11,8 @@ public:
 
     MindStorageData& GetMindData() { return _data; }
     // The reference holds as other minds are added.
-    HeroMindStorageData& GetOrCreateHeroMind(const HeroData& hero,
-                                             const ThoughtsNarrativeProvider& thoughtsNarrativeProvider);
+    // A new one learns from `counts` how many texts its thoughts have.
+    HeroMindStorageData& GetOrCreateHeroMind(const std::string& heroId, const TextCounts& counts);
 
 private:
     MindStorageData& _data;

@@ -3,7 +3,6 @@
 #include "app/storage/clamped_sum.h"
 #include "app/storage/i_storage_service.h"
 #include "engine/base/math.h"
-#include "meta/progression/roulette/roulette_reward_item.h"
 
 namespace dravelund {
 
@@ -17,13 +16,13 @@ void PurchasableUpgradesProvider::Set(bool& upgrade, bool value) {
     _storageService.SaveAll();
 }
 
-void RouletteStorageProvider::IncreaseRewardCounter(const BaseRouletteRewardItem& item) {
-    int& count = _data.Rewards[item.Id];
+void RouletteStorageProvider::IncreaseRewardCounter(const std::string& rewardId) {
+    int& count = _data.Rewards[rewardId];
     count = ClampedSum(count, 1);
 }
 
-int RouletteStorageProvider::GetRewardsCount(const BaseRouletteRewardItem& item) const {
-    const int* count = _data.Rewards.Find(item.Id);
+int RouletteStorageProvider::GetRewardsCount(const std::string& rewardId) const {
+    const int* count = _data.Rewards.Find(rewardId);
     return count ? *count : 0;
 }
 

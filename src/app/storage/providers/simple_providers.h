@@ -7,7 +7,6 @@ namespace dravelund {
 
 // The providers that are little more than their record.
 
-class BaseRouletteRewardItem;
 class IStorageService;
 
 class UserDataProvider {
@@ -83,8 +82,8 @@ class RouletteStorageProvider {
 public:
     explicit RouletteStorageProvider(RouletteStorageData& data) : _data(data) {}
 
-    void IncreaseRewardCounter(const BaseRouletteRewardItem& item);
-    int GetRewardsCount(const BaseRouletteRewardItem& item) const;
+    void IncreaseRewardCounter(const std::string& rewardId);
+    int GetRewardsCount(const std::string& rewardId) const;
     int GetTotalRewardsCount() const;
 
 private:

@@ -1,7 +1,7 @@
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 
 #include "app/storage/clamped_sum.h"
-#include "gameplay/actors/hero_data.h"
+#include "engine/base/error.h"
 
 namespace dravelund {
 
@@ -26,13 +26,13 @@ int StatUpgradeLevelsProvider::UpgradesCount() const {
     return total;
 }
 
-int StatUpgradeLevelsProvider::GetUpgradeNumByCharacter(const HeroData& heroData) const {
-    const int* count = _levels.UpgradeNumByCharacter.Find(heroData.CharacterId);
+int StatUpgradeLevelsProvider::GetUpgradeNumByCharacter(const std::string& heroId) const {
+    const int* count = _levels.UpgradeNumByCharacter.Find(heroId);
     return count ? *count : 0;
 }
 
-void StatUpgradeLevelsProvider::IncreaseUpgradeNumByCharacter(const HeroData& heroData) {
-    int& count = _levels.UpgradeNumByCharacter[heroData.CharacterId];
+void StatUpgradeLevelsProvider::IncreaseUpgradeNumByCharacter(const std::string& heroId) {
+    int& count = _levels.UpgradeNumByCharacter[heroId];
     count = ClampedSum(count, 1);
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "app/storage/records/feature_records.h"
+#include "app/storage/records/soul_stats.h"
 #include "engine/base/event.h"
-#include "gameplay/combat/stats/stat_components.h"
 
 namespace dravelund {
-
-class HeroData;
 
 // The levels of the soul stats, which all heroes share, and how many upgrades were bought for each hero.
 class StatUpgradeLevelsProvider {
@@ -19,8 +17,8 @@ public:
 
     // The soul level: the upgrades bought, over all heroes.
     int UpgradesCount() const;
-    int GetUpgradeNumByCharacter(const HeroData& heroData) const;
-    void IncreaseUpgradeNumByCharacter(const HeroData& heroData);
+    int GetUpgradeNumByCharacter(const std::string& heroId) const;
+    void IncreaseUpgradeNumByCharacter(const std::string& heroId);
 
     int OldUpgradesCount() const { return _levels.UpgradeNum; }
     bool CompensationReceived() const { return _levels.CompensationReceived; }

@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
-#include "meta/hero/thoughts_narrative_provider.h"
 
 namespace dravelund {
 
@@ -78,14 +77,12 @@ NarrativeResult HeroAmbitionsStorageData::GetRandomNarrative(ThoughtType type, T
     return {stageIdx, Pool(stageIdx, type, rarity).GetRandom(color)};
 }
 
-void HeroAmbitionsStorageData::PopulateMaxValues(const HeroData& hero,
-                                                 const ThoughtsNarrativeProvider& narrativeProvider) {
+void HeroAmbitionsStorageData::PopulateMaxValues(const TextCounts& counts) {
     for (int stageIdx = 0; stageIdx < AmbitionStageCount; ++stageIdx) {
         const auto [ambition, stage] = std::div(stageIdx, StagesPerAmbition);
         for (const ThoughtType type : {ThoughtType::Thought, ThoughtType::Idea})
             for (const ThoughtRarity rarity : EnumValues<ThoughtRarity>())
-                Pool(stageIdx, type, rarity)
-                    .SetMaxValues(narrativeProvider.GetMaxValues(hero, ambition, stage, type, rarity));
+                Pool(stageIdx, type, rarity).SetMaxValues(counts(ambition, stage, type, rarity));
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/storage/records/thought_kinds.h"
 #include "engine/base/ordered_map.h"
-#include "meta/hero/thought_kinds.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace engine {
 class Fields;
 }
 
-class HeroData;
-class ThoughtsNarrativeProvider;
+// How many texts a hero's thoughts have of each colour, for an ambition, one of its stages, a type and a rarity.
+using TextCounts =
+    std::function<OrderedMap<ThoughtColor, int>(int ambitionIdx, int stageIdx, ThoughtType type, ThoughtRarity rarity)>;
 
 // Names the text of a thought.
 struct NarrativeResult {
@@ -67,7 +69,7 @@ struct HeroAmbitionsStorageData {
     NarrativeResult GetUnusedNarrative(ThoughtType type, ThoughtRarity rarity, ThoughtColor color);
     NarrativeResult GetRandomNarrative(ThoughtType type, ThoughtRarity rarity, ThoughtColor color);
     // Notes how many texts each pool has.
-    void PopulateMaxValues(const HeroData& hero, const ThoughtsNarrativeProvider& narrativeProvider);
+    void PopulateMaxValues(const TextCounts& counts);
 
     float Experience = 0;
     int CurrentAmbitionIdx = 0;

@@ -1,8 +1,6 @@
 #include "app/storage/records/mind_records.h"
 
 #include "app/storage/records/null_text.h"
-#include "meta/hero/base_mind_modifier.h"
-#include "meta/hero/thought.h"
 
 namespace dravelund {
 
@@ -46,25 +44,6 @@ void MindStorageData::Describe(Fields& fields) {
     fields("Books", Books);
     fields("OwnedBooks", OwnedBooks);
     fields("UnlockedSlots", UnlockedSlots);
-}
-
-ThoughtStorageData ThoughtStorageData::Of(const Thought& thought) {
-    ThoughtStorageData saved{.Id = thought.Id,
-                             .Color = thought.Colors,
-                             .Type = thought.Type,
-                             .Rarity = thought.Rarity,
-                             .ExperienceGain = thought.ExperienceGain,
-                             .CurrentEnergy = thought.CurrentEnergy,
-                             .EnergyCapacity = thought.EnergyCapacity,
-                             .DustGain = thought.DustGain,
-                             .Power = thought.Power,
-                             .AmbitionIdx = thought.AmbitionIdx,
-                             .AmbitionStageIdx = thought.AmbitionStageIdx,
-                             .NarrativeIdx = thought.NarrativeIdx,
-                             .DidUnlockNarrative = thought.DidUnlockNarrative};
-    for (const AssetRef<BaseMindModifier> modifier : thought.Modifiers())
-        saved.Modifiers.push_back(modifier->Id);
-    return saved;
 }
 
 const ThoughtStorageData* HeroMindStorageData::ThoughtInSlot(std::size_t slot) const {

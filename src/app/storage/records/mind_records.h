@@ -8,13 +8,8 @@ namespace engine {
 class Fields;
 }
 
-class Thought;
-
 struct ThoughtStorageData {
     void Describe(Fields& fields);
-
-    // A snapshot of the thought.
-    static ThoughtStorageData Of(const Thought& thought);
 
     std::string Id;
     ThoughtColor Color{};

@@ -5,7 +5,6 @@
 #include "app/storage/providers/write_back.h"
 #include "app/storage/records/feature_records.h"
 #include "engine/base/error.h"
-#include "ui/menu/shop/product_data.h"
 
 namespace dravelund {
 
@@ -24,8 +23,8 @@ const Observable<int>& WalletProvider::GetCurrency(CurrencyEnum currency) const 
     throw Error("currency is out of range: {0}", currency);
 }
 
-bool WalletProvider::CanAfford(const GameProductData& purchasableItem, int count) const {
-    return GetCurrency(purchasableItem.Currency).Value() >= std::int64_t{purchasableItem.Price()} * count;
+bool WalletProvider::CanAfford(CurrencyEnum currency, int price, int count) const {
+    return GetCurrency(currency).Value() >= std::int64_t{price} * count;
 }
 
 void WalletProvider::Change(CurrencyEnum currency, std::int64_t change) {

@@ -7,7 +7,6 @@
 
 namespace dravelund {
 
-class GameProductData;
 class IStorageService;
 struct Wallet;
 
@@ -28,7 +27,8 @@ public:
     void Take(CurrencyEnum currency, int value) { Change(currency, -std::int64_t{value}); }
 
     bool CanAfford(CurrencyEnum currency, int value) const { return GetCurrency(currency).Value() >= value; }
-    bool CanAfford(const GameProductData& purchasableItem, int count = 1) const;
+    // For `count` of something at `price` each.
+    bool CanAfford(CurrencyEnum currency, int price, int count) const;
 
 private:
     void Change(CurrencyEnum currency, std::int64_t change);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/storage/records/soul_stats.h"
 #include "engine/base/namespaces.h"
 
 #include <concepts>
@@ -132,22 +133,6 @@ struct HealModifierComponent : StatComponent<-2.f, 2.f> {
 // Ability slots beyond the usual number.
 struct AdditionalAbilitiesComponent : StatComponent<0.f, 100.f> {
     using StatComponent::StatComponent;
-};
-
-// The stats that permanent upgrades raise. Saves hold these numbers.
-enum class StatEnum {
-    Cooldown,
-    CriticalHitChance,
-    ExperienceGain,
-    Force,
-    MaxHealth,
-    PickUpRange,
-    ProjectileCount,
-    RegenerationModifier,
-    SpeedModifier,
-    VampirismModifier,
-    CoinGain,
-    AdditionalAbilities
 };
 
 // On an entity, in the frame in which a modifier changed one of its stats.

@@ -1,5 +1,9 @@
 #include "gameplay/combat/stats/stat_modifier_data.h"
 
+#include "gameplay/combat/inventory/rarity_localization_table.h"
+#include "gameplay/combat/stats/stat_localization_table.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
+
 namespace dravelund {
 
 void RegisterStatModifierTypes() {
@@ -7,6 +11,8 @@ void RegisterStatModifierTypes() {
                FireDamageModifierData, BloodDamageModifierData, MagicDamageModifierData, ColdDamageModifierData,
                CriticalHitChanceModifierData, ExperienceGainModifierData, PickUpRangeModifierData,
                ProjectileCountModifierData, RegenerationModifierData, VampirismModifierData>();
+    Types::Add<StatUpgradeData, StatUpgradesPack, StatUpgradeCharactersData, StatLocalizationTable,
+               RarityLocalizationTable>();
 }
 
 } // namespace dravelund

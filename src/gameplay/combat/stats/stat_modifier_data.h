@@ -49,6 +49,7 @@ class ProjectileCountModifierData : public StatModifierData<GenericStatModifier<
 class RegenerationModifierData : public StatModifierData<GenericStatModifier<RegenerationComponent>> {};
 class VampirismModifierData : public StatModifierData<GenericStatModifier<VampirismComponent>> {};
 
+// The stats' modifiers, the soul stats and the texts of stats and rarities.
 void RegisterStatModifierTypes();
 
 } // namespace dravelund

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "gameplay/combat/diseases/base_disease.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 namespace dravelund {
 

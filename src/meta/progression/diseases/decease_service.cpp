@@ -4,6 +4,7 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/discovery_providers.h"
 #include "app/storage/providers/disease_storage_provider.h"
+#include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/diseases/base_disease.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
@@ -41,9 +42,8 @@ IDeceaseService::Diseases DeceaseService::ForceGetDeceases(const HeroData& hero)
         return Diseases(ScriptedCardCount, _configuration.ScriptedDiseases[given]);
 
     auto pool = _configuration.Deceases.Deceases;
-    for (const auto carried : saved.GetDeceases(hero)) {
-        const auto entry =
-            std::ranges::find(pool, carried->DiseaseId, [](const auto& card) { return card.Item->DiseaseId; });
+    for (const std::string& carried : saved.GetDeceases(hero.CharacterId)) {
+        const auto entry = std::ranges::find(pool, carried, [](const auto& card) { return card.Item->DiseaseId; });
         if (entry != pool.end()) pool.erase(entry);
     }
     Diseases dealt;
@@ -58,16 +58,19 @@ void DeceaseService::AddSelectedGameDisease(const HeroData& hero, BaseDisease& d
 
 void DeceaseService::AddSelectedGameDisease(const HeroData& hero, const Diseases& diseases) {
     DiseaseStorageProvider& saved = _storage.DiseaseStorageProvider();
-    saved.AddDeceases(hero, diseases);
+    std::vector<std::string> ids;
+    for (const auto disease : diseases)
+        ids.push_back(disease->DiseaseId);
+    saved.AddDeceases(hero.CharacterId, ids);
     saved.SetGameResultGiven(true);
     saved.SetGivenDiseasesAmount(ClampedSum(saved.GivenDiseasesAmount(), static_cast<int>(diseases.size())));
-    for (const auto disease : diseases)
-        _storage.FoundDiseases().OnDiseaseFound(*disease);
+    for (const std::string& id : ids)
+        _storage.FoundDiseases().OnDiseaseFound(id);
     _storage.SaveAll();
 }
 
 void DeceaseService::RemoveDisease(const HeroData& hero, const BaseDisease& disease) {
-    _storage.DiseaseStorageProvider().RemoveDecease(hero, disease);
+    _storage.DiseaseStorageProvider().RemoveDecease(hero.CharacterId, disease.DiseaseId);
     _storage.SaveAll();
 }
 

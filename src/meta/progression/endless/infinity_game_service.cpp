@@ -3,7 +3,7 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "engine/content/fields.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 namespace dravelund {
 

@@ -50,7 +50,7 @@ AssetRef<BaseRouletteRewardItem> RouletteService::TrySpendKeys() {
     if (!reward) return nullptr;
 
     wallet.Take(CurrencyEnum::Key, KeysRequirement.Value());
-    _storage.Roulette().IncreaseRewardCounter(*reward);
+    _storage.Roulette().IncreaseRewardCounter(reward->Id);
     UpdatePrice();
     if (const auto money = reward.As<CurrencyRouletteReward>()) wallet.Add(money->Currency, money->Amount);
     _storage.SaveAll();
@@ -59,7 +59,8 @@ AssetRef<BaseRouletteRewardItem> RouletteService::TrySpendKeys() {
 
 void RouletteService::UpdatePrice() {
     const RouletteStorageProvider& saved = _storage.Roulette();
-    const double won = 1.0 * saved.GetTotalRewardsCount() - saved.GetRewardsCount(_configuration.EmptyRouletteReward());
+    const double won =
+        1.0 * saved.GetTotalRewardsCount() - saved.GetRewardsCount(_configuration.EmptyRouletteReward().Id);
     KeysRequirement.SetValue(Clamp(ToInt(KeysPerRewardWon * won), 0, _configuration.MaxKeysRequirement()));
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/mind_service.h"
 #include "meta/progression/soul/upgrade_tables.h"
 
@@ -22,7 +22,7 @@ bool HeroUpgradeService::IsAnyHeroesMindUpgradeAvailable() const {
 }
 
 bool HeroUpgradeService::IsUpgradeAvailable(const HeroData& hero) const {
-    return _storage.StatUpgradeLevels().GetUpgradeNumByCharacter(hero) < _caps.GetMaxLevel(hero);
+    return _storage.StatUpgradeLevels().GetUpgradeNumByCharacter(hero.CharacterId) < _caps.GetMaxLevel(hero);
 }
 
 bool HeroUpgradeService::IsUpgradeAvailableAndAffordable(const HeroData& hero) const {

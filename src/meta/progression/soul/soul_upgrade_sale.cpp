@@ -2,8 +2,9 @@
 
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/progression/soul/hero_upgrade_service.h"
 #include "meta/progression/soul/upgrade_tables.h"
 #include "services/monetisation/analytics/events/meta_events.h"
@@ -19,13 +20,13 @@ void RaiseSoulStat(const StatUpgradeData& stat) {
 const StatUpgradeData* PaintingUpgradeSale::TryBuy(const HeroData& hero) {
     StatUpgradeLevelsProvider& levels = _storage.StatUpgradeLevels();
     const int soulLevel = levels.UpgradesCount();
-    const int heroLevel = levels.GetUpgradeNumByCharacter(hero);
+    const int heroLevel = levels.GetUpgradeNumByCharacter(hero.CharacterId);
     const int cost = _costs.GetUpgradeCost(soulLevel);
     if (!_storage.Wallet().CanAfford(IHeroUpgradeService::UPGRADE_CURRENCY, cost)) return nullptr;
     const StatUpgradeData& stat = _drops.GetUpgradeData(soulLevel);
     _storage.Wallet().Take(IHeroUpgradeService::UPGRADE_CURRENCY, cost);
     RaiseSoulStat(stat);
-    levels.IncreaseUpgradeNumByCharacter(hero);
+    levels.IncreaseUpgradeNumByCharacter(hero.CharacterId);
     _storage.SaveAll();
     _analytics.SendEvent(MetaUpgradeUnlockedAnalyticsEvent(heroLevel));
     return &stat;

@@ -1,9 +1,9 @@
 #include "meta/progression/soul/upgrade_tables.h"
 
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "core/utils/mass_item.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 
 namespace dravelund {
 namespace {

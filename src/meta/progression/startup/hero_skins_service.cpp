@@ -8,7 +8,7 @@
 #include "gameplay/actors/skins.h"
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/meta_events.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 namespace dravelund {
 

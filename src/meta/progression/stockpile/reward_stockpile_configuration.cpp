@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 namespace dravelund {
 namespace {

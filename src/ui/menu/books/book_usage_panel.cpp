@@ -1,7 +1,6 @@
 #include "ui/menu/books/book_usage_panel.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/popup_panel_view.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
@@ -10,6 +9,7 @@
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/hero_mind.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/menu/books/book_rewards.h"
 #include "ui/menu/main_menu_context.h"

@@ -1,7 +1,6 @@
 #include "ui/menu/chronology/chronology_screen.h"
 
 #include "app/localisation/localized_text.h"
-#include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/popup_panel_view.h"
 #include "core/utils/easing.h"
 #include "core/utils/instantiator.h"
@@ -14,6 +13,7 @@
 #include "meta/hero/hero_mind.h"
 #include "meta/hero/mind_service.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/offers/book_offers.h"
 #include "ui/menu/shop/iap_product_registry.h"

@@ -5,18 +5,18 @@
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/records/hero_records.h"
 #include "app/storage/records/storage_data.h"
-#include "app/storage/wallet/characters_shop_registry.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/log.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "meta/hero/characters_shop_registry.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/meta_events.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ std::optional<UnlockHeroPanel::Offer> UnlockHeroPanel::Show(HeroData& hero) {
 }
 
 bool UnlockHeroPanel::CanAfford() const {
-    return _product && _storage.Wallet().CanAfford(*_product, 1);
+    return _product && _storage.Wallet().CanAfford(_product->Currency, _product->Price());
 }
 
 UnlockHeroPanel::Outcome UnlockHeroPanel::Unlock() {

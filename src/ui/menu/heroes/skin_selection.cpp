@@ -8,7 +8,7 @@
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ UnlockSkinPanel::Outcome UnlockSkinPanel::Unlock(SkinData& skin) {
 
 bool UnlockSkinPanel::CanAfford(SkinData& skin) const {
     const auto product = _skins.GetSkinPurchasableItem(skin);
-    return product && _storage.Wallet().CanAfford(*product, 1);
+    return product && _storage.Wallet().CanAfford(product->Currency, product->Price());
 }
 
 } // namespace dravelund

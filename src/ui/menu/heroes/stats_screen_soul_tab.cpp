@@ -2,12 +2,12 @@
 
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
 

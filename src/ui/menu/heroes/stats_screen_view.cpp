@@ -3,7 +3,6 @@
 #include "app/localisation/localized_text.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/popup_panel_view.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -20,6 +19,7 @@
 #include "meta/hero/thought.h"
 #include "meta/hero/thoughts_generation_settings.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "presentation/animation/sheet_animation.h"
 #include "ui/menu/stats/stats_view.h"
 

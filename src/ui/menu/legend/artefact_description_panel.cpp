@@ -1,10 +1,10 @@
 #include "ui/menu/legend/artefact_description_panel.h"
 
-#include "app/storage/tables/rarity_localization_table.h"
-#include "app/storage/tables/stat_localization_table.h"
 #include "engine/base/format.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/combat/inventory/rarity_localization_table.h"
+#include "gameplay/combat/stats/stat_localization_table.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
 
 namespace dravelund {

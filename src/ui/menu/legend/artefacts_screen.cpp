@@ -2,11 +2,11 @@
 
 #include "app/localisation/localized_text.h"
 #include "app/storage/providers/discovery_providers.h"
-#include "app/storage/tables/rarity_localization_table.h"
 #include "app/widgets/popup_panel_view.h"
 #include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/combat/inventory/rarity_localization_table.h"
 #include "ui/menu/legend/artefact_description_panel.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ void ArtefactsScreen::Setup(ArtefactsSo& artefacts, FoundArtefactsProvider& foun
     for (const AssetRef<ArtefactData>& artefact : listed) {
         const Ref<ArtefactsGridElement> cell = _instantiator->Instantiate(_cellTemplate, &*_gridRoot);
         cell->GetObject().SetActive(true);
-        cell->Setup(*artefact, found.DidFindArtefact(*artefact));
+        cell->Setup(*artefact, found.DidFindArtefact(artefact->ArtefactId));
         cell->ClickedOnEvent.Subscribe(this, &ArtefactsScreen::ShowSelectedArtefact);
     }
     _counter->SetParameters(found.GetFoundArtefactsCount(), static_cast<int>(listed.size()));

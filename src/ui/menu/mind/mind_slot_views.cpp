@@ -1,7 +1,6 @@
 #include "ui/menu/mind/mind_slot_views.h"
 
 #include "app/storage/i_storage_service.h"
-#include "app/storage/tables/stat_localization_table.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "app/widgets/notification_circle_view.h"
 #include "app/widgets/popup_panel_view.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/combat/stats/stat_localization_table.h"
 #include "meta/hero/hero_mind.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"

@@ -1,7 +1,6 @@
 #include "ui/menu/mind/thought_details_panel.h"
 
 #include "app/storage/i_storage_service.h"
-#include "app/storage/tables/stat_localization_table.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/widgets/notification_circle_view.h"
 #include "app/widgets/popup_panel_view.h"
@@ -11,6 +10,7 @@
 #include "engine/container/container.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
+#include "gameplay/combat/stats/stat_localization_table.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
 #include "presentation/audio/audio_manager.h"

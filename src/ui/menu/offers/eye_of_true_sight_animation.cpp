@@ -1,11 +1,11 @@
 #include "ui/menu/offers/eye_of_true_sight_animation.h"
 
-#include "app/widgets/image_sheet_animator.h"
 #include "core/utils/easing.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/scene/template.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "presentation/animation/sheet_animation.h"
 
 namespace dravelund {

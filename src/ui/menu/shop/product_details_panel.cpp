@@ -3,12 +3,12 @@
 #include "app/storage/i_storage_service.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/storage/wallet/wallet_provider.h"
-#include "app/widgets/image_sheet_animator.h"
 #include "app/widgets/popup_panel_view.h"
 #include "engine/base/error.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "meta/progression/rewards/reward_service.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/menu/books/book_rewards.h"
@@ -116,7 +116,7 @@ void ProductDetailsPanel::BuyFromStore(IapProductData& product, BaseReward rewar
 
 void ProductDetailsPanel::BuyFromWallet(GameProductData& product) {
     WalletProvider& wallet = _storage->Wallet();
-    if (!wallet.CanAfford(product, _count)) {
+    if (!wallet.CanAfford(product.Currency, product.Price(), _count)) {
         _context->BuyCurrencyPanel().Show(product.Currency);
         return;
     }

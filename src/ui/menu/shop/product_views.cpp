@@ -2,8 +2,8 @@
 
 #include "app/localisation/localized_text.h"
 #include "app/storage/wallet/currency_to_string_so.h"
-#include "app/widgets/image_sheet_animator.h"
 #include "engine/scene/template.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "ui/menu/shop/products.h"
 #include "ui/menu/shop/shop_widgets.h"
 

@@ -3,7 +3,7 @@
 #include "backends/store.h"
 #include "meta/hero/mind_modifiers_registry.h"
 #include "meta/progression/items/game_items.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 namespace dravelund {
 

@@ -8,7 +8,6 @@
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/storage/wallet/purchasers.h"
 #include "app/storage/wallet/wallet_provider.h"
-#include "app/widgets/image_sheet_animator.h"
 #include "engine/base/format.h"
 #include "engine/base/time.h"
 #include "engine/container/container.h"
@@ -16,11 +15,12 @@
 #include "engine/ui/button.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
 #include "meta/progression/stockpile/reward_stockpile_service.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "presentation/audio/audio_manager.h"
 #include "services/monetisation/ads/ad_placements.h"
 #include "services/monetisation/ads/ad_reward_needed_sender_component.h"
 #include "services/monetisation/ads/i_ads_service.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,11 +205,12 @@ void RewardStockpileUpgradeButton::SetItem(AssetRef<GameProductData> item) {
 }
 
 void RewardStockpileUpgradeButton::CheckAffordability() const {
-    if (_item) _button->SetInteractable(StorageService::Instance().Wallet().CanAfford(*_item));
+    if (_item) _button->SetInteractable(StorageService::Instance().Wallet().CanAfford(_item->Currency, _item->Price()));
 }
 
 void RewardStockpileUpgradeButton::Buy() {
-    if (_item && DataSaver::Purchaser().TryMakingPurchase(*_item)) SuccessfullyBoughtItemEvent.Raise();
+    if (_item && DataSaver::Purchaser().TryMakingPurchase(_item->Currency, _item->Price()))
+        SuccessfullyBoughtItemEvent.Raise();
 }
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
-#include "app/widgets/image_sheet_animator.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/easing.h"
 #include "core/utils/instantiator.h"
@@ -15,10 +13,12 @@
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/progression/soul/hero_upgrade_service.h"
 #include "meta/progression/soul/soul_upgrade_sale.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/menu/main_menu_context.h"
@@ -419,7 +419,7 @@ void PaintingsScreenView::Show() {
         if (other != painting) other->GetObject().SetActive(false);
     StatUpgradeLevelsProvider& levels = _storage->StatUpgradeLevels();
     _soulLevelLabel->SetText(ToText(levels.UpgradesCount()));
-    painting->ForceSetProgress(levels.GetUpgradeNumByCharacter(*_startup->Hero()));
+    painting->ForceSetProgress(levels.GetUpgradeNumByCharacter(_startup->Hero()->CharacterId));
     painting->GetObject().SetActive(true);
     UpdateUpgradeButton();
     _root->SetActive(true);
@@ -441,7 +441,7 @@ void PaintingsScreenView::Upgrade() {
     const AssetRef<HeroData> hero = _startup->Hero();
     // The routine keeps the button off, but a second press in the same frame must not buy twice.
     if (!hero || _isUpgrading || !_heroUpgrades->IsUpgradeAvailable(*hero)) return;
-    const int level = _storage->StatUpgradeLevels().GetUpgradeNumByCharacter(*hero);
+    const int level = _storage->StatUpgradeLevels().GetUpgradeNumByCharacter(hero->CharacterId);
     const StatUpgradeData* stat = _sale->TryBuy(*hero);
     if (!stat) return _context->BuyCurrencyPanel().Show(IHeroUpgradeService::UPGRADE_CURRENCY);
     StartRoutine(PlayUpgrade(level, *stat));

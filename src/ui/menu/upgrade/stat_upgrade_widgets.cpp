@@ -3,8 +3,6 @@
 #include "app/localisation/localization_key.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/tables/stat_localization_table.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/widgets/popup_panel_view.h"
 #include "core/utils/easing.h"
 #include "core/utils/sampling.h"
@@ -12,6 +10,8 @@
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
+#include "gameplay/combat/stats/stat_localization_table.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/menu/stats/stats_view.h"
 

@@ -2,13 +2,13 @@
 
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
-#include "app/storage/user_data/stat_upgrade_data.h"
 #include "app/storage/wallet/currency_to_string_so.h"
 #include "app/storage/wallet/purchasers.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/roulette/roulette_reward_item.h"
 #include "meta/progression/roulette/roulette_service.h"
@@ -16,10 +16,10 @@
 #include "meta/progression/soul/upgrade_tables.h"
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
+#include "services/shop/product_data.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/rewards/reward_screen.h"
-#include "ui/menu/shop/product_data.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 
 namespace dravelund {
@@ -170,11 +170,11 @@ void PurchasableUpgradeButton::ShowBoughtView() {
 
 void PurchasableUpgradeButton::RefreshAffordability() const {
     _priceLabel->GetObject().SetActive(!_bought);
-    _button->SetInteractable(!_bought && _storage && _storage->Wallet().CanAfford(*_item, 1));
+    _button->SetInteractable(!_bought && _storage && _storage->Wallet().CanAfford(_item->Currency, _item->Price()));
 }
 
 void PurchasableUpgradeButton::Buy() {
-    if (_bought || !MenuPurchaser().TryMakingPurchase(*_item)) return;
+    if (_bought || !MenuPurchaser().TryMakingPurchase(_item->Currency, _item->Price())) return;
     ShowBoughtView();
     SuccessfullyBoughtItemEvent.Raise(*_item);
 }

@@ -1,11 +1,11 @@
 #include "ui/run/cards/card.h"
 
-#include "app/storage/tables/rarity_localization_table.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/rect_transform_extensions.h"
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/combat/inventory/rarity_localization_table.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/run/cards/card_motion.h"
 

@@ -197,7 +197,7 @@ void CardPanelView::SetupCards(const std::vector<AssetRef<BaseItemData>>& itemsD
         card->SelectedEvent.Subscribe(this, &CardPanelView::OnCardSelected);
         card->UnlockedEvent.Subscribe(this, [this](Card& unlocked) {
             if (const auto artefact = unlocked.ItemData().As<ArtefactData>())
-                _storage->FoundArtefacts().OnArtefactFound(*artefact);
+                _storage->FoundArtefacts().OnArtefactFound(artefact->ArtefactId);
         });
         card->SetUnlockDescription(0);
         _activeCards.push_back(card);

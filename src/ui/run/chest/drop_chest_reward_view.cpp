@@ -2,7 +2,6 @@
 
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/discovery_providers.h"
-#include "app/storage/tables/rarity_localization_table.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/rect_transform_extensions.h"
 #include "core/utils/tweens.h"
@@ -10,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "gameplay/combat/inventory/rarity_localization_table.h"
 #include "meta/progression/items/artefact_item.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/run/cards/card_motion.h"
@@ -194,7 +194,7 @@ Routine DropChestRewardView::RevealRoutine(std::vector<AssetRef<dravelund::GameI
     for (const AssetRef<dravelund::GameItemData> reward : rewards)
         if (const auto artefact = reward.As<UpgradeArtefactOrGetNewInGameGameItemData>();
             artefact && artefact->Artefact)
-            _storage->FoundArtefacts().OnArtefactFound(*artefact->Artefact);
+            _storage->FoundArtefacts().OnArtefactFound(artefact->Artefact->ArtefactId);
     co_await Deal();
 
     Owner listener;

@@ -1,10 +1,10 @@
 #include "ui/run/effects/blood_moon_view.h"
 
-#include "app/widgets/image_sheet_animator.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
+#include "presentation/animation/image_sheet_animator.h"
 
 namespace dravelund {
 namespace {

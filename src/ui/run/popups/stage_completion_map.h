@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/widgets/image_sheet_animator.h"
 #include "core/events/gui_events.h"
 #include "core/utils/factory.h"
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
 #include "engine/scene/template.h"
+#include "presentation/animation/image_sheet_animator.h"
 #include "ui/screens/view_factory.h"
 
 namespace dravelund {

@@ -1,8 +1,8 @@
-#include "app/storage/wallet/characters_shop_registry.h"
+#include "meta/hero/characters_shop_registry.h"
 
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "app/widgets/aim_view.h"
+#include "presentation/vfx/aim_view.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/scene/template.h"

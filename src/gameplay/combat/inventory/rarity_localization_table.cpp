@@ -1,4 +1,4 @@
-#include "app/storage/tables/rarity_localization_table.h"
+#include "gameplay/combat/inventory/rarity_localization_table.h"
 
 #include "engine/content/fields.h"
 

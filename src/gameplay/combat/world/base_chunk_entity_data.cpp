@@ -1,4 +1,4 @@
-#include "app/storage/user_data/base_chunk_entity_data.h"
+#include "gameplay/combat/world/base_chunk_entity_data.h"
 
 #include "core/ecs/entity_factory.h"
 #include "engine/scene/template.h"

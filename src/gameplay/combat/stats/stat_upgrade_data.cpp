@@ -1,4 +1,4 @@
-#include "app/storage/user_data/stat_upgrade_data.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 
 #include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "app/storage/storage_service.h"

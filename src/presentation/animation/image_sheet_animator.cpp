@@ -1,4 +1,4 @@
-#include "app/widgets/image_sheet_animator.h"
+#include "presentation/animation/image_sheet_animator.h"
 
 #include "engine/base/time.h"
 #include "engine/scene/template.h"

@@ -1,4 +1,4 @@
-#include "app/localisation/privacy_policy_localization_component.h"
+#include "services/monetisation/sdk/consent/privacy_policy_localization_component.h"
 
 #include "app/localisation/localization_manager.h"
 #include "app/storage/storage_service.h"

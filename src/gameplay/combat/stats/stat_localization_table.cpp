@@ -1,4 +1,4 @@
-#include "app/storage/tables/stat_localization_table.h"
+#include "gameplay/combat/stats/stat_localization_table.h"
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"

@@ -1,4 +1,4 @@
-#include "ui/menu/shop/product_data.h"
+#include "services/shop/product_data.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"

@@ -1,0 +1,46 @@
+#include "gameplay/combat/player/combined_purchaser.h"
+
+#include "app/storage/clamped_sum.h"
+#include "app/storage/wallet/wallet_provider.h"
+#include "core/ecs/world_provider.h"
+#include "core/events/globals.h"
+#include "core/events/gui_events.h"
+#include "gameplay/combat/player/player_components.h"
+
+namespace dravelund {
+namespace {
+
+int HeroAmount(CurrencyEnum currency) {
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return 0;
+    return currency == CurrencyEnum::Key ? hero.Get<CollectedKeysComponent>().Amount
+                                         : ToInt(hero.Get<CollectedCoinsComponent>().Amount);
+}
+
+void TakeFromHero(CurrencyEnum currency, int amount) {
+    if (currency == CurrencyEnum::Key)
+        WorldProvider::Hero().Get<CollectedKeysComponent>().Amount -= amount;
+    else
+        WorldProvider::Hero().Get<CollectedCoinsComponent>().Amount -= static_cast<float>(amount);
+}
+
+} // namespace
+
+bool CombinedPurchaser::CanAfford(CurrencyEnum currency, int price) const {
+    return (currency == CurrencyEnum::Gold || currency == CurrencyEnum::Key) && Total(currency) >= price;
+}
+
+bool CombinedPurchaser::TryMakingPurchase(CurrencyEnum currency, int price) {
+    if (!CanAfford(currency, price)) return false;
+    const int heroShare = std::max(0, std::min(price, HeroAmount(currency)));
+    if (heroShare > 0) TakeFromHero(currency, heroShare);
+    _walletProvider.Take(currency, price - heroShare);
+    if (WorldProvider::HasGuiWorld()) Globals<UpdateCollectedItemsGuiEvent>::Publish(WorldProvider::GuiWorld());
+    return true;
+}
+
+int CombinedPurchaser::Total(CurrencyEnum currency) const {
+    return ClampedSum(_walletProvider.GetCurrency(currency).Value(), HeroAmount(currency));
+}
+
+} // namespace dravelund

@@ -1,0 +1,124 @@
+#include "meta/progression/startup/save_content.h"
+
+#include "app/storage/records/achievement_records.h"
+#include "engine/container/container.h"
+#include "engine/content/content.h"
+#include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/artefact_data.h"
+#include "gameplay/actors/character_lists.h"
+#include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/skins.h"
+#include "meta/hero/characters_shop_registry.h"
+#include "meta/progression/diseases/decease_configuration.h"
+#include "progression/achievements/achievements_so.h"
+
+#include <algorithm>
+
+namespace dravelund {
+namespace {
+
+template <class Key, class Value>
+void AddMissing(OrderedMap<Key, Value>& map, const Key& key) {
+    if (!map.Contains(key)) map.Add(key, Value());
+}
+
+void AddParts(ReceivedParts& parts, AssetRef<ThresholdAchievementData> achievement) {
+    if (!achievement) return;
+    for (const auto& [threshold, part] : achievement->Parts)
+        AddMissing(parts, threshold);
+}
+
+// An entry that is already there does not get the parts that were added since.
+template <class Record>
+void AddEntry(OrderedMap<std::string, Record>& entries, const std::string& id,
+              AssetRef<ThresholdAchievementData> achievement) {
+    if (!entries.Contains(id)) AddParts(entries[id].Parts, achievement);
+}
+
+} // namespace
+
+SaveContent::SaveContent(const CharactersShopRegistry& shop, const CharactersPool& heroesPool,
+                         const CharactersSkinRegistry& skins, const AchievementsSo& achievements,
+                         const DeceaseConfiguration& diseases, const ArtefactsSo& artefacts)
+    : _shop(shop),
+      _heroesPool(heroesPool),
+      _skins(skins),
+      _achievements(achievements),
+      _diseases(diseases),
+      _artefacts(artefacts) {}
+
+std::vector<std::string> SaveContent::HeroIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(_heroesPool.Characters.size());
+    for (const AssetRef<HeroData> hero : _heroesPool.Characters)
+        ids.push_back(hero->CharacterId);
+    return ids;
+}
+
+std::vector<std::string> SaveContent::ShopHeroIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(_shop.Characters.size());
+    for (const auto& [hero, offer] : _shop.Characters)
+        ids.push_back(hero->CharacterId);
+    return ids;
+}
+
+std::string SaveContent::DefaultSkinId(const std::string& heroId) const {
+    const AssetRef<SkinData> skin = _skins.GetDefaultSkin(heroId);
+    return skin ? skin->SkinId : std::string();
+}
+
+std::vector<std::string> SaveContent::SkinIds(const std::string& heroId) const {
+    const std::vector<AssetRef<SkinData>> skins = _skins.GetAvailableSkins(heroId);
+    std::vector<std::string> ids;
+    ids.reserve(skins.size());
+    for (const AssetRef<SkinData> skin : skins)
+        ids.push_back(skin->SkinId);
+    return ids;
+}
+
+bool SaveContent::IsDisease(const std::string& diseaseId) const {
+    return bool(_diseases.Find(diseaseId));
+}
+
+std::optional<std::string> SaveContent::ArtefactIdNamed(const std::string& name) const {
+    const auto& artefacts = _artefacts.GetArtefacts();
+    const auto artefact = std::ranges::find(artefacts, name, &Asset::Name);
+    if (artefact == artefacts.end()) return std::nullopt;
+    return (*artefact)->ArtefactId;
+}
+
+void SaveContent::AddAchievementEntries(AchievementsData& data) const {
+    const AchievementsSo& achievements = _achievements;
+    AddParts(data.KillAnyEnemyAchievementStorageData.Parts, achievements.KillAnyEnemyAchievement);
+    for (const auto& achievement : achievements.KillEnemyAchievements)
+        AddEntry(data.KillEnemyAchievementsStorageData, achievement->EnemyId(), achievement);
+    for (const auto& achievement : achievements.KillBossAchievementsData)
+        AddEntry(data.KillEnemyAchievementsStorageData, achievement->EnemyId(), achievement);
+    for (const auto& achievement : achievements.CompleteStageAchievements)
+        AddEntry(data.CompleteStageAchievementsStorageData, achievement->HeroId(), achievement);
+    for (const auto& achievement : achievements.HeroLevelAchievements)
+        AddEntry(data.HeroLevelAchievementsStorageData, achievement->HeroId(), achievement);
+
+    if (const auto killAll = achievements.KillAllEnemiesAchievementData)
+        for (const auto& enemy : killAll->TargetEnemies)
+            AddMissing(data.KillAllEnemiesAchievementStorageData.KilledEnemyDictionary, enemy->CharacterId);
+    for (const auto& achievement : achievements.AbilityAchievementsData)
+        AddMissing(data.AbilityLevelAchievementsStorageData, achievement->AbilityId());
+    if (const auto upgradeAll = achievements.UpgradeAllAbilitiesAchievementData)
+        for (const auto& ability : upgradeAll->Abilities)
+            AddMissing(data.UpgradeAllAbilitiesAchievementStorageData.UpgradeDictionary, ability->AbilityId);
+    AddParts(data.MetaUpgradeAchievementStorageData.Parts, achievements.MetaUpgradeAchievementData);
+}
+
+void RegisterSaveContent(ContainerBuilder& builder) {
+    builder.RegisterInstance(*Content::Load<CharactersShopRegistry>("heroes/registry/shop"));
+    builder.RegisterInstance(*Content::Load<CharactersPool>("heroes/registry/pool"));
+    builder.RegisterInstance(*Content::Load<CharactersSkinRegistry>("heroes/registry/skins"));
+    builder.RegisterInstance(*Content::Load<AchievementsSo>("achievements/registry"));
+    builder.RegisterInstance(*Content::Load<DeceaseConfiguration>("diseases/registry"));
+    builder.RegisterInstance(*Content::Load<ArtefactsSo>("artefacts/registry"));
+    builder.Register<ISaveContent, SaveContent>();
+}
+
+} // namespace dravelund

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/storage/save_content.h"
+#include "engine/base/namespaces.h"
+
+namespace dravelund {
+namespace engine {
+class ContainerBuilder;
+}
+
+class AchievementsSo;
+class ArtefactsSo;
+class CharactersPool;
+class CharactersShopRegistry;
+class CharactersSkinRegistry;
+class DeceaseConfiguration;
+
+// The save's view of the heroes, their skins, the achievements, the diseases and the artefacts.
+class SaveContent final : public ISaveContent {
+public:
+    SaveContent(const CharactersShopRegistry& shop, const CharactersPool& heroesPool,
+                const CharactersSkinRegistry& skins, const AchievementsSo& achievements,
+                const DeceaseConfiguration& diseases, const ArtefactsSo& artefacts);
+
+    std::vector<std::string> HeroIds() const override;
+    std::vector<std::string> ShopHeroIds() const override;
+    std::string DefaultSkinId(const std::string& heroId) const override;
+    std::vector<std::string> SkinIds(const std::string& heroId) const override;
+    bool IsDisease(const std::string& diseaseId) const override;
+    std::optional<std::string> ArtefactIdNamed(const std::string& name) const override;
+    void AddAchievementEntries(AchievementsData& data) const override;
+
+private:
+    const CharactersShopRegistry& _shop;
+    const CharactersPool& _heroesPool;
+    const CharactersSkinRegistry& _skins;
+    const AchievementsSo& _achievements;
+    const DeceaseConfiguration& _diseases;
+    const ArtefactsSo& _artefacts;
+};
+
+// Registers ISaveContent, and the six assets that it is made from.
+void RegisterSaveContent(ContainerBuilder& builder);
+
+} // namespace dravelund
