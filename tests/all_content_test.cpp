@@ -1,3 +1,4 @@
+#include "app/widgets/orientation/backers.h"
 #include "content_use.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/scenes.h"
@@ -62,6 +63,11 @@ TEST_F(AllContent, WritesNoTextSmallerThanTheSmallestThatReads) {
         if (!layout) continue;
         for (const Ref<Label>& label : layout->Root().GetComponentsInChildren<Label>(true))
             EXPECT_GE(label->LargestFontSize(), SmallestText) << address << ": " << label->GetObject().Path();
+        // What a label may come to when turned, or shrunk to fit: the shots of the playtests judge the size it
+        // shrinks to with each text it shows.
+        for (const Ref<RichTextLabelBacker>& backer : layout->Root().GetComponentsInChildren<RichTextLabelBacker>(true))
+            for (const float size : backer->AuthoredFontSizes())
+                EXPECT_GE(size, SmallestText) << address << ": " << backer->GetObject().Path() << " when turned";
     }
 }
 

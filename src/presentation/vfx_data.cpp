@@ -60,6 +60,7 @@ void VfxData::Describe(Fields& fields) {
     fields("sounds", Sounds);
     fields("rendererData", RendererData);
     fields("cameraZoomConfiguration", CameraZoomConfiguration);
+    fields("bossFraming", BossFraming);
     fields("shakeOnHitSettings", ShakeOnHitSettings).NotEmpty();
 }
 

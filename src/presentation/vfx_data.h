@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "presentation/camera/camera_settings.h"
 #include "presentation/numbers/number_styles.h"
+#include "presentation/view/view_components.h"
 
 namespace dravelund {
 
@@ -36,16 +37,6 @@ struct CombatSounds {
     AssetRef<AudioClipData> EnemyHit;
     AssetRef<AudioClipData> EnemyDeath;
     AssetRef<AudioClipData> BossDeath; // Mini-bosses too.
-};
-
-// The flash of a hit: from this tint and emission back to the figure's own colour. Every hit starts it again, so under
-// steady fire a figure holds near its start: strong enough to feel the hit, never a white blot.
-struct HitFlash {
-    void Describe(Fields& fields);
-
-    Color Tint = Color::White;
-    float Power = 2.2f;
-    float Duration = 0.12f; // seconds
 };
 
 // Everything authored that a run's presentation needs, at presentation/vfx. The game world injects it into its systems.
@@ -82,6 +73,7 @@ public:
     CombatSounds Sounds;
     dravelund::RendererData RendererData;
     dravelund::CameraZoomConfiguration CameraZoomConfiguration;
+    dravelund::BossFraming BossFraming;
     std::vector<ShakeOnHitStruct> ShakeOnHitSettings; // The first is also for a lost shield charge.
 };
 

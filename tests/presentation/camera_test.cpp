@@ -1,6 +1,7 @@
 #include "app/storage/providers/preferences_provider.h"
 #include "backends/haptics/local_haptics.h"
 #include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_space.h"
 #include "core/events/globals.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,7 @@
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/haptics/vibration.h"
 #include "presentation/vfx_data.h"
+#include "presentation/view/view_components.h"
 #include "support/field_test.h"
 #include "support/storage_test.h"
 
@@ -81,6 +83,42 @@ TEST_F(RunCamera, DrawsBackFromACrowdAndReturnsForABoss) {
     Game->NewEntity().Get<BossTag>();
     RunSeconds(5);
     EXPECT_NEAR(View->GetZoom(), Size, 0.05);
+}
+
+// A boss straight above the hero keeps its crown under the HUD, upright and wide, by a view that rises only as far as
+// the hero may sink; one off the screen's side leaves the view on the hero.
+TEST_F(RunCamera, RisesOverTheHeroUntilABossAboveItStandsClearOfTheHud) {
+    const BossFraming& framing = Vfx.BossFraming;
+    constexpr float BossHeight = 4.4f;
+    const Entity boss = Game->NewEntity();
+    boss.Get<BossTag>();
+    boss.Set(HeightComponent{BossHeight});
+    const auto centre = [this] { return (View->LeftBottom() + View->RightTop()) / 2.f; };
+    const auto settle = [&](Vec2 feet) {
+        boss.Set(PositionComponent(feet));
+        PutHeroAt({0, 0});
+        RunSeconds(4);
+    };
+    struct Case {
+        Vec2i Window;
+        float Above; // Where the crown of a boss standing on the hero would be under the HUD.
+    };
+    for (const Case& c : {Case{{1080, 1920}, 5.5f}, Case{{1920, 1080}, 3.5f}}) {
+        Screen::SetWindowSize(c.Window);
+        const bool upright = c.Window.y > c.Window.x;
+        const float hud = upright ? framing.Hud.Upright : framing.Hud.Wide;
+        const float floor = upright ? framing.HeroFloor.Upright : framing.HeroFloor.Wide;
+        settle({0, c.Above});
+        EXPECT_LE(c.Above + BossHeight, View->RightTop().y - hud * View->WorldSpaceHeight() + 0.05f) << c.Window.x;
+        EXPECT_GT(centre().y, 0.5f + 0.5f) << c.Window.x;
+
+        // Far above, the hero sinks no lower than its floor.
+        settle({0, View->WorldSpaceHeight() / 2});
+        EXPECT_NEAR(-View->LeftBottom().y, floor * View->WorldSpaceHeight(), 0.05) << c.Window.x;
+
+        settle({View->WorldSpaceWidth() + 3, c.Above});
+        EXPECT_THAT(centre(), IsAt(0, 0.5f)) << c.Window.x;
+    }
 }
 
 TEST_F(RunCamera, APulseWaitsOutAPauseAndAnAbsoluteZoomDoesNot) {

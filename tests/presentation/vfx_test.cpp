@@ -6,7 +6,10 @@
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/actors/actor_factory.h"
+#include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/drops/drop_data.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/lifetime/lifetime_components.h"
@@ -16,6 +19,8 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/color/color_components.h"
 #include "presentation/quads/quad_components.h"
+#include "presentation/quads/quad_renderer.h"
+#include "presentation/quads/render_group.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/view_components.h"
@@ -57,6 +62,24 @@ TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
     EXPECT_EQ(material.Outline().A, 0);
 }
 
+// A pale figure has a flash of its own, so that it keeps its shading under steady fire; the rest take the run's.
+TEST_F(VfxTest, APaleBossFlashesByItsOwnFlashAndTheCrowdByTheRuns) {
+    const auto struck = [this](const char* enemy) {
+        const Entity figure = ActorFactory::CreateEnemy(*Content::Load<EnemyData>(enemy), {3, 0});
+        AddDamageEvent(figure, {.Damage = 1});
+        RunFrames(2);
+        return figure.Get<ColorComponent>().Power();
+    };
+    for (const char* pale : {"enemies/bosses/skeleton", "enemies/bosses/helicopter"}) {
+        const auto* own =
+            ActorFactory::CreateEnemy(*Content::Load<EnemyData>(pale), {9, 9}).TryGet<OwnHitFlashComponent>();
+        ASSERT_TRUE(own) << pale;
+        EXPECT_LT(own->Flash.Power, Vfx->HitFlash.Power) << pale;
+        EXPECT_NEAR(struck(pale), own->Flash.Power, 0.15f) << pale;
+    }
+    EXPECT_GT(struck("enemies/demons/imp"), 1 + (Vfx->HitFlash.Power - 1) / 2);
+}
+
 // In the busiest moment the hero is found at a glance: it stands over the shots that fly from it, and whatever is
 // shot at it is drawn over the hero.
 TEST_F(VfxTest, TheHeroStandsOverItsOwnShotsAndHostileShotsOverTheHero) {
@@ -83,6 +106,27 @@ TEST_F(VfxTest, TheHeroStandsOverItsOwnShotsAndHostileShotsOverTheHero) {
                                 "abilities/bosses/helicopter/bullet", "abilities/bosses/vagrant/rocket"})
         for (const SpriteRenderer* look : looks(hostile))
             EXPECT_TRUE(above(*look)) << hostile;
+
+    // The shots drawn as quads go with them, and the loot stays with the crowd, so that it never reads as a shot.
+    QuadRenderer::SetupRenderer(*Vfx);
+    const auto overHero = [&](SortKey key) {
+        return key.Layer != hero.Layer() ? key.Layer > hero.Layer() : key.Order > hero.SortingOrder();
+    };
+    EXPECT_TRUE(overHero(QuadRenderer::HostileShotsRenderGroup().Key()));
+    EXPECT_FALSE(overHero(QuadRenderer::EffectsRenderGroup().Key()));
+    const Filter<HostileShotsRenderGroupTag> quads(*Game);
+    const Entity imp = NewImp();
+    for (const char* hostile : {"abilities/bosses/skeleton/bone", "events/events/blood_drop"}) {
+        const int before = quads.Count();
+        Content::Load<BaseProjectileData>(hostile)->CreateProjectile(imp, {3, 0}, {0, 0}, 1, 0);
+        RunFrames();
+        EXPECT_EQ(quads.Count(), before + 1) << hostile;
+    }
+    const Filter<EffectsRendererGroupTag> crowd(*Game);
+    const int before = crowd.Count();
+    Content::Load<DropData>("drops/experience/gem")->TrySpawnDropAt({1, 1}, false, false);
+    RunFrames();
+    EXPECT_EQ(crowd.Count(), before + 1);
 }
 
 TEST_F(VfxTest, FreezesAndBurnsTintForAsLongAsTheyLast) {

@@ -1,3 +1,4 @@
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -69,6 +70,26 @@ TEST_F(Statistics, EachStageGetsItsShareAndTheRunTheSum) {
     GameStatsCollector::OnStageFinished(Hero(), false);
     GameStatsCollector::OnGameFinished(Hero());
     EXPECT_EQ(std::tuple(run.CompletedStagesCount, run.KillCount, run.DamageDealt), std::tuple(0, 1, 0));
+}
+
+// The time survived is the run clock's, stage by stage: a pause, as for a level-up or the pause screen, is left out.
+TEST_F(Statistics, TheTimeSurvivedLeavesOutThePauses) {
+    StartStage();
+    RunSeconds(3);
+    TimeTracker::Instance()->PauseGame();
+    RunSeconds(20);
+    TimeTracker::Instance()->UnpauseGame();
+    RunSeconds(2);
+    GoToNextStage();
+    RunSeconds(4);
+    TimeTracker::Instance()->PauseGame();
+    RunSeconds(10);
+    GameStatsCollector::OnStageFinished(Hero(), false);
+    GameStatsCollector::OnGameFinished(Hero());
+
+    const GameStats& run = GameStatsCollector::GameStats();
+    EXPECT_NEAR(run.TimeSurvived.TotalSeconds(), 9, 0.2);
+    EXPECT_GT(run.GameDuration.TotalSeconds(), 35);
 }
 
 TEST_F(Statistics, MissingEntriesAreMadeAndHugeDamageDoesNotWrap) {

@@ -44,6 +44,7 @@ void CharacterData::Describe(Fields& fields) {
     fields("height", _height);
     fields("scale", _scale).Positive();
     fields("tint", _tint);
+    fields("hitFlash", _hitFlash);
     fields("rotateToTarget", _rotateToTarget);
     fields("useOutline", _useOutline);
     fields("defaultOutlineColor", _defaultOutlineColor);
@@ -127,6 +128,7 @@ void CharacterData::SetupLooks(Entity entity, AssetRef<CharacterAnimations> anim
     scale.DefaultScale = _scale;
     entity.Get<ColorComponent>().SetColor(_tint);
     entity.Set(DefaultColorComponent{_tint});
+    if (_hitFlash) entity.Set(OwnHitFlashComponent{*_hitFlash});
     entity.Set(HeightComponent{_height * _scale});
     if (_rotateToTarget) entity.Get<FacingDirectionComponent>().SetFacingDirection(entity, FacingDirection::Left);
 

@@ -6,6 +6,9 @@
 #include "core/utils/pool_game_object.h"
 #include "engine/base/color.h"
 #include "gameplay/actors/actor_components.h"
+#include "presentation/view/view_components.h"
+
+#include <optional>
 
 namespace dravelund {
 namespace engine {
@@ -63,6 +66,7 @@ private:
     float _height = 0;
     float _scale = 1;
     Color _tint{1, 1, 1, 1};
+    std::optional<HitFlash> _hitFlash; // The run's otherwise.
     bool _rotateToTarget = true;
     bool _useOutline = false;
     Color _defaultOutlineColor{};

@@ -15,6 +15,7 @@
 #include "presentation/camera/camera_rotator.h"
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/vfx_data.h"
+#include "presentation/view/view_components.h"
 
 namespace dravelund {
 namespace {
@@ -28,12 +29,15 @@ void PublishShake(EcsWorld& world, HitShakes shakes, HitShakes::iterator chosen)
 
 class CameraFollowPlayerSystem : public System {
 public:
+    explicit CameraFollowPlayerSystem(const BossFraming& framing) : _framing(framing) {}
+
     void Run() override {
         const Entity hero = WorldProvider::Hero();
         if (hero.IsDead()) return;
         // An entity's depth is its y, so the camera's depth follows too.
         const Vec2 feet = hero.Get<PositionComponent>().Position();
-        const Vec3 goal(feet.x, feet.y + HeightAboveFeet, feet.y - Distance);
+        const Vec2 rest(feet.x, feet.y + HeightAboveFeet);
+        const Vec3 goal(rest.x, rest.y + BossLean(feet, rest), feet.y - Distance);
         Transform& rig = CameraController::GetInstance().GetTransform();
         rig.SetPosition(Lerp(rig.Position(), goal, SharePerFrame));
     }
@@ -42,6 +46,18 @@ private:
     static constexpr float SharePerFrame = 0.1f;
     static constexpr float HeightAboveFeet = 0.5f;
     static constexpr float Distance = 20;
+
+    float BossLean(Vec2 heroFeet, Vec2 rest) {
+        const CameraController& camera = CameraController::GetInstance();
+        const Vec2 view(camera.WorldSpaceWidth(), camera.WorldSpaceHeight());
+        float lean = 0;
+        for (auto [boss, position, height] : _bosses)
+            lean = std::max(lean, _framing.Lean(view, rest, heroFeet, position.Position(), height.Height));
+        return lean;
+    }
+
+    const BossFraming& _framing;
+    Filter<BossTag, PositionComponent, HeightComponent> _bosses{World()};
 };
 
 class CameraZoomSystem : public System {
@@ -115,7 +131,7 @@ private:
 } // namespace
 
 void CameraModuleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<CameraFollowPlayerSystem>()
+    systems.Add<CameraFollowPlayerSystem>(_vfxData.BossFraming)
         .Add<CameraZoomSystem>(_vfxData.CameraZoomConfiguration)
         .Add<ShakeCameraOnHeroHitSystem>(_vfxData.ShakeOnHitSettings)
         .Add<ShakeCameraOnShieldChargesLost>(_vfxData.ShakeOnHitSettings)

@@ -52,12 +52,15 @@ private:
 class HitEffectSystem : public System {
 public:
     void Run() override {
-        const HitFlash& flash = Injected<VfxData>().HitFlash;
-        for (auto [target, hits, own] : _struck)
+        const HitFlash& run = Injected<VfxData>().HitFlash;
+        for (auto [target, hits, own] : _struck) {
+            const auto* figure = target.TryGet<OwnHitFlashComponent>();
+            const HitFlash& flash = figure ? figure->Flash : run;
             target.Set(LerpColorComponent{.StartColor = flash.Tint,
                                           .TargetColor = own.Color,
                                           .StartPower = flash.Power,
                                           .LerpTime = flash.Duration});
+        }
     }
 
 private:

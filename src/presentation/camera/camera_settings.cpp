@@ -3,6 +3,9 @@
 #include "engine/content/fields.h"
 #include "presentation/camera/camera_shaker.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dravelund {
 
 void CameraZoomConfiguration::Pair::Describe(Fields& fields) {
@@ -20,6 +23,28 @@ float CameraZoomConfiguration::ZoomFor(int enemyCount) const {
     for (const Pair& pair : Thresholds)
         if (enemyCount < pair.CountThreshold) return pair.CameraZoom;
     return 1;
+}
+
+void BossFraming::Shares::Describe(Fields& fields) {
+    fields("upright", Upright).Between(0, 1);
+    fields("wide", Wide).Between(0, 1);
+}
+
+void BossFraming::Describe(Fields& fields) {
+    fields("hud", Hud);
+    fields("heroFloor", HeroFloor);
+    fields("margin", Margin).AtLeast(0);
+}
+
+float BossFraming::Lean(Vec2 viewSize, Vec2 rest, Vec2 heroFeet, Vec2 bossFeet, float bossHeight) const {
+    const Vec2 half = viewSize / 2.f;
+    const bool upright = viewSize.y > viewSize.x;
+    const bool beside = std::abs(bossFeet.x - rest.x) > half.x + bossHeight / 2;
+    if (beside || bossFeet.y > rest.y + half.y) return 0;
+    const float clearTop = rest.y + half.y - viewSize.y * (upright ? Hud.Upright : Hud.Wide);
+    const float needed = bossFeet.y + bossHeight + Margin - clearTop;
+    const float room = heroFeet.y - (rest.y - half.y) - viewSize.y * (upright ? HeroFloor.Upright : HeroFloor.Wide);
+    return std::clamp(needed, 0.f, std::max(room, 0.f));
 }
 
 void ShakeOnHitStruct::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/content/asset.h"
 
 #include <vector>
@@ -23,6 +24,27 @@ struct CameraZoomConfiguration {
     float ZoomFor(int enemyCount) const;
 
     std::vector<Pair> Thresholds; // Rising.
+};
+
+// A boss on screen stands clear of the HUD along the top of the view: while its crown would reach under it, the camera
+// rises above the hero, as far as the hero may sink towards the foot of the view.
+struct BossFraming {
+    // Shares of the view's height, upright and wide.
+    struct Shares {
+        void Describe(Fields& fields);
+
+        float Upright = 0;
+        float Wide = 0;
+    };
+
+    void Describe(Fields& fields);
+    // How far above its resting centre the view goes for a boss whose figure rises `height` from `bossFeet`. A view
+    // as wide as it is tall counts as wide. Nothing for a boss off the screen's sides or wholly above it.
+    float Lean(Vec2 viewSize, Vec2 rest, Vec2 heroFeet, Vec2 bossFeet, float bossHeight) const;
+
+    Shares Hud{.Upright = 0.2f, .Wide = 0.1f};        // From the top of the view.
+    Shares HeroFloor{.Upright = 0.3f, .Wide = 0.25f}; // The hero's feet stay at least this far above the foot.
+    float Margin = 0.3f;                              // World units between the crown and the HUD.
 };
 
 // A hit on the hero plays the shake whose damage is nearest to its own.

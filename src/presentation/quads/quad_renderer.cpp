@@ -9,19 +9,26 @@
 namespace dravelund {
 namespace {
 
+// Where the hostile shots of sprite renderers are drawn too: above all but the damage numbers, and below the boss
+// attacks' blasts and falling things.
+constexpr SortKey HostileShotsKey{.Layer = SortingLayer::Overlay, .Order = -20};
+
 struct SceneGroups : Owner {
     explicit SceneGroups(const RendererData& data)
-        : Characters(data.CharactersMaterial), Corpses(data.CorpsesMaterial), Effects(data.EffectsMaterial) {
+        : Characters(data.CharactersMaterial),
+          Corpses(data.CorpsesMaterial),
+          Effects(data.EffectsMaterial),
+          HostileShots(data.EffectsMaterial, HostileShotsKey) {
         Display::DrawingWorld().Subscribe(this, &SceneGroups::Render);
     }
 
     void Render(DrawList& list) {
         if (!QuadRenderer::RendererEnabled()) return;
-        for (RenderGroup* group : {&Corpses, &Characters, &Effects})
+        for (RenderGroup* group : {&Corpses, &Characters, &Effects, &HostileShots})
             group->Render(list);
     }
 
-    RenderGroup Characters, Corpses, Effects;
+    RenderGroup Characters, Corpses, Effects, HostileShots;
 };
 
 struct RendererState {
@@ -75,6 +82,10 @@ RenderGroup& QuadRenderer::CorpsesRenderGroup() {
 
 RenderGroup& QuadRenderer::EffectsRenderGroup() {
     return Groups()->Effects;
+}
+
+RenderGroup& QuadRenderer::HostileShotsRenderGroup() {
+    return Groups()->HostileShots;
 }
 
 std::shared_ptr<RenderGroup> QuadRenderer::Share(RenderGroup& group) {

@@ -22,7 +22,7 @@ void Place(QuadInstance& slot, const RenderQuad& quad, const PositionComponent& 
 
 } // namespace
 
-RenderGroup::RenderGroup(AssetRef<Material> material) : _material(material) {
+RenderGroup::RenderGroup(AssetRef<Material> material, SortKey key) : _material(material), _key(key) {
     IncreaseBufferTo(1);
 }
 
@@ -62,11 +62,11 @@ void RenderGroup::ReleaseSlotsOfTheDead() {
 
 void RenderGroup::Render(DrawList& list) {
     ReleaseSlotsOfTheDead();
-    DrawQuadBatch(list, _slots, _material.Get());
+    DrawQuadBatch(list, _slots, _material.Get(), _key);
 }
 
 void RenderGroup::Dispose() {
-    *this = RenderGroup(_material);
+    *this = RenderGroup(_material, _key);
 }
 
 int RenderGroup::AllocateIdx(Entity owner) {

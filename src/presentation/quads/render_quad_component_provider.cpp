@@ -16,10 +16,11 @@ void RenderQuadComponentProvider::Describe(Fields& fields) {
 
 void RenderQuadComponentProvider::SetupEntity(Entity entity) {
     entity.Get<RenderQuad>().Rotation = Repeat(GetTransform().Angle() * Rad2Deg, 360) * Deg2Rad;
-    if (_renderGroup == RenderGroupEnum::Characters)
-        entity.Get<CharactersRenderGroupTag>();
-    else
-        entity.Get<EffectsRendererGroupTag>();
+    switch (_renderGroup) {
+    case RenderGroupEnum::Characters: entity.Get<CharactersRenderGroupTag>(); break;
+    case RenderGroupEnum::HostileShots: entity.Get<HostileShotsRenderGroupTag>(); break;
+    case RenderGroupEnum::Effects: entity.Get<EffectsRendererGroupTag>(); break;
+    }
     entity.Get<ColorComponent>().SetColor(Color::White);
     if (_sprite) SetSprite(_sprite);
 }

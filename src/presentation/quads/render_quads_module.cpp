@@ -42,7 +42,8 @@ private:
 void RenderQuadsModule::InjectSystems(SystemList& systems) const {
     systems.Add<RenderQuadsSystem<CharactersRenderGroupTag>>(QuadRenderer::CharactersRenderGroup())
         .Add<RenderQuadsSystem<CorpsesRendererGroupTag>>(QuadRenderer::CorpsesRenderGroup())
-        .Add<RenderQuadsSystem<EffectsRendererGroupTag>>(QuadRenderer::EffectsRenderGroup());
+        .Add<RenderQuadsSystem<EffectsRendererGroupTag>>(QuadRenderer::EffectsRenderGroup())
+        .Add<RenderQuadsSystem<HostileShotsRenderGroupTag>>(QuadRenderer::HostileShotsRenderGroup());
 }
 
 } // namespace dravelund

@@ -7,7 +7,23 @@ namespace dravelund {
 
 namespace engine {
 class Drawable;
-}
+class Fields;
+} // namespace engine
+
+// The flash of a hit: from this tint and emission back to the figure's own colour. Every hit starts it again, so under
+// steady fire a figure holds near its start: strong enough to feel the hit, never a white blot.
+struct HitFlash {
+    void Describe(Fields& fields);
+
+    Color Tint = Color::White;
+    float Power = 2.2f;
+    float Duration = 0.12f; // seconds
+};
+
+// A figure's own flash, in place of the run's: a pale one would turn white under the run's.
+struct OwnHitFlashComponent {
+    HitFlash Flash;
+};
 
 // From the feet to the top of the head, in world units.
 struct HeightComponent {

@@ -26,7 +26,9 @@ struct StageStats {
     float DamageDealt = 0, DamageReceived = 0;
     int EnemiesKilled = 0;
     DateTime StageStartTime;
-    TimeSpan StageDuration;
+    TimeSpan StageDuration; // Pauses included.
+    float ClockAtStart = 0; // The run clock's seconds as the stage began.
+    TimeSpan TimePlayed;    // By the run clock, which stands still while the run is paused.
     int GoldEarned = 0, KeysEarned = 0;
     std::vector<std::string> Bosses, KilledBosses; // Ids, in order.
 };
@@ -48,6 +50,7 @@ struct GameStats {
     int CompletedStagesCount = 0;
     DateTime GameStartedTime;
     TimeSpan GameDuration;                                                    // Pauses included.
+    TimeSpan TimeSurvived;                                                    // The stages' time played.
     float VerticalOrientationDuration = 0, HorizontalOrientationDuration = 0; // Seconds.
     // The toasts of the achievements reached on the way, in the order they were shown.
     std::vector<std::shared_ptr<BaseAchievementNotification>> CompletedAchievements;

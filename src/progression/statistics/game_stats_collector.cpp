@@ -3,6 +3,7 @@
 #include "app/storage/clamped_sum.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/storage_service.h"
+#include "core/ecs/clock/time_tracker.h"
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
 #include "gameplay/abilities/ability_components.h"
@@ -25,6 +26,10 @@ struct Records {
 
 Records& Kept() {
     return PerApplication<Records>();
+}
+
+float RunClock() {
+    return TimeTracker::Instance() ? TimeTracker::Instance()->TotalTime() : 0;
 }
 
 template <class T>
@@ -76,7 +81,8 @@ StageStats& GameStatsCollector::StageStats() {
 
 void GameStatsCollector::InitStageStats(std::string mapId, int stageId) {
     if (stageId == 0) Kept().Stages.clear();
-    Kept().Stages.push_back({.MapId = std::move(mapId), .StageId = stageId, .StageStartTime = DateTime::Now()});
+    Kept().Stages.push_back(
+        {.MapId = std::move(mapId), .StageId = stageId, .StageStartTime = DateTime::Now(), .ClockAtStart = RunClock()});
 }
 
 void GameStatsCollector::InitGameStats(GameModeEnum gameMode) {
@@ -92,6 +98,7 @@ void GameStatsCollector::OnStageFinished(Entity hero, bool isVictory) {
     stage.ExperienceEarned = hero.Get<ExperienceGainedStatisticsComponent>().ExperienceGained;
     stage.DamageReceived = hero.Get<TotalDamageReceivedComponent>().DamageReceived;
     stage.StageDuration = DateTime::Now() - stage.StageStartTime;
+    stage.TimePlayed = TimeSpan::FromSeconds(std::max(RunClock() - stage.ClockAtStart, 0.f));
 
     // The hero counts these for the whole run.
     const auto earlier = std::span(Kept().Stages).first(Kept().Stages.size() - 1);
@@ -116,6 +123,9 @@ void GameStatsCollector::OnGameFinished(Entity hero) {
     run.AdResurrections = hero.Get<HeroResurrectionsTrackerComponent>().AdResurrectionsCount;
     run.BuffResurrections = hero.Get<HeroResurrectionsTrackerComponent>().BuffResurrectionsCount;
     run.GameDuration = DateTime::Now() - run.GameStartedTime;
+    run.TimeSurvived = {};
+    for (const dravelund::StageStats& stage : stages)
+        run.TimeSurvived += stage.TimePlayed;
 
     using Stage = dravelund::StageStats;
     run.KillCount = Sum(stages, &Stage::EnemiesKilled);

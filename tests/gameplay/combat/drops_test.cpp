@@ -211,6 +211,16 @@ TEST_F(Drops, AMergeEndsWithItsRun) {
     EXPECT_EQ(CountOf<DropItemComponent>(), 0);
 }
 
+// A champion's chest is never lost to the time it lies out of view, as the crowd's loot is.
+TEST_F(Drops, AChampionsChestWaitsOutOfViewWhereItsOtherLootIsLost) {
+    AddDamageEvent(NewEnemy("tormentor", {50, 0}), {.Damage = 1e5f});
+    RunSeconds(1);
+    ASSERT_EQ(CountOf<ChestDropComponent>(), 1);
+    RunSeconds(120);
+    EXPECT_EQ(CountOf<ChestDropComponent>(), 1);
+    EXPECT_EQ(CountOf<CoinDropComponent>(), 0);
+}
+
 TEST_F(Drops, ASpawnersDropLiesStillAndNeverExpires) {
     WriteContent(
         "altar",

@@ -159,14 +159,16 @@ TEST_F(Ending, TheResultsPayTheBonusOnADefeatAndCountUpToIt) {
     EXPECT_EQ(std::pair(shows("Gold"), shows("Keys")), std::pair(std::string("51"), std::string("8")));
     EXPECT_TRUE(page.Find("Defeat")->ActiveSelf());
     EXPECT_FALSE(page.Find("Victory")->ActiveSelf());
+    EXPECT_TRUE(page.Find("Midas")->ActiveSelf());
 }
 
-// A won run ends on its last stage, not on the one after it.
+// A won run ends on its last stage, not on the one after it. The time is the time survived, its pauses left out.
 TEST_F(Ending, TheResultsNameTheStageTheRunEndedOnAndHowLongItLasted) {
     const int stages = std::max(Resolve<IGameStartupService>().RunScenario()->StagesCount, 1);
     GameStats& stats = GameStatsCollector::GameStats();
     stats.CompletedStagesCount = stages;
-    stats.GameDuration = TimeSpan::FromSeconds(125);
+    stats.GameDuration = TimeSpan::FromSeconds(300);
+    stats.TimeSurvived = TimeSpan::FromSeconds(125);
     Resolve<GameResultScreenViewModel>().Show();
     RunFrames();
     const GameObject& page = Scenes::FindFirst<GuiGameProgressScreen>()->GetObject();
@@ -174,6 +176,7 @@ TEST_F(Ending, TheResultsNameTheStageTheRunEndedOnAndHowLongItLasted) {
               Format("Stage {0} of {0} · 02:05", stages));
 }
 
+// Nor does its page say that the share is the player's.
 TEST_F(Ending, ATryRunPaysAndQueuesNothingAndGoesBackToTheMenu) {
     auto& startup = Resolve<IGameStartupService>();
     startup.SetTryScenario(*startup.RunScenario(), *startup.Hero(), *startup.HeroSkin(), {});
@@ -185,6 +188,8 @@ TEST_F(Ending, ATryRunPaysAndQueuesNothingAndGoesBackToTheMenu) {
     RunFrames();
     EXPECT_EQ(wallet.Gold().Value(), gold);
     EXPECT_FALSE(queue.TryPopCurrencyChange());
+    const GameObject& page = Scenes::FindFirst<GuiGameProgressScreen>()->GetObject();
+    EXPECT_FALSE(page.Find("Midas")->ActiveInHierarchy());
     RunUntil([] { return Scenes::Find("scenes/main_menu") != nullptr; });
 }
 

@@ -110,6 +110,17 @@ void RichTextLabelData::Describe(Fields& fields) {
     fields("wrap", Wraps);
 }
 
+std::vector<float> RichTextLabelBacker::AuthoredFontSizes() const {
+    std::vector<float> sizes;
+    for (const auto* record : {&_portraitOrientationData, &_landscapeOrientationData})
+        if (record->Names("size")) {
+            RichTextLabelData data;
+            ReadValue(data, *record->Changes);
+            sizes.push_back(data.FontSize);
+        }
+    return sizes;
+}
+
 void TransformParentUIBacker::Describe(Fields& fields) {
     fields("portrait", _portraitOrientationParentTransform).Required();
     fields("landscape", _landscapeOrientationParentTransform).Required();

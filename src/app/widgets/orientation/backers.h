@@ -95,7 +95,11 @@ struct RichTextLabelData {
     Alignment Align;
     bool Wraps = true;
 };
-class RichTextLabelBacker : public RecordBacker<Label, RichTextLabelData, WhenDisabled::StillApplies> {};
+class RichTextLabelBacker : public RecordBacker<Label, RichTextLabelData, WhenDisabled::StillApplies> {
+public:
+    // The font sizes that its records give, as written: the content's check of the smallest text reads them.
+    std::vector<float> AuthoredFontSizes() const;
+};
 
 // Moves its object under the parent that `portrait` or `landscape` names. It stays where it is on the screen, so a
 // layout group or a UIOrientationBaker listed after this must place it.

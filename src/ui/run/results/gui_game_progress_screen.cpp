@@ -247,6 +247,7 @@ void GuiGameProgressScreen::Describe(Fields& fields) {
     fields("abilitiesPanel", _abilitiesPanel).Required();
     fields("artefactsPanel", _artefactsPanel).Required();
     fields("showGoldDuration", _showGoldDuration).AtLeast(0);
+    fields("midasPanel", _midasPanel).Required();
     fields("rewardButton", _rewardButton).Required();
     fields("handOfMidasButtonView", _handOfMidasButtonView).Required();
     fields("midasValueTransform", _midasValueTransform).Required();
@@ -274,7 +275,7 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
     _runInfoPanel->Setup(victory);
     // A lost run ends on the stage after the last one it completed.
     const int stages = std::max(stagesCount, 1);
-    _runInfoPanel->ShowProgress(std::min(_gameStats.CompletedStagesCount + 1, stages), stages, _gameStats.GameDuration);
+    _runInfoPanel->ShowProgress(std::min(_gameStats.CompletedStagesCount + 1, stages), stages, _gameStats.TimeSurvived);
 
     std::vector<const AbilityUsageComponent*> abilities;
     for (const auto& [id, usage] : _gameStats.AbilityToDamageDict)
@@ -282,7 +283,7 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
     _abilitiesPanel->Setup(abilities);
     _artefactsPanel->DisplaySelectedCardsStatistics(_gameStats.SelectedArtefacts);
 
-    ConfigureMidasButton(tryMode);
+    ConfigureMidasButton(!tryMode);
     if (!tryMode) {
         _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Gold, _gameStats.GoldEarned);
         _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Key, _gameStats.KeysEarned);
@@ -291,27 +292,27 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
 }
 
 void GuiGameProgressScreen::SetupAnimations() {
-    _handOfMidasButtonView->Show(COINS_VIEW_EFFECT_COUNT);
+    if (_midasGranted) _handOfMidasButtonView->Show(COINS_VIEW_EFFECT_COUNT);
 }
 
-void GuiGameProgressScreen::ConfigureMidasButton(bool tryMode) {
+void GuiGameProgressScreen::ConfigureMidasButton(bool granted) {
+    _midasGranted = granted;
+    _midasPanel->SetActive(granted);
     _rewardButton->Disable();
-    AddMidasResources(tryMode);
+    _countUp.Stop();
+    _heldCountUp.reset();
+    if (granted) AddMidasResources();
     _rewardButton->SetGoldValues(_gameStats.GoldEarned, Truncated(MIDAS_GOLD_MLT * _gameStats.GoldEarned));
 }
 
-void GuiGameProgressScreen::AddMidasResources(bool tryMode) {
+void GuiGameProgressScreen::AddMidasResources() {
     const int gold = _gameStats.GoldEarned, keys = _gameStats.KeysEarned;
-    if (!tryMode) {
-        const int extraGold = Truncated((MIDAS_GOLD_MLT - 1) * static_cast<float>(gold));
-        const int extraKeys = Truncated((MIDAS_KEYS_MLT - 1) * static_cast<float>(keys));
-        _walletProvider->Add(CurrencyEnum::Gold, extraGold);
-        _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Gold, extraGold);
-        _walletProvider->Add(CurrencyEnum::Key, extraKeys);
-        _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Key, extraKeys);
-    }
-    _countUp.Stop();
-    _heldCountUp.reset();
+    const int extraGold = Truncated((MIDAS_GOLD_MLT - 1) * static_cast<float>(gold));
+    const int extraKeys = Truncated((MIDAS_KEYS_MLT - 1) * static_cast<float>(keys));
+    _walletProvider->Add(CurrencyEnum::Gold, extraGold);
+    _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Gold, extraGold);
+    _walletProvider->Add(CurrencyEnum::Key, extraKeys);
+    _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Key, extraKeys);
     Routine countUp = DelayedCountUp(Truncated(MIDAS_GOLD_MLT * static_cast<float>(gold)), gold,
                                      Truncated(MIDAS_KEYS_MLT * static_cast<float>(keys)), keys, CountUpDelay);
     if (GetObject().ActiveInHierarchy())
