@@ -18,39 +18,20 @@ Vec2 BaseHeatMapSystem::GridToWorld(Vec2i cell) const {
     return _cellSize * Vec2(cell) + _cellSize / 2 + WorldSpace::WorldRect().Min();
 }
 
-float BaseHeatMapSystem::HeatAt(Vec2i cell, int frameOffset) const {
-    return AreCoordinatesValid(cell) ? _map[GridToIndex(cell)].GetHeat(FrameHashFunction() + frameOffset) : 0;
-}
-
-void BaseHeatMapSystem::SetHeatAt(Vec2i cell, float value) {
-    if (!AreCoordinatesValid(cell)) return;
-    HeatMapValue& stored = _map[GridToIndex(cell)];
-    stored.Heat = value;
-    stored.HeatFrameHash = FrameHashFunction();
-}
-
-void BaseHeatMapSystem::IncreaseHeatAt(Vec2i cell, float value) {
-    SetHeatAt(cell, HeatAt(cell) + value);
-}
-
 Vec3 BaseHeatMapSystem::ForceAt(Vec2i cell) const {
-    if (!AreCoordinatesValid(cell)) return {};
-    const HeatMapValue& stored = _map[GridToIndex(cell)];
-    return stored.ForceHeatHash == Time::FrameCount() ? stored.Force : Vec3();
+    return AreCoordinatesValid(cell) ? _forces[GridToIndex(cell)].Read(Time::FrameCount()) : Vec3();
 }
 
 void BaseHeatMapSystem::SetForceAt(Vec2i cell, Vec3 force) {
-    if (!AreCoordinatesValid(cell)) return;
-    HeatMapValue& stored = _map[GridToIndex(cell)];
-    stored.Force = force;
-    stored.ForceHeatHash = FrameHashFunction();
+    if (AreCoordinatesValid(cell)) _forces[GridToIndex(cell)] = {force, FrameHashFunction()};
 }
 
 void BaseHeatMapSystem::AddEntityToHeatMap(Vec2 position, int width, int height) {
     const Vec2i center = WorldToGrid(position);
+    const int stamp = FrameHashFunction();
     for (int y = std::max(center.y - height, 0); y <= std::min(center.y + height, _height - 1); ++y)
         for (int x = std::max(center.x - width, 0); x <= std::min(center.x + width, _width - 1); ++x)
-            SetHeatAt({x, y}, 1);
+            _heat[GridToIndex({x, y})] = {1, stamp};
 }
 
 int BaseHeatMapSystem::FrameHashFunction() const {
@@ -77,7 +58,9 @@ void BaseHeatMapSystem::PreInit() {
 void BaseHeatMapSystem::CreateGrid() {
     _width = ToInt(WorldSpace::WorldRect().Width / _cellSize) + 1;
     _height = ToInt(WorldSpace::WorldRect().Height / _cellSize) + 1;
-    _map.assign(static_cast<std::size_t>(_width) * _height, {});
+    const auto cells = static_cast<std::size_t>(_width) * _height;
+    _heat.assign(cells, {});
+    _forces.assign(cells, {});
 }
 
 } // namespace dravelund

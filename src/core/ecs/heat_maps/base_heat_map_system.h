@@ -23,9 +23,18 @@ public:
     }
 
     // A negative offset reads what an earlier frame left.
-    float HeatAt(Vec2i cell, int frameOffset = 0) const;
-    void SetHeatAt(Vec2i cell, float value);
-    void IncreaseHeatAt(Vec2i cell, float value);
+    float HeatAt(Vec2i cell, int frameOffset = 0) const {
+        return AreCoordinatesValid(cell) ? _heat[GridToIndex(cell)].Read(FrameHashFunction() + frameOffset) : 0;
+    }
+    void SetHeatAt(Vec2i cell, float value) {
+        if (AreCoordinatesValid(cell)) _heat[GridToIndex(cell)] = {value, FrameHashFunction()};
+    }
+    void IncreaseHeatAt(Vec2i cell, float value) {
+        if (!AreCoordinatesValid(cell)) return;
+        Stamped<float>& stored = _heat[GridToIndex(cell)];
+        const int stamp = FrameHashFunction();
+        stored = {stored.Read(stamp) + value, stamp};
+    }
 
     // A hint for whoever comes to the cell in this frame: a velocity, and in z a number of the writer's choosing.
     Vec3 ForceAt(Vec2i cell) const;
@@ -48,19 +57,21 @@ protected:
     virtual void CreateGrid();
 
 private:
-    struct HeatMapValue {
-        float GetHeat(int frameHash) const { return HeatFrameHash == frameHash ? Heat : 0; }
+    // A value that counts only in the frame of its stamp.
+    template <class T>
+    struct Stamped {
+        T Read(int stamp) const { return Stamp == stamp ? Value : T(); }
 
-        float Heat = 0;
-        int HeatFrameHash = 0;
-        Vec3 Force;
-        int ForceHeatHash = 0;
+        T Value{};
+        int Stamp = 0;
     };
 
     float _cellSize;
     int _width = 0;
     int _height = 0;
-    std::vector<HeatMapValue> _map;
+    // Apart, so that the heats, read several at a time by every walker, lie close together in the cache.
+    std::vector<Stamped<float>> _heat;
+    std::vector<Stamped<Vec3>> _forces;
 };
 
 } // namespace dravelund

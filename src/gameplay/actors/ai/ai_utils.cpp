@@ -37,9 +37,10 @@ int Sign(float value, float deadZone = 0) {
 // The origin itself when every cell is taken.
 Vec2i ChooseCell(const BaseHeatMapSystem& crowd, Vec2i origin, Vec2 position, Vec2 direction, bool ignoreObstacles) {
     const ObstacleMapSystem& obstacles = *ObstacleMapSystem::Instance();
+    const Vec2i obstacleOrigin = obstacles.WorldToGrid(position);
     for (const Vec2i& cell : CalculatePotentialMovementCells(direction, origin)) {
         if (!crowd.AreCoordinatesValid(cell) || crowd.HeatAt(cell) >= 1) continue;
-        if (ignoreObstacles || obstacles.HeatAt(obstacles.WorldToGrid(position) + cell - origin) < 1) return cell;
+        if (ignoreObstacles || obstacles.HeatAt(obstacleOrigin + cell - origin) < 1) return cell;
     }
     return origin;
 }
