@@ -11,12 +11,12 @@
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "meta/hero/base_mind_modifier.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
 #include "meta/progression/startup/game_startup_service.h"
-#include "progression/offers/offer_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
 

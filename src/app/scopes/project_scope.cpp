@@ -34,6 +34,7 @@
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "meta/progression/startup/played_run.h"
 #include "presentation/audio/music_service.h"
 #include "scenario/run_scenario.h"
 #include "services/monetisation/monetisation_module.h"
@@ -131,6 +132,7 @@ private:
         builder.Register<DescentGameModeService>();
         builder.Register<IHeatService, HeatService>().WithParameter(*_heatConditionsRegistry);
         builder.Register<IGameStartupService, GameStartupService>();
+        builder.Register<IPlayedRun, PlayedRun>();
         builder.Register<ITutorialHandPointerService, TutorialHandPointerService>();
         builder.Register<IHeroSkinsService, HeroSkinsService>();
         builder.Register<IDeceaseService, DeceaseService>();

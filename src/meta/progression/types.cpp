@@ -7,7 +7,6 @@
 #include "meta/progression/diseases/disease_view_data.h"
 #include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/items/artefact_item.h"
-#include "meta/progression/items/game_item_data.h"
 #include "meta/progression/items/game_items.h"
 #include "meta/progression/rewards/reward_sequences.h"
 #include "meta/progression/roulette/roulette_service.h"
@@ -20,7 +19,6 @@
 namespace dravelund {
 
 void RegisterMetaProgressionTypes() {
-    Types::Add<CurrencyInGameItemData>();
     Types::Add<BookGameItemData, CurrencyGameItemData, DailyRewardItemData, HandOfMidasGameItemData,
                UpgradeArtefactOrGetNewInGameGameItemData, GameplayItemDescriptionData, GameplayItemsConfigurationSo>();
     Types::Add<StatUpgradeCostData, UpgradeDropData, UpgradeCompensationData, UpgradeCompensationView>();

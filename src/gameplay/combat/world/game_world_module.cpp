@@ -11,6 +11,7 @@
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
+#include "gameplay/combat/world/map_ground.h"
 #include "gameplay/combat/world/world_components.h"
 #include "gameplay/combat/world/world_generator.h"
 #include "presentation/camera/camera_controller.h"
@@ -141,7 +142,7 @@ void GameWorldModuleInjector::InjectEvents(SystemList& systems) const {
 }
 
 void RegisterGameWorldTypes() {
-    Types::Add<Chunk, TriggerRectEntityComponent>();
+    Types::Add<Chunk, MapQuests, TriggerRectEntityComponent>();
 }
 
 } // namespace dravelund
