@@ -11,6 +11,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 #include "gameplay/combat/run_events.h"
+#include "gameplay/combat/world/quest_component.h"
 #include "gameplay/feedback/navigation_arrows.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/camera/camera_controller.h"
@@ -21,7 +22,6 @@
 #include "presentation/vfx_data.h"
 #include "presentation/view/view_components.h"
 #include "presentation/view/view_events.h"
-#include "progression/quests/quest_component.h"
 #include "ui/run/effects/arena_spawner_view.h"
 
 namespace dravelund {
