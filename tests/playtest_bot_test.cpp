@@ -11,9 +11,9 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/input/input_service.h"
 #include "gameplay/combat/player/player_module.h"
+#include "gameplay/combat/statistics_components.h"
 #include "playtest/bot.h"
 #include "playtest/script.h"
-#include "progression/statistics/statistics_components.h"
 #include "support/field_test.h"
 
 namespace dravelund {

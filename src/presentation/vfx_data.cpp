@@ -8,7 +8,7 @@
 #include "presentation/vfx/capture_effects.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/view/buffs_view.h"
-#include "ui/run/effects/lives_view.h"
+#include "presentation/view/lives_view.h"
 
 namespace dravelund {
 

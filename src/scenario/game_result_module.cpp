@@ -13,13 +13,15 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/health/game_end_view_model.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/run_events.h"
+#include "gameplay/combat/statistics_components.h"
 #include "meta/hero/books_service.h"
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/statistics/game_stats_collector.h"
-#include "progression/statistics/statistics_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
@@ -28,7 +30,6 @@
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "services/monetisation/sdk/common_events.h"
-#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/results/game_result_screen.h"
 
 namespace dravelund {
@@ -83,6 +84,8 @@ public:
     void Run() override {
         if (_completions.IsEmpty()) return;
         const GameCompleteEvent complete = _completions.EntityAt(0).Get<GameCompleteEvent>();
+        if (const auto analytics = AnalyticsService::Instance(); analytics && complete.Restart)
+            analytics->SendEvent(RestartGameAnalyticsEvent());
         const Entity hero = WorldProvider::Hero();
         GameStatsCollector::OnStageFinished(hero, complete.IsVictory);
         GameStatsCollector::OnGameFinished(hero);

@@ -3,8 +3,7 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
-#include "engine/scene/template.h"
-#include "gameplay/combat/world/chunk.h"
+#include "engine/content/fields.h"
 #include "presentation/audio/music_clip.h"
 #include "scenario/stage_data.h"
 
@@ -17,45 +16,15 @@ const auto& OfStage(const auto& list, int stageIdx) {
 
 } // namespace
 
-void MapQuests::QuestsCollection::Describe(Fields& fields) {
-    fields("questChunks", QuestChunks);
-}
-
-void MapQuests::Describe(Fields& fields) {
-    fields("questChunkPerStage", _questChunkPerStage).NotEmpty();
-}
-
-Template<Chunk> MapQuests::GetRandomQuestChunk(int stageIdx) const {
-    const auto& chunks = OfStage(_questChunkPerStage, stageIdx).QuestChunks;
-    return chunks.empty() ? Template<Chunk>() : SampleOne(chunks);
-}
-
-std::vector<Template<Chunk>> MapQuests::AllQuestChunks() const {
-    std::vector<Template<Chunk>> all;
-    for (const QuestsCollection& stage : _questChunkPerStage)
-        for (const Template<Chunk>& chunk : stage.QuestChunks)
-            if (std::ranges::find(all, chunk) == all.end()) all.push_back(chunk);
-    return all;
-}
-
-void MapVariant::Describe(Fields& fields) {
-    fields("mapChunks", MapChunks).NotEmpty();
-    fields("quests", MapQuests);
-}
-
 void MapData::Describe(Fields& fields) {
     fields("mapNameKey", _mapNameKey).Required();
     fields("stages", _stages).NotEmpty();
-    fields("mapVariants", _mapVariants).NotEmpty();
+    MapGround::Describe(fields);
     fields("music", _music);
 }
 
 StageData& MapData::GetStage(int stageIdx) const {
     return *OfStage(_stages, stageIdx);
-}
-
-const MapVariant& MapData::GetRandomMapVariant() const {
-    return _mapVariants[Random::Range(0, sampling::CountNotEmpty(_mapVariants))];
 }
 
 AssetRef<MapData> StageMap() {

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/base/math.h"
 #include "engine/content/asset.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
-#include "gameplay/combat/stats/stat_modifier.h"
 
-#include <functional>
-#include <optional>
-#include <vector>
+#include <string>
 
 // One-frame events of the scenario world, unless they say otherwise.
 namespace dravelund {
 
 class BloodMoonView;
-class EnemyData;
 
 struct StartScenarioEvent {};
 struct SpawnHeroEvent {};
@@ -24,16 +19,6 @@ struct ChangeScenarioTimeEvent {
     float ChangeInSeconds = 0;
 };
 
-struct SpawnEnemyEvent {
-    AssetRef<dravelund::EnemyData> EnemyData;
-    int Count = 0;
-    std::vector<Vec2> SpawnPositions;
-    std::function<void(Entity)> SpawnCallback; // With each new enemy.
-    std::optional<dravelund::MaxHealthModifier> MaxHealthModifier;
-    std::optional<GenericStatModifier<ForceComponent>> ForceModifier;
-    std::optional<GenericStatModifier<SpeedComponent>> SpeedModifier;
-};
-
 struct EnemyEncounteredEvent {
     ActorType Type = ActorType::Regular;
     std::string CharacterId;
@@ -41,16 +26,8 @@ struct EnemyEncounteredEvent {
 
 // Not one-frame: it stays until the portal has been placed.
 struct WaitForAllEnemiesToDieAndSpawnPortalCommand {};
-// Of the game world.
-struct SpawnPortalEvent {};
 struct HeroEnteredPortalEvent {};
 struct HeroWinEvent {};
-
-struct GameCompleteEvent {
-    bool Restart = false;
-    bool ShowGameResultScreen = false;
-    bool IsVictory = false;
-};
 
 // One-frame, in the gui world, which answers it: the blood moon rises over the run, and the edges of the field darken
 // to this power over so many seconds, unless they are darker already.

@@ -8,6 +8,7 @@
 #include "core/events/gui_events.h"
 #include "core/utils/sampling.h"
 #include "engine/base/time.h"
+#include "gameplay/combat/run_components.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "progression/tracker/game_progression_tracker.h"

@@ -23,7 +23,7 @@
 namespace dravelund {
 
 void RegisterScenarioTypes() {
-    Types::Add<MapData, MapQuests, StageData>();
+    Types::Add<MapData, StageData>();
     Types::Add<RunScenario, ScenariosRegistry, DescentWorldConfig, WorldData>();
     Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer, RandomStageEvent, TestStageEvent>();
     Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();

@@ -21,10 +21,10 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
+#include "gameplay/combat/statistics_components.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "platform/files.h"
 #include "playtest/publisher.h"
-#include "progression/statistics/statistics_components.h"
 #include "scenario/run_scenario.h"
 #include "support/temp_folder.h"
 

@@ -8,15 +8,15 @@
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "presentation/view/buffs_view.h"
 #include "presentation/view/charges_view.h"
+#include "presentation/view/lives_view.h"
+#include "presentation/view/orbiting_parts_view.h"
 #include "presentation/view/overlay.h"
 #include "presentation/view/view_events.h"
 #include "support/vfx_test.h"
 #include "ui/run/effects/flash_image_transition.h"
-#include "ui/run/effects/lives_view.h"
-#include "ui/run/effects/orbiting_parts_view.h"
-#include "ui/run/effects/player_dash_vfx_controller.h"
 
 namespace dravelund {
 namespace {

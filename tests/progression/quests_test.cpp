@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
-#include "progression/quests/quest_component.h"
+#include "gameplay/combat/world/quest_component.h"
 #include "progression/quests/quest_handlers.h"
 #include "scenario/stage_events/stage_event.h"
 #include "support/stage_test.h"

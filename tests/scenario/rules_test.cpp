@@ -11,13 +11,14 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/rule_components.h"
+#include "gameplay/combat/run_components.h"
+#include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "progression/offers/offer_components.h"
 #include "scenario/rules/init_rules.h"
-#include "scenario/rules/rule_components.h"
 #include "scenario/scenario_components.h"
-#include "scenario/scenario_events.h"
 #include "support/stage_test.h"
 
 namespace dravelund {

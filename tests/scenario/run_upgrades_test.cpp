@@ -4,7 +4,7 @@
 #include "gameplay/abilities/charges/charge_components.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/combat/health/health_components.h"
-#include "progression/offers/offer_components.h"
+#include "gameplay/combat/offer_components.h"
 #include "support/stage_test.h"
 
 namespace dravelund {

@@ -10,19 +10,20 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/health/game_end_view_model.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/rule_components.h"
+#include "gameplay/combat/run_components.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/base_mind_modifier.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
-#include "scenario/rules/rule_components.h"
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
 #include "support/stage_test.h"
-#include "ui/run/game_end/game_end_view_model.h"
 
 namespace dravelund {
 namespace {

@@ -18,10 +18,12 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/health/game_end_view_model.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/run_events.h"
+#include "gameplay/combat/statistics_components.h"
 #include "meta/progression/descent/heat_condition.h"
 #include "meta/progression/startup/game_startup_service.h"
-#include "progression/statistics/statistics_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/game_result_module.h"
 #include "scenario/portal/portal_entity.h"
@@ -31,7 +33,6 @@
 #include "scenario/waves/wave_components.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "support/stage_test.h"
-#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/world/gui_components.h"
 
 #include <limits>

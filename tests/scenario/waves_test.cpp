@@ -7,6 +7,8 @@
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/run_components.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/camera/camera_controller.h"
 #include "scenario/rules/scenario_modifiers_module.h"
 #include "scenario/scenario_components.h"

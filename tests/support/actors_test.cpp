@@ -12,9 +12,9 @@
 #include "gameplay/combat/effects/effects_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
-#include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stats_module.h"
+#include "presentation/lifetime/lifetime_module.h"
 
 namespace dravelund {
 

@@ -7,12 +7,12 @@
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/effects/effects_module.h"
 #include "gameplay/combat/health/health_module.h"
-#include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/feedback/text_particle_module.h"
 #include "gameplay/feedback/vfx_module.h"
 #include "gameplay/feedback/view_module.h"
 #include "presentation/animation/animation_module.h"
+#include "presentation/lifetime/lifetime_module.h"
 #include "presentation/vfx_data.h"
 
 namespace dravelund {

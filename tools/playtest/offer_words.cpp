@@ -5,8 +5,8 @@
 #include "engine/content/content.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
+#include "gameplay/combat/drops/game_item_data.h"
 #include "gameplay/combat/inventory/base_item_data.h"
-#include "meta/progression/items/game_item_data.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
 

@@ -11,7 +11,9 @@
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/diseases/decease_module.h"
+#include "gameplay/combat/health/game_end_view_model.h"
 #include "gameplay/combat/health/health_module.h"
+#include "meta/progression/diseases/decease_service.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "presentation/audio/in_game_audio_controller.h"
@@ -25,7 +27,6 @@
 #include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/run/cards/card_panel_view_model.h"
 #include "ui/run/chest/drop_chest_reward_view_model.h"
-#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/game_ui_module.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
@@ -35,6 +36,7 @@
 #include "ui/run/popups/heart_view.h"
 #include "ui/run/popups/stage_completion_map.h"
 #include "ui/run/results/game_result_screen.h"
+#include "ui/run/run_audio_cues.h"
 
 namespace dravelund {
 namespace {
@@ -212,7 +214,10 @@ private:
         builder.RegisterMadeBy<HealthModuleInjector>([](Container& services) {
             return std::make_shared<HealthModuleInjector>(&services.Resolve<GameEndViewModel>());
         });
-        builder.Register<DeceaseModuleInjector>();
+        builder.RegisterMadeBy<DeceaseModuleInjector>([](Container& services) {
+            return std::make_shared<DeceaseModuleInjector>(services.Resolve<IDeceaseService>(),
+                                                           services.Resolve<DeceaseConfiguration>());
+        });
     }
 
     void RegisterComponents(ContainerBuilder& builder) {
@@ -222,6 +227,7 @@ private:
         builder.RegisterInstance(*_startups->GetComponent<GuiWorldStartup>());
         builder.RegisterInstance(*_cameraController);
         builder.RegisterInstance(*_audioController);
+        builder.RegisterBuildCallback([this](Container& services) { CueRunAudio(*_audioController, services); });
     }
 
     GameContext _gameContext;

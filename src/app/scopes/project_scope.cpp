@@ -35,6 +35,7 @@
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
+#include "meta/progression/startup/played_run.h"
 #include "meta/progression/startup/save_content.h"
 #include "presentation/audio/music_service.h"
 #include "scenario/run_scenario.h"
@@ -133,6 +134,7 @@ private:
         builder.Register<DescentGameModeService>();
         builder.Register<IHeatService, HeatService>().WithParameter(*_heatConditionsRegistry);
         builder.Register<IGameStartupService, GameStartupService>();
+        builder.Register<IPlayedRun, PlayedRun>();
         builder.Register<ITutorialHandPointerService, TutorialHandPointerService>();
         builder.Register<IHeroSkinsService, HeroSkinsService>();
         builder.Register<IDeceaseService, DeceaseService>();

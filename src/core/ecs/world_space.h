@@ -23,4 +23,9 @@ public:
     static void RescaleVertical();
 };
 
+// Moved back beside the view when it leaves the world space.
+struct RelocateOnExitWorldSpaceTag {};
+
+struct DestroyOnExitWorldSpaceTag {};
+
 } // namespace dravelund

@@ -7,9 +7,9 @@
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/base_ability_logic.h"
+#include "gameplay/combat/achievement_events.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "progression/achievements/achievement_events.h"
 
 namespace dravelund {
 

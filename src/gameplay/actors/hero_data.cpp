@@ -14,10 +14,10 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/statistics_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/sheet_animation.h"
-#include "progression/statistics/statistics_components.h"
 
 namespace dravelund {
 namespace {

@@ -20,12 +20,12 @@
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/drops/drop_components.h"
-#include "gameplay/combat/entity_factory_extensions.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/post_processing/post_processing_events.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/base/random.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/ai/ai_utils.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/vfx_data.h"
-#include "scenario/scenario_events.h"
 
 namespace dravelund {
 

@@ -10,12 +10,12 @@
 #include "core/utils/coroutine_runner.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/actors/ai/ai_utils.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/color/color_components.h"
 #include "presentation/quads/quad_renderer.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/overlay.h"
-#include "scenario/scenario_events.h"
 
 namespace dravelund {
 namespace {

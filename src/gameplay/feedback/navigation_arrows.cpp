@@ -5,10 +5,10 @@
 #include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
-#include "gameplay/combat/entity_factory_extensions.h"
+#include "gameplay/combat/world/quest_component.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/vfx_data.h"
-#include "progression/quests/quest_component.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 namespace {

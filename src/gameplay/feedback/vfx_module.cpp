@@ -13,22 +13,24 @@
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/run_events.h"
 #include "gameplay/feedback/effect_requests.h"
 #include "gameplay/feedback/navigation_arrows.h"
+#include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "gameplay/feedback/set_color_system.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/post_processing/post_processing_controller.h"
 #include "presentation/vfx/capture_effects.h"
+#include "presentation/vfx/death_label_effect.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/vfx/interface_effects.h"
 #include "presentation/vfx/material_effects.h"
 #include "presentation/vfx_data.h"
+#include "presentation/view/lives_view.h"
+#include "presentation/view/orbiting_parts_view.h"
 #include "presentation/view/overlay.h"
-#include "scenario/scenario_events.h"
-#include "ui/run/effects/lives_view.h"
-#include "ui/run/effects/orbiting_parts_view.h"
 
 namespace dravelund {
 namespace {
@@ -306,6 +308,7 @@ void RegisterVfxTypes() {
     Types::Add<BlackHoleEffectController, TwistEffectController, OpenVfxController, VignetteController,
                GradientFadeShaderEffect, TextMixController, RichLabelMixComponent>();
     Types::Add<DissolveEffect, ShineEffect, GlitchEffect>();
+    Types::Add<DeathLabelEffect, PlayerDashVfxController>();
 }
 
 } // namespace dravelund

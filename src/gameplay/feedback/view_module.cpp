@@ -8,19 +8,20 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/abilities/charges/charge_components.h"
 #include "gameplay/combat/health/health_components.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/feedback/lerp_color_system.h"
 #include "gameplay/feedback/mark_render_quad_transform_dirty_system.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/quads/quad_renderer.h"
 #include "presentation/vfx/aim_view.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/buffs_view.h"
 #include "presentation/view/charges_view.h"
 #include "presentation/view/emissive_sprite_blinker.h"
+#include "presentation/view/lives_view.h"
+#include "presentation/view/orbiting_parts_view.h"
 #include "presentation/view/overlay.h"
 #include "presentation/view/view_components.h"
 #include "presentation/view/view_events.h"
-#include "ui/run/effects/lives_view.h"
 
 namespace dravelund {
 namespace {
@@ -54,7 +55,7 @@ class UpdateChargesViewSystem : public System {
 public:
     void Run() override {
         for (auto [holder, view, change, charges] : _changed)
-            view.ChargesView->UpdateView(charges);
+            view.ChargesView->UpdateView({charges.CurrentCharges, charges.MaxCharges});
         for (auto [holder, view, gain] : _gaining)
             view.ChargesView->OnStartChargeGain(gain.Duration);
     }
@@ -199,6 +200,7 @@ void ViewModuleInjector::InjectEvents(SystemList& systems) const {
 
 void RegisterViewTypes() {
     Types::Add<BuffsView, BuffsViewElement, BuffViewConfig, ChargesView, EmissiveSpriteBlinker>();
+    Types::Add<ColdEmbraceShieldView, DarkMatrixShieldView, LivesView, LiveView, RageChargesView>();
 }
 
 } // namespace dravelund

@@ -13,8 +13,8 @@
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
-#include "progression/offers/offer_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/scenario_components.h"
 

@@ -6,7 +6,6 @@
 #include "meta/progression/diseases/disease_view_data.h"
 #include "meta/progression/endless/infinity_game_service.h"
 #include "meta/progression/items/artefact_item.h"
-#include "meta/progression/items/game_item_data.h"
 #include "meta/progression/items/game_items.h"
 #include "meta/progression/roulette/roulette_service.h"
 #include "meta/progression/roulette/roulette_view.h"
@@ -18,7 +17,6 @@
 namespace dravelund {
 
 void RegisterMetaProgressionTypes() {
-    Types::Add<CurrencyInGameItemData>();
     Types::Add<BookGameItemData, CurrencyGameItemData, DailyRewardItemData, HandOfMidasGameItemData,
                UpgradeArtefactOrGetNewInGameGameItemData, GameplayItemDescriptionData, GameplayItemsConfigurationSo>();
     Types::Add<StatUpgradeCostData, UpgradeDropData>();

@@ -6,8 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/template.h"
-#include "gameplay/combat/entity_factory_extensions.h"
 #include "presentation/animation/animation_components.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

@@ -3,18 +3,12 @@
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/storage_service.h"
 #include "core/ecs/clock/time_tracker.h"
-#include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/audio_mixer_controller.h"
 #include "presentation/audio/music_clip.h"
 #include "presentation/audio/music_service.h"
-#include "scenario/map_data.h"
-#include "ui/run/cards/card_panel_view_model.h"
-#include "ui/run/game_end/game_end_view_model.h"
-#include "ui/run/hud/hud_view_model.h"
-#include "ui/run/levelup/level_up_screen_view_model.h"
 
 namespace dravelund {
 
@@ -24,16 +18,6 @@ void InGameAudioController::Describe(Fields& fields) {
     fields("levelUpAudio", _levelUpAudio).Required();
     fields("artefactSelectionModeAudio", _artefactSelectionModeAudio).Required();
     fields("deathAudio", _deathAudio).Required();
-}
-
-void InGameAudioController::Inject(Container& container) {
-    container.Inject(_gameEndViewModel, _cardPanelViewModel, _levelUpScreenViewModel, _hudViewModel);
-    _cardPanelViewModel->OnShowRequestedEvent.Subscribe(this, &InGameAudioController::OnEnterArtefactSelectionMode);
-    _gameEndViewModel->DeathEvent.Subscribe(this, &InGameAudioController::OnDeath);
-    _gameEndViewModel->ReviveEvent.Subscribe(this, [this] { FadeMusic(1, 1.5f); });
-    _gameEndViewModel->TryAgainEvent.Subscribe(this, [this] { FadeMusic(1, 1); });
-    _levelUpScreenViewModel->OnShowRequestedEvent.Subscribe(this, [this] { StartRoutine(DuckForLevelUp()); });
-    _levelUpScreenViewModel->OnHideRequestedEvent.Subscribe(this, [this] { FadeMusic(1, 1); });
 }
 
 void InGameAudioController::Awake() {
@@ -61,7 +45,7 @@ Routine InGameAudioController::WaitForServices() {
 }
 
 void InGameAudioController::PlayStageTrack() {
-    MusicClipSo* own = StageMap() ? StageMap()->Music() : nullptr;
+    MusicClipSo* own = StageTrack ? StageTrack() : nullptr;
     _activeMusicClipSo = own ? &_musicService->GetStageClip(*own) : &_musicService->GetNextStageClip();
     PlayMusic(*_activeMusicClipSo);
 }
@@ -77,7 +61,7 @@ Routine InGameAudioController::Play(AssetRef<MusicClipSo> track) {
     _musicSoundEmitter = sound;
     _musicSoundEmitter.FadeOut(1);
     _musicSoundEmitter.SetParent(GetObject());
-    _hudViewModel->ActiveMusicClip.SetValue(track);
+    TrackStartedEvent.Raise(track);
 }
 
 void InGameAudioController::PlayBossTrack(MusicClipSo& track) {
@@ -103,7 +87,11 @@ Routine InGameAudioController::SwitchTo(AssetRef<MusicClipSo> bossTrack) {
         PlayStageTrack();
 }
 
-Routine InGameAudioController::DuckForLevelUp() {
+void InGameAudioController::DuckForLevelUp() {
+    StartRoutine(DuckWhenPlaying());
+}
+
+Routine InGameAudioController::DuckWhenPlaying() {
     co_await WaitUntil([this] { return bool(_musicSoundEmitter.Source()); });
     FadeMusic(0.5f, 1);
     AudioManager::PlayAudioClip(_levelUpAudio);

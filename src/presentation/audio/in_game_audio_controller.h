@@ -2,27 +2,25 @@
 
 #include "core/utils/ex_coroutine.h"
 #include "core/utils/singleton.h"
+#include "engine/base/event.h"
 #include "presentation/audio/sound_emitter.h"
 
+#include <functional>
 #include <optional>
 
 namespace dravelund {
 
 class AudioClipData;
-class CardPanelViewModel;
-class GameEndViewModel;
-class HudViewModel;
 class IMusicService;
-class LevelUpScreenViewModel;
 class MusicClipSo;
 class PreferencesProvider;
 
 // The music of one stage: the next track of the rotation, a boss's track while it lives, the jingles, and the
-// effects hushed while the run is paused or an artefact is being chosen.
+// effects hushed while the run is paused or an artefact is being chosen. The run's interface gives the cues
+// (CueRunAudio).
 class InGameAudioController : public Singleton<InGameAudioController> {
 public:
     void Describe(Fields& fields) override;
-    void Inject(Container& container) override;
 
     void PlayStageTrack();
     void PlayMusic(MusicClipSo& track);
@@ -35,6 +33,18 @@ public:
     // The stage's track or a boss's; empty while switching back from a boss.
     AssetRef<MusicClipSo> ActiveMusicClip() const { return _activeMusicClipSo; }
 
+    // The cues: the artefact cards come up, the hero dies, a level-up is offered.
+    void OnEnterArtefactSelectionMode();
+    void OnDeath();
+    void DuckForLevelUp();
+    // The music's own volume, while a track plays.
+    void FadeMusic(float volume, float duration) const;
+
+    // The track that the stage plays in place of the rotation's next, or null.
+    std::function<MusicClipSo*()> StageTrack;
+    // Each track as it begins to play.
+    Event<AssetRef<MusicClipSo>> TrackStartedEvent;
+
 private:
     void Awake() override;
     void Start() override;
@@ -42,15 +52,11 @@ private:
     Routine WaitForServices();
     Routine Play(AssetRef<MusicClipSo> track);
     Routine SwitchTo(AssetRef<MusicClipSo> bossTrack);
-    Routine DuckForLevelUp();
+    Routine DuckWhenPlaying();
     void LerpEffects(float sfx, float abilities, float duration);
-    // The music's own volume, while a track plays.
-    void FadeMusic(float volume, float duration) const;
 
     void OnPaused();
     void OnUnpaused();
-    void OnEnterArtefactSelectionMode();
-    void OnDeath();
 
     AssetRef<AudioClipData> _levelUpAudio;
     AssetRef<AudioClipData> _artefactSelectionModeAudio;
@@ -59,10 +65,6 @@ private:
     std::optional<ExCoroutine> _sfxLerpCoroutine;
     PreferencesProvider* _preferencesProvider = nullptr;
     IMusicService* _musicService = nullptr;
-    Ref<GameEndViewModel> _gameEndViewModel;
-    Ref<CardPanelViewModel> _cardPanelViewModel;
-    Ref<LevelUpScreenViewModel> _levelUpScreenViewModel;
-    Ref<HudViewModel> _hudViewModel;
     AssetRef<MusicClipSo> _activeMusicClipSo;
 };
 

@@ -3,18 +3,15 @@
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/storage_service.h"
-#include "core/ecs/ref_component.h"
-#include "core/ecs/world_provider.h"
 #include "core/utils/fps_tracker.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "presentation/post_processing/passive_effects.h"
+#include "presentation/post_processing/played_run.h"
 #include "presentation/post_processing/screen_effects.h"
-#include "scenario/run_scenario.h"
 
 #include <algorithm>
 
@@ -33,7 +30,7 @@ void PostProcessingController::Describe(Fields& fields) {
 }
 
 void PostProcessingController::Inject(Container& container) {
-    container.Inject(_startup, _storage);
+    container.Inject(_run, _storage);
 }
 
 void PostProcessingController::Start() {
@@ -59,9 +56,7 @@ void PostProcessingController::ChooseEffect() {
 }
 
 float PostProcessingController::PowerMultiplier() const {
-    AssetRef<RunScenario> scenario = StageScenario();
-    if (!scenario && _startup) scenario = _startup->RunScenario();
-    if (!scenario || scenario->GameMode == GameModeEnum::Tutorial) return 1;
+    if (!_run || _run->IsTutorialOrNone()) return 1;
     return std::max(_minPower, std::min(_maxPower, _perGamePower * float(_storage->User().Data().GamesStarted)));
 }
 

@@ -7,7 +7,7 @@ namespace dravelund {
 class BlackMatrixPostProcessingEffectController;
 class ChromaticAberrationPostProcessingEffectController;
 class FishEyePostProcessingEffectController;
-class IGameStartupService;
+class IPlayedRun;
 class IPostProcessingEffect;
 class IStorageService;
 class MiragePostProcessingEffectController;
@@ -43,7 +43,7 @@ private:
     float _maxPower = 1;
     float _perGamePower = 0.2f;
     IPostProcessingEffect* _activeEffect = nullptr;
-    Ref<IGameStartupService> _startup;
+    Ref<IPlayedRun> _run;
     Ref<IStorageService> _storage;
 };
 

@@ -4,16 +4,16 @@
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/physics/collision_components.h"
 #include "core/ecs/ref_component.h"
+#include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
-#include "gameplay/combat/entity_factory_extensions.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
-#include "gameplay/combat/world/world_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/color/color_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/quads/quad_renderer.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 namespace {

@@ -5,7 +5,6 @@
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
-#include "gameplay/abilities/charges/charge_components.h"
 
 namespace dravelund {
 namespace {
@@ -29,13 +28,13 @@ void ChargesView::Awake() {
     _chargeTemplate->GetObject().SetActive(false);
 }
 
-void ChargesView::UpdateView(const ChargesComponent& charges) {
-    while (std::ssize(_chargeViews) < charges.MaxCharges)
+void ChargesView::UpdateView(ChargeCount charges) {
+    while (std::ssize(_chargeViews) < charges.Max)
         _chargeViews.push_back(CreateChargeView());
 
     for (int i = 0; i < std::ssize(_chargeViews); ++i) {
         GameObject& pip = _chargeViews[i]->GetObject();
-        if (i >= charges.CurrentCharges)
+        if (i >= charges.Current)
             pip.SetActive(false);
         else if (!pip.ActiveSelf())
             StartRoutine(AppearEffect(_chargeViews[i]));

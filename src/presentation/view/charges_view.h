@@ -10,13 +10,18 @@ namespace dravelund {
 namespace engine {
 class Image;
 }
-struct ChargesComponent;
+
+// So many charges in hand, of so many.
+struct ChargeCount {
+    int Current = 0;
+    int Max = 0;
+};
 
 class IChargesView {
 public:
     virtual ~IChargesView() = default;
 
-    virtual void UpdateView(const ChargesComponent& charges) = 0;
+    virtual void UpdateView(ChargeCount charges) = 0;
     virtual void OnStartChargeGain(float duration) = 0;
 };
 
@@ -30,7 +35,7 @@ class ChargesView : public Component, public IChargesView {
 public:
     void Describe(Fields& fields) override;
 
-    void UpdateView(const ChargesComponent& charges) override;
+    void UpdateView(ChargeCount charges) override;
     void OnStartChargeGain(float gainDuration) override;
 
 private:

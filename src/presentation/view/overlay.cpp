@@ -4,8 +4,8 @@
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/ref_component.h"
 #include "engine/scene/game_object.h"
-#include "gameplay/combat/entity_factory_extensions.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "presentation/lifetime/lifetime_components.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

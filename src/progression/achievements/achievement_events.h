@@ -2,43 +2,19 @@
 
 #include "engine/base/namespaces.h"
 #include "engine/content/asset.h"
-#include "engine/ecs/entity.h"
 
-#include <string>
-
-// What the run reports to the achievements: one-frame events of the scenario world.
+// What the course of the run reports to the achievements, and what the tracking reached: one-frame events of the
+// scenario world. The simulation's own reports are in gameplay/combat/achievement_events.h.
 namespace dravelund {
 
-class AbilityData;
 class AbilityLevelAchievementData;
 class KillAllEnemiesAchievementData;
 class KillEnemyAchievementData;
 class UpgradeAllAbilitiesAchievementData;
 struct AchievementPartData;
 
-struct KillAnyEnemyAchievementEvent {};
-
-struct KillEnemyAchievementEvent {
-    std::string EnemyId;
-};
-
-struct KillBossEvent {
-    std::string BossId;
-};
-
 // The hero has entered a stage's exit portal.
 struct CompleteStageAchievementEvent {};
-
-struct HeroLevelAchievementEvent {
-    std::string HeroId;
-    int Level = 0;
-};
-
-// Also for each new level of an ability.
-struct EquipAbilityEvent {
-    AssetRef<dravelund::AbilityData> AbilityData;
-    Entity TargetEntity;
-};
 
 // What the tracking reached: a threshold passed, or a single goal met. Each becomes a toast and an entry of the run's
 // statistics. The fields point into the achievements' content.

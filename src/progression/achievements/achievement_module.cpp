@@ -6,6 +6,7 @@
 #include "engine/ecs/system.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/combat/achievement_events.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/achievements/achievement_notices.h"

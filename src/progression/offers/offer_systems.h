@@ -3,6 +3,7 @@
 #include "core/events/gui_events.h"
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
+#include "gameplay/combat/offer_components.h"
 #include "progression/offers/offer_components.h"
 
 namespace dravelund {

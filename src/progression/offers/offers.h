@@ -4,7 +4,7 @@
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
 #include "gameplay/combat/inventory/base_item_data.h"
-#include "progression/offers/offer_components.h"
+#include "gameplay/combat/offer_components.h"
 
 // What the level-up and artefact offers share: how a card is drawn from the candidates.
 namespace dravelund {

@@ -1,37 +1,21 @@
 #pragma once
 
 #include "engine/content/asset.h"
-
-#include <functional>
-#include <vector>
+#include "engine/ecs/entity.h"
 
 namespace dravelund {
 
 class QuestData;
 
-// On a quest's entity: what it is, and what is to happen at each turn of it, in the order that was added.
-class QuestComponent {
-public:
-    using Callback = std::function<void()>;
-
-    void AddStartQuestCallback(Callback callback) { _startQuestCallback.push_back(std::move(callback)); }
-    void AddActivateQuestCallback(Callback callback) { _activateQuestCallback.push_back(std::move(callback)); }
-    void AddStopQuestCallback(Callback callback) { _stopQuestCallback.push_back(std::move(callback)); }
-
-    void StartQuest() const { Call(_startQuestCallback); }
-    void ActivateQuest() const { Call(_activateQuestCallback); }
-    void StopQuest() const { Call(_stopQuestCallback); }
-
+// On a quest's entity, beside its QuestComponent: what the quest is.
+struct QuestDataComponent {
     AssetRef<dravelund::QuestData> QuestData;
-
-private:
-    // A copy, because a callback may add another or end the quest.
-    static void Call(std::vector<Callback> callbacks) {
-        for (const Callback& callback : callbacks)
-            callback();
-    }
-
-    std::vector<Callback> _startQuestCallback, _activateQuestCallback, _stopQuestCallback;
 };
+
+// Null for an entity without one.
+inline AssetRef<QuestData> QuestDataOf(Entity quest) {
+    const auto* data = quest.TryGet<QuestDataComponent>();
+    return data ? data->QuestData : nullptr;
+}
 
 } // namespace dravelund

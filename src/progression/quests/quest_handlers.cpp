@@ -24,6 +24,7 @@
 #include "gameplay/actors/scene_actors.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
+#include "gameplay/combat/world/quest_component.h"
 #include "presentation/vfx/vfx_events.h"
 #include "presentation/view/view_components.h"
 #include "progression/quests/quest_component.h"
@@ -54,8 +55,8 @@ void BaseQuestHandlerEntityComponent::SetupEntity(Entity entity) {
     _questEntity = entity;
     if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive() && scenario.Has<RestrictQuestsSpawnTag>())
         return;
+    entity.Set(QuestDataComponent{_questData()});
     QuestComponent quest;
-    quest.QuestData = _questData();
     quest.AddStartQuestCallback([this, life = GetLifetime()] {
         if (life) HandleQuestStart();
     });

@@ -4,6 +4,7 @@
 #include "core/events/globals.h"
 #include "engine/base/log.h"
 #include "engine/ecs/filter.h"
+#include "gameplay/combat/world/quest_component.h"
 #include "presentation/vfx/vfx_events.h"
 #include "progression/quests/quest_component.h"
 #include "progression/quests/quest_data.h"
@@ -41,8 +42,9 @@ public:
         for (Entity quest : _completions.Entities()) {
             // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): finishing may remove the component.
             const QuestComponent component = quest.Get<QuestComponent>();
-            if (component.QuestData) component.QuestData->OnQuestFinish();
-            Log::Info("Quest {0} completed", component.QuestData ? component.QuestData->Address() : "");
+            const AssetRef<QuestData> data = QuestDataOf(quest);
+            if (data) data->OnQuestFinish();
+            Log::Info("Quest {0} completed", data ? data->Address() : "");
             component.StopQuest();
             if (quest.IsAlive()) quest.Destroy();
         }

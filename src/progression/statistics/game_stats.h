@@ -3,7 +3,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/namespaces.h"
 #include "engine/base/ordered_map.h"
-#include "progression/statistics/statistics_components.h"
+#include "gameplay/combat/statistics_components.h"
 #include "scenario/game_mode.h"
 
 #include <memory>

@@ -11,8 +11,10 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "progression/statistics/statistics_components.h"
+#include "gameplay/combat/statistics_components.h"
+#include "progression/statistics/game_stats_collector.h"
 
 namespace dravelund {
 namespace {
@@ -102,6 +104,18 @@ private:
     Filter<ChangeKillCountAmountEvent, KillCountComponent> _killers{World()};
 };
 
+// Into the stage's record, in the order they fall.
+class RecordKilledBossesSystem : public System {
+public:
+    void Run() override {
+        for (auto [boss, id] : _bosses)
+            GameStatsCollector::StageStats().AddKilledBoss(id.CharacterId);
+    }
+
+private:
+    Filter<DeathEvent, CharacterIdComponent, BossTag> _bosses{World()};
+};
+
 } // namespace
 
 void GameStatisticsModuleInjector::InjectSystems(SystemList& systems) const {
@@ -110,6 +124,7 @@ void GameStatisticsModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<UpdateAbilityDamageDealtSystem>();
     systems.Add<AddDamageFromClonesToStatistics>();
     systems.Add<HandleChangeKillCountEventSystem>();
+    systems.Add<RecordKilledBossesSystem>();
 }
 
 void GameStatisticsModuleInjector::InjectEvents(SystemList& systems) const {

@@ -4,7 +4,8 @@
 
 namespace dravelund {
 
-// Counts the hero's kills, and for each ability how long it has been owned and what it has dealt.
+// Counts the hero's kills and the bosses that fall, and for each ability how long it has been owned and what it has
+// dealt.
 class GameStatisticsModuleInjector : public EcsModuleInjector {
 public:
     void InjectSystems(SystemList& systems) const override;

@@ -4,7 +4,7 @@
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "progression/statistics/statistics_components.h"
+#include "gameplay/combat/statistics_components.h"
 
 #include <tuple>
 

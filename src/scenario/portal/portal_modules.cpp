@@ -15,7 +15,9 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/combat/health/game_end_view_model.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/run_events.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/offers/offer_components.h"
@@ -24,7 +26,6 @@
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
 #include "scenario/world_data.h"
-#include "ui/run/game_end/game_end_view_model.h"
 
 namespace dravelund {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
+#include "core/ecs/world_space.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
@@ -16,12 +17,11 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/statistics_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "gameplay/combat/world/world_components.h"
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/vfx/effect_pools.h"
-#include "progression/statistics/statistics_components.h"
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/localisation/localization_key.h"
-#include "scenario/rules/rule_components.h"
+#include "gameplay/combat/rule_components.h"
 #include "scenario/rules/scenario_rules.h"
 
 // Rules that reward the player or change how a run ends, all for the gameplay list. What they leave in the game world

@@ -7,6 +7,7 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/run_components.h"
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"

@@ -14,12 +14,12 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/experience/level_up_config.h"
+#include "gameplay/combat/run_components.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/portal/portal_components.h"
 #include "scenario/portal/portal_entity.h"
 #include "scenario/run_scenario.h"
-#include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
 #include "ui/run/hud/hud_panels.h"
 

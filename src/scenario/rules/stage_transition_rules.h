@@ -2,7 +2,7 @@
 
 #include "core/events/gui_events.h"
 #include "engine/ecs/entity.h"
-#include "scenario/rules/rule_components.h"
+#include "gameplay/combat/rule_components.h"
 #include "scenario/rules/scenario_rules.h"
 
 namespace dravelund {

@@ -15,6 +15,7 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/color/color_components.h"
 #include "scenario/scenario_events.h"
 #include "ui/run/effects/blood_moon_view.h"

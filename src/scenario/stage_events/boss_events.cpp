@@ -15,6 +15,7 @@
 #include "gameplay/actors/spawn_on_death.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/post_processing/screen_effects.h"
 #include "scenario/scenario_events.h"

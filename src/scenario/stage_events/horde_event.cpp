@@ -9,8 +9,8 @@
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
 #include "gameplay/actors/character_lists.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/camera/camera_controller.h"
-#include "scenario/scenario_events.h"
 #include "ui/run/notifications/notification_data.h"
 
 #include <algorithm>

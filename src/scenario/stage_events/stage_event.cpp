@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
+#include "gameplay/combat/world/quest_component.h"
 #include "progression/quests/quest_component.h"
 #include "progression/quests/quest_data.h"
 #include "scenario/waves/wave_components.h"
@@ -74,9 +75,10 @@ void StopAndDestroyAllQuests() {
     for (Entity quest : Filter<QuestComponent>(WorldProvider::ScenarioWorld()).Entities()) {
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): stopping may remove the component.
         const QuestComponent stopping = quest.Get<QuestComponent>();
+        const AssetRef<QuestData> data = QuestDataOf(quest);
         stopping.StopQuest();
         if (quest.IsAlive()) quest.Destroy();
-        Log::Info("Quest {0} stopped with the others", stopping.QuestData ? stopping.QuestData->Address() : "");
+        Log::Info("Quest {0} stopped with the others", data ? data->Address() : "");
     }
     if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive()) scenario.Get<RestrictQuestsSpawnTag>();
 }

@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
-#include "scenario/scenario_components.h"
+#include "gameplay/combat/run_components.h"
 #include "scenario/stage_events/stage_event.h"
 
 namespace dravelund {

@@ -9,7 +9,7 @@
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/enemy_data.h"
-#include "scenario/scenario_events.h"
+#include "gameplay/combat/run_events.h"
 
 namespace dravelund {
 namespace {

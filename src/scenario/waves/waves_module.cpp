@@ -9,6 +9,8 @@
 #include "engine/base/per_application.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/combat/run_components.h"
+#include "gameplay/combat/run_events.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"

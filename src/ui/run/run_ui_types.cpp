@@ -7,10 +7,6 @@
 #include "ui/run/chest/drop_chest_reward_view.h"
 #include "ui/run/effects/arena_spawner_view.h"
 #include "ui/run/effects/flash_image_transition.h"
-#include "ui/run/effects/lives_view.h"
-#include "ui/run/effects/orbiting_parts_view.h"
-#include "ui/run/effects/player_dash_vfx_controller.h"
-#include "ui/run/game_end/death_label_effect.h"
 #include "ui/run/game_end/death_shutter_effect.h"
 #include "ui/run/game_end/game_end_view_handler.h"
 #include "ui/run/game_end/revive_panel.h"
@@ -37,13 +33,11 @@ namespace dravelund {
 
 void RegisterRunUiTypes() {
     Types::Add<InfinityAnimationController, JoystickButton, SwipeInputReader, TutorialJoystickController>();
-    Types::Add<ArenaSpawnerView, ColdEmbraceShieldView, DarkMatrixShieldView, FlashImageTransition, LivesView, LiveView,
-               PlayerDashVfxController, RageChargesView>();
+    Types::Add<ArenaSpawnerView, FlashImageTransition>();
     Types::Add<GameMobilePrefabRegistry, GameStandalonePrefabRegistry, HeroNarrativeThoughtLabel>();
     RegisterHudTypes();
-    Types::Add<GameEndViewHandler, RevivePanel, DeathShutterEffect, DeathLabelEffect, UiChestModeEnding,
-               UiCreditsController, UiParticleWithTarget, HeartView, StageCompletionMapView,
-               StageCompletionMapElement>();
+    Types::Add<GameEndViewHandler, RevivePanel, DeathShutterEffect, UiChestModeEnding, UiCreditsController,
+               UiParticleWithTarget, HeartView, StageCompletionMapView, StageCompletionMapElement>();
     Types::Add<ResultAmbitionExperienceBar, MindExperienceParticleEffect>();
     Types::Add<GuiGameResultsScreen, MindGameResultScreen, GuiGameProgressScreen, HandOfMidasButtonView,
                GameResultStatsPanel, GameResultRunInfoPanel, GameResultArtefactsPanel, GameResultAbilitiesPanel,

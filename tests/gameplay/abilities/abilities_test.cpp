@@ -21,12 +21,12 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "meta/progression/items/artefact_item.h"
 #include "presentation/animation/sheet_animator.h"
-#include "progression/offers/offer_components.h"
 
 #include <functional>
 

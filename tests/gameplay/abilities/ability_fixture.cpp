@@ -12,11 +12,11 @@
 #include "gameplay/combat/experience/experience_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
-#include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
+#include "presentation/lifetime/lifetime_module.h"
 #include "presentation/vfx_data.h"
 
 namespace dravelund {

@@ -4,6 +4,7 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/content/content.h"
 #include "engine/render/sprite_renderer.h"
@@ -17,11 +18,10 @@
 #include "gameplay/actors/projectiles/laser.h"
 #include "gameplay/actors/projectiles/tracking_missile.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "gameplay/combat/world/world_components.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

@@ -13,9 +13,9 @@
 #include "gameplay/actors/projectiles/helicopter_projectiles.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/health/health_components.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "scenario/scenario_events.h"
+#include "gameplay/combat/run_events.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

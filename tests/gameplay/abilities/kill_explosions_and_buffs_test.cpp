@@ -13,9 +13,9 @@
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

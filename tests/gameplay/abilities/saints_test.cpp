@@ -7,8 +7,8 @@
 #include "gameplay/abilities/weapons/saint_vortex_ability_logic.h"
 #include "gameplay/actors/projectiles/saint_projectiles.h"
 #include "gameplay/combat/damage/damage_components.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

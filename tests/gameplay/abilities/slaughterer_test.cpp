@@ -9,12 +9,12 @@
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/abilities/retaliation/fan_of_blades.h"
 #include "gameplay/abilities/zones/massacre_ability_logic.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

@@ -9,8 +9,8 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/combat/inventory/inventory_components.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

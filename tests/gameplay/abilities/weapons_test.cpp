@@ -1,5 +1,6 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_space.h"
 #include "engine/content/content.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_fixture.h"

@@ -1,4 +1,5 @@
 #include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_space.h"
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "engine/content/content.h"
@@ -16,10 +17,9 @@
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "gameplay/combat/world/world_components.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/camera/camera_controller.h"
-#include "scenario/scenario_events.h"
 #include "support/actors_test.h"
 
 namespace dravelund {

@@ -4,8 +4,8 @@
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

@@ -5,8 +5,8 @@
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/spawn_on_death_system.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/vfx_data.h"
-#include "scenario/scenario_events.h"
 #include "support/ecs_test.h"
 
 namespace dravelund {

@@ -2,6 +2,7 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/achievement_events.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/effects/effect_modifiers.h"
@@ -15,7 +16,6 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
 #include "presentation/color/color_components.h"
-#include "progression/achievements/achievement_events.h"
 #include "support/ecs_test.h"
 
 namespace dravelund {

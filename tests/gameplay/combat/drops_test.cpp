@@ -22,14 +22,14 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
-#include "gameplay/combat/lifetime/lifetime_module.h"
+#include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
+#include "presentation/lifetime/lifetime_components.h"
+#include "presentation/lifetime/lifetime_module.h"
 #include "presentation/vfx_data.h"
-#include "progression/offers/offer_components.h"
 #include "support/field_test.h"
 
 namespace dravelund {

@@ -8,9 +8,9 @@
 #include "engine/scene/template.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/combat/effects/hero_effects.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/post_processing/post_processing_module.h"
 
 #include <gtest/gtest.h>

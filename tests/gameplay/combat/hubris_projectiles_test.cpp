@@ -12,11 +12,11 @@
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
-#include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/camera/camera_shaker.h"
+#include "presentation/lifetime/lifetime_module.h"
 #include "support/field_test.h"
 
 namespace dravelund {

@@ -13,13 +13,13 @@
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
-#include "gameplay/combat/lifetime/lifetime_module.h"
 #include "gameplay/combat/projectiles/damage_zone.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/camera/camera_controller.h"
+#include "presentation/lifetime/lifetime_components.h"
+#include "presentation/lifetime/lifetime_module.h"
 #include "support/field_test.h"
 
 namespace dravelund {

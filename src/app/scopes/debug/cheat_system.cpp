@@ -13,10 +13,11 @@
 #include "gameplay/combat/drops/drop_kinds.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 #include "presentation/camera/camera_controller.h"
-#include "progression/offers/offer_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
 

@@ -3,8 +3,8 @@
 #include "core/utils/math_extensions.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/bullet_hell.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

@@ -1,9 +1,9 @@
 #include "gameplay/abilities/bosses/sound_zone_lines.h"
 
+#include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/arachnotron_projectiles.h"
-#include "gameplay/combat/world/world_components.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/airstrike.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/damage_zone.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/vfx/vfx_events.h"
 #include "presentation/view/view_components.h"
 

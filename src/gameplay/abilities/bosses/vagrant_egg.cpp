@@ -13,14 +13,14 @@
 #include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/enemy_data.h"
-#include "gameplay/combat/entity_factory_extensions.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/sheet_animation.h"
+#include "presentation/view/entity_factory_extensions.h"
 #include "presentation/view/view_components.h"
 #include "presentation/view/view_events.h"
-#include "scenario/scenario_events.h"
 
 namespace dravelund {
 

@@ -10,8 +10,8 @@
 #include "gameplay/abilities/bosses/vagrant_egg.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
-#include "gameplay/combat/entity_factory_extensions.h"
-#include "scenario/scenario_events.h"
+#include "gameplay/combat/run_events.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

@@ -35,7 +35,8 @@ void DashAbilityConfig::SetupDashAbility(Entity entity, float heightOffset) cons
     tracker.Set(ChargesComponent{.CurrentCharges = 1, .MaxCharges = 1});
     tracker.Set(RateComponent{_dashCooldown}).Reset(TimeTracker::Instance()->TotalTime());
     tracker.Set(ChargesViewComponent{view});
-    view->UpdateView(tracker.Get<ChargesComponent>());
+    const auto& charges = tracker.Get<ChargesComponent>();
+    view->UpdateView({charges.CurrentCharges, charges.MaxCharges});
 }
 
 } // namespace dravelund

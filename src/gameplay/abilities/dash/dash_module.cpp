@@ -11,10 +11,10 @@
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/quads/quad_components.h"
 #include "presentation/vfx/vfx_events.h"
-#include "ui/run/effects/player_dash_vfx_controller.h"
 
 namespace dravelund {
 

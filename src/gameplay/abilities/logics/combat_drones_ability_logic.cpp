@@ -6,6 +6,7 @@
 #include "core/ecs/physics/collider_components.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/movement.h"
+#include "core/ecs/world_space.h"
 #include "core/events/globals.h"
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
@@ -16,13 +17,12 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/ai/ai_brain.h"
 #include "gameplay/actors/ai/ai_components.h"
-#include "gameplay/combat/entity_factory_extensions.h"
+#include "gameplay/combat/statistics_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "gameplay/combat/world/world_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/sheet_animation.h"
+#include "presentation/view/entity_factory_extensions.h"
 #include "presentation/view/view_components.h"
-#include "progression/statistics/statistics_components.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/team.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
@@ -21,13 +22,12 @@
 #include "gameplay/actors/ai/states/idle_state.h"
 #include "gameplay/actors/ai/states/wander_around_state.h"
 #include "gameplay/actors/projectiles/decoy_view.h"
-#include "gameplay/combat/entity_factory_extensions.h"
 #include "gameplay/combat/inventory/inventory_components.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
-#include "gameplay/combat/world/world_components.h"
+#include "gameplay/combat/statistics_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/animation/sheet_animation.h"
-#include "progression/statistics/statistics_components.h"
+#include "presentation/lifetime/lifetime_components.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 #include <algorithm>
 

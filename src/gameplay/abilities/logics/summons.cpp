@@ -6,9 +6,9 @@
 #include "core/ecs/team.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
-#include "gameplay/combat/entity_factory_extensions.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "presentation/lifetime/lifetime_components.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

@@ -24,8 +24,8 @@
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/post_processing/post_processing_controller.h"
 #include "presentation/post_processing/screen_effects.h"
+#include "presentation/view/orbiting_parts_view.h"
 #include "presentation/view/overlay.h"
-#include "ui/run/effects/orbiting_parts_view.h"
 
 #include <optional>
 

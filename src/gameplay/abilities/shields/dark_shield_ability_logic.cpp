@@ -8,8 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/actors/projectiles/gravity_zones.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "presentation/color/color_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/quads/quad_components.h"
 #include "presentation/vfx/vfx_events.h"
 

@@ -1,9 +1,9 @@
 #include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
 
 #include "gameplay/actors/projectiles/cold_embrace_wave.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

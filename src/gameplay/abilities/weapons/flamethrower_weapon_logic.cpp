@@ -8,12 +8,12 @@
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_direction.h"
 #include "gameplay/actors/projectiles/flame.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 #include <array>
 

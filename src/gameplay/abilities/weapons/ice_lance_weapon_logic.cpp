@@ -1,5 +1,6 @@
 #include "gameplay/abilities/weapons/ice_lance_weapon_logic.h"
 
+#include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"

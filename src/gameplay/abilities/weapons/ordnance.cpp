@@ -1,13 +1,13 @@
 #include "gameplay/abilities/weapons/ordnance.h"
 
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/atomic_bomb.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
-#include "gameplay/combat/world/world_components.h"
 #include "presentation/view/view_components.h"
 
 namespace dravelund {

@@ -1,10 +1,10 @@
 #include "gameplay/abilities/weapons/phosphorus_grenade_weapon_logic.h"
 
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/phosphorus_grenade.h"
-#include "gameplay/combat/world/world_components.h"
 
 namespace dravelund {
 

@@ -6,8 +6,8 @@
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/laser.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

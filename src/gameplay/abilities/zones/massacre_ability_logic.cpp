@@ -6,12 +6,12 @@
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/slaughterer_projectiles.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/quads/quad_renderer.h"
 #include "presentation/view/overlay.h"
 

@@ -5,10 +5,10 @@
 #include "engine/content/fields.h"
 #include "engine/routines/routine.h"
 #include "gameplay/actors/projectiles/saint_projectiles.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 #include "gameplay/combat/stats/stat_modifier.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

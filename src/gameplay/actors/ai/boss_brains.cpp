@@ -2,6 +2,7 @@
 
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
+#include "core/ecs/world_space.h"
 #include "core/events/globals.h"
 #include "engine/base/random.h"
 #include "gameplay/abilities/ability_data.h"
@@ -17,9 +18,8 @@
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/spawn_on_death.h"
 #include "gameplay/combat/health/health_components.h"
-#include "gameplay/combat/world/world_components.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/animation/sheet_animation.h"
-#include "scenario/scenario_events.h"
 
 namespace dravelund {
 namespace {

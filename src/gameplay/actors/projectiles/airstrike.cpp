@@ -5,13 +5,13 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/movement.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/ecs/world_space.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
-#include "gameplay/combat/world/world_components.h"
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

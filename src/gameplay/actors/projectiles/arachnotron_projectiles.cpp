@@ -21,11 +21,11 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "gameplay/actors/enemy_data.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "gameplay/combat/run_events.h"
 #include "gameplay/combat/world/world_components.h"
 #include "presentation/animation/sheet_animator.h"
-#include "scenario/scenario_events.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

@@ -15,11 +15,11 @@
 #include "engine/scene/template.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/damage/damage.h"
-#include "gameplay/combat/entity_factory_extensions.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "presentation/animation/sheet_animator.h"
 #include "presentation/color/color_components.h"
+#include "presentation/lifetime/lifetime_components.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

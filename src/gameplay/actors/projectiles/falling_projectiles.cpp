@@ -6,18 +6,18 @@
 #include "core/ecs/transforms/movement.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
+#include "core/ecs/world_space.h"
 #include "core/events/globals.h"
 #include "core/utils/tweens.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
-#include "gameplay/combat/entity_factory_extensions.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "gameplay/combat/world/world_components.h"
 #include "presentation/animation/sheet_animator.h"
 #include "presentation/camera/camera_shaker.h"
+#include "presentation/lifetime/lifetime_components.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

@@ -13,10 +13,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/animation/sheet_animator.h"
+#include "presentation/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

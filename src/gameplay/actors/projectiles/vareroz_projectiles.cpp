@@ -16,11 +16,11 @@
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
-#include "gameplay/combat/entity_factory_extensions.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/sheet_animator.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

@@ -3,14 +3,13 @@
 #include "engine/base/log.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "meta/progression/diseases/decease_service.h"
 
 namespace dravelund {
 namespace {
 
 class ApplyAllDiseasesSystem : public System {
 public:
-    explicit ApplyAllDiseasesSystem(const IDeceaseService& deceaseService) : _deceaseService(deceaseService) {}
+    explicit ApplyAllDiseasesSystem(const IHeroDiseases& heroDiseases) : _heroDiseases(heroDiseases) {}
 
     void Run() override {
         for (auto [hero, id] : _heroes)
@@ -23,14 +22,14 @@ public:
 private:
     void Queue(Entity hero, const std::string& characterId) const {
         hero.Get<HasDiseasesTag>();
-        const IDeceaseService::Diseases diseases = _deceaseService.GetHeroDiseases(characterId);
+        const IHeroDiseases::Diseases diseases = _heroDiseases.GetHeroDiseases(characterId);
         auto& queued = hero.Get<ApplyDiseaseEvent>().Diseases;
         queued.insert(queued.end(), diseases.begin(), diseases.end());
         for (const AssetRef<BaseDisease>& disease : diseases)
             Log::Info("Apply disease: {0}", disease->Name());
     }
 
-    const IDeceaseService& _deceaseService;
+    const IHeroDiseases& _heroDiseases;
     Filter<PlayerTag, CharacterIdComponent, Without<HasDiseasesTag>> _heroes{World()};
     std::vector<std::pair<Entity, std::string>> _found;
 };
@@ -50,7 +49,7 @@ private:
 } // namespace
 
 void DeceaseModuleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<ApplyAllDiseasesSystem>(_deceaseService).Add<ApplyDiseaseSystem>();
+    systems.Add<ApplyAllDiseasesSystem>(_heroDiseases).Add<ApplyDiseaseSystem>();
 }
 
 void DeceaseModuleInjector::InjectEvents(SystemList& systems) const {

@@ -2,13 +2,13 @@
 
 #include "core/ecs/module_injector.h"
 #include "gameplay/combat/diseases/base_disease.h"
+#include "gameplay/combat/diseases/hero_diseases.h"
 
 #include <vector>
 
 namespace dravelund {
 
 class DeceaseConfiguration;
-class IDeceaseService;
 
 // On a hero whose diseases have been queued: a hero entity gets them once.
 struct HasDiseasesTag {};
@@ -29,14 +29,14 @@ struct BlindnessEvent {
 // Each new hero entity, as every stage makes one, is given the diseases that its hero carries.
 class DeceaseModuleInjector : public EcsModuleInjector {
 public:
-    DeceaseModuleInjector(const IDeceaseService& deceaseService, const DeceaseConfiguration& configuration)
-        : _deceaseService(deceaseService), _configuration(configuration) {}
+    DeceaseModuleInjector(const IHeroDiseases& heroDiseases, const DeceaseConfiguration& configuration)
+        : _heroDiseases(heroDiseases), _configuration(configuration) {}
 
     void InjectSystems(SystemList& systems) const override;
     void InjectEvents(SystemList& systems) const override;
 
 private:
-    const IDeceaseService& _deceaseService;
+    const IHeroDiseases& _heroDiseases;
     [[maybe_unused]] const DeceaseConfiguration& _configuration;
 };
 

@@ -8,11 +8,11 @@
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/diseases/decease_module.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/run_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 #include "presentation/post_processing/passive_effects.h"
 #include "presentation/vfx/interface_effects.h"
-#include "scenario/scenario_components.h"
 
 namespace dravelund {
 namespace {

@@ -12,14 +12,14 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "gameplay/combat/drops/drop_components.h"
-#include "gameplay/combat/entity_factory_extensions.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/animation/animation_components.h"
 #include "presentation/audio/audio_clip_data.h"
 #include "presentation/color/color_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/quads/quad_components.h"
 #include "presentation/quads/quad_renderer.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

@@ -9,7 +9,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
 #include "gameplay/combat/drops/drop_data.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/overlay.h"
 

@@ -1,4 +1,5 @@
 #include "gameplay/combat/drops/drop_module.h"
+#include "gameplay/combat/drops/game_item_data.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
@@ -12,10 +13,10 @@
 #include "gameplay/combat/drops/drop_merging.h"
 #include "gameplay/combat/drops/drop_spawner_component.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/rule_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/color/color_components.h"
-#include "scenario/rules/rule_components.h"
 
 namespace dravelund {
 
@@ -205,6 +206,7 @@ void RegisterDropTypes() {
     Types::Add<ExperienceDropData, CoinDropData, KeyDropData, HealthDropData, ChestDropData, BookDropData,
                MagnetDropData, InvincibilityDropData, FreezeWaveDropData, FreezeAllEnemiesDropData,
                BerserkBuffDropData>();
+    Types::Add<CurrencyInGameItemData>();
 }
 
 } // namespace dravelund

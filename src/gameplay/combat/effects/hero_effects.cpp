@@ -10,15 +10,15 @@
 #include "engine/particles/particle_system.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/weapons/ordnance.h"
-#include "gameplay/combat/entity_factory_extensions.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/post_processing/post_processing_events.h"
 #include "presentation/vfx/capture_effects.h"
 #include "presentation/vfx_data.h"
+#include "presentation/view/entity_factory_extensions.h"
 #include "presentation/view/overlay.h"
 
 #include <algorithm>

@@ -7,14 +7,14 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/actors/actor_components.h"
+#include "gameplay/combat/achievement_events.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
+#include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/rule_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "progression/achievements/achievement_events.h"
-#include "progression/offers/offer_components.h"
-#include "scenario/rules/rule_components.h"
 
 namespace dravelund {
 namespace {

@@ -9,17 +9,16 @@
 #include "gameplay/abilities/explosion_events.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/character_counter.h"
+#include "gameplay/combat/achievement_events.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/hero_death_system.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/rule_components.h"
+#include "gameplay/combat/statistics_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "progression/achievements/achievement_events.h"
-#include "progression/statistics/game_stats_collector.h"
-#include "progression/statistics/statistics_components.h"
-#include "scenario/rules/rule_components.h"
 
 namespace dravelund {
 namespace {
@@ -152,7 +151,6 @@ private:
 
     static void ReportBoss(const std::string& id) {
         Globals<KillBossEvent>::Publish(WorldProvider::ScenarioWorld(), {id});
-        GameStatsCollector::StageStats().AddKilledBoss(id);
     }
 
     Filter<DeathEvent, Without<PlayerTag>> _mortals{World()};

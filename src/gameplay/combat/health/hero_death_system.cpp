@@ -6,11 +6,9 @@
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "progression/statistics/statistics_components.h"
-#include "scenario/scenario_events.h"
-#include "services/monetisation/analytics/analytics_service.h"
-#include "services/monetisation/analytics/events/run_events.h"
-#include "ui/run/game_end/game_end_view_model.h"
+#include "gameplay/combat/health/game_end_view_model.h"
+#include "gameplay/combat/run_events.h"
+#include "gameplay/combat/statistics_components.h"
 
 namespace dravelund {
 namespace {
@@ -30,7 +28,6 @@ void GiveUp() {
 }
 
 void TryAgain() {
-    if (const auto analytics = AnalyticsService::Instance()) analytics->SendEvent(RestartGameAnalyticsEvent());
     Globals<GameCompleteEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {.Restart = true});
 }
 

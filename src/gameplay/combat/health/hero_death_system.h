@@ -3,7 +3,7 @@
 #include "engine/ecs/system.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "scenario/rules/rule_components.h"
+#include "gameplay/combat/rule_components.h"
 
 namespace dravelund {
 

@@ -14,10 +14,10 @@
 #include "gameplay/combat/drops/drop_data.h"
 #include "gameplay/combat/input/input_service.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/rule_components.h"
+#include "gameplay/combat/run_components.h"
+#include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "scenario/rules/rule_components.h"
-#include "scenario/scenario_components.h"
-#include "scenario/scenario_events.h"
 
 namespace dravelund {
 namespace {

@@ -4,11 +4,11 @@
 #include "core/ecs/physics/collider_components.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
-#include "gameplay/combat/entity_factory_extensions.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
+#include "core/ecs/world_space.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "gameplay/combat/world/world_components.h"
+#include "presentation/lifetime/lifetime_components.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

@@ -12,6 +12,7 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
 #include "gameplay/combat/world/base_chunk_entity_data.h"
+#include "gameplay/combat/world/map_ground.h"
 #include "gameplay/combat/world/world_components.h"
 #include "gameplay/combat/world/world_generator.h"
 #include "presentation/camera/camera_controller.h"
@@ -142,7 +143,7 @@ void GameWorldModuleInjector::InjectEvents(SystemList& systems) const {
 }
 
 void RegisterGameWorldTypes() {
-    Types::Add<BaseChunkEntityData, Chunk, TriggerRectEntityComponent>();
+    Types::Add<BaseChunkEntityData, Chunk, MapQuests, TriggerRectEntityComponent>();
 }
 
 } // namespace dravelund

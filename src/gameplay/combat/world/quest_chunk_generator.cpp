@@ -3,7 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/base/random.h"
 #include "gameplay/combat/world/chunk.h"
-#include "scenario/map_data.h"
+#include "gameplay/combat/world/map_ground.h"
 
 namespace dravelund {
 

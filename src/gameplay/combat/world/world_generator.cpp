@@ -2,7 +2,7 @@
 
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
-#include "scenario/map_data.h"
+#include "gameplay/combat/world/map_ground.h"
 
 namespace dravelund {
 namespace {
@@ -20,8 +20,8 @@ Vec2i WorldGenerator::CellAt(Vec2 position) {
     return ToInt2(glm::round(position / WorldCellSize));
 }
 
-WorldGenerator::WorldGenerator(const MapData& mapData, int stageIdx, WorldGeneratorConfig config)
-    : _mapVariant(&mapData.GetRandomMapVariant()),
+WorldGenerator::WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config)
+    : _mapVariant(&ground.GetRandomMapVariant()),
       _worldGeneratorConfig(config),
       _questChunkGenerator(_mapVariant->MapQuests, {}, stageIdx) {
     _worldSeed.x = Random::Range(0, SeedLimit);
@@ -29,8 +29,8 @@ WorldGenerator::WorldGenerator(const MapData& mapData, int stageIdx, WorldGenera
     PrepareVariant();
 }
 
-void WorldGenerator::ChangeMap(const MapData& mapData) {
-    _mapVariant = &mapData.GetRandomMapVariant();
+void WorldGenerator::ChangeMap(const MapGround& ground) {
+    _mapVariant = &ground.GetRandomMapVariant();
     _questChunkGenerator.SetMapQuests(_mapVariant->MapQuests);
     for (const auto& [key, chunk] : std::exchange(_activeWorldObjects, {}))
         chunk.Destroy();

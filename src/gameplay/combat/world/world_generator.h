@@ -7,7 +7,7 @@
 
 namespace dravelund {
 
-class MapData;
+class MapGround;
 struct MapVariant;
 
 struct WorldGeneratorConfig {
@@ -23,14 +23,14 @@ public:
     // A border belongs to the cell that lies farther from the origin.
     static Vec2i CellAt(Vec2 position);
 
-    WorldGenerator(const MapData& mapData, int stageIdx, WorldGeneratorConfig config);
+    WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config);
 
     // Gives a regular chunk to each cell of the block around `center` that has none.
     void GenerateMap(Vec2i center);
     // After the block has moved to `center`, by at most one cell along each axis.
     void UpdateWorld(Vec2i center, Vec2i updateDirection);
     // Destroys every chunk. Call GenerateMap next.
-    void ChangeMap(const MapData& mapData);
+    void ChangeMap(const MapGround& ground);
 
     // The index of a cell's regular template, which never changes during a stage.
     int GetRandomChunkPosition(Vec2i cell) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/combat/diseases/hero_diseases.h"
 #include "meta/progression/diseases/decease_configuration.h"
 
 namespace dravelund {
@@ -9,12 +10,8 @@ class IGameStartupService;
 class IStorageService;
 
 // Deals diseases to heroes, and records those that the player accepts. Every change is saved.
-class IDeceaseService {
+class IDeceaseService : public IHeroDiseases {
 public:
-    using Diseases = std::vector<AssetRef<BaseDisease>>;
-
-    virtual ~IDeceaseService() = default;
-
     virtual int MaxHeroDeceases() const = 0;
     virtual float StartGameDelay() const = 0;
     virtual const Diseases& AllDiseases() const = 0;
@@ -22,7 +19,7 @@ public:
 
     // Diseases are kept out of runs: these three are empty whatever a hero carries.
     Diseases GetHeroDiseases(const HeroData&) const { return {}; }
-    Diseases GetHeroDiseases(const std::string& /*heroId*/) const { return {}; }
+    Diseases GetHeroDiseases(const std::string& /*heroId*/) const override { return {}; }
     Diseases GetGameDeceases() const { return {}; }
 
     // Charges nothing.

@@ -8,7 +8,7 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/inventory/inventory_components.h"
-#include "progression/offers/offer_components.h"
+#include "gameplay/combat/offer_components.h"
 
 namespace dravelund {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/progression/items/game_item_data.h"
+#include "gameplay/combat/drops/game_item_data.h"
 
 namespace dravelund {
 

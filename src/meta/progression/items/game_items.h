@@ -5,7 +5,7 @@
 #include "engine/base/color.h"
 #include "engine/content/asset.h"
 #include "engine/render/sprite.h"
-#include "meta/progression/items/game_item_data.h"
+#include "gameplay/combat/drops/game_item_data.h"
 
 namespace dravelund {
 

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/artefact_data.h"
-#include "progression/offers/offer_components.h"
+#include "gameplay/combat/offer_components.h"
 #include "ui/run/cards/card_panel_view_model.h"
 
 namespace dravelund {

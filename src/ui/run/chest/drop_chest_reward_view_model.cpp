@@ -1,7 +1,7 @@
 #include "ui/run/chest/drop_chest_reward_view_model.h"
 
 #include "engine/base/log.h"
-#include "meta/progression/items/game_item_data.h"
+#include "gameplay/combat/drops/game_item_data.h"
 
 namespace dravelund {
 

@@ -2,7 +2,8 @@
 
 #include "app/scene_loading/scenes_registry.h"
 #include "engine/scene/template.h"
-#include "ui/run/game_end/game_end_view_model.h"
+#include "gameplay/combat/health/game_end_view_model.h"
+#include "ui/screens/view.h"
 
 namespace dravelund {
 

@@ -5,7 +5,7 @@
 #include "core/events/globals.h"
 #include "engine/base/log.h"
 #include "gameplay/combat/experience/experience_components.h"
-#include "progression/offers/offer_components.h"
+#include "gameplay/combat/offer_components.h"
 #include "scenario/run_scenario.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "progression/statistics/statistics_components.h"
+#include "gameplay/combat/statistics_components.h"
 
 namespace dravelund {
 

@@ -10,13 +10,13 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "gameplay/combat/entity_factory_extensions.h"
-#include "gameplay/combat/lifetime/lifetime_components.h"
 #include "gameplay/combat/projectiles/damage_zone.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
+#include "presentation/lifetime/lifetime_components.h"
 #include "presentation/quads/quad_components.h"
 #include "presentation/vfx/vfx_events.h"
+#include "presentation/view/entity_factory_extensions.h"
 #include "presentation/view/view_components.h"
 
 namespace dravelund {

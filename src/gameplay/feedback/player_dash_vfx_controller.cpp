@@ -1,4 +1,4 @@
-#include "ui/run/effects/player_dash_vfx_controller.h"
+#include "gameplay/feedback/player_dash_vfx_controller.h"
 
 #include "core/utils/math_extensions.h"
 #include "engine/particles/particle_system.h"

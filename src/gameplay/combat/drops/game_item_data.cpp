@@ -1,4 +1,4 @@
-#include "meta/progression/items/game_item_data.h"
+#include "gameplay/combat/drops/game_item_data.h"
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"

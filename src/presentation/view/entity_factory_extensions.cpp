@@ -1,4 +1,4 @@
-#include "gameplay/combat/entity_factory_extensions.h"
+#include "presentation/view/entity_factory_extensions.h"
 
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/ref_component.h"

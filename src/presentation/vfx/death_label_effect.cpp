@@ -1,4 +1,4 @@
-#include "ui/run/game_end/death_label_effect.h"
+#include "presentation/vfx/death_label_effect.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/utils/coroutine_runner.h"

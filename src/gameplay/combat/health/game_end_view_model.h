@@ -3,12 +3,12 @@
 #include "app/localisation/localization_key.h"
 #include "engine/base/event.h"
 #include "engine/ecs/entity.h"
-#include "ui/screens/view.h"
 
 namespace dravelund {
 
-// How the game asks for a death or a win to be shown, and hears what the player makes of a death.
-class GameEndViewModel : public IViewModel {
+// How the game asks for a death or a win to be shown, and hears what the player makes of a death. The run's interface
+// answers it (GameEndViewHandler), and its music follows it.
+class GameEndViewModel {
 public:
     void ShowDeathEffect(Entity hero) const { OnShowDeathEffectEvent.Raise(hero); }
     void ShowDeathEffectToCredits(const LocalizationKey& phrase) const {

@@ -1,4 +1,4 @@
-#include "ui/run/effects/orbiting_parts_view.h"
+#include "presentation/view/orbiting_parts_view.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/utils/tweens.h"

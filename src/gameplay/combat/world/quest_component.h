@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace dravelund {
+
+// On a quest's entity: what is to happen at each turn of it, in the order that was added. Which quest it is, the
+// quests keep beside it (QuestDataComponent).
+class QuestComponent {
+public:
+    using Callback = std::function<void()>;
+
+    void AddStartQuestCallback(Callback callback) { _startQuestCallback.push_back(std::move(callback)); }
+    void AddActivateQuestCallback(Callback callback) { _activateQuestCallback.push_back(std::move(callback)); }
+    void AddStopQuestCallback(Callback callback) { _stopQuestCallback.push_back(std::move(callback)); }
+
+    void StartQuest() const { Call(_startQuestCallback); }
+    void ActivateQuest() const { Call(_activateQuestCallback); }
+    void StopQuest() const { Call(_stopQuestCallback); }
+
+private:
+    // A copy, because a callback may add another or end the quest.
+    static void Call(std::vector<Callback> callbacks) {
+        for (const Callback& callback : callbacks)
+            callback();
+    }
+
+    std::vector<Callback> _startQuestCallback, _activateQuestCallback, _stopQuestCallback;
+};
+
+} // namespace dravelund

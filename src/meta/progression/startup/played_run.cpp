@@ -1,0 +1,14 @@
+#include "meta/progression/startup/played_run.h"
+
+#include "meta/progression/startup/game_startup_service.h"
+#include "scenario/run_scenario.h"
+
+namespace dravelund {
+
+bool PlayedRun::IsTutorialOrNone() const {
+    AssetRef<RunScenario> scenario = StageScenario();
+    if (!scenario) scenario = _startup.RunScenario();
+    return !scenario || scenario->GameMode == GameModeEnum::Tutorial;
+}
+
+} // namespace dravelund
