@@ -10,6 +10,8 @@ out vec4 vTint;
 flat out float vPage;
 flat out vec4 vGlow;
 flat out vec4 vData;
+// Hands on what a full-screen pass reads, or does nothing.
+void HandOn();
 
 #if QUADS
 layout(location = 0) in vec3 aCorner;
@@ -28,6 +30,7 @@ void main() {
     vGlow = aGlow;
     vData = vec4(0.0);
     gl_Position = uProjection * vec4(aCorner + aRight * vLocal.x + aUp * vLocal.y, 1.0);
+    HandOn();
 }
 #else
 layout(location = 0) in vec3 aPosition;
@@ -44,5 +47,6 @@ void main() {
     vGlow = vec4(0.0);
     vData = aData;
     gl_Position = uProjection * vec4(aPosition, 1.0);
+    HandOn();
 }
 #endif

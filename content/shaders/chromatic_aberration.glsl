@@ -5,7 +5,7 @@ uniform float _Aspect;
 
 vec4 Shade() {
     vec2 fromMiddle = vLocal - 0.5;
-    vec2 shift = fromMiddle * dot(fromMiddle, fromMiddle) * _Distortion * 0.06 * max(_Aspect, 1.0);
+    vec2 shift = fromMiddle * (dot(fromMiddle, fromMiddle) * (_Distortion * 0.06 * max(_Aspect, 1.0)));
     vec4 middle = texture(_MainTex, vLocal);
     return vec4(texture(_MainTex, vLocal - shift).r, middle.g, texture(_MainTex, vLocal + shift).b, middle.a);
 }

@@ -9,18 +9,20 @@ uniform float _Power;
 uniform float _Pull;
 uniform float _Twist;
 
+// Each is written so that what depends on the values alone is worked out apart from what changes pixel by pixel:
+// a software rasteriser pays for every operation in every pixel that it cannot take out of them.
 vec2 Bulged(vec2 fromMiddle) {
-    vec2 lean = vec2(_Vertical, _Horizontal) * 0.5 + 0.5;
-    return fromMiddle * (1.0 - _Power * 0.03 * lean * dot(fromMiddle, fromMiddle) * 4.0);
+    vec2 lean = _Power * 0.12 * (vec2(_Vertical, _Horizontal) * 0.5 + 0.5);
+    return fromMiddle * (1.0 - lean * dot(fromMiddle, fromMiddle));
 }
 
 vec2 Drained(vec2 fromMiddle) {
-    float reach = dot(fromMiddle, fromMiddle) * 2.0;
-    float angle = _Twist * reach * sin(uTime * 0.25);
+    float reach = dot(fromMiddle, fromMiddle);
+    float angle = (2.0 * _Twist * sin(uTime * 0.25)) * reach;
     // The turn is a small one, so the first terms of the sine and cosine serve, for far less than the functions cost.
     float angle2 = angle * angle;
-    float c = 1.0 - angle2 * (0.5 - angle2 / 24.0), s = angle * (1.0 - angle2 / 6.0);
-    return mat2(c, -s, s, c) * fromMiddle * (1.0 - _Pull * reach);
+    float c = 1.0 - angle2 * (0.5 - angle2 * (1.0 / 24.0)), s = angle * (1.0 - angle2 * (1.0 / 6.0));
+    return mat2(c, -s, s, c) * fromMiddle * (1.0 - 2.0 * _Pull * reach);
 }
 
 vec4 Shade() {

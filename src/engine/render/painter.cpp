@@ -92,12 +92,70 @@ std::string ChainSource(std::string_view chain) {
         lender = bend ? std::optional(place) : std::nullopt;
         // The change across a pixel, in the units of vLocal.
         if (bend)
-            lending +=
-                Format("    bent{0} = Bend{0}(vLocal);\n"
-                       "    bending{0} = mat2(dFdx(bent{0}) / dFdx(vLocal.x), dFdy(bent{0}) / dFdy(vLocal.y));\n",
-                       place);
+            lending += Format("    bent{0} = Bend{0}(vLocal);\n"
+                              "    bending{0} = mat2(dFdx(bent{0}) * uTargetSize.x, dFdy(bent{0}) * uTargetSize.y);\n",
+                              place);
     }
     return source + Format("vec4 Shade() {{\n{0}    return Shade{1}(vLocal);\n}}\n", lending, shaders.size() - 1);
+}
+
+// A software rasteriser reads a uniform afresh in every pixel, for as much as a few lines of arithmetic cost, where a
+// value that the vertices hand on flat costs a pixel nothing. A full-screen pass has only four vertices, so its vertex
+// shader reads the uniforms that its pixels' shader reads, and hands them on packed in rows of four numbers.
+constexpr std::string_view HandedRows = "vHanded";
+// With the vertex shader's own six outputs, within the fifteen rows that every GPU hands on.
+constexpr int MostHandedNumbers = 8 * 4;
+
+struct HandedSources {
+    std::string Vertex, Fragment;
+};
+
+std::regex Word(const std::string& word) {
+    return std::regex(Format("\\b{0}\\b", word));
+}
+
+// The shaders of a program whose vertices hand its fragment shader's uniforms on, as many of them as fit; those that
+// stay are uniforms as before. The names of all of them stay the program's uniforms.
+HandedSources HandOn(const std::string& fragment) {
+    static const std::regex declaration(R"(\buniform\s+(float|vec[234])\s+(\w+(?:\s*,\s*\w+)*)\s*;)"), name(R"(\w+)");
+    const auto mentions = [&](const std::string& value) {
+        const std::regex word = Word(value);
+        return std::distance(std::sregex_iterator(fragment.begin(), fragment.end(), word), {});
+    };
+    std::string declarations, handing, rest;
+    std::vector<std::pair<std::string, std::string>> handed;
+    int numbers = 0;
+    auto from = fragment.cbegin();
+    for (std::sregex_iterator found(fragment.cbegin(), fragment.cend(), declaration), end; found != end; ++found) {
+        const std::string type = (*found)[1].str(), names = (*found)[2].str();
+        const int size = type == "float" ? 1 : type.back() - '0';
+        std::string kept;
+        for (std::sregex_iterator each(names.begin(), names.end(), name); each != end; ++each) {
+            // One that is declared and never read is left to the compiler, and a value never straddles two rows.
+            const int start = numbers % 4 + size > 4 ? (numbers / 4 + 1) * 4 : numbers;
+            if (mentions(each->str()) < 2 || start + size > MostHandedNumbers) {
+                kept += (kept.empty() ? "" : ", ") + each->str();
+                continue;
+            }
+            handed.emplace_back(each->str(), Format("{0}[{1}].{2}", HandedRows, start / 4,
+                                                    std::string_view("xyzw").substr(start % 4, size)));
+            declarations += Format("uniform {0} {1}; ", type, each->str());
+            handing += Format("    {0} = {1};\n", handed.back().second, each->str());
+            numbers = start + size;
+        }
+        rest.append(from, (*found)[0].first);
+        if (!kept.empty()) rest += Format("uniform {0} {1};", type, kept);
+        from = (*found)[0].second;
+    }
+    rest.append(from, fragment.cend());
+    if (handed.empty()) return {"void HandOn() {}\n", fragment};
+    for (const auto& [value, place] : handed)
+        rest = std::regex_replace(rest, Word(value), place);
+    const int rows = (numbers + 3) / 4;
+    // On the first line, so that the compiler's line numbers stay the shader's own.
+    return {
+        Format("{0}\nflat out highp vec4 {1}[{2}];\nvoid HandOn() {{\n{3}}\n", declarations, HandedRows, rows, handing),
+        Format("flat in highp vec4 {0}[{1}]; ", HandedRows, rows) + rest};
 }
 
 // The material whose value that uniform is, and the value's own name.
@@ -161,8 +219,10 @@ const GpuProgram* Painter::ProgramFor(const Variant& variant, bool logsFailure) 
             const std::string own = variant.Shader.find(ChainMark) != std::string::npos
                                         ? ChainSource(variant.Shader)
                                         : "#line 1\n" + Material::ShaderSource(variant.Shader);
-            entry->second.emplace(head + Material::ShaderSource("_vertex"),
-                                  head + Material::ShaderSource("_fragment") + own);
+            const std::string fragment = Material::ShaderSource("_fragment") + own;
+            const HandedSources sources =
+                variant.FullScreen ? HandOn(fragment) : HandedSources{"void HandOn() {}\n", fragment};
+            entry->second.emplace(head + Material::ShaderSource("_vertex") + sources.Vertex, head + sources.Fragment);
         } catch (const std::exception& error) {
             if (logsFailure) Log::Error("The shader {0} does not compile: {1}", variant.Shader, error.what());
         }
@@ -172,12 +232,13 @@ const GpuProgram* Painter::ProgramFor(const Variant& variant, bool logsFailure) 
 
 const GpuProgram* Painter::ProgramFor(const DrawState& state, bool quads) {
     return ProgramFor({std::string(state.Look ? state.Look->Shader() : Material::StandardShader), quads,
-                       state.Sprites != nullptr, state.Glyphs != nullptr});
+                       state.Sprites != nullptr, state.Glyphs != nullptr, false});
 }
 
 bool Painter::Bind(const DrawState& state, bool quads, const Mat4& projection, Vec2 size, const Texture* picture,
                    std::span<const Material* const> chain) {
-    const GpuProgram* program = chain.size() > 1 ? ProgramFor(ChainVariant(chain), false) : ProgramFor(state, quads);
+    const GpuProgram* program =
+        chain.empty() ? ProgramFor(state, quads) : ProgramFor(ChainVariant(chain), chain.size() == 1);
     if (!program) return false;
     program->Use();
     int unit = 0;
@@ -247,7 +308,8 @@ void Painter::DrawWhole(const Surface& surface, std::span<const Material* const>
 }
 
 bool Painter::NeedsPicture(const Material& material) {
-    const GpuProgram* program = ProgramFor({&material}, true);
+    const Material* const pass[] = {&material};
+    const GpuProgram* program = ProgramFor(ChainVariant(pass));
     return program && std::ranges::count(program->Uniforms(), PictureName, &GpuProgram::Uniform::Name) > 0;
 }
 
@@ -281,7 +343,7 @@ Painter::Variant Painter::ChainVariant(std::span<const Material* const> chain) {
     std::string shaders;
     for (const Material* pass : chain)
         shaders += (shaders.empty() ? "" : std::string(1, ChainMark)) + pass->Shader();
-    return {shaders, true, false, false};
+    return {shaders, true, false, false, true};
 }
 
 } // namespace dravelund::engine

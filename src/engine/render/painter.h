@@ -49,6 +49,8 @@ private:
     struct Variant {
         std::string Shader;
         bool Quads, Sprites, Glyphs;
+        // Its vertices hand the values on.
+        bool FullScreen = false;
         auto operator<=>(const Variant&) const = default;
     };
 

@@ -1,3 +1,4 @@
+#include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/display.h"
@@ -190,6 +191,58 @@ features:
     };
     EXPECT_LE(differences(exact, 2).second, 2);
     EXPECT_GT(differences(unsplit, 64).first, 1000) << "red and blue part";
+}
+
+// A full-screen pass's vertices hand its values on to its pixels, as many as fit, and the rest stay uniforms. Whichever
+// way a value goes, and however it is declared, the pass sees each one by its name, and sees it change.
+TEST_F(Frame, AFullScreenPassSeesEveryValueItReads) {
+    // Vectors of three among floats, so that some would straddle two rows, and more numbers than the vertices take.
+    std::string declarations = "uniform float _Pick;\n", picked;
+    std::vector<std::string> numbers;
+    const auto declare = [&](std::string_view type, const std::vector<std::string>& names) {
+        declarations += Format("uniform {0} {1};\n", type, Join(names, ", "));
+        const std::vector<std::string> parts =
+            type == "float" ? std::vector<std::string>{""} : std::vector<std::string>{".x", ".y", ".z"};
+        for (const std::string& name : names)
+            for (const std::string& part : parts)
+                numbers.push_back(name + part);
+    };
+    declare("float", {"_F0"});
+    declare("vec3", {"_A", "_B"});
+    declare("float", {"_F1", "_F2", "_F3"});
+    declare("vec3", {"_C"});
+    std::vector<std::string> floats;
+    for (int index = 4; index < 30; ++index)
+        floats.push_back(Format("_F{0}", index));
+    declare("float", floats);
+    for (std::size_t index = 0; index < numbers.size(); ++index)
+        picked += Format("_Pick == {0}.0 ? {1} : ", index, numbers[index]);
+    ExtraContent.Write("shaders/many.glsl", declarations + "vec4 Shade() { return vec4(" + picked + "0.0, 0, 0, 1); }");
+
+    WriteContent("passes", R"(
+type: ForwardRendererData
+features:
+  - {name: Many, active: true, material: {shader: many}})");
+    Show("", "{renderer: passes}");
+    Material& many = *Content::Load<ForwardRendererData>("passes")->FindFeature("Many")->Look;
+    const auto share = [](std::size_t index) { return static_cast<float>(index + 1) / 64; };
+    const auto set = [&](std::size_t index, float value) {
+        const std::string& number = numbers[index];
+        const std::string name = number.substr(0, number.find('.'));
+        Vec4 vector = many.Has(name) ? many.GetVector(name) : Vec4(0);
+        vector[number.find('.') == std::string::npos ? 0 : number.back() - 'x'] = value;
+        many.SetVector(name, vector);
+    };
+    for (std::size_t index = 0; index < numbers.size(); ++index)
+        set(index, share(index));
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        many.SetFloat("_Pick", static_cast<float>(index));
+        Photograph();
+        EXPECT_NEAR(PixelAt({0, 0}).r, share(index) * 255, 1) << numbers[index];
+    }
+    set(numbers.size() - 1, 1);
+    Photograph();
+    EXPECT_EQ(PixelAt({0, 0}).r, 255) << "a value set between frames";
 }
 
 TEST_F(Frame, APassIsSkippedWhileTheValueThatShowsItIsZero) {
