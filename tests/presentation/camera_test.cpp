@@ -1,4 +1,5 @@
 #include "app/storage/providers/preferences_provider.h"
+#include "app/storage/storage_service.h"
 #include "backends/haptics/local_haptics.h"
 #include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/transforms/transform_components.h"
@@ -173,7 +174,8 @@ TEST_F(Vibration, PlaysForLostHealthAndOnRequestUnlessSwitchedOff) {
     PerApplication<LocalHaptics>().ClipPlayed.Subscribe(this, [&] { felt += 'c'; });
     StartGameWorld(
         [](SystemList& systems) {
-            AddModule(systems.Inject(*Content::Load<VibrationConfig>("presentation/vibration")),
+            AddModule(systems.Inject(*Content::Load<VibrationConfig>("presentation/vibration"))
+                          .Inject(StorageService::Instance()),
                       VibrationModuleInjector());
         },
         [](SystemList& systems) { AddModuleEvents(systems.OneFrame<ModifyHealthEvent>(), VibrationModuleInjector()); });

@@ -1,5 +1,6 @@
 #include "support/vfx_test.h"
 
+#include "app/storage/storage_service.h"
 #include "core/ecs/world_provider.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
@@ -34,7 +35,7 @@ void ForEachModule(const VfxData& vfx, const std::function<void(const EcsModuleI
 VfxTest::VfxTest() : Vfx(Content::Load<VfxData>("presentation/vfx")) {
     StartGameWorld(
         [this](SystemList& systems) {
-            systems.Inject(*Vfx);
+            systems.Inject(*Vfx).Inject(StorageService::Instance());
             ForEachModule(*Vfx, [&](const EcsModuleInjector& module) { module.InjectSystems(systems); });
         },
         [this](SystemList& systems) {

@@ -181,7 +181,10 @@ void GameWorldStartup::Initialize(EcsWorld& world) {
 }
 
 void GameWorldStartup::AddModules(SystemList& systems) {
-    systems.Inject(*_worldData).Inject(*_vfxData).Inject(*_vibrationConfig);
+    systems.Inject(*_worldData)
+        .Inject(*_vfxData)
+        .Inject(*_vibrationConfig)
+        .Inject(Services().Resolve<IStorageService>());
     AddModule(systems, TransformationModuleInjector());
     AddModule(systems, PhysicsModuleInjector());
     AddModule(systems, HeatMapModuleInjector());

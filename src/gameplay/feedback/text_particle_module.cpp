@@ -1,7 +1,7 @@
 #include "gameplay/feedback/text_particle_module.h"
 
+#include "app/storage/i_storage_service.h"
 #include "app/storage/providers/preferences_provider.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -20,9 +20,11 @@ using SharedService = std::shared_ptr<const TextParticleService>;
 
 constexpr float StartSize = 0.4f;
 
-bool ShowDamageNumbers() {
-    return StorageService::Instance().Preferences().ShowDamageNumbers.Value();
-}
+// The player may switch the numbers off, all but the hero's own wounds.
+class NumberSystem : public System {
+protected:
+    bool ShowDamageNumbers() const { return Injected<IStorageService>().Preferences().ShowDamageNumbers.Value(); }
+};
 
 Style StyleOf(DamageTypeEnum type) {
     switch (type) {
@@ -34,7 +36,7 @@ Style StyleOf(DamageTypeEnum type) {
     }
 }
 
-class DamageTextParticleSystem : public System {
+class DamageTextParticleSystem : public NumberSystem {
 public:
     DamageTextParticleSystem(SharedService service, HeroClearance clearance)
         : _service(std::move(service)), _clearance(clearance) {}
@@ -90,7 +92,7 @@ private:
     Filter<TakeDamageEvent, PositionComponent, PlayerTag, Without<InvincibilityEffectComponent>> _playerFilter{World()};
 };
 
-class HealTextParticleSystem : public System {
+class HealTextParticleSystem : public NumberSystem {
 public:
     explicit HealTextParticleSystem(SharedService service) : _service(std::move(service)) {}
 

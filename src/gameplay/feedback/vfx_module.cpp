@@ -1,7 +1,7 @@
 #include "gameplay/feedback/vfx_module.h"
 
+#include "app/storage/i_storage_service.h"
 #include "app/storage/providers/preferences_provider.h"
-#include "app/storage/storage_service.h"
 #include "app/widgets/slider_bar_component.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/events/globals.h"
@@ -84,7 +84,7 @@ private:
 class DeathEffectSystem : public System {
 public:
     void Run() override {
-        if (_dying.IsEmpty() || !StorageService::Instance().Preferences().ShowCorpses.Value()) return;
+        if (_dying.IsEmpty() || !Injected<IStorageService>().Preferences().ShowCorpses.Value()) return;
         DeathEffectPool& pool = *Injected<VfxData>().DeathEffectPool;
         for (auto [body, place, death, own, scale] : _dying) {
             if (!pool.CanCreate()) return;

@@ -1,7 +1,7 @@
 #include "gameplay/feedback/vibration_module.h"
 
+#include "app/storage/i_storage_service.h"
 #include "app/storage/providers/preferences_provider.h"
-#include "app/storage/storage_service.h"
 #include "backends/haptics/haptics.h"
 #include "core/events/globals.h"
 #include "gameplay/combat/health/health_components.h"
@@ -29,7 +29,7 @@ private:
 class HandleStartVibrationEventSystem : public System {
 public:
     void Run() override {
-        if (_requests.IsEmpty() || !StorageService::Instance().Preferences().PlayVibration.Value()) return;
+        if (_requests.IsEmpty() || !Injected<IStorageService>().Preferences().PlayVibration.Value()) return;
         for (auto [entity, request] : _requests)
             request.VibrationVariant->Play();
     }
