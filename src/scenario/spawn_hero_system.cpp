@@ -12,7 +12,6 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
-#include "meta/hero/base_mind_modifier.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
 #include "meta/progression/startup/game_startup_service.h"

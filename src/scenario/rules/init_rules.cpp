@@ -12,7 +12,6 @@
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "meta/hero/hero_mind.h"
 #include "meta/hero/mind_service.h"
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/startup/game_startup_service.h"

@@ -11,7 +11,7 @@
 #include "gameplay/actors/character_lists.h"
 #include "presentation/camera/camera_controller.h"
 #include "scenario/scenario_events.h"
-#include "ui/run/notifications/notification_data.h"
+#include "scenario/stage_events/notification_data.h"
 
 #include <algorithm>
 
