@@ -8,12 +8,12 @@
 #include "core/events/gui_events.h"
 #include "core/utils/sampling.h"
 #include "engine/base/time.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
 #include "scenario/rules/scenario_rules.h"
 #include "scenario/run_scenario.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/spawn_hero_system.h"
@@ -37,18 +37,16 @@ T& Present() {
     return *WorldProvider::Scenario().Get<RefComponent<T>>().Reference;
 }
 
-// Null outside the descent.
-const HeatConfiguration* HeatOf(const IGameStartupService& startup) {
-    const bool isDescent = Present<RunScenario>().GameMode == GameModeEnum::Descent;
-    return isDescent && startup.HeatConfiguration() ? &*startup.HeatConfiguration() : nullptr;
+bool IsDescent() {
+    return Present<RunScenario>().GameMode == GameModeEnum::Descent;
 }
 
 class SetupScenarioEntitySystem : public System {
 public:
-    explicit SetupScenarioEntitySystem(const IGameStartupService& startup) : _startup(startup) {}
+    explicit SetupScenarioEntitySystem(const IRunStart& start) : _start(start) {}
 
     void Init() override {
-        RunScenario& run = *_startup.RunScenario();
+        RunScenario& run = *_start.RunScenario();
         const GameProgressionData& progression = GameProgressionTracker::Instance()->GameProgression;
         MapData& map = run.GetMap(progression.GetStageIndex(), progression.GetMapVariantCounter());
 
@@ -61,16 +59,16 @@ public:
         WorldProvider::GetInstance().SetScenario(scenario);
 
         run.Rules->SetupInitRules();
-        if (const HeatConfiguration* heat = HeatOf(_startup)) heat->Apply();
+        if (IsDescent()) _start.ApplyHeat();
     }
 
 private:
-    const IGameStartupService& _startup;
+    const IRunStart& _start;
 };
 
 class HandleStartScenarioEvent : public System {
 public:
-    explicit HandleStartScenarioEvent(const IGameStartupService& startup) : _startup(startup) {}
+    explicit HandleStartScenarioEvent(const IRunStart& start) : _start(start) {}
 
     void Run() override {
         if (_starts.IsEmpty()) return;
@@ -109,17 +107,17 @@ private:
     void Schedule(PendingStageEventComponent event) { World().NewEntity().Set(event); }
 
     void Announce(const RunScenario& run, int stageIndex) const {
-        const HeatConfiguration* heat = HeatOf(_startup);
+        const std::optional<int> heat = IsDescent() ? _start.HeatLevel() : std::nullopt;
         Globals<DisplayScenarioInformationEvent>::PublishDelayed(
             WorldProvider::GuiWorld(), {.StageNumber = stageIndex + 1,
                                         .TotalStages = run.StagesCount,
                                         .MapName = Present<MapData>().MapName(),
                                         .DisplayHeatLevel = run.GameMode == GameModeEnum::Descent,
                                         .IsTutorial = run.GameMode == GameModeEnum::Tutorial,
-                                        .HeatLevel = heat ? heat->HeatLevel() : 0});
+                                        .HeatLevel = heat.value_or(0)});
     }
 
-    const IGameStartupService& _startup;
+    const IRunStart& _start;
     Filter<StartScenarioEvent> _starts{World()};
 };
 
@@ -195,9 +193,9 @@ private:
 } // namespace
 
 void GameScenarioModuleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<SetupScenarioEntitySystem>(_startup);
-    systems.Add<HandleSpawnHeroEventSystem>(_startup, _minds);
-    systems.Add<HandleStartScenarioEvent>(_startup);
+    systems.Add<SetupScenarioEntitySystem>(_start);
+    systems.Add<HandleSpawnHeroEventSystem>(_start);
+    systems.Add<HandleStartScenarioEvent>(_start);
     systems.Add<TickScenarioTimeSystem>();
     systems.Add<HandleChangeScenarioTimeEventSystem>();
     systems.Add<HandleLoadNextStageEventSystem>(_scenes);

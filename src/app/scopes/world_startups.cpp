@@ -58,6 +58,7 @@
 #include "scenario/game_result_module.h"
 #include "scenario/portal/portal_modules.h"
 #include "scenario/rules/scenario_modifiers_module.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_events.h"
 #include "scenario/scenario_module.h"
 #include "scenario/stage_events/stage_events_module.h"
@@ -135,22 +136,22 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
-    AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
+    AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
     AddModule(systems, QuestModuleInjector());
     AddModule(systems, StageEventsModuleInjector());
     AddModule(systems, GameResult());
-    AddModule(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
+    AddModule(systems, AchievementInjector(Services().Resolve<IRunStart>()));
 }
 
 void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModuleEvents(systems, EnemyWavesModuleInjector(*_worldData));
     AddModuleEvents(systems, Services().Resolve<ScenarioPortalModuleInjector>());
-    AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
+    AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
     AddModuleEvents(systems, QuestModuleInjector());
     AddModuleEvents(systems, StageEventsModuleInjector());
     AddModuleEvents(systems, GameResult());
-    AddModuleEvents(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
+    AddModuleEvents(systems, AchievementInjector(Services().Resolve<IRunStart>()));
 }
 
 GameResultInjector ScenarioWorldStartup::GameResult() const {

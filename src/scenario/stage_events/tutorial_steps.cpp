@@ -19,8 +19,8 @@
 #include "gameplay/combat/drops/drop_data.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/input/input_service.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "progression/offers/offer_components.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
 #include "services/monetisation/analytics/analytics_service.h"
@@ -201,7 +201,7 @@ void FinishTutorialStepEvent::StartEvent() {
     SendStep(TutorialStepName);
     HoldStage(false);
     StorageService::Instance().User().Data().TutorialProgressionData.DidFinishTutorialGame = true;
-    Instantiator::Instance().Resolve<IGameStartupService>().SetHero(*_startCharacter);
+    Instantiator::Instance().Resolve<IRunStart>().SetHero(*_startCharacter);
     Globals<ShowPauseButtonEvent>::Publish(WorldProvider::GuiWorld());
 }
 
