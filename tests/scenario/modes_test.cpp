@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
 #include "presentation/post_processing/screen_effects.h"
+#include "progression/quests/quest_restriction.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"

@@ -8,6 +8,7 @@
 #include "engine/ecs/filter.h"
 #include "progression/quests/quest_component.h"
 #include "progression/quests/quest_data.h"
+#include "progression/quests/quest_restriction.h"
 #include "scenario/waves/wave_components.h"
 
 namespace dravelund {
