@@ -12,6 +12,7 @@
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
 #include "scenario/rules/scenario_rules.h"
+#include "scenario/run_listener.h"
 #include "scenario/run_scenario.h"
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
@@ -22,8 +23,6 @@
 #include "scenario/waves/wave_components.h"
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
-#include "services/monetisation/ads/ad_placements.h"
-#include "services/monetisation/ads/ads_utility.h"
 
 namespace dravelund {
 namespace {
@@ -160,7 +159,8 @@ private:
 
 class HandleLoadNextStageEventSystem : public System {
 public:
-    explicit HandleLoadNextStageEventSystem(const ScenesRegistry& scenes) : _scenes(scenes) {}
+    HandleLoadNextStageEventSystem(const ScenesRegistry& scenes, IRunListener& listener)
+        : _scenes(scenes), _listener(listener) {}
 
     void Run() override {
         if (_requests.IsEmpty()) return;
@@ -181,12 +181,13 @@ private:
     Routine ShowMapAndLoad(int total, int completed) {
         Globals<ShowStageCompletionMapEvent>::Publish(WorldProvider::GuiWorld(), {total, completed, StageMapDuration});
         co_await WaitForSeconds(StageMapDuration);
-        AdsUtility::TryShowInter(InterstitialAdPlacements::DESCENT_STAGE);
+        _listener.BetweenStages();
         Log::Info("Loading next stage");
         SceneLoader::GetInstance().LoadSceneAsync(*_scenes.GameScene);
     }
 
     const ScenesRegistry& _scenes;
+    IRunListener& _listener;
     Filter<LoadNextStageEvent> _requests{World()};
 };
 
@@ -198,7 +199,7 @@ void GameScenarioModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleStartScenarioEvent>(_start);
     systems.Add<TickScenarioTimeSystem>();
     systems.Add<HandleChangeScenarioTimeEventSystem>();
-    systems.Add<HandleLoadNextStageEventSystem>(_scenes);
+    systems.Add<HandleLoadNextStageEventSystem>(_scenes, _listener);
 }
 
 void GameScenarioModuleInjector::InjectEvents(SystemList& systems) const {

@@ -4,6 +4,7 @@
 
 namespace dravelund {
 
+class IRunListener;
 class IRunStart;
 class ScenesRegistry;
 
@@ -12,7 +13,8 @@ class ScenesRegistry;
 // The run's GameProgressionTracker must exist.
 class GameScenarioModuleInjector : public EcsModuleInjector {
 public:
-    GameScenarioModuleInjector(const IRunStart& start, const ScenesRegistry& scenes) : _start(start), _scenes(scenes) {}
+    GameScenarioModuleInjector(const IRunStart& start, const ScenesRegistry& scenes, IRunListener& listener)
+        : _start(start), _scenes(scenes), _listener(listener) {}
 
     void InjectSystems(SystemList& systems) const override;
     void InjectEvents(SystemList& systems) const override;
@@ -20,6 +22,7 @@ public:
 private:
     const IRunStart& _start;
     const ScenesRegistry& _scenes;
+    IRunListener& _listener;
 };
 
 } // namespace dravelund

@@ -20,11 +20,10 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/input/input_service.h"
 #include "progression/offers/offer_components.h"
+#include "scenario/run_listener.h"
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "services/monetisation/analytics/analytics_service.h"
-#include "services/monetisation/analytics/events/app_events.h"
 #include "ui/run/hud/hud_panels.h"
 
 #include <cmath>
@@ -52,7 +51,7 @@ void HoldStage(bool paused) {
 }
 
 void SendStep(const char* stepName) {
-    if (const auto analytics = AnalyticsService::Instance()) analytics->SendEvent(TutorialAnalyticsEvent(stepName));
+    Instantiator::Instance().Resolve<IRunListener>().TutorialStepReached(stepName);
 }
 
 bool UpgradeOffered() {
