@@ -9,12 +9,13 @@
 #include "core/utils/sampling.h"
 #include "engine/base/time.h"
 #include "gameplay/combat/run_components.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
 #include "scenario/rules/scenario_rules.h"
+#include "scenario/run_listener.h"
 #include "scenario/run_scenario.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/spawn_hero_system.h"
@@ -23,8 +24,6 @@
 #include "scenario/waves/wave_components.h"
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
-#include "services/monetisation/ads/ad_placements.h"
-#include "services/monetisation/ads/ads_utility.h"
 
 namespace dravelund {
 namespace {
@@ -38,18 +37,16 @@ T& Present() {
     return *WorldProvider::Scenario().Get<RefComponent<T>>().Reference;
 }
 
-// Null outside the descent.
-const HeatConfiguration* HeatOf(const IGameStartupService& startup) {
-    const bool isDescent = Present<RunScenario>().GameMode == GameModeEnum::Descent;
-    return isDescent && startup.HeatConfiguration() ? &*startup.HeatConfiguration() : nullptr;
+bool IsDescent() {
+    return Present<RunScenario>().GameMode == GameModeEnum::Descent;
 }
 
 class SetupScenarioEntitySystem : public System {
 public:
-    explicit SetupScenarioEntitySystem(const IGameStartupService& startup) : _startup(startup) {}
+    explicit SetupScenarioEntitySystem(const IRunStart& start) : _start(start) {}
 
     void Init() override {
-        RunScenario& run = *_startup.RunScenario();
+        RunScenario& run = *_start.RunScenario();
         const GameProgressionData& progression = GameProgressionTracker::Instance()->GameProgression;
         MapData& map = run.GetMap(progression.GetStageIndex(), progression.GetMapVariantCounter());
 
@@ -62,16 +59,16 @@ public:
         WorldProvider::GetInstance().SetScenario(scenario);
 
         run.Rules->SetupInitRules();
-        if (const HeatConfiguration* heat = HeatOf(_startup)) heat->Apply();
+        if (IsDescent()) _start.ApplyHeat();
     }
 
 private:
-    const IGameStartupService& _startup;
+    const IRunStart& _start;
 };
 
 class HandleStartScenarioEvent : public System {
 public:
-    explicit HandleStartScenarioEvent(const IGameStartupService& startup) : _startup(startup) {}
+    explicit HandleStartScenarioEvent(const IRunStart& start) : _start(start) {}
 
     void Run() override {
         if (_starts.IsEmpty()) return;
@@ -110,17 +107,17 @@ private:
     void Schedule(PendingStageEventComponent event) { World().NewEntity().Set(event); }
 
     void Announce(const RunScenario& run, int stageIndex) const {
-        const HeatConfiguration* heat = HeatOf(_startup);
+        const std::optional<int> heat = IsDescent() ? _start.HeatLevel() : std::nullopt;
         Globals<DisplayScenarioInformationEvent>::PublishDelayed(
             WorldProvider::GuiWorld(), {.StageNumber = stageIndex + 1,
                                         .TotalStages = run.StagesCount,
                                         .MapName = Present<MapData>().MapName(),
                                         .DisplayHeatLevel = run.GameMode == GameModeEnum::Descent,
                                         .IsTutorial = run.GameMode == GameModeEnum::Tutorial,
-                                        .HeatLevel = heat ? heat->HeatLevel() : 0});
+                                        .HeatLevel = heat.value_or(0)});
     }
 
-    const IGameStartupService& _startup;
+    const IRunStart& _start;
     Filter<StartScenarioEvent> _starts{World()};
 };
 
@@ -163,7 +160,8 @@ private:
 
 class HandleLoadNextStageEventSystem : public System {
 public:
-    explicit HandleLoadNextStageEventSystem(const ScenesRegistry& scenes) : _scenes(scenes) {}
+    HandleLoadNextStageEventSystem(const ScenesRegistry& scenes, IRunListener& listener)
+        : _scenes(scenes), _listener(listener) {}
 
     void Run() override {
         if (_requests.IsEmpty()) return;
@@ -184,24 +182,25 @@ private:
     Routine ShowMapAndLoad(int total, int completed) {
         Globals<ShowStageCompletionMapEvent>::Publish(WorldProvider::GuiWorld(), {total, completed, StageMapDuration});
         co_await WaitForSeconds(StageMapDuration);
-        AdsUtility::TryShowInter(InterstitialAdPlacements::DESCENT_STAGE);
+        _listener.BetweenStages();
         Log::Info("Loading next stage");
         SceneLoader::GetInstance().LoadSceneAsync(*_scenes.GameScene);
     }
 
     const ScenesRegistry& _scenes;
+    IRunListener& _listener;
     Filter<LoadNextStageEvent> _requests{World()};
 };
 
 } // namespace
 
 void GameScenarioModuleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<SetupScenarioEntitySystem>(_startup);
-    systems.Add<HandleSpawnHeroEventSystem>(_startup, _minds);
-    systems.Add<HandleStartScenarioEvent>(_startup);
+    systems.Add<SetupScenarioEntitySystem>(_start);
+    systems.Add<HandleSpawnHeroEventSystem>(_start);
+    systems.Add<HandleStartScenarioEvent>(_start);
     systems.Add<TickScenarioTimeSystem>();
     systems.Add<HandleChangeScenarioTimeEventSystem>();
-    systems.Add<HandleLoadNextStageEventSystem>(_scenes);
+    systems.Add<HandleLoadNextStageEventSystem>(_scenes, _listener);
 }
 
 void GameScenarioModuleInjector::InjectEvents(SystemList& systems) const {

@@ -4,8 +4,8 @@
 
 namespace dravelund {
 
-class IGameStartupService;
-class IMindService;
+class IRunListener;
+class IRunStart;
 class ScenesRegistry;
 
 // The course of one stage. It makes the scenario entity as its world starts, plans the waves in the first update and
@@ -13,17 +13,16 @@ class ScenesRegistry;
 // The run's GameProgressionTracker must exist.
 class GameScenarioModuleInjector : public EcsModuleInjector {
 public:
-    GameScenarioModuleInjector(const IGameStartupService& startup, const ScenesRegistry& scenes,
-                               const IMindService& minds)
-        : _startup(startup), _scenes(scenes), _minds(minds) {}
+    GameScenarioModuleInjector(const IRunStart& start, const ScenesRegistry& scenes, IRunListener& listener)
+        : _start(start), _scenes(scenes), _listener(listener) {}
 
     void InjectSystems(SystemList& systems) const override;
     void InjectEvents(SystemList& systems) const override;
 
 private:
-    const IGameStartupService& _startup;
+    const IRunStart& _start;
     const ScenesRegistry& _scenes;
-    const IMindService& _minds;
+    IRunListener& _listener;
 };
 
 } // namespace dravelund

@@ -13,12 +13,11 @@
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
-#include "meta/hero/base_mind_modifier.h"
-#include "meta/hero/mind_modifiers.h"
-#include "meta/hero/mind_service.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "progression/offers/offer_components.h"
 #include "progression/tracker/game_progression_tracker.h"
+#include "scenario/hero_gifts.h"
 #include "scenario/run_scenario.h"
+#include "scenario/run_start.h"
 
 namespace dravelund {
 namespace {
@@ -75,13 +74,13 @@ bool StartsWithOffer(GameModeEnum mode) {
 
 void HandleSpawnHeroEventSystem::Run() {
     if (_requests.IsEmpty()) return;
-    const Entity hero = ActorFactory::CreatePlayer(*_startup.Hero(), *_startup.HeroSkin(), {});
+    const Entity hero = ActorFactory::CreatePlayer(*_start.Hero(), *_start.HeroSkin(), {});
     hero.Get<InputEnabledTag>();
     WorldProvider::GetInstance().SetHero(hero);
 
-    ApplyMind(hero);
+    _start.ApplyMind(hero);
     ApplyBoughtUpgrades(hero, StorageService::Instance().PurchasableUpgrades());
-    for (const auto upgrade : _startup.StatUpgradesPack().StatUpgrades)
+    for (const auto upgrade : _start.StatUpgradesPack().StatUpgrades)
         ApplySoulUpgrade(hero, *upgrade);
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
     GameProgressionTracker::Instance()->GameProgression.LoadState();
@@ -91,15 +90,6 @@ void HandleSpawnHeroEventSystem::Run() {
     // The stage's own scenario: a rule may already have pointed the start-up at the next run's.
     const GameModeEnum mode = WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
     if (StartsWithOffer(mode) && hero.Get<ExperienceComponent>().CurrentLevel < 2) StartRoutine(OfferFirstUpgrade());
-}
-
-void HandleSpawnHeroEventSystem::ApplyMind(Entity hero) const {
-    if (!_minds.MindExists(*_startup.Hero())) return;
-    for (const auto modifier : _minds.GetUnlockedAndRelevantModifiersFor(*_startup.Hero()))
-        modifier->Apply(hero);
-    if (!_startup.IsTryMode()) return;
-    for (const auto modifier : _startup.ExtraMindModifiers())
-        modifier->Apply(hero);
 }
 
 Routine HandleSpawnHeroEventSystem::OfferFirstUpgrade() {

@@ -6,23 +6,19 @@
 
 namespace dravelund {
 
-class IGameStartupService;
-class IMindService;
+class IRunStart;
 
 // Makes the hero at the origin, with all that the mind, the soul and the earlier stages of the run give.
 class HandleSpawnHeroEventSystem : public System {
 public:
-    HandleSpawnHeroEventSystem(const IGameStartupService& startup, const IMindService& minds)
-        : _startup(startup), _minds(minds) {}
+    explicit HandleSpawnHeroEventSystem(const IRunStart& start) : _start(start) {}
 
     void Run() override;
 
 private:
-    void ApplyMind(Entity hero) const;
     Routine OfferFirstUpgrade();
 
-    const IGameStartupService& _startup;
-    const IMindService& _minds;
+    const IRunStart& _start;
     Filter<SpawnHeroEvent> _requests{World()};
 };
 

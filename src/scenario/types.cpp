@@ -13,6 +13,7 @@
 #include "scenario/stage_events/boss_events.h"
 #include "scenario/stage_events/hazard_events.h"
 #include "scenario/stage_events/horde_event.h"
+#include "scenario/stage_events/notification_data.h"
 #include "scenario/stage_events/stage_event.h"
 #include "scenario/stage_events/tutorial_steps.h"
 #include "scenario/waves/infinity_game_mode.h"
@@ -29,6 +30,7 @@ void RegisterScenarioTypes() {
     Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();
     Types::Add<HordeEvent, BloodMoonEvent, AirstrikeEvent, FallingObjectsEvent, HurricaneEvent, ChangeMapEvent,
                BossEvent, RandomBossEvent, SkeletonBossEvent>();
+    Types::Add<TextNotification, EventNotification>();
     Types::Add<StartTutorialStepEvent, TutorialMovementStepEvent, TutorialDashStepEvent, SpawnExperienceStepEvent,
                UpgradeTutorialStepEvent, FinishTutorialStepEvent>();
     Types::Add<RuleGroup, PlayerHelpModifiersRule, HeroSelectionRule, HeroPowerModifiersRule,

@@ -10,10 +10,10 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/comics/comic_data.h"
-#include "progression/chest/chest_selection.h"
 #include "services/shop/product_data.h"
 #include "support/game_test.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/rewards/chest_selection_views.h"
 #include "ui/menu/rewards/reward_sequences.h"
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 

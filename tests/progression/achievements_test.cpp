@@ -12,12 +12,12 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "progression/achievements/achievement_events.h"
+#include "progression/achievements/achievement_notifications.h"
 #include "progression/achievements/achievements_so.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
 #include "support/stage_test.h"
-#include "ui/run/notifications/achievement_notifications.h"
 
 namespace dravelund {
 namespace {

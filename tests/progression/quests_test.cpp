@@ -6,6 +6,7 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/world/quest_component.h"
 #include "progression/quests/quest_handlers.h"
+#include "progression/quests/quest_restriction.h"
 #include "scenario/stage_events/stage_event.h"
 #include "support/stage_test.h"
 

@@ -4,6 +4,8 @@
 #include "engine/ecs/filter.h"
 #include "gameplay/combat/run_components.h"
 #include "presentation/post_processing/screen_effects.h"
+#include "progression/quests/quest_restriction.h"
+#include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
 #include "scenario/waves/infinity_game_mode.h"

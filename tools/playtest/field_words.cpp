@@ -25,9 +25,9 @@
 #include "playtest/arguments.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
+#include "progression/achievements/achievement_notifications.h"
+#include "scenario/stage_events/notification_data.h"
 #include "ui/run/hud/hud_panels.h"
-#include "ui/run/notifications/achievement_notifications.h"
-#include "ui/run/notifications/notification_data.h"
 
 #include <map>
 

@@ -36,6 +36,7 @@
 #include "meta/progression/startup/game_startup_service.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "meta/progression/startup/played_run.h"
+#include "meta/progression/startup/run_start.h"
 #include "meta/progression/startup/save_content.h"
 #include "presentation/audio/music_service.h"
 #include "scenario/run_scenario.h"
@@ -140,6 +141,7 @@ private:
         builder.Register<IDeceaseService, DeceaseService>();
         builder.Register<IHeroUpgradeService, HeroUpgradeService>();
         builder.Register<IMindService, MindService>();
+        builder.Register<IRunStart, RunStart>();
         builder.Register<IThoughtGenerator, ThoughtGenerator>();
         builder.Register<IBooksService, BooksService>();
         builder.Register<ICurrencyChangeNotificationService, CurrencyChangeNotificationService>();

@@ -40,6 +40,7 @@
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/diseases/decease_service.h"
 #include "meta/progression/endless/infinity_game_service.h"
+#include "meta/progression/results/game_result_module.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "presentation/animation/animation_module.h"
 #include "presentation/audio/in_game_audio_controller.h"
@@ -55,9 +56,9 @@
 #include "progression/offers/hero_progress_module.h"
 #include "progression/quests/quest_module.h"
 #include "progression/statistics/statistics_module.h"
-#include "scenario/game_result_module.h"
 #include "scenario/portal/portal_modules.h"
 #include "scenario/rules/scenario_modifiers_module.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_events.h"
 #include "scenario/scenario_module.h"
 #include "scenario/stage_events/stage_events_module.h"
@@ -135,22 +136,22 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
-    AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
+    AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
     AddModule(systems, QuestModuleInjector());
     AddModule(systems, StageEventsModuleInjector());
     AddModule(systems, GameResult());
-    AddModule(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
+    AddModule(systems, AchievementInjector(Services().Resolve<IRunStart>()));
 }
 
 void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModuleEvents(systems, EnemyWavesModuleInjector(*_worldData));
     AddModuleEvents(systems, Services().Resolve<ScenarioPortalModuleInjector>());
-    AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IGameStartupService>()));
+    AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
     AddModuleEvents(systems, QuestModuleInjector());
     AddModuleEvents(systems, StageEventsModuleInjector());
     AddModuleEvents(systems, GameResult());
-    AddModuleEvents(systems, AchievementInjector(Services().Resolve<IGameStartupService>()));
+    AddModuleEvents(systems, AchievementInjector(Services().Resolve<IRunStart>()));
 }
 
 GameResultInjector ScenarioWorldStartup::GameResult() const {

@@ -16,49 +16,10 @@
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
 #include "progression/tracker/game_progression_tracker.h"
+#include "scenario/hero_gifts.h"
 #include "scenario/scenario_components.h"
 
 namespace dravelund {
-namespace {
-
-// The entity that holds the dash's charges, or the empty one with a logged error.
-Entity DashChargesOf(Entity hero) {
-    const auto* dash = hero.TryGet<DashAbilityComponent>();
-    if (!dash) {
-        Log::Error("Hero is missing dash ability component");
-        return {};
-    }
-    return dash->DashChargesTracker;
-}
-
-Routine RaiseLevelUpOptionsWhenReady(Entity hero) {
-    while (hero.IsAlive()) {
-        if (auto* offers = hero.TryGet<LevelUpConfigurationComponent>()) {
-            ++offers->LevelUpOptionsCount;
-            co_return;
-        }
-        co_await WaitForSeconds(0.1f);
-    }
-}
-
-} // namespace
-
-void AddDashCharge(Entity hero) {
-    if (const Entity charges = DashChargesOf(hero); charges.IsAlive()) ++charges.Get<ChargesComponent>().MaxCharges;
-}
-
-void ScaleDashCooldown(Entity hero, float factor) {
-    if (const Entity charges = DashChargesOf(hero); charges.IsAlive()) charges.Get<RateComponent>().Rate *= factor;
-}
-
-void AddLevelUpOption(Entity hero) {
-    CoroutineRunner::Instance().StartRoutine(RaiseLevelUpOptionsWhenReady(hero));
-}
-
-void AddFirstStageLife(Entity hero) {
-    if (GameProgressionTracker::Exists() && GameProgressionTracker::Instance()->GameProgression.GetStageIndex() == 0)
-        ++Globals<ModifyLivesEvent>::RefPublishDelayed(hero).Value;
-}
 
 void StatMindModifier::Describe(Fields& fields) {
     BaseMindModifier::Describe(fields);

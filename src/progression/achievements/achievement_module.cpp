@@ -7,10 +7,10 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/achievement_events.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/achievements/achievement_notices.h"
 #include "progression/achievements/achievements_so.h"
+#include "progression/run_hero.h"
 #include "progression/tracker/game_progression_tracker.h"
 
 #include <unordered_map>
@@ -96,8 +96,7 @@ private:
 // scene began with: by the time a held-back completion arrives, the run may already have moved its index on.
 class HandleCompleteStageAchievementEventSystem : public AchievementSystem {
 public:
-    explicit HandleCompleteStageAchievementEventSystem(const IGameStartupService& startup)
-        : _gameStartupService(startup) {}
+    explicit HandleCompleteStageAchievementEventSystem(const IRunHero& run) : _run(run) {}
 
     void Init() override {
         _completeStageAchievementDictionary = {Achievements().CompleteStageAchievements,
@@ -107,15 +106,14 @@ public:
     }
 
     void Run() override {
-        if (_filter.IsEmpty() || !_gameStartupService.Hero()) return;
-        CompleteStageAchievementData* achievement =
-            _completeStageAchievementDictionary.Find(_gameStartupService.Hero()->CharacterId);
+        if (_filter.IsEmpty() || !_run.Hero()) return;
+        CompleteStageAchievementData* achievement = _completeStageAchievementDictionary.Find(_run.Hero()->CharacterId);
         if (achievement && achievement->Progress() == _stageIndex)
             AddOne<CompleteCompleteStageAchievementEvent>(*achievement);
     }
 
 private:
-    const IGameStartupService& _gameStartupService;
+    const IRunHero& _run;
     Lookup<CompleteStageAchievementData> _completeStageAchievementDictionary;
     int _stageIndex = 0;
     Filter<CompleteStageAchievementEvent> _filter{World()};
@@ -217,10 +215,10 @@ private:
 } // namespace
 
 void AchievementInjector::InjectSystems(SystemList& systems) const {
-    if (_startup.IsTryMode()) return;
+    if (_run.IsTryMode()) return;
     systems.Add<HandleKillEnemyAchievementEventSystem>()
         .Add<HandleKillAnyAchievementEventSystem>()
-        .Add<HandleCompleteStageAchievementEventSystem>(_startup)
+        .Add<HandleCompleteStageAchievementEventSystem>(_run)
         .Add<HandleHeroLevelAchievementEventSystem>()
         .Add<KillAllEnemyAchievementSystem>()
         .Add<HandleKillBossEventSystem>()

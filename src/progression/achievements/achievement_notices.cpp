@@ -7,8 +7,8 @@
 #include "engine/ecs/system.h"
 #include "progression/achievements/achievement_data.h"
 #include "progression/achievements/achievement_events.h"
+#include "progression/achievements/achievement_notifications.h"
 #include "progression/statistics/game_stats_collector.h"
-#include "ui/run/notifications/achievement_notifications.h"
 
 namespace dravelund {
 namespace {

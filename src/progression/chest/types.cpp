@@ -6,8 +6,7 @@
 namespace dravelund {
 
 void RegisterChestTypes() {
-    Types::Add<ChestData, SelectorView, SelectionOptionView, SelectionEnvironment, ChestRewardSelectionScreenView,
-               PowerDesireUpgradeButton, PowerDesireView>();
+    Types::Add<ChestData>();
 }
 
 } // namespace dravelund

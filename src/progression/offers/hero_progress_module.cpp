@@ -1,12 +1,12 @@
 #include "progression/offers/hero_progress_module.h"
 
-#include "meta/progression/startup/game_startup_service.h"
 #include "progression/offers/offer_systems.h"
+#include "progression/run_hero.h"
 
 namespace dravelund {
 
 void HeroProgressModuleInjector::InjectSystems(SystemList& systems) const {
-    AddIf<HandleGivePlayerNormalUpgradesEventSystem>(systems, !_startup.IsTryMode());
+    AddIf<HandleGivePlayerNormalUpgradesEventSystem>(systems, !_run.IsTryMode());
     systems.Add<HandleGivePlayerArtefactEventSystem>().Add<HandleGivePlayerDropChestEventSystem>();
 }
 

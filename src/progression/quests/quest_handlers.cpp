@@ -30,7 +30,7 @@
 #include "progression/quests/quest_component.h"
 #include "progression/quests/quest_data.h"
 #include "progression/quests/quest_module.h"
-#include "scenario/stage_events/stage_event.h"
+#include "progression/quests/quest_restriction.h"
 
 #include <algorithm>
 

@@ -18,11 +18,11 @@
 #include "gameplay/combat/health/game_end_view_model.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "progression/achievements/achievement_events.h"
 #include "progression/offers/offer_components.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
 #include "scenario/world_data.h"
@@ -106,7 +106,7 @@ private:
     static void RecordStoryProgress() {
         const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
         if (run.GameMode != GameModeEnum::Story) return;
-        const auto hero = Instantiator::Instance().Resolve<IGameStartupService>().Hero();
+        const auto hero = Instantiator::Instance().Resolve<IRunStart>().Hero();
         IStorageService& storage = StorageService::Instance();
         HeroStorageData* record = hero ? storage.HeroesProvider().GetHeroData(hero->CharacterId) : nullptr;
         if (!record) return;

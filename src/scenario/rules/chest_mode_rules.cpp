@@ -22,7 +22,7 @@
 #include "presentation/animation/sheet_animation.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/vfx/effect_pools.h"
-#include "ui/run/game_end/ui_chest_mode_ending.h"
+#include "scenario/rules/chest_mode_ending.h"
 
 #include <limits>
 
@@ -44,8 +44,8 @@ Vec2 OutsideOfView() {
     return CameraController::GetInstance().GetRandomPositionOutsideOfScreenView(1, 1.5f);
 }
 
-void ShowEnding(const Template<UiChestModeEnding>& ending, const LocalizationKey& phrase) {
-    Instantiator::Instance().Instantiate(Ref<UiChestModeEnding>(ending))->ShowEffect(phrase);
+void ShowEnding(const Template<IChestModeEnding>& ending, const LocalizationKey& phrase) {
+    Instantiator::Instance().Instantiate(Ref<IChestModeEnding>(ending))->ShowEffect(phrase);
 }
 
 } // namespace

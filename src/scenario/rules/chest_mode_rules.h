@@ -13,7 +13,7 @@ namespace dravelund {
 class CharacterData;
 class DeathEffectPool;
 class DropData;
-class UiChestModeEnding;
+class IChestModeEnding;
 
 // The hero is left at 1 health and heal drops stream at it until it is whole; then it freezes slowly, and the ending
 // shows.
@@ -27,7 +27,7 @@ private:
     Routine HealStream();
 
     AssetRef<DropData> _healDrop;
-    Template<UiChestModeEnding> _ending;
+    Template<IChestModeEnding> _ending;
     LocalizationKey _endPhraseKey;
     RoutineHandle _healStream;
 };
@@ -45,7 +45,7 @@ private:
 
     std::vector<AssetRef<CharacterData>> _corpsesData;
     AssetRef<DeathEffectPool> _deathEffectPool;
-    Template<UiChestModeEnding> _ending;
+    Template<IChestModeEnding> _ending;
     LocalizationKey _endPhrase;
 };
 

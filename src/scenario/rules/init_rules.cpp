@@ -12,13 +12,10 @@
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "meta/hero/hero_mind.h"
-#include "meta/hero/mind_service.h"
-#include "meta/progression/descent/descent_game_mode_service.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "presentation/camera/camera_rotator.h"
 #include "presentation/post_processing/passive_effects.h"
 #include "scenario/run_scenario.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
 #include "ui/run/hud/hud_panels.h"
@@ -26,8 +23,8 @@
 namespace dravelund {
 namespace {
 
-IGameStartupService& Startup() {
-    return Instantiator::Instance().Resolve<IGameStartupService>();
+IRunStart& Start() {
+    return Instantiator::Instance().Resolve<IRunStart>();
 }
 
 float Blend(Vec2 pair, float t) {
@@ -54,8 +51,8 @@ void HeroSelectionRule::Describe(Fields& fields) {
 }
 
 void HeroSelectionRule::ApplyRule() {
-    Startup().SetHero(*_hero);
-    Startup().SetHeroSkin(*_heroSkin);
+    Start().SetHero(*_hero);
+    Start().SetHeroSkin(*_heroSkin);
 }
 
 void HeroPowerModifiersRule::Describe(Fields& fields) {
@@ -75,16 +72,14 @@ float HeroPowerModifiersRule::BlendFactor(float power, float requirement, float 
 }
 
 void HeroPowerModifiersRule::ApplyRule() {
-    IGameStartupService& startup = Startup();
-    IMindService& minds = Instantiator::Instance().Resolve<IMindService>();
-    HeroData& hero = *startup.Hero();
-    if (!minds.MindExists(hero)) return;
+    const IRunStart& start = Start();
+    const std::optional<int> heroPower = start.HeroPower();
+    if (!heroPower) return;
     const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
     if (run.GameMode != GameModeEnum::Descent) return;
 
-    const auto& descent = Instantiator::Instance().Resolve<DescentGameModeService>();
-    const auto requirement = static_cast<float>(descent.GetSelectedWorld().PowerLevelRequirement);
-    const auto power = static_cast<float>(minds.GetHeroMind(hero).CalculateHeroPower());
+    const auto requirement = static_cast<float>(start.DescentWorld().PowerLevelRequirement);
+    const auto power = static_cast<float>(*heroPower);
     const float t = BlendFactor(power, requirement, _minPowerRequirement, _maxPowerRequirement);
     auto& modifiers = WorldProvider::Scenario().Get<ScenarioModifiersComponent>();
     modifiers.ExtraEnemyDamage += Blend(_enemyDamage, t);
@@ -98,7 +93,7 @@ void JoystickThumbSelectionRule::Describe(Fields& fields) {
 }
 
 void JoystickThumbSelectionRule::ApplyRule() {
-    const auto hero = Startup().Hero();
+    const auto hero = Start().Hero();
     if (!hero) return;
     for (const auto& [key, sprite] : _thumbs) {
         if (key->CharacterId != hero->CharacterId) continue;

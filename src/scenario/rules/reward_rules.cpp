@@ -8,17 +8,16 @@
 #include "engine/content/fields.h"
 #include "gameplay/combat/drops/drop_data.h"
 #include "gameplay/combat/drops/drop_kinds.h"
-#include "meta/progression/descent/descent_game_mode_service.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 
 namespace dravelund {
 namespace {
 
-IGameStartupService& Startup() {
-    return Instantiator::Instance().Resolve<IGameStartupService>();
+IRunStart& Start() {
+    return Instantiator::Instance().Resolve<IRunStart>();
 }
 
 int StageIndex() {
@@ -56,8 +55,8 @@ void SpawnBookRewardOnPortalRule::Describe(Fields& fields) {
 
 void SpawnBookRewardOnPortalRule::ApplyRule() {
     const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
-    const bool recordStage = run.StagesCount == StageIndex() + 1 && run.GameMode == GameModeEnum::Descent &&
-                             Instantiator::Instance().Resolve<DescentGameModeService>().IsHighScoreWorld();
+    const bool recordStage =
+        run.StagesCount == StageIndex() + 1 && run.GameMode == GameModeEnum::Descent && Start().IsHighScoreWorld();
     if (!recordStage && !(Random::Value() < _spawnProbability)) return;
     WorldProvider::GameWorld().NewEntity().Set(SpawnBookOnPortalSpawnComponent{SampleOne(_bookDrops)});
 }
@@ -79,8 +78,8 @@ void DeathToCreditsRule::ApplyRule() {
 }
 
 void DescentWorldProgressionRule::ApplyRule() {
-    const IGameStartupService& startup = Startup();
-    if (startup.IsTryMode() || StageIndex() + 1 != startup.RunScenario()->StagesCount) return;
+    const IRunStart& start = Start();
+    if (start.IsTryMode() || StageIndex() + 1 != start.RunScenario()->StagesCount) return;
     WorldProvider::Scenario().Get<IncreaseDescentWorldHeatLevelOnVictoryHandler>();
 }
 

@@ -15,11 +15,12 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/run_components.h"
-#include "meta/progression/startup/game_startup_service.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/portal/portal_components.h"
 #include "scenario/portal/portal_entity.h"
 #include "scenario/run_scenario.h"
+#include "scenario/run_start.h"
+#include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
 #include "ui/run/hud/hud_panels.h"
 
@@ -28,8 +29,8 @@
 namespace dravelund {
 namespace {
 
-IGameStartupService& Startup() {
-    return Instantiator::Instance().Resolve<IGameStartupService>();
+IRunStart& Start() {
+    return Instantiator::Instance().Resolve<IRunStart>();
 }
 
 Routine OpenPortalAt(int spawnTime, AssetRef<PortalStageEvent> portal) {
@@ -54,7 +55,7 @@ int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
 
 void StageTransitionRule::ApplyRule() {
     const int stageIndex = GameProgressionTracker::Instance()->GameProgression.GetStageIndex();
-    const bool last = stageIndex + 1 == Startup().RunScenario()->StagesCount;
+    const bool last = stageIndex + 1 == Start().RunScenario()->StagesCount;
     const Entity marker = WorldProvider::ScenarioWorld().NewEntity();
     if (last)
         marker.Get<FinishGameOnPlayerEnterPortalHandler>();
@@ -90,7 +91,7 @@ void LevelUpConfigRule::Describe(Fields& fields) {
 }
 
 void LevelUpConfigRule::ApplyRule() {
-    const HeroData& hero = *Startup().Hero();
+    const HeroData& hero = *Start().Hero();
     std::vector<AssetRef<AbilityData>> abilities = _config->SharedAbilities;
     AddHeroPools(abilities, hero);
     WorldProvider::GameWorld().NewEntity().Set(

@@ -18,8 +18,8 @@
 #include "gameplay/combat/run_events.h"
 #include "presentation/color/color_components.h"
 #include "scenario/scenario_events.h"
+#include "scenario/stage_events/notification_data.h"
 #include "ui/run/effects/blood_moon_view.h"
-#include "ui/run/notifications/notification_data.h"
 
 namespace dravelund {
 namespace {

@@ -19,7 +19,7 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/post_processing/screen_effects.h"
 #include "scenario/scenario_events.h"
-#include "ui/run/notifications/notification_data.h"
+#include "scenario/stage_events/notification_data.h"
 
 #include <algorithm>
 

@@ -20,7 +20,7 @@
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/vfx/vfx_events.h"
 #include "scenario/map_data.h"
-#include "ui/run/notifications/notification_data.h"
+#include "scenario/stage_events/notification_data.h"
 
 #include <cmath>
 #include <limits>

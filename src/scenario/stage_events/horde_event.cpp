@@ -11,7 +11,8 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/combat/run_events.h"
 #include "presentation/camera/camera_controller.h"
-#include "ui/run/notifications/notification_data.h"
+#include "scenario/scenario_events.h"
+#include "scenario/stage_events/notification_data.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "gameplay/combat/world/quest_component.h"
 #include "progression/quests/quest_component.h"
 #include "progression/quests/quest_data.h"
+#include "progression/quests/quest_restriction.h"
 #include "scenario/waves/wave_components.h"
 
 namespace dravelund {

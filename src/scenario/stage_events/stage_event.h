@@ -96,8 +96,6 @@ struct StartStageEventEvent {
 // On a running event's entity.
 struct StopStageEventEvent {};
 
-// On the scenario entity: no new quests in this stage.
-struct RestrictQuestsSpawnTag {};
 struct HordeEntityTag {};
 struct UnderEffectOfBloodMoonTag {};
 

@@ -21,11 +21,11 @@
 #include "gameplay/combat/input/input_service.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/run_components.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "progression/offers/offer_components.h"
+#include "scenario/run_listener.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "services/monetisation/analytics/analytics_service.h"
-#include "services/monetisation/analytics/events/app_events.h"
 #include "ui/run/hud/hud_panels.h"
 
 #include <cmath>
@@ -53,7 +53,7 @@ void HoldStage(bool paused) {
 }
 
 void SendStep(const char* stepName) {
-    if (const auto analytics = AnalyticsService::Instance()) analytics->SendEvent(TutorialAnalyticsEvent(stepName));
+    Instantiator::Instance().Resolve<IRunListener>().TutorialStepReached(stepName);
 }
 
 bool UpgradeOffered() {
@@ -202,7 +202,7 @@ void FinishTutorialStepEvent::StartEvent() {
     SendStep(TutorialStepName);
     HoldStage(false);
     StorageService::Instance().User().Data().TutorialProgressionData.DidFinishTutorialGame = true;
-    Instantiator::Instance().Resolve<IGameStartupService>().SetHero(*_startCharacter);
+    Instantiator::Instance().Resolve<IRunStart>().SetHero(*_startCharacter);
     Globals<ShowPauseButtonEvent>::Publish(WorldProvider::GuiWorld());
 }
 

@@ -7,6 +7,7 @@
 #include "services/monetisation/ads/ad_reward_needed_sender_component.h"
 #include "services/monetisation/ads/max_ad.h"
 #include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/run_listener.h"
 #include "services/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "services/monetisation/sdk/analytics/user_analytics.h"
 #include "services/monetisation/sdk/anr/anr_checker.h"
@@ -37,6 +38,7 @@ void RegisterMonetisation(ContainerBuilder& builder) {
     builder.RegisterInstance(*Content::Load<AdUnitIds>("monetisation/adUnits"));
     builder.Register<IAnalyticsService, AnalyticsService>();
     builder.Register<IAdsService, MaxAd>();
+    builder.Register<IRunListener, RunListener>();
     // Errors are gathered, and the pacing counts, from the launch.
     builder.RegisterBuildCallback([](Container& services) { services.Resolve<IAdsService>(); });
 }

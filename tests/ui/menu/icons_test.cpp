@@ -3,9 +3,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "meta/progression/roulette/roulette_reward_item.h"
+#include "scenario/stage_events/notification_data.h"
 #include "services/shop/product_data.h"
 #include "support/app_test.h"
-#include "ui/run/notifications/notification_data.h"
 
 #include <map>
 

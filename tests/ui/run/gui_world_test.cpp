@@ -9,16 +9,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gameplay/combat/player/player_components.h"
+#include "progression/achievements/achievement_notifications.h"
 #include "progression/achievements/achievements_so.h"
 #include "progression/statistics/game_stats_collector.h"
+#include "scenario/stage_events/notification_data.h"
 #include "support/ecs_test.h"
 #include "ui/run/effects/blood_moon_view.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/hud/hud_view_model.h"
-#include "ui/run/notifications/achievement_notifications.h"
 #include "ui/run/notifications/main_menu_notifications_controller.h"
 #include "ui/run/notifications/notification_controller.h"
-#include "ui/run/notifications/notification_data.h"
 #include "ui/run/world/gui_systems.h"
 
 namespace dravelund {

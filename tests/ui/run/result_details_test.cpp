@@ -2,9 +2,9 @@
 #include "engine/render/sprite.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
+#include "progression/achievements/achievement_notifications.h"
 #include "support/ui_test.h"
 #include "ui/run/game_end/ui_particle_with_target.h"
-#include "ui/run/notifications/achievement_notifications.h"
 #include "ui/run/results/result_detail_screens.h"
 
 namespace dravelund {

@@ -19,6 +19,7 @@
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/rate/rate_us_popup.h"
+#include "ui/menu/rewards/chest_selection_views.h"
 #include "ui/menu/rewards/reward_sequences.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/daily_ad_reward.h"
@@ -80,6 +81,8 @@ void RegisterMenuHostTypes() {
                UnlockSkinRewardSequence, BookRewardSequence, IapProductRewardSequence, ProductRewardSequence,
                EyeOfTrueSightRewardSequence, GameModeOpenedRewardSequence, ComicRewardSequence,
                UnlockedChestRewardSequence>();
+    Types::Add<SelectorView, SelectionOptionView, SelectionEnvironment, ChestRewardSelectionScreenView,
+               PowerDesireUpgradeButton, PowerDesireView>();
     Types::Add<UpgradeCompensationData, UpgradeCompensationView>();
     Types::Add<MetaTutorialConfig, TutorialHandView, TutorialHandViewFactoryConfig>();
     Types::Add<RateUsConfig, RateUsPopup, RateUsStarsController, RateUsStar, RateUsRateButton>();

@@ -28,12 +28,12 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/main_menu_audio_controller.h"
 #include "presentation/vfx/material_effects.h"
-#include "progression/chest/chest_selection.h"
 #include "scenario/run_scenario.h"
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/app_events.h"
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/rewards/chest_selection_views.h"
 #include "ui/menu/shop/products.h"
 
 namespace dravelund {

@@ -4,6 +4,7 @@
 #include "app/scene_loading/scenes_registry.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
+#include "scenario/rules/chest_mode_ending.h"
 
 namespace dravelund {
 
@@ -25,11 +26,11 @@ private:
 };
 
 // How a game ends without a result screen: a phrase fades in and grows, and gives way to the credits.
-class UiChestModeEnding : public Component {
+class UiChestModeEnding : public Component, public IChestModeEnding {
 public:
     void Describe(Fields& fields) override;
 
-    void ShowEffect(const LocalizationKey& phrase) { StartRoutine(Ending(phrase)); }
+    void ShowEffect(const LocalizationKey& phrase) override { StartRoutine(Ending(phrase)); }
 
 private:
     Routine Ending(LocalizationKey phrase);

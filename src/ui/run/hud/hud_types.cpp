@@ -9,7 +9,6 @@
 #include "ui/run/hud/settings_panels.h"
 #include "ui/run/notifications/main_menu_notifications_controller.h"
 #include "ui/run/notifications/notification_controller.h"
-#include "ui/run/notifications/notification_data.h"
 
 namespace dravelund {
 
@@ -21,12 +20,12 @@ void RegisterHudTypes() {
                LevelDisplay, LevelCellDisplay>();
     Types::Add<GuiMainMenuSettingsScreen, JoystickSettingsScreen, AbilityPrefab, AudioOnButtonClick,
                MusicClipDescription, BloodMoonView>();
-    Types::Add<TextNotification, EventNotification, NotificationController, MainMenuNotificationsController,
-               TextFadeNotificationView, EventNotificationView, AbilityLevelAchievementNotificationView,
-               CompleteStageAchievementNotificationView, HeroLevelAchievementNotificationView,
-               KillAllEnemiesAchievementNotificationView, KillAnyEnemyAchievementNotificationView,
-               KillBossAchievementNotificationView, KillEnemyAchievementNotificationView,
-               MetaUpgradeAchievementNotificationView, UpgradeAllAbilitiesAchievementNotificationView>();
+    Types::Add<NotificationController, MainMenuNotificationsController, TextFadeNotificationView, EventNotificationView,
+               AbilityLevelAchievementNotificationView, CompleteStageAchievementNotificationView,
+               HeroLevelAchievementNotificationView, KillAllEnemiesAchievementNotificationView,
+               KillAnyEnemyAchievementNotificationView, KillBossAchievementNotificationView,
+               KillEnemyAchievementNotificationView, MetaUpgradeAchievementNotificationView,
+               UpgradeAllAbilitiesAchievementNotificationView>();
 }
 
 } // namespace dravelund

@@ -1,11 +1,11 @@
 #include "ui/run/hud/hud_view_model.h"
 
 #include "core/ecs/world_provider.h"
+#include "core/events/notification.h"
 #include "engine/render/sprite.h"
 #include "gameplay/combat/player/player_components.h"
 #include "presentation/audio/music_clip.h"
 #include "ui/run/hud/hud_panels.h"
-#include "ui/run/notifications/notification.h"
 
 namespace dravelund {
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
-#include "ui/run/notifications/notification_data.h"
+#include "scenario/stage_events/notification_data.h"
 
 namespace dravelund {
 

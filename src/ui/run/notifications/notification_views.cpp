@@ -10,7 +10,7 @@
 #include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "ui/run/notifications/notification_data.h"
+#include "scenario/stage_events/notification_data.h"
 
 namespace dravelund {
 namespace {

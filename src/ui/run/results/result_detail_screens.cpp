@@ -5,7 +5,7 @@
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "gameplay/abilities/ability_data.h"
-#include "ui/run/notifications/achievement_notifications.h"
+#include "progression/achievements/achievement_notifications.h"
 
 namespace dravelund {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
+#include "core/events/notification.h"
 #include "engine/base/time.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/transform.h"
@@ -15,7 +16,6 @@
 #include "progression/statistics/game_stats_collector.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/hud/hud_view_model.h"
-#include "ui/run/notifications/notification.h"
 
 #include <cmath>
 

@@ -12,8 +12,9 @@ class IGameStartupService;
 class IInfinityGameService;
 class WorldData;
 
-// The end of a run: the win of its last stage, then the close that pays, counts and saves once, and either restarts
-// the game scene or shows the result screen. Second to last of the scenario world.
+// The end of a run, as the game between runs takes it: the win of its last stage, then the close that pays the run's
+// earnings into the save, counts and saves once, and either restarts the game scene or shows the result screen.
+// Second to last of the scenario world.
 class GameResultInjector : public EcsModuleInjector {
 public:
     GameResultInjector(const WorldData& worldData, const GameEndViewModel& gameEnd, GameResultScreenViewModel& results,

@@ -1,4 +1,4 @@
-#include "ui/run/notifications/notification_data.h"
+#include "scenario/stage_events/notification_data.h"
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"

@@ -1,4 +1,4 @@
-#include "scenario/game_result_module.h"
+#include "meta/progression/results/game_result_module.h"
 
 #include "app/online/heat_leaderboard_obf.h"
 #include "app/online/leaderboard_service.h"

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dravelund {
+
+// On the scenario entity: no new quests in this stage.
+struct RestrictQuestsSpawnTag {};
+
+} // namespace dravelund

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ecs/entity.h"
+
+namespace dravelund {
+
+// What a thought of the mind or a run upgrade bought on the soul screen gives the hero as it spawns. The dash's
+// changes tell a hero without a dash so, and change nothing.
+void AddDashCharge(Entity hero);
+void ScaleDashCooldown(Entity hero, float factor); // The recharge period is multiplied by it.
+// One more card in every level-up offer. The offers are set up after the hero, so it waits for them.
+void AddLevelUpOption(Entity hero);
+// One extra life for the run: lives go on to the next stage with the hero, so only the first stage gives it.
+void AddFirstStageLife(Entity hero);
+
+} // namespace dravelund

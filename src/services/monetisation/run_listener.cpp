@@ -1,0 +1,18 @@
+#include "services/monetisation/run_listener.h"
+
+#include "services/monetisation/ads/ad_placements.h"
+#include "services/monetisation/ads/ads_utility.h"
+#include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/analytics/events/app_events.h"
+
+namespace dravelund {
+
+void RunListener::TutorialStepReached(const std::string& step) {
+    if (const auto analytics = AnalyticsService::Instance()) analytics->SendEvent(TutorialAnalyticsEvent(step));
+}
+
+void RunListener::BetweenStages() {
+    AdsUtility::TryShowInter(InterstitialAdPlacements::DESCENT_STAGE);
+}
+
+} // namespace dravelund
