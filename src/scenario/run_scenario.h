@@ -3,7 +3,7 @@
 #include "app/localisation/localization_key.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
-#include "scenario/game_mode.h"
+#include "progression/game_mode.h"
 
 #include <vector>
 

@@ -13,7 +13,6 @@ class BloodMoonView;
 
 struct StartScenarioEvent {};
 struct SpawnHeroEvent {};
-struct LoadNextStageEvent {};
 
 struct ChangeScenarioTimeEvent {
     float ChangeInSeconds = 0;

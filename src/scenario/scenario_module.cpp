@@ -9,6 +9,7 @@
 #include "core/utils/sampling.h"
 #include "engine/base/time.h"
 #include "gameplay/combat/run_components.h"
+#include "gameplay/combat/run_events.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"

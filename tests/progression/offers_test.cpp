@@ -13,6 +13,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "progression/offers/offer_systems.h"
 #include "progression/tracker/game_progression_tracker.h"

@@ -14,6 +14,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/rule_components.h"
 #include "gameplay/combat/run_components.h"
+#include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/base_mind_modifier.h"
 #include "meta/progression/startup/game_startup_service.h"

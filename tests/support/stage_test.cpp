@@ -11,6 +11,7 @@
 #include "gameplay/combat/inventory/base_item_data.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_components.h"
+#include "gameplay/combat/run_events.h"
 #include "scenario/scenario_events.h"
 
 namespace dravelund {

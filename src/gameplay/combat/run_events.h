@@ -13,6 +13,9 @@
 // say otherwise.
 namespace dravelund {
 
+// The stage is over and its offers answered: the next one loads.
+struct LoadNextStageEvent {};
+
 class EnemyData;
 
 struct SpawnEnemyEvent {

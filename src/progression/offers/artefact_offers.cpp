@@ -7,9 +7,9 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/inventory/inventory_components.h"
+#include "gameplay/combat/run_events.h"
 #include "progression/offers/offer_systems.h"
 #include "progression/offers/offers.h"
-#include "scenario/scenario_events.h"
 
 namespace dravelund {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/storage/wallet/currency.h"
 #include "engine/content/asset.h"
-#include "scenario/game_mode.h"
+#include "progression/game_mode.h"
 
 #include <variant>
 

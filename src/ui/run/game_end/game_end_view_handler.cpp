@@ -5,6 +5,7 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/container/container.h"
+#include "gameplay/combat/run_events.h"
 #include "presentation/quads/quad_renderer.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
