@@ -10,6 +10,7 @@
 #include "engine/base/time.h"
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
+#include "gameplay/combat/world/world_components.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr float SecondsBeforeClockStarts = 2;
 constexpr float StageMapDuration = 2.5f;
+// The immortal chest's mode keeps a wider block of ground around the hero.
+constexpr WorldGeneratorConfig ImmortalChestGround{.Screens = {7, 7}};
 
 // The run's RunScenario, MapData or StageData.
 template <class T>
@@ -55,6 +58,11 @@ public:
         scenario.Set(RefComponent<RunScenario>{run});
         scenario.Set(RefComponent<MapData>{map});
         scenario.Set(RefComponent<StageData>{map.GetStage(progression.GetStageIndex())});
+        scenario.Set(RunGroundComponent{
+            .Ground = map,
+            .StageIndex = progression.GetStageIndex(),
+            .Config = run.GameMode == GameModeEnum::ImmortalChest ? ImmortalChestGround : WorldGeneratorConfig{},
+        });
         scenario.Get<ScenarioTimerComponent>();
         scenario.Get<ScenarioModifiersComponent>();
         WorldProvider::GetInstance().SetScenario(scenario);

@@ -16,6 +16,7 @@
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
+#include "gameplay/combat/world/world_components.h"
 #include "meta/hero/base_mind_modifier.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/tracker/game_progression_tracker.h"
@@ -140,6 +141,23 @@ TEST_F(Stage, TheHeroCarriesItemsTalliesAndBoughtRangeToTheNextStage) {
     for (const Entity ability : Hero().Get<InventoryComponent>().Abilities)
         abilities.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId);
     EXPECT_THAT(abilities, ElementsAre("ice_lance", "hare"));
+}
+
+TEST_F(Stage, EachStageHandsTheWorldItsMapAndIndexToLayTheGroundFrom) {
+    const auto ground = [] { return Scenario().Get<RunGroundComponent>(); };
+    const auto map = [] { return Scenario().Get<RefComponent<MapData>>().Reference.Get(); };
+    StartStage();
+    EXPECT_EQ(ground().Ground.Get(), map());
+    EXPECT_EQ(ground().StageIndex, 0);
+    EXPECT_EQ(ground().Config.Screens, Vec2i(3, 3));
+    GoToNextStage();
+    EXPECT_EQ(ground().Ground.Get(), map());
+    EXPECT_EQ(ground().StageIndex, 1);
+}
+
+TEST_F(Stage, TheImmortalChestsGroundKeepsAWiderBlock) {
+    StartStage("", "gameMode: ImmortalChest");
+    EXPECT_EQ(Scenario().Get<RunGroundComponent>().Config.Screens, Vec2i(7, 7));
 }
 
 TEST_F(Stage, NothingComesAfterTheLastStage) {

@@ -2,7 +2,7 @@
 
 #include "app/localisation/localization_key.h"
 #include "core/utils/mass_item.h"
-#include "engine/content/asset.h"
+#include "gameplay/combat/drops/run_book.h"
 #include "meta/hero/thought_generation_config.h"
 
 namespace dravelund {
@@ -12,7 +12,7 @@ class Sprite;
 }
 
 // A kind of book: which thoughts reading one gives, and how many.
-class BookSo : public Asset {
+class BookSo : public RunBook {
 public:
     void Describe(Fields& fields) override;
 

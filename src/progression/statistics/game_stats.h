@@ -12,7 +12,7 @@ namespace dravelund {
 
 class ArtefactData;
 class BaseAchievementNotification;
-class BookSo;
+class RunBook;
 
 // What one stage of a run came to.
 struct StageStats {
@@ -43,7 +43,7 @@ struct GameStats {
     int KillCount = 0;
     int GoldEarned = 0, KeysEarned = 0;
     int BuffResurrections = 0, AdResurrections = 0;
-    std::vector<AssetRef<BookSo>> BooksCollected;
+    std::vector<AssetRef<RunBook>> BooksCollected;
     OrderedMap<std::string, AbilityUsageComponent> AbilityToDamageDict; // By item id.
     OrderedMap<std::string, int> AbilityToLevelDict;                    // By ability id.
     std::vector<AssetRef<ArtefactData>> SelectedArtefacts;

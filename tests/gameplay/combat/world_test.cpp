@@ -1,6 +1,5 @@
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/motion_components.h"
-#include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/ecs/world_space.h"
 #include "core/events/globals.h"
@@ -15,7 +14,6 @@
 #include "gameplay/combat/world/world_generator.h"
 #include "presentation/camera/camera_controller.h"
 #include "scenario/map_data.h"
-#include "scenario/run_scenario.h"
 #include "support/field_test.h"
 
 namespace dravelund {
@@ -38,12 +36,9 @@ hunt: {like: maps/graveyard/_chunk, stains: ["d.d"]}
         StartModule<GameWorldModuleInjector>();
     }
 
-    void StartScenario(GameModeEnum mode = GameModeEnum::Story) {
+    void StartScenario(WorldGeneratorConfig config = {}) {
         const Entity scenario = Scenario->NewEntity();
-        const auto run = Content::Create<RunScenario>("run");
-        run->GameMode = mode;
-        scenario.Get<RefComponent<RunScenario>>().Reference = *run;
-        scenario.Get<RefComponent<MapData>>().Reference = *Content::Load<MapData>("maps/graveyard/map");
+        scenario.Set(RunGroundComponent{.Ground = *Content::Load<MapData>("maps/graveyard/map"), .Config = config});
         WorldProvider::GetInstance().SetScenario(scenario);
         RunFrames(2);
     }
@@ -82,8 +77,8 @@ TEST_F(GameWorld, TheGroundComesWithTheScenarioMovesWithTheHeroAndIsFoundAgain) 
     EXPECT_THAT(changed, AllOf(SizeIs(9), Each(Pair(_, changed.begin()->second))));
 }
 
-TEST_F(GameWorld, TheImmortalChestKeepsAWiderBlock) {
-    StartScenario(GameModeEnum::ImmortalChest);
+TEST_F(GameWorld, AWiderConfigKeepsAWiderBlock) {
+    StartScenario({.Screens = {7, 7}});
     EXPECT_THAT(GroundAround({24, 0}), SizeIs(49));
 }
 

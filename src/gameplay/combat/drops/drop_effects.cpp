@@ -9,12 +9,12 @@
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/drops/game_item_data.h"
+#include "gameplay/combat/drops/run_book.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "meta/hero/book_data.h"
 #include "presentation/view/buffs_view.h"
 #include "presentation/view/view_events.h"
 

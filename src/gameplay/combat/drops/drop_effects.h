@@ -11,9 +11,9 @@ namespace dravelund {
 // What each kind of drop does to whoever picks it up. The asset reads one from content and copies it to its drops.
 
 class BaseAbilityLogic;
-class BookSo;
 class BuffViewConfig;
 class GameItemData;
+class RunBook;
 
 template <class T>
 concept IDropComponent = requires(const T drop, Entity picker) { drop.ApplyTo(picker); };
@@ -95,7 +95,7 @@ struct BookDropComponent {
     void Describe(Fields& fields);
     void ApplyTo(Entity picker) const;
 
-    AssetRef<BookSo> Book;
+    AssetRef<RunBook> Book;
 };
 
 } // namespace dravelund

@@ -7,8 +7,8 @@
 
 namespace dravelund {
 
-class BookSo;
 class ExpandZoneWeaponLogic;
+class RunBook;
 
 // The hero.
 struct PlayerTag {};
@@ -50,7 +50,7 @@ struct CollectedKeysComponent {
 };
 
 struct CollectedBooksComponent {
-    std::vector<AssetRef<BookSo>> Books;
+    std::vector<AssetRef<RunBook>> Books;
 };
 
 // The area that the hero must stay in.

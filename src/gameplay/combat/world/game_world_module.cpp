@@ -3,7 +3,6 @@
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
 #include "core/ecs/physics/motion_components.h"
-#include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/ecs/world_space.h"
@@ -16,9 +15,6 @@
 #include "gameplay/combat/world/world_components.h"
 #include "gameplay/combat/world/world_generator.h"
 #include "presentation/camera/camera_controller.h"
-#include "progression/tracker/game_progression_tracker.h"
-#include "scenario/map_data.h"
-#include "scenario/run_scenario.h"
 
 namespace dravelund {
 namespace {
@@ -99,17 +95,14 @@ public:
 
 private:
     Routine SetUp() {
-        while (WorldProvider::Scenario().IsDead())
+        while (!HasGround(WorldProvider::Scenario()))
             co_await NextFrame();
-        const Entity scenario = WorldProvider::Scenario();
-        WorldGeneratorConfig config;
-        if (scenario.Get<RefComponent<RunScenario>>().Reference->GameMode == GameModeEnum::ImmortalChest)
-            config.Screens = {7, 7};
-        const auto& tracker = GameProgressionTracker::Instance();
-        const int stageIdx = tracker ? tracker->GameProgression.GetStageIndex() : 0;
-        _worldGenerator.emplace(*scenario.Get<RefComponent<MapData>>().Reference, stageIdx, config);
+        const auto& ground = WorldProvider::Scenario().Get<RunGroundComponent>();
+        _worldGenerator.emplace(*ground.Ground, ground.StageIndex, ground.Config);
         _worldGenerator->GenerateMap(_cell);
     }
+
+    static bool HasGround(Entity scenario) { return scenario.IsAlive() && scenario.Has<RunGroundComponent>(); }
 
     std::optional<WorldGenerator> _worldGenerator;
     Vec2i _cell; // The hero's, who starts at the origin.

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/content/asset.h"
 
 namespace dravelund {
 
-class MapData;
+class MapGround;
 
 // A projectile that turns back to its owner when it leaves the view, so many times.
 struct FlyTowardsOwnerOnExitWorldSpaceComponent {
@@ -12,7 +13,19 @@ struct FlyTowardsOwnerOnExitWorldSpaceComponent {
 };
 
 struct ChangeGameWorldEvent {
-    AssetRef<MapData> NewMap;
+    AssetRef<MapGround> NewMap;
+};
+
+struct WorldGeneratorConfig {
+    Vec2i Screens{3, 3}; // The columns and rows of cells that are kept around the hero's. Both odd.
+};
+
+// What the run's ground is laid from. The course of the run sets it on its scenario entity, and the ground is laid
+// once it is there.
+struct RunGroundComponent {
+    AssetRef<MapGround> Ground;
+    int StageIndex = 0;
+    WorldGeneratorConfig Config;
 };
 
 } // namespace dravelund

@@ -2,6 +2,7 @@
 
 #include "gameplay/combat/world/chunk.h"
 #include "gameplay/combat/world/quest_chunk_generator.h"
+#include "gameplay/combat/world/world_components.h"
 
 #include <map>
 
@@ -9,10 +10,6 @@ namespace dravelund {
 
 class MapGround;
 struct MapVariant;
-
-struct WorldGeneratorConfig {
-    Vec2i Screens{3, 3}; // The columns and rows of cells that are kept around the hero's. Both odd.
-};
 
 // Lays the endless ground. The plane is a grid of square cells, and cell (0, 0) is centred on the origin. A cell gets
 // its chunk when it first comes near, and keeps it, shown or hidden, until the map changes.

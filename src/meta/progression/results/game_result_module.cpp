@@ -17,6 +17,7 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/statistics_components.h"
+#include "meta/hero/book_data.h"
 #include "meta/hero/books_service.h"
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/endless/infinity_game_service.h"
@@ -115,7 +116,7 @@ private:
         storage.Wallet().Add(CurrencyEnum::Gold, stats.GoldEarned);
         storage.Wallet().Add(CurrencyEnum::Key, stats.KeysEarned);
         for (const auto book : stats.BooksCollected)
-            _books.AddBook(*book);
+            _books.AddBook(*book.As<BookSo>());
     }
 
     void SendAnalytics(const GameStats& stats, const UserData& user, bool isVictory) const {

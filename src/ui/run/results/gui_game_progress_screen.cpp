@@ -101,16 +101,16 @@ void GameResultStatsPanel::Describe(Fields& fields) {
     fields("booksRoot", _booksRoot).Required();
 }
 
-void GameResultStatsPanel::Setup(int kills, int gold, int keys, const std::vector<AssetRef<BookSo>>& books) const {
+void GameResultStatsPanel::Setup(int kills, int gold, int keys, const std::vector<AssetRef<RunBook>>& books) const {
     _killCountPanel->UpdateKillCountValue(kills);
     SetGold(gold);
     SetKey(keys);
     _timeSpanView->GetObject().SetActive(false);
     _booksPanel->SetActive(!books.empty());
-    for (const AssetRef<BookSo>& book : books) {
+    for (const AssetRef<RunBook>& book : books) {
         const Ref<engine::Image> icon = Instantiate(_bookIconPrefab, _booksRoot->GetObject());
         icon->GetObject().SetActive(true);
-        icon->SetSprite(book->Icon);
+        icon->SetSprite(book.As<BookSo>()->Icon);
     }
 }
 

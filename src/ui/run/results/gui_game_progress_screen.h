@@ -48,7 +48,7 @@ class GameResultStatsPanel : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Setup(int kills, int gold, int keys, const std::vector<AssetRef<BookSo>>& books) const;
+    void Setup(int kills, int gold, int keys, const std::vector<AssetRef<RunBook>>& books) const;
     void Setup(int kills, TimeSpan time, int gold, int keys) const;
     void SetGold(int gold) const;
     void SetKey(int key) const;
