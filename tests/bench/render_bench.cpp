@@ -4,6 +4,8 @@
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/forward_renderer_data.h"
+#include "engine/render/painter.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -89,6 +91,36 @@ BENCHMARK(WholeFrame)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// The run's full-screen passes alone, drawn as the game draws them over a 720 x 1280 picture of the horde: the lens,
+// the colour split at the strength it has a few minutes into a stage, and the gloom.
+void RunPasses(benchmark::State& state) {
+    Horde horde(1500);
+    GameObject::Create("Camera").AddComponent<Camera>().SetOrthographicSize(27);
+    Owner owner;
+    Display::DrawingWorld().Subscribe(&owner, [&](DrawList& list) { horde.MoveAndDraw(list); });
+    Display::StartOffScreen();
+    Renderer renderer;
+    const RenderTexture picture(Screen::Size()), target(Screen::Size());
+    renderer.DrawFrame(&picture);
+
+    const AssetRef<ForwardRendererData> passes = Content::Load<ForwardRendererData>("presentation/camera/passes");
+    std::vector<Material> looks;
+    for (const char* name : {"FishEye", "ChromaticAberrationUrpPass", "Gloom"})
+        looks.push_back(*passes->FindFeature(name)->Look);
+    looks[1].SetFloat("_Distortion", -0.15f);
+    looks[1].SetFloat("_Aspect", float(Screen::Height()) / float(Screen::Width()));
+    const std::vector<const Material*> chain{&looks[0], &looks[1], &looks[2]};
+    Painter painter;
+    const Surface surface{&target, {{}, Screen::Size()}};
+    painter.DrawFullScreen(surface, chain, &picture);
+    platform::gpu::Finish();
+    for (auto _ : state) {
+        painter.DrawFullScreen(surface, chain, &picture);
+        platform::gpu::Finish();
+    }
+}
+BENCHMARK(RunPasses)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dravelund
