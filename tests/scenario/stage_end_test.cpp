@@ -15,6 +15,7 @@
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/experience/experience_components.h"
@@ -25,6 +26,7 @@
 #include "meta/progression/descent/heat_condition.h"
 #include "meta/progression/results/game_result_module.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "playtest/publisher.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/portal/portal_entity.h"
 #include "scenario/rules/stage_transition_rules.h"
@@ -33,6 +35,7 @@
 #include "scenario/waves/wave_components.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "support/stage_test.h"
+#include "ui/run/hud/hud_panels.h"
 #include "ui/run/world/gui_components.h"
 
 #include <limits>
@@ -40,11 +43,12 @@
 namespace dravelund {
 namespace {
 
+using playtest::RecordedEvents;
 using testing::Contains;
 using testing::HasSubstr;
 
 constexpr auto StoryPortal = "rules: {initRules: [], gameplayRules: [{type: StoryStageTransitionRule, "
-                             "portalStageEvent: {type: PortalStageEvent}, timerPrefab: ui/run/hud/timers/countdown}]}";
+                             "portalStageEvent: {type: PortalStageEvent}}]}";
 // Three seconds of waves that bring nobody.
 constexpr auto ShortPlan = "waves: [{time: [0, 0.05]}]";
 
@@ -135,6 +139,8 @@ TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {
     const Filter<DepletingTimerComponent> countdowns(WorldProvider::GuiWorld());
     ASSERT_EQ(countdowns.Count(), 1);
     EXPECT_EQ(countdowns.First().get<1>().TotalTime, 3);
+    EXPECT_EQ(countdowns.First().get<1>().Timer->GetObject().Find("Label")->GetComponent<Label>()->PlainText(), "00:03")
+        << "a countdown to the portal";
     RunTo(3);
     WaitForPortal();
     const Vec2 mouth = PositionOf(Portal()->GetEntity()) + Vec2{0, 0.5f};
@@ -147,6 +153,7 @@ TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {
     EXPECT_EQ(StorageService::Instance().HeroesProvider().GetHeroData("orphan")->StoryModeData.CompletedStageNumber, 1);
     RunSeconds(3);
     EXPECT_EQ(NextStages, 1) << "the portal reports the hero once";
+    EXPECT_EQ(RecordedEvents(Data.Path(), "story_stage_complete", "Amplitude").size(), 1u);
 }
 
 TEST_F(StageEnd, TheStagesEndWaitsForTheBossOfItsLastWave) {

@@ -18,7 +18,6 @@
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 namespace {
@@ -123,11 +122,10 @@ void OverrideVfxTimeRule::ApplyRule() {
 
 void InfinityGameInitRule::Describe(Fields& fields) {
     fields("infinityGameModeData", _infinityGameModeData).Required();
-    fields("timerPrefab", _timerPrefab).Required();
 }
 
 void InfinityGameInitRule::ApplyRule() {
-    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, 0});
+    Globals<StartTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {RunTimerKind::Stopwatch});
     CoroutineRunner::Instance().StartRoutine(MakeEndlessWhenScenarioExists(_infinityGameModeData));
 }
 

@@ -22,7 +22,6 @@
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "ui/run/hud/hud_panels.h"
 
 #include <limits>
 
@@ -44,7 +43,6 @@ Routine OpenPortalAt(int spawnTime, AssetRef<PortalStageEvent> portal) {
 
 void StageTransitionRule::Describe(Fields& fields) {
     fields("portalStageEvent", _portalStageEvent).Required();
-    fields("timerPrefab", _timerPrefab).Required();
 }
 
 int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
@@ -67,23 +65,23 @@ void StageTransitionRule::ApplyRule() {
     const int spawnTime = PortalSpawnTime(scenario.Get<WavesDataComponent>().Duration, endless);
     CoroutineRunner::Instance().StartRoutine(OpenPortalAt(spawnTime, _portalStageEvent));
     // A portal that never opens has nothing to count down to: the endless mode's stopwatch stays.
-    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown({_timerPrefab, spawnTime});
+    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown({RunTimerKind::Countdown, spawnTime});
 }
 
 void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<GiveArtefactsOnPlayerEnterPortalHandler>();
 }
 
-void CarnageStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
-    Globals<InstantiateTimerEvent>::Publish(WorldProvider::GuiWorld(), std::move(countdown));
+void CarnageStageTransitionRule::ShowCountdown(StartTimerEvent countdown) const {
+    Globals<StartTimerEvent>::Publish(WorldProvider::GuiWorld(), std::move(countdown));
 }
 
 void StoryStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<LoadNextStageOnPlayerEnterPortalHandler>();
 }
 
-void StoryStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
-    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), std::move(countdown));
+void StoryStageTransitionRule::ShowCountdown(StartTimerEvent countdown) const {
+    Globals<StartTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), std::move(countdown));
 }
 
 void LevelUpConfigRule::Describe(Fields& fields) {

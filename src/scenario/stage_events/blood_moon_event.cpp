@@ -19,7 +19,6 @@
 #include "presentation/color/color_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/notification_data.h"
-#include "ui/run/effects/blood_moon_view.h"
 
 namespace dravelund {
 namespace {
@@ -54,7 +53,6 @@ void BloodMoonEvent::Describe(Fields& fields) {
     fields("bloodRainSpread", _bloodRainSpread).AtLeast(0);
     fields("bloodRainAmount", _bloodRainAmount).AtLeast(0);
     fields("meteor", _meteor).Required();
-    fields("bloodMoonViewPrefab", _bloodMoonViewPrefab).Required();
     fields("notification", _notification);
     fields.Check([this] { return LimitDuration() && Duration() > 0; }, MustEndByTime);
 }
@@ -71,8 +69,7 @@ void BloodMoonEvent::StartEvent() {
     _enemiesWithTag.emplace(WorldProvider::GameWorld());
     Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_filterColor, FilterFadeSeconds});
 
-    Globals<BloodMoonRiseEvent>::Publish(WorldProvider::GuiWorld(),
-                                         {_eventOwner, _bloodMoonViewPrefab, VignettePower, FilterFadeSeconds});
+    Globals<BloodMoonRiseEvent>::Publish(WorldProvider::GuiWorld(), {_eventOwner, VignettePower, FilterFadeSeconds});
 
     const float now = TimeTracker::Instance()->TotalTime();
     _spawnRateComponent = {_spawnRate, 0};

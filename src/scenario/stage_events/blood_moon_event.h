@@ -4,7 +4,6 @@
 #include "engine/base/color.h"
 #include "engine/ecs/entity.h"
 #include "engine/ecs/filter.h"
-#include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 #include "scenario/stage_events/stage_event.h"
@@ -16,7 +15,6 @@ namespace dravelund {
 
 class BaseNotificationData;
 class BlizzardWeaponLogic;
-class BloodMoonView;
 class EnemiesContainer;
 class FallingMissileProjectileData;
 
@@ -54,7 +52,6 @@ private:
     float _bloodRainSpread = 3;
     float _bloodRainAmount = 3;
     AssetRef<FallingMissileProjectileData> _meteor;
-    Template<BloodMoonView> _bloodMoonViewPrefab;
     AssetRef<BaseNotificationData> _notification;
 
     Entity _eventOwner;

@@ -26,7 +26,6 @@
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "ui/run/hud/hud_panels.h"
 
 #include <cmath>
 
@@ -161,7 +160,6 @@ void SpawnExperienceStepEvent::UpdateEvent() {
 void UpgradeTutorialStepEvent::Describe(Fields& fields) {
     TutorialStepEvent::Describe(fields);
     fields("firstAbility", _firstAbility).Required();
-    fields("timerPrefab", _timerPrefab).Required();
 }
 
 void UpgradeTutorialStepEvent::StartEvent() {
@@ -183,7 +181,7 @@ void UpgradeTutorialStepEvent::StopEvent() {
     StartNextStep();
     const Filter<WavesDataComponent> waves(WorldProvider::ScenarioWorld());
     const int portalTime = waves.IsEmpty() ? 0 : static_cast<int>(waves.First().get<1>().Duration);
-    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, portalTime});
+    Globals<StartTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {RunTimerKind::Countdown, portalTime});
     CoroutineRunner::Instance().StartRoutine(RestorePool(_abilitiesPool));
 }
 

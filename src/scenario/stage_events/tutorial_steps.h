@@ -12,7 +12,6 @@ namespace dravelund {
 class AbilityData;
 class DashAbilityConfig;
 class DropData;
-class GuiTimer;
 class HeroData;
 
 class TutorialStepEvent : public BaseStageEvent {
@@ -95,7 +94,6 @@ private:
     static Routine RestorePool(std::vector<AssetRef<AbilityData>> pool);
 
     AssetRef<AbilityData> _firstAbility;
-    Template<GuiTimer> _timerPrefab;
     std::vector<AssetRef<AbilityData>> _abilitiesPool;
 };
 

@@ -69,7 +69,7 @@ event: {type: EventNotification, textKey: hud.toast.blood_moon, icon: art/icons/
         for (const std::shared_ptr<System>& system : _toAdd)
             systems.Add(system);
         systems.OneFrame<UpdateTimerEvent>()
-            .OneFrame<InstantiateTimerEvent>()
+            .OneFrame<StartTimerEvent>()
             .OneFrame<DisplayScenarioInformationEvent>()
             .OneFrame<ShowNotificationEvent>();
         systems.Init();
@@ -113,21 +113,21 @@ private:
 
 TEST_F(GuiWorld, TimersCountAgainstTheScenarioClockAndPulseOnlyInTheirLast29Seconds) {
     std::vector<Ref<GuiTimer>> timers;
-    Hud.OnInstantiateTimeEvent.Subscribe(
-        this, [&](Template<GuiTimer> timer) { return timers.emplace_back(Instantiate(timer, *Root)); });
-    Add(std::make_shared<HandleUpdateTimerEventSystem>());
-    Add(std::make_shared<HandleInstantiateTimerEventSystem>(Hud));
-    StartGui();
     const auto countdown = LoadTemplate<GuiTimer>("ui/run/hud/timers/countdown");
+    Hud.OnInstantiateTimeEvent.Subscribe(
+        this, [&](RunTimerKind) { return timers.emplace_back(Instantiate(countdown, *Root)); });
+    Add(std::make_shared<HandleUpdateTimerEventSystem>());
+    Add(std::make_shared<HandleStartTimerEventSystem>(Hud));
+    StartGui();
 
     // Two in one update make one timer, from the first.
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 30});
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 45});
+    Globals<StartTimerEvent>::Publish(*Gui, {RunTimerKind::Countdown, 30});
+    Globals<StartTimerEvent>::Publish(*Gui, {RunTimerKind::Countdown, 45});
     RunFrames();
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
+    Globals<StartTimerEvent>::Publish(*Gui, {RunTimerKind::Countdown, 60});
     RunFrames();
     // A later countdown to a moment already counted down to is not shown twice.
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
+    Globals<StartTimerEvent>::Publish(*Gui, {RunTimerKind::Countdown, 60});
     RunFrames();
     ASSERT_EQ(timers.size(), 2u);
     const auto text = [](const Ref<GuiTimer>& timer) -> Label& {

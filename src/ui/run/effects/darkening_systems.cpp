@@ -44,7 +44,8 @@ void HandleBloodMoonEventSystem::Rise(const BloodMoonRiseEvent& rise) {
     if (!GameplayGuiManager::Exists()) return;
     const GameplayGuiManager& gui = GameplayGuiManager::GetInstance();
     Risen& risen = _risen.emplace_back(Risen{.Source = rise.Source});
-    risen.Moon = Instantiator::Instance().Instantiate(Ref<BloodMoonView>(rise.Moon), &gui.RootCanvas().GetTransform());
+    risen.Moon =
+        Instantiator::Instance().Instantiate(Ref<BloodMoonView>(gui.BloodMoon()), &gui.RootCanvas().GetTransform());
     risen.Moon->Appear();
     if (gui.BlackVignette().Power > rise.VeilPower) return;
     risen.DarkenedTo = rise.VeilPower;

@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "ui/run/effects/blood_moon_view.h"
 
 #include <array>
 
@@ -364,6 +365,7 @@ void GameplayGuiManager::Describe(Fields& fields) {
     fields("rootCanvas", _rootCanvas).Required();
     fields("colorFilterController", _colorFilterController).Required();
     fields("blackVignette", _blackVignette).Required();
+    fields("bloodMoon", _bloodMoon).Required();
 }
 
 void GuiBuildVersionLabel::Describe(Fields& fields) {

@@ -17,6 +17,7 @@ class Image;
 class Label;
 class RectTransform;
 } // namespace engine
+class BloodMoonView;
 class VignetteController;
 
 // A countdown to a second of the scenario clock, or a stopwatch from the start of the run.
@@ -197,7 +198,8 @@ private:
     ExCoroutine _fade{this};
 };
 
-// What the game scene's interface offers the gui world and the field: the canvas of the run's screens, and the tint.
+// What the game scene's interface offers the gui world and the field: the canvas of the run's screens, the tint, and
+// the overlays that the course of the run calls up.
 class GameplayGuiManager : public Singleton<GameplayGuiManager> {
 public:
     void Describe(Fields& fields) override;
@@ -207,11 +209,14 @@ public:
     dravelund::ColorFilterController& ColorFilterController() const { return *_colorFilterController; }
     // Darkens the field from its edges: the blood moon and blindness.
     VignetteController& BlackVignette() const { return *_blackVignette; }
+    // The moon that shows over the canvas while a blood moon lasts.
+    const Template<BloodMoonView>& BloodMoon() const { return _bloodMoon; }
 
 private:
     Ref<Canvas> _rootCanvas;
     Ref<dravelund::ColorFilterController> _colorFilterController;
     Ref<VignetteController> _blackVignette;
+    Template<BloodMoonView> _bloodMoon;
 };
 
 class GuiBuildVersionLabel : public Component {

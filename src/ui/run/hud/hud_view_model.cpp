@@ -26,8 +26,8 @@ Task<void> HudViewModel::ShowNotificationAsync(std::shared_ptr<INotification> no
     return shown ? std::move(*shown) : Task<void>();
 }
 
-Ref<GuiTimer> HudViewModel::InstantiateTimer(Template<GuiTimer> timerPrefab) {
-    return OnInstantiateTimeEvent.Ask(timerPrefab).value_or(nullptr);
+Ref<GuiTimer> HudViewModel::InstantiateTimer(RunTimerKind kind) {
+    return OnInstantiateTimeEvent.Ask(kind).value_or(nullptr);
 }
 
 } // namespace dravelund

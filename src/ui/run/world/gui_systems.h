@@ -154,7 +154,7 @@ public:
 };
 
 // First: a timer in the HUD, driven by the scenario clock from then on.
-class HandleInstantiateTimerEventSystem : public HudEventSystem<InstantiateTimerEvent> {
+class HandleStartTimerEventSystem : public HudEventSystem<StartTimerEvent> {
 public:
     using HudEventSystem::HudEventSystem;
     void Run() override;
