@@ -73,7 +73,7 @@ void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {
 }
 
 void CarnageStageTransitionRule::ShowCountdown(StartTimerEvent countdown) const {
-    Globals<StartTimerEvent>::Publish(WorldProvider::GuiWorld(), std::move(countdown));
+    Globals<StartTimerEvent>::Publish(WorldProvider::GuiWorld(), countdown);
 }
 
 void StoryStageTransitionRule::MarkNextStage(Entity marker) const {
@@ -81,7 +81,7 @@ void StoryStageTransitionRule::MarkNextStage(Entity marker) const {
 }
 
 void StoryStageTransitionRule::ShowCountdown(StartTimerEvent countdown) const {
-    Globals<StartTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), std::move(countdown));
+    Globals<StartTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), countdown);
 }
 
 void LevelUpConfigRule::Describe(Fields& fields) {
