@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
 
 #include <string>
 
 // One-frame events of the scenario world, unless they say otherwise.
 namespace dravelund {
+
+class BloodMoonView;
 
 struct StartScenarioEvent {};
 struct SpawnHeroEvent {};
@@ -29,6 +32,7 @@ struct HeroWinEvent {};
 // to this power over so many seconds, unless they are darker already.
 struct BloodMoonRiseEvent {
     Entity Source; // The blood moon's own entity in the scenario world, which pairs its set with its rise.
+    Template<BloodMoonView> Moon;
     float VeilPower = 0;
     float Seconds = 0;
 };

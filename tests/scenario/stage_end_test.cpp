@@ -5,6 +5,7 @@
 #include "app/storage/records/user_records.h"
 #include "app/storage/storage_service.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "app/widgets/gui_timer.h"
 #include "backends/analytics/properties.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
@@ -35,7 +36,6 @@
 #include "scenario/waves/wave_components.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "support/stage_test.h"
-#include "ui/run/hud/hud_panels.h"
 #include "ui/run/world/gui_components.h"
 
 #include <limits>
@@ -48,7 +48,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr auto StoryPortal = "rules: {initRules: [], gameplayRules: [{type: StoryStageTransitionRule, "
-                             "portalStageEvent: {type: PortalStageEvent}}]}";
+                             "portalStageEvent: {type: PortalStageEvent}, timerPrefab: ui/run/hud/timers/countdown}]}";
 // Three seconds of waves that bring nobody.
 constexpr auto ShortPlan = "waves: [{time: [0, 0.05]}]";
 

@@ -1,3 +1,4 @@
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -27,6 +28,7 @@
 #include "playtest/sight.h"
 #include "progression/achievements/achievement_notifications.h"
 #include "scenario/stage_events/notification_data.h"
+#include "ui/run/hud/hud_panels.h"
 
 #include <map>
 
@@ -221,12 +223,12 @@ void Toast(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
-// A countdown to so many seconds of the scenario clock, or a stopwatch, in the HUD, as the scenario starts them.
+// A countdown of so many seconds on the scenario clock, or a stopwatch, in the HUD.
 void Timer(Script& script, const Node& step) {
     if (!WorldProvider::HasGuiWorld()) step.Fail("there is no run to show it in");
-    AllowOnly(step, {"seconds", "stopwatch"});
-    const RunTimerKind kind = ValueOr(step, "stopwatch", false) ? RunTimerKind::Stopwatch : RunTimerKind::Countdown;
-    Globals<StartTimerEvent>::Publish(WorldProvider::GuiWorld(), {kind, ValueOr(step, "seconds", 0)});
+    AllowOnly(step, {"template", "seconds"});
+    const Template<GuiTimer> timer = LoadTemplate<GuiTimer>(As<std::string>(Required(step, "template")));
+    Globals<InstantiateTimerEvent>::Publish(WorldProvider::GuiWorld(), {timer, ValueOr(step, "seconds", 0)});
     script.Game.RunFrames();
 }
 

@@ -20,6 +20,7 @@ class Sprite;
 }
 class BaseItemData;
 class GameItemData;
+class GuiTimer;
 class INotification;
 
 // What each offered item does once chosen, in the order the items are offered.
@@ -66,15 +67,10 @@ struct SetColorFilterEvent {
     float Duration = 0; // Seconds.
 };
 
-enum class RunTimerKind {
-    Countdown, // To a second of the scenario clock.
-    Stopwatch  // The time of an endless run.
-};
-
-// A clock in the HUD, driven by the scenario clock from here on. The interface chooses how it looks.
-struct StartTimerEvent {
-    RunTimerKind Kind = RunTimerKind::Countdown;
-    int SpawnTime = 0; // Seconds: the end of a countdown, 0 for a stopwatch.
+// A countdown in the HUD, driven by the scenario clock from here on.
+struct InstantiateTimerEvent {
+    Template<GuiTimer> TimerPrefab;
+    int SpawnTime = 0; // Seconds.
 };
 
 struct SetMovementJoystickThumbEvent {

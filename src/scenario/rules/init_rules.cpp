@@ -1,5 +1,6 @@
 #include "scenario/rules/init_rules.h"
 
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -122,10 +123,11 @@ void OverrideVfxTimeRule::ApplyRule() {
 
 void InfinityGameInitRule::Describe(Fields& fields) {
     fields("infinityGameModeData", _infinityGameModeData).Required();
+    fields("timerPrefab", _timerPrefab).Required();
 }
 
 void InfinityGameInitRule::ApplyRule() {
-    Globals<StartTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {RunTimerKind::Stopwatch});
+    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, 0});
     CoroutineRunner::Instance().StartRoutine(MakeEndlessWhenScenarioExists(_infinityGameModeData));
 }
 

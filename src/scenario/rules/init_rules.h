@@ -10,6 +10,7 @@ namespace dravelund {
 namespace engine {
 class Sprite;
 }
+class GuiTimer;
 class HeroData;
 class SkinData;
 
@@ -80,6 +81,7 @@ public:
 
 private:
     AssetRef<InfinityGameModeData> _infinityGameModeData;
+    Template<GuiTimer> _timerPrefab;
 };
 
 } // namespace dravelund

@@ -2,6 +2,7 @@
 
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/storage_service.h"
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
@@ -43,6 +44,7 @@ Routine OpenPortalAt(int spawnTime, AssetRef<PortalStageEvent> portal) {
 
 void StageTransitionRule::Describe(Fields& fields) {
     fields("portalStageEvent", _portalStageEvent).Required();
+    fields("timerPrefab", _timerPrefab).Required();
 }
 
 int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
@@ -65,23 +67,23 @@ void StageTransitionRule::ApplyRule() {
     const int spawnTime = PortalSpawnTime(scenario.Get<WavesDataComponent>().Duration, endless);
     CoroutineRunner::Instance().StartRoutine(OpenPortalAt(spawnTime, _portalStageEvent));
     // A portal that never opens has nothing to count down to: the endless mode's stopwatch stays.
-    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown({RunTimerKind::Countdown, spawnTime});
+    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown({_timerPrefab, spawnTime});
 }
 
 void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<GiveArtefactsOnPlayerEnterPortalHandler>();
 }
 
-void CarnageStageTransitionRule::ShowCountdown(StartTimerEvent countdown) const {
-    Globals<StartTimerEvent>::Publish(WorldProvider::GuiWorld(), countdown);
+void CarnageStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::Publish(WorldProvider::GuiWorld(), std::move(countdown));
 }
 
 void StoryStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<LoadNextStageOnPlayerEnterPortalHandler>();
 }
 
-void StoryStageTransitionRule::ShowCountdown(StartTimerEvent countdown) const {
-    Globals<StartTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), countdown);
+void StoryStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), std::move(countdown));
 }
 
 void LevelUpConfigRule::Describe(Fields& fields) {

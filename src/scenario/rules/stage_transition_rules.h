@@ -22,24 +22,25 @@ public:
 
 protected:
     virtual void MarkNextStage(Entity marker) const = 0;
-    virtual void ShowCountdown(StartTimerEvent countdown) const = 0;
+    virtual void ShowCountdown(InstantiateTimerEvent countdown) const = 0;
 
 private:
     AssetRef<PortalStageEvent> _portalStageEvent;
+    Template<GuiTimer> _timerPrefab;
 };
 
 // The portal leads to the artefact cards, and then to the next stage.
 class CarnageStageTransitionRule : public StageTransitionRule {
 protected:
     void MarkNextStage(Entity marker) const override;
-    void ShowCountdown(StartTimerEvent countdown) const override;
+    void ShowCountdown(InstantiateTimerEvent countdown) const override;
 };
 
 // The portal leads straight to the next stage.
 class StoryStageTransitionRule : public StageTransitionRule {
 protected:
     void MarkNextStage(Entity marker) const override;
-    void ShowCountdown(StartTimerEvent countdown) const override;
+    void ShowCountdown(InstantiateTimerEvent countdown) const override;
 };
 
 // What the hero's level-up offers are drawn from: the shared abilities and the config's artefacts, with the pools of

@@ -17,6 +17,7 @@
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/combat/run_events.h"
 #include "presentation/color/color_components.h"
+#include "presentation/vfx/blood_moon_view.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/notification_data.h"
 
@@ -53,6 +54,7 @@ void BloodMoonEvent::Describe(Fields& fields) {
     fields("bloodRainSpread", _bloodRainSpread).AtLeast(0);
     fields("bloodRainAmount", _bloodRainAmount).AtLeast(0);
     fields("meteor", _meteor).Required();
+    fields("bloodMoonViewPrefab", _bloodMoonViewPrefab).Required();
     fields("notification", _notification);
     fields.Check([this] { return LimitDuration() && Duration() > 0; }, MustEndByTime);
 }
@@ -69,7 +71,8 @@ void BloodMoonEvent::StartEvent() {
     _enemiesWithTag.emplace(WorldProvider::GameWorld());
     Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_filterColor, FilterFadeSeconds});
 
-    Globals<BloodMoonRiseEvent>::Publish(WorldProvider::GuiWorld(), {_eventOwner, VignettePower, FilterFadeSeconds});
+    Globals<BloodMoonRiseEvent>::Publish(WorldProvider::GuiWorld(),
+                                         {_eventOwner, _bloodMoonViewPrefab, VignettePower, FilterFadeSeconds});
 
     const float now = TimeTracker::Instance()->TotalTime();
     _spawnRateComponent = {_spawnRate, 0};

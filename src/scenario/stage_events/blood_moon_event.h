@@ -4,6 +4,7 @@
 #include "engine/base/color.h"
 #include "engine/ecs/entity.h"
 #include "engine/ecs/filter.h"
+#include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 #include "scenario/stage_events/stage_event.h"
@@ -15,6 +16,7 @@ namespace dravelund {
 
 class BaseNotificationData;
 class BlizzardWeaponLogic;
+class BloodMoonView;
 class EnemiesContainer;
 class FallingMissileProjectileData;
 
@@ -52,6 +54,7 @@ private:
     float _bloodRainSpread = 3;
     float _bloodRainAmount = 3;
     AssetRef<FallingMissileProjectileData> _meteor;
+    Template<BloodMoonView> _bloodMoonViewPrefab;
     AssetRef<BaseNotificationData> _notification;
 
     Entity _eventOwner;

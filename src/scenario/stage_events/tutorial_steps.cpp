@@ -3,6 +3,7 @@
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
 #include "app/storage/storage_service.h"
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -160,6 +161,7 @@ void SpawnExperienceStepEvent::UpdateEvent() {
 void UpgradeTutorialStepEvent::Describe(Fields& fields) {
     TutorialStepEvent::Describe(fields);
     fields("firstAbility", _firstAbility).Required();
+    fields("timerPrefab", _timerPrefab).Required();
 }
 
 void UpgradeTutorialStepEvent::StartEvent() {
@@ -181,7 +183,7 @@ void UpgradeTutorialStepEvent::StopEvent() {
     StartNextStep();
     const Filter<WavesDataComponent> waves(WorldProvider::ScenarioWorld());
     const int portalTime = waves.IsEmpty() ? 0 : static_cast<int>(waves.First().get<1>().Duration);
-    Globals<StartTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {RunTimerKind::Countdown, portalTime});
+    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, portalTime});
     CoroutineRunner::Instance().StartRoutine(RestorePool(_abilitiesPool));
 }
 

@@ -12,6 +12,7 @@ namespace dravelund {
 class AbilityData;
 class DashAbilityConfig;
 class DropData;
+class GuiTimer;
 class HeroData;
 
 class TutorialStepEvent : public BaseStageEvent {
@@ -94,6 +95,7 @@ private:
     static Routine RestorePool(std::vector<AssetRef<AbilityData>> pool);
 
     AssetRef<AbilityData> _firstAbility;
+    Template<GuiTimer> _timerPrefab;
     std::vector<AssetRef<AbilityData>> _abilitiesPool;
 };
 

@@ -1,3 +1,4 @@
+#include "app/widgets/gui_timer.h"
 #include "app/widgets/orientation/orientation_tracker.h"
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/world_provider.h"
@@ -9,12 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gameplay/combat/player/player_components.h"
+#include "presentation/vfx/blood_moon_view.h"
 #include "progression/achievements/achievement_notifications.h"
 #include "progression/achievements/achievements_so.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "scenario/stage_events/notification_data.h"
 #include "support/ecs_test.h"
-#include "ui/run/effects/blood_moon_view.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/notifications/main_menu_notifications_controller.h"
@@ -69,7 +70,7 @@ event: {type: EventNotification, textKey: hud.toast.blood_moon, icon: art/icons/
         for (const std::shared_ptr<System>& system : _toAdd)
             systems.Add(system);
         systems.OneFrame<UpdateTimerEvent>()
-            .OneFrame<StartTimerEvent>()
+            .OneFrame<InstantiateTimerEvent>()
             .OneFrame<DisplayScenarioInformationEvent>()
             .OneFrame<ShowNotificationEvent>();
         systems.Init();
@@ -113,21 +114,21 @@ private:
 
 TEST_F(GuiWorld, TimersCountAgainstTheScenarioClockAndPulseOnlyInTheirLast29Seconds) {
     std::vector<Ref<GuiTimer>> timers;
-    const auto countdown = LoadTemplate<GuiTimer>("ui/run/hud/timers/countdown");
     Hud.OnInstantiateTimeEvent.Subscribe(
-        this, [&](RunTimerKind) { return timers.emplace_back(Instantiate(countdown, *Root)); });
+        this, [&](Template<GuiTimer> timer) { return timers.emplace_back(Instantiate(timer, *Root)); });
     Add(std::make_shared<HandleUpdateTimerEventSystem>());
-    Add(std::make_shared<HandleStartTimerEventSystem>(Hud));
+    Add(std::make_shared<HandleInstantiateTimerEventSystem>(Hud));
     StartGui();
+    const auto countdown = LoadTemplate<GuiTimer>("ui/run/hud/timers/countdown");
 
     // Two in one update make one timer, from the first.
-    Globals<StartTimerEvent>::Publish(*Gui, {RunTimerKind::Countdown, 30});
-    Globals<StartTimerEvent>::Publish(*Gui, {RunTimerKind::Countdown, 45});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 30});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 45});
     RunFrames();
-    Globals<StartTimerEvent>::Publish(*Gui, {RunTimerKind::Countdown, 60});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
     RunFrames();
     // A later countdown to a moment already counted down to is not shown twice.
-    Globals<StartTimerEvent>::Publish(*Gui, {RunTimerKind::Countdown, 60});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
     RunFrames();
     ASSERT_EQ(timers.size(), 2u);
     const auto text = [](const Ref<GuiTimer>& timer) -> Label& {

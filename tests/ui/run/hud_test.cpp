@@ -1,7 +1,6 @@
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/storage_service.h"
 #include "app/widgets/joystick.h"
-#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
@@ -86,28 +85,6 @@ TEST_F(Hud, TheAimingJoystickStaysInFullViewUntilFirstHeldAndThenDimsWhenLetGo) 
     joystick.OnPointerDown(finger);
     RunSeconds(1);
     EXPECT_EQ(stick.Alpha(), 1);
-}
-
-// The course of the run only says which clock starts; the HUD makes it from its own templates.
-TEST_F(Hud, MakesTheCountdownOrTheStopwatchThatTheRunStarts) {
-    StartStage();
-    GameObject& timers = Part("Safe/Top/Timers");
-    const int before = timers.ChildCount();
-    Globals<StartTimerEvent>::Publish(WorldProvider::GuiWorld(), {RunTimerKind::Countdown, 240});
-    RunFrames(2);
-    Globals<StartTimerEvent>::Publish(WorldProvider::GuiWorld(), {RunTimerKind::Stopwatch});
-    RunFrames(2);
-    ASSERT_EQ(timers.ChildCount(), before + 2);
-
-    // Paused, the scenario's clock sends no time of its own.
-    TimeTracker::Instance()->PauseGame();
-    Globals<UpdateTimerEvent>::Publish(WorldProvider::GuiWorld(), {61});
-    RunFrames(2);
-    const auto shown = [&](int index) {
-        return timers.Child(before + index).Find("Label")->GetComponent<Label>()->PlainText();
-    };
-    EXPECT_EQ(shown(0), "02:59");
-    EXPECT_EQ(shown(1), "01:01");
 }
 
 // Even when, as in the tutorial, a rule picking the hero has turned the next run towards the hero's story.

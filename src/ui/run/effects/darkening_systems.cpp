@@ -5,8 +5,8 @@
 #include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/ui/canvas.h"
+#include "presentation/vfx/blood_moon_view.h"
 #include "presentation/vfx/interface_effects.h"
-#include "ui/run/effects/blood_moon_view.h"
 #include "ui/run/hud/hud_panels.h"
 
 #include <algorithm>
@@ -44,8 +44,7 @@ void HandleBloodMoonEventSystem::Rise(const BloodMoonRiseEvent& rise) {
     if (!GameplayGuiManager::Exists()) return;
     const GameplayGuiManager& gui = GameplayGuiManager::GetInstance();
     Risen& risen = _risen.emplace_back(Risen{.Source = rise.Source});
-    risen.Moon =
-        Instantiator::Instance().Instantiate(Ref<BloodMoonView>(gui.BloodMoon()), &gui.RootCanvas().GetTransform());
+    risen.Moon = Instantiator::Instance().Instantiate(Ref<BloodMoonView>(rise.Moon), &gui.RootCanvas().GetTransform());
     risen.Moon->Appear();
     if (gui.BlackVignette().Power > rise.VeilPower) return;
     risen.DarkenedTo = rise.VeilPower;

@@ -11,8 +11,6 @@
 // The gui world's answers to the simulation's requests to darken the field: the black vignette and the blood moon.
 namespace dravelund {
 
-class BloodMoonView;
-
 // Blindness: the vignette comes on and darkens over the event's time, each step to the power for the screen's
 // current shape. It runs on past the gui world, on a vignette that may go first.
 class HandleBlindnessEventSystem : public System {

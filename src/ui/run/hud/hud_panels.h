@@ -17,28 +17,7 @@ class Image;
 class Label;
 class RectTransform;
 } // namespace engine
-class BloodMoonView;
 class VignetteController;
-
-// A countdown to a second of the scenario clock, or a stopwatch from the start of the run.
-class GuiTimer : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    void SetTime(int secondsCount, int secondsPassed);
-    // The pulse of the last seconds. A stopwatch does not pulse.
-    void TickEffect();
-
-    // "mm:ss", minutes without a limit; empty for a stopwatch at 0 and a countdown below 1.
-    static std::string FormatTime(int seconds, bool isStopwatch);
-
-private:
-    Ref<Label> _timerText;
-    Color _defaultColor = Color::White;
-    Color _countdownLastNSecondsColor{1, 0, 0, 1};
-    bool _isStopwatch = false;
-    ExCoroutine _pulse{this};
-};
 
 // The hero's kills, which jump and brighten at each change.
 class GuiKillCountPanel : public Component {
@@ -198,8 +177,7 @@ private:
     ExCoroutine _fade{this};
 };
 
-// What the game scene's interface offers the gui world and the field: the canvas of the run's screens, the tint, and
-// the overlays that the course of the run calls up.
+// What the game scene's interface offers the gui world and the field: the canvas of the run's screens, and the tint.
 class GameplayGuiManager : public Singleton<GameplayGuiManager> {
 public:
     void Describe(Fields& fields) override;
@@ -209,14 +187,11 @@ public:
     dravelund::ColorFilterController& ColorFilterController() const { return *_colorFilterController; }
     // Darkens the field from its edges: the blood moon and blindness.
     VignetteController& BlackVignette() const { return *_blackVignette; }
-    // The moon that shows over the canvas while a blood moon lasts.
-    const Template<BloodMoonView>& BloodMoon() const { return _bloodMoon; }
 
 private:
     Ref<Canvas> _rootCanvas;
     Ref<dravelund::ColorFilterController> _colorFilterController;
     Ref<VignetteController> _blackVignette;
-    Template<BloodMoonView> _bloodMoon;
 };
 
 class GuiBuildVersionLabel : public Component {

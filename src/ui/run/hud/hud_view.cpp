@@ -1,5 +1,6 @@
 #include "ui/run/hud/hud_view.h"
 
+#include "app/widgets/gui_timer.h"
 #include "app/widgets/joystick.h"
 #include "app/widgets/orientation/ui_orientation_controller.h"
 #include "core/utils/tweens.h"
@@ -32,8 +33,6 @@ void HudView::Describe(Fields& fields) {
     fields("killCountPanel", _killCountPanel).Required();
     fields("joystickController", _joystickController).Required();
     fields("timerParent", _timerParent).Required();
-    fields("countdown", _countdown).Required();
-    fields("stopwatch", _stopwatch).Required();
     fields("pauseButton", _pauseButton).Required();
     fields("pauseButtonCanvasGroup", _pauseButtonCanvasGroup).Required();
     fields("aimingJoystick", _aimingJoystick).Required();
@@ -70,7 +69,8 @@ void HudView::SetViewModel(HudViewModel& viewModel) {
     vm.OnHideDashTutorialAnimation.Subscribe(this, [joystick] { joystick->HideDashTutorialAnimation(); });
     vm.OnJoystickShowTutorAnimationEvent.Subscribe(this, [joystick] { joystick->ShowTutorAnimation(); });
     vm.OnJoystickHideTutorAnimationEvent.Subscribe(this, [joystick] { joystick->HideTutorAnimation(); });
-    vm.OnInstantiateTimeEvent.Subscribe(this, [this](RunTimerKind kind) { return InstantiateTimerHandler(kind); });
+    vm.OnInstantiateTimeEvent.Subscribe(
+        this, [this](Template<GuiTimer> timerPrefab) { return InstantiateTimerHandler(timerPrefab); });
     vm.OnForceHdePauseButtonEvent.Subscribe(this, &HudView::ForceHdePauseButton);
     vm.OnShowPauseButtonEvent.Subscribe(this, &HudView::ShowPauseButton);
     vm.AimingJoystickIsActive.Subscribe(this, &HudView::AimingJoystickIsActiveHandler);
@@ -104,8 +104,8 @@ void HudView::KillAmountHandler(int killCount) {
     _killCountPanel->UpdateKillCountValue(killCount);
 }
 
-Ref<GuiTimer> HudView::InstantiateTimerHandler(RunTimerKind kind) {
-    return Instantiate(kind == RunTimerKind::Stopwatch ? _stopwatch : _countdown, _timerParent->GetObject());
+Ref<GuiTimer> HudView::InstantiateTimerHandler(Template<GuiTimer> timerPrefab) {
+    return Instantiate(timerPrefab, _timerParent->GetObject());
 }
 
 void HudView::ForceHdePauseButton() {

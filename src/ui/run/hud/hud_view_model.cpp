@@ -1,5 +1,6 @@
 #include "ui/run/hud/hud_view_model.h"
 
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/notification.h"
 #include "engine/render/sprite.h"
@@ -26,8 +27,8 @@ Task<void> HudViewModel::ShowNotificationAsync(std::shared_ptr<INotification> no
     return shown ? std::move(*shown) : Task<void>();
 }
 
-Ref<GuiTimer> HudViewModel::InstantiateTimer(RunTimerKind kind) {
-    return OnInstantiateTimeEvent.Ask(kind).value_or(nullptr);
+Ref<GuiTimer> HudViewModel::InstantiateTimer(Template<GuiTimer> timerPrefab) {
+    return OnInstantiateTimeEvent.Ask(timerPrefab).value_or(nullptr);
 }
 
 } // namespace dravelund

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/events/gui_events.h"
 #include "core/utils/observable.h"
 #include "engine/base/event.h"
 #include "engine/content/asset.h"
@@ -67,7 +66,7 @@ public:
     void JoystickShowTutorAnimation() { OnJoystickShowTutorAnimationEvent.Raise(); }
     void JoystickHideTutorAnimation() { OnJoystickHideTutorAnimationEvent.Raise(); }
     // Null when nothing makes timers.
-    Ref<GuiTimer> InstantiateTimer(RunTimerKind kind);
+    Ref<GuiTimer> InstantiateTimer(Template<GuiTimer> timerPrefab);
     void ForceHidePauseButton() { OnForceHdePauseButtonEvent.Raise(); }
     void ShowPauseButton() { OnShowPauseButtonEvent.Raise(); }
     void ShowExperienceAndInventoryPanel() { ShowExperienceAndInventoryPanelEvent.Raise(); }
@@ -98,7 +97,7 @@ public:
     Event<> OnHideDashTutorialAnimation;
     Event<> OnJoystickShowTutorAnimationEvent;
     Event<> OnJoystickHideTutorAnimationEvent;
-    Request<Ref<GuiTimer>, RunTimerKind> OnInstantiateTimeEvent;
+    Request<Ref<GuiTimer>, Template<GuiTimer>> OnInstantiateTimeEvent;
     Event<> OnForceHdePauseButtonEvent;
     Event<> OnShowPauseButtonEvent;
     Event<> OnPauseRequestedEvent;

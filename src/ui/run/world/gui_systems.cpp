@@ -1,5 +1,6 @@
 #include "ui/run/world/gui_systems.h"
 
+#include "app/widgets/gui_timer.h"
 #include "app/widgets/orientation/orientation_tracker.h"
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
@@ -138,13 +139,13 @@ void HandleJoystickHideTutorAnimationEventSystem::Run() {
     if (!_events.IsEmpty()) Hud().JoystickHideTutorAnimation();
 }
 
-void HandleStartTimerEventSystem::Run() {
+void HandleInstantiateTimerEventSystem::Run() {
     if (_events.IsEmpty()) return;
-    const StartTimerEvent& request = _events.First().get<1>();
+    const InstantiateTimerEvent& request = _events.First().get<1>();
     // The tutorial and its stage's portal rule both count down to the portal: one countdown says it.
     for (auto [entity, shown] : Filter<DepletingTimerComponent>(World()))
         if (shown.TotalTime == request.SpawnTime) return;
-    const Ref<GuiTimer> timer = Hud().InstantiateTimer(request.Kind);
+    const Ref<GuiTimer> timer = Hud().InstantiateTimer(request.TimerPrefab);
     World().NewEntity().Set(DepletingTimerComponent{timer, request.SpawnTime});
     if (timer) timer->SetTime(request.SpawnTime, 0);
 }

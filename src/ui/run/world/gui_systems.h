@@ -154,7 +154,7 @@ public:
 };
 
 // First: a timer in the HUD, driven by the scenario clock from then on.
-class HandleStartTimerEventSystem : public HudEventSystem<StartTimerEvent> {
+class HandleInstantiateTimerEventSystem : public HudEventSystem<InstantiateTimerEvent> {
 public:
     using HudEventSystem::HudEventSystem;
     void Run() override;
