@@ -169,8 +169,8 @@ private:
 
 class HandleLoadNextStageEventSystem : public System {
 public:
-    HandleLoadNextStageEventSystem(const ScenesRegistry& scenes, IRunListener& listener)
-        : _scenes(scenes), _listener(listener) {}
+    HandleLoadNextStageEventSystem(const ScenesRegistry& scenes, IRunListener& listener, IStageListener& stages)
+        : _scenes(scenes), _listener(listener), _stages(stages) {}
 
     void Run() override {
         if (_requests.IsEmpty()) return;
@@ -178,7 +178,7 @@ public:
         progression.SaveState();
         const int completed = progression.GetStageIndex() + 1;
         GameStatsCollector::GameStats().CompletedStagesCount = completed;
-        GameStatsCollector::OnStageFinished(WorldProvider::Hero(), true);
+        GameStatsCollector::OnStageFinished(WorldProvider::Hero(), true, _stages);
 
         const int total = Present<RunScenario>().StagesCount;
         if (completed >= total) throw Error("Cannot load next stage {0}. Stages count: {1}", completed, total);
@@ -198,6 +198,7 @@ private:
 
     const ScenesRegistry& _scenes;
     IRunListener& _listener;
+    IStageListener& _stages;
     Filter<LoadNextStageEvent> _requests{World()};
 };
 
@@ -209,7 +210,7 @@ void GameScenarioModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleStartScenarioEvent>(_start);
     systems.Add<TickScenarioTimeSystem>();
     systems.Add<HandleChangeScenarioTimeEventSystem>();
-    systems.Add<HandleLoadNextStageEventSystem>(_scenes, _listener);
+    systems.Add<HandleLoadNextStageEventSystem>(_scenes, _listener, _stages);
 }
 
 void GameScenarioModuleInjector::InjectEvents(SystemList& systems) const {

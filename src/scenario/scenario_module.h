@@ -6,6 +6,7 @@ namespace dravelund {
 
 class IRunListener;
 class IRunStart;
+class IStageListener;
 class ScenesRegistry;
 
 // The course of one stage. It makes the scenario entity as its world starts, plans the waves in the first update and
@@ -13,8 +14,9 @@ class ScenesRegistry;
 // The run's GameProgressionTracker must exist.
 class GameScenarioModuleInjector : public EcsModuleInjector {
 public:
-    GameScenarioModuleInjector(const IRunStart& start, const ScenesRegistry& scenes, IRunListener& listener)
-        : _start(start), _scenes(scenes), _listener(listener) {}
+    GameScenarioModuleInjector(const IRunStart& start, const ScenesRegistry& scenes, IRunListener& listener,
+                               IStageListener& stages)
+        : _start(start), _scenes(scenes), _listener(listener), _stages(stages) {}
 
     void InjectSystems(SystemList& systems) const override;
     void InjectEvents(SystemList& systems) const override;
@@ -23,6 +25,7 @@ private:
     const IRunStart& _start;
     const ScenesRegistry& _scenes;
     IRunListener& _listener;
+    IStageListener& _stages;
 };
 
 } // namespace dravelund

@@ -1,7 +1,7 @@
 #include "scenario/spawn_hero_system.h"
 
+#include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -79,7 +79,7 @@ void HandleSpawnHeroEventSystem::Run() {
     WorldProvider::GetInstance().SetHero(hero);
 
     _start.ApplyMind(hero);
-    ApplyBoughtUpgrades(hero, StorageService::Instance().PurchasableUpgrades());
+    ApplyBoughtUpgrades(hero, Injected<IStorageService>().PurchasableUpgrades());
     for (const auto upgrade : _start.StatUpgradesPack().StatUpgrades)
         ApplySoulUpgrade(hero, *upgrade);
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();

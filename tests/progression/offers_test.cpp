@@ -72,7 +72,8 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
         Configure("config");
 
         _scenario.emplace(*Scenario);
-        _scenario->Add<GlobalsInvoker>()
+        _scenario->Inject(Storage())
+            .Add<GlobalsInvoker>()
             .Add<HandleGivePlayerNormalUpgradesEventSystem>()
             .Add<HandleGivePlayerArtefactEventSystem>()
             .Add<HandleGivePlayerDropChestEventSystem>()

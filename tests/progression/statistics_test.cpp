@@ -15,6 +15,7 @@
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "progression/statistics/game_stats_collector.h"
+#include "progression/statistics/stage_listener.h"
 #include "support/stage_test.h"
 
 namespace dravelund {
@@ -24,6 +25,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int MostInt = std::numeric_limits<int>::max();
+
+// Each stage that the records close, by its number and kills, and whether it was won.
+class HeardStages : public IStageListener {
+public:
+    void StageFinished(const GameStats&, const StageStats& stage, bool isVictory) override {
+        Heard.emplace_back(stage.StageId, stage.EnemiesKilled, isVictory);
+    }
+
+    std::vector<std::tuple<int, int, bool>> Heard;
+};
 
 class Statistics : public StageTest {
 protected:
@@ -39,6 +50,8 @@ protected:
             Kill(NewEnemy("post"));
         RunFrames(2);
     }
+
+    HeardStages Stages;
 };
 
 TEST_F(Statistics, EachStageGetsItsShareAndTheRunTheSum) {
@@ -51,13 +64,14 @@ TEST_F(Statistics, EachStageGetsItsShareAndTheRunTheSum) {
     KillPosts(1);
     Deal(Lance(), 50);
     Hero().Get<CollectedCoinsComponent>().Amount += 20;
-    GameStatsCollector::OnStageFinished(Hero(), false);
+    GameStatsCollector::OnStageFinished(Hero(), false, Stages);
     GameStatsCollector::OnGameFinished(Hero());
 
     const StageStats& stage = GameStatsCollector::StageStats();
     EXPECT_EQ(std::tuple(stage.StageId, stage.EnemiesKilled, stage.DamageDealt, stage.GoldEarned),
               std::tuple(1, 2, 50, 20));
     EXPECT_THAT(stage.KilledBosses, ElementsAre("boss"));
+    EXPECT_THAT(Stages.Heard, ElementsAre(std::tuple(1, 2, false))) << "once its records are filled";
     const GameStats& run = GameStatsCollector::GameStats();
     EXPECT_EQ(std::tuple(run.CompletedStagesCount, run.KillCount, run.DamageDealt, run.GoldEarned),
               std::tuple(1, 5, 150, 30));
@@ -67,7 +81,7 @@ TEST_F(Statistics, EachStageGetsItsShareAndTheRunTheSum) {
     StartRun("orphan", "stage/run");
     RunFrames();
     KillPosts(1);
-    GameStatsCollector::OnStageFinished(Hero(), false);
+    GameStatsCollector::OnStageFinished(Hero(), false, Stages);
     GameStatsCollector::OnGameFinished(Hero());
     EXPECT_EQ(std::tuple(run.CompletedStagesCount, run.KillCount, run.DamageDealt), std::tuple(0, 1, 0));
 }
@@ -84,7 +98,7 @@ TEST_F(Statistics, TheTimeSurvivedLeavesOutThePauses) {
     RunSeconds(4);
     TimeTracker::Instance()->PauseGame();
     RunSeconds(10);
-    GameStatsCollector::OnStageFinished(Hero(), false);
+    GameStatsCollector::OnStageFinished(Hero(), false, Stages);
     GameStatsCollector::OnGameFinished(Hero());
 
     const GameStats& run = GameStatsCollector::GameStats();
@@ -102,7 +116,7 @@ TEST_F(Statistics, MissingEntriesAreMadeAndHugeDamageDoesNotWrap) {
     RunSeconds(3.2);
     EXPECT_EQ(Usage().At("ability.ice_lance.name").TotalDamageDealt, MostInt);
     EXPECT_EQ(Usage().At("ability.ice_lance.name").OwnedTime, 3);
-    GameStatsCollector::OnStageFinished(Hero(), true);
+    GameStatsCollector::OnStageFinished(Hero(), true, Stages);
     EXPECT_FLOAT_EQ(GameStatsCollector::StageStats().DamageDealt, 2.0 * MostInt);
 }
 
@@ -189,9 +203,10 @@ TEST_F(Statistics, ACloneThatNoAbilityCalledCreditsNothing) {
 }
 
 TEST_F(Statistics, WithoutAHeroTheRecordsOnlyComplain) {
-    GameStatsCollector::OnStageFinished({}, true);
+    GameStatsCollector::OnStageFinished({}, true, Stages);
     GameStatsCollector::OnGameFinished({});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot update stage stats"), HasSubstr("Cannot form game stats")));
+    EXPECT_TRUE(Stages.Heard.empty());
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "presentation/lifetime/lifetime_components.h"
+#include "presentation/vfx/blood_moon_view.h"
 #include "presentation/vfx/interface_effects.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/hazard_events.h"
 #include "support/stage_test.h"
-#include "ui/run/effects/blood_moon_view.h"
 #include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {

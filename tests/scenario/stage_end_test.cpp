@@ -5,6 +5,7 @@
 #include "app/storage/records/user_records.h"
 #include "app/storage/storage_service.h"
 #include "app/storage/wallet/wallet_provider.h"
+#include "app/widgets/gui_timer.h"
 #include "backends/analytics/properties.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
@@ -15,6 +16,7 @@
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/experience/experience_components.h"
@@ -25,6 +27,7 @@
 #include "meta/progression/descent/heat_condition.h"
 #include "meta/progression/results/game_result_module.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "playtest/publisher.h"
 #include "progression/tracker/game_progression_tracker.h"
 #include "scenario/portal/portal_entity.h"
 #include "scenario/rules/stage_transition_rules.h"
@@ -40,6 +43,7 @@
 namespace dravelund {
 namespace {
 
+using playtest::RecordedEvents;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -135,6 +139,8 @@ TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {
     const Filter<DepletingTimerComponent> countdowns(WorldProvider::GuiWorld());
     ASSERT_EQ(countdowns.Count(), 1);
     EXPECT_EQ(countdowns.First().get<1>().TotalTime, 3);
+    EXPECT_EQ(countdowns.First().get<1>().Timer->GetObject().Find("Label")->GetComponent<Label>()->PlainText(), "00:03")
+        << "a countdown to the portal";
     RunTo(3);
     WaitForPortal();
     const Vec2 mouth = PositionOf(Portal()->GetEntity()) + Vec2{0, 0.5f};
@@ -147,6 +153,7 @@ TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {
     EXPECT_EQ(StorageService::Instance().HeroesProvider().GetHeroData("orphan")->StoryModeData.CompletedStageNumber, 1);
     RunSeconds(3);
     EXPECT_EQ(NextStages, 1) << "the portal reports the hero once";
+    EXPECT_EQ(RecordedEvents(Data.Path(), "story_stage_complete", "Amplitude").size(), 1u);
 }
 
 TEST_F(StageEnd, TheStagesEndWaitsForTheBossOfItsLastWave) {

@@ -12,6 +12,7 @@
 #include "playtest/script.h"
 #include "presentation/vfx/death_label_effect.h"
 #include "progression/statistics/game_stats_collector.h"
+#include "progression/statistics/stage_listener.h"
 #include "scenario/run_scenario.h"
 #include "ui/run/game_context.h"
 #include "ui/run/results/game_result_screen.h"
@@ -41,8 +42,9 @@ T& SceneService(const Node& step) {
 // As the end of a run does; a won run has completed all its stages.
 void CloseRecords(bool won) {
     const Entity hero = WorldProvider::Hero();
-    if (hero.IsDead()) return;
-    GameStatsCollector::OnStageFinished(hero, won);
+    IStageListener* stages = FindSceneService<IStageListener>();
+    if (hero.IsDead() || !stages) return;
+    GameStatsCollector::OnStageFinished(hero, won, *stages);
     GameStatsCollector::OnGameFinished(hero);
     const IGameStartupService* startup = FindSceneService<IGameStartupService>();
     const AssetRef<RunScenario> scenario = startup ? startup->RunScenario() : nullptr;

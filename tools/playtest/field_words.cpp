@@ -1,3 +1,4 @@
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"

@@ -55,6 +55,7 @@
 #include "progression/achievements/achievements_so.h"
 #include "progression/offers/hero_progress_module.h"
 #include "progression/quests/quest_module.h"
+#include "progression/statistics/stage_listener.h"
 #include "progression/statistics/statistics_module.h"
 #include "scenario/portal/portal_modules.h"
 #include "scenario/rules/scenario_modifiers_module.h"
@@ -132,7 +133,9 @@ void ScenarioWorldStartup::Describe(Fields& fields) {
 }
 
 void ScenarioWorldStartup::AddModules(SystemList& systems) {
-    systems.Inject(*_worldData).Inject(Services().Resolve<AchievementsSo>());
+    systems.Inject(*_worldData)
+        .Inject(Services().Resolve<AchievementsSo>())
+        .Inject(Services().Resolve<IStorageService>());
     AddModule(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
@@ -161,7 +164,8 @@ GameResultInjector ScenarioWorldStartup::GameResult() const {
             Services().Resolve<DescentGameModeService>(),
             Services().Resolve<IGameStartupService>(),
             Services().Resolve<IInfinityGameService>(),
-            Services().Resolve<IBooksService>()};
+            Services().Resolve<IBooksService>(),
+            Services().Resolve<IStageListener>()};
 }
 
 void ScenarioWorldStartup::BeforeFirstUpdate(EcsWorld& world) {

@@ -3,6 +3,7 @@
 #include "app/widgets/back_key_button.h"
 #include "app/widgets/blinking.h"
 #include "app/widgets/custom_content_size_fitter.h"
+#include "app/widgets/gui_timer.h"
 #include "app/widgets/joystick.h"
 #include "app/widgets/notification_circle_view.h"
 #include "app/widgets/open_link_button.h"
@@ -23,8 +24,8 @@ void RegisterWidgetTypes() {
     Types::Add<UIOrientationBaker, AspectRatioFitterUIBacker, ContentSizeFitterUIBacker, FlexibleLineLayoutGroupBacker,
                GridLayoutGroupBacker, RichTextLabelBacker, ScaleBacker, TransformParentUIBacker>();
     Types::Add<CustomContentSizeFitter, FlexibleLineLayoutGroup, PopupPanelView, Shutter>();
-    Types::Add<BackKeyButton, BlinkingImage, BlinkingText, NotificationCircleView, OpenLinkButton, RewardButton,
-               SharedImageFill, SliderBarComponent>();
+    Types::Add<BackKeyButton, BlinkingImage, BlinkingText, GuiTimer, NotificationCircleView, OpenLinkButton,
+               RewardButton, SharedImageFill, SliderBarComponent>();
 }
 
 } // namespace dravelund

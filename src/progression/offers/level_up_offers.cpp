@@ -1,5 +1,5 @@
+#include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -28,10 +28,10 @@ bool CanAddRestoringHealthAbility(Entity hero, const LevelUpConfigurationCompone
 }
 
 // Only for those who have been through the tutorial.
-bool CanAddAdditionalLiveAbility(Entity hero, const LevelUpConfig& config) {
+bool CanAddAdditionalLiveAbility(Entity hero, const LevelUpConfig& config, IStorageService& storage) {
     if (!config.AdditionalLiveAbility || hero.Has<AppliedAdditionalLiveAbilityTag>()) return false;
     const bool lucky = Random::Value() < config.AdditionalLiveAbilityGetChance;
-    return lucky && StorageService::Instance().User().Data().TutorialProgressionData.DidFinishTutorialGame;
+    return lucky && storage.User().Data().TutorialProgressionData.DidFinishTutorialGame;
 }
 
 // Cards that are never equipped: taking one runs it once on the hero.
@@ -118,7 +118,8 @@ UpgradeActions HandleGivePlayerNormalUpgradesEventSystem::GetPossibleUpgrades(En
             break;
     }
 
-    if (CanAddAdditionalLiveAbility(hero, config) && !offer.Contains(config.AdditionalLiveAbility)) {
+    if (CanAddAdditionalLiveAbility(hero, config, Injected<IStorageService>()) &&
+        !offer.Contains(config.AdditionalLiveAbility)) {
         const std::function<void()> extraLife = ExecuteOn(hero, config.AdditionalLiveAbility);
         if (drawing.Remaining == 0)
             ReplaceFirst(offer, config.AdditionalLiveAbility, extraLife);

@@ -1,8 +1,6 @@
 #include "progression/statistics/game_stats_collector.h"
 
 #include "app/storage/clamped_sum.h"
-#include "app/storage/providers/heroes_provider.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
@@ -11,8 +9,7 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "services/monetisation/analytics/analytics_service.h"
-#include "services/monetisation/analytics/events/run_events.h"
+#include "progression/statistics/stage_listener.h"
 
 #include <span>
 
@@ -38,17 +35,6 @@ T Sum(std::span<const StageStats> stages, T StageStats::* field) {
     for (const StageStats& stage : stages)
         sum += stage.*field;
     return sum;
-}
-
-void ReportStoryStage(const StageStats& stage, bool isVictory) {
-    const Ref<IAnalyticsService> analytics = AnalyticsService::Instance();
-    if (!analytics) return;
-    const HeroStorageData* saved = StorageService::Instance().HeroesProvider().GetHeroData(stage.HeroId);
-    const int attempts = saved ? saved->StoryModeData.AttemptsCount : 0;
-    if (isVictory)
-        analytics->SendEvent(CompleteStoryStageAnalyticsEvent(stage, attempts));
-    else
-        analytics->SendEvent(FailStoryStageAnalyticsEvent(stage, attempts));
 }
 
 void RecordItems(GameStats& run, Entity hero) {
@@ -89,7 +75,7 @@ void GameStatsCollector::InitGameStats(GameModeEnum gameMode) {
     Kept().Run = {.GameMode = gameMode, .GameStartedTime = DateTime::Now()};
 }
 
-void GameStatsCollector::OnStageFinished(Entity hero, bool isVictory) {
+void GameStatsCollector::OnStageFinished(Entity hero, bool isVictory, IStageListener& listener) {
     if (hero.IsDead()) return Log::Error("Cannot update stage stats because hero entity is dead.");
     using Stage = dravelund::StageStats;
     Stage& stage = StageStats();
@@ -108,7 +94,7 @@ void GameStatsCollector::OnStageFinished(Entity hero, bool isVictory) {
     stage.GoldEarned = ToInt(std::floor(hero.Get<CollectedCoinsComponent>().Amount - Sum(earlier, &Stage::GoldEarned)));
     stage.KeysEarned = hero.Get<CollectedKeysComponent>().Amount - Sum(earlier, &Stage::KeysEarned);
 
-    if (GameStats().GameMode == GameModeEnum::Story) ReportStoryStage(stage, isVictory);
+    listener.StageFinished(GameStats(), stage, isVictory);
 }
 
 void GameStatsCollector::OnGameFinished(Entity hero) {

@@ -5,6 +5,8 @@
 
 namespace dravelund {
 
+class IStageListener;
+
 // Holds the records of the present or the last run, across its scenes, until the next run begins.
 class GameStatsCollector {
 public:
@@ -16,8 +18,9 @@ public:
     static void InitStageStats(std::string mapId, int stageId);
     static void InitGameStats(GameModeEnum gameMode);
 
-    // These fill in the records from the hero, the stage's first. Without a hero they only log an error.
-    static void OnStageFinished(Entity hero, bool isVictory);
+    // These fill in the records from the hero, the stage's first. Without a hero they only log an error. The listener
+    // hears the stage once its records are filled.
+    static void OnStageFinished(Entity hero, bool isVictory, IStageListener& listener);
     static void OnGameFinished(Entity hero);
 };
 

@@ -1,8 +1,8 @@
 #include "scenario/portal/portal_modules.h"
 
+#include "app/storage/i_storage_service.h"
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/records/hero_records.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
@@ -103,11 +103,11 @@ public:
     }
 
 private:
-    static void RecordStoryProgress() {
+    void RecordStoryProgress() const {
         const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
         if (run.GameMode != GameModeEnum::Story) return;
         const auto hero = Instantiator::Instance().Resolve<IRunStart>().Hero();
-        IStorageService& storage = StorageService::Instance();
+        IStorageService& storage = Injected<IStorageService>();
         HeroStorageData* record = hero ? storage.HeroesProvider().GetHeroData(hero->CharacterId) : nullptr;
         if (!record) return;
         const int stageNumber = GameProgressionTracker::Instance()->GameProgression.GetStageIndex() + 1;

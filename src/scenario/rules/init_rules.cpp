@@ -1,5 +1,6 @@
 #include "scenario/rules/init_rules.h"
 
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -18,7 +19,6 @@
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/storage/providers/heroes_provider.h"
 #include "app/storage/storage_service.h"
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
@@ -22,7 +23,6 @@
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "ui/run/hud/hud_panels.h"
 
 #include <limits>
 

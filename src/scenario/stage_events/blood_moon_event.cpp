@@ -17,9 +17,9 @@
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/combat/run_events.h"
 #include "presentation/color/color_components.h"
+#include "presentation/vfx/blood_moon_view.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/notification_data.h"
-#include "ui/run/effects/blood_moon_view.h"
 
 namespace dravelund {
 namespace {

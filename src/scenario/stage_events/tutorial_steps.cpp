@@ -3,6 +3,7 @@
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
 #include "app/storage/storage_service.h"
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -26,7 +27,6 @@
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "ui/run/hud/hud_panels.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "scenario/waves/waves_module.h"
 
+#include "app/storage/i_storage_service.h"
 #include "app/storage/providers/discovery_providers.h"
-#include "app/storage/storage_service.h"
 #include "core/events/globals.h"
 #include "core/utils/mass_item.h"
 #include "core/utils/math_extensions.h"
@@ -126,7 +126,7 @@ class HandleEnemyEncounteredEventSystem : public System {
 public:
     void Run() override {
         for (auto [entity, met] : _encounters) {
-            StorageService::Instance().FoundEnemies().OnEnemyFound(met.CharacterId);
+            Injected<IStorageService>().FoundEnemies().OnEnemyFound(met.CharacterId);
             if (met.Type == ActorType::Boss) GameStatsCollector::StageStats().AddEncounteredBoss(met.CharacterId);
         }
     }

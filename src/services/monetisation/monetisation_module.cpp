@@ -7,6 +7,7 @@
 #include "services/monetisation/ads/ad_reward_needed_sender_component.h"
 #include "services/monetisation/ads/max_ad.h"
 #include "services/monetisation/analytics/analytics_service.h"
+#include "services/monetisation/analytics/stage_analytics.h"
 #include "services/monetisation/run_listener.h"
 #include "services/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "services/monetisation/sdk/analytics/user_analytics.h"
@@ -39,6 +40,7 @@ void RegisterMonetisation(ContainerBuilder& builder) {
     builder.Register<IAnalyticsService, AnalyticsService>();
     builder.Register<IAdsService, MaxAd>();
     builder.Register<IRunListener, RunListener>();
+    builder.Register<IStageListener, StageAnalytics>();
     // Errors are gathered, and the pacing counts, from the launch.
     builder.RegisterBuildCallback([](Container& services) { services.Resolve<IAdsService>(); });
 }

@@ -1,9 +1,13 @@
+#include "app/storage/i_storage_service.h"
+#include "app/storage/providers/heroes_provider.h"
+#include "app/storage/records/hero_records.h"
 #include "backends/analytics/analytics_journal.h"
 #include "engine/application.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "progression/statistics/game_stats.h"
+#include "progression/statistics/stage_listener.h"
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/app_events.h"
 #include "services/monetisation/analytics/events/meta_events.h"
@@ -73,6 +77,26 @@ TEST_F(Analytics, EachClassOfEventReachesExactlyItsBackEnds) {
 
     Content::Load<AnalyticsConfiguration>("monetisation/analytics")->Enabled = false;
     ExpectRoute("", RestartGameAnalyticsEvent());
+}
+
+// The run's records tell of every stage they close; of those the analytics count the story's, with the hero's tries.
+TEST_F(Analytics, OnlyAStoryStageIsReportedWonOrLostWithTheHerosAttempts) {
+    Launch();
+    HeroStorageData* orphan = Resolve<IStorageService>().HeroesProvider().GetHeroData("orphan");
+    ASSERT_TRUE(orphan);
+    orphan->StoryModeData.AttemptsCount = 4;
+    IStageListener& stages = Resolve<IStageListener>();
+    const StageStats stage{.HeroId = "orphan"};
+    for (const GameModeEnum mode : {GameModeEnum::Descent, GameModeEnum::InfinityGame, GameModeEnum::Tutorial}) {
+        stages.StageFinished({.GameMode = mode}, stage, true);
+        stages.StageFinished({.GameMode = mode}, stage, false);
+    }
+    EXPECT_EQ(Count("story_stage_complete", "Amplitude") + Count("story_stage_fail", "Amplitude"), 0);
+
+    stages.StageFinished({.GameMode = GameModeEnum::Story}, stage, true);
+    stages.StageFinished({.GameMode = GameModeEnum::Story}, stage, false);
+    EXPECT_EQ(Values("story_stage_complete", "total_attempts", "Amplitude"), Texts{"4"});
+    EXPECT_EQ(Values("story_stage_fail", "total_attempts", "Amplitude"), Texts{"4"});
 }
 
 TEST_F(Analytics, TheAuthoredFilterMustAgreeWithTheTableInCode) {

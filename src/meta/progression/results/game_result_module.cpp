@@ -4,9 +4,9 @@
 #include "app/online/leaderboard_service.h"
 #include "app/scene_loading/scene_loader.h"
 #include "app/scene_loading/scenes_registry.h"
+#include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/records/user_records.h"
-#include "app/storage/storage_service.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
@@ -21,6 +21,7 @@
 #include "meta/hero/books_service.h"
 #include "meta/progression/descent/descent_game_mode_service.h"
 #include "meta/progression/endless/infinity_game_service.h"
+#include "meta/progression/results/result_screen.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "progression/statistics/game_stats_collector.h"
 #include "progression/tracker/game_progression_tracker.h"
@@ -31,7 +32,6 @@
 #include "services/monetisation/analytics/analytics_service.h"
 #include "services/monetisation/analytics/events/run_events.h"
 #include "services/monetisation/sdk/common_events.h"
-#include "ui/run/results/game_result_screen.h"
 
 namespace dravelund {
 namespace {
@@ -77,10 +77,15 @@ private:
 
 class HandleGameCompleteEventSystem : public System {
 public:
-    HandleGameCompleteEventSystem(const SceneLoadingData& gameScene, GameResultScreenViewModel& results,
+    HandleGameCompleteEventSystem(const SceneLoadingData& gameScene, IResultScreen& results,
                                   const IGameStartupService& startup, IInfinityGameService& infinity,
-                                  IBooksService& books)
-        : _gameScene(gameScene), _results(results), _startup(startup), _infinity(infinity), _books(books) {}
+                                  IBooksService& books, IStageListener& stages)
+        : _gameScene(gameScene),
+          _results(results),
+          _startup(startup),
+          _infinity(infinity),
+          _books(books),
+          _stages(stages) {}
 
     void Run() override {
         if (_completions.IsEmpty()) return;
@@ -88,10 +93,10 @@ public:
         if (const auto analytics = AnalyticsService::Instance(); analytics && complete.Restart)
             analytics->SendEvent(RestartGameAnalyticsEvent());
         const Entity hero = WorldProvider::Hero();
-        GameStatsCollector::OnStageFinished(hero, complete.IsVictory);
+        GameStatsCollector::OnStageFinished(hero, complete.IsVictory, _stages);
         GameStatsCollector::OnGameFinished(hero);
         const GameStats& stats = GameStatsCollector::GameStats();
-        IStorageService& storage = StorageService::Instance();
+        IStorageService& storage = Injected<IStorageService>();
         if (!_startup.IsTryMode()) Pay(storage, stats);
 
         UserData& user = storage.User().Data();
@@ -141,10 +146,11 @@ private:
     }
 
     const SceneLoadingData& _gameScene;
-    GameResultScreenViewModel& _results;
+    IResultScreen& _results;
     const IGameStartupService& _startup;
     IInfinityGameService& _infinity;
     IBooksService& _books;
+    IStageListener& _stages;
     Filter<GameCompleteEvent> _completions{World()};
 };
 
@@ -181,7 +187,7 @@ private:
 
 void GameResultInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleHeroWinSystem>(_gameEnd, _descent, _startup);
-    systems.Add<HandleGameCompleteEventSystem>(*_worldData.GameScene, _results, _startup, _infinity, _books);
+    systems.Add<HandleGameCompleteEventSystem>(*_worldData.GameScene, _results, _startup, _infinity, _books, _stages);
     systems.Add<PostHeatLeaderboardResultSystem>(_startup);
 }
 

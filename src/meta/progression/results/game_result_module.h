@@ -6,10 +6,11 @@ namespace dravelund {
 
 class DescentGameModeService;
 class GameEndViewModel;
-class GameResultScreenViewModel;
 class IBooksService;
 class IGameStartupService;
 class IInfinityGameService;
+class IResultScreen;
+class IStageListener;
 class WorldData;
 
 // The end of a run, as the game between runs takes it: the win of its last stage, then the close that pays the run's
@@ -17,16 +18,17 @@ class WorldData;
 // Second to last of the scenario world.
 class GameResultInjector : public EcsModuleInjector {
 public:
-    GameResultInjector(const WorldData& worldData, const GameEndViewModel& gameEnd, GameResultScreenViewModel& results,
+    GameResultInjector(const WorldData& worldData, const GameEndViewModel& gameEnd, IResultScreen& results,
                        DescentGameModeService& descent, IGameStartupService& startup, IInfinityGameService& infinity,
-                       IBooksService& books)
+                       IBooksService& books, IStageListener& stages)
         : _worldData(worldData),
           _gameEnd(gameEnd),
           _results(results),
           _descent(descent),
           _startup(startup),
           _infinity(infinity),
-          _books(books) {}
+          _books(books),
+          _stages(stages) {}
 
     void InjectSystems(SystemList& systems) const override;
     void InjectEvents(SystemList& systems) const override;
@@ -34,11 +36,12 @@ public:
 private:
     const WorldData& _worldData;
     const GameEndViewModel& _gameEnd;
-    GameResultScreenViewModel& _results;
+    IResultScreen& _results;
     DescentGameModeService& _descent;
     IGameStartupService& _startup;
     IInfinityGameService& _infinity;
     IBooksService& _books;
+    IStageListener& _stages;
 };
 
 } // namespace dravelund

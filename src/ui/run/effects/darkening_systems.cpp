@@ -5,8 +5,8 @@
 #include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/ui/canvas.h"
+#include "presentation/vfx/blood_moon_view.h"
 #include "presentation/vfx/interface_effects.h"
-#include "ui/run/effects/blood_moon_view.h"
 #include "ui/run/hud/hud_panels.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "ui/run/hud/hud_types.h"
 
 #include "engine/content/authored.h"
-#include "ui/run/effects/blood_moon_view.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/hud/hud_view.h"
 #include "ui/run/hud/inventory_panels.h"
@@ -13,13 +12,13 @@
 namespace dravelund {
 
 void RegisterHudTypes() {
-    Types::Add<HudView, GuiTimer, GuiKillCountPanel, GuiCollectedCoinsPanel, GuiCollectedKeysPanel,
-               GuiStageInformationPanel, GuiStatsPart, GuiStatsPanel, ToggleButton, GuiSettingsPanel,
-               ColorFilterController, GameplayGuiManager, GuiBuildVersionLabel>();
+    Types::Add<HudView, GuiKillCountPanel, GuiCollectedCoinsPanel, GuiCollectedKeysPanel, GuiStageInformationPanel,
+               GuiStatsPart, GuiStatsPanel, ToggleButton, GuiSettingsPanel, ColorFilterController, GameplayGuiManager,
+               GuiBuildVersionLabel>();
     Types::Add<InventoryElement, InventoryAbilityElement, GuiInventoryPanel, GuiExperienceLevelText, GuiExperiencePanel,
                LevelDisplay, LevelCellDisplay>();
     Types::Add<GuiMainMenuSettingsScreen, JoystickSettingsScreen, AbilityPrefab, AudioOnButtonClick,
-               MusicClipDescription, BloodMoonView>();
+               MusicClipDescription>();
     Types::Add<NotificationController, MainMenuNotificationsController, TextFadeNotificationView, EventNotificationView,
                AbilityLevelAchievementNotificationView, CompleteStageAchievementNotificationView,
                HeroLevelAchievementNotificationView, KillAllEnemiesAchievementNotificationView,

@@ -1,5 +1,6 @@
 #include "ui/run/hud/hud_view.h"
 
+#include "app/widgets/gui_timer.h"
 #include "app/widgets/joystick.h"
 #include "app/widgets/orientation/ui_orientation_controller.h"
 #include "core/utils/tweens.h"

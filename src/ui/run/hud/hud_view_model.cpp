@@ -1,5 +1,6 @@
 #include "ui/run/hud/hud_view_model.h"
 
+#include "app/widgets/gui_timer.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/notification.h"
 #include "engine/render/sprite.h"

@@ -3,6 +3,7 @@
 #include "app/scene_loading/scenes_registry.h"
 #include "engine/ui/button.h"
 #include "meta/hero/thought.h"
+#include "meta/progression/results/result_screen.h"
 #include "progression/statistics/game_stats.h"
 #include "ui/screens/view.h"
 
@@ -19,7 +20,7 @@ class MindGameResultScreen;
 class PopupPanelView;
 
 // The end of a run that goes on to no other stage: what the mind gained, then victory or defeat with the pay.
-class GameResultScreenViewModel : public IViewModel {
+class GameResultScreenViewModel : public IViewModel, public IResultScreen {
 public:
     GameResultScreenViewModel(IStorageService& storageService,
                               ICurrencyChangeNotificationService& currencyChangeNotificationService,
@@ -31,8 +32,7 @@ public:
           GameStartupService(gameStartupService),
           _mindService(mindService) {}
 
-    // Takes the run's statistics as they stand.
-    void Show();
+    void Show() override;
     void Hide() const { OnHideRequestedEvent.Raise(); }
     // Spends the thoughts' energy and adds their experience, once a run. Empty for a hero without a mind.
     std::vector<ThoughtPtr> FinishMindRun();

@@ -1,5 +1,6 @@
 #include "ui/run/world/gui_systems.h"
 
+#include "app/widgets/gui_timer.h"
 #include "app/widgets/orientation/orientation_tracker.h"
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"

@@ -1,4 +1,4 @@
-#include "ui/run/effects/blood_moon_view.h"
+#include "presentation/vfx/blood_moon_view.h"
 
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
