@@ -194,7 +194,7 @@ TEST_F(CookAudio, EveryTrackLastsAMinuteOrTwoAndLoopsWithoutAClickOrAFall) {
         for (size_t channel = 0; channel < 2; ++channel)
             EXPECT_LE(std::abs(track[channel] - track[track.size() - 2 + channel]), largeStep) << address;
         constexpr size_t Seam = 2 * 4 * Second;
-        EXPECT_NEAR(Decibels(std::span(track).first(Seam)), Decibels(std::span(track).last(Seam)), 4.5) << address;
+        EXPECT_NEAR(Decibels(std::span(track).first(Seam)), Decibels(std::span(track).last(Seam)), 3) << address;
     }
     EXPECT_GT(tracks, 5);
 }
