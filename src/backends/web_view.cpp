@@ -20,7 +20,7 @@ public:
         const Ref<Button> done = view->GetComponentInChildren<Button>();
         const Ref<Label> label = done->GetObject().GetComponentInChildren<Label>();
         done->GetComponent<Image>()->SetColor(options.ToolbarColor);
-        label->SetText(options.DoneText);
+        if (!options.DoneText.empty()) label->SetText(options.DoneText);
         label->SetColor(options.ToolbarTextColor);
         done->OnClick.Subscribe(view.Get(), [this, view] {
             view->SetActive(false);

@@ -7,6 +7,7 @@
 namespace dravelund {
 
 struct WebViewOptions {
+    // Empty leaves the view's own word for its way back.
     std::string DoneText;
     Color ToolbarColor, ToolbarTextColor;
     bool Zoom = false;

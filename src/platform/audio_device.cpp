@@ -79,6 +79,8 @@ Voice::Voice(const AudioBuffer* buffer) {
     alGenSources(1, &_id);
     alSourcei(_id, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcei(_id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    // A voice may be mixed louder than its samples, as a group's trim asks.
+    alSourcef(_id, AL_MAX_GAIN, MaxGain);
     if (buffer) alSourcei(_id, AL_BUFFER, static_cast<ALint>(buffer->_id));
 }
 

@@ -51,6 +51,9 @@ private:
 // One thing sounding: a buffer, which must outlive it, or a stream of pieces. It starts paused.
 class Voice {
 public:
+    // The highest gain that a voice is mixed at: 24 dB over its samples.
+    static constexpr float MaxGain = 16;
+
     explicit Voice(const AudioBuffer* buffer = nullptr);
     Voice(const Voice&) = delete;
     ~Voice();

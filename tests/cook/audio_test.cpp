@@ -174,8 +174,9 @@ int LargeStep(std::span<const int16_t> samples, size_t channels) {
     return *large;
 }
 
-// The game's own tracks: each a minute or two long, under full scale, and going round without a click.
-TEST_F(CookAudio, EveryTrackLastsAMinuteOrTwoAndLoopsWithoutAClick) {
+// The game's own tracks: each a minute or two long, under full scale, and going round without a click, its level held
+// across the seam: the seconds after it as loud as those before, so that the loop does not fall back to a hush.
+TEST_F(CookAudio, EveryTrackLastsAMinuteOrTwoAndLoopsWithoutAClickOrAFall) {
     const std::filesystem::path cooked = engine::Application::CookedFolder();
     std::istringstream index(platform::ReadFile(cooked / "audio.index").value_or(""));
     int tracks = 0;
@@ -192,6 +193,8 @@ TEST_F(CookAudio, EveryTrackLastsAMinuteOrTwoAndLoopsWithoutAClick) {
         const int largeStep = LargeStep(track, 2);
         for (size_t channel = 0; channel < 2; ++channel)
             EXPECT_LE(std::abs(track[channel] - track[track.size() - 2 + channel]), largeStep) << address;
+        constexpr size_t Seam = 2 * 4 * Second;
+        EXPECT_NEAR(Decibels(std::span(track).first(Seam)), Decibels(std::span(track).last(Seam)), 3) << address;
     }
     EXPECT_GT(tracks, 5);
 }

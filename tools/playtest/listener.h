@@ -7,11 +7,15 @@
 
 namespace dravelund::playtest {
 
-// Loudness in dBFS, where full scale is 1.
+// Levels in dBFS, where full scale is 1, and the loudness as a listener hears it, in LUFS: each channel weighted by the
+// ear's K curve (the head's lift of the highs, and no weight to the rumble under 40 Hz), its power taken over blocks of
+// 0.4 s, and the blocks of silence and those 10 LU under the rest left out. A 1 kHz tone at -20 dBFS in both channels
+// reads -20 LUFS.
 struct Levels {
-    double Rms = 0, Peak = 0;
+    double Rms = 0, Peak = 0, Loudness = 0;
 };
-Levels LevelsOf(std::span<const float> samples);
+// Left and right interleaved, at `rate` samples a second.
+Levels LevelsOf(std::span<const float> samples, int rate = platform::AudioDevice::Rate);
 
 // Renders everything that a session sounds, on its virtual time, through a loopback device: from each launch until the
 // game quits, with the silence of a quit left out.

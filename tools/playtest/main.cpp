@@ -44,9 +44,9 @@ SessionOptions OptionsFor(const CommandLine& command, const Node& script) {
 void Report(const Listener& listener, const fs::path& file) {
     listener.Write(file);
     const Levels levels = LevelsOf(listener.Heard());
-    std::cout << fmt::format("Heard {:.1f} s: RMS {:.1f} dBFS, peak {:.1f} dBFS, in {}\n",
+    std::cout << fmt::format("Heard {:.1f} s: RMS {:.1f} dBFS, peak {:.1f} dBFS, loudness {:.1f} LUFS, in {}\n",
                              listener.Heard().size() / 2.0 / platform::AudioDevice::Rate, levels.Rms, levels.Peak,
-                             file.string());
+                             levels.Loudness, file.string());
 }
 
 void Play(const CommandLine& command) {

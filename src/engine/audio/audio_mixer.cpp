@@ -7,11 +7,12 @@ namespace dravelund::engine {
 void AudioMixerGroup::Describe(Fields& fields) {
     fields("parent", _parent);
     fields("decibels", Decibels).AtLeast(SilentDecibels);
+    fields("trim", _trim).Between(-40, 12);
 }
 
 float AudioMixerGroup::Gain() const {
     if (Decibels <= SilentDecibels) return 0;
-    return std::pow(10.f, Decibels / 20) * (_parent ? _parent->Gain() : 1);
+    return std::pow(10.f, (Decibels + _trim) / 20) * (_parent ? _parent->Gain() : 1);
 }
 
 bool AudioMixerGroup::IsWithin(std::string_view groupName) const {

@@ -6,7 +6,8 @@
 
 namespace dravelund::engine {
 
-// A fader that sources are routed into, and that itself goes into its parent. Its level lasts from scene to scene.
+// A fader that sources are routed into, and that itself goes into its parent. Its level lasts from scene to scene. Its
+// authored trim, in decibels, is added to whatever the fader is set to, unless the fader is down to silence.
 class AudioMixerGroup : public Asset {
 public:
     // At this level and below a group is silent.
@@ -23,6 +24,7 @@ public:
 
 private:
     AssetRef<AudioMixerGroup> _parent;
+    float _trim = 0;
 };
 
 // The groups whose levels can be set by name.

@@ -19,6 +19,7 @@ void BookSo::Describe(Fields& fields) {
     fields("id", Id).Unique("books");
     fields("icon", Icon).Required();
     fields("name", BookName);
+    fields("nameKey", NameKey);
     fields("randomThoughts", RandomThoughts).NotEmpty();
     fields("thoughtsCount", ThoughtsCount).NotEmpty();
 }

@@ -19,6 +19,8 @@ public:
     std::string Id; // The save knows it by this.
     AssetRef<Sprite> Icon;
     std::string BookName;
+    // The name that the player reads, in the shop and when a book is given; without one, the name above.
+    LocalizationKey NameKey;
     std::vector<MassItem<ThoughtGenerationConfig>> RandomThoughts;
     std::vector<MassItem<int>> ThoughtsCount;
 };

@@ -18,6 +18,7 @@ void InGameAudioController::Describe(Fields& fields) {
     fields("levelUpAudio", _levelUpAudio).Required();
     fields("artefactSelectionModeAudio", _artefactSelectionModeAudio).Required();
     fields("deathAudio", _deathAudio).Required();
+    fields("musicLevel", _musicLevel).Between(0, 1);
 }
 
 void InGameAudioController::Awake() {
@@ -59,7 +60,7 @@ Routine InGameAudioController::Play(AssetRef<MusicClipSo> track) {
     // Two switches that overlap while a track loads would otherwise leave the first playing for good.
     if (_musicSoundEmitter && _musicSoundEmitter.IsPlaying()) _musicSoundEmitter.Stop();
     _musicSoundEmitter = sound;
-    _musicSoundEmitter.FadeOut(1);
+    if (const Ref<AudioSource> source = sound.Source()) source->Volume = _musicLevel;
     _musicSoundEmitter.SetParent(GetObject());
     TrackStartedEvent.Raise(track);
 }
@@ -113,7 +114,7 @@ void InGameAudioController::OnUnpaused() {
 }
 
 void InGameAudioController::FadeMusic(float volume, float duration) const {
-    if (_musicSoundEmitter.Source()) _musicSoundEmitter.FadeTo(volume, duration);
+    if (_musicSoundEmitter.Source()) _musicSoundEmitter.FadeTo(volume * _musicLevel, duration);
 }
 
 void InGameAudioController::OnEnterArtefactSelectionMode() {

@@ -37,7 +37,7 @@ public:
     void OnEnterArtefactSelectionMode();
     void OnDeath();
     void DuckForLevelUp();
-    // The music's own volume, while a track plays.
+    // The music's volume while a track plays, as a share of the run's music level.
     void FadeMusic(float volume, float duration) const;
 
     // The track that the stage plays in place of the rotation's next, or null.
@@ -61,6 +61,8 @@ private:
     AssetRef<AudioClipData> _levelUpAudio;
     AssetRef<AudioClipData> _artefactSelectionModeAudio;
     AssetRef<AudioClipData> _deathAudio;
+    // The tracks are levelled for the menu, where they play alone; a run plays them at this share, under its effects.
+    float _musicLevel = 1;
     Sound _musicSoundEmitter;
     std::optional<ExCoroutine> _sfxLerpCoroutine;
     PreferencesProvider* _preferencesProvider = nullptr;

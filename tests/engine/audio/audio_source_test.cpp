@@ -117,6 +117,21 @@ TEST_F(LoopbackTest, PitchAndGroupVolumesAreHeard) {
     EXPECT_LT(Listen().Left, 1e-6f);
 }
 
+// A trim lifts a group over its fader, louder than the samples themselves, and a fader at silence stays silent.
+TEST_F(LoopbackTest, AGroupsTrimAddsToItsFader) {
+    WriteContent("trimmed", "{type: AudioMixerGroup, trim: 6}");
+    AudioSource& source = NewSource(1);
+    source.Loop = true;
+    source.Play();
+    const float plain = Listen().Left;
+    source.Output = Content::Load<AudioMixerGroup>("trimmed");
+    EXPECT_NEAR(Listen().Left / plain, 2, 0.02f);
+    source.Output->Decibels = -12;
+    EXPECT_NEAR(Listen().Left / plain, 0.5f, 0.01f);
+    source.Output->Decibels = AudioMixerGroup::SilentDecibels;
+    EXPECT_LT(Listen().Left, 1e-6f);
+}
+
 TEST_F(LoopbackTest, APartOfTheMixIsHeardByItself) {
     AudioSource& effect = NewSource(3);
     effect.Output = Content::Load<AudioMixerGroup>("audio/mixer/Sfx");

@@ -12,11 +12,13 @@ namespace dravelund::cook {
 namespace {
 
 // A sound's RMS decibels over its loudest tenth of a second, and a tune's over its whole loop: a tune is heard for
-// minutes under the effects, so it is its average that must stay under them.
+// minutes, so it is its average that sets how loud it is. The menu plays it as it is, at a phone game's loudness, and
+// a run at a share of it (its `musicLevel`) that keeps it under the effects.
 constexpr double SoundLevel = 0, SoundWindow = 0.1;
-constexpr double MusicLevel = -35;
-// A sound's peaks may stand this far above the ceiling before the limiter, which takes them down to it.
-constexpr double Limiting = 6;
+constexpr double MusicLevel = -22;
+// A sound's peaks may stand this far above the ceiling before the limiter, which takes them down to it. A tune's few
+// loudest strokes are rounded off the same way, more gently.
+constexpr double Limiting = 6, MusicLimiting = 6;
 
 // Sends the samples through sox, and returns the file `output` that it writes.
 std::string Sox(const Samples& samples, int channels, const std::string& output, const std::vector<std::string>& rest) {
@@ -98,7 +100,9 @@ Recording RecordMusic(const std::string& score, const Path& soundfont) {
     Samples samples = ValuesOf<float>(ReadFile(bench / "played"));
     const double seconds = PlayingTime(midi);
     FoldIntoLoop(samples, Stereo * SampleCount(seconds));
-    Level(samples, samples.size(), MusicLevel);
+    Level(samples, samples.size(), MusicLevel, HighestPeak + MusicLimiting);
+    // Left and right lie side by side, so that both take the gain of the louder.
+    Limit(samples, HighestPeak, Stereo * SampleCount(0.005), Stereo * SampleCount(0.25));
     return {seconds, Sox(samples, Stereo, "out.ogg", {"-C", "4", "out.ogg"})};
 }
 

@@ -154,9 +154,9 @@ void BookRewardSequence::Describe(Fields& fields) {
 
 void BookRewardSequence::Setup(const BookReward& reward) {
     _book = reward.Book;
-    // A book's name is its own, in no language.
-    _name->SetLocalizationKey({});
-    _name->SetValue(_book->BookName);
+    // Named as the shop names it, in the player's language.
+    _name->SetLocalizationKey(_book->NameKey);
+    if (!_book->NameKey) _name->SetValue(_book->BookName);
 }
 
 Routine BookRewardSequence::RewardSequenceCoroutine() {

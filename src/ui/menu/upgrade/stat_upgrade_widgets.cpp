@@ -246,6 +246,7 @@ Routine StatUpgradeController::RotateAllIcons(float from, float to) const {
 void UpgradeLevelStatsDisplay::Describe(Fields& fields) {
     fields("statLocalizationTable", _statLocalizationTable).Required();
     fields("template", _template).Required();
+    fields("nothingYet", _nothingYet);
 }
 
 void UpgradeLevelStatsDisplay::UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats) {
@@ -280,6 +281,7 @@ void UpgradeLevelStatsDisplay::Fill(const std::vector<AssetRef<StatUpgradeData>>
     size_t next = 0;
     for (const AssetRef<StatUpgradeData>& stat : stats)
         if (const std::optional<std::string> text = line(*stat)) _labels[next++]->SetText(*text);
+    if (_nothingYet) _nothingYet->SetActive(next == 0);
 }
 
 void SoulLevelStatElementView::Describe(Fields& fields) {

@@ -126,6 +126,8 @@ private:
 
     AssetRef<StatLocalizationTable> _statLocalizationTable;
     Ref<engine::Label> _template;
+    // Shown in place of the lines while the soul has learnt nothing, so that the list's heading is never left alone.
+    Ref<GameObject> _nothingYet;
     std::vector<Ref<engine::Label>> _labels;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/menu/upgrade/upgrade_screen_mobile_view.h"
 
+#include "app/localisation/localization_manager.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/providers/simple_providers.h"
 #include "app/storage/wallet/currency_to_string_so.h"
@@ -303,7 +304,9 @@ void UpgradeScreenMobileView::Show() const {
 void UpgradeScreenMobileView::UpdateUpgradeButton() const {
     const UpgradeScreenViewModel& model = ViewModel();
     if (!model.HasUpgrade) return _upgradeButton->Deactivate();
-    _upgradeButton->SetPrice(Format("{0}<sprite=2>", model.UpgradeCost));
+    // The soul's first upgrade costs nothing, and says so as the spin does.
+    _upgradeButton->SetPrice(model.UpgradeCost > 0 ? Format("{0}<sprite=2>", model.UpgradeCost)
+                                                   : LocalizationManager::GetString("soul_screen.free"));
     model.CanAfford ? _upgradeButton->Enable() : _upgradeButton->Disable();
 }
 

@@ -21,8 +21,8 @@ InAppWebPresenter::InAppWebPresenter() {
 
 void InAppWebPresenter::Show(const std::string& url) {
     if (_url) return LogInfo("Can't open url '{0}', cause web view already displayed!", url);
-    WebView().Show(url,
-                   {.DoneText = "CLOSE", .ToolbarColor = Color::White, .ToolbarTextColor = Color::Black, .Zoom = true});
+    // The view's own word for its way back, in the player's language.
+    WebView().Show(url, {.ToolbarColor = Color::White, .ToolbarTextColor = Color::Black, .Zoom = true});
     _url = url;
     OnShowed.Raise();
 }
