@@ -14,6 +14,7 @@ children:
     children:
       Open: {position: [0, 400], size: [400, 150], components: [Button: {onClick: "../Cover:Activate"}]}
       Locked: {position: [0, -400], size: [400, 150], components: [Button: {interactable: false}]}
+      Crowded: {size: [200, 60], components: [Label: {text: Too many words, size: 40, minSize: 20, wrap: false}]}
       Cover:
         anchor: stretch
         active: false
@@ -37,6 +38,7 @@ TEST(PlaytestDriver, FailsAtTheStepThatAPlayerCouldNotTake) {
         {"[tap: Open, tap: Open]", "Canvas/Open is covered by Canvas/Cover"},
         {"[tap: Cover]", "nothing visible is called \"Cover\""},
         {"[tap: Open, shot: cover]", "\"pause.title\" at Canvas/Cover/Title is a raw key"},
+        {"[shot: crowded]", "\"Too many words\" at Canvas/Crowded shrinks to"},
         {"[wait: {text: Victory, within: 1}]", "after 1 s, no visible label says \"Victory\""},
         {"[expect: {visibel: Open}]", "there is no such condition"}};
     for (const auto& [steps, failure] : cases) {

@@ -104,7 +104,8 @@ TEST_F(RunCamera, RisesOverTheHeroUntilABossAboveItStandsClearOfTheHud) {
         Vec2i Window;
         float Above; // Where the crown of a boss standing on the hero would be under the HUD.
     };
-    for (const Case& c : {Case{{1080, 1920}, 5.5f}, Case{{1920, 1080}, 3.5f}}) {
+    // The Bone Crown's ambush at its ring's edge stands 5.5 above the hero.
+    for (const Case& c : {Case{{1080, 1920}, 5.5f}, Case{{1920, 1080}, 3.5f}, Case{{1920, 1080}, 5.5f}}) {
         Screen::SetWindowSize(c.Window);
         const bool upright = c.Window.y > c.Window.x;
         const float hud = upright ? framing.Hud.Upright : framing.Hud.Wide;

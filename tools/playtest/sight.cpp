@@ -24,6 +24,11 @@ bool LooksLikeKey(std::string_view text) {
            !std::isdigit(words[1][0]);
 }
 
+// The smallest text that reads on a phone at arm's length, in the units the layouts are written in.
+constexpr float SmallestText = 36;
+// What a size may lose in the search for the largest that fits.
+constexpr float SizeSlack = 0.05f;
+
 } // namespace
 
 std::vector<Ref<Label>> VisibleLabels() {
@@ -70,10 +75,13 @@ std::optional<Vec2> FindReachable(const std::vector<std::string>& targets) {
 Objection FindBadLabels() {
     std::vector<std::string> faults;
     for (const Ref<Label>& label : VisibleLabels()) {
-        const char* fault = LooksLikeKey(label->PlainText()) ? "is a raw key"
-                            : label->Overflows()             ? "overflows its box"
-                                                             : nullptr;
-        if (fault) faults.push_back(Format("\"{0}\" at {1} {2}", label->PlainText(), label->GetObject().Path(), fault));
+        const std::string fault = LooksLikeKey(label->PlainText()) ? "is a raw key"
+                                  : label->Overflows()             ? "overflows its box"
+                                  : label->FontSize() < SmallestText - SizeSlack
+                                      ? Format("shrinks to {0}, under {1}", label->FontSize(), SmallestText)
+                                      : "";
+        if (!fault.empty())
+            faults.push_back(Format("\"{0}\" at {1} {2}", label->PlainText(), label->GetObject().Path(), fault));
     }
     return faults.empty() ? Objection() : Join(faults, "; ");
 }

@@ -19,7 +19,7 @@ Objection WhyUnreachable(const GameObject& object);
 // The middle of the first of these that a finger would work now.
 std::optional<Vec2> FindReachable(const std::vector<std::string>& targets);
 
-// Labels that show a raw key or overflow their box.
+// Labels that show a raw key, overflow their box or shrink to fit under the smallest text that reads.
 Objection FindBadLabels();
 
 } // namespace dravelund::playtest

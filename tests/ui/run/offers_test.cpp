@@ -223,6 +223,53 @@ TEST_F(ChoiceScreens, WideTheOffersStandInARowAtAReadableSizeAndATurnDealsThemAg
     EXPECT_EQ(Finished, 1);
 }
 
+// Every level of every ability that says what it brings, as the level-up may offer it.
+std::vector<AssetRef<BaseItemData>> EveryOfferableLevel() {
+    std::vector<AssetRef<BaseItemData>> levels;
+    for (const std::string& address : Content::Addresses())
+        if (const auto* ability = address.starts_with("abilities/")
+                                      ? dynamic_cast<const AbilityData*>(&Content::LoadAny(address))
+                                      : nullptr;
+            ability && !ability->UpgradeDescription().empty())
+            levels.push_back(Content::Load<BaseItemData>(address));
+    return levels;
+}
+
+// Whatever ability is offered, at whatever level, its description reads at the smallest size or larger, upright and
+// wide, in either language: all the cards dealt together show the size of the one that had to shrink most.
+TEST_F(ChoiceScreens, EveryDescriptionOnOfferReadsUprightAndWideInEitherLanguage) {
+    constexpr float SmallestText = 36;
+    const std::vector<AssetRef<BaseItemData>> levels = EveryOfferableLevel();
+    ASSERT_GT(levels.size(), 100u);
+    const auto dealFrom = [&](std::size_t first) {
+        StartNormalUpgradesProcessEvent offer;
+        for (std::size_t i = first; i < std::min(first + 3, levels.size()); ++i)
+            offer.UpgradeActions[levels[i]] = [] {};
+        Publish(std::move(offer));
+        RunSeconds(0.6);
+    };
+
+    for (const char* language : {"en", "es"}) {
+        Resolve<IStorageService>().LocalizationData().SetSelectedTwoLetterISOLanguageName(language);
+        for (const Vec2i& window : {Vec2i{720, 1280}, Vec2i{1280, 720}}) {
+            Screen::SetWindowSize(window);
+            for (std::size_t first = 0; first < levels.size(); first += 3) {
+                dealFrom(first);
+                const GameObject& screen = Scenes::FindFirst<LevelUpScreen>()->GetObject();
+                for (const Ref<GuiAbilityUpgradeButton>& card :
+                     screen.GetComponentsInChildren<GuiAbilityUpgradeButton>()) {
+                    const Label& text = *card->DescriptionLabel();
+                    EXPECT_TRUE(text.FontSize() >= SmallestText && !text.Overflows())
+                        << language << " " << window.x << "x" << window.y << ", " << text.FontSize() << ": "
+                        << text.PlainText();
+                }
+                LevelUpModel().SelectItem(levels[first]);
+                RunSeconds(0.6);
+            }
+        }
+    }
+}
+
 TEST_F(ChoiceScreens, AKeysRerollTakesTheRunsKeysFirstAndNeedsEnough) {
     Hero().Get<ExperienceComponent>().CurrentLevel = 2;
     Hero().Get<CollectedKeysComponent>().Amount = 1;
