@@ -8,7 +8,6 @@
 #include "meta/progression/items/artefact_item.h"
 #include "meta/progression/items/game_items.h"
 #include "meta/progression/roulette/roulette_service.h"
-#include "meta/progression/roulette/roulette_view.h"
 #include "meta/progression/soul/upgrade_tables.h"
 #include "meta/progression/startup/hero_skins_service.h"
 #include "meta/progression/stockpile/reward_stockpile_configuration.h"
@@ -21,7 +20,6 @@ void RegisterMetaProgressionTypes() {
                UpgradeArtefactOrGetNewInGameGameItemData, GameplayItemDescriptionData, GameplayItemsConfigurationSo>();
     Types::Add<StatUpgradeCostData, UpgradeDropData>();
     Types::Add<RouletteConfiguration, CurrencyRouletteReward, UpgradeRouletteReward, EmptyRouletteReward>();
-    Types::Add<RouletteView, RouletteItemView>();
     Types::Add<DailyRewardsConfig, DailyShopAdGoldReward, DailyShopAdItemReward>();
     Types::Add<DeceaseConfiguration, DiseaseViewData, TreatData, InfinityGameConfiguration>();
     Types::Add<SkinShopData, RewardStockpileConfiguration, HeatCondition, HeatConditionsRegistry>();

@@ -34,6 +34,7 @@
 #include "ui/menu/tutorial/meta_tutorial_config.h"
 #include "ui/menu/tutorial/tutorial_hand_pointer.h"
 #include "ui/menu/upgrade/paintings_screen_view.h"
+#include "ui/menu/upgrade/roulette_view.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 #include "ui/menu/upgrade/upgrade_screen_mobile_view.h"
 #include "ui/menu/upgrade/upgrade_screen_view.h"
@@ -65,6 +66,7 @@ void RegisterMenuHostTypes() {
                SoulLevelStatElementView>();
     Types::Add<PaintingsScreenView, PaintingView, PaintingItemView, UpgradePaintingButton, PaintingIncreaseStatsView,
                DissolveShaderController>();
+    Types::Add<RouletteView, RouletteItemView>();
     Types::Add<UpgradeScreenMobileView, UpgradeButton, UpgradePriceText, MetaUpgradeLevelView, KeyRouletteButton,
                AdUpgradeButton, PurchasableUpgradesPanel, PurchasableUpgradeButton>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();

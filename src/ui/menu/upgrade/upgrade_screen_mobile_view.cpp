@@ -13,7 +13,6 @@
 #include "meta/progression/rewards/reward_service.h"
 #include "meta/progression/roulette/roulette_reward_item.h"
 #include "meta/progression/roulette/roulette_service.h"
-#include "meta/progression/roulette/roulette_view.h"
 #include "meta/progression/soul/upgrade_tables.h"
 #include "services/monetisation/analytics/events/meta_events.h"
 #include "services/monetisation/analytics/i_analytics_service.h"
@@ -21,6 +20,7 @@
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/rewards/reward_screen.h"
+#include "ui/menu/upgrade/roulette_view.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 
 namespace dravelund {

@@ -1,4 +1,4 @@
-#include "meta/progression/roulette/roulette_view.h"
+#include "ui/menu/upgrade/roulette_view.h"
 
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"

@@ -2,8 +2,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "meta/progression/roulette/roulette_reward_item.h"
-#include "meta/progression/roulette/roulette_view.h"
 #include "support/ui_test.h"
+#include "ui/menu/upgrade/roulette_view.h"
 
 #include <set>
 
