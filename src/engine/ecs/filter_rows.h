@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/ecs/component_pool.h"
 #include "engine/ecs/entity.h"
 
 #include <span>
 #include <vector>
 
 namespace dravelund::engine {
-
-class ComponentPool;
 
 // One condition of a filter.
 struct FilterTerm {
@@ -35,13 +34,13 @@ public:
     void BeginWalk() { ++_walks; }
     void EndWalk();
 
-    // The entity did not match, but may now.
-    void Offer(int entityIndex);
+    // The entity, with this mask in its world, did not match but may now.
+    void Offer(Entity entity, const std::uint64_t* mask);
     // The entity gained an excluded component.
     void Exclude(int entityIndex);
     // The entity lost a required component.
     void Drop(int entityIndex);
-    // Whether an entity with this mask, a word for every 64 component types, has all that the filter requires.
+    // Whether an entity with this mask has all that the filter requires.
     bool Requires(const std::uint64_t* mask) const;
     // The world is gone.
     void Detach();
@@ -49,7 +48,6 @@ public:
 private:
     // The terms that fall into one word of the entities' masks.
     struct MaskTest {
-        const std::vector<std::uint64_t>* Words;
         unsigned Word = 0;
         std::uint64_t Watched = 0;
         std::uint64_t Required = 0;
@@ -58,11 +56,11 @@ private:
     static constexpr int NoRow = -1;
 
     bool IsListed(int entityIndex) const;
-    bool Matches(int entityIndex) const;
-    void Postpone(int entityIndex);
-    void Grow(int entityIndex);
-    void Append(int entityIndex);
-    void Blank(int row);
+    bool Matches(const std::uint64_t* mask) const;
+    [[gnu::noinline]] void Postpone(int entityIndex);
+    [[gnu::noinline]] void Grow(int entityIndex);
+    void Append(Entity entity);
+    [[gnu::noinline]] void Blank(int row);
     void Erase(int row);
 
     EcsWorld* _world;
@@ -77,5 +75,71 @@ private:
     std::vector<int> _blankRows;
     std::vector<int> _entitiesToReview;
 };
+
+// What the world calls on every change of a component, here to be inlined there.
+
+inline void FilterRows::Offer(Entity entity, const std::uint64_t* mask) {
+    if (!Matches(mask)) return;
+    if (_walks > 0) [[unlikely]]
+        Postpone(entity.Index());
+    else
+        Append(entity);
+}
+
+inline void FilterRows::Exclude(int entityIndex) {
+    if (_walks == 0)
+        Drop(entityIndex);
+    else if (IsListed(entityIndex))
+        Postpone(entityIndex);
+}
+
+inline void FilterRows::Drop(int entityIndex) {
+    if (!IsListed(entityIndex)) return;
+    const int row = std::exchange(_rowByEntity[entityIndex], NoRow);
+    if (_walks > 0) [[unlikely]]
+        Blank(row);
+    else
+        Erase(row);
+}
+
+inline bool FilterRows::Requires(const std::uint64_t* mask) const {
+    for (const MaskTest& test : _maskTests)
+        if ((mask[test.Word] & test.Required) != test.Required) return false;
+    return true;
+}
+
+inline bool FilterRows::IsListed(int entityIndex) const {
+    return static_cast<std::size_t>(entityIndex) < _rowByEntity.size() && _rowByEntity[entityIndex] != NoRow;
+}
+
+inline bool FilterRows::Matches(const std::uint64_t* mask) const {
+    for (const MaskTest& test : _maskTests)
+        if ((mask[test.Word] & test.Watched) != test.Required) return false;
+    return true;
+}
+
+inline void FilterRows::Append(Entity entity) {
+    const int entityIndex = entity.Index();
+    if (entityIndex >= std::ssize(_rowByEntity) || _count == std::ssize(_entities)) [[unlikely]]
+        Grow(entityIndex);
+    const int row = _count++;
+    _rowByEntity[entityIndex] = row;
+    _entities[row] = entity;
+    void** cell = _cells.data() + row * _columns.size();
+    for (const ComponentPool* column : _columns)
+        *cell++ = column->At(entityIndex);
+}
+
+inline void FilterRows::Erase(int row) {
+    const int last = --_count;
+    if (row == last) return;
+    _entities[row] = _entities[last];
+    _rowByEntity[_entities[row].Index()] = row;
+    const std::size_t width = _columns.size();
+    void** cells = _cells.data();
+#pragma clang loop vectorize(disable) unroll(disable) // a row is too short to gain from either
+    for (std::size_t column = 0; column < width; ++column)
+        cells[row * width + column] = cells[last * width + column];
+}
 
 } // namespace dravelund::engine

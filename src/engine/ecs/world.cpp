@@ -51,7 +51,8 @@ void EcsWorld::Destroy() {
         rows->Detach();
     _filters.clear();
     _slots.clear();
-    _masks = {};
+    _masks.clear();
+    _maskShift = 0;
     _freeIndices.clear();
     _types.clear();
     _isIntroduced = {};
@@ -64,8 +65,7 @@ Entity EcsWorld::NewEntity() {
         if (_slots.size() > Entity::IndexMask) throw Error("Too many entities");
         _freeIndices.push_back(static_cast<int>(_slots.size()));
         _slots.emplace_back();
-        for (auto& words : _masks)
-            words.emplace_back();
+        _masks.resize(_masks.size() + MaskWords());
     }
     const int index = _freeIndices.back();
     _freeIndices.pop_back();
@@ -96,10 +96,13 @@ EcsWorld* EcsWorld::Of(Entity entity) {
         Introduce(type);
     const TypeState& state = _types[type.Id];
     void* component = state.Pool ? state.Pool->Add(index) : nullptr;
-    Flip(index, type);
+    const MaskBit bit = BitOf(type);
+    std::uint64_t* mask = MaskOf(index);
+    mask[bit.Word] |= bit.Bit;
     ++_slots[index].ComponentCount;
+    const Entity entity = EntityAt(index);
     for (FilterRows* rows : state.RequiredBy)
-        rows->Offer(index);
+        rows->Offer(entity, mask);
     for (FilterRows* rows : state.ExcludedBy)
         rows->Exclude(index);
     return component;
@@ -108,23 +111,27 @@ EcsWorld* EcsWorld::Of(Entity entity) {
 [[gnu::always_inline]] inline void EcsWorld::Remove(int index, const ComponentType& type) {
     if (_slots[index].ComponentCount == 1) return DestroyEntity(index);
 
-    Flip(index, type);
+    const MaskBit bit = BitOf(type);
+    std::uint64_t* mask = MaskOf(index);
+    mask[bit.Word] &= ~bit.Bit;
     --_slots[index].ComponentCount;
     const TypeState& state = _types[type.Id];
     for (FilterRows* rows : state.RequiredBy)
         rows->Drop(index);
     for (FilterRows* rows : state.ExcludedBy)
-        rows->Offer(index);
+        rows->Offer(EntityAt(index), mask);
     if (state.Pool) state.Pool->Remove(index);
 }
 
 // Releasing a component may run any destructor, so that comes last, and the slot is not reused before.
 void EcsWorld::DestroyEntity(int index) {
     const int count = std::exchange(_slots[index], {}).ComponentCount;
+    std::uint64_t mask[MaxMaskWords];
+    std::copy_n(MaskOf(index), MaskWords(), mask);
+    std::fill_n(MaskOf(index), MaskWords(), 0);
     std::uint16_t ids[MaxComponentTypes];
-    std::uint64_t mask[WordCount] = {};
     for (int found = 0, word = 0; found < count; ++word)
-        for (auto bits = mask[word] = std::exchange(_masks[word][index], 0); bits != 0; bits &= bits - 1)
+        for (std::uint64_t bits = mask[word]; bits != 0; bits &= bits - 1)
             ids[found++] = static_cast<std::uint16_t>(word * WordBits + std::countr_zero(bits));
 
     for (std::uint16_t id : std::span(ids, count))
@@ -144,6 +151,18 @@ void EcsWorld::Introduce(ComponentType& type) {
     if (type.Id >= _types.size()) _types.resize(type.Id + 1);
     if (type.Size > 0 && !_types[type.Id].Pool) _types[type.Id].Pool = std::make_unique<ComponentPool>(type);
     _isIntroduced[type.Id] = true;
+    while (BitOf(type).Word >= MaskWords())
+        LengthenMasks();
+}
+
+// Seldom: when the world meets the first type of an id from 64, 128, 256 or 512 on.
+void EcsWorld::LengthenMasks() {
+    const std::size_t words = MaskWords();
+    Masks masks(_masks.size() * 2);
+    for (std::size_t slot = 0; slot < _slots.size(); ++slot)
+        std::copy_n(_masks.begin() + slot * words, words, masks.begin() + slot * 2 * words);
+    _masks = std::move(masks);
+    ++_maskShift;
 }
 
 std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms) {
@@ -162,7 +181,7 @@ std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms)
     const auto first = std::ranges::find(terms, false, &FilterTerm::IsExcluded);
     _types[first->Type->Id].FirstRequiredBy.push_back(rows.get());
     for (int index = 0; index < std::ssize(_slots); ++index)
-        rows->Offer(index);
+        rows->Offer(EntityAt(index), MaskOf(index));
     return rows;
 }
 

@@ -5,7 +5,9 @@
 #include "engine/ecs/entity.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +42,8 @@ private:
 
     static constexpr unsigned MaxComponentTypes = 1024;
     static constexpr unsigned WordBits = 64;
-    static constexpr unsigned WordCount = MaxComponentTypes / WordBits;
+    static constexpr unsigned CacheLineWords = 8;
+    static constexpr unsigned MaxMaskWords = MaxComponentTypes / WordBits;
 
     struct Slot {
         std::uint32_t Generation = 0; // 0 while the slot is free
@@ -55,16 +58,49 @@ private:
         std::vector<FilterRows*> FirstRequiredBy;
     };
 
+    // Where a type's bit lies in an entity's mask: the word, and the bit in it.
+    struct MaskBit {
+        unsigned Word;
+        std::uint64_t Bit;
+    };
+
+    // Starts the masks on a cache line, so that none shorter than one spans two.
+    template <class T>
+    struct CacheLineAllocator {
+        using value_type = T;
+        static constexpr std::align_val_t Alignment{CacheLineWords * sizeof(std::uint64_t)};
+
+        CacheLineAllocator() = default;
+        template <class U>
+        CacheLineAllocator(CacheLineAllocator<U> /*other*/) {}
+
+        T* allocate(std::size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), Alignment)); }
+        void deallocate(T* items, std::size_t count) { ::operator delete(items, count * sizeof(T), Alignment); }
+        friend bool operator==(CacheLineAllocator, CacheLineAllocator) = default;
+    };
+    using Masks = std::vector<std::uint64_t, CacheLineAllocator<std::uint64_t>>;
+
     static EcsWorld* Of(Entity entity);
 
+    // An entity's mask, a bit for each component type by its id, lies in one piece, a power of two words long, just
+    // long enough for the types that the world has met: one cache line while their ids stay below 512. So a look at it
+    // or a change to it, and a filter's test, touch one line, whichever types they ask about.
+    std::uint64_t* MaskOf(int index) { return _masks.data() + (static_cast<std::size_t>(index) << _maskShift); }
+    const std::uint64_t* MaskOf(int index) const {
+        return _masks.data() + (static_cast<std::size_t>(index) << _maskShift);
+    }
+    std::size_t MaskWords() const { return std::size_t{1} << _maskShift; }
+
+    static MaskBit BitOf(const ComponentType& type) {
+        return {type.Id / WordBits, std::uint64_t{1} << type.Id % WordBits};
+    }
+    // A type that the world has not met may lie beyond the masks.
+    bool Has(int index, const ComponentType& type) const {
+        const MaskBit bit = BitOf(type);
+        return bit.Word < MaskWords() && (MaskOf(index)[bit.Word] & bit.Bit) != 0;
+    }
     Entity EntityAt(int index) const {
         return {_number << Entity::IndexBits | static_cast<std::uint32_t>(index), _slots[index].Generation};
-    }
-    bool Has(int index, const ComponentType& type) const {
-        return (_masks[type.Id / WordBits][index] >> type.Id % WordBits & 1) != 0;
-    }
-    void Flip(int index, const ComponentType& type) {
-        _masks[type.Id / WordBits][index] ^= std::uint64_t{1} << type.Id % WordBits;
     }
     void* ComponentAt(int index, const ComponentType& type) const {
         return type.Size > 0 ? _types[type.Id].Pool->At(index) : nullptr;
@@ -74,12 +110,14 @@ private:
     void Remove(int index, const ComponentType& type);
     void DestroyEntity(int index);
     void Introduce(ComponentType& type);
+    void LengthenMasks();
     std::shared_ptr<FilterRows> RowsFor(std::span<const FilterTerm> terms);
 
     std::uint32_t _number = 0;
+    // Apart from the masks, since many a walk asks only whether a handle is alive.
     std::vector<Slot> _slots;
-    // A bit per entity and component type. Each word of the mask is an array by entity, to stay dense in the cache.
-    std::array<std::vector<std::uint64_t>, WordCount> _masks;
+    Masks _masks;            // by entity
+    unsigned _maskShift = 0; // an entity's mask has 2 to this power words
     std::vector<int> _freeIndices;
     std::vector<TypeState> _types;                       // by component id
     std::array<bool, MaxComponentTypes> _isIntroduced{}; // by component id: it has a state, and a pool unless a tag

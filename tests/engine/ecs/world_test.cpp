@@ -29,10 +29,24 @@ struct Distant {
 };
 template <int N>
 struct Spacer {};
+template <int N>
+struct Numbered {
+    int Value = N;
+};
 
 template <int... N>
 void IntroduceSpacers(EcsWorld& world, std::integer_sequence<int, N...>) {
     (Filter<Spacer<N>>{world}, ...);
+}
+
+template <int... N>
+void IntroduceNumbered(EcsWorld& world, std::integer_sequence<int, N...>) {
+    (Filter<Numbered<N>>{world}, ...);
+}
+
+template <int... N>
+void AddNumbered(Entity entity, std::integer_sequence<int, N...>) {
+    (entity.Get<Numbered<N>>(), ...);
 }
 
 class Entities : public testing::Test {
@@ -186,6 +200,34 @@ TEST_F(Entities, AWalkThatThrowsStillEnds) {
     };
     EXPECT_THROW(walk(), Error);
     EXPECT_THAT(Healths(all), ElementsAre(2));
+}
+
+// An entity's mask grows as its world meets types of higher ids, while the entity keeps what it has.
+TEST_F(Entities, EntitiesKeepWhatTheyHaveWhileTheWorldMeetsMoreTypes) {
+    Filter<Health, Without<FrozenTag>> moving(World);
+    Entity early = Make(1);
+    Entity frozen = Make(2);
+    frozen.Get<FrozenTag>();
+    constexpr auto Many = std::make_integer_sequence<int, 200>();
+    EcsWorld other; // gives the types their ids, so that this world asks about some it has not met
+    IntroduceNumbered(other, Many);
+    EXPECT_FALSE(early.Has<Numbered<199>>());
+    EXPECT_EQ(early.TryGet<Numbered<199>>(), nullptr);
+
+    AddNumbered(early, Many);
+    Filter<Numbered<199>, Health> far(World);
+    EXPECT_TRUE(early.Has<Numbered<0>>());
+    EXPECT_TRUE(early.Has<Numbered<199>>());
+    EXPECT_TRUE(frozen.Has<FrozenTag>());
+    EXPECT_FALSE(frozen.Has<Numbered<0>>());
+    EXPECT_THAT(Healths(moving), ElementsAre(1));
+    EXPECT_THAT(far.Entities(), ElementsAre(early));
+
+    frozen.Del<FrozenTag>();
+    early.Destroy();
+    EXPECT_THAT(Healths(moving), ElementsAre(2));
+    EXPECT_TRUE(far.IsEmpty());
+    EXPECT_FALSE(World.NewEntity().Has<Numbered<199>>()); // in the slot just freed
 }
 
 TEST_F(Entities, FiltersAgreeWithTheEntitiesAfterManyRandomChanges) {
