@@ -20,6 +20,12 @@ void DissolveShaderController::SetRimSides(bool left, bool bottom, bool right, b
     material.SetFloat("_RimTop", top ? 1.f : 0.f);
 }
 
+void DissolveShaderController::SetFrame(Vec2 share) const {
+    engine::Material& material = Material();
+    material.SetFloat("_FrameX", share.x);
+    material.SetFloat("_FrameY", share.y);
+}
+
 engine::Material& DissolveShaderController::Material() const {
     return _graphic->OwnMaterial();
 }

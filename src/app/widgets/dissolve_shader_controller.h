@@ -18,6 +18,8 @@ public:
     }
     // The sides along which the burn spares a ragged rim, of the material's _KeepRim: those that meet another picture.
     void SetRimSides(bool left, bool bottom, bool right, bool top) const;
+    // The share of the graphic's width and height that a frame painted along its other sides takes: it never burns.
+    void SetFrame(Vec2 share) const;
 
 private:
     engine::Material& Material() const;

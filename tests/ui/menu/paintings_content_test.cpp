@@ -34,6 +34,38 @@ TEST_F(PaintingsContent, EveryHeroHasPaintingsEnoughForItsUpgradeCap) {
     }
 }
 
+// Half of each hero's first painting burnt away. The burnt pieces keep their picture's own colours where the burn
+// spares them, so that no piece stands out as a tinted rectangle, and the gold frame painted round the painting's edge
+// is spared on every piece that lies on it, so that the fire stays inside the frame.
+TEST_F(PaintingsContent, ABurntPieceLeavesNoTintedRectangleAndTheFrameWhole) {
+    Launch();
+    const GameObject& screen = Instantiate(LoadTemplate<UpgradeScreenView>("ui/menu/upgrade"))->GetObject();
+    for (const Ref<PaintingView>& painting : screen.GetComponentsInChildren<PaintingView>(true)) {
+        const std::string& hero = painting->HeroData().CharacterId;
+        painting->ForceSetProgress(1 + painting->PiecesCount() / 2);
+        int onTheEdge = 0;
+        for (const Ref<PaintingItemView>& piece : painting->GetObject().GetComponentsInChildren<PaintingItemView>()) {
+            const auto first = piece->GetObject().Find("First")->GetComponent<engine::Image>();
+            EXPECT_EQ(first->GetColor(), Color::White) << hero;
+            // Where the piece lies, as shares of the painting.
+            const Ref<RectTransform> place = piece->GetObject().GetComponent<RectTransform>();
+            const Vec2 min = place->AnchorMin(), max = place->AnchorMax();
+            engine::Material& material = first->OwnMaterial();
+            const auto spared = [&](std::string_view frame, std::string_view rim, bool onEdge) {
+                if (!onEdge) return;
+                ++onTheEdge;
+                EXPECT_EQ(material.GetFloat(rim), 0) << hero << ": " << rim;
+                EXPECT_GT(material.GetFloat(frame), 0) << hero << ": " << frame;
+            };
+            spared("_FrameX", "_RimLeft", min.x < 1e-4f);
+            spared("_FrameX", "_RimRight", max.x > 1 - 1e-4f);
+            spared("_FrameY", "_RimBottom", min.y < 1e-4f);
+            spared("_FrameY", "_RimTop", max.y > 1 - 1e-4f);
+        }
+        EXPECT_GE(onTheEdge, 4) << hero;
+    }
+}
+
 // A curve is straight between its keys and level beyond them.
 TEST(PaintingCurve, RunsStraightBetweenItsKeysAndLevelBeyondThem) {
     const PaintingCurve curve{{{0.2f, 1}, {0.6f, 3}, {0.6f, 5}, {1, 4}}};

@@ -148,12 +148,16 @@ TEST_F(Hud, TheStatsShowTheHerosLevelAndEachStatPlainOrAsAShare) {
     const Ref<GuiStatsPart> stats = Instantiate(LoadTemplate<GuiStatsPart>("ui/run/hud/stats/stats"),
                                                 Resolve<GameContext>().RootCanvas().GetObject());
     Hero().Set(ExperienceComponent{0, 4});
+    // A range that upgrades have multiplied to a float's every digit reads to the hundredth, and a whole one whole.
+    Hero().Set(PickUpRangeComponent{1.3775f});
+    Hero().Set(MaxHealthComponent{85});
     stats->UpdateStats();
     const auto shown = [&](std::string_view stat) {
         return stats->GetObject().Find(Format("Stats/{0}/Value", stat))->GetComponent<Label>()->PlainText();
     };
     EXPECT_EQ(stats->GetObject().Find("Level")->GetComponent<Label>()->PlainText(), "Level 4");
-    EXPECT_EQ(shown("MaxHealth"), Format("{0}", Hero().Get<MaxHealthComponent>().GetClampedValue()));
+    EXPECT_EQ(shown("PickUpRange"), "1.38");
+    EXPECT_EQ(shown("MaxHealth"), "85");
     EXPECT_EQ(shown("Cooldown"), Format("{0}%", Hero().Get<CooldownComponent>().GetClampedValue()));
     EXPECT_EQ(shown("MagicDamage"), Format("{0}%", Hero().Get<MagicDamageComponent>().GetClampedValue()));
 }

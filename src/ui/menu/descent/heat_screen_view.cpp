@@ -54,7 +54,7 @@ void HeatBarView::Describe(Fields& fields) {
 void HeatBarView::SetHeatLevel(int current, int max, int total, float betterThan) {
     const auto [capacity, target] = FillOf(current, max, total);
     _capacityImage->SetFillAmount(capacity);
-    // The chains cover the rest of the track as a share of it, so that they still meet the reach when it turns.
+    // The shut stretch covers the rest of the track as a share of it, so that it still meets the reach when it turns.
     _chains->SetAnchors({capacity, _chains->AnchorMin().y}, {1, _chains->AnchorMax().y});
     _chains->SetSizeDelta({0, _chains->SizeDelta().y});
     _levelLabel->SetText(std::to_string(current + 1));

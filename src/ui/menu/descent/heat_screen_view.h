@@ -18,7 +18,7 @@ class ParticleSystem;
 class IInstantiator;
 class LocalizedTextWithParameters;
 
-// The heat of the world as a bar: what is set, how far it may go, and the chains over what is out of reach.
+// The heat of the world as a bar: what is set, how far it may go, and the stretch out of reach, shut.
 class HeatBarView : public Component {
 public:
     void Describe(Fields& fields) override;

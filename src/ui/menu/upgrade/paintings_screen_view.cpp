@@ -142,6 +142,7 @@ void PaintingView::Describe(Fields& fields) {
     fields("itemTemplate", _itemTemplate).Required();
     fields("itemsRoot", _itemsRoot).Required();
     fields("columns", _columns).AtLeast(1);
+    fields("frame", _frame);
     fields("heroAnimator", _heroAnimator);
     fields("back", _back).Required();
     fields("minShinyDelay", _minShinyDelay).AtLeast(0);
@@ -178,7 +179,8 @@ void PaintingView::EnsureItems() {
         rect->SetSizeDelta({0, 0});
         rect->SetAnchoredPosition({0, 0});
         const int column = j % _columns;
-        item->SetInnerSides(column > 0, line < rows - 1, column < _columns - 1, line > 0);
+        item->SetInnerSides(column > 0, line < rows - 1, column < _columns - 1, line > 0,
+                            {_frame.x * static_cast<float>(_columns), _frame.y * static_cast<float>(rows)});
         item->GetObject().SetActive(true);
         _items.push_back(item);
     }

@@ -57,9 +57,11 @@ public:
     void ForceShowSecondPortrait() const;
     void SetShinyLocation(float x) const;
     void SetFadeOutProgress(float p) const;
-    // Its sides that meet other pieces, where a burn leaves a rim rather than a cut; the others lie on the frame.
-    void SetInnerSides(bool left, bool bottom, bool right, bool top) const {
+    // Its sides that meet other pieces, where a burn leaves a rim rather than a cut; the others lie on the frame, which
+    // takes that share of the piece's width and height and never burns.
+    void SetInnerSides(bool left, bool bottom, bool right, bool top, Vec2 frame) const {
         _dissolve->SetRimSides(left, bottom, right, top);
+        _dissolve->SetFrame(frame);
     }
     Routine ShowSecondPortrait();
 
@@ -108,6 +110,8 @@ private:
     Ref<PaintingItemView> _itemTemplate;
     Ref<RectTransform> _itemsRoot;
     int _columns = 3;
+    // The share of the painting's width and height that the frame painted round its edge takes.
+    Vec2 _frame{0, 0};
     Ref<ImageSheetAnimator> _heroAnimator;
     Ref<GameObject> _back;
     float _minShinyDelay = 5, _maxShinyDelay = 15, _shinyDuration = 2, _unlockPaintingDuration = 1;

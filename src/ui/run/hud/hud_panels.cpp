@@ -26,8 +26,9 @@ namespace {
 
 constexpr float BannerDelay = 2;
 
+// To the hundredth at most: a stat that upgrades multiply reads as a number, not as a float's every digit.
 std::string Plain(float value) {
-    return Format("{0}", value);
+    return Format("{0:0.##}", value);
 }
 
 std::string Share(float value) {
