@@ -4,6 +4,7 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -130,6 +131,9 @@ protected:
         });
         game.AfterFrame.Subscribe(&owner, [this] {
             lowestBossHealth = std::min(lowestBossHealth, boss.Get<HealthComponent>().CurrentHealth);
+            if (clock->IsPaused())
+                tapsOnOffers +=
+                    static_cast<int>(std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::Phase));
         });
     }
 
@@ -171,7 +175,7 @@ protected:
     Entity hero;
     Entity boss = world.NewEntity();
     Owner owner;
-    int answers = 0;
+    int answers = 0, tapsOnOffers = 0;
     float lowestBossHealth = 90;
 };
 
@@ -181,6 +185,7 @@ TEST_F(PlaytestPlay, AnswersWhatCoversTheJoystickOnceItRestsAndThenPlays) {
     Offer(true, 1.5);
     EXPECT_EQ(FailureOf("[play: 1]"), "");
     EXPECT_EQ(answers, 1);
+    EXPECT_EQ(tapsOnOffers, 1);
     EXPECT_GT(hero.Get<KillCountComponent>().KillCount, 0);
 
     Offer(false, 0);
