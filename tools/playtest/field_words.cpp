@@ -38,6 +38,7 @@ namespace {
 
 constexpr double DefaultLimit = 300;
 constexpr int FramesBetweenLooks = 30;
+constexpr double Overtime = 20; // What a play answers may keep it from the joystick so much longer.
 
 // Reading must not add the component, as Get would.
 template <class T>
@@ -145,8 +146,36 @@ void MakeWhole(Entity hero) {
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
 }
 
+// For a script that must see a boss's attacks, whatever the hero has become by then.
+void SpareBosses() {
+    if (!WorldProvider::Exists()) return;
+    for (auto [boss, health, maxHealth] :
+         Filter<BossTag, HealthComponent, MaxHealthComponent>(WorldProvider::GameWorld()))
+        if (health.CurrentHealth > 0) health.CurrentHealth = maxHealth.GetClampedValue();
+}
+
+// What a play answers on its way, tapped as a `tap` step taps: once it has come to rest where a finger would work it.
+// It looks now and then, and in every frame while what it found still moves.
+class Answers {
+public:
+    explicit Answers(std::vector<std::string> targets) : _targets(std::move(targets)) {}
+
+    // Where to tap now, if anywhere.
+    std::optional<Vec2> Look(int frame) {
+        if (!_moving && frame % FramesBetweenLooks != 0) return std::nullopt;
+        const std::optional<Vec2> found = FindReachable(_targets);
+        const bool still = found && _moving && Length(*found - *_moving) < StillInPixels;
+        _moving = still ? std::nullopt : found;
+        return still ? found : std::nullopt;
+    }
+
+private:
+    std::vector<std::string> _targets;
+    std::optional<Vec2> _moving; // Where it was at the last look, until it comes to rest.
+};
+
 void Play(Script& script, const Node& step) {
-    AllowOnly(step, {"seconds", "until", "within", "tapping", "reckless", "sturdy"});
+    AllowOnly(step, {"seconds", "until", "within", "tapping", "reckless", "sturdy", "spare"});
     Session& game = script.Game;
     const Node* until = step.Find("until");
     if (until && step.Find("seconds")) step.Fail("give `seconds` or `until`, not both");
@@ -158,14 +187,28 @@ void Play(Script& script, const Node& step) {
     auto tapping = ValueOr(step, "tapping", std::vector<std::string>());
     tapping.insert(tapping.end(), {"Take All", "Elements/common", "Elements/uncommon", "Elements/rare",
                                    "Elements/legendary", "drop_chest/Root/Continue"});
+    Answers answers(std::move(tapping));
 
     Bot bot(step.IsMap() && ValueOr(step, "reckless", false));
     const bool sturdy = step.IsMap() && ValueOr(step, "sturdy", false);
+    const bool spare = step.IsMap() && ValueOr(step, "spare", false);
     const bool heroStood = HeroStands(game);
-    for (int frame = 0; until ? script.Judge(*until).has_value() : game.Clock().Seconds() < end; ++frame) {
+    // Made whole before each of the play's frames, the taps' too.
+    const Owner sparing;
+    if (spare) game.BeforeFrame.Subscribe(&sparing, SpareBosses);
+    // A hero who falls before the bot's first move was there to play with all the same.
+    const auto fellMeanwhile = [&] { return heroStood && !HeroStands(game); };
+    // When what the play answers has stood over the joystick all its time, it goes on answering until the bot has
+    // had the hero in hand, so that a play never passes by without playing.
+    const auto isOver = [&] {
+        if (until) return !script.Judge(*until);
+        const double now = game.Clock().Seconds();
+        return now >= end && (bot.HasSteered() || fellMeanwhile() || now >= end + Overtime);
+    };
+    for (int frame = 0; !isOver(); ++frame) {
         if (!game.IsRunning()) step.Fail("the game has quit");
         if (game.Clock().Seconds() >= end && until) step.Fail("after {0} s, {1}", seconds, *script.Judge(*until));
-        if (const auto target = frame % FramesBetweenLooks == 0 ? FindReachable(tapping) : std::nullopt) {
+        if (const auto target = answers.Look(frame)) {
             bot.LetGo();
             Finger().Tap(game, *target);
             continue;
@@ -175,10 +218,8 @@ void Play(Script& script, const Node& step) {
         game.RunFrames();
     }
     if (!game.IsRunning()) return;
-    // A hero who falls before the bot's first move was there to play with all the same.
-    const bool fellMeanwhile = heroStood && !HeroStands(game);
-    if (!until && !bot.HasSteered() && !fellMeanwhile)
-        step.Fail("the bot never had a hero and a joystick to play with");
+    if (!until && !bot.HasSteered() && !fellMeanwhile())
+        step.Fail("the bot never had a hero and a joystick to play with, in {0} s and {1} s more", seconds, Overtime);
     bot.LetGo();
     game.RunFrames();
 }

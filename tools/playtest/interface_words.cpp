@@ -13,7 +13,6 @@ namespace {
 
 // Like a player, a step gives a control this long to slide in and come free.
 constexpr double Patience = 5;
-constexpr float StillInPixels = 2;
 constexpr float TowardsShare = 0.1f; // of the screen's width: a full push of the joystick
 
 Vec2 ShareOfScreen(const Node& node) {

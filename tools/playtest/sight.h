@@ -6,6 +6,9 @@
 // What a player sees on the screen, and can reach.
 namespace dravelund::playtest {
 
+// A target that moves less than this between two frames has come to rest, and a tap on it lands where it was aimed.
+constexpr float StillInPixels = 2;
+
 // Those on the overlay canvases that have a text.
 std::vector<Ref<Label>> VisibleLabels();
 
