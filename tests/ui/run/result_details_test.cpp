@@ -1,8 +1,10 @@
 #include "engine/content/content.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/label.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "progression/achievements/achievement_notifications.h"
+#include "support/test_languages.h"
 #include "support/ui_test.h"
 #include "ui/run/game_end/ui_particle_with_target.h"
 #include "ui/run/results/result_detail_screens.h"
@@ -105,6 +107,36 @@ TEST_F(ResultDetails, AnEmptyListSaysSoInItsPlace) {
     EXPECT_TRUE(empty("Artefacts"));
     artefacts.Setup({Content::Load<ArtefactData>("artefacts/glass_eye/level1")});
     EXPECT_FALSE(empty("Artefacts"));
+}
+
+class ResultArtefactCards : public UiTest {
+protected:
+    TestLanguages Languages;
+};
+
+// Whatever artefact a run kept, its name reads on the results page at the smallest size or larger, on the card's
+// upright and wide widths, in either language.
+TEST_F(ResultArtefactCards, EveryArtefactsNameReadsUprightAndWideInEitherLanguage) {
+    constexpr float SmallestText = 36;
+    Show(R"({Upright: {like: ui/run/results/artefact}, Wide: {like: ui/run/results/artefact, size: [380, 76]}})");
+    Await(Languages.Initialize());
+    std::vector<const ArtefactData*> artefacts;
+    for (const std::string& address : Content::Addresses())
+        if (address.starts_with("artefacts/"))
+            if (const auto* artefact = dynamic_cast<const ArtefactData*>(&Content::LoadAny(address)))
+                artefacts.push_back(artefact);
+    ASSERT_GT(artefacts.size(), 10u);
+    for (const char* language : {"en", "es"}) {
+        Languages.Choose(language);
+        for (const ArtefactData* artefact : artefacts)
+            for (const char* card : {"Upright/Face/Name", "Wide/Face/Name"}) {
+                Label& name = At<Label>(card);
+                name.SetText(artefact->ItemDescription().GetItemName());
+                RunFrames();
+                EXPECT_TRUE(name.FontSize() >= SmallestText && !name.Overflows())
+                    << language << " " << card << ", " << name.FontSize() << ": " << name.PlainText();
+            }
+    }
 }
 
 class ParticlesToTarget : public UiTest {};
