@@ -52,14 +52,10 @@ TEST_F(Widgets, BackersChangeWhatTheyNameAndPutItBack) {
                 - GridLayoutGroup: {cellSize: 30}
             Wide: {active: false, components: [UIOrientationBaker: {landscape: {active: true}}]}
             Closed: {components: [UIOrientationBaker: {landscape: {scale: 2}}]}
-            Popping: {size: 100, components: [UIOrientationBaker: {landscape: {size: 50}}]}
             Words: {components: [Label: {text: a b, wrap: false}, RichTextLabelBacker: {landscape: {size: 30, wrap: true}}]}
             Moved: {components: [TransformParentUIBacker: {portrait: .., landscape: ../Wide}]})");
     At("Top/Closed").GetObject().SetActive(false);
-    // A scale that code has set, such as a pop-in's, is not the backer's to put back where no record names one.
-    At("Top/Popping").SetLocalScale(0.85f);
     Turn();
-    EXPECT_EQ(At("Top/Popping").LocalScale(), Vec3(0.85f));
     EXPECT_EQ(BoundsOf("Top/Box"), Rect(1620, 880, 300, 200));
     EXPECT_EQ(At<GridLayoutGroup>("Top/Box").Settings(), GridSettings({.CellSize = Vec2(30), .ConstraintCount = 5}));
     EXPECT_TRUE(At("Top/Wide/Moved").GetObject().ActiveInHierarchy());
@@ -71,7 +67,6 @@ TEST_F(Widgets, BackersChangeWhatTheyNameAndPutItBack) {
     EXPECT_EQ(At<GridLayoutGroup>("Top/Box").Settings().ConstraintCount, 2);
     EXPECT_FALSE(At("Top/Wide").GetObject().ActiveSelf());
     EXPECT_FALSE(At<Label>("Top/Words").Wraps());
-    EXPECT_EQ(At("Top/Popping").LocalScale(), Vec3(0.85f));
 
     EXPECT_THAT(ErrorOf([&] { Show("Bad: {components: [ScaleBacker: {landscape: {size: 2}}]}"); }), HasSubstr("size"));
 }

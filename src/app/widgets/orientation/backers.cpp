@@ -27,12 +27,7 @@ void UIOrientationBaker::Describe(Fields& fields) {
 void UIOrientationBaker::Apply(const RectTransformData& data, RectTransform& rect) const {
     const bool isNamed = _portraitOrientationData.Names("active") || _landscapeOrientationData.Names("active");
     if (_bakeGameObjectIsActive.value_or(isNamed)) rect.GetObject().SetActive(data.IsActive);
-    // Unless a record names a scale, the scale is left as it is, so that a turn keeps a pop-in's scale where code has
-    // it rather than the one the object had when it was recorded.
-    const Vec3 scale = rect.LocalScale();
     data.ApplyTo(rect);
-    if (!_portraitOrientationData.Names("scale") && !_landscapeOrientationData.Names("scale"))
-        rect.SetLocalScale(scale);
 }
 
 AspectRatioFitterUIBackerData AspectRatioFitterUIBackerData::Of(const AspectRatioFitter& fitter) {
