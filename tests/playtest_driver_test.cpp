@@ -52,6 +52,43 @@ TEST(PlaytestDriver, FailsAtTheStepThatAPlayerCouldNotTake) {
     }
 }
 
+// Text is judged at the size a player reads once it has come to rest: its font size times the scales that layout gives
+// it, in the canvas's units (the window here is smaller than the canvas), but not an animation's scale while it plays,
+// nor any scale in the first frames of an object's life, which cannot yet be told from an animation's start.
+TEST(PlaytestDriver, JudgesTextAtTheScaleItRestsAt) {
+    constexpr const char* Panel = R"(
+components: [EventSystem]
+children:
+  Canvas:
+    transform: RectTransform
+    components: [Canvas]
+    children:
+      Panel:
+        size: [600, 100]
+        scale: {0}
+        components: [PlayableDirector]
+        children:
+          Words: {{components: [Label: {{text: Some words, size: 40}}, KeyedTrack: {{scale: {1}}}]}}
+)";
+    struct Case {
+        const char *Scale, *Keys, *Steps, *Failure;
+    };
+    const std::vector<Case> cases{
+        {"1", "{}", "[wait: 0.2, shot: whole]", ""},
+        {"0.8", "{}", "[wait: 0.2, shot: scaled]", "\"Some words\" at Canvas/Panel/Words reads at 32"},
+        {"1", "{0: [0.2, 0.2], 0.5: [1, 1]}", "[wait: 0.2, shot: popping]", ""},
+        {"1", "{0: [0.2, 0.2], 0.5: [1, 1]}", "[wait: 1, shot: popped]", ""},
+        {"1", "{0: [0.2, 0.2], 0.5: [0.8, 0.8]}", "[wait: 1, shot: popped_small]", "reads at 32"},
+        {"0.8", "{0: [1, 1], 0.5: [1.25, 1.25]}", "[wait: 1, shot: grown_back]", ""}};
+    for (const auto& [scale, keys, steps, failure] : cases) {
+        const TempFolder folder;
+        folder.Write("extras/scenes/test.yaml", Format(Panel, scale, keys));
+        folder.Write("script.yaml", Format("scene: scenes/test\ncontent: extras\nsteps: {0}\n", steps));
+        EXPECT_EQ(PlayScript(folder), *failure ? 1 : 0) << scale << " " << keys << " " << steps;
+        EXPECT_THAT(platform::ReadFile(folder / "output").value(), testing::HasSubstr(failure)) << steps;
+    }
+}
+
 // The monkey that goes everywhere must notice a screen that leaves the player nothing to do.
 TEST(PlaytestDriver, MonkeyFailsOnAScreenWithNothingToTap) {
     constexpr const char* Bare = R"(

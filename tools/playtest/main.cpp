@@ -3,6 +3,7 @@
 #include "playtest/arguments.h"
 #include "playtest/listener.h"
 #include "playtest/script.h"
+#include "playtest/sight.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -54,6 +55,7 @@ void Play(const CommandLine& command) {
     const Node& document = files.Read(command.Script);
     Session session(OptionsFor(command, document));
     Script script(session, files);
+    const ScaleWatch scales(session);
     std::optional<Listener> listener;
     if (command.Listen) listener.emplace(session, command.Hear);
     try {

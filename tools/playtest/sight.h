@@ -3,6 +3,8 @@
 #include "engine/ui/label.h"
 #include "playtest/script.h"
 
+#include <unordered_map>
+
 // What a player sees on the screen, and can reach.
 namespace dravelund::playtest {
 
@@ -22,7 +24,36 @@ Objection WhyUnreachable(const GameObject& object);
 // The middle of the first of these that a finger would work now.
 std::optional<Vec2> FindReachable(const std::vector<std::string>& targets);
 
-// Labels that show a raw key, overflow their box or shrink to fit under the smallest text that reads.
+// Tells the scale that layout gives an object (its template's, a backer's, a fitter's) from an animation's (a tween, a
+// pulse, a pop-in, a carousel turning): after every frame it notes the scales on the overlay canvases, and one that
+// changed in the last few frames is still in flight. The one made for a session's play is current while it lives.
+class ScaleWatch {
+public:
+    explicit ScaleWatch(Session& session);
+    ~ScaleWatch();
+    ScaleWatch(const ScaleWatch&) = delete;
+    ScaleWatch& operator=(const ScaleWatch&) = delete;
+    static const ScaleWatch* Current();
+
+    // How much smaller or larger than its font size the label reads, in the layouts' units, with the scales in flight
+    // left out: so a label at rest on a canvas of those units reads at its size times every scale up to its canvas.
+    float ScaleAtRest(const Label& label) const;
+
+private:
+    struct Seen {
+        Vec3 Scale;
+        int Since = 0;
+    };
+    void Note();
+    bool InFlight(const Transform& transform) const;
+
+    Owner _subscriptions;
+    std::unordered_map<const Transform*, Seen> _seen;
+    int _frame = 0;
+};
+
+// Labels that show a raw key, overflow their box or read under the smallest text that reads: shrunk to fit, or in a
+// panel that layout scaled down. Without a current watch every scale counts.
 Objection FindBadLabels();
 
 } // namespace dravelund::playtest
