@@ -97,6 +97,48 @@ TEST_F(CookArt, TilesWrapAround) {
               (std::vector{Blue, Red, Red, Blue}));
 }
 
+// A picture cut into pieces at fractional places, with a blur across every cut: each piece is the whole picture's own
+// pixels there, so that the pieces meet without a seam and no row or column of the picture is lost between them.
+TEST_F(CookArt, PiecesOfAPictureAreCutFromItWhole) {
+    constexpr int Columns = 2, Rows = 3;
+    std::string pieces;
+    for (int piece = 0; piece < Columns * Rows; ++piece) {
+        const int row = piece / Columns;
+        pieces += fmt::format(R"(<symbol id="p{}" viewBox="{} {:.3f} 30 16.667"><use href="#art"/></symbol>)", piece,
+                              piece % Columns * 30, 50.0 / Rows * row);
+    }
+    Source("art/picture.svg", R"svg(<svg picture="0 0 60 50"><defs>
+        <filter id="soft" filterUnits="userSpaceOnUse" x="-100" y="-100" width="300" height="300">
+          <feGaussianBlur stdDeviation="4"/></filter>
+        <g id="art"><rect width="60" height="50" fill="ink"/><circle cx="30" cy="25" r="20" fill="frost" filter="url(#soft)"/></g>
+        </defs><symbol id="whole" viewBox="0 0 60 50"><use href="#art"/></symbol>)svg" +
+                                  pieces + "</svg>");
+    ASSERT_EQ(Cook(), "");
+
+    const CookedSprite whole = Sprite("art/picture/whole");
+    const auto pixel = [](const CookedSprite& s, int x, int y) { return s.Pixels.at((s.Y + y) * 2048 + s.X + x); };
+    int top = 0;
+    for (int row = 0; row < Rows; ++row) {
+        int left = 0, height = 0;
+        for (int column = 0; column < Columns; ++column) {
+            const CookedSprite piece = Sprite(fmt::format("art/picture/p{}", row * Columns + column));
+            int worst = 0;
+            for (int y = 0; y < piece.Height; ++y)
+                for (int x = 0; x < piece.Width; ++x) {
+                    const glm::ivec4 difference =
+                        glm::abs(glm::ivec4(pixel(piece, x, y)) - glm::ivec4(pixel(whole, left + x, top + y)));
+                    worst = std::max({worst, difference.r, difference.g, difference.b, difference.a});
+                }
+            EXPECT_LE(worst, 2) << "piece " << row * Columns + column;
+            left += piece.Width;
+            height = piece.Height;
+        }
+        EXPECT_EQ(left, whole.Width) << "row " << row;
+        top += height;
+    }
+    EXPECT_EQ(top, whole.Height);
+}
+
 TEST_F(CookArt, PosesTurnPartsAboutTheirJointsAndGrowWithTheFigure) {
     Source("art/_poses/waver.yaml", R"(
 joints: {arm: left}
@@ -188,6 +230,7 @@ TEST_F(CookArt, NamesTheFileAndTheMistake) {
         {"art/a.svg", "<svg><use href='art/a'/></svg>", "in a circle"},
         {"art/a.svg", "<svg like='art/nobody'/>", "art/nobody: there is no such drawing"},
         {"art/a.svg", "<svg viewBox='0 0 8 8' border='5'/>", "border"},
+        {"art/a.svg", "<svg picture='0 0 8 8'><circle r='4'/></svg>", "a piece of a picture needs a viewBox"},
         {"art/a b.svg", "<svg/>", "is no name"},
         {"art/_folder.yaml", "atlass: ui", "'atlass'"},
     });

@@ -5,6 +5,15 @@
 #include <algorithm>
 
 namespace dravelund::cook {
+namespace {
+
+std::optional<Box> BoxSetting(const Drawing& drawing, const std::string& name) {
+    const auto box = drawing.Values(name, 4);
+    if (!box) return std::nullopt;
+    return Box{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
+}
+
+} // namespace
 
 std::string Drawing::Setting(const std::string& name) const {
     const auto found = Settings.find(name);
@@ -23,14 +32,18 @@ double Drawing::Scale() const {
 }
 
 std::optional<Box> Drawing::Frame() const {
-    const auto box = Values("viewBox", 4);
-    if (!box) return std::nullopt;
-    if (std::min((*box)[2], (*box)[3]) * Scale() < 1) Fail("the viewBox is smaller than a pixel");
-    return Box{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
+    const std::optional<Box> box = BoxSetting(*this, "viewBox");
+    if (box && std::min(box->Width, box->Height) * Scale() < 1) Fail("the viewBox is smaller than a pixel");
+    return box;
+}
+
+std::optional<Box> Drawing::Picture() const {
+    return BoxSetting(*this, "picture");
 }
 
 bool IsSetting(const std::string& attribute) {
-    constexpr std::string_view Names[] = {"atlas", "viewBox", "pivot", "scale", "ppu", "border", "tile", "poses"};
+    constexpr std::string_view Names[] = {"atlas",  "viewBox", "pivot", "scale",  "ppu",
+                                          "border", "tile",    "poses", "picture"};
     return std::ranges::count(Names, attribute);
 }
 

@@ -22,6 +22,8 @@ struct Drawing {
     double Scale() const;
     // The viewBox. Without one the sprite is as large as what is drawn.
     std::optional<Box> Frame() const;
+    // The whole picture that the frame is cut from, if it is one piece of a larger picture.
+    std::optional<Box> Picture() const;
     bool IsTile() const { return Setting("tile") == "true"; }
 };
 

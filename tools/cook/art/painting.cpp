@@ -27,14 +27,24 @@ void WrapAround(Element& body, const Box& frame) {
     body.Children.back().Children = std::move(copies);
 }
 
+// The pixels whose middles lie in the box, so that boxes that meet in the drawing meet in pixels too.
+Area PixelArea(const Box& box, double scale) {
+    const int x = Pixels(box.X, scale), y = Pixels(box.Y, scale);
+    return {x, y, Pixels(box.X + box.Width, scale) - x, Pixels(box.Y + box.Height, scale) - y};
+}
+
 Image PaintBody(const Drawing& drawing, Element body) {
     const double scale = drawing.Scale();
     const std::optional<Box> frame = drawing.Frame();
     if (!frame) return PaintTrimmed(drawing.Defs.ToXml() + body.ToXml(), scale);
     if (drawing.IsTile()) WrapAround(body, *frame);
+    const std::string elements = drawing.Defs.ToXml() + body.ToXml();
+    // A piece is cut from its whole picture, so that the pixels along its edges go on into its neighbours'.
+    if (const std::optional<Box> picture = drawing.Picture())
+        return PaintCut(elements, PixelArea(*frame, scale), PixelArea(*picture, scale), scale);
     const Area area{Pixels(frame->X, scale), Pixels(frame->Y, scale), Pixels(frame->Width, scale),
                     Pixels(frame->Height, scale)};
-    return Paint(drawing.Defs.ToXml() + body.ToXml(), area, scale);
+    return Paint(elements, area, scale);
 }
 
 // A cache entry is the length of a table, the table as text, and then the pixels of the frames that it lists.
@@ -110,6 +120,7 @@ void ReadSettings(const Drawing& drawing, Painting& painting) {
     if (painting.PixelsPerUnit <= 0) Fail("ppu must be above 0");
     painting.Tile = drawing.IsTile();
     if (painting.Tile && !drawing.Frame()) Fail("a tile needs a viewBox");
+    if (drawing.Picture() && !drawing.Frame()) Fail("a piece of a picture needs a viewBox");
     painting.Border = BorderOf(drawing);
 
     const Box frame = drawing.Frame().value_or(Box{});

@@ -97,6 +97,10 @@ Image Paint(const std::string& elements, const Area& area, double scale) {
     return image;
 }
 
+Image PaintCut(const std::string& elements, const Area& area, const Area& whole, double scale) {
+    return Cropped(Paint(elements, whole.United(area), scale), area);
+}
+
 Image PaintTrimmed(const std::string& elements, double scale) {
     const Area shapes = Covering(Measure(elements), scale);
     // How far a glow reaches shows only in the picture, so the canvas grows until nothing touches its edge.

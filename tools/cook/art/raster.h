@@ -44,6 +44,8 @@ constexpr uint32_t SwapRedAndBlue(uint32_t pixel) {
 // The bounds of the shapes and their strokes, without what filters add.
 Box Measure(const std::string& elements);
 Image Paint(const std::string& elements, const Area& area, double scale);
+// `area` cut from `whole` painted at once, so that a blur near the cut takes in what lies beyond it.
+Image PaintCut(const std::string& elements, const Area& area, const Area& whole, double scale);
 // All that is visible, with a thin clear margin. A single clear pixel when nothing is.
 Image PaintTrimmed(const std::string& elements, double scale);
 
