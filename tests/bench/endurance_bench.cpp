@@ -184,10 +184,13 @@ void LaunchAndLoad(benchmark::State& state) {
 BENCHMARK(LaunchAndLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A minute of an ordinary stage, drawn in a real window of 720 x 1280: it needs a display. With `passes:0` the
-// camera's full-screen passes are left out (all but the wounds', which a protected hero never shows), so that the two
-// cases of one run tell what those cost.
+// camera's full-screen passes are left out (all but the wounds', which a protected hero never shows), and with
+// `world:0` too the world's drawing, so that the three cases of one run tell what each costs: the last one reports
+// the differences, `passes_ms` and `world_ms`.
 void DrawnStage(benchmark::State& state) {
-    const bool withPasses = state.range(0) != 0;
+    const bool withPasses = state.range(0) != 0, withWorld = state.range(1) != 0;
+    // The CPU a frame of the cases so far, with passes and world, and with the world alone.
+    static std::optional<double> whole, worldAlone;
     for (auto _ : state) {
         Game game(true);
         // With the window's shaders to compile and its textures to send, and every frame of the waits drawn.
@@ -201,17 +204,32 @@ void DrawnStage(benchmark::State& state) {
         game.FrameMilliseconds.clear();
         game.Protect();
         if (!withPasses) Display::SetQualityLevel(0);
+        Display::SetShowsWorld(withWorld);
         const std::clock_t cpu = std::clock();
         game.Play("minute");
         Display::SetQualityLevel(1);
+        Display::SetShowsWorld(true);
         ReportFrames(state, game.FrameMilliseconds);
         // The rasteriser's threads too: what the frames would cost a machine with nothing else to do.
-        state.counters["cpu_ms"] = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC /
-                                   static_cast<double>(game.FrameMilliseconds.size());
+        const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC /
+                             static_cast<double>(game.FrameMilliseconds.size());
+        state.counters["cpu_ms"] = cpuMs;
         state.counters["fps"] = 1000 / state.counters["mean_ms"];
+        if (withPasses && withWorld) whole = cpuMs;
+        if (!withPasses && withWorld) worldAlone = cpuMs;
+        if (!withPasses && !withWorld && whole && worldAlone) {
+            state.counters["passes_ms"] = *whole - *worldAlone;
+            state.counters["world_ms"] = *worldAlone - cpuMs;
+        }
     }
 }
-BENCHMARK(DrawnStage)->ArgName("passes")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(DrawnStage)
+    ->ArgNames({"passes", "world"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace dravelund

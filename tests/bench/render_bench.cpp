@@ -93,7 +93,7 @@ BENCHMARK(WholeFrame)
     ->Unit(benchmark::kMillisecond);
 
 // The run's full-screen passes alone, drawn as the game draws them over a 720 x 1280 picture of the horde: the lens,
-// the colour split at the strength it has a few minutes into a stage, and the gloom.
+// the colour split at the strength it has a few minutes into a stage or with `mirage:1` the mirage, and the gloom.
 void RunPasses(benchmark::State& state) {
     Horde horde(1500);
     GameObject::Create("Camera").AddComponent<Camera>().SetOrthographicSize(27);
@@ -106,11 +106,17 @@ void RunPasses(benchmark::State& state) {
 
     const AssetRef<ForwardRendererData> passes = Content::Load<ForwardRendererData>("presentation/camera/passes");
     std::vector<Material> looks;
-    for (const char* name : {"FishEye", "ChromaticAberrationUrpPass", "Gloom"})
+    for (const char* name : {"FishEye", "MirageRendererFeature", "ChromaticAberrationUrpPass", "Gloom"})
         looks.push_back(*passes->FindFeature(name)->Look);
-    looks[1].SetFloat("_Distortion", -0.15f);
-    looks[1].SetFloat("_Aspect", float(Screen::Height()) / float(Screen::Width()));
-    const std::vector<const Material*> chain{&looks[0], &looks[1], &looks[2]};
+    // As the mirage shimmers from half a minute into a stage.
+    looks[1].SetFloat("_Power", 1.2f);
+    looks[1].SetVector("_Scale", {0.7f, 0.7f, 0, 0});
+    looks[1].SetVector("_Offset", {0.15f, 0.15f, 0, 0});
+    looks[2].SetFloat("_Distortion", -0.15f);
+    looks[2].SetFloat("_Aspect", float(Screen::Height()) / float(Screen::Width()));
+    // A run shows either the colour split or the mirage.
+    const bool mirage = state.range(0) != 0;
+    const std::vector<const Material*> chain{&looks[0], &looks[mirage ? 1 : 2], &looks[3]};
     Painter painter;
     const Surface surface{&target, {{}, Screen::Size()}};
     painter.DrawFullScreen(surface, chain, &picture);
@@ -120,7 +126,8 @@ void RunPasses(benchmark::State& state) {
         platform::gpu::Finish();
     }
 }
-BENCHMARK(RunPasses)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RunPasses)->ArgName("mirage")->Arg(0)->Arg(1)->UseRealTime()->MeasureProcessCPUTime()->Unit(
+    benchmark::kMillisecond);
 
 } // namespace
 } // namespace dravelund

@@ -18,6 +18,7 @@ struct DisplayState {
     bool IsVisible = false;
     int DrawCalls = 0;
     int QualityLevel = 1;
+    bool ShowsWorld = true;
     Event<DrawList&> DrawingWorld, DrawingOverlay;
 };
 
@@ -71,6 +72,14 @@ int Display::QualityLevel() {
 
 void Display::SetQualityLevel(int level) {
     State().QualityLevel = level;
+}
+
+bool Display::ShowsWorld() {
+    return State().ShowsWorld;
+}
+
+void Display::SetShowsWorld(bool shows) {
+    State().ShowsWorld = shows;
 }
 
 void Display::BeginFrame() {

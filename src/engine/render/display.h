@@ -33,6 +33,10 @@ public:
     // 1 at first. At 0, full-screen passes are skipped unless they say otherwise.
     static int QualityLevel();
     static void SetQualityLevel(int level);
+    // True at first. At false, cameras draw their background and passes but nothing of the world, so that what the
+    // world's drawing costs can be timed.
+    static bool ShowsWorld();
+    static void SetShowsWorld(bool shows);
 
     // The application calls the first two in every frame, and Camera::Render the third.
     static void BeginFrame();

@@ -31,19 +31,31 @@ std::vector<std::string> ShadersOf(std::string_view chain) {
     return shaders;
 }
 
-// A shader that does nothing but read the picture once, such as a bend's, with where it reads worked out in a function
-// of its own, `Bend<place>`, and `Lent<place>` besides for the next shader's reads near its pixel; or nothing.
-std::optional<std::string> AsBend(const std::string& part, std::size_t place) {
-    static const std::regex bend(
-        R"(\bvec4\s+Shade\s*\(\s*\)\s*\{\s*return\s+texture\s*\(\s*_MainTex\s*,([^;]*)\)\s*;\s*\})");
+// Whether a shader's `Shade` only works out a place and returns one read of the picture there, as a bend's does.
+const std::regex& BendShape() {
+    static const std::regex shape(R"(\bvec4\s+Shade\s*\(\s*\)\s*\{((?:(?!_MainTex|\breturn\b)[^{}])*)\breturn\s+)"
+                                  R"(texture\s*\(\s*_MainTex\s*,([^;]*)\)\s*;(\s*)\})");
+    return shape;
+}
+
+bool IsBend(const std::string& part) {
+    return std::regex_search(part, BendShape());
+}
+
+// A bend with where it reads worked out in a function of its own, `Bend<place>`, which goes on through the bend before
+// it when `composes`, so that a row of bends works out one place for the picture that the first of them reads, `In`.
+// Besides, `Lent<place>` reads near its pixel for the next shader. Only a bend (IsBend) has it.
+std::string AsBend(const std::string& part, std::size_t place, bool composes) {
     std::smatch found;
-    if (!std::regex_search(part, found, bend)) return std::nullopt;
-    // On one line, so that the compiler's line numbers stay the shader's own.
+    std::regex_search(part, found, BendShape());
+    const std::string where = composes ? Format("Bend{0}({1})", place - 1, found[2].str()) : found[2].str();
+    // The rest on the body's last line, so that the compiler's line numbers stay the shader's own.
     return found.prefix().str() +
-           Format("vec2 Bend{0}(vec2 vLocal) {{ return {1}; }} "
-                  "vec4 Shade() {{ return texture(_MainTex, Bend{0}(vLocal)); }} vec2 bent{0}; mat2 bending{0}; "
-                  "vec4 Lent{0}(vec2 at) {{ return texture(_MainTex, bent{0} + bending{0} * (at - vLocal)); }}",
-                  place, found[1].str()) +
+           Format("vec2 Bend{0}(vec2 vLocal) {{{1}return {2}; }} "
+                  "vec4 In{0}(vec2 at) {{ return texture(_MainTex, at); }} "
+                  "vec4 Shade() {{ return In{0}(Bend{0}(vLocal)); }} vec2 bent{0}; mat2 bending{0}; "
+                  "vec4 Lent{0}(vec2 at) {{ return In{0}(bent{0} + bending{0} * (at - vLocal)); }}{3}",
+                  place, found[1].str(), where, found[3].str()) +
            found.suffix().str();
 }
 
@@ -51,30 +63,35 @@ std::optional<std::string> AsBend(const std::string& part, std::size_t place) {
 // the one before where it would have read it; one that lays colour over the picture lays it over what the one before
 // makes. The later ones' values, tint and glow are renamed apart from the others'.
 //
-// A bend that only moves where the picture is read works out its coordinate once a pixel for the shader after it,
-// whose reads at a shift of its own pixel (`vLocal + shift`) read where the bend would have, to the first order: from
-// the bend's coordinate there and how that changes across the screen. That is exact for a bend that is a straight
-// line's, and within a hundredth of a pixel for a smooth one with shifts of a few pixels; any other read calls the
-// bend whole.
+// Bends in a row are one bend: the later ones' places are fed to the earlier ones', and the row reads the picture
+// before it once. The last of the row works out its coordinate once a pixel for the shader after it, whose reads at a
+// shift of its own pixel (`vLocal + shift`) read where the bend would have, to the first order: from the bend's
+// coordinate there and how that changes across the screen. That is exact for a bend that is a straight line's, and
+// within a hundredth of a pixel for a smooth one with shifts of a few pixels; any other read calls the bend whole.
 std::string ChainSource(std::string_view chain) {
     static const std::regex picture(R"(uniform\s+sampler2D\s+_MainTex\s*;)"), read(R"(\btexture\s*\(\s*_MainTex\s*,)"),
         nearRead(R"(\btexture\s*\(\s*_MainTex\s*,(?=\s*vLocal\s*[-+)]))"), tint(R"(\bvTint\b)"), glow(R"(\bvGlow\b)"),
         uv(R"(\bvUv\b)"), value(R"(\b(_[A-Za-z]\w*))"), shade(R"(\bvec4\s+Shade\s*\(\s*\))");
-    std::string source, lending;
-    const std::vector<std::string> shaders = ShadersOf(chain);
-    std::optional<std::size_t> lender;
-    for (std::size_t place = 0; place < shaders.size(); ++place) {
-        std::string part = Material::ShaderSource(shaders[place]);
-        const bool readsPicture = std::regex_search(part, picture);
-        std::string name = Format("Shade{0}", place);
+    std::vector<std::string> parts;
+    std::vector<bool> bends;
+    for (const std::string& shader : ShadersOf(chain)) {
         // Across the whole screen the two are the same, and a later shader may ask about any place.
-        part = std::regex_replace(part, uv, "vLocal");
-        const bool lends =
-            place + 1 < shaders.size() && std::regex_search(Material::ShaderSource(shaders[place + 1]), nearRead);
-        const std::optional<std::string> bend = lends ? AsBend(part, place) : std::nullopt;
-        if (bend) part = *bend;
+        parts.push_back(std::regex_replace(Material::ShaderSource(shader), uv, "vLocal"));
+        bends.push_back(IsBend(parts.back()));
+    }
+    std::string source, lending;
+    std::optional<std::size_t> lender;
+    for (std::size_t place = 0; place < parts.size(); ++place) {
+        std::string& part = parts[place];
+        const bool readsPicture = std::regex_search(part, picture);
+        const bool composes = bends[place] && place > 0 && bends[place - 1];
+        std::string name = Format("Shade{0}", place);
+        const bool lends = bends[place] && place + 1 < parts.size() && !bends[place + 1] &&
+                           std::regex_search(parts[place + 1], nearRead);
+        if (bends[place]) part = AsBend(part, place, composes);
         if (place > 0) {
             part = std::regex_replace(part, picture, "");
+            if (composes) part = std::regex_replace(part, read, Format("In{0}(", place - 1));
             if (lender == place - 1) part = std::regex_replace(part, nearRead, Format("Lent{0}(", place - 1));
             part = std::regex_replace(part, read, Format("Shade{0}(", place - 1));
             part = std::regex_replace(part, tint, std::string(PaintedTint));
@@ -89,14 +106,14 @@ std::string ChainSource(std::string_view chain) {
             source += Format("vec4 Shade{0}(vec2 vLocal) {{\n    vec4 over = Over{0}(vLocal);\n"
                              "    return over + Shade{1}(vLocal) * (1.0 - over.a);\n}\n",
                              place, place - 1);
-        lender = bend ? std::optional(place) : std::nullopt;
+        lender = lends ? std::optional(place) : std::nullopt;
         // The change across a pixel, in the units of vLocal.
-        if (bend)
+        if (lends)
             lending += Format("    bent{0} = Bend{0}(vLocal);\n"
                               "    bending{0} = mat2(dFdx(bent{0}) * uTargetSize.x, dFdy(bent{0}) * uTargetSize.y);\n",
                               place);
     }
-    return source + Format("vec4 Shade() {{\n{0}    return Shade{1}(vLocal);\n}}\n", lending, shaders.size() - 1);
+    return source + Format("vec4 Shade() {{\n{0}    return Shade{1}(vLocal);\n}}\n", lending, parts.size() - 1);
 }
 
 // A software rasteriser reads a uniform afresh in every pixel, for as much as a few lines of arithmetic cost, where a

@@ -96,8 +96,10 @@ void Renderer::DrawCamera(const Camera& camera, const Surface& surface) {
 
 void Renderer::DrawWorld(const Camera& camera, const Surface& surface) {
     _list.Begin(camera.ViewBounds(), surface.Target);
-    Drawable::DrawAll(_list);
-    Guarded([&] { Display::DrawingWorld().Raise(_list); });
+    if (Display::ShowsWorld()) {
+        Drawable::DrawAll(_list);
+        Guarded([&] { Display::DrawingWorld().Raise(_list); });
+    }
     _list.Finish();
     _painter.Clear(surface, camera.Background());
     _painter.Draw(surface, _list, camera.WorldToClip());

@@ -104,6 +104,9 @@ features:
     EXPECT_EQ(with("Third"), "CGB5") << "the second and third both read the picture, and are drawn as one";
     Display::SetQualityLevel(0);
     EXPECT_EQ(with(""), "RRB3");
+    Display::SetQualityLevel(1);
+    Display::SetShowsWorld(false);
+    EXPECT_EQ(with(""), "GGB4") << "the passes over the background alone";
 }
 
 TEST_F(Frame, PassesAfterOneThatReadsThePictureAreDrawnWithItUnlessThatReadsItTooOften) {
@@ -155,10 +158,11 @@ TEST_F(Frame, TheRunsLensColourSplitGloomAndWoundsAreOneDraw) {
     EXPECT_EQ(Display::DrawCalls(), 1);
 }
 
-// The lens works out where it reads once a pixel for the colour split, which reads beside that. The same split, with
-// its reads written so that they call the lens whole, shows the exact picture: even at the sharp edges of a frame,
-// where red and blue part the most, the two must agree.
-TEST_F(Frame, TheColourSplitReadsWhereTheLensWouldHave) {
+// The lens, or the lens and the mirage as one bend, work out where they read once a pixel for the colour split, which
+// reads beside that. The same split, with its reads written so that they call the bends whole, shows the exact picture:
+// even at the sharp edges of a frame, where red and blue part the most, the two agree within a level or two, a few more
+// for the mirage's tighter waves, and in few places.
+TEST_F(Frame, TheColourSplitReadsWhereTheBendsBeforeItWouldHave) {
     std::string whole = Material::ShaderSource("chromatic_aberration");
     whole = std::regex_replace(whole, std::regex(R"(texture\(_MainTex, )"), "texture(_MainTex, 1.0 * ");
     ExtraContent.Write("shaders/split_whole.glsl", whole);
@@ -166,31 +170,43 @@ TEST_F(Frame, TheColourSplitReadsWhereTheLensWouldHave) {
 type: ForwardRendererData
 features:
   - {name: Lens, active: true, material: {shader: lens, values: {_Power: 0.01, _Pull: 0.035, _Twist: 0}}}
-  - {name: Split, active: true, material: {shader: chromatic_aberration, values: {_Distortion: -0.35, _Aspect: 1.78}}}
+  - {name: Mirage, material: {shader: mirage, values: {_Power: 1.2, _Scale: [0.7, 0.7, 0, 0], _Offset: [0.15, 0.15, 0, 0]}}}
+  - {name: Split, material: {shader: chromatic_aberration, values: {_Distortion: -0.35, _Aspect: 1.78}}}
   - {name: Whole, material: {shader: split_whole, values: {_Distortion: -0.35, _Aspect: 1.78}}})");
     Show("  A: {scale: 9, components: [SpriteRenderer: {sprite: test/frame}]}", "{renderer: passes}");
     Screen::SetWindowSize({360, 640});
     auto& passes = *Content::Load<ForwardRendererData>("passes");
-    const auto photograph = [&](std::string_view split) {
+    const auto photograph = [&](bool mirage, std::string_view split) {
         for (const char* name : {"Split", "Whole"})
             passes.FindFeature(name)->Active = name == split;
+        passes.FindFeature("Mirage")->Active = mirage;
         Photograph();
         EXPECT_EQ(Display::DrawCalls(), 2) << "the world, and the passes as one";
         return Picture;
     };
-    const Bitmap lent = photograph("Split"), exact = photograph("Whole"), unsplit = photograph("");
-
-    const auto differences = [&](const Bitmap& other, int by) {
+    const auto differences = [](const Bitmap& one, const Bitmap& other, int by) {
         int count = 0, most = 0;
-        for (std::size_t byte = 0; byte < lent.Bytes().size(); ++byte) {
-            const int difference = std::abs(lent.Bytes()[byte] - other.Bytes()[byte]);
+        for (std::size_t byte = 0; byte < one.Bytes().size(); ++byte) {
+            const int difference = std::abs(one.Bytes()[byte] - other.Bytes()[byte]);
             most = std::max(most, difference);
             count += difference > by;
         }
         return std::pair(count, most);
     };
-    EXPECT_LE(differences(exact, 2).second, 2);
-    EXPECT_GT(differences(unsplit, 64).first, 1000) << "red and blue part";
+    const Bitmap lensAlone = photograph(false, "Split");
+    struct Case {
+        bool Mirage;
+        int Most;
+    };
+    for (const auto [mirage, most] : {Case{false, 2}, Case{true, 4}}) {
+        const Bitmap lent = photograph(mirage, "Split"), exact = photograph(mirage, "Whole"),
+                     unsplit = photograph(mirage, "");
+        const auto [moved, furthest] = differences(lent, exact, 1);
+        EXPECT_LE(furthest, most) << mirage;
+        EXPECT_LT(moved, static_cast<int>(lent.Bytes().size()) / 1000) << mirage;
+        EXPECT_GT(differences(lent, unsplit, 64).first, 1000) << "red and blue part";
+        if (mirage) EXPECT_GT(differences(lent, lensAlone, 64).first, 100) << "the mirage shows";
+    }
 }
 
 // A full-screen pass's vertices hand its values on to its pixels, as many as fit, and the rest stay uniforms. Whichever
