@@ -29,6 +29,7 @@ Entity EntityFactory::CreateEmptyEntity() {
 }
 
 Entity EntityFactory::CreateChildColliderEntity(Entity parent, float radius, RLayer layer, Vec2 localPosition) {
+    parent.Get<HasChildCollidersTag>();
     std::vector<Entity>& siblings = parent.Get<CollisionContainer>().ChildColliders;
     const Entity child = CreateEmptyEntity();
     child.Get<QuadrantItem>();

@@ -70,6 +70,26 @@ TEST_F(Collisions, OnlyAProjectileLearnsOfAnEnabledDefaultColliderThatOverlapsIt
     EXPECT_TRUE(shot.Get<CollisionContainer>().OnTriggerStayCollisions.IsEmpty());
 }
 
+// Only a container that a frame filled is emptied in the next; one that went meanwhile is left alone.
+TEST_F(Collisions, AContactLastsAsLongAsTheOverlapAndGoesWithEitherEntity) {
+    const Entity shot = NewCircle({}, 1, RLayer::ProjectileLayer);
+    const Entity doomedShot = NewCircle({}, 1, RLayer::ProjectileLayer);
+    const Entity enemy = NewCircle({1, 0}, 1);
+    const Entity doomedEnemy = NewCircle({-1, 0}, 1);
+    RunFrames();
+    EXPECT_THAT(Touched(shot), ElementsAre(enemy, doomedEnemy));
+    doomedShot.Destroy();
+    doomedEnemy.Destroy();
+    RunFrames();
+    EXPECT_THAT(Touched(shot), ElementsAre(enemy));
+    enemy.Set(PositionComponent({5, 0}));
+    RunFrames();
+    EXPECT_THAT(Touched(shot), IsEmpty());
+    enemy.Set(PositionComponent({1, 0}));
+    RunFrames();
+    EXPECT_THAT(Touched(shot), ElementsAre(enemy));
+}
+
 TEST_F(Collisions, AParentHearsOfAContactOnceHoweverManyChildrenMakeIt) {
     const Entity shot = NewEntityAt({});
     for (float x : {-0.5f, 0.5f})

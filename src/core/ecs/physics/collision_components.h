@@ -23,6 +23,9 @@ struct CollisionContainer {
     EntitySet OnTriggerExitCollisions; // a contact whose other entity died has no exit
 };
 
+// An entity that has been given child colliders, which gather their contacts on it.
+struct HasChildCollidersTag {};
+
 // Called with the entity and the other one for each entry of the matching set of its `CollisionContainer`.
 // A listener is a function or a method of its owner. It is removed by its subscription or by its owner.
 struct CollisionListenersContainer {

@@ -23,23 +23,31 @@ void SwitchColliderOverTimeSystem::Run() {
     }
 }
 
+// A container that was emptied since, or whose entity died, holds nothing more to forget.
 void ClearOnEnterOnExitCollisionSystem::Run() {
-    for (auto [entity, container] : _containers) {
-        container.ThisFrameCollisions.Clear();
-        container.OnTriggerEnterCollisions.Clear();
-        container.OnTriggerExitCollisions.Clear();
+    for (Entity entity : *_filled) {
+        auto* container = entity.IsAlive() ? entity.TryGet<CollisionContainer>() : nullptr;
+        if (!container) continue;
+        container->ThisFrameCollisions.Clear();
+        container->OnTriggerEnterCollisions.Clear();
+        container->OnTriggerExitCollisions.Clear();
     }
+    _filled->clear();
 }
 
 // Only the motion systems have run since the colliders were copied, so all their entities still live.
 void FinalizeCollisionSystem::Run() {
-    for (const NarrowPhase::Test& test : _narrowPhase->Complete())
+    for (const NarrowPhase::Test& test : _narrowPhase->Complete()) {
+        if (test.Touched.empty()) continue;
         test.Projectile.Get<CollisionContainer>().ThisFrameCollisions.AddAll(test.Touched);
+        _filled->push_back(test.Projectile);
+    }
 
-    for (auto [entity, container] : _containers) {
+    for (auto [entity, container] : _parents) {
         if (container.ChildColliders.empty()) continue;
         GatherFromChildren(container);
         UpdateTransitions(container);
+        _filled->push_back(entity);
     }
 }
 

@@ -17,13 +17,18 @@ private:
     Filter<SwitchColliderOverTimeComponent, ColliderComponent> _crowd{World()};
 };
 
+// The entities whose contact sets a frame filled: in the next, only these have any to forget.
+using FilledContainers = std::vector<Entity>;
+
 // Forgets what held for the last frame only.
 class ClearOnEnterOnExitCollisionSystem : public System {
 public:
+    explicit ClearOnEnterOnExitCollisionSystem(std::shared_ptr<FilledContainers> filled) : _filled(std::move(filled)) {}
+
     void Run() override;
 
 private:
-    Filter<CollisionContainer> _containers{World()};
+    std::shared_ptr<FilledContainers> _filled;
 };
 
 // Starts the narrow phase, which works while the motion systems run.
@@ -42,7 +47,8 @@ private:
 // which ended.
 class FinalizeCollisionSystem : public System {
 public:
-    explicit FinalizeCollisionSystem(std::shared_ptr<NarrowPhase> narrowPhase) : _narrowPhase(std::move(narrowPhase)) {}
+    FinalizeCollisionSystem(std::shared_ptr<NarrowPhase> narrowPhase, std::shared_ptr<FilledContainers> filled)
+        : _narrowPhase(std::move(narrowPhase)), _filled(std::move(filled)) {}
 
     void Run() override;
 
@@ -50,8 +56,9 @@ private:
     void GatherFromChildren(CollisionContainer& container);
 
     std::shared_ptr<NarrowPhase> _narrowPhase;
+    std::shared_ptr<FilledContainers> _filled;
     std::vector<Entity> _gathered;
-    Filter<CollisionContainer> _containers{World()};
+    Filter<CollisionContainer, HasChildCollidersTag> _parents{World()};
 };
 
 class InvokeCollisionEventsSystem : public System {

@@ -66,13 +66,16 @@ void TorqueSystem::Run() {
         rotation.SetRadAngle(rotation.RadAngle() + Time::Delta() * torque.Speed * Deg2Rad);
 }
 
+// The velocity is read before the forces, so that both come from memory at once.
 void ApplyForceSystem::Run() {
     for (auto [entity, forces, body] : _bodies) {
+        Vec2 velocity = body.Velocity;
         auto& instances = forces.ForceInstances;
         for (auto instance = instances.end(); instance != instances.begin();) {
-            body.Velocity += (--instance)->Force;
+            velocity += (--instance)->Force;
             if (--instance->FramesLifetime <= 0) instance = instances.erase(instance);
         }
+        body.Velocity = velocity;
     }
 }
 

@@ -7,8 +7,9 @@ namespace dravelund {
 
 void PhysicsModuleInjector::InjectSystems(SystemList& systems) const {
     const auto narrowPhase = std::make_shared<NarrowPhase>();
+    const auto filled = std::make_shared<FilledContainers>();
     systems.Add<SwitchColliderOverTimeSystem>()
-        .Add<ClearOnEnterOnExitCollisionSystem>()
+        .Add<ClearOnEnterOnExitCollisionSystem>(filled)
         .Add<QuadrantSystem>()
         .Add<CollisionSystem>(narrowPhase)
         .Add<FrictionSystem>()
@@ -17,7 +18,7 @@ void PhysicsModuleInjector::InjectSystems(SystemList& systems) const {
         .Add<ApplyForceSystem>()
         .Add<StopOnObstacleMapCollisionSystem>()
         .Add<VelocitySystem>()
-        .Add<FinalizeCollisionSystem>(narrowPhase)
+        .Add<FinalizeCollisionSystem>(narrowPhase, filled)
         .Add<InvokeCollisionEventsSystem>()
         .Add<GZonesSystem>();
 }
