@@ -79,6 +79,29 @@ TEST_F(Ai, TheFirstTrueTransitionIsTakenAndAStateMayReenterItself) {
     EXPECT_EQ(puppet.Get<AiStateComponent<AiIdleState>>().State, &second);
 }
 
+// Each of a crowd, larger than the checks look ahead, is asked about itself and moves to a state of its own.
+TEST_F(Ai, EachOfACrowdTakesTheTransitionThatHoldsForItself) {
+    struct Wired {
+        Entity Puppet;
+        BaseAiState* East;
+        BaseAiState* West;
+    };
+    std::vector<Wired> crowd;
+    for (int i = 0; i < 60; ++i) {
+        const Entity puppet = NewPuppet({i % 3 == 0 ? 4.f : -4.f, static_cast<float>(i % 7)});
+        auto& start = AddState<AiIdleState>(puppet);
+        auto& east = AddState<AiIdleState>(puppet);
+        auto& west = AddState<AiIdleState>(puppet);
+        start.AddTransition({&east, [](Entity entity) { return PositionOf(entity).x > 0; }});
+        start.AddTransition({&west, Always});
+        start.OnStateEnter(puppet);
+        crowd.push_back({puppet, &east, &west});
+    }
+    RunSeconds(0.5);
+    for (const auto& [puppet, east, west] : crowd)
+        EXPECT_EQ(puppet.Get<AiStateComponent<AiIdleState>>().State, PositionOf(puppet).x > 0 ? east : west);
+}
+
 TEST_F(Ai, AMeleeOverlayStrikesBesideTheMainState) {
     const Entity puppet = NewPuppet({0.5f, 0});
     AddState<AiIdleState>(puppet).OnStateEnter(puppet);

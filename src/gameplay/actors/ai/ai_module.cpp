@@ -35,17 +35,38 @@ private:
 template <class State>
 class CheckStateTransitionsSystem : public System {
 public:
+    // Every entity has states of its own, all over the heap, so each is asked for from memory some turns ahead of its
+    // own, and its transitions half as many. Nothing that a condition reads changes during the checks.
     void Run() override {
+        _visits.clear();
         for (auto [entity, current] : ChunkIterate(_entities, 5))
-            for (const StateTransitionData& transition : current.State->Transitions()) {
-                if (!transition.Condition(entity)) continue;
-                entity.Set(SwitchBehaviourStateEvent{current.State, transition.TransitionState});
-                break;
-            }
+            _visits.push_back({entity, current.State});
+        for (std::size_t visit = 0; visit < _visits.size(); ++visit) {
+            if (visit + ReadAhead < _visits.size()) __builtin_prefetch(_visits[visit + ReadAhead].Current);
+            if (visit + ReadAhead / 2 < _visits.size())
+                __builtin_prefetch(_visits[visit + ReadAhead / 2].Current->Transitions().data());
+            Check(_visits[visit]);
+        }
     }
 
 private:
+    struct Visit {
+        Entity Actor;
+        State* Current;
+    };
+
+    static constexpr std::size_t ReadAhead = 16;
+
+    static void Check(const Visit& visit) {
+        for (const StateTransitionData& transition : visit.Current->Transitions()) {
+            if (!transition.Condition(visit.Actor)) continue;
+            visit.Actor.Set(SwitchBehaviourStateEvent{visit.Current, transition.TransitionState});
+            return;
+        }
+    }
+
     Filter<AiStateComponent<State>> _entities{World()};
+    std::vector<Visit> _visits;
 };
 
 class HandleSwitchBehaviourStateEventSystem : public System {
