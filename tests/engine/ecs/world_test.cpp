@@ -121,6 +121,23 @@ TEST_F(Entities, HandlesAndFiltersOutliveTheirWorld) {
     EXPECT_THROW(second.NewEntity(), Error);
 }
 
+// The next world takes the lowest free number, so a handle from a crowded world may point past all its slots.
+TEST_F(Entities, AHandleBeyondTheSlotsOfTheWorldThatTookItsNumberIsDead) {
+    auto crowded = std::make_unique<EcsWorld>();
+    Entity last;
+    for (int count = 0; count < 100; ++count) {
+        last = crowded->NewEntity();
+        last.Get<Health>();
+    }
+    crowded.reset();
+
+    EcsWorld small;
+    small.NewEntity().Get<Health>();
+    EXPECT_TRUE(last.IsDead());
+    EXPECT_THROW(last.Has<Health>(), Error);
+    EXPECT_THROW(last.Get<FrozenTag>(), Error);
+}
+
 TEST_F(Entities, AReferenceSurvivesTenThousandMoreComponents) {
     Entity entity = Make(7);
     Health& health = entity.Get<Health>();
