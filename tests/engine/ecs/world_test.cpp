@@ -152,6 +152,26 @@ TEST_F(Entities, AReferenceSurvivesTenThousandMoreComponents) {
     EXPECT_EQ(others.back().Get<Health>().Value, 9'999);
 }
 
+TEST_F(Entities, AComponentStartsWithItsDefaultsWhereverItLandsAndStaysPut) {
+    std::vector<Entity> entities;
+    for (int i = 0; i < 600; ++i)
+        entities.push_back(Make(i));
+    const auto held = std::make_shared<int>();
+    Holder& far = entities.back().Get<Holder>(); // the first of its type, far from the first entities
+    far.Held = held;
+    EXPECT_EQ(entities.front().Get<Holder>().Held, nullptr);
+    EXPECT_EQ(&entities.back().Get<Holder>(), &far);
+
+    Entity again = entities[1];
+    again.Get<Armour>();
+    again.Del<Health>();
+    EXPECT_EQ(again.Get<Health>().Value, 100);
+    entities[2].Destroy();
+    EXPECT_EQ(World.NewEntity().Get<Health>().Value, 100); // in the slot just freed
+    World.Destroy();
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(Entities, AComponentLetsGoOfWhatItHoldsWhenItIsRemoved) {
     const auto held = std::make_shared<int>();
     Entity entities[] = {Make(1), Make(2), Make(3)};
