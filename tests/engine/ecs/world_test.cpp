@@ -153,9 +153,9 @@ TEST_F(Entities, AReferenceSurvivesTenThousandMoreComponents) {
 }
 
 TEST_F(Entities, AComponentStartsWithItsDefaultsWhereverItLandsAndStaysPut) {
-    std::vector<Entity> entities;
-    for (int i = 0; i < 600; ++i)
-        entities.push_back(Make(i));
+    std::vector<Entity> entities(600);
+    for (Entity& entity : entities)
+        entity = Make(1);
     const auto held = std::make_shared<int>();
     Holder& far = entities.back().Get<Holder>(); // the first of its type, far from the first entities
     far.Held = held;
