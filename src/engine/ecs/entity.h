@@ -27,11 +27,12 @@ public:
     // Adds the component with its defaults when it is missing.
     template <class T>
     T& Get(Where where = Where::current()) const {
-        void* component = GetOrAdd(ComponentTypeOf<T>, where);
-        if constexpr (IsTag<T>)
+        if constexpr (IsTag<T>) {
+            AddTag(ComponentTypeOf<T>, where);
             return AnyTag<T>;
-        else
-            return *static_cast<T*>(component);
+        } else {
+            return *static_cast<T*>(GetOrAdd(ComponentTypeOf<T>, where));
+        }
     }
 
     // Adds the component or overwrites it.
@@ -83,6 +84,7 @@ private:
 
     EcsWorld& WorldToTouch(const ComponentType& type, Where where) const;
     void* GetOrAdd(ComponentType& type, Where where) const;
+    void AddTag(ComponentType& type, Where where) const; // `GetOrAdd` without a pool to ask
     void* Find(const ComponentType& type, Where where) const;
     bool Has(const ComponentType& type, Where where) const;
     void Del(const ComponentType& type, Where where) const;

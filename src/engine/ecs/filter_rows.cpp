@@ -8,14 +8,19 @@
 namespace dravelund::engine {
 
 FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms) : _world(&world), _terms(terms) {
+    static_assert(MaxMaskTests == EcsWorld::MaxMaskWords);
     for (const FilterTerm& term : terms) {
         if (term.IsColumn()) _columns.push_back(world._types[term.Type->Id].Pool.get());
 
         const auto [word, bit] = world.BitOf(*term.Type);
-        const auto found = std::ranges::find(_maskTests, word, &MaskTest::Word);
-        MaskTest& test = found != _maskTests.end() ? *found : _maskTests.emplace_back(word);
-        test.Watched |= bit;
-        if (!term.IsExcluded) test.Required |= bit;
+        const auto end = _maskTests.begin() + _maskTestCount;
+        const auto test = std::ranges::find(_maskTests.begin(), end, word, &MaskTest::Word);
+        if (test == end) {
+            test->Word = word;
+            ++_maskTestCount;
+        }
+        test->Watched |= bit;
+        if (!term.IsExcluded) test->Required |= bit;
     }
     _cells.resize(CellsReadAhead * _columns.size());
 }
@@ -54,6 +59,8 @@ void FilterRows::Grow(int entityIndex) {
     _rowByEntity.resize(std::max(_rowByEntity.size(), std::bit_ceil<std::size_t>(entityIndex + 1)), NoRow);
     _entities.resize(std::max(_entities.size(), std::bit_ceil<std::size_t>(_count + 1)));
     _cells.resize((_entities.size() + CellsReadAhead) * _columns.size());
+    _indexLimit = static_cast<int>(_rowByEntity.size());
+    _rowLimit = static_cast<int>(_entities.size());
 }
 
 void FilterRows::Blank(int row) {

@@ -3,6 +3,7 @@
 #include "engine/ecs/component_pool.h"
 #include "engine/ecs/entity.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -54,24 +55,33 @@ private:
     };
 
     static constexpr int NoRow = -1;
+    // As many as an entity's mask can have words.
+    static constexpr int MaxMaskTests = 16;
 
     bool IsListed(int entityIndex) const;
     bool Matches(const std::uint64_t* mask) const;
+    std::span<const MaskTest> MaskTests() const { return {_maskTests.data(), _maskTestCount}; }
     [[gnu::noinline]] void Postpone(int entityIndex);
     [[gnu::noinline]] void Grow(int entityIndex);
     void Append(Entity entity);
     [[gnu::noinline]] void Blank(int row);
     void Erase(int row);
 
-    EcsWorld* _world;
-    std::span<const FilterTerm> _terms;
-    std::vector<MaskTest> _maskTests;
-    std::vector<const ComponentPool*> _columns;
-    int _count = 0;
+    // What a change of a component reads comes first, on as few cache lines as may be, the tests held in place.
+    std::vector<int> _rowByEntity;
     std::vector<Entity> _entities; // these two have spare rows beyond the count
     std::vector<void*> _cells;     // and this one as many more as can be read ahead
-    std::vector<int> _rowByEntity;
+    std::vector<const ComponentPool*> _columns;
+    int _count = 0;
     int _walks = 0;
+    // The sizes of `_rowByEntity` and `_entities`, set where they grow, so that a change reads them without a
+    // subtraction.
+    int _indexLimit = 0;
+    int _rowLimit = 0;
+    std::size_t _maskTestCount = 0;
+    std::array<MaskTest, MaxMaskTests> _maskTests;
+    EcsWorld* _world;
+    std::span<const FilterTerm> _terms;
     std::vector<int> _blankRows;
     std::vector<int> _entitiesToReview;
 };
@@ -103,38 +113,45 @@ inline void FilterRows::Drop(int entityIndex) {
 }
 
 inline bool FilterRows::Requires(const std::uint64_t* mask) const {
-    for (const MaskTest& test : _maskTests)
+    for (const MaskTest& test : MaskTests())
         if ((mask[test.Word] & test.Required) != test.Required) return false;
     return true;
 }
 
 inline bool FilterRows::IsListed(int entityIndex) const {
-    return static_cast<std::size_t>(entityIndex) < _rowByEntity.size() && _rowByEntity[entityIndex] != NoRow;
+    return entityIndex < _indexLimit && _rowByEntity[entityIndex] != NoRow;
 }
 
+// A filter requires at least one component, so it has at least one test.
 inline bool FilterRows::Matches(const std::uint64_t* mask) const {
-    for (const MaskTest& test : _maskTests)
-        if ((mask[test.Word] & test.Watched) != test.Required) return false;
+    const MaskTest* test = _maskTests.data();
+    const MaskTest* const end = test + _maskTestCount;
+    do {
+        if ((mask[test->Word] & test->Watched) != test->Required) return false;
+    } while (++test != end);
     return true;
 }
 
 inline void FilterRows::Append(Entity entity) {
     const int entityIndex = entity.Index();
-    if (entityIndex >= std::ssize(_rowByEntity) || _count == std::ssize(_entities)) [[unlikely]]
+    if (entityIndex >= _indexLimit || _count == _rowLimit) [[unlikely]]
         Grow(entityIndex);
     const int row = _count++;
     _rowByEntity[entityIndex] = row;
     _entities[row] = entity;
-    void** cell = _cells.data() + row * _columns.size();
-    for (const ComponentPool* column : _columns)
+    const std::span<const ComponentPool* const> columns = _columns;
+    void** cell = _cells.data() + row * columns.size();
+    for (const ComponentPool* column : columns)
         *cell++ = column->At(entityIndex);
 }
 
 inline void FilterRows::Erase(int row) {
     const int last = --_count;
     if (row == last) return;
-    _entities[row] = _entities[last];
-    _rowByEntity[_entities[row].Index()] = row;
+    Entity* const entities = _entities.data();
+    int* const rowByEntity = _rowByEntity.data();
+    entities[row] = entities[last];
+    rowByEntity[entities[last].Index()] = row;
     const std::size_t width = _columns.size();
     void** cells = _cells.data();
 #pragma clang loop vectorize(disable) unroll(disable) // a row is too short to gain from either

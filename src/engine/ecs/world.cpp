@@ -51,6 +51,7 @@ void EcsWorld::Destroy() {
         rows->Detach();
     _filters.clear();
     _slots.clear();
+    _slotCount = 0;
     _masks.clear();
     _maskShift = 0;
     _freeIndices.clear();
@@ -65,6 +66,7 @@ Entity EcsWorld::NewEntity() {
         if (_slots.size() > Entity::IndexMask) throw Error("Too many entities");
         _freeIndices.push_back(static_cast<int>(_slots.size()));
         _slots.emplace_back();
+        ++_slotCount;
         _masks.resize(_masks.size() + MaskWords());
     }
     const int index = _freeIndices.back();
@@ -87,28 +89,35 @@ int LiveEntityCount() {
 EcsWorld* EcsWorld::Of(Entity entity) {
     EcsWorld* world = liveWorlds[entity._place >> Entity::IndexBits];
     const std::size_t index = entity._place & Entity::IndexMask;
-    if (!world || index >= world->_slots.size()) return nullptr;
+    if (!world || index >= world->_slotCount) return nullptr;
     return world->_slots[index].Generation == entity._generation ? world : nullptr;
 }
 
-[[gnu::always_inline]] inline void* EcsWorld::Add(int index, ComponentType& type) {
+// The component's bit is tested and set in one go, and the entity's handle is passed on as it came. Whether the type
+// is a tag is known where it is named, so a tag's path asks no pool.
+template <bool IsStored>
+[[gnu::always_inline]] inline void* EcsWorld::GetOrAdd(Entity entity, ComponentType& type) {
     if (!_isIntroduced[type.Id]) [[unlikely]]
         Introduce(type);
-    const TypeState& state = _types[type.Id];
-    void* component = state.Pool ? state.Pool->Add(index) : nullptr;
+    const int index = entity.Index();
     const MaskBit bit = BitOf(type);
     std::uint64_t* mask = MaskOf(index);
+    const TypeState& state = _types[type.Id];
+    if ((mask[bit.Word] & bit.Bit) != 0) return IsStored ? state.Pool->At(index) : nullptr;
+
+    void* component = IsStored ? state.Pool->Add(index) : nullptr;
     mask[bit.Word] |= bit.Bit;
     ++_slots[index].ComponentCount;
-    const Entity entity = EntityAt(index);
-    for (FilterRows* rows : state.RequiredBy)
+    for (FilterRows* rows : state.RequiredBy())
         rows->Offer(entity, mask);
-    for (FilterRows* rows : state.ExcludedBy)
+    for (FilterRows* rows : state.ExcludedBy())
         rows->Exclude(index);
     return component;
 }
 
-[[gnu::always_inline]] inline void EcsWorld::Remove(int index, const ComponentType& type) {
+[[gnu::always_inline]] inline void EcsWorld::Del(Entity entity, const ComponentType& type) {
+    const int index = entity.Index();
+    if (!Has(index, type)) return;
     if (_slots[index].ComponentCount == 1) return DestroyEntity(index);
 
     const MaskBit bit = BitOf(type);
@@ -116,10 +125,10 @@ EcsWorld* EcsWorld::Of(Entity entity) {
     mask[bit.Word] &= ~bit.Bit;
     --_slots[index].ComponentCount;
     const TypeState& state = _types[type.Id];
-    for (FilterRows* rows : state.RequiredBy)
+    for (FilterRows* rows : state.RequiredBy())
         rows->Drop(index);
-    for (FilterRows* rows : state.ExcludedBy)
-        rows->Offer(EntityAt(index), mask);
+    for (FilterRows* rows : state.ExcludedBy())
+        rows->Offer(entity, mask);
     if (state.Pool) state.Pool->Remove(index);
 }
 
@@ -175,8 +184,13 @@ std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms)
     rows = std::make_shared<FilterRows>(*this, terms);
     for (const FilterTerm& term : terms) {
         TypeState& state = _types[term.Type->Id];
-        std::vector<FilterRows*>& watchers = term.IsExcluded ? state.ExcludedBy : state.RequiredBy;
-        if (watchers.empty() || watchers.back() != rows.get()) watchers.push_back(rows.get()); // a term may repeat
+        const std::span<FilterRows* const> watchers = term.IsExcluded ? state.ExcludedBy() : state.RequiredBy();
+        if (!watchers.empty() && watchers.back() == rows.get()) continue; // a term may repeat
+        if (term.IsExcluded)
+            state.Watchers.push_back(rows.get());
+        else
+            state.Watchers.insert(state.Watchers.begin() + static_cast<std::ptrdiff_t>(state.RequiringCount++),
+                                  rows.get());
     }
     const auto first = std::ranges::find(terms, false, &FilterTerm::IsExcluded);
     _types[first->Type->Id].FirstRequiredBy.push_back(rows.get());
@@ -206,8 +220,11 @@ EcsWorld& Entity::WorldToTouch(const ComponentType& type, Where where) const {
 }
 
 void* Entity::GetOrAdd(ComponentType& type, Where where) const {
-    EcsWorld& world = WorldToTouch(type, where);
-    return world.Has(Index(), type) ? world.ComponentAt(Index(), type) : world.Add(Index(), type);
+    return WorldToTouch(type, where).GetOrAdd<true>(*this, type);
+}
+
+void Entity::AddTag(ComponentType& type, Where where) const {
+    WorldToTouch(type, where).GetOrAdd<false>(*this, type);
 }
 
 void* Entity::Find(const ComponentType& type, Where where) const {
@@ -220,8 +237,7 @@ bool Entity::Has(const ComponentType& type, Where where) const {
 }
 
 void Entity::Del(const ComponentType& type, Where where) const {
-    EcsWorld& world = WorldToTouch(type, where);
-    if (world.Has(Index(), type)) world.Remove(Index(), type);
+    WorldToTouch(type, where).Del(*this, type);
 }
 
 } // namespace dravelund::engine

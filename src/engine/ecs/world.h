@@ -51,11 +51,15 @@ private:
     };
     struct TypeState {
         std::unique_ptr<ComponentPool> Pool; // none for a tag
-        std::vector<FilterRows*> RequiredBy;
-        std::vector<FilterRows*> ExcludedBy;
+        // The filters that require it, then those that exclude it: one list, so that a change reads one.
+        std::vector<FilterRows*> Watchers;
+        std::size_t RequiringCount = 0;
         // Those whose first required component this is. A filter holds only entities that have all it requires, so
         // a destroyed entity need leave only these.
         std::vector<FilterRows*> FirstRequiredBy;
+
+        std::span<FilterRows* const> RequiredBy() const { return {Watchers.data(), RequiringCount}; }
+        std::span<FilterRows* const> ExcludedBy() const { return std::span(Watchers).subspan(RequiringCount); }
     };
 
     // Where a type's bit lies in an entity's mask: the word, and the bit in it.
@@ -94,10 +98,10 @@ private:
     static MaskBit BitOf(const ComponentType& type) {
         return {type.Id / WordBits, std::uint64_t{1} << type.Id % WordBits};
     }
-    // A type that the world has not met may lie beyond the masks.
+    // A type that the world has not met may lie beyond the masks; one that it has met lies within.
     bool Has(int index, const ComponentType& type) const {
         const MaskBit bit = BitOf(type);
-        return bit.Word < MaskWords() && (MaskOf(index)[bit.Word] & bit.Bit) != 0;
+        return _isIntroduced[type.Id] && (MaskOf(index)[bit.Word] & bit.Bit) != 0;
     }
     Entity EntityAt(int index) const {
         return {_number << Entity::IndexBits | static_cast<std::uint32_t>(index), _slots[index].Generation};
@@ -106,8 +110,9 @@ private:
         return type.Size > 0 ? _types[type.Id].Pool->At(index) : nullptr;
     }
 
-    void* Add(int index, ComponentType& type);
-    void Remove(int index, const ComponentType& type);
+    template <bool IsStored>
+    void* GetOrAdd(Entity entity, ComponentType& type);
+    void Del(Entity entity, const ComponentType& type);
     void DestroyEntity(int index);
     void Introduce(ComponentType& type);
     void LengthenMasks();
@@ -116,8 +121,9 @@ private:
     std::uint32_t _number = 0;
     // Apart from the masks, since many a walk asks only whether a handle is alive.
     std::vector<Slot> _slots;
-    Masks _masks;            // by entity
-    unsigned _maskShift = 0; // an entity's mask has 2 to this power words
+    std::size_t _slotCount = 0; // its size, which a handle's look-up reads without a subtraction
+    Masks _masks;               // by entity
+    unsigned _maskShift = 0;    // an entity's mask has 2 to this power words
     std::vector<int> _freeIndices;
     std::vector<TypeState> _types;                       // by component id
     std::array<bool, MaxComponentTypes> _isIntroduced{}; // by component id: it has a state, and a pool unless a tag

@@ -121,6 +121,23 @@ TEST_F(Entities, HandlesAndFiltersOutliveTheirWorld) {
     EXPECT_THROW(second.NewEntity(), Error);
 }
 
+// The next world takes the lowest free number, so a handle from a crowded world may point past all its slots.
+TEST_F(Entities, AHandleBeyondTheSlotsOfTheWorldThatTookItsNumberIsDead) {
+    auto crowded = std::make_unique<EcsWorld>();
+    Entity last;
+    for (int count = 0; count < 100; ++count) {
+        last = crowded->NewEntity();
+        last.Get<Health>();
+    }
+    crowded.reset();
+
+    EcsWorld small;
+    small.NewEntity().Get<Health>();
+    EXPECT_TRUE(last.IsDead());
+    EXPECT_THROW(last.Has<Health>(), Error);
+    EXPECT_THROW(last.Get<FrozenTag>(), Error);
+}
+
 TEST_F(Entities, AReferenceSurvivesTenThousandMoreComponents) {
     Entity entity = Make(7);
     Health& health = entity.Get<Health>();
@@ -133,6 +150,26 @@ TEST_F(Entities, AReferenceSurvivesTenThousandMoreComponents) {
     health.Value += 1;
     EXPECT_EQ(entity.Get<Health>().Value, 8);
     EXPECT_EQ(others.back().Get<Health>().Value, 9'999);
+}
+
+TEST_F(Entities, AComponentStartsWithItsDefaultsWhereverItLandsAndStaysPut) {
+    std::vector<Entity> entities(600);
+    for (Entity& entity : entities)
+        entity = Make(1);
+    const auto held = std::make_shared<int>();
+    Holder& far = entities.back().Get<Holder>(); // the first of its type, far from the first entities
+    far.Held = held;
+    EXPECT_EQ(entities.front().Get<Holder>().Held, nullptr);
+    EXPECT_EQ(&entities.back().Get<Holder>(), &far);
+
+    Entity again = entities[1];
+    again.Get<Armour>();
+    again.Del<Health>();
+    EXPECT_EQ(again.Get<Health>().Value, 100);
+    entities[2].Destroy();
+    EXPECT_EQ(World.NewEntity().Get<Health>().Value, 100); // in the slot just freed
+    World.Destroy();
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(Entities, AComponentLetsGoOfWhatItHoldsWhenItIsRemoved) {
