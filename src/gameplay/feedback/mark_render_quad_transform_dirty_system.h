@@ -12,7 +12,7 @@ namespace dravelund {
 class MarkRenderQuadTransformDirtySystem : public System {
 public:
     void Run() override {
-        for (auto [entity, quad, position, scale] : _placedAndScaled)
+        for (auto [entity, position, quad, scale] : _placedAndScaled)
             if (std::exchange(scale.IsDirty, false) || position.IsDirty) quad.TransformIsDirty = true;
         Mark(_placed, [](const PositionComponent& position) { return position.IsDirty; });
         Mark(_rotations, [](const RotationComponent& rotation) { return rotation.IsDirty; });
@@ -26,7 +26,7 @@ private:
             if (isChanged(aspect)) quad.TransformIsDirty = true;
     }
 
-    Filter<RenderQuad, PositionComponent, ScaleComponent> _placedAndScaled{World()};
+    Filter<PositionComponent, RenderQuad, ScaleComponent> _placedAndScaled{World()};
     Filter<PositionComponent, RenderQuad, Without<ScaleComponent>> _placed{World()};
     Filter<RotationComponent, RenderQuad> _rotations{World()};
     Filter<ScaleComponent, RenderQuad, Without<PositionComponent>> _scaled{World()};
