@@ -24,11 +24,14 @@ class Quads : public EcsTest {
 protected:
     Quads() {
         QuadRenderer::SetupRenderer(*Content::Load<VfxData>("presentation/vfx"));
-        StartGameWorld([](SystemList& systems) {
-            AddModule(systems, RenderQuadsModule());
-            AddModule(systems, AnimationModuleInjector());
-            systems.Add<MarkRenderQuadTransformDirtySystem>().Add<LerpColorSystem>();
-        });
+        // As in the game, the marks are taken before the frame clears them.
+        StartGameWorld(
+            [](SystemList& systems) {
+                AddModule(systems, RenderQuadsModule());
+                AddModule(systems, AnimationModuleInjector());
+                systems.Add<LerpColorSystem>();
+            },
+            {}, [](SystemList& systems) { systems.Add<MarkRenderQuadTransformDirtySystem>(); });
     }
 
     Entity NewQuad(Vec2 position = {}) {
@@ -70,6 +73,51 @@ TEST_F(Quads, StandOnTheirPivotsAndSortByTheirFeet) {
     EXPECT_EQ(SlotOf(flipped).Position, Vec3(9, 7, 2));
     EXPECT_EQ(SlotOf(flipped).Size, Vec2(-2, -4));
     EXPECT_THAT(SlotOf(turned).Position, IsAt(9, 5.5));
+}
+
+// The pivot is moved unmarked, so the slot tells whether the quad was placed again.
+TEST_F(Quads, AScaledQuadIsPlacedOnceAfterEachChangeOfItsScale) {
+    const Entity still = NewQuad({10, 5});
+    RunFrames(2);
+    float placed = SlotOf(still).Position.x;
+    for (const float scale : {2.0f, 1.0f}) {
+        still.Get<RenderQuad>().PivotOffset.x -= 1;
+        RunFrames(3);
+        EXPECT_EQ(SlotOf(still).Position.x, placed) << "placed again though nothing changed";
+        still.Get<ScaleComponent>().SetScale(scale);
+        RunFrames(2);
+        EXPECT_EQ(SlotOf(still).Position.x, placed += 1) << "not placed after a change of scale";
+    }
+
+    const Entity animated = NewQuad();
+    animated.Set(CharacterAnimatorComponent{CharacterAnimations::OfFigure(*Imp)});
+    animated.Set(VelocityComponent{});
+    animated.Get<SheetAnimationComponent>();
+    RunFrames(2);
+    animated.Get<ScaleComponent>().SetScale(2);
+    RunSeconds(0.2);
+    EXPECT_EQ(SlotOf(animated).Size, SlotOf(animated).Image->Bounds().Size() * 2.0f);
+}
+
+// Changed between frames, as a routine changes it: after every system, and nothing changes it after. It is then drawn
+// as one that was made so.
+TEST_F(Quads, AStillQuadFollowsALateMoveOrTurn) {
+    const std::pair<const char*, std::function<void(Entity)>> changes[] = {
+        {"move", [](Entity quad) { quad.Get<PositionComponent>().SetPosition({12, 5}); }},
+        {"turn",
+         [](Entity quad) { quad.Get<FacingDirectionComponent>().SetFacingDirection(quad, FacingDirection::Left); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const Entity still = NewQuad({10, 5});
+        still.Get<FacingDirectionComponent>();
+        RunFrames(3);
+        change(still);
+        const Entity made = NewQuad({10, 5});
+        change(made);
+        RunFrames(3);
+        EXPECT_EQ(SlotOf(still).Position, SlotOf(made).Position) << name;
+        EXPECT_EQ(SlotOf(still).Size, SlotOf(made).Size) << name;
+    }
 }
 
 TEST_F(Quads, AllComeBackAfterTheGroupGrows) {

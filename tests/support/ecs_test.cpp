@@ -25,10 +25,11 @@ EcsTest::~EcsTest() {
     QuitApplication();
 }
 
-void EcsTest::StartGameWorld(const AddSystems& addSystems, const AddSystems& addEvents) {
+void EcsTest::StartGameWorld(const AddSystems& addSystems, const AddSystems& addEvents, const AddSystems& addFirst) {
     EntityFactory::Initialize(*Game);
     SystemList& systems = _systems.emplace(*Game);
     systems.Add<GlobalsInvoker>();
+    if (addFirst) addFirst(systems);
     AddModule(systems, TimeModuleInjector());
     AddModule(systems, TransformationModuleInjector());
     AddModule(systems, PhysicsModuleInjector());

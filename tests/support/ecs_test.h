@@ -18,8 +18,10 @@ protected:
     EcsTest();
     ~EcsTest() override;
 
-    // `addEvents` registers one-frame components. The first update comes with the next frame.
-    void StartGameWorld(const AddSystems& addSystems = {}, const AddSystems& addEvents = {});
+    // `addEvents` registers one-frame components, and `addFirst` adds systems that run before the core modules. The
+    // first update comes with the next frame.
+    void StartGameWorld(const AddSystems& addSystems = {}, const AddSystems& addEvents = {},
+                        const AddSystems& addFirst = {});
     // The same with these modules' systems and events, in this order.
     template <class... Modules>
     void StartModules(const Modules&... modules) {

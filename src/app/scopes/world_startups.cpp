@@ -32,6 +32,7 @@
 #include "gameplay/combat/triggers/rect_trigger_systems.h"
 #include "gameplay/combat/world/game_world_module.h"
 #include "gameplay/feedback/camera_module.h"
+#include "gameplay/feedback/mark_render_quad_transform_dirty_system.h"
 #include "gameplay/feedback/text_particle_module.h"
 #include "gameplay/feedback/vfx_module.h"
 #include "gameplay/feedback/vibration_module.h"
@@ -190,6 +191,7 @@ void GameWorldStartup::AddModules(SystemList& systems) {
         .Inject(*_vfxData)
         .Inject(*_vibrationConfig)
         .Inject(Services().Resolve<IStorageService>());
+    systems.Add<MarkRenderQuadTransformDirtySystem>();
     AddModule(systems, TransformationModuleInjector());
     AddModule(systems, PhysicsModuleInjector());
     AddModule(systems, HeatMapModuleInjector());

@@ -4,13 +4,14 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/movement.h"
+#include "core/ecs/transforms/transform_components.h"
 #include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/abilities/charges/charge_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/feedback/lerp_color_system.h"
-#include "gameplay/feedback/mark_render_quad_transform_dirty_system.h"
 #include "presentation/lifetime/lifetime_components.h"
+#include "presentation/quads/quad_components.h"
 #include "presentation/quads/quad_renderer.h"
 #include "presentation/vfx/aim_view.h"
 #include "presentation/vfx_data.h"
@@ -44,7 +45,7 @@ public:
     void Run() override {
         if (Time::FrameCount() % 5 != 0) return;
         for (auto [entity, quad, motion] : _quads)
-            quad.FlipX = motion.Velocity.x < 0;
+            quad.TurnTo(motion.Velocity.x < 0);
     }
 
 private:
@@ -177,8 +178,7 @@ private:
 } // namespace
 
 void ViewModuleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<MarkRenderQuadTransformDirtySystem>()
-        .Add<FlipSpriteRendererBasedOnFacingDirectionSystem>()
+    systems.Add<FlipSpriteRendererBasedOnFacingDirectionSystem>()
         .Add<FlipRenderQuadBasedOnVelocitySystem>()
         .Add<LerpColorSystem>()
         .Add<UpdateChargesViewSystem>()

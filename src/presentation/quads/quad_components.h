@@ -10,11 +10,19 @@ class Sprite;
 }
 
 // A sprite that is drawn without a scene object. The entity also needs a position, a colour and one of the group tags.
-// QuadRenderer::SetupUV gives it its picture. What is drawn follows only where one of the marks is set.
+// QuadRenderer::SetupUV gives it its picture. What is drawn follows only where one of the marks is set, or where the
+// position has changed in the present frame.
 struct RenderQuad {
     static constexpr int NoSlot = -1;
 
     void MarkAllDirty() { ColorIsDirty = SpriteIsDirty = TransformIsDirty = true; }
+    bool IsAnyDirty() const { return ColorIsDirty || SpriteIsDirty || TransformIsDirty; }
+    // Only a turn is written, and marked, so that the quads of those who keep their way stay untouched.
+    void TurnTo(bool flipX) {
+        if (FlipX == flipX) return;
+        FlipX = flipX;
+        TransformIsDirty = true;
+    }
 
     int AllocatedQuadIdx = NoSlot;
     // From the pivot to the centre of the picture when it is flipped, in world units.

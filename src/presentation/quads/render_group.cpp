@@ -1,10 +1,8 @@
 #include "presentation/quads/render_group.h"
 
-#include "core/ecs/transforms/transform_components.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/error.h"
 #include "presentation/color/color_components.h"
-#include "presentation/quads/quad_components.h"
 
 namespace dravelund {
 namespace {
@@ -34,8 +32,8 @@ bool RenderGroup::IncreaseBufferTo(int target) {
     return true;
 }
 
-void RenderGroup::UpdateBufferValues(Entity entity, RenderQuad& quad, const PositionComponent& position,
-                                     const ColorComponent& color) {
+void RenderGroup::CopyMarked(Entity entity, RenderQuad& quad, const PositionComponent& position,
+                             const ColorComponent& color) {
     if (quad.AllocatedQuadIdx == RenderQuad::NoSlot) {
         quad.AllocatedQuadIdx = AllocateIdx(entity);
         // One that is born late in an update and stands still would never be marked.
@@ -43,7 +41,7 @@ void RenderGroup::UpdateBufferValues(Entity entity, RenderQuad& quad, const Posi
     }
 
     QuadInstance& slot = _slots.at(quad.AllocatedQuadIdx);
-    if (quad.TransformIsDirty) Place(slot, quad, position);
+    if (quad.TransformIsDirty || position.IsDirty) Place(slot, quad, position);
     if (quad.ColorIsDirty) {
         slot.Tint = color.Color();
         slot.Emission = color.Power();

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/ecs/transforms/transform_components.h"
 #include "engine/content/asset.h"
 #include "engine/ecs/entity.h"
 #include "engine/render/quad_batch.h"
+#include "presentation/quads/quad_components.h"
 
 namespace dravelund {
 
 class ColorComponent;
-class PositionComponent;
-struct RenderQuad;
 
 // The quads that share a material and a layer. Each entity holds a slot, with what is drawn for it, for as long as it
 // lives. They are sorted among the sprite renderers at the key's layer and order, each by its own depth.
@@ -21,9 +21,13 @@ public:
 
     // True when it grew, which blanks every slot: the caller then marks all its quads.
     bool IncreaseBufferTo(int target);
-    // Copies the marked aspects of a quad into its slot, which it is given first if it has none.
+    // Copies the marked aspects of a quad into its slot, which it is given first if it has none. A position changed in
+    // the present frame counts as marked: the marks of the frame before are taken before they are cleared.
     void UpdateBufferValues(Entity entity, RenderQuad& quad, const PositionComponent& position,
-                            const ColorComponent& color);
+                            const ColorComponent& color) {
+        if (quad.AllocatedQuadIdx != RenderQuad::NoSlot && !quad.IsAnyDirty() && !position.IsDirty) return;
+        CopyMarked(entity, quad, position, color);
+    }
     // Going by the owners, this also catches the entities that were destroyed unannounced.
     void ReleaseSlotsOfTheDead();
 
@@ -33,6 +37,7 @@ public:
 private:
     static constexpr int IncreaseSize = 150;
 
+    void CopyMarked(Entity entity, RenderQuad& quad, const PositionComponent& position, const ColorComponent& color);
     int AllocateIdx(Entity owner);
     void ReleaseIdx(int slot);
 

@@ -17,7 +17,7 @@ public:
 
     void Run() override {
         for (auto [entity, quad, facing] : _directionFilter)
-            quad.FlipX = facing.FacingDirection() == FacingDirection::Left;
+            quad.TurnTo(facing.FacingDirection() == FacingDirection::Left);
 
         RenderGroup& group = *_renderGroup;
         group.ReleaseSlotsOfTheDead();

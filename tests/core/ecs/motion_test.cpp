@@ -49,6 +49,22 @@ TEST_F(Motion, ForcesAddToTheVelocityForAsLongAsTheyLast) {
     EXPECT_THAT(VelocityOf(untimed), IsAt(0, 0));
 }
 
+// Friction slows the velocity of the frame before; the forces come after it, at full strength.
+TEST_F(Motion, FrictionAndForcesActOnEveryBodyThatHasEitherOrBoth) {
+    const struct {
+        bool HasFriction, HasForces;
+        Vec2 Velocity;
+    } cases[] = {{true, true, {1, 5}}, {true, false, {0, 5}}, {false, true, {1, 10}}};
+    for (const auto& [hasFriction, hasForces, velocity] : cases) {
+        const Entity body = NewEntityAt({});
+        body.Set(VelocityComponent{{0, 10}});
+        if (hasFriction) body.Get<FrictionComponent>().SetValue(0.5f);
+        if (hasForces) body.Get<AppliedForceComponent>().ForceInstances = {{{1, 0}, 1}};
+        RunFrames();
+        EXPECT_THAT(VelocityOf(body), IsAt(velocity.x, velocity.y)) << hasFriction << hasForces;
+    }
+}
+
 TEST_F(Motion, AKnockedBackBodyBouncesOffOrStopsBeforeAnObstacle) {
     const ObstacleMapSystem& map = *ObstacleMapSystem::Instance();
     const Entity rock = NewEntityAt(map.GridToWorld({50, 20}));

@@ -30,6 +30,23 @@ std::optional<int> StepsToObstacle(const ObstacleMapSystem& map, Vec2i cell, Vec
     return std::nullopt;
 }
 
+Vec2 Slowed(Vec2 velocity, const FrictionComponent& friction) {
+    const auto slow = [kept = friction.OneMinusFriction()](float speed) {
+        return std::abs(speed) < FrictionAndForcesSystem::STOP_THRESHOLD ? 0 : speed * kept;
+    };
+    return {slow(velocity.x), slow(velocity.y)};
+}
+
+// Each force counts down its frames, and goes after its last.
+Vec2 Pushed(Vec2 velocity, AppliedForceComponent& forces) {
+    auto& instances = forces.ForceInstances;
+    for (auto instance = instances.end(); instance != instances.begin();) {
+        velocity += (--instance)->Force;
+        if (--instance->FramesLifetime <= 0) instance = instances.erase(instance);
+    }
+    return velocity;
+}
+
 void Push(Entity target, const GZoneComponent& zone, Vec2 zoneCenter) {
     const Vec2 away = DirectionOf(target.Get<PositionComponent>().Position() - zoneCenter);
     const Vec2 force = away * zone.Force * (1 - target.Get<KnockbackImmunityComponent>().Value);
@@ -38,15 +55,6 @@ void Push(Entity target, const GZoneComponent& zone, Vec2 zoneCenter) {
 }
 
 } // namespace
-
-void FrictionSystem::Run() {
-    for (auto [entity, body, friction] : _bodies) {
-        const auto slow = [kept = friction.OneMinusFriction()](float speed) {
-            return std::abs(speed) < STOP_THRESHOLD ? 0 : speed * kept;
-        };
-        body.Velocity = {slow(body.Velocity.x), slow(body.Velocity.y)};
-    }
-}
 
 void GForceSystem::Run() {
     for (auto [entity, forces, push] : _pushed) {
@@ -66,17 +74,13 @@ void TorqueSystem::Run() {
         rotation.SetRadAngle(rotation.RadAngle() + Time::Delta() * torque.Speed * Deg2Rad);
 }
 
-// The velocity is read before the forces, so that both come from memory at once.
-void ApplyForceSystem::Run() {
-    for (auto [entity, forces, body] : _bodies) {
-        Vec2 velocity = body.Velocity;
-        auto& instances = forces.ForceInstances;
-        for (auto instance = instances.end(); instance != instances.begin();) {
-            velocity += (--instance)->Force;
-            if (--instance->FramesLifetime <= 0) instance = instances.erase(instance);
-        }
-        body.Velocity = velocity;
-    }
+void FrictionAndForcesSystem::Run() {
+    for (auto [entity, forces, body, friction] : _slowedAndPushed)
+        body.Velocity = Pushed(Slowed(body.Velocity, friction), forces);
+    for (auto [entity, body, friction] : _slowed)
+        body.Velocity = Slowed(body.Velocity, friction);
+    for (auto [entity, forces, body] : _pushed)
+        body.Velocity = Pushed(body.Velocity, forces);
 }
 
 void StopOnObstacleMapCollisionSystem::Run() {

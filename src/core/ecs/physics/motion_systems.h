@@ -6,18 +6,7 @@
 
 namespace dravelund {
 
-class FrictionSystem : public System {
-public:
-    // Along an axis, anything slower comes to rest.
-    static constexpr float STOP_THRESHOLD = 0.01f;
-
-    void Run() override;
-
-private:
-    Filter<VelocityComponent, FrictionComponent> _bodies{World()};
-};
-
-// Turns a lasting push into this frame's force.
+// Turns a lasting push into this frame's force. It runs before the forces are applied.
 class GForceSystem : public System {
 public:
     void Run() override;
@@ -34,12 +23,18 @@ private:
     Filter<PositionComponent, RotationComponent, TorqueComponent> _spinning{World()};
 };
 
-class ApplyForceSystem : public System {
+// Slows each body by its friction, then adds the forces on it to its velocity. A body that has both is visited once.
+class FrictionAndForcesSystem : public System {
 public:
+    // Along an axis, anything slower comes to rest.
+    static constexpr float STOP_THRESHOLD = 0.01f;
+
     void Run() override;
 
 private:
-    Filter<AppliedForceComponent, VelocityComponent> _bodies{World()};
+    Filter<AppliedForceComponent, VelocityComponent, FrictionComponent> _slowedAndPushed{World()};
+    Filter<VelocityComponent, FrictionComponent, Without<AppliedForceComponent>> _slowed{World()};
+    Filter<AppliedForceComponent, VelocityComponent, Without<FrictionComponent>> _pushed{World()};
 };
 
 // Looks a fixed way ahead of an entity that was knocked back. It stops when an obstacle is just that far, and bounces

@@ -55,7 +55,7 @@ void NarrowPhase::FilterByHitLayers(const Colliders& colliders) {
         radius.clear();
         entities.clear();
     }
-    for (auto [entity, position, collider, item] : colliders) {
+    for (auto [entity, collider, item, position] : colliders) {
         if (!collider.Enabled) continue;
         unsigned keys = item.QuadrantKeys & ((1 << QuadrantSystem::QuadrantsCount) - 1);
         for (; keys != 0; keys &= keys - 1) {

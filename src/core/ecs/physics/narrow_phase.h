@@ -11,7 +11,8 @@ namespace dravelund {
 // copies, so the entities may move meanwhile. Each test has a result of its own: the threads can't change the outcome.
 class NarrowPhase {
 public:
-    using Colliders = Filter<PositionComponent, ColliderComponent, QuadrantItem>;
+    // The collider first, which a walk asks for ahead: in a crowd most are off, and only those on are read further.
+    using Colliders = Filter<ColliderComponent, QuadrantItem, PositionComponent>;
 
     // One projectile collider in one quadrant, and what it touches there.
     struct Test {
