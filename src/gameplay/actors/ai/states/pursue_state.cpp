@@ -1,7 +1,6 @@
 #include "gameplay/actors/ai/states/pursue_state.h"
 
 #include "core/ecs/chunk_iterate.h"
-#include "core/ecs/read_ahead.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/ecs/system_list.h"
 #include "gameplay/actors/ai/ai_components.h"
@@ -19,8 +18,7 @@ public:
     }
 
     void Run() override {
-        for (auto [entity, pursue, target, stat, position, movement] :
-             ReadAhead(ChunkIterate(_pursuers, 3), ReadAheadRows, AskForRowAndState{})) {
+        for (auto [entity, pursue, target, stat, position, movement] : ChunkIterate(_pursuers, 3)) {
             const float speed = stat.GetClampedValue();
             if (speed == 0 || target.Target.IsDead()) continue;
             if (target.SqrDistanceToTarget < STOP_THRESHOLD) {
@@ -34,16 +32,6 @@ public:
     }
 
 private:
-    // The components of a pursuer some rows on, and its state, which the first of them points to and which is by
-    // then in the cache.
-    struct AskForRowAndState {
-        void operator()(const auto& row) const {
-            AskForComponents()(row);
-            __builtin_prefetch(row.template get<1>().State);
-        }
-    };
-
-    static constexpr int ReadAheadRows = 8;
     // Both are squared distances.
     static constexpr float STOP_THRESHOLD = 0.8f;
     static constexpr float WanderDistanceSqr = 9;
