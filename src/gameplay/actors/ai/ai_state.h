@@ -46,7 +46,7 @@ public:
     void MarkAsUnFinished() { _hasFinished = false; }
 
     // What a frame reads of a state, the flag and the events, comes first; then the transitions, the first few in
-    // place, so that a check of a state with few of them reads no memory of its own.
+    // place, so that a check of a state with few of them reads no memory elsewhere.
     Event<BaseAiState&> StateStartEvent;
     Event<BaseAiState&> StateExitEvent;
     Event<BaseAiState&> StateFinishedEvent;
