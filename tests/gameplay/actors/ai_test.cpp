@@ -80,6 +80,56 @@ TEST_F(Ai, TheFirstTrueTransitionIsTakenAndAStateMayReenterItself) {
 }
 
 // Each of a crowd, larger than the checks look ahead, is asked about itself and moves to a state of its own.
+TEST_F(Ai, AGraphLargerThanItsRoomKeepsItsOrderAndItsEvents) {
+    // Twelve states in a ring, each with more transitions than it keeps in place: the first true one, to the next
+    // state, must be taken over the later ones, and every state must raise its own entry.
+    const Entity puppet = NewPuppet({5, 0});
+    std::array<AiIdleState*, 12> ring{};
+    for (AiIdleState*& state : ring)
+        state = &AddState<AiIdleState>(puppet);
+    std::string story;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        AiIdleState& next = *ring[(i + 1) % ring.size()];
+        ring[i]->AddTransition({ring[i], [](Entity) { return false; }});
+        ring[i]->AddTransition({&next, Always});
+        ring[i]->AddTransition({ring[0], Always});
+        ring[i]->StateStartEvent.Subscribe(this, [&story, i] { story += static_cast<char>('a' + i); });
+    }
+    ring[0]->OnStateEnter(puppet);
+    RunUntil([&] { return story.size() >= 14; }, 5);
+    EXPECT_EQ(story, "abcdefghijklab");
+}
+
+// Counts how many of its kind have ended.
+class ProbeState : public AiState<ProbeState> {
+public:
+    explicit ProbeState(int& ended) : _ended(ended) {}
+    ~ProbeState() override { ++_ended; }
+
+private:
+    int& _ended;
+};
+
+TEST_F(Ai, AGraphEndsWithItsEntityAndItsPlaceStartsEmpty) {
+    int ended = 0;
+    const Entity gone = NewPuppet({5, 0}); // its brain gives it an idle and a pursuing state
+    for (int i = 0; i < 6; ++i)
+        AddState<ProbeState>(gone, ended);
+    EXPECT_EQ(gone.Get<AiGraphComponent>().States().size(), 8);
+    const AiGraphComponent* place = &gone.Get<AiGraphComponent>();
+    gone.Destroy();
+    EXPECT_EQ(ended, 6);
+
+    const Entity next = NewPuppet({5, 0});
+    ASSERT_EQ(&next.Get<AiGraphComponent>(), place);
+    const std::vector<BaseAiState*> states = next.Get<AiGraphComponent>().States();
+    ASSERT_EQ(states.size(), 2);
+    states[0]->OnStateEnter(next);
+    RunSeconds(0.2);
+    EXPECT_TRUE(IsIn<AiPursueState>(next));
+    EXPECT_EQ(ended, 6);
+}
+
 TEST_F(Ai, EachOfACrowdTakesTheTransitionThatHoldsForItself) {
     struct Wired {
         Entity Puppet;

@@ -68,16 +68,16 @@ gun:
     }
 
     static int StateIndex(Entity boss, const BaseAiState* state) {
-        const auto& states = boss.Get<AiGraphComponent>().States;
+        const auto states = boss.Get<AiGraphComponent>().States();
         for (std::size_t i = 0; i < states.size(); ++i)
-            if (states[i].get() == state) return static_cast<int>(i);
+            if (states[i] == state) return static_cast<int>(i);
         return -1;
     }
 
     // The states entered, a letter each from "ABCDEFGHIJKL" in the order of the graph, until there are `letters`.
     std::string Play(Entity boss, std::size_t letters, const std::function<void()>& everyFrame = {}) {
         std::string story;
-        for (auto& state : boss.Get<AiGraphComponent>().States)
+        for (BaseAiState* state : boss.Get<AiGraphComponent>().States())
             state->StateStartEvent.Subscribe(&_listening, [&, boss](BaseAiState& entered) {
                 story += static_cast<char>('A' + StateIndex(boss, &entered));
             });
@@ -138,9 +138,9 @@ TEST_F(BossBrain, AStateThatFinishesTwiceBeforeItIsLeftSkipsNothing) {
     const Entity boss = NewVagrant("[{states: [IdleShort, Strike, IdleShort, Egg]}]");
     // Finishing again in every frame, as an idle state among many idlers does.
     const auto finishAgain = [&] {
-        for (auto& state : boss.Get<AiGraphComponent>().States)
+        for (BaseAiState* state : boss.Get<AiGraphComponent>().States())
             if (state->HasFinished() && boss.Has<AiStateComponent<AiIdleState>>() &&
-                boss.Get<AiStateComponent<AiIdleState>>().State == state.get())
+                boss.Get<AiStateComponent<AiIdleState>>().State == state)
                 state->MarkAsFinished();
     };
     EXPECT_EQ(Play(boss, 7, finishAgain), "FADAFAD");

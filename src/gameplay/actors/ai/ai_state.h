@@ -3,8 +3,11 @@
 #include "engine/base/event.h"
 #include "engine/ecs/entity.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace dravelund {
@@ -33,8 +36,8 @@ public:
     virtual void OnStateExit(Entity entity);
 
     // The first one whose condition holds is taken.
-    void AddTransition(StateTransitionData transition) { _transitions.push_back(std::move(transition)); }
-    const std::vector<StateTransitionData>& Transitions() const { return _transitions; }
+    void AddTransition(StateTransitionData transition);
+    std::span<const StateTransitionData> Transitions() const;
 
     // Whether it has done its work since it was entered. Only a transition leaves it.
     bool HasFinished() const { return _hasFinished; }
@@ -42,13 +45,22 @@ public:
     void MarkAsFinished();
     void MarkAsUnFinished() { _hasFinished = false; }
 
+    // What a frame reads of a state, the flag and the events, comes first; then the transitions, the first few in
+    // place, so that a check of a state with few of them reads no memory elsewhere.
     Event<BaseAiState&> StateStartEvent;
     Event<BaseAiState&> StateExitEvent;
     Event<BaseAiState&> StateFinishedEvent;
 
 private:
-    std::vector<StateTransitionData> _transitions;
+    friend class AiGraphComponent;
+
+    static constexpr std::uint32_t TransitionsInPlace = 2;
+
     bool _hasFinished = true;
+    std::uint32_t _transitionCount = 0;
+    BaseAiState* _before = nullptr; // the one made before it in the same graph
+    std::array<StateTransitionData, TransitionsInPlace> _transitionsInPlace;
+    std::vector<StateTransitionData> _moreTransitions; // all of them, once they are more than fit in place
 };
 
 // On an entity while it is in a state of that class.
@@ -84,19 +96,45 @@ private:
     virtual void TearDown(Entity) {}
 };
 
-// Owns the entity's states, so that they may point to each other freely.
-struct AiGraphComponent {
-    void Recycle() { States.clear(); }
+// Owns the entity's states, so that they may point to each other freely. They lie side by side in the component,
+// each from the start of a cache line, and only a graph larger than that room takes memory of its own for the rest.
+class AiGraphComponent {
+public:
+    AiGraphComponent() = default;
+    AiGraphComponent(const AiGraphComponent&) = delete;
+    AiGraphComponent& operator=(const AiGraphComponent&) = delete;
+    ~AiGraphComponent() { Recycle(); }
 
-    std::vector<std::shared_ptr<BaseAiState>> States;
+    // Ends the states, the last made first.
+    void Recycle();
+
+    template <std::derived_from<BaseAiState> T, class... Args>
+    T& Emplace(Args&&... args) {
+        T& state = *std::construct_at(static_cast<T*>(Allocate(sizeof(T))), std::forward<Args>(args)...);
+        state._before = std::exchange(_last, &state);
+        return state;
+    }
+
+    // In the order they were made.
+    std::vector<BaseAiState*> States() const;
+    // Of the memory that the component holds in itself, for states.
+    static constexpr std::size_t Room = 704;
+
+private:
+    static constexpr std::size_t LineSize = 64;
+
+    void* Allocate(std::size_t size);
+
+    BaseAiState* _last = nullptr;
+    std::size_t _used = 0;
+    std::vector<std::unique_ptr<std::byte[]>> _outside;
+    alignas(std::max_align_t) std::byte _room[Room];
 };
 
 // A new state that lives as long as the entity. It is not entered.
 template <std::derived_from<BaseAiState> T, class... Args>
 T& AddState(Entity entity, Args&&... args) {
-    auto state = std::make_shared<T>(std::forward<Args>(args)...);
-    entity.Get<AiGraphComponent>().States.push_back(state);
-    return *state;
+    return entity.Get<AiGraphComponent>().Emplace<T>(std::forward<Args>(args)...);
 }
 
 enum class TriggerModeEnum { Any, All };

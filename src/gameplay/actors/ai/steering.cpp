@@ -4,6 +4,7 @@
 #include "core/ecs/heat_maps/base_heat_map_system.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/physics/quadrant_system.h"
+#include "core/ecs/read_ahead.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/health/health_components.h"
@@ -11,6 +12,9 @@
 
 namespace dravelund {
 namespace {
+
+// How far ahead of its visit the walks over the crowd ask for a row's components, which lie all over memory.
+constexpr int RowsAhead = 8;
 
 class SelectClosestTargetCommandSystem : public System {
 public:
@@ -49,7 +53,7 @@ public:
     void Run() override {
         // Nearly all have the same target, so it is looked up only when it differs from the last.
         AiTargetComponent seen;
-        for (auto [entity, position, record] : ChunkIterate(_hunters, 3)) {
+        for (auto [entity, position, record] : ReadAhead(ChunkIterate(_hunters, 3), RowsAhead)) {
             if (record.Target.IsDead()) continue;
             if (record.Target != seen.Target)
                 seen = {record.Target, record.Target.Get<PositionComponent>().Position(),
@@ -81,7 +85,7 @@ private:
 class GoToCommandSystem : public System {
 public:
     void Run() override {
-        for (auto [entity, command, position, stat, forces] : ChunkIterate(_walkers, 3)) {
+        for (auto [entity, command, position, stat, forces] : ReadAhead(ChunkIterate(_walkers, 3), RowsAhead)) {
             const float speed = stat.GetClampedValue() / command.SpeedDivider;
             const Vec2 way = command.TargetPosition - position.Position();
             if (SqrLength(way) <= Time::Delta() * speed * speed)
@@ -102,7 +106,7 @@ private:
 class AiHeatMapForceFieldSystem : public System {
 public:
     void Run() override {
-        for (auto [entity, forces, movement, position] : ChunkIterate(_crowd, 5)) {
+        for (auto [entity, forces, movement, position] : ReadAhead(ChunkIterate(_crowd, 5), RowsAhead)) {
             const BaseHeatMapSystem& map = AiUtils::HeatMapOf(movement.MovementSpace);
             const Vec3 stamp = map.ForceAt(map.WorldToGrid(position.Position()));
             const int pusher = ToInt(stamp.z);
@@ -121,9 +125,9 @@ private:
 class LookAtCommandSystem : public System {
 public:
     void Run() override {
-        for (auto [entity, target, command] : ChunkIterate(_hunters, 5))
+        for (auto [entity, target, command] : ReadAhead(ChunkIterate(_hunters, 5), RowsAhead))
             command.LookAtPosition = target.TargetPosition;
-        for (auto [entity, facing, position, command] : ChunkIterate(_turning, 5)) {
+        for (auto [entity, facing, position, command] : ReadAhead(ChunkIterate(_turning, 5), RowsAhead)) {
             const bool left = position.Position().x > command.LookAtPosition.x;
             facing.SetFacingDirection(entity, left ? FacingDirection::Left : FacingDirection::Right);
         }
