@@ -33,7 +33,7 @@ std::uint32_t NextGeneration() {
 
 } // namespace
 
-EcsWorld::EcsWorld() {
+EcsWorld::EcsWorld() : _types(std::make_unique<TypeState[]>(MaxComponentTypes)) {
     EcsWorld** place = std::find(liveWorlds + 1, std::end(liveWorlds), nullptr);
     if (place == std::end(liveWorlds)) throw Error("Too many entity worlds");
     *place = this;
@@ -55,8 +55,7 @@ void EcsWorld::Destroy() {
     _masks.clear();
     _maskShift = 0;
     _freeIndices.clear();
-    _types.clear();
-    _isIntroduced = {};
+    _types.reset();
     End();
 }
 
@@ -97,22 +96,50 @@ EcsWorld* EcsWorld::Of(Entity entity) {
 // is a tag is known where it is named, so a tag's path asks no pool.
 template <bool IsStored>
 [[gnu::always_inline]] inline void* EcsWorld::GetOrAdd(Entity entity, ComponentType& type) {
-    if (!_isIntroduced[type.Id]) [[unlikely]]
-        Introduce(type);
+    if (!_types[type.Id].IsIntroduced) [[unlikely]]
+        return GetOrAddUnmet<IsStored>(entity, type);
+    const int index = entity.Index();
+    const MaskBit bit = BitOf(type);
+    if ((MaskOf(index)[bit.Word] & bit.Bit) != 0) return IsStored ? _types[type.Id].Pool->At(index) : nullptr;
+    if constexpr (IsStored) {
+        return AddComponent(entity, type);
+    } else {
+        Mark(entity, type);
+        return nullptr;
+    }
+}
+
+template <bool IsStored>
+void* EcsWorld::GetOrAddUnmet(Entity entity, ComponentType& type) {
+    Introduce(type);
+    return GetOrAdd<IsStored>(entity, type);
+}
+
+void* EcsWorld::AddComponent(Entity entity, const ComponentType& type) {
+    void* component = _types[type.Id].Pool->Add(entity.Index());
+    Mark(entity, type);
+    return component;
+}
+
+// Sets the type's bit, which the entity lacks, and tells the filters that watch the type.
+[[gnu::always_inline]] inline void EcsWorld::Mark(Entity entity, const ComponentType& type) {
     const int index = entity.Index();
     const MaskBit bit = BitOf(type);
     std::uint64_t* mask = MaskOf(index);
-    const TypeState& state = _types[type.Id];
-    if ((mask[bit.Word] & bit.Bit) != 0) return IsStored ? state.Pool->At(index) : nullptr;
-
-    void* component = IsStored ? state.Pool->Add(index) : nullptr;
     mask[bit.Word] |= bit.Bit;
     ++_slots[index].ComponentCount;
+    const TypeState& state = _types[type.Id];
+    if (FilterRows* rows = state.SoleRequirer; rows && !rows->IsWalked())
+        rows->OfferUnwalked(entity, mask);
+    else if (!state.Watchers.empty())
+        OfferToWatchers(entity, mask, state);
+}
+
+void EcsWorld::OfferToWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state) {
     for (FilterRows* rows : state.RequiredBy())
         rows->Offer(entity, mask);
     for (FilterRows* rows : state.ExcludedBy())
-        rows->Exclude(index);
-    return component;
+        rows->Exclude(entity.Index());
 }
 
 [[gnu::always_inline]] inline void EcsWorld::Del(Entity entity, const ComponentType& type) {
@@ -125,11 +152,20 @@ template <bool IsStored>
     mask[bit.Word] &= ~bit.Bit;
     --_slots[index].ComponentCount;
     const TypeState& state = _types[type.Id];
+    if (FilterRows* rows = state.SoleRequirer; rows && !rows->IsWalked())
+        rows->DropUnwalked(index);
+    else if (!state.Watchers.empty())
+        return DropFromWatchers(entity, mask, state);
+    if (state.Pool) state.Pool->Remove(index);
+}
+
+// Then releases the component, as `Del` does.
+void EcsWorld::DropFromWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state) {
     for (FilterRows* rows : state.RequiredBy())
-        rows->Drop(index);
+        rows->Drop(entity.Index());
     for (FilterRows* rows : state.ExcludedBy())
         rows->Offer(entity, mask);
-    if (state.Pool) state.Pool->Remove(index);
+    if (state.Pool) state.Pool->Remove(entity.Index());
 }
 
 // Releasing a component may run any destructor, so that comes last, and the slot is not reused before.
@@ -144,7 +180,7 @@ void EcsWorld::DestroyEntity(int index) {
             ids[found++] = static_cast<std::uint16_t>(word * WordBits + std::countr_zero(bits));
 
     for (std::uint16_t id : std::span(ids, count))
-        for (FilterRows* rows : _types[id].FirstRequiredBy)
+        for (FilterRows* rows : _types[id].FirstRequiredBy())
             if (rows->Requires(mask)) rows->Drop(index);
     for (std::uint16_t id : std::span(ids, count))
         if (_types[id].Pool) _types[id].Pool->Remove(index);
@@ -156,10 +192,12 @@ void EcsWorld::Introduce(ComponentType& type) {
     if (type.Id == 0) {
         if (lastId + 1 == MaxComponentTypes) throw Error("Too many component types");
         type.Id = ++lastId;
+        type.MaskWord = type.Id / WordBits;
+        type.MaskBit = std::uint64_t{1} << type.Id % WordBits;
     }
-    if (type.Id >= _types.size()) _types.resize(type.Id + 1);
-    if (type.Size > 0 && !_types[type.Id].Pool) _types[type.Id].Pool = std::make_unique<ComponentPool>(type);
-    _isIntroduced[type.Id] = true;
+    TypeState& state = _types[type.Id];
+    if (type.Size > 0 && !state.Pool) state.Pool = std::make_unique<ComponentPool>(type);
+    state.IsIntroduced = true;
     while (BitOf(type).Word >= MaskWords())
         LengthenMasks();
 }
@@ -182,21 +220,24 @@ std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms)
     for (const FilterTerm& term : terms)
         Introduce(*term.Type);
     rows = std::make_shared<FilterRows>(*this, terms);
-    for (const FilterTerm& term : terms) {
-        TypeState& state = _types[term.Type->Id];
-        const std::span<FilterRows* const> watchers = term.IsExcluded ? state.ExcludedBy() : state.RequiredBy();
-        if (!watchers.empty() && watchers.back() == rows.get()) continue; // a term may repeat
-        if (term.IsExcluded)
-            state.Watchers.push_back(rows.get());
-        else
-            state.Watchers.insert(state.Watchers.begin() + static_cast<std::ptrdiff_t>(state.RequiringCount++),
-                                  rows.get());
-    }
-    const auto first = std::ranges::find(terms, false, &FilterTerm::IsExcluded);
-    _types[first->Type->Id].FirstRequiredBy.push_back(rows.get());
+    const FilterTerm* first = &*std::ranges::find(terms, false, &FilterTerm::IsExcluded);
+    for (const FilterTerm& term : terms)
+        Watch(*rows, _types[term.Type->Id], !term.IsExcluded, &term == first);
     for (int index = 0; index < std::ssize(_slots); ++index)
         rows->Offer(EntityAt(index), MaskOf(index));
     return rows;
+}
+
+// A term may repeat: the filter is listed once in each part of the list.
+void EcsWorld::Watch(FilterRows& rows, TypeState& state, bool isRequired, bool isFirst) {
+    const std::span<FilterRows* const> part = isRequired ? state.RequiredBy() : state.ExcludedBy();
+    if (std::ranges::find(part, &rows) == part.end()) {
+        std::uint32_t place = static_cast<std::uint32_t>(state.Watchers.size());
+        if (isRequired) place = isFirst ? state.FirstRequiringCount++ : state.RequiringCount++;
+        if (isRequired && isFirst) ++state.RequiringCount;
+        state.Watchers.insert(state.Watchers.begin() + place, &rows);
+    }
+    state.SoleRequirer = state.Watchers.size() == 1 && state.RequiringCount == 1 ? &rows : nullptr;
 }
 
 bool Entity::IsDead() const {
@@ -213,31 +254,31 @@ void Entity::Destroy(Where where) const {
     World(where).DestroyEntity(Index());
 }
 
-EcsWorld& Entity::WorldToTouch(const ComponentType& type, Where where) const {
-    EcsWorld* world = EcsWorld::Of(*this);
-    if (!world) ThrowDead(*this, &type, where);
+EcsWorld& Entity::WorldToTouch(Entity entity, const ComponentType& type, Where where) {
+    EcsWorld* world = EcsWorld::Of(entity);
+    if (!world) ThrowDead(entity, &type, where);
     return *world;
 }
 
-void* Entity::GetOrAdd(ComponentType& type, Where where) const {
-    return WorldToTouch(type, where).GetOrAdd<true>(*this, type);
+void* Entity::GetOrAdd(Entity entity, ComponentType& type, Where where) {
+    return WorldToTouch(entity, type, where).GetOrAdd<true>(entity, type);
 }
 
-void Entity::AddTag(ComponentType& type, Where where) const {
-    WorldToTouch(type, where).GetOrAdd<false>(*this, type);
+void Entity::AddTag(Entity entity, ComponentType& type, Where where) {
+    WorldToTouch(entity, type, where).GetOrAdd<false>(entity, type);
 }
 
-void* Entity::Find(const ComponentType& type, Where where) const {
-    const EcsWorld& world = WorldToTouch(type, where);
-    return world.Has(Index(), type) ? world.ComponentAt(Index(), type) : nullptr;
+void* Entity::Find(Entity entity, const ComponentType& type, Where where) {
+    const EcsWorld& world = WorldToTouch(entity, type, where);
+    return world.Has(entity.Index(), type) ? world.ComponentAt(entity.Index(), type) : nullptr;
 }
 
-bool Entity::Has(const ComponentType& type, Where where) const {
-    return WorldToTouch(type, where).Has(Index(), type);
+bool Entity::Has(Entity entity, const ComponentType& type, Where where) {
+    return WorldToTouch(entity, type, where).Has(entity.Index(), type);
 }
 
-void Entity::Del(const ComponentType& type, Where where) const {
-    WorldToTouch(type, where).Del(*this, type);
+void Entity::Del(Entity entity, const ComponentType& type, Where where) {
+    WorldToTouch(entity, type, where).Del(entity, type);
 }
 
 } // namespace dravelund::engine

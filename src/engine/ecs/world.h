@@ -49,15 +49,21 @@ private:
         std::uint32_t Generation = 0; // 0 while the slot is free
         int ComponentCount = 0;
     };
-    struct TypeState {
+    // What a change of a component reads of its type lies on one cache line.
+    struct alignas(64) TypeState {
+        // The one filter that watches the type, when it requires the type and no other filter watches it: the
+        // common case, which a change serves without a loop.
+        FilterRows* SoleRequirer = nullptr;
         std::unique_ptr<ComponentPool> Pool; // none for a tag
-        // The filters that require it, then those that exclude it: one list, so that a change reads one.
+        bool IsIntroduced = false;           // it has a pool unless a tag, and may be asked about in a mask
+        std::uint32_t RequiringCount = 0;
+        // Of those that require it, those whose first required component this is. A filter holds only entities that
+        // have all it requires, so a destroyed entity need leave only these.
+        std::uint32_t FirstRequiringCount = 0;
+        // Those that require it, the first-requiring first, then those that exclude it: one list, read at once.
         std::vector<FilterRows*> Watchers;
-        std::size_t RequiringCount = 0;
-        // Those whose first required component this is. A filter holds only entities that have all it requires, so
-        // a destroyed entity need leave only these.
-        std::vector<FilterRows*> FirstRequiredBy;
 
+        std::span<FilterRows* const> FirstRequiredBy() const { return {Watchers.data(), FirstRequiringCount}; }
         std::span<FilterRows* const> RequiredBy() const { return {Watchers.data(), RequiringCount}; }
         std::span<FilterRows* const> ExcludedBy() const { return std::span(Watchers).subspan(RequiringCount); }
     };
@@ -95,13 +101,11 @@ private:
     }
     std::size_t MaskWords() const { return std::size_t{1} << _maskShift; }
 
-    static MaskBit BitOf(const ComponentType& type) {
-        return {type.Id / WordBits, std::uint64_t{1} << type.Id % WordBits};
-    }
+    static MaskBit BitOf(const ComponentType& type) { return {type.MaskWord, type.MaskBit}; }
     // A type that the world has not met may lie beyond the masks; one that it has met lies within.
     bool Has(int index, const ComponentType& type) const {
         const MaskBit bit = BitOf(type);
-        return _isIntroduced[type.Id] && (MaskOf(index)[bit.Word] & bit.Bit) != 0;
+        return _types[type.Id].IsIntroduced && (MaskOf(index)[bit.Word] & bit.Bit) != 0;
     }
     Entity EntityAt(int index) const {
         return {_number << Entity::IndexBits | static_cast<std::uint32_t>(index), _slots[index].Generation};
@@ -110,13 +114,22 @@ private:
         return type.Size > 0 ? _types[type.Id].Pool->At(index) : nullptr;
     }
 
+    // The paths of a change to a component call nothing but at their ends, and the rare or longer work is done out of
+    // line, so that the common case runs in scratch registers alone.
     template <bool IsStored>
     void* GetOrAdd(Entity entity, ComponentType& type);
+    template <bool IsStored>
+    [[gnu::noinline]] void* GetOrAddUnmet(Entity entity, ComponentType& type);
+    [[gnu::noinline]] void* AddComponent(Entity entity, const ComponentType& type);
+    void Mark(Entity entity, const ComponentType& type);
     void Del(Entity entity, const ComponentType& type);
+    [[gnu::noinline]] static void OfferToWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state);
+    [[gnu::noinline]] void DropFromWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state);
     void DestroyEntity(int index);
     void Introduce(ComponentType& type);
     void LengthenMasks();
     std::shared_ptr<FilterRows> RowsFor(std::span<const FilterTerm> terms);
+    static void Watch(FilterRows& rows, TypeState& state, bool isRequired, bool isFirst);
 
     std::uint32_t _number = 0;
     // Apart from the masks, since many a walk asks only whether a handle is alive.
@@ -125,8 +138,7 @@ private:
     Masks _masks;               // by entity
     unsigned _maskShift = 0;    // an entity's mask has 2 to this power words
     std::vector<int> _freeIndices;
-    std::vector<TypeState> _types;                       // by component id
-    std::array<bool, MaxComponentTypes> _isIntroduced{}; // by component id: it has a state, and a pool unless a tag
+    std::unique_ptr<TypeState[]> _types; // by component id, for every id
     std::unordered_map<const FilterTerm*, std::shared_ptr<FilterRows>> _filters;
 };
 
