@@ -128,7 +128,9 @@ inline void FilterRows::Drop(int entityIndex) {
 }
 
 inline void FilterRows::DropUnwalked(int entityIndex) {
-    if (IsListed(entityIndex)) Erase(std::exchange(_rowByEntity[entityIndex], NoRow));
+    if (entityIndex >= _indexLimit) return;
+    const int row = std::exchange(_rowByEntity[entityIndex], NoRow);
+    if (row != NoRow) Erase(row);
 }
 
 inline bool FilterRows::Requires(const std::uint64_t* mask) const {
@@ -162,16 +164,19 @@ inline void FilterRows::Append(Entity entity) {
         *cell++ = (*column)->At(entityIndex);
 }
 
+// The last row moves into the one that leaves.
 inline void FilterRows::Erase(int row) {
     const int last = --_count;
     if (row == last) return;
-    Entity* const entities = _entities.get();
-    entities[row] = entities[last];
-    _rowByEntity[entities[last].Index()] = row;
-    void** cells = _cells.get();
+    const Entity moved = _entities[last];
+    _entities[row] = moved;
+    _rowByEntity[moved.Index()] = row;
+    const std::ptrdiff_t width = _width;
+    void** const to = _cells.get() + row * width;
+    void* const* const from = _cells.get() + last * width;
 #pragma clang loop vectorize(disable) unroll(disable) // a row is too short to gain from either
-    for (int column = 0; column < _width; ++column)
-        cells[row * _width + column] = cells[last * _width + column];
+    for (std::ptrdiff_t column = 0; column < width; ++column)
+        to[column] = from[column];
 }
 
 } // namespace dravelund::engine

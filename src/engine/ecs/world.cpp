@@ -13,11 +13,6 @@
 namespace dravelund::engine {
 namespace {
 
-constexpr int MaxWorlds = 256;
-
-// By number. Number 0, that of the null handle, stays empty.
-EcsWorld* liveWorlds[MaxWorlds];
-
 // Shared by all worlds, so that a handle into a destroyed world matches nothing in the one that gets its number.
 std::uint32_t NextGeneration() {
     static std::uint32_t last = 0;
@@ -33,11 +28,13 @@ std::uint32_t NextGeneration() {
 
 } // namespace
 
+std::array<EcsWorld::LiveWorld, EcsWorld::MaxWorlds> EcsWorld::_liveWorlds;
+
 EcsWorld::EcsWorld() : _types(std::make_unique<TypeState[]>(MaxComponentTypes)) {
-    EcsWorld** place = std::find(liveWorlds + 1, std::end(liveWorlds), nullptr);
-    if (place == std::end(liveWorlds)) throw Error("Too many entity worlds");
-    *place = this;
-    _number = static_cast<std::uint32_t>(place - liveWorlds);
+    const auto place = std::ranges::find(_liveWorlds.begin() + 1, _liveWorlds.end(), nullptr, &LiveWorld::World);
+    if (place == _liveWorlds.end()) throw Error("Too many entity worlds");
+    place->World = this;
+    _number = static_cast<std::uint32_t>(place - _liveWorlds.begin());
 }
 
 EcsWorld::~EcsWorld() {
@@ -46,12 +43,11 @@ EcsWorld::~EcsWorld() {
 
 void EcsWorld::Destroy() {
     if (!IsAlive()) return;
-    liveWorlds[std::exchange(_number, 0)] = nullptr;
+    _liveWorlds[std::exchange(_number, 0)] = {};
     for (auto& [terms, rows] : _filters)
         rows->Detach();
     _filters.clear();
     _slots.clear();
-    _slotCount = 0;
     _masks.clear();
     _maskShift = 0;
     _freeIndices.clear();
@@ -65,7 +61,8 @@ Entity EcsWorld::NewEntity() {
         if (_slots.size() > Entity::IndexMask) throw Error("Too many entities");
         _freeIndices.push_back(static_cast<int>(_slots.size()));
         _slots.emplace_back();
-        ++_slotCount;
+        _liveWorlds[_number].Slots = _slots.data();
+        _liveWorlds[_number].SlotCount = _slots.size();
         _masks.resize(_masks.size() + MaskWords());
     }
     const int index = _freeIndices.back();
@@ -80,16 +77,17 @@ int EcsWorld::EntityCount() const {
 
 int LiveEntityCount() {
     int count = 0;
-    for (const EcsWorld* world : liveWorlds)
-        count += world ? world->EntityCount() : 0;
+    for (const EcsWorld::LiveWorld& live : EcsWorld::_liveWorlds)
+        count += live.World ? live.World->EntityCount() : 0;
     return count;
 }
 
 EcsWorld* EcsWorld::Of(Entity entity) {
-    EcsWorld* world = liveWorlds[entity._place >> Entity::IndexBits];
+    const LiveWorld& live = _liveWorlds[entity._place >> Entity::IndexBits];
     const std::size_t index = entity._place & Entity::IndexMask;
-    if (!world || index >= world->_slotCount) return nullptr;
-    return world->_slots[index].Generation == entity._generation ? world : nullptr;
+    if (index >= live.SlotCount || live.Slots[index].Generation != entity._generation) return nullptr;
+    __builtin_assume(live.World != nullptr); // a number with slots has its world
+    return live.World;
 }
 
 // The component's bit is tested and set in one go, and the entity's handle is passed on as it came. Whether the type
@@ -145,12 +143,11 @@ void EcsWorld::OfferToWatchers(Entity entity, const std::uint64_t* mask, const T
 [[gnu::always_inline]] inline void EcsWorld::Del(Entity entity, const ComponentType& type) {
     const int index = entity.Index();
     if (!Has(index, type)) return;
-    if (_slots[index].ComponentCount == 1) return DestroyEntity(index);
+    if (--_slots[index].ComponentCount == 0) return DestroyEntity(index, 1);
 
     const MaskBit bit = BitOf(type);
     std::uint64_t* mask = MaskOf(index);
     mask[bit.Word] &= ~bit.Bit;
-    --_slots[index].ComponentCount;
     const TypeState& state = _types[type.Id];
     if (FilterRows* rows = state.SoleRequirer; rows && !rows->IsWalked())
         rows->DropUnwalked(index);
@@ -168,9 +165,10 @@ void EcsWorld::DropFromWatchers(Entity entity, const std::uint64_t* mask, const 
     if (state.Pool) state.Pool->Remove(entity.Index());
 }
 
-// Releasing a component may run any destructor, so that comes last, and the slot is not reused before.
-void EcsWorld::DestroyEntity(int index) {
-    const int count = std::exchange(_slots[index], {}).ComponentCount;
+// The entity has this many components, whatever its slot says. Releasing a component may run any destructor, so that
+// comes last, and the slot is not reused before.
+void EcsWorld::DestroyEntity(int index, int count) {
+    _slots[index] = {};
     std::uint64_t mask[MaxMaskWords];
     std::copy_n(MaskOf(index), MaskWords(), mask);
     std::fill_n(MaskOf(index), MaskWords(), 0);
@@ -251,7 +249,8 @@ EcsWorld& Entity::World(Where where) const {
 }
 
 void Entity::Destroy(Where where) const {
-    World(where).DestroyEntity(Index());
+    EcsWorld& world = World(where);
+    world.DestroyEntity(Index(), world._slots[Index()].ComponentCount);
 }
 
 EcsWorld& Entity::WorldToTouch(Entity entity, const ComponentType& type, Where where) {

@@ -39,6 +39,7 @@ private:
     friend class FilterBase;
     friend class FilterRows;
     friend class SystemList;
+    friend int LiveEntityCount();
 
     static constexpr unsigned MaxComponentTypes = 1024;
     static constexpr unsigned WordBits = 64;
@@ -90,6 +91,16 @@ private:
     };
     using Masks = std::vector<std::uint64_t, CacheLineAllocator<std::uint64_t>>;
 
+    // What a handle's look-up reads of a world, kept by its number, so that it goes straight to the slots.
+    struct alignas(32) LiveWorld {
+        EcsWorld* World = nullptr;
+        const Slot* Slots = nullptr;
+        std::size_t SlotCount = 0; // 0 for a number without a world, so that no handle finds one there
+    };
+    static constexpr int MaxWorlds = 256;
+    // Number 0, that of the null handle, stays empty.
+    static std::array<LiveWorld, MaxWorlds> _liveWorlds;
+
     static EcsWorld* Of(Entity entity);
 
     // An entity's mask, a bit for each component type by its id, lies in one piece, a power of two words long, just
@@ -125,7 +136,7 @@ private:
     void Del(Entity entity, const ComponentType& type);
     [[gnu::noinline]] static void OfferToWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state);
     [[gnu::noinline]] void DropFromWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state);
-    void DestroyEntity(int index);
+    void DestroyEntity(int index, int count);
     void Introduce(ComponentType& type);
     void LengthenMasks();
     std::shared_ptr<FilterRows> RowsFor(std::span<const FilterTerm> terms);
@@ -134,9 +145,8 @@ private:
     std::uint32_t _number = 0;
     // Apart from the masks, since many a walk asks only whether a handle is alive.
     std::vector<Slot> _slots;
-    std::size_t _slotCount = 0; // its size, which a handle's look-up reads without a subtraction
-    Masks _masks;               // by entity
-    unsigned _maskShift = 0;    // an entity's mask has 2 to this power words
+    Masks _masks;            // by entity
+    unsigned _maskShift = 0; // an entity's mask has 2 to this power words
     std::vector<int> _freeIndices;
     std::unique_ptr<TypeState[]> _types; // by component id, for every id
     std::unordered_map<const FilterTerm*, std::shared_ptr<FilterRows>> _filters;
