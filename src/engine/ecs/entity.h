@@ -83,7 +83,6 @@ private:
     Entity(std::uint32_t place, std::uint32_t generation) : _place(place), _generation(generation) {}
 
     // The handle goes by value, in a register, and the place of the call is read only to report a dead entity.
-    static EcsWorld& WorldToTouch(Entity entity, const ComponentType& type, Where where);
     static void* GetOrAdd(Entity entity, ComponentType& type, Where where);
     static void AddTag(Entity entity, ComponentType& type, Where where); // `GetOrAdd` without a pool to ask
     static void* Find(Entity entity, const ComponentType& type, Where where);

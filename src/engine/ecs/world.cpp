@@ -33,8 +33,8 @@ std::array<EcsWorld::LiveWorld, EcsWorld::MaxWorlds> EcsWorld::_liveWorlds;
 EcsWorld::EcsWorld() : _types(std::make_unique<TypeState[]>(MaxComponentTypes)) {
     const auto place = std::ranges::find(_liveWorlds.begin() + 1, _liveWorlds.end(), nullptr, &LiveWorld::World);
     if (place == _liveWorlds.end()) throw Error("Too many entity worlds");
-    place->World = this;
     _number = static_cast<std::uint32_t>(place - _liveWorlds.begin());
+    Publish();
 }
 
 EcsWorld::~EcsWorld() {
@@ -55,15 +55,23 @@ void EcsWorld::Destroy() {
     End();
 }
 
+void EcsWorld::Publish() {
+    _liveWorlds[_number] = {.World = this,
+                            .Slots = _slots.data(),
+                            .SlotCount = _slots.size(),
+                            .Masks = _masks.data(),
+                            .Types = _types.get(),
+                            .MaskShift = _maskShift};
+}
+
 Entity EcsWorld::NewEntity() {
     if (!IsAlive()) throw Error("The entity world is destroyed");
     if (_freeIndices.empty()) {
         if (_slots.size() > Entity::IndexMask) throw Error("Too many entities");
         _freeIndices.push_back(static_cast<int>(_slots.size()));
         _slots.emplace_back();
-        _liveWorlds[_number].Slots = _slots.data();
-        _liveWorlds[_number].SlotCount = _slots.size();
         _masks.resize(_masks.size() + MaskWords());
+        Publish();
     }
     const int index = _freeIndices.back();
     _freeIndices.pop_back();
@@ -82,51 +90,61 @@ int LiveEntityCount() {
     return count;
 }
 
-EcsWorld* EcsWorld::Of(Entity entity) {
+const EcsWorld::LiveWorld* EcsWorld::LiveWorldOf(Entity entity) {
     const LiveWorld& live = _liveWorlds[entity._place >> Entity::IndexBits];
     const std::size_t index = entity._place & Entity::IndexMask;
     if (index >= live.SlotCount || live.Slots[index].Generation != entity._generation) return nullptr;
-    __builtin_assume(live.World != nullptr); // a number with slots has its world
-    return live.World;
+    return &live;
+}
+
+EcsWorld* EcsWorld::Of(Entity entity) {
+    const LiveWorld* live = LiveWorldOf(entity);
+    return live ? live->World : nullptr;
+}
+
+const EcsWorld::LiveWorld& EcsWorld::WorldToTouch(Entity entity, const ComponentType& type,
+                                                  std::source_location where) {
+    const LiveWorld* live = LiveWorldOf(entity);
+    if (!live) ThrowDead(entity, &type, where);
+    return *live;
 }
 
 // The component's bit is tested and set in one go, and the entity's handle is passed on as it came. Whether the type
 // is a tag is known where it is named, so a tag's path asks no pool.
 template <bool IsStored>
-[[gnu::always_inline]] inline void* EcsWorld::GetOrAdd(Entity entity, ComponentType& type) {
-    if (!_types[type.Id].IsIntroduced) [[unlikely]]
-        return GetOrAddUnmet<IsStored>(entity, type);
+[[gnu::always_inline]] inline void* EcsWorld::GetOrAdd(const LiveWorld& live, Entity entity, ComponentType& type) {
+    const TypeState& state = live.Types[type.Id];
+    if (!state.IsIntroduced) [[unlikely]]
+        return GetOrAddUnmet<IsStored>(*live.World, entity, type);
     const int index = entity.Index();
-    const MaskBit bit = BitOf(type);
-    if ((MaskOf(index)[bit.Word] & bit.Bit) != 0) return IsStored ? _types[type.Id].Pool->At(index) : nullptr;
+    if ((live.MaskOf(index)[type.MaskWord] & type.MaskBit) != 0) return IsStored ? state.Pool->At(index) : nullptr;
     if constexpr (IsStored) {
-        return AddComponent(entity, type);
+        return AddComponent(live, entity, type);
     } else {
-        Mark(entity, type);
+        Mark(live, entity, type);
         return nullptr;
     }
 }
 
 template <bool IsStored>
-void* EcsWorld::GetOrAddUnmet(Entity entity, ComponentType& type) {
-    Introduce(type);
-    return GetOrAdd<IsStored>(entity, type);
+void* EcsWorld::GetOrAddUnmet(EcsWorld& world, Entity entity, ComponentType& type) {
+    world.Introduce(type);
+    return GetOrAdd<IsStored>(_liveWorlds[world._number], entity, type);
 }
 
-void* EcsWorld::AddComponent(Entity entity, const ComponentType& type) {
-    void* component = _types[type.Id].Pool->Add(entity.Index());
-    Mark(entity, type);
+void* EcsWorld::AddComponent(const LiveWorld& live, Entity entity, const ComponentType& type) {
+    void* component = live.Types[type.Id].Pool->Add(entity.Index());
+    Mark(live, entity, type);
     return component;
 }
 
 // Sets the type's bit, which the entity lacks, and tells the filters that watch the type.
-[[gnu::always_inline]] inline void EcsWorld::Mark(Entity entity, const ComponentType& type) {
+[[gnu::always_inline]] inline void EcsWorld::Mark(const LiveWorld& live, Entity entity, const ComponentType& type) {
     const int index = entity.Index();
-    const MaskBit bit = BitOf(type);
-    std::uint64_t* mask = MaskOf(index);
-    mask[bit.Word] |= bit.Bit;
-    ++_slots[index].ComponentCount;
-    const TypeState& state = _types[type.Id];
+    std::uint64_t* mask = live.MaskOf(index);
+    mask[type.MaskWord] |= type.MaskBit;
+    ++live.Slots[index].ComponentCount;
+    const TypeState& state = live.Types[type.Id];
     if (FilterRows* rows = state.SoleRequirer; rows && !rows->IsWalked())
         rows->OfferUnwalked(entity, mask);
     else if (!state.Watchers.empty())
@@ -140,15 +158,14 @@ void EcsWorld::OfferToWatchers(Entity entity, const std::uint64_t* mask, const T
         rows->Exclude(entity.Index());
 }
 
-[[gnu::always_inline]] inline void EcsWorld::Del(Entity entity, const ComponentType& type) {
+[[gnu::always_inline]] inline void EcsWorld::Del(const LiveWorld& live, Entity entity, const ComponentType& type) {
     const int index = entity.Index();
-    if (!Has(index, type)) return;
-    if (--_slots[index].ComponentCount == 0) return DestroyEntity(index, 1);
+    if (!live.Has(index, type)) return;
+    if (--live.Slots[index].ComponentCount == 0) return live.World->DestroyEntity(index, 1);
 
-    const MaskBit bit = BitOf(type);
-    std::uint64_t* mask = MaskOf(index);
-    mask[bit.Word] &= ~bit.Bit;
-    const TypeState& state = _types[type.Id];
+    std::uint64_t* mask = live.MaskOf(index);
+    mask[type.MaskWord] &= ~type.MaskBit;
+    const TypeState& state = live.Types[type.Id];
     if (FilterRows* rows = state.SoleRequirer; rows && !rows->IsWalked())
         rows->DropUnwalked(index);
     else if (!state.Watchers.empty())
@@ -208,6 +225,7 @@ void EcsWorld::LengthenMasks() {
         std::copy_n(_masks.begin() + slot * words, words, masks.begin() + slot * 2 * words);
     _masks = std::move(masks);
     ++_maskShift;
+    Publish();
 }
 
 std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms) {
@@ -239,7 +257,7 @@ void EcsWorld::Watch(FilterRows& rows, TypeState& state, bool isRequired, bool i
 }
 
 bool Entity::IsDead() const {
-    return !EcsWorld::Of(*this);
+    return !EcsWorld::LiveWorldOf(*this);
 }
 
 EcsWorld& Entity::World(Where where) const {
@@ -253,31 +271,25 @@ void Entity::Destroy(Where where) const {
     world.DestroyEntity(Index(), world._slots[Index()].ComponentCount);
 }
 
-EcsWorld& Entity::WorldToTouch(Entity entity, const ComponentType& type, Where where) {
-    EcsWorld* world = EcsWorld::Of(entity);
-    if (!world) ThrowDead(entity, &type, where);
-    return *world;
-}
-
 void* Entity::GetOrAdd(Entity entity, ComponentType& type, Where where) {
-    return WorldToTouch(entity, type, where).GetOrAdd<true>(entity, type);
+    return EcsWorld::GetOrAdd<true>(EcsWorld::WorldToTouch(entity, type, where), entity, type);
 }
 
 void Entity::AddTag(Entity entity, ComponentType& type, Where where) {
-    WorldToTouch(entity, type, where).GetOrAdd<false>(entity, type);
+    EcsWorld::GetOrAdd<false>(EcsWorld::WorldToTouch(entity, type, where), entity, type);
 }
 
 void* Entity::Find(Entity entity, const ComponentType& type, Where where) {
-    const EcsWorld& world = WorldToTouch(entity, type, where);
-    return world.Has(entity.Index(), type) ? world.ComponentAt(entity.Index(), type) : nullptr;
+    const EcsWorld::LiveWorld& live = EcsWorld::WorldToTouch(entity, type, where);
+    return live.Has(entity.Index(), type) && type.Size > 0 ? live.Types[type.Id].Pool->At(entity.Index()) : nullptr;
 }
 
 bool Entity::Has(Entity entity, const ComponentType& type, Where where) {
-    return WorldToTouch(entity, type, where).Has(entity.Index(), type);
+    return EcsWorld::WorldToTouch(entity, type, where).Has(entity.Index(), type);
 }
 
 void Entity::Del(Entity entity, const ComponentType& type, Where where) {
-    WorldToTouch(entity, type, where).Del(entity, type);
+    EcsWorld::Del(EcsWorld::WorldToTouch(entity, type, where), entity, type);
 }
 
 } // namespace dravelund::engine

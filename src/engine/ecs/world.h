@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <source_location>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -91,17 +92,31 @@ private:
     };
     using Masks = std::vector<std::uint64_t, CacheLineAllocator<std::uint64_t>>;
 
-    // What a handle's look-up reads of a world, kept by its number, so that it goes straight to the slots.
-    struct alignas(32) LiveWorld {
+    // What a change of a component reads of its world, kept by the world's number and written anew whenever those
+    // lists move, so that a handle leads straight to its slot, its mask and its type's state, not through the world.
+    struct alignas(64) LiveWorld {
         EcsWorld* World = nullptr;
-        const Slot* Slots = nullptr;
+        Slot* Slots = nullptr;
         std::size_t SlotCount = 0; // 0 for a number without a world, so that no handle finds one there
+        std::uint64_t* Masks = nullptr;
+        TypeState* Types = nullptr;
+        unsigned MaskShift = 0;
+
+        std::uint64_t* MaskOf(int index) const { return Masks + (static_cast<std::size_t>(index) << MaskShift); }
+        // A type that the world has not met may lie beyond the masks; one that it has met lies within.
+        bool Has(int index, const ComponentType& type) const {
+            return Types[type.Id].IsIntroduced && (MaskOf(index)[type.MaskWord] & type.MaskBit) != 0;
+        }
     };
     static constexpr int MaxWorlds = 256;
     // Number 0, that of the null handle, stays empty.
     static std::array<LiveWorld, MaxWorlds> _liveWorlds;
 
+    // Null when the entity is dead.
+    static const LiveWorld* LiveWorldOf(Entity entity);
     static EcsWorld* Of(Entity entity);
+    static const LiveWorld& WorldToTouch(Entity entity, const ComponentType& type, std::source_location where);
+    void Publish();
 
     // An entity's mask, a bit for each component type by its id, lies in one piece, a power of two words long, just
     // long enough for the types that the world has met: one cache line while their ids stay below 512. So a look at it
@@ -113,29 +128,21 @@ private:
     std::size_t MaskWords() const { return std::size_t{1} << _maskShift; }
 
     static MaskBit BitOf(const ComponentType& type) { return {type.MaskWord, type.MaskBit}; }
-    // A type that the world has not met may lie beyond the masks; one that it has met lies within.
-    bool Has(int index, const ComponentType& type) const {
-        const MaskBit bit = BitOf(type);
-        return _types[type.Id].IsIntroduced && (MaskOf(index)[bit.Word] & bit.Bit) != 0;
-    }
     Entity EntityAt(int index) const {
         return {_number << Entity::IndexBits | static_cast<std::uint32_t>(index), _slots[index].Generation};
-    }
-    void* ComponentAt(int index, const ComponentType& type) const {
-        return type.Size > 0 ? _types[type.Id].Pool->At(index) : nullptr;
     }
 
     // The paths of a change to a component call nothing but at their ends, and the rare or longer work is done out of
     // line, so that the common case runs in scratch registers alone.
     template <bool IsStored>
-    void* GetOrAdd(Entity entity, ComponentType& type);
+    static void* GetOrAdd(const LiveWorld& live, Entity entity, ComponentType& type);
     template <bool IsStored>
-    [[gnu::noinline]] void* GetOrAddUnmet(Entity entity, ComponentType& type);
-    [[gnu::noinline]] void* AddComponent(Entity entity, const ComponentType& type);
-    void Mark(Entity entity, const ComponentType& type);
-    void Del(Entity entity, const ComponentType& type);
+    [[gnu::noinline]] static void* GetOrAddUnmet(EcsWorld& world, Entity entity, ComponentType& type);
+    [[gnu::noinline]] static void* AddComponent(const LiveWorld& live, Entity entity, const ComponentType& type);
+    static void Mark(const LiveWorld& live, Entity entity, const ComponentType& type);
+    static void Del(const LiveWorld& live, Entity entity, const ComponentType& type);
     [[gnu::noinline]] static void OfferToWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state);
-    [[gnu::noinline]] void DropFromWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state);
+    [[gnu::noinline]] static void DropFromWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state);
     void DestroyEntity(int index, int count);
     void Introduce(ComponentType& type);
     void LengthenMasks();
