@@ -133,7 +133,7 @@ private:
     }
 
     // The paths of a change to a component call nothing but at their ends, and the rare or longer work is done out of
-    // line, so that the common case runs in scratch registers alone.
+    // line, so that the common case saves few registers or none.
     template <bool IsStored>
     static void* GetOrAdd(const LiveWorld& live, Entity entity, ComponentType& type);
     template <bool IsStored>
