@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 // One pass over 10,000 entities each. Read the last three as multiples of PlainArray in the same run: FilterWalk should
-// stay within 2.5, TagToggle within 40 and Lifecycle within 400.
+// stay within 2.5, TagToggle within 30 and Lifecycle within 400.
 namespace dravelund::engine {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/base/namespaces.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 #include <typeinfo>
@@ -21,6 +22,9 @@ struct ComponentType {
     void (*Reset)(void*) = nullptr;
     void (*Destruct)(void*) = nullptr; // null when there is nothing to release
     unsigned Id = 0;                   // given on first use; no entity ever has component 0
+    // Where its bit lies in an entity's mask, set with the id: the word, and the bit in it.
+    unsigned MaskWord = 0;
+    std::uint64_t MaskBit = 0;
 };
 
 template <class T>

@@ -28,10 +28,10 @@ public:
     template <class T>
     T& Get(Where where = Where::current()) const {
         if constexpr (IsTag<T>) {
-            AddTag(ComponentTypeOf<T>, where);
+            AddTag(*this, ComponentTypeOf<T>, where);
             return AnyTag<T>;
         } else {
-            return *static_cast<T*>(GetOrAdd(ComponentTypeOf<T>, where));
+            return *static_cast<T*>(GetOrAdd(*this, ComponentTypeOf<T>, where));
         }
     }
 
@@ -43,20 +43,20 @@ public:
 
     template <class T>
     bool Has(Where where = Where::current()) const {
-        return Has(ComponentTypeOf<T>, where);
+        return Has(*this, ComponentTypeOf<T>, where);
     }
 
     // Null when the component is missing.
     template <class T>
     T* TryGet(Where where = Where::current()) const {
         static_assert(!IsTag<T>, "A tag has nothing to read: ask Has");
-        return static_cast<T*>(Find(ComponentTypeOf<T>, where));
+        return static_cast<T*>(Find(*this, ComponentTypeOf<T>, where));
     }
 
     // Does nothing when the component is missing. The entity dies with its last component.
     template <class T>
     void Del(Where where = Where::current()) const {
-        Del(ComponentTypeOf<T>, where);
+        Del(*this, ComponentTypeOf<T>, where);
     }
 
     // Removes every component at once. In the game world, add a `DestroyEntityEvent` instead.
@@ -82,12 +82,12 @@ private:
 
     Entity(std::uint32_t place, std::uint32_t generation) : _place(place), _generation(generation) {}
 
-    EcsWorld& WorldToTouch(const ComponentType& type, Where where) const;
-    void* GetOrAdd(ComponentType& type, Where where) const;
-    void AddTag(ComponentType& type, Where where) const; // `GetOrAdd` without a pool to ask
-    void* Find(const ComponentType& type, Where where) const;
-    bool Has(const ComponentType& type, Where where) const;
-    void Del(const ComponentType& type, Where where) const;
+    // The handle goes by value, in a register, and the place of the call is read only to report a dead entity.
+    static void* GetOrAdd(Entity entity, ComponentType& type, Where where);
+    static void AddTag(Entity entity, ComponentType& type, Where where); // `GetOrAdd` without a pool to ask
+    static void* Find(Entity entity, const ComponentType& type, Where where);
+    static bool Has(Entity entity, const ComponentType& type, Where where);
+    static void Del(Entity entity, const ComponentType& type, Where where);
 
     std::uint32_t _place = 0; // the world's number above the index
     std::uint32_t _generation = 0;

@@ -7,10 +7,16 @@
 
 namespace dravelund::engine {
 
-FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms) : _world(&world), _terms(terms) {
+FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms)
+    : _width(static_cast<int>(std::ranges::count_if(terms, &FilterTerm::IsColumn))),
+      _cells(std::make_unique<void*[]>(CellsReadAhead * _width)),
+      _columns(std::make_unique<const ComponentPool*[]>(_width)),
+      _world(&world),
+      _terms(terms) {
     static_assert(MaxMaskTests == EcsWorld::MaxMaskWords);
+    int column = 0;
     for (const FilterTerm& term : terms) {
-        if (term.IsColumn()) _columns.push_back(world._types[term.Type->Id].Pool.get());
+        if (term.IsColumn()) _columns[column++] = world._types[term.Type->Id].Pool.get();
 
         const auto [word, bit] = world.BitOf(*term.Type);
         const auto end = _maskTests.begin() + _maskTestCount;
@@ -22,7 +28,6 @@ FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms) : _wo
         test->Watched |= bit;
         if (!term.IsExcluded) test->Required |= bit;
     }
-    _cells.resize(CellsReadAhead * _columns.size());
 }
 
 void FilterRows::EndWalk() {
@@ -55,17 +60,36 @@ void FilterRows::Postpone(int entityIndex) {
     _entitiesToReview.push_back(entityIndex);
 }
 
+// Every list grows to a power of two, and what lies past the rows in use stays as it is made: no row, a null entity,
+// null cells.
 void FilterRows::Grow(int entityIndex) {
-    _rowByEntity.resize(std::max(_rowByEntity.size(), std::bit_ceil<std::size_t>(entityIndex + 1)), NoRow);
-    _entities.resize(std::max(_entities.size(), std::bit_ceil<std::size_t>(_count + 1)));
-    _cells.resize((_entities.size() + CellsReadAhead) * _columns.size());
-    _indexLimit = static_cast<int>(_rowByEntity.size());
-    _rowLimit = static_cast<int>(_entities.size());
+    if (entityIndex >= _indexLimit) {
+        const int limit = static_cast<int>(std::bit_ceil(static_cast<unsigned>(entityIndex) + 1));
+        auto rowByEntity = std::make_unique_for_overwrite<int[]>(limit);
+        std::fill(std::copy_n(_rowByEntity.get(), _indexLimit, rowByEntity.get()), rowByEntity.get() + limit, NoRow);
+        _rowByEntity = std::move(rowByEntity);
+        _indexLimit = limit;
+    }
+    if (_count == _rowLimit) {
+        const int limit = static_cast<int>(std::bit_ceil(static_cast<unsigned>(_count) + 1));
+        auto entities = std::make_unique<Entity[]>(limit);
+        std::copy_n(_entities.get(), _rowLimit, entities.get());
+        auto cells = std::make_unique<void*[]>(static_cast<std::size_t>(limit + CellsReadAhead) * _width);
+        std::copy_n(_cells.get(), static_cast<std::size_t>(_rowLimit) * _width, cells.get());
+        _entities = std::move(entities);
+        _cells = std::move(cells);
+        _rowLimit = limit;
+    }
+}
+
+void FilterRows::GrowAndAppend(Entity entity) {
+    Grow(entity.Index());
+    Append(entity);
 }
 
 void FilterRows::Blank(int row) {
     _entities[row] = {};
-    if (!_columns.empty()) _cells[row * _columns.size()] = nullptr;
+    if (_width > 0) _cells[row * _width] = nullptr;
     _blankRows.push_back(row);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ecs/entity.h"
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,20 +21,23 @@ struct FilterTerm {
 // The list behind all filters of one type in one world, kept up to date by that world: a row per entity, with the
 // addresses of its components. While it is walked no row moves: the row of an entity that can't be visited any more
 // is blanked, and other changes are noted for later.
-class FilterRows {
+class alignas(64) FilterRows {
 public:
     // The rows of cells past the last that can always be read, so that a walk can look so far ahead without a test.
     static constexpr int CellsReadAhead = 6;
 
     FilterRows(EcsWorld& world, std::span<const FilterTerm> terms);
+    FilterRows(const FilterRows&) = delete;
+    FilterRows& operator=(const FilterRows&) = delete;
 
     std::span<const FilterTerm> Terms() const { return _terms; }
     int Count() const { return _count; }
-    const Entity* Entities() const { return _entities.data(); }
-    void* const* Cells() const { return _cells.data(); }
+    const Entity* Entities() const { return _entities.get(); }
+    void* const* Cells() const { return _cells.get(); }
 
     void BeginWalk() { ++_walks; }
     void EndWalk();
+    bool IsWalked() const { return _walks > 0; }
 
     // The entity, with this mask in its world, did not match but may now.
     void Offer(Entity entity, const std::uint64_t* mask);
@@ -41,6 +45,9 @@ public:
     void Exclude(int entityIndex);
     // The entity lost a required component.
     void Drop(int entityIndex);
+    // `Offer` and `Drop` while the list is not walked.
+    void OfferUnwalked(Entity entity, const std::uint64_t* mask);
+    void DropUnwalked(int entityIndex);
     // Whether an entity with this mask has all that the filter requires.
     bool Requires(const std::uint64_t* mask) const;
     // The world is gone.
@@ -52,6 +59,8 @@ private:
         unsigned Word = 0;
         std::uint64_t Watched = 0;
         std::uint64_t Required = 0;
+
+        bool Passes(const std::uint64_t* mask) const { return (mask[Word] & Watched) == Required; }
     };
 
     static constexpr int NoRow = -1;
@@ -60,25 +69,28 @@ private:
 
     bool IsListed(int entityIndex) const;
     bool Matches(const std::uint64_t* mask) const;
-    std::span<const MaskTest> MaskTests() const { return {_maskTests.data(), _maskTestCount}; }
+    std::span<const MaskTest> MaskTests() const {
+        return {_maskTests.data(), static_cast<std::size_t>(_maskTestCount)};
+    }
     [[gnu::noinline]] void Postpone(int entityIndex);
-    [[gnu::noinline]] void Grow(int entityIndex);
+    void Grow(int entityIndex);
     void Append(Entity entity);
+    [[gnu::noinline]] void GrowAndAppend(Entity entity);
     [[gnu::noinline]] void Blank(int row);
     void Erase(int row);
 
-    // What a change of a component reads comes first, on as few cache lines as may be, the tests held in place.
-    std::vector<int> _rowByEntity;
-    std::vector<Entity> _entities; // these two have spare rows beyond the count
-    std::vector<void*> _cells;     // and this one as many more as can be read ahead
-    std::vector<const ComponentPool*> _columns;
+    // All that a change of a component reads but the mask tests lies on the first cache line, and the first test
+    // opens the second.
     int _count = 0;
     int _walks = 0;
-    // The sizes of `_rowByEntity` and `_entities`, set where they grow, so that a change reads them without a
-    // subtraction.
-    int _indexLimit = 0;
-    int _rowLimit = 0;
-    std::size_t _maskTestCount = 0;
+    int _indexLimit = 0; // the length of `_rowByEntity`
+    int _rowLimit = 0;   // that of `_entities`, and of `_cells` in rows, beside those read ahead
+    int _width = 0;      // the columns, and a row's cells
+    int _maskTestCount = 0;
+    std::unique_ptr<int[]> _rowByEntity;
+    std::unique_ptr<Entity[]> _entities;
+    std::unique_ptr<void*[]> _cells;
+    std::unique_ptr<const ComponentPool*[]> _columns;
     std::array<MaskTest, MaxMaskTests> _maskTests;
     EcsWorld* _world;
     std::span<const FilterTerm> _terms;
@@ -89,27 +101,36 @@ private:
 // What the world calls on every change of a component, here to be inlined there.
 
 inline void FilterRows::Offer(Entity entity, const std::uint64_t* mask) {
-    if (!Matches(mask)) return;
-    if (_walks > 0) [[unlikely]]
-        Postpone(entity.Index());
-    else
-        Append(entity);
+    if (_walks > 0) [[unlikely]] {
+        if (Matches(mask)) Postpone(entity.Index());
+    } else {
+        OfferUnwalked(entity, mask);
+    }
+}
+
+inline void FilterRows::OfferUnwalked(Entity entity, const std::uint64_t* mask) {
+    if (Matches(mask)) Append(entity);
 }
 
 inline void FilterRows::Exclude(int entityIndex) {
     if (_walks == 0)
-        Drop(entityIndex);
+        DropUnwalked(entityIndex);
     else if (IsListed(entityIndex))
         Postpone(entityIndex);
 }
 
 inline void FilterRows::Drop(int entityIndex) {
-    if (!IsListed(entityIndex)) return;
+    if (_walks > 0) [[unlikely]] {
+        if (IsListed(entityIndex)) Blank(std::exchange(_rowByEntity[entityIndex], NoRow));
+    } else {
+        DropUnwalked(entityIndex);
+    }
+}
+
+inline void FilterRows::DropUnwalked(int entityIndex) {
+    if (entityIndex >= _indexLimit) return;
     const int row = std::exchange(_rowByEntity[entityIndex], NoRow);
-    if (_walks > 0) [[unlikely]]
-        Blank(row);
-    else
-        Erase(row);
+    if (row != NoRow) Erase(row);
 }
 
 inline bool FilterRows::Requires(const std::uint64_t* mask) const {
@@ -122,41 +143,40 @@ inline bool FilterRows::IsListed(int entityIndex) const {
     return entityIndex < _indexLimit && _rowByEntity[entityIndex] != NoRow;
 }
 
-// A filter requires at least one component, so it has at least one test.
+// A filter requires at least one component, so it has at least one test, and most have no more.
 inline bool FilterRows::Matches(const std::uint64_t* mask) const {
-    const MaskTest* test = _maskTests.data();
-    const MaskTest* const end = test + _maskTestCount;
-    do {
-        if ((mask[test->Word] & test->Watched) != test->Required) return false;
-    } while (++test != end);
+    if (!_maskTests[0].Passes(mask)) return false;
+    for (int test = 1; test < _maskTestCount; ++test)
+        if (!_maskTests[test].Passes(mask)) return false;
     return true;
 }
 
 inline void FilterRows::Append(Entity entity) {
     const int entityIndex = entity.Index();
     if (entityIndex >= _indexLimit || _count == _rowLimit) [[unlikely]]
-        Grow(entityIndex);
+        return GrowAndAppend(entity);
     const int row = _count++;
     _rowByEntity[entityIndex] = row;
     _entities[row] = entity;
-    const std::span<const ComponentPool* const> columns = _columns;
-    void** cell = _cells.data() + row * columns.size();
-    for (const ComponentPool* column : columns)
-        *cell++ = column->At(entityIndex);
+    void** cell = _cells.get() + row * _width;
+    const ComponentPool* const* column = _columns.get();
+    for (const ComponentPool* const* const end = column + _width; column != end; ++column)
+        *cell++ = (*column)->At(entityIndex);
 }
 
+// The last row moves into the one that leaves.
 inline void FilterRows::Erase(int row) {
     const int last = --_count;
     if (row == last) return;
-    Entity* const entities = _entities.data();
-    int* const rowByEntity = _rowByEntity.data();
-    entities[row] = entities[last];
-    rowByEntity[entities[last].Index()] = row;
-    const std::size_t width = _columns.size();
-    void** cells = _cells.data();
+    const Entity moved = _entities[last];
+    _entities[row] = moved;
+    _rowByEntity[moved.Index()] = row;
+    const std::ptrdiff_t width = _width;
+    void** const to = _cells.get() + row * width;
+    void* const* const from = _cells.get() + last * width;
 #pragma clang loop vectorize(disable) unroll(disable) // a row is too short to gain from either
-    for (std::size_t column = 0; column < width; ++column)
-        cells[row * width + column] = cells[last * width + column];
+    for (std::ptrdiff_t column = 0; column < width; ++column)
+        to[column] = from[column];
 }
 
 } // namespace dravelund::engine

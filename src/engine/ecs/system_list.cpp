@@ -106,7 +106,7 @@ void SystemList::Expect(State state, const char* otherwise) const {
 void SystemList::RemoveFromAll(FilterRows& holders) {
     const ComponentType& type = *holders.Terms().front().Type;
     for (int row = holders.Count() - 1; row >= 0; row = std::min(row, holders.Count()) - 1)
-        holders.Entities()[row].Del(type, std::source_location::current());
+        Entity::Del(holders.Entities()[row], type, std::source_location::current());
 }
 
 } // namespace dravelund::engine

@@ -13,11 +13,6 @@
 namespace dravelund::engine {
 namespace {
 
-constexpr int MaxWorlds = 256;
-
-// By number. Number 0, that of the null handle, stays empty.
-EcsWorld* liveWorlds[MaxWorlds];
-
 // Shared by all worlds, so that a handle into a destroyed world matches nothing in the one that gets its number.
 std::uint32_t NextGeneration() {
     static std::uint32_t last = 0;
@@ -33,11 +28,13 @@ std::uint32_t NextGeneration() {
 
 } // namespace
 
-EcsWorld::EcsWorld() {
-    EcsWorld** place = std::find(liveWorlds + 1, std::end(liveWorlds), nullptr);
-    if (place == std::end(liveWorlds)) throw Error("Too many entity worlds");
-    *place = this;
-    _number = static_cast<std::uint32_t>(place - liveWorlds);
+std::array<EcsWorld::LiveWorld, EcsWorld::MaxWorlds> EcsWorld::_liveWorlds;
+
+EcsWorld::EcsWorld() : _types(std::make_unique<TypeState[]>(MaxComponentTypes)) {
+    const auto place = std::ranges::find(_liveWorlds.begin() + 1, _liveWorlds.end(), nullptr, &LiveWorld::World);
+    if (place == _liveWorlds.end()) throw Error("Too many entity worlds");
+    _number = static_cast<std::uint32_t>(place - _liveWorlds.begin());
+    Publish();
 }
 
 EcsWorld::~EcsWorld() {
@@ -46,18 +43,25 @@ EcsWorld::~EcsWorld() {
 
 void EcsWorld::Destroy() {
     if (!IsAlive()) return;
-    liveWorlds[std::exchange(_number, 0)] = nullptr;
+    _liveWorlds[std::exchange(_number, 0)] = {};
     for (auto& [terms, rows] : _filters)
         rows->Detach();
     _filters.clear();
     _slots.clear();
-    _slotCount = 0;
     _masks.clear();
     _maskShift = 0;
     _freeIndices.clear();
-    _types.clear();
-    _isIntroduced = {};
+    _types.reset();
     End();
+}
+
+void EcsWorld::Publish() {
+    _liveWorlds[_number] = {.World = this,
+                            .Slots = _slots.data(),
+                            .SlotCount = _slots.size(),
+                            .Masks = _masks.data(),
+                            .Types = _types.get(),
+                            .MaskShift = _maskShift};
 }
 
 Entity EcsWorld::NewEntity() {
@@ -66,8 +70,8 @@ Entity EcsWorld::NewEntity() {
         if (_slots.size() > Entity::IndexMask) throw Error("Too many entities");
         _freeIndices.push_back(static_cast<int>(_slots.size()));
         _slots.emplace_back();
-        ++_slotCount;
         _masks.resize(_masks.size() + MaskWords());
+        Publish();
     }
     const int index = _freeIndices.back();
     _freeIndices.pop_back();
@@ -81,60 +85,107 @@ int EcsWorld::EntityCount() const {
 
 int LiveEntityCount() {
     int count = 0;
-    for (const EcsWorld* world : liveWorlds)
-        count += world ? world->EntityCount() : 0;
+    for (const EcsWorld::LiveWorld& live : EcsWorld::_liveWorlds)
+        count += live.World ? live.World->EntityCount() : 0;
     return count;
 }
 
-EcsWorld* EcsWorld::Of(Entity entity) {
-    EcsWorld* world = liveWorlds[entity._place >> Entity::IndexBits];
+const EcsWorld::LiveWorld* EcsWorld::LiveWorldOf(Entity entity) {
+    const LiveWorld& live = _liveWorlds[entity._place >> Entity::IndexBits];
     const std::size_t index = entity._place & Entity::IndexMask;
-    if (!world || index >= world->_slotCount) return nullptr;
-    return world->_slots[index].Generation == entity._generation ? world : nullptr;
+    if (index >= live.SlotCount || live.Slots[index].Generation != entity._generation) return nullptr;
+    return &live;
+}
+
+EcsWorld* EcsWorld::Of(Entity entity) {
+    const LiveWorld* live = LiveWorldOf(entity);
+    return live ? live->World : nullptr;
+}
+
+const EcsWorld::LiveWorld& EcsWorld::WorldToTouch(Entity entity, const ComponentType& type,
+                                                  std::source_location where) {
+    const LiveWorld* live = LiveWorldOf(entity);
+    if (!live) ThrowDead(entity, &type, where);
+    return *live;
 }
 
 // The component's bit is tested and set in one go, and the entity's handle is passed on as it came. Whether the type
 // is a tag is known where it is named, so a tag's path asks no pool.
 template <bool IsStored>
-[[gnu::always_inline]] inline void* EcsWorld::GetOrAdd(Entity entity, ComponentType& type) {
-    if (!_isIntroduced[type.Id]) [[unlikely]]
-        Introduce(type);
+[[gnu::always_inline]] inline void* EcsWorld::GetOrAdd(const LiveWorld& live, Entity entity, ComponentType& type) {
+    const TypeState& state = live.Types[type.Id];
+    if (!state.IsIntroduced) [[unlikely]]
+        return GetOrAddUnmet<IsStored>(*live.World, entity, type);
     const int index = entity.Index();
-    const MaskBit bit = BitOf(type);
-    std::uint64_t* mask = MaskOf(index);
-    const TypeState& state = _types[type.Id];
-    if ((mask[bit.Word] & bit.Bit) != 0) return IsStored ? state.Pool->At(index) : nullptr;
+    if ((live.MaskOf(index)[type.MaskWord] & type.MaskBit) != 0) return IsStored ? state.Pool->At(index) : nullptr;
+    if constexpr (IsStored) {
+        return AddComponent(live, entity, type);
+    } else {
+        Mark(live, entity, type);
+        return nullptr;
+    }
+}
 
-    void* component = IsStored ? state.Pool->Add(index) : nullptr;
-    mask[bit.Word] |= bit.Bit;
-    ++_slots[index].ComponentCount;
-    for (FilterRows* rows : state.RequiredBy())
-        rows->Offer(entity, mask);
-    for (FilterRows* rows : state.ExcludedBy())
-        rows->Exclude(index);
+template <bool IsStored>
+void* EcsWorld::GetOrAddUnmet(EcsWorld& world, Entity entity, ComponentType& type) {
+    world.Introduce(type);
+    return GetOrAdd<IsStored>(_liveWorlds[world._number], entity, type);
+}
+
+void* EcsWorld::AddComponent(const LiveWorld& live, Entity entity, const ComponentType& type) {
+    void* component = live.Types[type.Id].Pool->Add(entity.Index());
+    Mark(live, entity, type);
     return component;
 }
 
-[[gnu::always_inline]] inline void EcsWorld::Del(Entity entity, const ComponentType& type) {
+// Sets the type's bit, which the entity lacks, and tells the filters that watch the type.
+[[gnu::always_inline]] inline void EcsWorld::Mark(const LiveWorld& live, Entity entity, const ComponentType& type) {
     const int index = entity.Index();
-    if (!Has(index, type)) return;
-    if (_slots[index].ComponentCount == 1) return DestroyEntity(index);
+    std::uint64_t* mask = live.MaskOf(index);
+    mask[type.MaskWord] |= type.MaskBit;
+    ++live.Slots[index].ComponentCount;
+    const TypeState& state = live.Types[type.Id];
+    if (FilterRows* rows = state.SoleRequirer; rows && !rows->IsWalked())
+        rows->OfferUnwalked(entity, mask);
+    else if (!state.Watchers.empty())
+        OfferToWatchers(entity, mask, state);
+}
 
-    const MaskBit bit = BitOf(type);
-    std::uint64_t* mask = MaskOf(index);
-    mask[bit.Word] &= ~bit.Bit;
-    --_slots[index].ComponentCount;
-    const TypeState& state = _types[type.Id];
+void EcsWorld::OfferToWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state) {
     for (FilterRows* rows : state.RequiredBy())
-        rows->Drop(index);
-    for (FilterRows* rows : state.ExcludedBy())
         rows->Offer(entity, mask);
+    for (FilterRows* rows : state.ExcludedBy())
+        rows->Exclude(entity.Index());
+}
+
+[[gnu::always_inline]] inline void EcsWorld::Del(const LiveWorld& live, Entity entity, const ComponentType& type) {
+    const int index = entity.Index();
+    if (!live.Has(index, type)) return;
+    if (--live.Slots[index].ComponentCount == 0) return live.World->DestroyEntity(index, 1);
+
+    std::uint64_t* mask = live.MaskOf(index);
+    mask[type.MaskWord] &= ~type.MaskBit;
+    const TypeState& state = live.Types[type.Id];
+    if (FilterRows* rows = state.SoleRequirer; rows && !rows->IsWalked())
+        rows->DropUnwalked(index);
+    else if (!state.Watchers.empty())
+        return DropFromWatchers(entity, mask, state);
     if (state.Pool) state.Pool->Remove(index);
 }
 
-// Releasing a component may run any destructor, so that comes last, and the slot is not reused before.
-void EcsWorld::DestroyEntity(int index) {
-    const int count = std::exchange(_slots[index], {}).ComponentCount;
+// Then releases the component, as `Del` does.
+void EcsWorld::DropFromWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state) {
+    for (FilterRows* rows : state.RequiredBy())
+        rows->Drop(entity.Index());
+    for (FilterRows* rows : state.ExcludedBy())
+        rows->Offer(entity, mask);
+    if (state.Pool) state.Pool->Remove(entity.Index());
+}
+
+// The entity has this many components, whatever its slot says. Releasing a component may run any destructor, so that
+// comes last, and the slot is not reused before.
+void EcsWorld::DestroyEntity(int index, int count) {
+    _slots[index] = {};
     std::uint64_t mask[MaxMaskWords];
     std::copy_n(MaskOf(index), MaskWords(), mask);
     std::fill_n(MaskOf(index), MaskWords(), 0);
@@ -144,7 +195,7 @@ void EcsWorld::DestroyEntity(int index) {
             ids[found++] = static_cast<std::uint16_t>(word * WordBits + std::countr_zero(bits));
 
     for (std::uint16_t id : std::span(ids, count))
-        for (FilterRows* rows : _types[id].FirstRequiredBy)
+        for (FilterRows* rows : _types[id].FirstRequiredBy())
             if (rows->Requires(mask)) rows->Drop(index);
     for (std::uint16_t id : std::span(ids, count))
         if (_types[id].Pool) _types[id].Pool->Remove(index);
@@ -156,10 +207,12 @@ void EcsWorld::Introduce(ComponentType& type) {
     if (type.Id == 0) {
         if (lastId + 1 == MaxComponentTypes) throw Error("Too many component types");
         type.Id = ++lastId;
+        type.MaskWord = type.Id / WordBits;
+        type.MaskBit = std::uint64_t{1} << type.Id % WordBits;
     }
-    if (type.Id >= _types.size()) _types.resize(type.Id + 1);
-    if (type.Size > 0 && !_types[type.Id].Pool) _types[type.Id].Pool = std::make_unique<ComponentPool>(type);
-    _isIntroduced[type.Id] = true;
+    TypeState& state = _types[type.Id];
+    if (type.Size > 0 && !state.Pool) state.Pool = std::make_unique<ComponentPool>(type);
+    state.IsIntroduced = true;
     while (BitOf(type).Word >= MaskWords())
         LengthenMasks();
 }
@@ -172,6 +225,7 @@ void EcsWorld::LengthenMasks() {
         std::copy_n(_masks.begin() + slot * words, words, masks.begin() + slot * 2 * words);
     _masks = std::move(masks);
     ++_maskShift;
+    Publish();
 }
 
 std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms) {
@@ -182,25 +236,28 @@ std::shared_ptr<FilterRows> EcsWorld::RowsFor(std::span<const FilterTerm> terms)
     for (const FilterTerm& term : terms)
         Introduce(*term.Type);
     rows = std::make_shared<FilterRows>(*this, terms);
-    for (const FilterTerm& term : terms) {
-        TypeState& state = _types[term.Type->Id];
-        const std::span<FilterRows* const> watchers = term.IsExcluded ? state.ExcludedBy() : state.RequiredBy();
-        if (!watchers.empty() && watchers.back() == rows.get()) continue; // a term may repeat
-        if (term.IsExcluded)
-            state.Watchers.push_back(rows.get());
-        else
-            state.Watchers.insert(state.Watchers.begin() + static_cast<std::ptrdiff_t>(state.RequiringCount++),
-                                  rows.get());
-    }
-    const auto first = std::ranges::find(terms, false, &FilterTerm::IsExcluded);
-    _types[first->Type->Id].FirstRequiredBy.push_back(rows.get());
+    const FilterTerm* first = &*std::ranges::find(terms, false, &FilterTerm::IsExcluded);
+    for (const FilterTerm& term : terms)
+        Watch(*rows, _types[term.Type->Id], !term.IsExcluded, &term == first);
     for (int index = 0; index < std::ssize(_slots); ++index)
         rows->Offer(EntityAt(index), MaskOf(index));
     return rows;
 }
 
+// A term may repeat: the filter is listed once in each part of the list.
+void EcsWorld::Watch(FilterRows& rows, TypeState& state, bool isRequired, bool isFirst) {
+    const std::span<FilterRows* const> part = isRequired ? state.RequiredBy() : state.ExcludedBy();
+    if (std::ranges::find(part, &rows) == part.end()) {
+        std::uint32_t place = static_cast<std::uint32_t>(state.Watchers.size());
+        if (isRequired) place = isFirst ? state.FirstRequiringCount++ : state.RequiringCount++;
+        if (isRequired && isFirst) ++state.RequiringCount;
+        state.Watchers.insert(state.Watchers.begin() + place, &rows);
+    }
+    state.SoleRequirer = state.Watchers.size() == 1 && state.RequiringCount == 1 ? &rows : nullptr;
+}
+
 bool Entity::IsDead() const {
-    return !EcsWorld::Of(*this);
+    return !EcsWorld::LiveWorldOf(*this);
 }
 
 EcsWorld& Entity::World(Where where) const {
@@ -210,34 +267,29 @@ EcsWorld& Entity::World(Where where) const {
 }
 
 void Entity::Destroy(Where where) const {
-    World(where).DestroyEntity(Index());
+    EcsWorld& world = World(where);
+    world.DestroyEntity(Index(), world._slots[Index()].ComponentCount);
 }
 
-EcsWorld& Entity::WorldToTouch(const ComponentType& type, Where where) const {
-    EcsWorld* world = EcsWorld::Of(*this);
-    if (!world) ThrowDead(*this, &type, where);
-    return *world;
+void* Entity::GetOrAdd(Entity entity, ComponentType& type, Where where) {
+    return EcsWorld::GetOrAdd<true>(EcsWorld::WorldToTouch(entity, type, where), entity, type);
 }
 
-void* Entity::GetOrAdd(ComponentType& type, Where where) const {
-    return WorldToTouch(type, where).GetOrAdd<true>(*this, type);
+void Entity::AddTag(Entity entity, ComponentType& type, Where where) {
+    EcsWorld::GetOrAdd<false>(EcsWorld::WorldToTouch(entity, type, where), entity, type);
 }
 
-void Entity::AddTag(ComponentType& type, Where where) const {
-    WorldToTouch(type, where).GetOrAdd<false>(*this, type);
+void* Entity::Find(Entity entity, const ComponentType& type, Where where) {
+    const EcsWorld::LiveWorld& live = EcsWorld::WorldToTouch(entity, type, where);
+    return live.Has(entity.Index(), type) && type.Size > 0 ? live.Types[type.Id].Pool->At(entity.Index()) : nullptr;
 }
 
-void* Entity::Find(const ComponentType& type, Where where) const {
-    const EcsWorld& world = WorldToTouch(type, where);
-    return world.Has(Index(), type) ? world.ComponentAt(Index(), type) : nullptr;
+bool Entity::Has(Entity entity, const ComponentType& type, Where where) {
+    return EcsWorld::WorldToTouch(entity, type, where).Has(entity.Index(), type);
 }
 
-bool Entity::Has(const ComponentType& type, Where where) const {
-    return WorldToTouch(type, where).Has(Index(), type);
-}
-
-void Entity::Del(const ComponentType& type, Where where) const {
-    WorldToTouch(type, where).Del(*this, type);
+void Entity::Del(Entity entity, const ComponentType& type, Where where) {
+    EcsWorld::Del(EcsWorld::WorldToTouch(entity, type, where), entity, type);
 }
 
 } // namespace dravelund::engine

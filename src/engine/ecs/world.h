@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <source_location>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,7 @@ private:
     friend class FilterBase;
     friend class FilterRows;
     friend class SystemList;
+    friend int LiveEntityCount();
 
     static constexpr unsigned MaxComponentTypes = 1024;
     static constexpr unsigned WordBits = 64;
@@ -49,15 +51,21 @@ private:
         std::uint32_t Generation = 0; // 0 while the slot is free
         int ComponentCount = 0;
     };
-    struct TypeState {
+    // What a change of a component reads of its type lies on one cache line.
+    struct alignas(64) TypeState {
+        // The one filter that watches the type, when it requires the type and no other filter watches it: the
+        // common case, which a change serves without a loop.
+        FilterRows* SoleRequirer = nullptr;
         std::unique_ptr<ComponentPool> Pool; // none for a tag
-        // The filters that require it, then those that exclude it: one list, so that a change reads one.
+        bool IsIntroduced = false;           // it has a pool unless a tag, and may be asked about in a mask
+        std::uint32_t RequiringCount = 0;
+        // Of those that require it, those whose first required component this is. A filter holds only entities that
+        // have all it requires, so a destroyed entity need leave only these.
+        std::uint32_t FirstRequiringCount = 0;
+        // Those that require it, the first-requiring first, then those that exclude it: one list, read at once.
         std::vector<FilterRows*> Watchers;
-        std::size_t RequiringCount = 0;
-        // Those whose first required component this is. A filter holds only entities that have all it requires, so
-        // a destroyed entity need leave only these.
-        std::vector<FilterRows*> FirstRequiredBy;
 
+        std::span<FilterRows* const> FirstRequiredBy() const { return {Watchers.data(), FirstRequiringCount}; }
         std::span<FilterRows* const> RequiredBy() const { return {Watchers.data(), RequiringCount}; }
         std::span<FilterRows* const> ExcludedBy() const { return std::span(Watchers).subspan(RequiringCount); }
     };
@@ -84,7 +92,31 @@ private:
     };
     using Masks = std::vector<std::uint64_t, CacheLineAllocator<std::uint64_t>>;
 
+    // What a change of a component reads of its world, kept by the world's number and written anew whenever those
+    // lists move, so that a handle leads straight to its slot, its mask and its type's state, not through the world.
+    struct alignas(64) LiveWorld {
+        EcsWorld* World = nullptr;
+        Slot* Slots = nullptr;
+        std::size_t SlotCount = 0; // 0 for a number without a world, so that no handle finds one there
+        std::uint64_t* Masks = nullptr;
+        TypeState* Types = nullptr;
+        unsigned MaskShift = 0;
+
+        std::uint64_t* MaskOf(int index) const { return Masks + (static_cast<std::size_t>(index) << MaskShift); }
+        // A type that the world has not met may lie beyond the masks; one that it has met lies within.
+        bool Has(int index, const ComponentType& type) const {
+            return Types[type.Id].IsIntroduced && (MaskOf(index)[type.MaskWord] & type.MaskBit) != 0;
+        }
+    };
+    static constexpr int MaxWorlds = 256;
+    // Number 0, that of the null handle, stays empty.
+    static std::array<LiveWorld, MaxWorlds> _liveWorlds;
+
+    // Null when the entity is dead.
+    static const LiveWorld* LiveWorldOf(Entity entity);
     static EcsWorld* Of(Entity entity);
+    static const LiveWorld& WorldToTouch(Entity entity, const ComponentType& type, std::source_location where);
+    void Publish();
 
     // An entity's mask, a bit for each component type by its id, lies in one piece, a power of two words long, just
     // long enough for the types that the world has met: one cache line while their ids stay below 512. So a look at it
@@ -95,38 +127,35 @@ private:
     }
     std::size_t MaskWords() const { return std::size_t{1} << _maskShift; }
 
-    static MaskBit BitOf(const ComponentType& type) {
-        return {type.Id / WordBits, std::uint64_t{1} << type.Id % WordBits};
-    }
-    // A type that the world has not met may lie beyond the masks; one that it has met lies within.
-    bool Has(int index, const ComponentType& type) const {
-        const MaskBit bit = BitOf(type);
-        return _isIntroduced[type.Id] && (MaskOf(index)[bit.Word] & bit.Bit) != 0;
-    }
+    static MaskBit BitOf(const ComponentType& type) { return {type.MaskWord, type.MaskBit}; }
     Entity EntityAt(int index) const {
         return {_number << Entity::IndexBits | static_cast<std::uint32_t>(index), _slots[index].Generation};
     }
-    void* ComponentAt(int index, const ComponentType& type) const {
-        return type.Size > 0 ? _types[type.Id].Pool->At(index) : nullptr;
-    }
 
+    // The paths of a change to a component call nothing but at their ends, and the rare or longer work is done out of
+    // line, so that the common case saves few registers or none.
     template <bool IsStored>
-    void* GetOrAdd(Entity entity, ComponentType& type);
-    void Del(Entity entity, const ComponentType& type);
-    void DestroyEntity(int index);
+    static void* GetOrAdd(const LiveWorld& live, Entity entity, ComponentType& type);
+    template <bool IsStored>
+    [[gnu::noinline]] static void* GetOrAddUnmet(EcsWorld& world, Entity entity, ComponentType& type);
+    [[gnu::noinline]] static void* AddComponent(const LiveWorld& live, Entity entity, const ComponentType& type);
+    static void Mark(const LiveWorld& live, Entity entity, const ComponentType& type);
+    static void Del(const LiveWorld& live, Entity entity, const ComponentType& type);
+    [[gnu::noinline]] static void OfferToWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state);
+    [[gnu::noinline]] static void DropFromWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state);
+    void DestroyEntity(int index, int count);
     void Introduce(ComponentType& type);
     void LengthenMasks();
     std::shared_ptr<FilterRows> RowsFor(std::span<const FilterTerm> terms);
+    static void Watch(FilterRows& rows, TypeState& state, bool isRequired, bool isFirst);
 
     std::uint32_t _number = 0;
     // Apart from the masks, since many a walk asks only whether a handle is alive.
     std::vector<Slot> _slots;
-    std::size_t _slotCount = 0; // its size, which a handle's look-up reads without a subtraction
-    Masks _masks;               // by entity
-    unsigned _maskShift = 0;    // an entity's mask has 2 to this power words
+    Masks _masks;            // by entity
+    unsigned _maskShift = 0; // an entity's mask has 2 to this power words
     std::vector<int> _freeIndices;
-    std::vector<TypeState> _types;                       // by component id
-    std::array<bool, MaxComponentTypes> _isIntroduced{}; // by component id: it has a state, and a pool unless a tag
+    std::unique_ptr<TypeState[]> _types; // by component id, for every id
     std::unordered_map<const FilterTerm*, std::shared_ptr<FilterRows>> _filters;
 };
 
