@@ -9,7 +9,7 @@ namespace dravelund::engine {
 
 FilterRows::FilterRows(EcsWorld& world, std::span<const FilterTerm> terms)
     : _width(static_cast<int>(std::ranges::count_if(terms, &FilterTerm::IsColumn))),
-      _cells(std::make_unique<void*[]>(CellsReadAhead * _width)),
+      _cells(std::make_unique<void*[]>(SpareCellRows * _width)),
       _columns(std::make_unique<const ComponentPool*[]>(_width)),
       _world(&world),
       _terms(terms) {
@@ -74,7 +74,7 @@ void FilterRows::Grow(int entityIndex) {
         const int limit = static_cast<int>(std::bit_ceil(static_cast<unsigned>(_count) + 1));
         auto entities = std::make_unique<Entity[]>(limit);
         std::copy_n(_entities.get(), _rowLimit, entities.get());
-        auto cells = std::make_unique<void*[]>(static_cast<std::size_t>(limit + CellsReadAhead) * _width);
+        auto cells = std::make_unique<void*[]>(static_cast<std::size_t>(limit + SpareCellRows) * _width);
         std::copy_n(_cells.get(), static_cast<std::size_t>(_rowLimit) * _width, cells.get());
         _entities = std::move(entities);
         _cells = std::move(cells);

@@ -23,8 +23,11 @@ struct FilterTerm {
 // is blanked, and other changes are noted for later.
 class alignas(64) FilterRows {
 public:
-    // The rows of cells past the last that can always be read, so that a walk can look so far ahead without a test.
+    // How many rows ahead a walk looks, without a test.
     static constexpr int CellsReadAhead = 6;
+    // The rows of cells kept past the last row: a walk's last step, from the last row to one past it, looks so far
+    // ahead of that.
+    static constexpr int SpareCellRows = CellsReadAhead + 1;
 
     FilterRows(EcsWorld& world, std::span<const FilterTerm> terms);
     FilterRows(const FilterRows&) = delete;
