@@ -14,7 +14,9 @@ add_compile_options(${language_options} -Wall -Wextra -Wshadow -Wfloat-conversio
                     -Wno-missing-field-initializers -Werror)
 add_link_options(-fuse-ld=mold -pthread)
 
-# Paths are made relative to the project, so that several checkouts share one cache.
+# Paths are made relative to the project, so that several checkouts share one cache; the objects name their files
+# relative to it too, so that a failure names the file of the checkout that runs, whichever filled the cache.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1

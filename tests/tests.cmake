@@ -8,7 +8,15 @@ target_include_directories(unit_tests PRIVATE tests)
 target_link_libraries(unit_tests PRIVATE playtest_driver GTest::gmock GTest::gtest_main PkgConfig::test_libraries)
 use_precompiled_header(unit_tests testing)
 add_dependencies(unit_tests cooked playtest dravelund)
-gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+# A unit test that takes more than a few seconds is listed here, run on its own and labelled long like the long
+# playtests, so that `ctest -LE long` stays quick.
+set(long_unit_tests MetaWalk.NothingIsLostOrDoubledThroughRestartsAndAWanderingCalendar)
+list(JOIN long_unit_tests ":" long_filter)
+gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-${long_filter}")
+foreach(name ${long_unit_tests})
+    add_test(NAME ${name} COMMAND unit_tests --gtest_filter=${name})
+    set_tests_properties(${name} PROPERTIES LABELS long COST 100)
+endforeach()
 
 glob_sources(bench_sources tests/bench)
 if(bench_sources)

@@ -36,6 +36,22 @@ TEST(Format, DrawsNumbersInEachStyle) {
         EXPECT_THROW(Format(malformed, 1), Error) << malformed;
 }
 
+TEST(Format, ReadsLengthsOfTimeAsAClock) {
+    using enum ClockParts;
+    EXPECT_EQ(ClockText(425, MinutesAndSeconds), "07:05");
+    EXPECT_EQ(ClockText(3725, MinutesAndSeconds), "62:05");
+    EXPECT_EQ(ClockText(3725, HoursMinutesAndSeconds), "01:02:05");
+    EXPECT_EQ(ClockText(90'000, HoursMinutesAndSeconds), "25:00:00");
+    EXPECT_EQ(ClockText(-3, MinutesAndSeconds), "00:00");
+    EXPECT_EQ(ClockText(TimeSpan::FromSeconds(93'784)), "02:03:04") << "a span reads within its day";
+    EXPECT_EQ(ClockText(TimeSpan::FromSeconds(-1)), "00:00:00");
+}
+
+TEST(Printing, ShowsAVectorAsItsComponents) {
+    EXPECT_EQ(testing::PrintToString(Vec2{1.5f, -2.f}), "(1.5, -2)");
+    EXPECT_EQ(testing::PrintToString(glm::ivec3{1, 2, 3}), "(1, 2, 3)");
+}
+
 TEST(Math, FloatsBecomeIntegersWithoutOverflow) {
     EXPECT_EQ(ToInt(-2.9f), -2);
     EXPECT_EQ(ToInt(3e9f), INT_MAX);

@@ -32,7 +32,7 @@ void GuiTimer::Describe(Fields& fields) {
 
 std::string GuiTimer::FormatTime(int seconds, bool isStopwatch) {
     if (isStopwatch ? seconds == 0 : seconds < 1) return "";
-    return Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
+    return ClockText(seconds, ClockParts::MinutesAndSeconds);
 }
 
 void GuiTimer::SetTime(int secondsCount, int secondsPassed) {

@@ -185,4 +185,14 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
     return text;
 }
 
+std::string ClockText(std::int64_t seconds, ClockParts parts) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    if (parts == ClockParts::MinutesAndSeconds) return Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
+    return Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+std::string ClockText(TimeSpan span) {
+    return ClockText(span.Ticks % TimeSpan::TicksPerDay / TimeSpan::TicksPerSecond, ClockParts::HoursMinutesAndSeconds);
+}
+
 } // namespace dravelund::engine

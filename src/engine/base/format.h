@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/date_time.h"
 #include "engine/base/names.h"
 
 #include <array>
@@ -62,5 +63,12 @@ std::string Format(std::string_view pattern, const Args&... args) {
 inline std::string ToText(const FormatArg& value, std::string_view style = {}) {
     return value.ToString(style);
 }
+
+// A clock's reading of a length of time, each part in two digits at least: "07:05", or with hours "01:07:05". The
+// first part counts on past 59 (or 23). Nothing reads under zero.
+enum class ClockParts { MinutesAndSeconds, HoursMinutesAndSeconds };
+std::string ClockText(std::int64_t seconds, ClockParts parts);
+// A span reads as a wall clock, within the day: "1.02:03:04" reads "02:03:04".
+std::string ClockText(TimeSpan span);
 
 } // namespace dravelund::engine

@@ -135,8 +135,7 @@ Routine DailyScreenView::Countdown() {
     while (true) {
         const TimeSpan left = ViewModel().NextRewardUnlockTime() - DateTime::UtcNow();
         // Whole days are left out: the wait is never longer than one.
-        _nextRewardTimerLabel->SetParameters(
-            Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
+        _nextRewardTimerLabel->SetParameters(ClockText(left));
         co_await WaitForSeconds(1);
         if (left.TotalSeconds() < 0) co_return Refresh();
     }

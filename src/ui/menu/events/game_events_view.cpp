@@ -68,7 +68,7 @@ Routine InfinityGameEnergyView::Countdown(DateTime nextRefill) {
         const TimeSpan left = nextRefill - DateTime::UtcNow();
         if (left.Ticks <= 0) co_return;
         // Whole days are left out: a refill never takes that long.
-        _timeToEnergyText->SetParameters(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
+        _timeToEnergyText->SetParameters(ClockText(left));
         co_await WaitForSeconds(1);
     }
 }
@@ -93,7 +93,7 @@ void InfinityGameEventView::OnDestroy() {
 }
 
 std::string InfinityGameEventView::FormatTime(TimeSpan time) {
-    const std::string clock = Format("{0:00}:{1:00}:{2:00}", time.Hours(), time.Minutes(), time.Seconds());
+    const std::string clock = ClockText(time);
     return time.Days() >= 1 ? Format("{0}.{1}", time.Days(), clock) : clock;
 }
 

@@ -29,8 +29,7 @@ void TimedIapProductView::Restart() {
 }
 
 std::string TimedIapProductView::TimerText(TimeSpan left) {
-    const long long seconds = static_cast<long long>(left.TotalSeconds());
-    return Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return ClockText(left.Ticks / TimeSpan::TicksPerSecond, ClockParts::HoursMinutesAndSeconds);
 }
 
 Routine TimedIapProductView::Tick() {

@@ -106,7 +106,7 @@ Routine RewardStockpileButton::Timer() {
     }
     const double left = (_service->GetTimeOfNextGain() - DateTime::UtcNow()).TotalSeconds();
     for (int seconds = std::max(0, static_cast<int>(left)); seconds >= 0; --seconds) {
-        _timerText->SetText(Format("{0:00}:{1:00}", seconds / 60, seconds % 60));
+        _timerText->SetText(ClockText(seconds, ClockParts::MinutesAndSeconds));
         co_await WaitForSeconds(1);
     }
 }

@@ -180,7 +180,7 @@ Routine CurrenciesGroup::FlyIn(const CurrencyView& view, int start, int target, 
 }
 
 void TimeSpanView::Setup(TimeSpan timeSpan) {
-    Write(Format("{0:00}:{1:00}:{2:00}", timeSpan.Hours(), timeSpan.Minutes(), timeSpan.Seconds()));
+    Write(ClockText(timeSpan));
     GetObject().SetActive(true);
 }
 

@@ -19,7 +19,7 @@ void SetHeight(RectTransform& rect, float height) {
 } // namespace
 
 std::string UsageTimeText(int ownedSeconds) {
-    return Format("{0:00}:{1:00}", ownedSeconds / 60, ownedSeconds % 60);
+    return ClockText(ownedSeconds, ClockParts::MinutesAndSeconds);
 }
 
 void GuiGameResultsScreenButtons::Describe(Fields& fields) {
