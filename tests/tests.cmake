@@ -42,6 +42,9 @@ endforeach()
 # The build's check of the modules' order, held to planted includes.
 add_test(NAME CheckLayers COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/check_layers_test)
 
+# The guides name only what the code has.
+add_test(NAME DocsNames COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/docs_names_test)
+
 # A minute of a busy run on several seeds, heard part by part.
 add_test(NAME Mix COMMAND ${PROJECT_SOURCE_DIR}/scripts/measure-mix $<TARGET_FILE:playtest>)
 

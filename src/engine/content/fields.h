@@ -17,10 +17,10 @@
 
 // One list of fields per type serves loading, validation, copying and saving:
 //
-//     void VolleyLogic::Describe(Fields& fields) {
+//     void IceLanceWeaponLogic::Describe(Fields& fields) {
 //         BaseWeaponLogic::Describe(fields);
-//         fields("shotCount", _shotCount).AtLeast(1);
 //         fields("projectile", _projectile).Required();
+//         fields("projectileCount", _projectileCount).AtLeast(1);
 //     }
 //
 // A field can be a number, a flag, a text, an enum class, a vector, a rotation, a rectangle, a colour, a date or a
