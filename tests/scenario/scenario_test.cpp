@@ -10,8 +10,8 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "gameplay/combat/health/game_end_view_model.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/rule_components.h"
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
@@ -172,7 +172,7 @@ TEST_F(Stage, NothingComesAfterTheLastStage) {
 
 TEST_F(Stage, ADeathPausesTheRunUntilItsFirstAnswer) {
     StartStage();
-    auto& gameEnd = Resolve<GameEndViewModel>();
+    auto& gameEnd = Resolve<RunEndPrompt>();
     int shown = 0;
     gameEnd.OnShowDeathEffectEvent.Subscribe(this, [&] { ++shown; });
     Kill(Hero());
@@ -197,7 +197,7 @@ TEST_F(Stage, ADeathPausesTheRunUntilItsFirstAnswer) {
 
 TEST_F(Stage, ADeathThatLeadsToTheCreditsIsNotCountedAndCannotBeUndone) {
     StartStage();
-    auto& gameEnd = Resolve<GameEndViewModel>();
+    auto& gameEnd = Resolve<RunEndPrompt>();
     bool rolled = false;
     gameEnd.OnShowDeathEffectToCreditsEvent.Subscribe(this, [&] { rolled = true; });
     WorldProvider::GameWorld().NewEntity().Get<DeathToCreditsComponent>();

@@ -20,7 +20,7 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/experience/experience_components.h"
-#include "gameplay/combat/health/game_end_view_model.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/statistics_components.h"
@@ -56,7 +56,7 @@ class StageEnd : public StageTest {
 protected:
     void Start(const std::string& plan, const std::string& scenario) {
         StartStage(plan, scenario);
-        auto& gameEnd = Resolve<GameEndViewModel>();
+        auto& gameEnd = Resolve<RunEndPrompt>();
         gameEnd.OnShowWinEffectEvent.Subscribe(&_listener, [this] { ++Wins; });
         gameEnd.OnShowWinEffectAndLoadNextStageEvent.Subscribe(&_listener, [this] { ++NextStages; });
     }

@@ -6,7 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
-#include "gameplay/combat/health/game_end_view_model.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "meta/progression/startup/game_startup_service.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
@@ -82,13 +82,13 @@ void Present(Script& script, const Node& step) {
     if (what == "win") {
         // Closes the run's records as a won last stage does.
         CloseRecords(true);
-        SceneService<GameEndViewModel>(step).ShowWinEffect();
+        SceneService<RunEndPrompt>(step).ShowWinEffect();
     } else if (what == "next_stage") {
         // As a stage that is not the last ends: the shutter, then the next stage's scene.
-        SceneService<GameEndViewModel>(step).ShowWinEffectAndLoadNextStage();
+        SceneService<RunEndPrompt>(step).ShowWinEffectAndLoadNextStage();
     } else if (what == "credits") {
         TimeTracker::Instance()->PauseGame();
-        SceneService<GameEndViewModel>(step).ShowDeathEffectToCredits(LocalizationKey("credits.last"));
+        SceneService<RunEndPrompt>(step).ShowDeathEffectToCredits(LocalizationKey("credits.last"));
     } else if (what == "results") {
         CloseRecords(false);
         SceneService<GameResultScreenViewModel>(step).Show();
@@ -98,7 +98,7 @@ void Present(Script& script, const Node& step) {
     } else if (what == "stage_map") {
         Globals<ShowStageCompletionMapEvent>::Publish(WorldProvider::GuiWorld(), {MapStages, MapStage, MapSeconds});
     } else if (what == "death_label") {
-        SceneService<GameEndViewModel>(step);
+        SceneService<RunEndPrompt>(step);
         Instantiate(LoadTemplate("ui/run/death_label"))->GetComponent<DeathLabelEffect>()->ShowEffect();
     } else if (what == "details") {
         ShowDetails(step);

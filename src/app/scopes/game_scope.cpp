@@ -11,8 +11,8 @@
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/diseases/decease_module.h"
-#include "gameplay/combat/health/game_end_view_model.h"
 #include "gameplay/combat/health/health_module.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "meta/progression/diseases/decease_service.h"
 #include "meta/progression/results/game_result_module.h"
 #include "meta/progression/startup/game_startup_service.h"
@@ -118,7 +118,7 @@ private:
     // All are bound before any world runs. The HUD goes beneath the others.
     void BuildScreens() {
         _hudFactory.Create(_hud);
-        CreateView<GameEndViewModel>();
+        CreateView<RunEndPrompt>();
         CreateView<GameResultScreenViewModel>();
         CreateView<LevelUpScreenViewModel>();
         CreateView<CardPanelViewModel>();
@@ -192,7 +192,7 @@ private:
     }
 
     static void RegisterViewModels(ContainerBuilder& builder) {
-        builder.Register<GameEndViewModel>();
+        builder.Register<RunEndPrompt>();
         builder.Register<GameResultScreenViewModel>();
         builder.Register<CardPanelViewModel>();
         builder.Register<LevelUpScreenViewModel>();
@@ -212,7 +212,7 @@ private:
 
     static void RegisterModuleInjectors(ContainerBuilder& builder) {
         builder.RegisterMadeBy<HealthModuleInjector>([](Container& services) {
-            return std::make_shared<HealthModuleInjector>(&services.Resolve<GameEndViewModel>());
+            return std::make_shared<HealthModuleInjector>(&services.Resolve<RunEndPrompt>());
         });
         builder.RegisterMadeBy<DeceaseModuleInjector>([](Container& services) {
             return std::make_shared<DeceaseModuleInjector>(services.Resolve<IDeceaseService>(),

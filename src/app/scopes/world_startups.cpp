@@ -160,7 +160,7 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
 
 GameResultInjector ScenarioWorldStartup::GameResult() const {
     return {*_worldData,
-            Services().Resolve<GameEndViewModel>(),
+            Services().Resolve<RunEndPrompt>(),
             Services().Resolve<GameResultScreenViewModel>(),
             Services().Resolve<DescentGameModeService>(),
             Services().Resolve<IGameStartupService>(),

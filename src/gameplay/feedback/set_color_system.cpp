@@ -2,7 +2,6 @@
 
 #include "core/ecs/chunk_iterate.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/label.h"
 
 namespace dravelund {
 namespace {
@@ -24,11 +23,9 @@ void SetColorSystem::Run() {
         material.SetFloat("_EmissionPower", color.Power());
     });
 
-    const auto tint = [](const ColorComponent& color, const auto& visual) {
-        if (visual.Reference) visual.Reference->SetColor(color.Color());
-    };
-    Propagate(_sprites, tint);
-    Propagate(_labels, tint);
+    Propagate(_sprites, [](const ColorComponent& color, const RefComponent<SpriteRenderer>& sprite) {
+        if (sprite.Reference) sprite.Reference->SetColor(color.Color());
+    });
 }
 
 } // namespace dravelund

@@ -15,7 +15,7 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "gameplay/combat/health/game_end_view_model.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
 #include "progression/achievements/achievement_events.h"
@@ -85,7 +85,7 @@ private:
 
 class HandleHeroEnteredPortalEventSystem : public System {
 public:
-    explicit HandleHeroEnteredPortalEventSystem(const GameEndViewModel& gameEnd) : _gameEnd(gameEnd) {}
+    explicit HandleHeroEnteredPortalEventSystem(const RunEndPrompt& gameEnd) : _gameEnd(gameEnd) {}
 
     void Run() override {
         if (_entries.IsEmpty()) return;
@@ -116,7 +116,7 @@ private:
         storage.SaveAll();
     }
 
-    const GameEndViewModel& _gameEnd;
+    const RunEndPrompt& _gameEnd;
     Filter<HeroEnteredPortalEvent> _entries{World()};
     Filter<GiveArtefactsOnPlayerEnterPortalHandler> _toArtefacts{World()};
     Filter<FinishGameOnPlayerEnterPortalHandler> _toFinish{World()};

@@ -5,20 +5,20 @@
 
 namespace dravelund {
 
-class GameEndViewModel;
+class RunEndPrompt;
 class WorldData;
 
 // In the scenario world, after the waves: waits for the last enemy before the portal opens, and decides what entering
 // it means.
 class ScenarioPortalModuleInjector : public EcsModuleInjector {
 public:
-    explicit ScenarioPortalModuleInjector(const GameEndViewModel& gameEnd) : _gameEnd(gameEnd) {}
+    explicit ScenarioPortalModuleInjector(const RunEndPrompt& gameEnd) : _gameEnd(gameEnd) {}
 
     void InjectSystems(SystemList& systems) const override;
     void InjectEvents(SystemList& systems) const override;
 
 private:
-    const GameEndViewModel& _gameEnd;
+    const RunEndPrompt& _gameEnd;
 };
 
 // In the game world, after the damage: places the portal near the hero.

@@ -1,7 +1,7 @@
 #include "ui/run/run_audio_cues.h"
 
 #include "engine/container/container.h"
-#include "gameplay/combat/health/game_end_view_model.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/audio/music_clip.h"
 #include "scenario/map_data.h"
@@ -12,7 +12,7 @@
 namespace dravelund {
 
 void CueRunAudio(InGameAudioController& audio, Container& services) {
-    Ref<GameEndViewModel> gameEnd;
+    Ref<RunEndPrompt> gameEnd;
     Ref<CardPanelViewModel> cards;
     Ref<LevelUpScreenViewModel> levelUp;
     Ref<HudViewModel> hud;

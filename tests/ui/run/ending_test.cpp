@@ -52,7 +52,7 @@ protected:
         GameEnd().GameOverEvent.Subscribe(this, [this] { ++GameOvers; });
     }
 
-    static GameEndViewModel& GameEnd() { return Resolve<GameEndViewModel>(); }
+    static RunEndPrompt& GameEnd() { return Resolve<RunEndPrompt>(); }
     static GameContext& Context() { return Resolve<GameContext>(); }
     static Ref<DeathShutterEffect> DeathShutter() {
         return Scenes::FindFirst<GameEndViewHandler>()

@@ -4,19 +4,19 @@
 
 namespace dravelund {
 
-class GameEndViewModel;
+class RunEndPrompt;
 
 // Regeneration, healing, extra lives and death.
 class HealthModuleInjector : public EcsModuleInjector {
 public:
     // Without a view model, the hero's death stops nothing.
-    explicit HealthModuleInjector(GameEndViewModel* gameEnd = nullptr) : _gameEnd(gameEnd) {}
+    explicit HealthModuleInjector(RunEndPrompt* gameEnd = nullptr) : _gameEnd(gameEnd) {}
 
     void InjectSystems(SystemList& systems) const override;
     void InjectEvents(SystemList& systems) const override;
 
 private:
-    GameEndViewModel* _gameEnd;
+    RunEndPrompt* _gameEnd;
 };
 
 } // namespace dravelund

@@ -6,7 +6,7 @@
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "gameplay/combat/health/game_end_view_model.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/statistics_components.h"
 

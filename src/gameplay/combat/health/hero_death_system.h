@@ -7,12 +7,12 @@
 
 namespace dravelund {
 
-class GameEndViewModel;
+class RunEndPrompt;
 
 // Pauses the run when the hero dies, until the player has chosen to revive, give up or try again.
 class HandleHeroDeathSystem : public System {
 public:
-    explicit HandleHeroDeathSystem(GameEndViewModel& gameEnd) : _gameEnd(gameEnd) {}
+    explicit HandleHeroDeathSystem(RunEndPrompt& gameEnd) : _gameEnd(gameEnd) {}
 
     void Init() override;
     void Run() override;
@@ -21,7 +21,7 @@ private:
     // Only the first answer to a death counts.
     void Answer(void (*consequence)());
 
-    GameEndViewModel& _gameEnd;
+    RunEndPrompt& _gameEnd;
     bool _awaitsAnswer = false;
     Filter<DeathEvent, PlayerTag> _dying{World()};
     Filter<DeathToCreditsComponent> _credits{World()};

@@ -13,7 +13,7 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "gameplay/combat/experience/experience_components.h"
-#include "gameplay/combat/health/game_end_view_model.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/statistics_components.h"
@@ -46,7 +46,7 @@ GameModeEnum GameModeOfRun() {
 
 class HandleHeroWinSystem : public System {
 public:
-    HandleHeroWinSystem(const GameEndViewModel& gameEnd, DescentGameModeService& descent,
+    HandleHeroWinSystem(const RunEndPrompt& gameEnd, DescentGameModeService& descent,
                         const IGameStartupService& startup)
         : _gameEnd(gameEnd), _descent(descent), _startup(startup) {}
 
@@ -69,7 +69,7 @@ private:
         hero.Get<CollectedKeysComponent>().Amount += world.KeysRewardPerLevel;
     }
 
-    const GameEndViewModel& _gameEnd;
+    const RunEndPrompt& _gameEnd;
     DescentGameModeService& _descent;
     const IGameStartupService& _startup;
     Filter<HeroWinEvent> _wins{World()};

@@ -5,7 +5,7 @@
 namespace dravelund {
 
 class DescentGameModeService;
-class GameEndViewModel;
+class RunEndPrompt;
 class IBooksService;
 class IGameStartupService;
 class IInfinityGameService;
@@ -18,7 +18,7 @@ class WorldData;
 // Second to last of the scenario world.
 class GameResultInjector : public EcsModuleInjector {
 public:
-    GameResultInjector(const WorldData& worldData, const GameEndViewModel& gameEnd, IResultScreen& results,
+    GameResultInjector(const WorldData& worldData, const RunEndPrompt& gameEnd, IResultScreen& results,
                        DescentGameModeService& descent, IGameStartupService& startup, IInfinityGameService& infinity,
                        IBooksService& books, IStageListener& stages)
         : _worldData(worldData),
@@ -35,7 +35,7 @@ public:
 
 private:
     const WorldData& _worldData;
-    const GameEndViewModel& _gameEnd;
+    const RunEndPrompt& _gameEnd;
     IResultScreen& _results;
     DescentGameModeService& _descent;
     IGameStartupService& _startup;

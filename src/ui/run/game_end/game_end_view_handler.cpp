@@ -29,7 +29,7 @@ void GameEndViewHandler::Inject(Container& services) {
     services.Inject(_gameResultScreenViewModel);
 }
 
-void GameEndViewHandler::SetViewModel(GameEndViewModel& viewModel) {
+void GameEndViewHandler::SetViewModel(RunEndPrompt& viewModel) {
     BaseView::SetViewModel(viewModel);
     viewModel.OnShowDeathEffectEvent.Subscribe(this, [this](Entity hero) { StartRoutine(ShowDeathEffect(hero)); });
     viewModel.OnShowDeathEffectToCreditsEvent.Subscribe(

@@ -2,7 +2,7 @@
 
 #include "app/scene_loading/scenes_registry.h"
 #include "engine/scene/template.h"
-#include "gameplay/combat/health/game_end_view_model.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {
@@ -12,13 +12,13 @@ class GameResultScreenViewModel;
 class RevivePanel;
 class UiChestModeEnding;
 
-// Plays what the game asks of GameEndViewModel: a death with its revive panel, a death that ends in the credits, a
+// Plays what the game asks of RunEndPrompt: a death with its revive panel, a death that ends in the credits, a
 // win, and the way to the next stage. It lies outside the run's canvas, so that it stays when that is hidden.
-class GameEndViewHandler : public BaseView<GameEndViewModel> {
+class GameEndViewHandler : public BaseView<RunEndPrompt> {
 public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
-    void SetViewModel(GameEndViewModel& viewModel) override;
+    void SetViewModel(RunEndPrompt& viewModel) override;
 
     void ShowGameResultsScreen() const;
     int RevivesLeft() const { return _maxReviveTimes; }

@@ -6,9 +6,9 @@
 
 namespace dravelund {
 
-// How the game asks for a death or a win to be shown, and hears what the player makes of a death. The run's interface
-// answers it (GameEndViewHandler), and its music follows it.
-class GameEndViewModel {
+// How the simulation asks for the end of a run, a death or a win, to be shown, and hears what the player makes of a
+// death. Gameplay owns it; the run's interface answers it (GameEndViewHandler), and its music follows it.
+class RunEndPrompt {
 public:
     void ShowDeathEffect(Entity hero) const { OnShowDeathEffectEvent.Raise(hero); }
     void ShowDeathEffectToCredits(const LocalizationKey& phrase) const {
