@@ -1,4 +1,5 @@
 #include "app/scopes/launch.h"
+#include "engine/render/display.h"
 #include "support/app_test.h"
 
 #include <functional>
@@ -77,6 +78,17 @@ TEST_F(LaunchContent, AMissingOrDamagedFileThatEveryLaunchNeedsStopsItNamingTheF
         CookedFolder.clear();
         QuitApplication();
     }
+}
+
+// A reading cannot tell this one's fault: the GL compiler can.
+TEST_F(LaunchContent, WithAGpuAShaderThatDoesNotCompileStopsItWithTheCompilersWords) {
+    Display::StartOffScreen();
+    ExtraContent.Write("shaders/vignette.glsl", "vec4 Shade() {\n    return vec4(_Nowhere);\n}\n");
+    const std::string error = ErrorOf([] { LaunchGame(); });
+    EXPECT_THAT(error, HasSubstr("The game cannot start: The shader shaders/vignette.glsl cannot be used: it does not "
+                                 "compile"));
+    EXPECT_THAT(error, HasSubstr("_Nowhere"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("vignette.glsl")));
 }
 
 } // namespace
