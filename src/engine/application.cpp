@@ -27,6 +27,7 @@ Application::Application(ApplicationSettings settings) : _settings(std::move(set
     if (current) throw Error("An application is already running");
     std::filesystem::create_directories(_settings.DataFolder);
     if (_settings.ContentFolders.empty()) _settings.ContentFolders = {platform::ResourceFolder() / "content"};
+    if (_settings.CookedFolder.empty()) _settings.CookedFolder = platform::ResourceFolder() / "cooked";
     if (!_settings.TimeSource) _settings.TimeSource = std::make_shared<SystemClock>();
     if (!_settings.Culture) _settings.Culture = platform::UserCulture();
 
@@ -99,7 +100,7 @@ platform::Culture Application::DeviceCulture() {
     return current ? *Settings().Culture : platform::UserCulture();
 }
 std::filesystem::path Application::CookedFolder() {
-    return platform::ResourceFolder() / "cooked";
+    return current ? Settings().CookedFolder : platform::ResourceFolder() / "cooked";
 }
 std::string_view Application::Version() {
     return DRAVELUND_VERSION;

@@ -20,6 +20,8 @@ struct ApplicationSettings {
     std::shared_ptr<Clock> TimeSource;
     // None: the user's.
     std::optional<platform::Culture> Culture;
+    // What the cook made. None: the one beside the program.
+    std::filesystem::path CookedFolder;
 };
 
 // The places in the frame where the engine's larger parts do their work.
@@ -56,7 +58,8 @@ public:
 
     static const ApplicationSettings& Settings();
     static const std::filesystem::path& DataFolder() { return Settings().DataFolder; }
-    // The only one of these that can be asked with no application running.
+    // The only two of these that can be asked with no application running: then the user's and the one beside the
+    // program.
     static platform::Culture DeviceCulture();
     static std::filesystem::path CookedFolder();
     static std::string_view Version();

@@ -1,5 +1,7 @@
 #include "engine/modules.h"
 
+#include "engine/application.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/content/palette.h"
 #include "engine/particles/particle_attractor.h"
@@ -21,6 +23,11 @@ void InstallEngineModules() {
     InstallAudio();
     Types::Add<ParticleAttractor, ParticleSystem, UiParticle>();
     Types::Add<ActivationTrack, Animator, KeyedTrack, PlayableDirector>();
+}
+
+void CheckEngineContent() {
+    CheckDrawingContent();
+    AudioClip::CheckCooked(Application::CookedFolder());
 }
 
 } // namespace dravelund::engine

@@ -17,11 +17,11 @@ AppTest::~AppTest() {
 
 void AppTest::Restart() {
     QuitApplication();
-    _application.emplace(
-        ApplicationSettings{.DataFolder = Data.Path(),
-                            .ContentFolders = {ExtraContent.Path(), platform::ResourceFolder() / "content"},
-                            .TimeSource = TestClock,
-                            .Culture = TestCulture});
+    _application.emplace(ApplicationSettings{.DataFolder = Data.Path(),
+                                             .ContentFolders = {ExtraContent.Path(), ContentFolder},
+                                             .TimeSource = TestClock,
+                                             .Culture = TestCulture,
+                                             .CookedFolder = CookedFolder});
     Log::SetEcho(false);
     Log::Written().Subscribe(&_listener, [this](const LogEntry& entry) {
         _log.push_back(entry);

@@ -52,6 +52,9 @@ protected:
 
     TempFolder Data;
     TempFolder ExtraContent;
+    // Below ExtraContent; both count from the next Restart. None: the cook's output beside the program.
+    std::filesystem::path ContentFolder = platform::ResourceFolder() / "content";
+    std::filesystem::path CookedFolder;
     const std::shared_ptr<VirtualClock> TestClock = std::make_shared<VirtualClock>();
     // Counts from the next Restart.
     platform::Culture TestCulture;

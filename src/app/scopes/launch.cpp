@@ -3,9 +3,12 @@
 #include "app/scopes/startup/app_initialization_service.h"
 #include "engine/application.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/container/container.h"
+#include "engine/modules.h"
 #include "engine/scene/scenes.h"
+#include "services/monetisation/sdk/analytics/remote_config_defaults.h"
 
 namespace dravelund {
 
@@ -18,9 +21,22 @@ Routine StartUpInto(Container* services, std::string scene) {
     co_await Scenes::LoadAsync(scene);
 }
 
+// What the game cannot do without is read in full before anything is shown, so that a file that is missing or
+// damaged stops the launch, named, in place of a game that runs without a picture, a tune or its settings.
+void CheckContent() {
+    try {
+        CheckEngineContent();
+        TollwickSDK::RemoteConfigDefaults::Instance();
+    } catch (const Error& error) {
+        Log::Error("{0}", error.what());
+        throw Error("The game cannot start: {0}", error.what());
+    }
+}
+
 } // namespace
 
 void LaunchGame(const std::optional<std::string>& scene) {
+    CheckContent();
     const Scene& project = Scenes::LoadPersistent("scenes/project");
     if (!project.Services()) throw Error("The game cannot start; its log is in {0}", Application::DataFolder());
     if (scene)

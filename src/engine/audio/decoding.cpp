@@ -47,9 +47,16 @@ platform::Samples ReadWav(const std::filesystem::path& file) {
     return samples;
 }
 
-VorbisStream::VorbisStream(const std::filesystem::path& file)
-    : _decoder(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr)) {
-    if (!_decoder) throw Error("Cannot read {0}", file.string());
+VorbisStream::VorbisStream(const std::filesystem::path& file) {
+    int error = VORBIS__no_error;
+    _decoder = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
+    if (!_decoder && error == VORBIS_file_open_failure)
+        throw Error("Cannot read {0}: there is no such file", file.string());
+    if (!_decoder) throw Error("Cannot read {0}: it is not a tune that decodes (fault {1})", file.string(), error);
+}
+
+double VorbisStream::Seconds() const {
+    return stb_vorbis_stream_length_in_seconds(_decoder);
 }
 
 VorbisStream::~VorbisStream() {

@@ -18,6 +18,7 @@ public:
     VorbisStream(const VorbisStream&) = delete;
     ~VorbisStream();
 
+    double Seconds() const;
     // Up to that many frames. At the end it gives none, unless it is to loop.
     platform::Samples Read(int frames, bool loop);
 

@@ -1,5 +1,6 @@
 #include "engine/render/cooked_art.h"
 
+#include "engine/base/checksum.h"
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
 #include "engine/jobs/parallel_for.h"
@@ -29,13 +30,17 @@ struct PageFile {
 };
 
 // A page's file holds its pixels in blocks of rows and columns that are each a zstd frame of their own. Before them, a
-// frame that zstd skips gives the rows and the columns of a block, then each block's size in the file, the blocks row
-// by row, all as little-endian 32-bit numbers.
+// frame that zstd skips gives the file's Checksum (taken with its own two numbers as zero), the rows and the columns of
+// a block, then each block's size in the file, the blocks row by row, all as little-endian 32-bit numbers.
 struct Block {
     Vec2i Corner, Size;
     std::streamoff Start;
     std::size_t Bytes;
 };
+
+constexpr std::uint32_t SkippableFrame = 0x184D2A50;
+// Counted from the start of the file, in numbers.
+constexpr std::size_t ChecksumAt = 2;
 
 std::uint32_t NumberAt(std::span<const char> bytes, std::size_t index) {
     std::uint32_t number = 0;
@@ -47,17 +52,17 @@ std::uint32_t NumberAt(std::span<const char> bytes, std::size_t index) {
 std::vector<Block> BlocksOf(std::ifstream& file) {
     std::array<char, 8> head{};
     file.read(head.data(), head.size());
-    if (!file || NumberAt(head, 0) != 0x184D2A50) throw Error("it is not a page");
+    if (!file || NumberAt(head, 0) != SkippableFrame) throw Error("it is not a page");
     std::vector<char> table(NumberAt(head, 1));
     file.read(table.data(), static_cast<std::streamsize>(table.size()));
     if (!file) throw Error("it ends too soon");
-    const Vec2i size(NumberAt(table, 1), NumberAt(table, 0));
+    const Vec2i size(NumberAt(table, 3), NumberAt(table, 2));
     if (size.x <= 0 || size.y <= 0 || size.y > PageSide || PageSide % size.x != 0)
         throw Error("its blocks are {0} by {1}", size.x, size.y);
     std::vector<Block> blocks;
     auto start = static_cast<std::streamoff>(head.size() + table.size());
-    for (std::size_t index = 2; index < table.size() / 4; ++index) {
-        const int place = static_cast<int>(index - 2), across = PageSide / size.x;
+    for (std::size_t index = 4; index < table.size() / 4; ++index) {
+        const int place = static_cast<int>(index - 4), across = PageSide / size.x;
         blocks.push_back({Vec2i(place % across, place / across) * size, size, start, NumberAt(table, index)});
         start += static_cast<std::streamoff>(blocks.back().Bytes);
     }
@@ -106,6 +111,21 @@ void Unpack(const std::filesystem::path& path, Vec2i corner, Vec2i size, std::sp
         unpack.Complete();
         const int bottom = std::ranges::max(bottoms);
         if (bottom < corner.y + size.y) throw Error("it has no row {0}", bottom);
+    } catch (const Error& error) {
+        throw Error("Cannot read {0}: {1}", path.string(), error.what());
+    }
+}
+
+void CheckPage(const std::filesystem::path& path) {
+    std::string bytes = platform::ReadFile(path).value_or("");
+    try {
+        if (bytes.empty()) throw Error("it is missing or empty");
+        if (NumberAt(bytes, 0) != SkippableFrame || bytes.size() < (ChecksumAt + 2) * 4)
+            throw Error("it is not a page");
+        std::uint64_t expected = 0;
+        std::memcpy(&expected, bytes.data() + ChecksumAt * 4, sizeof expected);
+        std::memset(bytes.data() + ChecksumAt * 4, 0, sizeof expected);
+        if (Checksum(bytes) != expected) throw Error("its checksum does not match: it is damaged");
     } catch (const Error& error) {
         throw Error("Cannot read {0}: {1}", path.string(), error.what());
     }
@@ -182,6 +202,17 @@ public:
         if (kind == "clip") return ReadClip(line);
         if (kind == "ink") return ReadInk(line);
         throw Error("Unknown kind of line {0}", kind);
+    }
+
+    // Each page's checksum, on all cores.
+    void CheckPages() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& [atlas, pages] : _pages)
+            for (const PageFile& page : pages)
+                files.push_back(page.Path);
+        ParallelFor check([&](int index) { CheckPage(files[index]); });
+        check.Schedule(static_cast<int>(files.size()));
+        check.Complete();
     }
 
     SpritesByAddress Sprites;
@@ -262,6 +293,7 @@ SpritesByAddress ReadCookedArt(const std::filesystem::path& folder) {
             throw Error("{0}:{1}: {2}", path.string(), number, error.what());
         }
     }
+    reader.CheckPages();
     return std::move(reader.Sprites);
 }
 

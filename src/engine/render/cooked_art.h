@@ -16,8 +16,8 @@ using SpritesByAddress = std::unordered_map<std::string, std::unique_ptr<Sprite>
 
 std::string FrameAddress(const std::string& figure, const std::string& clip, std::size_t frame);
 
-// Every sprite that `folder`/art.index lists; none when there is no index. Only the index is read
-// now: the pages wait until they are drawn. A faulty line throws, naming itself.
+// Every sprite that `folder`/art.index lists; none when there is no index. The pages are read whole only to check
+// their checksums: their pixels wait until they are drawn. A faulty line or page throws, naming itself.
 SpritesByAddress ReadCookedArt(const std::filesystem::path& folder);
 
 // A rectangle of a cooked page, with its corner counted from the page's top left, the top row first. Only the blocks of

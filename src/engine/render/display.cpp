@@ -58,6 +58,10 @@ int Display::DrawCalls() {
     return State().DrawCalls;
 }
 
+void Display::Compile(std::string_view shader) {
+    if (State().Drawing) State().Drawing->Compile(shader);
+}
+
 Event<DrawList&>& Display::DrawingWorld() {
     return State().DrawingWorld;
 }

@@ -24,6 +24,8 @@ public:
     static void StartOffScreen();
     // In the last frame drawn or photographed.
     static int DrawCalls();
+    // With a GL context, compiles the shader and throws the compiler's message when it fails.
+    static void Compile(std::string_view shader);
 
     // Raised for each camera, to add what is no Drawable. Positions are in the world.
     static Event<DrawList&>& DrawingWorld();

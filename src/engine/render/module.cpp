@@ -8,6 +8,7 @@
 #include "engine/render/cooked_art.h"
 #include "engine/render/display.h"
 #include "engine/render/forward_renderer_data.h"
+#include "engine/render/shader_check.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap.h"
 #include "engine/render/trail_renderer.h"
@@ -31,6 +32,11 @@ std::unique_ptr<Asset> ClaimSprite(const std::string& address) {
 }
 
 } // namespace
+
+void CheckDrawingContent() {
+    PerApplication<UnclaimedArt>();
+    CheckShaders();
+}
 
 void InstallRendering() {
     Types::Add<Camera, ForwardRendererData, Material, SpriteMask, SpriteRenderer, Tilemap, TrailRenderer>();

@@ -227,24 +227,39 @@ Painter::Painter() : _quads({3, 3, 3, 1, 4, 4, 4}), _vertices({3, 3, 4, 2, 4}) {
     static_assert(sizeof(Quad) == 22 * sizeof(float) && sizeof(Vertex) == 16 * sizeof(float));
 }
 
+std::pair<std::string, std::string> Painter::SourcesOf(const Variant& variant) {
+    const std::string head = Format("#version 300 es\n#define QUADS {0}\n#define SPRITES {1}\n#define GLYPHS {2}\n",
+                                    +variant.Quads, +variant.Sprites, +variant.Glyphs);
+    const std::string own = variant.Shader.find(ChainMark) != std::string::npos
+                                ? ChainSource(variant.Shader)
+                                : "#line 1\n" + Material::ShaderSource(variant.Shader);
+    const std::string fragment = Material::ShaderSource("_fragment") + own;
+    const HandedSources sources = variant.FullScreen ? HandOn(fragment) : HandedSources{"void HandOn() {}\n", fragment};
+    return {head + Material::ShaderSource("_vertex") + sources.Vertex, head + sources.Fragment};
+}
+
 const GpuProgram* Painter::ProgramFor(const Variant& variant, bool logsFailure) {
     const auto [entry, isNew] = _programs.try_emplace(variant);
     if (isNew) {
-        const std::string head = Format("#version 300 es\n#define QUADS {0}\n#define SPRITES {1}\n#define GLYPHS {2}\n",
-                                        +variant.Quads, +variant.Sprites, +variant.Glyphs);
         try {
-            const std::string own = variant.Shader.find(ChainMark) != std::string::npos
-                                        ? ChainSource(variant.Shader)
-                                        : "#line 1\n" + Material::ShaderSource(variant.Shader);
-            const std::string fragment = Material::ShaderSource("_fragment") + own;
-            const HandedSources sources =
-                variant.FullScreen ? HandOn(fragment) : HandedSources{"void HandOn() {}\n", fragment};
-            entry->second.emplace(head + Material::ShaderSource("_vertex") + sources.Vertex, head + sources.Fragment);
+            const auto [vertex, fragment] = SourcesOf(variant);
+            entry->second.emplace(vertex, fragment);
         } catch (const std::exception& error) {
             if (logsFailure) Log::Error("The shader {0} does not compile: {1}", variant.Shader, error.what());
         }
     }
     return entry->second ? &*entry->second : nullptr;
+}
+
+void Painter::Compile(std::string_view shader) {
+    const Variant variant{std::string(shader), true, true, false};
+    if (_programs.contains(variant)) return;
+    try {
+        const auto [vertex, fragment] = SourcesOf(variant);
+        _programs[variant].emplace(vertex, fragment);
+    } catch (const std::runtime_error& error) {
+        throw Error("it does not compile: {0}", error.what());
+    }
 }
 
 const GpuProgram* Painter::ProgramFor(const DrawState& state, bool quads) {

@@ -45,6 +45,9 @@ public:
     // Since it was made.
     int DrawCalls() const { return _drawCalls; }
 
+    // Compiles the shader as a quad of the world would use it, and throws the compiler's message when it fails.
+    void Compile(std::string_view shader);
+
 private:
     struct Variant {
         std::string Shader;
@@ -58,6 +61,8 @@ private:
     // One quad over the surface, from -1 to 1 both ways, drawn with those passes.
     void DrawWhole(const Surface& surface, std::span<const Material* const> chain, const Texture* picture, Quad quad);
     const platform::GpuProgram* ProgramFor(const Variant& variant, bool logsFailure = true);
+    // The vertex and the fragment shader's source.
+    static std::pair<std::string, std::string> SourcesOf(const Variant& variant);
     const platform::GpuProgram* ProgramFor(const DrawState& state, bool quads);
     bool Bind(const DrawState& state, bool quads, const Mat4& projection, Vec2 size, const Texture* picture,
               std::span<const Material* const> chain = {});

@@ -15,6 +15,8 @@ public:
     // Into `target`, which has the window's size, or without one into the window. Answers the number of draw calls.
     int DrawFrame(const RenderTexture* target);
     void DrawIntoTexture(const Camera& camera);
+    // Throws the compiler's message when it fails.
+    void Compile(std::string_view shader) { _painter.Compile(shader); }
 
 private:
     // The passes in the groups that are drawn as one.

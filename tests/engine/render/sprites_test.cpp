@@ -1,3 +1,4 @@
+#include "engine/base/checksum.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "engine/render/cooked_art.h"
@@ -12,15 +13,18 @@
 
 #include <zstd.h>
 
+#include <cstring>
+
 namespace dravelund {
 namespace {
 
 using testing::HasSubstr;
 using Sprites = PictureTest;
 
-// Rows of a page, the top one first, packed as the cook packs them: in blocks, each a zstd frame.
+// Rows of a page, the top one first, packed as the cook packs them: in blocks, each a zstd frame, after the file's
+// checksum.
 std::string PackedPage(const Bitmap& rows, Vec2i block) {
-    std::vector<std::uint32_t> table{0x184D2A50, 0, std::uint32_t(block.y), std::uint32_t(block.x)};
+    std::vector<std::uint32_t> table{0x184D2A50, 0, 0, 0, std::uint32_t(block.y), std::uint32_t(block.x)};
     std::string blocks;
     for (int top = 0; top < rows.Size().y; top += block.y)
         for (int left = 0; left < 2048; left += block.x) {
@@ -31,7 +35,10 @@ std::string PackedPage(const Bitmap& rows, Vec2i block) {
             table.push_back(static_cast<std::uint32_t>(packed.size()));
         }
     table[1] = static_cast<std::uint32_t>((table.size() - 2) * 4);
-    return std::string(reinterpret_cast<const char*>(table.data()), table.size() * 4) + blocks;
+    std::string page = std::string(reinterpret_cast<const char*>(table.data()), table.size() * 4) + blocks;
+    const std::uint64_t checksum = engine::Checksum(page);
+    std::memcpy(page.data() + 8, &checksum, 8);
+    return page;
 }
 
 TEST_F(Sprites, FlipAndTurnAboutTheirPivot) {
@@ -304,6 +311,29 @@ TEST(CookedPages, AnAreaComesFromTheBlocksThatHoldItAndAFaultyFileNamesItself) {
     EXPECT_THAT(ErrorOf([&] { numbers({1024, 4}, {1, 1}); }), HasSubstr("page: it ends too soon"));
     folder.Write("page", std::string(rows.Bytes().begin(), rows.Bytes().end()));
     EXPECT_THAT(ErrorOf([&] { numbers({0, 0}, {1, 1}); }), HasSubstr("page: it is not a page"));
+}
+
+TEST_F(Sprites, APageWithOneBitFlippedStopsTheIndexNamingThePage) {
+    const TempFolder& folder = Data;
+    folder.Write("art.index", "page field 0 2 page\nsprite art/a field 0 4 0 4 2 1 0 1 0 0 0 0 4 2 0 0\n");
+    Bitmap rows({2048, 2}, {0, 255, 0, 255});
+    rows.Paste(Bitmap({300, 1}, {255, 0, 0, 255}), {0, 1});
+    const std::string packed = PackedPage(rows, {1024, 1});
+    folder.Write("page", packed);
+    EXPECT_EQ(ReadCookedArt(folder.Path()).size(), 1);
+
+    // In the checksum itself, in a block's size, in the first block and in the last byte of the last one.
+    for (const std::size_t bit :
+         {std::size_t{8 * 11 + 7}, std::size_t{8 * 24 + 1}, std::size_t{8 * 40 + 70}, 8 * packed.size() - 1}) {
+        std::string flipped = packed;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+        folder.Write("page", flipped);
+        EXPECT_THAT(ErrorOf([&] { ReadCookedArt(folder.Path()); }),
+                    HasSubstr((folder / "page").string() + ": its checksum does not match"))
+            << bit;
+    }
+    folder.Write("page", "");
+    EXPECT_THAT(ErrorOf([&] { ReadCookedArt(folder.Path()); }), HasSubstr("page: it is missing or empty"));
 }
 
 TEST_F(Sprites, AFiguresFramesAreTheAssetsAtTheirAddresses) {

@@ -3,7 +3,11 @@
 #include "cook/art/atlas.h"
 #include "cook/errors.h"
 
+#include "engine/base/checksum.h"
+
 #include <zstd.h>
+
+#include <cstring>
 
 namespace dravelund::cook {
 namespace {
@@ -86,11 +90,14 @@ std::string IndexLines(const Painting& painting, const Atlas& atlas) {
 }
 
 // A page's pixels, top row first, in blocks of rows and columns that are each a zstd frame of their own, so that the
-// game can read a sprite without unpacking the rest of the page. A frame that zstd skips comes first: the rows and the
-// columns of a block, then each block's size in the file, the blocks row by row, all as little-endian 32-bit numbers.
+// game can read a sprite without unpacking the rest of the page. A frame that zstd skips comes first: the file's
+// checksum (engine::Checksum, taken with its own two numbers as zero), the rows and the columns of a block, then each
+// block's size in the file, the blocks row by row, all as little-endian 32-bit numbers. The game refuses a page whose
+// checksum does not match.
 std::string PackedPage(const std::vector<uint32_t>& pixels) {
     constexpr uint32_t SkippableFrame = 0x184D2A50, BlockRows = 32, BlockColumns = 256;
-    std::vector<uint32_t> table{SkippableFrame, 0, BlockRows, BlockColumns}, block;
+    constexpr size_t ChecksumAt = 2;
+    std::vector<uint32_t> table{SkippableFrame, 0, 0, 0, BlockRows, BlockColumns}, block;
     std::string blocks;
     constexpr size_t Side = PageSize;
     const size_t rows = pixels.size() / Side;
@@ -109,7 +116,10 @@ std::string PackedPage(const std::vector<uint32_t>& pixels) {
             table.push_back(static_cast<uint32_t>(size));
         }
     table[1] = static_cast<uint32_t>((table.size() - 2) * sizeof(uint32_t));
-    return std::string(BytesOf(table)) + blocks;
+    std::string page = std::string(BytesOf(table)) + blocks;
+    const uint64_t checksum = engine::Checksum(page);
+    std::memcpy(page.data() + ChecksumAt * sizeof(uint32_t), &checksum, sizeof checksum);
+    return page;
 }
 
 // Pages are large, so one is written only when what lies on it has changed.

@@ -4,9 +4,12 @@
 
 namespace dravelund::TollwickSDK {
 
-// What the app-analytics service's remote configuration answers before it has been fetched. Nothing reads it yet.
+// What the app-analytics service's remote configuration answers before it has been fetched. Nothing reads it yet, but
+// the launch does, so that a build without it, or with one that does not parse, fails at once.
 class RemoteConfigDefaults : public SingletonDataAsset<RemoteConfigDefaults> {
 public:
+    static constexpr bool Required = true;
+
     struct KeyValue {
         void Describe(Fields& fields);
 

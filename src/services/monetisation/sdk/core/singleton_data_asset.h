@@ -8,7 +8,8 @@
 namespace dravelund::TollwickSDK {
 
 // A data asset of which a build has one, at the address named by its type (or by its static Address()). A build
-// without it warns and runs on the defaults.
+// without it warns and runs on the defaults, unless T says `static constexpr bool Required = true`: then it throws,
+// naming the file.
 template <class T>
 class SingletonDataAsset : public Asset {
 public:
@@ -17,6 +18,9 @@ public:
         if (instance) return *instance;
         const std::string address = AddressOf();
         if (Content::Exists(address)) return *(instance = Content::Load<T>(address));
+        if constexpr (requires { requires T::Required; })
+            throw Error("{0}.yaml: the file or its entry is missing, and the game cannot do without its {1}", address,
+                        TypeName<T>());
         LogWarning("No instance of {0} found, using default values", TypeName<T>());
         return *(instance = Content::Create<T>(address));
     }
