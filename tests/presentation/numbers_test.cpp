@@ -154,8 +154,11 @@ TEST_F(NumbersTest, NumbersBornAtOneSpotAreDrawnApart) {
     // All live for these frames, from their birth to their fade.
     for (int frame = 1; frame <= 36; ++frame) {
         RunFrames();
-        const std::vector<Rect> boxes = DrawnBoxes();
+        std::vector<Rect> boxes = DrawnBoxes();
         ASSERT_THAT(boxes, SizeIs(11));
+        // Side by side, about a glyph's width apart: "21" beside "14" must not read "2114".
+        for (Rect& box : boxes)
+            box.Width += 0.2f;
         for (std::size_t one = 0; one < boxes.size(); ++one)
             for (std::size_t other = one + 1; other < boxes.size(); ++other)
                 ASSERT_FALSE(boxes[one].Overlaps(boxes[other]))

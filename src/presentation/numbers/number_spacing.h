@@ -7,12 +7,13 @@
 
 namespace dravelund {
 
-// Keeps the floating numbers from running into one another: once they have moved in a frame, of two whose drawn boxes
-// meet, the younger steps aside the shortest way, so that a number already being read stays where it is.
+// Keeps the floating numbers from running into one another: once they have moved in a frame, a number whose drawn box
+// meets an older one's steps aside, so that a number already being read stays where it is.
 class NumberSpacing : public Component {
 public:
-    // The gap left between two numbers, in world units.
-    static constexpr float Gap = 0.06f;
+    // The gap left between two numbers, in world units: side by side, about a glyph's width, so that they never read
+    // as one longer number.
+    static constexpr Vec2 Gap{0.28f, 0.06f};
 
     void Keep(std::vector<Ref<ParticleSystem>> systems) { _systems = std::move(systems); }
 
@@ -21,11 +22,12 @@ private:
         ParticleSystem* System;
         Particle* Number;
         Rect Box;
+        std::size_t Seen; // Among those of one age, the earlier emitted is the older.
     };
 
     void LateUpdate() override;
     void Place();
-    bool Part();
+    void Settle(std::size_t index);
 
     std::vector<Ref<ParticleSystem>> _systems;
     std::vector<Placed> _placed;
