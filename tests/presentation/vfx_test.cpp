@@ -60,8 +60,10 @@ TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
     RunFrames(3);
     EXPECT_EQ(material.EmissionPower(), 1);
     EXPECT_EQ(material.Outline(), Vfx->InvincibilityOutlineColor);
+    // It ends in the hero's own pale line, which is always there.
     RunSeconds(0.6);
-    EXPECT_EQ(material.Outline().A, 0);
+    EXPECT_EQ(material.Outline(), Hero.Get<OutlineRendererComponent>().DefaultOutlineColor);
+    EXPECT_NE(material.Outline(), Vfx->InvincibilityOutlineColor);
 }
 
 // A pale figure has a flash of its own, so that it keeps its shading under steady fire; the rest take the run's.
