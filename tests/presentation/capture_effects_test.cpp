@@ -43,6 +43,29 @@ TEST_F(CaptureEffects, ABlackHoleShowsWhatIsUnderItAndRemakesItsTextureOnlyForAC
     EXPECT_EQ(ColorsAt({{2.6f, 0.6f}, {3.4f, 0.6f}, {2.6f, -0.6f}}), "RGB");
 }
 
+// A floating number or the hero over a vortex would otherwise be turned about in its picture, upside down.
+TEST_F(CaptureEffects, ALensShowsOnlyWhatIsDrawnBeneathIt) {
+    Show(R"(
+  Model: {position: [-3, 0], scale: 2, components: [SpriteRenderer: {sprite: test/corners}]}
+  Hero: {position: [-3.4, 0.6], scale: 0.4, components: [SpriteRenderer: {sprite: test/white, sortingLayer: MainHero}]}
+  Number: {position: [-2.6, 0.6], scale: 0.4, components: [SpriteRenderer: {sprite: test/white, sortingLayer: Overlay}]}
+  Zone: {position: [-3.4, -0.6], scale: 0.4, components: [SpriteRenderer: {sprite: test/white, sortingOrder: 5}]}
+  Hole:
+    position: [-3, 0]
+    components: [BlackHoleEffectController: {camera: Eye, renderer: Lens, resolution: 16}]
+    children:
+      Eye: {position: [0, 0, -10], components: [Camera: {enabled: false}]}
+      Lens:
+        position: [6, 0, -1]
+        components:
+          - SpriteRenderer: {sprite: test/white, sortingLayer: Foreground, material: {shader: black_hole}})");
+    Find<BlackHoleEffectController>("Hole").Initialize(2);
+    Photograph();
+    Photograph();
+    EXPECT_EQ(ColorsAt({{-3.4f, 0.6f}, {-2.6f, 0.6f}, {-3.4f, -0.6f}}), "WWW");
+    EXPECT_EQ(ColorsAt({{2.6f, 0.6f}, {3.4f, 0.6f}, {2.6f, -0.6f}}), "RGW");
+}
+
 TEST_F(CaptureEffects, ATwistOfNoDurationGivesItsEndAtOnce) {
     std::vector<float> shares;
     StartRoutine(TwistEffectController::Progress(0, [&](float share) { shares.push_back(share); }));

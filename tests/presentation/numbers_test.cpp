@@ -40,6 +40,32 @@ protected:
         return shown;
     }
 
+    static std::vector<ParticleSystem*> Systems() {
+        std::vector<ParticleSystem*> systems;
+        for (const auto& system : Scenes::Active().Root().Find("Numbers")->GetComponentsInChildren<ParticleSystem>())
+            systems.push_back(system.Get());
+        return systems;
+    }
+
+    // The box that each live number is drawn in, over all its glyphs.
+    static std::vector<Rect> DrawnBoxes() {
+        std::vector<Rect> boxes;
+        std::vector<ParticleLook> looks;
+        for (ParticleSystem* system : Systems())
+            for (const Particle& particle : system->Particles()) {
+                looks.clear();
+                system->AddLooksOf(particle, looks);
+                Vec2 min(1e9f), max(-1e9f);
+                for (const ParticleLook& look : looks) {
+                    const Quad quad = look.ToQuad();
+                    for (const Vec3& corner : {quad.Corner, quad.Corner + quad.Right + quad.Up})
+                        min = glm::min(min, Vec2(corner)), max = glm::max(max, Vec2(corner));
+                }
+                boxes.push_back(Rect::Between(min, max));
+            }
+        return boxes;
+    }
+
     static std::string Read(const PackedText& text) {
         std::string glyphs;
         for (int slot = 0; slot < text.Length(); ++slot)
@@ -107,6 +133,51 @@ TEST_F(NumbersTest, GlyphsAreDrawnInOrderAboutTheParticle) {
     EXPECT_EQ(looks[2].Image, Content::Load<Sprite>("art/effects/glyphs/7").Get());
     EXPECT_LT(looks[0].Center.x, looks[1].Center.x);
     EXPECT_NEAR(looks[1].Center.x, plain.Particles()[0].Position.x, 1e-4);
+}
+
+// A run of hits on one target, of every style, is born in one spot; no two of its numbers may ever read as one.
+TEST_F(NumbersTest, NumbersBornAtOneSpotAreDrawnApart) {
+    const Entity target = NewTarget();
+    using enum DamageTypeEnum;
+    for (const auto& [damage, type, critical] : {std::tuple{21.f, Physical, false},
+                                                 {14.f, Physical, false},
+                                                 {48.f, Physical, false},
+                                                 {30.f, Fire, false},
+                                                 {16.f, Cold, false},
+                                                 {32.f, Physical, true},
+                                                 {13.f, Magical, false},
+                                                 {30.f, Blood, false},
+                                                 {1234.f, Physical, true},
+                                                 {7.f, Physical, false}})
+        AddDamageEvent(target, {.Damage = damage, .IsCritical = critical, .DamageType = type});
+    AddDamageEvent(Hero, {.Damage = 9});
+    // All live for these frames, from their birth to their fade.
+    for (int frame = 1; frame <= 36; ++frame) {
+        RunFrames();
+        std::vector<Rect> boxes = DrawnBoxes();
+        ASSERT_THAT(boxes, SizeIs(11));
+        // Side by side, about a glyph's width apart: "21" beside "14" must not read "2114".
+        for (Rect& box : boxes)
+            box.Width += 0.2f;
+        for (std::size_t one = 0; one < boxes.size(); ++one)
+            for (std::size_t other = one + 1; other < boxes.size(); ++other)
+                ASSERT_FALSE(boxes[one].Overlaps(boxes[other]))
+                    << "numbers " << one << " and " << other << " meet in frame " << frame;
+    }
+}
+
+// A trickle of heals, as from a chalice, shows all that it gives in a few numbers rather than a pile of +1s.
+TEST_F(NumbersTest, ATrickleOfHealsIsGatheredIntoAFewNumbers) {
+    std::vector<std::string> heals;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame < 60) Hero.Set(ModifyHealthEvent{1});
+        std::ranges::copy(Shown(), std::back_inserter(heals));
+    }
+    int healed = 0;
+    for (const std::string& heal : heals)
+        healed += std::stoi(heal.substr(heal.find('+') + 1));
+    EXPECT_EQ(healed, 60);
+    EXPECT_THAT(heals, SizeIs(testing::Le(4)));
 }
 
 // Under a berserk every hit near the hero is a big critical number, which must not bury the hero.

@@ -6,6 +6,7 @@
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/damage/damage.h"
@@ -25,6 +26,7 @@
 #include "presentation/quads/render_group.h"
 #include "presentation/vfx/effect_pools.h"
 #include "presentation/vfx_data.h"
+#include "presentation/view/orbiting_parts_view.h"
 #include "presentation/view/view_components.h"
 #include "presentation/view/view_events.h"
 #include "ui/run/effects/arena_spawner_view.h"
@@ -58,8 +60,10 @@ TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
     RunFrames(3);
     EXPECT_EQ(material.EmissionPower(), 1);
     EXPECT_EQ(material.Outline(), Vfx->InvincibilityOutlineColor);
+    // It ends in the hero's own pale line, which is always there.
     RunSeconds(0.6);
-    EXPECT_EQ(material.Outline().A, 0);
+    EXPECT_EQ(material.Outline(), Hero.Get<OutlineRendererComponent>().DefaultOutlineColor);
+    EXPECT_NE(material.Outline(), Vfx->InvincibilityOutlineColor);
 }
 
 // A pale figure has a flash of its own, so that it keeps its shading under steady fire; the rest take the run's.
@@ -78,6 +82,62 @@ TEST_F(VfxTest, APaleBossFlashesByItsOwnFlashAndTheCrowdByTheRuns) {
         EXPECT_NEAR(struck(pale), own->Flash.Power, 0.15f) << pale;
     }
     EXPECT_GT(struck("enemies/demons/imp"), 1 + (Vfx->HitFlash.Power - 1) / 2);
+}
+
+// Standing on a boss, among the embers and plates that circle it, the hero is still found at a glance: its pale line
+// and its figure are the last things drawn where it stands.
+TEST_F(VfxTest, TheHeroAndItsOutlineAreDrawnOverItsOwnEffectsAndABoss) {
+    UseRealHero();
+    const Vec3 at(Hero.Get<PositionComponent>().Position(), 0);
+    ActorFactory::CreateEnemy(*Content::Load<EnemyData>("enemies/bosses/arachnotron"), at);
+    const auto rage = Instantiate(LoadTemplate<RageChargesView>("presentation/views/rage"));
+    const auto plates = Instantiate(LoadTemplate<DarkMatrixShieldView>("abilities/dark_matrix/shield_view"));
+    for (OrbitingPartsView* view : std::initializer_list<OrbitingPartsView*>{rage.Get(), plates.Get()})
+        view->GetTransform().SetPosition(at);
+    rage->HandleChargesCountChange(6);
+    plates->HandleShieldChargesChange(6);
+    RunSeconds(0.5f);
+
+    const SpriteRenderer& hero = *Hero.Get<RefComponent<SpriteRenderer>>().Reference;
+    DrawList own, all;
+    own.Begin(Rect::Around(at, Vec2(40)));
+    hero.Draw(own);
+    own.Finish();
+    all.Begin(Rect::Around(at, Vec2(40)));
+    Drawable::DrawAll(all);
+    all.Finish();
+    const auto isHeros = [&](const Quad& quad) {
+        return std::ranges::any_of(own.Quads(), [&](const Quad& mine) {
+            return mine.Corner == quad.Corner && mine.Uv == quad.Uv && mine.Glow == quad.Glow;
+        });
+    };
+    const auto outlined = [](const Quad& quad) { return quad.Glow != Vec4(0); };
+    ASSERT_EQ(std::ranges::count_if(own.Quads(), outlined), 8);
+
+    // Drawn in this order: after the hero's first outline, nothing but the hero itself covers its place.
+    const Quad& figure = own.Quads().back();
+    const Rect place = Rect::Between(glm::min(Vec2(figure.Corner), Vec2(figure.Corner + figure.Right + figure.Up)),
+                                     glm::max(Vec2(figure.Corner), Vec2(figure.Corner + figure.Right + figure.Up)));
+    bool outlineDrawn = false;
+    int others = 0, othersAfter = 0;
+    for (const DrawList::Batch& batch : all.Batches()) {
+        ASSERT_TRUE(batch.IsQuads || outlineDrawn == false) << "a mesh is drawn after the hero";
+        if (!batch.IsQuads) continue;
+        for (const Quad& quad : all.Quads().subspan(batch.First, batch.Count)) {
+            const Vec2 far = Vec2(quad.Corner + quad.Right + quad.Up);
+            const bool covers =
+                Rect::Between(glm::min(Vec2(quad.Corner), far), glm::max(Vec2(quad.Corner), far)).Overlaps(place);
+            if (isHeros(quad)) {
+                outlineDrawn |= outlined(quad);
+            } else if (covers) {
+                ++others;
+                othersAfter += outlineDrawn;
+            }
+        }
+    }
+    EXPECT_TRUE(outlineDrawn);
+    EXPECT_GT(others, 6); // the boss, embers and plates were all there to be drawn over
+    EXPECT_EQ(othersAfter, 0);
 }
 
 // In the busiest moment the hero is found at a glance: it stands over the shots that fly from it, and whatever is

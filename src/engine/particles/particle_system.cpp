@@ -189,18 +189,21 @@ ParticleLook ParticleSystem::LookOf(const Particle& particle, const Mat4& toWorl
 }
 
 void ParticleSystem::ForEachLook(const std::function<void(const ParticleLook&)>& action) const {
-    const Mat4 toWorld = Settings.Space == SimulationSpace::World ? Mat4(1) : GetTransform().LocalToWorld();
     std::vector<ParticleLook> parts;
     for (const Particle& particle : _particles) {
-        const ParticleLook whole = LookOf(particle, toWorld);
-        if (_composer) {
-            parts.clear();
-            _composer(particle, whole, parts);
-            std::ranges::for_each(parts, std::cref(action));
-        } else {
-            action(whole);
-        }
+        parts.clear();
+        AddLooksOf(particle, parts);
+        std::ranges::for_each(parts, std::cref(action));
     }
+}
+
+void ParticleSystem::AddLooksOf(const Particle& particle, std::vector<ParticleLook>& looks) const {
+    const Mat4 toWorld = Settings.Space == SimulationSpace::World ? Mat4(1) : GetTransform().LocalToWorld();
+    const ParticleLook whole = LookOf(particle, toWorld);
+    if (_composer)
+        _composer(particle, whole, looks);
+    else
+        looks.push_back(whole);
 }
 
 void ParticleSystem::Draw(DrawList& list) const {

@@ -54,6 +54,8 @@ public:
     // For whatever draws it in the cameras' stead.
     void HideFromCameras() { _hidden = true; }
     void ForEachLook(const std::function<void(const ParticleLook&)>& action) const;
+    // Adds the looks of one of its particles: one, or what the composer makes of it.
+    void AddLooksOf(const Particle& particle, std::vector<ParticleLook>& looks) const;
     using Drawable::ShownMaterial;
 
     ParticleSettings Settings;

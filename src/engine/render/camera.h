@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/content/asset.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -43,6 +44,11 @@ public:
     AssetRef<ForwardRendererData> Passes() const { return _renderer; }
     void SetPasses(AssetRef<ForwardRendererData> passes) { _renderer = passes; }
 
+    // It draws only what would be drawn before this: an effect that shows what lies under it must see neither itself
+    // nor what is drawn over it.
+    std::optional<SortKey> Ceiling() const { return _ceiling; }
+    void SetCeiling(std::optional<SortKey> ceiling) { _ceiling = ceiling; }
+
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
     // Draws into the target texture now, enabled or not. Does nothing while drawing is off.
@@ -80,6 +86,7 @@ private:
     int _depth = 0;
     AssetRef<ForwardRendererData> _renderer;
     std::shared_ptr<RenderTexture> _target;
+    std::optional<SortKey> _ceiling;
 };
 
 } // namespace dravelund::engine

@@ -82,9 +82,10 @@ void Quad::Paint(const Material* material, Color color, float power) {
     Glow = {light * Clamp01((power - 1) / (FlashPower - 1)), 0};
 }
 
-void DrawList::Begin(Rect view, const Texture* target) {
+void DrawList::Begin(Rect view, const Texture* target, std::optional<SortKey> ceiling) {
     _view = view;
     _target = target;
+    _ceiling = ceiling;
     _kept.clear();
     _states.clear();
     _items.clear();
@@ -93,7 +94,8 @@ void DrawList::Begin(Rect view, const Texture* target) {
     _indices.clear();
 }
 
-bool DrawList::Accepts(const DrawState& state) const {
+bool DrawList::Accepts(const DrawState& state, SortKey key) const {
+    if (_ceiling && Packed(key) >= Packed(*_ceiling)) return false;
     return !_target || !state.Look || !state.Look->Reads(*_target);
 }
 
@@ -107,7 +109,7 @@ std::uint32_t DrawList::IndexOf(DrawState state) {
 void DrawList::Add(const DrawState& state, SortKey key, const Quad& quad) {
     const Vec2 right = quad.Right, up = quad.Up;
     const Vec2 size(std::abs(right.x) + std::abs(up.x), std::abs(right.y) + std::abs(up.y));
-    if (!_view.Overlaps(Rect::Around(Vec2(quad.Corner) + (right + up) * 0.5f, size)) || !Accepts(state)) return;
+    if (!_view.Overlaps(Rect::Around(Vec2(quad.Corner) + (right + up) * 0.5f, size)) || !Accepts(state, key)) return;
     const bool isLarge = size.x * size.y > LargeShare * _view.Width * _view.Height;
     DrawState drawn = state;
     drawn.Covers = Covers(state, quad);
@@ -153,7 +155,7 @@ void DrawList::AddMesh(const DrawState& state, SortKey key, std::span<const Vert
         hasGlyphs |= vertex.Page == Vertex::Glyph;
     }
     const Rect bounds = Rect::Between(min, max);
-    if (!_view.Overlaps(bounds) || !Accepts(state)) return _indices.resize(firstIndex);
+    if (!_view.Overlaps(bounds) || !Accepts(state, key)) return _indices.resize(firstIndex);
 
     Quad paint;
     for (Vertex vertex : vertices) {

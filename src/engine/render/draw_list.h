@@ -83,8 +83,9 @@ public:
         std::uint32_t First = 0, Count = 0;
     };
 
-    // `view` bounds what can be seen. Materials that read `target`, the texture being drawn into, are left out.
-    void Begin(Rect view, const Texture* target = nullptr);
+    // `view` bounds what can be seen. Materials that read `target`, the texture being drawn into, are left out, and so
+    // is anything that would not be drawn before `ceiling`.
+    void Begin(Rect view, const Texture* target = nullptr, std::optional<SortKey> ceiling = std::nullopt);
 
     const Rect& View() const { return _view; }
     bool Sees(Vec2 center, float radius) const { return _view.Overlaps(Rect::Around(center, Vec2(2 * radius))); }
@@ -121,7 +122,7 @@ private:
         std::uint32_t FirstItem = 0, LastItem = 0;
     };
 
-    bool Accepts(const DrawState& state) const;
+    bool Accepts(const DrawState& state, SortKey key) const;
     std::uint32_t IndexOf(DrawState state);
     void AddMesh(const DrawState& state, SortKey key, std::span<const Vertex> vertices, std::size_t firstIndex);
     void Sort();
@@ -131,6 +132,7 @@ private:
 
     Rect _view;
     const Texture* _target = nullptr;
+    std::optional<SortKey> _ceiling;
     std::vector<std::shared_ptr<const Material>> _kept;
     std::vector<DrawState> _states;
     std::vector<Item> _items, _scratch;

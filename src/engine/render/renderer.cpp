@@ -95,7 +95,7 @@ void Renderer::DrawCamera(const Camera& camera, const Surface& surface) {
 }
 
 void Renderer::DrawWorld(const Camera& camera, const Surface& surface) {
-    _list.Begin(camera.ViewBounds(), surface.Target);
+    _list.Begin(camera.ViewBounds(), surface.Target, camera.Ceiling());
     if (Display::ShowsWorld()) {
         Drawable::DrawAll(_list);
         Guarded([&] { Display::DrawingWorld().Raise(_list); });

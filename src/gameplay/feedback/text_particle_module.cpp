@@ -92,20 +92,38 @@ private:
     Filter<TakeDamageEvent, PositionComponent, PlayerTag, Without<InvincibilityEffectComponent>> _playerFilter{World()};
 };
 
+// What an entity has been healed by since its last number.
+struct PendingHealComponent {
+    float Amount = 0;
+    float NextShown = 0;
+};
+
+// A steady trickle of heals shows as one number now and then, of all that it gave since the last: a rain of small
+// numbers would bury the hero that they heal.
 class HealTextParticleSystem : public NumberSystem {
 public:
     explicit HealTextParticleSystem(SharedService service) : _service(std::move(service)) {}
 
     void Run() override {
         if (!ShowDamageNumbers()) return;
-        for (auto [entity, change, place] : _filter)
-            if (const int amount = RoundToInt(change.Value); amount > 0)
-                _service->SpawnParticle(place.Position(), '+' + std::to_string(amount), Style::Heal, StartSize);
+        for (auto [entity, change, place] : _healed)
+            if (change.Value > 0) entity.Get<PendingHealComponent>().Amount += change.Value;
+        const float now = TimeTracker::Instance()->TotalTime();
+        for (auto [entity, pending, place] : _pending) {
+            const int amount = RoundToInt(pending.Amount);
+            if (amount < 1 || now < pending.NextShown) continue;
+            _service->SpawnParticle(place.Position(), '+' + std::to_string(amount), Style::Heal, StartSize);
+            pending = {.Amount = pending.Amount - static_cast<float>(amount), .NextShown = now + ShortestGap};
+        }
     }
 
 private:
+    // Seconds between two heal numbers of one entity.
+    static constexpr float ShortestGap = 0.4f;
+
     SharedService _service;
-    Filter<ModifyHealthEvent, PositionComponent> _filter{World()};
+    Filter<ModifyHealthEvent, PositionComponent> _healed{World()};
+    Filter<PendingHealComponent, PositionComponent> _pending{World()};
 };
 
 } // namespace

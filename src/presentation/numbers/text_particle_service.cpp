@@ -3,7 +3,10 @@
 #include "core/utils/math_extensions.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
+#include "presentation/numbers/number_spacing.h"
 #include "presentation/numbers/packed_text.h"
+
+#include <span>
 
 namespace dravelund {
 namespace {
@@ -16,6 +19,7 @@ struct GlyphComposer {
     void operator()(const Particle& particle, const ParticleLook& whole, std::vector<ParticleLook>& looks) const {
         const PackedText text(particle.CustomData);
         const Vec2 right(whole.Up.y, -whole.Up.x);
+        const std::size_t first = looks.size();
         float pen = 0;
         for (int slot = 0; slot < text.Length(); ++slot) {
             const Sprite* glyph = Symbols.GlyphAt(text.CellAt(slot));
@@ -26,7 +30,7 @@ struct GlyphComposer {
             looks.push_back({glyph, centre, right * width, whole.Up * width, whole.Tint});
             pen += advance;
         }
-        for (ParticleLook& look : looks)
+        for (ParticleLook& look : std::span(looks).subspan(first))
             look.Center -= Vec3(right * (pen / 2), 0);
     }
 
@@ -44,6 +48,8 @@ TextParticleService::TextParticleService(SymbolsTextureData symbols, const Custo
           pack.FireParticleSystem, pack.BloodParticleSystem, pack.ColdParticleSystem, pack.MagicParticleSystem,
           pack.CriticalParticleSystem})
         _particleSystems.emplace_back(Instantiate(style, root))->SetComposer(GlyphComposer{_particleSymbols});
+    // Added after the systems, so that it sees each frame's numbers once they have moved.
+    root.AddComponent<NumberSpacing>().Keep(_particleSystems);
 }
 
 void TextParticleService::SpawnParticle(Vec2 position, std::string_view message, TextParticleTypeEnum type,

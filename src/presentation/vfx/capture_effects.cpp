@@ -56,6 +56,8 @@ void CaptureEffect::Prepare(float size, bool clamp) {
     }
     _renderer->GetTransform().SetLocalScale(size);
     _camera->SetOrthographicSize(size / 2);
+    // What lies under the effect: the hero, the numbers and hostile shots above it are never bent into it.
+    _camera->SetCeiling(SortKey{_renderer->Layer(), _renderer->SortingOrder(), _renderer->GetTransform().Position().z});
 }
 
 void CaptureEffect::CaptureOnce() const {

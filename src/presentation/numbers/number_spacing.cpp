@@ -1,0 +1,90 @@
+#include "presentation/numbers/number_spacing.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <utility>
+
+namespace dravelund {
+namespace {
+
+// A number in the thick of a crowd steps past this many others at most in a frame; it goes on in the next.
+constexpr int MostSteps = 32;
+
+Rect BoxOf(std::span<const ParticleLook> looks) {
+    Vec2 min(std::numeric_limits<float>::max()), max(-min);
+    for (const ParticleLook& look : looks) {
+        const Quad quad = look.ToQuad();
+        for (const Vec3& corner :
+             {quad.Corner, quad.Corner + quad.Right, quad.Corner + quad.Up, quad.Corner + quad.Right + quad.Up}) {
+            min = glm::min(min, Vec2(corner));
+            max = glm::max(max, Vec2(corner));
+        }
+    }
+    return Rect::Between(min, max);
+}
+
+bool WithinGap(const Rect& one, const Rect& other) {
+    return Rect::Between(one.Min() - NumberSpacing::Gap, one.Max() + NumberSpacing::Gap).Overlaps(other);
+}
+
+// The shortest way for `mover` to leave `still` a gap clear: along one axis, away from the other's middle, and up when
+// they share it.
+Vec2 ShortestWayOut(const Rect& mover, const Rect& still) {
+    const Vec2 overlap = glm::min(mover.Max(), still.Max()) - glm::max(mover.Min(), still.Min()) + NumberSpacing::Gap;
+    const Vec2 away = mover.Center() - still.Center();
+    if (overlap.y <= overlap.x) return {0, away.y < 0 ? -overlap.y : overlap.y};
+    return {away.x < 0 ? -overlap.x : overlap.x, 0};
+}
+
+// How far `mover` must go along `heading`, one axis and one way, to leave `still` a gap clear.
+Vec2 WayOutAlong(Vec2 heading, const Rect& mover, const Rect& still) {
+    const Vec2 forwards = still.Max() + NumberSpacing::Gap - mover.Min();
+    const Vec2 backwards = still.Min() - NumberSpacing::Gap - mover.Max();
+    return {heading.x > 0   ? forwards.x
+            : heading.x < 0 ? backwards.x
+                            : 0,
+            heading.y > 0   ? forwards.y
+            : heading.y < 0 ? backwards.y
+                            : 0};
+}
+
+} // namespace
+
+void NumberSpacing::LateUpdate() {
+    Place();
+    // The oldest stand still; each younger one finds room among those before it.
+    std::ranges::sort(_placed, {}, [](const Placed& placed) { return std::pair(-placed.Number->Age, placed.Seen); });
+    for (std::size_t index = 1; index < _placed.size(); ++index)
+        Settle(index);
+}
+
+void NumberSpacing::Place() {
+    _placed.clear();
+    for (const Ref<ParticleSystem>& system : _systems)
+        for (Particle& number : system->Particles()) {
+            _looks.clear();
+            system->AddLooksOf(number, _looks);
+            if (!_looks.empty()) _placed.push_back({system.Get(), &number, BoxOf(_looks), _placed.size()});
+        }
+}
+
+void NumberSpacing::Settle(std::size_t index) {
+    Placed& number = _placed[index];
+    const std::span older(_placed.data(), index);
+    // Once it has stepped one way it keeps going that way, past one number after another, so it never comes back.
+    Vec2 heading{};
+    for (int step = 0; step < MostSteps; ++step) {
+        const auto blocking =
+            std::ranges::find_if(older, [&](const Placed& other) { return WithinGap(number.Box, other.Box); });
+        if (blocking == older.end()) return;
+        if (heading == Vec2()) heading = glm::sign(ShortestWayOut(number.Box, blocking->Box));
+        const Vec2 shift = WayOutAlong(heading, number.Box, blocking->Box);
+        number.Box.X += shift.x;
+        number.Box.Y += shift.y;
+        const Vec3 place = number.System->ToWorld(number.Number->Position);
+        number.Number->Position = number.System->FromWorld(place + Vec3(shift, 0));
+    }
+}
+
+} // namespace dravelund
