@@ -143,6 +143,27 @@ TEST_F(Hud, TheRunsSettingsShowAndSaveThePlayersSwitches) {
     EXPECT_FALSE(preferences.PlayMusic.Value());
 }
 
+TEST_F(Hud, TheTracksCaptionShowsOnlyWhileTheMusicIsSwitchedOn) {
+    StartStage();
+    PreferencesProvider& preferences = StorageService::Instance().Preferences();
+    RunSeconds(1);
+    const Label& caption = *Part("Safe/Music").GetComponent<Label>();
+    ASSERT_FALSE(caption.PlainText().empty()) << "a track plays";
+    ASSERT_TRUE(preferences.PlayMusic.Value());
+    EXPECT_TRUE(caption.Enabled());
+
+    preferences.PlayMusic.SetValue(false);
+    EXPECT_FALSE(caption.Enabled());
+    preferences.PlayMusic.SetValue(true);
+    EXPECT_TRUE(caption.Enabled());
+
+    // A stage begun with the music off shows none from the start.
+    preferences.PlayMusic.SetValue(false);
+    GoToNextStage();
+    RunSeconds(1);
+    EXPECT_FALSE(Part("Safe/Music").GetComponent<Label>()->Enabled());
+}
+
 TEST_F(Hud, TheStatsShowTheHerosLevelAndEachStatPlainOrAsAShare) {
     StartStage();
     const Ref<GuiStatsPart> stats = Instantiate(LoadTemplate<GuiStatsPart>("ui/run/hud/stats/stats"),
