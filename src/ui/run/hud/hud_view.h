@@ -62,6 +62,8 @@ private:
     Ref<Transform> _aimingJoystickMovementArea;
     Ref<MusicClipDescription> _musicClipPopup;
     Ref<UIOrientationController> _uiOrientationController;
+    // The panels that the field's markers and the toasts keep clear of.
+    std::vector<Ref<GameObject>> _cover;
 };
 
 } // namespace dravelund
