@@ -158,6 +158,7 @@ void HudView::SetMovementJoystickThumbHandler(AssetRef<Sprite> thumbSprite) {
 void HudView::ShowPanels(bool show) {
     _experiencePanel->GetObject().SetActive(show);
     _inventoryPanel->GetObject().SetActive(show);
+    if (_notificationController) _notificationController->Hold(!show);
 }
 
 void HudView::Pause() {
