@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/ability_data.h"
 #include "presentation/view/view_components.h"
 #include "progression/achievements/achievement_notifications.h"
@@ -67,6 +68,7 @@ TEST_F(RunToasts, ARestingToastCoversNeitherTheHeroABossNorTheHud) {
             ASSERT_TRUE(toast) << shape.x << "x" << shape.y;
             const std::string where = Format("{0}x{1}, boss at {2}, {3}", shape.x, shape.y,
                                              from.value_or(Vec2{40, 40}).x, from.value_or(Vec2{40, 40}).y);
+            EXPECT_EQ(*toast, RectTransform::Of(&Toast())->WorldBounds()) << where << ": whole on the screen";
             EXPECT_FALSE(toast->Overlaps(Figure(Hero()))) << where << ": the hero";
             if (from) EXPECT_FALSE(toast->Overlaps(Figure(boss))) << where << ": the boss";
             for (const std::string& panel : HudPanels) {

@@ -18,8 +18,8 @@ namespace {
 
 // A figure is drawn about this share of its height wide, and no narrower than a common enemy.
 constexpr float FigureWidthShare = 0.7f, FigureLeastWidth = 1;
-// Its shadow and feet reach a little below its pivot.
-constexpr float FigureFootDepth = 0.2f;
+// Its health bar and dash charges hang below its feet.
+constexpr float FigureFootDepth = 0.6f;
 
 Rect FigureOnScreen(const Camera& camera, Vec2 feet, float height) {
     const float halfWidth = std::max(FigureLeastWidth, height * FigureWidthShare) / 2;
@@ -38,6 +38,7 @@ float HeightOf(Entity actor) {
 void ToastPlacement::Describe(Fields& fields) {
     fields("rest", _rest).Required();
     fields("footMargin", _footMargin).AtLeast(0);
+    fields("sideMargin", _sideMargin).AtLeast(0);
     fields("headGap", _headGap).AtLeast(0);
 }
 
@@ -49,7 +50,9 @@ std::optional<Rect> ToastPlacement::RestAt(Place place) const {
     const Rect area = parent->WorldBounds();
     const float scale = area.Height / parent->Height();
     Rect rest = resting->WorldBounds();
-    if (place == Place::Foot) {
+    rest.X =
+        place == Place::FootSide ? area.Max().x - _sideMargin * scale - rest.Width : area.Center().x - rest.Width / 2;
+    if (place != Place::Head) {
         rest.Y = area.Y + _footMargin * scale;
         return rest;
     }
@@ -78,10 +81,10 @@ bool ToastPlacement::IsClear(const Rect& toast) {
     return std::ranges::none_of(Figures(), overlaps) && std::ranges::none_of(ScreenCover::Rects(), overlaps);
 }
 
-// The foot whenever it is clear; otherwise under the HUD if that is; otherwise where the toasts already are.
+// The first place that is clear, in that order; otherwise where the toasts already are.
 void ToastPlacement::LateUpdate() {
     if (!RestAt(_place)) return;
-    for (const Place place : {Place::Foot, Place::Head})
+    for (const Place place : {Place::Foot, Place::FootSide, Place::Head})
         if (const std::optional<Rect> rest = RestAt(place); rest && IsClear(*rest)) {
             _place = place;
             break;
@@ -90,10 +93,9 @@ void ToastPlacement::LateUpdate() {
     RectTransform& layer = *RectTransform::Of(&GetObject());
     const Rect area = layer.ParentRect()->WorldBounds();
     const float scale = area.Height / layer.ParentRect()->Height();
-    const float shift = (RestAt(_place)->Y - RectTransform::Of(_rest.Get())->WorldBounds().Y) / scale;
-    if (std::abs(shift) < 0.5f) return;
-    const float offset = layer.OffsetMin().y + shift;
-    layer.SetOffsets({layer.OffsetMin().x, offset}, {layer.OffsetMax().x, offset});
+    const Vec2 shift = (RestAt(_place)->Min() - RectTransform::Of(_rest.Get())->WorldBounds().Min()) / scale;
+    if (std::abs(shift.x) < 0.5f && std::abs(shift.y) < 0.5f) return;
+    layer.SetOffsets(layer.OffsetMin() + shift, layer.OffsetMax() + shift);
 }
 
 } // namespace dravelund

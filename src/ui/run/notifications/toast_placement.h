@@ -11,11 +11,12 @@
 
 namespace dravelund {
 
-// Keeps the run's toasts where they cover neither the hero, a boss nor the HUD: at the foot of the screen, or else
-// just under the HUD's panels. It moves the whole layer of toasts, so that each view keeps its own layout within it.
+// Keeps the run's toasts where they cover neither the hero, a boss nor the HUD: at the foot of the screen, else at the
+// foot's right corner (wide, beside a hero who has sunk low for a boss above it), else just under the HUD's panels.
+// It moves the whole layer of toasts, so that each view keeps its own layout within it.
 class ToastPlacement : public Component {
 public:
-    enum class Place { Foot, Head };
+    enum class Place { Foot, FootSide, Head };
 
     void Describe(Fields& fields) override;
 
@@ -31,6 +32,7 @@ private:
 
     Ref<GameObject> _rest; // The toast's resting place.
     float _footMargin = 80;
+    float _sideMargin = 24;
     float _headGap = 24;
     Place _place = Place::Foot;
     std::optional<Filter<BossTag, PositionComponent>> _bosses;
