@@ -5,7 +5,6 @@
 #include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
-#include "engine/render/camera.h"
 #include "gameplay/combat/world/quest_component.h"
 #include "presentation/camera/camera_controller.h"
 #include "presentation/vfx_data.h"
@@ -50,21 +49,19 @@ Vec2 GoalOf(Vec2 quest, Vec2 anchor, const Rect& room) {
 }
 
 // The arrow's drawn square on the screen, in pixels.
-Rect ScreenSquare(const Camera& camera, Vec2 place) {
-    const Vec3 low = camera.WorldToScreenPoint(Vec3(place - Vec2(ArrowReach), 0));
-    const Vec3 high = camera.WorldToScreenPoint(Vec3(place + Vec2(ArrowReach), 0));
-    return Rect::Between({low.x, low.y}, {high.x, high.y});
+Rect ScreenSquare(Vec2 place) {
+    const CameraController& camera = CameraController::GetInstance();
+    return Rect::Between(camera.WorldToScreen(place - Vec2(ArrowReach)),
+                         camera.WorldToScreen(place + Vec2(ArrowReach)));
 }
 
 // The margins keep a band free for the interface, but its panels stand further in at some shapes: the goal comes back
 // towards the hero, along its line, until the arrow is clear of them.
 Vec2 ClearOfInterface(Vec2 goal, Vec2 anchor) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return goal;
     const Vec2 back = Normalized(anchor - goal);
     for (float travelled = 0, length = Length(anchor - goal); travelled < length; travelled += CoverStep) {
         const Vec2 place = goal + back * travelled;
-        if (!ScreenCover::Covers(ScreenSquare(*camera, place))) return place;
+        if (!ScreenCover::Covers(ScreenSquare(place))) return place;
     }
     return anchor;
 }

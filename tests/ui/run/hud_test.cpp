@@ -187,8 +187,8 @@ TEST_F(Hud, TheArrowToSomethingOffTheScreenIsNeverUnderTheHud) {
         const Vec3 high = camera.WorldToScreenPoint(Vec3(place + Vec2(0.5f), 0));
         return Rect::Between({low.x, low.y}, {high.x, high.y});
     };
-    const std::vector<std::string> panels{"Safe/Top/Experience", "Safe/Top/Pause", "Safe/Top/Pills",
-                                          "Safe/Top/Slots",      "Safe/Top/Range", "Safe/Top/Timers"};
+    const std::vector<std::string> panels{"Safe/Top/Experience", "Safe/Top/Pause",  "Safe/Top/Pills", "Safe/Top/Slots",
+                                          "Safe/Top/Range",      "Safe/Top/Timers", "Safe/Music"};
     for (const Vec2i& window :
          {Vec2i{720, 1680}, Vec2i{720, 1280}, Vec2i{960, 1280}, Vec2i{1680, 720}, Vec2i{1280, 720}, Vec2i{1280, 960}})
         for (int direction = 0; direction < 16; ++direction) {

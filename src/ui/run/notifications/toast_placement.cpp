@@ -4,10 +4,10 @@
 #include "core/ecs/world_provider.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
-#include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/actors/actor_components.h"
+#include "presentation/camera/camera_controller.h"
 #include "presentation/view/screen_cover.h"
 #include "presentation/view/view_components.h"
 
@@ -21,11 +21,10 @@ constexpr float FigureWidthShare = 0.7f, FigureLeastWidth = 1;
 // Its health bar and dash charges hang below its feet.
 constexpr float FigureFootDepth = 0.6f;
 
-Rect FigureOnScreen(const Camera& camera, Vec2 feet, float height) {
+Rect FigureOnScreen(const CameraController& camera, Vec2 feet, float height) {
     const float halfWidth = std::max(FigureLeastWidth, height * FigureWidthShare) / 2;
-    const Vec3 low = camera.WorldToScreenPoint(Vec3(feet + Vec2(-halfWidth, -FigureFootDepth), 0));
-    const Vec3 high = camera.WorldToScreenPoint(Vec3(feet + Vec2(halfWidth, height), 0));
-    return Rect::Between({low.x, low.y}, {high.x, high.y});
+    return Rect::Between(camera.WorldToScreen(feet + Vec2(-halfWidth, -FigureFootDepth)),
+                         camera.WorldToScreen(feet + Vec2(halfWidth, height)));
 }
 
 float HeightOf(Entity actor) {
@@ -56,23 +55,24 @@ std::optional<Rect> ToastPlacement::RestAt(Place place) const {
         rest.Y = area.Y + _footMargin * scale;
         return rest;
     }
-    // Just under the lowest of the HUD's panels that stand above it.
+    // Just under the lowest of the HUD's panels in the upper half that stand above it.
     float top = area.Max().y;
     for (const Rect& panel : ScreenCover::Rects())
-        if (panel.X < rest.Max().x && rest.X < panel.Max().x) top = std::min(top, panel.Y);
+        if (panel.Center().y > area.Center().y && panel.X < rest.Max().x && rest.X < panel.Max().x)
+            top = std::min(top, panel.Y);
     rest.Y = top - _headGap * scale - rest.Height;
     return rest;
 }
 
 std::vector<Rect> ToastPlacement::Figures() {
     std::vector<Rect> figures;
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || !WorldProvider::HasGameWorld()) return figures;
+    if (!CameraController::Exists() || !WorldProvider::HasGameWorld()) return figures;
+    const CameraController& camera = CameraController::GetInstance();
     if (const Entity hero = WorldProvider::Hero(); hero.IsAlive())
-        figures.push_back(FigureOnScreen(*camera, hero.Get<PositionComponent>().Position(), HeightOf(hero)));
+        figures.push_back(FigureOnScreen(camera, hero.Get<PositionComponent>().Position(), HeightOf(hero)));
     if (!_bosses) _bosses.emplace(WorldProvider::GameWorld());
     for (auto [boss, place] : *_bosses)
-        figures.push_back(FigureOnScreen(*camera, place.Position(), HeightOf(boss)));
+        figures.push_back(FigureOnScreen(camera, place.Position(), HeightOf(boss)));
     return figures;
 }
 
