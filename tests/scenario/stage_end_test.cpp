@@ -127,7 +127,7 @@ TEST_F(StageEnd, ThePortalOpensWhereNoObstacleKeepsTheHeroFromIt) {
     EXPECT_LE(portal.x - hero.x, 6 + 0.01f);
     EXPECT_GE(portal.y - hero.y, 5.1f + 0.45f);
     EXPECT_LE(portal.y - hero.y, 6 + 0.01f);
-    const Rect mouth = Rect::Around(portal, {1.4f, 0.9f});
+    const Rect mouth = Rect::Around(portal, {2.2f, 1.1f});
     const Vec2i from = map.WorldToGrid(mouth.Min()), to = map.WorldToGrid(mouth.Max());
     for (int x = from.x; x <= to.x; ++x)
         for (int y = from.y; y <= to.y; ++y)
@@ -154,6 +154,28 @@ TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {
     RunSeconds(3);
     EXPECT_EQ(NextStages, 1) << "the portal reports the hero once";
     EXPECT_EQ(RecordedEvents(Data.Path(), "story_stage_complete", "Amplitude").size(), 1u);
+}
+
+// Wherever the hero's feet stand on the drawn pit, and whether the portal opened beneath a hero standing still or the
+// hero stopped on it once it was open, the portal takes it.
+TEST_F(StageEnd, ThePortalTakesAHeroStandingAnywhereOnItsPit) {
+    // From the pit's centre: its middle, its back and front edges, its sides (the ring is 2.2 by 1.1 units as drawn).
+    const std::vector<Vec2> places{{0, 0}, {0, 0.5f}, {0, -0.5f}, {1, 0}, {-1, 0}, {0.7f, 0.3f}};
+    for (const bool openedBeneath : {true, false})
+        for (const Vec2& place : places) {
+            SCOPED_TRACE(testing::Message()
+                         << (openedBeneath ? "opened beneath, " : "stopped on, ") << place.x << ", " << place.y);
+            Start(ShortPlan, StoryPortal);
+            RunTo(3);
+            if (openedBeneath)
+                RunUntil([] { return bool(Portal()); });
+            else
+                WaitForPortal();
+            Hero().Get<PositionComponent>().SetPosition(PositionOf(Portal()->GetEntity()) + place);
+            RunSeconds(4);
+            EXPECT_EQ(NextStages, 1);
+            Wins = NextStages = 0;
+        }
 }
 
 TEST_F(StageEnd, TheStagesEndWaitsForTheBossOfItsLastWave) {

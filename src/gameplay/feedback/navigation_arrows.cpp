@@ -9,6 +9,7 @@
 #include "presentation/camera/camera_controller.h"
 #include "presentation/vfx_data.h"
 #include "presentation/view/entity_factory_extensions.h"
+#include "presentation/view/screen_cover.h"
 
 namespace dravelund {
 namespace {
@@ -18,6 +19,10 @@ constexpr float ArrowSpeed = 10;
 constexpr float HeightOffset = 0.4f;
 // An arrow that is this many frames of travel from its goal stays on it.
 constexpr float SnapFrames = 3;
+// How far the drawn arrow reaches from its place (half a unit), with a little to spare, and the step by which it comes
+// back from under the interface.
+constexpr float ArrowReach = 0.6f;
+constexpr float CoverStep = 0.1f;
 
 // What is kept free at the edges of the view, for the interface.
 struct Margin {
@@ -41,6 +46,24 @@ Vec2 GoalOf(Vec2 quest, Vec2 anchor, const Rect& room) {
         goal[axis] = goal[axis] > anchor[axis] ? std::max(anchor[axis], std::min(room.Max()[axis], goal[axis]))
                                                : std::max(room.Min()[axis], goal[axis]);
     return goal;
+}
+
+// The arrow's drawn square on the screen, in pixels.
+Rect ScreenSquare(Vec2 place) {
+    const CameraController& camera = CameraController::GetInstance();
+    return Rect::Between(camera.WorldToScreen(place - Vec2(ArrowReach)),
+                         camera.WorldToScreen(place + Vec2(ArrowReach)));
+}
+
+// The margins keep a band free for the interface, but its panels stand further in at some shapes: the goal comes back
+// towards the hero, along its line, until the arrow is clear of them.
+Vec2 ClearOfInterface(Vec2 goal, Vec2 anchor) {
+    const Vec2 back = Normalized(anchor - goal);
+    for (float travelled = 0, length = Length(anchor - goal); travelled < length; travelled += CoverStep) {
+        const Vec2 place = goal + back * travelled;
+        if (!ScreenCover::Covers(ScreenSquare(place))) return place;
+    }
+    return anchor;
 }
 
 } // namespace
@@ -80,7 +103,7 @@ void MoveQuestNavigationArrowSystem::Run() {
         const Vec2 quest = arrow.Quest.Get<PositionComponent>().Position();
         if (const float angle = DirectionToAngle(quest - anchor); !std::isnan(angle)) rotation.SetRadAngle(angle);
 
-        const Vec2 goal = GoalOf(quest, anchor, room);
+        const Vec2 goal = ClearOfInterface(GoalOf(quest, anchor, room), anchor);
         const Vec2 way = goal - place.Position();
         if (Length(way) < speed.GetClampedValue() * Time::Delta() * SnapFrames)
             place.SetPosition(goal);

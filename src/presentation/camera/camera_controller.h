@@ -30,6 +30,11 @@ public:
     Vec2 RightTop() const { return _rightTop; }
     float WorldSpaceWidth() const { return _rightTop.x - _leftBottom.x; }
     float WorldSpaceHeight() const { return _rightTop.y - _leftBottom.y; }
+    // A point of the field in pixels from the screen's lower left, as the view that the last frame left fills the
+    // screen.
+    Vec2 WorldToScreen(Vec2 point) const {
+        return (point - _leftBottom) / (_rightTop - _leftBottom) * Vec2(Screen::Size());
+    }
     bool IsInsideFOV(Vec2 point) const {
         return point.x >= _leftBottom.x && point.x <= _rightTop.x && point.y >= _leftBottom.y && point.y <= _rightTop.y;
     }

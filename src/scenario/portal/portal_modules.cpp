@@ -33,7 +33,7 @@ namespace {
 constexpr float PortalInvincibility = 60;
 constexpr float PortalMinOffset = 4, PortalMaxOffset = 6;
 // The exit portal's trigger with a margin, and the spacing of the places tried when the drawn one is blocked.
-constexpr Vec2 PortalMouth{1.8f, 1.3f};
+constexpr Vec2 PortalMouth{2.6f, 1.5f};
 constexpr float PortalSearchStep = 0.25f;
 
 bool IsClear(const ObstacleMapSystem& map, const Rect& area) {

@@ -1,9 +1,12 @@
 #include "app/storage/providers/preferences_provider.h"
 #include "app/storage/storage_service.h"
 #include "app/widgets/joystick.h"
+#include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -12,7 +15,9 @@
 #include "engine/ui/label.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/feedback/navigation_arrows.h"
 #include "meta/progression/startup/game_startup_service.h"
+#include "presentation/vfx/vfx_events.h"
 #include "scenario/run_scenario.h"
 #include "support/stage_test.h"
 #include "ui/run/game_context.h"
@@ -141,6 +146,64 @@ TEST_F(Hud, TheRunsSettingsShowAndSaveThePlayersSwitches) {
     // Shown without being reported.
     music.SetToggle(true);
     EXPECT_FALSE(preferences.PlayMusic.Value());
+}
+
+TEST_F(Hud, TheTracksCaptionShowsOnlyWhileTheMusicIsSwitchedOn) {
+    StartStage();
+    PreferencesProvider& preferences = StorageService::Instance().Preferences();
+    RunSeconds(1);
+    const Label& caption = *Part("Safe/Music").GetComponent<Label>();
+    ASSERT_FALSE(caption.PlainText().empty()) << "a track plays";
+    ASSERT_TRUE(preferences.PlayMusic.Value());
+    EXPECT_TRUE(caption.Enabled());
+
+    preferences.PlayMusic.SetValue(false);
+    EXPECT_FALSE(caption.Enabled());
+    preferences.PlayMusic.SetValue(true);
+    EXPECT_TRUE(caption.Enabled());
+
+    // A stage begun with the music off shows none from the start.
+    preferences.PlayMusic.SetValue(false);
+    GoToNextStage();
+    RunSeconds(1);
+    EXPECT_FALSE(Part("Safe/Music").GetComponent<Label>()->Enabled());
+}
+
+// The arrow to something off the screen runs along the view's edge, and at every shape stops short of the HUD's
+// panels, whichever way the thing lies.
+TEST_F(Hud, TheArrowToSomethingOffTheScreenIsNeverUnderTheHud) {
+    StartStage();
+    RunSeconds(1);
+    const Entity target = WorldProvider::GameWorld().NewEntity();
+    target.Set(PositionComponent(Vec2()));
+    Globals<CreateQuestNavigationArrowEvent>::Publish(WorldProvider::GameWorld(), {target});
+    RunFrames(2);
+    const Filter<NavigationArrowComponent, PositionComponent> arrows(WorldProvider::GameWorld());
+    ASSERT_EQ(arrows.Count(), 1);
+    const auto arrowOnScreen = [&] {
+        const Vec2 place = arrows.First().get<2>().Position();
+        const Camera& camera = *Camera::Main();
+        const Vec3 low = camera.WorldToScreenPoint(Vec3(place - Vec2(0.5f), 0));
+        const Vec3 high = camera.WorldToScreenPoint(Vec3(place + Vec2(0.5f), 0));
+        return Rect::Between({low.x, low.y}, {high.x, high.y});
+    };
+    const std::vector<std::string> panels{"Safe/Top/Experience", "Safe/Top/Pause",  "Safe/Top/Pills", "Safe/Top/Slots",
+                                          "Safe/Top/Range",      "Safe/Top/Timers", "Safe/Music"};
+    for (const Vec2i& window :
+         {Vec2i{720, 1680}, Vec2i{720, 1280}, Vec2i{960, 1280}, Vec2i{1680, 720}, Vec2i{1280, 720}, Vec2i{1280, 960}})
+        for (int direction = 0; direction < 16; ++direction) {
+            Screen::SetWindowSize(window);
+            const float angle = direction * std::numbers::pi_v<float> / 8;
+            const Vec2 hero = Hero().Get<PositionComponent>().Position();
+            target.Get<PositionComponent>().SetPosition(hero + Vec2{std::cos(angle), std::sin(angle)} * 40.f);
+            RunSeconds(2);
+            const Rect arrow = arrowOnScreen();
+            for (const std::string& panel : panels) {
+                const std::optional<Rect> rect = VisibleScreenRect(Part(panel));
+                EXPECT_FALSE(rect && rect->Overlaps(arrow))
+                    << window.x << "x" << window.y << ", towards " << direction << "/16 under " << panel;
+            }
+        }
 }
 
 TEST_F(Hud, TheStatsShowTheHerosLevelAndEachStatPlainOrAsAShare) {

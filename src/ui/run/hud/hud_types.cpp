@@ -8,6 +8,7 @@
 #include "ui/run/hud/settings_panels.h"
 #include "ui/run/notifications/main_menu_notifications_controller.h"
 #include "ui/run/notifications/notification_controller.h"
+#include "ui/run/notifications/toast_placement.h"
 
 namespace dravelund {
 
@@ -24,7 +25,7 @@ void RegisterHudTypes() {
                HeroLevelAchievementNotificationView, KillAllEnemiesAchievementNotificationView,
                KillAnyEnemyAchievementNotificationView, KillBossAchievementNotificationView,
                KillEnemyAchievementNotificationView, MetaUpgradeAchievementNotificationView,
-               UpgradeAllAbilitiesAchievementNotificationView>();
+               UpgradeAllAbilitiesAchievementNotificationView, ToastPlacement>();
 }
 
 } // namespace dravelund

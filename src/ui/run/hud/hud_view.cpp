@@ -7,9 +7,11 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "presentation/audio/music_clip.h"
+#include "presentation/view/screen_cover.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/hud/inventory_panels.h"
 #include "ui/run/hud/settings_panels.h"
@@ -39,11 +41,19 @@ void HudView::Describe(Fields& fields) {
     fields("aimingJoystickMovementArea", _aimingJoystickMovementArea).Required();
     fields("musicClipPopup", _musicClipPopup).Required();
     fields("uiOrientationController", _uiOrientationController).Required();
+    fields("cover", _cover);
     fields.Operation("Pause", [this] { Pause(); });
 }
 
 void HudView::SetViewModel(HudViewModel& viewModel) {
     BaseView::SetViewModel(viewModel);
+    ScreenCover::Provide(this, [parts = _cover] {
+        std::vector<Rect> rects;
+        for (const Ref<GameObject>& part : parts)
+            if (part)
+                if (const std::optional<Rect> rect = VisibleScreenRect(*part)) rects.push_back(*rect);
+        return rects;
+    });
     HudViewModel& vm = viewModel;
     vm.CoinsAmount.Subscribe(this, &HudView::CoinsAmountHandler);
     vm.KeysAmount.Subscribe(this, &HudView::KeysAmountHandler);
@@ -148,6 +158,7 @@ void HudView::SetMovementJoystickThumbHandler(AssetRef<Sprite> thumbSprite) {
 void HudView::ShowPanels(bool show) {
     _experiencePanel->GetObject().SetActive(show);
     _inventoryPanel->GetObject().SetActive(show);
+    if (_notificationController) _notificationController->Hold(!show);
 }
 
 void HudView::Pause() {

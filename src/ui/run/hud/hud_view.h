@@ -41,6 +41,7 @@ private:
     void AimingJoystickIsActiveHandler(bool isActive);
     void ActiveMusicClipHandler(const AssetRef<MusicClipSo>& musicClip);
     void SetMovementJoystickThumbHandler(AssetRef<Sprite> thumbSprite);
+    // The level-up hides the bar and the slots, and the toasts wait until it has gone.
     void HandleShowExperienceAndInventoryPanelEvent() { ShowPanels(true); }
     void HandleHideExperienceAndInventoryPanelEvent() { ShowPanels(false); }
     void ShowPanels(bool show);
@@ -62,6 +63,8 @@ private:
     Ref<Transform> _aimingJoystickMovementArea;
     Ref<MusicClipDescription> _musicClipPopup;
     Ref<UIOrientationController> _uiOrientationController;
+    // The panels that the field's markers and the toasts keep clear of.
+    std::vector<Ref<GameObject>> _cover;
 };
 
 } // namespace dravelund

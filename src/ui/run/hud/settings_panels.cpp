@@ -138,6 +138,12 @@ void MusicClipDescription::Describe(Fields& fields) {
     fields("clipNameLabel", _clipNameLabel).Required();
 }
 
+void MusicClipDescription::Awake() {
+    if (!StorageService::Exists()) return;
+    const Ref<Label> label = _clipNameLabel;
+    StorageService::Instance().Preferences().PlayMusic.Subscribe(this, [label](bool on) { label->SetEnabled(on); });
+}
+
 void MusicClipDescription::Configure(const MusicClipSo& clip) {
     _clipNameLabel->SetText(clip.ArtistName + " - " + clip.ClipName.GetString());
 }

@@ -78,12 +78,15 @@ private:
 };
 
 // "Artist - Track" of the music now playing.
+// The caption of the track that plays. It shows only while the music is switched on, and follows the switch.
 class MusicClipDescription : public Component {
 public:
     void Describe(Fields& fields) override;
     void Configure(const MusicClipSo& clip);
 
 private:
+    void Awake() override;
+
     Ref<Label> _clipNameLabel;
 };
 

@@ -65,7 +65,23 @@ void NotificationController::Present(Ref<BaseNotificationView> view, std::shared
                                      std::function<void()> setup, bool setUpFirst) {
     _isPresenting = true;
     _shown = view;
-    _presentation = StartRoutine(Presentation(view, std::move(notification), std::move(setup), setUpFirst));
+    _presented = {view, std::move(notification), std::move(setup), setUpFirst};
+    if (!_held) Begin();
+}
+
+void NotificationController::Begin() {
+    _presentation =
+        StartRoutine(Presentation(_presented.View, _presented.Notification, _presented.Setup, _presented.SetUpFirst));
+}
+
+void NotificationController::Hold(bool held) {
+    if (std::exchange(_held, held) == held || !_isPresenting) return;
+    if (held) {
+        _presentation.Stop();
+        if (_shown) _shown->GetObject().SetActive(false);
+    } else {
+        Begin();
+    }
 }
 
 Routine NotificationController::Presentation(Ref<BaseNotificationView> view,
@@ -85,6 +101,7 @@ Routine NotificationController::Presentation(Ref<BaseNotificationView> view,
     view->GetObject().SetActive(false);
     _isPresenting = false;
     _shown = nullptr;
+    _presented = {};
     Report();
 }
 
@@ -92,6 +109,7 @@ void NotificationController::CutShort() {
     if (!std::exchange(_isPresenting, false)) return;
     _presentation.Stop();
     if (const Ref<BaseNotificationView> view = std::exchange(_shown, nullptr)) view->GetObject().SetActive(false);
+    _presented = {};
     Report();
 }
 

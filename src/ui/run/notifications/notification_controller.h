@@ -23,6 +23,9 @@ public:
     // Ends when the toast has been reported.
     Task<void> ShowNotificationAsync(std::shared_ptr<INotification> notification);
     void ShowNotification(std::shared_ptr<INotification> notification);
+    // While held (behind a level-up), no toast shows; the one that was showing is shown again whole on release.
+    void Hold(bool held);
+    bool Held() const { return _held; }
 
     Event<> OnNotificationShowedEvent;
 
@@ -50,9 +53,19 @@ private:
     Ref<EventNotificationView> _eventNotificationView;
     AchievementViews _achievementViews;
 
+    struct Presented {
+        Ref<BaseNotificationView> View;
+        std::shared_ptr<INotification> Notification;
+        std::function<void()> Setup;
+        bool SetUpFirst = false;
+    };
+    void Begin();
+
     Ref<BaseNotificationView> _shown; // While a toast is on.
+    Presented _presented;             // Kept to begin again after a hold.
     RoutineHandle _presentation;
     bool _isPresenting = false;
+    bool _held = false;
 };
 
 } // namespace dravelund

@@ -86,9 +86,10 @@ Routine BaseAchievementNotificationView::HideStep() {
 }
 
 Routine BaseAchievementNotificationView::Slide(Ref<Transform> from, Ref<Transform> to, float duration) {
-    const Vec3 start = from->Position(), finish = to->Position();
+    // The points are read afresh each frame: the layer of toasts may move to another place during the slide.
     const Ref<Transform> self = GetTransform();
     co_await TweenExtensions::Progress(duration, [&](float t) {
+        const Vec3 start = from->Position(), finish = to->Position();
         self->SetPosition(start + (finish - start) * Clamp01(EasingFunctions::DefaultEasing(t)));
     });
 }

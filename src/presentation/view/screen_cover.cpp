@@ -1,0 +1,31 @@
+#include "presentation/view/screen_cover.h"
+
+#include "engine/base/per_application.h"
+
+#include <algorithm>
+
+namespace dravelund {
+namespace {
+
+struct Provided {
+    Lifetime Life;
+    ScreenCover::Provider Rects;
+};
+
+} // namespace
+
+void ScreenCover::Provide(const Owner* owner, Provider provider) {
+    PerApplication<Provided>() = {owner->GetLifetime(), std::move(provider)};
+}
+
+std::vector<Rect> ScreenCover::Rects() {
+    const Provided& provided = PerApplication<Provided>();
+    return provided.Life && provided.Rects ? provided.Rects() : std::vector<Rect>{};
+}
+
+bool ScreenCover::Covers(const Rect& rect) {
+    const std::vector<Rect> cover = Rects();
+    return std::ranges::any_of(cover, [&rect](const Rect& part) { return part.Overlaps(rect); });
+}
+
+} // namespace dravelund
