@@ -3,6 +3,7 @@
 #include "core/ecs/heat_maps/heat_map_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/actor_components.h"
@@ -103,6 +104,50 @@ TEST_F(HeroControl, AQuickLongFlickAsksForADashWhileThereIsACharge) {
     EXPECT_EQ(Flick({0, 300}, 0.5), std::nullopt);
     charges.Set(ChargesComponent{0, 1});
     EXPECT_EQ(Flick({0, 300}), std::nullopt);
+}
+
+// Drags as people make them. The mouse is often held still before it is flung, and a fifth of the shorter side in a
+// quarter of a second is a flick, while a slow push of more only steers. A flick may end in the frame of its release.
+TEST_F(HeroControl, AMouseFlungAfterAPauseDashesAndAReleaseMayEndAFlick) {
+    std::vector<Vec2> swipes;
+    InputService::SwipePerformedEvent().Subscribe(this, [&](Vec2 way) { swipes.push_back(way); });
+    const float fifth = 0.2f * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    const struct {
+        std::int64_t pointer;
+        double hold;
+        Vec2 way;
+        double seconds;
+        bool releasedWithLastMove;
+        std::optional<Vec2> swipe;
+    } cases[] = {
+        {Touch::MouseId, 1, {fifth, 0}, 0.25, false, Vec2(1, 0)},
+        {Touch::MouseId, 0, {0, fifth}, 0.25, false, Vec2(0, 1)},
+        {Touch::MouseId, 0.5, {-fifth, 0}, 0.03, true, Vec2(-1, 0)},
+        {Touch::MouseId, 0, {0.3f * 1080, 0}, 0.8, false, std::nullopt},
+        {1, 0, {0, 300}, 0.05, true, Vec2(0, 1)},
+        {1, 1, {0, 300}, 0.1, false, std::nullopt},
+    };
+    for (const auto& drag : cases) {
+        playtest::Finger pointer(drag.pointer);
+        pointer.Press(Rest);
+        RunFrames();
+        RunSeconds(drag.hold);
+        const int frames = std::max(1, CeilToInt(drag.seconds * 60));
+        for (int frame = 1; frame <= frames; ++frame) {
+            pointer.MoveTo(Rest + drag.way * (static_cast<float>(frame) / frames));
+            if (frame == frames && drag.releasedWithLastMove) pointer.Release();
+            RunFrames();
+        }
+        pointer.Release();
+        RunFrames(2);
+        const std::string what =
+            Format("{0} held {1} s, then {2} px in {3} s", drag.pointer == Touch::MouseId ? "mouse" : "finger",
+                   drag.hold, Length(drag.way), drag.seconds);
+        ASSERT_LE(swipes.size(), 1u) << what;
+        EXPECT_EQ(swipes.empty() ? std::nullopt : std::optional(swipes.front()), drag.swipe) << what;
+        swipes.clear();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(HeroControl, TheDashKeyDashesTheWayTheHeroIsOrWasLastSteered) {
