@@ -5,6 +5,7 @@
 #include "core/events/globals.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/input/input_service.h"
@@ -219,6 +220,32 @@ TEST_F(HeroControl, TheMovementHintReportsOnlyTheFirstPress) {
     EXPECT_EQ(completions, 1);
     controller.HideTutorAnimation();
     EXPECT_FALSE(Controls.Find("Movement/Rest/Hint")->ActiveSelf());
+}
+
+// Where the last press was the mouse's, the flick's hint also names the dash key; never the figure of eight's.
+TEST_F(HeroControl, TheDashHintNamesTheKeyOnlyToAMouse) {
+    auto& controller = *Controls.GetComponent<TutorialJoystickController>();
+    const GameObject& key = *Controls.Find("Movement/Rest/Hint/DashKey");
+    const auto shownAfterPressBy = [&](std::int64_t pointer, bool dash) {
+        playtest::Finger hand(pointer);
+        hand.Press(Rest);
+        RunFrames();
+        hand.Release();
+        RunFrames();
+        if (dash)
+            controller.ShowDashTutorialAnimation();
+        else
+            controller.ShowTutorAnimation();
+        RunFrames();
+        const bool shown = key.ActiveInHierarchy();
+        controller.HideDashTutorialAnimation();
+        controller.HideTutorAnimation();
+        return shown;
+    };
+    EXPECT_TRUE(shownAfterPressBy(Touch::MouseId, true));
+    EXPECT_FALSE(shownAfterPressBy(1, true));
+    EXPECT_FALSE(shownAfterPressBy(Touch::MouseId, false));
+    EXPECT_EQ(key.GetComponent<Label>()->PlainText(), "Or press Space to dash");
 }
 
 TEST_F(HeroControl, ADemonstrationMovesItsOwnStickAndNotTheHero) {
