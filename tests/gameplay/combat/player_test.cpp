@@ -3,7 +3,9 @@
 #include "core/ecs/heat_maps/heat_map_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/input/input_service.h"
@@ -105,6 +107,50 @@ TEST_F(HeroControl, AQuickLongFlickAsksForADashWhileThereIsACharge) {
     EXPECT_EQ(Flick({0, 300}), std::nullopt);
 }
 
+// Drags as people make them. The mouse is often held still before it is flung, and a fifth of the shorter side in a
+// quarter of a second is a flick, while a slow push of more only steers. A flick may end in the frame of its release.
+TEST_F(HeroControl, AMouseFlungAfterAPauseDashesAndAReleaseMayEndAFlick) {
+    std::vector<Vec2> swipes;
+    InputService::SwipePerformedEvent().Subscribe(this, [&](Vec2 way) { swipes.push_back(way); });
+    const float fifth = 0.2f * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    const struct {
+        std::int64_t pointer;
+        double hold;
+        Vec2 way;
+        double seconds;
+        bool releasedWithLastMove;
+        std::optional<Vec2> swipe;
+    } cases[] = {
+        {Touch::MouseId, 1, {fifth, 0}, 0.25, false, Vec2(1, 0)},
+        {Touch::MouseId, 0, {0, fifth}, 0.25, false, Vec2(0, 1)},
+        {Touch::MouseId, 0.5, {-fifth, 0}, 0.03, true, Vec2(-1, 0)},
+        {Touch::MouseId, 0, {0.3f * 1080, 0}, 0.8, false, std::nullopt},
+        {1, 0, {0, 300}, 0.05, true, Vec2(0, 1)},
+        {1, 1, {0, 300}, 0.1, false, std::nullopt},
+    };
+    for (const auto& drag : cases) {
+        playtest::Finger pointer(drag.pointer);
+        pointer.Press(Rest);
+        RunFrames();
+        RunSeconds(drag.hold);
+        const int frames = std::max(1, CeilToInt(drag.seconds * 60));
+        for (int frame = 1; frame <= frames; ++frame) {
+            pointer.MoveTo(Rest + drag.way * (static_cast<float>(frame) / frames));
+            if (frame == frames && drag.releasedWithLastMove) pointer.Release();
+            RunFrames();
+        }
+        pointer.Release();
+        RunFrames(2);
+        const std::string what =
+            Format("{0} held {1} s, then {2} px in {3} s", drag.pointer == Touch::MouseId ? "mouse" : "finger",
+                   drag.hold, Length(drag.way), drag.seconds);
+        ASSERT_LE(swipes.size(), 1u) << what;
+        EXPECT_EQ(swipes.empty() ? std::nullopt : std::optional(swipes.front()), drag.swipe) << what;
+        swipes.clear();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(HeroControl, TheDashKeyDashesTheWayTheHeroIsOrWasLastSteered) {
     const Entity charges = Game->NewEntity();
     charges.Set(ChargesComponent{3, 3});
@@ -174,6 +220,32 @@ TEST_F(HeroControl, TheMovementHintReportsOnlyTheFirstPress) {
     EXPECT_EQ(completions, 1);
     controller.HideTutorAnimation();
     EXPECT_FALSE(Controls.Find("Movement/Rest/Hint")->ActiveSelf());
+}
+
+// Where the last press was the mouse's, the flick's hint also names the dash key; never the figure of eight's.
+TEST_F(HeroControl, TheDashHintNamesTheKeyOnlyToAMouse) {
+    auto& controller = *Controls.GetComponent<TutorialJoystickController>();
+    const GameObject& key = *Controls.Find("Movement/Rest/Hint/DashKey");
+    const auto shownAfterPressBy = [&](std::int64_t pointer, bool dash) {
+        playtest::Finger hand(pointer);
+        hand.Press(Rest);
+        RunFrames();
+        hand.Release();
+        RunFrames();
+        if (dash)
+            controller.ShowDashTutorialAnimation();
+        else
+            controller.ShowTutorAnimation();
+        RunFrames();
+        const bool shown = key.ActiveInHierarchy();
+        controller.HideDashTutorialAnimation();
+        controller.HideTutorAnimation();
+        return shown;
+    };
+    EXPECT_TRUE(shownAfterPressBy(Touch::MouseId, true));
+    EXPECT_FALSE(shownAfterPressBy(1, true));
+    EXPECT_FALSE(shownAfterPressBy(Touch::MouseId, false));
+    EXPECT_EQ(key.GetComponent<Label>()->PlainText(), "Or press Space to dash");
 }
 
 TEST_F(HeroControl, ADemonstrationMovesItsOwnStickAndNotTheHero) {

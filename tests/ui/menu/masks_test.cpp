@@ -1,9 +1,12 @@
 #include "core/utils/instantiator.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "support/game_test.h"
+#include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
 
@@ -59,6 +62,52 @@ TEST_F(Mask, AMaskHiddenWhileItWaitedNeverShowsNorTakesTheLock) {
     RunSeconds(1);
     EXPECT_FALSE(Dimmed());
     EXPECT_FALSE(Lock()) << "the hidden mask took the lock for good";
+}
+
+// The hub's own highlights, each lying inside the control that it lights.
+class HubMask : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    static GameObject& Hub(std::string_view path) {
+        return *Scenes::FindFirst<MainMenuMobileView>()->GetObject().Find(std::string(path));
+    }
+    void Tap(Vec2 point) {
+        for (const auto action : {platform::PointerAction::Press, platform::PointerAction::Release}) {
+            Input::Inject(platform::FingerEvent{.Action = action, .Position = point});
+            RunFrames();
+        }
+    }
+    static Vec2 Centre(GameObject& object) { return object.GetComponent<RectTransform>()->WorldBounds().Center(); }
+};
+
+TEST_F(HubMask, APressOutsideTheHoleReachesNothingAndOneInsideWorksTheControl) {
+    const std::function<Ref<MaskedAreaView>(const MainMenuMasksContext&)> masks[] = {
+        [](const MainMenuMasksContext& context) { return context.PlayPanelMask; },
+        [](const MainMenuMasksContext& context) { return context.ShopMenuButtonMask; },
+    };
+    bool launched = true;
+    for (const auto& maskOf : masks) {
+        // Each press in a hole leaves the hub, so each mask has a hub of its own.
+        if (!std::exchange(launched, false)) Relaunch();
+        GameObject& gear = Hub("Root/Safe/Top/Settings");
+        const Ref<MaskedAreaView> mask = maskOf(Resolve<MainMenuMasksContext>());
+        ASSERT_TRUE(mask);
+        GameObject& lit = mask->GetTransform().Parent()->GetObject();
+        int litClicks = 0, gearClicks = 0;
+        lit.GetComponent<Button>()->OnClick.Subscribe(this, [&] { ++litClicks; });
+        gear.GetComponent<Button>()->OnClick.Subscribe(this, [&] { ++gearClicks; });
+        mask->Show();
+        RunSeconds(1);
+
+        for (const Vec2& point : {Centre(gear), Vec2(5, 5)})
+            Tap(point);
+        EXPECT_EQ(litClicks, 0) << lit.Name() << ": a press on the dim worked the lit control";
+        EXPECT_EQ(gearClicks, 0) << lit.Name() << ": a press on the dim reached the control under it";
+
+        Tap(Centre(lit));
+        EXPECT_EQ(litClicks, 1) << lit.Name() << ": a press in the hole did not work the lit control";
+    }
 }
 
 } // namespace

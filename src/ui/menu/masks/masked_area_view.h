@@ -67,8 +67,20 @@ struct MainMenuMasksContext {
     Ref<MaskedAreaView> DailyRewardMenuButtonMask;
 };
 
-// A dim layer drawn everywhere but inside its parent: the hole is the shape of the mask it lies under.
-class InverseImageMask : public HoleImage {
+// A dim layer drawn everywhere but inside its parent: the hole is the shape of the mask it lies under. It lies inside
+// the highlighted control, so it ends every press, drag and turn of the wheel that it catches: passed on up, they
+// would work that control from anywhere on the screen.
+class InverseImageMask : public HoleImage,
+                         public PressHandler,
+                         public ClickHandler,
+                         public DragHandler,
+                         public WheelHandler {
+public:
+    void OnPointerDown(const PointerEvent&) override {}
+    void OnPointerClick(const PointerEvent&) override {}
+    void OnDrag(const PointerEvent&) override {}
+    void OnScroll(const PointerEvent&) override {}
+
 private:
     void Awake() override;
 };

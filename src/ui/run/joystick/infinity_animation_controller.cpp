@@ -1,5 +1,7 @@
 #include "ui/run/joystick/infinity_animation_controller.h"
 
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/timeline/animator.h"
 #include "engine/ui/image.h"
@@ -14,6 +16,7 @@ void InfinityAnimationController::Describe(Fields& fields) {
     fields("infinityImage", _infinityImage).Required();
     fields("lineImage", _lineImage).Required();
     fields("handleRectTransform", _handleRectTransform).Required();
+    fields("dashKeyHint", _dashKeyHint);
 }
 
 void InfinityAnimationController::StartTutorAnimation() {
@@ -41,6 +44,8 @@ void InfinityAnimationController::Play(const std::string& parameter, const Ref<I
     GetObject().SetActive(bool(path));
     _infinityImage->SetEnabled(path == _infinityImage);
     _lineImage->SetEnabled(path == _lineImage);
+    // A player whose last press was the mouse's has the keyboard too.
+    if (_dashKeyHint) _dashKeyHint->SetActive(path == _lineImage && !Input::TouchSupported());
     _animator->SetBool(parameter, bool(path));
 }
 

@@ -11,7 +11,7 @@ class Image;
 } // namespace engine
 
 // The tutorial's two hints over the joystick: a hand that draws a figure of eight, and one that flicks along a line.
-// Its object is active only while a hint plays.
+// Its object is active only while a hint plays. With the mouse, the flick's hint also names the dash key.
 class InfinityAnimationController : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -29,6 +29,7 @@ private:
     Ref<Animator> _animator;
     Ref<Image> _infinityImage, _lineImage;
     Ref<Transform> _handleRectTransform;
+    Ref<GameObject> _dashKeyHint;
 };
 
 } // namespace dravelund
