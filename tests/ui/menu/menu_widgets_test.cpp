@@ -11,7 +11,7 @@ TEST_F(MenuWidgets, AnEdgeShadeShowsWhileARowHasMoreToScrollToAndClearsAtItsEnd)
     Show(R"(
   Row:
     size: [500, 100]
-    components: [ScrollEdgeFade: {scrollRect: Days, fade: Fade}]
+    components: [ScrollEdgeFade: {scrollRect: Days, end: Fade}]
     children:
       Days:
         like: ui/kit/scroll_row
