@@ -56,4 +56,13 @@ private:
 // panel that layout scaled down. Without a current watch every scale counts.
 Objection FindBadLabels();
 
+// What a player would take for a broken screen: a label whose letters cross its box, a label or a picture that crosses
+// the frame that holds it, and a label or a picture that a view cuts at an edge with no shade there to say that the
+// view scrolls. What reaches past both sides of a view, as a backdrop does, is cropped and not cut.
+Objection FindCrossings();
+
+// A band wider than a few pixels in which nothing is drawn, so that the cameras' clear colour shows: it draws the
+// frame again in a colour of its own for that.
+Objection FindBareBands();
+
 } // namespace dravelund::playtest
