@@ -141,6 +141,14 @@ Sides SetAcross(const GameObject& object, const GameObject& frame) {
     return across;
 }
 
+// The sides past which the greater part of `inner` lies: it is set beside the frame there, as a card under a strip,
+// rather than spilling over its edge.
+Sides Beside(const Rect& inner, const Rect& outer) {
+    const Vec2 half = inner.Size() / 2.0f;
+    return {outer.Min().x - inner.Min().x > half.x, outer.Min().y - inner.Min().y > half.y,
+            inner.Max().x - outer.Max().x > half.x, inner.Max().y - outer.Max().y > half.y};
+}
+
 // A picture fainter than this is a light or a shade: a glow, a veil.
 constexpr float FaintestEdge = 0.5f;
 
@@ -248,9 +256,13 @@ void FindCrossingsOf(Graphic& graphic, std::vector<std::string>& faults) {
     // A light, a shade or a veil over the whole screen has no edge of its own to cross with.
     const bool edged =
         graphic.GetColor().A >= FaintestEdge && Beyond(Rect::Between({}, Screen::Size()), *shown) != Sides{};
-    if (const GameObject* frame = FrameAround(object); frame && edged)
-        report(Without(Beyond(*shown, RectTransform::Of(frame)->WorldBounds()), SetAcross(object, *frame)),
-               Format("crosses the frame of {0}", frame->Path()));
+    if (const GameObject* frame = FrameAround(object); frame && edged) {
+        // Wholly outside it, a picture is set beside the frame and crosses none of its edges.
+        const Rect bounds = RectTransform::Of(frame)->WorldBounds();
+        if (Overlap(*shown, bounds))
+            report(Without(Without(Beyond(*shown, bounds), SetAcross(object, *frame)), Beside(*shown, bounds)),
+                   Format("crosses the frame of {0}", frame->Path()));
+    }
     if (const GameObject* view = edged ? ViewAround(object) : nullptr)
         report(CutUnsigned(*drawn, *view), Format("is cut by {0}, with no sign that it scrolls,", view->Path()));
 }
@@ -321,8 +333,15 @@ const ScaleWatch* ScaleWatch::Current() {
 void ScaleWatch::Note() {
     ++_frame;
     std::unordered_map<const Transform*, Seen> seen;
+    std::unordered_map<const Transform*, Placed> placed;
     Canvas::ForEachRoot(CanvasMode::Overlay, [&](const Canvas& canvas) {
         for (const Ref<RectTransform>& rect : canvas.GetObject().GetComponentsInChildren<RectTransform>()) {
+            const Placed now{rect->LocalPosition(), rect->LocalRotation(), rect->LocalScale()};
+            const auto was = _placed.find(rect.Get());
+            const bool still = was != _placed.end() && was->second.Position == now.Position &&
+                               was->second.Rotation == now.Rotation && was->second.Scale == now.Scale;
+            placed.emplace(rect.Get(),
+                           Placed{now.Position, now.Rotation, now.Scale, still ? was->second.Since : _frame});
             const Vec3 scale = rect->LocalScale();
             if (scale == Vec3(1) || rect.Get() == &canvas.GetRect()) continue;
             const auto before = _seen.find(rect.Get());
@@ -331,6 +350,15 @@ void ScaleWatch::Note() {
         }
     });
     _seen = std::move(seen);
+    _placed = std::move(placed);
+}
+
+bool ScaleWatch::Moving(const Transform& transform) const {
+    for (const Transform* at = &transform; at; at = at->Parent()) {
+        const auto found = _placed.find(at);
+        if (found != _placed.end() && found->second.Since > _frame - SettlingFrames) return true;
+    }
+    return false;
 }
 
 bool ScaleWatch::InFlight(const Transform& transform) const {
@@ -372,7 +400,8 @@ Objection FindBadLabels() {
 Objection FindCrossings() {
     std::vector<std::string> faults;
     for (const Ref<Graphic>& graphic : Scenes::FindAll<Graphic>())
-        if (graphic->IsActiveAndEnabled() && graphic->GetColor().A > 0 && VisibleScreenRect(graphic->GetObject()))
+        if (graphic->IsActiveAndEnabled() && graphic->GetColor().A > 0 && VisibleScreenRect(graphic->GetObject()) &&
+            !(current && current->Moving(graphic->GetObject().GetTransform())))
             FindCrossingsOf(*graphic, faults);
     return faults.empty() ? Objection() : Join(faults, "; ");
 }
