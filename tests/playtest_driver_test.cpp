@@ -102,7 +102,7 @@ children:
     transform: RectTransform
     components: [Canvas]
     children:
-      Backdrop: {{anchor: stretch, margin: [0, {0}, 0, 0], components: [Image: {{color: ash}}]}}
+      Backdrop: {{anchor: stretch, margin: [0, {0}, 0, 0], components: [Image: {{sprite: art/pictures/title, fit: Stretch}}]}}
       Beneath: {{anchor: bottom-stretch, size: [0, {1}], components: [Image: {{color: ink}}]}}
       {2}
 )";

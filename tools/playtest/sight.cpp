@@ -220,12 +220,12 @@ private:
     std::vector<std::pair<Ref<Image>, Color>> _fills;
 };
 
-// Where the pictures that reach across the whole screen show: from side to side for bands that lie along the rows,
-// from top to bottom for those along the columns. Those are backdrops.
+// Where the pictures (not flat fills, such as a rule under a heading) that reach across the whole screen show: from
+// side to side for bands that lie along the rows, from top to bottom for those along the columns. Those are backdrops.
 std::vector<Rect> Backdrops(Vec2 screen, Axis band) {
     std::vector<Rect> backdrops;
     for (const Ref<Image>& image : Scenes::FindAll<Image>()) {
-        if (!image->IsActiveAndEnabled() || image->GetColor().A < FaintestEdge) continue;
+        if (!image->IsActiveAndEnabled() || !image->GetSprite() || image->GetColor().A < FaintestEdge) continue;
         const std::optional<Rect> shown = VisibleScreenRect(image->GetObject());
         if (!shown) continue;
         const Sides shortOf = Beyond(Rect::Between({}, screen), *shown);
