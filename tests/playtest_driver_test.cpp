@@ -89,6 +89,64 @@ children:
     }
 }
 
+// A picture fails on what a player would take for a broken screen, each shown by a small screen of the fault beside
+// its sound twin: letters that cross their box, an icon that crosses its row's frame (a badge set astride the corner
+// is meant), a row that a list cuts with no shade there to say that it scrolls, and a backdrop that stops short of the
+// screen's edge, whether nothing is drawn beneath it or a flat fill of the clear colour is.
+TEST(PlaytestDriver, FailsOnWhatIsCutCrossedOrBare) {
+    constexpr const char* Screen = R"(
+components: [EventSystem]
+children:
+  Camera: {{components: [Camera: {{background: ink}}]}}
+  Canvas:
+    transform: RectTransform
+    components: [Canvas]
+    children:
+      Backdrop: {{anchor: stretch, margin: [0, {0}, 0, 0], components: [Image: {{sprite: art/pictures/title, fit: Stretch}}]}}
+      Beneath: {{anchor: bottom-stretch, size: [0, {1}], components: [Image: {{color: ink}}]}}
+      {2}
+)";
+    constexpr const char* Words = "Words: {{size: [600, {0}], components: [Label: {{text: Moth Lantern, size: 120, "
+                                  "lineHeight: {1}}}]}}";
+    constexpr const char* Row = R"(Row:
+        size: [500, 120]
+        children:
+          Back: {{like: ui/kit/panel, anchor: stretch}}
+          Icon: {{position: [0, {0}], size: [80, 80], components: [Image: {{sprite: art/ui/kit/dot, raycast: false}}]}}
+          Badge: {{like: ui/kit/dot}})";
+    constexpr const char* List = R"(List:
+        {0}
+        size: [500, 300]
+        children:
+          Content:
+            anchor: top-stretch
+            components: [VerticalLayoutGroup: {{align: top}}, ContentSizeFitter: {{vertical: PreferredSize}}]
+            children:
+              First: {{like: ui/kit/panel, components: [LayoutElement: {{preferred: [500, 200]}}]}}
+              Second: {{like: ui/kit/panel, components: [LayoutElement: {{preferred: [500, 200]}}]}})";
+    const auto on = [&](const std::string& part) { return Format(Screen, 0, 0, part); };
+    const std::vector<std::pair<std::string, const char*>> cases{
+        {on(Format(Words, 300, 1.2)), ""},
+        {on(Format(Words, 120, 0.5)), "\"Moth Lantern\" at Canvas/Words crosses its box at the bottom and the top"},
+        {on(Format(Row, 0)), ""},
+        {on(Format(Row, -40)), "the picture Canvas/Row/Icon crosses the frame of Canvas/Row/Back at the bottom"},
+        {on(Format(List, "like: ui/kit/scroll_list")), ""},
+        {on(Format(List, "components: [ScrollRect: {content: Content}]")),
+         "the picture Canvas/List/Content/Second is cut by Canvas/List, with no sign that it scrolls, at the bottom"},
+        {Format(Screen, 0, 300, ""), ""},
+        {Format(Screen, 300, 0, ""),
+         "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
+        {Format(Screen, 300, 300, ""),
+         "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"}};
+    for (const auto& [screen, failure] : cases) {
+        const TempFolder folder;
+        folder.Write("extras/scenes/test.yaml", screen);
+        folder.Write("script.yaml", "scene: scenes/test\ncontent: extras\nsteps: [wait: 0.2, shot: screen]\n");
+        EXPECT_EQ(PlayScript(folder), *failure ? 1 : 0) << screen;
+        EXPECT_THAT(platform::ReadFile(folder / "output").value(), testing::HasSubstr(failure)) << screen;
+    }
+}
+
 // The monkey that goes everywhere must notice a screen that leaves the player nothing to do.
 TEST(PlaytestDriver, MonkeyFailsOnAScreenWithNothingToTap) {
     constexpr const char* Bare = R"(

@@ -126,7 +126,8 @@ void Scroll(Script& script, const Node& step) {
 
 void Shoot(Script& script, const Node& step) {
     script.Game.Photograph(step.AsText());
-    if (const Objection objection = FindBadLabels()) step.Fail(*objection);
+    for (Objection (*find)() : {FindBadLabels, FindCrossings, FindBareBands})
+        if (const Objection objection = find()) step.Fail(*objection);
 }
 
 // Lifts a test of one text to a condition on a text or a list of them.

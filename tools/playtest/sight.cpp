@@ -1,11 +1,18 @@
 #include "playtest/sight.h"
 
 #include "engine/base/strings.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/masks.h"
+#include "engine/ui/scroll_rect.h"
+
+#include <array>
 
 namespace dravelund::playtest {
 namespace {
@@ -34,11 +41,230 @@ constexpr int SettlingFrames = 3;
 
 const ScaleWatch* current = nullptr;
 
+// What drawing may stray past an edge, in the layouts' units: its smoothing and rounding, and a knob a little taller
+// than its track.
+constexpr float StrayUnits = 8;
+// A band of the clear colour as wide as this is a gap between two pictures, not a missing one.
+constexpr int FewPixels = 4;
+// Drawn where nothing else is, in place of the clear colour, to find what is bare: a green that no screen uses.
+constexpr Color Bare{0, 1, 0, 1};
+
+// Left, bottom, right and top.
+using Sides = std::array<bool, 4>;
+constexpr std::array<const char*, 4> SideNames{"left", "bottom", "right", "top"};
+
 // Pixels to a unit of the layouts, which are written for 1080 x 1920 and fit the screen as an overlay canvas does.
 float PixelsPerLayoutUnit() {
     const auto upright = [](Vec2 size) { return Vec2(std::min(size.x, size.y), std::max(size.x, size.y)); };
     const Vec2 ratio = upright(glm::max(Screen::Size(), 1)) / Vec2(1080, 1920);
     return std::min(ratio.x, ratio.y);
+}
+
+float StrayPixels() {
+    return StrayUnits * PixelsPerLayoutUnit();
+}
+
+// The sides at which `inner` reaches past `outer`, by more than a stray.
+Sides Beyond(const Rect& inner, const Rect& outer, float stray = StrayPixels()) {
+    const Vec2 low = outer.Min() - inner.Min(), high = inner.Max() - outer.Max();
+    return {low.x > stray, low.y > stray, high.x > stray, high.y > stray};
+}
+
+std::string Named(const Sides& sides) {
+    std::vector<std::string> names;
+    for (int side = 0; side < 4; ++side)
+        if (sides[side]) names.emplace_back(SideNames[side]);
+    return "the " + Join(names, " and the ");
+}
+
+std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min()), max = glm::min(a.Max(), b.Max());
+    return min.x < max.x && min.y < max.y ? std::optional(Rect::Between(min, max)) : std::nullopt;
+}
+
+// A canvas inside another draws its own layer over what comes before it, apart from the frames and views below.
+bool OwnLayer(const GameObject& object) {
+    return object.GetComponent<Canvas>() && object.Parent() && object.Parent()->GetComponentInParent<Canvas>();
+}
+
+// A nine-sliced picture, as panels, cards, rows and buttons are framed.
+bool IsFrame(const GameObject& object) {
+    const Ref<Image> image = object.GetComponent<Image>();
+    return image && image->IsActiveAndEnabled() && image->GetColor().A > 0 && image->GetSprite() &&
+           image->GetSprite()->Shape().Border != Vec4() && VisibleScreenRect(object);
+}
+
+// The frame of the nearest object above that has one: its own picture, or one laid over the whole of it beneath the
+// branch that holds the object, as a row's back is.
+const GameObject* FrameAround(const GameObject& object) {
+    const GameObject* branch = &object;
+    for (const GameObject* above = object.Parent(); above && RectTransform::Of(above) && !OwnLayer(*branch);
+         branch = above, above = above->Parent()) {
+        if (IsFrame(*above)) return above;
+        const Rect whole = RectTransform::Of(above)->WorldBounds();
+        for (const GameObject* child : above->Children())
+            if (child != branch && IsFrame(*child) &&
+                Beyond(whole, RectTransform::Of(child)->WorldBounds()) == Sides{} &&
+                Beyond(RectTransform::Of(child)->WorldBounds(), whole) == Sides{})
+                return child;
+    }
+    return nullptr;
+}
+
+// The nearest scroll view above, unless a mask that does not scroll lies nearer: that crops what it holds by design,
+// as a window or a ray's reach does.
+const GameObject* ViewAround(const GameObject& object) {
+    for (const GameObject *above = object.Parent(), *below = &object;
+         above && RectTransform::Of(above) && !OwnLayer(*below); below = above, above = above->Parent()) {
+        if (above->GetComponent<ScrollRect>()) return above;
+        if (above->GetComponent<RectMask>()) return nullptr;
+    }
+    return nullptr;
+}
+
+// The sides of its frame across which an object was set on purpose: those at which it, or what holds it below the
+// frame, is anchored to its parent's edge and set past it, as a badge on a corner, a close button astride it or a veil
+// over the whole screen are.
+Sides SetAcross(const GameObject& object, const GameObject& frame) {
+    Sides across{};
+    const GameObject* holder = frame.Parent();
+    for (const GameObject* at = &object; at != &frame && at != holder; at = at->Parent()) {
+        const RectTransform* rect = RectTransform::Of(at);
+        const RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+        if (!parent) break;
+        const Vec2 min = rect->AnchorMin(), max = rect->AnchorMax();
+        const Sides anchored{min.x <= 0, min.y <= 0, max.x >= 1, max.y >= 1};
+        const Sides past = Beyond(rect->WorldBounds(), parent->WorldBounds(), 0);
+        for (int side = 0; side < 4; ++side)
+            across[side] = across[side] || (anchored[side] && past[side]);
+    }
+    return across;
+}
+
+// The sides past which the greater part of `inner` lies: it is set beside the frame there, as a card under a strip,
+// rather than spilling over its edge.
+Sides Beside(const Rect& inner, const Rect& outer) {
+    const Vec2 half = inner.Size() / 2.0f;
+    return {outer.Min().x - inner.Min().x > half.x, outer.Min().y - inner.Min().y > half.y,
+            inner.Max().x - outer.Max().x > half.x, inner.Max().y - outer.Max().y > half.y};
+}
+
+// A picture fainter than this is a light or a shade: a glow, a veil.
+constexpr float FaintestEdge = 0.5f;
+
+// Past every side of its frame, a picture is a veil or a light over the whole of it, and crosses none of its edges.
+Sides Without(Sides sides, const Sides& excused) {
+    if (std::ranges::all_of(sides, std::identity())) return {};
+    for (int side = 0; side < 4; ++side)
+        sides[side] = sides[side] && !excused[side];
+    return sides;
+}
+
+// Whether a shade over that side of a scroll view says that more lies beyond it.
+bool SaysItScrolls(const GameObject& view, int side) {
+    const Ref<ScrollRect> scroll = view.GetComponent<ScrollRect>();
+    if (!scroll) return false;
+    const Axis axis = side % 2 == 0 ? Horizontal : Vertical;
+    // The start of a row is its left, and that of a column its top.
+    const bool end = axis == Horizontal ? side == 2 : side == 1;
+    return std::ranges::any_of(Scenes::FindAll<ScrollEdgeFade>(), [&](const Ref<ScrollEdgeFade>& fade) {
+        return &fade->ScrollView() == scroll.Get() && scroll->Scrolls(axis) && fade->Shows(end);
+    });
+}
+
+// What a view cuts of a drawing at one side and not at the other, with no shade there that says the view scrolls.
+Sides CutUnsigned(const Rect& drawn, const GameObject& view) {
+    const Sides beyond = Beyond(drawn, RectTransform::Of(&view)->WorldBounds());
+    Sides cut{};
+    for (int side = 0; side < 4; ++side)
+        cut[side] = beyond[side] && !beyond[(side + 2) % 4] && !SaysItScrolls(view, side);
+    return cut;
+}
+
+// The frame drawn again with the clear colour and every flat fill of it, which shows the same, in a colour of their
+// own, so that what is bare can be told from what is drawn dark.
+struct BareFrame {
+    BareFrame() {
+        std::vector<Color> clear;
+        for (const Ref<Camera>& camera : Camera::AllEnabled()) {
+            clear.push_back(camera->Background());
+            _cameras.emplace_back(camera, camera->Background());
+            camera->SetBackground(Bare);
+        }
+        for (const Ref<Image>& image : Scenes::FindAll<Image>())
+            if (!image->GetSprite() && std::ranges::find(clear, image->GetColor()) != clear.end()) {
+                _fills.emplace_back(image, image->GetColor());
+                image->SetColor(Bare);
+            }
+        Picture = Display::Photograph();
+    }
+    ~BareFrame() {
+        for (const auto& [camera, color] : _cameras)
+            camera->SetBackground(color);
+        for (const auto& [image, color] : _fills)
+            image->SetColor(color);
+    }
+    BareFrame(const BareFrame&) = delete;
+    BareFrame& operator=(const BareFrame&) = delete;
+
+    // The camera's passes may darken or tint it a little, but nothing else on a screen is so green.
+    bool IsBare(Vec2i at) const {
+        const Pixel pixel = Picture.At(at);
+        return pixel.g >= 100 && pixel.r <= 40 && pixel.b <= 40;
+    }
+
+    Bitmap Picture;
+
+private:
+    std::vector<std::pair<Ref<Camera>, Color>> _cameras;
+    std::vector<std::pair<Ref<Image>, Color>> _fills;
+};
+
+// Where the pictures (not flat fills, such as a rule under a heading) that reach across the whole screen show: from
+// side to side for bands that lie along the rows, from top to bottom for those along the columns. Those are backdrops.
+std::vector<Rect> Backdrops(Vec2 screen, Axis band) {
+    std::vector<Rect> backdrops;
+    for (const Ref<Image>& image : Scenes::FindAll<Image>()) {
+        if (!image->IsActiveAndEnabled() || !image->GetSprite() || image->GetColor().A < FaintestEdge) continue;
+        const std::optional<Rect> shown = VisibleScreenRect(image->GetObject());
+        if (!shown) continue;
+        const Sides shortOf = Beyond(Rect::Between({}, screen), *shown);
+        if (band == Vertical ? !shortOf[0] && !shortOf[2] : !shortOf[1] && !shortOf[3]) backdrops.push_back(*shown);
+    }
+    return backdrops;
+}
+
+std::string Describe(Graphic& graphic) {
+    const auto* label = dynamic_cast<const Label*>(&graphic);
+    return label ? Format("\"{0}\" at {1}", label->PlainText(), graphic.GetObject().Path())
+                 : Format("the picture {0}", graphic.GetObject().Path());
+}
+
+// Each way in which the graphic crosses what holds it.
+void FindCrossingsOf(Graphic& graphic, std::vector<std::string>& faults) {
+    const GameObject& object = graphic.GetObject();
+    const std::optional<Rect> drawn = graphic.DrawnBounds();
+    const std::optional<Rect> clip = Canvas::StateOf(object).Clip;
+    const std::optional<Rect> shown = drawn && clip ? Overlap(*drawn, *clip) : drawn;
+    if (!shown) return;
+    const auto report = [&](const Sides& sides, const std::string& what) {
+        if (std::ranges::any_of(sides, std::identity()))
+            faults.push_back(Format("{0} {1} at {2}", Describe(graphic), what, Named(sides)));
+    };
+    if (dynamic_cast<const Label*>(&graphic))
+        report(Beyond(*shown, RectTransform::Of(&object)->WorldBounds()), "crosses its box");
+    // A light, a shade or a veil over the whole screen has no edge of its own to cross with.
+    const bool edged =
+        graphic.GetColor().A >= FaintestEdge && Beyond(Rect::Between({}, Screen::Size()), *shown) != Sides{};
+    if (const GameObject* frame = FrameAround(object); frame && edged) {
+        // Wholly outside it, a picture is set beside the frame and crosses none of its edges.
+        const Rect bounds = RectTransform::Of(frame)->WorldBounds();
+        if (Overlap(*shown, bounds))
+            report(Without(Without(Beyond(*shown, bounds), SetAcross(object, *frame)), Beside(*shown, bounds)),
+                   Format("crosses the frame of {0}", frame->Path()));
+    }
+    if (const GameObject* view = edged ? ViewAround(object) : nullptr)
+        report(CutUnsigned(*drawn, *view), Format("is cut by {0}, with no sign that it scrolls,", view->Path()));
 }
 
 // What a scale makes of a text's height and width: the smaller, whichever way it faces.
@@ -107,8 +333,15 @@ const ScaleWatch* ScaleWatch::Current() {
 void ScaleWatch::Note() {
     ++_frame;
     std::unordered_map<const Transform*, Seen> seen;
+    std::unordered_map<const Transform*, Placed> placed;
     Canvas::ForEachRoot(CanvasMode::Overlay, [&](const Canvas& canvas) {
         for (const Ref<RectTransform>& rect : canvas.GetObject().GetComponentsInChildren<RectTransform>()) {
+            const Placed now{rect->LocalPosition(), rect->LocalRotation(), rect->LocalScale()};
+            const auto was = _placed.find(rect.Get());
+            const bool still = was != _placed.end() && was->second.Position == now.Position &&
+                               was->second.Rotation == now.Rotation && was->second.Scale == now.Scale;
+            placed.emplace(rect.Get(),
+                           Placed{now.Position, now.Rotation, now.Scale, still ? was->second.Since : _frame});
             const Vec3 scale = rect->LocalScale();
             if (scale == Vec3(1) || rect.Get() == &canvas.GetRect()) continue;
             const auto before = _seen.find(rect.Get());
@@ -117,6 +350,15 @@ void ScaleWatch::Note() {
         }
     });
     _seen = std::move(seen);
+    _placed = std::move(placed);
+}
+
+bool ScaleWatch::Moving(const Transform& transform) const {
+    for (const Transform* at = &transform; at; at = at->Parent()) {
+        const auto found = _placed.find(at);
+        if (found != _placed.end() && found->second.Since > _frame - SettlingFrames) return true;
+    }
+    return false;
 }
 
 bool ScaleWatch::InFlight(const Transform& transform) const {
@@ -151,6 +393,45 @@ Objection FindBadLabels() {
                                               : Format("shrinks to {0}, under {1}", label->FontSize(), SmallestText);
         if (!fault.empty())
             faults.push_back(Format("\"{0}\" at {1} {2}", label->PlainText(), label->GetObject().Path(), fault));
+    }
+    return faults.empty() ? Objection() : Join(faults, "; ");
+}
+
+Objection FindCrossings() {
+    std::vector<std::string> faults;
+    for (const Ref<Graphic>& graphic : Scenes::FindAll<Graphic>())
+        if (graphic->IsActiveAndEnabled() && graphic->GetColor().A > 0 && VisibleScreenRect(graphic->GetObject()) &&
+            !(current && current->Moving(graphic->GetObject().GetTransform())))
+            FindCrossingsOf(*graphic, faults);
+    return faults.empty() ? Objection() : Join(faults, "; ");
+}
+
+Objection FindBareBands() {
+    const BareFrame frame;
+    const Vec2i size = frame.Picture.Size();
+    const auto borders = [&](Axis axis, int from, int to) {
+        return std::ranges::any_of(Backdrops(Vec2(size), axis), [&](const Rect& backdrop) {
+            return std::abs(backdrop.Min()[axis] - to) <= StrayPixels() ||
+                   std::abs(backdrop.Max()[axis] - from) <= StrayPixels();
+        });
+    };
+    std::vector<std::string> faults;
+    for (const Axis axis : {Vertical, Horizontal}) {
+        const int lines = size[axis], length = size[1 - axis];
+        const auto at = [&](int line, int along) { return axis == Vertical ? Vec2i(along, line) : Vec2i(line, along); };
+        for (int line = 0, from = 0; line <= lines; ++line) {
+            int bare = 0;
+            for (int along = 0; line < lines && along < length; ++along)
+                bare += frame.IsBare(at(line, along));
+            if (line < lines && bare * 2 >= length) continue;
+            if (line - from > FewPixels && borders(axis, from, line))
+                faults.push_back(
+                    Format("a band {0} pixels {1} of nothing but the clear colour cuts a backdrop off at {2}",
+                           line - from, axis == Vertical ? "high" : "wide",
+                           axis == Vertical ? (from == 0 ? "the bottom" : "the top")
+                                            : (from == 0 ? "the left" : "the right")));
+            from = line + 1;
+        }
     }
     return faults.empty() ? Objection() : Join(faults, "; ");
 }

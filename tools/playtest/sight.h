@@ -38,9 +38,17 @@ public:
     // How much smaller or larger than its font size the label reads, in the layouts' units, with the scales in flight
     // left out: so a label at rest on a canvas of those units reads at its size times every scale up to its canvas.
     float ScaleAtRest(const Label& label) const;
+    // Whether it, or anything that holds it, has moved, turned or changed its scale in the last few frames.
+    bool Moving(const Transform& transform) const;
 
 private:
     struct Seen {
+        Vec3 Scale;
+        int Since = 0;
+    };
+    struct Placed {
+        Vec3 Position;
+        Quat Rotation;
         Vec3 Scale;
         int Since = 0;
     };
@@ -49,11 +57,22 @@ private:
 
     Owner _subscriptions;
     std::unordered_map<const Transform*, Seen> _seen;
+    std::unordered_map<const Transform*, Placed> _placed;
     int _frame = 0;
 };
 
 // Labels that show a raw key, overflow their box or read under the smallest text that reads: shrunk to fit, or in a
 // panel that layout scaled down. Without a current watch every scale counts.
 Objection FindBadLabels();
+
+// What a player would take for a broken screen: a label whose letters cross its box, a label or a picture that crosses
+// the frame that holds it, and a label or a picture that a view cuts at an edge with no shade there to say that the
+// view scrolls. What reaches past both sides of a view, as a backdrop does, is cropped and not cut. With a current
+// watch, what is still moving (a coin that falls, rays that turn) is judged once it rests.
+Objection FindCrossings();
+
+// A band wider than a few pixels in which nothing is drawn, so that the cameras' clear colour shows: it draws the
+// frame again in a colour of its own for that.
+Objection FindBareBands();
 
 } // namespace dravelund::playtest

@@ -77,6 +77,11 @@ GlyphImage GlyphAtlas::Find(const Font& font, std::uint32_t glyph) {
     return _images[{&font, glyph}] = image;
 }
 
+// The area runs from the centres of the outermost texels, half a texel inside the field's edge.
+float GlyphAtlas::InkMargin() {
+    return (Spread - 0.5f) / TexelsPerEm;
+}
+
 Vec4 GlyphAtlas::ShaderData(float grow) {
     constexpr float valuePerTexel = 0.5f / Spread;
     return {0.5f - grow * TexelsPerEm * valuePerTexel, 0, valuePerTexel * Side, 0};

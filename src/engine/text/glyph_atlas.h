@@ -29,6 +29,9 @@ public:
     // Changes when the atlas was full and has started afresh, which voids every image found before.
     int Generation() const { return _generation; }
 
+    // How far an image's area reaches past its glyph's ink on every side, in ems: the field's spread.
+    static float InkMargin();
+
     // Vertex::Data for a glyph whose edge is moved outwards by that many ems.
     static Vec4 ShaderData(float grow);
 

@@ -2,6 +2,9 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/material.h"
+#include "engine/ui/rect_transform.h"
+
+#include <limits>
 
 namespace dravelund::engine {
 
@@ -29,6 +32,23 @@ void Graphic::Draw(CanvasPainter& painter) {
     }
     _mesh.Textures.Look = look;
     painter.AddQuads(_mesh.Textures, _mesh.Vertices, rect.LocalToWorld(), MeshTint());
+}
+
+std::optional<Rect> WorldBoundsOf(std::span<const Vertex> vertices, const RectTransform& rect) {
+    if (vertices.empty()) return std::nullopt;
+    Vec2 min(std::numeric_limits<float>::infinity()), max(-min);
+    for (const Vertex& vertex : vertices) {
+        const Vec2 point(rect.TransformPoint(vertex.Position));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::Between(min, max);
+}
+
+std::optional<Rect> Graphic::DrawnBounds() {
+    Mesh mesh;
+    BuildMesh(mesh);
+    return WorldBoundsOf(mesh.Vertices, GetRect());
 }
 
 void Graphic::SetMaterial(AssetRef<Material> material) {

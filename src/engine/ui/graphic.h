@@ -18,6 +18,9 @@ public:
     void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
     void SetRaycastTarget(bool catches) { _raycastTarget = catches; }
 
+    // Where what it draws lies, in the world, as it would be drawn now; nothing when it draws nothing.
+    virtual std::optional<Rect> DrawnBounds();
+
     // Shared with its other users; empty for the standard look.
     AssetRef<Material> GetMaterial() const { return _material; }
     void SetMaterial(AssetRef<Material> material);
@@ -54,5 +57,8 @@ private:
     Mesh _mesh;
     std::optional<Rect> _builtFor;
 };
+
+// The world's bounds of those points of an object's own space; nothing for none.
+std::optional<Rect> WorldBoundsOf(std::span<const Vertex> vertices, const RectTransform& rect);
 
 } // namespace dravelund::engine

@@ -120,15 +120,32 @@ void Label::BuildMesh(Mesh& mesh) {
     });
 }
 
+std::optional<Rect> Label::DrawnBounds() {
+    std::vector<Vertex> ink;
+    const float size = FontSize();
+    ForEachGlyph([&](const ShapedGlyph& glyph, Vec2 pen) {
+        const Rect area = glyph.Face ? GlyphAtlas::Get().Find(*glyph.Face, glyph.Index).Area : Rect();
+        if (!glyph.Face) AppendQuad(ink, InlineSpriteBox(pen), {}, {});
+        if (area.Width <= 0) return;
+        const Vec2 origin = pen + glyph.Offset * size, margin(GlyphAtlas::InkMargin());
+        AppendQuad(ink, Rect::Between(origin + (area.Min() + margin) * size, origin + (area.Max() - margin) * size), {},
+                   {});
+    });
+    return WorldBoundsOf(ink, GetRect());
+}
+
+Rect Label::InlineSpriteBox(Vec2 pen) const {
+    const Vec2 center = pen + Vec2(ShapedText::SpriteSide, UsedFont().CapHeight()) * FontSize() / 2.0f;
+    return Rect::Around(center, Vec2(ShapedText::SpriteSide * FontSize()));
+}
+
 void Label::AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const {
     if (index >= _sprites.size()) throw Error("The label {0} has no sprite {1}", GetObject().Path(), index);
     const Sprite& sprite = *_sprites[index];
     if (mesh.Textures.Sprites && mesh.Textures.Sprites != &sprite.GetAtlas())
         throw Error("The sprites of the label {0} are not all in one atlas", GetObject().Path());
     mesh.Textures.Sprites = &sprite.GetAtlas();
-    const Vec2 center = pen + Vec2(ShapedText::SpriteSide, UsedFont().CapHeight()) * FontSize() / 2.0f;
-    const Rect box = Rect::Around(center, Vec2(ShapedText::SpriteSide * FontSize()));
-    AppendSprite(mesh.Vertices, sprite, FittedInside(box, sprite.Shape().FullSize));
+    AppendSprite(mesh.Vertices, sprite, FittedInside(InlineSpriteBox(pen), sprite.Shape().FullSize));
 }
 
 // Capitals stand in the middle of their line, whatever room the font claims above and below them.

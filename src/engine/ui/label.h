@@ -49,6 +49,8 @@ public:
     int LineCount() const { return static_cast<int>(Fitted().Lines.size()); }
     // Whether it reaches out of its rectangle, or had to break inside a word.
     bool Overflows() const { return !Fitted().Fits; }
+    // Where its letters and sprites leave ink, without the empty margin around each letter's field.
+    std::optional<Rect> DrawnBounds() override;
 
     // How often any label has been shaped or wrapped since the application started.
     static int WorkCount();
@@ -74,6 +76,8 @@ private:
     void Reshape();
     void ForEachGlyph(const std::function<void(const ShapedGlyph&, Vec2 pen)>& visit) const;
     void AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const;
+    // Where an inline sprite at that pen may draw.
+    Rect InlineSpriteBox(Vec2 pen) const;
 
     std::string _text;
     AssetRef<Font> _font;

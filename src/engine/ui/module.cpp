@@ -28,7 +28,7 @@ void DrawCanvases(CanvasMode mode, DrawList& list) {
 
 void InstallInterface() {
     Types::Add<RectTransform, Canvas, CanvasGroup, EventSystem, Font, Image, Label, RectMask, HoleImage, Tint>();
-    Types::Add<Button, Toggle, Slider, ScrollRect>();
+    Types::Add<Button, Toggle, Slider, ScrollRect, ScrollEdgeFade>();
     Types::Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ScaledContentGroup, LayoutElement,
                ContentSizeFitter, AspectRatioFitter>();
 

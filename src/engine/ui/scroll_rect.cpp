@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
+#include <algorithm>
+
 namespace dravelund::engine {
 namespace {
 
@@ -13,6 +15,10 @@ constexpr float SettledDistance = 0.25f;
 // How quickly the velocity follows the finger, per second.
 constexpr float VelocityResponse = 20;
 constexpr float Stiffness = 0.55f;
+// An edge shade clears over this share of the way to its end.
+constexpr float ShadingShare = 0.125f;
+// A shade fainter than this has cleared.
+constexpr float ClearShade = 0.05f;
 
 // How far the content gives when it is pulled past its end: ever less, and never by a whole view.
 Vec2 Stretch(Vec2 pull, Vec2 view) {
@@ -155,6 +161,32 @@ void ScrollRect::Coast(float seconds) {
         position = Clamped(position);
     }
     MoveTo(position);
+}
+
+void ScrollEdgeFade::Describe(Fields& fields) {
+    fields("scrollRect", _scrollRect).Required();
+    fields("start", _start);
+    fields("end", _end);
+}
+
+bool ScrollEdgeFade::Shows(bool end) const {
+    const Ref<Graphic>& shade = end ? _end : _start;
+    return shade && shade->IsActiveAndEnabled() && shade->GetColor().A > ClearShade;
+}
+
+// How much of the way there is still to go to that end, as a share of the whole: none while all the content fits.
+float ScrollEdgeFade::Shade(bool end) const {
+    const Axis axis = Along();
+    if (_scrollRect->GetContent().Size()[axis] <= _scrollRect->Viewport().Size()[axis]) return 0;
+    // A row's position runs from its left, a column's from its bottom; the start is the top.
+    const float position = _scrollRect->NormalizedPosition()[axis];
+    const float left = (end == (axis == Horizontal)) ? 1 - position : position;
+    return std::clamp(left / ShadingShare, 0.0f, 1.0f);
+}
+
+void ScrollEdgeFade::Update() {
+    if (_start) _start->SetAlpha(Shade(false));
+    if (_end) _end->SetAlpha(Shade(true));
 }
 
 } // namespace dravelund::engine

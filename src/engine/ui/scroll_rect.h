@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 
 namespace dravelund::engine {
@@ -17,6 +18,7 @@ public:
 
     RectTransform& GetContent() const { return *_content; }
     RectTransform& Viewport() const;
+    bool Scrolls(Axis axis) const { return _scrolls[axis]; }
     void SetScrolls(Axis axis, bool scrolls) { _scrolls[axis] = scrolls; }
     MovementType Movement() const { return _movement; }
     void SetMovement(MovementType movement) { _movement = movement; }
@@ -70,6 +72,25 @@ private:
     std::optional<Drag> _drag;
     Vec2 _velocity{};
     Vec2 _lastPosition{};
+};
+
+// Shades over the ends of a scroll view that have more of its content beyond them, each clearing over the last eighth
+// of the way to its end: a row or a card cut at an edge then reads as more to come. The start is the left or the top.
+class ScrollEdgeFade : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    const ScrollRect& ScrollView() const { return *_scrollRect; }
+    // Whether the shade over that end of the view shows.
+    bool Shows(bool end) const;
+
+private:
+    void Update() override;
+    Axis Along() const { return _scrollRect->Scrolls(Vertical) ? Vertical : Horizontal; }
+    float Shade(bool end) const;
+
+    Ref<ScrollRect> _scrollRect;
+    Ref<Graphic> _start, _end;
 };
 
 } // namespace dravelund::engine

@@ -11,7 +11,7 @@ TEST_F(MenuWidgets, AnEdgeShadeShowsWhileARowHasMoreToScrollToAndClearsAtItsEnd)
     Show(R"(
   Row:
     size: [500, 100]
-    components: [ScrollEdgeFade: {scrollRect: Days, fade: Fade}]
+    components: [ScrollEdgeFade: {scrollRect: Days, end: Fade}]
     children:
       Days:
         like: ui/kit/scroll_row
@@ -35,6 +35,40 @@ TEST_F(MenuWidgets, AnEdgeShadeShowsWhileARowHasMoreToScrollToAndClearsAtItsEnd)
     // A row that all fits has no more to show.
     At("Row/Days/Content/Second").GetObject().SetActive(false);
     EXPECT_FLOAT_EQ(shade(0), 0);
+}
+
+// The kit's column shades whichever of its ends has rows beyond it, at its top while it is scrolled down, and neither
+// while all its rows fit.
+TEST_F(MenuWidgets, AColumnShadesEachEndThatHasMoreBeyondIt) {
+    Show(R"(
+  List:
+    like: ui/kit/scroll_list
+    size: [400, 500]
+    children:
+      Content:
+        children:
+          First: {components: [LayoutElement: {preferred: [400, 300]}]}
+          Second: {components: [LayoutElement: {preferred: [400, 300]}]}
+          Third: {components: [LayoutElement: {preferred: [400, 300]}]})");
+    const auto shades = [&](float scrolled) {
+        At<ScrollRect>("List").SetNormalizedPosition(Vertical, scrolled);
+        RunFrames(2);
+        const auto& fade = At<ScrollEdgeFade>("List");
+        EXPECT_EQ(fade.Shows(false), At<Image>("List/StartShade").GetColor().A > 0.05f);
+        EXPECT_EQ(fade.Shows(true), At<Image>("List/EndShade").GetColor().A > 0.05f);
+        return std::pair(At<Image>("List/StartShade").GetColor().A, At<Image>("List/EndShade").GetColor().A);
+    };
+    const std::vector<std::pair<float, std::pair<float, float>>> cases{
+        {1, {0, 1}}, {0.5f, {1, 1}}, {0, {1, 0}}, {0.02f, {1, 0.16f}}};
+    for (const auto& [scrolled, expected] : cases) {
+        const auto [top, bottom] = shades(scrolled);
+        EXPECT_NEAR(top, expected.first, 0.01f) << scrolled;
+        EXPECT_NEAR(bottom, expected.second, 0.01f) << scrolled;
+    }
+
+    At("List/Content/Third").GetObject().SetActive(false);
+    At("List/Content/Second").GetObject().SetActive(false);
+    EXPECT_EQ(shades(1), std::pair(0.0f, 0.0f));
 }
 
 } // namespace

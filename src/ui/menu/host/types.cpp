@@ -54,8 +54,7 @@ void RegisterMenuHostTypes() {
     Types::Add<ShopView, BookShopView, FastSelection, ShopNavigationButton, PurchasableProductsView,
                ProductDetailsPanel, BookProductDetailsPanel, ProductLoadingOverlay, GodRaysView,
                MandatoryAdsMessageView, ShopMainMenuButton, DailyAdReward, DailyAdRewardsPanel, RewardStockpilePanel>();
-    Types::Add<ScrollSnap, ScrollEdgeFade, RectContainer, CurrencyLabel, CurrenciesGroup, DiseasesProgressPanel,
-               HeroDeceaseView>();
+    Types::Add<ScrollSnap, RectContainer, CurrencyLabel, CurrenciesGroup, DiseasesProgressPanel, HeroDeceaseView>();
     Types::Add<DailyScreenView, DailyRewardListElement, TakeEverythingAchievementsRewardButtonView>();
     Types::Add<DailyRewardMainMenuButton>();
     Types::Add<UpgradeScreenView, HeroesScreen, HeroesMainMenuButton, MindButton, ShowComicButton, HeroSelectionElement,

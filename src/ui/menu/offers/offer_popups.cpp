@@ -119,8 +119,11 @@ void DisableAdsOfferPanelView::Open() {
 }
 
 Routine DisableAdsOfferPanelView::MoveHint() {
+    // Out of sight until it slides out: held at the eye, it would reach past the window's edge.
     _hint->SetPosition(_hintDefaultPosition->Position());
+    _hint->GetObject().SetActive(false);
     co_await WaitForSeconds(_backgroundAppearDelay);
+    _hint->GetObject().SetActive(true);
     if (_hintMoveAudio) AudioManager::PlayAudioClip(_hintMoveAudio);
     co_await TweenExtensions::Progress(0.5f, [this](float p) {
         _hint->SetPosition(Lerp(_hintDefaultPosition->Position(), _hindVisiblePosition->Position(),

@@ -18,17 +18,6 @@ void LockedView::Show(bool unlocked) const {
     if (_lockedView) _lockedView->SetActive(!unlocked);
 }
 
-void ScrollEdgeFade::Describe(Fields& fields) {
-    fields("scrollRect", _scrollRect).Required();
-    fields("fade", _fade).Required();
-}
-
-// It clears over the last eighth of the way.
-void ScrollEdgeFade::Update() {
-    const bool isScrolling = _scrollRect->GetContent().Width() > _scrollRect->Viewport().Width();
-    _fade->SetAlpha(isScrolling ? std::clamp((1 - _scrollRect->NormalizedPosition().x) * 8, 0.0f, 1.0f) : 0);
-}
-
 void ScrollSnap::Describe(Fields& fields) {
     fields("snapSpeed", _snapSpeed).AtLeast(0);
     fields("stopSnapVelocity", _stopSnapVelocity).AtLeast(0);

@@ -44,19 +44,6 @@ private:
     std::vector<Ref<RectTransform>> _elements;
 };
 
-// A shade over the far end of a row that scrolls sideways, which clears as the row nears its end: an item cut at the
-// edge then reads as more to come.
-class ScrollEdgeFade : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    void Update() override;
-
-    Ref<ScrollRect> _scrollRect;
-    Ref<Graphic> _fade;
-};
-
 // Lays its elements side by side, touching, and fits its width to them.
 class RectContainer : public Component {
 public:
