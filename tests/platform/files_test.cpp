@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "support/bound_socket.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
@@ -10,9 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace dravelund::platform {
@@ -69,15 +68,6 @@ TEST(Files, WhatCannotBeRemovedFromTheTemporaryNameIsPassedBy) {
         names.push_back(entry.path().filename());
     std::ranges::sort(names);
     EXPECT_EQ(names, (std::vector<std::string>{"save", "save.tmp", "save.tmp.1"})) << "no temporary file is left";
-}
-
-// A socket bound at the path, as a program that listens there leaves it.
-void BindSocket(const fs::path& at) {
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    at.string().copy(address.sun_path, sizeof address.sun_path - 1);
-    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    close(descriptor);
 }
 
 TEST(Files, OnlyAPlainFileIsReadAndOnlyUpToTheLargestSize) {

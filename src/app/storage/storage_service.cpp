@@ -174,6 +174,7 @@ void StorageService::WriteEarlierGeneration() {
         _earlierSaver.SaveBytes(*_earlierBytes);
         _earlierBytes.reset();
     } catch (const std::exception&) { // The saver has said why.
+        Log::Warning("The save is written all the same, and the earlier generation is tried again at the next write");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "engine/storage/player_prefs.h"
+#include "support/bound_socket.h"
 #include "support/file_size_limit.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
@@ -17,9 +18,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <sys/inotify.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace dravelund {
@@ -159,15 +158,6 @@ TEST_F(SaveFaultRun, ADamagedSaveCostsNothingThatTheEarlierCopyHeld) {
         EXPECT_TRUE(kept) << (refused ? "refused: " : "read as a record: ") << AroundTheChange(Veteran, damaged);
         if (refused) EXPECT_EQ(Bytes("data.sav.bad"), damaged);
     }
-}
-
-// A socket bound at the path, as a program that listens there leaves it.
-void BindSocket(const fs::path& at) {
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    at.string().copy(address.sun_path, sizeof address.sun_path - 1);
-    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
-    if (bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << at;
-    close(descriptor);
 }
 
 TEST_F(SaveFaultRun, AFileThatCannotBeReadIsKeptAndTheGameRuns) {
