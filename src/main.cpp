@@ -18,7 +18,7 @@ namespace dravelund {
 namespace {
 
 struct Options {
-    std::string DataFolder = platform::UserDataFolder("dravelund");
+    std::string DataFolder = platform::UserDataFolder("dravelund").value_or("");
     std::optional<Vec2i> WindowSize;
 };
 
@@ -50,6 +50,9 @@ int Main(int argc, char** argv) {
 
     try {
         parser.parse(argc, argv);
+        // Never the working directory unasked.
+        if (options.DataFolder.empty())
+            throw Error("No home folder is known for this user: set HOME, or give the data folder with --data");
         Play(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& helpOrVersion) {

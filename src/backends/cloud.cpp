@@ -9,7 +9,7 @@
 namespace dravelund {
 
 Task<std::optional<std::string>> LocalCloud::Load(std::string key) {
-    co_return platform::ReadFile(co_await Reach(key));
+    co_return platform::ReadFile(co_await Reach(key), platform::LinkInPlace::TakenAsNoFile);
 }
 Routine LocalCloud::Save(std::string key, std::string json) {
     platform::WriteFileSafely(co_await Reach(key), json);

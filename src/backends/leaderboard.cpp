@@ -12,7 +12,9 @@ namespace {
 
 struct Boards {
     static std::filesystem::path Path() { return Application::DataFolder() / "leaderboards.json"; }
-    static Boards Read() { return FromJson<Boards>(platform::ReadFile(Path()).value_or("{}")); }
+    static Boards Read() {
+        return FromJson<Boards>(platform::ReadFile(Path(), platform::LinkInPlace::TakenAsNoFile).value_or("{}"));
+    }
 
     void Describe(Fields& fields) {
         fields("scores", Scores);

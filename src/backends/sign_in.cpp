@@ -29,7 +29,7 @@ Routine LocalSignIn::SignInAnonymously() {
 Routine LocalSignIn::OpenSession(std::string name) {
     co_await StandIn::Answer("signIn");
     const std::filesystem::path file = Application::DataFolder() / "account.txt";
-    std::string id = platform::ReadFile(file).value_or("");
+    std::string id = platform::ReadFile(file, platform::LinkInPlace::TakenAsNoFile).value_or("");
     if (id.empty()) platform::WriteFileSafely(file, id = Random::Guid());
     _playerId = std::move(id);
     _playerName = std::move(name);

@@ -1,5 +1,7 @@
 #include "platform/appended_file.h"
 
+#include "platform/plain_file.h"
+
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -10,10 +12,21 @@
 
 namespace dravelund::platform {
 
-AppendedFile::AppendedFile(const std::filesystem::path& path)
-    : _path(path), _descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644)) {
+namespace {
+
+int OpenToAppend(const std::filesystem::path& path) {
+    // O_NONBLOCK, so that a FIFO in its place cannot hold a write.
+    return open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+}
+
+} // namespace
+
+AppendedFile::AppendedFile(const std::filesystem::path& path) : _path(path), _descriptor(OpenToAppend(path)) {
+    // A link in its place goes, never followed, and a file of our own takes its name.
+    if (_descriptor < 0 && errno == ELOOP && unlink(path.c_str()) == 0) _descriptor = OpenToAppend(path);
     if (_descriptor < 0) Fail("open", errno);
     try {
+        ExpectPlainFile(_descriptor, _path, static_cast<std::uintmax_t>(-1));
         Measure();
     } catch (...) {
         close(_descriptor);

@@ -11,7 +11,8 @@ namespace dravelund::platform {
 // Failures throw std::system_error, naming the file.
 class AppendedFile {
 public:
-    // Creates the file when there is none. A link in its place is refused, never followed.
+    // Creates the file when there is none, and in place of a link, which is never followed. Anything else that is no
+    // plain file is refused.
     explicit AppendedFile(const std::filesystem::path& path);
     AppendedFile(const AppendedFile&) = delete;
     ~AppendedFile();

@@ -1,13 +1,17 @@
 #include "platform/files.h"
 
 #include "platform/appended_file.h"
+#include "platform/plain_file.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace dravelund::platform {
@@ -15,20 +19,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Beyond this many names in the way of a temporary file, something is wrong with the folder itself.
+constexpr int FreshNames = 16;
+
 class File {
 public:
-    File(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    File(fs::path path, int descriptor) : _path(std::move(path)), _descriptor(descriptor) {
         if (_descriptor < 0) Fail("open");
     }
     File(const File&) = delete;
-    ~File() { close(_descriptor); }
+    File(File&& other) noexcept : _path(std::move(other._path)), _descriptor(std::exchange(other._descriptor, -1)) {}
+    ~File() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+
+    const fs::path& Path() const { return _path; }
 
     std::string ReadAll() const {
+        ExpectPlainFile(_descriptor, _path, LargestReadFile);
         std::string bytes;
         std::array<char, 65536> buffer;
         while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
             if (count < 0 && errno != EINTR) Fail("read");
             if (count > 0) bytes.append(buffer.data(), count);
+            // It may have grown since it was measured.
+            if (bytes.size() > LargestReadFile) Fail("read", EFBIG);
         }
         return bytes;
     }
@@ -46,8 +61,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& verb) const {
-        const int code = errno;
+    [[noreturn]] void Fail(const std::string& verb, int code = errno) const {
         throw std::system_error(code, std::generic_category(), "Cannot " + verb + " " + _path.string());
     }
 
@@ -55,29 +69,53 @@ private:
     int _descriptor;
 };
 
+File Open(const fs::path& path, int flags) {
+    return {path, open(path.c_str(), flags | O_CLOEXEC, 0644)};
+}
+
+// Beside the file, and made anew: never through a link, and never in place of what cannot be removed.
+File MakeTemporary(const fs::path& path) {
+    for (int number = 0;; ++number) {
+        fs::path temporary = fs::path(path) += number == 0 ? ".tmp" : ".tmp." + std::to_string(number);
+        // Whatever stands there goes first: a file left by a crash, or a link planted to send the bytes elsewhere.
+        unlink(temporary.c_str());
+        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (descriptor >= 0 || errno != EEXIST || number == FreshNames) return {std::move(temporary), descriptor};
+    }
+}
+
+std::optional<fs::path> HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return fs::path(home);
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (found && found->pw_dir && *found->pw_dir == '/') return fs::path(found->pw_dir);
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    if (!fs::exists(path)) return std::nullopt;
-    return File(path, O_RDONLY).ReadAll();
+std::optional<std::string> ReadFile(const fs::path& path, LinkInPlace link) {
+    const bool refuseLink = link == LinkInPlace::TakenAsNoFile;
+    // Without O_NONBLOCK, a FIFO would hold the open until someone writes to it.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (refuseLink ? O_NOFOLLOW : 0));
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR || (errno == ELOOP && refuseLink))) return std::nullopt;
+    return File(path, descriptor).ReadAll();
 }
 
 void WriteFileSafely(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = fs::path(path) += ".tmp";
-    // Whatever stands there goes first: a file left by a crash, or a link planted to send the bytes elsewhere.
-    if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        throw std::system_error(errno, std::generic_category(), "Cannot remove " + temporary.string());
+    const File file = MakeTemporary(path);
     try {
-        const File file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         file.Write(bytes);
         file.Sync();
-        fs::rename(temporary, path);
+        fs::rename(file.Path(), path);
     } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+        unlink(file.Path().c_str());
         throw;
     }
-    File(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    Open(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void AppendToFile(const fs::path& path, std::string_view bytes) {
@@ -89,10 +127,10 @@ fs::path ResourceFolder() {
     return fs::exists(program / "content") ? program : program.parent_path() / "share/dravelund";
 }
 
-fs::path UserDataFolder(std::string_view program) {
+std::optional<fs::path> UserDataFolder(std::string_view program) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / program;
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share" / program;
+    if (const std::optional<fs::path> home = HomeFolder()) return *home / ".local/share" / program;
+    return std::nullopt;
 }
 
 } // namespace dravelund::platform

@@ -49,5 +49,13 @@ TEST_F(GameLog, ALargeLogMovesAsideAndStartsAnew) {
     EXPECT_LE(file_size(File()), 4u << 20);
 }
 
+TEST_F(GameLog, EveryByteThatIsNoPrintableTextIsEscapedWhateverTheLineQuotes) {
+    // A byte of no character, a character cut short, a control, a line break and a mark that turns the writing.
+    Log::Info("id \xff\xfe \xc3 \x1b[2J \xc2\x85 two\nlines \u202e r\u00e9sum\u00e9 \u4e2d");
+    EXPECT_THAT(Lines(), ElementsAre(HasSubstr(R"(Log: id \xff\xfe \xc3 \x1b[2J \xc2\x85 two\nlines \xe2\x80\xae )"
+                                               "r\u00e9sum\u00e9 \u4e2d ("),
+                                     ""));
+}
+
 } // namespace
 } // namespace dravelund

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace dravelund::platform {
 namespace {
 
@@ -32,11 +34,13 @@ TEST(AppendedFile, ALineCutShortByACrashIsNotGluedToTheNext) {
     }
 }
 
-TEST(AppendedFile, AFileThatCannotBeOpenedIsNamedAndALinkIsNotFollowed) {
+TEST(AppendedFile, WhatIsNoPlainFileIsNamedAndRefusedAndALinkIsReplacedUnfollowed) {
     const TempFolder folder;
     folder.Write("elsewhere", "kept");
     std::filesystem::create_symlink(folder / "elsewhere", folder / "link");
-    for (const char* name : {"missing/log", "link"}) {
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const char* name : {"missing/log", "folder", "fifo"}) {
         try {
             AppendedFile(folder / name).AppendLine("x");
             ADD_FAILURE() << name;
@@ -44,6 +48,9 @@ TEST(AppendedFile, AFileThatCannotBeOpenedIsNamedAndALinkIsNotFollowed) {
             EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
         }
     }
+    AppendedFile(folder / "link").AppendLine("ours");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "link"));
+    EXPECT_EQ(ReadFile(folder / "link"), "ours\n");
     EXPECT_EQ(ReadFile(folder / "elsewhere"), "kept");
 }
 

@@ -5,6 +5,8 @@
 #include "engine/content/fields.h"
 #include "platform/files.h"
 
+#include <system_error>
+
 namespace dravelund {
 namespace {
 
@@ -41,6 +43,12 @@ std::string Unpack(std::string_view bytes) {
     return json;
 }
 
+// A file far larger than any save is damage, as one that is too short is.
+bool IsTooLarge(const std::exception& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    return failure && failure->code() == std::errc::file_too_large;
+}
+
 } // namespace
 
 std::string SaveFileBytes(const std::optional<StorageData>& data) {
@@ -69,7 +77,7 @@ LoadResult JsonLoader::Load(std::optional<StorageData>& data, std::string& bytes
         bytes = std::move(*read);
     } catch (const std::exception& error) {
         LogFailure(error);
-        return LoadResult::Unreadable;
+        return IsTooLarge(error) ? LoadResult::Damaged : LoadResult::Unreadable;
     }
     try {
         data = FromJson<std::optional<StorageData>>(Unpack(bytes));

@@ -16,8 +16,8 @@ struct StorageData;
 enum class LoadResult {
     Loaded, // a record, or none when the file holds null
     Missing,
-    Damaged,    // its content is no record: too short, a wrong count, no JSON, a wrong type, a number out of range
-    Unreadable, // it is there, but reading it failed: no permission, an I/O error, a folder in its place
+    Damaged,    // its content is no record: too short, too long to read, a wrong count, no JSON, a wrong type ...
+    Unreadable, // it is there, but reading it failed: no permission, an I/O error, a folder or a FIFO in its place
 };
 
 class IDataSaver {

@@ -153,11 +153,8 @@ void StorageService::WritePending() {
 
 bool StorageService::Write(const StorageData& record) {
     if (!_mayWrite) return false;
+    WriteEarlierGeneration();
     try {
-        if (_goodBytes && _earlier != EarlierGeneration::Kept) {
-            _earlierSaver.SaveBytes(*_goodBytes);
-            if (_earlier == EarlierGeneration::KeptFromNextWrite) _earlier = EarlierGeneration::Kept;
-        }
         std::string bytes = SaveFileBytes(record);
         _saver.SaveBytes(bytes);
         _goodBytes = std::move(bytes);
@@ -167,6 +164,17 @@ bool StorageService::Write(const StorageData& record) {
         _unsaved = true;
         if (!std::exchange(_retrying, true)) StartRoutine(RetryWrites());
         return false;
+    }
+}
+
+void StorageService::WriteEarlierGeneration() {
+    if (_earlier == EarlierGeneration::Follows && _goodBytes) _earlierBytes = _goodBytes;
+    if (!_earlierBytes) return;
+    try {
+        _earlierSaver.SaveBytes(*_earlierBytes);
+        _earlierBytes.reset();
+    } catch (const std::exception&) { // The saver has said why.
+        Log::Warning("The save is written all the same, and the earlier generation is tried again at the next write");
     }
 }
 
@@ -200,7 +208,10 @@ void StorageService::OverrideLocalSave(const StorageData& record) {
     Guarded([this] { _saveReplaced.Raise(); });
     // The replaced save stays the earlier generation for the rest of the process, so that the fallback to it can
     // undo a bad copy.
-    if (_earlier == EarlierGeneration::Follows) _earlier = EarlierGeneration::KeptFromNextWrite;
+    if (_earlier == EarlierGeneration::Follows) {
+        _earlier = EarlierGeneration::Kept;
+        _earlierBytes = _goodBytes;
+    }
     Write(GetStorageData());
 }
 

@@ -60,8 +60,8 @@ public:
 
 private:
     struct Save;
-    // Whether a write first keeps what data.sav holds as the earlier generation.
-    enum class EarlierGeneration { Follows, KeptFromNextWrite, Kept };
+    // Whether a write first keeps what data.sav holds as the earlier generation, or the replaced save stays there.
+    enum class EarlierGeneration { Follows, Kept };
 
     StorageData LoadData();
     // True when the file gave a record or none. A damaged file is set aside, and an unreadable one stops every write.
@@ -75,6 +75,8 @@ private:
     void WritePending();
     // A failure is logged, and leaves the record pending: it is tried again every few seconds, and at the next request.
     bool Write(const StorageData& record);
+    // A failure is logged and never stops the write of the save: the next write tries again.
+    void WriteEarlierGeneration();
     Routine RetryWrites();
 
     const ISaveContent& _content;
@@ -86,6 +88,8 @@ private:
     // What data.sav holds while it is known to be good: it loaded, or this process wrote it.
     std::optional<std::string> _goodBytes;
     EarlierGeneration _earlier = EarlierGeneration::Follows;
+    // What data.sav.prev is to hold and does not yet.
+    std::optional<std::string> _earlierBytes;
     // The last is the current one. The others stay because a screen may still hold one of their providers.
     std::vector<std::unique_ptr<Save>> _saves;
     Event<> _saveReplaced;

@@ -13,9 +13,13 @@ namespace {
 
 constexpr const char* FileName = "analytics.jsonl";
 
+// Only a file of our own is trimmed: a link in its place is replaced as the line is appended.
 void MakeRoom(const std::filesystem::path& file, std::size_t bytes) {
-    if (!exists(file) || file_size(file) + bytes <= AnalyticsJournal::MaxBytes) return;
-    const std::string text = platform::ReadFile(file).value_or("");
+    std::error_code none;
+    if (!is_regular_file(symlink_status(file, none)) || file_size(file) + bytes <= AnalyticsJournal::MaxBytes) return;
+    // One far beyond the journal's size is damage: it starts anew, unread.
+    if (file_size(file) > platform::LargestReadFile) return platform::WriteFileSafely(file, "");
+    const std::string text = platform::ReadFile(file, platform::LinkInPlace::TakenAsNoFile).value_or("");
     const std::size_t kept = std::min(text.size(), AnalyticsJournal::MaxBytes / 2);
     platform::WriteFileSafely(file, SplitOnce(std::string_view(text).substr(text.size() - kept), '\n').second);
 }
@@ -36,7 +40,8 @@ void AnalyticsJournal::Append(AnalyticsBackend backend, const std::string& event
 }
 
 std::vector<Node> AnalyticsJournal::Read(const std::filesystem::path& dataFolder) {
-    const std::string text = platform::ReadFile(dataFolder / FileName).value_or("");
+    const std::string text =
+        platform::ReadFile(dataFolder / FileName, platform::LinkInPlace::TakenAsNoFile).value_or("");
     std::vector<Node> records;
     int skipped = 0;
     std::string firstFault;

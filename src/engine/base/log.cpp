@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 
 #include "engine/base/per_application.h"
+#include "engine/base/strings.h"
 #include "engine/base/time.h"
 
 #include "platform/appended_file.h"
@@ -33,7 +34,8 @@ void Echo(const std::string& line) {
 }
 
 std::string Line(const LogEntry& entry) {
-    return Format("{0,9:0.000} {1}: {2} ({3})", Time::Unscaled(), entry.Level, entry.Message, entry.Place());
+    // Whatever a message quotes, the file takes printable text on one line.
+    return Format("{0,9:0.000} {1}: {2} ({3})", Time::Unscaled(), entry.Level, Escaped(entry.Message), entry.Place());
 }
 
 // A full disk or a missing folder costs the lines written meanwhile; the file takes the next line there is room for,

@@ -2,6 +2,8 @@
 
 #include "engine/base/format.h"
 
+#include <algorithm>
+
 namespace dravelund::engine {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -32,23 +34,64 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return result.append(text);
 }
 
+namespace {
+
+bool IsPrintable(char32_t character) {
+    const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+    const bool lineOrDirection =
+        (character >= 0x2028 && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+    return !control && !lineOrDirection;
+}
+
+// The length of the printable UTF-8 character at the start of the text, or 0 where there is none.
+std::size_t PrintableCharacterAt(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || length > text.size()) return 0;
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) return 0;
+        character = character << 6 | (byte(at) & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool valid =
+        character >= smallest[length] && character <= 0x10FFFF && !(character >= 0xD800 && character < 0xE000);
+    return valid && IsPrintable(character) ? length : 0;
+}
+
+} // namespace
+
+std::string Escaped(std::string_view text) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = PrintableCharacterAt(text);
+        if (length > 0) {
+            escaped.append(text.substr(0, length));
+        } else if (text[0] == '\n') {
+            escaped += "\\n";
+        } else {
+            const auto code = static_cast<unsigned char>(text[0]);
+            escaped.append("\\x").append(1, digits[code >> 4]).append(1, digits[code & 15]);
+        }
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return escaped;
+}
+
 std::string Excerpt(std::string_view text, std::size_t length) {
     std::string_view shown = text.substr(0, length);
     // Never half a character.
     if (shown.size() < text.size())
         while (!shown.empty() && (static_cast<unsigned char>(text[shown.size()]) & 0xC0) == 0x80)
             shown.remove_suffix(1);
-    constexpr std::string_view digits = "0123456789abcdef";
-    std::string excerpt;
-    for (const char c : shown) {
-        const auto code = static_cast<unsigned char>(c);
-        if (c == '\n')
-            excerpt += "\\n";
-        else if (code < 0x20 || code == 0x7F)
-            excerpt.append("\\x").append(1, digits[code >> 4]).append(1, digits[code & 15]);
-        else
-            excerpt += c;
-    }
+    std::string excerpt = Escaped(shown);
     if (shown.size() < text.size()) excerpt += Format("... ({0} bytes in all)", text.size());
     return excerpt;
 }

@@ -22,8 +22,13 @@ std::string_view Trim(std::string_view text);
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
-// What a log line or an error may quote of a file, a record or an answer: the start of it on one line, and its length
-// when that is not all. Line breaks and other control characters are shown escaped.
+// The text on one line as a log shows it: every byte that is not part of a printable UTF-8 character (a control
+// character, a line break, a byte of no valid sequence, a mark that turns the writing direction) as \xNN, a line
+// break as \n.
+std::string Escaped(std::string_view text);
+
+// What a log line or an error may quote of a file, a record or an answer: the start of it, escaped, and its length
+// when that is not all.
 std::string Excerpt(std::string_view text, std::size_t length = 60);
 
 template <class Texts>

@@ -17,7 +17,8 @@ struct Store {
 
     Store() {
         try {
-            if (const auto text = platform::ReadFile(Path)) Values.Items = ParseJson(*text).AsMap();
+            if (const auto text = platform::ReadFile(Path, platform::LinkInPlace::TakenAsNoFile))
+                Values.Items = ParseJson(*text).AsMap();
         } catch (const std::exception& error) {
             Log::Error("Cannot read {0}, which is kept as {0}.bad: {1}", Path, error.what());
             std::error_code ignored;

@@ -13,6 +13,7 @@
 #include "backends/stand_in.h"
 #include "engine/content/fields.h"
 #include "platform/files.h"
+#include "support/file_size_limit.h"
 #include "support/game_test.h"
 
 namespace dravelund {
@@ -75,18 +76,18 @@ TEST_F(Online, ANewerCloudCopyThatCannotBeInstalledDoesNotStopTheStartUp) {
     platform::WriteFileSafely(Data / "cloud/GAME_DATA.json", ToJson(newer));
 
     Restart();
-    std::filesystem::create_directories(Data / "data.sav.tmp/in_the_way");
+    std::optional<FileSizeLimit> full(std::in_place, 16);
     Launch();
     RunSeconds(1);
     EXPECT_FALSE(TakeErrors().empty());
     EXPECT_EQ(ErrorOf(DataSaver::Purchaser), "");
     EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("[GameStartupData]")));
 
-    std::filesystem::remove_all(Data / "data.sav.tmp");
+    full.reset();
     RunSeconds(5);
     std::optional<StorageData> onDisk;
     JsonLoader(Data / "data.sav").TryLoad(onDisk);
-    EXPECT_GE(onDisk.value().SaveId, 900) << "written once nothing stands in the way";
+    EXPECT_GE(onDisk.value().SaveId, 900) << "written once there is room";
 }
 
 TEST_F(Online, TheLogQuotesNoSaveRecordAndOnlyTheStartOfAFile) {

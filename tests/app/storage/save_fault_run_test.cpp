@@ -1,17 +1,24 @@
 // The save's fault run: a veteran's save put through every fault that a disk, a file or an outside copy can bring,
 // over the real storage service and start-up. scripts/save-faults runs all of it on a small disk of its own; the
 // ordinary test run takes a sample.
+#include "app/online/cloud_storage.h"
+#include "app/online/heat_leaderboard_obf.h"
+#include "app/online/leaderboard_service.h"
 #include "app/storage/records/storage_data.h"
 #include "app/storage/save_file.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
+#include "engine/storage/player_prefs.h"
+#include "support/bound_socket.h"
 #include "support/file_size_limit.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dravelund {
@@ -155,9 +162,13 @@ TEST_F(SaveFaultRun, ADamagedSaveCostsNothingThatTheEarlierCopyHeld) {
 
 TEST_F(SaveFaultRun, AFileThatCannotBeReadIsKeptAndTheGameRuns) {
     Tally tally{"unreadable files"};
+    const fs::path save = Data / "data.sav";
     std::vector<std::function<void()>> plants = {
-        [&] { fs::remove(Data / "data.sav"), fs::create_directory(Data / "data.sav"); },
-        [&] { fs::remove(Data / "data.sav"), fs::create_symlink("data.sav", Data / "data.sav"); },
+        [&] { fs::remove(save), fs::create_directory(save); },
+        [&] { fs::remove(save), fs::create_symlink("data.sav", save); },
+        [&] { fs::remove(save), mkfifo(save.c_str(), 0600); },
+        [&] { fs::remove(save), fs::create_symlink("/dev/zero", save); },
+        [&] { fs::remove(save), BindSocket(save); },
     };
     if (geteuid() != 0) // Permissions do not hold for the administrator.
         plants.emplace_back([&] { fs::permissions(Data / "data.sav", fs::perms::none); });
@@ -221,6 +232,31 @@ TEST_F(SaveFaultRun, AFullDiskLosesNothingThatALaterWriteCanKeep) {
     EXPECT_TRUE(HoldsTheVeteran(onDisk())) << "written once there is room";
 }
 
+TEST_F(SaveFaultRun, AFolderInTheWayOfAWriteStopsNoSave) {
+    Tally tally{"folders in the way"};
+    const int launches = FullRun() ? 8 : 2;
+    for (const char* name : {"data.sav.tmp", "data.sav.prev.tmp", "data.sav.prev"}) {
+        LaunchOn(Veteran, Earlier);
+        Relaunch([&] { fs::remove(Data / name), fs::create_directories(Data / name / "in_the_way"); });
+        bool kept = true;
+        for (int launch = 1; launch <= launches; ++launch) {
+            Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+            RunSeconds(0.2);
+            Relaunch();
+            kept = kept && Storage().GetStorageData().Wallet.Gold == 20'000 + launch;
+        }
+        TakeErrors(); // A folder at data.sav.prev keeps the earlier generation out, and each write says so.
+        fs::remove_all(Data / name);
+        Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+        RunSeconds(0.2);
+        std::optional<StorageData> earlier;
+        JsonLoader(Data / "data.sav.prev").TryLoad(earlier);
+        kept = kept && earlier && earlier->Wallet.Gold == 20'000 + launches;
+        tally.Count(kept);
+        EXPECT_TRUE(kept) << name;
+    }
+}
+
 TEST_F(SaveFaultRun, ALinkPlantedAtTheTemporaryFilesIsNotFollowed) {
     Tally tally{"planted links"};
     const TempFolder outside;
@@ -276,6 +312,57 @@ TEST_F(HostileCloudRun, AHostileCopyIsRefusedOrLeavesTheReplacedSaveAsTheEarlier
         tally.Count(!replaced, kept);
         EXPECT_TRUE(kept) << json.substr(0, 60);
         fs::remove(Data / "cloud/GAME_DATA.json");
+    }
+}
+
+// Whether anything opened the file, by any name, since this began to watch it.
+class OpenWatch {
+public:
+    explicit OpenWatch(const fs::path& file) : _descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (inotify_add_watch(_descriptor, file.c_str(), IN_OPEN | IN_ACCESS | IN_MODIFY) < 0) ADD_FAILURE() << file;
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    ~OpenWatch() { close(_descriptor); }
+
+    bool Opened() const {
+        std::array<char, 4096> events{};
+        return read(_descriptor, events.data(), events.size()) > 0;
+    }
+
+private:
+    int _descriptor;
+};
+
+// Links planted at the other files of the data folder, through the real start-up and a session that uses each.
+class PlantedLinkRun : public GameTest {};
+
+TEST_F(PlantedLinkRun, NoFileOfTheFolderIsReadOrWrittenThroughALinkAndTheGameReplacesIt) {
+    Tally tally{"links at the other files of the folder"};
+    const TempFolder outside;
+    for (const char* name : {"account.txt", "preferences.json", "cloud/GAME_DATA.json", "leaderboards.json",
+                             "reminders.json", "analytics.jsonl"}) {
+        platform::WriteFileSafely(outside / "target", R"({"theirs":1})");
+        fs::create_directories((Data / name).parent_path());
+        fs::remove(Data / name);
+        fs::create_symlink(outside / "target", Data / name);
+        const OpenWatch watch(outside / "target");
+        Restart();
+        Launch();
+        auto& cloud = Resolve<ICloudStorage>();
+        Await(cloud.DownloadData());
+        Await(cloud.UploadData());
+        Await(LeaderboardService::Instance().LeaderboardController().ReportHeatScore(HeatLeaderboardObf::To(12)));
+        engine::PlayerPrefs::SetInt("planted", 1);
+        const auto gold = [] { return Resolve<IStorageService>().Wallet().Gold().Value(); };
+        const int earned = gold() + 5;
+        Resolve<IStorageService>().Wallet().Add(CurrencyEnum::Gold, 5);
+        RunSeconds(1);
+        Relaunch();
+        TakeErrors();
+        const bool kept = !watch.Opened() && platform::ReadFile(outside / "target") == R"({"theirs":1})" &&
+                          fs::is_regular_file(fs::symlink_status(Data / name)) && gold() == earned;
+        tally.Count(kept);
+        EXPECT_TRUE(kept) << name;
     }
 }
 

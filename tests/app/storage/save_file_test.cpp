@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -242,6 +243,8 @@ TEST_F(SaveFile, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { std::filesystem::create_directory(Data / "data.sav"); }, "Is a directory"},
         {[&] { std::filesystem::create_symlink("data.sav", Data / "data.sav"); }, "Too many levels of symbolic links"},
+        {[&] { mkfifo((Data / "data.sav").c_str(), 0600); }, "which is a FIFO"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", Data / "data.sav"); }, "which is a device"},
     };
     for (const auto& [plant, reason] : cases) {
         Relaunch([&] {
@@ -254,10 +257,23 @@ TEST_F(SaveFile, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {
         RunSeconds(6);
         Relaunch();
         TakeErrors();
-        EXPECT_TRUE(std::filesystem::is_symlink(Data / "data.sav") || std::filesystem::is_directory(Data / "data.sav"));
+        const auto left = std::filesystem::symlink_status(Data / "data.sav");
+        EXPECT_TRUE(std::filesystem::exists(left) && !std::filesystem::is_regular_file(left)) << reason;
         EXPECT_EQ(Bytes("data.sav.prev"), earlier);
         EXPECT_FALSE(std::filesystem::exists(Data / "data.sav.bad"));
     }
+}
+
+TEST_F(SaveFile, AFileFarLargerThanAnySaveIsDamageAndIsNotReadWhole) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+    RunSeconds(0.2);
+    // The save as it is, and then a sparse tail that takes no room on the disk.
+    Relaunch([&] { std::filesystem::resize_file(Data / "data.sav", platform::LargestReadFile + 1); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File too large")));
+    EXPECT_EQ(std::filesystem::file_size(Data / "data.sav.bad"), platform::LargestReadFile + 1);
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << "the earlier generation, not the long file";
 }
 
 TEST_F(SaveFile, AFullDiskLosesNothingThatALaterWriteCanKeep) {
@@ -265,7 +281,8 @@ TEST_F(SaveFile, AFullDiskLosesNothingThatALaterWriteCanKeep) {
     std::optional<FileSizeLimit> full(std::in_place, 16);
     Storage().Wallet().Add(CurrencyEnum::Gold, 5);
     RunSeconds(6);
-    EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("[JsonSaver:ERROR]")), SizeIs(2))) << "tried again";
+    // Each try fails at the earlier generation and then at the save itself.
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("[JsonSaver:ERROR]")), SizeIs(4))) << "tried again";
     EXPECT_EQ(Bytes(), old);
     full.reset();
     RunSeconds(5);

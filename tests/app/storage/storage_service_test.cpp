@@ -116,6 +116,24 @@ TEST_F(StorageServiceTest, TheReplacedSaveStaysTheEarlierGenerationUntilTheNextL
     EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000);
 }
 
+TEST_F(StorageServiceTest, AnEarlierGenerationThatCannotBeWrittenStopsNoSaveAndTheReplacedOneWaitsForIt) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    std::filesystem::remove(Data / "data.sav.prev");
+    std::filesystem::create_directories(Data / "data.sav.prev/in_the_way");
+    Storage().OverrideLocalSave({.SaveId = 50, .SaveMethodVersion = 3});
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("data.sav.prev")));
+    EXPECT_EQ(OnDisk().SaveId, 50) << "the save is written all the same";
+
+    std::filesystem::remove_all(Data / "data.sav.prev");
+    Storage().Wallet().Add(CurrencyEnum::Key, 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(OnDisk().SaveId, 51);
+    Relaunch([&] { Data.Write("data.sav", "damaged"); });
+    TakeErrors();
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << "the replaced save, kept once the way is clear";
+}
+
 TEST_F(StorageServiceTest, AReplacementThatFailsChangesNothing) {
     Storage().Wallet().Add(CurrencyEnum::Gold, 5);
     Services->Resolve<CharactersPool>().Characters.clear();
