@@ -31,10 +31,9 @@ struct Margin {
 constexpr Margin VERTICAL_ORIENTATION_MARGIN{0.5f, 3.5f, 0.5f, 0.5f};
 constexpr Margin HORIZONTAL_ORIENTATION_MARGIN{0.5f, 1.5f, 0.5f, 3};
 
-Rect RoomForArrows() {
+Rect RoomForArrows(const CameraController& camera) {
     const Rect& world = WorldSpace::WorldRect();
     const Margin margin = world.Width > world.Height ? HORIZONTAL_ORIENTATION_MARGIN : VERTICAL_ORIENTATION_MARGIN;
-    const CameraController& camera = CameraController::GetInstance();
     return Rect::Between(camera.LeftBottom() + Vec2(margin.Left, margin.Bottom),
                          camera.RightTop() - Vec2(margin.Right, margin.Top));
 }
@@ -49,19 +48,18 @@ Vec2 GoalOf(Vec2 quest, Vec2 anchor, const Rect& room) {
 }
 
 // The arrow's drawn square on the screen, in pixels.
-Rect ScreenSquare(Vec2 place) {
-    const CameraController& camera = CameraController::GetInstance();
+Rect ScreenSquare(const CameraController& camera, Vec2 place) {
     return Rect::Between(camera.WorldToScreen(place - Vec2(ArrowReach)),
                          camera.WorldToScreen(place + Vec2(ArrowReach)));
 }
 
 // The margins keep a band free for the interface, but its panels stand further in at some shapes: the goal comes back
 // towards the hero, along its line, until the arrow is clear of them.
-Vec2 ClearOfInterface(Vec2 goal, Vec2 anchor) {
+Vec2 ClearOfInterface(const CameraController& camera, Vec2 goal, Vec2 anchor) {
     const Vec2 back = Normalized(anchor - goal);
     for (float travelled = 0, length = Length(anchor - goal); travelled < length; travelled += CoverStep) {
         const Vec2 place = goal + back * travelled;
-        if (!ScreenCover::Covers(ScreenSquare(place))) return place;
+        if (!ScreenCover::Covers(ScreenSquare(camera, place))) return place;
     }
     return anchor;
 }
@@ -96,14 +94,15 @@ void MoveQuestNavigationArrowSystem::Run() {
     const Entity hero = WorldProvider::Hero();
     if (_arrows.IsEmpty() || hero.IsDead()) return;
     const Vec2 anchor = hero.Get<PositionComponent>().Position() + Vec2(0, HeightOffset);
-    const Rect room = RoomForArrows();
+    const CameraController& camera = CameraController::GetInstance();
+    const Rect room = RoomForArrows(camera);
 
     for (auto [entity, arrow, place, rotation, motion, speed] : _arrows) {
         if (arrow.Quest.IsDead()) continue;
         const Vec2 quest = arrow.Quest.Get<PositionComponent>().Position();
         if (const float angle = DirectionToAngle(quest - anchor); !std::isnan(angle)) rotation.SetRadAngle(angle);
 
-        const Vec2 goal = ClearOfInterface(GoalOf(quest, anchor, room), anchor);
+        const Vec2 goal = ClearOfInterface(camera, GoalOf(quest, anchor, room), anchor);
         const Vec2 way = goal - place.Position();
         if (Length(way) < speed.GetClampedValue() * Time::Delta() * SnapFrames)
             place.SetPosition(goal);

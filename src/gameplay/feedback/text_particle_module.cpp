@@ -6,6 +6,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
@@ -95,7 +96,8 @@ private:
 // What an entity has been healed by since its last number.
 struct PendingHealComponent {
     float Amount = 0;
-    float NextShown = 0;
+    // Seconds until it may show another.
+    float Wait = 0;
 };
 
 // A steady trickle of heals shows as one number now and then, of all that it gave since the last: a rain of small
@@ -108,12 +110,12 @@ public:
         if (!ShowDamageNumbers()) return;
         for (auto [entity, change, place] : _healed)
             if (change.Value > 0) entity.Get<PendingHealComponent>().Amount += change.Value;
-        const float now = TimeTracker::Instance()->TotalTime();
         for (auto [entity, pending, place] : _pending) {
+            pending.Wait -= Time::Delta();
             const int amount = RoundToInt(pending.Amount);
-            if (amount < 1 || now < pending.NextShown) continue;
+            if (amount < 1 || pending.Wait > 0) continue;
             _service->SpawnParticle(place.Position(), '+' + std::to_string(amount), Style::Heal, StartSize);
-            pending = {.Amount = pending.Amount - static_cast<float>(amount), .NextShown = now + ShortestGap};
+            pending = {.Amount = pending.Amount - static_cast<float>(amount), .Wait = ShortestGap};
         }
     }
 
