@@ -145,7 +145,7 @@ void BaseAchievementView::Show(const Look& look) {
     const int reached = std::min(look.Progress, look.Target);
     const float progress = look.Target > 0 ? static_cast<float>(reached) / static_cast<float>(look.Target) : 1;
     Parts()._achievementPartDescription->SetLocalizationKey(look.Description);
-    Parts()._achievementProgressView->Setup(progress, Format("{0}/{1}", std::max(reached, 0), look.Target));
+    Parts()._achievementProgressView->Setup(progress, Format("{0}/{1}", reached, look.Target));
     if (look.Reward) Parts()._gameplayRewardItemView->Setup(look.Reward->Currency, look.Reward->Value);
     Parts()._achievementRewardButton->Setup(progress >= 1, look.Claim);
     if (progress >= 1)

@@ -35,7 +35,6 @@ void SettingsScreenViewModel::CloudSave() {
 const Observable<bool>& SettingsScreenViewModel::JoystickFollows() const {
     return _storage.Preferences().JoystickCanFollowPointer;
 }
-
 void SettingsScreenViewModel::JoystickSettings() {
     _stateMachine.Enter<JoystickSettingsState>();
 }
