@@ -24,6 +24,8 @@
 #include "ui/menu/mind/thoughts_merger_panel.h"
 #include "ui/menu/shop/shop_view_model.h"
 
+#include <tuple>
+
 namespace dravelund {
 namespace {
 
@@ -280,6 +282,31 @@ TEST_F(MindMergeTest, EachEntryStartsEmptyAndAMergeNeedsARecipeAndItsDust) {
     ASSERT_EQ(Mind().Inventory.Thoughts().size(), 2u);
     EXPECT_EQ(Mind().Inventory.Thoughts().back()->Type, ThoughtType::Idea);
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The merge button looks unusable, by the rule of every control, whenever a press can't merge: with nothing laid
+// out it takes no press at all; thoughts that no recipe takes still answer a press with why.
+TEST_F(MindMergeTest, TheMergeButtonGreysOutWheneverAPressCannotMerge) {
+    std::vector<ThoughtPtr> blues(6);
+    for (ThoughtPtr& blue : blues)
+        blue = Think(Blue);
+    const ThoughtPtr red = Think(Red);
+    EnterMergeMode();
+    Button& merge = At<Button>("Root/Safe/Merge/Merger/Merge");
+    const auto look = [&] {
+        const CanvasState state = Canvas::StateOf(merge.GetObject());
+        return std::tuple(merge.IsUsable(), state.Grey, state.Tint.A);
+    };
+    const std::tuple<bool, float, float> grey{false, 1.0f, 0.55f}, greyButPressable{true, 1.0f, 0.55f},
+        live{true, 0.0f, 1.0f};
+    EXPECT_EQ(look(), grey) << "every slot empty";
+    LayOut({blues[0], blues[1], blues[2], blues[3], blues[4], red});
+    EXPECT_EQ(look(), greyButPressable) << "no recipe fits";
+    Mind().ThoughtsMerger.SetThoughtToMergerSlot(blues[5], 5);
+    Wallet().Take(CurrencyEnum::MindDust, Wallet().MindDust().Value());
+    EXPECT_EQ(look(), grey) << "a recipe whose dust is lacking";
+    Wallet().Add(CurrencyEnum::MindDust, 1000);
+    EXPECT_EQ(look(), live) << "a recipe and its dust";
 }
 
 // Once shown, the recipes hint stays away, also after a quit straight away.

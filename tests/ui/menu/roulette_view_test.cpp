@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "meta/progression/roulette/roulette_reward_item.h"
 #include "support/ui_test.h"
 #include "ui/menu/upgrade/roulette_view.h"
@@ -45,6 +46,8 @@ TEST_F(Roulette, TheSpinTurnsOverOneCardWithTheWinAndEndsHalfASecondLater) {
     RunUntil([this] { return !Turned().empty(); }, 10);
     ASSERT_EQ(Turned().size(), 1u);
     EXPECT_EQ(Turned()[0]->Find("Back/Frame/Icon")->GetComponent<Image>()->GetSprite(), hoard->Icon);
+    EXPECT_EQ(Turned()[0]->Find("Back/Name")->GetComponent<Label>()->Text(), "A hoard")
+        << "the win is named in words too";
     RunSeconds(0.6); // the flip's second half, and most of the wait after it
     EXPECT_TRUE(spin.IsRunning()) << "it ended before its half second";
     RunSeconds(0.3);

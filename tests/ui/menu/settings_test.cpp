@@ -139,6 +139,19 @@ TEST_F(Settings, TheJoystickChoiceIsSavedAndExactlyOneSelectorIsMarked) {
     EXPECT_TRUE(!joystick.JoystickCanFollowSelected.Value() && joystick.JoystickNoCanFollowSelected.Value());
 }
 
+// The joystick's button names the saved way under its caption, as the language's names the language, and follows
+// a choice made in its pop-up.
+TEST_F(Settings, TheJoystickButtonNamesTheSavedWay) {
+    Preferences().JoystickCanFollowPointer.SetValue(false);
+    Menu().Enter<SettingsState>();
+    RunSeconds(1);
+    const GameObject& ways = *Scenes::FindFirst<SettingsScreenMobileView>()->GetObject().Find("Popup/Body/Ways");
+    const auto shown = [&](std::string_view path) { return ways.Find(path)->GetComponent<Label>()->PlainText(); };
+    EXPECT_EQ(shown("Joystick/Label"), "Stays put");
+    JoystickSettingsViewModel(Storage(), Menu()).SelectCanFollow();
+    EXPECT_EQ(shown("Joystick/Label"), "Follows the finger");
+}
+
 // A downloaded save is the one that later thoughts, books, gold and the next run's hero belong to.
 TEST_F(Settings, ADownloadedSaveIsTheOneThatIsPlayedOn) {
     auto& startup = Resolve<IGameStartupService>();

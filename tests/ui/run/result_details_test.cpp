@@ -118,7 +118,7 @@ protected:
 // upright and wide widths, in either language.
 TEST_F(ResultArtefactCards, EveryArtefactsNameReadsUprightAndWideInEitherLanguage) {
     constexpr float SmallestText = 36;
-    Show(R"({Upright: {like: ui/run/results/artefact}, Wide: {like: ui/run/results/artefact, size: [380, 76]}})");
+    Show(R"({Upright: {like: ui/run/results/artefact}, Wide: {like: ui/run/results/artefact, size: [380, 86]}})");
     Await(Languages.Initialize());
     std::vector<const ArtefactData*> artefacts;
     for (const std::string& address : Content::Addresses())

@@ -13,6 +13,8 @@
 #include "services/monetisation/analytics/events/quest_events.h"
 #include "ui/menu/masks/masked_area_view.h"
 
+#include <algorithm>
+
 namespace dravelund {
 
 void AchievementProgressView::Describe(Fields& fields) {
@@ -139,9 +141,11 @@ void BaseAchievementView::ShowFinished(const LocalizationKey& description, const
 }
 
 void BaseAchievementView::Show(const Look& look) {
-    const float progress = look.Target > 0 ? static_cast<float>(look.Progress) / static_cast<float>(look.Target) : 1;
+    // A count past its goal shows the goal reached: the bar is full and reads the goal over the goal.
+    const int reached = std::min(look.Progress, look.Target);
+    const float progress = look.Target > 0 ? static_cast<float>(reached) / static_cast<float>(look.Target) : 1;
     Parts()._achievementPartDescription->SetLocalizationKey(look.Description);
-    Parts()._achievementProgressView->Setup(progress, Format("{0}/{1}", look.Progress, look.Target));
+    Parts()._achievementProgressView->Setup(progress, Format("{0}/{1}", reached, look.Target));
     if (look.Reward) Parts()._gameplayRewardItemView->Setup(look.Reward->Currency, look.Reward->Value);
     Parts()._achievementRewardButton->Setup(progress >= 1, look.Claim);
     if (progress >= 1)

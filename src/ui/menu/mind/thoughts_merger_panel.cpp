@@ -143,6 +143,7 @@ void ThoughtsMergerPanel::Inject(Container& services) {
 
 void ThoughtsMergerPanel::Start() {
     _mergeButton->OnClick.Subscribe(this, [this] { Merge(); });
+    _storageService->Wallet().MindDust().Subscribe(this, [this](int) { RefreshMergeButton(); });
     for (const Ref<ThoughtsMergerSlotView>& slot : _slots)
         slot->ChangedEvent.Subscribe(this, [this](const ThoughtsMergerSlotView& view) {
             _previewSlot->EnableHighlightForSlot(view.SlotIdx(), view.Slot() && view.Slot()->IsOccupied());
@@ -155,6 +156,7 @@ void ThoughtsMergerPanel::Start() {
 
 void ThoughtsMergerPanel::OnDestroy() {
     if (_thoughtsMerger) _thoughtsMerger->SlotsChangedEvent.Unsubscribe(this);
+    if (_storageService) _storageService->Wallet().MindDust().Unsubscribe(this);
 }
 
 void ThoughtsMergerPanel::Setup(ThoughtsMerger& thoughtsMerger) {
@@ -169,6 +171,7 @@ void ThoughtsMergerPanel::OpenPanel() {
         _slots[idx]->Setup(Ref<ThoughtMergerSlot>(&_thoughtsMerger->GetSlot(idx), _thoughtsMerger->GetLifetime()), idx);
     ShowRecipesHint();
     _incorrectRecipeLabel->SetActive(false);
+    RefreshMergeButton();
 }
 
 void ThoughtsMergerPanel::ClosePanel() {
@@ -179,6 +182,7 @@ void ThoughtsMergerPanel::ClosePanel() {
 void ThoughtsMergerPanel::RefreshRecipe() {
     try {
         _incorrectRecipeLabel->SetActive(false);
+        RefreshMergeButton();
         const auto recipe = _thoughtsMerger->TryGetValidRecipe();
         if (!recipe) {
             _mergePriceLabel->SetText("");
@@ -202,6 +206,16 @@ void ThoughtsMergerPanel::Merge() {
     if (!_storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice)) return;
     _mindContext->SelectedMind->MergeThoughts();
     if (_mergeSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_mergeSound);
+}
+
+void ThoughtsMergerPanel::RefreshMergeButton() const {
+    if (!_thoughtsMerger) return;
+    const auto recipe = _thoughtsMerger->TryGetValidRecipe();
+    const bool affordable =
+        recipe && _storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice);
+    // Thoughts that no recipe takes still answer a press with why; empty slots and a price out of reach do nothing.
+    _mergeButton->SetInteractable(affordable || (!recipe && !_thoughtsMerger->GetSlotThoughts().empty()));
+    _mergeButton->SetGreyedOut(!affordable);
 }
 
 bool ThoughtsMergerPanel::DidOpenRecipes() const {

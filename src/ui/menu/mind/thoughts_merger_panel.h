@@ -92,6 +92,8 @@ private:
     void Start() override;
     void OnDestroy() override;
     void RefreshRecipe();
+    // Usable only when a press can do something, by the look every control has when it can't.
+    void RefreshMergeButton() const;
     void Merge();
     void ShowRecipesHint();
     Routine RecipesHint();

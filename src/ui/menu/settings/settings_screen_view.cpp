@@ -50,6 +50,9 @@ void SettingsScreenMobileView::Describe(Fields& fields) {
     fields("termsOfUseButton", _termsOfUseButton).Required();
     fields("privacySettingsButton", _privacySettingsButton).Required();
     fields("languageButton", _languageButton).Required();
+    fields("joystickWayText", _joystickWayText).Required();
+    fields("followsKey", _followsKey).Required();
+    fields("staysKey", _staysKey).Required();
     fields("resetConfirmation", _resetConfirmation).Required();
     fields("confirmResetButton", _confirmResetButton).Required();
     fields("cancelResetButton", _cancelResetButton).Required();
@@ -89,6 +92,7 @@ void SettingsScreenMobileView::Initialize() {
         toggle->SetToggle(observable->Value());
         observable->Subscribe(&_modelSubscriptions, [toggle](bool on) { toggle->SetToggle(on); }, false);
     }
+    model.JoystickFollows().Subscribe(&_modelSubscriptions, [this](bool follows) { ShowJoystickWay(follows); });
     model.OnShowRequestedEvent.Subscribe(&_modelSubscriptions, [this] { Show(); });
     model.OnHideRequestedEvent.Subscribe(&_modelSubscriptions, [this] { Hide(); });
 }
@@ -126,6 +130,10 @@ void SettingsScreenMobileView::ForceSetVibrationToggle(bool value) {
 }
 void SettingsScreenMobileView::ForceSetPostProcessingToggle(bool value) {
     _postProcessingToggle->SetToggle(value);
+}
+
+void SettingsScreenMobileView::ShowJoystickWay(bool follows) const {
+    _joystickWayText->SetLocalizationKey(follows ? _followsKey : _staysKey);
 }
 
 void SettingsScreenMobileView::AskToReset(bool ask) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localisation/localized_text.h"
 #include "engine/base/ordered_map.h"
 #include "engine/content/asset.h"
 #include "engine/text/font.h"
@@ -57,12 +58,16 @@ public:
 private:
     void Awake() override;
     void AskToReset(bool ask);
+    void ShowJoystickWay(bool follows) const;
 
     Ref<PopupPanelView> _rootPanel;
     Ref<ToggleButton> _musicToggle, _sfxToggle, _vibrationToggle, _postProcessingToggle;
     Ref<Button> _cloudSaveButton, _joystickSettingsButton, _orientationButton, _resetProgressButton;
     Ref<Button> _privacyPolicyButton, _termsOfUseButton, _privacySettingsButton;
     Ref<LanguageButton> _languageButton;
+    // The joystick's button names the saved way, under its caption, as the language's button names the language.
+    Ref<LocalizedText> _joystickWayText;
+    LocalizationKey _followsKey, _staysKey;
     // The reset waits for a second press here.
     Ref<GameObject> _resetConfirmation;
     Ref<Button> _confirmResetButton, _cancelResetButton;

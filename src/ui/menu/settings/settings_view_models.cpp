@@ -32,6 +32,9 @@ void SettingsScreenViewModel::SelectLanguage() {
 void SettingsScreenViewModel::CloudSave() {
     _stateMachine.Enter<CloudStorageState>();
 }
+const Observable<bool>& SettingsScreenViewModel::JoystickFollows() const {
+    return _storage.Preferences().JoystickCanFollowPointer;
+}
 void SettingsScreenViewModel::JoystickSettings() {
     _stateMachine.Enter<JoystickSettingsState>();
 }

@@ -42,6 +42,9 @@ public:
     // Erases the save and quits, at once.
     void ResetProgress();
 
+    // The saved way of the run's joystick: whether it follows the finger.
+    const Observable<bool>& JoystickFollows() const;
+
     static void OpenPrivacyPolicyLink();
     static void OpenTermsOfUseLink();
     static void ShowUpdateConsentForm();

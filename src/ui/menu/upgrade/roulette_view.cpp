@@ -1,5 +1,6 @@
 #include "ui/menu/upgrade/roulette_view.h"
 
+#include "app/localisation/localized_text.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
@@ -24,10 +25,12 @@ void RouletteItemView::Describe(Fields& fields) {
     fields("back", _back).Required();
     fields("rewardIcon", _rewardIcon).Required();
     fields("rewardAspectRatioFitter", _rewardAspectRatioFitter);
+    fields("rewardName", _rewardName);
 }
 
 void RouletteItemView::Setup(const BaseRouletteRewardItem& reward) const {
     SetRewardIcon(reward.Icon);
+    if (_rewardName) _rewardName->SetLocalizationKey(reward.NameKey);
 }
 
 void RouletteItemView::SetRewardIcon(AssetRef<Sprite> sprite) const {
@@ -134,7 +137,7 @@ Routine RouletteView::Highlight(std::vector<Ref<RouletteItemView>> sequence,
     if (sequence.empty()) co_return;
     if (_rouletteAudioClip && AudioManager::Exists()) AudioManager::PlayAudioClip(_rouletteAudioClip);
     const Ref<RouletteItemView>& last = sequence.back();
-    last->SetRewardIcon(reward->Icon);
+    last->Setup(*reward);
     float tick = _selectAnimationTickDuration;
     const int length = static_cast<int>(sequence.size());
     for (int i = 0; i < length; ++i) {

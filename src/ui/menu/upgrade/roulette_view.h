@@ -19,12 +19,14 @@ class Sprite;
 } // namespace engine
 class AudioClipData;
 class BaseRouletteRewardItem;
+class LocalizedText;
 
 // One card. Its rotation is about the screen's vertical axis: 0 faces the viewer, 90 degrees is edge-on.
 class RouletteItemView : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // Its back shows the reward's icon, and its name where the card has a place for it.
     void Setup(const BaseRouletteRewardItem& reward) const;
     void SetRewardIcon(AssetRef<Sprite> sprite) const;
     void EnableFront() const { SetFace(_front, true); }
@@ -45,6 +47,7 @@ private:
     Ref<GameObject> _front, _back;
     Ref<Image> _rewardIcon;
     Ref<AspectRatioFitter> _rewardAspectRatioFitter;
+    Ref<LocalizedText> _rewardName;
 };
 
 class RouletteView : public Component {

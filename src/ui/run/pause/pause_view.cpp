@@ -21,6 +21,7 @@
 #include "ui/menu/legend/artefact_description_panel.h"
 #include "ui/run/cards/card.h"
 #include "ui/run/hud/hud_panels.h"
+#include "ui/run/hud/level_display.h"
 #include "ui/run/popups/stage_completion_map.h"
 
 namespace dravelund {
@@ -39,7 +40,8 @@ void Reuse(std::vector<Ref<T>>& kept, std::size_t needed, Make make) {
 
 void AbilityInfoView::Describe(Fields& fields) {
     fields("name", _name).Required();
-    fields("abilityLevelText", _abilityLevelText).Required();
+    fields("abilityLevelText", _abilityLevelText);
+    fields("levelDisplay", _levelDisplay);
     fields("iconImage", _iconImage).Required();
     fields("iconAspectRatioFitter", _iconAspectRatioFitter);
 }
@@ -55,7 +57,8 @@ void AbilityInfoView::Setup(const AbilityData& abilityData) {
         _name->SetLocalizationKey(description.NameKey);
     else
         _name->SetValue(description.ItemName);
-    _abilityLevelText->SetParameters(abilityData.Level);
+    if (_abilityLevelText) _abilityLevelText->SetParameters(abilityData.Level);
+    if (_levelDisplay) _levelDisplay->Setup(abilityData.Level, description.MaxLevel);
 }
 
 void AbilitiesView::Describe(Fields& fields) {

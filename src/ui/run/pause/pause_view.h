@@ -18,11 +18,12 @@ class Card;
 class DescentGameModeService;
 class GuiStatsPart;
 class IStorageService;
+class LevelDisplay;
 class PopupPanelView;
 class SceneLoadingData;
 class StageCompletionMapElement;
 
-// One equipped ability: icon, name and level.
+// One equipped ability: icon, name and level, the level in words or as pips under the icon.
 class AbilityInfoView : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -31,6 +32,7 @@ public:
 private:
     Ref<LocalizedText> _name;
     Ref<LocalizedTextWithParameters> _abilityLevelText;
+    Ref<LevelDisplay> _levelDisplay;
     Ref<Image> _iconImage;
     Ref<AspectRatioFitter> _iconAspectRatioFitter;
 };
