@@ -96,7 +96,8 @@ StorageData StorageService::LoadData() {
     const bool earlierGood =
         Read(_earlier.Loader, earlier, earlierBytes, olderGood ? olderBytes : "") == LoadResult::Loaded;
     if (earlierGood) _earlierBytes = earlierBytes;
-    const std::string& last = earlierGood ? earlierBytes : olderBytes;
+    // A damaged file leaves its bytes too, which nothing is held against.
+    const std::string_view last = earlierGood ? earlierBytes : olderGood ? std::string_view(olderBytes) : "";
     switch (Read(_file.Loader, loaded, bytes, last)) {
     case LoadResult::Loaded: _goodBytes = std::move(bytes); break;
     case LoadResult::Unreadable:
