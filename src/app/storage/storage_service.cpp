@@ -259,7 +259,8 @@ void StorageService::OverrideLocalSave(const StorageData& record) {
         try {
             _replaced.Saver.SaveBytes(replaced);
             _replacedKept = true;
-        } catch (const std::exception&) { // The saver has said why, and the earlier generation still holds it.
+        } catch (const std::exception&) { // The saver has said why.
+            Log::Warning("The replaced save stays only as {0}, for this process", _earlier.Loader.Path().string());
         }
     }
     Write(GetStorageData());
