@@ -3,6 +3,7 @@
 #include "app/online/authentication_service.h"
 #include "app/storage/i_storage_service.h"
 #include "app/storage/records/storage_data.h"
+#include "app/storage/save_file.h"
 #include "backends/cloud.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
@@ -35,7 +36,15 @@ Task<bool> CloudStorage::DownloadData() {
             co_return false;
         }
         Log::Info("Downloaded {0} bytes of game data from cloud", json->size());
-        _cloudData = FromJson<std::shared_ptr<StorageData>>(*json);
+        std::optional<StorageData> record;
+        try {
+            // By the rules of the local save, and against it, since the copy may take its place.
+            record = ReadSaveRecord(*json, ToJson(_storageService.GetStorageData()));
+        } catch (const std::exception& error) {
+            Log::Error("The cloud's copy is refused: {0}", error.what());
+            co_return false;
+        }
+        _cloudData = record ? std::make_shared<StorageData>(std::move(*record)) : nullptr;
         if (!_cloudData) throw Error("Downloaded StorageData is null");
         co_return true;
     } catch (...) {

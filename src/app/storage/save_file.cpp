@@ -2,6 +2,7 @@
 
 #include "app/storage/records/storage_data.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "platform/files.h"
 
@@ -29,18 +30,21 @@ std::string Pack(std::string json) {
     return bytes + json;
 }
 
-std::string Unpack(std::string_view bytes) {
-    if (bytes.size() < CountSize) throw Error("The file has only {0} bytes", bytes.size());
-    std::uint32_t count = 0;
-    for (std::size_t i = 0; i < CountSize; ++i)
-        count |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << 8 * i;
-    bytes.remove_prefix(CountSize);
-    if (count > bytes.size())
-        throw Error("The file announces {0} bytes and holds {1}", static_cast<std::int32_t>(count), bytes.size());
+// Every name the game writes, a member's or a key's, is printable ASCII without '?', which the file holds for any
+// other character: so a name with a flipped bit 7 or a control character is damaged.
+bool IsNameByte(char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code >= 0x20 && code < 0x7F && byte != '?';
+}
 
-    std::string json(bytes.substr(0, count));
-    std::ranges::replace_if(json, std::not_fn(IsAscii), '?');
-    return json;
+// Throws on the first name, at any depth, that holds a byte no name the game writes has.
+void RequireWrittenNames(const Node& node, const std::string& path = {}) {
+    for (const Node& item : node.Items) {
+        const std::string place = node.IsMap() ? (path.empty() ? "" : path + ".") + item.Key : path;
+        if (node.IsMap() && !std::ranges::all_of(item.Key, IsNameByte))
+            throw Error("{0}: a name holds a byte that no name of a save holds", Excerpt(place));
+        RequireWrittenNames(item, place);
+    }
 }
 
 // A file far larger than any save is damage, as one that is too short is.
@@ -50,6 +54,37 @@ bool IsTooLarge(const std::exception& error) {
 }
 
 } // namespace
+
+std::string SaveFileText(std::string_view bytes) {
+    if (bytes.size() < CountSize) throw Error("The file has only {0} bytes", bytes.size());
+    std::uint32_t count = 0;
+    for (std::size_t i = 0; i < CountSize; ++i)
+        count |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << 8 * i;
+    bytes.remove_prefix(CountSize);
+    if (count > bytes.size())
+        throw Error("The file announces {0} bytes and holds {1}", static_cast<std::int32_t>(count), bytes.size());
+    if (count < bytes.size())
+        throw Error("The file announces {0} bytes and holds {1} more after them", count, bytes.size() - count);
+
+    std::string json(bytes);
+    std::ranges::replace_if(json, std::not_fn(IsAscii), '?');
+    return json;
+}
+
+std::optional<StorageData> ReadSaveRecord(std::string_view json, std::string_view earlier) {
+    const Node root = ParseJson(json);
+    RequireWrittenNames(root);
+    std::optional<Node> earlierRoot;
+    if (!earlier.empty()) earlierRoot = ParseJson(earlier);
+    // Every version writes its version: a map without it is some other text, or a record nested in one. What is
+    // wrong in its values is said first.
+    const bool shaped = !root.IsMap() || root.Find("SaveMethodVersion");
+    std::optional<StorageData> record;
+    const bool heldAgainst = shaped && earlierRoot && earlierRoot->IsMap();
+    ReadValue(record, root, {.IsSave = true, .Earlier = heldAgainst ? &*earlierRoot : nullptr});
+    if (record && !shaped) throw Error("The top level holds no SaveMethodVersion: it is no save record");
+    return record;
+}
 
 std::string SaveFileBytes(const std::optional<StorageData>& data) {
     return Pack(ToJson(data));
@@ -69,7 +104,7 @@ void JsonSaver::SaveBytes(std::string_view bytes) const {
     }
 }
 
-LoadResult JsonLoader::Load(std::optional<StorageData>& data, std::string& bytes) const {
+LoadResult JsonLoader::Load(std::optional<StorageData>& data, std::string& bytes, std::string_view earlier) const {
     data.reset();
     try {
         std::optional<std::string> read = platform::ReadFile(_savePath);
@@ -80,7 +115,7 @@ LoadResult JsonLoader::Load(std::optional<StorageData>& data, std::string& bytes
         return IsTooLarge(error) ? LoadResult::Damaged : LoadResult::Unreadable;
     }
     try {
-        data = FromJson<std::optional<StorageData>>(Unpack(bytes));
+        data = ReadSaveRecord(SaveFileText(bytes), earlier.empty() ? "" : SaveFileText(earlier));
         Log::Info("[JsonLoader:LOG] Data loading complete from {0}", _savePath.string());
         return LoadResult::Loaded;
     } catch (const std::exception& error) {
@@ -95,6 +130,14 @@ void JsonLoader::LogFailure(const std::exception& error) const {
 
 std::filesystem::path EarlierGenerationOf(const std::filesystem::path& savePath) {
     return std::filesystem::path(savePath) += ".prev";
+}
+
+std::filesystem::path OlderGenerationOf(const std::filesystem::path& savePath) {
+    return std::filesystem::path(savePath) += ".prev.2";
+}
+
+std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath) {
+    return std::filesystem::path(savePath) += ".replaced";
 }
 
 std::filesystem::path SetFileAside(const std::filesystem::path& path) {

@@ -16,7 +16,8 @@ struct StorageData;
 enum class LoadResult {
     Loaded, // a record, or none when the file holds null
     Missing,
-    Damaged,    // its content is no record: too short, too long to read, a wrong count, no JSON, a wrong type ...
+    Damaged,    // its content is no record: too short, too long to read, a wrong count, no JSON, a wrong type, a number
+                // out of range, or it breaks a rule of ReadSaveRecord
     Unreadable, // it is there, but reading it failed: no permission, an I/O error, a folder or a FIFO in its place
 };
 
@@ -30,17 +31,27 @@ public:
 class IDataLoader {
 public:
     virtual ~IDataLoader() = default;
-    // Logs every failure, saying why. What a loaded file holds goes to `bytes`.
-    virtual LoadResult Load(std::optional<StorageData>& data, std::string& bytes) const = 0;
+    // Logs every failure, saying why. What a loaded file holds goes to `bytes`. `earlier` holds the bytes of the
+    // last good generation, if there is one, for ReadSaveRecord to hold the record against.
+    virtual LoadResult Load(std::optional<StorageData>& data, std::string& bytes, std::string_view earlier) const = 0;
     // False for a missing file and for one that does not load. A file that holds null gives no record.
     bool TryLoad(std::optional<StorageData>& data) const {
         std::string bytes;
-        return Load(data, bytes) == LoadResult::Loaded;
+        return Load(data, bytes, {}) == LoadResult::Loaded;
     }
 };
 
 // The file's bytes for this record.
 std::string SaveFileBytes(const std::optional<StorageData>& data);
+
+// The JSON text of a save file's bytes. Throws when they are too few, or more than the count says.
+std::string SaveFileText(std::string_view bytes);
+
+// Reads a record as strictly as the game writes one, and throws, saying which rule fails and where, on anything else:
+// a wrong type or a number out of range; a name that holds `?` (as a character outside ASCII reads) or a control
+// character; a top level without the record's version; and a member that `earlier`, the JSON of an older copy of
+// the same save, holds and this lacks. An unknown member is kept for a later version; null is no record.
+std::optional<StorageData> ReadSaveRecord(std::string_view json, std::string_view earlier = {});
 
 class JsonSaver : public IDataSaver {
 public:
@@ -48,6 +59,7 @@ public:
     void Save(const std::optional<StorageData>& data) const override;
     // Writes bytes made by SaveFileBytes, and logs as Save does.
     void SaveBytes(std::string_view bytes) const;
+    const std::filesystem::path& Path() const { return _savePath; }
 
 private:
     std::filesystem::path _savePath;
@@ -56,7 +68,7 @@ private:
 class JsonLoader : public IDataLoader {
 public:
     explicit JsonLoader(std::filesystem::path savePath) : _savePath(std::move(savePath)) {}
-    LoadResult Load(std::optional<StorageData>& data, std::string& bytes) const override;
+    LoadResult Load(std::optional<StorageData>& data, std::string& bytes, std::string_view earlier) const override;
     const std::filesystem::path& Path() const { return _savePath; }
 
 private:
@@ -67,6 +79,10 @@ private:
 
 // Where the earlier good generation of a save is kept: "data.sav.prev" beside "data.sav".
 std::filesystem::path EarlierGenerationOf(const std::filesystem::path& savePath);
+// Where the generation before that is kept: "data.sav.prev.2".
+std::filesystem::path OlderGenerationOf(const std::filesystem::path& savePath);
+// Where the save that a record from outside replaced is kept: "data.sav.replaced".
+std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath);
 
 // Renames the file to "<name>.bad", and returns that. An earlier one moves on to "<name>.bad.1" or the next free
 // number.

@@ -89,12 +89,32 @@ void StorageService::Dispose() {
 }
 
 StorageData StorageService::LoadData() {
-    std::optional<StorageData> loaded;
-    std::string bytes;
-    if (Read(_loader, loaded, bytes))
-        _goodBytes = std::move(bytes);
-    else if (Read(_earlierLoader, loaded, bytes))
-        Log::Warning("The earlier save {0} is loaded in its place", _earlierLoader.Path().string());
+    // Oldest first, so that each is held against the last good one before it.
+    std::optional<StorageData> older, earlier, loaded;
+    std::string olderBytes, earlierBytes, bytes;
+    const bool olderGood = Read(_older.Loader, older, olderBytes, {}) == LoadResult::Loaded;
+    const bool earlierGood =
+        Read(_earlier.Loader, earlier, earlierBytes, olderGood ? olderBytes : "") == LoadResult::Loaded;
+    if (earlierGood) _toOlder = earlierBytes;
+    // A damaged file leaves its bytes too, which nothing is held against.
+    const std::string_view last = earlierGood ? earlierBytes : olderGood ? std::string_view(olderBytes) : "";
+    switch (Read(_file.Loader, loaded, bytes, last)) {
+    case LoadResult::Loaded: _goodBytes = std::move(bytes); break;
+    case LoadResult::Unreadable:
+        _mayWrite = false;
+        Log::Warning("{0} is left as it is, and nothing is saved until the game starts again",
+                     _file.Loader.Path().string());
+        break;
+    default: break;
+    }
+    ReviewReplacedSave(
+        {_goodBytes ? &loaded : nullptr, earlierGood ? &earlier : nullptr, olderGood ? &older : nullptr});
+
+    if (!_goodBytes && (earlierGood || olderGood)) {
+        const JsonLoader& fallback = earlierGood ? _earlier.Loader : _older.Loader;
+        loaded = std::move(earlierGood ? earlier : older);
+        Log::Warning("The earlier save {0} is loaded in its place", fallback.Path().string());
+    }
     if (loaded) {
         MigrateSave(*loaded, _content);
         return std::move(*loaded);
@@ -105,17 +125,28 @@ StorageData StorageService::LoadData() {
     return fresh;
 }
 
-bool StorageService::Read(const JsonLoader& loader, std::optional<StorageData>& record, std::string& bytes) {
-    switch (loader.Load(record, bytes)) {
-    case LoadResult::Loaded: return true;
-    case LoadResult::Missing: return false;
-    case LoadResult::Damaged: SetDamagedFileAside(loader.Path()); return false;
-    case LoadResult::Unreadable:
-        _mayWrite = false;
-        Log::Warning("{0} is left as it is, and nothing is saved until the game starts again", loader.Path().string());
-        return false;
-    }
-    return false;
+LoadResult StorageService::Read(const JsonLoader& loader, std::optional<StorageData>& record, std::string& bytes,
+                                std::string_view earlier) {
+    const LoadResult result = loader.Load(record, bytes, earlier);
+    if (result == LoadResult::Damaged) SetDamagedFileAside(loader.Path());
+    return result;
+}
+
+void StorageService::ReviewReplacedSave(std::initializer_list<const std::optional<StorageData>*> generations) {
+    std::optional<StorageData> replaced;
+    std::string bytes;
+    const LoadResult result = Read(_replaced.Loader, replaced, bytes, {});
+    _replacedKept = result == LoadResult::Unreadable || result == LoadResult::Loaded;
+    if (result != LoadResult::Loaded || !replaced) return;
+    // Until then, a generation may still be the record from outside itself, or older than the save it replaced.
+    const bool replacedEverywhere = std::ranges::all_of(generations, [&](const std::optional<StorageData>* record) {
+        return record && *record && (*record)->SaveId > replaced->SaveId;
+    });
+    if (!replacedEverywhere) return;
+    std::error_code failed;
+    std::filesystem::remove(_replaced.Loader.Path(), failed);
+    _replacedKept = bool(failed);
+    if (!failed) Log::Info("Every generation is a later save than {0}: it is let go", _replaced.Loader.Path().string());
 }
 
 void StorageService::SetDamagedFileAside(const std::filesystem::path& path) {
@@ -153,10 +184,10 @@ void StorageService::WritePending() {
 
 bool StorageService::Write(const StorageData& record) {
     if (!_mayWrite) return false;
-    WriteEarlierGeneration();
+    KeepGenerations();
     try {
         std::string bytes = SaveFileBytes(record);
-        _saver.SaveBytes(bytes);
+        _file.Saver.SaveBytes(bytes);
         _goodBytes = std::move(bytes);
         _unsaved = false;
         return true;
@@ -167,14 +198,23 @@ bool StorageService::Write(const StorageData& record) {
     }
 }
 
-void StorageService::WriteEarlierGeneration() {
-    if (_earlier == EarlierGeneration::Follows && _goodBytes) _earlierBytes = _goodBytes;
-    if (!_earlierBytes) return;
+void StorageService::KeepGenerations() {
+    if (_keepEarlier == EarlierGeneration::Follows && _goodBytes) _toEarlier = _goodBytes;
+    if (!_toEarlier) return;
+    // So no single launch writes over both generations: data.sav.prev moves on only once what it held is kept.
+    if (_toOlder && !KeepGeneration(_older.Saver, *_toOlder)) return;
+    _toOlder.reset();
+    if (KeepGeneration(_earlier.Saver, *_toEarlier)) _toEarlier.reset();
+}
+
+bool StorageService::KeepGeneration(const JsonSaver& saver, const std::string& bytes) {
     try {
-        _earlierSaver.SaveBytes(*_earlierBytes);
-        _earlierBytes.reset();
+        saver.SaveBytes(bytes);
+        return true;
     } catch (const std::exception&) { // The saver has said why.
-        Log::Warning("The save is written all the same, and the earlier generation is tried again at the next write");
+        Log::Warning("The save is written all the same, and {0} is tried again at the next write",
+                     saver.Path().string());
+        return false;
     }
 }
 
@@ -188,15 +228,18 @@ Routine StorageService::RetryWrites() {
 
 void StorageService::DeleteAll() {
     Log::Warning("[StorageService] Delete All");
-    _saver.Save(std::optional<StorageData>());
+    _file.Saver.Save(std::optional<StorageData>());
     _mayWrite = false;
     _unsaved = false;
-    std::error_code ignored;
-    std::filesystem::remove(_earlierLoader.Path(), ignored);
+    for (const File* file : {&_earlier, &_older, &_replaced}) {
+        std::error_code ignored;
+        std::filesystem::remove(file->Loader.Path(), ignored);
+    }
 }
 
 void StorageService::OverrideLocalSave(const StorageData& record) {
     Log::Info("Override local save with: {0}", record.SaveId);
+    const std::string replaced = SaveFileBytes(GetStorageData());
     try {
         StorageData copy = record;
         MigrateSave(copy, _content);
@@ -207,10 +250,18 @@ void StorageService::OverrideLocalSave(const StorageData& record) {
     }
     Guarded([this] { _saveReplaced.Raise(); });
     // The replaced save stays the earlier generation for the rest of the process, so that the fallback to it can
-    // undo a bad copy.
-    if (_earlier == EarlierGeneration::Follows) {
-        _earlier = EarlierGeneration::Kept;
-        _earlierBytes = _goodBytes;
+    // undo a bad copy, and stays on disk as data.sav.replaced for as long as a generation may be that copy.
+    if (_keepEarlier == EarlierGeneration::Follows) {
+        _keepEarlier = EarlierGeneration::Kept;
+        _toEarlier = _goodBytes;
+    }
+    if (!_replacedKept && _mayWrite) {
+        try {
+            _replaced.Saver.SaveBytes(replaced);
+            _replacedKept = true;
+        } catch (const std::exception&) { // The saver has said why.
+            Log::Warning("The replaced save stays only as {0}, for this process", _earlier.Loader.Path().string());
+        }
     }
     Write(GetStorageData());
 }

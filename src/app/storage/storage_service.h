@@ -62,11 +62,20 @@ private:
     struct Save;
     // Whether a write first keeps what data.sav holds as the earlier generation, or the replaced save stays there.
     enum class EarlierGeneration { Follows, Kept };
+    // One file of the save.
+    struct File {
+        explicit File(const std::filesystem::path& path) : Loader(path), Saver(path) {}
+        JsonLoader Loader;
+        JsonSaver Saver;
+    };
 
     StorageData LoadData();
-    // True when the file gave a record or none. A damaged file is set aside, and an unreadable one stops every write.
-    bool Read(const JsonLoader& loader, std::optional<StorageData>& record, std::string& bytes);
+    // Reads a file against the last good generation's bytes, and sets it aside when it is damaged.
+    LoadResult Read(const JsonLoader& loader, std::optional<StorageData>& record, std::string& bytes,
+                    std::string_view earlier);
     void SetDamagedFileAside(const std::filesystem::path& path);
+    // Lets the save that the cloud replaced go once every generation counts more saves than it.
+    void ReviewReplacedSave(std::initializer_list<const std::optional<StorageData>*> generations);
     // Makes the record the current one, with providers of its own.
     void CreateProviders(StorageData record);
     Save& Current() const { return *_saves.back(); }
@@ -75,21 +84,28 @@ private:
     void WritePending();
     // A failure is logged, and leaves the record pending: it is tried again every few seconds, and at the next request.
     bool Write(const StorageData& record);
-    // A failure is logged and never stops the write of the save: the next write tries again.
-    void WriteEarlierGeneration();
+    // Before data.sav is written over, what it held moves to data.sav.prev, and before that is first written over in
+    // a launch, what it held then moves to data.sav.prev.2. A generation that cannot be written stops no save: it is
+    // logged, and the next write tries again.
+    void KeepGenerations();
+    static bool KeepGeneration(const JsonSaver& saver, const std::string& bytes);
     Routine RetryWrites();
 
     const ISaveContent& _content;
 
-    JsonLoader _loader{GetSavePath()};
-    JsonSaver _saver{GetSavePath()};
-    JsonLoader _earlierLoader{EarlierGenerationOf(GetSavePath())};
-    JsonSaver _earlierSaver{EarlierGenerationOf(GetSavePath())};
+    File _file{GetSavePath()};
+    File _earlier{EarlierGenerationOf(GetSavePath())};
+    File _older{OlderGenerationOf(GetSavePath())};
+    File _replaced{ReplacedSaveOf(GetSavePath())};
     // What data.sav holds while it is known to be good: it loaded, or this process wrote it.
     std::optional<std::string> _goodBytes;
-    EarlierGeneration _earlier = EarlierGeneration::Follows;
+    // What data.sav.prev held as the launch found it, if it loaded, until it becomes the older generation.
+    std::optional<std::string> _toOlder;
     // What data.sav.prev is to hold and does not yet.
-    std::optional<std::string> _earlierBytes;
+    std::optional<std::string> _toEarlier;
+    EarlierGeneration _keepEarlier = EarlierGeneration::Follows;
+    // data.sav.replaced holds a save that a record from outside replaced, and no later replacement writes over it.
+    bool _replacedKept = false;
     // The last is the current one. The others stay because a screen may still hold one of their providers.
     std::vector<std::unique_ptr<Save>> _saves;
     Event<> _saveReplaced;

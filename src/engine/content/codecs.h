@@ -188,7 +188,8 @@ struct Codec<Map> {
         if (!reader.IsSave) map.clear();
         for (const Node& item : node.AsMap()) {
             const Key key = detail::Read<Key>(item.KeyAsValue(), reader);
-            map[key] = detail::Read<Value>(item, reader);
+            map[key] =
+                reader.Earlier ? detail::Read<Value>(item, reader.Within(item.Key)) : detail::Read<Value>(item, reader);
         }
     }
     static Node Write(const Map& map) {

@@ -10,6 +10,13 @@ void Reader::Report(const Node& node, std::string_view problem) const {
     if (Problems) Problems->push_back(Format("{0}: {1}", node.Place(), problem));
 }
 
+Reader Reader::Within(std::string_view name) const {
+    Reader within = *this;
+    const Node* earlier = Earlier ? Earlier->Find(name) : nullptr;
+    within.Earlier = earlier && earlier->IsMap() ? earlier : nullptr;
+    return within;
+}
+
 void FailUnsavable(const std::type_info& type) {
     throw Error("A {0} cannot be saved", TypeName(type));
 }
@@ -110,10 +117,21 @@ const Field* Fields::DamagedFieldOf(const Node& node, std::string_view name) con
     return damaged == _fields.end() ? nullptr : &*damaged;
 }
 
+void Fields::RequireEarlierFields(const Node& node, const Node& earlier) const {
+    for (const Field& field : _fields)
+        if (earlier.Find(field.Name) && !node.Find(field.Name))
+            node.Fail("{0} lacks {1}, which the last good copy holds", TypeName(*_target), field.Name);
+}
+
 void Fields::Read(const Node& node, const Reader& reader) const {
     for (const Node& item : node.AsMap()) {
         if (const Field* field = Find(item.Key)) {
-            const auto read = [&] { field->Type->Read(field->Value, item, reader); };
+            const auto read = [&] {
+                if (reader.Earlier)
+                    field->Type->Read(field->Value, item, reader.Within(field->Name));
+                else
+                    field->Type->Read(field->Value, item, reader);
+            };
             if (reader.IsSave)
                 read();
             else
@@ -133,6 +151,7 @@ void Fields::Read(const Node& node, const Reader& reader) const {
             item.Fail("{0} has no such field; it has: {1}", TypeName(*_target), Join(names, ", "));
         }
     }
+    if (reader.Earlier) RequireEarlierFields(node, *reader.Earlier);
     if (reader.Problems) Judge(node, reader);
 }
 

@@ -34,6 +34,9 @@ class GameObject;
 struct Reader {
     // Saved data may hold keys that no field has, and its maps add to the defaults. Content may not, and replaces them.
     bool IsSave = false;
+    // In a save, the same value as an earlier copy of it holds it: no member of a record that the copy holds may be
+    // missing, since every version writes every member it knows. It follows members and map keys, not list items.
+    const Node* Earlier = nullptr;
     bool InTemplate = false;
     // Set while content is being validated.
     std::vector<std::string>* Problems = nullptr;
@@ -42,6 +45,8 @@ struct Reader {
 
     // Notes a problem that only validation minds.
     void Report(const Node& node, std::string_view problem) const;
+    // For the value under that name, in a save read against an earlier copy.
+    Reader Within(std::string_view name) const;
 };
 
 // Maps each object and component of a copied tree to its copy.
@@ -187,6 +192,8 @@ public:
 private:
     // The field that the record lacks and whose name is this one with a single bit changed, if any.
     const Field* DamagedFieldOf(const Node& node, std::string_view name) const;
+    // Fails on a field that the earlier copy of the record holds and this one lacks.
+    void RequireEarlierFields(const Node& node, const Node& earlier) const;
 
     struct ValidationMethodAttribute {
         std::function<bool()> Holds;

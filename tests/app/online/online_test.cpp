@@ -90,6 +90,41 @@ TEST_F(Online, ANewerCloudCopyThatCannotBeInstalledDoesNotStopTheStartUp) {
     EXPECT_GE(onDisk.value().SaveId, 900) << "written once there is room";
 }
 
+TEST_F(Online, ACloudCopyIsReadByTheRulesOfTheSaveAndAgainstIt) {
+    Launch();
+    Purse().Add(CurrencyEnum::Gold, 30);
+    RunSeconds(1);
+    StorageData newer = Resolve<IStorageService>().GetStorageData();
+    newer.SaveId = 900;
+    const std::string whole = ToJson(newer);
+    const auto changed = [&](std::string_view from, std::string_view to) {
+        std::string json = whole;
+        return json.replace(json.find(from), from.size(), to);
+    };
+    Node withoutGold = ParseJson(whole);
+    withoutGold.Find("Wallet")->Remove("Gold");
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"SaveId":99999})", "no SaveMethodVersion"},
+        {R"({"SaveId":99999,"Future":1})", "no SaveMethodVersion"},
+        {R"({"SaveId":99999,"SaveMethodVersion":3})", "lacks SaveTime"},
+        {R"({"Saved":)" + whole + "}", "no SaveMethodVersion"},
+        {WriteJson(withoutGold), "Wallet lacks Gold"},
+        {changed(R"("Gold")", "\"G\xc3\xb6ld\""), "a name holds a byte"},
+    };
+    auto& cloud = Resolve<ICloudStorage>();
+    std::filesystem::create_directories(Data / "cloud");
+    for (const auto& [json, reason] : refused) {
+        platform::WriteFileSafely(Data / "cloud/GAME_DATA.json", json);
+        EXPECT_FALSE(Await(cloud.DownloadData())) << reason;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("The cloud's copy is refused"), HasSubstr(reason))));
+        EXPECT_EQ(cloud.GetSaveId(), 0);
+    }
+    platform::WriteFileSafely(Data / "cloud/GAME_DATA.json",
+                              changed(R"("SaveId":900,)", R"("SaveId":900,"Future":1,)"));
+    EXPECT_TRUE(Await(cloud.DownloadData())) << "an unknown member is kept for a later version";
+    EXPECT_EQ(cloud.GetSaveId(), 900);
+}
+
 TEST_F(Online, TheLogQuotesNoSaveRecordAndOnlyTheStartOfAFile) {
     Launch();
     auto& cloud = Resolve<ICloudStorage>();

@@ -25,8 +25,10 @@ using testing::IsEmpty;
 
 class Providers : public StorageTest {
 protected:
+    // The members given, in a record that names its version as every save does.
     void LaunchWith(std::string_view json) {
-        Relaunch([&] { Data.Write("data.sav", SaveFileOf(json)); });
+        Relaunch(
+            [&] { Data.Write("data.sav", SaveFileOf(R"({"SaveMethodVersion":3,)" + std::string(json.substr(1)))); });
     }
     static HeroData& Hero(const std::string& id) { return *Content::Load<HeroData>("heroes/" + id + "/hero"); }
 };

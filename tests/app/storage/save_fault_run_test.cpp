@@ -8,6 +8,7 @@
 #include "app/storage/save_file.h"
 #include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "engine/storage/player_prefs.h"
 #include "support/bound_socket.h"
@@ -38,8 +39,21 @@ bool HoldsTheVeteran(const StorageData& record) {
 
 void MakeVeteran(StorageData& record) {
     record.Wallet.Gold = 20'000;
+    record.Wallet.Keys = 12;
+    record.Wallet.MindDust = 30;
     record.UserData.GamesFinished = 40;
     record.UserData.TutorialProgressionData.DidFinishTutorialGame = true;
+    record.UserData.RewardStockpileData.Stockpiled = 77;
+    HeroMindStorageData& mind = *record.MindStorageData.HeroIdToMind["blot"];
+    mind.HeroAmbitions.Experience = 0.5f;
+    mind.SetSlot(1, ThoughtStorageData{.Color = ThoughtColor::Red, .CurrentEnergy = 3});
+}
+
+// All that the record holds, but for the counter and the time of its last save.
+std::string Progress(StorageData record) {
+    record.SaveId = 0;
+    record.SaveTime = {};
+    return ToJson(record);
 }
 
 // No room left on the data folder's disk. On a small disk of its own (DRAVELUND_SMALL_DISK) a ballast file fills
@@ -87,7 +101,7 @@ struct Tally {
     ~Tally() {
         std::cout << Fault << ": " << Tries << " tries";
         if (Refused + Accepted > 0) std::cout << " (" << Refused << " refused, " << Accepted << " taken as they are)";
-        std::cout << ", " << Lost << " lost progress that an earlier copy held\n";
+        std::cout << ", " << Lost << " lost progress that a copy on disk held\n";
     }
 };
 
@@ -157,6 +171,86 @@ TEST_F(SaveFaultRun, ADamagedSaveCostsNothingThatTheEarlierCopyHeld) {
         tally.Count(refused, kept);
         EXPECT_TRUE(kept) << (refused ? "refused: " : "read as a record: ") << AroundTheChange(Veteran, damaged);
         if (refused) EXPECT_EQ(Bytes("data.sav.bad"), damaged);
+    }
+}
+
+// Each name in the JSON text, in the order written, with where it starts.
+std::vector<std::pair<std::size_t, std::string>> NamesIn(const std::string& json) {
+    std::vector<std::pair<std::size_t, std::string>> names;
+    std::size_t from = 0;
+    const auto walk = [&](const auto& self, const Node& node) -> void {
+        for (const Node& item : node.Items) {
+            if (node.IsMap()) {
+                from = json.find('"' + item.Key + "\":", from);
+                names.emplace_back(from + 1, item.Key);
+            }
+            self(self, item);
+        }
+    };
+    walk(walk, ParseJson(json));
+    return names;
+}
+
+// Records that read as JSON and are not what the game writes, by kind.
+std::vector<std::pair<std::string, std::vector<std::string>>> StrangeCopies(const std::string& whole) {
+    const std::size_t stride = FullRun() ? 1 : 15;
+    const std::string json = whole.substr(4);
+    const auto names = NamesIn(json);
+    std::vector<std::string> flips, leftOut;
+    std::size_t member = 0;
+    for (std::size_t i = 0; i < names.size(); i += stride) {
+        const auto& [at, name] = names[i];
+        std::string flipped = whole;
+        flipped[4 + at + name.size() / 2] ^= char(0x80);
+        flips.push_back(flipped);
+    }
+    // Each member of these records, left out with its value.
+    const Node root = ParseJson(json);
+    for (const std::string_view path :
+         {"", "Wallet", "UserData", "UserData.RewardStockpileData", "UserData.TutorialProgressionData",
+          "MindStorageData", "MindStorageData.HeroIdToMind.blot", "MindStorageData.HeroIdToMind.blot.HeroAmbitions"}) {
+        const auto record = [&](Node& top) {
+            Node* node = &top;
+            for (const std::string_view name : Split(path, '.'))
+                if (!name.empty()) node = node->Find(name);
+            return node;
+        };
+        Node copy = root;
+        for (const Node& item : record(copy)->Items) {
+            if (member++ % (stride / 3 + 1) != 0) continue;
+            Node without = root;
+            record(without)->Remove(item.Key);
+            leftOut.push_back(SaveFileOf(WriteJson(without)));
+        }
+    }
+    return {
+        {"bit-7 flips in member names", flips},
+        {"members left out", leftOut},
+        {"JSON of another shape",
+         {SaveFileOf("{}"), SaveFileOf(R"({"foo":1})"), SaveFileOf(R"({"Wallet":{"Gold":20000}})"),
+          SaveFileOf(R"({"SaveMethodVersion":3})"), SaveFileOf(R"({"Saved":)" + json + "}"),
+          SaveFileOf("[" + json + "]"), SaveFileOf(R"({"SaveMethodVersion":3,"Saved":)" + json + "}")}},
+        {"trailing bytes", {whole + "x", whole + "\n", whole + whole, whole + std::string(1 << 20, '\0')}},
+    };
+}
+
+TEST_F(SaveFaultRun, ARecordThatIsNotAsTheGameWritesItCostsNothing) {
+    std::optional<StorageData> veteran;
+    ASSERT_TRUE(JsonLoader(Data / "data.sav").TryLoad(veteran));
+    for (const auto& [kind, copies] : StrangeCopies(Veteran)) {
+        Tally tally{kind};
+        for (const std::string& strange : copies) {
+            LaunchOn(strange, Earlier);
+            const bool refused = !TakeErrors().empty();
+            bool kept = Progress(Storage().GetStorageData()) == Progress(*veteran);
+            // And it is still there once this launch has saved.
+            Storage().SaveAll();
+            RunSeconds(0.2);
+            Relaunch();
+            kept = kept && Progress(Storage().GetStorageData()) == Progress(*veteran) && TakeErrors().empty();
+            tally.Count(refused, kept);
+            EXPECT_TRUE(refused && kept) << kind << ": " << AroundTheChange(Veteran, strange);
+        }
     }
 }
 
@@ -277,41 +371,71 @@ TEST_F(SaveFaultRun, ALinkPlantedAtTheTemporaryFilesIsNotFollowed) {
 // A cloud copy with a higher counter, through the real start-up.
 class HostileCloudRun : public GameTest {};
 
+// Whether any file of the save in the folder holds the veteran.
+bool AnyCopyHoldsTheVeteran(const fs::path& folder) {
+    return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
+        std::optional<StorageData> record;
+        return entry.path().filename().string().starts_with("data.sav") && JsonLoader(entry.path()).TryLoad(record) &&
+               record && HoldsTheVeteran(*record);
+    });
+}
+
 TEST_F(HostileCloudRun, AHostileCopyIsRefusedOrLeavesTheReplacedSaveAsTheEarlierOne) {
-    Tally tally{"hostile cloud copies"};
-    const std::string hostile[] = {
-        R"({"SaveId":2147483647})",
-        R"({"SaveId":900,"Wallet":{"Gold":"lots"}})",
-        R"({"SaveId":900,"Wallet":{"Gold":2147483648}})",
-        R"({"SaveId":900,"GameEventsStorageData":{"InfinityGameEventStorageData":{"PlayerHighScoreTime":NaN}}})",
-        R"({"SaveId":900,"UserData":[]})",
-        R"({"SaveId":900,"HeroesData":{"Heroes":{"nobody":{}}},"Wallet":{"Gold":-5}})",
-        "null",
-        std::string(100'000, '['),
+    StorageData veteran;
+    veteran.SaveMethodVersion = StorageData::CurrentVersion;
+    veteran.SaveId = 10;
+    veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
+    MakeVeteran(veteran);
+    const std::string whole = ToJson(veteran);
+    std::string flipped = ToJson(StorageData{.SaveId = 99999, .SaveMethodVersion = 3});
+    flipped[flipped.find(R"("Gold")") + 2] ^= char(0x80);
+    const std::pair<std::string, std::vector<std::string>> kinds[] = {
+        {"hostile cloud copies",
+         {
+             R"({"SaveId":2147483647})",
+             R"({"SaveId":900,"Wallet":{"Gold":"lots"}})",
+             R"({"SaveId":900,"Wallet":{"Gold":2147483648}})",
+             R"({"SaveId":900,"GameEventsStorageData":{"InfinityGameEventStorageData":{"PlayerHighScoreTime":NaN}}})",
+             R"({"SaveId":900,"UserData":[]})",
+             R"({"SaveId":900,"HeroesData":{"Heroes":{"nobody":{}}},"Wallet":{"Gold":-5}})",
+             "null",
+             std::string(100'000, '['),
+         }},
+        {"cloud records of defaults",
+         {R"({"SaveId":99999})", R"({"SaveId":99999,"Future":1})", R"({"SaveId":99999,"SaveMethodVersion":3})",
+          ToJson(StorageData{.SaveId = 99999, .SaveMethodVersion = 3}), ToJson(StorageData{.SaveId = 99999}), flipped}},
+        {"cloud records of another shape",
+         {"{}", R"({"foo":1})", R"({"Wallet":{"Gold":4321}})", R"({"Saved":)" + whole + "}", "[" + whole + "]",
+          R"({"SaveMethodVersion":3,"SaveId":99999,"Saved":)" + whole + "}", whole + whole}},
     };
-    for (const std::string& json : hostile) {
-        Restart();
-        {
-            StorageData veteran;
-            veteran.SaveMethodVersion = StorageData::CurrentVersion;
-            veteran.SaveId = 10;
-            veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
-            MakeVeteran(veteran);
+    for (const auto& [kind, copies] : kinds) {
+        Tally tally{kind};
+        for (const std::string& json : copies) {
+            Restart();
             platform::WriteFileSafely(Data / "data.sav", SaveFileBytes(veteran));
-            fs::remove(Data / "data.sav.prev");
+            for (const char* name : {"data.sav.prev", "data.sav.prev.2", "data.sav.replaced"})
+                fs::remove(Data / name);
             fs::create_directories(Data / "cloud");
             platform::WriteFileSafely(Data / "cloud/GAME_DATA.json", json);
+            Launch();
+            RunSeconds(1);
+            TakeErrors();
+            const bool replaced = !HoldsTheVeteran(Resolve<IStorageService>().GetStorageData());
+            std::optional<StorageData> earlier;
+            JsonLoader(Data / "data.sav.prev").TryLoad(earlier);
+            bool kept = !replaced || (earlier && HoldsTheVeteran(*earlier));
+            // And the replaced save is still on disk after later launches, each of which saves.
+            fs::remove(Data / "cloud/GAME_DATA.json");
+            for (int launch = 0; launch < 2; ++launch) {
+                Restart();
+                Launch();
+                RunSeconds(1);
+                TakeErrors();
+                kept = kept && AnyCopyHoldsTheVeteran(Data.Path());
+            }
+            tally.Count(!replaced, kept);
+            EXPECT_TRUE(kept) << kind << ": " << json.substr(0, 60);
         }
-        Launch();
-        RunSeconds(1);
-        TakeErrors();
-        const bool replaced = !HoldsTheVeteran(Resolve<IStorageService>().GetStorageData());
-        std::optional<StorageData> earlier;
-        JsonLoader(Data / "data.sav.prev").TryLoad(earlier);
-        const bool kept = !replaced || (earlier && HoldsTheVeteran(*earlier));
-        tally.Count(!replaced, kept);
-        EXPECT_TRUE(kept) << json.substr(0, 60);
-        fs::remove(Data / "cloud/GAME_DATA.json");
     }
 }
 

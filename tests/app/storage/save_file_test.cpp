@@ -130,7 +130,8 @@ TEST_F(SaveFile, AnOddFloatDoesNotCostThePlayerTheSave) {
 }
 
 TEST_F(SaveFile, WhatIsMissingOrNullKeepsItsDefaultAndTheUnknownIsIgnored) {
-    LaunchWith(SaveFileOf(R"({"Future":[1],"Wallet":{"Gold":5},"UserData":{"DailyRewardData":null},
+    LaunchWith(
+        SaveFileOf(R"({"SaveMethodVersion":3,"Future":[1],"Wallet":{"Gold":5},"UserData":{"DailyRewardData":null},
         "HeroesData":{"Heroes":{"blot":null}},"AchievementsData":null,"DiseaseStorageData":{"ActiveDisease":{"blot":null}},
         "MindStorageData":{"UnlockedSlots":[true,false,false,true],"Books":[null],"OwnedBooks":null,
         "HeroIdToMind":{"blot":null,"orphan":{"Inventory":[null],"Slots":null}}}})"));
@@ -228,10 +229,46 @@ TEST_F(SaveFile, ADamagedSaveGivesBackTheEarlierGeneration) {
     Relaunch([&] {
         Data.Write("data.sav", damages[0]);
         Data.Write("data.sav.prev", damages[1]);
+        std::filesystem::remove(Data / "data.sav.prev.2");
     });
     EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_EQ(Bytes("data.sav.prev.bad"), damages[1]);
     EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 0) << "a new save begins when no copy is readable";
+}
+
+TEST_F(SaveFile, ARecordThatIsNotAsTheGameWritesItIsDamageToo) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+    RunSeconds(0.2);
+    const std::string veteran = Bytes();
+    const std::string json = veteran.substr(4);
+    const auto changed = [&](std::string_view from, std::string_view to) {
+        std::string text = json;
+        return SaveFileOf(text.replace(text.find(from), from.size(), to));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {changed(R"("Gold")", "\"G\xefld\""), "Wallet.G?ld: a name holds a byte"},
+        {changed(R"("Keys")", "\"K\xc3\xa9ys\""), "Wallet.K??ys: a name holds a byte"},
+        {changed(R"("Gold")", R"("Go\u0001d")"), "a name holds a byte"},
+        {changed(R"("DidScrollHeroes")", R"("DidScroll?eroes")"), "TutorialProgressionData.DidScroll?eroes"},
+        {veteran + "x", "announces " + std::to_string(json.size()) + " bytes and holds 1 more"},
+        {veteran + veteran, "holds " + std::to_string(veteran.size()) + " more"},
+        {SaveFileOf("{}"), "no SaveMethodVersion"},
+        {SaveFileOf(R"({"foo":1})"), "no SaveMethodVersion"},
+        {SaveFileOf(R"({"Wallet":{"Gold":20001}})"), "no SaveMethodVersion"},
+        {SaveFileOf(R"({"Saved":)" + json + "}"), "no SaveMethodVersion"},
+        {changed(R"("Gold":20001,)", ""), "Wallet lacks Gold, which the last good copy holds"},
+        {changed(R"("ChestData":{"IsUnlocked":false},)", ""), "StorageData lacks ChestData"},
+        {changed(R"("Wallet":{"Gold":20001,"Keys":0,"MindDust":0})", R"("Wallet":null)"), "Wallet lacks Gold"},
+        {SaveFileOf(R"({"SaveMethodVersion":3})"), "lacks SaveId"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        LaunchWith(bytes);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("[JsonLoader:ERROR]"), HasSubstr(reason))));
+        EXPECT_EQ(Bytes("data.sav.bad"), bytes);
+        EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << reason;
+    }
 }
 
 TEST_F(SaveFile, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {

@@ -134,6 +134,52 @@ TEST_F(StorageServiceTest, AnEarlierGenerationThatCannotBeWrittenStopsNoSaveAndT
     EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << "the replaced save, kept once the way is clear";
 }
 
+TEST_F(StorageServiceTest, NoSingleLaunchWritesOverBothEarlierGenerations) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    Storage().Wallet().Add(CurrencyEnum::Key, 1);
+    RunSeconds(0.2);
+    // A flipped digit reads as a record, and nothing tells it from a real save.
+    std::string flipped = platform::ReadFile(Data / "data.sav").value();
+    flipped[flipped.find(R"("Gold":20000)") + 7] ^= 1;
+    Relaunch([&] { Data.Write("data.sav", flipped); });
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 30'000);
+    for (int save = 0; save < 3; ++save) {
+        Storage().Wallet().Add(CurrencyEnum::Key, 1);
+        RunSeconds(0.2);
+    }
+
+    Relaunch([&] {
+        Data.Write("data.sav", "damaged");
+        Data.Write("data.sav.prev", "damaged");
+    });
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << "as data.sav.prev held it when that launch began";
+}
+
+TEST_F(StorageServiceTest, TheSaveTheCloudReplacedStaysOnDiskUntilEveryGenerationIsALaterSave) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    const auto replaced = [&] {
+        std::optional<StorageData> record;
+        JsonLoader(Data / "data.sav.replaced").TryLoad(record);
+        return record ? record->Wallet.Gold : -1;
+    };
+    Storage().OverrideLocalSave({.SaveId = 50, .SaveMethodVersion = 3});
+    Storage().OverrideLocalSave({.SaveId = 60, .SaveMethodVersion = 3});
+    EXPECT_EQ(replaced(), 20'000) << "nor does a second record from outside write over it";
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        Storage().Wallet().Add(CurrencyEnum::Key, 1);
+        RunSeconds(0.2);
+        Storage().Wallet().Add(CurrencyEnum::Key, 1);
+        RunSeconds(0.2);
+        EXPECT_EQ(replaced(), 20'000) << launch;
+    }
+    Relaunch();
+    EXPECT_EQ(replaced(), -1) << "data.sav and both generations are the player's own saves since";
+}
+
 TEST_F(StorageServiceTest, AReplacementThatFailsChangesNothing) {
     Storage().Wallet().Add(CurrencyEnum::Gold, 5);
     Services->Resolve<CharactersPool>().Characters.clear();
