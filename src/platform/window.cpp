@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -195,12 +196,21 @@ glm::ivec2 Window::Size() const {
     return size;
 }
 
+glm::ivec2 SwappedWithin(glm::ivec2 size, glm::ivec2 room) {
+    // The longest shape that the screens are laid out for: a longer window's short side is too narrow to read.
+    constexpr float LongestShape = 21.0f / 9.0f;
+    glm::vec2 swapped{size.y, size.x};
+    const int shortSide = swapped.x < swapped.y ? 0 : 1;
+    swapped[shortSide] = std::max(swapped[shortSide], swapped[1 - shortSide] / LongestShape);
+    const float shrink = std::min({1.0f, float(room.x) / swapped.x, float(room.y) / swapped.y});
+    return glm::max(glm::ivec2(swapped * shrink), 1);
+}
+
 bool Window::SwapSides() {
     if (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return false;
-    const glm::ivec2 swapped{Size().y, Size().x};
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window.get()), &desktop) != 0) return false;
-    if (swapped.x > desktop.w || swapped.y > desktop.h) return false;
+    const glm::ivec2 swapped = SwappedWithin(Size(), {desktop.w, desktop.h * 9 / 10});
 
     glm::ivec2 corner{};
     SDL_GetWindowPosition(_window.get(), &corner.x, &corner.y);

@@ -24,8 +24,9 @@ public:
     void Present();
 
     glm::ivec2 Size() const;
-    // Asks for the width and height to change places. False when that cannot be done: the window is maximised, or
-    // would not fit the desktop. The window manager has the last word; a ResizeEvent tells what came of it.
+    // Asks for the width and height to change places, as SwappedWithin the desktop gives them. False
+    // when the window is maximised or full screen. The window manager has the last word; a ResizeEvent tells what came
+    // of it.
     bool SwapSides();
 
     void SetKeepsDisplayAwake(bool keep);
@@ -48,5 +49,9 @@ private:
     std::unique_ptr<SDL_Window, Closer> _window;
     std::unique_ptr<void, Closer> _context;
 };
+
+// A window's size with its sides swapped, its short side widened where the shape is longer than 21:9, and the whole
+// shrunk where it would not fit the room.
+glm::ivec2 SwappedWithin(glm::ivec2 size, glm::ivec2 room);
 
 } // namespace dravelund::platform

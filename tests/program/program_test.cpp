@@ -107,8 +107,9 @@ TEST_F(RealWindow, ReportsTheMouseAndKeysAndTurnsWhenAsked) {
     EXPECT_TRUE(after("", [&] { return desktop.Do("getwindowgeometry " + window).ends_with("400x300"); }));
     EXPECT_TRUE(after(Format("windowmove {0} 0 0 windowsize {0} 400 800", window), [&] {
         const Bitmap picture = desktop.Photograph({400, 800});
-        return picture.At({390, 490}).r == 255 && picture.At({390, 510}).r == 0 && picture.At({10, 290}).r == 0;
-    })) << "letterboxed";
+        return picture.At({390, 490}).r == 255 && picture.At({390, 510}).r == 255 && picture.At({10, 290}).r == 255;
+    })) << "reshaped by the player, the window is filled whole";
+    EXPECT_EQ(Screen::Size(), Vec2i(400, 800));
     QuitApplication();
 }
 

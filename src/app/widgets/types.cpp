@@ -8,6 +8,7 @@
 #include "app/widgets/notification_circle_view.h"
 #include "app/widgets/open_link_button.h"
 #include "app/widgets/orientation/backers.h"
+#include "app/widgets/orientation/orientation_label.h"
 #include "app/widgets/orientation/orientation_tracker.h"
 #include "app/widgets/orientation/safe_area.h"
 #include "app/widgets/orientation/ui_orientation_controller.h"
@@ -20,7 +21,8 @@
 namespace dravelund {
 
 void RegisterWidgetTypes() {
-    Types::Add<Joystick, OrientationTracker, SafeAreaController, UnsafeAreaFiller, UIOrientationController>();
+    Types::Add<Joystick, OrientationLabel, OrientationTracker, SafeAreaController, UnsafeAreaFiller,
+               UIOrientationController>();
     Types::Add<UIOrientationBaker, AspectRatioFitterUIBacker, ContentSizeFitterUIBacker, FlexibleLineLayoutGroupBacker,
                GridLayoutGroupBacker, RichTextLabelBacker, ScaleBacker, TransformParentUIBacker>();
     Types::Add<CustomContentSizeFitter, FlexibleLineLayoutGroup, PopupPanelView, Shutter>();

@@ -109,7 +109,12 @@ Vec2i Screen::WindowSize() {
 }
 
 void Screen::SetWindowSize(Vec2i size) {
-    State().Window = glm::max(size, 1);
+    ScreenState& state = State();
+    state.Window = glm::max(size, 1);
+    // Reshaped the other way by the player, the window is obeyed: a turn asked for before would leave it a band.
+    using enum ScreenOrientation;
+    if (state.Requested != AutoRotation && state.Requested != Unknown && state.WindowHasWrongShape())
+        state.Requested = AutoRotation;
 }
 
 void Screen::SetWindowSwapper(std::function<bool()> swap) {

@@ -11,9 +11,10 @@ enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeL
 // The pixels that the game draws on: the whole window, real or virtual, unless it has to be letterboxed.
 //
 // The window's shape is the orientation. When the game asks for the other one, or allows only that, the window's sides
-// are swapped. Where that cannot be done, or the player reshapes it afterwards, the screen is letterboxed; but a screen
-// that allows no upright orientation is drawn turned a quarter to fill an upright window, as a phone held upright shows
-// a game locked wide, so that turning the phone to the left stands it the right way up.
+// are swapped. Where that cannot be done, the screen is letterboxed; a window that the player reshapes afterwards wins
+// over the orientation asked for, but not over one that is the only one allowed. A screen that allows no upright
+// orientation is drawn turned a quarter to fill an upright window, as a phone held upright shows a game locked wide, so
+// that turning the phone to the left stands it the right way up.
 class Screen {
 public:
     static Vec2i Size();

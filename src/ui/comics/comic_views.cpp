@@ -4,19 +4,20 @@
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+
+#include <cmath>
 
 namespace dravelund::comics {
 
 void AutoShowComicView::Describe(Fields& fields) {
-    fields("nextButtonEnableColor", _nextButtonEnableColor);
-    fields("nextButtonDisableColor", _nextButtonDisableColor);
     fields("showDuration", _showDuration).AtLeast(0);
     fields("hideDuration", _hideDuration).AtLeast(0);
     fields("exitButton", _exitButton).Required();
     fields("nextButton", _nextButton).Required();
-    fields("nextButtonText", _nextButtonText).Required();
+    fields("nextButtonGroup", _nextButtonGroup).Required();
 }
 
 void AutoShowComicView::Awake() {
@@ -33,12 +34,12 @@ void AutoShowComicView::ShowScreen() {
     _fade.Stop();
     _nextButton->GetObject().SetActive(true);
     _exitButton->GetObject().SetActive(true);
-    _fade = StartRoutine(Fade(_nextButtonEnableColor, _nextButtonDisableColor, _showDuration));
+    _fade = StartRoutine(Fade(1, _showDuration));
 }
 
 void AutoShowComicView::HideScreen() {
     _fade.Stop();
-    _fade = StartRoutine(Fade(_nextButtonDisableColor, _nextButtonEnableColor, _hideDuration));
+    _fade = StartRoutine(Fade(0, _hideDuration));
 }
 
 void AutoShowComicView::ForceHide() const {
@@ -46,11 +47,13 @@ void AutoShowComicView::ForceHide() const {
     _exitButton->GetObject().SetActive(false);
 }
 
-Routine AutoShowComicView::Fade(Color target, Color away, float fullDuration) {
-    const Color start = _nextButtonText->GetColor();
-    const float span = target.A - away.A;
-    const float done = span == 0 ? 0 : (start.A - away.A) / span;
-    co_await TweenExtensions::Color(_nextButtonText, start, target, fullDuration * Clamp01(1 - done));
+Routine AutoShowComicView::Fade(float target, float fullDuration) {
+    const float start = _nextButtonGroup->Alpha();
+    // The alpha runs from 0 to 1, so what is left of the way is also what is left of the time.
+    co_await TweenExtensions::Progress(fullDuration * std::abs(target - start), [this, start, target](float p) {
+        _nextButtonGroup->SetAlpha(start + (target - start) * p);
+    });
+    _nextButtonGroup->SetAlpha(target);
 }
 
 void ShowComicView::Describe(Fields& fields) {

@@ -9,14 +9,15 @@
 
 namespace dravelund::engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Label;
 } // namespace dravelund::engine
 
 namespace dravelund::comics {
 
-// The Next and skip buttons while the comic plays. Next fades in at each stop and out again as the comic goes on; its
-// enabled and disabled colours must differ in alpha.
+// The Next and skip buttons while the comic plays. Next, a button like the skip, fades in whole at each stop and out
+// again as the comic goes on.
 class AutoShowComicView : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -31,12 +32,11 @@ private:
     void Awake() override;
     void OnDestroy() override;
     // A fade that starts part of the way takes that part of the time less.
-    Routine Fade(Color target, Color away, float fullDuration);
+    Routine Fade(float target, float fullDuration);
 
-    Color _nextButtonEnableColor, _nextButtonDisableColor;
     float _showDuration = 0.3f, _hideDuration = 0.3f;
     Ref<engine::Button> _exitButton, _nextButton;
-    Ref<engine::Label> _nextButtonText;
+    Ref<engine::CanvasGroup> _nextButtonGroup;
     RoutineHandle _fade;
 };
 

@@ -97,5 +97,28 @@ TEST_F(Inputs, TheScreenTurnsWhenAskedAndIsTurnedOrLetterboxedWhenTheWindowDisag
     EXPECT_EQ(Screen::SafeArea(), (Rect{0, 10, 800, 310}));
 }
 
+// A turn asked for holds until the player reshapes the window the other way: from then the game fills that window,
+// upright or wide, and never stands in a band across it.
+TEST_F(Inputs, AWindowReshapedAfterATurnIsFilledWhole) {
+    const struct {
+        ScreenOrientation Asked;
+        Vec2i Reshaped;
+        ScreenOrientation Shown;
+    } cases[] = {
+        {ScreenOrientation::LandscapeLeft, {450, 800}, ScreenOrientation::Portrait},
+        {ScreenOrientation::Portrait, {800, 450}, ScreenOrientation::LandscapeLeft},
+    };
+    for (const auto& c : cases) {
+        Screen::SetOrientation(c.Asked);
+        After({ResizeEvent{c.Reshaped}});
+        EXPECT_EQ(Screen::Size(), c.Reshaped);
+        EXPECT_EQ(Screen::Orientation(), c.Shown);
+        EXPECT_EQ(Screen::Corner(), Vec2i());
+        // The next turn is asked of the window as it now is.
+        Screen::SetOrientation(c.Asked);
+        EXPECT_EQ(Screen::Size(), Vec2i(c.Reshaped.y, c.Reshaped.x));
+    }
+}
+
 } // namespace
 } // namespace dravelund

@@ -336,7 +336,8 @@ TEST_F(Frame, TheOverlayDrawsImagesApartFromGlyphsAndClipsWithinALetterboxOrATur
               "R?CBW.");
     // Locked upright in a wide window, it stands between black bands, and what it clips stays within it.
     Screen::AllowAutoRotationToPortrait(true);
-    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Screen::SetOrientation(ScreenOrientation::AutoRotation);
+    Screen::AllowAutoRotationToLandscape(false);
     Screen::SetWindowSize({200, 100});
     Photograph();
     EXPECT_EQ(ColorsAt({{2, -4.5f}, {3, -4.5f}, {4, -4.5f}, {5, -4.5f}, {6, -4.5f}, {7, -4.5f}, {8, -4.5f}}),

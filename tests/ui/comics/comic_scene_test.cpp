@@ -8,6 +8,7 @@
 #include "engine/timeline/playable_director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/comics/comic_data.h"
@@ -111,15 +112,31 @@ TEST_F(ComicScene, NextFadesInPartOfTheWayInThatPartOfItsTime) {
     RunUntil(WaitsForNext);
     RunSeconds(1);
     auto& view = *Scenes::FindFirst<AutoShowComicView>();
-    const Label& label = *Scenes::Find(OrphanScene)->Root().Find("Interface/Playing/Next/Label")->GetComponent<Label>();
+    const CanvasGroup& next =
+        *Scenes::Find(OrphanScene)->Root().Find("Interface/Playing/Next")->GetComponent<CanvasGroup>();
     view.ShowScreen();
-    EXPECT_FLOAT_EQ(label.GetColor().A, 1) << "a fade from where it already is took time";
+    EXPECT_FLOAT_EQ(next.Alpha(), 1) << "a fade from where it already is took time";
     view.HideScreen();
     RunSeconds(0.125); // half of the hide
-    EXPECT_NEAR(label.GetColor().A, 0.5f, 0.07f);
+    EXPECT_NEAR(next.Alpha(), 0.5f, 0.07f);
     view.ShowScreen();
     RunSeconds(0.35 / 2 + 0.02);
-    EXPECT_FLOAT_EQ(label.GetColor().A, 1) << "half a fade took more than half the time";
+    EXPECT_FLOAT_EQ(next.Alpha(), 1) << "half a fade took more than half the time";
+}
+
+// Next is a button as the skip beside it is, not bare words, and its face fades with its words.
+TEST_F(ComicScene, NextWearsTheSkipsButtonFaceAndFadesWhole) {
+    Open(ShowComicType::ShowAllComic);
+    RunUntil(WaitsForNext);
+    GameObject& root = Scenes::Find(OrphanScene)->Root();
+    const Image& next = *root.Find("Interface/Playing/Next")->GetComponent<Image>();
+    const Image& skip = *root.Find("Interface/Playing/Skip")->GetComponent<Image>();
+    ASSERT_TRUE(next.GetSprite());
+    EXPECT_EQ(next.GetSprite(), skip.GetSprite());
+    EXPECT_EQ(next.GetColor(), skip.GetColor());
+    Scenes::FindFirst<AutoShowComicView>()->HideScreen();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(next.GetObject().GetComponentInParent<CanvasGroup>()->Alpha(), 0);
 }
 
 TEST_F(ComicScene, APanelAndItsCaptionComeOutOfTheDarkOverTheirClips) {

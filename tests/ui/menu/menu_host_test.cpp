@@ -173,6 +173,21 @@ TEST_F(MenuHost, AGoldRewardFliesInAndEndsOnTheBalanceOfTheWalletAsItIsThen) {
     EXPECT_EQ(LabelAt(gold), std::to_string(balance - 200));
 }
 
+// The results counted the run's pay up already: the hub that follows never shows the balance from before it.
+TEST_F(MenuHost, AfterARunTheGoldPillShowsTheNewBalanceFromItsFirstFrame) {
+    Play();
+    WalletProvider& wallet = StorageService::Instance().Wallet();
+    wallet.Add(CurrencyEnum::Gold, 120);
+    Resolve<ICurrencyChangeNotificationService>().ScheduleCurrencyReward(CurrencyEnum::Gold, 120);
+    const std::string balance = std::to_string(wallet.Gold().Value());
+    Scenes::Load("scenes/main_menu");
+    RunUntil([] { return Scenes::FindFirst<MainMenuMobileView>() != nullptr; });
+    for (int frame = 0; frame < 300; ++frame) {
+        ASSERT_EQ(LabelAt("Root/Safe/Top/Pills/Gold/Label"), balance) << "frame " << frame;
+        RunFrames(1);
+    }
+}
+
 TEST_F(MenuHost, ANewMessageReplacesTheToastAndStartsItOver) {
     IMessageService& messages = Resolve<IMessageService>();
     GameObject& toast = Scenes::FindFirst<MessageDisplayPopup>()->GetObject();

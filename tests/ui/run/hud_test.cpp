@@ -206,6 +206,24 @@ TEST_F(Hud, TheArrowToSomethingOffTheScreenIsNeverUnderTheHud) {
         }
 }
 
+// The turn button says which way the screen stands, and says the other the frame after it turns the screen.
+TEST_F(Hud, TheTurnButtonSaysWhichWayTheScreenStands) {
+    StartStage();
+    const Ref<GuiSettingsPanel> settings = Instantiate(LoadTemplate<GuiSettingsPanel>("ui/run/hud/settings/settings"),
+                                                       Resolve<GameContext>().RootCanvas().GetObject());
+    RunFrames();
+    GameObject& turn = *settings->GetObject().Find("Turn");
+    const auto says = [&turn] { return turn.Find("Label")->GetComponent<Label>()->PlainText(); };
+    ASSERT_FALSE(Screen::Width() > Screen::Height());
+    EXPECT_EQ(says(), "Screen: upright");
+    for (const char* then : {"Screen: wide", "Screen: upright"}) {
+        turn.GetComponent<Button>()->Click();
+        RunFrames(1);
+        EXPECT_EQ(says(), then);
+        EXPECT_EQ(Screen::Width() > Screen::Height(), std::string_view(then) == "Screen: wide");
+    }
+}
+
 TEST_F(Hud, TheStatsShowTheHerosLevelAndEachStatPlainOrAsAShare) {
     StartStage();
     const Ref<GuiStatsPart> stats = Instantiate(LoadTemplate<GuiStatsPart>("ui/run/hud/stats/stats"),

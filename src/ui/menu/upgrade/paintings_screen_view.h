@@ -92,6 +92,8 @@ public:
 
     void ForceSetProgress(int upgradeNum);
     Routine Reveal(int upgradeNum);
+    // Where a reveal cut short by a tap stops: as it would have ended, upright and flat again.
+    void FinishReveal(int upgradeNum);
     void SetPaintingSprites(int firstPaintingIdx) const;
     void ForceShowBack();
     void ForceHideBack() const { _back->SetActive(false); }
@@ -151,6 +153,8 @@ public:
 
     Routine ShowStats(int oldSoulLevel, const StatUpgradeData& stat);
     Routine Appear(int oldLevel, int newLevel);
+    // As Appear ends: the new level at the top, the stat and the hint to tap in full view.
+    void ForceAppeared() const;
     Routine HideStats();
     void ForceShowStatUpgradeData(const StatUpgradeData& stat) const;
 
@@ -165,6 +169,7 @@ private:
     AssetRef<AudioClipData> _clackSound, _whooshSound;
     float _rootAppearDuration = 0.5f, _soulLevelChangeDelay = 0.5f, _soulLevelLabelDuration = 0.5f,
           _soulLevelMoveDelay = 0.5f, _soulLevelMoveDuration = 0.5f, _tapToContinueAppearDuration = 1;
+    Vec3 _statsRest{};
 };
 
 // Where gold buys soul upgrades: the current hero's painting, the soul level, and the upgrade button.

@@ -117,6 +117,14 @@ void CurrenciesGroup::SetValue(const CurrencyView& view, int amount) const {
     view.Label->SetText(_currencyToStringSo->GenerateStringReversed(view.Currency, float(amount)));
 }
 
+void CurrenciesGroup::Start() {
+    // Flown in again here, the pay would rewind the balance to what it was before the run.
+    if (_currencyChangeNotifications)
+        while (_currencyChangeNotifications->TryPopCurrencyChange()) {
+        }
+    Subscribe();
+}
+
 void CurrenciesGroup::Subscribe() {
     if (_didSubscribe || !_currencyChangeNotifications) return;
     _didSubscribe = true;

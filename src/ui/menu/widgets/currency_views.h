@@ -89,7 +89,8 @@ public:
     void SetKeysValue(int startValue, int newValue) { SetValue(startValue, newValue); }
 };
 
-// The menu's gold, keys and dust. Rewards that are waiting to be seen fly into them once no overlay is up.
+// The menu's gold, keys and dust. Rewards granted while it stands fly into them once no overlay is up; what was
+// earned before it, such as a run's pay that its results counted up, shows at once.
 class CurrenciesGroup : public Component {
 public:
     struct CurrencyView {
@@ -106,7 +107,7 @@ public:
     void SetValue(const CurrencyView& view, int amount) const;
 
 private:
-    void Start() override { Subscribe(); }
+    void Start() override;
     void OnEnable() override { Subscribe(); }
     void OnDisable() override { Unsubscribe(); }
     void OnDestroy() override { Unsubscribe(); }
