@@ -1,5 +1,5 @@
-#include "app/scopes/launch.h"
-#include "app/scopes/modules.h"
+#include "app/launch.h"
+#include "app/modules.h"
 #include "engine/application.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/error.h"

@@ -1,9 +1,9 @@
-#include "app/widgets/orientation/backers.h"
 #include "content_use.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
+#include "shell/widgets/orientation/backers.h"
 #include "support/app_test.h"
 
 namespace dravelund {

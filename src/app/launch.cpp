@@ -1,6 +1,7 @@
-#include "app/scopes/launch.h"
+#include "app/launch.h"
 
-#include "app/scopes/startup/app_initialization_service.h"
+#include "app/startup/app_initialization_service.h"
+#include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "engine/application.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -8,7 +9,6 @@
 #include "engine/container/container.h"
 #include "engine/modules.h"
 #include "engine/scene/scenes.h"
-#include "services/monetisation/sdk/analytics/remote_config_defaults.h"
 
 namespace dravelund {
 

@@ -1,14 +1,14 @@
-#include "app/scopes/scopes.h"
+#include "app/scopes.h"
 
-#include "app/scene_loading/scene_loader.h"
-#include "app/scopes/startup/app_initialization_service.h"
-#include "app/scopes/startup/preloader_ui.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
+#include "app/startup/app_initialization_service.h"
+#include "app/startup/preloader_ui.h"
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
+#include "shell/scene_loading/scene_loader.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 
 namespace dravelund {
 namespace {

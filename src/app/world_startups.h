@@ -5,7 +5,7 @@
 #include "engine/ecs/system_list.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/component.h"
-#include "meta/progression/results/game_result_module.h"
+#include "meta/results/game_result_module.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
-#include "presentation/sprite_types.h"
+#include "kit/sprite_types.h"
 
-#include "presentation/animation/image_sheet_animator.h"
-#include "presentation/animation/render_quad_sheet_animator.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/quads/render_quad_component_provider.h"
-#include "presentation/vfx/aim_view.h"
-#include "presentation/vfx/blood_moon_view.h"
-#include "presentation/vfx_data.h"
+#include "kit/animation/image_sheet_animator.h"
+#include "kit/animation/render_quad_sheet_animator.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/quads/render_quad_component_provider.h"
+#include "kit/vfx/aim_view.h"
+#include "kit/vfx/blood_moon_view.h"
+#include "kit/vfx_data.h"
 
 namespace dravelund {
 

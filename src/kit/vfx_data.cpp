@@ -1,14 +1,14 @@
-#include "presentation/vfx_data.h"
+#include "kit/vfx_data.h"
 
-#include "app/widgets/slider_bar_component.h"
 #include "engine/content/fields.h"
 #include "engine/particles/particle_system.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/vfx/aim_view.h"
-#include "presentation/vfx/capture_effects.h"
-#include "presentation/vfx/effect_pools.h"
-#include "presentation/view/buffs_view.h"
-#include "presentation/view/lives_view.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/vfx/aim_view.h"
+#include "kit/vfx/capture_effects.h"
+#include "kit/vfx/effect_pools.h"
+#include "kit/view/buffs_view.h"
+#include "kit/view/lives_view.h"
+#include "shell/widgets/slider_bar_component.h"
 
 namespace dravelund {
 

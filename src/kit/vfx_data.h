@@ -2,9 +2,9 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
-#include "presentation/camera/camera_settings.h"
-#include "presentation/numbers/number_styles.h"
-#include "presentation/view/view_components.h"
+#include "kit/camera/camera_settings.h"
+#include "kit/numbers/number_styles.h"
+#include "kit/view/view_components.h"
 
 namespace dravelund {
 

@@ -8,8 +8,8 @@
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/offer_components.h"
-#include "progression/offers/offer_components.h"
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/offers/offer_components.h"
+#include "ledger/tracker/game_progression_tracker.h"
 
 namespace dravelund {
 namespace {

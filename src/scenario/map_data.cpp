@@ -4,7 +4,7 @@
 #include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
-#include "presentation/audio/music_clip.h"
+#include "kit/audio/music_clip.h"
 #include "scenario/stage_data.h"
 
 namespace dravelund {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/content/asset.h"
 #include "gameplay/combat/world/map_ground.h"
+#include "shell/localisation/localization_key.h"
 
 #include <vector>
 

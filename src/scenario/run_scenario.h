@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
-#include "progression/game_mode.h"
+#include "ledger/game_mode.h"
+#include "shell/localisation/localization_key.h"
 
 #include <vector>
 

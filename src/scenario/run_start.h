@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ecs/entity.h"
-#include "progression/run_hero.h"
+#include "ledger/run_hero.h"
 
 #include <optional>
 

@@ -1,6 +1,5 @@
 #include "scenario/scenario_module.h"
 
-#include "app/scene_loading/scene_loader.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
@@ -11,8 +10,8 @@
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/world/world_components.h"
-#include "progression/statistics/game_stats_collector.h"
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/statistics/game_stats_collector.h"
+#include "ledger/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
 #include "scenario/rules/scenario_rules.h"
 #include "scenario/run_listener.h"
@@ -26,6 +25,7 @@
 #include "scenario/waves/wave_components.h"
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
+#include "shell/scene_loading/scene_loader.h"
 
 namespace dravelund {
 namespace {

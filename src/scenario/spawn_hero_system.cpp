@@ -1,7 +1,5 @@
 #include "scenario/spawn_hero_system.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -13,11 +11,13 @@
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
-#include "progression/offers/offer_components.h"
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/offers/offer_components.h"
+#include "ledger/tracker/game_progression_tracker.h"
 #include "scenario/hero_gifts.h"
 #include "scenario/run_scenario.h"
 #include "scenario/run_start.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 
 namespace dravelund {
 namespace {

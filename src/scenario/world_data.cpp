@@ -1,11 +1,11 @@
 #include "scenario/world_data.h"
 
-#include "app/scene_loading/scenes_registry.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/drops/drop_kinds.h"
 #include "scenario/stage_events/stage_event.h"
+#include "shell/scene_loading/scenes_registry.h"
 
 namespace dravelund {
 

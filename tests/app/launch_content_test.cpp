@@ -1,4 +1,4 @@
-#include "app/scopes/launch.h"
+#include "app/launch.h"
 #include "engine/render/display.h"
 #include "support/app_test.h"
 

@@ -1,4 +1,4 @@
-#include "app/scopes/modules.h"
+#include "app/modules.h"
 #include "bench/allocations.h"
 #include "core/ecs/clock/time_module.h"
 #include "core/ecs/clock/time_tracker.h"

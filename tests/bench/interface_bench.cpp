@@ -1,4 +1,4 @@
-#include "app/scopes/modules.h"
+#include "app/modules.h"
 #include "bench/allocations.h"
 #include "engine/application.h"
 #include "engine/render/display.h"

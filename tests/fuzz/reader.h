@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scopes/modules.h"
+#include "app/modules.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "support/temp_folder.h"

@@ -1,11 +1,11 @@
 // Any bytes as the save file. Reading them gives a record or an error that is logged; a record that is read is brought
 // up to date, and what is then written can be read again.
-#include "app/storage/records/storage_data.h"
-#include "app/storage/save_file.h"
-#include "app/storage/save_migrations.h"
 #include "engine/container/container.h"
 #include "fuzz/reader.h"
-#include "meta/progression/startup/save_content.h"
+#include "meta/startup/save_content.h"
+#include "shell/storage/records/storage_data.h"
+#include "shell/storage/save_file.h"
+#include "shell/storage/save_migrations.h"
 
 #include <cstdlib>
 

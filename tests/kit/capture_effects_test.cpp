@@ -1,7 +1,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "presentation/vfx/capture_effects.h"
+#include "kit/vfx/capture_effects.h"
 #include "support/picture_test.h"
 
 namespace dravelund {

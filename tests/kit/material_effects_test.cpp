@@ -1,6 +1,6 @@
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
-#include "presentation/vfx/material_effects.h"
+#include "kit/vfx/material_effects.h"
 #include "support/ui_test.h"
 
 namespace dravelund {

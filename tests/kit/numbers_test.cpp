@@ -1,4 +1,3 @@
-#include "app/storage/providers/preferences_provider.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/utils/math_extensions.h"
 #include "engine/particles/particle_system.h"
@@ -6,9 +5,10 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/numbers/number_styles.h"
-#include "presentation/numbers/packed_text.h"
-#include "presentation/vfx_data.h"
+#include "kit/numbers/number_styles.h"
+#include "kit/numbers/packed_text.h"
+#include "kit/vfx_data.h"
+#include "shell/storage/providers/preferences_provider.h"
 #include "support/vfx_test.h"
 
 namespace dravelund {

@@ -1,13 +1,13 @@
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "engine/render/forward_renderer_data.h"
 #include "engine/render/material.h"
-#include "presentation/post_processing/post_processing_controller.h"
-#include "presentation/post_processing/post_processing_module.h"
-#include "presentation/post_processing/screen_effects.h"
+#include "kit/post_processing/post_processing_controller.h"
+#include "kit/post_processing/post_processing_module.h"
+#include "kit/post_processing/screen_effects.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/storage_service.h"
 #include "support/stage_test.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
-#include "progression/achievements/achievement_data.h"
-#include "progression/achievements/achievements_so.h"
+#include "ledger/achievements/achievement_data.h"
+#include "ledger/achievements/achievements_so.h"
 #include "scenario/run_scenario.h"
 #include "support/app_test.h"
 

@@ -5,8 +5,8 @@
 #include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/world/quest_component.h"
-#include "progression/quests/quest_handlers.h"
-#include "progression/quests/quest_restriction.h"
+#include "ledger/quests/quest_handlers.h"
+#include "ledger/quests/quest_restriction.h"
 #include "scenario/stage_events/stage_event.h"
 #include "support/stage_test.h"
 

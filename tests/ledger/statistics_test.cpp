@@ -14,8 +14,8 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "progression/statistics/game_stats_collector.h"
-#include "progression/statistics/stage_listener.h"
+#include "ledger/statistics/game_stats_collector.h"
+#include "ledger/statistics/stage_listener.h"
 #include "support/stage_test.h"
 
 namespace dravelund {

@@ -6,7 +6,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/tracker/game_progression_tracker.h"
 #include "support/stage_test.h"
 
 namespace dravelund {

@@ -1,8 +1,8 @@
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "support/storage_test.h"
 #include "ui/menu/heroes/stats_screen_soul_tab.h"
 

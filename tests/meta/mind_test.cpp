@@ -1,5 +1,3 @@
-#include "app/storage/i_storage_service.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/book_data.h"
@@ -7,6 +5,8 @@
 #include "meta/hero/mind_service.h"
 #include "meta/hero/thought_generator.h"
 #include "meta/hero/thoughts_narrative_provider.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
 
 namespace dravelund {

@@ -1,6 +1,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
-#include "meta/progression/rewards/currency_change_notification_service.h"
+#include "meta/rewards/currency_change_notification_service.h"
 #include "support/app_test.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/rewards/reward_screen.h"

@@ -1,6 +1,3 @@
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/records/user_records.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/content/content.h"
@@ -19,6 +16,9 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "scenario/rules/init_rules.h"
 #include "scenario/scenario_components.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/user_records.h"
+#include "shell/storage/storage_service.h"
 #include "support/stage_test.h"
 
 namespace dravelund {

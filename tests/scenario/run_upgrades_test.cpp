@@ -1,10 +1,10 @@
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/clock/rate_component.h"
 #include "gameplay/abilities/charges/charge_components.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/offer_components.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/storage_service.h"
 #include "support/stage_test.h"
 
 namespace dravelund {

@@ -1,5 +1,3 @@
-#include "app/storage/providers/discovery_providers.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -9,7 +7,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
 #include "scenario/rules/scenario_modifiers_module.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
@@ -17,6 +15,8 @@
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
 #include "scenario/waves/waves_module.h"
+#include "shell/storage/providers/discovery_providers.h"
+#include "shell/storage/storage_service.h"
 #include "support/stage_test.h"
 
 namespace dravelund {

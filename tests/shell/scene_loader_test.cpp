@@ -1,5 +1,5 @@
-#include "app/scene_loading/scene_loader.h"
 #include "engine/content/content.h"
+#include "shell/scene_loading/scene_loader.h"
 #include "support/game_test.h"
 
 namespace dravelund {

@@ -14,7 +14,7 @@
 #include "gameplay/combat/health/health_module.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stats_module.h"
-#include "presentation/lifetime/lifetime_module.h"
+#include "kit/lifetime/lifetime_module.h"
 
 namespace dravelund {
 

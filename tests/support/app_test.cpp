@@ -1,6 +1,6 @@
 #include "support/app_test.h"
 
-#include "app/scopes/modules.h"
+#include "app/modules.h"
 #include "engine/base/time.h"
 
 namespace dravelund {

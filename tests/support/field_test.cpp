@@ -1,6 +1,5 @@
 #include "support/field_test.h"
 
-#include "app/widgets/orientation/ui_orientation_controller.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -11,7 +10,8 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
+#include "shell/widgets/orientation/ui_orientation_controller.h"
 
 namespace dravelund {
 

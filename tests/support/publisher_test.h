@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backends/stand_in.h"
+#include "commerce/monetisation/sdk/core/settings.h"
 #include "engine/content/node.h"
-#include "services/monetisation/sdk/core/settings.h"
 #include "support/game_test.h"
 
 namespace dravelund {

@@ -1,9 +1,9 @@
 #include "support/storage_test.h"
 
-#include "app/localisation/localization_manager.h"
-#include "app/storage/storage_module.h"
-#include "app/storage/user_data/data_saver.h"
-#include "meta/progression/startup/save_content.h"
+#include "meta/startup/save_content.h"
+#include "shell/localisation/localization_manager.h"
+#include "shell/storage/storage_module.h"
+#include "shell/storage/user_data/data_saver.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/i_storage_service.h"
 #include "engine/container/container.h"
+#include "shell/storage/i_storage_service.h"
 #include "support/app_test.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/localisation/localization_manager.h"
-#include "app/storage/localization_storage_data.h"
+#include "shell/localisation/localization_manager.h"
+#include "shell/storage/localization_storage_data.h"
 
 #include <optional>
 

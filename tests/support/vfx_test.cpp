@@ -1,6 +1,5 @@
 #include "support/vfx_test.h"
 
-#include "app/storage/storage_service.h"
 #include "core/ecs/world_provider.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
@@ -12,9 +11,10 @@
 #include "gameplay/feedback/text_particle_module.h"
 #include "gameplay/feedback/vfx_module.h"
 #include "gameplay/feedback/view_module.h"
-#include "presentation/animation/animation_module.h"
-#include "presentation/lifetime/lifetime_module.h"
-#include "presentation/vfx_data.h"
+#include "kit/animation/animation_module.h"
+#include "kit/lifetime/lifetime_module.h"
+#include "kit/vfx_data.h"
+#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 namespace {

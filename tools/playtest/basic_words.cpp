@@ -1,4 +1,4 @@
-#include "app/scopes/launch.h"
+#include "app/launch.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"

@@ -1,6 +1,5 @@
 #include "playtest/bot.h"
 
-#include "app/widgets/joystick.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/motion_components.h"
@@ -18,6 +17,7 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
+#include "shell/widgets/joystick.h"
 
 namespace dravelund::playtest {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/widgets/gui_timer.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -22,12 +21,13 @@
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/statistics_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "ledger/achievements/achievement_notifications.h"
 #include "platform/files.h"
 #include "playtest/arguments.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
-#include "progression/achievements/achievement_notifications.h"
 #include "scenario/stage_events/notification_data.h"
+#include "shell/widgets/gui_timer.h"
 #include "ui/run/hud/hud_panels.h"
 
 #include <map>

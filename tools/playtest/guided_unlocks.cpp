@@ -1,10 +1,10 @@
 #include "playtest/guided_unlocks.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/records/storage_data.h"
 #include "engine/container/container.h"
 #include "engine/scene/scenes.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/storage_data.h"
 
 namespace dravelund::playtest {
 

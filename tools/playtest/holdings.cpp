@@ -1,12 +1,12 @@
 #include "playtest/holdings.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/records/storage_data.h"
 #include "engine/base/strings.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
 #include "platform/files.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/records/storage_data.h"
 
 #include <set>
 

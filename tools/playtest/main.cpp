@@ -1,4 +1,4 @@
-#include "app/scopes/launch.h"
+#include "app/launch.h"
 #include "platform/files.h"
 #include "playtest/arguments.h"
 #include "playtest/listener.h"

@@ -1,4 +1,3 @@
-#include "app/scene_loading/scene_loader.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -11,6 +10,7 @@
 #include "playtest/finger.h"
 #include "playtest/holdings.h"
 #include "playtest/sight.h"
+#include "shell/scene_loading/scene_loader.h"
 
 // Seeded random input, to shake out what no script thinks of.
 namespace dravelund::playtest {

@@ -2,10 +2,10 @@
 
 #include "backends/analytics/analytics_journal.h"
 #include "backends/consent_platform.h"
+#include "commerce/monetisation/ads/i_ads_service.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
-#include "services/monetisation/ads/i_ads_service.h"
-#include "services/monetisation/sdk/consent/privacy_policy_service.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
 

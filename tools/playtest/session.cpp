@@ -1,7 +1,7 @@
 #include "playtest/session.h"
 
-#include "app/scopes/launch.h"
-#include "app/scopes/modules.h"
+#include "app/launch.h"
+#include "app/modules.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"

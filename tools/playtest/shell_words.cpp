@@ -1,17 +1,17 @@
-#include "app/scene_loading/scene_loader.h"
-#include "app/storage/records/storage_data.h"
 #include "backends/stand_in.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
-#include "meta/progression/descent/heat_service.h"
-#include "meta/progression/startup/game_startup_service.h"
-#include "meta/progression/startup/hero_skins_service.h"
+#include "ledger/tracker/game_progression_tracker.h"
+#include "meta/descent/heat_service.h"
+#include "meta/startup/game_startup_service.h"
+#include "meta/startup/hero_skins_service.h"
 #include "platform/files.h"
 #include "playtest/arguments.h"
 #include "playtest/script.h"
-#include "progression/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
+#include "shell/scene_loading/scene_loader.h"
+#include "shell/storage/records/storage_data.h"
 
 // The save, the outside services, and starting a run.
 namespace dravelund::playtest {

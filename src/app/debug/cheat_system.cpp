@@ -1,4 +1,4 @@
-#include "app/scopes/debug/cheat_system.h"
+#include "app/debug/cheat_system.h"
 
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -17,7 +17,7 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
 

@@ -1,4 +1,4 @@
-#include "app/scopes/debug/debug_module.h"
+#include "app/debug/debug_module.h"
 
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/collider_components.h"

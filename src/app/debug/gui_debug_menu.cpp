@@ -1,4 +1,4 @@
-#include "app/scopes/debug/gui_debug_menu.h"
+#include "app/debug/gui_debug_menu.h"
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -8,7 +8,7 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "progression/offers/offer_components.h"
+#include "ledger/offers/offer_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/world_data.h"
 

@@ -1,4 +1,4 @@
-#include "app/scopes/gallery/gallery.h"
+#include "app/gallery/gallery.h"
 
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_rect.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/localisation/localized_text.h"
 #include "engine/ui/image.h"
+#include "shell/localisation/localized_text.h"
 
 namespace dravelund {
 

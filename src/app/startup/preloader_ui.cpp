@@ -1,9 +1,9 @@
-#include "app/scopes/startup/preloader_ui.h"
+#include "app/startup/preloader_ui.h"
 
-#include "app/scene_loading/scene_loader.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"
+#include "shell/scene_loading/scene_loader.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
-#include "services/monetisation/run_listener.h"
+#include "commerce/monetisation/run_listener.h"
 
-#include "services/monetisation/ads/ad_placements.h"
-#include "services/monetisation/ads/ads_utility.h"
-#include "services/monetisation/analytics/analytics_service.h"
-#include "services/monetisation/analytics/events/app_events.h"
+#include "commerce/monetisation/ads/ad_placements.h"
+#include "commerce/monetisation/ads/ads_utility.h"
+#include "commerce/monetisation/analytics/analytics_service.h"
+#include "commerce/monetisation/analytics/events/app_events.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
-#include "services/shop/product_data.h"
+#include "commerce/shop/product_data.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 

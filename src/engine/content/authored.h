@@ -30,7 +30,7 @@ constexpr AuthoredFactory FactoryOf() {
         return nullptr;
 }
 
-// The types that content may name. Each module adds its own in one function, which app/scopes/modules.cpp calls.
+// The types that content may name. Each module adds its own in one function, which app/modules.cpp calls.
 class Types {
 public:
     // Under their class names.

@@ -25,7 +25,7 @@
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/vfx_data.h"
+#include "kit/vfx_data.h"
 
 namespace dravelund {
 

@@ -10,13 +10,13 @@
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/color/color_components.h"
-#include "presentation/quads/quad_components.h"
-#include "presentation/view/entity_factory_extensions.h"
-#include "presentation/view/view_components.h"
-#include "presentation/view/view_events.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/color/color_components.h"
+#include "kit/quads/quad_components.h"
+#include "kit/view/entity_factory_extensions.h"
+#include "kit/view/view_components.h"
+#include "kit/view/view_events.h"
 
 namespace dravelund {
 namespace {

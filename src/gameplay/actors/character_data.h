@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/ecs/entity_data.h"
 #include "core/ecs/physics/collider_components.h"
 #include "core/utils/pool_game_object.h"
 #include "engine/base/color.h"
 #include "gameplay/actors/actor_components.h"
-#include "presentation/view/view_components.h"
+#include "kit/view/view_components.h"
+#include "shell/localisation/localization_key.h"
 
 #include <optional>
 

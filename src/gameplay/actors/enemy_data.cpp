@@ -9,7 +9,7 @@
 #include "gameplay/actors/ai/ai_brain.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/damage/damage_components.h"
-#include "presentation/audio/music_clip.h"
+#include "kit/audio/music_clip.h"
 
 namespace dravelund {
 namespace {

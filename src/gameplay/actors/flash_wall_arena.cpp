@@ -9,10 +9,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/combat/player/player_components.h"
-#include "presentation/animation/render_quad_sheet_animator.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/quads/quad_components.h"
-#include "presentation/quads/render_quad_component_provider.h"
+#include "kit/animation/render_quad_sheet_animator.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/quads/quad_components.h"
+#include "kit/quads/render_quad_component_provider.h"
 
 namespace dravelund {
 namespace {

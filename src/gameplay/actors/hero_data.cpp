@@ -16,8 +16,8 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/statistics_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 namespace {

@@ -22,10 +22,10 @@
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/post_processing/post_processing_events.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/post_processing/post_processing_events.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 

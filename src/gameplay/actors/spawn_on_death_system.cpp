@@ -8,7 +8,7 @@
 #include "engine/scene/template.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/vfx_data.h"
+#include "kit/vfx_data.h"
 
 namespace dravelund {
 

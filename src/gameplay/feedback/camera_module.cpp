@@ -11,11 +11,11 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "presentation/camera/camera_controller.h"
-#include "presentation/camera/camera_rotator.h"
-#include "presentation/camera/camera_shaker.h"
-#include "presentation/vfx_data.h"
-#include "presentation/view/view_components.h"
+#include "kit/camera/camera_controller.h"
+#include "kit/camera/camera_rotator.h"
+#include "kit/camera/camera_shaker.h"
+#include "kit/vfx_data.h"
+#include "kit/view/view_components.h"
 
 namespace dravelund {
 namespace {

@@ -11,11 +11,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/color/color_components.h"
-#include "presentation/quads/quad_renderer.h"
-#include "presentation/vfx/effect_pools.h"
-#include "presentation/vfx_data.h"
-#include "presentation/view/overlay.h"
+#include "kit/color/color_components.h"
+#include "kit/quads/quad_renderer.h"
+#include "kit/vfx/effect_pools.h"
+#include "kit/vfx_data.h"
+#include "kit/view/overlay.h"
 
 namespace dravelund {
 namespace {

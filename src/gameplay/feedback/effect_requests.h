@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ecs/system.h"
-#include "presentation/vfx/vfx_events.h"
+#include "kit/vfx/vfx_events.h"
 
 // The systems that answer the requests of vfx_events.h, but for the navigation arrow's.
 namespace dravelund {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ecs/system.h"
-#include "presentation/color/color_components.h"
+#include "kit/color/color_components.h"
 
 namespace dravelund {
 

@@ -2,7 +2,7 @@
 
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/ecs/system.h"
-#include "presentation/quads/quad_components.h"
+#include "kit/quads/quad_components.h"
 
 namespace dravelund {
 

@@ -6,10 +6,10 @@
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
 #include "gameplay/combat/world/quest_component.h"
-#include "presentation/camera/camera_controller.h"
-#include "presentation/vfx_data.h"
-#include "presentation/view/entity_factory_extensions.h"
-#include "presentation/view/screen_cover.h"
+#include "kit/camera/camera_controller.h"
+#include "kit/vfx_data.h"
+#include "kit/view/entity_factory_extensions.h"
+#include "kit/view/screen_cover.h"
 
 namespace dravelund {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/ecs/system.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/vfx/vfx_events.h"
+#include "kit/vfx/vfx_events.h"
 
 // An arrow flies along the edge of the view towards a quest or the exit, until that is reached or called off.
 namespace dravelund {

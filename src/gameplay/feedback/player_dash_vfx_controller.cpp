@@ -3,7 +3,7 @@
 #include "core/utils/math_extensions.h"
 #include "engine/particles/particle_system.h"
 #include "gameplay/abilities/dash/dash_components.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
 
 namespace dravelund {
 

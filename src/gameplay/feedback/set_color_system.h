@@ -2,9 +2,9 @@
 
 #include "core/ecs/ref_component.h"
 #include "engine/ecs/system.h"
-#include "presentation/color/color_components.h"
-#include "presentation/quads/quad_components.h"
-#include "presentation/view/view_components.h"
+#include "kit/color/color_components.h"
+#include "kit/quads/quad_components.h"
+#include "kit/view/view_components.h"
 
 namespace dravelund {
 

@@ -1,7 +1,5 @@
 #include "gameplay/feedback/text_particle_module.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/preferences_provider.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -10,8 +8,10 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "presentation/numbers/text_particle_service.h"
-#include "presentation/vfx_data.h"
+#include "kit/numbers/text_particle_service.h"
+#include "kit/vfx_data.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/preferences_provider.h"
 
 namespace dravelund {
 namespace {

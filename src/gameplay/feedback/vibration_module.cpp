@@ -1,13 +1,13 @@
 #include "gameplay/feedback/vibration_module.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/preferences_provider.h"
 #include "backends/haptics/haptics.h"
 #include "core/events/globals.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/haptics/vibration.h"
+#include "kit/haptics/vibration.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/preferences_provider.h"
 
 namespace dravelund {
 namespace {

@@ -1,4 +1,4 @@
-#include "presentation/animation/animation_components.h"
+#include "kit/animation/animation_components.h"
 
 namespace dravelund {
 

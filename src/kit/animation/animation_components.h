@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 

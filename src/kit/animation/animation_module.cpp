@@ -1,4 +1,4 @@
-#include "presentation/animation/animation_module.h"
+#include "kit/animation/animation_module.h"
 
 #include "core/ecs/chunk_iterate.h"
 #include "core/ecs/clock/time_tracker.h"
@@ -6,8 +6,8 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/render/sprite_renderer.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/quads/quad_renderer.h"
+#include "kit/animation/animation_components.h"
+#include "kit/quads/quad_renderer.h"
 
 namespace dravelund {
 namespace {

@@ -1,8 +1,8 @@
-#include "presentation/animation/image_sheet_animator.h"
+#include "kit/animation/image_sheet_animator.h"
 
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/animation_components.h"
+#include "kit/animation/animation_components.h"
 
 namespace dravelund {
 

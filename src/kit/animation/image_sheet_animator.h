@@ -2,7 +2,7 @@
 
 #include "engine/routines/routine.h"
 #include "engine/ui/image.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 

@@ -1,8 +1,8 @@
-#include "presentation/animation/render_quad_sheet_animator.h"
+#include "kit/animation/render_quad_sheet_animator.h"
 
 #include "engine/content/fields.h"
 #include "engine/scene/game_object.h"
-#include "presentation/quads/render_quad_component_provider.h"
+#include "kit/quads/render_quad_component_provider.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 #include "engine/base/per_application.h"
 #include "engine/content/content.h"

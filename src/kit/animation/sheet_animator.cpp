@@ -1,4 +1,4 @@
-#include "presentation/animation/sheet_animator.h"
+#include "kit/animation/sheet_animator.h"
 
 #include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
@@ -6,8 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/animation/animation_components.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

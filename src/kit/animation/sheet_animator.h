@@ -2,7 +2,7 @@
 
 #include "engine/ecs/entity.h"
 #include "engine/scene/component.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "presentation/audio/audio_clip_data.h"
+#include "kit/audio/audio_clip_data.h"
 
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"

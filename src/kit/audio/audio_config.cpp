@@ -1,4 +1,4 @@
-#include "presentation/audio/audio_config.h"
+#include "kit/audio/audio_config.h"
 
 #include "engine/content/fields.h"
 

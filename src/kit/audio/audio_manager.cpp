@@ -1,10 +1,10 @@
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 
-#include "app/scene_loading/scene_loader.h"
-#include "app/storage/providers/preferences_provider.h"
-#include "app/storage/storage_service.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
+#include "shell/scene_loading/scene_loader.h"
+#include "shell/storage/providers/preferences_provider.h"
+#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 namespace {

@@ -3,10 +3,10 @@
 #include "core/utils/asset_groups.h"
 #include "core/utils/pool_game_object.h"
 #include "core/utils/singleton.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_config.h"
-#include "presentation/audio/audio_mixer_controller.h"
-#include "presentation/audio/sound_emitter.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_config.h"
+#include "kit/audio/audio_mixer_controller.h"
+#include "kit/audio/sound_emitter.h"
 
 #include <unordered_map>
 

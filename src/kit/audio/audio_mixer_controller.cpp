@@ -1,4 +1,4 @@
-#include "presentation/audio/audio_mixer_controller.h"
+#include "kit/audio/audio_mixer_controller.h"
 
 #include "core/utils/tweens.h"
 #include "engine/base/log.h"

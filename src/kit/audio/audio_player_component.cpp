@@ -1,8 +1,8 @@
-#include "presentation/audio/audio_player_component.h"
+#include "kit/audio/audio_player_component.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/content/fields.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 
 namespace dravelund {
 

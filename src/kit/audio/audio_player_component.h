@@ -1,8 +1,8 @@
 #pragma once
 
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_config.h"
-#include "presentation/audio/sound_emitter.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_config.h"
+#include "kit/audio/sound_emitter.h"
 
 namespace dravelund {
 

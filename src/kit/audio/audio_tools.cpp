@@ -1,8 +1,8 @@
-#include "presentation/audio/audio_tools.h"
+#include "kit/audio/audio_tools.h"
 
 #include "engine/application.h"
 #include "engine/content/fields.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 
 #include <unordered_set>
 

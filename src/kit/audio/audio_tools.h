@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/sound_emitter.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/sound_emitter.h"
 
 // For whoever works on the sound. No shipped scene carries them.
 namespace dravelund {

@@ -1,8 +1,8 @@
-#include "presentation/audio/button_sound.h"
+#include "kit/audio/button_sound.h"
 
 #include "engine/content/fields.h"
 #include "engine/ui/button.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 
 namespace dravelund {
 

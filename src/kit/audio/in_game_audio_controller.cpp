@@ -1,14 +1,14 @@
-#include "presentation/audio/in_game_audio_controller.h"
+#include "kit/audio/in_game_audio_controller.h"
 
-#include "app/storage/providers/preferences_provider.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/content/fields.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/audio/audio_mixer_controller.h"
-#include "presentation/audio/music_clip.h"
-#include "presentation/audio/music_service.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/audio/audio_mixer_controller.h"
+#include "kit/audio/music_clip.h"
+#include "kit/audio/music_service.h"
+#include "shell/storage/providers/preferences_provider.h"
+#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 

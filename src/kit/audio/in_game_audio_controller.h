@@ -3,7 +3,7 @@
 #include "core/utils/ex_coroutine.h"
 #include "core/utils/singleton.h"
 #include "engine/base/event.h"
-#include "presentation/audio/sound_emitter.h"
+#include "kit/audio/sound_emitter.h"
 
 #include <functional>
 #include <optional>

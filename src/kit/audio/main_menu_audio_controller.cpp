@@ -1,10 +1,10 @@
-#include "presentation/audio/main_menu_audio_controller.h"
+#include "kit/audio/main_menu_audio_controller.h"
 
 #include "engine/content/fields.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/audio/music_clip.h"
-#include "presentation/audio/music_service.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/audio/music_clip.h"
+#include "kit/audio/music_service.h"
 
 namespace dravelund {
 

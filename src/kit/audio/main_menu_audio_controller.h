@@ -2,7 +2,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
-#include "presentation/audio/sound_emitter.h"
+#include "kit/audio/sound_emitter.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
-#include "presentation/audio/music_clip.h"
+#include "kit/audio/music_clip.h"
 
 #include "engine/content/fields.h"
-#include "presentation/audio/audio_clip_data.h"
+#include "kit/audio/audio_clip_data.h"
 
 #include <algorithm>
 #include <cctype>

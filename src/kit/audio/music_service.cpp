@@ -1,13 +1,13 @@
-#include "presentation/audio/music_service.h"
+#include "kit/audio/music_service.h"
 
-#include "app/storage/providers/discovery_providers.h"
-#include "app/storage/storage_service.h"
 #include "core/utils/sampling.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
 #include "engine/content/fields.h"
-#include "presentation/audio/music_clip.h"
+#include "kit/audio/music_clip.h"
+#include "shell/storage/providers/discovery_providers.h"
+#include "shell/storage/storage_service.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "presentation/audio/play_audio_on_enable.h"
+#include "kit/audio/play_audio_on_enable.h"
 
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"

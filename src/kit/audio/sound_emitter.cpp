@@ -1,10 +1,10 @@
-#include "presentation/audio/sound_emitter.h"
+#include "kit/audio/sound_emitter.h"
 
 #include "core/utils/tweens.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_config.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_config.h"
 
 namespace dravelund {
 

@@ -1,14 +1,14 @@
-#include "presentation/audio/types.h"
+#include "kit/audio/types.h"
 
-#include "presentation/audio/audio_manager.h"
-#include "presentation/audio/audio_player_component.h"
-#include "presentation/audio/audio_tools.h"
-#include "presentation/audio/button_sound.h"
-#include "presentation/audio/in_game_audio_controller.h"
-#include "presentation/audio/main_menu_audio_controller.h"
-#include "presentation/audio/music_clip.h"
-#include "presentation/audio/music_service.h"
-#include "presentation/audio/play_audio_on_enable.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/audio/audio_player_component.h"
+#include "kit/audio/audio_tools.h"
+#include "kit/audio/button_sound.h"
+#include "kit/audio/in_game_audio_controller.h"
+#include "kit/audio/main_menu_audio_controller.h"
+#include "kit/audio/music_clip.h"
+#include "kit/audio/music_service.h"
+#include "kit/audio/play_audio_on_enable.h"
 
 namespace dravelund {
 

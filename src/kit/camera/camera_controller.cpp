@@ -1,6 +1,5 @@
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
 
-#include "app/widgets/orientation/orientation_tracker.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_space.h"
 #include "core/utils/tweens.h"
@@ -9,7 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
-#include "presentation/camera/camera_shaker.h"
+#include "kit/camera/camera_shaker.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 
 namespace dravelund {
 namespace {

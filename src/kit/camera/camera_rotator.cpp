@@ -1,4 +1,4 @@
-#include "presentation/camera/camera_rotator.h"
+#include "kit/camera/camera_rotator.h"
 
 #include "engine/base/time.h"
 #include "engine/scene/template.h"

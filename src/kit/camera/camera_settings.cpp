@@ -1,7 +1,7 @@
-#include "presentation/camera/camera_settings.h"
+#include "kit/camera/camera_settings.h"
 
 #include "engine/content/fields.h"
-#include "presentation/camera/camera_shaker.h"
+#include "kit/camera/camera_shaker.h"
 
 #include <algorithm>
 #include <cmath>

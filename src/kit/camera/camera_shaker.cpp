@@ -1,4 +1,4 @@
-#include "presentation/camera/camera_shaker.h"
+#include "kit/camera/camera_shaker.h"
 
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"

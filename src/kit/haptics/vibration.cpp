@@ -1,4 +1,4 @@
-#include "presentation/haptics/vibration.h"
+#include "kit/haptics/vibration.h"
 
 #include "backends/haptics/haptics.h"
 #include "engine/content/fields.h"

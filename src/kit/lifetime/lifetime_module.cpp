@@ -1,11 +1,11 @@
-#include "presentation/lifetime/lifetime_module.h"
+#include "kit/lifetime/lifetime_module.h"
 
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
 #include "engine/base/time.h"
-#include "presentation/camera/camera_controller.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/camera/camera_controller.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

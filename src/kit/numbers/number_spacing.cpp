@@ -1,4 +1,4 @@
-#include "presentation/numbers/number_spacing.h"
+#include "kit/numbers/number_spacing.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "presentation/numbers/number_styles.h"
+#include "kit/numbers/number_styles.h"
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"

@@ -1,6 +1,6 @@
-#include "presentation/numbers/packed_text.h"
+#include "kit/numbers/packed_text.h"
 
-#include "presentation/numbers/number_styles.h"
+#include "kit/numbers/number_styles.h"
 
 namespace dravelund {
 namespace {

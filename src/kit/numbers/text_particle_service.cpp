@@ -1,10 +1,10 @@
-#include "presentation/numbers/text_particle_service.h"
+#include "kit/numbers/text_particle_service.h"
 
 #include "core/utils/math_extensions.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
-#include "presentation/numbers/number_spacing.h"
-#include "presentation/numbers/packed_text.h"
+#include "kit/numbers/number_spacing.h"
+#include "kit/numbers/packed_text.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/numbers/number_styles.h"
+#include "kit/numbers/number_styles.h"
 
 #include <string_view>
 

@@ -1,7 +1,5 @@
-#include "presentation/post_processing/passive_effects.h"
+#include "kit/post_processing/passive_effects.h"
 
-#include "app/storage/providers/preferences_provider.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/world_provider.h"
@@ -11,6 +9,8 @@
 #include "engine/content/fields.h"
 #include "engine/render/material.h"
 #include "engine/render/screen.h"
+#include "shell/storage/providers/preferences_provider.h"
+#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 namespace {

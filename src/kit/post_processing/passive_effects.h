@@ -3,7 +3,7 @@
 #include "core/utils/ex_coroutine.h"
 #include "core/utils/singleton.h"
 #include "engine/animation/keyframes.h"
-#include "presentation/post_processing/screen_effect.h"
+#include "kit/post_processing/screen_effect.h"
 
 #include <optional>
 

@@ -1,17 +1,17 @@
-#include "presentation/post_processing/post_processing_controller.h"
+#include "kit/post_processing/post_processing_controller.h"
 
-#include "app/storage/providers/preferences_provider.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/storage_service.h"
 #include "core/utils/fps_tracker.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
-#include "presentation/post_processing/passive_effects.h"
-#include "presentation/post_processing/played_run.h"
-#include "presentation/post_processing/screen_effects.h"
+#include "kit/post_processing/passive_effects.h"
+#include "kit/post_processing/played_run.h"
+#include "kit/post_processing/screen_effects.h"
+#include "shell/storage/providers/preferences_provider.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/storage_service.h"
 
 #include <algorithm>
 

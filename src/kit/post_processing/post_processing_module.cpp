@@ -1,9 +1,9 @@
-#include "presentation/post_processing/post_processing_module.h"
+#include "kit/post_processing/post_processing_module.h"
 
 #include "engine/base/random.h"
-#include "presentation/post_processing/passive_effects.h"
-#include "presentation/post_processing/post_processing_controller.h"
-#include "presentation/post_processing/screen_effects.h"
+#include "kit/post_processing/passive_effects.h"
+#include "kit/post_processing/post_processing_controller.h"
+#include "kit/post_processing/screen_effects.h"
 
 namespace dravelund {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ecs/module_injector.h"
-#include "presentation/post_processing/post_processing_events.h"
+#include "kit/post_processing/post_processing_events.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "presentation/post_processing/screen_effect.h"
+#include "kit/post_processing/screen_effect.h"
 
 #include "core/utils/forward_renderer_data_extensions.h"
 #include "engine/content/fields.h"

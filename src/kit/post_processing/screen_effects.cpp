@@ -1,13 +1,13 @@
-#include "presentation/post_processing/screen_effects.h"
+#include "kit/post_processing/screen_effects.h"
 
-#include "app/widgets/orientation/orientation_tracker.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 
 #include <cmath>
 

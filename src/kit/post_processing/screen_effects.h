@@ -2,7 +2,7 @@
 
 #include "core/utils/ex_coroutine.h"
 #include "core/utils/singleton.h"
-#include "presentation/post_processing/screen_effect.h"
+#include "kit/post_processing/screen_effect.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
-#include "presentation/quads/quad_renderer.h"
+#include "kit/quads/quad_renderer.h"
 
 #include "engine/base/per_application.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite.h"
-#include "presentation/quads/render_group.h"
-#include "presentation/vfx_data.h"
+#include "kit/quads/render_group.h"
+#include "kit/vfx_data.h"
 
 namespace dravelund {
 namespace {

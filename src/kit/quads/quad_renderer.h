@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
-#include "presentation/quads/quad_components.h"
+#include "kit/quads/quad_components.h"
 
 #include <memory>
 

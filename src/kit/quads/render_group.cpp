@@ -1,8 +1,8 @@
-#include "presentation/quads/render_group.h"
+#include "kit/quads/render_group.h"
 
 #include "core/utils/math_extensions.h"
 #include "engine/base/error.h"
-#include "presentation/color/color_components.h"
+#include "kit/color/color_components.h"
 
 namespace dravelund {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/content/asset.h"
 #include "engine/ecs/entity.h"
 #include "engine/render/quad_batch.h"
-#include "presentation/quads/quad_components.h"
+#include "kit/quads/quad_components.h"
 
 namespace dravelund {
 

@@ -1,11 +1,11 @@
-#include "presentation/quads/render_quad_component_provider.h"
+#include "kit/quads/render_quad_component_provider.h"
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/transform.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/color/color_components.h"
-#include "presentation/quads/quad_renderer.h"
+#include "kit/animation/animation_components.h"
+#include "kit/color/color_components.h"
+#include "kit/quads/quad_renderer.h"
 
 namespace dravelund {
 

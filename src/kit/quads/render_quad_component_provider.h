@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ecs/base_entity_component.h"
-#include "presentation/quads/quad_components.h"
+#include "kit/quads/quad_components.h"
 
 namespace dravelund {
 

@@ -1,10 +1,10 @@
-#include "presentation/quads/render_quads_module.h"
+#include "kit/quads/render_quads_module.h"
 
 #include "core/ecs/chunk_iterate.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "presentation/color/color_components.h"
-#include "presentation/quads/quad_renderer.h"
-#include "presentation/quads/render_group.h"
+#include "kit/color/color_components.h"
+#include "kit/quads/quad_renderer.h"
+#include "kit/quads/render_group.h"
 
 namespace dravelund {
 namespace {

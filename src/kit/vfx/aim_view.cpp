@@ -1,8 +1,8 @@
-#include "presentation/vfx/aim_view.h"
+#include "kit/vfx/aim_view.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/sheet_animator.h"
+#include "kit/animation/sheet_animator.h"
 
 namespace dravelund {
 

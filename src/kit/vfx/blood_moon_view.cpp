@@ -1,10 +1,10 @@
-#include "presentation/vfx/blood_moon_view.h"
+#include "kit/vfx/blood_moon_view.h"
 
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/image_sheet_animator.h"
+#include "kit/animation/image_sheet_animator.h"
 
 namespace dravelund {
 namespace {

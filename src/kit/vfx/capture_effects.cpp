@@ -1,15 +1,15 @@
-#include "presentation/vfx/capture_effects.h"
+#include "kit/vfx/capture_effects.h"
 
-#include "app/storage/providers/preferences_provider.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
+#include "shell/storage/providers/preferences_provider.h"
+#include "shell/storage/storage_service.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "presentation/vfx/death_label_effect.h"
+#include "kit/vfx/death_label_effect.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 
 namespace dravelund {
 namespace {

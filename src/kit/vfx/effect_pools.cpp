@@ -1,4 +1,4 @@
-#include "presentation/vfx/effect_pools.h"
+#include "kit/vfx/effect_pools.h"
 
 #include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/entity_factory.h"
@@ -8,12 +8,12 @@
 #include "core/utils/math_extensions.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/color/color_components.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/quads/quad_renderer.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/animation/animation_components.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/color/color_components.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/quads/quad_renderer.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 namespace {

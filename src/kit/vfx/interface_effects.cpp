@@ -1,6 +1,5 @@
-#include "presentation/vfx/interface_effects.h"
+#include "kit/vfx/interface_effects.h"
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localized_text.h"
 
 #include <cmath>
 #include <string>

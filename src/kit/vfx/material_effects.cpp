@@ -1,4 +1,4 @@
-#include "presentation/vfx/material_effects.h"
+#include "kit/vfx/material_effects.h"
 
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
@@ -6,7 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 
 namespace dravelund {
 namespace {

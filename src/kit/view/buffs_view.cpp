@@ -1,4 +1,4 @@
-#include "presentation/view/buffs_view.h"
+#include "kit/view/buffs_view.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/utils/tweens.h"

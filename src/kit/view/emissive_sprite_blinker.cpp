@@ -1,4 +1,4 @@
-#include "presentation/view/emissive_sprite_blinker.h"
+#include "kit/view/emissive_sprite_blinker.h"
 
 #include "core/utils/tweens.h"
 #include "engine/render/drawable.h"

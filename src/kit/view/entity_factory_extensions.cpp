@@ -1,11 +1,11 @@
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/view/entity_factory_extensions.h"
 
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/ref_component.h"
 #include "core/utils/pool_container.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
-#include "presentation/color/color_components.h"
+#include "kit/color/color_components.h"
 
 namespace dravelund {
 inline namespace EntityFactoryExtensions {

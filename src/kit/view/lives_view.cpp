@@ -1,4 +1,4 @@
-#include "presentation/view/lives_view.h"
+#include "kit/view/lives_view.h"
 
 #include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"

@@ -1,12 +1,12 @@
-#include "presentation/view/orbiting_parts_view.h"
+#include "kit/view/orbiting_parts_view.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/utils/tweens.h"
 #include "engine/base/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/view/overlay.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/view/overlay.h"
 
 namespace dravelund {
 namespace {

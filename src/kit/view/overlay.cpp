@@ -1,11 +1,11 @@
-#include "presentation/view/overlay.h"
+#include "kit/view/overlay.h"
 
 #include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/ref_component.h"
 #include "engine/scene/game_object.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

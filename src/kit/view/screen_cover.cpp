@@ -1,4 +1,4 @@
-#include "presentation/view/screen_cover.h"
+#include "kit/view/screen_cover.h"
 
 #include "engine/base/per_application.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/view/view_components.h"
+#include "kit/view/view_components.h"
 
 #include "engine/render/drawable.h"
 

@@ -1,13 +1,13 @@
-#include "progression/achievements/achievement_data.h"
+#include "ledger/achievements/achievement_data.h"
 
-#include "app/storage/clamped_sum.h"
-#include "app/storage/providers/achievements_provider.h"
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/storage_service.h"
-#include "app/storage/wallet/gameplay_reward_item.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/character_data.h"
+#include "shell/storage/clamped_sum.h"
+#include "shell/storage/providers/achievements_provider.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/storage_service.h"
+#include "shell/storage/wallet/gameplay_reward_item.h"
 
 namespace dravelund {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/storage/records/achievement_records.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/base/event.h"
 #include "engine/content/asset.h"
 #include "engine/render/sprite.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/storage/records/achievement_records.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "progression/achievements/achievement_module.h"
+#include "ledger/achievements/achievement_module.h"
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -7,11 +7,11 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/achievement_events.h"
-#include "progression/achievements/achievement_events.h"
-#include "progression/achievements/achievement_notices.h"
-#include "progression/achievements/achievements_so.h"
-#include "progression/run_hero.h"
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/achievements/achievement_events.h"
+#include "ledger/achievements/achievement_notices.h"
+#include "ledger/achievements/achievements_so.h"
+#include "ledger/run_hero.h"
+#include "ledger/tracker/game_progression_tracker.h"
 
 #include <unordered_map>
 

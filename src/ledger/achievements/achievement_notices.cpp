@@ -1,14 +1,14 @@
-#include "progression/achievements/achievement_notices.h"
+#include "ledger/achievements/achievement_notices.h"
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
-#include "progression/achievements/achievement_data.h"
-#include "progression/achievements/achievement_events.h"
-#include "progression/achievements/achievement_notifications.h"
-#include "progression/statistics/game_stats_collector.h"
+#include "ledger/achievements/achievement_data.h"
+#include "ledger/achievements/achievement_events.h"
+#include "ledger/achievements/achievement_notifications.h"
+#include "ledger/statistics/game_stats_collector.h"
 
 namespace dravelund {
 namespace {

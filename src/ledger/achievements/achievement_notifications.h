@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/events/notification.h"
 #include "engine/content/asset.h"
 #include "engine/render/sprite.h"
+#include "shell/localisation/localization_key.h"
 
 // The toasts of achievements reached in a run. Each kind has a view of its own; the statistics keep the same records
 // for the result screen.

@@ -1,4 +1,4 @@
-#include "progression/achievements/achievements_so.h"
+#include "ledger/achievements/achievements_so.h"
 
 #include "engine/content/fields.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/achievements/achievement_data.h"
+#include "ledger/achievements/achievement_data.h"
 
 namespace dravelund {
 

@@ -1,6 +1,6 @@
-#include "progression/achievements/types.h"
+#include "ledger/achievements/types.h"
 
-#include "progression/achievements/achievements_so.h"
+#include "ledger/achievements/achievements_so.h"
 
 namespace dravelund {
 

@@ -1,8 +1,8 @@
-#include "progression/chest/chest_selection.h"
+#include "ledger/chest/chest_selection.h"
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 

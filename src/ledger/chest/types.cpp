@@ -1,7 +1,7 @@
-#include "progression/chest/types.h"
+#include "ledger/chest/types.h"
 
 #include "engine/content/authored.h"
-#include "progression/chest/chest_selection.h"
+#include "ledger/chest/chest_selection.h"
 
 namespace dravelund {
 

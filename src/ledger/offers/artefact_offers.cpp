@@ -1,4 +1,3 @@
-#include "app/widgets/shutter.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -8,8 +7,9 @@
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/run_events.h"
-#include "progression/offers/offer_systems.h"
-#include "progression/offers/offers.h"
+#include "ledger/offers/offer_systems.h"
+#include "ledger/offers/offers.h"
+#include "shell/widgets/shutter.h"
 
 namespace dravelund {
 namespace {

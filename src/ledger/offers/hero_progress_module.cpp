@@ -1,7 +1,7 @@
-#include "progression/offers/hero_progress_module.h"
+#include "ledger/offers/hero_progress_module.h"
 
-#include "progression/offers/offer_systems.h"
-#include "progression/run_hero.h"
+#include "ledger/offers/offer_systems.h"
+#include "ledger/run_hero.h"
 
 namespace dravelund {
 

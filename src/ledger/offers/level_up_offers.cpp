@@ -1,5 +1,3 @@
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -13,8 +11,10 @@
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "progression/offers/offer_systems.h"
-#include "progression/offers/offers.h"
+#include "ledger/offers/offer_systems.h"
+#include "ledger/offers/offers.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 
 namespace dravelund {
 namespace {

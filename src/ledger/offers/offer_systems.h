@@ -4,7 +4,7 @@
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
 #include "gameplay/combat/offer_components.h"
-#include "progression/offers/offer_components.h"
+#include "ledger/offers/offer_components.h"
 
 namespace dravelund {
 

@@ -1,12 +1,12 @@
-#include "progression/quests/hot_zone_building.h"
+#include "ledger/quests/hot_zone_building.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
-#include "presentation/animation/sheet_animator.h"
-#include "progression/quests/quest_handlers.h"
+#include "kit/animation/sheet_animator.h"
+#include "ledger/quests/quest_handlers.h"
 
 namespace dravelund {
 

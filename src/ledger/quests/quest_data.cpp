@@ -1,4 +1,4 @@
-#include "progression/quests/quest_data.h"
+#include "ledger/quests/quest_data.h"
 
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"

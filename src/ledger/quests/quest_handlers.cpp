@@ -1,4 +1,4 @@
-#include "progression/quests/quest_handlers.h"
+#include "ledger/quests/quest_handlers.h"
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
@@ -25,12 +25,12 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
 #include "gameplay/combat/world/quest_component.h"
-#include "presentation/vfx/vfx_events.h"
-#include "presentation/view/view_components.h"
-#include "progression/quests/quest_component.h"
-#include "progression/quests/quest_data.h"
-#include "progression/quests/quest_module.h"
-#include "progression/quests/quest_restriction.h"
+#include "kit/vfx/vfx_events.h"
+#include "kit/view/view_components.h"
+#include "ledger/quests/quest_component.h"
+#include "ledger/quests/quest_data.h"
+#include "ledger/quests/quest_module.h"
+#include "ledger/quests/quest_restriction.h"
 
 #include <algorithm>
 

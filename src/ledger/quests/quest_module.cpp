@@ -1,13 +1,13 @@
-#include "progression/quests/quest_module.h"
+#include "ledger/quests/quest_module.h"
 
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/base/log.h"
 #include "engine/ecs/filter.h"
 #include "gameplay/combat/world/quest_component.h"
-#include "presentation/vfx/vfx_events.h"
-#include "progression/quests/quest_component.h"
-#include "progression/quests/quest_data.h"
+#include "kit/vfx/vfx_events.h"
+#include "ledger/quests/quest_component.h"
+#include "ledger/quests/quest_data.h"
 
 namespace dravelund {
 namespace {

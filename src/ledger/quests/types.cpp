@@ -1,8 +1,8 @@
-#include "progression/quests/types.h"
+#include "ledger/quests/types.h"
 
-#include "progression/quests/hot_zone_building.h"
-#include "progression/quests/quest_data.h"
-#include "progression/quests/quest_handlers.h"
+#include "ledger/quests/hot_zone_building.h"
+#include "ledger/quests/quest_data.h"
+#include "ledger/quests/quest_handlers.h"
 
 namespace dravelund {
 

@@ -4,7 +4,7 @@
 #include "engine/base/namespaces.h"
 #include "engine/base/ordered_map.h"
 #include "gameplay/combat/statistics_components.h"
-#include "progression/game_mode.h"
+#include "ledger/game_mode.h"
 
 #include <memory>
 

@@ -1,6 +1,5 @@
-#include "progression/statistics/game_stats_collector.h"
+#include "ledger/statistics/game_stats_collector.h"
 
-#include "app/storage/clamped_sum.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
@@ -9,7 +8,8 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "progression/statistics/stage_listener.h"
+#include "ledger/statistics/stage_listener.h"
+#include "shell/storage/clamped_sum.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ecs/entity.h"
-#include "progression/statistics/game_stats.h"
+#include "ledger/statistics/game_stats.h"
 
 namespace dravelund {
 

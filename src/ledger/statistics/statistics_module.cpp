@@ -1,6 +1,5 @@
-#include "progression/statistics/statistics_module.h"
+#include "ledger/statistics/statistics_module.h"
 
-#include "app/storage/clamped_sum.h"
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
@@ -14,7 +13,8 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/statistics_components.h"
-#include "progression/statistics/game_stats_collector.h"
+#include "ledger/statistics/game_stats_collector.h"
+#include "shell/storage/clamped_sum.h"
 
 namespace dravelund {
 namespace {

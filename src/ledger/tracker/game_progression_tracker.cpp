@@ -1,4 +1,4 @@
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/tracker/game_progression_tracker.h"
 
 #include "core/ecs/world_provider.h"
 #include "engine/base/random.h"

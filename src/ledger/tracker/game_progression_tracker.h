@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "progression/tracker/hero_progression_data.h"
+#include "ledger/tracker/hero_progression_data.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "progression/tracker/hero_progression_data.h"
+#include "ledger/tracker/hero_progression_data.h"
 
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"

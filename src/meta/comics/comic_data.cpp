@@ -1,8 +1,8 @@
 #include "meta/comics/comic_data.h"
 
-#include "app/scene_loading/scenes_registry.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
+#include "shell/scene_loading/scenes_registry.h"
 
 namespace dravelund::comics {
 

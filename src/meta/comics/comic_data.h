@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
+#include "shell/localisation/localization_key.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,12 +1,12 @@
-#include "meta/progression/daily/daily_reward_service.h"
+#include "meta/daily/daily_reward_service.h"
 
-#include "app/storage/clamped_sum.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
+#include "commerce/monetisation/analytics/events/meta_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "engine/base/log.h"
-#include "meta/progression/rewards/reward_service.h"
-#include "services/monetisation/analytics/events/meta_events.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
+#include "meta/rewards/reward_service.h"
+#include "shell/storage/clamped_sum.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 
 namespace dravelund {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
-#include "meta/progression/daily/daily_rewards_config.h"
+#include "meta/daily/daily_rewards_config.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
-#include "meta/progression/daily/daily_rewards_config.h"
+#include "meta/daily/daily_rewards_config.h"
 
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/storage_service.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/fields.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/storage_service.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/progression/items/game_items.h"
-#include "meta/progression/rewards/reward_records.h"
+#include "meta/items/game_items.h"
+#include "meta/rewards/reward_records.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
-#include "meta/progression/daily/daily_shop_reward_service.h"
+#include "meta/daily/daily_shop_reward_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
 #include "engine/base/log.h"
-#include "meta/progression/rewards/reward_service.h"
+#include "meta/rewards/reward_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 
 namespace dravelund {
 

@@ -3,7 +3,7 @@
 #include "core/utils/observable.h"
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
-#include "meta/progression/daily/daily_rewards_config.h"
+#include "meta/daily/daily_rewards_config.h"
 
 namespace dravelund {
 

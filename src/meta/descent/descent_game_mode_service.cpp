@@ -1,9 +1,9 @@
-#include "meta/progression/descent/descent_game_mode_service.h"
+#include "meta/descent/descent_game_mode_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/descend_mode_storage_provider.h"
 #include "engine/content/fields.h"
-#include "meta/progression/descent/heat_service.h"
+#include "meta/descent/heat_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/descend_mode_storage_provider.h"
 
 namespace dravelund {
 

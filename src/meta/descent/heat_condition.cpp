@@ -1,4 +1,4 @@
-#include "meta/progression/descent/heat_condition.h"
+#include "meta/descent/heat_condition.h"
 
 #include "core/ecs/world_provider.h"
 #include "engine/content/fields.h"

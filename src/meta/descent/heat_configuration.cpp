@@ -1,8 +1,8 @@
-#include "meta/progression/descent/heat_configuration.h"
+#include "meta/descent/heat_configuration.h"
 
-#include "app/storage/clamped_sum.h"
 #include "core/ecs/world_provider.h"
 #include "engine/base/log.h"
+#include "shell/storage/clamped_sum.h"
 
 namespace dravelund {
 

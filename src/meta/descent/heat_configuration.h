@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
-#include "meta/progression/descent/heat_condition.h"
+#include "meta/descent/heat_condition.h"
 
 namespace dravelund {
 

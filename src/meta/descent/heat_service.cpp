@@ -1,10 +1,10 @@
-#include "meta/progression/descent/heat_service.h"
+#include "meta/descent/heat_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/descend_mode_storage_provider.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/descend_mode_storage_provider.h"
 
 namespace dravelund {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/progression/descent/heat_configuration.h"
+#include "meta/descent/heat_configuration.h"
 
 namespace dravelund {
 

@@ -1,8 +1,8 @@
-#include "meta/progression/diseases/decease_configuration.h"
+#include "meta/diseases/decease_configuration.h"
 
+#include "commerce/shop/product_data.h"
 #include "engine/content/fields.h"
 #include "gameplay/combat/diseases/base_disease.h"
-#include "services/shop/product_data.h"
 
 namespace dravelund {
 

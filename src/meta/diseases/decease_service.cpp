@@ -1,13 +1,13 @@
-#include "meta/progression/diseases/decease_service.h"
+#include "meta/diseases/decease_service.h"
 
-#include "app/storage/clamped_sum.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/discovery_providers.h"
-#include "app/storage/providers/disease_storage_provider.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/diseases/base_disease.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
+#include "shell/storage/clamped_sum.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/discovery_providers.h"
+#include "shell/storage/providers/disease_storage_provider.h"
 
 namespace dravelund {
 

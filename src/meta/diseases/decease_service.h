@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/combat/diseases/hero_diseases.h"
-#include "meta/progression/diseases/decease_configuration.h"
+#include "meta/diseases/decease_configuration.h"
 
 namespace dravelund {
 

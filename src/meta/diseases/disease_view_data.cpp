@@ -1,4 +1,4 @@
-#include "meta/progression/diseases/disease_view_data.h"
+#include "meta/diseases/disease_view_data.h"
 
 #include "engine/content/fields.h"
 

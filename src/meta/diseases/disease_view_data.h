@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/content/asset.h"
 #include "engine/render/sprite.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

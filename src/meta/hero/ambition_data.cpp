@@ -1,12 +1,12 @@
 #include "meta/hero/ambition_data.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "gameplay/actors/hero_data.h"
-#include "meta/progression/rewards/currency_change_notification_service.h"
+#include "meta/rewards/currency_change_notification_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/storage/wallet/currency.h"
 #include "engine/content/asset.h"
 #include "meta/hero/mind_modifiers_registry.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/storage/wallet/currency.h"
 
 namespace dravelund {
 

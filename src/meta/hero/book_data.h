@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/utils/mass_item.h"
 #include "gameplay/combat/drops/run_book.h"
 #include "meta/hero/thought_generation_config.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

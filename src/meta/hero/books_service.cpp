@@ -1,11 +1,11 @@
 #include "meta/hero/books_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/mind_storage_provider.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
 #include "meta/hero/thought_generator.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/mind_storage_provider.h"
 
 namespace dravelund {
 

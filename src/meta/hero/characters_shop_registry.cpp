@@ -1,8 +1,8 @@
 #include "meta/hero/characters_shop_registry.h"
 
+#include "commerce/shop/product_data.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
-#include "services/shop/product_data.h"
 
 namespace dravelund {
 

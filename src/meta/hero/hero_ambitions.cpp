@@ -1,11 +1,11 @@
 #include "meta/hero/hero_ambitions.h"
 
-#include "app/storage/records/ambition_records.h"
+#include "commerce/monetisation/analytics/analytics_service.h"
+#include "commerce/monetisation/analytics/events/meta_events.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "gameplay/actors/hero_data.h"
-#include "services/monetisation/analytics/analytics_service.h"
-#include "services/monetisation/analytics/events/meta_events.h"
+#include "shell/storage/records/ambition_records.h"
 
 namespace dravelund {
 

@@ -1,13 +1,13 @@
 #include "meta/hero/hero_mind.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/mind_storage_provider.h"
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/math.h"
 #include "meta/hero/base_mind_modifier.h"
 #include "meta/hero/thought_generator.h"
 #include "meta/hero/thoughts_generation_settings.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/mind_storage_provider.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 namespace {

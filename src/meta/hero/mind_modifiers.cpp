@@ -15,7 +15,7 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/tracker/game_progression_tracker.h"
 #include "scenario/hero_gifts.h"
 #include "scenario/scenario_components.h"
 

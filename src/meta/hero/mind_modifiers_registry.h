@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/records/thought_kinds.h"
 #include "meta/hero/base_mind_modifier.h"
+#include "shell/storage/records/thought_kinds.h"
 
 #include <array>
 #include <vector>

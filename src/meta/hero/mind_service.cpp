@@ -1,12 +1,12 @@
 #include "meta/hero/mind_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/mind_storage_provider.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/thoughts_narrative_provider.h"
-#include "meta/progression/rewards/currency_change_notification_service.h"
+#include "meta/rewards/currency_change_notification_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/mind_storage_provider.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

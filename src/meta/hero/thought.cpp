@@ -1,6 +1,6 @@
 #include "meta/hero/thought.h"
 
-#include "app/storage/records/mind_records.h"
+#include "shell/storage/records/mind_records.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/storage/records/thought_kinds.h"
 #include "engine/base/event.h"
 #include "engine/content/asset.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/storage/records/thought_kinds.h"
 
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "meta/hero/thought_generator.h"
 
-#include "app/storage/records/mind_records.h"
 #include "core/utils/sampling.h"
 #include "engine/base/log.h"
 #include "meta/hero/hero_mind.h"
@@ -8,6 +7,7 @@
 #include "meta/hero/thought_icon_provider.h"
 #include "meta/hero/thoughts_generation_settings.h"
 #include "meta/hero/thoughts_narrative_provider.h"
+#include "shell/storage/records/mind_records.h"
 
 namespace dravelund {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/storage/records/thought_kinds.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
+#include "shell/storage/records/thought_kinds.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #include "meta/hero/thoughts_narrative_provider.h"
 
-#include "app/localisation/localization_manager.h"
 #include "core/utils/sampling.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/thought.h"
+#include "shell/localisation/localization_manager.h"
 
 namespace dravelund {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/storage/records/ambition_records.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/storage/records/ambition_records.h"
 
 #include <array>
 #include <vector>

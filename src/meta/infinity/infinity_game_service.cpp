@@ -1,9 +1,9 @@
-#include "meta/progression/endless/infinity_game_service.h"
+#include "meta/infinity/infinity_game_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
+#include "commerce/shop/product_data.h"
 #include "engine/content/fields.h"
-#include "services/shop/product_data.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 
 namespace dravelund {
 

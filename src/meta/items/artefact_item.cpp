@@ -1,4 +1,4 @@
-#include "meta/progression/items/artefact_item.h"
+#include "meta/items/artefact_item.h"
 
 #include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"

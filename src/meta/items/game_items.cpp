@@ -1,12 +1,12 @@
-#include "meta/progression/items/game_items.h"
+#include "meta/items/game_items.h"
 
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/storage_service.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/books_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/storage_service.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/storage/wallet/currency.h"
 #include "engine/base/color.h"
 #include "engine/content/asset.h"
 #include "engine/render/sprite.h"
 #include "gameplay/combat/drops/game_item_data.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/storage/wallet/currency.h"
 
 namespace dravelund {
 

@@ -1,14 +1,14 @@
 #include "meta/notifications/notifications_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/heroes_provider.h"
-#include "app/storage/providers/simple_providers.h"
 #include "engine/base/per_application.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/thoughts_narrative_provider.h"
-#include "meta/progression/stockpile/reward_stockpile_configuration.h"
+#include "meta/stockpile/reward_stockpile_configuration.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/heroes_provider.h"
+#include "shell/storage/providers/simple_providers.h"
 
 namespace dravelund {
 namespace {

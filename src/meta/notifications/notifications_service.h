@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/content/asset.h"
 #include "meta/notifications/notification_provider.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

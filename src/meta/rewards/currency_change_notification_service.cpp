@@ -1,6 +1,6 @@
-#include "meta/progression/rewards/currency_change_notification_service.h"
+#include "meta/rewards/currency_change_notification_service.h"
 
-#include "app/storage/clamped_sum.h"
+#include "shell/storage/clamped_sum.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
 #include "engine/base/event.h"
+#include "shell/storage/wallet/currency.h"
 
 #include <optional>
 #include <vector>

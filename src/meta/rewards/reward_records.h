@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
 #include "engine/content/asset.h"
-#include "progression/game_mode.h"
+#include "ledger/game_mode.h"
+#include "shell/storage/wallet/currency.h"
 
 #include <variant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/progression/rewards/reward_records.h"
+#include "meta/rewards/reward_records.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "meta/progression/roulette/roulette_reward_item.h"
+#include "meta/roulette/roulette_reward_item.h"
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"

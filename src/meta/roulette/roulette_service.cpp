@@ -1,11 +1,11 @@
-#include "meta/progression/roulette/roulette_service.h"
+#include "meta/roulette/roulette_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "core/utils/mass_item.h"
 #include "engine/content/fields.h"
-#include "meta/progression/soul/upgrade_tables.h"
+#include "meta/soul/upgrade_tables.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 #include <set>
 

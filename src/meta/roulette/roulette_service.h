@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/observable.h"
-#include "meta/progression/roulette/roulette_reward_item.h"
+#include "meta/roulette/roulette_reward_item.h"
 
 namespace dravelund {
 

@@ -1,12 +1,12 @@
-#include "meta/progression/soul/hero_upgrade_service.h"
+#include "meta/soul/hero_upgrade_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/mind_service.h"
-#include "meta/progression/soul/upgrade_tables.h"
+#include "meta/soul/upgrade_tables.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

@@ -1,14 +1,14 @@
-#include "meta/progression/soul/soul_upgrade_sale.h"
+#include "meta/soul/soul_upgrade_sale.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/wallet/wallet_provider.h"
+#include "commerce/monetisation/analytics/events/meta_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
-#include "meta/progression/soul/hero_upgrade_service.h"
-#include "meta/progression/soul/upgrade_tables.h"
-#include "services/monetisation/analytics/events/meta_events.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
+#include "meta/soul/hero_upgrade_service.h"
+#include "meta/soul/upgrade_tables.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

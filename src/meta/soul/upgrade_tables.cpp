@@ -1,4 +1,4 @@
-#include "meta/progression/soul/upgrade_tables.h"
+#include "meta/soul/upgrade_tables.h"
 
 #include "core/utils/mass_item.h"
 #include "core/utils/sampling.h"

@@ -1,11 +1,11 @@
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/heroes_provider.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
-#include "meta/progression/descent/descent_game_mode_service.h"
-#include "meta/progression/descent/heat_service.h"
+#include "meta/descent/descent_game_mode_service.h"
+#include "meta/descent/heat_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/heroes_provider.h"
 
 namespace dravelund {
 

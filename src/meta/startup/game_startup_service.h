@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "meta/descent/heat_configuration.h"
 #include "meta/hero/mind_modifiers_registry.h"
-#include "meta/progression/descent/heat_configuration.h"
 
 #include <optional>
 

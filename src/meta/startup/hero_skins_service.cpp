@@ -1,14 +1,14 @@
-#include "meta/progression/startup/hero_skins_service.h"
+#include "meta/startup/hero_skins_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/heroes_provider.h"
+#include "commerce/monetisation/analytics/analytics_service.h"
+#include "commerce/monetisation/analytics/events/meta_events.h"
+#include "commerce/shop/product_data.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
-#include "services/monetisation/analytics/analytics_service.h"
-#include "services/monetisation/analytics/events/meta_events.h"
-#include "services/shop/product_data.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/heroes_provider.h"
 
 namespace dravelund {
 

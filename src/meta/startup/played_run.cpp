@@ -1,6 +1,6 @@
-#include "meta/progression/startup/played_run.h"
+#include "meta/startup/played_run.h"
 
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
 
 namespace dravelund {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/post_processing/played_run.h"
+#include "kit/post_processing/played_run.h"
 
 namespace dravelund {
 

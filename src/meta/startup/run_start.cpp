@@ -1,8 +1,8 @@
-#include "meta/progression/startup/run_start.h"
+#include "meta/startup/run_start.h"
 
+#include "meta/descent/descent_game_mode_service.h"
 #include "meta/hero/mind_service.h"
-#include "meta/progression/descent/descent_game_mode_service.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 
 namespace dravelund {
 

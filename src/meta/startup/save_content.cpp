@@ -1,6 +1,5 @@
-#include "meta/progression/startup/save_content.h"
+#include "meta/startup/save_content.h"
 
-#include "app/storage/records/achievement_records.h"
 #include "engine/container/container.h"
 #include "engine/content/content.h"
 #include "gameplay/abilities/ability_data.h"
@@ -8,9 +7,10 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "ledger/achievements/achievements_so.h"
+#include "meta/diseases/decease_configuration.h"
 #include "meta/hero/characters_shop_registry.h"
-#include "meta/progression/diseases/decease_configuration.h"
-#include "progression/achievements/achievements_so.h"
+#include "shell/storage/records/achievement_records.h"
 
 #include <algorithm>
 

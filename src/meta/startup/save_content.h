@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/save_content.h"
 #include "engine/base/namespaces.h"
+#include "shell/storage/save_content.h"
 
 namespace dravelund {
 namespace engine {

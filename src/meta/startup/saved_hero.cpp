@@ -1,11 +1,11 @@
-#include "meta/progression/startup/saved_hero.h"
+#include "meta/startup/saved_hero.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/heroes_provider.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
-#include "meta/progression/startup/game_startup_service.h"
-#include "meta/progression/startup/hero_skins_service.h"
+#include "meta/startup/game_startup_service.h"
+#include "meta/startup/hero_skins_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/heroes_provider.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "meta/progression/stockpile/reward_stockpile_configuration.h"
+#include "meta/stockpile/reward_stockpile_configuration.h"
 
+#include "commerce/shop/product_data.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
-#include "services/shop/product_data.h"
 
 namespace dravelund {
 namespace {

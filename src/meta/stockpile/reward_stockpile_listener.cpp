@@ -1,8 +1,8 @@
-#include "meta/progression/stockpile/reward_stockpile_listener.h"
+#include "meta/stockpile/reward_stockpile_listener.h"
 
-#include "meta/progression/stockpile/reward_stockpile_service.h"
-#include "services/monetisation/analytics/events/meta_events.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
+#include "commerce/monetisation/analytics/events/meta_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
+#include "meta/stockpile/reward_stockpile_service.h"
 
 namespace dravelund {
 

@@ -1,12 +1,12 @@
-#include "meta/progression/stockpile/reward_stockpile_service.h"
+#include "meta/stockpile/reward_stockpile_service.h"
 
-#include "app/storage/clamped_sum.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "meta/notifications/notifications_service.h"
+#include "shell/storage/clamped_sum.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

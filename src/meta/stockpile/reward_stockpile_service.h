@@ -4,7 +4,7 @@
 #include "engine/base/event.h"
 #include "engine/base/owner.h"
 #include "engine/routines/routine.h"
-#include "meta/progression/stockpile/reward_stockpile_configuration.h"
+#include "meta/stockpile/reward_stockpile_configuration.h"
 
 namespace dravelund {
 

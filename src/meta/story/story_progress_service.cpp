@@ -1,16 +1,16 @@
-#include "meta/progression/story/story_progress_service.h"
+#include "meta/story/story_progress_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/heroes_provider.h"
-#include "app/storage/records/hero_records.h"
-#include "app/storage/user_data/data_saver.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/comics/comic_data.h"
-#include "meta/progression/items/game_items.h"
-#include "meta/progression/rewards/reward_service.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/items/game_items.h"
+#include "meta/rewards/reward_service.h"
+#include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/heroes_provider.h"
+#include "shell/storage/records/hero_records.h"
+#include "shell/storage/user_data/data_saver.h"
 
 namespace dravelund {
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/scene/template.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/vfx/vfx_events.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/vfx/vfx_events.h"
 #include "scenario/scenario_events.h"
 
 namespace dravelund {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ecs/base_entity_component.h"
-#include "presentation/audio/sound_emitter.h"
+#include "kit/audio/sound_emitter.h"
 #include "scenario/stage_events/stage_event.h"
 
 namespace dravelund {

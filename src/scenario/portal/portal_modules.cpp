@@ -1,8 +1,5 @@
 #include "scenario/portal/portal_modules.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/heroes_provider.h"
-#include "app/storage/records/hero_records.h"
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
@@ -18,14 +15,17 @@
 #include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
-#include "progression/achievements/achievement_events.h"
-#include "progression/offers/offer_components.h"
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/achievements/achievement_events.h"
+#include "ledger/offers/offer_components.h"
+#include "ledger/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
 #include "scenario/run_start.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
 #include "scenario/world_data.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/heroes_provider.h"
+#include "shell/storage/records/hero_records.h"
 
 namespace dravelund {
 namespace {

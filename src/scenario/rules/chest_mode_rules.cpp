@@ -19,9 +19,9 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/statistics_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/camera/camera_controller.h"
-#include "presentation/vfx/effect_pools.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/camera/camera_controller.h"
+#include "kit/vfx/effect_pools.h"
 #include "scenario/rules/chest_mode_ending.h"
 
 #include <limits>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/template.h"
 #include "scenario/rules/scenario_rules.h"
+#include "shell/localisation/localization_key.h"
 
 #include <vector>
 

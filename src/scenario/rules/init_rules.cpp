@@ -1,6 +1,5 @@
 #include "scenario/rules/init_rules.h"
 
-#include "app/widgets/gui_timer.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -13,12 +12,13 @@
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "presentation/camera/camera_rotator.h"
-#include "presentation/post_processing/passive_effects.h"
+#include "kit/camera/camera_rotator.h"
+#include "kit/post_processing/passive_effects.h"
 #include "scenario/run_scenario.h"
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
+#include "shell/widgets/gui_timer.h"
 
 namespace dravelund {
 namespace {

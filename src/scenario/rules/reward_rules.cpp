@@ -8,7 +8,7 @@
 #include "engine/content/fields.h"
 #include "gameplay/combat/drops/drop_data.h"
 #include "gameplay/combat/drops/drop_kinds.h"
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/tracker/game_progression_tracker.h"
 #include "scenario/run_scenario.h"
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"

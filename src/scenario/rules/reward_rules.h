@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "gameplay/combat/rule_components.h"
 #include "scenario/rules/scenario_rules.h"
+#include "shell/localisation/localization_key.h"
 
 // Rules that reward the player or change how a run ends, all for the gameplay list. What they leave in the game world
 // (rule_components.h) is acted on by the modules that it concerns.

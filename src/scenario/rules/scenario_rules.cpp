@@ -1,11 +1,11 @@
 #include "scenario/rules/scenario_rules.h"
 
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/records/user_records.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/world_provider.h"
 #include "engine/content/fields.h"
 #include "scenario/scenario_components.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/user_records.h"
+#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 namespace {

@@ -1,8 +1,5 @@
 #include "scenario/rules/stage_transition_rules.h"
 
-#include "app/storage/providers/heroes_provider.h"
-#include "app/storage/storage_service.h"
-#include "app/widgets/gui_timer.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
@@ -16,13 +13,16 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/run_components.h"
-#include "progression/tracker/game_progression_tracker.h"
+#include "ledger/tracker/game_progression_tracker.h"
 #include "scenario/portal/portal_components.h"
 #include "scenario/portal/portal_entity.h"
 #include "scenario/run_scenario.h"
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
+#include "shell/storage/providers/heroes_provider.h"
+#include "shell/storage/storage_service.h"
+#include "shell/widgets/gui_timer.h"
 
 #include <limits>
 

@@ -16,8 +16,8 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/color/color_components.h"
-#include "presentation/vfx/blood_moon_view.h"
+#include "kit/color/color_components.h"
+#include "kit/vfx/blood_moon_view.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/notification_data.h"
 

@@ -16,8 +16,8 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/camera/camera_controller.h"
-#include "presentation/post_processing/screen_effects.h"
+#include "kit/camera/camera_controller.h"
+#include "kit/post_processing/screen_effects.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/notification_data.h"
 

@@ -16,9 +16,9 @@
 #include "gameplay/actors/projectiles/airstrike.h"
 #include "gameplay/combat/effects/hero_effects.h"
 #include "gameplay/combat/world/world_components.h"
-#include "presentation/camera/camera_controller.h"
-#include "presentation/camera/camera_shaker.h"
-#include "presentation/vfx/vfx_events.h"
+#include "kit/camera/camera_controller.h"
+#include "kit/camera/camera_shaker.h"
+#include "kit/vfx/vfx_events.h"
 #include "scenario/map_data.h"
 #include "scenario/stage_events/notification_data.h"
 

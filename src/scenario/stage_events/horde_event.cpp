@@ -10,7 +10,7 @@
 #include "engine/ecs/filter.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/notification_data.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/events/notification.h"
 #include "engine/base/color.h"
 #include "engine/content/asset.h"
+#include "shell/localisation/localization_key.h"
 
 #include <memory>
 

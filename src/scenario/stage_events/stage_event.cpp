@@ -7,9 +7,9 @@
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
 #include "gameplay/combat/world/quest_component.h"
-#include "progression/quests/quest_component.h"
-#include "progression/quests/quest_data.h"
-#include "progression/quests/quest_restriction.h"
+#include "ledger/quests/quest_component.h"
+#include "ledger/quests/quest_data.h"
+#include "ledger/quests/quest_restriction.h"
 #include "scenario/waves/wave_components.h"
 
 namespace dravelund {

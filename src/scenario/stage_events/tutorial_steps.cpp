@@ -1,9 +1,5 @@
 #include "scenario/stage_events/tutorial_steps.h"
 
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/records/user_records.h"
-#include "app/storage/storage_service.h"
-#include "app/widgets/gui_timer.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -22,11 +18,15 @@
 #include "gameplay/combat/input/input_service.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/run_components.h"
-#include "progression/offers/offer_components.h"
+#include "ledger/offers/offer_components.h"
 #include "scenario/run_listener.h"
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/user_records.h"
+#include "shell/storage/storage_service.h"
+#include "shell/widgets/gui_timer.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "engine/base/math.h"
 #include "engine/content/asset.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
 
 namespace dravelund {
 

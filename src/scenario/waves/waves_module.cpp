@@ -1,7 +1,5 @@
 #include "scenario/waves/waves_module.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/discovery_providers.h"
 #include "core/events/globals.h"
 #include "core/utils/mass_item.h"
 #include "core/utils/math_extensions.h"
@@ -11,7 +9,7 @@
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
-#include "progression/statistics/game_stats_collector.h"
+#include "ledger/statistics/game_stats_collector.h"
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
@@ -19,6 +17,8 @@
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
 #include "scenario/world_data.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/discovery_providers.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "app/localisation/font_config.h"
+#include "shell/localisation/font_config.h"
 
 #include "engine/base/log.h"
 #include "engine/content/fields.h"

@@ -1,4 +1,4 @@
-#include "app/localisation/locale_key.h"
+#include "shell/localisation/locale_key.h"
 
 #include "engine/content/node.h"
 

@@ -1,10 +1,10 @@
-#include "app/localisation/localisation_types.h"
+#include "shell/localisation/localisation_types.h"
 
-#include "app/localisation/localization_map.h"
-#include "app/localisation/localization_settings.h"
-#include "app/localisation/localized_sprite_renderer.h"
-#include "app/localisation/localized_text.h"
-#include "app/localisation/text_size_group.h"
+#include "shell/localisation/localization_map.h"
+#include "shell/localisation/localization_settings.h"
+#include "shell/localisation/localized_sprite_renderer.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/localisation/text_size_group.h"
 
 namespace dravelund {
 

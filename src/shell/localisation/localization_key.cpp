@@ -1,7 +1,7 @@
-#include "app/localisation/localization_key.h"
+#include "shell/localisation/localization_key.h"
 
-#include "app/localisation/localization_manager.h"
 #include "engine/content/fields.h"
+#include "shell/localisation/localization_manager.h"
 
 namespace dravelund {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/localisation/text_arguments.h"
+#include "shell/localisation/text_arguments.h"
 
 #include <string>
 

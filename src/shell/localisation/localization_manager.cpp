@@ -1,9 +1,9 @@
-#include "app/localisation/localization_manager.h"
+#include "shell/localisation/localization_manager.h"
 
-#include "app/localisation/localization_settings.h"
-#include "app/storage/localization_storage_data.h"
 #include "engine/base/per_application.h"
 #include "engine/base/strings.h"
+#include "shell/localisation/localization_settings.h"
+#include "shell/storage/localization_storage_data.h"
 
 namespace dravelund {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/localisation/localization_map.h"
 #include "core/utils/asset_groups.h"
 #include "engine/base/event.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/localisation/localization_map.h"
 
 namespace dravelund {
 namespace engine {

@@ -1,4 +1,4 @@
-#include "app/localisation/localization_map.h"
+#include "shell/localisation/localization_map.h"
 
 #include "engine/content/content.h"
 #include "engine/content/node.h"

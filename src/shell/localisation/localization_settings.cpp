@@ -1,7 +1,7 @@
-#include "app/localisation/localization_settings.h"
+#include "shell/localisation/localization_settings.h"
 
-#include "app/localisation/localization_map.h"
 #include "engine/content/fields.h"
+#include "shell/localisation/localization_map.h"
 
 namespace dravelund {
 

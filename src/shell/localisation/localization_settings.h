@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localisation/font_config.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset_reference.h"
+#include "shell/localisation/font_config.h"
 
 namespace dravelund {
 

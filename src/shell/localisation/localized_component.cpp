@@ -1,7 +1,7 @@
-#include "app/localisation/localized_component.h"
+#include "shell/localisation/localized_component.h"
 
-#include "app/localisation/localization_manager.h"
 #include "engine/base/log.h"
+#include "shell/localisation/localization_manager.h"
 
 namespace dravelund {
 namespace {

@@ -1,7 +1,7 @@
-#include "app/localisation/localized_sprite_renderer.h"
+#include "shell/localisation/localized_sprite_renderer.h"
 
-#include "app/localisation/localization_manager.h"
 #include "engine/scene/template.h"
+#include "shell/localisation/localization_manager.h"
 
 namespace dravelund {
 

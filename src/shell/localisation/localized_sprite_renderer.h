@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/locale_key.h"
-#include "app/localisation/localized_component.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/render/sprite_renderer.h"
+#include "shell/localisation/locale_key.h"
+#include "shell/localisation/localized_component.h"
 
 namespace dravelund {
 

@@ -1,8 +1,8 @@
-#include "app/localisation/localized_text.h"
+#include "shell/localisation/localized_text.h"
 
-#include "app/localisation/localization_manager.h"
-#include "app/storage/storage_service.h"
 #include "engine/scene/template.h"
+#include "shell/localisation/localization_manager.h"
+#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 namespace {

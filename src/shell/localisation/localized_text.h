@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/localisation/localized_component.h"
 #include "engine/base/event.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/localisation/localized_component.h"
 
 namespace dravelund {
 

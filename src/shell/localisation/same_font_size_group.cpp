@@ -1,4 +1,4 @@
-#include "app/localisation/same_font_size_group.h"
+#include "shell/localisation/same_font_size_group.h"
 
 #include "core/utils/coroutine_runner.h"
 #include "engine/routines/routine.h"

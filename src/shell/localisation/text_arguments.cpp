@@ -1,4 +1,4 @@
-#include "app/localisation/text_arguments.h"
+#include "shell/localisation/text_arguments.h"
 
 #include "engine/application.h"
 

@@ -1,7 +1,7 @@
-#include "app/localisation/text_size_group.h"
+#include "shell/localisation/text_size_group.h"
 
-#include "app/localisation/localized_text.h"
 #include "engine/scene/template.h"
+#include "shell/localisation/localized_text.h"
 
 namespace dravelund {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/orientation/base_ui_backer.h"
+#include "shell/widgets/orientation/base_ui_backer.h"
 
 #include <vector>
 

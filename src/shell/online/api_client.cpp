@@ -1,4 +1,4 @@
-#include "app/online/api_client.h"
+#include "shell/online/api_client.h"
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"

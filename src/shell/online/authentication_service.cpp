@@ -1,4 +1,4 @@
-#include "app/online/authentication_service.h"
+#include "shell/online/authentication_service.h"
 
 #include "backends/sign_in.h"
 #include "engine/routines/guarded_routine.h"

@@ -1,13 +1,13 @@
-#include "app/online/cloud_storage.h"
+#include "shell/online/cloud_storage.h"
 
-#include "app/online/authentication_service.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/records/storage_data.h"
-#include "app/storage/save_file.h"
 #include "backends/cloud.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "engine/routines/guarded_routine.h"
+#include "shell/online/authentication_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/records/storage_data.h"
+#include "shell/storage/save_file.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "app/online/heat_leaderboard_obf.h"
+#include "shell/online/heat_leaderboard_obf.h"
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"

@@ -1,11 +1,11 @@
-#include "app/online/leaderboard_service.h"
+#include "shell/online/leaderboard_service.h"
 
-#include "app/online/authentication_service.h"
-#include "app/online/heat_leaderboard_obf.h"
 #include "backends/leaderboard.h"
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
 #include "engine/content/fields.h"
+#include "shell/online/authentication_service.h"
+#include "shell/online/heat_leaderboard_obf.h"
 
 namespace dravelund {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/scene_loading/progress_bar.h"
+#include "shell/scene_loading/progress_bar.h"
 
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"

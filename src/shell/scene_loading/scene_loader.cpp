@@ -1,4 +1,4 @@
-#include "app/scene_loading/scene_loader.h"
+#include "shell/scene_loading/scene_loader.h"
 
 #include "engine/base/per_application.h"
 #include "engine/base/time.h"

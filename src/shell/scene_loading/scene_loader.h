@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/scene_loading/scene_loader_view.h"
-#include "app/scene_loading/scenes_registry.h"
 #include "core/utils/singleton.h"
 #include "engine/base/event.h"
+#include "shell/scene_loading/scene_loader_view.h"
+#include "shell/scene_loading/scenes_registry.h"
 
 #include <set>
 

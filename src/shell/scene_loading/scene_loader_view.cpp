@@ -1,9 +1,9 @@
-#include "app/scene_loading/scene_loader_view.h"
+#include "shell/scene_loading/scene_loader_view.h"
 
-#include "app/scene_loading/loading_caption.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"
+#include "shell/scene_loading/loading_caption.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/scene_loading/progress_bar.h"
 #include "engine/ui/canvas_group.h"
+#include "shell/scene_loading/progress_bar.h"
 
 namespace dravelund {
 

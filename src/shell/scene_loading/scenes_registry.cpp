@@ -1,4 +1,4 @@
-#include "app/scene_loading/scenes_registry.h"
+#include "shell/scene_loading/scenes_registry.h"
 
 #include "engine/content/fields.h"
 

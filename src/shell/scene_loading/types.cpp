@@ -1,6 +1,6 @@
-#include "app/scene_loading/types.h"
+#include "shell/scene_loading/types.h"
 
-#include "app/scene_loading/scene_loader.h"
+#include "shell/scene_loading/scene_loader.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/localization_storage_data.h"
 #include "engine/base/date_time.h"
+#include "shell/storage/localization_storage_data.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "app/storage/localization_storage_data.h"
+#include "shell/storage/localization_storage_data.h"
 
 #include "engine/application.h"
 #include "engine/content/fields.h"

@@ -1,10 +1,10 @@
-#include "app/storage/save_file.h"
+#include "shell/storage/save_file.h"
 
-#include "app/storage/records/storage_data.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "platform/files.h"
+#include "shell/storage/records/storage_data.h"
 
 #include <system_error>
 

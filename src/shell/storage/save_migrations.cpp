@@ -1,8 +1,8 @@
-#include "app/storage/save_migrations.h"
+#include "shell/storage/save_migrations.h"
 
-#include "app/storage/records/storage_data.h"
-#include "app/storage/save_content.h"
 #include "engine/base/log.h"
+#include "shell/storage/records/storage_data.h"
+#include "shell/storage/save_content.h"
 
 namespace dravelund {
 namespace {

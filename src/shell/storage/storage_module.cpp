@@ -1,10 +1,10 @@
-#include "app/storage/storage_module.h"
+#include "shell/storage/storage_module.h"
 
-#include "app/storage/storage_service.h"
-#include "app/storage/wallet/currency_to_string_so.h"
-#include "app/storage/wallet/gameplay_reward_item.h"
-#include "app/storage/wallet/gameplay_reward_item_view.h"
 #include "engine/container/container.h"
+#include "shell/storage/storage_service.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
+#include "shell/storage/wallet/gameplay_reward_item.h"
+#include "shell/storage/wallet/gameplay_reward_item_view.h"
 
 namespace dravelund {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/save_file.h"
 #include "engine/routines/routine.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/save_file.h"
 
 #include <memory>
 #include <vector>

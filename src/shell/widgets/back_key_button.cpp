@@ -1,4 +1,4 @@
-#include "app/widgets/back_key_button.h"
+#include "shell/widgets/back_key_button.h"
 
 #include "engine/base/per_application.h"
 #include "engine/base/time.h"

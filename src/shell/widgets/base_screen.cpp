@@ -1,4 +1,4 @@
-#include "app/widgets/base_screen.h"
+#include "shell/widgets/base_screen.h"
 
 #include "engine/content/fields.h"
 

@@ -1,4 +1,4 @@
-#include "app/widgets/blinking.h"
+#include "shell/widgets/blinking.h"
 
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"

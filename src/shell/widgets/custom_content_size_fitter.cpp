@@ -1,4 +1,4 @@
-#include "app/widgets/custom_content_size_fitter.h"
+#include "shell/widgets/custom_content_size_fitter.h"
 
 #include "engine/content/fields.h"
 

@@ -1,4 +1,4 @@
-#include "app/widgets/dissolve_shader_controller.h"
+#include "shell/widgets/dissolve_shader_controller.h"
 
 #include "engine/render/material.h"
 #include "engine/scene/template.h"

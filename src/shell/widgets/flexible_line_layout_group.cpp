@@ -1,4 +1,4 @@
-#include "app/widgets/flexible_line_layout_group.h"
+#include "shell/widgets/flexible_line_layout_group.h"
 
 #include "engine/scene/template.h"
 

@@ -1,4 +1,4 @@
-#include "app/widgets/gui_timer.h"
+#include "shell/widgets/gui_timer.h"
 
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/joystick.h"
+#include "shell/widgets/joystick.h"
 
 #include "core/utils/tweens.h"
 #include "engine/input/input.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/notification_circle_view.h"
+#include "shell/widgets/notification_circle_view.h"
 
 #include "engine/base/time.h"
 #include "engine/routines/routine.h"

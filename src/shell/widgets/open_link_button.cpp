@@ -1,4 +1,4 @@
-#include "app/widgets/open_link_button.h"
+#include "shell/widgets/open_link_button.h"
 
 #include "engine/content/fields.h"
 #include "engine/net/links.h"

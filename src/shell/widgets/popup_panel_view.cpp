@@ -1,4 +1,4 @@
-#include "app/widgets/popup_panel_view.h"
+#include "shell/widgets/popup_panel_view.h"
 
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"

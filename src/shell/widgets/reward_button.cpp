@@ -1,4 +1,4 @@
-#include "app/widgets/reward_button.h"
+#include "shell/widgets/reward_button.h"
 
 #include "engine/base/format.h"
 #include "engine/scene/template.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/shared_image_fill.h"
+#include "shell/widgets/shared_image_fill.h"
 
 #include "engine/scene/template.h"
 

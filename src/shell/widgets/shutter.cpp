@@ -1,4 +1,4 @@
-#include "app/widgets/shutter.h"
+#include "shell/widgets/shutter.h"
 
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"

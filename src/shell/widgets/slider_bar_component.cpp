@@ -1,4 +1,4 @@
-#include "app/widgets/slider_bar_component.h"
+#include "shell/widgets/slider_bar_component.h"
 
 #include "engine/scene/template.h"
 

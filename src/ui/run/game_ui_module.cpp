@@ -2,7 +2,7 @@
 
 #include "core/events/gui_events.h"
 #include "core/utils/factory.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 #include "ui/run/cards/handle_show_card_panel_event_system.h"
 #include "ui/run/chest/handle_start_give_drop_chest_event_system.h"
 #include "ui/run/effects/darkening_systems.h"

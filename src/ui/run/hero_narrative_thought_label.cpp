@@ -6,7 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/scene/template.h"
 #include "meta/hero/mind_service.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 
 namespace dravelund {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/scene_loading/loading_caption.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "shell/scene_loading/loading_caption.h"
 
 namespace dravelund {
 

@@ -2,8 +2,8 @@
 
 #include "engine/container/container.h"
 #include "gameplay/combat/health/run_end_prompt.h"
-#include "presentation/audio/in_game_audio_controller.h"
-#include "presentation/audio/music_clip.h"
+#include "kit/audio/in_game_audio_controller.h"
+#include "kit/audio/music_clip.h"
 #include "scenario/map_data.h"
 #include "ui/run/cards/card_panel_view_model.h"
 #include "ui/run/hud/hud_view_model.h"

@@ -25,8 +25,8 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "meta/progression/items/artefact_item.h"
-#include "presentation/animation/sheet_animator.h"
+#include "kit/animation/sheet_animator.h"
+#include "meta/items/artefact_item.h"
 
 #include <functional>
 

@@ -16,8 +16,8 @@
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
-#include "presentation/lifetime/lifetime_module.h"
-#include "presentation/vfx_data.h"
+#include "kit/lifetime/lifetime_module.h"
+#include "kit/vfx_data.h"
 
 namespace dravelund {
 

@@ -20,8 +20,8 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

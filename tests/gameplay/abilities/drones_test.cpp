@@ -6,7 +6,7 @@
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/view/view_components.h"
+#include "kit/view/view_components.h"
 
 namespace dravelund {
 namespace {

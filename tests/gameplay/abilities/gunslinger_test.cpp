@@ -16,7 +16,7 @@
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

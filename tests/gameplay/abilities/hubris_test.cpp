@@ -11,7 +11,7 @@
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 
 namespace dravelund {
 namespace {

@@ -15,7 +15,7 @@
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

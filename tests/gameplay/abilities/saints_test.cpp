@@ -8,7 +8,7 @@
 #include "gameplay/actors/projectiles/saint_projectiles.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

@@ -11,10 +11,10 @@
 #include "gameplay/abilities/zones/massacre_ability_logic.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

@@ -10,7 +10,7 @@
 #include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

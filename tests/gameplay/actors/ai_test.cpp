@@ -19,8 +19,8 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/vfx/vfx_events.h"
+#include "kit/animation/animation_components.h"
+#include "kit/vfx/vfx_events.h"
 #include "support/actors_test.h"
 
 namespace dravelund {
@@ -356,7 +356,7 @@ TEST_F(Ai, ASummonerOpensPortalsAndIsSafeUntilItsLastMinionDies) {
     const Entity boss = NewPuppet({6, 0});
     const auto imp = Content::Load<EnemyData>("enemies/demons/imp");
     auto& summon = AddState<AiSpawnEnemiesState>(
-        boss, AiSpawnEnemiesStateData{.SpanEnemies = {{imp, 1, SpawnPosition::Near}, {imp, 1, SpawnPosition::Far}},
+        boss, AiSpawnEnemiesStateData{.SpawnedEnemies = {{imp, 1, SpawnPosition::Near}, {imp, 1, SpawnPosition::Far}},
                                       .NearDistanceToPlayer = 2,
                                       .FarDistanceToBoss = 3,
                                       .Delay = 1});

@@ -18,8 +18,8 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/animation/animation_components.h"
+#include "kit/camera/camera_controller.h"
 #include "support/actors_test.h"
 
 namespace dravelund {

@@ -16,10 +16,10 @@
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/health/health_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/audio/music_clip.h"
-#include "presentation/view/view_components.h"
-#include "presentation/view/view_events.h"
+#include "kit/animation/animation_components.h"
+#include "kit/audio/music_clip.h"
+#include "kit/view/view_components.h"
+#include "kit/view/view_events.h"
 #include "support/actors_test.h"
 
 namespace dravelund {

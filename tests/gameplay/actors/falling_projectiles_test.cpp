@@ -5,7 +5,7 @@
 #include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

@@ -6,7 +6,7 @@
 #include "gameplay/actors/spawn_on_death_system.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/vfx_data.h"
+#include "kit/vfx_data.h"
 #include "support/ecs_test.h"
 
 namespace dravelund {

@@ -15,7 +15,7 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
-#include "presentation/color/color_components.h"
+#include "kit/color/color_components.h"
 #include "support/ecs_test.h"
 
 namespace dravelund {

@@ -27,9 +27,9 @@
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/lifetime/lifetime_module.h"
-#include "presentation/vfx_data.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_module.h"
+#include "kit/vfx_data.h"
 #include "support/field_test.h"
 
 namespace dravelund {

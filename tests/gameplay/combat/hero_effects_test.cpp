@@ -10,8 +10,8 @@
 #include "gameplay/combat/effects/hero_effects.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/post_processing/post_processing_module.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/post_processing/post_processing_module.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/camera/camera_shaker.h"
-#include "presentation/lifetime/lifetime_module.h"
+#include "kit/camera/camera_shaker.h"
+#include "kit/lifetime/lifetime_module.h"
 #include "support/field_test.h"
 
 namespace dravelund {

@@ -12,7 +12,7 @@
 #include "gameplay/combat/world/game_world_module.h"
 #include "gameplay/combat/world/world_components.h"
 #include "gameplay/combat/world/world_generator.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
 #include "scenario/map_data.h"
 #include "support/field_test.h"
 

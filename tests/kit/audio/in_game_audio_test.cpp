@@ -3,11 +3,11 @@
 #include "engine/content/content.h"
 #include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
 #include "gameplay/combat/effects/shield_components.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/audio/audio_mixer_controller.h"
-#include "presentation/audio/in_game_audio_controller.h"
-#include "presentation/audio/music_clip.h"
-#include "presentation/audio/music_service.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/audio/audio_mixer_controller.h"
+#include "kit/audio/in_game_audio_controller.h"
+#include "kit/audio/music_clip.h"
+#include "kit/audio/music_service.h"
 #include "support/stage_test.h"
 
 namespace dravelund {

@@ -1,7 +1,7 @@
-#include "app/storage/providers/discovery_providers.h"
 #include "engine/content/content.h"
-#include "presentation/audio/music_clip.h"
-#include "presentation/audio/music_service.h"
+#include "kit/audio/music_clip.h"
+#include "kit/audio/music_service.h"
+#include "shell/storage/providers/discovery_providers.h"
 #include "support/storage_test.h"
 
 namespace dravelund {

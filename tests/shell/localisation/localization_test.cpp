@@ -1,7 +1,7 @@
-#include "app/localisation/localization_manager.h"
-#include "app/storage/localization_storage_data.h"
 #include "engine/base/strings.h"
 #include "engine/content/fields.h"
+#include "shell/localisation/localization_manager.h"
+#include "shell/storage/localization_storage_data.h"
 #include "support/app_test.h"
 
 namespace dravelund {

@@ -1,8 +1,8 @@
-#include "app/localisation/localized_text.h"
-#include "app/localisation/same_font_size_group.h"
-#include "app/localisation/text_size_group.h"
 #include "engine/content/content.h"
 #include "engine/render/sprite_renderer.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/localisation/same_font_size_group.h"
+#include "shell/localisation/text_size_group.h"
 #include "support/test_languages.h"
 #include "support/ui_test.h"
 

@@ -1,4 +1,4 @@
-#include "app/online/api_client.h"
+#include "shell/online/api_client.h"
 
 #include "engine/content/fields.h"
 #include "support/app_test.h"

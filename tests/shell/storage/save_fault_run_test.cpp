@@ -1,16 +1,16 @@
 // The save's fault run: a veteran's save put through every fault that a disk, a file or an outside copy can bring,
 // over the real storage service and start-up. scripts/save-faults runs all of it on a small disk of its own; the
 // ordinary test run takes a sample.
-#include "app/online/cloud_storage.h"
-#include "app/online/heat_leaderboard_obf.h"
-#include "app/online/leaderboard_service.h"
-#include "app/storage/records/storage_data.h"
-#include "app/storage/save_file.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "engine/storage/player_prefs.h"
+#include "shell/online/cloud_storage.h"
+#include "shell/online/heat_leaderboard_obf.h"
+#include "shell/online/leaderboard_service.h"
+#include "shell/storage/records/storage_data.h"
+#include "shell/storage/save_file.h"
+#include "shell/storage/wallet/wallet_provider.h"
 #include "support/bound_socket.h"
 #include "support/file_size_limit.h"
 #include "support/game_test.h"

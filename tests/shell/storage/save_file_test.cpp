@@ -1,8 +1,8 @@
-#include "app/storage/records/storage_data.h"
-#include "app/storage/save_file.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
+#include "shell/storage/records/storage_data.h"
+#include "shell/storage/save_file.h"
+#include "shell/storage/wallet/wallet_provider.h"
 #include "support/file_size_limit.h"
 #include "support/storage_test.h"
 

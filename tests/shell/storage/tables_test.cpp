@@ -1,4 +1,3 @@
-#include "app/storage/wallet/currency_to_string_so.h"
 #include "engine/content/content.h"
 #include "engine/render/sprite.h"
 #include "gameplay/actors/hero_data.h"
@@ -7,6 +6,7 @@
 #include "gameplay/combat/stats/stat_modifier_data.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/characters_shop_registry.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
 #include "support/storage_test.h"
 
 namespace dravelund {

@@ -1,10 +1,10 @@
+#include "commerce/shop/product_data.h"
 #include "engine/content/content.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
-#include "meta/progression/roulette/roulette_reward_item.h"
+#include "meta/roulette/roulette_reward_item.h"
 #include "scenario/stage_events/notification_data.h"
-#include "services/shop/product_data.h"
 #include "support/app_test.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "meta/progression/roulette/roulette_reward_item.h"
+#include "meta/roulette/roulette_reward_item.h"
 #include "support/ui_test.h"
 #include "ui/menu/upgrade/roulette_view.h"
 

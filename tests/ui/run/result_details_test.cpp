@@ -3,7 +3,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
-#include "progression/achievements/achievement_notifications.h"
+#include "ledger/achievements/achievement_notifications.h"
 #include "support/test_languages.h"
 #include "support/ui_test.h"
 #include "ui/run/game_end/ui_particle_with_target.h"

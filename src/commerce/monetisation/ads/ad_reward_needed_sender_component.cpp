@@ -1,8 +1,8 @@
-#include "services/monetisation/ads/ad_reward_needed_sender_component.h"
+#include "commerce/monetisation/ads/ad_reward_needed_sender_component.h"
 
+#include "commerce/monetisation/ads/ad_placements.h"
+#include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "engine/scene/template.h"
-#include "services/monetisation/ads/ad_placements.h"
-#include "services/monetisation/sdk/tollwick_advertising.h"
 
 namespace dravelund {
 

@@ -1,11 +1,11 @@
-#include "services/monetisation/ads/ads_utility.h"
+#include "commerce/monetisation/ads/ads_utility.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
+#include "commerce/monetisation/ads/i_ads_service.h"
+#include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "core/utils/instantiator.h"
 #include "engine/base/per_application.h"
-#include "services/monetisation/ads/i_ads_service.h"
-#include "services/monetisation/sdk/tollwick_advertising.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 
 namespace dravelund {
 

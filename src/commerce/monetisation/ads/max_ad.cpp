@@ -1,11 +1,11 @@
-#include "services/monetisation/ads/max_ad.h"
+#include "commerce/monetisation/ads/max_ad.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
+#include "commerce/monetisation/analytics/events/app_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
+#include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "engine/content/fields.h"
-#include "services/monetisation/analytics/events/app_events.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
-#include "services/monetisation/sdk/tollwick_advertising.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "commerce/monetisation/ads/i_ads_service.h"
+#include "commerce/monetisation/sdk/core/settings.h"
 #include "engine/base/date_time.h"
 #include "engine/content/asset.h"
-#include "services/monetisation/ads/i_ads_service.h"
-#include "services/monetisation/sdk/core/settings.h"
 
 namespace dravelund {
 

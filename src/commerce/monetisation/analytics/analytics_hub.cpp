@@ -1,4 +1,4 @@
-#include "services/monetisation/analytics/analytics_hub.h"
+#include "commerce/monetisation/analytics/analytics_hub.h"
 
 #include "engine/application.h"
 #include "engine/base/log.h"

@@ -1,7 +1,7 @@
-#include "services/monetisation/analytics/analytics_senders.h"
+#include "commerce/monetisation/analytics/analytics_senders.h"
 
 #include "backends/analytics/analytics_clients.h"
-#include "services/monetisation/sdk/analytics/hessary.h"
+#include "commerce/monetisation/sdk/analytics/hessary.h"
 
 namespace dravelund {
 

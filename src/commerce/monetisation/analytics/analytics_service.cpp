@@ -1,12 +1,12 @@
-#include "services/monetisation/analytics/analytics_service.h"
+#include "commerce/monetisation/analytics/analytics_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
 #include "engine/content/fields.h"
-#include "progression/statistics/game_stats.h"
+#include "ledger/statistics/game_stats.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 
 namespace dravelund {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "commerce/monetisation/analytics/analytics_senders.h"
+#include "commerce/monetisation/analytics/debug_analytics_service.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
+#include "commerce/monetisation/analytics/routing_table.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/base/ref.h"
 #include "engine/content/asset.h"
-#include "services/monetisation/analytics/analytics_senders.h"
-#include "services/monetisation/analytics/debug_analytics_service.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
-#include "services/monetisation/analytics/routing_table.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
-#include "services/monetisation/analytics/base_analytics_event.h"
-#include "services/monetisation/analytics/analytics_constants.h"
+#include "commerce/monetisation/analytics/base_analytics_event.h"
+#include "commerce/monetisation/analytics/analytics_constants.h"
 
-#include "services/monetisation/analytics/analytics_service.h"
+#include "commerce/monetisation/analytics/analytics_service.h"
 
 namespace dravelund {
 

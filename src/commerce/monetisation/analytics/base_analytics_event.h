@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/analytics/properties.h"
-#include "services/monetisation/analytics/analytics_constants.h"
+#include "commerce/monetisation/analytics/analytics_constants.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "services/monetisation/analytics/debug_analytics_service.h"
+#include "commerce/monetisation/analytics/debug_analytics_service.h"
 
 #include "engine/application.h"
 #include "engine/base/log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/analytics/analytics_hub.h"
+#include "commerce/monetisation/analytics/analytics_hub.h"
 
 namespace dravelund {
 

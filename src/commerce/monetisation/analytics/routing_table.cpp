@@ -1,11 +1,11 @@
-#include "services/monetisation/analytics/routing_table.h"
+#include "commerce/monetisation/analytics/routing_table.h"
 
+#include "commerce/monetisation/analytics/analytics_senders.h"
+#include "commerce/monetisation/analytics/events/app_events.h"
+#include "commerce/monetisation/analytics/events/meta_events.h"
+#include "commerce/monetisation/analytics/events/quest_events.h"
+#include "commerce/monetisation/analytics/events/run_events.h"
 #include "engine/base/names.h"
-#include "services/monetisation/analytics/analytics_senders.h"
-#include "services/monetisation/analytics/events/app_events.h"
-#include "services/monetisation/analytics/events/meta_events.h"
-#include "services/monetisation/analytics/events/quest_events.h"
-#include "services/monetisation/analytics/events/run_events.h"
 
 namespace dravelund {
 

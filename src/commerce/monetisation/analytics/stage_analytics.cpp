@@ -1,10 +1,10 @@
-#include "services/monetisation/analytics/stage_analytics.h"
+#include "commerce/monetisation/analytics/stage_analytics.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/heroes_provider.h"
-#include "progression/statistics/game_stats.h"
-#include "services/monetisation/analytics/events/run_events.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
+#include "commerce/monetisation/analytics/events/run_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
+#include "ledger/statistics/game_stats.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/heroes_provider.h"
 
 namespace dravelund {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/statistics/stage_listener.h"
+#include "ledger/statistics/stage_listener.h"
 
 namespace dravelund {
 

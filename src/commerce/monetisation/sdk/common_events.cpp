@@ -1,9 +1,9 @@
-#include "services/monetisation/sdk/common_events.h"
+#include "commerce/monetisation/sdk/common_events.h"
 
+#include "commerce/monetisation/sdk/analytics/game_analytics.h"
+#include "commerce/monetisation/sdk/analytics/heartbeats.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/base/strings.h"
-#include "services/monetisation/sdk/analytics/game_analytics.h"
-#include "services/monetisation/sdk/analytics/heartbeats.h"
-#include "services/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

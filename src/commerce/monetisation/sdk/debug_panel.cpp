@@ -1,14 +1,14 @@
-#include "services/monetisation/sdk/debug_panel.h"
+#include "commerce/monetisation/sdk/debug_panel.h"
 
 #include "backends/ads/header_bidding.h"
 #include "backends/analytics/analytics_clients.h"
 #include "backends/consent_platform.h"
+#include "commerce/monetisation/sdk/advertising/ad_modules.h"
+#include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
+#include "commerce/monetisation/sdk/analytics/facebook_sdk_constants.h"
+#include "commerce/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/scene/template.h"
-#include "services/monetisation/sdk/advertising/ad_modules.h"
-#include "services/monetisation/sdk/advertising/amazon_ads_adapter.h"
-#include "services/monetisation/sdk/analytics/facebook_sdk_constants.h"
-#include "services/monetisation/sdk/consent/consent_manager.h"
-#include "services/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

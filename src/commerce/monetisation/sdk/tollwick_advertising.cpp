@@ -1,7 +1,7 @@
-#include "services/monetisation/sdk/tollwick_advertising.h"
+#include "commerce/monetisation/sdk/tollwick_advertising.h"
 
+#include "commerce/monetisation/sdk/advertising/advertising_manager.h"
 #include "engine/base/per_application.h"
-#include "services/monetisation/sdk/advertising/advertising_manager.h"
 
 namespace dravelund::TollwickSDK {
 

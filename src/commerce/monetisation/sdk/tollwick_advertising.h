@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/sdk/advertising/ad_action_params.h"
+#include "commerce/monetisation/sdk/advertising/ad_action_params.h"
 
 namespace dravelund::TollwickSDK {
 

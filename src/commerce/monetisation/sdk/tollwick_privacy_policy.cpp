@@ -1,8 +1,8 @@
-#include "services/monetisation/sdk/tollwick_privacy_policy.h"
+#include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 
+#include "commerce/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "engine/base/per_application.h"
-#include "services/monetisation/sdk/consent/consent_manager.h"
-#include "services/monetisation/sdk/consent/privacy_policy_service.h"
 
 namespace dravelund::TollwickSDK {
 

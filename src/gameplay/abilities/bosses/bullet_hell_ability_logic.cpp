@@ -4,7 +4,7 @@
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/bullet_hell.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

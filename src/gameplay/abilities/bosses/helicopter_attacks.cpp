@@ -5,7 +5,7 @@
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/helicopter_projectiles.h"
-#include "presentation/view/view_events.h"
+#include "kit/view/view_events.h"
 
 namespace dravelund {
 

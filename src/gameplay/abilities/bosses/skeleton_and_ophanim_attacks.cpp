@@ -9,9 +9,9 @@
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/camera/camera_shaker.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/camera/camera_shaker.h"
 
 namespace dravelund {
 

@@ -9,9 +9,9 @@
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/airstrike.h"
 #include "gameplay/combat/projectiles/damage_zone.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/vfx/vfx_events.h"
-#include "presentation/view/view_components.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/vfx/vfx_events.h"
+#include "kit/view/view_components.h"
 
 namespace dravelund {
 namespace {

@@ -11,7 +11,7 @@
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

@@ -2,8 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "presentation/view/buffs_view.h"
-#include "presentation/view/view_events.h"
+#include "kit/view/buffs_view.h"
+#include "kit/view/view_events.h"
 
 namespace dravelund {
 

@@ -6,9 +6,9 @@
 #include "engine/particles/particle_system.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/view/charges_view.h"
-#include "presentation/view/overlay.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/view/charges_view.h"
+#include "kit/view/overlay.h"
 
 namespace dravelund {
 

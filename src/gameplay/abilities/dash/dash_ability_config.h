@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/content/asset.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/dash/dash_components.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

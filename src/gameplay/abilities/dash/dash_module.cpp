@@ -12,9 +12,9 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/feedback/player_dash_vfx_controller.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/quads/quad_components.h"
-#include "presentation/vfx/vfx_events.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/quads/quad_components.h"
+#include "kit/vfx/vfx_events.h"
 
 namespace dravelund {
 

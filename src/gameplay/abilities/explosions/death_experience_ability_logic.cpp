@@ -8,7 +8,7 @@
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
-#include "presentation/vfx/death_label_effect.h"
+#include "kit/vfx/death_label_effect.h"
 
 namespace dravelund {
 

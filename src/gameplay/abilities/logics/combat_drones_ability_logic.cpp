@@ -19,10 +19,10 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/statistics_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/view/entity_factory_extensions.h"
-#include "presentation/view/view_components.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/view/entity_factory_extensions.h"
+#include "kit/view/view_components.h"
 
 #include <algorithm>
 

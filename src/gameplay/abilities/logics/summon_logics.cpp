@@ -24,10 +24,10 @@
 #include "gameplay/actors/projectiles/decoy_view.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/statistics_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/view/entity_factory_extensions.h"
 
 #include <algorithm>
 

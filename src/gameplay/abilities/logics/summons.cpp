@@ -1,14 +1,14 @@
 #include "gameplay/abilities/logics/summons.h"
 
-#include "app/widgets/slider_bar_component.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/team.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/view/entity_factory_extensions.h"
+#include "shell/widgets/slider_bar_component.h"
 
 namespace dravelund {
 

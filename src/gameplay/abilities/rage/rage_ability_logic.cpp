@@ -2,8 +2,8 @@
 
 #include "engine/scene/template.h"
 #include "gameplay/abilities/rage/rage_components.h"
-#include "presentation/view/orbiting_parts_view.h"
-#include "presentation/view/overlay.h"
+#include "kit/view/orbiting_parts_view.h"
+#include "kit/view/overlay.h"
 
 namespace dravelund {
 

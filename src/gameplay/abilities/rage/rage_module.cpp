@@ -3,7 +3,7 @@
 #include "engine/base/time.h"
 #include "gameplay/abilities/rage/rage_components.h"
 #include "gameplay/combat/damage/damage_components.h"
-#include "presentation/view/orbiting_parts_view.h"
+#include "kit/view/orbiting_parts_view.h"
 
 namespace dravelund {
 

@@ -3,7 +3,7 @@
 #include "engine/content/fields.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
-#include "presentation/audio/audio_clip_data.h"
+#include "kit/audio/audio_clip_data.h"
 
 namespace dravelund {
 

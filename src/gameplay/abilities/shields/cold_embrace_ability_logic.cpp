@@ -7,7 +7,7 @@
 #include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/view/orbiting_parts_view.h"
+#include "kit/view/orbiting_parts_view.h"
 
 namespace dravelund {
 

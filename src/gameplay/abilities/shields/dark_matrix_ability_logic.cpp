@@ -19,13 +19,13 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/effects/shield_components.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/audio/in_game_audio_controller.h"
-#include "presentation/camera/camera_shaker.h"
-#include "presentation/post_processing/post_processing_controller.h"
-#include "presentation/post_processing/screen_effects.h"
-#include "presentation/view/orbiting_parts_view.h"
-#include "presentation/view/overlay.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/audio/in_game_audio_controller.h"
+#include "kit/camera/camera_shaker.h"
+#include "kit/post_processing/post_processing_controller.h"
+#include "kit/post_processing/screen_effects.h"
+#include "kit/view/orbiting_parts_view.h"
+#include "kit/view/overlay.h"
 
 #include <optional>
 

@@ -8,10 +8,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/actors/projectiles/gravity_zones.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "presentation/color/color_components.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/quads/quad_components.h"
-#include "presentation/vfx/vfx_events.h"
+#include "kit/color/color_components.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/quads/quad_components.h"
+#include "kit/vfx/vfx_events.h"
 
 namespace dravelund {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/ecs/ref_component.h"
 #include "engine/base/math.h"
 #include "engine/scene/template.h"
-#include "presentation/view/overlay.h"
+#include "kit/view/overlay.h"
 
 namespace dravelund {
 

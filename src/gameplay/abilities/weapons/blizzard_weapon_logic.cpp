@@ -8,8 +8,8 @@
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/actors/projectiles/orphan_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/camera/camera_controller.h"
-#include "presentation/vfx/effect_pools.h"
+#include "kit/camera/camera_controller.h"
+#include "kit/vfx/effect_pools.h"
 
 namespace dravelund {
 

@@ -8,7 +8,7 @@
 #include "gameplay/actors/projectiles/saint_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 
 namespace dravelund {
 

@@ -3,7 +3,7 @@
 #include "gameplay/actors/projectiles/cold_embrace_wave.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

@@ -11,9 +11,9 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/lifetime/lifetime_components.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/base_weapon_logic.h"
 #include "gameplay/combat/effects/effect_modifiers.h"
-#include "presentation/audio/sound_emitter.h"
+#include "kit/audio/sound_emitter.h"
 
 namespace dravelund {
 

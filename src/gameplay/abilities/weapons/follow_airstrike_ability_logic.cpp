@@ -4,7 +4,7 @@
 #include "core/events/globals.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/airstrike.h"
-#include "presentation/vfx/vfx_events.h"
+#include "kit/vfx/vfx_events.h"
 
 namespace dravelund {
 

@@ -8,7 +8,7 @@
 #include "gameplay/abilities/ability_direction.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
-#include "presentation/vfx/effect_pools.h"
+#include "kit/vfx/effect_pools.h"
 
 namespace dravelund {
 

@@ -8,7 +8,7 @@
 #include "gameplay/actors/projectiles/atomic_bomb.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
-#include "presentation/view/view_components.h"
+#include "kit/view/view_components.h"
 
 namespace dravelund {
 namespace {

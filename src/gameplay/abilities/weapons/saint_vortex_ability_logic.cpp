@@ -7,7 +7,7 @@
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/saint_projectiles.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/camera/camera_shaker.h"
+#include "kit/camera/camera_shaker.h"
 
 namespace dravelund {
 

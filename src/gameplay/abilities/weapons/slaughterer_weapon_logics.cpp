@@ -5,8 +5,8 @@
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/slaughterer_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
 
 namespace dravelund {
 

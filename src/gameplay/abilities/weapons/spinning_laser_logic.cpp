@@ -7,7 +7,7 @@
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/laser.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

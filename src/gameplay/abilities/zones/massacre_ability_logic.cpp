@@ -1,6 +1,5 @@
 #include "gameplay/abilities/zones/massacre_ability_logic.h"
 
-#include "app/widgets/slider_bar_component.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/hierarchy.h"
 #include "engine/base/time.h"
@@ -8,12 +7,13 @@
 #include "gameplay/actors/projectiles/slaughterer_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/quads/quad_renderer.h"
-#include "presentation/view/overlay.h"
+#include "kit/animation/animation_components.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/quads/quad_renderer.h"
+#include "kit/view/overlay.h"
+#include "shell/widgets/slider_bar_component.h"
 
 namespace dravelund {
 

@@ -8,7 +8,7 @@
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

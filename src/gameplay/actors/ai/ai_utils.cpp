@@ -3,7 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "gameplay/actors/ai/ai_components.h"
-#include "presentation/animation/animation_components.h"
+#include "kit/animation/animation_components.h"
 
 namespace dravelund {
 

@@ -19,7 +19,7 @@
 #include "gameplay/actors/spawn_on_death.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/run_events.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

@@ -24,8 +24,8 @@
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/world/world_components.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 namespace {

@@ -11,9 +11,9 @@
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/haptics/vibration.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/haptics/vibration.h"
 
 namespace dravelund {
 

@@ -3,12 +3,12 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/content/fields.h"
 #include "engine/scene/transform.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/color/color_components.h"
-#include "presentation/quads/quad_components.h"
-#include "presentation/quads/quad_renderer.h"
-#include "presentation/view/view_components.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/color/color_components.h"
+#include "kit/quads/quad_components.h"
+#include "kit/quads/quad_renderer.h"
+#include "kit/view/view_components.h"
 
 namespace dravelund {
 

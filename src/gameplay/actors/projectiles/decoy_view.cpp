@@ -16,10 +16,10 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/color/color_components.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/color/color_components.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

@@ -7,7 +7,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/utils/tweens.h"
 #include "gameplay/actors/actor_components.h"
-#include "presentation/animation/sheet_animator.h"
+#include "kit/animation/sheet_animator.h"
 
 namespace dravelund {
 

@@ -14,10 +14,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/camera/camera_shaker.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/camera/camera_shaker.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

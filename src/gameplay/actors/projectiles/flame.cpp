@@ -3,7 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/physics/collider_pack.h"
 #include "engine/content/fields.h"
-#include "presentation/animation/sheet_animator.h"
+#include "kit/animation/sheet_animator.h"
 
 namespace dravelund {
 

@@ -4,7 +4,7 @@
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
-#include "presentation/animation/sheet_animator.h"
+#include "kit/animation/sheet_animator.h"
 
 namespace dravelund {
 

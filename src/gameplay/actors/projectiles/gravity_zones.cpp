@@ -13,10 +13,10 @@
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/camera/camera_shaker.h"
-#include "presentation/vfx/capture_effects.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/camera/camera_shaker.h"
+#include "kit/vfx/capture_effects.h"
 
 namespace dravelund {
 namespace {

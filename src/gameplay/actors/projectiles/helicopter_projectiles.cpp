@@ -14,9 +14,9 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

@@ -6,7 +6,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
-#include "presentation/animation/render_quad_sheet_animator.h"
+#include "kit/animation/render_quad_sheet_animator.h"
 
 #include <algorithm>
 #include <cmath>

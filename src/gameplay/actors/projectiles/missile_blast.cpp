@@ -6,9 +6,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
 
 namespace dravelund {
 

@@ -5,9 +5,9 @@
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "presentation/animation/render_quad_sheet_animator.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/animation/render_quad_sheet_animator.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/audio/audio_manager.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/audio/audio_manager.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/quadrant_system.h"
 #include "engine/scene/template.h"
-#include "presentation/lifetime/lifetime_components.h"
+#include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
 

@@ -3,7 +3,7 @@
 #include "core/ecs/physics/g_zone_entity_component.h"
 #include "core/utils/tweens.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/vfx/capture_effects.h"
+#include "kit/vfx/capture_effects.h"
 
 namespace dravelund {
 

@@ -11,9 +11,9 @@
 #include "engine/content/fields.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/vfx/capture_effects.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/vfx/capture_effects.h"
 
 namespace dravelund {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/camera/camera_shaker.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/camera/camera_shaker.h"
 
 namespace dravelund {
 namespace {

@@ -24,7 +24,7 @@
 #include "gameplay/actors/projectiles/tracking_missile.h"
 #include "gameplay/actors/projectiles/vareroz_projectiles.h"
 #include "gameplay/actors/projectiles/woe_vortex.h"
-#include "presentation/vfx/capture_effects.h"
+#include "kit/vfx/capture_effects.h"
 
 namespace dravelund {
 

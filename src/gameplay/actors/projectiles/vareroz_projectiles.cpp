@@ -18,9 +18,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/sheet_animator.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/animation/sheet_animator.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

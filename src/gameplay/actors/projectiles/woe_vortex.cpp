@@ -11,7 +11,7 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/vfx/capture_effects.h"
+#include "kit/vfx/capture_effects.h"
 
 namespace dravelund {
 

@@ -11,8 +11,8 @@
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "presentation/post_processing/passive_effects.h"
-#include "presentation/vfx/interface_effects.h"
+#include "kit/post_processing/passive_effects.h"
+#include "kit/vfx/interface_effects.h"
 
 namespace dravelund {
 namespace {

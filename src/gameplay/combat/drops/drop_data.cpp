@@ -13,13 +13,13 @@
 #include "engine/render/sprite.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/audio/audio_clip_data.h"
-#include "presentation/color/color_components.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/quads/quad_components.h"
-#include "presentation/quads/quad_renderer.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/animation/animation_components.h"
+#include "kit/audio/audio_clip_data.h"
+#include "kit/color/color_components.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/quads/quad_components.h"
+#include "kit/quads/quad_renderer.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

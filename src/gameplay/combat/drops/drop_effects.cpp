@@ -15,8 +15,8 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
-#include "presentation/view/buffs_view.h"
-#include "presentation/view/view_events.h"
+#include "kit/view/buffs_view.h"
+#include "kit/view/view_events.h"
 
 namespace dravelund {
 

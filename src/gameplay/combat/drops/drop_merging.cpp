@@ -9,9 +9,9 @@
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
 #include "gameplay/combat/drops/drop_data.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/vfx_data.h"
-#include "presentation/view/overlay.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/vfx_data.h"
+#include "kit/view/overlay.h"
 
 namespace dravelund {
 

@@ -15,8 +15,8 @@
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/rule_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/audio/audio_manager.h"
-#include "presentation/color/color_components.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/color/color_components.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
 #include "engine/content/asset.h"
+#include "shell/storage/wallet/currency.h"
 
 namespace dravelund {
 

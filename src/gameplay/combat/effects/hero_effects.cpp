@@ -14,12 +14,12 @@
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/post_processing/post_processing_events.h"
-#include "presentation/vfx/capture_effects.h"
-#include "presentation/vfx_data.h"
-#include "presentation/view/entity_factory_extensions.h"
-#include "presentation/view/overlay.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/post_processing/post_processing_events.h"
+#include "kit/vfx/capture_effects.h"
+#include "kit/vfx_data.h"
+#include "kit/view/entity_factory_extensions.h"
+#include "kit/view/overlay.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/effects/shield_components.h"
-#include "presentation/color/color_components.h"
+#include "kit/color/color_components.h"
 
 #include <vector>
 

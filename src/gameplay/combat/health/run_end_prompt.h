@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/base/event.h"
 #include "engine/ecs/entity.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

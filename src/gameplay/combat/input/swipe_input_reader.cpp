@@ -1,12 +1,12 @@
 #include "gameplay/combat/input/swipe_input_reader.h"
 
-#include "app/widgets/joystick.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "gameplay/combat/input/input_service.h"
+#include "shell/widgets/joystick.h"
 
 namespace dravelund {
 

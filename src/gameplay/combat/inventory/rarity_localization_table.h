@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/base/color.h"
 #include "engine/base/ordered_map.h"
 #include "engine/content/asset.h"
 #include "gameplay/combat/inventory/rarity.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

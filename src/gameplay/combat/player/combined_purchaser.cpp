@@ -1,11 +1,11 @@
 #include "gameplay/combat/player/combined_purchaser.h"
 
-#include "app/storage/clamped_sum.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "gameplay/combat/player/player_components.h"
+#include "shell/storage/clamped_sum.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/storage/wallet/purchasers.h"
+#include "shell/storage/wallet/purchasers.h"
 
 namespace dravelund {
 

@@ -11,7 +11,7 @@
 #include "gameplay/combat/projectiles/projectile_data.h"
 #include "gameplay/combat/projectiles/steering_systems.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 
 namespace dravelund {
 

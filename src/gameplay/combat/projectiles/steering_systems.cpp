@@ -5,7 +5,7 @@
 #include "core/ecs/physics/quadrant_system.h"
 #include "engine/base/time.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "gameplay/combat/sound/sound_module.h"
 
 #include "engine/ecs/filter.h"
-#include "presentation/audio/in_game_audio_controller.h"
-#include "presentation/audio/music_clip.h"
+#include "kit/audio/in_game_audio_controller.h"
+#include "kit/audio/music_clip.h"
 
 namespace dravelund {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/records/soul_stats.h"
 #include "engine/base/namespaces.h"
+#include "shell/storage/records/soul_stats.h"
 
 #include <concepts>
 

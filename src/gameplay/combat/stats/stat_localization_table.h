@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/base/ordered_map.h"
 #include "engine/content/asset.h"
 #include "gameplay/combat/stats/stat_modifier.h"
+#include "shell/localisation/localization_key.h"
 
 #include <vector>
 

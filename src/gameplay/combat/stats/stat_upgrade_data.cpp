@@ -1,10 +1,10 @@
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/storage_service.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "gameplay/actors/hero_data.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 

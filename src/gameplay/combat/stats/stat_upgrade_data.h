@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
 #include "gameplay/combat/inventory/rarity.h"
 #include "gameplay/combat/stats/stat_modifier.h"
+#include "shell/localisation/localization_key.h"
 
 #include <vector>
 

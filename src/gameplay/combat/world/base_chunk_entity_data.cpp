@@ -2,7 +2,7 @@
 
 #include "core/ecs/entity_factory.h"
 #include "engine/scene/template.h"
-#include "presentation/view/entity_factory_extensions.h"
+#include "kit/view/entity_factory_extensions.h"
 
 namespace dravelund {
 

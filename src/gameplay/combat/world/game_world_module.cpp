@@ -14,7 +14,7 @@
 #include "gameplay/combat/world/map_ground.h"
 #include "gameplay/combat/world/world_components.h"
 #include "gameplay/combat/world/world_generator.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/camera/camera_controller.h"
 
 namespace dravelund {
 namespace {

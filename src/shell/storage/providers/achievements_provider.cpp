@@ -1,6 +1,6 @@
-#include "app/storage/providers/achievements_provider.h"
+#include "shell/storage/providers/achievements_provider.h"
 
-#include "app/storage/save_content.h"
+#include "shell/storage/save_content.h"
 
 namespace dravelund {
 

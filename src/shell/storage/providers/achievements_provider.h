@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/storage/records/achievement_records.h"
+#include "shell/storage/records/achievement_records.h"
 
 namespace dravelund {
 

@@ -1,6 +1,6 @@
-#include "app/storage/providers/descend_mode_storage_provider.h"
+#include "shell/storage/providers/descend_mode_storage_provider.h"
 
-#include "app/storage/i_storage_service.h"
+#include "shell/storage/i_storage_service.h"
 
 namespace dravelund {
 

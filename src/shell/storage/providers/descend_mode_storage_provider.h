@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/storage/records/user_records.h"
+#include "shell/storage/records/user_records.h"
 
 namespace dravelund {
 

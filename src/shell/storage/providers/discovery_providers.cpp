@@ -1,4 +1,4 @@
-#include "app/storage/providers/discovery_providers.h"
+#include "shell/storage/providers/discovery_providers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/storage/records/feature_records.h"
+#include "shell/storage/records/feature_records.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
-#include "app/storage/providers/disease_storage_provider.h"
+#include "shell/storage/providers/disease_storage_provider.h"
 
-#include "app/storage/save_content.h"
 #include "engine/base/log.h"
+#include "shell/storage/save_content.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "app/storage/providers/heroes_provider.h"
+#include "shell/storage/providers/heroes_provider.h"
 
-#include "app/storage/save_content.h"
 #include "engine/base/log.h"
+#include "shell/storage/save_content.h"
 
 #include <algorithm>
 

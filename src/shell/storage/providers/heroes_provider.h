@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/storage/records/hero_records.h"
+#include "shell/storage/records/hero_records.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "app/storage/providers/mind_storage_provider.h"
+#include "shell/storage/providers/mind_storage_provider.h"
 
 namespace dravelund {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/storage/records/mind_records.h"
+#include "shell/storage/records/mind_records.h"
 
 namespace dravelund {
 

@@ -1,8 +1,8 @@
-#include "app/storage/providers/preferences_provider.h"
+#include "shell/storage/providers/preferences_provider.h"
 
-#include "app/storage/providers/write_back.h"
-#include "app/storage/records/feature_records.h"
 #include "engine/render/display.h"
+#include "shell/storage/providers/write_back.h"
+#include "shell/storage/records/feature_records.h"
 
 namespace dravelund {
 

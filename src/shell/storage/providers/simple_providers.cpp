@@ -1,8 +1,8 @@
-#include "app/storage/providers/simple_providers.h"
+#include "shell/storage/providers/simple_providers.h"
 
-#include "app/storage/clamped_sum.h"
-#include "app/storage/i_storage_service.h"
 #include "engine/base/math.h"
+#include "shell/storage/clamped_sum.h"
+#include "shell/storage/i_storage_service.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/records/feature_records.h"
-#include "app/storage/records/user_records.h"
+#include "shell/storage/records/feature_records.h"
+#include "shell/storage/records/user_records.h"
 
 namespace dravelund {
 

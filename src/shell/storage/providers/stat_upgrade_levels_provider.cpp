@@ -1,7 +1,7 @@
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 
-#include "app/storage/clamped_sum.h"
 #include "engine/base/error.h"
+#include "shell/storage/clamped_sum.h"
 
 namespace dravelund {
 

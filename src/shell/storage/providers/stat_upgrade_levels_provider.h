@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/storage/records/feature_records.h"
-#include "app/storage/records/soul_stats.h"
 #include "engine/base/event.h"
+#include "shell/storage/records/feature_records.h"
+#include "shell/storage/records/soul_stats.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "app/storage/records/achievement_records.h"
+#include "shell/storage/records/achievement_records.h"
 
 #include "engine/content/fields.h"
 

@@ -1,4 +1,4 @@
-#include "app/storage/records/ambition_records.h"
+#include "shell/storage/records/ambition_records.h"
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/records/thought_kinds.h"
 #include "engine/base/ordered_map.h"
+#include "shell/storage/records/thought_kinds.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "app/storage/records/feature_records.h"
+#include "shell/storage/records/feature_records.h"
 
-#include "app/storage/records/null_text.h"
+#include "shell/storage/records/null_text.h"
 
 namespace dravelund {
 

@@ -1,6 +1,6 @@
-#include "app/storage/records/mind_records.h"
+#include "shell/storage/records/mind_records.h"
 
-#include "app/storage/records/null_text.h"
+#include "shell/storage/records/null_text.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/records/ambition_records.h"
-#include "app/storage/records/stable_record.h"
+#include "shell/storage/records/ambition_records.h"
+#include "shell/storage/records/stable_record.h"
 
 namespace dravelund {
 namespace engine {

@@ -1,4 +1,4 @@
-#include "app/storage/records/null_text.h"
+#include "shell/storage/records/null_text.h"
 
 namespace dravelund {
 

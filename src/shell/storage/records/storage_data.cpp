@@ -1,4 +1,4 @@
-#include "app/storage/records/storage_data.h"
+#include "shell/storage/records/storage_data.h"
 
 #include "engine/content/fields.h"
 

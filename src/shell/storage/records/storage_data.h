@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/storage/records/achievement_records.h"
-#include "app/storage/records/feature_records.h"
-#include "app/storage/records/hero_records.h"
-#include "app/storage/records/mind_records.h"
-#include "app/storage/records/user_records.h"
+#include "shell/storage/records/achievement_records.h"
+#include "shell/storage/records/feature_records.h"
+#include "shell/storage/records/hero_records.h"
+#include "shell/storage/records/mind_records.h"
+#include "shell/storage/records/user_records.h"
 
 namespace dravelund {
 namespace engine {

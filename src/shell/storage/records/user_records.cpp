@@ -1,4 +1,4 @@
-#include "app/storage/records/user_records.h"
+#include "shell/storage/records/user_records.h"
 
 #include "engine/content/fields.h"
 

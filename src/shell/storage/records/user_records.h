@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/storage/localization_storage_data.h"
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/base/ordered_map.h"
+#include "shell/storage/localization_storage_data.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "app/storage/user_data/data_saver.h"
+#include "shell/storage/user_data/data_saver.h"
 
-#include "app/storage/wallet/purchasers.h"
+#include "shell/storage/wallet/purchasers.h"
 
 namespace dravelund {
 namespace {

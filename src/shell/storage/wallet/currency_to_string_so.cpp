@@ -1,9 +1,9 @@
-#include "app/storage/wallet/currency_to_string_so.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
 
-#include "app/localisation/text_arguments.h"
 #include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
+#include "shell/localisation/text_arguments.h"
 
 namespace dravelund {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/storage/wallet/gameplay_reward_item.h"
+#include "shell/storage/wallet/gameplay_reward_item.h"
 
-#include "app/storage/storage_service.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/fields.h"
+#include "shell/storage/storage_service.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "app/storage/wallet/gameplay_reward_item_view.h"
+#include "shell/storage/wallet/gameplay_reward_item_view.h"
 
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"

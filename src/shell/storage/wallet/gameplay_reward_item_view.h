@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/scene/component.h"
+#include "shell/storage/wallet/currency.h"
 
 namespace dravelund {
 namespace engine {

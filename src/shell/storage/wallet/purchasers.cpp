@@ -1,7 +1,7 @@
-#include "app/storage/wallet/purchasers.h"
+#include "shell/storage/wallet/purchasers.h"
 
-#include "app/storage/storage_service.h"
-#include "app/storage/wallet/wallet_provider.h"
+#include "shell/storage/storage_service.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
+#include "shell/storage/wallet/currency.h"
 
 namespace dravelund {
 

@@ -1,10 +1,10 @@
-#include "app/storage/wallet/wallet_provider.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
-#include "app/storage/clamped_sum.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/write_back.h"
-#include "app/storage/records/feature_records.h"
 #include "engine/base/error.h"
+#include "shell/storage/clamped_sum.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/write_back.h"
+#include "shell/storage/records/feature_records.h"
 
 namespace dravelund {
 

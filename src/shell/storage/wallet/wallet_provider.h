@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
 #include "core/utils/observable.h"
+#include "shell/storage/wallet/currency.h"
 
 #include <cstdint>
 

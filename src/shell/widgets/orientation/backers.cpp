@@ -1,4 +1,4 @@
-#include "app/widgets/orientation/backers.h"
+#include "shell/widgets/orientation/backers.h"
 
 namespace dravelund {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/widgets/flexible_line_layout_group.h"
-#include "app/widgets/orientation/record_backer.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_groups.h"
+#include "shell/widgets/flexible_line_layout_group.h"
+#include "shell/widgets/orientation/record_backer.h"
 
 namespace dravelund {
 

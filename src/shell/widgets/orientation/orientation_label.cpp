@@ -1,8 +1,8 @@
-#include "app/widgets/orientation/orientation_label.h"
+#include "shell/widgets/orientation/orientation_label.h"
 
-#include "app/localisation/localized_text.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "shell/localisation/localized_text.h"
 
 namespace dravelund {
 

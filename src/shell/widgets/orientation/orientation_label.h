@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/scene/component.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

@@ -1,4 +1,4 @@
-#include "app/widgets/orientation/orientation_tracker.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/widgets/orientation/base_ui_backer.h"
 #include "engine/scene/template.h"
+#include "shell/widgets/orientation/base_ui_backer.h"
 
 namespace dravelund {
 

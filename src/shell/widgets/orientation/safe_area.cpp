@@ -1,8 +1,8 @@
-#include "app/widgets/orientation/safe_area.h"
+#include "shell/widgets/orientation/safe_area.h"
 
-#include "app/widgets/orientation/orientation_tracker.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 
 namespace dravelund {
 

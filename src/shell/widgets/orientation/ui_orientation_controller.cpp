@@ -1,8 +1,8 @@
-#include "app/widgets/orientation/ui_orientation_controller.h"
+#include "shell/widgets/orientation/ui_orientation_controller.h"
 
-#include "app/widgets/orientation/orientation_tracker.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 
 namespace dravelund {
 

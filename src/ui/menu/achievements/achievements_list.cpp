@@ -1,16 +1,16 @@
 #include "ui/menu/achievements/achievements_list.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/storage/wallet/gameplay_reward_item.h"
-#include "app/storage/wallet/gameplay_reward_item_view.h"
+#include "commerce/monetisation/analytics/analytics_service.h"
+#include "commerce/monetisation/analytics/events/quest_events.h"
 #include "core/utils/instantiator.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/layout_groups.h"
-#include "progression/achievements/achievements_so.h"
-#include "services/monetisation/analytics/analytics_service.h"
-#include "services/monetisation/analytics/events/quest_events.h"
+#include "ledger/achievements/achievements_so.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/storage/wallet/gameplay_reward_item.h"
+#include "shell/storage/wallet/gameplay_reward_item_view.h"
 #include "ui/menu/masks/masked_area_view.h"
 
 #include <algorithm>

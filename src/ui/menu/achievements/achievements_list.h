@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/base/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "progression/achievements/achievement_data.h"
+#include "ledger/achievements/achievement_data.h"
+#include "shell/localisation/localization_key.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "ui/menu/achievements/achievements_view_model.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/wallet/gameplay_reward_item.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "engine/base/log.h"
-#include "progression/achievements/achievement_data.h"
+#include "ledger/achievements/achievement_data.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/wallet/gameplay_reward_item.h"
+#include "shell/storage/wallet/wallet_provider.h"
 #include "ui/menu/host/main_menu_states.h"
 
 namespace dravelund {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "progression/achievements/achievements_so.h"
+#include "ledger/achievements/achievements_so.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {

@@ -1,7 +1,7 @@
 #include "ui/menu/achievements/take_all_button.h"
 
-#include "app/storage/wallet/currency_to_string_so.h"
 #include "engine/scene/template.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
 #include "ui/menu/achievements/achievements_view_model.h"
 
 namespace dravelund {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localized_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
-#include "progression/achievements/achievement_data.h"
+#include "ledger/achievements/achievement_data.h"
+#include "shell/localisation/localized_text.h"
 
 namespace dravelund {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/storage/records/thought_kinds.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/storage/records/thought_kinds.h"
 
 namespace dravelund {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/base/event.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/button.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "meta/hero/books_service.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

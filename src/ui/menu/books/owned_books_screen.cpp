@@ -1,12 +1,12 @@
 #include "ui/menu/books/owned_books_screen.h"
 
-#include "app/storage/i_storage_service.h"
 #include "core/utils/instantiator.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/books_service.h"
+#include "shell/storage/i_storage_service.h"
 #include "ui/menu/books/book_usage_panel.h"
 #include "ui/menu/mind/mind_screen_context.h"
 

@@ -1,15 +1,15 @@
 #include "ui/menu/chronology/chronology_panels.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/wallet/currency_to_string_so.h"
-#include "app/widgets/notification_circle_view.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "meta/hero/hero_mind.h"
 #include "meta/hero/thoughts_generation_settings.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
+#include "shell/widgets/notification_circle_view.h"
 
 namespace dravelund {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/base/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "meta/hero/hero_ambitions.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/widgets/base_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/widgets/base_screen.h"
 #include "ui/menu/chronology/chronology_panels.h"
 
 namespace dravelund {

@@ -1,9 +1,9 @@
 #include "ui/menu/compensation/upgrade_compensation_service.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "engine/content/fields.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

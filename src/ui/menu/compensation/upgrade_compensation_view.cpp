@@ -1,10 +1,10 @@
 #include "ui/menu/compensation/upgrade_compensation_view.h"
 
-#include "app/storage/wallet/currency_to_string_so.h"
-#include "app/widgets/popup_panel_view.h"
 #include "engine/container/container.h"
 #include "engine/routines/future.h"
 #include "engine/scene/template.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
+#include "shell/widgets/popup_panel_view.h"
 
 namespace dravelund {
 

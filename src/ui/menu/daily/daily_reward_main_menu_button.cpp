@@ -1,9 +1,9 @@
 #include "ui/menu/daily/daily_reward_main_menu_button.h"
 
-#include "app/widgets/notification_circle_view.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
-#include "meta/progression/daily/daily_reward_service.h"
+#include "meta/daily/daily_reward_service.h"
+#include "shell/widgets/notification_circle_view.h"
 #include "ui/menu/masks/masked_area_view.h"
 
 namespace dravelund {

@@ -1,15 +1,15 @@
 #include "ui/menu/daily/daily_screen_view.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/records/user_records.h"
-#include "app/storage/wallet/currency_to_string_so.h"
-#include "app/widgets/popup_panel_view.h"
 #include "core/utils/instantiator.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/user_records.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
+#include "shell/widgets/popup_panel_view.h"
 
 #include <algorithm>
 

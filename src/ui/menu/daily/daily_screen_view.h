@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/localisation/localized_text.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/localisation/localized_text.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
 
 namespace dravelund {

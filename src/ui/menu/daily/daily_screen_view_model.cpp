@@ -1,6 +1,6 @@
 #include "ui/menu/daily/daily_screen_view_model.h"
 
-#include "services/monetisation/ads/i_ads_service.h"
+#include "commerce/monetisation/ads/i_ads_service.h"
 #include "ui/menu/host/main_menu_states.h"
 
 namespace dravelund {

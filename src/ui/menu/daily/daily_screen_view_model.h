@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "meta/progression/daily/daily_reward_service.h"
+#include "meta/daily/daily_reward_service.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {

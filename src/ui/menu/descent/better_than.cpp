@@ -1,7 +1,7 @@
 #include "ui/menu/descent/better_than.h"
 
-#include "app/localisation/localized_text.h"
 #include "engine/base/format.h"
+#include "shell/localisation/localized_text.h"
 
 namespace dravelund {
 

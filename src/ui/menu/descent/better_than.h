@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

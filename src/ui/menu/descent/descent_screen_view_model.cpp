@@ -1,8 +1,8 @@
 #include "ui/menu/descent/descent_screen_view_model.h"
 
-#include "meta/progression/descent/descent_game_mode_service.h"
-#include "meta/progression/descent/heat_service.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/descent/descent_game_mode_service.h"
+#include "meta/descent/heat_service.h"
+#include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
 #include "ui/menu/host/main_menu_states.h"

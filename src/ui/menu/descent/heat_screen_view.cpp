@@ -1,6 +1,5 @@
 #include "ui/menu/descent/heat_screen_view.h"
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/easing.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
@@ -8,6 +7,7 @@
 #include "engine/container/container.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas_group.h"
+#include "shell/localisation/localized_text.h"
 #include "ui/menu/descent/better_than.h"
 
 namespace dravelund {

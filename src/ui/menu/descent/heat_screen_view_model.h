@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "meta/progression/descent/heat_configuration.h"
+#include "meta/descent/heat_configuration.h"
 #include "ui/screens/view.h"
 
 #include <optional>

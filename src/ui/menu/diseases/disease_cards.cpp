@@ -1,15 +1,15 @@
 #include "ui/menu/diseases/disease_cards.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/widgets/dissolve_shader_controller.h"
 #include "core/utils/easing.h"
 #include "core/utils/rect_transform_extensions.h"
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "gameplay/combat/diseases/base_disease.h"
-#include "meta/progression/diseases/disease_view_data.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
+#include "meta/diseases/disease_view_data.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/widgets/dissolve_shader_controller.h"
 #include "ui/menu/widgets/diseases_progress_panel.h"
 
 namespace dravelund {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "meta/progression/diseases/decease_service.h"
+#include "meta/diseases/decease_service.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {

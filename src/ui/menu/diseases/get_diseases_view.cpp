@@ -7,7 +7,7 @@
 #include "engine/container/container.h"
 #include "engine/ui/canvas_group.h"
 #include "gameplay/combat/diseases/base_disease.h"
-#include "meta/progression/diseases/disease_view_data.h"
+#include "meta/diseases/disease_view_data.h"
 #include "ui/menu/diseases/disease_cards.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/widgets/diseases_progress_panel.h"

@@ -2,7 +2,7 @@
 
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 #include "ui/screens/view_factory.h"
 
 namespace dravelund {

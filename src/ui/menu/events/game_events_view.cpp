@@ -1,12 +1,12 @@
 #include "ui/menu/events/game_events_view.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/records/user_records.h"
-#include "app/widgets/notification_circle_view.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/user_records.h"
+#include "shell/widgets/notification_circle_view.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/masks/masked_area_view.h"
 

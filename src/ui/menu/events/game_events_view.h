@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localization_key.h"
 #include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_gui.h"
 

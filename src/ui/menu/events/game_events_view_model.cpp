@@ -1,10 +1,10 @@
 #include "ui/menu/events/game_events_view_model.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/records/user_records.h"
-#include "meta/progression/startup/game_startup_service.h"
-#include "services/monetisation/ads/i_ads_service.h"
+#include "commerce/monetisation/ads/i_ads_service.h"
+#include "meta/startup/game_startup_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/user_records.h"
 #include "ui/menu/host/main_menu_states.h"
 
 namespace dravelund {

@@ -4,7 +4,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/base/owner.h"
-#include "meta/progression/endless/infinity_game_service.h"
+#include "meta/infinity/infinity_game_service.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {

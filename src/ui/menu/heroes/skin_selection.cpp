@@ -1,14 +1,14 @@
 #include "ui/menu/heroes/skin_selection.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/records/storage_data.h"
-#include "app/storage/wallet/wallet_provider.h"
+#include "commerce/shop/product_data.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
-#include "meta/progression/rewards/reward_service.h"
-#include "meta/progression/startup/game_startup_service.h"
-#include "meta/progression/startup/hero_skins_service.h"
-#include "services/shop/product_data.h"
+#include "meta/rewards/reward_service.h"
+#include "meta/startup/game_startup_service.h"
+#include "meta/startup/hero_skins_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/records/storage_data.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 #include <algorithm>
 

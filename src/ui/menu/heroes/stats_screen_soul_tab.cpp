@@ -1,7 +1,5 @@
 #include "ui/menu/heroes/stats_screen_soul_tab.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
@@ -10,6 +8,8 @@
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/hero/mind_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 
 #include <cmath>
 

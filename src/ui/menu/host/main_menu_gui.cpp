@@ -1,9 +1,9 @@
 #include "ui/menu/host/main_menu_gui.h"
 
-#include "app/scene_loading/scenes_registry.h"
-#include "app/widgets/popup_panel_view.h"
 #include "core/utils/instantiator.h"
 #include "engine/ui/canvas.h"
+#include "shell/scene_loading/scenes_registry.h"
+#include "shell/widgets/popup_panel_view.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"

@@ -1,8 +1,8 @@
 #include "ui/menu/host/main_menu_templates_registry.h"
 
-#include "app/widgets/popup_panel_view.h"
 #include "engine/base/names.h"
 #include "engine/scene/template.h"
+#include "shell/widgets/popup_panel_view.h"
 #include "ui/menu/chronology/chronology_screen.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/offers/offer_popups.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/observable.h"
-#include "meta/progression/stockpile/reward_stockpile_listener.h"
+#include "meta/stockpile/reward_stockpile_listener.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {

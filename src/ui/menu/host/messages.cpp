@@ -1,10 +1,10 @@
 #include "ui/menu/host/messages.h"
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
+#include "shell/localisation/localized_text.h"
 
 namespace dravelund {
 

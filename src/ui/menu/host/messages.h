@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/base/event.h"
 #include "engine/content/asset.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #include "ui/menu/host/types.h"
 
-#include "app/widgets/dissolve_shader_controller.h"
 #include "engine/scene/template.h"
+#include "shell/widgets/dissolve_shader_controller.h"
 #include "ui/menu/achievements/achievements_list.h"
 #include "ui/menu/achievements/achievements_screen_view.h"
 #include "ui/menu/achievements/take_all_button.h"

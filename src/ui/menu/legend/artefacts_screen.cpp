@@ -1,12 +1,12 @@
 #include "ui/menu/legend/artefacts_screen.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/storage/providers/discovery_providers.h"
-#include "app/widgets/popup_panel_view.h"
 #include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/inventory/rarity_localization_table.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/storage/providers/discovery_providers.h"
+#include "shell/widgets/popup_panel_view.h"
 #include "ui/menu/legend/artefact_description_panel.h"
 
 #include <algorithm>

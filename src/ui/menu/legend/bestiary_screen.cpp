@@ -1,12 +1,12 @@
 #include "ui/menu/legend/bestiary_screen.h"
 
-#include "app/localisation/localization_manager.h"
-#include "app/localisation/localized_text.h"
-#include "app/storage/providers/discovery_providers.h"
-#include "app/widgets/orientation/orientation_tracker.h"
 #include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "gameplay/actors/character_data.h"
+#include "shell/localisation/localization_manager.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/storage/providers/discovery_providers.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 
 namespace dravelund {
 

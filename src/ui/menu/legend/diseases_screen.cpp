@@ -1,13 +1,13 @@
 #include "ui/menu/legend/diseases_screen.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/storage/providers/discovery_providers.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/rect_transform_extensions.h"
 #include "engine/container/container.h"
 #include "gameplay/combat/diseases/base_disease.h"
-#include "meta/progression/diseases/decease_service.h"
-#include "meta/progression/diseases/disease_view_data.h"
+#include "meta/diseases/decease_service.h"
+#include "meta/diseases/disease_view_data.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/storage/providers/discovery_providers.h"
 #include "ui/menu/diseases/disease_cards.h"
 
 namespace dravelund {

@@ -1,9 +1,9 @@
 #include "ui/menu/legend/items_screen.h"
 
-#include "app/localisation/localization_manager.h"
 #include "core/utils/instantiator.h"
 #include "engine/container/container.h"
-#include "meta/progression/items/game_items.h"
+#include "meta/items/game_items.h"
+#include "shell/localisation/localization_manager.h"
 
 namespace dravelund {
 

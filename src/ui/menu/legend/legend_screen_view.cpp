@@ -1,6 +1,6 @@
 #include "ui/menu/legend/legend_screen_view.h"
 
-#include "app/widgets/popup_panel_view.h"
+#include "shell/widgets/popup_panel_view.h"
 #include "ui/menu/legend/artefacts_screen.h"
 #include "ui/menu/legend/bestiary_screen.h"
 #include "ui/menu/legend/comics_screen.h"

@@ -1,9 +1,9 @@
 #include "ui/menu/legend/legend_screen_view_model.h"
 
-#include "app/storage/i_storage_service.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/scenes.h"
-#include "presentation/audio/main_menu_audio_controller.h"
+#include "kit/audio/main_menu_audio_controller.h"
+#include "shell/storage/i_storage_service.h"
 #include "ui/menu/host/main_menu_states.h"
 
 namespace dravelund {

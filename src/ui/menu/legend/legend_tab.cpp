@@ -1,7 +1,7 @@
 #include "ui/menu/legend/legend_tab.h"
 
-#include "app/widgets/popup_panel_view.h"
 #include "engine/scene/template.h"
+#include "shell/widgets/popup_panel_view.h"
 
 namespace dravelund {
 

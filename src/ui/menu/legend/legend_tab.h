@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/widgets/base_screen.h"
 #include "engine/base/event.h"
+#include "shell/widgets/base_screen.h"
 
 namespace dravelund {
 

@@ -1,11 +1,11 @@
 #include "ui/menu/legend/music_screen.h"
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/instantiator.h"
 #include "engine/container/container.h"
-#include "presentation/audio/main_menu_audio_controller.h"
-#include "presentation/audio/music_clip.h"
-#include "presentation/audio/music_service.h"
+#include "kit/audio/main_menu_audio_controller.h"
+#include "kit/audio/music_clip.h"
+#include "kit/audio/music_service.h"
+#include "shell/localisation/localized_text.h"
 
 #include <algorithm>
 

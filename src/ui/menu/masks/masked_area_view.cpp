@@ -8,7 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 #include "ui/menu/main_menu_context.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/widgets/base_screen.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "shell/widgets/base_screen.h"
 
 namespace dravelund {
 

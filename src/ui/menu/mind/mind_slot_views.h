@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/animation/keyframes.h"
 #include "engine/audio/audio_source.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "meta/hero/thought_slots.h"
+#include "shell/storage/wallet/currency.h"
 
 #include <array>
 #include <optional>

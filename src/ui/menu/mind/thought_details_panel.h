@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "meta/hero/thought.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

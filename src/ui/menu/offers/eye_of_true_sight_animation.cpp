@@ -5,8 +5,8 @@
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/image_sheet_animator.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/image_sheet_animator.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 

@@ -1,16 +1,16 @@
 #include "ui/menu/rate/rate_us.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/records/user_records.h"
 #include "backends/store_review.h"
+#include "commerce/monetisation/analytics/events/app_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
-#include "meta/progression/items/game_items.h"
-#include "meta/progression/rewards/reward_service.h"
-#include "services/monetisation/analytics/events/app_events.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
+#include "meta/items/game_items.h"
+#include "meta/rewards/reward_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/user_records.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
 #include "ui/menu/rate/rate_us_popup.h"
 
-#include "app/widgets/popup_panel_view.h"
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "engine/scene/game_object.h"
+#include "shell/widgets/popup_panel_view.h"
 
 namespace dravelund {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/storage/records/feature_records.h"
 #include "engine/animation/keyframes.h"
 #include "engine/base/color.h"
 #include "engine/base/event.h"
@@ -8,7 +7,8 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
-#include "progression/chest/chest_selection.h"
+#include "ledger/chest/chest_selection.h"
+#include "shell/storage/records/feature_records.h"
 
 #include <memory>
 

@@ -7,8 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
-#include "meta/progression/rewards/currency_change_notification_service.h"
-#include "presentation/audio/main_menu_audio_controller.h"
+#include "kit/audio/main_menu_audio_controller.h"
+#include "meta/rewards/currency_change_notification_service.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/rewards/reward_sequences.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/storage/wallet/currency.h"
 #include "core/utils/serialized_dictionary.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/storage/wallet/currency.h"
 #include "ui/menu/rewards/reward_screen.h"
 
 // One sequence for each kind of reward record. Each opens with the flash collapsing onto the reward's picture; the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
+#include "shell/localisation/localization_key.h"
 #include "ui/menu/base_main_menu_view_factory.h"
 #include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/settings/settings_view_models.h"

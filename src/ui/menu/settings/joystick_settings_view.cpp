@@ -1,10 +1,10 @@
 #include "ui/menu/settings/joystick_settings_view.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/widgets/popup_panel_view.h"
 #include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/widgets/popup_panel_view.h"
 #include "ui/run/joystick/joystick_button.h"
 
 namespace dravelund {

@@ -1,14 +1,14 @@
 #include "ui/menu/settings/settings_screen_view.h"
 
-#include "app/localisation/localization_manager.h"
-#include "app/storage/i_storage_service.h"
-#include "app/widgets/popup_panel_view.h"
+#include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 #include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "services/monetisation/sdk/tollwick_privacy_policy.h"
+#include "shell/localisation/localization_manager.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/widgets/popup_panel_view.h"
 #include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localized_text.h"
 #include "engine/base/ordered_map.h"
 #include "engine/content/asset.h"
 #include "engine/text/font.h"
+#include "shell/localisation/localized_text.h"
 #include "ui/menu/base_main_menu_view_factory.h"
 #include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/settings/settings_view_models.h"

@@ -1,14 +1,14 @@
 #include "ui/menu/settings/settings_view_models.h"
 
-#include "app/localisation/localization_manager.h"
-#include "app/localisation/localization_map.h"
-#include "app/online/cloud_storage.h"
-#include "app/scene_loading/scene_loader.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/preferences_provider.h"
+#include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 #include "engine/application.h"
-#include "meta/progression/startup/saved_hero.h"
-#include "services/monetisation/sdk/tollwick_privacy_policy.h"
+#include "meta/startup/saved_hero.h"
+#include "shell/localisation/localization_manager.h"
+#include "shell/localisation/localization_map.h"
+#include "shell/online/cloud_storage.h"
+#include "shell/scene_loading/scene_loader.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/preferences_provider.h"
 #include "ui/menu/host/main_menu_states.h"
 
 namespace dravelund {

@@ -1,10 +1,10 @@
 #include "ui/menu/shop/buy_currency_panel.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/widgets/popup_panel_view.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
-#include "meta/progression/rewards/reward_service.h"
+#include "meta/rewards/reward_service.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/widgets/popup_panel_view.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
 #include "ui/menu/shop/product_views.h"

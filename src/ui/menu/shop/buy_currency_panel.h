@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/storage/wallet/currency.h"
 #include "engine/scene/component.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/storage/wallet/currency.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "ui/menu/shop/fast_selection.h"
 
-#include "app/widgets/orientation/orientation_tracker.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"

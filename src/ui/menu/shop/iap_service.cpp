@@ -1,8 +1,8 @@
 #include "ui/menu/shop/iap_service.h"
 
+#include "commerce/monetisation/analytics/events/meta_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "engine/base/log.h"
-#include "services/monetisation/analytics/events/meta_events.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
 #include "ui/menu/shop/iap_product_registry.h"
 
 namespace dravelund {

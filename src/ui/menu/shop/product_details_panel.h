@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "meta/progression/rewards/reward_records.h"
+#include "meta/rewards/reward_records.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

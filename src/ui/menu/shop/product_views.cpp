@@ -1,9 +1,9 @@
 #include "ui/menu/shop/product_views.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/storage/wallet/currency_to_string_so.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/image_sheet_animator.h"
+#include "kit/animation/image_sheet_animator.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
 #include "ui/menu/shop/products.h"
 #include "ui/menu/shop/shop_widgets.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backends/store.h"
+#include "commerce/shop/product_data.h"
 #include "meta/hero/mind_modifiers_registry.h"
-#include "meta/progression/items/game_items.h"
-#include "services/shop/product_data.h"
+#include "meta/items/game_items.h"
 
 namespace dravelund {
 

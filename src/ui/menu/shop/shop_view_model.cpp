@@ -1,9 +1,9 @@
 #include "ui/menu/shop/shop_view_model.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
-#include "app/storage/records/user_records.h"
-#include "services/monetisation/sdk/common_events.h"
+#include "commerce/monetisation/sdk/common_events.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/user_records.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_view_model.h"
 

@@ -1,6 +1,6 @@
 #include "ui/menu/shop/types.h"
 
-#include "services/shop/product_data.h"
+#include "commerce/shop/product_data.h"
 #include "ui/menu/legend/artefact_description_panel.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/stats/stats_view.h"

@@ -1,8 +1,8 @@
 #include "ui/menu/stats/stats_view.h"
 
-#include "app/localisation/text_arguments.h"
 #include "engine/scene/template.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
+#include "shell/localisation/text_arguments.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localized_text.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localized_text.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
 namespace dravelund {

@@ -1,7 +1,7 @@
 #include "ui/menu/story/story_progress_popup_view.h"
 
 #include "core/utils/tweens.h"
-#include "presentation/animation/image_sheet_animator.h"
+#include "kit/animation/image_sheet_animator.h"
 
 namespace dravelund {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/widgets/dissolve_shader_controller.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/widgets/dissolve_shader_controller.h"
 
 namespace dravelund {
 

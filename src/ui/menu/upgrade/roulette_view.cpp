@@ -1,6 +1,5 @@
 #include "ui/menu/upgrade/roulette_view.h"
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
@@ -10,8 +9,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
-#include "meta/progression/roulette/roulette_reward_item.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
+#include "meta/roulette/roulette_reward_item.h"
+#include "shell/localisation/localized_text.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,9 +1,5 @@
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 
-#include "app/localisation/localization_key.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/stat_upgrade_levels_provider.h"
-#include "app/widgets/popup_panel_view.h"
 #include "core/utils/easing.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
@@ -12,7 +8,11 @@
 #include "engine/scene/template.h"
 #include "gameplay/combat/stats/stat_localization_table.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/widgets/popup_panel_view.h"
 #include "ui/menu/stats/stats_view.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/utils/ex_coroutine.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/base/event.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

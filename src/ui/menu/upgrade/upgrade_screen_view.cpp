@@ -3,7 +3,7 @@
 #include "engine/container/container.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 #include "ui/menu/heroes/heroes_screen.h"
 #include "ui/menu/heroes/stats_screen_view.h"
 #include "ui/menu/mind/mind_screen.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
 #include "engine/base/event.h"
 #include "engine/content/asset.h"
+#include "shell/storage/wallet/currency.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {

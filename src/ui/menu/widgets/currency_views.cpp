@@ -1,14 +1,14 @@
 #include "ui/menu/widgets/currency_views.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/wallet/currency_to_string_so.h"
-#include "app/storage/wallet/wallet_provider.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
-#include "meta/progression/rewards/currency_change_notification_service.h"
+#include "meta/rewards/currency_change_notification_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
+#include "shell/storage/wallet/wallet_provider.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/run/game_end/ui_particle_with_target.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
 #include "engine/animation/keyframes.h"
 #include "engine/base/date_time.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/label.h"
+#include "shell/storage/wallet/currency.h"
 
 namespace dravelund {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "gameplay/actors/skins.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/template.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/inventory/rarity_localization_table.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 #include "ui/run/cards/card_motion.h"
 
 namespace dravelund {

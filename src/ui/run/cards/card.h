@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localized_text.h"
 
 #include <vector>
 

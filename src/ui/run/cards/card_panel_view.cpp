@@ -1,7 +1,5 @@
 #include "ui/run/cards/card_panel_view.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/discovery_providers.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/easing.h"
 #include "core/utils/rect_transform_extensions.h"
@@ -12,7 +10,9 @@
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/artefact_data.h"
-#include "presentation/camera/camera_shaker.h"
+#include "kit/camera/camera_shaker.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/discovery_providers.h"
 #include "ui/menu/legend/artefact_description_panel.h"
 #include "ui/run/cards/card.h"
 #include "ui/run/cards/card_motion.h"

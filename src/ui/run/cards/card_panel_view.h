@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localization_key.h"
 #include "ui/run/cards/card_panel_view_model.h"
 
 namespace dravelund {

@@ -1,11 +1,11 @@
 #include "ui/run/cards/card_panel_view_model.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/wallet/wallet_provider.h"
+#include "commerce/monetisation/ads/i_ads_service.h"
 #include "core/ecs/world_provider.h"
 #include "gameplay/combat/player/combined_purchaser.h"
 #include "gameplay/combat/player/player_components.h"
-#include "services/monetisation/ads/i_ads_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/wallet/wallet_provider.h"
 
 namespace dravelund {
 

@@ -1,7 +1,5 @@
 #include "ui/run/chest/drop_chest_reward_view.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/discovery_providers.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/rect_transform_extensions.h"
 #include "core/utils/tweens.h"
@@ -10,8 +8,10 @@
 #include "engine/scene/template.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/inventory/rarity_localization_table.h"
-#include "meta/progression/items/artefact_item.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
+#include "meta/items/artefact_item.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/discovery_providers.h"
 #include "ui/run/cards/card_motion.h"
 #include "ui/run/pause/pause_view.h"
 

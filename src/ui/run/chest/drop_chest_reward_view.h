@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localized_text.h"
 #include "ui/run/chest/drop_chest_reward_view_model.h"
 
 namespace dravelund {

@@ -2,7 +2,7 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/sheet_animator.h"
+#include "kit/animation/sheet_animator.h"
 
 namespace dravelund {
 

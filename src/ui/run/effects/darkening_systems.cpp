@@ -1,12 +1,12 @@
 #include "ui/run/effects/darkening_systems.h"
 
-#include "app/widgets/orientation/orientation_tracker.h"
 #include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
 #include "engine/ui/canvas.h"
-#include "presentation/vfx/blood_moon_view.h"
-#include "presentation/vfx/interface_effects.h"
+#include "kit/vfx/blood_moon_view.h"
+#include "kit/vfx/interface_effects.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 #include "ui/run/hud/hud_panels.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/animation_components.h"
+#include "kit/animation/animation_components.h"
 #include "ui/run/game_context.h"
 
 namespace dravelund {

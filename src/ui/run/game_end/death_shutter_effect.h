@@ -4,7 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/image.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 #include "ui/screens/view.h"
 
 #include <functional>

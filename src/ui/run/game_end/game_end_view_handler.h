@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/scene_loading/scenes_registry.h"
 #include "engine/scene/template.h"
 #include "gameplay/combat/health/run_end_prompt.h"
+#include "shell/scene_loading/scenes_registry.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {

@@ -1,9 +1,9 @@
 #include "ui/run/game_end/ui_chest_mode_ending.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/scene_loading/scene_loader.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/scene_loading/scene_loader.h"
 
 namespace dravelund {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/scene_loading/scenes_registry.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
 #include "scenario/rules/chest_mode_ending.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/scene_loading/scenes_registry.h"
 
 namespace dravelund {
 

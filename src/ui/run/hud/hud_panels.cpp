@@ -1,9 +1,7 @@
 #include "ui/run/hud/hud_panels.h"
 
-#include "presentation/vfx/interface_effects.h"
+#include "kit/vfx/interface_effects.h"
 
-#include "app/storage/providers/preferences_provider.h"
-#include "app/storage/storage_service.h"
 #include "core/ecs/world_provider.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/label.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "shell/storage/providers/preferences_provider.h"
+#include "shell/storage/storage_service.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "core/utils/ex_coroutine.h"
 #include "core/utils/singleton.h"
 #include "engine/base/color.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+#include "shell/localisation/localization_key.h"
 
 // The small pieces of the HUD and its neighbours, which the HUD's view and the gui world's systems call directly.
 namespace dravelund {

@@ -1,11 +1,11 @@
 #include "ui/run/hud/hud_view_model.h"
 
-#include "app/widgets/gui_timer.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/notification.h"
 #include "engine/render/sprite.h"
 #include "gameplay/combat/player/player_components.h"
-#include "presentation/audio/music_clip.h"
+#include "kit/audio/music_clip.h"
+#include "shell/widgets/gui_timer.h"
 #include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {

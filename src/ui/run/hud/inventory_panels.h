@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/base/color.h"
 #include "engine/ecs/entity.h"
 #include "engine/scene/template.h"
+#include "shell/localisation/localized_text.h"
 #include "ui/run/hud/level_display.h"
 
 namespace dravelund {

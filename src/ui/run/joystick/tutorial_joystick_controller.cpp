@@ -1,9 +1,9 @@
 #include "ui/run/joystick/tutorial_joystick_controller.h"
 
-#include "app/storage/providers/preferences_provider.h"
-#include "app/storage/storage_service.h"
-#include "app/widgets/joystick.h"
-#include "app/widgets/orientation/backers.h"
+#include "shell/storage/providers/preferences_provider.h"
+#include "shell/storage/storage_service.h"
+#include "shell/widgets/joystick.h"
+#include "shell/widgets/orientation/backers.h"
 #include "ui/run/joystick/infinity_animation_controller.h"
 
 namespace dravelund {

@@ -1,8 +1,5 @@
 #include "ui/run/levelup/level_up_screen.h"
 
-#include "app/localisation/same_font_size_group.h"
-#include "app/widgets/orientation/orientation_tracker.h"
-#include "app/widgets/orientation/ui_orientation_controller.h"
 #include "core/ecs/world_provider.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/easing.h"
@@ -15,6 +12,9 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/combat/inventory/inventory_components.h"
+#include "shell/localisation/same_font_size_group.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
+#include "shell/widgets/orientation/ui_orientation_controller.h"
 #include "ui/run/hud/inventory_panels.h"
 #include "ui/run/hud/level_display.h"
 

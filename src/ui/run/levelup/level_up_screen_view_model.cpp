@@ -1,12 +1,12 @@
 #include "ui/run/levelup/level_up_screen_view_model.h"
 
-#include "app/storage/i_storage_service.h"
+#include "commerce/monetisation/analytics/events/run_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/coroutine_runner.h"
 #include "gameplay/combat/inventory/base_item_data.h"
 #include "gameplay/combat/player/combined_purchaser.h"
-#include "services/monetisation/analytics/events/run_events.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
+#include "shell/storage/i_storage_service.h"
 #include "ui/run/hud/hud_view_model.h"
 
 namespace dravelund {

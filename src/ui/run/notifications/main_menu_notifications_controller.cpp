@@ -1,8 +1,8 @@
 #include "ui/run/notifications/main_menu_notifications_controller.h"
 
 #include "engine/scene/template.h"
-#include "progression/achievements/achievement_notifications.h"
-#include "progression/achievements/achievements_so.h"
+#include "ledger/achievements/achievement_notifications.h"
+#include "ledger/achievements/achievements_so.h"
 #include "ui/run/notifications/notification_controller.h"
 
 namespace dravelund {

@@ -1,6 +1,5 @@
 #include "ui/run/notifications/notification_views.h"
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "scenario/stage_events/notification_data.h"
+#include "shell/localisation/localized_text.h"
 
 namespace dravelund {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
-#include "progression/achievements/achievement_notifications.h"
+#include "ledger/achievements/achievement_notifications.h"
 
 namespace dravelund {
 

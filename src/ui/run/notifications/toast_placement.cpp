@@ -7,9 +7,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/actors/actor_components.h"
-#include "presentation/camera/camera_controller.h"
-#include "presentation/view/screen_cover.h"
-#include "presentation/view/view_components.h"
+#include "kit/camera/camera_controller.h"
+#include "kit/view/screen_cover.h"
+#include "kit/view/view_components.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
+#include "shell/localisation/localized_text.h"
 #include "ui/run/game_context.h"
 #include "ui/run/pause/pause_view_model.h"
 

@@ -1,11 +1,11 @@
 #include "ui/run/pause/pause_view_model.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
+#include "commerce/monetisation/sdk/common_events.h"
 #include "core/ecs/clock/time_tracker.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
-#include "services/monetisation/sdk/common_events.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 #include "ui/run/hud/hud_view_model.h"
 
 namespace dravelund {

@@ -3,7 +3,7 @@
 #include "core/events/gui_events.h"
 #include "core/utils/tweens.h"
 #include "engine/scene/template.h"
-#include "presentation/audio/audio_manager.h"
+#include "kit/audio/audio_manager.h"
 #include "ui/run/game_view_service.h"
 
 namespace dravelund {

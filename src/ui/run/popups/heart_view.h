@@ -6,7 +6,7 @@
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
 #include "engine/ui/canvas_group.h"
-#include "presentation/audio/audio_clip_data.h"
+#include "kit/audio/audio_clip_data.h"
 #include "ui/screens/view_factory.h"
 
 namespace dravelund {

@@ -1,10 +1,7 @@
 #include "ui/run/popups/pick_up_range_upgrade.h"
 
-#include "app/storage/i_storage_service.h"
-#include "app/storage/wallet/currency_to_string_so.h"
-#include "app/storage/wallet/wallet_provider.h"
-#include "app/widgets/notification_circle_view.h"
-#include "app/widgets/popup_panel_view.h"
+#include "commerce/monetisation/analytics/events/meta_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
@@ -13,12 +10,15 @@
 #include "engine/scene/template.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "meta/progression/startup/game_startup_service.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
-#include "services/monetisation/analytics/events/meta_events.h"
-#include "services/monetisation/analytics/i_analytics_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
+#include "shell/storage/wallet/wallet_provider.h"
+#include "shell/widgets/notification_circle_view.h"
+#include "shell/widgets/popup_panel_view.h"
 
 namespace dravelund {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "shell/localisation/localization_key.h"
 
 namespace dravelund {
 

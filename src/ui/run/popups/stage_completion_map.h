@@ -5,7 +5,7 @@
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
 #include "engine/scene/template.h"
-#include "presentation/animation/image_sheet_animator.h"
+#include "kit/animation/image_sheet_animator.h"
 #include "ui/screens/view_factory.h"
 
 namespace dravelund {

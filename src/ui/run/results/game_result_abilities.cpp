@@ -1,8 +1,8 @@
 #include "ui/run/results/game_result_abilities.h"
 
-#include "app/localisation/localized_text.h"
 #include "engine/base/format.h"
 #include "gameplay/abilities/ability_data.h"
+#include "shell/localisation/localized_text.h"
 #include "ui/run/hud/inventory_panels.h"
 
 #include <algorithm>

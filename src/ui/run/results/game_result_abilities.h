@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/widgets/popup_panel_view.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "gameplay/combat/statistics_components.h"
+#include "shell/widgets/popup_panel_view.h"
 
 namespace dravelund {
 

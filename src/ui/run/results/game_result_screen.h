@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/scene_loading/scenes_registry.h"
 #include "engine/ui/button.h"
+#include "ledger/statistics/game_stats.h"
 #include "meta/hero/thought.h"
-#include "meta/progression/results/result_screen.h"
-#include "progression/statistics/game_stats.h"
+#include "meta/results/result_screen.h"
+#include "shell/scene_loading/scenes_registry.h"
 #include "ui/screens/view.h"
 
 namespace dravelund {

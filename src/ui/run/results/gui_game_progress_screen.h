@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/widgets/reward_button.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/template.h"
 #include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
-#include "progression/statistics/game_stats.h"
+#include "ledger/statistics/game_stats.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/widgets/reward_button.h"
 #include "ui/run/cards/card.h"
 
 namespace dravelund {

@@ -1,8 +1,5 @@
 #include "ui/run/results/mind_game_result_screen.h"
 
-#include "app/localisation/localized_text.h"
-#include "app/storage/i_storage_service.h"
-#include "app/storage/providers/simple_providers.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
@@ -12,7 +9,10 @@
 #include "meta/hero/hero_mind.h"
 #include "meta/hero/mind_service.h"
 #include "meta/hero/thought.h"
-#include "meta/progression/startup/game_startup_service.h"
+#include "meta/startup/game_startup_service.h"
+#include "shell/localisation/localized_text.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/simple_providers.h"
 #include "ui/menu/mind/mind_slot_views.h"
 #include "ui/run/results/game_result_screen.h"
 

@@ -1,11 +1,11 @@
 #include "ui/run/results/result_detail_screens.h"
 
-#include "app/localisation/localized_text.h"
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "gameplay/abilities/ability_data.h"
-#include "progression/achievements/achievement_notifications.h"
+#include "ledger/achievements/achievement_notifications.h"
+#include "shell/localisation/localized_text.h"
 
 namespace dravelund {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_groups.h"
-#include "progression/statistics/game_stats.h"
+#include "ledger/statistics/game_stats.h"
 #include "ui/run/cards/card.h"
 #include "ui/run/hud/settings_panels.h"
 

@@ -1,7 +1,5 @@
 #include "ui/run/world/gui_systems.h"
 
-#include "app/widgets/gui_timer.h"
-#include "app/widgets/orientation/orientation_tracker.h"
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
@@ -13,8 +11,10 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/statistics_components.h"
-#include "meta/progression/startup/game_startup_service.h"
-#include "progression/statistics/game_stats_collector.h"
+#include "ledger/statistics/game_stats_collector.h"
+#include "meta/startup/game_startup_service.h"
+#include "shell/widgets/gui_timer.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/hud/hud_view_model.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/storage/wallet/currency.h"
-#include "services/monetisation/analytics/analytics_constants.h"
-#include "services/monetisation/analytics/base_analytics_event.h"
+#include "commerce/monetisation/analytics/analytics_constants.h"
+#include "commerce/monetisation/analytics/base_analytics_event.h"
+#include "shell/storage/wallet/currency.h"
 
 namespace dravelund {
 

@@ -1,9 +1,9 @@
-#include "services/monetisation/analytics/events/run_events.h"
-#include "services/monetisation/analytics/analytics_constants.h"
+#include "commerce/monetisation/analytics/events/run_events.h"
+#include "commerce/monetisation/analytics/analytics_constants.h"
 
 #include "backends/device_profile.h"
+#include "commerce/monetisation/analytics/analytics_service.h"
 #include "engine/base/math.h"
-#include "services/monetisation/analytics/analytics_service.h"
 
 namespace dravelund {
 

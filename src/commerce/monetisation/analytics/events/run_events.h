@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/analytics/base_analytics_event.h"
+#include "commerce/monetisation/analytics/base_analytics_event.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/analytics/properties.h"
-#include "services/monetisation/sdk/core/settings.h"
+#include "commerce/monetisation/sdk/core/settings.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,7 +1,7 @@
-#include "services/monetisation/sdk/advertising/ad_analytics.h"
+#include "commerce/monetisation/sdk/advertising/ad_analytics.h"
 
+#include "commerce/monetisation/sdk/core/logger.h"
 #include "engine/storage/player_prefs.h"
-#include "services/monetisation/sdk/core/logger.h"
 
 namespace dravelund::TollwickSDK {
 

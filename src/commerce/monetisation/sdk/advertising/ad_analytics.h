@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/monetisation/sdk/advertising/ad_action_params.h"
-#include "services/monetisation/sdk/analytics/i_analytics.h"
+#include "commerce/monetisation/sdk/advertising/ad_action_params.h"
+#include "commerce/monetisation/sdk/analytics/i_analytics.h"
 
 namespace dravelund::TollwickSDK {
 

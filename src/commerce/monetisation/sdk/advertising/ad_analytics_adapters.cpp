@@ -1,8 +1,8 @@
-#include "services/monetisation/sdk/advertising/ad_analytics_adapters.h"
+#include "commerce/monetisation/sdk/advertising/ad_analytics_adapters.h"
 
 #include "backends/analytics/analytics_clients.h"
-#include "services/monetisation/sdk/analytics/game_analytics.h"
-#include "services/monetisation/sdk/core/logger.h"
+#include "commerce/monetisation/sdk/analytics/game_analytics.h"
+#include "commerce/monetisation/sdk/core/logger.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/sdk/advertising/ad_analytics.h"
+#include "commerce/monetisation/sdk/advertising/ad_analytics.h"
 
 namespace dravelund::TollwickSDK {
 

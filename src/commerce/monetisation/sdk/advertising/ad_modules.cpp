@@ -1,6 +1,6 @@
-#include "services/monetisation/sdk/advertising/ad_modules.h"
+#include "commerce/monetisation/sdk/advertising/ad_modules.h"
 
-#include "services/monetisation/sdk/core/routine_utility.h"
+#include "commerce/monetisation/sdk/core/routine_utility.h"
 
 namespace dravelund::TollwickSDK {
 

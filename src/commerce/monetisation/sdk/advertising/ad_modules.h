@@ -1,8 +1,8 @@
 #pragma once
 
+#include "commerce/monetisation/sdk/advertising/ad_action_params.h"
+#include "commerce/monetisation/sdk/core/services_initializer.h"
 #include "engine/routines/routine.h"
-#include "services/monetisation/sdk/advertising/ad_action_params.h"
-#include "services/monetisation/sdk/core/services_initializer.h"
 
 namespace dravelund::TollwickSDK {
 

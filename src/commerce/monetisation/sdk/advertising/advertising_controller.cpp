@@ -1,8 +1,8 @@
-#include "services/monetisation/sdk/advertising/advertising_controller.h"
+#include "commerce/monetisation/sdk/advertising/advertising_controller.h"
 
+#include "commerce/monetisation/sdk/advertising/ad_analytics.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/base/log.h"
-#include "services/monetisation/sdk/advertising/ad_analytics.h"
-#include "services/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,13 +1,13 @@
-#include "services/monetisation/sdk/advertising/advertising_manager.h"
+#include "commerce/monetisation/sdk/advertising/advertising_manager.h"
 
 #include "backends/device_profile.h"
-#include "services/monetisation/sdk/advertising/ad_analytics.h"
-#include "services/monetisation/sdk/att/att_module.h"
-#include "services/monetisation/sdk/consent/consent_manager.h"
-#include "services/monetisation/sdk/core/init_observer.h"
-#include "services/monetisation/sdk/core/routine_utility.h"
-#include "services/monetisation/sdk/core/web_presenter.h"
-#include "services/monetisation/sdk/tollwick_advertising.h"
+#include "commerce/monetisation/sdk/advertising/ad_analytics.h"
+#include "commerce/monetisation/sdk/att/att_module.h"
+#include "commerce/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/core/routine_utility.h"
+#include "commerce/monetisation/sdk/core/web_presenter.h"
+#include "commerce/monetisation/sdk/tollwick_advertising.h"
 
 namespace dravelund::TollwickSDK {
 

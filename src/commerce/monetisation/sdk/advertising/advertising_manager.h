@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/monetisation/sdk/advertising/advertising_controller.h"
-#include "services/monetisation/sdk/core/modules_initializer.h"
+#include "commerce/monetisation/sdk/advertising/advertising_controller.h"
+#include "commerce/monetisation/sdk/core/modules_initializer.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,8 +1,8 @@
-#include "services/monetisation/sdk/advertising/amazon_ads_adapter.h"
+#include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
 
-#include "services/monetisation/sdk/advertising/ad_analytics.h"
-#include "services/monetisation/sdk/core/routine_utility.h"
-#include "services/monetisation/sdk/core/service_locator.h"
+#include "commerce/monetisation/sdk/advertising/ad_analytics.h"
+#include "commerce/monetisation/sdk/core/routine_utility.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

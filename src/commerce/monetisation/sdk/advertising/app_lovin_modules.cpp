@@ -1,7 +1,7 @@
-#include "services/monetisation/sdk/advertising/app_lovin_modules.h"
+#include "commerce/monetisation/sdk/advertising/app_lovin_modules.h"
 
+#include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
 #include "engine/base/time.h"
-#include "services/monetisation/sdk/advertising/amazon_ads_adapter.h"
 
 namespace dravelund::TollwickSDK {
 

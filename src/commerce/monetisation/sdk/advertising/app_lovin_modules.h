@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/sdk/advertising/ad_modules.h"
+#include "commerce/monetisation/sdk/advertising/ad_modules.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,9 +1,9 @@
-#include "services/monetisation/sdk/advertising/app_lovin_service.h"
+#include "commerce/monetisation/sdk/advertising/app_lovin_service.h"
 
 #include "backends/analytics/analytics_clients.h"
-#include "services/monetisation/sdk/advertising/app_lovin_modules.h"
-#include "services/monetisation/sdk/analytics/facebook_sdk_constants.h"
-#include "services/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/advertising/app_lovin_modules.h"
+#include "commerce/monetisation/sdk/analytics/facebook_sdk_constants.h"
+#include "commerce/monetisation/sdk/consent/consent_manager.h"
 
 namespace dravelund::TollwickSDK {
 

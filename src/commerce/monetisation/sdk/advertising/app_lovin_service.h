@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/monetisation/sdk/advertising/ad_modules.h"
-#include "services/monetisation/sdk/advertising/amazon_ads_adapter.h"
-#include "services/monetisation/sdk/core/service_locator.h"
+#include "commerce/monetisation/sdk/advertising/ad_modules.h"
+#include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,14 +1,14 @@
-#include "services/monetisation/sdk/analytics/analytics_backends.h"
-#include "services/monetisation/sdk/analytics/facebook_sdk_constants.h"
+#include "commerce/monetisation/sdk/analytics/analytics_backends.h"
+#include "commerce/monetisation/sdk/analytics/facebook_sdk_constants.h"
 
 #include "backends/analytics/analytics_clients.h"
+#include "commerce/monetisation/sdk/advertising/ad_analytics_adapters.h"
+#include "commerce/monetisation/sdk/analytics/apps_flyer_listener.h"
+#include "commerce/monetisation/sdk/analytics/game_analytics.h"
+#include "commerce/monetisation/sdk/analytics/heartbeats.h"
+#include "commerce/monetisation/sdk/analytics/hessary.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/base/strings.h"
-#include "services/monetisation/sdk/advertising/ad_analytics_adapters.h"
-#include "services/monetisation/sdk/analytics/apps_flyer_listener.h"
-#include "services/monetisation/sdk/analytics/game_analytics.h"
-#include "services/monetisation/sdk/analytics/heartbeats.h"
-#include "services/monetisation/sdk/analytics/hessary.h"
-#include "services/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,11 +1,11 @@
-#include "services/monetisation/sdk/analytics/analytics_manager.h"
+#include "commerce/monetisation/sdk/analytics/analytics_manager.h"
 
-#include "services/monetisation/sdk/advertising/ad_analytics.h"
-#include "services/monetisation/sdk/analytics/game_analytics.h"
-#include "services/monetisation/sdk/analytics/heartbeats.h"
-#include "services/monetisation/sdk/analytics/user_analytics.h"
-#include "services/monetisation/sdk/att/att_module.h"
-#include "services/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/advertising/ad_analytics.h"
+#include "commerce/monetisation/sdk/analytics/game_analytics.h"
+#include "commerce/monetisation/sdk/analytics/heartbeats.h"
+#include "commerce/monetisation/sdk/analytics/user_analytics.h"
+#include "commerce/monetisation/sdk/att/att_module.h"
+#include "commerce/monetisation/sdk/core/init_observer.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,10 +1,10 @@
-#include "services/monetisation/sdk/analytics/apps_flyer_listener.h"
+#include "commerce/monetisation/sdk/analytics/apps_flyer_listener.h"
 
 #include "backends/analytics/analytics_clients.h"
+#include "commerce/monetisation/sdk/core/logger.h"
 #include "engine/base/strings.h"
 #include "engine/content/node.h"
 #include "engine/storage/player_prefs.h"
-#include "services/monetisation/sdk/core/logger.h"
 
 namespace dravelund::TollwickSDK {
 

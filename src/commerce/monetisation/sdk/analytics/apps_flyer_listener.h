@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/sdk/analytics/user_analytics.h"
+#include "commerce/monetisation/sdk/analytics/user_analytics.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,8 +1,8 @@
-#include "services/monetisation/sdk/analytics/game_analytics.h"
+#include "commerce/monetisation/sdk/analytics/game_analytics.h"
 
+#include "commerce/monetisation/sdk/core/logger.h"
 #include "engine/base/strings.h"
 #include "engine/storage/player_prefs.h"
-#include "services/monetisation/sdk/core/logger.h"
 
 namespace dravelund::TollwickSDK {
 

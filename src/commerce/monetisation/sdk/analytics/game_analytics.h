@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/sdk/analytics/i_analytics.h"
+#include "commerce/monetisation/sdk/analytics/i_analytics.h"
 
 namespace dravelund::TollwickSDK {
 

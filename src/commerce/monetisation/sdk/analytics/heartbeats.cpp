@@ -1,12 +1,12 @@
-#include "services/monetisation/sdk/analytics/heartbeats.h"
+#include "commerce/monetisation/sdk/analytics/heartbeats.h"
 
 #include "backends/device_profile.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/application.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/routines/routine.h"
-#include "services/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

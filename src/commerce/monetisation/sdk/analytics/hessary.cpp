@@ -1,4 +1,4 @@
-#include "services/monetisation/sdk/analytics/hessary.h"
+#include "commerce/monetisation/sdk/analytics/hessary.h"
 
 #include "backends/analytics/analytics_clients.h"
 #include "engine/base/log.h"

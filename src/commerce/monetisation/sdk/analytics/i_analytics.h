@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/analytics/properties.h"
-#include "services/monetisation/sdk/core/services_initializer.h"
+#include "commerce/monetisation/sdk/core/services_initializer.h"
 
 namespace dravelund::TollwickSDK {
 

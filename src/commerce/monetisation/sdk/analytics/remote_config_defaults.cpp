@@ -1,4 +1,4 @@
-#include "services/monetisation/sdk/analytics/remote_config_defaults.h"
+#include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 
 #include "engine/content/fields.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/sdk/core/singleton_data_asset.h"
+#include "commerce/monetisation/sdk/core/singleton_data_asset.h"
 
 namespace dravelund::TollwickSDK {
 

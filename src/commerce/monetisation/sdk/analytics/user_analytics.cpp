@@ -1,14 +1,14 @@
-#include "services/monetisation/sdk/analytics/user_analytics.h"
+#include "commerce/monetisation/sdk/analytics/user_analytics.h"
 
 #include "backends/consent_platform.h"
 #include "backends/device_profile.h"
+#include "commerce/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/core/tollwick.h"
 #include "engine/application.h"
 #include "engine/base/per_application.h"
 #include "engine/render/screen.h"
 #include "engine/storage/player_prefs.h"
-#include "services/monetisation/sdk/consent/consent_manager.h"
-#include "services/monetisation/sdk/core/init_observer.h"
-#include "services/monetisation/sdk/core/tollwick.h"
 
 namespace dravelund::TollwickSDK {
 

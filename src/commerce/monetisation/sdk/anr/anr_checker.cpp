@@ -1,4 +1,4 @@
-#include "services/monetisation/sdk/anr/anr_checker.h"
+#include "commerce/monetisation/sdk/anr/anr_checker.h"
 
 #include "engine/content/fields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/watchdog.h"
-#include "services/monetisation/sdk/core/singleton_data_asset.h"
+#include "commerce/monetisation/sdk/core/singleton_data_asset.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,10 +1,10 @@
-#include "services/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/consent/consent_manager.h"
 
 #include "backends/consent_platform.h"
+#include "commerce/monetisation/sdk/analytics/user_analytics.h"
+#include "commerce/monetisation/sdk/core/init_observer.h"
 #include "engine/base/time.h"
 #include "engine/storage/player_prefs.h"
-#include "services/monetisation/sdk/analytics/user_analytics.h"
-#include "services/monetisation/sdk/core/init_observer.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,9 +1,9 @@
-#include "services/monetisation/sdk/consent/privacy_policy_localization_component.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_localization_component.h"
 
-#include "app/localisation/localization_manager.h"
-#include "app/storage/storage_service.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "engine/content/fields.h"
-#include "services/monetisation/sdk/consent/privacy_policy_texts.h"
+#include "shell/localisation/localization_manager.h"
+#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/localisation/localization_key.h"
-#include "app/localisation/localized_component.h"
+#include "shell/localisation/localization_key.h"
+#include "shell/localisation/localized_component.h"
 
 namespace dravelund {
 

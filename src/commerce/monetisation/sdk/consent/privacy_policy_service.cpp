@@ -1,10 +1,10 @@
-#include "services/monetisation/sdk/consent/privacy_policy_service.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 
 #include "backends/overlay.h"
+#include "commerce/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/core/web_presenter.h"
 #include "engine/storage/player_prefs.h"
-#include "services/monetisation/sdk/consent/consent_manager.h"
-#include "services/monetisation/sdk/core/init_observer.h"
-#include "services/monetisation/sdk/core/web_presenter.h"
 
 namespace dravelund::TollwickSDK {
 

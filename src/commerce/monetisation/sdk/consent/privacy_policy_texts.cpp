@@ -1,7 +1,7 @@
-#include "services/monetisation/sdk/consent/privacy_policy_texts.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/base/strings.h"
-#include "services/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,11 +1,11 @@
-#include "services/monetisation/sdk/consent/privacy_window.h"
+#include "commerce/monetisation/sdk/consent/privacy_window.h"
 
 #include "backends/device_profile.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
-#include "services/monetisation/sdk/consent/privacy_policy_service.h"
-#include "services/monetisation/sdk/consent/privacy_policy_texts.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "engine/base/namespaces.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "services/monetisation/sdk/consent/privacy_policy_texts.h"
 
 namespace dravelund::TollwickSDK {
 

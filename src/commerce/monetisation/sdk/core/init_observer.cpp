@@ -1,4 +1,4 @@
-#include "services/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/core/init_observer.h"
 
 #include "engine/base/per_application.h"
 #include "engine/base/time.h"

@@ -1,8 +1,8 @@
-#include "services/monetisation/sdk/core/installers.h"
+#include "commerce/monetisation/sdk/core/installers.h"
 
+#include "commerce/monetisation/sdk/core/modules_initializer.h"
+#include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "engine/scene/template.h"
-#include "services/monetisation/sdk/core/modules_initializer.h"
-#include "services/monetisation/sdk/tollwick_advertising.h"
 
 namespace dravelund::TollwickSDK {
 

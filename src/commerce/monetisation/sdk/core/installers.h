@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/sdk/core/service_locator.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,4 +1,4 @@
-#include "services/monetisation/sdk/core/logger.h"
+#include "commerce/monetisation/sdk/core/logger.h"
 
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"

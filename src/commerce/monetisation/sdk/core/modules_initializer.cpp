@@ -1,6 +1,6 @@
-#include "services/monetisation/sdk/core/modules_initializer.h"
+#include "commerce/monetisation/sdk/core/modules_initializer.h"
 
-#include "services/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/core/init_observer.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/routines/routine.h"
-#include "services/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 

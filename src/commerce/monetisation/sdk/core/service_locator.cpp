@@ -1,7 +1,7 @@
-#include "services/monetisation/sdk/core/service_locator.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 
+#include "commerce/monetisation/sdk/core/installers.h"
 #include "engine/base/per_application.h"
-#include "services/monetisation/sdk/core/installers.h"
 
 namespace dravelund::TollwickSDK {
 

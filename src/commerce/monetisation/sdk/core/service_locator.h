@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/sdk/core/logger.h"
+#include "commerce/monetisation/sdk/core/logger.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,6 +1,6 @@
-#include "services/monetisation/sdk/core/services_initializer.h"
+#include "commerce/monetisation/sdk/core/services_initializer.h"
 
-#include "services/monetisation/sdk/core/logger.h"
+#include "commerce/monetisation/sdk/core/logger.h"
 
 namespace dravelund::TollwickSDK {
 

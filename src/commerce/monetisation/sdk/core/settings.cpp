@@ -1,4 +1,4 @@
-#include "services/monetisation/sdk/core/settings.h"
+#include "commerce/monetisation/sdk/core/settings.h"
 
 #include "engine/base/per_application.h"
 #include "engine/scene/template.h"

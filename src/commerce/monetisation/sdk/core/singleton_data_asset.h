@@ -1,9 +1,9 @@
 #pragma once
 
+#include "commerce/monetisation/sdk/core/logger.h"
 #include "engine/base/names.h"
 #include "engine/base/per_application.h"
 #include "engine/content/content.h"
-#include "services/monetisation/sdk/core/logger.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,9 +1,9 @@
-#include "services/monetisation/sdk/core/tollwick.h"
+#include "commerce/monetisation/sdk/core/tollwick.h"
 
+#include "commerce/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/core/web_presenter.h"
 #include "engine/base/per_application.h"
 #include "engine/scene/game_object.h"
-#include "services/monetisation/sdk/core/init_observer.h"
-#include "services/monetisation/sdk/core/web_presenter.h"
 
 namespace dravelund::TollwickSDK {
 

@@ -1,4 +1,4 @@
-#include "services/monetisation/sdk/core/web_presenter.h"
+#include "commerce/monetisation/sdk/core/web_presenter.h"
 
 #include "backends/web_view.h"
 #include "engine/net/links.h"

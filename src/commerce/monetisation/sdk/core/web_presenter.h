@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/monetisation/sdk/core/modules_initializer.h"
+#include "commerce/monetisation/sdk/core/modules_initializer.h"
 
 namespace dravelund::TollwickSDK {
 

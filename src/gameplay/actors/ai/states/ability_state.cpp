@@ -8,7 +8,7 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 namespace {

@@ -13,11 +13,11 @@
 #include "gameplay/combat/projectiles/damage_zone.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
-#include "presentation/lifetime/lifetime_components.h"
-#include "presentation/quads/quad_components.h"
-#include "presentation/vfx/vfx_events.h"
-#include "presentation/view/entity_factory_extensions.h"
-#include "presentation/view/view_components.h"
+#include "kit/lifetime/lifetime_components.h"
+#include "kit/quads/quad_components.h"
+#include "kit/vfx/vfx_events.h"
+#include "kit/view/entity_factory_extensions.h"
+#include "kit/view/view_components.h"
 
 namespace dravelund {
 namespace {

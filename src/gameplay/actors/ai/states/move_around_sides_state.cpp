@@ -11,9 +11,9 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/effects/effect_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/animation/sheet_animation.h"
-#include "presentation/camera/camera_controller.h"
+#include "kit/animation/animation_components.h"
+#include "kit/animation/sheet_animation.h"
+#include "kit/camera/camera_controller.h"
 
 namespace dravelund {
 namespace {

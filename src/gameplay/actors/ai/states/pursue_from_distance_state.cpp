@@ -7,7 +7,7 @@
 #include "engine/ecs/system_list.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
-#include "presentation/animation/sheet_animation.h"
+#include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
 namespace {

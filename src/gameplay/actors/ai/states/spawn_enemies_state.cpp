@@ -11,8 +11,8 @@
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
-#include "presentation/animation/animation_components.h"
-#include "presentation/vfx/vfx_events.h"
+#include "kit/animation/animation_components.h"
+#include "kit/vfx/vfx_events.h"
 
 namespace dravelund {
 namespace {
@@ -46,7 +46,7 @@ void SpawnEnemiesData::Describe(Fields& fields) {
 }
 
 void AiSpawnEnemiesStateData::Describe(Fields& fields) {
-    fields("spanEnemies", SpanEnemies);
+    fields("spawnedEnemies", SpawnedEnemies);
     fields("grantInvincibilityToCaster", GrantInvincibilityToCaster);
     fields("startAnimation", StartAnimation);
     fields("nearDistanceToPlayer", NearDistanceToPlayer);
@@ -72,7 +72,7 @@ void AiSpawnEnemiesState::SetUp(Entity caster) {
     if (hero.IsDead()) return;
     const Vec2 casterPosition = caster.Get<PositionComponent>().Position();
     const Vec2 heroPosition = hero.Get<PositionComponent>().Position();
-    for (const SpawnEnemiesData& group : Data.SpanEnemies)
+    for (const SpawnEnemiesData& group : Data.SpawnedEnemies)
         for (int count = 0; count < group.Count; ++count)
             OpenPortal(caster, group.Enemy, DrawPosition(group.SpawnPosition, casterPosition, heroPosition));
 }

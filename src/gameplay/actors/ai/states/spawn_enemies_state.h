@@ -24,7 +24,7 @@ struct SpawnEnemiesData {
 struct AiSpawnEnemiesStateData {
     void Describe(Fields& fields);
 
-    std::vector<SpawnEnemiesData> SpanEnemies;
+    std::vector<SpawnEnemiesData> SpawnedEnemies;
     bool GrantInvincibilityToCaster = true; // While any of them lives.
     AssetRef<SheetAnimationSo> StartAnimation;
     float NearDistanceToPlayer = 0;
