@@ -94,7 +94,7 @@ TEST(PlaytestFieldWords, PlayUntilTheHeroIsSoAndFailWhenThatNeverComes) {
 
     EcsWorld world;
     const TimeTracker clock;
-    GameObject::Create("Worlds").AddComponent<WorldProvider>().SetGameWorld(world);
+    GameObject::Create("Worlds").AddComponent<WorldProvider>().Worlds().SetGameWorld(world);
     SystemList systems(world);
     AddModule(systems, HeatMapModuleInjector()).Init();
     ShowJoysticks();
@@ -117,7 +117,7 @@ protected:
     PlaytestPlay() {
         game.EnsureRunning();
         clock.emplace();
-        GameObject::Create("Worlds").AddComponent<WorldProvider>().SetGameWorld(world);
+        GameObject::Create("Worlds").AddComponent<WorldProvider>().Worlds().SetGameWorld(world);
         systems.emplace(world);
         AddModule(*systems, HeatMapModuleInjector()).Init();
         canvas = ShowJoysticks().Parent();

@@ -133,10 +133,10 @@ private:
     }
 
     void CreateWorlds() {
-        WorldProvider& worlds = WorldProvider::GetInstance();
+        RunWorlds& worlds = WorldProvider::Instance().Worlds();
         worlds.SetGameWorld(_game.World.emplace());
         worlds.SetGuiWorld(_gui.World.emplace());
-        worlds.SetGameScenarioWorld(_scenario.World.emplace());
+        worlds.SetScenarioWorld(_scenario.World.emplace());
         _core.World.emplace();
     }
 

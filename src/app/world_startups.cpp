@@ -11,6 +11,7 @@
 #include "core/ecs/heat_maps/heat_map_module.h"
 #include "core/ecs/physics/physics_module.h"
 #include "core/ecs/transforms/transformation_module.h"
+#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "core/events/gui_events.h"
@@ -80,6 +81,8 @@ void WorldStartup::Inject(Container& container) {
 
 void WorldStartup::Initialize(EcsWorld& world) {
     SystemList& systems = _systems.emplace(world);
+    // What the systems of every world share, which they take by Injected<T>().
+    systems.Inject(WorldProvider::Instance().Worlds()).Inject(*TimeTracker::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);
@@ -220,7 +223,7 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, VibrationModuleInjector());
     AddModule(systems, TextParticleModuleInjector(*_vfxData));
     AddModule(systems, ViewModuleInjector());
-    AddModule(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
+    AddModule(systems, PostProcessingModuleInjector(PostProcessingController::Instance().Vertigo()));
     AddModule(systems, EntityLifetimeModuleInjector());
     AddModule(systems, EntityDestructionModule());
     if (_debugDrawing) AddModule(systems, DebugModuleInjector(*_worldData));
@@ -252,7 +255,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, CameraModuleInjector(*_vfxData));
     AddModuleEvents(systems, VfxModuleInjector());
     AddModuleEvents(systems, ViewModuleInjector());
-    AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
+    AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::Instance().Vertigo()));
     AddModuleEvents(systems, VibrationModuleInjector());
     AddModuleEvents(systems, TextParticleModuleInjector(*_vfxData));
     AddModuleEvents(systems, Services().Resolve<DeceaseModuleInjector>());
@@ -264,7 +267,7 @@ void GuiWorldStartup::Initialize(EcsWorld& world) {
 }
 
 void GuiWorldStartup::AddModules(SystemList& systems) {
-    systems.Inject(GameplayGuiManager::GetInstance());
+    systems.Inject(GameplayGuiManager::Instance());
     AddModule(systems, Services().Resolve<GameUiModuleInjector>());
 }
 

@@ -65,7 +65,7 @@ public:
         });
         scenario.Get<ScenarioTimerComponent>();
         scenario.Get<ScenarioModifiersComponent>();
-        WorldProvider::GetInstance().SetScenario(scenario);
+        WorldProvider::Instance().Worlds().SetScenario(scenario);
 
         run.Rules->SetupInitRules();
         if (IsDescent()) _start.ApplyHeat();
@@ -193,7 +193,7 @@ private:
         co_await WaitForSeconds(StageMapDuration);
         _listener.BetweenStages();
         Log::Info("Loading next stage");
-        SceneLoader::GetInstance().LoadSceneAsync(*_scenes.GameScene);
+        SceneLoader::Instance().LoadSceneAsync(*_scenes.GameScene);
     }
 
     const ScenesRegistry& _scenes;

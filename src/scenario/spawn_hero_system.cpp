@@ -76,7 +76,7 @@ void HandleSpawnHeroEventSystem::Run() {
     if (_requests.IsEmpty()) return;
     const Entity hero = ActorFactory::CreatePlayer(*_start.Hero(), *_start.HeroSkin(), {});
     hero.Get<InputEnabledTag>();
-    WorldProvider::GetInstance().SetHero(hero);
+    WorldProvider::Instance().Worlds().SetHero(hero);
 
     _start.ApplyMind(hero);
     ApplyBoughtUpgrades(hero, Injected<IStorageService>().PurchasableUpgrades());

@@ -35,10 +35,10 @@ void AiFrame(benchmark::State& state) {
     RegisterGameTypes();
     EcsWorld world, scenario; // the hero's weapon is equipped through the scenario world
     TimeTracker clock;
-    auto& worlds = GameObject::Create("Worlds").AddComponent<WorldProvider>();
-    worlds.SetGameWorld(world);
-    worlds.SetGameScenarioWorld(scenario);
-    worlds.GetObject().AddComponent<CharacterCounter>();
+    WorldProvider& provider = GameObject::Create("Worlds").AddComponent<WorldProvider>();
+    provider.Worlds().SetGameWorld(world);
+    provider.Worlds().SetScenarioWorld(scenario);
+    provider.GetObject().AddComponent<CharacterCounter>();
     WorldSpace::SetWorldCenter({});
 
     SystemList core(world);
@@ -52,7 +52,7 @@ void AiFrame(benchmark::State& state) {
     AddModuleEvents(AddModule(ai, AiModuleInjector()), AiModuleInjector()).Init();
 
     const Entity hero = Content::Load<HeroData>("heroes/orphan/hero")->CreateEntity();
-    worlds.SetHero(hero);
+    provider.Worlds().SetHero(hero);
     const char* const kinds[] = {"demons/imp", "demons/glutton", "angels/cherub", "bugs/bug"};
     for (int index = 0; index < state.range(0); ++index)
         ActorFactory::CreateEnemy(*Content::Load<EnemyData>(std::string("enemies/") + kinds[index % std::size(kinds)]),

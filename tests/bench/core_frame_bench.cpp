@@ -61,7 +61,7 @@ void CoreFrame(benchmark::State& state) {
     Application application({.DataFolder = data.Path(), .TimeSource = std::make_shared<VirtualClock>()});
     EcsWorld world;
     TimeTracker clock;
-    GameObject::Create("Worlds").AddComponent<WorldProvider>().SetGameWorld(world);
+    GameObject::Create("Worlds").AddComponent<WorldProvider>().Worlds().SetGameWorld(world);
     WorldSpace::SetWorldCenter({});
 
     SystemList systems(world);

@@ -128,7 +128,7 @@ TEST_F(ViewTest, AShieldPartCanBreakWhileItIsStillForming) {
 }
 
 TEST_F(ViewTest, TheDashWakePointsBackAndKeepsItsAngleWithoutADirection) {
-    PlayerDashVfxController& controller = PlayerDashVfxController::GetInstance();
+    PlayerDashVfxController& controller = PlayerDashVfxController::Instance();
     controller.ShowDashEffect({}, {1, 0});
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Dash particle system is missing")));
 

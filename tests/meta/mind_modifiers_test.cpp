@@ -43,7 +43,7 @@ blizzard: {type: MassiveBlizzardZoneMindModifier, id: blizzard}
 decoy: {type: VarerozDecoyDashMindModifier, id: decoy, decoyAbility: {type: DecoyAbilityLogic, decoyViewTemplate: abilities/decoy/view,
         decoyDuration: 3, explosionDamage: 30, barTemplate: presentation/slider_bar}}
 )");
-        WorldProvider::GetInstance().SetScenario(Scenario->NewEntity());
+        WorldProvider::Instance().Worlds().SetScenario(Scenario->NewEntity());
         WorldProvider::Scenario().Get<ScenarioModifiersComponent>();
     }
 

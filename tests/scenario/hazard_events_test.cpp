@@ -84,7 +84,7 @@ TEST_F(HazardEvents, TheBloodMoonOpensAsManyPatchesOfRainAsItsAmountReaches) {
 }
 
 TEST_F(HazardEvents, EachBloodMoonDarkensTheEdgesAndTakesBackOnlyWhatItGave) {
-    VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
+    VignetteController& vignette = GameplayGuiManager::Instance().BlackVignette();
     Start("no_rain");
     RunSeconds(1);
     Start("no_rain");

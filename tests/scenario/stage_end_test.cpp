@@ -254,7 +254,7 @@ TEST_F(StageEnd, ALossRaisesTheStreakAndPaysTheRunOutsideTryMode) {
 TEST_F(StageEnd, ARestartCountsTheRunAndLoadsTheGameSceneAfreshFromTheFirstStage) {
     Start("", "rules: {}");
     GoToNextStage();
-    RunUntil([] { return !SceneLoader::GetInstance().IsLoading(); });
+    RunUntil([] { return !SceneLoader::Instance().IsLoading(); });
     ASSERT_EQ(GameProgressionTracker::Instance()->GameProgression.GetStageIndex(), 1);
     const int finished = StorageService::Instance().User().Data().GamesFinished;
     const Entity leaving = Hero();

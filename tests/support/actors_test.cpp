@@ -23,7 +23,7 @@ ActorsTest::ActorsTest() {
     StartModules(AiModuleInjector(), ProjectileModuleInjector(), EffectsModuleInjector(), DamageModuleInjector(),
                  StatsModuleInjector(), HealthModuleInjector(), EntityLifetimeModuleInjector());
     Hero = NewHero("orphan");
-    WorldProvider::GetInstance().SetHero(Hero);
+    WorldProvider::Instance().Worlds().SetHero(Hero);
 }
 
 Entity ActorsTest::NewHero(const std::string& name, Vec2 position) {

@@ -28,6 +28,7 @@ EcsTest::~EcsTest() {
 void EcsTest::StartGameWorld(const AddSystems& addSystems, const AddSystems& addEvents, const AddSystems& addFirst) {
     EntityFactory::Initialize(*Game);
     SystemList& systems = _systems.emplace(*Game);
+    InjectRun(systems);
     systems.Add<GlobalsInvoker>();
     if (addFirst) addFirst(systems);
     AddModule(systems, TimeModuleInjector());
@@ -49,12 +50,16 @@ void EcsTest::RenewWorlds() {
     _loop.Reset();
     _systems.reset();
     if (!WorldProvider::Exists()) GameObject::Create("Worlds").AddComponent<WorldProvider>();
-    WorldProvider& provider = WorldProvider::GetInstance();
+    RunWorlds& provider = WorldProvider::Instance().Worlds();
     provider.SetGameWorld(Game.emplace());
-    provider.SetGameScenarioWorld(Scenario.emplace());
+    provider.SetScenarioWorld(Scenario.emplace());
     provider.SetGuiWorld(Gui.emplace());
     Clock.emplace();
     WorldSpace::SetWorldCenter({});
+}
+
+void EcsTest::InjectRun(SystemList& systems) {
+    systems.Inject(WorldProvider::Instance().Worlds()).Inject(*Clock);
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {

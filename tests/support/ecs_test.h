@@ -32,6 +32,8 @@ protected:
     void RenewWorlds();
 
     Entity NewEntityAt(Vec2 position);
+    // Offers a list what a run offers every world's systems: its worlds and its clock.
+    void InjectRun(SystemList& systems);
 
     std::optional<EcsWorld> Game, Scenario, Gui;
     std::optional<TimeTracker> Clock;

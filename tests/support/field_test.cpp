@@ -28,7 +28,7 @@ Entity NewTestHero(Vec2 position) {
     hero.Get<InputMovementDirectionComponent>();
     hero.Get<PlayerTag>();
     hero.Get<InputEnabledTag>();
-    WorldProvider::GetInstance().SetHero(hero);
+    WorldProvider::Instance().Worlds().SetHero(hero);
     return hero;
 }
 

@@ -47,7 +47,7 @@ void VfxTest::UseRealHero() {
     Hero.Destroy();
     Hero = Content::Load<HeroData>("heroes/orphan/hero")->CreateEntity();
     Hero.Get<PlayerTag>();
-    WorldProvider::GetInstance().SetHero(Hero);
+    WorldProvider::Instance().Worlds().SetHero(Hero);
     RunFrames();
 }
 

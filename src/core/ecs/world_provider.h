@@ -1,45 +1,38 @@
 #pragma once
 
+#include "core/ecs/run_worlds.h"
 #include "core/utils/singleton.h"
-#include "engine/ecs/world.h"
 
 namespace dravelund {
 
-// Names the worlds of the running game scene and its two well-known entities. It does not own the worlds.
+// Holds the running game scene's `RunWorlds`, for what lives outside the worlds: screens, scene objects, tools.
+// A world's systems take the same object from their list instead.
 class WorldProvider : public Singleton<WorldProvider> {
 public:
     enum class WorldEnum { GameWorld, ScenarioWorld };
 
+    RunWorlds& Worlds() { return _worlds; }
+
     // These throw before the world is registered and after it is destroyed.
-    static EcsWorld& GameWorld();
-    static EcsWorld& ScenarioWorld();
-    static EcsWorld& GuiWorld();
-    static EcsWorld& DefaultWorld() { return GameWorld(); }
+    static EcsWorld& GameWorld() { return Current().GameWorld(); }
+    static EcsWorld& ScenarioWorld() { return Current().ScenarioWorld(); }
+    static EcsWorld& GuiWorld() { return Current().GuiWorld(); }
     static EcsWorld& WorldEnumToEcsWorld(WorldEnum worldEnum);
 
     // For code that may also run outside a run, or while it is torn down.
-    static bool HasGameWorld();
-    static bool HasScenarioWorld();
-    static bool HasGuiWorld();
+    static bool HasGameWorld() { return Current().HasGameWorld(); }
+    static bool HasScenarioWorld() { return Current().HasScenarioWorld(); }
+    static bool HasGuiWorld() { return Current().HasGuiWorld(); }
 
     // Null until they are registered, and dead once they are gone.
-    static Entity Hero();
-    static Entity Scenario();
-
-    void SetGameWorld(EcsWorld& world) { _gameWorld = world; }
-    void SetGameScenarioWorld(EcsWorld& world) { _scenarioWorld = world; }
-    void SetGuiWorld(EcsWorld& world) { _guiWorld = world; }
-    void SetHero(Entity entity) { _hero = entity; }
-    void SetScenario(Entity entity) { _scenario = entity; }
+    static Entity Hero() { return Current().Hero(); }
+    static Entity Scenario() { return Current().Scenario(); }
 
 private:
-    static EcsWorld* Find(Ref<EcsWorld> WorldProvider::* world);
+    // Asking must not make a provider, for the scene may be on its way out: without one, the worlds are empty.
+    static const RunWorlds& Current();
 
-    Ref<EcsWorld> _gameWorld;
-    Ref<EcsWorld> _scenarioWorld;
-    Ref<EcsWorld> _guiWorld;
-    Entity _hero;
-    Entity _scenario;
+    RunWorlds _worlds;
 };
 
 } // namespace dravelund

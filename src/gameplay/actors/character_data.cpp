@@ -91,7 +91,7 @@ Entity CharacterData::CreateCharacter(AssetRef<CharacterAnimations> animations, 
     CreateHealthBar(entity);
     CreateLivesView(entity);
 
-    CharacterCounter& counter = CharacterCounter::GetInstance();
+    CharacterCounter& counter = CharacterCounter::Instance();
     entity.Set(DecreaseCharacterCounterOnDeathEventComponent{this, counter});
     counter.Add(*this);
     return entity;

@@ -38,7 +38,7 @@ public:
         const Vec2 feet = hero.Get<PositionComponent>().Position();
         const Vec2 rest(feet.x, feet.y + HeightAboveFeet);
         const Vec3 goal(rest.x, rest.y + BossLean(feet, rest), feet.y - Distance);
-        Transform& rig = CameraController::GetInstance().GetTransform();
+        Transform& rig = CameraController::Instance().GetTransform();
         rig.SetPosition(Lerp(rig.Position(), goal, SharePerFrame));
     }
 
@@ -48,7 +48,7 @@ private:
     static constexpr float Distance = 20;
 
     float BossLean(Vec2 heroFeet, Vec2 rest) {
-        const CameraController& camera = CameraController::GetInstance();
+        const CameraController& camera = CameraController::Instance();
         const Vec2 view(camera.WorldSpaceWidth(), camera.WorldSpaceHeight());
         float lean = 0;
         for (auto [boss, position, height] : _bosses)
@@ -69,7 +69,7 @@ public:
         if (!_rate.CanInvoke(now)) return;
         _rate.Reset(now);
         const float zoom = _bosses.IsEmpty() ? _configuration.ZoomFor(_enemies.Count()) : 1;
-        CameraController::GetInstance().SetTargetZoomInOut(zoom, ZoomDuration);
+        CameraController::Instance().SetTargetZoomInOut(zoom, ZoomDuration);
     }
 
 private:
@@ -121,7 +121,7 @@ public:
     void Run() override {
         if (_requests.IsEmpty()) return;
         auto [entity, request] = _requests.First();
-        CameraController::GetInstance().CameraShaker().ShakeCamera(*request.CameraShakingConfig);
+        CameraController::Instance().CameraShaker().ShakeCamera(*request.CameraShakingConfig);
     }
 
 private:

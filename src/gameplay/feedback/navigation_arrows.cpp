@@ -94,7 +94,7 @@ void MoveQuestNavigationArrowSystem::Run() {
     const Entity hero = WorldProvider::Hero();
     if (_arrows.IsEmpty() || hero.IsDead()) return;
     const Vec2 anchor = hero.Get<PositionComponent>().Position() + Vec2(0, HeightOffset);
-    const CameraController& camera = CameraController::GetInstance();
+    const CameraController& camera = CameraController::Instance();
     const Rect room = RoomForArrows(camera);
 
     for (auto [entity, arrow, place, rotation, motion, speed] : _arrows) {

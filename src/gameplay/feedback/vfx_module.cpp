@@ -44,7 +44,7 @@ public:
         if (_heroes.IsEmpty()) return;
         auto [hero, health, maxHealth, change] = _heroes.First();
         const float share = health.CurrentHealth / maxHealth.GetClampedValue();
-        CameraController::GetInstance().SetVignettePower(Clamp01(1 - 2 * share));
+        CameraController::Instance().SetVignettePower(Clamp01(1 - 2 * share));
     }
 
 private:
@@ -74,7 +74,7 @@ class DisablePostProcessingOnSpawnPortalEvent : public System {
 public:
     void Run() override {
         if (!_portals.IsEmpty() && PostProcessingController::Exists())
-            PostProcessingController::GetInstance().SmoothDisableEffects();
+            PostProcessingController::Instance().SmoothDisableEffects();
     }
 
 private:

@@ -25,7 +25,7 @@ void MainMenuAudioController::Start() {
 
 Routine MainMenuAudioController::PlayDefault() {
     co_await NextFrame();
-    AudioManager::GetInstance();
+    AudioManager::Instance();
     TryPlayClip(_defaultClip);
 }
 

@@ -23,7 +23,7 @@ std::vector<AssetRef<ArtefactData>>& PoolOf(Entity hero) {
 }
 
 Routine WaitForShutter() {
-    Shutter& shutter = Shutter::GetInstance();
+    Shutter& shutter = Shutter::Instance();
     const auto shown = std::make_shared<bool>(false);
     const Owner listener;
     shutter.OnShowedEvent.Subscribe(&listener, [shown] { *shown = true; });

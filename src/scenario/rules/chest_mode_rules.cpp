@@ -41,7 +41,7 @@ void SwitchOffRecovery(Entity hero) {
 }
 
 Vec2 OutsideOfView() {
-    return CameraController::GetInstance().GetRandomPositionOutsideOfScreenView(1, 1.5f);
+    return CameraController::Instance().GetRandomPositionOutsideOfScreenView(1, 1.5f);
 }
 
 void ShowEnding(const Template<IChestModeEnding>& ending, const LocalizationKey& phrase) {
@@ -74,7 +74,7 @@ Routine LustChestHealRule::Heal() {
     });
     if (hero.IsDead()) co_return;
 
-    CameraController::GetInstance().SetTargetZoomInOut(2, 17);
+    CameraController::Instance().SetTargetZoomInOut(2, 17);
     co_await TweenExtensions::Progress(15, [hero](float progress) {
         if (hero.IsAlive())
             hero.Set(
@@ -128,7 +128,7 @@ Routine ImmortalChestRule::Ending() {
     co_await WaitWhile(HeroGone);
     WorldProvider::Hero().Del<DashAbilityComponent>();
     co_await WaitForSeconds(5);
-    CameraController::GetInstance().SetTargetZoomInOut(3, 30);
+    CameraController::Instance().SetTargetZoomInOut(3, 30);
     co_await WaitForSeconds(29);
     ShowEnding(_ending, _endPhrase);
 }

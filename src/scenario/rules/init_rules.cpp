@@ -117,8 +117,8 @@ void OverrideVfxTimeRule::Describe(Fields& fields) {
 
 void OverrideVfxTimeRule::ApplyRule() {
     if (ChromaticAberrationPostProcessingEffectController::Exists())
-        ChromaticAberrationPostProcessingEffectController::GetInstance().OverrideTime(_time);
-    if (CameraRotator::Exists()) CameraRotator::GetInstance().OverrideTime(_time);
+        ChromaticAberrationPostProcessingEffectController::Instance().OverrideTime(_time);
+    if (CameraRotator::Exists()) CameraRotator::Instance().OverrideTime(_time);
 }
 
 void InfinityGameInitRule::Describe(Fields& fields) {

@@ -27,7 +27,7 @@ namespace dravelund {
 namespace {
 
 void DimTo(float power, float seconds) {
-    if (BlackWhiteVfxController::Exists()) BlackWhiteVfxController::GetInstance().DimTo(power, seconds);
+    if (BlackWhiteVfxController::Exists()) BlackWhiteVfxController::Instance().DimTo(power, seconds);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ void BossEvent::StartEvent() {
 }
 
 Vec2 BossEvent::GetSpawnPosition() {
-    return CameraController::GetInstance().GetRandomPositionOutsideOfScreenView();
+    return CameraController::Instance().GetRandomPositionOutsideOfScreenView();
 }
 
 void BossEvent::SpawnBoss() {

@@ -71,7 +71,7 @@ std::vector<Vec2> AirstrikeEvent::OrientationBasedSpawn::Slots(float width, floa
 Routine AirstrikeEvent::OrientationBasedSpawn::SpawnCoroutine(ShootAction shootAction) const {
     const Entity hero = WorldProvider::Hero();
     if (hero.IsDead()) co_return;
-    const CameraController& camera = CameraController::GetInstance();
+    const CameraController& camera = CameraController::Instance();
     const float width = camera.WorldSpaceWidth(), height = camera.WorldSpaceHeight();
     const float span = IsVertical(_spawnDirection) ? height : width;
     const int linesCount = ToInt(span / _spaceBetweenLines);

@@ -55,7 +55,7 @@ int HordeEvent::BatchSize(int alive) const {
 
 Routine HordeEvent::SpawnBatch() {
     const std::shared_ptr<BaseStageEvent> keep = KeepAlive();
-    const CameraController& camera = CameraController::GetInstance();
+    const CameraController& camera = CameraController::Instance();
     const Vec2 groupPosition = camera.GetRandomPositionOutsideOfScreenView();
     const int spawnAmount = BatchSize(Filter<HordeEntityTag>(WorldProvider::GameWorld()).Count());
     const float delay = 1.f / static_cast<float>(std::max(spawnAmount, 1));

@@ -21,7 +21,7 @@ constexpr float GroupSpread = 1.5f;
 } // namespace
 
 Vec2 WaveMoment::DrawPosition(WaveSpawnLogic logic) const {
-    const CameraController& camera = CameraController::GetInstance();
+    const CameraController& camera = CameraController::Instance();
     return logic == WaveSpawnLogic::Clockwise
                ? camera.GetRandomPositionOutsideOfScreenViewBySide(Side, MarginBeyondScreen, SpawnBandWidth)
                : camera.GetRandomPositionOutsideOfScreenView(MarginBeyondScreen, SpawnBandWidth);
@@ -72,7 +72,7 @@ void PeriodicWavePart::Reset() {
 
 void PeriodicWavePart::Step(const WaveMoment& moment) {
     const float target = moment.SpawnMultiplier * _targetCount;
-    float alive = CharacterCounter::GetInstance().CountOf(*EnemyData);
+    float alive = CharacterCounter::Instance().CountOf(*EnemyData);
     if (target <= alive) return;
 
     if (moment.TryInvoke(_rateComponent)) {

@@ -43,7 +43,7 @@ AbilityTest::AbilityTest() {
     Hero.Set(CooldownComponent(100));
     Hero.Set(ForceComponent(100));
     Hero.Get<LivesComponent>();
-    WorldProvider::GetInstance().SetHero(Hero);
+    WorldProvider::Instance().Worlds().SetHero(Hero);
 }
 
 Entity AbilityTest::NewEnemyAt(Vec2 position) {

@@ -56,7 +56,7 @@ class DashPlayerVfxSystem : public DashSystem {
         if (!dasher.Has<PlayerTag>()) return;
         if (dash.Audio) AudioManager::PlayAudioClip(dash.Audio);
         if (PlayerDashVfxController::Exists())
-            PlayerDashVfxController::GetInstance().ShowDashEffect(dash, dasher.Get<VelocityComponent>().Velocity);
+            PlayerDashVfxController::Instance().ShowDashEffect(dash, dasher.Get<VelocityComponent>().Velocity);
     }
 };
 

@@ -36,8 +36,7 @@ constexpr float HushDuration = 0.1f, RestoreDuration = 0.5f;
 
 // What plays the run's music, while it plays.
 Ref<AudioSource> RunMusic() {
-    return InGameAudioController::Exists() ? InGameAudioController::GetInstance().MusicSoundEmitter().Source()
-                                           : nullptr;
+    return InGameAudioController::Exists() ? InGameAudioController::Instance().MusicSoundEmitter().Source() : nullptr;
 }
 
 // From the pitch that it has, on engine time. A track that ends meanwhile is left alone.
@@ -112,12 +111,12 @@ void DarkMatrixAbilityLogic::Break(Entity shield) {
         view->Reference->HandleShieldChargesChange(0);
     }
     if (PostProcessingController::Exists())
-        PostProcessingController::GetInstance().BlackMatrix().ShowEffect(_upDuration, _downDuration);
+        PostProcessingController::Instance().BlackMatrix().ShowEffect(_upDuration, _downDuration);
 }
 
 Routine DarkMatrixAbilityLogic::DipMusic() const {
     if (!AudioManager::Exists()) co_return;
-    const AudioMixerController mixer = AudioManager::GetInstance().MixerController();
+    const AudioMixerController mixer = AudioManager::Instance().MixerController();
     const DipGuard dip(mixer.GetGroupVolume(AbilitiesGroup));
     co_await mixer.LerpGroupVolume(AbilitiesGroup, 0, HushDuration);
     const Ref<AudioSource> music = RunMusic();

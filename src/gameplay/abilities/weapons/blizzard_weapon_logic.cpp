@@ -45,8 +45,7 @@ void BlizzardWeaponLogic::CreateBlizzardZoneAt(Entity owner, Vec2 position) {
 void BlizzardWeaponLogic::CreateMassiveZone(Entity owner) {
     if (owner.IsDead()) return;
     const auto anywhereInView = [] {
-        return CameraController::Exists() ? CameraController::GetInstance().GetRandomPositionInsideScreenView()
-                                          : Vec2{};
+        return CameraController::Exists() ? CameraController::Instance().GetRandomPositionInsideScreenView() : Vec2{};
     };
     Start(RunZone(owner, _timeBetweenShots * MassiveZoneRateFactor, 2 * _duration, anywhereInView));
 }

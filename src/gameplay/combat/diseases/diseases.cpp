@@ -50,7 +50,7 @@ void DementiaDisease::Describe(Fields& fields) {
 
 void DementiaDisease::Apply(Entity hero) {
     Reduce<ExperienceGainComponent>(hero, _experienceReduction);
-    TextMixController::GetInstance().MixEnabled.SetValue(true);
+    TextMixController::Instance().MixEnabled.SetValue(true);
 }
 
 void InsanityDisease::Describe(Fields& fields) {
@@ -60,7 +60,7 @@ void InsanityDisease::Describe(Fields& fields) {
 
 void InsanityDisease::Apply(Entity) {
     WorldProvider::ScenarioWorld().NewEntity().Set(InsanityWavesComponent{_enemies});
-    auto& aberration = ChromaticAberrationPostProcessingEffectController::GetInstance();
+    auto& aberration = ChromaticAberrationPostProcessingEffectController::Instance();
     aberration.OverrideTime(30);
     aberration.OverridePower(2);
 }

@@ -1,8 +1,9 @@
 #include "gameplay/combat/health/hero_death_system.h"
 
 #include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
+#include "engine/base/log.h"
 #include "gameplay/abilities/weapons/expand_zone_weapon_logic.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/effects/effect_components.h"
@@ -15,25 +16,27 @@ namespace {
 
 constexpr float InvincibilityAfterRevive = 10;
 
-void Revive() {
-    const Entity hero = WorldProvider::Hero();
+void Revive(const RunWorlds& worlds) {
+    const Entity hero = worlds.Hero();
     Globals<ModifyHealthEvent>::PublishDelayed(hero, {hero.Get<MaxHealthComponent>().GetClampedValue()});
     Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(hero, {InvincibilityAfterRevive});
     ++hero.Get<HeroResurrectionsTrackerComponent>().AdResurrectionsCount;
     hero.Get<LevelUpExpandZoneComponent>().LevelUpExpandZoneWeaponLogic->CreateExpandZone(hero);
 }
 
-void GiveUp() {
-    Globals<GameCompleteEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {.ShowGameResultScreen = true});
+void GiveUp(const RunWorlds& worlds) {
+    Globals<GameCompleteEvent>::PublishDelayed(worlds.ScenarioWorld(), {.ShowGameResultScreen = true});
 }
 
-void TryAgain() {
-    Globals<GameCompleteEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {.Restart = true});
+void TryAgain(const RunWorlds& worlds) {
+    Globals<GameCompleteEvent>::PublishDelayed(worlds.ScenarioWorld(), {.Restart = true});
 }
 
 } // namespace
 
 void HandleHeroDeathSystem::Init() {
+    _worlds = Injected<RunWorlds>();
+    _clock = Injected<TimeTracker>();
     _gameEnd.ReviveEvent.Subscribe(this, [this] { Answer(Revive); });
     _gameEnd.GameOverEvent.Subscribe(this, [this] { Answer(GiveUp); });
     _gameEnd.TryAgainEvent.Subscribe(this, [this] { Answer(TryAgain); });
@@ -42,7 +45,7 @@ void HandleHeroDeathSystem::Init() {
 void HandleHeroDeathSystem::Run() {
     if (_dying.IsEmpty() || _awaitsAnswer) return;
     Log::Info("Hero Died");
-    TimeTracker::Instance()->PauseGame();
+    _clock->PauseGame();
     if (!_credits.IsEmpty())
         return _gameEnd.ShowDeathEffectToCredits(_credits.EntityAt(0).Get<DeathToCreditsComponent>().Phrase);
 
@@ -52,10 +55,10 @@ void HandleHeroDeathSystem::Run() {
     _gameEnd.ShowDeathEffect(hero);
 }
 
-void HandleHeroDeathSystem::Answer(void (*consequence)()) {
+void HandleHeroDeathSystem::Answer(void (*consequence)(const RunWorlds&)) {
     if (!std::exchange(_awaitsAnswer, false)) return;
-    consequence();
-    TimeTracker::Instance()->UnpauseGame();
+    consequence(*_worlds);
+    _clock->UnpauseGame();
 }
 
 } // namespace dravelund

@@ -8,6 +8,8 @@
 namespace dravelund {
 
 class RunEndPrompt;
+class RunWorlds;
+class TimeTracker;
 
 // Pauses the run when the hero dies, until the player has chosen to revive, give up or try again.
 class HandleHeroDeathSystem : public System {
@@ -19,9 +21,11 @@ public:
 
 private:
     // Only the first answer to a death counts.
-    void Answer(void (*consequence)());
+    void Answer(void (*consequence)(const RunWorlds&));
 
     RunEndPrompt& _gameEnd;
+    Ref<RunWorlds> _worlds;
+    Ref<TimeTracker> _clock;
     bool _awaitsAnswer = false;
     Filter<DeathEvent, PlayerTag> _dying{World()};
     Filter<DeathToCreditsComponent> _credits{World()};

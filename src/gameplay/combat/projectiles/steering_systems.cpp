@@ -107,7 +107,7 @@ void UpdateBounceOffSystem::BounceOffObstacles() const {
 }
 
 void UpdateBounceOffSystem::BounceOffScreen() const {
-    const CameraController& view = CameraController::GetInstance();
+    const CameraController& view = CameraController::Instance();
     for (auto [projectile, bounces, position, motion] : _offScreen) {
         const Vec2 turned = ScreenBounce(view, position.Position(), motion.Velocity);
         if (SqrLength(turned - motion.Velocity) < LeastSqrBounce) continue;

@@ -44,7 +44,7 @@ public:
         const Rect field = WorldSpace::WorldRect();
         for (auto [entity, position] : _entities)
             if (!field.Contains(position.Position()))
-                position.SetPosition(CameraController::GetInstance().GetRandomPositionOutsideOfScreenView());
+                position.SetPosition(CameraController::Instance().GetRandomPositionOutsideOfScreenView());
     }
 
 private:
@@ -55,7 +55,7 @@ class FlyTowardsOwnerOnExitWorldSpace : public System {
 public:
     void Run() override {
         for (auto [shot, turns, velocity, projectile, position, speed] : _shots) {
-            if (CameraController::GetInstance().IsInsideFOV(position.Position())) continue;
+            if (CameraController::Instance().IsInsideFOV(position.Position())) continue;
             if (turns.Count <= 0) return Globals<DestroyEntityEvent>::Publish(shot);
             --turns.Count;
             const Entity owner = projectile.ProjectileOwner;

@@ -27,12 +27,4 @@ public:
     static dravelund::ComicData& ComicData();
 };
 
-// Holds the list of heroes for code that the container does not build.
-class GameStartupDataHandler : public ClassSingleton<GameStartupDataHandler> {
-public:
-    void Init(dravelund::CharactersPool& charactersPool) { CharactersPool = charactersPool; }
-
-    AssetRef<dravelund::CharactersPool> CharactersPool;
-};
-
 } // namespace dravelund

@@ -12,13 +12,13 @@ void UIOrientationController::Describe(Fields& fields) {
 }
 
 void UIOrientationController::Start() {
-    OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(
-        this, &UIOrientationController::UpdateScreenOrientation);
+    OrientationTracker::Instance().OrientationChangedEvent.Subscribe(this,
+                                                                     &UIOrientationController::UpdateScreenOrientation);
     ForceUpdate();
 }
 
 void UIOrientationController::ForceUpdate() {
-    UpdateScreenOrientation(OrientationTracker::GetInstance().ScreenOrientation());
+    UpdateScreenOrientation(OrientationTracker::Instance().ScreenOrientation());
 }
 
 void UIOrientationController::UpdateScreenOrientation(ScreenOrientation orientation) {

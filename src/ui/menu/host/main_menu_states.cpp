@@ -38,7 +38,7 @@ void ShopState::ShowStockpile() const {
 
 void LoadGameState::OnStateEnter() {
     CountRun();
-    SceneLoader& loader = SceneLoader::GetInstance();
+    SceneLoader& loader = SceneLoader::Instance();
     loader.GetView().SetArtMode();
     loader.LoadSceneAsync(_gameScene);
     Screen::AllowAutoRotationToLandscape(true);

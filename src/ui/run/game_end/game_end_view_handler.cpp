@@ -50,7 +50,7 @@ Routine GameEndViewHandler::ShowDeathEffect(Entity hero) {
     const bool tutorial = hero.IsAlive() && hero.Has<TutorialTag>();
     co_await _deathShutterEffect->ShowShutter(true);
     if (tutorial) {
-        SceneLoader::GetInstance().LoadSceneAsync(*_mainSceneData);
+        SceneLoader::Instance().LoadSceneAsync(*_mainSceneData);
         co_return;
     }
 

@@ -253,7 +253,7 @@ void PauseView::OnConfirmExitButtonClicked() {
     if (!SceneLoader::Exists()) return;
     ViewModel().ExitToMainMenu();
     _storage->SaveAll();
-    SceneLoader& loader = SceneLoader::GetInstance();
+    SceneLoader& loader = SceneLoader::Instance();
     loader.GetView().SetArtMode();
     loader.LoadSceneAsync(*_mainMenu);
 }

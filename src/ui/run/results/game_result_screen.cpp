@@ -48,7 +48,7 @@ void GuiGameResultsScreen::SetViewModel(GameResultScreenViewModel& viewModel) {
 }
 
 void GuiGameResultsScreen::Show() {
-    if (ViewModel().GameStartupService.IsTryMode()) SceneLoader::GetInstance().LoadSceneAsync(*_mainSceneData);
+    if (ViewModel().GameStartupService.IsTryMode()) SceneLoader::Instance().LoadSceneAsync(*_mainSceneData);
     OpenMindScreen();
 }
 
@@ -73,7 +73,7 @@ void GuiGameResultsScreen::OpenResultsScreen() {
 }
 
 void GuiGameResultsScreen::HandleOnConfirmButtonClick() const {
-    SceneLoader::GetInstance().LoadSceneAsync(*_mainSceneData);
+    SceneLoader::Instance().LoadSceneAsync(*_mainSceneData);
 }
 
 } // namespace dravelund

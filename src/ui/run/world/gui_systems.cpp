@@ -111,7 +111,7 @@ void ControlInventoryAbilityElementCooldownBarSystem::Run() {
 }
 
 void TrackScreenOrientationUsageSystem::Init() {
-    _tracker = OrientationTracker::GetInstance();
+    _tracker = OrientationTracker::Instance();
 }
 
 void TrackScreenOrientationUsageSystem::Run() {

@@ -92,7 +92,7 @@ AiMoveAroundSidesState::AiMoveAroundSidesState(const AiMoveAroundSidesStateData&
       _machineGunAbilityLogic(data.MachineGunAbility) {}
 
 void AiMoveAroundSidesState::SetUp(Entity entity) {
-    const CameraController& view = CameraController::GetInstance();
+    const CameraController& view = CameraController::Instance();
     const ScreenOrientation orientation = GetScreenOrientation();
     const bool farSide = Random::Value() > 0.5f; // Right in landscape, top in portrait.
     Vec2 a, b;
