@@ -40,6 +40,7 @@
 #include "gameplay/feedback/view_module.h"
 #include "kit/animation/animation_module.h"
 #include "kit/audio/in_game_audio_controller.h"
+#include "kit/camera/camera_controller.h"
 #include "kit/haptics/vibration.h"
 #include "kit/lifetime/lifetime_module.h"
 #include "kit/post_processing/post_processing_controller.h"
@@ -83,6 +84,7 @@ void WorldStartup::Initialize(EcsWorld& world) {
     SystemList& systems = _systems.emplace(world);
     // What the systems of every world share, which they take by Injected<T>().
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*TimeTracker::Instance());
+    if (CameraController::Exists()) systems.Inject(CameraController::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);

@@ -11,6 +11,7 @@
 #include "core/ecs/world_space.h"
 #include "core/events/globals_invoker.h"
 #include "engine/scene/game_object.h"
+#include "kit/camera/camera_controller.h"
 
 namespace dravelund {
 
@@ -60,6 +61,7 @@ void EcsTest::RenewWorlds() {
 
 void EcsTest::InjectRun(SystemList& systems) {
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*Clock);
+    if (CameraController::Exists()) systems.Inject(CameraController::Instance());
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {
