@@ -139,7 +139,7 @@ private:
         builder.Register<PaintingUpgradeSale>();
         builder.Register<IViewFactory<MainMenuViewModel>, MainMenuViewFactory>();
         for (const MainMenuScreen& screen : MainMenuScreens())
-            screen.Register(builder);
+            screen.Register(builder, screen.Template);
         builder.Register<MainMenuGui>();
         builder.RegisterInstance(*_featureUnlockTemplates);
         builder.RegisterInstance(*_storyModeProgressConfig);

@@ -1,6 +1,8 @@
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -18,6 +20,7 @@
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
+#include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/main_menu_view_model.h"
@@ -214,6 +217,59 @@ TEST_F(MenuHost, PressingAFeatureUnlockCardClosesItEvenDuringItsIntro) {
     card->GetObject().Find("Dimmer")->GetComponent<Button>()->OnClick.Raise();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(card->GetObject().ActiveSelf());
+}
+
+} // namespace
+} // namespace dravelund
+
+namespace dravelund {
+namespace {
+
+// A screen of the menu's list that asks for a button on the hub finds room there at every shape, full size, beside
+// what the hub already shows: upright for three, wide for six. Its button names it and enters its state.
+TEST_F(MenuHost, EachFurtherScreenGetsAButtonThatFitsBesideTheHubAndEntersItsState) {
+    static const std::vector<MainMenuScreen> further(6, MainMenuScreen{.Enter = [](MainMenuStateMachine& states) {
+                                                            states.Enter<DailyScreenState>();
+                                                        }}.OnHub("art/icons/common/moon", "menu.events"));
+    MainMenuMobileView& view = *Scenes::FindFirst<MainMenuMobileView>();
+    const auto buttons = [] {
+        std::vector<GameObject*> shown;
+        for (GameObject* child : Hub("Root/Safe/More").Children())
+            if (child->ActiveSelf()) shown.push_back(child);
+        return shown;
+    };
+    const auto expectRoom = [&](std::initializer_list<Vec2> windows) {
+        for (const Vec2& window : windows) {
+            Screen::SetWindowSize(window);
+            RunSeconds(1);
+            const float scale = Resolve<MainMenuContext>().RootCanvas().ScaleFactor();
+            const std::string shape = std::to_string(int(window.x)) + "x" + std::to_string(int(window.y));
+            for (GameObject* button : buttons()) {
+                const std::optional<Rect> rect = VisibleScreenRect(*button);
+                ASSERT_TRUE(rect) << shape;
+                EXPECT_NEAR(rect->Width, 164 * scale, 1) << shape << ": cut or squeezed";
+                EXPECT_NEAR(rect->Height, 196 * scale, 1) << shape << ": cut or squeezed";
+                for (std::string_view part : {"Root/Safe/Top", "Root/Safe/Stockpile", "Root/Safe/Name",
+                                              "Root/Safe/Play", "Root/Safe/Buttons/Row"})
+                    if (const std::optional<Rect> other = VisibleScreenRect(Hub(part)))
+                        EXPECT_FALSE(rect->Overlaps(*other)) << shape << ": over " << part;
+            }
+        }
+    };
+
+    for (int i = 0; i < 3; ++i)
+        view.AddScreenButton(further[i]);
+    ASSERT_EQ(buttons().size(), 3U);
+    EXPECT_EQ(buttons()[0]->Find("Label")->GetComponent<Label>()->PlainText(), "Events");
+    EXPECT_EQ(buttons()[0]->Find("Icon")->GetComponent<Image>()->GetSprite().Get(),
+              Content::Load<Sprite>("art/icons/common/moon").Get());
+    expectRoom({{720, 1280}, {720, 1680}, {960, 1280}});
+    for (int i = 3; i < 6; ++i)
+        view.AddScreenButton(further[i]);
+    expectRoom({{1280, 720}, {1680, 720}, {1280, 960}});
+
+    buttons()[0]->GetComponent<Button>()->OnClick.Raise();
+    EXPECT_NE(dynamic_cast<DailyScreenState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace dravelund {
@@ -8,17 +10,33 @@ namespace engine {
 class ContainerBuilder;
 }
 class MainMenuGui;
+class MainMenuStateMachine;
 
-// One screen of the menu: what adds its authored types, if it has types of its own to add; what registers its view
-// model and factory in the menu's scope; and what makes its view and state as the menu starts.
+// A screen's own button on the hub: a sprite's address and a text key.
+struct HubButton {
+    std::string Icon, Text;
+};
+
+// One screen of the menu: its template, what adds its authored types, if it has types of its own to add; what
+// registers its view model and factory in the menu's scope; what makes its view and state as the menu starts; and what
+// enters that state.
 struct MainMenuScreen {
+    std::string Template;
     void (*AddTypes)() = nullptr;
-    void (*Register)(engine::ContainerBuilder& builder) = nullptr;
+    void (*Register)(engine::ContainerBuilder& builder, const std::string& templateAddress) = nullptr;
     void (*Create)(MainMenuGui& gui) = nullptr;
+    void (*Enter)(MainMenuStateMachine& states) = nullptr;
+    // Set for a screen that the hub leads to by a button of its own, in the hub's row of further screens.
+    std::optional<HubButton> Hub;
+
+    MainMenuScreen OnHub(std::string icon, std::string text) && {
+        Hub = HubButton{std::move(icon), std::move(text)};
+        return std::move(*this);
+    }
 };
 
 // Every screen of the menu, in the order in which they are made: a later one lies over those before it. A new screen
-// is one line here; the menu's host and scope take it from this list.
+// is one line here; the menu's host, its scope and the hub take it from this list.
 const std::vector<MainMenuScreen>& MainMenuScreens();
 
 } // namespace dravelund

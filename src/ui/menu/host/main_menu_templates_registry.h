@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/base/error.h"
+#include "engine/scene/template.h"
 #include "ui/menu/base_main_menu_view_factory.h"
 #include "ui/screens/view_factory.h"
 
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -19,7 +21,8 @@ class MidasOfferPanelView;
 class NewcomerProductPanel;
 class PopupPanelView;
 
-// The templates of the menu's screens and shared pop-ups. A screen is found by the view model that its view shows.
+// The templates of the menu's shared pop-ups, and of the screens made outside the menu's list. Such a screen is found
+// by the view model that its view shows.
 class IMainMenuTemplatesRegistry {
 public:
     virtual ~IMainMenuTemplatesRegistry() = default;
@@ -112,6 +115,19 @@ private:
     ViewTemplate<T> GetViewPrefab() const override { return _registry.template Screen<T>(); }
 
     IMainMenuTemplatesRegistry& _registry;
+};
+
+// The factory of a screen of the menu's list, which names its template.
+template <class T>
+class MainMenuListedScreenFactory : public BaseMainMenuViewFactory<T> {
+public:
+    MainMenuListedScreenFactory(IInstantiator& instantiator, MainMenuContext& context, std::string templateAddress)
+        : BaseMainMenuViewFactory<T>(instantiator, context), _templateAddress(std::move(templateAddress)) {}
+
+private:
+    ViewTemplate<T> GetViewPrefab() const override { return LoadTemplate<BaseView<T>>(_templateAddress); }
+
+    std::string _templateAddress;
 };
 
 // The hub's, whose template depends on the kind of build.

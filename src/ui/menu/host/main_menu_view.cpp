@@ -2,6 +2,7 @@
 
 #include "core/utils/easing.h"
 #include "core/utils/tweens.h"
+#include "engine/content/content.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "gameplay/actors/hero_data.h"
@@ -17,6 +18,7 @@
 #include "ui/menu/achievements/achievements_list.h"
 #include "ui/menu/daily/daily_reward_main_menu_button.h"
 #include "ui/menu/heroes/heroes_screen.h"
+#include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/shop/shop_widgets.h"
@@ -141,6 +143,8 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("dailyRewardButtonEffect", _dailyRewardButtonEffect);
     fields("stockpile", _stockpile);
     fields("safeArea", _safeArea).Required();
+    fields("moreScreens", _moreScreens);
+    fields("moreScreenButton", _moreScreenButton);
 }
 
 void MainMenuMobileView::Inject(Container& services) {
@@ -179,8 +183,24 @@ void MainMenuMobileView::Awake() {
             feature->Button->OnClick.Subscribe(this, [mask = feature->Mask] {
                 if (mask && mask->IsActive()) mask->TriggerAction();
             });
+    if (_moreScreenButton) _moreScreenButton->GetObject().SetActive(false);
+    for (const MainMenuScreen& screen : MainMenuScreens())
+        AddScreenButton(screen);
     _playPanel->PlayButtonClickedEvent.Subscribe(this, [this] { ViewModel().Play(); });
     _playPanel->ConfigurationButtonClickedEvent.Subscribe(this, [this] { ViewModel().GameModeSelection(); });
+}
+
+void MainMenuMobileView::AddScreenButton(const MainMenuScreen& screen) {
+    if (!_moreScreens || !_moreScreenButton || !screen.Hub) return;
+    const Ref<Button> button = engine::Instantiate(_moreScreenButton, _moreScreens->GetObject());
+    GameObject& object = button->GetObject();
+    // The feature button's parts, as ui/menu/_feature_button names them.
+    if (GameObject* icon = object.Find("Icon"))
+        icon->GetComponent<Image>()->SetSprite(Content::Load<Sprite>(screen.Hub->Icon));
+    if (GameObject* label = object.Find("Label"))
+        label->GetComponent<LocalizedText>()->SetLocalizationKey(LocalizationKey(screen.Hub->Text));
+    object.SetActive(true);
+    button->OnClick.Subscribe(this, [this, &screen] { ViewModel().Open(screen); });
 }
 
 void MainMenuMobileView::OnDestroy() {

@@ -12,6 +12,7 @@
 namespace dravelund {
 
 class MaskedAreaView;
+struct MainMenuScreen;
 struct MainMenuMasksContext;
 
 class AchivementsMainMenuButton;
@@ -72,6 +73,8 @@ public:
 
     void Show();
     void ForceHide() const { _root->SetActive(false); }
+    // The next button of the hub's further screens, a copy of moreScreenButton, which enters the screen's state.
+    void AddScreenButton(const MainMenuScreen& screen);
 
 private:
     struct FeatureButton {
@@ -110,6 +113,8 @@ private:
     Ref<Transform> _safeArea;
     Ref<NewPlayerTimedComboViewFactory> _timedComboFactory;
     Ref<NewPlayerTimedComboView> _timedCombo;
+    Ref<Transform> _moreScreens;
+    Ref<Button> _moreScreenButton;
 };
 
 // Keeps the labels of the shop, heroes and quests buttons at one size: the largest at which all of them fit.

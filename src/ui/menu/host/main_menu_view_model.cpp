@@ -9,6 +9,7 @@
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/events/game_events_view_model.h"
+#include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/legend/legend_screen_view_model.h"
 #include "ui/menu/settings/settings_view_models.h"
@@ -77,6 +78,10 @@ void MainMenuViewModel::Settings() {
 
 void MainMenuViewModel::DailyRewards() {
     _stateMachine.Enter<DailyScreenState>();
+}
+
+void MainMenuViewModel::Open(const MainMenuScreen& screen) {
+    screen.Enter(_stateMachine);
 }
 
 bool MainMenuViewModel::CanCreatePlayerComboProductValue() const {

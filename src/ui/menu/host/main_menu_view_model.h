@@ -11,6 +11,7 @@ class IapProductRegistry;
 class IRewardStockpileService;
 class IStorageService;
 class MainMenuStateMachine;
+struct MainMenuScreen;
 
 // The hub: which of its buttons are unlocked, and where each of them leads.
 class MainMenuViewModel : public IViewModel {
@@ -35,6 +36,8 @@ public:
     void Legend();
     void Settings();
     void DailyRewards();
+    // A screen of the menu's list that has a button of its own on the hub.
+    void Open(const MainMenuScreen& screen);
 
     // The tutorial unlocks these as it goes; it saves them itself.
     void SetAchievementsMenuUnlocked(bool value) { IsAchievementsMenuUnlocked.SetValue(value); }
