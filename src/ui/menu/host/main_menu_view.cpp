@@ -17,7 +17,7 @@
 #include "shell/storage/records/hero_records.h"
 #include "ui/menu/achievements/achievements_list.h"
 #include "ui/menu/daily/daily_reward_main_menu_button.h"
-#include "ui/menu/heroes/heroes_screen.h"
+#include "ui/menu/heroes/heroes_buttons.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/offers/new_player_timed_combo.h"

@@ -10,6 +10,7 @@
 #include "ui/menu/daily/daily_screen_view.h"
 #include "ui/menu/descent/descent_screen_view.h"
 #include "ui/menu/descent/heat_screen_view.h"
+#include "ui/menu/heroes/heroes_buttons.h"
 #include "ui/menu/heroes/heroes_screen.h"
 #include "ui/menu/heroes/stats_screen_soul_tab.h"
 #include "ui/menu/heroes/stats_screen_view.h"

@@ -15,7 +15,7 @@
 #include "shell/storage/providers/heroes_provider.h"
 #include "shell/storage/records/hero_records.h"
 #include "shell/storage/user_data/data_saver.h"
-#include "ui/menu/heroes/heroes_screen.h"
+#include "ui/menu/heroes/heroes_buttons.h"
 
 #include <algorithm>
 

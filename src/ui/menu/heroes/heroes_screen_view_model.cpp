@@ -1,0 +1,70 @@
+#include "ui/menu/heroes/heroes_screen_view_model.h"
+
+#include "commerce/shop/product_data.h"
+#include "gameplay/actors/hero_data.h"
+#include "meta/startup/hero_skins_service.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/heroes_provider.h"
+
+namespace dravelund {
+
+HeroesScreenViewModel::HeroesScreenViewModel(const CharactersPool& pool, const CharactersShopRegistry& shop,
+                                             IHeroSkinsService& skins, IGameStartupService& startup,
+                                             IStorageService& storage, IRewardService& rewards)
+    : _skinService(skins),
+      _storage(storage),
+      _heroes(pool, skins, startup, storage),
+      _heroUnlock(storage, shop, startup, skins, rewards),
+      _skins(skins, startup, storage),
+      _skinUnlock(skins, startup, storage, rewards) {
+    _heroes.PreviewChangedEvent.Subscribe(&_listener, [this](AssetRef<HeroData> hero) { Preview(hero); });
+    _heroUnlock.HeroUnlockedEvent.Subscribe(&_listener,
+                                            [this](AssetRef<HeroData> hero) { HeroUnlockedEvent.Raise(hero); });
+    _skins.ControlsChangedEvent.Subscribe(&_listener, [this](AssetRef<SkinData> onSale) {
+        _skinOnSale = onSale;
+        SkinOnSaleChangedEvent.Raise(onSale);
+    });
+}
+
+void HeroesScreenViewModel::PreviewHero(int idx, double realtime) {
+    if (!_isInSkinSelection) _heroes.UpdateSelection(idx, realtime);
+}
+
+void HeroesScreenViewModel::Preview(AssetRef<HeroData> hero) {
+    HeroPreview preview{.Hero = hero, .Unlocked = _storage.HeroesProvider().IsUnlocked(hero->CharacterId)};
+    if (!preview.Unlocked) preview.Offer = _heroUnlock.Show(*hero);
+    HeroPreviewedEvent.Raise(preview);
+}
+
+UnlockHeroPanel::Outcome HeroesScreenViewModel::UnlockHero() {
+    const UnlockHeroPanel::Outcome outcome = _heroUnlock.Unlock();
+    if (outcome == UnlockHeroPanel::Outcome::CannotAfford) BuyCurrencyRequestedEvent.Raise(CurrencyEnum::Gold);
+    return outcome;
+}
+
+const std::vector<AssetRef<SkinData>>& HeroesScreenViewModel::TakeSkins() {
+    _skins.Setup();
+    return _skins.Skins();
+}
+
+void HeroesScreenViewModel::PreviewSkin(int idx, double realtime) {
+    if (_isInSkinSelection) _skins.UpdateSelection(idx, realtime);
+}
+
+AssetRef<GameProductData> HeroesScreenViewModel::SkinProduct() const {
+    return _skinOnSale ? _skinService.GetSkinPurchasableItem(*_skinOnSale) : nullptr;
+}
+
+UnlockSkinPanel::Outcome HeroesScreenViewModel::UnlockSkin() {
+    if (!_skinOnSale) return UnlockSkinPanel::Outcome::NotForSale;
+    const UnlockSkinPanel::Outcome outcome = _skinUnlock.Unlock(*_skinOnSale);
+    if (outcome == UnlockSkinPanel::Outcome::CannotAfford) {
+        const AssetRef<GameProductData> product = SkinProduct();
+        BuyCurrencyRequestedEvent.Raise(product ? product->Currency : CurrencyEnum::Gold);
+    } else {
+        _skinOnSale = nullptr;
+    }
+    return outcome;
+}
+
+} // namespace dravelund
