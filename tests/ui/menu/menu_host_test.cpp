@@ -228,9 +228,10 @@ namespace {
 // A screen of the menu's list that asks for a button on the hub finds room there at every shape, full size, beside
 // what the hub already shows: upright for three, wide for six. Its button names it and enters its state.
 TEST_F(MenuHost, EachFurtherScreenGetsAButtonThatFitsBesideTheHubAndEntersItsState) {
-    static const std::vector<MainMenuScreen> further(6, MainMenuScreen{.Enter = [](MainMenuStateMachine& states) {
-                                                            states.Enter<DailyScreenState>();
-                                                        }}.OnHub("art/icons/common/moon", "menu.events"));
+    const auto entersTheCalendar = [](MainMenuStateMachine& states) { states.Enter<DailyScreenState>(); };
+    static const std::vector<MainMenuScreen> further(
+        6, MainMenuScreen{.Template = "ui/menu/events", .Enter = entersTheCalendar}.OnHub("art/icons/common/moon",
+                                                                                          "menu.events"));
     MainMenuMobileView& view = *Scenes::FindFirst<MainMenuMobileView>();
     const auto buttons = [] {
         std::vector<GameObject*> shown;
@@ -260,6 +261,7 @@ TEST_F(MenuHost, EachFurtherScreenGetsAButtonThatFitsBesideTheHubAndEntersItsSta
     for (int i = 0; i < 3; ++i)
         view.AddScreenButton(further[i]);
     ASSERT_EQ(buttons().size(), 3U);
+    EXPECT_EQ(buttons()[0]->Name(), "events");
     EXPECT_EQ(buttons()[0]->Find("Label")->GetComponent<Label>()->PlainText(), "Events");
     EXPECT_EQ(buttons()[0]->Find("Icon")->GetComponent<Image>()->GetSprite().Get(),
               Content::Load<Sprite>("art/icons/common/moon").Get());

@@ -194,6 +194,8 @@ void MainMenuMobileView::AddScreenButton(const MainMenuScreen& screen) {
     if (!_moreScreens || !_moreScreenButton || !screen.Hub) return;
     const Ref<Button> button = engine::Instantiate(_moreScreenButton, _moreScreens->GetObject());
     GameObject& object = button->GetObject();
+    // Named after its template, so that a walk can find it: ui/menu/notes gives More/notes.
+    object.SetName(screen.Template.substr(screen.Template.find_last_of('/') + 1));
     // The feature button's parts, as ui/menu/_feature_button names them.
     if (GameObject* icon = object.Find("Icon"))
         icon->GetComponent<Image>()->SetSprite(Content::Load<Sprite>(screen.Hub->Icon));
