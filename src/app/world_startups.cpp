@@ -54,6 +54,7 @@
 #include "ledger/quests/quest_module.h"
 #include "ledger/statistics/stage_listener.h"
 #include "ledger/statistics/statistics_module.h"
+#include "ledger/tracker/game_progression_tracker.h"
 #include "meta/descent/descent_game_mode_service.h"
 #include "meta/diseases/decease_service.h"
 #include "meta/hero/books_service.h"
@@ -85,6 +86,7 @@ void WorldStartup::Initialize(EcsWorld& world) {
     // What the systems of every world share, which they take by Injected<T>().
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*TimeTracker::Instance());
     if (CameraController::Exists()) systems.Inject(CameraController::Instance());
+    if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);

@@ -2,7 +2,7 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "core/utils/sampling.h"
@@ -10,6 +10,7 @@
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/world/world_components.h"
+#include "kit/camera/camera_controller.h"
 #include "ledger/statistics/game_stats_collector.h"
 #include "ledger/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
@@ -37,12 +38,12 @@ constexpr WorldGeneratorConfig ImmortalChestGround{.Screens = {7, 7}};
 
 // The run's RunScenario, MapData or StageData.
 template <class T>
-T& Present() {
-    return *WorldProvider::Scenario().Get<RefComponent<T>>().Reference;
+T& Present(const RunWorlds& worlds) {
+    return *worlds.Scenario().Get<RefComponent<T>>().Reference;
 }
 
-bool IsDescent() {
-    return Present<RunScenario>().GameMode == GameModeEnum::Descent;
+bool IsDescent(const RunWorlds& worlds) {
+    return Present<RunScenario>(worlds).GameMode == GameModeEnum::Descent;
 }
 
 class SetupScenarioEntitySystem : public System {
@@ -50,8 +51,9 @@ public:
     explicit SetupScenarioEntitySystem(const IRunStart& start) : _start(start) {}
 
     void Init() override {
+        RunWorlds& worlds = Injected<RunWorlds>();
         RunScenario& run = *_start.RunScenario();
-        const GameProgressionData& progression = GameProgressionTracker::Instance()->GameProgression;
+        const GameProgressionData& progression = Injected<GameProgressionTracker>().GameProgression;
         MapData& map = run.GetMap(progression.GetStageIndex(), progression.GetMapVariantCounter());
 
         const Entity scenario = World().NewEntity();
@@ -65,29 +67,37 @@ public:
         });
         scenario.Get<ScenarioTimerComponent>();
         scenario.Get<ScenarioModifiersComponent>();
-        WorldProvider::Instance().Worlds().SetScenario(scenario);
+        worlds.SetScenario(scenario);
 
-        run.Rules->SetupInitRules();
-        if (IsDescent()) _start.ApplyHeat();
+        _rules.emplace(worlds, Injected<GameProgressionTracker>(), Injected<CameraController>(), *this);
+        run.Rules->SetupInitRules(*_rules);
+        if (IsDescent(worlds)) _start.ApplyHeat();
     }
 
 private:
     const IRunStart& _start;
+    // The init rules keep it, and run their routines on this system.
+    std::optional<ScenarioRuleContext> _rules;
 };
 
 class HandleStartScenarioEvent : public System {
 public:
     explicit HandleStartScenarioEvent(const IRunStart& start) : _start(start) {}
 
+    void Init() override {
+        _worlds = Injected<RunWorlds>();
+        _tracker = Injected<GameProgressionTracker>();
+        _rules.emplace(*_worlds, *_tracker, Injected<CameraController>(), *this);
+    }
+
     void Run() override {
         if (_starts.IsEmpty()) return;
-        const RunScenario& run = Present<RunScenario>();
-        const StageData& stage = Present<StageData>();
-        const int stageIndex = GameProgressionTracker::Instance()->GameProgression.GetStageIndex();
+        const RunScenario& run = Present<RunScenario>(*_worlds);
+        const StageData& stage = Present<StageData>(*_worlds);
+        const int stageIndex = _tracker->GameProgression.GetStageIndex();
 
-        if (run.GameMode == GameModeEnum::Tutorial)
-            Globals<ForceHidePauseButtonEvent>::Publish(WorldProvider::GuiWorld());
-        GameStatsCollector::InitStageStats(Present<MapData>().MapName(), stageIndex);
+        if (run.GameMode == GameModeEnum::Tutorial) Globals<ForceHidePauseButtonEvent>::Publish(_worlds->GuiWorld());
+        GameStatsCollector::InitStageStats(Present<MapData>(*_worlds).MapName(), stageIndex);
         if (stageIndex == 0) GameStatsCollector::InitGameStats(run.GameMode);
 
         SetUpWaves(*SampleOne(stage.Waves));
@@ -96,12 +106,12 @@ public:
 
         Announce(run, stageIndex);
         Globals<SpawnHeroEvent>::PublishDelayed(World());
-        run.Rules->SetupGameplayRules();
+        run.Rules->SetupGameplayRules(*_rules);
     }
 
 private:
     void SetUpWaves(const WavesData& plan) {
-        auto& waves = WorldProvider::Scenario().Get<WavesDataComponent>();
+        auto& waves = _worlds->Scenario().Get<WavesDataComponent>();
         static_cast<StatModifierNodes&>(waves) = plan;
         waves.Duration = plan.WavesDurationSeconds();
         for (const auto& wave : plan.Waves) {
@@ -116,37 +126,45 @@ private:
     void Schedule(PendingStageEventComponent event) { World().NewEntity().Set(event); }
 
     void Announce(const RunScenario& run, int stageIndex) const {
-        const std::optional<int> heat = IsDescent() ? _start.HeatLevel() : std::nullopt;
+        const std::optional<int> heat = IsDescent(*_worlds) ? _start.HeatLevel() : std::nullopt;
         Globals<DisplayScenarioInformationEvent>::PublishDelayed(
-            WorldProvider::GuiWorld(), {.StageNumber = stageIndex + 1,
-                                        .TotalStages = run.StagesCount,
-                                        .MapName = Present<MapData>().MapName(),
-                                        .DisplayHeatLevel = run.GameMode == GameModeEnum::Descent,
-                                        .IsTutorial = run.GameMode == GameModeEnum::Tutorial,
-                                        .HeatLevel = heat.value_or(0)});
+            _worlds->GuiWorld(), {.StageNumber = stageIndex + 1,
+                                  .TotalStages = run.StagesCount,
+                                  .MapName = Present<MapData>(*_worlds).MapName(),
+                                  .DisplayHeatLevel = run.GameMode == GameModeEnum::Descent,
+                                  .IsTutorial = run.GameMode == GameModeEnum::Tutorial,
+                                  .HeatLevel = heat.value_or(0)});
     }
 
     const IRunStart& _start;
+    Ref<RunWorlds> _worlds;
+    Ref<GameProgressionTracker> _tracker;
+    // The gameplay rules keep it, and run their routines on this system.
+    std::optional<ScenarioRuleContext> _rules;
     Filter<StartScenarioEvent> _starts{World()};
 };
 
 class TickScenarioTimeSystem : public System {
 public:
+    void Init() override { _clock = Injected<TimeTracker>(); }
+
     void Run() override {
-        const TimeTracker& clock = *TimeTracker::Instance();
-        if (clock.IsPaused() || clock.TotalTime() < SecondsBeforeClockStarts) return;
+        if (_clock->IsPaused() || _clock->TotalTime() < SecondsBeforeClockStarts) return;
         for (auto [scenario, timer] : _timers)
             if (!timer.IsPaused)
                 Globals<ChangeScenarioTimeEvent>::RefPublish(scenario).ChangeInSeconds += Time::Delta();
     }
 
 private:
+    Ref<TimeTracker> _clock;
     Filter<ScenarioTimerComponent> _timers{World()};
 };
 
 // Only an update's first change counts, so one that somebody publishes takes the place of that update's tick.
 class HandleChangeScenarioTimeEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         for (auto [scenario, timer] : _timers) {
             timer.ScenarioTime = std::max(0.f, timer.ScenarioTime + FirstChange());
@@ -154,7 +172,7 @@ public:
             const float lead = timer.ScenarioTime - timer.ScenarioTimeInSeconds;
             if (std::abs(lead) <= 1) continue;
             timer.ScenarioTimeInSeconds += lead > 0 ? 1 : -1;
-            Globals<UpdateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {timer.ScenarioTimeInSeconds});
+            Globals<UpdateTimerEvent>::PublishDelayed(_worlds->GuiWorld(), {timer.ScenarioTimeInSeconds});
         }
     }
 
@@ -163,6 +181,7 @@ private:
         return _changes.IsEmpty() ? 0 : _changes.EntityAt(0).Get<ChangeScenarioTimeEvent>().ChangeInSeconds;
     }
 
+    Ref<RunWorlds> _worlds;
     Filter<ScenarioTimerComponent> _timers{World()};
     Filter<ChangeScenarioTimeEvent> _changes{World()};
 };
@@ -172,15 +191,20 @@ public:
     HandleLoadNextStageEventSystem(const ScenesRegistry& scenes, IRunListener& listener, IStageListener& stages)
         : _scenes(scenes), _listener(listener), _stages(stages) {}
 
+    void Init() override {
+        _worlds = Injected<RunWorlds>();
+        _tracker = Injected<GameProgressionTracker>();
+    }
+
     void Run() override {
         if (_requests.IsEmpty()) return;
-        GameProgressionData& progression = GameProgressionTracker::Instance()->GameProgression;
-        progression.SaveState();
+        GameProgressionData& progression = _tracker->GameProgression;
+        progression.SaveState(_worlds->Hero());
         const int completed = progression.GetStageIndex() + 1;
         GameStatsCollector::GameStats().CompletedStagesCount = completed;
-        GameStatsCollector::OnStageFinished(WorldProvider::Hero(), true, _stages);
+        GameStatsCollector::OnStageFinished(_worlds->Hero(), true, _stages);
 
-        const int total = Present<RunScenario>().StagesCount;
+        const int total = Present<RunScenario>(*_worlds).StagesCount;
         if (completed >= total) throw Error("Cannot load next stage {0}. Stages count: {1}", completed, total);
         progression.SetStageIndex(completed);
         progression.SetMapVariantCounter(progression.GetMapVariantCounter() + 1);
@@ -189,7 +213,7 @@ public:
 
 private:
     Routine ShowMapAndLoad(int total, int completed) {
-        Globals<ShowStageCompletionMapEvent>::Publish(WorldProvider::GuiWorld(), {total, completed, StageMapDuration});
+        Globals<ShowStageCompletionMapEvent>::Publish(_worlds->GuiWorld(), {total, completed, StageMapDuration});
         co_await WaitForSeconds(StageMapDuration);
         _listener.BetweenStages();
         Log::Info("Loading next stage");
@@ -199,6 +223,8 @@ private:
     const ScenesRegistry& _scenes;
     IRunListener& _listener;
     IStageListener& _stages;
+    Ref<RunWorlds> _worlds;
+    Ref<GameProgressionTracker> _tracker;
     Filter<LoadNextStageEvent> _requests{World()};
 };
 

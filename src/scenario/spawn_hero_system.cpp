@@ -1,7 +1,7 @@
 #include "scenario/spawn_hero_system.h"
 
 #include "core/ecs/ref_component.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "gameplay/abilities/dash/dash_components.h"
@@ -72,23 +72,28 @@ bool StartsWithOffer(GameModeEnum mode) {
 
 } // namespace
 
+void HandleSpawnHeroEventSystem::Init() {
+    _worlds = Injected<RunWorlds>();
+    _tracker = Injected<GameProgressionTracker>();
+}
+
 void HandleSpawnHeroEventSystem::Run() {
     if (_requests.IsEmpty()) return;
     const Entity hero = ActorFactory::CreatePlayer(*_start.Hero(), *_start.HeroSkin(), {});
     hero.Get<InputEnabledTag>();
-    WorldProvider::Instance().Worlds().SetHero(hero);
+    _worlds->SetHero(hero);
 
     _start.ApplyMind(hero);
     ApplyBoughtUpgrades(hero, Injected<IStorageService>().PurchasableUpgrades());
     for (const auto upgrade : _start.StatUpgradesPack().StatUpgrades)
         ApplySoulUpgrade(hero, *upgrade);
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
-    GameProgressionTracker::Instance()->GameProgression.LoadState();
+    _tracker->GameProgression.LoadState(hero);
     ApplyPickUpRangeLevels(hero);
 
-    Globals<UpdateExperienceGuiPanelEvent>::Publish(WorldProvider::GuiWorld());
+    Globals<UpdateExperienceGuiPanelEvent>::Publish(_worlds->GuiWorld());
     // The stage's own scenario: a rule may already have pointed the start-up at the next run's.
-    const GameModeEnum mode = WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
+    const GameModeEnum mode = _worlds->Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
     if (StartsWithOffer(mode) && hero.Get<ExperienceComponent>().CurrentLevel < 2) StartRoutine(OfferFirstUpgrade());
 }
 

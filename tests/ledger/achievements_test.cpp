@@ -17,7 +17,11 @@
 #include "meta/startup/game_startup_service.h"
 #include "meta/startup/hero_skins_service.h"
 #include "scenario/run_scenario.h"
+#include "shell/storage/records/storage_data.h"
+#include "shell/storage/save_file.h"
+#include "shell/storage/storage_service.h"
 #include "support/stage_test.h"
+#include "ui/menu/achievements/achievements_view_model.h"
 
 namespace dravelund {
 namespace {
@@ -186,6 +190,29 @@ TEST_F(Achievements, ATryRunTracksNothingAndOffersNoLevelUp) {
     Tell(GivePlayerNormalUpgradesEvent());
     RunFrames(2);
     EXPECT_FALSE(TimeTracker::Instance()->IsPaused());
+}
+
+// An achievement only marks its record; the menu that pays a claim writes the save.
+TEST_F(Achievements, AClaimIsWrittenByTheMenuThatPaysIt) {
+    StartStage();
+    KillAll({"post", "post"});
+    StorageService::Instance().SaveAll(); // as the run's end does
+    RunSeconds(1);
+    Relaunch();
+    const auto onDisk = [this] {
+        RunSeconds(1);
+        std::optional<StorageData> record;
+        JsonLoader(Data / "data.sav").TryLoad(record);
+        return record.value().AchievementsData;
+    };
+    onDisk(); // what the menu saves as it opens
+    Content::Load<KillEnemyAchievementData>("goals/posts")->SetRewardReceived(2);
+    EXPECT_FALSE(*onDisk().KillEnemyAchievementsStorageData.Find("post")->Parts.Find(2)) << "the asset writes nothing";
+
+    Resolve<AchievementsViewModel>().TakeEverything();
+    const AchievementsData saved = onDisk();
+    EXPECT_TRUE(*saved.KillAnyEnemyAchievementStorageData.Parts.Find(2));
+    EXPECT_TRUE(*saved.KillEnemyAchievementsStorageData.Find("post")->Parts.Find(2));
 }
 
 } // namespace

@@ -72,6 +72,7 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
         Configure("config");
 
         _scenario.emplace(*Scenario);
+        InjectRun(*_scenario);
         _scenario->Inject(Storage())
             .Add<GlobalsInvoker>()
             .Add<HandleGivePlayerNormalUpgradesEventSystem>()

@@ -159,6 +159,7 @@ TEST_F(Economy, AnAchievementsPartIsPaidOnceEvenAboveAnUnclaimedOne) {
     kills()->SetRewardReceived(2500);
     EXPECT_EQ(kills()->GetAllAvailableRewards().size(), 1u);
     kills()->ReceiveAllAvailableRewards();
+    StorageService::Instance().SaveAll(); // as the menu that pays it does
     Relaunch();
     kills()->ReceiveAllAvailableRewards();
     EXPECT_EQ(Gold(), 150);

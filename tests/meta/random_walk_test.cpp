@@ -186,6 +186,7 @@ protected:
             achievement.ReceiveAllAvailableRewards();
             EXPECT_FALSE(achievement.HasReward());
         }
+        StorageService::Instance().SaveAll(); // as the menu that pays them does
     }
 
     void Endless() {

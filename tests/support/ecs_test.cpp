@@ -12,6 +12,7 @@
 #include "core/events/globals_invoker.h"
 #include "engine/scene/game_object.h"
 #include "kit/camera/camera_controller.h"
+#include "ledger/tracker/game_progression_tracker.h"
 
 namespace dravelund {
 
@@ -62,6 +63,7 @@ void EcsTest::RenewWorlds() {
 void EcsTest::InjectRun(SystemList& systems) {
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*Clock);
     if (CameraController::Exists()) systems.Inject(CameraController::Instance());
+    if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {

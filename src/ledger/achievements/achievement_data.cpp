@@ -59,7 +59,6 @@ int ThresholdAchievementData::GetActiveAchievementPartKey() const {
 
 void ThresholdAchievementData::SetRewardReceived(int achievementPartKey) {
     Received()[achievementPartKey] = true;
-    StorageService::Instance().SaveAll();
 }
 
 int ThresholdAchievementData::NextTarget(int progress) const {
@@ -166,7 +165,6 @@ void SingleGoalAchievementData::ReceiveAllAvailableRewards() {
 
 void SingleGoalAchievementData::SetRewardReceived() {
     IsRewardReceived() = true;
-    StorageService::Instance().SaveAll();
 }
 
 void AbilityLevelAchievementData::Describe(Fields& fields) {

@@ -14,7 +14,7 @@ class CharacterData;
 class GameplayRewardItem;
 
 // What an achievement asks and gives. How far the player has come is read from the save at every call.
-// Progress is written to the record in memory only; a claim saves.
+// Progress and claims are written to the record in memory only: whoever pays a claim saves.
 class BaseAchievementData : public Asset {
 public:
     using Rewards = std::vector<AssetRef<GameplayRewardItem>>;

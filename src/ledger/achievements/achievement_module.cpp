@@ -1,6 +1,6 @@
 #include "ledger/achievements/achievement_module.h"
 
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "engine/ecs/filter.h"
 #include "engine/ecs/system.h"
@@ -40,26 +40,26 @@ private:
 
 // Raises a threshold achievement by one, and tells of the threshold that this passed.
 template <class Completion, class Achievement, class... Extra>
-void AddOne(Achievement& achievement, Extra... extra) {
+void AddOne(EcsWorld& scenario, Achievement& achievement, Extra... extra) {
     const int target = achievement.GetLastCompletedPartKey();
     achievement.AddProgress();
     if (achievement.GetLastCompletedPartKey() != target)
-        Globals<Completion>::Publish(WorldProvider::ScenarioWorld(), {&achievement.Parts.At(target), extra...});
+        Globals<Completion>::Publish(scenario, {&achievement.Parts.At(target), extra...});
 }
 
 // Raises a single-goal achievement, and tells when this met its goal.
 template <class Completion, class Achievement, class Progress>
-void Advance(AssetRef<Achievement> achievement, Progress progress) {
+void Advance(EcsWorld& scenario, AssetRef<Achievement> achievement, Progress progress) {
     if (!achievement) return;
     const bool wasMet = achievement->RewardConditionComplete();
     progress(*achievement);
-    if (achievement->RewardConditionComplete() != wasMet)
-        Globals<Completion>::Publish(WorldProvider::ScenarioWorld(), {achievement});
+    if (achievement->RewardConditionComplete() != wasMet) Globals<Completion>::Publish(scenario, {achievement});
 }
 
 class AchievementSystem : public System {
 protected:
     const AchievementsSo& Achievements() { return Injected<AchievementsSo>(); }
+    const RunWorlds& Worlds() { return Injected<RunWorlds>(); }
 };
 
 class HandleKillEnemyAchievementEventSystem : public AchievementSystem {
@@ -71,7 +71,8 @@ public:
     void Run() override {
         for (auto [entity, kill] : _filter)
             if (KillEnemyAchievementData* achievement = _killEnemyAchievementDictionary.Find(kill.EnemyId))
-                AddOne<CompleteKillEnemyAchievementPartEvent>(*achievement, AssetRef(achievement));
+                AddOne<CompleteKillEnemyAchievementPartEvent>(Worlds().ScenarioWorld(), *achievement,
+                                                              AssetRef(achievement));
     }
 
 private:
@@ -85,7 +86,7 @@ public:
         const AssetRef<KillAnyEnemyAchievementData> achievement = Achievements().KillAnyEnemyAchievement;
         if (!achievement) return;
         for (int kill = 0; kill < _filter.Count(); ++kill)
-            AddOne<CompleteKillAnyEnemyAchievementPartEvent>(*achievement);
+            AddOne<CompleteKillAnyEnemyAchievementPartEvent>(Worlds().ScenarioWorld(), *achievement);
     }
 
 private:
@@ -101,15 +102,14 @@ public:
     void Init() override {
         _completeStageAchievementDictionary = {Achievements().CompleteStageAchievements,
                                                &CompleteStageAchievementData::HeroId};
-        if (GameProgressionTracker::Exists())
-            _stageIndex = GameProgressionTracker::Instance()->GameProgression.GetStageIndex();
+        _stageIndex = Injected<GameProgressionTracker>().GameProgression.GetStageIndex();
     }
 
     void Run() override {
         if (_filter.IsEmpty() || !_run.Hero()) return;
         CompleteStageAchievementData* achievement = _completeStageAchievementDictionary.Find(_run.Hero()->CharacterId);
         if (achievement && achievement->Progress() == _stageIndex)
-            AddOne<CompleteCompleteStageAchievementEvent>(*achievement);
+            AddOne<CompleteCompleteStageAchievementEvent>(Worlds().ScenarioWorld(), *achievement);
     }
 
 private:
@@ -135,7 +135,7 @@ public:
             const int to = achievement->GetLastCompletedPartKey();
             for (const auto& [key, part] : achievement->Parts)
                 if (key >= from && key < to)
-                    Globals<CompleteHeroLevelPartEvent>::Publish(WorldProvider::ScenarioWorld(), {&part});
+                    Globals<CompleteHeroLevelPartEvent>::Publish(Worlds().ScenarioWorld(), {&part});
         }
     }
 
@@ -149,7 +149,7 @@ public:
     void Run() override {
         for (auto [entity, kill] : _filter)
             Advance<CompleteKillAllEnemyAchievementEvent>(
-                Achievements().KillAllEnemiesAchievementData,
+                Worlds().ScenarioWorld(), Achievements().KillAllEnemiesAchievementData,
                 [&](KillAllEnemiesAchievementData& achievement) { achievement.AddProgress(kill.EnemyId); });
     }
 
@@ -166,7 +166,7 @@ public:
     void Run() override {
         for (auto [entity, kill] : _filter)
             if (KillBossAchievementData* achievement = _killBossAchievementDictionary.Find(kill.BossId))
-                AddOne<CompleteKillBossAchievementEvent>(*achievement);
+                AddOne<CompleteKillBossAchievementEvent>(Worlds().ScenarioWorld(), *achievement);
     }
 
 private:
@@ -183,12 +183,13 @@ public:
 
     void Run() override {
         for (auto [entity, equip] : _filter) {
-            if (equip.TargetEntity != WorldProvider::Hero() || !equip.AbilityData) continue;
+            if (equip.TargetEntity != Worlds().Hero() || !equip.AbilityData) continue;
             const AssetRef<AbilityLevelAchievementData> achievement =
                 _abilityLevelAchievementDictionary.Find(equip.AbilityData->AbilityId);
             const int level = equip.AbilityData->Level;
             Advance<CompleteAbilityAchievementEvent>(
-                achievement, [level](AbilityLevelAchievementData& goal) { goal.AddProgress(level); });
+                Worlds().ScenarioWorld(), achievement,
+                [level](AbilityLevelAchievementData& goal) { goal.AddProgress(level); });
         }
     }
 
@@ -201,9 +202,9 @@ class UpgradeAllAbilitiesAchievementSystem : public AchievementSystem {
 public:
     void Run() override {
         for (auto [entity, equip] : _filter) {
-            if (equip.TargetEntity != WorldProvider::Hero() || !equip.AbilityData) continue;
+            if (equip.TargetEntity != Worlds().Hero() || !equip.AbilityData) continue;
             Advance<CompleteUpgradeAllAbilitiesAchievementEvent>(
-                Achievements().UpgradeAllAbilitiesAchievementData,
+                Worlds().ScenarioWorld(), Achievements().UpgradeAllAbilitiesAchievementData,
                 [&](UpgradeAllAbilitiesAchievementData& goal) { goal.AddProgress(*equip.AbilityData); });
         }
     }

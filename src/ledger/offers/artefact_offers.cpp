@@ -1,5 +1,5 @@
 #include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "engine/base/time.h"
 #include "gameplay/abilities/ability_components.h"
@@ -35,19 +35,24 @@ Routine WaitForShutter() {
 
 } // namespace
 
+void HandleGivePlayerArtefactEventSystem::Init() {
+    _worlds = Injected<RunWorlds>();
+    _clock = Injected<TimeTracker>();
+}
+
 void HandleGivePlayerArtefactEventSystem::Run() {
-    if (_filter.IsEmpty() || !WorldProvider::Hero().IsAlive()) return;
+    if (_filter.IsEmpty() || !_worlds->Hero().IsAlive()) return;
     StartRoutine(OfferArtefacts());
 }
 
 // Whatever goes wrong, the run goes on to the next stage rather than stay behind the shutter.
 Routine HandleGivePlayerArtefactEventSystem::OfferArtefacts() {
-    const Ref<TimeTracker> clock = TimeTracker::Instance();
+    const Ref<TimeTracker> clock = _clock;
     clock->PauseGame();
     try {
         co_await WaitForShutter();
         _upgradeActions.clear();
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = _worlds->Hero();
         if (const LevelUpConfigurationComponent* offers = OffersOf(hero)) {
             ValidateItemsPool(hero);
             const int count = offers->LevelUpConfig->ArtefactOptionsCount;
@@ -56,7 +61,7 @@ Routine HandleGivePlayerArtefactEventSystem::OfferArtefacts() {
             if (!first.empty()) {
                 const auto finished = std::make_shared<bool>(false);
                 Globals<ShowCardPanelEvent>::Publish(
-                    WorldProvider::GuiWorld(), {std::move(first), std::move(second), [finished] { *finished = true; }});
+                    _worlds->GuiWorld(), {std::move(first), std::move(second), [finished] { *finished = true; }});
                 while (!*finished)
                     co_await WaitForSecondsRealtime(SecondsBetweenLooks);
             }
@@ -129,11 +134,14 @@ void HandleGivePlayerArtefactEventSystem::ValidateItemsPool(Entity hero) {
     std::erase_if(PoolOf(hero), [&](AssetRef<ArtefactData> artefact) { return !artefact || Lists(carried, artefact); });
 }
 
+void HandleGivePlayerDropChestEventSystem::Init() {
+    _worlds = Injected<RunWorlds>();
+}
+
 void HandleGivePlayerDropChestEventSystem::Run() {
-    if (_filter.IsEmpty() || !WorldProvider::Hero().IsAlive()) return;
+    if (_filter.IsEmpty() || !_worlds->Hero().IsAlive()) return;
     for (auto [entity, chest] : _filter)
-        Globals<StartGiveDropChestEvent>::Publish(WorldProvider::GuiWorld(),
-                                                  {chest.AvailableRewards, chest.GetRewardsCount});
+        Globals<StartGiveDropChestEvent>::Publish(_worlds->GuiWorld(), {chest.AvailableRewards, chest.GetRewardsCount});
 }
 
 } // namespace dravelund

@@ -1,5 +1,5 @@
 #include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "engine/base/random.h"
 #include "gameplay/abilities/ability_components.h"
@@ -59,18 +59,23 @@ void ExpandZoneAt(Entity hero) {
 
 } // namespace
 
+void HandleGivePlayerNormalUpgradesEventSystem::Init() {
+    _worlds = Injected<RunWorlds>();
+    _clock = Injected<TimeTracker>();
+}
+
 void HandleGivePlayerNormalUpgradesEventSystem::Run() {
-    if (_eventFilter.IsEmpty() || !OffersOf(WorldProvider::Hero())) return;
+    if (_eventFilter.IsEmpty() || !OffersOf(_worlds->Hero())) return;
     StartRoutine(OfferEach(_eventFilter.Count()));
 }
 
 Routine HandleGivePlayerNormalUpgradesEventSystem::OfferEach(int count) {
-    co_await WaitWhile([] { return TimeTracker::Instance()->IsPaused(); });
-    const Ref<TimeTracker> clock = TimeTracker::Instance();
+    co_await WaitWhile([this] { return _clock->IsPaused(); });
+    const Ref<TimeTracker> clock = _clock;
     clock->PauseGame();
     try {
         for (int offered = 0; offered < count; ++offered) {
-            const Entity hero = WorldProvider::Hero();
+            const Entity hero = _worlds->Hero();
             if (!OffersOf(hero)) break;
             _upgradeActions.clear();
             ValidateItemsPool(hero);
@@ -79,7 +84,7 @@ Routine HandleGivePlayerNormalUpgradesEventSystem::OfferEach(int count) {
             if (offer.empty()) break;
 
             const auto finished = std::make_shared<bool>(false);
-            Globals<StartNormalUpgradesProcessEvent>::Publish(WorldProvider::GuiWorld(),
+            Globals<StartNormalUpgradesProcessEvent>::Publish(_worlds->GuiWorld(),
                                                               {std::move(offer), [finished] { *finished = true; }});
             while (!*finished)
                 co_await WaitForSecondsRealtime(SecondsBetweenLooks);
@@ -88,7 +93,7 @@ Routine HandleGivePlayerNormalUpgradesEventSystem::OfferEach(int count) {
         Log::Exception();
     }
     if (clock) clock->UnpauseGame();
-    ExpandZoneAt(WorldProvider::Hero());
+    ExpandZoneAt(_worlds->Hero());
 }
 
 UpgradeActions HandleGivePlayerNormalUpgradesEventSystem::GetPossibleUpgrades(Entity hero, int count,

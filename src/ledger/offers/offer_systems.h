@@ -8,10 +8,14 @@
 
 namespace dravelund {
 
+class RunWorlds;
+class TimeTracker;
+
 // Turns the level-ups of an update into offers, shown one after the other while the run is paused. A card upgrades an
 // ability that the hero carries, adds a new one, heals a badly hurt hero or, rarely, gives an extra life.
 class HandleGivePlayerNormalUpgradesEventSystem : public System {
 public:
+    void Init() override;
     void Run() override;
 
 private:
@@ -23,12 +27,15 @@ private:
 
     // Every candidate's action, for the offer being built.
     UpgradeActions _upgradeActions;
+    Ref<RunWorlds> _worlds;
+    Ref<TimeTracker> _clock;
     Filter<GivePlayerNormalUpgradesEvent> _eventFilter{World()};
 };
 
 // Behind the shutter at a stage's portal: the artefact cards, and then the next stage.
 class HandleGivePlayerArtefactEventSystem : public System {
 public:
+    void Init() override;
     void Run() override;
 
 private:
@@ -40,15 +47,19 @@ private:
 
     // Shared by both draws of one offer.
     UpgradeActions _upgradeActions;
+    Ref<RunWorlds> _worlds;
+    Ref<TimeTracker> _clock;
     Filter<GivePlayerArtefactEvent> _filter{World()};
 };
 
 // Hands each chest that was picked up to the interface, which pauses the run while it grants the rewards.
 class HandleGivePlayerDropChestEventSystem : public System {
 public:
+    void Init() override;
     void Run() override;
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<GivePlayerDropChestEvent> _filter{World()};
 };
 

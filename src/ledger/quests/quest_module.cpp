@@ -1,6 +1,6 @@
 #include "ledger/quests/quest_module.h"
 
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "engine/base/log.h"
 #include "engine/ecs/filter.h"
@@ -14,14 +14,17 @@ namespace {
 
 class HandleStartQuestEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         for (Entity quest : _starts.Entities()) {
             if (const auto* component = quest.TryGet<QuestComponent>()) component->StartQuest();
-            Globals<CreateQuestNavigationArrowEvent>::Publish(WorldProvider::GameWorld(), {quest});
+            Globals<CreateQuestNavigationArrowEvent>::Publish(_worlds->GameWorld(), {quest});
         }
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<StartQuestEvent> _starts{World()};
 };
 

@@ -3,7 +3,7 @@
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "gameplay/abilities/ability_components.h"
@@ -48,8 +48,10 @@ private:
 
 class UpdateAbilityUsageTimeSystem : public System {
 public:
+    void Init() override { _clock = Injected<TimeTracker>(); }
+
     void Run() override {
-        const float now = TimeTracker::Instance()->TotalTime();
+        const float now = _clock->TotalTime();
         if (!_eachSecond.CanInvoke(now)) return;
         _eachSecond.Reset(now);
         for (auto [owner, statistics, inventory] : _owners)
@@ -58,6 +60,7 @@ public:
     }
 
 private:
+    Ref<TimeTracker> _clock;
     RateComponent _eachSecond{1};
     Filter<AbilitiesUsageStatisticsComponent, InventoryComponent> _owners{World()};
 };
@@ -93,14 +96,17 @@ private:
 
 class HandleChangeKillCountEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         for (auto [killer, change, kills] : _killers) {
             kills.KillCount += change.Value;
-            if (killer.Has<PlayerTag>()) Globals<UpdateKillCountGuiPanelEvent>::Publish(WorldProvider::GuiWorld());
+            if (killer.Has<PlayerTag>()) Globals<UpdateKillCountGuiPanelEvent>::Publish(_worlds->GuiWorld());
         }
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<ChangeKillCountAmountEvent, KillCountComponent> _killers{World()};
 };
 

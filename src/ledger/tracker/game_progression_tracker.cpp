@@ -1,17 +1,19 @@
 #include "ledger/tracker/game_progression_tracker.h"
 
-#include "core/ecs/world_provider.h"
+#include "engine/base/log.h"
+#include "engine/base/per_application.h"
 #include "engine/base/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
 
 namespace dravelund {
 
-void GameProgressionData::SaveState() {
-    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive()) _heroProgressionData.emplace().SaveHero(hero);
+void GameProgressionData::SaveState(Entity hero) {
+    if (hero.IsAlive()) _heroProgressionData.emplace().SaveHero(hero);
 }
 
-void GameProgressionData::LoadState() const {
-    if (const Entity hero = WorldProvider::Hero(); _heroProgressionData && hero.IsAlive())
-        _heroProgressionData->UpdateHero(hero);
+void GameProgressionData::LoadState(Entity hero) const {
+    if (_heroProgressionData && hero.IsAlive()) _heroProgressionData->UpdateHero(hero);
 }
 
 const Ref<GameProgressionTracker>& GameProgressionTracker::Instance() {

@@ -20,9 +20,9 @@ public:
     // Always empty: the heat leaderboard builds the text it posts from the heat level.
     const std::string& Hll() const { return _hll; }
 
-    // From and onto the present hero. Neither does anything without one, nor does a load before the first save.
-    void SaveState();
-    void LoadState() const;
+    // From and onto the stage's hero. Neither does anything with a dead one, nor does a load before the first save.
+    void SaveState(Entity hero);
+    void LoadState(Entity hero) const;
 
 private:
     int _stageIndex = 0;

@@ -2,10 +2,9 @@
 
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/ref_component.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
-#include "core/utils/instantiator.h"
 #include "core/utils/math_extensions.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
@@ -65,32 +64,41 @@ Vec2 PortalPlace(Vec2 hero) {
 
 class HandleWaitForAllEnemiesToDieAndSpawnPortalCommand : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         if (_isExecutingCommand) {
-            if (!Filter<EnemyTag>(WorldProvider::GameWorld()).IsEmpty()) return;
-            Globals<SpawnPortalEvent>::Publish(WorldProvider::GameWorld());
+            if (!Filter<EnemyTag>(_worlds->GameWorld()).IsEmpty()) return;
+            Globals<SpawnPortalEvent>::Publish(_worlds->GameWorld());
             _isExecutingCommand = false;
         } else if (!_commands.IsEmpty()) {
             for (Entity command : _commands.Entities())
                 command.Destroy();
             _isExecutingCommand = true;
-            StageEventUtils::PauseEnemyWavesSpawn();
+            StageEventUtils::PauseEnemyWavesSpawn(*_worlds);
         }
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     bool _isExecutingCommand = false;
     Filter<WaitForAllEnemiesToDieAndSpawnPortalCommand> _commands{World()};
 };
 
 class HandleHeroEnteredPortalEventSystem : public System {
 public:
-    explicit HandleHeroEnteredPortalEventSystem(const RunEndPrompt& gameEnd) : _gameEnd(gameEnd) {}
+    HandleHeroEnteredPortalEventSystem(const RunEndPrompt& gameEnd, const IRunStart& start)
+        : _gameEnd(gameEnd), _start(start) {}
+
+    void Init() override {
+        _worlds = Injected<RunWorlds>();
+        _tracker = Injected<GameProgressionTracker>();
+    }
 
     void Run() override {
         if (_entries.IsEmpty()) return;
         Log::Info("Hero entered portal event");
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = _worlds->Hero();
         if (hero.IsAlive()) {
             hero.Get<AbilityUsageDisabledTag>();
             Globals<ApplyInvincibilityEffectEvent>::Publish(hero, {PortalInvincibility});
@@ -104,19 +112,22 @@ public:
 
 private:
     void RecordStoryProgress() const {
-        const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
+        const RunScenario& run = *_worlds->Scenario().Get<RefComponent<RunScenario>>().Reference;
         if (run.GameMode != GameModeEnum::Story) return;
-        const auto hero = Instantiator::Instance().Resolve<IRunStart>().Hero();
+        const auto hero = _start.Hero();
         IStorageService& storage = Injected<IStorageService>();
         HeroStorageData* record = hero ? storage.HeroesProvider().GetHeroData(hero->CharacterId) : nullptr;
         if (!record) return;
-        const int stageNumber = GameProgressionTracker::Instance()->GameProgression.GetStageIndex() + 1;
+        const int stageNumber = _tracker->GameProgression.GetStageIndex() + 1;
         if (stageNumber < record->StoryModeData.CompletedStageNumber) return;
         record->StoryModeData.CompletedStageNumber = stageNumber;
         storage.SaveAll();
     }
 
     const RunEndPrompt& _gameEnd;
+    const IRunStart& _start;
+    Ref<RunWorlds> _worlds;
+    Ref<GameProgressionTracker> _tracker;
     Filter<HeroEnteredPortalEvent> _entries{World()};
     Filter<GiveArtefactsOnPlayerEnterPortalHandler> _toArtefacts{World()};
     Filter<FinishGameOnPlayerEnterPortalHandler> _toFinish{World()};
@@ -127,20 +138,23 @@ class HandleSpawnPortalEventSystem : public System {
 public:
     explicit HandleSpawnPortalEventSystem(const WorldData& worldData) : _portal(worldData.Portal) {}
 
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         if (_spawns.IsEmpty()) return;
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = _worlds->Hero();
         if (hero.IsDead()) return;
         for (int count = _spawns.Count(); count > 0; --count) {
             const Vec2 at = PortalPlace(hero.Get<PositionComponent>().Position());
             Instantiate(_portal, {.Position = Vec3(at, 0)});
             Log::Info("Exit portal opened");
-            StageEventUtils::StopAndDestroyAllQuests();
+            StageEventUtils::StopAndDestroyAllQuests(*_worlds);
             Globals<PullAllDropsEvent>::Publish(hero);
         }
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Template<GameObject> _portal;
     Filter<SpawnPortalEvent> _spawns{World()};
 };
@@ -148,7 +162,7 @@ private:
 } // namespace
 
 void ScenarioPortalModuleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<HandleHeroEnteredPortalEventSystem>(_gameEnd);
+    systems.Add<HandleHeroEnteredPortalEventSystem>(_gameEnd, _start);
     systems.Add<HandleWaitForAllEnemiesToDieAndSpawnPortalCommand>();
 }
 

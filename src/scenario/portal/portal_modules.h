@@ -5,6 +5,7 @@
 
 namespace dravelund {
 
+class IRunStart;
 class RunEndPrompt;
 class WorldData;
 
@@ -12,13 +13,15 @@ class WorldData;
 // it means.
 class ScenarioPortalModuleInjector : public EcsModuleInjector {
 public:
-    explicit ScenarioPortalModuleInjector(const RunEndPrompt& gameEnd) : _gameEnd(gameEnd) {}
+    ScenarioPortalModuleInjector(const RunEndPrompt& gameEnd, const IRunStart& start)
+        : _gameEnd(gameEnd), _start(start) {}
 
     void InjectSystems(SystemList& systems) const override;
     void InjectEvents(SystemList& systems) const override;
 
 private:
     const RunEndPrompt& _gameEnd;
+    const IRunStart& _start;
 };
 
 // In the game world, after the damage: places the portal near the hero.

@@ -1,10 +1,9 @@
 #include "scenario/rules/chest_mode_rules.h"
 
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/ecs/world_space.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
@@ -31,8 +30,9 @@ namespace {
 
 constexpr float CorpseLifetime = 30;
 
-bool HeroGone() {
-    return WorldProvider::Hero().IsDead();
+// For WaitWhile: the worlds outlast the rule's routines.
+auto HeroGone(const RunWorlds& worlds) {
+    return [&worlds] { return worlds.Hero().IsDead(); };
 }
 
 void SwitchOffRecovery(Entity hero) {
@@ -40,8 +40,8 @@ void SwitchOffRecovery(Entity hero) {
     hero.Get<VampirismComponent>().SetRawValue(0);
 }
 
-Vec2 OutsideOfView() {
-    return CameraController::Instance().GetRandomPositionOutsideOfScreenView(1, 1.5f);
+Vec2 OutsideOfView(const CameraController& camera) {
+    return camera.GetRandomPositionOutsideOfScreenView(1, 1.5f);
 }
 
 void ShowEnding(const Template<IChestModeEnding>& ending, const LocalizationKey& phrase) {
@@ -56,25 +56,25 @@ void LustChestHealRule::Describe(Fields& fields) {
     fields("endPhraseKey", _endPhraseKey);
 }
 
-void LustChestHealRule::ApplyRule() {
-    CoroutineRunner::Instance().StartRoutine(Heal());
+void LustChestHealRule::ApplyRule(const ScenarioRuleContext& context) {
+    context.Routines.StartRoutine(Heal(context));
 }
 
-Routine LustChestHealRule::Heal() {
-    co_await WaitWhile(HeroGone);
-    const Entity hero = WorldProvider::Hero();
+Routine LustChestHealRule::Heal(const ScenarioRuleContext& context) {
+    co_await WaitWhile(HeroGone(context.Worlds));
+    const Entity hero = context.Worlds.Hero();
     SwitchOffRecovery(hero);
     hero.Get<ModifyHealthEvent>().Value = 1 - hero.Get<HealthComponent>().CurrentHealth;
     co_await TimeTracker::WaitForSeconds(5);
 
-    _healStream = CoroutineRunner::Instance().StartRoutine(HealStream());
+    _healStream = context.Routines.StartRoutine(HealStream(context));
     co_await WaitUntil([hero] {
         return hero.IsDead() || std::abs(hero.Get<HealthComponent>().CurrentHealth -
                                          hero.Get<MaxHealthComponent>().GetClampedValue()) < 5;
     });
     if (hero.IsDead()) co_return;
 
-    CameraController::Instance().SetTargetZoomInOut(2, 17);
+    context.Camera.SetTargetZoomInOut(2, 17);
     co_await TweenExtensions::Progress(15, [hero](float progress) {
         if (hero.IsAlive())
             hero.Set(
@@ -86,10 +86,10 @@ Routine LustChestHealRule::Heal() {
     ShowEnding(_ending, _endPhraseKey);
 }
 
-Routine LustChestHealRule::HealStream() {
+Routine LustChestHealRule::HealStream(const ScenarioRuleContext& context) {
     for (;;) {
-        const Entity drop = _healDrop->TrySpawnDropAt(OutsideOfView(), true, true);
-        if (drop.IsAlive()) drop.Get<DropItemComponent>().ActivePickUpper = WorldProvider::Hero();
+        const Entity drop = _healDrop->TrySpawnDropAt(OutsideOfView(context.Camera), true, true);
+        if (drop.IsAlive()) drop.Get<DropItemComponent>().ActivePickUpper = context.Worlds.Hero();
         co_await TimeTracker::WaitForSeconds(0.1f);
     }
 }
@@ -101,34 +101,34 @@ void ImmortalChestRule::Describe(Fields& fields) {
     fields("endPhrase", _endPhrase);
 }
 
-void ImmortalChestRule::ApplyRule() {
-    CoroutineRunner::Instance().StartRoutine(Corpses());
-    CoroutineRunner::Instance().StartRoutine(Ending());
+void ImmortalChestRule::ApplyRule(const ScenarioRuleContext& context) {
+    context.Routines.StartRoutine(Corpses(context.Camera));
+    context.Routines.StartRoutine(Ending(context));
 }
 
-Routine ImmortalChestRule::Corpses() {
+Routine ImmortalChestRule::Corpses(const CameraController& camera) {
     co_await WaitForSeconds(5);
     for (;;) {
-        SpawnRandomCorpse();
+        SpawnRandomCorpse(camera);
         co_await WaitForSeconds(0.5f);
     }
 }
 
-void ImmortalChestRule::SpawnRandomCorpse() const {
+void ImmortalChestRule::SpawnRandomCorpse(const CameraController& camera) const {
     const CharacterData& character = *SampleOne(_corpsesData);
     if (!character.Animations || !character.Animations->DeathAnimation) return;
     const Entity corpse = _deathEffectPool->CreateDeathEffect(character.Animations->DeathAnimation->Animation(),
                                                               engine::Color::White, 1, false, true, CorpseLifetime);
     if (corpse.IsDead()) return;
     corpse.Del<DestroyOnExitWorldSpaceTag>();
-    corpse.Get<PositionComponent>().SetPosition(OutsideOfView());
+    corpse.Get<PositionComponent>().SetPosition(OutsideOfView(camera));
 }
 
-Routine ImmortalChestRule::Ending() {
-    co_await WaitWhile(HeroGone);
-    WorldProvider::Hero().Del<DashAbilityComponent>();
+Routine ImmortalChestRule::Ending(const ScenarioRuleContext& context) {
+    co_await WaitWhile(HeroGone(context.Worlds));
+    context.Worlds.Hero().Del<DashAbilityComponent>();
     co_await WaitForSeconds(5);
-    CameraController::Instance().SetTargetZoomInOut(3, 30);
+    context.Camera.SetTargetZoomInOut(3, 30);
     co_await WaitForSeconds(29);
     ShowEnding(_ending, _endPhrase);
 }
@@ -137,18 +137,18 @@ void GreedChestDamageRule::Describe(Fields& fields) {
     fields("healthDivider", _healthDivider).AtLeast(1);
 }
 
-void GreedChestDamageRule::ApplyRule() {
-    CoroutineRunner::Instance().StartRoutine(ChargeKills());
+void GreedChestDamageRule::ApplyRule(const ScenarioRuleContext& context) {
+    context.Routines.StartRoutine(ChargeKills(context.Worlds));
 }
 
 float GreedChestDamageRule::DamageFor(float maxHealth, int kills) const {
     return maxHealth / static_cast<float>(_healthDivider) * static_cast<float>(kills);
 }
 
-Routine GreedChestDamageRule::ChargeKills() {
+Routine GreedChestDamageRule::ChargeKills(const RunWorlds& worlds) {
     co_await WaitForSeconds(15);
-    if (HeroGone()) co_return;
-    const Entity hero = WorldProvider::Hero();
+    if (worlds.Hero().IsDead()) co_return;
+    const Entity hero = worlds.Hero();
     SwitchOffRecovery(hero);
     while (hero.IsAlive()) {
         const int last = hero.Get<KillCountComponent>().KillCount;

@@ -10,9 +10,11 @@
 // The three chest modes: short scripted runs, each driven by one rule whose routines last the stage.
 namespace dravelund {
 
+class CameraController;
 class CharacterData;
 class DeathEffectPool;
 class DropData;
+class RunWorlds;
 class IChestModeEnding;
 
 // The hero is left at 1 health and heal drops stream at it until it is whole; then it freezes slowly, and the ending
@@ -20,11 +22,11 @@ class IChestModeEnding;
 class LustChestHealRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
-    Routine Heal();
-    Routine HealStream();
+    Routine Heal(const ScenarioRuleContext& context);
+    Routine HealStream(const ScenarioRuleContext& context);
 
     AssetRef<DropData> _healDrop;
     Template<IChestModeEnding> _ending;
@@ -36,12 +38,12 @@ private:
 class ImmortalChestRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
-    Routine Corpses();
-    Routine Ending();
-    void SpawnRandomCorpse() const;
+    Routine Corpses(const CameraController& camera);
+    Routine Ending(const ScenarioRuleContext& context);
+    void SpawnRandomCorpse(const CameraController& camera) const;
 
     std::vector<AssetRef<CharacterData>> _corpsesData;
     AssetRef<DeathEffectPool> _deathEffectPool;
@@ -54,13 +56,13 @@ private:
 class GreedChestDamageRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
     // What this many kills cost a hero of this maximum health.
     float DamageFor(float maxHealth, int kills) const;
 
 private:
-    Routine ChargeKills();
+    Routine ChargeKills(const RunWorlds& worlds);
 
     int _healthDivider = 50;
 };

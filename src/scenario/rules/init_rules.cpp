@@ -1,10 +1,9 @@
 #include "scenario/rules/init_rules.h"
 
 #include "core/ecs/ref_component.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
@@ -31,16 +30,16 @@ float Blend(Vec2 pair, float t) {
     return pair.x + t * (pair.y - pair.x);
 }
 
-Routine ApplyWhenHeroExists(int gain, float range) {
-    co_await WaitUntil([] { return WorldProvider::Hero().IsAlive(); });
-    const Entity hero = WorldProvider::Hero();
+Routine ApplyWhenHeroExists(const RunWorlds& worlds, int gain, float range) {
+    co_await WaitUntil([&worlds] { return worlds.Hero().IsAlive(); });
+    const Entity hero = worlds.Hero();
     GenericStatModifier<ExperienceGainComponent>(static_cast<float>(gain), StackingMethod::Additive).Apply(hero);
     GenericStatModifier<PickUpRangeComponent>(range, StackingMethod::Additive).Apply(hero);
 }
 
-Routine MakeEndlessWhenScenarioExists(AssetRef<InfinityGameModeData> data) {
-    co_await WaitUntil([] { return WorldProvider::Scenario().IsAlive(); });
-    WorldProvider::Scenario().Set(InfinityGameScenarioComponent{*data});
+Routine MakeEndlessWhenScenarioExists(const RunWorlds& worlds, AssetRef<InfinityGameModeData> data) {
+    co_await WaitUntil([&worlds] { return worlds.Scenario().IsAlive(); });
+    worlds.Scenario().Set(InfinityGameScenarioComponent{*data});
 }
 
 } // namespace
@@ -50,7 +49,7 @@ void HeroSelectionRule::Describe(Fields& fields) {
     fields("heroSkin", _heroSkin).Required();
 }
 
-void HeroSelectionRule::ApplyRule() {
+void HeroSelectionRule::ApplyRule(const ScenarioRuleContext&) {
     Start().SetHero(*_hero);
     Start().SetHeroSkin(*_heroSkin);
 }
@@ -71,17 +70,17 @@ float HeroPowerModifiersRule::BlendFactor(float power, float requirement, float 
     return (power - low) / (high - low);
 }
 
-void HeroPowerModifiersRule::ApplyRule() {
+void HeroPowerModifiersRule::ApplyRule(const ScenarioRuleContext& context) {
     const IRunStart& start = Start();
     const std::optional<int> heroPower = start.HeroPower();
     if (!heroPower) return;
-    const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
+    const RunScenario& run = *context.Worlds.Scenario().Get<RefComponent<RunScenario>>().Reference;
     if (run.GameMode != GameModeEnum::Descent) return;
 
     const auto requirement = static_cast<float>(start.DescentWorld().PowerLevelRequirement);
     const auto power = static_cast<float>(*heroPower);
     const float t = BlendFactor(power, requirement, _minPowerRequirement, _maxPowerRequirement);
-    auto& modifiers = WorldProvider::Scenario().Get<ScenarioModifiersComponent>();
+    auto& modifiers = context.Worlds.Scenario().Get<ScenarioModifiersComponent>();
     modifiers.ExtraEnemyDamage += Blend(_enemyDamage, t);
     modifiers.ExtraEnemyHealth += Blend(_enemyHealth, t);
     modifiers.ExtraBossDamage += Blend(_bossDamage, t);
@@ -92,12 +91,12 @@ void JoystickThumbSelectionRule::Describe(Fields& fields) {
     fields("thumbs", _thumbs);
 }
 
-void JoystickThumbSelectionRule::ApplyRule() {
+void JoystickThumbSelectionRule::ApplyRule(const ScenarioRuleContext& context) {
     const auto hero = Start().Hero();
     if (!hero) return;
     for (const auto& [key, sprite] : _thumbs) {
         if (key->CharacterId != hero->CharacterId) continue;
-        if (sprite) Globals<SetMovementJoystickThumbEvent>::Publish(WorldProvider::GuiWorld(), {sprite});
+        if (sprite) Globals<SetMovementJoystickThumbEvent>::Publish(context.Worlds.GuiWorld(), {sprite});
         return;
     }
 }
@@ -107,15 +106,15 @@ void IncreaseExperienceGainStatRule::Describe(Fields& fields) {
     fields("additionalPickUpRange", _additionalPickUpRange);
 }
 
-void IncreaseExperienceGainStatRule::ApplyRule() {
-    CoroutineRunner::Instance().StartRoutine(ApplyWhenHeroExists(_additionalGain, _additionalPickUpRange));
+void IncreaseExperienceGainStatRule::ApplyRule(const ScenarioRuleContext& context) {
+    context.Routines.StartRoutine(ApplyWhenHeroExists(context.Worlds, _additionalGain, _additionalPickUpRange));
 }
 
 void OverrideVfxTimeRule::Describe(Fields& fields) {
     fields("time", _time).AtLeast(0);
 }
 
-void OverrideVfxTimeRule::ApplyRule() {
+void OverrideVfxTimeRule::ApplyRule(const ScenarioRuleContext&) {
     if (ChromaticAberrationPostProcessingEffectController::Exists())
         ChromaticAberrationPostProcessingEffectController::Instance().OverrideTime(_time);
     if (CameraRotator::Exists()) CameraRotator::Instance().OverrideTime(_time);
@@ -126,9 +125,9 @@ void InfinityGameInitRule::Describe(Fields& fields) {
     fields("timerPrefab", _timerPrefab).Required();
 }
 
-void InfinityGameInitRule::ApplyRule() {
-    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, 0});
-    CoroutineRunner::Instance().StartRoutine(MakeEndlessWhenScenarioExists(_infinityGameModeData));
+void InfinityGameInitRule::ApplyRule(const ScenarioRuleContext& context) {
+    Globals<InstantiateTimerEvent>::PublishDelayed(context.Worlds.GuiWorld(), {_timerPrefab, 0});
+    context.Routines.StartRoutine(MakeEndlessWhenScenarioExists(context.Worlds, _infinityGameModeData));
 }
 
 } // namespace dravelund

@@ -18,7 +18,7 @@ class SkinData;
 class HeroSelectionRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     AssetRef<HeroData> _hero;
@@ -30,7 +30,7 @@ private:
 class HeroPowerModifiersRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
     // 0 at the bottom of the band, 1 at its top. A band of no width counts a hero at the requirement as strong.
     static float BlendFactor(float power, float requirement, float below, float above);
@@ -44,7 +44,7 @@ private:
 class JoystickThumbSelectionRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     SerializedDictionary<AssetRef<HeroData>, AssetRef<engine::Sprite>> _thumbs;
@@ -54,7 +54,7 @@ private:
 class IncreaseExperienceGainStatRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     int _additionalGain = 100; // Percentage points.
@@ -65,7 +65,7 @@ private:
 class OverrideVfxTimeRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     float _time = 60;
@@ -77,7 +77,7 @@ class InfinityGameModeData;
 class InfinityGameInitRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     AssetRef<InfinityGameModeData> _infinityGameModeData;

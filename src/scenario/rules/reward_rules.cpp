@@ -1,7 +1,7 @@
 #include "scenario/rules/reward_rules.h"
 
 #include "core/ecs/ref_component.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
@@ -20,8 +20,8 @@ IRunStart& Start() {
     return Instantiator::Instance().Resolve<IRunStart>();
 }
 
-int StageIndex() {
-    return GameProgressionTracker::Instance()->GameProgression.GetStageIndex();
+int StageIndex(const ScenarioRuleContext& context) {
+    return context.Progression.GameProgression.GetStageIndex();
 }
 
 } // namespace
@@ -32,8 +32,8 @@ void PassiveInGameGoldRule::Describe(Fields& fields) {
     fields("goldDrop", _goldDrop).Required();
 }
 
-void PassiveInGameGoldRule::ApplyRule() {
-    WorldProvider::GameWorld().NewEntity().Set(
+void PassiveInGameGoldRule::ApplyRule(const ScenarioRuleContext& context) {
+    context.Worlds.GameWorld().NewEntity().Set(
         PassiveInGameGoldRuleComponent{_initialReward, _rewardPerMinuteOfGame, _goldDrop});
 }
 
@@ -43,8 +43,8 @@ void GoldFromEnemiesSpawnRule::Describe(Fields& fields) {
     fields("goldSpawnAmount", _goldSpawnAmount);
 }
 
-void GoldFromEnemiesSpawnRule::ApplyRule() {
-    WorldProvider::GameWorld().NewEntity().Set(
+void GoldFromEnemiesSpawnRule::ApplyRule(const ScenarioRuleContext& context) {
+    context.Worlds.GameWorld().NewEntity().Set(
         GoldFromEnemiesSpawnRuleComponent{_coinDrop, _goldSpawnChance, _goldSpawnAmount});
 }
 
@@ -53,34 +53,34 @@ void SpawnBookRewardOnPortalRule::Describe(Fields& fields) {
     fields("spawnProbability", _spawnProbability).Between(0, 1);
 }
 
-void SpawnBookRewardOnPortalRule::ApplyRule() {
-    const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
-    const bool recordStage =
-        run.StagesCount == StageIndex() + 1 && run.GameMode == GameModeEnum::Descent && Start().IsHighScoreWorld();
+void SpawnBookRewardOnPortalRule::ApplyRule(const ScenarioRuleContext& context) {
+    const RunScenario& run = *context.Worlds.Scenario().Get<RefComponent<RunScenario>>().Reference;
+    const bool recordStage = run.StagesCount == StageIndex(context) + 1 && run.GameMode == GameModeEnum::Descent &&
+                             Start().IsHighScoreWorld();
     if (!recordStage && !(Random::Value() < _spawnProbability)) return;
-    WorldProvider::GameWorld().NewEntity().Set(SpawnBookOnPortalSpawnComponent{SampleOne(_bookDrops)});
+    context.Worlds.GameWorld().NewEntity().Set(SpawnBookOnPortalSpawnComponent{SampleOne(_bookDrops)});
 }
 
 void HealHeroOnLevelUpRule::Describe(Fields& fields) {
     fields("healPercentage", _healPercentage).Between(0, 1);
 }
 
-void HealHeroOnLevelUpRule::ApplyRule() {
-    WorldProvider::GameWorld().NewEntity().Set(HealHeroOnLevelUpRuleComponent{_healPercentage});
+void HealHeroOnLevelUpRule::ApplyRule(const ScenarioRuleContext& context) {
+    context.Worlds.GameWorld().NewEntity().Set(HealHeroOnLevelUpRuleComponent{_healPercentage});
 }
 
 void DeathToCreditsRule::Describe(Fields& fields) {
     fields("phraseKey", _phraseKey).Required();
 }
 
-void DeathToCreditsRule::ApplyRule() {
-    WorldProvider::GameWorld().NewEntity().Set(DeathToCreditsComponent{_phraseKey});
+void DeathToCreditsRule::ApplyRule(const ScenarioRuleContext& context) {
+    context.Worlds.GameWorld().NewEntity().Set(DeathToCreditsComponent{_phraseKey});
 }
 
-void DescentWorldProgressionRule::ApplyRule() {
+void DescentWorldProgressionRule::ApplyRule(const ScenarioRuleContext& context) {
     const IRunStart& start = Start();
-    if (start.IsTryMode() || StageIndex() + 1 != start.RunScenario()->StagesCount) return;
-    WorldProvider::Scenario().Get<IncreaseDescentWorldHeatLevelOnVictoryHandler>();
+    if (start.IsTryMode() || StageIndex(context) + 1 != start.RunScenario()->StagesCount) return;
+    context.Worlds.Scenario().Get<IncreaseDescentWorldHeatLevelOnVictoryHandler>();
 }
 
 } // namespace dravelund

@@ -11,7 +11,7 @@ namespace dravelund {
 class PassiveInGameGoldRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     int _initialReward = 20, _rewardPerMinuteOfGame = 20;
@@ -21,7 +21,7 @@ private:
 class GoldFromEnemiesSpawnRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     AssetRef<CoinDropData> _coinDrop;
@@ -32,7 +32,7 @@ private:
 class SpawnBookRewardOnPortalRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     std::vector<AssetRef<DropData>> _bookDrops;
@@ -42,7 +42,7 @@ private:
 class HealHeroOnLevelUpRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     float _healPercentage = 0;
@@ -52,7 +52,7 @@ private:
 class DeathToCreditsRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     LocalizationKey _phraseKey;
@@ -61,7 +61,7 @@ private:
 // A won last stage of a descent run, outside try runs, raises the world's heat.
 class DescentWorldProgressionRule : public BaseScenarioRule {
 public:
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 };
 
 } // namespace dravelund

@@ -1,7 +1,7 @@
 #include "scenario/rules/scenario_modifiers_module.h"
 
 #include "core/ecs/ref_component.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "gameplay/actors/actor_components.h"
@@ -43,9 +43,11 @@ void ApplyRamps(Entity enemy, StatModifierNodes& ramps, float seconds) {
 
 class ApplyEnemyModifiersSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         if (_newEnemies.IsEmpty()) return;
-        const Entity scenario = WorldProvider::Scenario();
+        const Entity scenario = _worlds->Scenario();
         if (scenario.IsDead()) return;
         if (!_heat) _heat = scenario.Get<ScenarioModifiersComponent>();
         const auto* timer = scenario.TryGet<ScenarioTimerComponent>();
@@ -69,15 +71,18 @@ private:
         if (_heat->ShieldCharges > 0) enemy.Set(HeatShieldComponent{_heat->ShieldCharges});
     }
 
+    Ref<RunWorlds> _worlds;
     std::optional<ScenarioModifiersComponent> _heat; // As it was for the stage's first enemy.
     Filter<EnemyTag, Without<HasHeatModifierTag>> _newEnemies{World()};
 };
 
 class ApplyEnemyWorldModificationRuleSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
-        if (_newEnemies.IsEmpty() || WorldProvider::Scenario().IsDead()) return;
-        const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
+        if (_newEnemies.IsEmpty() || _worlds->Scenario().IsDead()) return;
+        const RunScenario& run = *_worlds->Scenario().Get<RefComponent<RunScenario>>().Reference;
         for (Entity enemy : _newEnemies) {
             ApplyDamageAndHealth(enemy, run);
             enemy.Get<HasWorldModifierTag>();
@@ -85,14 +90,17 @@ public:
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<EnemyTag, Without<HasWorldModifierTag>> _newEnemies{World()};
 };
 
 class ApplyHeroScenarioModifiersSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
-        if (_newHeroes.IsEmpty() || WorldProvider::Scenario().IsDead()) return;
-        const float extraGold = WorldProvider::Scenario().Get<ScenarioModifiersComponent>().ExtraGoldGain;
+        if (_newHeroes.IsEmpty() || _worlds->Scenario().IsDead()) return;
+        const float extraGold = _worlds->Scenario().Get<ScenarioModifiersComponent>().ExtraGoldGain;
         for (Entity hero : _newHeroes) {
             GenericStatModifier<CoinsGainComponent>(extraGold, StackingMethod::Additive).Apply(hero);
             hero.Get<HasHeatModifierTag>();
@@ -100,6 +108,7 @@ public:
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<PlayerTag, Without<HasHeatModifierTag>> _newHeroes{World()};
 };
 

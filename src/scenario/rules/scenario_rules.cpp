@@ -1,6 +1,6 @@
 #include "scenario/rules/scenario_rules.h"
 
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "engine/content/fields.h"
 #include "scenario/scenario_components.h"
 #include "shell/storage/providers/simple_providers.h"
@@ -10,9 +10,9 @@
 namespace dravelund {
 namespace {
 
-void ApplyAll(const std::vector<AssetRef<BaseScenarioRule>>& rules) {
+void ApplyAll(const std::vector<AssetRef<BaseScenarioRule>>& rules, const ScenarioRuleContext& context) {
     for (const auto rule : rules)
-        rule->ApplyRule();
+        rule->ApplyRule(context);
 }
 
 // The entry for the streak, or the last once the streak outgrows the list. Negative values ease the enemies.
@@ -27,20 +27,20 @@ void ScenarioRules::Describe(Fields& fields) {
     fields("gameplayRules", _gameplayRules).Required();
 }
 
-void ScenarioRules::SetupInitRules() const {
-    ApplyAll(_initRules);
+void ScenarioRules::SetupInitRules(const ScenarioRuleContext& context) const {
+    ApplyAll(_initRules, context);
 }
 
-void ScenarioRules::SetupGameplayRules() const {
-    ApplyAll(_gameplayRules);
+void ScenarioRules::SetupGameplayRules(const ScenarioRuleContext& context) const {
+    ApplyAll(_gameplayRules, context);
 }
 
 void RuleGroup::Describe(Fields& fields) {
     fields("rules", _rules);
 }
 
-void RuleGroup::ApplyRule() {
-    ApplyAll(_rules);
+void RuleGroup::ApplyRule(const ScenarioRuleContext& context) {
+    ApplyAll(_rules, context);
 }
 
 void PlayerHelpModifiersRule::Describe(Fields& fields) {
@@ -55,11 +55,11 @@ void PlayerHelpModifiersRule::Describe(Fields& fields) {
         "every list needs at least one value");
 }
 
-void PlayerHelpModifiersRule::ApplyRule() {
+void PlayerHelpModifiersRule::ApplyRule(const ScenarioRuleContext& context) {
     const UserData& user = StorageService::Instance().User().Data();
     if (user.GameCompleted > MaxGamesCompleted) return;
     const int streak = std::max(0, user.LoseStreak);
-    auto& modifiers = WorldProvider::Scenario().Get<ScenarioModifiersComponent>();
+    auto& modifiers = context.Worlds.Scenario().Get<ScenarioModifiersComponent>();
     modifiers.ExtraEnemyDamage += AtStreak(_enemyDamage, streak);
     modifiers.ExtraEnemyHealth += AtStreak(_enemyHealth, streak);
     modifiers.ExtraBossHealth += AtStreak(_bossHealth, streak);

@@ -1,16 +1,30 @@
 #pragma once
 
+#include "engine/base/owner.h"
 #include "engine/content/asset.h"
 
 #include <vector>
 
 namespace dravelund {
 
+class CameraController;
+class GameProgressionTracker;
+class RunWorlds;
+
+// What a rule works with, from the scenario's systems. Its routines run on `Routines`, so that they end with the
+// stage's worlds.
+struct ScenarioRuleContext {
+    const RunWorlds& Worlds;
+    const GameProgressionTracker& Progression;
+    CameraController& Camera;
+    Owner& Routines;
+};
+
 // One change to a run, made anew in every stage. It returns at once: what has to wait belongs in a routine.
 class IScenarioRule {
 public:
     virtual ~IScenarioRule() = default;
-    virtual void ApplyRule() = 0;
+    virtual void ApplyRule(const ScenarioRuleContext& context) = 0;
 };
 
 // What every rule asset derives from.
@@ -22,9 +36,9 @@ public:
     void Describe(Fields& fields) override;
 
     // Once the scenario entity exists, before the heat.
-    void SetupInitRules() const;
+    void SetupInitRules(const ScenarioRuleContext& context) const;
     // Once the waves are planned, an update before the hero exists.
-    void SetupGameplayRules() const;
+    void SetupGameplayRules(const ScenarioRuleContext& context) const;
 
 private:
     std::vector<AssetRef<BaseScenarioRule>> _initRules;
@@ -35,7 +49,7 @@ private:
 class RuleGroup : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     std::vector<AssetRef<BaseScenarioRule>> _rules;
@@ -48,7 +62,7 @@ public:
     static constexpr int MaxGamesCompleted = 8;
 
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 private:
     std::vector<float> _enemyHealth, _enemyDamage, _bossHealth, _extraGold;

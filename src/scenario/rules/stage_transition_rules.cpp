@@ -2,9 +2,8 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
@@ -33,8 +32,8 @@ IRunStart& Start() {
     return Instantiator::Instance().Resolve<IRunStart>();
 }
 
-Routine OpenPortalAt(int spawnTime, AssetRef<PortalStageEvent> portal) {
-    const Entity scenario = WorldProvider::Scenario();
+Routine OpenPortalAt(const RunWorlds& worlds, int spawnTime, AssetRef<PortalStageEvent> portal) {
+    const Entity scenario = worlds.Scenario();
     while (scenario.IsAlive() && scenario.Get<ScenarioTimerComponent>().ScenarioTimeInSeconds < spawnTime)
         co_await TimeTracker::WaitForSeconds(1);
     if (scenario.IsAlive()) portal->StartEvent();
@@ -53,48 +52,48 @@ int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
     return static_cast<int>(std::max(wavesDuration, static_cast<float>(std::numeric_limits<int>::min())));
 }
 
-void StageTransitionRule::ApplyRule() {
-    const int stageIndex = GameProgressionTracker::Instance()->GameProgression.GetStageIndex();
+void StageTransitionRule::ApplyRule(const ScenarioRuleContext& context) {
+    const int stageIndex = context.Progression.GameProgression.GetStageIndex();
     const bool last = stageIndex + 1 == Start().RunScenario()->StagesCount;
-    const Entity marker = WorldProvider::ScenarioWorld().NewEntity();
+    const Entity marker = context.Worlds.ScenarioWorld().NewEntity();
     if (last)
         marker.Get<FinishGameOnPlayerEnterPortalHandler>();
     else
         MarkNextStage(marker);
 
-    const Entity scenario = WorldProvider::Scenario();
+    const Entity scenario = context.Worlds.Scenario();
     const bool endless = scenario.Get<RefComponent<RunScenario>>().Reference->GameMode == GameModeEnum::InfinityGame;
     const int spawnTime = PortalSpawnTime(scenario.Get<WavesDataComponent>().Duration, endless);
-    CoroutineRunner::Instance().StartRoutine(OpenPortalAt(spawnTime, _portalStageEvent));
+    context.Routines.StartRoutine(OpenPortalAt(context.Worlds, spawnTime, _portalStageEvent));
     // A portal that never opens has nothing to count down to: the endless mode's stopwatch stays.
-    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown({_timerPrefab, spawnTime});
+    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown(context.Worlds, {_timerPrefab, spawnTime});
 }
 
 void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<GiveArtefactsOnPlayerEnterPortalHandler>();
 }
 
-void CarnageStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
-    Globals<InstantiateTimerEvent>::Publish(WorldProvider::GuiWorld(), std::move(countdown));
+void CarnageStageTransitionRule::ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::Publish(worlds.GuiWorld(), std::move(countdown));
 }
 
 void StoryStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<LoadNextStageOnPlayerEnterPortalHandler>();
 }
 
-void StoryStageTransitionRule::ShowCountdown(InstantiateTimerEvent countdown) const {
-    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), std::move(countdown));
+void StoryStageTransitionRule::ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), std::move(countdown));
 }
 
 void LevelUpConfigRule::Describe(Fields& fields) {
     fields("config", _config).Required();
 }
 
-void LevelUpConfigRule::ApplyRule() {
+void LevelUpConfigRule::ApplyRule(const ScenarioRuleContext& context) {
     const HeroData& hero = *Start().Hero();
     std::vector<AssetRef<AbilityData>> abilities = _config->SharedAbilities;
     AddHeroPools(abilities, hero);
-    WorldProvider::GameWorld().NewEntity().Set(
+    context.Worlds.GameWorld().NewEntity().Set(
         HeroUpgradesConfigurationComponent{std::move(abilities), hero.HeroAbilitiesPool, _config->Artefacts, _config,
                                            _config->DefaultUpgradeOptionsCount});
 }

@@ -9,20 +9,21 @@ namespace dravelund {
 
 class HeroData;
 class PortalStageEvent;
+class RunWorlds;
 
 // Opens the exit portal once the stage's waves have run their time. On the last stage the portal wins the run; on the
 // others it leads on as the rule says. For the gameplay list.
 class StageTransitionRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
     // The whole seconds after which the portal opens: never in the endless mode.
     static int PortalSpawnTime(float wavesDuration, bool endless);
 
 protected:
     virtual void MarkNextStage(Entity marker) const = 0;
-    virtual void ShowCountdown(InstantiateTimerEvent countdown) const = 0;
+    virtual void ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const = 0;
 
 private:
     AssetRef<PortalStageEvent> _portalStageEvent;
@@ -33,14 +34,14 @@ private:
 class CarnageStageTransitionRule : public StageTransitionRule {
 protected:
     void MarkNextStage(Entity marker) const override;
-    void ShowCountdown(InstantiateTimerEvent countdown) const override;
+    void ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const override;
 };
 
 // The portal leads straight to the next stage.
 class StoryStageTransitionRule : public StageTransitionRule {
 protected:
     void MarkNextStage(Entity marker) const override;
-    void ShowCountdown(InstantiateTimerEvent countdown) const override;
+    void ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const override;
 };
 
 // What the hero's level-up offers are drawn from: the shared abilities and the config's artefacts, with the pools of
@@ -48,7 +49,7 @@ protected:
 class LevelUpConfigRule : public BaseScenarioRule {
 public:
     void Describe(Fields& fields) override;
-    void ApplyRule() override;
+    void ApplyRule(const ScenarioRuleContext& context) override;
 
 protected:
     virtual void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const = 0;

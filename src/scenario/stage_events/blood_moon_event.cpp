@@ -1,12 +1,11 @@
 #include "scenario/stage_events/blood_moon_event.h"
 
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/team.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -63,18 +62,18 @@ void BloodMoonEvent::StartEvent() {
     _speedModifier.emplace(_speedIncrease, StackingMethod::Multiplicative);
     _forceModifier.emplace(_damageIncrease, StackingMethod::Multiplicative);
     _maxHealthModifier.emplace(_maxHealthIncrease, StackingMethod::Multiplicative);
-    if (_notification)
-        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
-    _eventOwner = WorldProvider::ScenarioWorld().NewEntity();
+    const RunWorlds& worlds = Run().Worlds;
+    if (_notification) Globals<ShowNotificationEvent>::PublishDelayed(worlds.GuiWorld(), {_notification->Share()});
+    _eventOwner = worlds.ScenarioWorld().NewEntity();
     _eventOwner.Set(TeamComponent{TeamEnum::Enemy});
-    _enemiesNoTag.emplace(WorldProvider::GameWorld());
-    _enemiesWithTag.emplace(WorldProvider::GameWorld());
-    Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_filterColor, FilterFadeSeconds});
+    _enemiesNoTag.emplace(worlds.GameWorld());
+    _enemiesWithTag.emplace(worlds.GameWorld());
+    Globals<SetColorFilterEvent>::PublishDelayed(worlds.GuiWorld(), {_filterColor, FilterFadeSeconds});
 
-    Globals<BloodMoonRiseEvent>::Publish(WorldProvider::GuiWorld(),
+    Globals<BloodMoonRiseEvent>::Publish(worlds.GuiWorld(),
                                          {_eventOwner, _bloodMoonViewPrefab, VignettePower, FilterFadeSeconds});
 
-    const float now = TimeTracker::Instance()->TotalTime();
+    const float now = Run().Clock.TotalTime();
     _spawnRateComponent = {_spawnRate, 0};
     _spawnRateComponent.Reset(now);
     _bloodAbilityRateComponent = {_bloodRainAbilityRate, 0};
@@ -83,13 +82,14 @@ void BloodMoonEvent::StartEvent() {
 
 void BloodMoonEvent::UpdateEvent() {
     BuffNewEnemies();
-    const float now = TimeTracker::Instance()->TotalTime();
+    const float now = Run().Clock.TotalTime();
+    const bool heroLives = Run().Worlds.Hero().IsAlive();
     // A dead hero leaves the meteor due, for the first frame with a living one.
-    if (_spawnRateComponent.CanInvoke(now) && WorldProvider::Hero().IsAlive()) {
+    if (_spawnRateComponent.CanInvoke(now) && heroLives) {
         _spawnRateComponent.Reset(now);
         DropMeteor();
     }
-    if (WorldProvider::Hero().IsAlive() && _eventOwner.IsAlive() && _bloodAbilityRateComponent.CanInvoke(now)) {
+    if (heroLives && _eventOwner.IsAlive() && _bloodAbilityRateComponent.CanInvoke(now)) {
         _bloodAbilityRateComponent.Reset(now);
         RainBlood();
     }
@@ -107,19 +107,20 @@ void BloodMoonEvent::BuffNewEnemies() const {
 }
 
 void BloodMoonEvent::DropMeteor() {
-    const Vec2 start = Scattered(WorldProvider::Hero().Get<PositionComponent>().Position(), MeteorScatter);
+    const Vec2 start = Scattered(Run().Worlds.Hero().Get<PositionComponent>().Position(), MeteorScatter);
     const BloodMoonSpawnData& spawn = SampleOne(_spawnsData);
     std::vector<Vec2> landing;
     landing.reserve(static_cast<std::size_t>(spawn.SpawnCount));
     for (int index = 0; index < spawn.SpawnCount; ++index)
         landing.push_back(Scattered(start, LandingScatter));
 
-    const auto onLand = [keep = KeepAlive(), container = spawn.EnemiesContainer, count = spawn.SpawnCount,
+    const auto onLand = [keep = KeepAlive(), worlds = &Run().Worlds, container = spawn.EnemiesContainer,
+                         count = spawn.SpawnCount,
                          landing](FallingMissileProjectileController& meteor, std::shared_ptr<Subscription> self) {
         meteor.OnLand.Unsubscribe(*self);
         if (count > 0)
             Globals<SpawnEnemyEvent>::PublishDelayed(
-                WorldProvider::ScenarioWorld(),
+                worlds->ScenarioWorld(),
                 {.EnemyData = SampleOne(container->Enemies), .Count = count, .SpawnPositions = landing});
     };
     // The meteor is pooled: its landing is heard once, by the host that outlives the event.
@@ -127,22 +128,22 @@ void BloodMoonEvent::DropMeteor() {
         _eventOwner,
         [&](FallingMissileProjectileController& meteor, Entity) {
             auto self = std::make_shared<Subscription>();
-            *self = meteor.OnLand.Subscribe(&CoroutineRunner::Instance(),
-                                            [onLand, &meteor, self] { onLand(meteor, self); });
+            *self = meteor.OnLand.Subscribe(&Run().Routines, [onLand, &meteor, self] { onLand(meteor, self); });
         },
         start, start, 1, 0);
 }
 
 void BloodMoonEvent::RainBlood() {
     if (!_bloodRainAbility) return;
-    const Vec2 hero = WorldProvider::Hero().Get<PositionComponent>().Position();
+    const Vec2 hero = Run().Worlds.Hero().Get<PositionComponent>().Position();
     for (float zone = 0; zone < _bloodRainAmount; ++zone)
         _bloodRainAbility->CreateBlizzardZoneAt(_eventOwner, Scattered(hero, _bloodRainSpread));
 }
 
 void BloodMoonEvent::StopEvent() {
-    Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {engine::Color::Clear, FilterFadeSeconds});
-    Globals<BloodMoonSetEvent>::Publish(WorldProvider::GuiWorld(), {_eventOwner, FilterFadeSeconds});
+    EcsWorld& gui = Run().Worlds.GuiWorld();
+    Globals<SetColorFilterEvent>::PublishDelayed(gui, {engine::Color::Clear, FilterFadeSeconds});
+    Globals<BloodMoonSetEvent>::Publish(gui, {_eventOwner, FilterFadeSeconds});
     if (_eventOwner.IsAlive()) _eventOwner.Destroy();
 
     for (Entity enemy : _enemiesWithTag->Entities()) {

@@ -2,11 +2,10 @@
 
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
@@ -41,17 +40,17 @@ void BossEvent::Describe(Fields& fields) {
 }
 
 void BossEvent::StartEvent() {
-    if (_stopEnemiesSpawn) StageEventUtils::PauseEnemyWavesSpawn();
+    if (_stopEnemiesSpawn) StageEventUtils::PauseEnemyWavesSpawn(Run().Worlds);
     SpawnBoss();
-    StageEventUtils::StopAndDestroyAllQuests();
+    StageEventUtils::StopAndDestroyAllQuests(Run().Worlds);
 }
 
 Vec2 BossEvent::GetSpawnPosition() {
-    return CameraController::Instance().GetRandomPositionOutsideOfScreenView();
+    return Run().Camera.GetRandomPositionOutsideOfScreenView();
 }
 
 void BossEvent::SpawnBoss() {
-    EcsWorld& scenario = WorldProvider::ScenarioWorld();
+    EcsWorld& scenario = Run().Worlds.ScenarioWorld();
     // The copy lives as long as the boss may still call back into it.
     Globals<SpawnEnemyEvent>::PublishDelayed(
         scenario, {.EnemyData = _bossData,
@@ -60,7 +59,7 @@ void BossEvent::SpawnBoss() {
                    .SpawnCallback = [this, keep = KeepAlive()](Entity boss) { BossSpawnCallback(boss); }});
     Globals<EnemyEncounteredEvent>::PublishDelayed(scenario, {ActorType::Boss, _bossData->CharacterId});
     if (_notification)
-        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+        Globals<ShowNotificationEvent>::PublishDelayed(Run().Worlds.GuiWorld(), {_notification->Share()});
 }
 
 void BossEvent::BossSpawnCallback(Entity boss) {
@@ -109,32 +108,33 @@ void SkeletonBossEvent::Describe(Fields& fields) {
 }
 
 Vec2 SkeletonBossEvent::GetSpawnPosition() {
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = Run().Worlds.Hero();
     const Vec2 at = hero.IsAlive() ? hero.Get<PositionComponent>().Position() : Vec2{};
     return at + SampleOne(_offsets);
 }
 
 void SkeletonBossEvent::StartEvent() {
-    CoroutineRunner::Instance().StartRoutine(Ambush());
+    Run().Routines.StartRoutine(Ambush());
 }
 
 Routine SkeletonBossEvent::Ambush() {
     const auto keep = KeepAlive();
-    StageEventUtils::PauseEnemyWavesSpawn();
-    StageEventUtils::StopAndDestroyAllQuests();
-    const Entity hero = WorldProvider::Hero();
+    const RunWorlds& worlds = Run().Worlds;
+    StageEventUtils::PauseEnemyWavesSpawn(worlds);
+    StageEventUtils::StopAndDestroyAllQuests(worlds);
+    const Entity hero = worlds.Hero();
     if (hero.IsAlive()) {
         hero.Del<InputEnabledTag>();
         hero.Del<IgnoreLimitVelocityAgainstObstacleMapTag>();
     }
-    Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {engine::Color::White, FLASH_DURATION});
+    Globals<SetColorFilterEvent>::PublishDelayed(worlds.GuiWorld(), {engine::Color::White, FLASH_DURATION});
     co_await WaitForSecondsRealtime(FLASH_DURATION);
     SpawnBoss();
-    CoroutineRunner::Instance().StartRoutine(SpawnStaticCollider());
+    Run().Routines.StartRoutine(SpawnStaticCollider());
     co_await WaitForSecondsRealtime(DELAY_BEFORE_EASE);
-    CoroutineRunner::Instance().StartRoutine(SpawnArena());
+    Run().Routines.StartRoutine(SpawnArena());
     if (hero.IsAlive()) hero.Get<InputEnabledTag>();
-    Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {engine::Color::Clear, EASE_DURATION});
+    Globals<SetColorFilterEvent>::PublishDelayed(worlds.GuiWorld(), {engine::Color::Clear, EASE_DURATION});
     co_await WaitForSecondsRealtime(EASE_DURATION);
     while (!_boss.IsAlive())
         co_await WaitForSecondsRealtime(0.01);
@@ -158,7 +158,7 @@ Routine SkeletonBossEvent::SpawnStaticCollider() {
     const auto keep = KeepAlive();
     while (!_boss.IsAlive())
         co_await WaitForSecondsRealtime(0.1);
-    _staticColliderUnderBoss = WorldProvider::GameWorld().NewEntity();
+    _staticColliderUnderBoss = Run().Worlds.GameWorld().NewEntity();
     _staticColliderUnderBoss.Set(
         PositionComponent(_boss.Get<PositionComponent>().Position() + _bossStaticColliderOffset));
     _staticColliderUnderBoss.Set(_colliderSettings);
@@ -166,7 +166,7 @@ Routine SkeletonBossEvent::SpawnStaticCollider() {
 }
 
 void SkeletonBossEvent::StopEvent() {
-    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive()) hero.Get<IgnoreLimitVelocityAgainstObstacleMapTag>();
+    if (const Entity hero = Run().Worlds.Hero(); hero.IsAlive()) hero.Get<IgnoreLimitVelocityAgainstObstacleMapTag>();
 }
 
 void BossCombination::Describe(Fields& fields) {
@@ -181,7 +181,7 @@ void RandomBossEvent::Describe(Fields& fields) {
 void RandomBossEvent::StartEvent() {
     _selectedEvents = SampleOne(_bossCombinations).Bosses;
     for (const auto& event : _selectedEvents)
-        event->StartEvent();
+        event->Start(Run());
 }
 
 void RandomBossEvent::UpdateEvent() {

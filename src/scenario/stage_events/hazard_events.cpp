@@ -2,12 +2,11 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/team.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -68,10 +67,10 @@ std::vector<Vec2> AirstrikeEvent::OrientationBasedSpawn::Slots(float width, floa
     return slots;
 }
 
-Routine AirstrikeEvent::OrientationBasedSpawn::SpawnCoroutine(ShootAction shootAction) const {
-    const Entity hero = WorldProvider::Hero();
+Routine AirstrikeEvent::OrientationBasedSpawn::SpawnCoroutine(const StageEventRun& run, ShootAction shootAction) const {
+    const Entity hero = run.Worlds.Hero();
     if (hero.IsDead()) co_return;
-    const CameraController& camera = CameraController::Instance();
+    const CameraController& camera = run.Camera;
     const float width = camera.WorldSpaceWidth(), height = camera.WorldSpaceHeight();
     const float span = IsVertical(_spawnDirection) ? height : width;
     const int linesCount = ToInt(span / _spaceBetweenLines);
@@ -94,9 +93,9 @@ void AirstrikeEvent::RandomBasedSpawn::Describe(Fields& fields) {
     fields("spread", _spread).AtLeast(0);
 }
 
-Routine AirstrikeEvent::RandomBasedSpawn::SpawnCoroutine(ShootAction shootAction) const {
+Routine AirstrikeEvent::RandomBasedSpawn::SpawnCoroutine(const StageEventRun& run, ShootAction shootAction) const {
     for (int shot = 0; shot < _spawnAmount; ++shot) {
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = run.Worlds.Hero();
         if (hero.IsDead()) co_return;
         shootAction(hero.Get<PositionComponent>().Position() + Jitter(_spread));
         co_await TimeTracker::WaitForSeconds(_delayBetweenShots);
@@ -109,11 +108,11 @@ void AirstrikeEvent::SpawnPattern::Describe(Fields& fields) {
     fields("randomBasedSpawn", _randomBasedSpawn);
 }
 
-Routine AirstrikeEvent::SpawnPattern::SpawnCoroutine(ShootAction shootAction) const {
+Routine AirstrikeEvent::SpawnPattern::SpawnCoroutine(const StageEventRun& run, ShootAction shootAction) const {
     if (IsOrientationBased())
-        co_await _orientationBasedSpawn.SpawnCoroutine(std::move(shootAction));
+        co_await _orientationBasedSpawn.SpawnCoroutine(run, std::move(shootAction));
     else if (IsRandomBased())
-        co_await _randomBasedSpawn.SpawnCoroutine(std::move(shootAction));
+        co_await _randomBasedSpawn.SpawnCoroutine(run, std::move(shootAction));
 }
 
 void AirstrikeEvent::Describe(Fields& fields) {
@@ -129,29 +128,29 @@ void AirstrikeEvent::Describe(Fields& fields) {
 
 void AirstrikeEvent::StartEvent() {
     if (_notification)
-        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
-    _abilityUser = WorldProvider::GameWorld().NewEntity();
+        Globals<ShowNotificationEvent>::PublishDelayed(Run().Worlds.GuiWorld(), {_notification->Share()});
+    _abilityUser = Run().Worlds.GameWorld().NewEntity();
     _abilityUser.Set(TeamComponent{TeamEnum::Neutral});
-    CoroutineRunner::Instance().StartRoutine(IterateOverPatterns());
+    Run().Routines.StartRoutine(IterateOverPatterns());
 }
 
 Routine AirstrikeEvent::IterateOverPatterns() {
     const auto keep = KeepAlive();
     for (const SpawnPattern& pattern : _patterns) {
-        CoroutineRunner::Instance().StartRoutine(pattern.SpawnCoroutine([this, keep](Vec2 at) { ShootAt(at); }));
+        Run().Routines.StartRoutine(pattern.SpawnCoroutine(Run(), [this, keep](Vec2 at) { ShootAt(at); }));
         co_await TimeTracker::WaitForSeconds(_delayBetweenPatterns);
     }
 }
 
 void AirstrikeEvent::ShootAt(Vec2 position) {
     if (_abilityUser.IsDead()) return;
-    CoroutineRunner::Instance().StartRoutine(WarnAndShoot(position));
+    Run().Routines.StartRoutine(WarnAndShoot(position));
 }
 
 Routine AirstrikeEvent::WarnAndShoot(Vec2 position) {
     const auto keep = KeepAlive();
     Globals<CreateCautionEffectEvent>::Publish(
-        WorldProvider::GameWorld(), {EffectTypeEnum::OnGround, position, _cautionEffectDuration, _cautionEffectScale});
+        Run().Worlds.GameWorld(), {EffectTypeEnum::OnGround, position, _cautionEffectDuration, _cautionEffectScale});
     co_await TimeTracker::WaitForSeconds(_cautionEffectDelay);
     ShootProjectileAt(position);
 }
@@ -164,19 +163,19 @@ void AirstrikeEvent::ShootProjectileAt(Vec2 position) const {
 }
 
 void CappedHazardEvent::StartSpawning(float rate, std::shared_ptr<InstanceCounter>& counter) {
-    _eventEntity = WorldProvider::GameWorld().NewEntity();
+    _eventEntity = Run().Worlds.GameWorld().NewEntity();
     _eventEntity.Set(TeamComponent{TeamEnum::Neutral});
     counter = std::make_shared<InstanceCounter>();
     _spawnRateComponent = {rate, 0};
-    _spawnRateComponent.Reset(TimeTracker::Instance()->TotalTime());
+    _spawnRateComponent.Reset(Run().Clock.TotalTime());
 }
 
 void CappedHazardEvent::UpdateSpawning(int cap, const std::shared_ptr<InstanceCounter>& counter,
                                        const SpawnAction& spawn) {
-    const float now = TimeTracker::Instance()->TotalTime();
+    const float now = Run().Clock.TotalTime();
     if (counter->TotalCount() >= cap || !_spawnRateComponent.CanInvoke(now)) return;
     _spawnRateComponent.Reset(now);
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = Run().Worlds.Hero();
     if (_eventEntity.IsDead() || hero.IsDead()) return;
 
     const Entity hazard = spawn(_eventEntity, hero.Get<PositionComponent>().Position());
@@ -217,7 +216,7 @@ void HurricaneEvent::Describe(Fields& fields) {
 
 void HurricaneEvent::StartEvent() {
     if (_notification)
-        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+        Globals<ShowNotificationEvent>::PublishDelayed(Run().Worlds.GuiWorld(), {_notification->Share()});
     StartSpawning(_minSpawnRate, _hurricaneCounter);
 }
 
@@ -241,15 +240,16 @@ void ChangeMapEvent::Describe(Fields& fields) {
 }
 
 void ChangeMapEvent::StartEvent() {
-    CoroutineRunner::Instance().StartRoutine(ChangeMap());
+    Run().Routines.StartRoutine(ChangeMap());
 }
 
 Routine ChangeMapEvent::ChangeMap() {
     const auto keep = KeepAlive();
-    Globals<HideMapEvent>::Publish(WorldProvider::GameWorld());
-    Globals<ShakeCameraEvent>::PublishDelayed(WorldProvider::GameWorld(), {_cameraShakingConfig});
+    EcsWorld& game = Run().Worlds.GameWorld();
+    Globals<HideMapEvent>::Publish(game);
+    Globals<ShakeCameraEvent>::PublishDelayed(game, {_cameraShakingConfig});
     co_await TimeTracker::TaskYield();
-    Globals<ChangeGameWorldEvent>::PublishDelayed(WorldProvider::GameWorld(), {_newMap});
+    Globals<ChangeGameWorldEvent>::PublishDelayed(Run().Worlds.GameWorld(), {_newMap});
 }
 
 } // namespace dravelund

@@ -32,14 +32,14 @@ public:
     class ISpawnPattern {
     public:
         virtual ~ISpawnPattern() = default;
-        virtual Routine SpawnCoroutine(ShootAction shootAction) const = 0;
+        virtual Routine SpawnCoroutine(const StageEventRun& run, ShootAction shootAction) const = 0;
     };
 
     // Lines of missiles across the view, from one edge to the other, level with where the hero was.
     class OrientationBasedSpawn : public ISpawnPattern {
     public:
         void Describe(Fields& fields);
-        Routine SpawnCoroutine(ShootAction shootAction) const override;
+        Routine SpawnCoroutine(const StageEventRun& run, ShootAction shootAction) const override;
         // Across one line, about the hero and before the scatter.
         std::vector<Vec2> Slots(float width, float height) const;
 
@@ -54,7 +54,7 @@ public:
     class RandomBasedSpawn : public ISpawnPattern {
     public:
         void Describe(Fields& fields);
-        Routine SpawnCoroutine(ShootAction shootAction) const override;
+        Routine SpawnCoroutine(const StageEventRun& run, ShootAction shootAction) const override;
 
     private:
         int _spawnAmount = 0;
@@ -69,7 +69,7 @@ public:
         void Describe(Fields& fields);
         bool IsOrientationBased() const { return _spawnType == "OrientationBasedSpawn"; }
         bool IsRandomBased() const { return _spawnType == "RandomBasedSpawn"; }
-        Routine SpawnCoroutine(ShootAction shootAction) const;
+        Routine SpawnCoroutine(const StageEventRun& run, ShootAction shootAction) const;
 
     private:
         std::string _spawnType = "OrientationBasedSpawn";

@@ -1,10 +1,9 @@
 #include "scenario/stage_events/horde_event.h"
 
 #include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
@@ -31,22 +30,22 @@ void HordeEvent::Describe(Fields& fields) {
 
 void HordeEvent::StartEvent() {
     if (_notification)
-        Globals<ShowNotificationEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_notification->Share()});
+        Globals<ShowNotificationEvent>::PublishDelayed(Run().Worlds.GuiWorld(), {_notification->Share()});
     _spawnCooldown = {_spawnCooldownTime, 0};
-    _spawnCooldown.Reset(TimeTracker::Instance()->TotalTime());
+    _spawnCooldown.Reset(Run().Clock.TotalTime());
     _randomEnemy = SampleOne(SampleOne(_enemiesContainers)->Enemies);
-    if (_pauseScenarioWaves) StageEventUtils::PauseEnemyWavesSpawn();
+    if (_pauseScenarioWaves) StageEventUtils::PauseEnemyWavesSpawn(Run().Worlds);
 }
 
 void HordeEvent::UpdateEvent() {
-    const float now = TimeTracker::Instance()->TotalTime();
+    const float now = Run().Clock.TotalTime();
     if (!_spawnCooldown.CanInvoke(now)) return;
     _spawnCooldown.Reset(now);
-    CoroutineRunner::Instance().StartRoutine(SpawnBatch());
+    Run().Routines.StartRoutine(SpawnBatch());
 }
 
 void HordeEvent::StopEvent() {
-    if (_pauseScenarioWaves) StageEventUtils::ResumeEnemyWavesSpawn();
+    if (_pauseScenarioWaves) StageEventUtils::ResumeEnemyWavesSpawn(Run().Worlds);
 }
 
 int HordeEvent::BatchSize(int alive) const {
@@ -55,15 +54,15 @@ int HordeEvent::BatchSize(int alive) const {
 
 Routine HordeEvent::SpawnBatch() {
     const std::shared_ptr<BaseStageEvent> keep = KeepAlive();
-    const CameraController& camera = CameraController::Instance();
+    const CameraController& camera = Run().Camera;
     const Vec2 groupPosition = camera.GetRandomPositionOutsideOfScreenView();
-    const int spawnAmount = BatchSize(Filter<HordeEntityTag>(WorldProvider::GameWorld()).Count());
+    const int spawnAmount = BatchSize(Filter<HordeEntityTag>(Run().Worlds.GameWorld()).Count());
     const float delay = 1.f / static_cast<float>(std::max(spawnAmount, 1));
     for (int index = 0; index < spawnAmount; ++index) {
         const Vec2 position = _spawnInGroups ? groupPosition : camera.GetRandomPositionOutsideOfScreenView();
         // Delayed, because the first one is asked for within the stage events' update, after the spawns were handled.
         Globals<SpawnEnemyEvent>::PublishDelayed(
-            WorldProvider::ScenarioWorld(),
+            Run().Worlds.ScenarioWorld(),
             {.EnemyData = _randomEnemy, .Count = 1, .SpawnPositions = {position}, .SpawnCallback = [](Entity enemy) {
                  enemy.Get<HordeEntityTag>();
              }});

@@ -1,6 +1,6 @@
 #include "scenario/stage_events/stage_event.h"
 
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/utils/sampling.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -17,6 +17,11 @@ namespace dravelund {
 void BaseStageEvent::Describe(Fields& fields) {
     fields("limitDuration", _limitDuration);
     fields("duration", _duration).AtLeast(0);
+}
+
+const StageEventRun& BaseStageEvent::Run() const {
+    if (!_run) throw Error("Stage event {0} has not started", Address());
+    return *_run;
 }
 
 void StageEventContainer::Describe(Fields& fields) {
@@ -57,23 +62,23 @@ StageEventComponent StageEventComponent::StartOf(const BaseStageEvent& asset) {
 namespace StageEventUtils {
 namespace {
 
-void SetWavesPaused(bool paused) {
-    for (auto [entity, waves] : Filter<WavesDataComponent>(WorldProvider::ScenarioWorld()))
+void SetWavesPaused(const RunWorlds& worlds, bool paused) {
+    for (auto [entity, waves] : Filter<WavesDataComponent>(worlds.ScenarioWorld()))
         waves.IsPaused = paused;
 }
 
 } // namespace
 
-void PauseEnemyWavesSpawn() {
-    SetWavesPaused(true);
+void PauseEnemyWavesSpawn(const RunWorlds& worlds) {
+    SetWavesPaused(worlds, true);
 }
 
-void ResumeEnemyWavesSpawn() {
-    SetWavesPaused(false);
+void ResumeEnemyWavesSpawn(const RunWorlds& worlds) {
+    SetWavesPaused(worlds, false);
 }
 
-void StopAndDestroyAllQuests() {
-    for (Entity quest : Filter<QuestComponent>(WorldProvider::ScenarioWorld()).Entities()) {
+void StopAndDestroyAllQuests(const RunWorlds& worlds) {
+    for (Entity quest : Filter<QuestComponent>(worlds.ScenarioWorld()).Entities()) {
         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): stopping may remove the component.
         const QuestComponent stopping = quest.Get<QuestComponent>();
         const AssetRef<QuestData> data = QuestDataOf(quest);
@@ -81,7 +86,7 @@ void StopAndDestroyAllQuests() {
         if (quest.IsAlive()) quest.Destroy();
         Log::Info("Quest {0} stopped with the others", data ? data->Address() : "");
     }
-    if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive()) scenario.Get<RestrictQuestsSpawnTag>();
+    if (const Entity scenario = worlds.Scenario(); scenario.IsAlive()) scenario.Get<RestrictQuestsSpawnTag>();
 }
 
 } // namespace StageEventUtils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/owner.h"
 #include "engine/content/asset.h"
 #include "scenario/scenario_components.h"
 
@@ -8,6 +9,19 @@
 #include <vector>
 
 namespace dravelund {
+
+class CameraController;
+class RunWorlds;
+class TimeTracker;
+
+// What a started event works with, from the stage events' systems. Its routines run on `Routines`, so that they end
+// with the stage's worlds.
+struct StageEventRun {
+    const RunWorlds& Worlds;
+    const TimeTracker& Clock;
+    const CameraController& Camera;
+    Owner& Routines;
+};
 
 // Something that happens at a set time of a stage, beside its waves. Every start works on its own copy of the asset,
 // so the fields that the hooks set belong to that start alone; what a copy refers to stays shared.
@@ -22,15 +36,24 @@ public:
     virtual int Duration() const { return _duration; }
     virtual bool CanStopEvent() const { return false; }
 
-    virtual void StartEvent() {}
+    // Gives the event what it works with, which outlasts it, and starts it.
+    void Start(const StageEventRun& run) {
+        _run = &run;
+        StartEvent();
+    }
     virtual void UpdateEvent() {}
     virtual void StopEvent() {}
 
 protected:
+    virtual void StartEvent() {}
+    // Throws before the start.
+    const StageEventRun& Run() const;
+
     // For a routine that goes on after the stop: it keeps the copy. Empty for the shared asset, which outlives the run.
     std::shared_ptr<BaseStageEvent> KeepAlive() { return weak_from_this().lock(); }
 
 private:
+    const StageEventRun* _run = nullptr;
     bool _limitDuration = false;
     int _duration = 0; // Seconds.
 };
@@ -55,9 +78,11 @@ public:
 
     bool LimitDuration() const override { return _activeEvent->LimitDuration(); }
     int Duration() const override { return _activeEvent->Duration(); }
-    void StartEvent() override { _activeEvent->StartEvent(); }
     void UpdateEvent() override { _activeEvent->UpdateEvent(); }
     void StopEvent() override { _activeEvent->StopEvent(); }
+
+protected:
+    void StartEvent() override { _activeEvent->Start(Run()); }
 
 private:
     std::vector<AssetRef<BaseStageEvent>> _events;
@@ -67,9 +92,11 @@ private:
 // Logs its start, its stop and, once every sixty frames, that it runs.
 class TestStageEvent : public BaseStageEvent {
 public:
-    void StartEvent() override;
     void UpdateEvent() override;
     void StopEvent() override;
+
+protected:
+    void StartEvent() override;
 };
 
 // On an entity of its own in the scenario world, until its time comes.
@@ -102,9 +129,9 @@ struct UnderEffectOfBloodMoonTag {};
 namespace StageEventUtils {
 
 // The flag is one for all who pause: the first resume lets the waves go on.
-void PauseEnemyWavesSpawn();
-void ResumeEnemyWavesSpawn();
-void StopAndDestroyAllQuests();
+void PauseEnemyWavesSpawn(const RunWorlds& worlds);
+void ResumeEnemyWavesSpawn(const RunWorlds& worlds);
+void StopAndDestroyAllQuests(const RunWorlds& worlds);
 
 } // namespace StageEventUtils
 

@@ -1,10 +1,13 @@
 #include "scenario/stage_events/stage_events_module.h"
 
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "gameplay/combat/run_components.h"
+#include "kit/camera/camera_controller.h"
 #include "scenario/stage_events/stage_event.h"
 
 namespace dravelund {
@@ -32,6 +35,10 @@ private:
 
 class HandleStartStageEventEventSystem : public System {
 public:
+    void Init() override {
+        _run.emplace(Injected<RunWorlds>(), Injected<TimeTracker>(), Injected<CameraController>(), *this);
+    }
+
     void Run() override {
         for (auto [entity, start] : _starts) {
             if (!start.StageEvent) {
@@ -41,7 +48,7 @@ public:
             try {
                 const Entity running = World().NewEntity();
                 running.Set(StageEventComponent::StartOf(*start.StageEvent));
-                running.Get<StageEventComponent>().StageEvent->StartEvent();
+                running.Get<StageEventComponent>().StageEvent->Start(*_run);
                 Log::Info("Stage event {0} started", start.StageEvent->Address());
             } catch (const std::exception& failure) {
                 Log::Error("Stage event {0} did not start: {1}", start.StageEvent->Address(), failure.what());
@@ -50,6 +57,8 @@ public:
     }
 
 private:
+    // Every event started here keeps it, and runs its routines on this system.
+    std::optional<StageEventRun> _run;
     Filter<StartStageEventEvent> _starts{World()};
 };
 

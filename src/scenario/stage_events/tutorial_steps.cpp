@@ -1,11 +1,10 @@
 #include "scenario/stage_events/tutorial_steps.h"
 
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -40,8 +39,8 @@ constexpr float ExperienceScatter = 5;
 constexpr float MinMovement = 0.01f;
 
 // The clock and the waves stand still together.
-void HoldStage(bool paused) {
-    EcsWorld& world = WorldProvider::ScenarioWorld();
+void HoldStage(const RunWorlds& worlds, bool paused) {
+    EcsWorld& world = worlds.ScenarioWorld();
     if (const Filter<ScenarioTimerComponent> timers(world); !timers.IsEmpty()) {
         auto [holder, timer] = timers.First();
         timer.IsPaused = paused;
@@ -56,8 +55,8 @@ void SendStep(const char* stepName) {
     Instantiator::Instance().Resolve<IRunListener>().TutorialStepReached(stepName);
 }
 
-bool UpgradeOffered() {
-    return !Filter<GivePlayerNormalUpgradesEvent>(WorldProvider::ScenarioWorld()).IsEmpty();
+bool UpgradeOffered(const RunWorlds& worlds) {
+    return !Filter<GivePlayerNormalUpgradesEvent>(worlds.ScenarioWorld()).IsEmpty();
 }
 
 } // namespace
@@ -68,26 +67,26 @@ void TutorialStepEvent::Describe(Fields& fields) {
 }
 
 void TutorialStepEvent::StartNextStep() const {
-    Globals<StartStageEventEvent>::PublishDelayed(WorldProvider::ScenarioWorld(),
-                                                  {_nextTutorialStageEvent->StageEvent});
+    Globals<StartStageEventEvent>::PublishDelayed(Run().Worlds.ScenarioWorld(), {_nextTutorialStageEvent->StageEvent});
 }
 
 void StartTutorialStepEvent::StartEvent() {
-    HoldStage(true);
-    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive()) hero.Get<TutorialTag>();
+    HoldStage(Run().Worlds, true);
+    if (const Entity hero = Run().Worlds.Hero(); hero.IsAlive()) hero.Get<TutorialTag>();
     StartNextStep();
     SendStep(TutorialStepName);
 }
 
 void TutorialMovementStepEvent::StartEvent() {
     SendStep(TutorialStepName);
-    CoroutineRunner::Instance().StartRoutine(MoveLesson(KeepAlive(), this));
+    Run().Routines.StartRoutine(MoveLesson(KeepAlive(), this));
 }
 
 Routine TutorialMovementStepEvent::MoveLesson(std::shared_ptr<BaseStageEvent>, TutorialMovementStepEvent* lesson) {
-    Globals<JoystickShowTutorAnimationEvent>::PublishDelayed(WorldProvider::GuiWorld());
+    const RunWorlds& worlds = lesson->Run().Worlds;
+    Globals<JoystickShowTutorAnimationEvent>::PublishDelayed(worlds.GuiWorld());
     co_await WaitUntil([] { return glm::length(InputService::MovementAxis()) >= MinMovement; });
-    Globals<JoystickHideTutorAnimationEvent>::PublishDelayed(WorldProvider::GuiWorld());
+    Globals<JoystickHideTutorAnimationEvent>::PublishDelayed(worlds.GuiWorld());
     co_await WaitForSecondsRealtime(LessonPause);
     lesson->_didCompleteTutorial = true;
 }
@@ -99,19 +98,19 @@ void TutorialDashStepEvent::Describe(Fields& fields) {
 
 void TutorialDashStepEvent::StartEvent() {
     SendStep(TutorialStepName);
-    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive())
+    if (const Entity hero = Run().Worlds.Hero(); hero.IsAlive())
         _dashAbility->SetupDashAbility(hero, DashChargesHeight);
     InputService::SwipePerformedEvent().Subscribe(&_swipeSubscription, [this] { HandleSwipePerformed(); });
-    Globals<ShowDashTutorialAnimationEvent>::PublishDelayed(WorldProvider::GuiWorld());
+    Globals<ShowDashTutorialAnimationEvent>::PublishDelayed(Run().Worlds.GuiWorld());
 }
 
 void TutorialDashStepEvent::HandleSwipePerformed() {
     _swipeSubscription.Reset();
-    CoroutineRunner::Instance().StartRoutine(FinishLesson(KeepAlive(), this));
+    Run().Routines.StartRoutine(FinishLesson(KeepAlive(), this));
 }
 
 Routine TutorialDashStepEvent::FinishLesson(std::shared_ptr<BaseStageEvent>, TutorialDashStepEvent* lesson) {
-    Globals<HideDashTutorialAnimationEvent>::PublishDelayed(WorldProvider::GuiWorld());
+    Globals<HideDashTutorialAnimationEvent>::PublishDelayed(lesson->Run().Worlds.GuiWorld());
     co_await WaitForSecondsRealtime(LessonPause);
     lesson->_didCompleteTutorial = true;
 }
@@ -125,27 +124,27 @@ void SpawnExperienceStepEvent::Describe(Fields& fields) {
 
 void SpawnExperienceStepEvent::StartEvent() {
     SendStep(TutorialStepName);
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = Run().Worlds.Hero();
     if (hero.IsAlive()) {
         const Vec2 at = hero.Get<PositionComponent>().Position();
         for (int drop = 0; drop < _dropCount; ++drop)
             _experience->TrySpawnDropAt(at + Random::InsideUnitCircle() * ExperienceScatter, true, false);
         _playerExperience = hero.Get<ExperienceComponent>().CurrentExperience;
     }
-    _lastAddExperiencePlayerTime = TimeTracker::Instance()->TotalTime();
+    _lastAddExperiencePlayerTime = Run().Clock.TotalTime();
     StartNextStep();
 }
 
 void SpawnExperienceStepEvent::UpdateEvent() {
     if (_didCompleteTutorial) return;
-    if (UpgradeOffered()) {
+    if (UpgradeOffered(Run().Worlds)) {
         _didCompleteTutorial = true;
         return;
     }
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = Run().Worlds.Hero();
     if (hero.IsDead()) return;
     const ExperienceComponent& experience = hero.Get<ExperienceComponent>();
-    const float now = TimeTracker::Instance()->TotalTime();
+    const float now = Run().Clock.TotalTime();
     const float tolerance = 1e-6f * std::max(std::abs(experience.CurrentExperience), std::abs(_playerExperience));
     if (std::abs(experience.CurrentExperience - _playerExperience) > tolerance) {
         _playerExperience = experience.CurrentExperience;
@@ -165,7 +164,7 @@ void UpgradeTutorialStepEvent::Describe(Fields& fields) {
 }
 
 void UpgradeTutorialStepEvent::StartEvent() {
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = Run().Worlds.Hero();
     if (hero.IsDead() || !hero.Has<LevelUpConfigurationComponent>())
         return Log::Error("The tutorial's hero has no level-up configuration");
     auto& configuration = hero.Get<LevelUpConfigurationComponent>();
@@ -174,22 +173,23 @@ void UpgradeTutorialStepEvent::StartEvent() {
 }
 
 void UpgradeTutorialStepEvent::UpdateEvent() {
-    if (_didCompleteTutorial || !UpgradeOffered()) return;
+    if (_didCompleteTutorial || !UpgradeOffered(Run().Worlds)) return;
     _didCompleteTutorial = true;
     SendStep(TutorialStepName);
 }
 
 void UpgradeTutorialStepEvent::StopEvent() {
     StartNextStep();
-    const Filter<WavesDataComponent> waves(WorldProvider::ScenarioWorld());
+    const RunWorlds& worlds = Run().Worlds;
+    const Filter<WavesDataComponent> waves(worlds.ScenarioWorld());
     const int portalTime = waves.IsEmpty() ? 0 : static_cast<int>(waves.First().get<1>().Duration);
-    Globals<InstantiateTimerEvent>::PublishDelayed(WorldProvider::GuiWorld(), {_timerPrefab, portalTime});
-    CoroutineRunner::Instance().StartRoutine(RestorePool(_abilitiesPool));
+    Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), {_timerPrefab, portalTime});
+    Run().Routines.StartRoutine(RestorePool(worlds, _abilitiesPool));
 }
 
-Routine UpgradeTutorialStepEvent::RestorePool(std::vector<AssetRef<AbilityData>> pool) {
+Routine UpgradeTutorialStepEvent::RestorePool(const RunWorlds& worlds, std::vector<AssetRef<AbilityData>> pool) {
     co_await WaitForSecondsRealtime(RestorePause);
-    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive() && hero.Has<LevelUpConfigurationComponent>())
+    if (const Entity hero = worlds.Hero(); hero.IsAlive() && hero.Has<LevelUpConfigurationComponent>())
         hero.Get<LevelUpConfigurationComponent>().AbilitiesPool = std::move(pool);
 }
 
@@ -200,10 +200,10 @@ void FinishTutorialStepEvent::Describe(Fields& fields) {
 
 void FinishTutorialStepEvent::StartEvent() {
     SendStep(TutorialStepName);
-    HoldStage(false);
+    HoldStage(Run().Worlds, false);
     StorageService::Instance().User().Data().TutorialProgressionData.DidFinishTutorialGame = true;
     Instantiator::Instance().Resolve<IRunStart>().SetHero(*_startCharacter);
-    Globals<ShowPauseButtonEvent>::Publish(WorldProvider::GuiWorld());
+    Globals<ShowPauseButtonEvent>::Publish(Run().Worlds.GuiWorld());
 }
 
 } // namespace dravelund

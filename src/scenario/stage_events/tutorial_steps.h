@@ -14,6 +14,7 @@ class DashAbilityConfig;
 class DropData;
 class GuiTimer;
 class HeroData;
+class RunWorlds;
 
 class TutorialStepEvent : public BaseStageEvent {
 public:
@@ -92,7 +93,7 @@ public:
     void StopEvent() override;
 
 private:
-    static Routine RestorePool(std::vector<AssetRef<AbilityData>> pool);
+    static Routine RestorePool(const RunWorlds& worlds, std::vector<AssetRef<AbilityData>> pool);
 
     AssetRef<AbilityData> _firstAbility;
     Template<GuiTimer> _timerPrefab;

@@ -9,6 +9,7 @@
 #include "engine/ui/layout_groups.h"
 #include "ledger/achievements/achievements_so.h"
 #include "shell/localisation/localized_text.h"
+#include "shell/storage/storage_service.h"
 #include "shell/storage/wallet/gameplay_reward_item.h"
 #include "shell/storage/wallet/gameplay_reward_item_view.h"
 #include "ui/menu/masks/masked_area_view.h"
@@ -158,6 +159,7 @@ void BaseAchievementView::Claim(const GameplayRewardItem* reward, const std::fun
                                 const std::function<void(IAnalyticsService&)>& report) {
     if (reward) reward->Get();
     record();
+    StorageService::Instance().SaveAll();
     UpdateView();
     OnRewardReceivedEvent.Raise();
     if (_analyticsService) report(*_analyticsService);

@@ -16,6 +16,7 @@ void AchievementsViewModel::Close() {
 void AchievementsViewModel::TakeEverything() {
     for (const AssetRef<BaseAchievementData>& achievement : Achievements.BaseAchievements)
         if (achievement && achievement->HasReward()) achievement->ReceiveAllAvailableRewards();
+    _storage.SaveAll();
 }
 
 int AchievementsViewModel::GoldAmount() const {
