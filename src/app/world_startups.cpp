@@ -34,6 +34,7 @@
 #include "gameplay/combat/world/game_world_module.h"
 #include "gameplay/feedback/camera_module.h"
 #include "gameplay/feedback/mark_render_quad_transform_dirty_system.h"
+#include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "gameplay/feedback/text_particle_module.h"
 #include "gameplay/feedback/vfx_module.h"
 #include "gameplay/feedback/vibration_module.h"
@@ -87,6 +88,8 @@ void WorldStartup::Initialize(EcsWorld& world) {
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*TimeTracker::Instance());
     if (CameraController::Exists()) systems.Inject(CameraController::Instance());
     if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
+    if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
+    if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);

@@ -11,8 +11,10 @@
 #include "core/ecs/world_space.h"
 #include "core/events/globals_invoker.h"
 #include "engine/scene/game_object.h"
+#include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "kit/camera/camera_controller.h"
 #include "ledger/tracker/game_progression_tracker.h"
+#include "kit/post_processing/post_processing_controller.h"
 
 namespace dravelund {
 
@@ -64,6 +66,8 @@ void EcsTest::InjectRun(SystemList& systems) {
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*Clock);
     if (CameraController::Exists()) systems.Inject(CameraController::Instance());
     if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
+    if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
+    if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {

@@ -33,8 +33,8 @@ void System::Leave() {
     End();
 }
 
-void* System::FindInjected(const std::type_info& type, bool asConst) const {
-    return _world.List().FindInjected(type, asConst);
+void* System::FindInjected(const std::type_info& type, bool asConst, bool required) const {
+    return _world.List().FindInjected(type, asConst, required);
 }
 
 } // namespace dravelund::engine

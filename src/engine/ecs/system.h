@@ -57,14 +57,20 @@ protected:
     // The object that was injected into the list as a T. Throws when there is none.
     template <class T>
     T& Injected() const {
-        return *static_cast<T*>(FindInjected(typeid(T), std::is_const_v<T>));
+        return *static_cast<T*>(FindInjected(typeid(T), std::is_const_v<T>, true));
+    }
+
+    // For what a world can do without: null when none was injected, or it is gone.
+    template <class T>
+    T* TryInjected() const {
+        return static_cast<T*>(FindInjected(typeid(T), std::is_const_v<T>, false));
     }
 
 private:
     friend class SystemList;
 
     void Leave();
-    void* FindInjected(const std::type_info& type, bool asConst) const;
+    void* FindInjected(const std::type_info& type, bool asConst, bool required) const;
 
     SystemWorld _world;
 };

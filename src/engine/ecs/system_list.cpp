@@ -88,13 +88,17 @@ void SystemList::Destroy() {
         if (System* system = _steps.back().Runner.get()) system->Leave();
 }
 
-void* SystemList::FindInjected(const std::type_info& type, bool asConst) const {
+void* SystemList::FindInjected(const std::type_info& type, bool asConst, bool required) const {
     for (const Injection& injection : _injected) {
         if (*injection.Type != type) continue;
         if (injection.IsConst && !asConst) throw Error("{0} was injected as const", TypeName(type));
-        if (injection.Life && !*injection.Life) throw Error("The injected {0} is gone", TypeName(type));
+        if (injection.Life && !*injection.Life) {
+            if (!required) return nullptr;
+            throw Error("The injected {0} is gone", TypeName(type));
+        }
         return const_cast<void*>(injection.Object);
     }
+    if (!required) return nullptr;
     throw Error("No {0} was injected into the system list", TypeName(type));
 }
 

@@ -69,7 +69,7 @@ private:
 
     SystemList& Adopt(System* system);
     SystemList& AddRemover(const FilterTerm& term, AfterFailure afterFailure);
-    void* FindInjected(const std::type_info& type, bool asConst) const;
+    void* FindInjected(const std::type_info& type, bool asConst, bool required) const;
     void Expect(State state, const char* otherwise) const;
     static void RemoveFromAll(FilterRows& holders);
 

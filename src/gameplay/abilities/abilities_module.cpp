@@ -4,8 +4,8 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/heap_sort.h"
 #include "core/utils/math_extensions.h"
@@ -38,8 +38,10 @@ float CooldownMultiplier(Entity owner, Entity ability) {
 
 class AbilitiesCooldownSystem : public System {
 public:
+    void Init() override { _clock = Injected<TimeTracker>(); }
+
     void Run() override {
-        const float now = TimeTracker::Instance()->TotalTime();
+        const float now = _clock->TotalTime();
         for (auto [instance, ability, rate] : _ownerless)
             if (rate.CanInvoke(now)) Trigger(instance, now, 1);
         for (auto [instance, ability, rate, child] : _owned)
@@ -54,6 +56,7 @@ private:
         instance.Get<AbilityComponent>().ArmedMultiplier = multiplier;
     }
 
+    Ref<TimeTracker> _clock;
     Filter<AbilityComponent, RateComponent, Without<ChildComponent>> _ownerless{World()};
     Filter<AbilityComponent, RateComponent, ChildComponent, Without<TriggerAbilityEvent>> _owned{World()};
 };
@@ -61,8 +64,10 @@ private:
 // Fires every triggered ability, whoever owns it, at the enemies near the hero.
 class HeroAbilitySystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = _worlds->Hero();
         if (hero.IsDead() || hero.Has<AbilityUsageDisabledTag>() || _enemies.IsEmpty()) return;
 
         Targets& targets = hero.Get<AimDataComponent>().Targets;
@@ -91,6 +96,7 @@ private:
             list.front() = *std::min_element(list.begin(), list.end());
     }
 
+    Ref<RunWorlds> _worlds;
     Filter<AbilityComponent, ChildComponent, TriggerAbilityEvent> _triggered{World()};
     Filter<PositionComponent, VelocityComponent, SpeedComponent, EnemyTag> _enemies{World()};
 };

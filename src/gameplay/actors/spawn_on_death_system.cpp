@@ -1,10 +1,10 @@
 #include "gameplay/actors/spawn_on_death_system.h"
 
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/movement.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
-#include "core/utils/coroutine_runner.h"
 #include "engine/base/random.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/run_events.h"
@@ -13,6 +13,7 @@
 namespace dravelund {
 
 void SpawnOnDeathSystem::Init() {
+    _worlds = Injected<RunWorlds>();
     _splatter = Instantiate(Injected<VfxData>().SpawnOnDeathParticle);
 }
 
@@ -23,12 +24,13 @@ void SpawnOnDeathSystem::Run() {
         _splatter->Settings.StartColor = spawn.SplatterColor;
         _splatter->Emit(Emisson);
         for (const SpawnOnDeathContainer& container : spawn.SpawnOnDeathEnemies)
-            Globals<SpawnEnemyEvent>::PublishDelayed(
-                WorldProvider::ScenarioWorld(),
-                {.EnemyData = container.SpawnOnDeathEnemy,
-                 .Count = container.SpawnEnemyCount,
-                 .SpawnPositions = {place},
-                 .SpawnCallback = [place, spawn](Entity enemy) { FlyOut(enemy, place, spawn); }});
+            Globals<SpawnEnemyEvent>::PublishDelayed(_worlds->ScenarioWorld(),
+                                                     {.EnemyData = container.SpawnOnDeathEnemy,
+                                                      .Count = container.SpawnEnemyCount,
+                                                      .SpawnPositions = {place},
+                                                      .SpawnCallback = [self = Ref(this), place, spawn](Entity enemy) {
+                                                          if (self) self->FlyOut(enemy, place, spawn);
+                                                      }});
     }
 }
 
@@ -37,7 +39,7 @@ void SpawnOnDeathSystem::FlyOut(Entity enemy, Vec2 corpse, const SpawnOnDeathCom
     const Vec2 direction = Length(point) > 0.00001f ? point / Length(point) : Vec2();
     AddMoveSplineComponent(enemy, {corpse, corpse + direction * spawn.SpawnRadius}, {0, spawn.AnimationTime});
     AddScaleSplineComponent(enemy, {0, enemy.Get<ScaleComponent>().DefaultScale}, {0, spawn.AnimationTime});
-    CoroutineRunner::Instance().StartRoutine(AiUtils::DisableAiForScaleDuration(enemy, spawn.AnimationTime));
+    StartRoutine(AiUtils::DisableAiForScaleDuration(enemy, spawn.AnimationTime));
 }
 
 } // namespace dravelund

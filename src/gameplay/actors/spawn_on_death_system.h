@@ -8,6 +8,8 @@
 
 namespace dravelund {
 
+class RunWorlds;
+
 // Turns a death into requests for the enemies of its SpawnOnDeathComponent, with a splatter, each flying out to
 // SpawnRadius from the corpse and growing in meanwhile. No world of a run adds it: bosses that leave successors spawn
 // them themselves, and the boss event only reads the list.
@@ -19,8 +21,9 @@ public:
     void Run() override;
 
 private:
-    static void FlyOut(Entity enemy, Vec2 corpse, const SpawnOnDeathComponent& spawn);
+    void FlyOut(Entity enemy, Vec2 corpse, const SpawnOnDeathComponent& spawn);
 
+    Ref<RunWorlds> _worlds;
     Ref<ParticleSystem> _splatter;
     Filter<PositionComponent, SpawnOnDeathComponent, DeathEvent> _dying{World()};
 };

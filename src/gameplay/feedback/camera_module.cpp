@@ -3,8 +3,8 @@
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/damage/damage_components.h"
@@ -32,13 +32,13 @@ public:
     explicit CameraFollowPlayerSystem(const BossFraming& framing) : _framing(framing) {}
 
     void Run() override {
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = Injected<RunWorlds>().Hero();
         if (hero.IsDead()) return;
         // An entity's depth is its y, so the camera's depth follows too.
         const Vec2 feet = hero.Get<PositionComponent>().Position();
         const Vec2 rest(feet.x, feet.y + HeightAboveFeet);
         const Vec3 goal(rest.x, rest.y + BossLean(feet, rest), feet.y - Distance);
-        Transform& rig = CameraController::Instance().GetTransform();
+        Transform& rig = Injected<CameraController>().GetTransform();
         rig.SetPosition(Lerp(rig.Position(), goal, SharePerFrame));
     }
 
@@ -48,7 +48,7 @@ private:
     static constexpr float Distance = 20;
 
     float BossLean(Vec2 heroFeet, Vec2 rest) {
-        const CameraController& camera = CameraController::Instance();
+        const auto& camera = Injected<const CameraController>();
         const Vec2 view(camera.WorldSpaceWidth(), camera.WorldSpaceHeight());
         float lean = 0;
         for (auto [boss, position, height] : _bosses)
@@ -65,11 +65,11 @@ public:
     explicit CameraZoomSystem(const CameraZoomConfiguration& configuration) : _configuration(configuration) {}
 
     void Run() override {
-        const float now = TimeTracker::Instance()->TotalTime();
+        const float now = Injected<TimeTracker>().TotalTime();
         if (!_rate.CanInvoke(now)) return;
         _rate.Reset(now);
         const float zoom = _bosses.IsEmpty() ? _configuration.ZoomFor(_enemies.Count()) : 1;
-        CameraController::Instance().SetTargetZoomInOut(zoom, ZoomDuration);
+        Injected<CameraController>().SetTargetZoomInOut(zoom, ZoomDuration);
     }
 
 private:
@@ -107,7 +107,7 @@ public:
 
     void Run() override {
         for (auto [shield, charges, child, change] : _shields)
-            if (change.Count < 0 && child.Parent == WorldProvider::Hero())
+            if (change.Count < 0 && child.Parent == Injected<RunWorlds>().Hero())
                 return PublishShake(World(), _shakes, _shakes.begin());
     }
 
@@ -121,7 +121,7 @@ public:
     void Run() override {
         if (_requests.IsEmpty()) return;
         auto [entity, request] = _requests.First();
-        CameraController::Instance().CameraShaker().ShakeCamera(*request.CameraShakingConfig);
+        Injected<CameraController>().CameraShaker().ShakeCamera(*request.CameraShakingConfig);
     }
 
 private:

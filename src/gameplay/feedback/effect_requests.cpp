@@ -3,11 +3,10 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/movement.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
-#include "core/utils/coroutine_runner.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/run_events.h"
@@ -72,12 +71,13 @@ void HandleSpawnEnemyFromPortalEventSystem::Run() {
 
 Routine HandleSpawnEnemyFromPortalEventSystem::SpawnEnemy(SpawnEnemyFromPortalEvent request) {
     co_await TimeTracker::TaskWaitForSeconds(request.SpawnEnemyDelay);
-    const auto onSpawn = [request](Entity enemy) {
+    // The course of the run spawns it later, by when this world may be gone.
+    const auto onSpawn = [self = Ref(this), request](Entity enemy) {
         if (request.SpawnCallback) request.SpawnCallback(enemy);
-        OnSpawnEnemy(enemy, request.ScaleDuration);
+        if (self) self->OnSpawnEnemy(enemy, request.ScaleDuration);
     };
     Globals<SpawnEnemyEvent>::PublishDelayed(
-        WorldProvider::ScenarioWorld(),
+        Injected<RunWorlds>().ScenarioWorld(),
         {.EnemyData = request.EnemyData, .Count = 1, .SpawnPositions = {request.Position}, .SpawnCallback = onSpawn});
 }
 
@@ -85,7 +85,7 @@ void HandleSpawnEnemyFromPortalEventSystem::OnSpawnEnemy(Entity enemy, float sca
     auto& scale = enemy.Get<ScaleComponent>();
     AddScaleSplineComponent(enemy, {0, scale.Scale()}, {scaleDuration});
     scale.SetScale(0);
-    CoroutineRunner::Instance().StartRoutine(AiUtils::DisableAiForScaleDuration(enemy, scaleDuration));
+    StartRoutine(AiUtils::DisableAiForScaleDuration(enemy, scaleDuration));
 }
 
 } // namespace dravelund

@@ -39,7 +39,7 @@ public:
 
 private:
     Routine SpawnEnemy(SpawnEnemyFromPortalEvent request);
-    static void OnSpawnEnemy(Entity enemy, float scaleDuration);
+    void OnSpawnEnemy(Entity enemy, float scaleDuration);
 
     Filter<SpawnEnemyFromPortalEvent> _requests{World()};
 };

@@ -1,7 +1,7 @@
 #include "gameplay/feedback/navigation_arrows.h"
 
 #include "core/ecs/destruction/destruction_components.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
@@ -67,7 +67,7 @@ Vec2 ClearOfInterface(const CameraController& camera, Vec2 goal, Vec2 anchor) {
 } // namespace
 
 void HandleCreateNavigationArrowEventSystem::Run() {
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = Injected<RunWorlds>().Hero();
     if (hero.IsDead()) return;
     for (auto [event, request] : _requests)
         if (request.TargetEntity.IsAlive()) CreateArrow(request.TargetEntity, hero.Get<PositionComponent>().Position());
@@ -91,10 +91,10 @@ void HandleCreateNavigationArrowEventSystem::CreateArrow(Entity quest, Vec2 posi
 }
 
 void MoveQuestNavigationArrowSystem::Run() {
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = Injected<RunWorlds>().Hero();
     if (_arrows.IsEmpty() || hero.IsDead()) return;
     const Vec2 anchor = hero.Get<PositionComponent>().Position() + Vec2(0, HeightOffset);
-    const CameraController& camera = CameraController::Instance();
+    const auto& camera = Injected<const CameraController>();
     const Rect room = RoomForArrows(camera);
 
     for (auto [entity, arrow, place, rotation, motion, speed] : _arrows) {

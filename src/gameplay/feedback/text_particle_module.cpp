@@ -1,8 +1,8 @@
 #include "gameplay/feedback/text_particle_module.h"
 
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "gameplay/combat/effects/effect_components.h"
@@ -48,7 +48,7 @@ public:
                 _service->SpawnParticle(place.Position(), RoundToInt(hit.Damage), Style::HeroDamage, StartSize);
 
         if (!ShowDamageNumbers() || !TakeTurn()) return;
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = Injected<RunWorlds>().Hero();
         const std::optional<Vec2> heroPlace =
             hero.IsAlive() ? std::optional(hero.Get<PositionComponent>().Position()) : std::nullopt;
         for (auto [target, hits, place] : _filter)
@@ -68,7 +68,7 @@ private:
             _useMinDelay = _filter.Count() > CrowdSize;
             return true;
         }
-        const float now = TimeTracker::Instance()->TotalTime();
+        const float now = Injected<TimeTracker>().TotalTime();
         if (_nextMinTime > now) return false;
         _nextMinTime = now + MIN_DELAY_BETWEEN_SPAWNS;
         return true;

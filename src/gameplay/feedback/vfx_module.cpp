@@ -44,7 +44,7 @@ public:
         if (_heroes.IsEmpty()) return;
         auto [hero, health, maxHealth, change] = _heroes.First();
         const float share = health.CurrentHealth / maxHealth.GetClampedValue();
-        CameraController::Instance().SetVignettePower(Clamp01(1 - 2 * share));
+        Injected<CameraController>().SetVignettePower(Clamp01(1 - 2 * share));
     }
 
 private:
@@ -73,8 +73,8 @@ private:
 class DisablePostProcessingOnSpawnPortalEvent : public System {
 public:
     void Run() override {
-        if (!_portals.IsEmpty() && PostProcessingController::Exists())
-            PostProcessingController::Instance().SmoothDisableEffects();
+        if (_portals.IsEmpty()) return;
+        if (auto* screen = TryInjected<PostProcessingController>()) screen->SmoothDisableEffects();
     }
 
 private:
@@ -170,7 +170,7 @@ private:
 class FireEffectViewSystem : public System {
 public:
     void Run() override {
-        const float now = TimeTracker::Instance()->TotalTime();
+        const float now = Injected<TimeTracker>().TotalTime();
         for (auto [entity, burn, own, color] : _burning) {
             const bool isOver = Globals<FireDotEffectComponent>::DelDelayedExists(entity);
             const float flicker = std::max(0.25f, std::sin(7 * (now - burn.LeftDuration)));

@@ -49,6 +49,14 @@ private:
     Filter<Hit> _hits{World()};
 };
 
+// Looks each frame for a lamp, which its world can do without.
+class LampSystem : public System {
+public:
+    void Run() override { Seen.push_back(TryInjected<const Owner>()); }
+
+    std::vector<const Owner*> Seen;
+};
+
 class Systems : public testing::Test {
 protected:
     Systems() {
@@ -113,6 +121,21 @@ TEST_F(Systems, AMissingInjectionIsNamed) {
     World.NewEntity().Get<Hit>();
     List.Run();
     EXPECT_THAT(Logged, ElementsAre(testing::HasSubstr("Armoury")));
+}
+
+TEST_F(Systems, AnOptionalInjectionIsNullWhenNoneWasOfferedOrOnceItIsGone) {
+    Owner lamp;
+    const auto lit = std::make_shared<LampSystem>(), dark = std::make_shared<LampSystem>();
+    List.Add(lit).Inject(lamp).Init();
+    SystemList unlit(World);
+    unlit.Add(dark).Init();
+    List.Run();
+    unlit.Run();
+    lamp.End();
+    List.Run();
+    EXPECT_THAT(lit->Seen, ElementsAre(&lamp, nullptr));
+    EXPECT_THAT(dark->Seen, ElementsAre(nullptr));
+    EXPECT_THAT(Logged, testing::IsEmpty());
 }
 
 TEST_F(Systems, ASharedSystemEndsWithItsList) {

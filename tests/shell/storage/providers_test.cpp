@@ -78,6 +78,21 @@ TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
             R"("VampirismLevel":10,"CoinGainLevel":11,"AdditionalAbilitiesLevel":12})"));
 }
 
+TEST_F(Providers, ASoulStatsLevelIsSavedByItsProviderAndAPreviewsLevelsNever) {
+    Storage().StatUpgradeLevels().SetValueByEnum(StatEnum::Cooldown, 2);
+    Relaunch();
+    EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Cooldown), 2);
+
+    // A purchase raises the stat as the game does, and a preview draws over a record of its own.
+    WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 3, upgradeLevels: [4, 9, 15]}");
+    const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
+    force.SetCurrentLevel(2);
+    StatUpgradeLevels previewed = Storage().GetStorageData().StatUpgradeLevels;
+    StatUpgradeLevelsProvider(previewed).SetValueByEnum(StatEnum::Force, 3);
+    Relaunch();
+    EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Force), 2);
+}
+
 TEST_F(Providers, ThoughtsUseUpTheirStagesTextsAndThenOtherStages) {
     ThoughtsNarrativeProvider texts;
     texts.Heroes[Hero("blot")][0][1].Thoughts.Rare.Blue.resize(1);

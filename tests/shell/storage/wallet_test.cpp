@@ -54,7 +54,7 @@ TEST_F(WalletTest, ARunPaysWithItsLootFirst) {
     WalletProvider& wallet = Storage().Wallet();
     wallet.Add(Gold, 100);
     wallet.Add(MindDust, 100);
-    CombinedPurchaser purchaser(wallet);
+    CombinedPurchaser purchaser(wallet, WorldProvider::Instance().Worlds());
 
     EXPECT_FALSE(purchaser.TryMakingPurchase(Gold, 105));
     EXPECT_FALSE(purchaser.TryMakingPurchase(MindDust, 1));

@@ -5,7 +5,9 @@
 namespace dravelund {
 
 void HeatMapModuleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<GroundHeatMapSystem>().Add<AirHeatMapSystem>().Add<ObstacleMapSystem>();
+    // The world's other systems read the obstacles from their list, by Injected<ObstacleMapSystem>().
+    const auto obstacles = std::make_shared<ObstacleMapSystem>();
+    systems.Add<GroundHeatMapSystem>().Add<AirHeatMapSystem>().Add(obstacles).Inject(*obstacles);
 }
 
 void HeatMapModuleInjector::InjectEvents(SystemList& systems) const {

@@ -11,8 +11,10 @@ namespace {
 
 class ReplenishChargesOverTimeSystem : public System {
 public:
+    void Init() override { _clock = Injected<TimeTracker>(); }
+
     void Run() override {
-        const float now = TimeTracker::Instance()->TotalTime();
+        const float now = _clock->TotalTime();
         for (auto [holder, charges, rate, cooldown] : _holders) {
             if (charges.CurrentCharges >= charges.MaxCharges) {
                 rate.Reset(now);
@@ -32,6 +34,7 @@ public:
     }
 
 private:
+    Ref<TimeTracker> _clock;
     Filter<ChargesComponent, RateComponent, CooldownComponent> _holders{World()};
 };
 

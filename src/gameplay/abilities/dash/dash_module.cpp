@@ -55,8 +55,8 @@ class DashPlayerVfxSystem : public DashSystem {
     void Perform(Entity dasher, const DashAbilityComponent& dash) override {
         if (!dasher.Has<PlayerTag>()) return;
         if (dash.Audio) AudioManager::PlayAudioClip(dash.Audio);
-        if (PlayerDashVfxController::Exists())
-            PlayerDashVfxController::Instance().ShowDashEffect(dash, dasher.Get<VelocityComponent>().Velocity);
+        if (auto* vfx = TryInjected<PlayerDashVfxController>())
+            vfx->ShowDashEffect(dash, dasher.Get<VelocityComponent>().Velocity);
     }
 };
 

@@ -9,15 +9,18 @@ namespace {
 
 class StrokeSystem : public System {
 public:
+    void Init() override { _clock = Injected<TimeTracker>(); }
+
     void Run() override {
         for (auto [actor, stroke] : _stricken) {
-            if (!stroke.Rate.CanInvoke(TimeTracker::Instance()->TotalTime())) continue;
+            if (!stroke.Rate.CanInvoke(_clock->TotalTime())) continue;
             stroke.ScheduleNext();
             stroke.StrokeAbilityLogic->Execute(actor, {});
         }
     }
 
 private:
+    Ref<TimeTracker> _clock;
     Filter<StrokeComponent> _stricken{World()};
 };
 

@@ -2,8 +2,8 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/movement.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
@@ -46,7 +46,7 @@ void CountUpgradableDropsSystem::Run() {
 }
 
 void HandleUpgradeDropsEventSystem::Run() {
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = Injected<RunWorlds>().Hero();
     if (hero.IsDead()) return;
     for (auto [entity, merge] : _events) {
         const AssetRef<DropData> upgrade = merge.DropDataRef->UpgradeVersion;

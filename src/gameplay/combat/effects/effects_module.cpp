@@ -79,8 +79,10 @@ private:
 template <class Dot>
 class DotEffectSystem : public System {
 public:
+    void Init() override { _clock = Injected<TimeTracker>(); }
+
     void Run() override {
-        const float now = TimeTracker::Instance()->TotalTime();
+        const float now = _clock->TotalTime();
         for (auto [target, dot, health] : _targets) {
             if (now <= dot.NextDamageTime) continue;
             dot.CalculateNextDamageTick(now);
@@ -91,6 +93,8 @@ public:
 private:
     // Whatever the dealer's own multiplier is.
     static constexpr float CriticalFactor = 2.5f;
+
+    Ref<TimeTracker> _clock;
 
     static DamageContainer TickOf(const Dot& dot) {
         DamageContainer hit{dot.DamageDealer, dot.DamageSource, dot.DamageValue, false, false, Dot::DamageType};

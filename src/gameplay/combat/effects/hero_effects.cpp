@@ -3,8 +3,8 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/physics/collision_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/ecs/filter.h"
 #include "engine/particles/particle_system.h"
@@ -33,7 +33,7 @@ public:
             Follow(hero, melting, health.CurrentHealth / maxHealth.GetClampedValue());
             break;
         }
-        const float now = TimeTracker::Instance()->TotalTime();
+        const float now = Injected<TimeTracker>().TotalTime();
         for (auto [hero, melting, inventory] : _melting)
             if (melting.IsActive) Trigger(melting, inventory, now);
     }
@@ -82,7 +82,7 @@ public:
             const bool hitHero =
                 std::ranges::any_of(hit.HitEntities, [](Entity e) { return e.IsAlive() && e.Has<PlayerTag>(); });
             if (!hitHero) continue;
-            Globals<StartVertigoEffectEvent>::Publish(WorldProvider::GameWorld(), {.IsContinuous = false});
+            Globals<StartVertigoEffectEvent>::Publish(Injected<RunWorlds>().GameWorld(), {.IsContinuous = false});
             return;
         }
     }
@@ -99,18 +99,19 @@ public:
             for (auto [zone, contacts, vertigo] : _zones) {
                 if (contacts.OnTriggerEnterCollisions.Contains(hero)) {
                     vertigo.Inside = true;
-                    Globals<StartVertigoEffectEvent>::Publish(WorldProvider::GameWorld(), {.IsContinuous = true});
+                    Globals<StartVertigoEffectEvent>::Publish(Injected<RunWorlds>().GameWorld(),
+                                                              {.IsContinuous = true});
                 }
                 if (contacts.OnTriggerExitCollisions.Contains(hero)) {
                     // A zone that the hero leaves without having entered it holds the rest over to the next frame.
                     if (!vertigo.Inside) return;
                     vertigo.Inside = false;
-                    Globals<StopVertigoEffectEvent>::Publish(WorldProvider::GameWorld());
+                    Globals<StopVertigoEffectEvent>::Publish(Injected<RunWorlds>().GameWorld());
                 }
             }
         }
         for (auto [zone, vertigo] : _ending)
-            if (vertigo.Inside) Globals<StopVertigoEffectEvent>::Publish(WorldProvider::GameWorld());
+            if (vertigo.Inside) Globals<StopVertigoEffectEvent>::Publish(Injected<RunWorlds>().GameWorld());
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "gameplay/combat/experience/experience_module.h"
 
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "gameplay/abilities/ability_components.h"
@@ -21,13 +21,15 @@ namespace {
 
 class HandleAddExperienceEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         for (auto [learner, gain, experience] : _learners) {
             experience.CurrentExperience += gain.Value * learner.Get<ExperienceGainComponent>().GetClampedValue() / 100;
             if (const int levels = SpendOnLevels(experience)) Globals<LevelUpEvent>::Publish(learner, {levels});
         }
         if (_heroes.IsEmpty()) return;
-        Globals<UpdateExperienceGuiPanelEvent>::Publish(WorldProvider::GuiWorld());
+        Globals<UpdateExperienceGuiPanelEvent>::Publish(_worlds->GuiWorld());
         const auto [hero, gain] = _heroes.First();
         hero.Get<ExperienceGainedStatisticsComponent>().ExperienceGained += gain.Value;
     }
@@ -46,26 +48,30 @@ private:
         return levels;
     }
 
+    Ref<RunWorlds> _worlds;
     Filter<AddExperienceEvent, ExperienceComponent> _learners{World()};
     Filter<AddExperienceEvent, PlayerTag> _heroes{World()};
 };
 
 class HandlePlayerLevelUpSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         for (auto [learner, levelUp, experience] : _learners)
             for (int i = 0; i < levelUp.Count; ++i) {
                 ++experience.CurrentLevel;
                 if (learner.Has<PlayerTag>())
-                    Globals<GivePlayerNormalUpgradesEvent>::PublishDelayed(WorldProvider::ScenarioWorld());
+                    Globals<GivePlayerNormalUpgradesEvent>::PublishDelayed(_worlds->ScenarioWorld());
             }
-        if (!_heroes.IsEmpty()) Globals<UpdateExperienceGuiPanelEvent>::Publish(WorldProvider::GuiWorld());
+        if (!_heroes.IsEmpty()) Globals<UpdateExperienceGuiPanelEvent>::Publish(_worlds->GuiWorld());
         for (auto [hero, levelUp, experience, id] : _heroes)
-            Globals<HeroLevelAchievementEvent>::Publish(WorldProvider::ScenarioWorld(),
+            Globals<HeroLevelAchievementEvent>::Publish(_worlds->ScenarioWorld(),
                                                         {id.CharacterId, experience.CurrentLevel});
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<LevelUpEvent, ExperienceComponent> _learners{World()};
     Filter<LevelUpEvent, ExperienceComponent, CharacterIdComponent, PlayerTag> _heroes{World()};
 };

@@ -2,8 +2,8 @@
 
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/base/time.h"
 #include "gameplay/abilities/explosion_events.h"
@@ -126,6 +126,8 @@ private:
 
 class HandleDeathEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         for (Entity actor : _mortals)
             Globals<DestroyEntityEvent>::Publish(actor);
@@ -138,21 +140,20 @@ public:
     }
 
 private:
-    static void ReportEnemy(Entity enemy, const std::string& id) {
-        Globals<KillAnyEnemyAchievementEvent>::Publish(WorldProvider::ScenarioWorld());
-        Globals<KillEnemyAchievementEvent>::Publish(WorldProvider::ScenarioWorld(), {id});
+    void ReportEnemy(Entity enemy, const std::string& id) const {
+        Globals<KillAnyEnemyAchievementEvent>::Publish(_worlds->ScenarioWorld());
+        Globals<KillEnemyAchievementEvent>::Publish(_worlds->ScenarioWorld(), {id});
 
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = _worlds->Hero();
         if (hero.IsDead()) return;
         const Vec2 position = enemy.Get<PositionComponent>().Position();
         Globals<FieryExplosionEvent>::PublishDelayed(hero, {position});
         Globals<FrostyExplosionEvent>::PublishDelayed(hero, {position});
     }
 
-    static void ReportBoss(const std::string& id) {
-        Globals<KillBossEvent>::Publish(WorldProvider::ScenarioWorld(), {id});
-    }
+    void ReportBoss(const std::string& id) const { Globals<KillBossEvent>::Publish(_worlds->ScenarioWorld(), {id}); }
 
+    Ref<RunWorlds> _worlds;
     Filter<DeathEvent, Without<PlayerTag>> _mortals{World()};
     Filter<DeathEvent, CharacterIdComponent, EnemyTag> _enemies{World()};
     Filter<DeathEvent, CharacterIdComponent, BossTag> _bosses{World()};
@@ -161,12 +162,16 @@ private:
 
 class IncreaseHeroKillCountSystemOnEnemyDeath : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
-        if (_killed.IsEmpty() || WorldProvider::Hero().IsDead()) return;
-        Globals<ChangeKillCountAmountEvent>::RefPublishDelayed(WorldProvider::Hero()).Value += _killed.Count();
+        const Entity hero = _worlds->Hero();
+        if (_killed.IsEmpty() || hero.IsDead()) return;
+        Globals<ChangeKillCountAmountEvent>::RefPublishDelayed(hero).Value += _killed.Count();
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<DeathEvent, EnemyTag> _killed{World()};
 };
 

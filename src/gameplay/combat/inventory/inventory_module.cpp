@@ -1,6 +1,6 @@
 #include "gameplay/combat/inventory/inventory_module.h"
 
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "gameplay/combat/inventory/inventory_components.h"
@@ -12,11 +12,14 @@ namespace {
 
 class HandleOnInventoryChangedEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
-        if (!_changedHeroes.IsEmpty()) Globals<UpdateHeroInventoryGuiEvent>::Publish(WorldProvider::GuiWorld());
+        if (!_changedHeroes.IsEmpty()) Globals<UpdateHeroInventoryGuiEvent>::Publish(_worlds->GuiWorld());
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<OnInventoryChangedEvent, PlayerTag> _changedHeroes{World()};
 };
 

@@ -4,10 +4,13 @@
 
 namespace dravelund {
 
+class RunWorlds;
+
 // In a run: pays with what the hero has collected, and the rest from the wallet. It refuses mind dust.
 class CombinedPurchaser : public IPurchaser {
 public:
-    explicit CombinedPurchaser(WalletProvider& walletProvider) : _walletProvider(walletProvider) {}
+    CombinedPurchaser(WalletProvider& walletProvider, const RunWorlds& worlds)
+        : _walletProvider(walletProvider), _worlds(worlds) {}
 
     bool CanAfford(CurrencyEnum currency, int price) const override;
     bool TryMakingPurchase(CurrencyEnum currency, int price) override;
@@ -17,8 +20,11 @@ public:
 
 private:
     int Total(CurrencyEnum currency) const;
+    int HeroAmount(CurrencyEnum currency) const;
+    void TakeFromHero(CurrencyEnum currency, int amount) const;
 
     WalletProvider& _walletProvider;
+    const RunWorlds& _worlds;
 };
 
 } // namespace dravelund

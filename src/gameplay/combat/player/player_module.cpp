@@ -3,10 +3,9 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/motion_components.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
 #include "gameplay/abilities/dash/dash_components.h"
@@ -72,8 +71,8 @@ private:
     }
 
     // Only a cell that is more blocked than its own stops the hero, who can therefore always walk out of an obstacle.
-    static Vec2 SlideAlongObstacles(Vec2 position, Vec2 direction) {
-        const ObstacleMapSystem& map = *ObstacleMapSystem::Instance();
+    Vec2 SlideAlongObstacles(Vec2 position, Vec2 direction) const {
+        const auto& map = Injected<const ObstacleMapSystem>();
         const Vec2i cell = map.WorldToGrid(position), ahead = cell + ToInt2(glm::sign(direction));
         const float heat = map.HeatAt(cell);
         return {map.HeatAt({ahead.x, cell.y}) > heat ? 0 : direction.x,
@@ -89,45 +88,54 @@ private:
 
 class AimingPlayerSystem : public System {
 public:
+    void Init() override { _clock = Injected<TimeTracker>(); }
+
     void Run() override {
         const Vec2 direction = DirectionOf(InputService::AimingAxis());
         for (auto [entity, aim] : _aimers) {
             _recorder.Record(aim, direction);
-            if (direction != Vec2()) aim.RecentUsageTime = TimeTracker::Instance()->TotalTime();
+            if (direction != Vec2()) aim.RecentUsageTime = _clock->TotalTime();
         }
     }
 
 private:
+    Ref<TimeTracker> _clock;
     DirectionRecorder _recorder;
     Filter<InputAimingDirectionComponent> _aimers{World()};
 };
 
 class HandleChangeHeroCoinsAmountEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = _worlds->Hero();
         if (_changes.IsEmpty() || hero.IsDead()) return;
         const float gain = hero.Get<CoinsGainComponent>().GetClampedValue() / 100;
         for (auto [entity, change] : _changes)
             hero.Get<CollectedCoinsComponent>().Amount += gain * static_cast<float>(change.Amount);
-        Globals<UpdateCollectedItemsGuiEvent>::PublishDelayed(WorldProvider::GuiWorld());
+        Globals<UpdateCollectedItemsGuiEvent>::PublishDelayed(_worlds->GuiWorld());
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<ChangeHeroCoinsAmountEvent> _changes{World()};
 };
 
 class HandleChangeHeroKeysAmountEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = _worlds->Hero();
         if (_changes.IsEmpty() || hero.IsDead()) return;
         for (auto [entity, change] : _changes)
             hero.Get<CollectedKeysComponent>().Amount += change.Amount;
-        Globals<UpdateCollectedItemsGuiEvent>::PublishDelayed(WorldProvider::GuiWorld());
+        Globals<UpdateCollectedItemsGuiEvent>::PublishDelayed(_worlds->GuiWorld());
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<ChangeHeroKeysAmountEvent> _changes{World()};
 };
 
@@ -161,18 +169,21 @@ Routine DropGoldFrameByFrame(AssetRef<DropData> drop, int amount, Vec2 centre) {
 // The scenario's rule: gold around the hero when the exit portal opens, more for each whole minute of the stage.
 class PortalGoldRuleSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         if (_rules.IsEmpty() || _portals.IsEmpty()) return;
-        const Entity hero = WorldProvider::Hero(), scenario = WorldProvider::Scenario();
+        const Entity hero = _worlds->Hero(), scenario = _worlds->Scenario();
         if (hero.IsDead() || scenario.IsDead()) return;
         const auto [holder, rule] = _rules.First();
         const int seconds = scenario.Get<ScenarioTimerComponent>().ScenarioTimeInSeconds;
         const int amount = rule.InitialReward + rule.RewardPerMinuteOfGame * (seconds / 60);
         const Vec2 centre = RandomOffset(hero.Get<PositionComponent>().Position(), GoldScatter);
-        CoroutineRunner::Instance().StartRoutine(DropGoldFrameByFrame(rule.GoldDrop, amount, centre));
+        StartRoutine(DropGoldFrameByFrame(rule.GoldDrop, amount, centre));
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<PassiveInGameGoldRuleComponent> _rules{World()};
     Filter<SpawnPortalEvent> _portals{World()};
 };
@@ -180,9 +191,11 @@ private:
 // The scenario's rule: the books that it chose, near the hero, when the exit portal opens.
 class SpawnBookOnPortalSpawnSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         if (_rules.IsEmpty() || _portals.IsEmpty()) return;
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = _worlds->Hero();
         if (hero.IsDead()) return;
         for (auto [holder, rule] : _rules)
             rule.BookDrop->TrySpawnDropAt(RandomOffset(hero.Get<PositionComponent>().Position(), BookScatter), true,
@@ -190,20 +203,26 @@ public:
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<SpawnBookOnPortalSpawnComponent> _rules{World()};
     Filter<SpawnPortalEvent> _portals{World()};
 };
 
 class PlayerDashSystem : public System {
 public:
-    void Init() override { InputService::SwipePerformedEvent().Subscribe(this, HandleSwipePerformedEvent); }
+    void Init() override {
+        _worlds = Injected<RunWorlds>();
+        InputService::SwipePerformedEvent().Subscribe(this, [this](Vec2 direction) { Dash(direction); });
+    }
 
 private:
-    static void HandleSwipePerformedEvent(Vec2 direction) {
-        const Entity hero = WorldProvider::Hero();
+    void Dash(Vec2 direction) const {
+        const Entity hero = _worlds->Hero();
         if (hero.IsDead() || !hero.Has<InputEnabledTag>() || !HasDashCharge(hero)) return;
         Globals<PerformDashEvent>::PublishDelayed(hero, {GetModifyDirection(hero, direction)});
     }
+
+    Ref<RunWorlds> _worlds;
 };
 
 } // namespace

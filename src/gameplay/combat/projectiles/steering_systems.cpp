@@ -98,7 +98,7 @@ void UpdateBounceOffSystem::Run() {
 }
 
 void UpdateBounceOffSystem::BounceOffObstacles() const {
-    const ObstacleMapSystem& map = *ObstacleMapSystem::Instance();
+    const auto& map = Injected<const ObstacleMapSystem>();
     for (auto [projectile, bounces, position, motion] : _offObstacles) {
         const Vec2i cell = map.WorldToGrid(position.Position());
         if (map.HeatAt(cell) > 0 && SpendBounce(projectile, bounces.BounceCountLeft))
@@ -107,7 +107,7 @@ void UpdateBounceOffSystem::BounceOffObstacles() const {
 }
 
 void UpdateBounceOffSystem::BounceOffScreen() const {
-    const CameraController& view = CameraController::Instance();
+    const auto& view = Injected<const CameraController>();
     for (auto [projectile, bounces, position, motion] : _offScreen) {
         const Vec2 turned = ScreenBounce(view, position.Position(), motion.Velocity);
         if (SqrLength(turned - motion.Velocity) < LeastSqrBounce) continue;

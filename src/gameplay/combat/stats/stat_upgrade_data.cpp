@@ -27,7 +27,6 @@ int StatUpgradeData::GetCurrentLevel() const {
 void StatUpgradeData::SetCurrentLevel(int value) const {
     if (value < 1 || value > MaxLevel) throw Error("value is out of range: {0} has no level {1}", Type, value);
     StorageService::Instance().StatUpgradeLevels().SetValueByEnum(Type, value);
-    StorageService::Instance().SaveAll();
 }
 
 float StatUpgradeData::CurrentLevelValue() const {

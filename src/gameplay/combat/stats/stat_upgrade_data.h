@@ -25,7 +25,7 @@ public:
 
     // 0 until it has been upgraded.
     int GetCurrentLevel() const;
-    // Saves. Throws outside 1 to MaxLevel.
+    // The save's provider keeps it. Throws outside 1 to MaxLevel.
     void SetCurrentLevel(int value) const;
     // The whole change to the stat. A saved level beyond the table is first brought back to its end.
     float CurrentLevelValue() const;

@@ -1,6 +1,6 @@
 #include "gameplay/combat/stats/stats_module.h"
 
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "gameplay/combat/damage/damage_components.h"
@@ -25,11 +25,14 @@ private:
 
 class HandleOnStatsChangeEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
-        if (!_changedHeroes.IsEmpty()) Globals<UpdateHeroStatsGuiEvent>::Publish(WorldProvider::GuiWorld());
+        if (!_changedHeroes.IsEmpty()) Globals<UpdateHeroStatsGuiEvent>::Publish(_worlds->GuiWorld());
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<OnStatsChangeEvent, PlayerTag> _changedHeroes{World()};
 };
 

@@ -5,14 +5,18 @@
 
 namespace dravelund {
 
+class RunWorlds;
+
 // The game world adds these two in this order.
 class TrackRectTriggersSystem : public System {
 public:
     static constexpr int FrameDelay = 5;
 
+    void Init() override;
     void Run() override;
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<HeroTriggerRectComponent> _triggers{World()};
 };
 

@@ -3,8 +3,8 @@
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/ecs/world_space.h"
 #include "core/events/globals.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
@@ -22,6 +22,8 @@ namespace {
 // In whole units, because every move has the obstacle map made anew.
 class MoveWorldCenterPositionSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         const Vec2 target = glm::floor(GetWorldPivotPosition());
         if (Length(WorldSpace::WorldRect().Center() - target) < RoundingError) return;
@@ -32,10 +34,12 @@ public:
 private:
     static constexpr float RoundingError = 0.01f;
 
-    static Vec2 GetWorldPivotPosition() {
-        const Entity hero = WorldProvider::Hero();
+    Vec2 GetWorldPivotPosition() const {
+        const Entity hero = _worlds->Hero();
         return hero.IsAlive() ? hero.Get<PositionComponent>().Position() : Vec2();
     }
+
+    Ref<RunWorlds> _worlds;
 };
 
 class RelocateEntitiesOutsideWorldSystem : public System {
@@ -44,7 +48,7 @@ public:
         const Rect field = WorldSpace::WorldRect();
         for (auto [entity, position] : _entities)
             if (!field.Contains(position.Position()))
-                position.SetPosition(CameraController::Instance().GetRandomPositionOutsideOfScreenView());
+                position.SetPosition(Injected<CameraController>().GetRandomPositionOutsideOfScreenView());
     }
 
 private:
@@ -55,7 +59,7 @@ class FlyTowardsOwnerOnExitWorldSpace : public System {
 public:
     void Run() override {
         for (auto [shot, turns, velocity, projectile, position, speed] : _shots) {
-            if (CameraController::Instance().IsInsideFOV(position.Position())) continue;
+            if (Injected<const CameraController>().IsInsideFOV(position.Position())) continue;
             if (turns.Count <= 0) return Globals<DestroyEntityEvent>::Publish(shot);
             --turns.Count;
             const Entity owner = projectile.ProjectileOwner;
@@ -74,10 +78,13 @@ private:
 
 class GenerateWorldNearPlayerSystem : public System {
 public:
-    void Init() override { StartRoutine(SetUp()); }
+    void Init() override {
+        _worlds = Injected<RunWorlds>();
+        StartRoutine(SetUp());
+    }
 
     void Run() override {
-        const Entity hero = WorldProvider::Hero();
+        const Entity hero = _worlds->Hero();
         if (!_worldGenerator || hero.IsDead()) return;
         if (!_mapChanges.IsEmpty()) {
             auto [entity, change] = _mapChanges.First();
@@ -95,15 +102,16 @@ public:
 
 private:
     Routine SetUp() {
-        while (!HasGround(WorldProvider::Scenario()))
+        while (!HasGround(_worlds->Scenario()))
             co_await NextFrame();
-        const auto& ground = WorldProvider::Scenario().Get<RunGroundComponent>();
+        const auto& ground = _worlds->Scenario().Get<RunGroundComponent>();
         _worldGenerator.emplace(*ground.Ground, ground.StageIndex, ground.Config);
         _worldGenerator->GenerateMap(_cell);
     }
 
     static bool HasGround(Entity scenario) { return scenario.IsAlive() && scenario.Has<RunGroundComponent>(); }
 
+    Ref<RunWorlds> _worlds;
     std::optional<WorldGenerator> _worldGenerator;
     Vec2i _cell; // The hero's, who starts at the origin.
     Filter<ChangeGameWorldEvent> _mapChanges{World()};

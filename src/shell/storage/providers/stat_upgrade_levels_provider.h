@@ -6,10 +6,14 @@
 
 namespace dravelund {
 
+class IStorageService;
+
 // The levels of the soul stats, which all heroes share, and how many upgrades were bought for each hero.
 class StatUpgradeLevelsProvider {
 public:
-    explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels) : _levels(levels) {}
+    // Over the save's record it saves each level that is set; over a record of its own, such as a preview's, nothing.
+    explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels, IStorageService* save = nullptr)
+        : _levels(levels), _save(save) {}
 
     // Both throw for an unknown stat, and the setter for a level below 1.
     int GetValueByEnum(StatEnum type) const;
@@ -31,6 +35,7 @@ private:
     int* FindLevel(StatEnum type) const;
 
     StatUpgradeLevels& _levels;
+    IStorageService* _save;
 };
 
 } // namespace dravelund

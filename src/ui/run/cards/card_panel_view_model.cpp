@@ -16,7 +16,8 @@ void CardPanelViewModel::SetupCards(std::vector<AssetRef<BaseItemData>> itemsDat
 }
 
 bool CardPanelViewModel::TryUnlockCardWithKeys() {
-    return CombinedPurchaser(_storage.Wallet()).TryMakingPurchase(CurrencyEnum::Key, UnlockPrice);
+    return CombinedPurchaser(_storage.Wallet(), WorldProvider::Instance().Worlds())
+        .TryMakingPurchase(CurrencyEnum::Key, UnlockPrice);
 }
 
 int CardPanelViewModel::GetKeysAmount() const {

@@ -2,6 +2,7 @@
 
 #include "commerce/monetisation/analytics/events/run_events.h"
 #include "commerce/monetisation/analytics/i_analytics_service.h"
+#include "core/ecs/world_provider.h"
 #include "core/utils/coroutine_extensions.h"
 #include "core/utils/coroutine_runner.h"
 #include "gameplay/combat/inventory/base_item_data.h"
@@ -45,7 +46,7 @@ void LevelUpScreenViewModel::RerollSkipAd() {
 }
 
 void LevelUpScreenViewModel::RerollKeys() {
-    CombinedPurchaser purchaser(_storage.Wallet());
+    CombinedPurchaser purchaser(_storage.Wallet(), WorldProvider::Instance().Worlds());
     if (!purchaser.TryMakingPurchase(CurrencyEnum::Key, RerollPrice)) return;
     _hud.UpdateKeysAmount();
     _hud.UpdateCoinsAmount();
@@ -54,7 +55,7 @@ void LevelUpScreenViewModel::RerollKeys() {
 }
 
 int LevelUpScreenViewModel::GetCurrentKeysCount() const {
-    return CombinedPurchaser(_storage.Wallet()).GetTotalKeys();
+    return CombinedPurchaser(_storage.Wallet(), WorldProvider::Instance().Worlds()).GetTotalKeys();
 }
 
 } // namespace dravelund
