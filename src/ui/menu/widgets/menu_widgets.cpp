@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
+#include "engine/ui/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,24 @@ void ScrollSnap::SelectElement(int index) {
     _content->SetPosition(position);
 }
 
+// A content laid out by a group is padded at each end by half of what its view leaves beside the end element, so that
+// the first and the last can come to the middle of a view of any width, as the others do.
+void ScrollSnap::PadEnds() const {
+    const Ref<LayoutGroup> group = _content->GetObject().GetComponent<LayoutGroup>();
+    const RectTransform* view = RectTransform::Of(&_scrollRect->GetObject());
+    if (!group || !view) return;
+    const auto beside = [&](const Ref<RectTransform>& element) {
+        return std::max(Along(view->LocalRect().Size()) - Along(element->LocalRect().Size()), 0.0f) / 2;
+    };
+    Insets padding = group->Padding();
+    (_mode == Mode::Horizontal ? padding.Left : padding.Top) = beside(_elements.front());
+    (_mode == Mode::Horizontal ? padding.Right : padding.Bottom) = beside(_elements.back());
+    group->SetPadding(padding);
+}
+
 void ScrollSnap::Update() {
     if (_elements.empty()) return;
+    PadEnds();
     const float viewport = Along(_viewport->Position());
     int nearest = 0;
     for (int i = 0; i < std::ssize(_elements); ++i)

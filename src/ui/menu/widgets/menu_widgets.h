@@ -34,7 +34,9 @@ public:
 
 private:
     void Update() override;
+    void PadEnds() const;
     float Along(Vec3 position) const { return _mode == Mode::Horizontal ? position.x : position.y; }
+    float Along(Vec2 size) const { return _mode == Mode::Horizontal ? size.x : size.y; }
 
     float _snapSpeed = 10;
     float _stopSnapVelocity = 200;
