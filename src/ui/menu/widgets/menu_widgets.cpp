@@ -23,6 +23,7 @@ void ScrollSnap::Describe(Fields& fields) {
     fields("snapSpeed", _snapSpeed).AtLeast(0);
     fields("stopSnapVelocity", _stopSnapVelocity).AtLeast(0);
     fields("mode", _mode);
+    fields("padEnds", _padEnds);
     fields("viewport", _viewport).Required();
     fields("content", _content).Required();
     fields("scrollRect", _scrollRect).Required();
@@ -35,12 +36,12 @@ void ScrollSnap::SelectElement(int index) {
     _content->SetPosition(position);
 }
 
-// A content laid out by a group is padded at each end by half of what its view leaves beside the end element, so that
-// the first and the last can come to the middle of a view of any width, as the others do.
+// With `padEnds`, a content laid out by a group is padded at each end by half of what its view leaves beside the end
+// element, so that the first and the last can come to the middle of a view of any width, as the others do.
 void ScrollSnap::PadEnds() const {
     const Ref<LayoutGroup> group = _content->GetObject().GetComponent<LayoutGroup>();
     const RectTransform* view = RectTransform::Of(&_scrollRect->GetObject());
-    if (!group || !view) return;
+    if (!_padEnds || !group || !view) return;
     const auto beside = [&](const Ref<RectTransform>& element) {
         return std::max(Along(view->LocalRect().Size()) - Along(element->LocalRect().Size()), 0.0f) / 2;
     };

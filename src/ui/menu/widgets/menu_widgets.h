@@ -41,6 +41,7 @@ private:
     float _snapSpeed = 10;
     float _stopSnapVelocity = 200;
     Mode _mode = Mode::Horizontal;
+    bool _padEnds = false;
     Ref<RectTransform> _viewport, _content;
     Ref<ScrollRect> _scrollRect; // Its drag is the player's.
     std::vector<Ref<RectTransform>> _elements;
