@@ -201,7 +201,8 @@ Label::Fit Label::FitAt(float size) const {
     fit.Fits = height <= room.y && std::ranges::none_of(fit.Lines, [&](const TextLine& line) {
                    return line.BreaksWord || line.Width > room.x;
                });
-    fit.InkInside = InkInside(fit.Lines, room.y);
+    // Without the slack: the ink has its own margin, and a slack of an em's hundredth is a unit at a large size.
+    fit.InkInside = InkInside(fit.Lines, box.y / std::max(size, 1e-6f));
     return fit;
 }
 
