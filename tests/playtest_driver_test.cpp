@@ -92,7 +92,9 @@ children:
 // A picture fails on what a player would take for a broken screen, each shown by a small screen of the fault beside
 // its sound twin: letters that cross their box, an icon that crosses its row's frame (a badge set astride the corner
 // is meant), a row that a list cuts with no shade there to say that it scrolls, and a backdrop that stops short of the
-// screen's edge, whether nothing is drawn beneath it or a flat fill of the clear colour is.
+// screen's edge, whether nothing is drawn beneath it or a flat fill of the clear colour is. The faults that players
+// notice cross by a few units, as a name wrapped onto two lines whose letters reach just past its box, or an icon that
+// sinks a little past its row.
 TEST(PlaytestDriver, FailsOnWhatIsCutCrossedOrBare) {
     constexpr const char* Screen = R"(
 components: [EventSystem]
@@ -106,8 +108,8 @@ children:
       Beneath: {{anchor: bottom-stretch, size: [0, {1}], components: [Image: {{color: ink}}]}}
       {2}
 )";
-    constexpr const char* Words = "Words: {{size: [600, {0}], components: [Label: {{text: Moth Lantern, size: 120, "
-                                  "lineHeight: {1}}}]}}";
+    constexpr const char* Words = "Words: {{size: [{0}, {1}], components: [Label: {{text: Moth Lantern, size: 120, "
+                                  "lineHeight: {2}}}]}}";
     constexpr const char* Row = R"(Row:
         size: [500, 120]
         children:
@@ -126,10 +128,14 @@ children:
               Second: {{like: ui/kit/panel, components: [LayoutElement: {{preferred: [500, 200]}}]}})";
     const auto on = [&](const std::string& part) { return Format(Screen, 0, 0, part); };
     const std::vector<std::pair<std::string, const char*>> cases{
-        {on(Format(Words, 300, 1.2)), ""},
-        {on(Format(Words, 120, 0.5)), "\"Moth Lantern\" at Canvas/Words crosses its box at the bottom and the top"},
+        {on(Format(Words, 600, 300, 1.2)), ""},
+        {on(Format(Words, 600, 120, 0.5)),
+         "\"Moth Lantern\" at Canvas/Words crosses its box at the bottom and the top"},
+        {on(Format(Words, 420, 170, 0.6)), ""},
+        {on(Format(Words, 420, 162, 0.6)), "\"Moth Lantern\" at Canvas/Words crosses its box at the top, by 2"},
         {on(Format(Row, 0)), ""},
         {on(Format(Row, -40)), "the picture Canvas/Row/Icon crosses the frame of Canvas/Row/Back at the bottom"},
+        {on(Format(Row, -23)), "the picture Canvas/Row/Icon crosses the frame of Canvas/Row/Back at the bottom, by 3"},
         {on(Format(List, "like: ui/kit/scroll_list")), ""},
         {on(Format(List, "components: [ScrollRect: {content: Content}]")),
          "the picture Canvas/List/Content/Second is cut by Canvas/List, with no sign that it scrolls, at the bottom"},

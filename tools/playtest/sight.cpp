@@ -41,9 +41,12 @@ constexpr int SettlingFrames = 3;
 
 const ScaleWatch* current = nullptr;
 
-// What drawing may stray past an edge, in the layouts' units: its smoothing and rounding, and a knob a little taller
-// than its track.
-constexpr float StrayUnits = 8;
+// What drawing may stray past an edge, in the layouts' units: the rounding of a layout's sums. A glyph's bounds are
+// taken without the margin its smoothing is drawn in, so a letter that reaches this far past its box is set across it.
+constexpr float StrayUnits = 1;
+// How near two edges must come to be taken for one: a back laid over the whole of a row, a backdrop over the whole
+// screen, a band beside a backdrop.
+constexpr float NearUnits = 8;
 // A band of the clear colour as wide as this is a gap between two pictures, not a missing one.
 constexpr int FewPixels = 4;
 // Drawn where nothing else is, in place of the clear colour, to find what is bare: a green that no screen uses.
@@ -64,17 +67,33 @@ float StrayPixels() {
     return StrayUnits * PixelsPerLayoutUnit();
 }
 
-// The sides at which `inner` reaches past `outer`, by more than a stray.
-Sides Beyond(const Rect& inner, const Rect& outer, float stray = StrayPixels()) {
-    const Vec2 low = outer.Min() - inner.Min(), high = inner.Max() - outer.Max();
-    return {low.x > stray, low.y > stray, high.x > stray, high.y > stray};
+float NearPixels() {
+    return NearUnits * PixelsPerLayoutUnit();
 }
 
-std::string Named(const Sides& sides) {
+// How far `inner` reaches past `outer` at each side, in pixels: left, bottom, right and top.
+std::array<float, 4> Reach(const Rect& inner, const Rect& outer) {
+    const Vec2 low = outer.Min() - inner.Min(), high = inner.Max() - outer.Max();
+    return {low.x, low.y, high.x, high.y};
+}
+
+// The sides at which `inner` reaches past `outer`, by more than a stray.
+Sides Beyond(const Rect& inner, const Rect& outer, float stray = StrayPixels()) {
+    const std::array<float, 4> reach = Reach(inner, outer);
+    return {reach[0] > stray, reach[1] > stray, reach[2] > stray, reach[3] > stray};
+}
+
+// The sides, and the farthest that `inner` reaches past `outer` at any of them, in the layouts' units, so that a fault
+// says how much its screen must give.
+std::string Named(const Sides& sides, const Rect& inner, const Rect& outer) {
     std::vector<std::string> names;
+    float farthest = 0;
     for (int side = 0; side < 4; ++side)
-        if (sides[side]) names.emplace_back(SideNames[side]);
-    return "the " + Join(names, " and the ");
+        if (sides[side]) {
+            names.emplace_back(SideNames[side]);
+            farthest = std::max(farthest, Reach(inner, outer)[side]);
+        }
+    return Format("the {0}, by {1} units", Join(names, " and the "), ToText(farthest / PixelsPerLayoutUnit(), "0.#"));
 }
 
 std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
@@ -104,8 +123,8 @@ const GameObject* FrameAround(const GameObject& object) {
         const Rect whole = RectTransform::Of(above)->WorldBounds();
         for (const GameObject* child : above->Children())
             if (child != branch && IsFrame(*child) &&
-                Beyond(whole, RectTransform::Of(child)->WorldBounds()) == Sides{} &&
-                Beyond(RectTransform::Of(child)->WorldBounds(), whole) == Sides{})
+                Beyond(whole, RectTransform::Of(child)->WorldBounds(), NearPixels()) == Sides{} &&
+                Beyond(RectTransform::Of(child)->WorldBounds(), whole, NearPixels()) == Sides{})
                 return child;
     }
     return nullptr;
@@ -228,7 +247,7 @@ std::vector<Rect> Backdrops(Vec2 screen, Axis band) {
         if (!image->IsActiveAndEnabled() || !image->GetSprite() || image->GetColor().A < FaintestEdge) continue;
         const std::optional<Rect> shown = VisibleScreenRect(image->GetObject());
         if (!shown) continue;
-        const Sides shortOf = Beyond(Rect::Between({}, screen), *shown);
+        const Sides shortOf = Beyond(Rect::Between({}, screen), *shown, NearPixels());
         if (band == Vertical ? !shortOf[0] && !shortOf[2] : !shortOf[1] && !shortOf[3]) backdrops.push_back(*shown);
     }
     return backdrops;
@@ -247,12 +266,14 @@ void FindCrossingsOf(Graphic& graphic, std::vector<std::string>& faults) {
     const std::optional<Rect> clip = Canvas::StateOf(object).Clip;
     const std::optional<Rect> shown = drawn && clip ? Overlap(*drawn, *clip) : drawn;
     if (!shown) return;
-    const auto report = [&](const Sides& sides, const std::string& what) {
+    const auto report = [&](const Sides& sides, const Rect& inner, const Rect& outer, const std::string& what) {
         if (std::ranges::any_of(sides, std::identity()))
-            faults.push_back(Format("{0} {1} at {2}", Describe(graphic), what, Named(sides)));
+            faults.push_back(Format("{0} {1} at {2}", Describe(graphic), what, Named(sides, inner, outer)));
     };
-    if (dynamic_cast<const Label*>(&graphic))
-        report(Beyond(*shown, RectTransform::Of(&object)->WorldBounds()), "crosses its box");
+    if (dynamic_cast<const Label*>(&graphic)) {
+        const Rect box = RectTransform::Of(&object)->WorldBounds();
+        report(Beyond(*shown, box), *shown, box, "crosses its box");
+    }
     // A light, a shade or a veil over the whole screen has no edge of its own to cross with.
     const bool edged =
         graphic.GetColor().A >= FaintestEdge && Beyond(Rect::Between({}, Screen::Size()), *shown) != Sides{};
@@ -260,11 +281,12 @@ void FindCrossingsOf(Graphic& graphic, std::vector<std::string>& faults) {
         // Wholly outside it, a picture is set beside the frame and crosses none of its edges.
         const Rect bounds = RectTransform::Of(frame)->WorldBounds();
         if (Overlap(*shown, bounds))
-            report(Without(Without(Beyond(*shown, bounds), SetAcross(object, *frame)), Beside(*shown, bounds)),
-                   Format("crosses the frame of {0}", frame->Path()));
+            report(Without(Without(Beyond(*shown, bounds), SetAcross(object, *frame)), Beside(*shown, bounds)), *shown,
+                   bounds, Format("crosses the frame of {0}", frame->Path()));
     }
     if (const GameObject* view = edged ? ViewAround(object) : nullptr)
-        report(CutUnsigned(*drawn, *view), Format("is cut by {0}, with no sign that it scrolls,", view->Path()));
+        report(CutUnsigned(*drawn, *view), *drawn, RectTransform::Of(view)->WorldBounds(),
+               Format("is cut by {0}, with no sign that it scrolls,", view->Path()));
 }
 
 // What a scale makes of a text's height and width: the smaller, whichever way it faces.
@@ -411,8 +433,8 @@ Objection FindBareBands() {
     const Vec2i size = frame.Picture.Size();
     const auto borders = [&](Axis axis, int from, int to) {
         return std::ranges::any_of(Backdrops(Vec2(size), axis), [&](const Rect& backdrop) {
-            return std::abs(backdrop.Min()[axis] - to) <= StrayPixels() ||
-                   std::abs(backdrop.Max()[axis] - from) <= StrayPixels();
+            return std::abs(backdrop.Min()[axis] - to) <= NearPixels() ||
+                   std::abs(backdrop.Max()[axis] - from) <= NearPixels();
         });
     };
     std::vector<std::string> faults;

@@ -178,13 +178,13 @@ const ShapedText& Label::Shaped() const {
 const Label::Fit& Label::Fitted() const {
     if (_fit && _fit->Box == GetRect().Size()) return *_fit;
     _fit = FitAt(_size);
-    if (_fit->Fits || !_minSize || *_minSize >= _size) return *_fit;
+    if (_fit->Clear() || !_minSize || *_minSize >= _size) return *_fit;
 
     _fit = FitAt(*_minSize);
     float tooLarge = _size;
-    for (int step = 0; step < SizeSearchSteps && _fit->Fits; ++step) {
+    for (int step = 0; step < SizeSearchSteps && _fit->Clear(); ++step) {
         Fit attempt = FitAt((_fit->Size + tooLarge) / 2);
-        if (attempt.Fits)
+        if (attempt.Clear())
             _fit = std::move(attempt);
         else
             tooLarge = attempt.Size;
@@ -201,7 +201,31 @@ Label::Fit Label::FitAt(float size) const {
     fit.Fits = height <= room.y && std::ranges::none_of(fit.Lines, [&](const TextLine& line) {
                    return line.BreaksWord || line.Width > room.x;
                });
+    // Without the slack: the ink has its own margin, and a slack of an em's hundredth is a unit at a large size.
+    fit.InkInside = InkInside(fit.Lines, box.y / std::max(size, 1e-6f));
     return fit;
+}
+
+// The lines' room leaves a capital's ink inside, but a descender below the last line, or an accent above the first,
+// may reach past a rectangle made to measure: a size that shrinks to fit shrinks until they are inside too.
+bool Label::InkInside(const std::vector<TextLine>& lines, float height) const {
+    if (lines.empty()) return true;
+    const auto reach = [&](const TextLine& line, float side) {
+        float farthest = 0;
+        for (const ShapedGlyph& glyph : Shaped().Glyphs().subspan(line.First, line.Count)) {
+            if (glyph.IsSpace || !glyph.Face) continue;
+            const Rect area = GlyphAtlas::Get().Find(*glyph.Face, glyph.Index).Area;
+            if (area.Width <= 0) continue;
+            const float edge =
+                side > 0 ? area.Max().y - GlyphAtlas::InkMargin() : area.Min().y + GlyphAtlas::InkMargin();
+            farthest = std::max(farthest, side * (glyph.Offset.y + edge));
+        }
+        return farthest;
+    };
+    const float count = static_cast<float>(lines.size());
+    const float top = -(height - count * _lineHeight) * (1 - _alignment.Point.y);
+    const float first = top - (_lineHeight + UsedFont().CapHeight()) / 2, last = first - (count - 1) * _lineHeight;
+    return first + reach(lines.front(), 1) <= 0 && last - reach(lines.back(), -1) >= -height;
 }
 
 void Label::Refit() {

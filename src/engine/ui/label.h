@@ -61,6 +61,10 @@ private:
         float Size;
         std::vector<TextLine> Lines;
         bool Fits;
+        // Whether the letters' ink, as they are set in the lines, stays inside the rectangle's height as well.
+        bool InkInside;
+
+        bool Clear() const { return Fits && InkInside; }
     };
 
     void OnEnable() override { MarkLayoutDirty(); }
@@ -72,6 +76,8 @@ private:
     const ShapedText& Shaped() const;
     const Fit& Fitted() const;
     Fit FitAt(float size) const;
+    // Whether the ink of those lines stays inside a rectangle that many ems high, placed as ForEachGlyph sets them.
+    bool InkInside(const std::vector<TextLine>& lines, float height) const;
     void Refit();
     void Reshape();
     void ForEachGlyph(const std::function<void(const ShapedGlyph&, Vec2 pen)>& visit) const;

@@ -4,8 +4,10 @@
 #include "engine/scene/component.h"
 
 namespace dravelund::engine {
+class Camera;
 class PlayableDirector;
-}
+class RectTransform;
+} // namespace dravelund::engine
 
 namespace dravelund::comics {
 
@@ -29,8 +31,14 @@ public:
     Event<> OnShowedPartEvent, OnShowedFirstPartEvent, OnShowedComicEvent;
 
 private:
+    void LateUpdate() override;
+
     float _secondPartTime = 0;
     Ref<engine::PlayableDirector> _playableDirector;
+    // The timeline's camera is kept from looking past the page's ends, which a screen wider than the one it was posed
+    // for would at the first and the last panels.
+    Ref<engine::Camera> _camera;
+    Ref<engine::RectTransform> _page;
 };
 
 } // namespace dravelund::comics

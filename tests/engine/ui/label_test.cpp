@@ -74,6 +74,20 @@ TEST_F(Labels, AutomaticSizeIsTheLargestThatFitsAndFollowsTheBox) {
     EXPECT_EQ(label.FontSize(), 20);
 }
 
+// A box made to the height of a line leaves a capital's ink inside but not a descender's, nor an accent's: shrinking to
+// fit goes on until those are inside too, and a text without them keeps the size its lines allow.
+TEST_F(Labels, ShrinkingToFitKeepsTheLettersInkInsideTheBox) {
+    Label& label = ShowLabel("[2000, 100]", "text: MOTH LANTERN, size: 100, minSize: 40");
+    EXPECT_EQ(label.FontSize(), 100);
+    for (const char* text : {"Moth Lantern", "Rusted Scalpel", "Apoplej\u00eda", "graveyard, and one"}) {
+        label.SetText(text);
+        const Rect box = BoundsOf("Text"), ink = label.DrawnBounds().value();
+        EXPECT_GE(ink.Min().y, box.Min().y - 0.01f) << text;
+        EXPECT_LE(ink.Max().y, box.Max().y + 0.01f) << text;
+        EXPECT_GT(label.FontSize(), 70) << text;
+    }
+}
+
 } // namespace
 
 } // namespace dravelund

@@ -76,6 +76,27 @@ TEST_F(ComicScene, OpensWideAndStopsForNextOnlyAtItsMarkers) {
     EXPECT_GT(Director().CurrentTime(), stop);
 }
 
+// Posed for 16:9, the timeline takes the camera to the page's first and last panels; on a wider screen it keeps the
+// view within the page's ends, all the way through.
+TEST_F(ComicScene, OnAWideScreenTheTimelineNeverLooksPastThePagesEnds) {
+    Screen::SetWindowSize({1680, 720});
+    Open(ShowComicType::ShowAllComic);
+    const auto across = [](float viewportX) {
+        const Ray ray = Camera::Main()->ViewportPointToRay({viewportX, 0.5f});
+        return (ray.Origin + ray.Direction * (-ray.Origin.z / ray.Direction.z)).x;
+    };
+    float leftmost = 0, rightmost = 0;
+    while (!Viewing()) {
+        RunFrames();
+        leftmost = std::min(leftmost, across(0));
+        rightmost = std::max(rightmost, across(1));
+        if (WaitsForNext()) Find("Interface/Playing/Next").Click();
+    }
+    EXPECT_GE(leftmost, -51.4f - 0.01f);
+    EXPECT_LE(rightmost, 51.4f + 0.01f);
+    EXPECT_LT(leftmost, -45.0f) << "the first panel was never reached";
+}
+
 TEST_F(ComicScene, EachModePlaysItsOwnPartThenLetsItBeLookedAt) {
     const struct {
         ShowComicType Type;

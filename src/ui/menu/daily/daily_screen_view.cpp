@@ -44,6 +44,7 @@ void DailyRewardListElement::Show(bool reward, bool claimed, bool locked) const 
 
 void DailyScreenView::Describe(Fields& fields) {
     fields("popup", _popup).Required();
+    fields("backdrop", _backdrop);
     fields("closeButton", _closeButton).Required();
     fields("collectButton", _collectButton).Required();
     fields("collectWithAdButton", _collectWithAdButton).Required();
@@ -61,6 +62,7 @@ void DailyScreenView::Inject(Container& services) {
 
 void DailyScreenView::Awake() {
     _popup->CloseInstantly();
+    if (_backdrop) _backdrop->SetActive(false);
     _elementTemplate->GetObject().SetActive(false);
     _closeButton->OnClick.Subscribe(this, [this] { ViewModel().ExitDailyScreen(); });
     _collectButton->OnClick.Subscribe(this, [this] { ViewModel().ClaimReward(); });
@@ -71,13 +73,18 @@ void DailyScreenView::Awake() {
 void DailyScreenView::SetViewModel(DailyScreenViewModel& viewModel) {
     BaseView::SetViewModel(viewModel);
     viewModel.ShowEvent.Subscribe(this, &DailyScreenView::Open);
-    viewModel.HideEvent.Subscribe(this, [this] { _popup->Close(); });
+    viewModel.HideEvent.Subscribe(this, [this] {
+        if (_backdrop) _backdrop->SetActive(false);
+        _popup->Close();
+    });
     viewModel.ChangedEvent.Subscribe(this, &DailyScreenView::Refresh);
     BuildList();
 }
 
 void DailyScreenView::Open() {
     Refresh();
+    // The menu hides the hub while the calendar is up, so that it would stand on nothing but its dimmer.
+    if (_backdrop) _backdrop->SetActive(true);
     _popup->Open();
     StartRoutine(ScrollToLastClaimed());
 }

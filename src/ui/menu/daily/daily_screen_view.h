@@ -53,6 +53,7 @@ private:
     Routine ScrollToLastClaimed();
 
     Ref<PopupPanelView> _popup;
+    Ref<GameObject> _backdrop;
     Ref<Button> _closeButton, _collectButton, _collectWithAdButton, _collectWithMidasButton;
     Ref<RectTransform> _listRoot;
     Ref<DailyRewardListElement> _elementTemplate;

@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
+#include "engine/ui/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@ void ScrollSnap::Describe(Fields& fields) {
     fields("snapSpeed", _snapSpeed).AtLeast(0);
     fields("stopSnapVelocity", _stopSnapVelocity).AtLeast(0);
     fields("mode", _mode);
+    fields("padEnds", _padEnds);
     fields("viewport", _viewport).Required();
     fields("content", _content).Required();
     fields("scrollRect", _scrollRect).Required();
@@ -34,8 +36,24 @@ void ScrollSnap::SelectElement(int index) {
     _content->SetPosition(position);
 }
 
+// With `padEnds`, a content laid out by a group is padded at each end by half of what its view leaves beside the end
+// element, so that the first and the last can come to the middle of a view of any width, as the others do.
+void ScrollSnap::PadEnds() const {
+    const Ref<LayoutGroup> group = _content->GetObject().GetComponent<LayoutGroup>();
+    const RectTransform* view = RectTransform::Of(&_scrollRect->GetObject());
+    if (!_padEnds || !group || !view) return;
+    const auto beside = [&](const Ref<RectTransform>& element) {
+        return std::max(Along(view->LocalRect().Size()) - Along(element->LocalRect().Size()), 0.0f) / 2;
+    };
+    Insets padding = group->Padding();
+    (_mode == Mode::Horizontal ? padding.Left : padding.Top) = beside(_elements.front());
+    (_mode == Mode::Horizontal ? padding.Right : padding.Bottom) = beside(_elements.back());
+    group->SetPadding(padding);
+}
+
 void ScrollSnap::Update() {
     if (_elements.empty()) return;
+    PadEnds();
     const float viewport = Along(_viewport->Position());
     int nearest = 0;
     for (int i = 0; i < std::ssize(_elements); ++i)

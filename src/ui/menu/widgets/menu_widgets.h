@@ -34,11 +34,14 @@ public:
 
 private:
     void Update() override;
+    void PadEnds() const;
     float Along(Vec3 position) const { return _mode == Mode::Horizontal ? position.x : position.y; }
+    float Along(Vec2 size) const { return _mode == Mode::Horizontal ? size.x : size.y; }
 
     float _snapSpeed = 10;
     float _stopSnapVelocity = 200;
     Mode _mode = Mode::Horizontal;
+    bool _padEnds = false;
     Ref<RectTransform> _viewport, _content;
     Ref<ScrollRect> _scrollRect; // Its drag is the player's.
     std::vector<Ref<RectTransform>> _elements;

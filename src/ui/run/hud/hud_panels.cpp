@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_rect.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "shell/storage/providers/preferences_provider.h"
@@ -297,11 +298,26 @@ void GuiSettingsPanel::Start() {
 void GuiSettingsPanel::TurnScreen() {
     switch (Screen::Orientation()) {
     case ScreenOrientation::Portrait:
-    case ScreenOrientation::PortraitUpsideDown: return Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+    case ScreenOrientation::PortraitUpsideDown: Screen::SetOrientation(ScreenOrientation::LandscapeLeft); break;
     case ScreenOrientation::LandscapeLeft:
-    case ScreenOrientation::LandscapeRight: return Screen::SetOrientation(ScreenOrientation::Portrait);
+    case ScreenOrientation::LandscapeRight: Screen::SetOrientation(ScreenOrientation::Portrait); break;
     default: return;
     }
+    _keepInView.Stop();
+    _keepInView = StartRoutine(KeepTurnInView());
+}
+
+// The sheet that holds the panel is laid out anew in the other shape, and would leave its scroll where it was, with
+// the button just pressed cut at its edge: the whole panel comes into sight.
+Routine GuiSettingsPanel::KeepTurnInView() {
+    // A turn takes a frame or two to reach the screen; a window that refuses it never does.
+    constexpr int MostFrames = 30;
+    const ScreenOrientation before = Screen::Orientation();
+    for (int frame = 0; frame < MostFrames && Screen::Orientation() == before; ++frame)
+        co_await NextFrame();
+    co_await NextFrame();
+    const Ref<ScrollRect> sheet = GetObject().GetComponentInParent<ScrollRect>();
+    if (sheet) sheet->ScrollIntoView(*RectTransform::Of(&GetObject()));
 }
 
 void ColorFilterController::Describe(Fields& fields) {

@@ -156,10 +156,12 @@ private:
     void OnEnable() override;
     void Start() override;
     void TurnScreen();
+    Routine KeepTurnInView();
 
     Ref<ToggleButton> _showDamageNumbersButton, _musicButton, _sfxButton, _showCorpsesButton, _vibrationButton,
         _postProcessingButton;
     Ref<Button> _orientationButton;
+    RoutineHandle _keepInView;
 };
 
 // Tints the whole run, fading from the colour of the moment.
