@@ -64,14 +64,6 @@ private:
     AssetRef<BaseStageEvent> _activeEvent;
 };
 
-// Logs its start, its stop and, once every sixty frames, that it runs.
-class TestStageEvent : public BaseStageEvent {
-public:
-    void StartEvent() override;
-    void UpdateEvent() override;
-    void StopEvent() override;
-};
-
 // On an entity of its own in the scenario world, until its time comes.
 struct PendingStageEventComponent {
     AssetRef<BaseStageEvent> StageEvent;

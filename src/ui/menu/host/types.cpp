@@ -47,8 +47,7 @@ namespace dravelund {
 void RegisterMenuHostTypes() {
     for (const MainMenuScreen& screen : MainMenuScreens())
         if (screen.AddTypes) screen.AddTypes();
-    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuStandaloneTemplatesRegistry, MainMenuMobileView,
-               MainMenuStandaloneView, PlayPanel, MainMenuButtonLabelsSizeController>();
+    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuMobileView, PlayPanel, MainMenuButtonLabelsSizeController>();
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ShopView, BookShopView, FastSelection, ShopNavigationButton, PurchasableProductsView,
