@@ -17,9 +17,6 @@ public:
     int GetMapVariantCounter() const { return _mapVariantCounter; }
     void SetMapVariantCounter(int value) { _mapVariantCounter = value; }
 
-    // Always empty: the heat leaderboard builds the text it posts from the heat level.
-    const std::string& Hll() const { return _hll; }
-
     // From and onto the present hero. Neither does anything without one, nor does a load before the first save.
     void SaveState();
     void LoadState() const;

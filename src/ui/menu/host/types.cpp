@@ -68,7 +68,7 @@ void RegisterMenuHostTypes() {
     Types::Add<UpgradeScreenMobileView, UpgradeButton, UpgradePriceText, MetaUpgradeLevelView, KeyRouletteButton,
                AdUpgradeButton, PurchasableUpgradesPanel, PurchasableUpgradeButton>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
-    Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher, RectFit>();
+    Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher>();
     Types::Add<HeatScreenView, HeatConditionView, HeatBarView, DescentScreenMobileView, DescentWorldUiElement,
                WorldSelectionDotView>();
     Types::Add<AchievementsMobileView, AchievementsList, AchievementProgressView, AchievementDescriptionView,
