@@ -64,7 +64,7 @@ TEST_F(ViewTest, ADurationBarDrainsOnTheClockOfTheRunAndGoesAtItsTime) {
         RunFrames();
         const auto bars = AllInScene<SliderBarComponent>();
         ASSERT_THAT(bars, SizeIs(1));
-        const Ref<SliderBarComponent> bar = bars[0];
+        const Ref<SliderBarComponent>& bar = bars[0];
         const Ref<Image> fill = bar->GetObject().Find("Frame/Fill")->GetComponent<Image>();
         EXPECT_EQ(fill->GetColor(), Color(0, 1, 1, 1));
         const Vec2 offset = bar->GetTransform().Position2D();
