@@ -20,8 +20,6 @@ public:
     Task<int> RequestReviewFlow() override;
     Task<int> LaunchReviewFlow() override;
 
-    int LaunchedCount() const { return _launched; }
-
 private:
     int _launched = 0;
 };

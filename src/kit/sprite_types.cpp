@@ -7,13 +7,14 @@
 #include "kit/vfx/aim_view.h"
 #include "kit/vfx/blood_moon_view.h"
 #include "kit/vfx_data.h"
+#include "kit/view/fill_gauge.h"
 
 namespace dravelund {
 
 void RegisterSpriteTypes() {
     Types::Add<CharacterAnimations, RenderQuadComponentProvider, RenderQuadSheetAnimator, SheetAnimationSo,
                SheetAnimator, SheetAnimatorRandomizer, VfxData>();
-    Types::Add<AimView, BloodMoonView, ImageSheetAnimator>();
+    Types::Add<AimView, BloodMoonView, FillGauge, ImageSheetAnimator>();
 }
 
 } // namespace dravelund

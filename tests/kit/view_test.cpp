@@ -10,6 +10,7 @@
 #include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "kit/view/buffs_view.h"
 #include "kit/view/charges_view.h"
+#include "kit/view/entity_factory_extensions.h"
 #include "kit/view/lives_view.h"
 #include "kit/view/orbiting_parts_view.h"
 #include "kit/view/overlay.h"
@@ -47,6 +48,41 @@ TEST_F(ViewTest, TheBarAndTheLivesFollowTheHeroAndEndWithThem) {
     RunFrames(2);
     EXPECT_FALSE(bar);
     EXPECT_THAT(AllInScene<LivesView>(), IsEmpty());
+}
+
+// A summon's bar rides its scene object; a massacre's follows its owner as an overlay. Either drains on the run's
+// clock, moves with its owner and goes when its entity's time is up, though the owner lives on.
+TEST_F(ViewTest, ADurationBarDrainsOnTheClockOfTheRunAndGoesAtItsTime) {
+    for (const bool overlay : {false, true}) {
+        SCOPED_TRACE(overlay ? "overlay" : "rider");
+        const Entity owner = NewEntityAt({});
+        GameObject& object = *Instantiate(LoadTemplate("abilities/turret/view"));
+        AddTransformComponents(owner, {}, object.GetTransform());
+        AddSceneObjectRef(owner, object, true);
+        const Entity holder = RequestDurationBar(
+            {.Owner = owner, .Duration = 2, .Offset = {0, 1.5f}, .Color = Color(0, 1, 1, 1), .Overlay = overlay});
+        RunFrames();
+        const auto bars = AllInScene<SliderBarComponent>();
+        ASSERT_THAT(bars, SizeIs(1));
+        const Ref<SliderBarComponent>& bar = bars[0];
+        const Ref<Image> fill = bar->GetObject().Find("Frame/Fill")->GetComponent<Image>();
+        EXPECT_EQ(fill->GetColor(), Color(0, 1, 1, 1));
+        const Vec2 offset = bar->GetTransform().Position2D();
+        EXPECT_GT(offset.y, 1);
+
+        owner.Get<PositionComponent>().SetPosition({4, 2});
+        RunSeconds(1);
+        EXPECT_THAT(bar->GetTransform().Position2D() - offset, IsAt(4, 2));
+        Clock->PauseGame();
+        RunSeconds(3);
+        EXPECT_NEAR(fill->FillAmount(), 0.5f, 0.03f);
+        Clock->UnpauseGame();
+        EXPECT_NEAR(RunUntil([&] { return !bar; }), 60, 4);
+        EXPECT_TRUE(holder.IsDead());
+        EXPECT_TRUE(owner.IsAlive());
+        owner.Get<DestroyEntityEvent>();
+        RunFrames();
+    }
 }
 
 TEST_F(ViewTest, AScaleChainReachesEachOfItsPointsAndTheSprite) {

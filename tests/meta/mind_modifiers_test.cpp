@@ -41,7 +41,7 @@ melt: {type: MeltMindModifier, id: melt, triggerCooldown: 12}
 saws: {type: ChainSawUpgradeModifier, id: saws}
 blizzard: {type: MassiveBlizzardZoneMindModifier, id: blizzard}
 decoy: {type: VarerozDecoyDashMindModifier, id: decoy, decoyAbility: {type: DecoyAbilityLogic, decoyViewTemplate: abilities/decoy/view,
-        decoyDuration: 3, explosionDamage: 30, barTemplate: presentation/slider_bar}}
+        decoyDuration: 3, explosionDamage: 30}}
 )");
         WorldProvider::Instance().Worlds().SetScenario(Scenario->NewEntity());
         WorldProvider::Scenario().Get<ScenarioModifiersComponent>();

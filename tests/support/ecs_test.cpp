@@ -13,8 +13,8 @@
 #include "engine/scene/game_object.h"
 #include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "kit/camera/camera_controller.h"
-#include "ledger/tracker/game_progression_tracker.h"
 #include "kit/post_processing/post_processing_controller.h"
+#include "ledger/tracker/game_progression_tracker.h"
 
 namespace dravelund {
 

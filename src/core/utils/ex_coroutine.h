@@ -61,12 +61,5 @@ private:
     ExCoroutine _exCoroutine;
 };
 
-inline namespace ExCoroutineExtensions {
-
-// Until HasFinished, so it does not wait for any run but the first.
-inline WaitForExCoroutine WaitFor(const ExCoroutine& exCoroutine) {
-    return WaitForExCoroutine(exCoroutine);
-}
-
-} // namespace ExCoroutineExtensions
+inline namespace ExCoroutineExtensions {} // namespace ExCoroutineExtensions
 } // namespace dravelund

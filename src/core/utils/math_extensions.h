@@ -46,11 +46,6 @@ int RandomSign();
 // Stops at the target. A negative step moves away from it.
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistanceDelta);
 
-// 0 at `start` and 1 at `target`, not clamped.
-inline float GetProgress(float start, float target, float value) {
-    return (value - start) / (target - start);
-}
-
 // The point clamped into the rectangle.
 Vec2 GetClosestPointBorder(const Rect& rect, Vec2 point);
 

@@ -55,8 +55,6 @@ public:
     void SetStep(double seconds) { _step = seconds; }
     // Moves the date, forwards or backwards, and no other time.
     void MoveCalendar(TimeSpan span) { _start = _start + span; }
-    void SetUtcOffset(TimeSpan offset) { _offset = offset; }
-    void SetSeed(std::uint64_t seed) { _seed = seed; }
 
 private:
     std::uint64_t _seed;

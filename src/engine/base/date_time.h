@@ -31,10 +31,8 @@ struct TimeSpan {
     int Seconds() const { return static_cast<int>(Ticks / TicksPerSecond % 60); }
 
     double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
-    double TotalMilliseconds() const { return TotalSeconds() * 1000; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
 
     // Without a style "[-][d.]hh:mm:ss[.fffffff]", which Parse reads. A style is made of d, h, m, s and f, doubled
     // for a leading zero, and a backslash keeps the next character as it is.
@@ -64,8 +62,6 @@ struct DateTime {
     int Month() const;
     int Day() const;
     TimeSpan TimeOfDay() const { return {Ticks % TimeSpan::TicksPerDay}; }
-    // The midnight that began this day.
-    DateTime Date() const { return *this - TimeOfDay(); }
 
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;

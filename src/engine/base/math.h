@@ -66,10 +66,6 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-inline bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 // The value wrapped into [0, length].
 inline float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);

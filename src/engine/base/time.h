@@ -20,7 +20,6 @@ public:
 
     static float Scale() { return _state.Scale; }
     static void SetScale(float scale) { _state.Scale = scale; }
-    static int TargetFrameRate() { return _state.FrameRate; }
     static void SetTargetFrameRate(int rate) { _state.FrameRate = rate; }
 
     // The application's clock; the machine's while there is no application.

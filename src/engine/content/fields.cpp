@@ -79,16 +79,6 @@ Field& Field::Mark(std::shared_ptr<FieldValidationAttribute> mark) {
     return *this;
 }
 
-Field& Field::NotInTemplate() {
-    ValidateInTemplate = false;
-    return *this;
-}
-
-Field& Field::Optional() {
-    RecursiveValidation = false;
-    return *this;
-}
-
 void Fields::Check(std::function<bool()> holds, std::string_view message) {
     if (_keepMarks) _checks.push_back({std::move(holds), message});
 }

@@ -139,10 +139,6 @@ struct Field {
     Field& Between(double least, double most);
     Field& Positive();
     Field& Mark(std::shared_ptr<FieldValidationAttribute> mark);
-    // The marks hold only in scenes: a template may leave the field to whoever uses it.
-    Field& NotInTemplate();
-    // For a struct that may be left out, although it has required fields of its own.
-    Field& Optional();
 
     FieldValue Inspect() const { return Type->Inspect(Value); }
     // Why the value lies outside the range, as validation and a failed load both say it.

@@ -28,21 +28,16 @@ public:
     static Ref<Camera> Main();
     static std::vector<Ref<Camera>> AllEnabled();
 
-    bool Orthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
     // Half the height of an orthographic view.
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
-    // Of a perspective view, from bottom to top, in degrees.
-    float FieldOfView() const { return _fieldOfView; }
-    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     // An orthographic camera with a negative `near` sees what is behind it too.
     void SetClipPlanes(float near, float far);
 
     Color Background() const { return _background; }
     void SetBackground(Color color) { _background = color; }
     AssetRef<ForwardRendererData> Passes() const { return _renderer; }
-    void SetPasses(AssetRef<ForwardRendererData> passes) { _renderer = passes; }
 
     // It draws only what would be drawn before this: an effect that shows what lies under it must see neither itself
     // nor what is drawn over it.

@@ -30,11 +30,9 @@ public:
     // About the pivot.
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }
-    bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
 
     // Every mode but Simple fills Size(), before scaling.
-    SpriteDrawMode DrawMode() const { return _drawMode; }
     void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
     Vec2 Size() const;
     void SetSize(Vec2 size) { _size = size; }

@@ -15,7 +15,6 @@ public:
     void Describe(Fields& fields) override;
     void Draw(DrawList& list) const override;
 
-    float WidthMultiplier() const { return _widthMultiplier; }
     void SetWidthMultiplier(float multiplier) { _widthMultiplier = multiplier; }
     void Clear() { _points.clear(); }
 

@@ -62,9 +62,4 @@ void Scheduler::StepEndOfFrame() {
     StepAll(true);
 }
 
-int Scheduler::RunningCount() {
-    return static_cast<int>(
-        std::ranges::count_if(PerApplication<Strands>().List, [](const auto& strand) { return !strand->Ended; }));
-}
-
 } // namespace dravelund::engine

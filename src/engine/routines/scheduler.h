@@ -11,7 +11,6 @@ public:
 
     static void StepRoutines();
     static void StepEndOfFrame();
-    static int RunningCount();
 };
 
 } // namespace dravelund::engine

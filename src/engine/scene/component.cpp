@@ -18,11 +18,6 @@ void Component::SetEnabled(bool enabled) {
     if (_awake) Refresh();
 }
 
-void Component::DestroyComponent() {
-    if (this == &GetTransform()) throw Error("The transform of {0} cannot be removed", _object->Path());
-    Hooks::DestroyLater(*this);
-}
-
 bool Component::AcceptsRoutines() const {
     return _object->AcceptsRoutines();
 }

@@ -38,9 +38,6 @@ public:
     // True from OnEnable to OnDisable.
     bool IsActiveAndEnabled() const { return _live; }
 
-    // Removes this component alone, at the end of the frame.
-    void DestroyComponent();
-
     // Takes what it needs from the scene's services, before Awake: container.Inject(_storage, _analytics).
     virtual void Inject(Container&) {}
 

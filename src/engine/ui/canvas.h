@@ -20,7 +20,6 @@ public:
     // The higher is drawn later and hit first.
     int SortingOrder() const { return _order.value_or(0); }
     void SetSortingOrder(int order) { _order = order; }
-    bool ReceivesInput() const { return _receivesInput; }
     void SetReceivesInput(bool receives) { _receivesInput = receives; }
 
     // Pixels to a canvas unit. Setting it fixes it, whatever the screen's size.

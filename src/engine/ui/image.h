@@ -27,7 +27,6 @@ public:
     // From 0 to 1.
     float FillAmount() const { return _fill; }
     void SetFillAmount(float amount) { SetMeshValue(_fill, amount > 0 ? Clamp01(amount) : 0); }
-    void SetFillOrigin(FillOrigin origin) { SetMeshValue(_fillOrigin, origin); }
 
 protected:
     void BuildMesh(Mesh& mesh) override;

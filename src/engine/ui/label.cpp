@@ -95,11 +95,6 @@ void Label::SetWraps(bool wraps) {
     if (std::exchange(_wraps, wraps) != wraps) Refit();
 }
 
-void Label::SetOutline(float width, Color color) {
-    SetMeshValue(_outline, Clamp(width, 0, GlyphAtlas::WidestOutline));
-    SetMeshValue(_outlineColor, color);
-}
-
 int Label::WorkCount() {
     return Work();
 }

@@ -40,8 +40,6 @@ public:
     void SetAlignment(Alignment alignment) { SetMeshValue(_alignment, alignment); }
     bool Wraps() const { return _wraps; }
     void SetWraps(bool wraps);
-    // The width is a share of the font size.
-    void SetOutline(float width, Color color);
 
     // At FontSize: the width without wrapping, and the height within the rectangle's width.
     float PreferredWidth() const { return Shaped().NaturalWidth() * FontSize(); }

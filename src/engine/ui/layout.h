@@ -37,11 +37,7 @@ public:
     void Describe(Fields& fields) override;
 
     bool IgnoresLayout() const { return _ignore; }
-    void SetIgnoresLayout(bool ignore) { SetLayoutValue(_ignore, ignore); }
     LayoutSizes Sizes(Axis axis) const { return {_min[axis], _preferred[axis], _flexible[axis]}; }
-    void SetMinSize(Vec2 size) { SetLayoutValue(_min, size); }
-    void SetPreferredSize(Vec2 size) { SetLayoutValue(_preferred, size); }
-    void SetFlexibleSize(Vec2 shares) { SetLayoutValue(_flexible, shares); }
 
 private:
     void OnEnable() override { MarkLayoutDirty(); }

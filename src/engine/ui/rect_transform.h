@@ -31,7 +31,6 @@ public:
     Vec2 AnchoredPosition() const { return _frame.AnchoredPosition; }
     Vec2 SizeDelta() const { return _frame.SizeDelta; }
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, AnchorMax()); }
     void SetAnchorMax(Vec2 max) { SetAnchors(AnchorMin(), max); }
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 position);

@@ -19,7 +19,6 @@ public:
     RectTransform& GetContent() const { return *_content; }
     RectTransform& Viewport() const;
     bool Scrolls(Axis axis) const { return _scrolls[axis]; }
-    void SetScrolls(Axis axis, bool scrolls) { _scrolls[axis] = scrolls; }
     MovementType Movement() const { return _movement; }
     void SetMovement(MovementType movement) { _movement = movement; }
 
@@ -31,7 +30,6 @@ public:
 
     // In canvas units a second.
     Vec2 Velocity() const { return _velocity; }
-    void SetVelocity(Vec2 velocity) { _velocity = velocity; }
     void StopMovement() { _velocity = {}; }
     bool IsDragging() const { return _drag.has_value(); }
 

@@ -28,12 +28,6 @@ void Slider::SetValueWithoutNotify(float value) {
     if (_handle) _handle->SetAnchors({x, _handle->AnchorMin().y}, {x, _handle->AnchorMax().y});
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Control::OnPointerDown(event);
     OnDrag(event);

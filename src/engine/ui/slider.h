@@ -14,7 +14,6 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
     float NormalizedValue() const { return InverseLerp(_min, _max, _value); }
-    void SetRange(float min, float max);
 
     void OnPointerDown(const PointerEvent& event) override;
     bool UsesDragThreshold() const override { return false; }

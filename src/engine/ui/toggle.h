@@ -12,7 +12,6 @@ public:
 
     bool IsOn() const { return _on; }
     void SetOn(bool on) { Change(on, true); }
-    void SetOnWithoutNotify(bool on) { Change(on, false); }
 
     Event<bool> OnValueChanged;
 

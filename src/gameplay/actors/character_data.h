@@ -28,7 +28,6 @@ public:
     std::string CharacterName() const { return NameKey ? NameKey.GetString() : _characterName; }
     AssetRef<SheetAnimationSo> IdleAnimation() const;
     AssetRef<Sprite> PreviewSprite() const;
-    void SetMexHealth(int value) { MaxHealth = value; }
 
     std::string CharacterId; // The save and the statistics know it by this.
     LocalizationKey NameKey;

@@ -66,7 +66,6 @@ public:
     float DistanceFromHeroToCenter() const;
     static std::vector<Vec2> CalculateLinePoints(Vec2 start, Vec2 target, float step);
 
-    const std::vector<Ref<ArenaBorderEntity>>& ActiveWalls() const { return _activeWalls; }
     int CurrentSize() const { return _currentSize; }
 
 private:

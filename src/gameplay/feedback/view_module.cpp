@@ -1,5 +1,6 @@
 #include "gameplay/feedback/view_module.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/movement.h"
@@ -17,6 +18,7 @@
 #include "kit/view/buffs_view.h"
 #include "kit/view/charges_view.h"
 #include "kit/view/emissive_sprite_blinker.h"
+#include "kit/view/entity_factory_extensions.h"
 #include "kit/view/lives_view.h"
 #include "kit/view/orbiting_parts_view.h"
 #include "kit/view/overlay.h"
@@ -82,6 +84,45 @@ public:
 
 private:
     Filter<CreateHealthBarEvent> _requests{World()};
+};
+
+class HandleCreateDurationBarEventSystem : public System {
+public:
+    void Run() override {
+        for (auto [holder, request] : _requests) {
+            if (request.Owner.IsDead()) continue;
+            const Ref<SliderBarComponent> bar = request.Overlay ? Overlay(holder, request) : Rider(holder, request);
+            if (!bar) continue;
+            bar->SetColor(request.Color);
+            StartRoutine(Drain(bar, request.Duration));
+        }
+    }
+
+private:
+    Ref<SliderBarComponent> Overlay(Entity holder, const CreateDurationBarEvent& request) const {
+        const auto bar = Instantiate(Injected<VfxData>().SliderBarTemplate, {.Parent = SceneObjectOf(request.Owner)});
+        AttachOverlay(holder, request.Owner, bar->GetObject(), request.Offset, InFront);
+        return bar;
+    }
+
+    Ref<SliderBarComponent> Rider(Entity holder, const CreateDurationBarEvent& request) const {
+        const auto* object = request.Owner.TryGet<RefComponent<GameObject>>();
+        if (!object || !object->Reference) return nullptr;
+        const auto bar = Instantiate<SliderBarComponent>(Injected<VfxData>().SliderBarTemplate, *object->Reference);
+        bar->GetTransform().SetLocalPosition({request.Offset, 0});
+        AddSceneObjectRef(holder, bar->GetObject(), true);
+        return bar;
+    }
+
+    static Routine Drain(Ref<SliderBarComponent> bar, float duration) {
+        for (float t = 0; t <= duration; t += Time::Delta()) {
+            if (!bar) co_return;
+            bar->SetValueNormalized(1 - t / duration);
+            co_await TimeTracker::CoroutineYield();
+        }
+    }
+
+    Filter<CreateDurationBarEvent> _requests{World()};
 };
 
 class HandleCreateAimEventSystem : public System {
@@ -183,6 +224,7 @@ void ViewModuleInjector::InjectSystems(SystemList& systems) const {
         .Add<LerpColorSystem>()
         .Add<UpdateChargesViewSystem>()
         .Add<HandleCreateHealthBarEventSystem>()
+        .Add<HandleCreateDurationBarEventSystem>()
         .Add<HandleCreateAimEventSystem>()
         .Add<HandleCreateLivesViewEventSystem>()
         .Add<HandleCreateBuffViewEventSystem>()
@@ -193,6 +235,7 @@ void ViewModuleInjector::InjectSystems(SystemList& systems) const {
 
 void ViewModuleInjector::InjectEvents(SystemList& systems) const {
     systems.OneFrame<CreateHealthBarEvent>()
+        .OneFrame<CreateDurationBarEvent>()
         .OneFrame<CreateAimEvent>()
         .OneFrame<CreateLivesViewEvent>()
         .OneFrame<CreateBuffViewEvent>();

@@ -82,7 +82,6 @@ public:
     void Describe(Fields& fields) override { _look.Describe(fields); }
 
     void DimTo(float target, float time);
-    void DimOutAfterRevive();
 
     float Power = 1; // The last written.
 
@@ -90,8 +89,6 @@ private:
     void Awake() override;
     void OnDestroy() override;
     Routine Dim(float target, float time);
-    Routine ReviveColour();
-    static Routine ReviveTime();
     void SetPower(float power);
 
     ScreenEffectLook _look;

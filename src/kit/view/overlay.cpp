@@ -6,16 +6,28 @@
 #include "engine/scene/game_object.h"
 #include "kit/lifetime/lifetime_components.h"
 #include "kit/view/entity_factory_extensions.h"
+#include "kit/view/view_events.h"
 
 namespace dravelund {
 
 Entity AttachOverlay(Entity owner, GameObject& object, Vec2 offset, float depthOffset) {
     const Entity overlay = EntityFactory::CreateEmptyEntity();
+    AttachOverlay(overlay, owner, object, offset, depthOffset);
+    return overlay;
+}
+
+void AttachOverlay(Entity overlay, Entity owner, GameObject& object, Vec2 offset, float depthOffset) {
     AddSceneObjectRef(overlay, object, true);
     SetParent(overlay, owner, offset);
     AddTransformComponents(overlay, owner.Get<PositionComponent>().Position() + offset, object.GetTransform());
     overlay.Get<PositionComponent>().SetDepthOffset(depthOffset);
-    return overlay;
+}
+
+Entity RequestDurationBar(const CreateDurationBarEvent& bar) {
+    const Entity holder = EntityFactory::CreateEmptyEntity();
+    holder.Set(LifetimeComponent{bar.Duration});
+    holder.Set(bar);
+    return holder;
 }
 
 GameObject* SceneObjectOf(Entity owner) {

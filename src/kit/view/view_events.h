@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/content/asset.h"
+#include "engine/ecs/entity.h"
 
 // Each goes on the entity of the game world that is to get the view, for one frame. Sizes are world units.
 namespace dravelund {
@@ -13,6 +14,17 @@ struct CreateHealthBarEvent {
     float Width = 0;
     float Height = 0;
     engine::Color Color;
+};
+
+// Goes on a bar's own entity, made by the simulation with the bar's lifetime: the view of a bar that drains over
+// Duration seconds of the run, and ends with that entity. It rides Owner's scene object at Offset or, as an Overlay,
+// follows Owner drawn in front of it, since a view made of quads has no scene object to ride.
+struct CreateDurationBarEvent {
+    Entity Owner;
+    float Duration = 0;
+    Vec2 Offset;
+    engine::Color Color;
+    bool Overlay = false;
 };
 
 struct CreateAimEvent {

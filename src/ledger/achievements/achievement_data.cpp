@@ -99,12 +99,6 @@ void MetaUpgradeAchievementData::OnLoaded() {
     if (StorageService::Exists()) _upgradeNum = Progress();
 }
 
-void MetaUpgradeAchievementData::OnUpgradeNumChanged(int newValue) {
-    const int target = NextTarget(std::exchange(_upgradeNum, newValue));
-    if (target == NextTarget(newValue) || !Parts.Contains(target)) return;
-    OnCompleteAchievementPartEvent.Raise(Parts.At(target).Description);
-}
-
 int MetaUpgradeAchievementData::Progress() const {
     return StorageService::Instance().StatUpgradeLevels().UpgradesCount();
 }

@@ -83,8 +83,6 @@ public:
 
 private:
     ReceivedParts& Received() const override;
-    // Announces the part that the new count has passed.
-    void OnUpgradeNumChanged(int newValue);
 
     int _upgradeNum = 0;
 };

@@ -4,8 +4,8 @@
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
-#include "engine/ui/image.h"
 #include "kit/animation/sheet_animator.h"
+#include "kit/view/fill_gauge.h"
 #include "ledger/quests/quest_handlers.h"
 
 namespace dravelund {
@@ -15,7 +15,7 @@ constexpr float DrainSeconds = 1;
 void HotZoneBuilding::Describe(Fields& fields) {
     fields("hotZone", _hotZone).Required();
     fields("skullAnimator", _skullAnimator).Required();
-    fields("swordFillImage", _swordFillImage).Required();
+    fields("swordFill", _swordFill).Required();
     fields("pillarAnimators", _pillarAnimators).NotEmpty();
 }
 
@@ -30,7 +30,7 @@ void HotZoneBuilding::Start() {
 
 void HotZoneBuilding::Reset() {
     _skullAnimator->SetAnimation("Idle");
-    _swordFillImage->SetFillAmount(0);
+    _swordFill->SetAmount(0);
 }
 
 void HotZoneBuilding::HandleQuestActivatedEvent() {
@@ -45,7 +45,7 @@ Routine HotZoneBuilding::Ignite() {
 }
 
 void HotZoneBuilding::HandleQuestProgressEvent(float value) {
-    _swordFillImage->SetFillAmount(value);
+    _swordFill->SetAmount(value);
 }
 
 void HotZoneBuilding::HandleQuestCompleteEvent() {
@@ -54,9 +54,9 @@ void HotZoneBuilding::HandleQuestCompleteEvent() {
 
 void HotZoneBuilding::HandleQuestFailedEvent() {
     PlayOnPillars(FADE_ANIMATION_NAME);
-    const float from = _swordFillImage->FillAmount();
-    StartRoutine(TweenExtensions::Progress(DrainSeconds, [image = _swordFillImage, from](float progress) {
-        if (image) image->SetFillAmount(from * (1 - progress));
+    const float from = _swordFill->Amount();
+    StartRoutine(TweenExtensions::Progress(DrainSeconds, [sword = _swordFill, from](float progress) {
+        if (sword) sword->SetAmount(from * (1 - progress));
     }));
 }
 

@@ -7,11 +7,9 @@
 
 namespace dravelund {
 
+class FillGauge;
 class HotZoneHandlerEntityComponent;
 class SheetAnimator;
-namespace engine {
-class Image;
-}
 
 // The building in a hot zone, which shows the quest: its pillars burn while it runs, a sword fills with the capture,
 // the skull blinks at a win, and at a loss the pillars fade and the sword drains. It only listens.
@@ -36,7 +34,7 @@ private:
 
     Ref<HotZoneHandlerEntityComponent> _hotZone;
     Ref<SheetAnimator> _skullAnimator;
-    Ref<engine::Image> _swordFillImage;
+    Ref<FillGauge> _swordFill;
     std::vector<Ref<SheetAnimator>> _pillarAnimators;
 };
 

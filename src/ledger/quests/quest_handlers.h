@@ -61,7 +61,6 @@ public:
     void Describe(Fields& fields) override;
 
     AuthoredEvent QuestStartedEvent;
-    int TargetsAlive() const { return _targetsAlive; }
 
 protected:
     virtual void SpawnTargets() = 0;

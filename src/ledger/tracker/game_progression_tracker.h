@@ -17,9 +17,6 @@ public:
     int GetMapVariantCounter() const { return _mapVariantCounter; }
     void SetMapVariantCounter(int value) { _mapVariantCounter = value; }
 
-    // Always empty: the heat leaderboard builds the text it posts from the heat level.
-    const std::string& Hll() const { return _hll; }
-
     // From and onto the stage's hero. Neither does anything with a dead one, nor does a load before the first save.
     void SaveState(Entity hero);
     void LoadState(Entity hero) const;
@@ -27,7 +24,6 @@ public:
 private:
     int _stageIndex = 0;
     int _mapVariantCounter = 0;
-    std::string _hll;
     // None until the first save.
     std::optional<HeroProgressionData> _heroProgressionData;
 };

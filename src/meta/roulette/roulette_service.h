@@ -16,7 +16,6 @@ public:
 
         AssetRef<BaseRouletteRewardItem> Item() const { return _item; }
         float Chance() const { return _chance; }
-        float ChanceBeforeFirstReward() const { return _chanceBeforeFirstReward; } // No draw reads it.
 
     private:
         AssetRef<BaseRouletteRewardItem> _item;

@@ -27,7 +27,6 @@ public:
     int AmountWithAd() const;
     int Capacity() const { return Configuration().GetCapacityValue(CapacityLevel()); }
     int Gain() const { return Configuration().GetGainValue(GainLevel()); }
-    bool IsFull() const { return StockpiledAmount() >= Capacity(); }
     float FilledAmount() const { return static_cast<float>(StockpiledAmount()) / Capacity(); }
 
     virtual void FillUp() = 0;

@@ -64,8 +64,6 @@ public:
 
     class SpawnPattern {
     public:
-        static std::vector<std::string> GetSpawnTypes() { return {"OrientationBasedSpawn", "RandomBasedSpawn"}; }
-
         void Describe(Fields& fields);
         bool IsOrientationBased() const { return _spawnType == "OrientationBasedSpawn"; }
         bool IsRandomBased() const { return _spawnType == "RandomBasedSpawn"; }
@@ -120,8 +118,6 @@ public:
     void StartEvent() override;
     void UpdateEvent() override;
     void StopEvent() override { StopSpawning(); }
-
-    int Alive() const { return _fallingObjectCounter->TotalCount(); }
 
 private:
     int _projectileCount = 1;

@@ -12,7 +12,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    const FontDictionary& Fonts() const { return _fonts; }
     // Logs an error and gives none for a language without one.
     AssetRef<Font> GetFont(const std::string& twoLetterISOLanguageName) const;
 

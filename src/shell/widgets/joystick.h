@@ -31,12 +31,10 @@ public:
     Rect RingBounds() const;
 
     // A stick that follows comes to the press and is dragged along by the finger; a fixed one stays where it rests.
-    bool CanFollowPointer() const { return _canFollowPointer; }
     void SetCanFollowPointer(bool canFollow) { _canFollowPointer = canFollow; }
     void SetThumb(AssetRef<Sprite> sprite);
 
     // A stick that changes its opacity dims to its idle opacity while no finger holds it.
-    bool ChangesOpacity() const { return _changesOpacity; }
     void SetChangesOpacity(bool changes);
 
     Event<> PointerDownEvent;

@@ -15,6 +15,7 @@
 #include "kit/animation/sheet_animation.h"
 #include "kit/audio/audio_manager.h"
 #include "kit/lifetime/lifetime_components.h"
+#include "kit/view/view_events.h"
 
 namespace dravelund {
 namespace {
@@ -46,6 +47,7 @@ massacre:
   showDurationBar: false
   massacreProjectileData: abilities/massacre/ring
   massacreLoopAudio: loop
+shown: {like: test/massacre, showDurationBar: true, sliderBarOffset: [0, -0.45]}
 highnoon: {type: HighnoonAbilityLogic, effectDuration: 3, cooldownModifier: -20, additionalProjectilesModifier: 2,
            buffViewConfig: {buffIcon: art/icons/abilities/highnoon}}
 )");
@@ -134,6 +136,22 @@ TEST_F(Slaughterer, AMassacreSpeedsAndChangesTheHeroInsideARingThatFollowsAndEnd
     EXPECT_FALSE(Hero.Has<ActiveMassacreAbilityTag>());
     EXPECT_EQ(HeroStat<SpeedComponent>(), 3);
     EXPECT_EQ(Hero.Get<CharacterAnimatorComponent>().Animations, own);
+}
+
+TEST_F(Slaughterer, AMassacreAsksForABarInFrontOfTheHeroThatLastsAsLongAsItDoes) {
+    Execute("test/shown");
+    const auto bars = Filter<CreateDurationBarEvent>(*Game).Entities();
+    ASSERT_EQ(bars.size(), 1u);
+    const auto& request = bars[0].Get<CreateDurationBarEvent>();
+    EXPECT_EQ(request.Owner, Hero);
+    EXPECT_TRUE(request.Overlay);
+    EXPECT_EQ(request.Duration, 2);
+    EXPECT_THAT(request.Offset, IsAt(0, -0.45f));
+    RunSeconds(1.9);
+    EXPECT_TRUE(bars[0].IsAlive());
+    RunSeconds(0.2);
+    EXPECT_TRUE(bars[0].IsDead());
+    EXPECT_FALSE(Hero.Has<ActiveMassacreAbilityTag>());
 }
 
 TEST_F(Slaughterer, AMassacreOfAnActorWithoutBerserkPosesKeepsItsOwn) {

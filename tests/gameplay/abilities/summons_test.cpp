@@ -1,4 +1,5 @@
 #include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/team.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/content/content.h"
@@ -11,6 +12,7 @@
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "kit/lifetime/lifetime_components.h"
+#include "kit/view/view_events.h"
 
 namespace dravelund {
 namespace {
@@ -93,6 +95,37 @@ TEST_F(Summons, EachTurretExecutionMakesOneNearItsOwnerAndTheCountFollowsThem) {
     EXPECT_EQ(Hero.Get<OwnedTurretsCountComponent>().Count, 1);
     RunSeconds(3);
     EXPECT_EQ(Hero.Get<OwnedTurretsCountComponent>().Count, 0);
+}
+
+// Each asks for a bar that rides its own scene object and lasts exactly as long as the summon.
+TEST_F(Summons, EachSummonAsksForABarOverItThatLastsAsLongAsItDoes) {
+    const struct {
+        const char* Ability;
+        float Duration;
+        Vec2 Offset;
+    } summons[] = {{"abilities/turret/level1", 7, {0, 0.9f}},
+                   {"abilities/decoy/level1", DecoyDuration, {0, 1.9f}},
+                   {"abilities/second_self/level1", 5, {0, 2.1f}}};
+    for (const auto& summon : summons) {
+        SCOPED_TRACE(summon.Ability);
+        Content::Load<AbilityData>(summon.Ability)->AbilityLogic->Execute(Hero, {});
+        const auto bars = Filter<CreateDurationBarEvent>(*Game).Entities();
+        ASSERT_FALSE(bars.empty());
+        for (const Entity bar : bars) {
+            const auto& request = bar.Get<CreateDurationBarEvent>();
+            EXPECT_NE(request.Owner, Hero);
+            EXPECT_TRUE(request.Owner.Has<RefComponent<GameObject>>());
+            EXPECT_FALSE(request.Overlay);
+            EXPECT_EQ(request.Duration, summon.Duration);
+            EXPECT_THAT(request.Offset, IsAt(summon.Offset.x, summon.Offset.y));
+        }
+        RunSeconds(summon.Duration - 0.1f);
+        for (const Entity bar : bars)
+            EXPECT_TRUE(bar.IsAlive());
+        RunSeconds(0.2f);
+        for (const Entity bar : bars)
+            EXPECT_TRUE(bar.IsDead());
+    }
 }
 
 TEST_F(Summons, AShortLivedCloneCarriesCopiesOfAllButTheIgnoredAbilities) {

@@ -9,7 +9,6 @@ enum class MachineGunShotType { Default, Skip };
 // A salvo, or a pause between two.
 struct MachineGunShotPart {
     void Describe(Fields& fields);
-    bool IsDefaultType() const { return ShotType == MachineGunShotType::Default; }
     bool IsSkipType() const { return ShotType == MachineGunShotType::Skip; }
 
     MachineGunShotType ShotType = MachineGunShotType::Default;

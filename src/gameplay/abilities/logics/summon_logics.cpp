@@ -49,8 +49,7 @@ void TurretAbilityLogic::Execute(Entity owner, Targets) {
     owner.Get<OwnedTurretsCountComponent>();
     const Entity turret = CreateTurret(owner);
     InvokeProjectileCreation(turret);
-    if (_durationBar.ShowDurationBar)
-        Start(RunDurationBar(_durationBar, *turret.Get<RefComponent<GameObject>>().Reference, _turretDuration));
+    _durationBar.Show(turret, _turretDuration);
 }
 
 Entity TurretAbilityLogic::CreateTurret(Entity owner) {
@@ -109,7 +108,7 @@ void DecoyAbilityLogic::Execute(Entity owner, Targets) {
     AddSceneObjectRef(decoy, view->GetObject(), true);
     InvokeProjectileCreation(decoy);
     view->Setup(decoy, owner, _explosionDamage);
-    if (_durationBar.ShowDurationBar) Start(RunDurationBar(_durationBar, view->GetObject(), _decoyDuration));
+    _durationBar.Show(decoy, _decoyDuration);
 }
 
 void CharacterCloneAbility::Describe(Fields& fields) {
@@ -154,7 +153,7 @@ Routine CharacterCloneAbility::CreateClone(Entity owner) {
     clone.Get<InventoryComponent>();
     EquipCopies(owner, clone);
 
-    if (_durationBar.ShowDurationBar) Start(RunDurationBar(_durationBar, object, _cloneDuration));
+    _durationBar.Show(clone, _cloneDuration);
     co_await TimeTracker::WaitForSeconds(_cloneDuration);
     if (clone.IsAlive()) clone.Get<DestroyEntityEvent>();
 }

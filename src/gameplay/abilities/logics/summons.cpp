@@ -1,14 +1,10 @@
 #include "gameplay/abilities/logics/summons.h"
 
-#include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/entity_factory.h"
 #include "core/ecs/team.h"
-#include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "gameplay/combat/stats/stat_components.h"
-#include "kit/lifetime/lifetime_components.h"
-#include "kit/view/entity_factory_extensions.h"
-#include "shell/widgets/slider_bar_component.h"
+#include "kit/view/overlay.h"
+#include "kit/view/view_events.h"
 
 namespace dravelund {
 
@@ -34,24 +30,13 @@ void GiveSummonStats(Entity owner, Entity summon, float forceMultiplier) {
 
 void DurationBarSettings::Describe(Fields& fields) {
     fields("showDurationBar", ShowDurationBar);
-    fields("barTemplate", BarTemplate);
     fields("sliderBarColor", SliderBarColor);
     fields("sliderBarOffset", SliderBarOffset);
-    fields.Check([this] { return !ShowDurationBar || bool(BarTemplate); }, "showDurationBar needs a barTemplate");
 }
 
-Routine RunDurationBar(const DurationBarSettings& settings, GameObject& object, float duration) {
-    const Ref<SliderBarComponent> bar = Instantiate<SliderBarComponent>(settings.BarTemplate, object);
-    bar->GetTransform().SetLocalPosition({settings.SliderBarOffset, 0});
-    bar->SetColor(settings.SliderBarColor);
-    const Entity holder = EntityFactory::CreateEmptyEntity();
-    AddSceneObjectRef(holder, bar->GetObject(), true);
-    holder.Set(LifetimeComponent{duration});
-    for (float t = 0; t <= duration; t += Time::Delta()) {
-        if (!bar) co_return;
-        bar->SetValueNormalized(1 - t / duration);
-        co_await TimeTracker::CoroutineYield();
-    }
+void DurationBarSettings::Show(Entity summon, float duration) const {
+    if (ShowDurationBar)
+        RequestDurationBar({.Owner = summon, .Duration = duration, .Offset = SliderBarOffset, .Color = SliderBarColor});
 }
 
 } // namespace dravelund

@@ -11,9 +11,8 @@
 #include "kit/audio/audio_clip_data.h"
 #include "kit/audio/audio_manager.h"
 #include "kit/lifetime/lifetime_components.h"
-#include "kit/quads/quad_renderer.h"
 #include "kit/view/overlay.h"
-#include "shell/widgets/slider_bar_component.h"
+#include "kit/view/view_events.h"
 
 namespace dravelund {
 
@@ -34,7 +33,6 @@ void MassacreAbilityLogic::Describe(Fields& fields) {
     fields("characterSpeedModifier", _characterSpeedModifier);
     fields("bloodDotModifier", _bloodDotModifier);
     fields("showDurationBar", _showDurationBar);
-    fields("sliderBarTemplate", _sliderBarTemplate);
     fields("sliderBarColor", _sliderBarColor);
     fields("sliderBarOffset", _sliderBarOffset);
     fields("massacreProjectileData", _massacreProjectileData).Required();
@@ -54,13 +52,16 @@ Routine MassacreAbilityLogic::Massacre(Entity owner) {
     if (frenzied && animator) ownAnimations = std::exchange(animator->Animations, frenzied->Animations);
 
     CreateZone(owner);
-    const Ref<SliderBarComponent> bar = _showDurationBar ? CreateDurationBar(owner) : nullptr;
+    if (_showDurationBar)
+        RequestDurationBar({.Owner = owner,
+                            .Duration = _effectDuration,
+                            .Offset = _sliderBarOffset,
+                            .Color = _sliderBarColor,
+                            .Overlay = true});
     Start(PlayLoop(owner));
 
-    for (float t = 0; t <= _effectDuration; t += Time::Delta()) {
-        if (bar) bar->SetValueNormalized(1 - t / _effectDuration);
+    for (float t = 0; t <= _effectDuration; t += Time::Delta())
         co_await TimeTracker::CoroutineYield();
-    }
     if (owner.IsDead()) co_return;
     speed.Revert(owner);
     if (ownAnimations)
@@ -81,16 +82,6 @@ Entity MassacreAbilityLogic::CreateZone(Entity owner) {
     zone.Set(HitAudioComponent{_massacreHitAudio});
     InvokeProjectileCreation(zone);
     return zone;
-}
-
-Ref<SliderBarComponent> MassacreAbilityLogic::CreateDurationBar(Entity owner) const {
-    if (!_sliderBarTemplate) return nullptr;
-    const Ref<SliderBarComponent> bar = Instantiate(_sliderBarTemplate, {.Parent = SceneObjectOf(owner)});
-    AttachOverlay(owner, bar->GetObject(), _sliderBarOffset, QuadRenderer::DEFAULT_OVERLAY_DEPTH_OFFSET)
-        .Set(LifetimeComponent{_effectDuration});
-    bar->SetColor(_sliderBarColor);
-    bar->SetValueNormalized(1);
-    return bar;
 }
 
 // Holds the play and not the emitter, which goes back to the pool as the play ends.

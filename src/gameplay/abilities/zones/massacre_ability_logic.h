@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/color.h"
-#include "engine/scene/template.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/effects/effect_components.h"
 
@@ -9,7 +8,6 @@ namespace dravelund {
 
 class AudioClipData;
 class BaseProjectileData;
-class SliderBarComponent;
 
 // On an owner while its massacre runs.
 struct ActiveMassacreAbilityTag {};
@@ -26,7 +24,6 @@ public:
 private:
     Routine Massacre(Entity owner);
     Entity CreateZone(Entity owner);
-    Ref<SliderBarComponent> CreateDurationBar(Entity owner) const;
     Routine PlayLoop(Entity owner) const;
 
     float _effectDuration = 10;
@@ -35,7 +32,6 @@ private:
     float _characterSpeedModifier = 0;
     BloodDotEffectComponent _bloodDotModifier;
     bool _showDurationBar = true;
-    Template<SliderBarComponent> _sliderBarTemplate;
     Color _sliderBarColor;
     Vec2 _sliderBarOffset;
     AssetRef<BaseProjectileData> _massacreProjectileData;

@@ -102,8 +102,6 @@ protected:
         return *found->second;
     }
 
-    const std::vector<BaseAiState*>& AllStates() const { return _allStates; }
-
 private:
     void HandleStateStartEvent(BaseAiState& state) { _statesConditionDict[&state] = false; }
 

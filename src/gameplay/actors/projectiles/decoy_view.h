@@ -28,9 +28,6 @@ public:
     void Describe(Fields& fields) override;
     void Setup(Entity decoyEntity, Entity owner, float damage);
 
-    // The enemies that it has drawn so far, the dead ones included.
-    const std::vector<Entity>& Lured() const { return _lured; }
-
 private:
     Routine LookAround(Entity decoy);
     Routine Blink(Entity decoy, float lifetime);

@@ -20,8 +20,6 @@ public:
     void SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) override;
     void ResetProjectile() override;
 
-    bool DidExplode() const { return _didExplode; }
-
 private:
     void Awake() override;
     Routine Drift();

@@ -45,7 +45,6 @@ struct DotEffect {
 
     void Describe(Fields& fields);
 
-    float TotalDotDamage() const { return Duration * DamageValue; }
     void CalculateNextDamageTick(float now) { NextDamageTime = now + DAMAGE_INTERVAL; }
 
     float Duration = 0;

@@ -19,7 +19,6 @@ class SwipeInputReader : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    float SwipeMaxDuration() const { return _swipeMaxDuration; }
     // In pixels, on the present screen.
     float MinSwipeDistance() const;
     float MinMouseSwipeDistance() const;

@@ -45,8 +45,6 @@ public:
         : _data(data), _storageService(storageService) {}
 
     bool IsUnlocked() const { return _data.IsUnlocked; }
-    void SetUnlocked() { Set(true); }
-    void SetLocked() { Set(false); }
 
 private:
     void Set(bool isUnlocked);
@@ -95,7 +93,6 @@ public:
     explicit PlayWithSoundProvider(PlayWithSoundStorageData& data) : _data(data) {}
 
     bool IsShowed() const { return _data.IsShowed; }
-    void SetShowed() { _data.IsShowed = true; }
 
 private:
     PlayWithSoundStorageData& _data;
@@ -106,7 +103,6 @@ public:
     explicit ScenarioDataProvider(ScenarioData& data) : _data(data) {}
 
     const std::string& ScenarioId() const { return _data.ScenarioId; }
-    void SetScenarioId(std::string value) { _data.ScenarioId = std::move(value); }
 
 private:
     ScenarioData& _data;

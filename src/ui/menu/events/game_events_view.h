@@ -24,8 +24,6 @@ public:
 
     void ForceSetDefaultView() const { SetLook(false); }
     void ForceSetAdView() const { SetLook(true); }
-    void ForceSetActiveView() const { SetActive(true); }
-    void ForceSetInactiveView() const { SetActive(false); }
 
     Event<> OnPlayButtonClickEvent;
 

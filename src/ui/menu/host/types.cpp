@@ -48,8 +48,7 @@ namespace dravelund {
 void RegisterMenuHostTypes() {
     for (const MainMenuScreen& screen : MainMenuScreens())
         if (screen.AddTypes) screen.AddTypes();
-    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuStandaloneTemplatesRegistry, MainMenuMobileView,
-               MainMenuStandaloneView, PlayPanel, MainMenuButtonLabelsSizeController>();
+    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuMobileView, PlayPanel, MainMenuButtonLabelsSizeController>();
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ShopView, BookShopView, FastSelection, ShopNavigationButton, PurchasableProductsView,
@@ -70,7 +69,7 @@ void RegisterMenuHostTypes() {
     Types::Add<UpgradeScreenMobileView, UpgradeButton, UpgradePriceText, MetaUpgradeLevelView, KeyRouletteButton,
                AdUpgradeButton, PurchasableUpgradesPanel, PurchasableUpgradeButton>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
-    Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher, RectFit>();
+    Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher>();
     Types::Add<HeatScreenView, HeatConditionView, HeatBarView, DescentScreenMobileView, DescentWorldUiElement,
                WorldSelectionDotView>();
     Types::Add<AchievementsMobileView, AchievementsList, AchievementProgressView, AchievementDescriptionView,

@@ -118,16 +118,6 @@ void AdUpgradeButton::Awake() {
     _button->OnClick.Subscribe(this, [this] { ButtonClickedEvent.Raise(); });
 }
 
-void AdUpgradeButton::Views(bool charges, bool free, Color color) const {
-    _chargesView->SetActive(charges);
-    _freeUpgradeView->SetActive(free);
-    _image->SetColor(color);
-}
-
-void AdUpgradeButton::UpdateCounter(int current, int required) const {
-    _chargesCounter->SetText(Format("{0} / {1}", current, required));
-}
-
 void PurchasableUpgradeButton::Describe(Fields& fields) {
     fields("item", _item).Required();
     fields("button", _button).Required();
@@ -282,14 +272,6 @@ void UpgradeScreenMobileView::Back() {
     ViewModel().Close();
     // Its own view model is in no state that the menu leaves.
     if (_ownModel) _ownModel->Hide();
-}
-
-void UpgradeScreenMobileView::DeactivateUpgradeButton() const {
-    _upgradeButton->Deactivate();
-}
-
-void UpgradeScreenMobileView::DeactivateKeyRouletteButton() const {
-    _keyRouletteButton->Deactivate();
 }
 
 void UpgradeScreenMobileView::Show() const {

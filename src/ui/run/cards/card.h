@@ -40,7 +40,6 @@ public:
 
     AssetRef<BaseItemData> ItemData() const { return _itemData; }
     bool IsUnlocked() const { return _isUnlock; }
-    bool IsForward() const { return _isForward; }
     bool IsSelected() const { return _isSelected; }
     RectTransform& RootRectTransform() const { return *_rootRectTransform; }
 

@@ -73,7 +73,6 @@ public:
     void Hide() { _root->SetActive(false); }
     void UpdateKeysLabel();
     void DeselectCard();
-    void OnHideCardButtonClick() { DeselectCard(); }
     void ShowAllCardsButton() { ShowButton(*_showAllCardsButton, *_showAllCardsButtonCanvasGroup, _showAllFade); }
     void ShowDrawNewCardsButton() { ShowButton(*_drawNewCardsButton, *_drawNewCardsButtonCanvasGroup, _drawNewFade); }
     void HideShowAllCardsButton() { HideButton(*_showAllCardsButton, *_showAllCardsButtonCanvasGroup); }

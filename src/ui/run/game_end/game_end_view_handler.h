@@ -21,7 +21,6 @@ public:
     void SetViewModel(RunEndPrompt& viewModel) override;
 
     void ShowGameResultsScreen() const;
-    int RevivesLeft() const { return _maxReviveTimes; }
 
 private:
     Routine ShowDeathEffect(Entity hero);

@@ -21,8 +21,6 @@ public:
     void StartDashTutorialAnimation();
     void StopDashTutorialAnimation();
 
-    Vec2 HandleRectPosition() const;
-
 private:
     void Play(const std::string& parameter, const Ref<Image>& path);
 

@@ -97,10 +97,6 @@ void GuiScreensController::ShowScreen(int index) {
     }));
 }
 
-void GuiScreensController::ForceShowScreen(int index) const {
-    _screensContainer->SetPosition(_screensContainer->Position() + Movement(index));
-}
-
 void EmptyListState::Describe(Fields& fields) {
     fields("emptyState", _emptyState);
 }

@@ -57,7 +57,6 @@ public:
     void Describe(Fields& fields) override;
 
     void ShowScreen(int index);
-    void ForceShowScreen(int index) const;
 
 private:
     Vec3 Movement(int index) const;
