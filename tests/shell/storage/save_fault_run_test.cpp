@@ -539,5 +539,29 @@ TEST_F(PlantedLinkRun, NoFileOfTheFolderIsReadOrWrittenThroughALinkAndTheGameRep
     }
 }
 
+TEST_F(PlantedLinkRun, AFifoOrASocketAtAnotherFileOfTheFolderIsLeftAloneAndBlocksNothing) {
+    Tally tally{"FIFOs and sockets at the other files of the folder"};
+    std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> plants = {
+        {"a FIFO", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }},
+    };
+    if (FullRun()) plants.emplace_back("a socket", [](const fs::path& at) { BindSocket(at); });
+    if (FullRun() && geteuid() == 0) // The null device, which only the administrator may make.
+        plants.emplace_back("a device", [](const fs::path& at) { mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)); });
+    for (const auto& [kind, plant] : plants) {
+        for (const char* name : OtherFiles) {
+            fs::create_directories((Data / name).parent_path());
+            fs::remove(Data / name);
+            plant(Data / name);
+            const fs::file_type planted = fs::symlink_status(Data / name).type();
+            const bool earned = PlayAWhile();
+            const bool kept = earned && fs::symlink_status(Data / name).type() == planted &&
+                              !fs::exists(Data / (std::string(name) + ".bad"));
+            tally.Count(kept);
+            EXPECT_TRUE(kept) << kind << " at " << name;
+            fs::remove(Data / name);
+        }
+    }
+}
+
 } // namespace
 } // namespace dravelund
