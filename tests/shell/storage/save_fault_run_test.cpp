@@ -540,7 +540,7 @@ TEST_F(PlantedLinkRun, NoFileOfTheFolderIsReadOrWrittenThroughALinkAndTheGameRep
 }
 
 TEST_F(PlantedLinkRun, AFifoOrASocketAtAnotherFileOfTheFolderIsLeftAloneAndBlocksNothing) {
-    Tally tally{"FIFOs and sockets at the other files of the folder"};
+    Tally tally{"FIFOs, sockets and devices at the other files of the folder"};
     std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> plants = {
         {"a FIFO", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }},
     };
