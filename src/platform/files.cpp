@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dravelund::platform {
@@ -106,6 +107,11 @@ std::optional<std::string> ReadFile(const fs::path& path, LinkInPlace link) {
 }
 
 void WriteFileSafely(const fs::path& path, std::string_view bytes) {
+    // A FIFO, a device or a socket in the file's place is not the game's to replace.
+    if (struct stat status{}; lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+                              !S_ISLNK(status.st_mode) && !S_ISDIR(status.st_mode))
+        throw std::system_error(EEXIST, std::generic_category(),
+                                "Cannot write " + path.string() + ": it is no plain file, and is left as it is");
     const File file = MakeTemporary(path);
     try {
         file.Write(bytes);

@@ -57,6 +57,7 @@ TEST_F(LaunchContent, AMissingOrDamagedFileThatEveryLaunchNeedsStopsItNamingTheF
         {true, "music/brood.ogg", [](std::string bytes) { return bytes.replace(40, 40, 40, 'x'); },
          "music/brood.ogg: it is not a tune that decodes"},
         {true, "music/vespers_below.ogg", hide, "music/vespers_below.ogg: there is no such file"},
+        {true, "music/company_road.ogg", FlipABitInTheMiddle, "music/company_road.ogg: it is damaged at byte"},
         {false, "RemoteConfigDefaults.yaml", hide, "RemoteConfigDefaults.yaml: the file or its entry is missing"},
         {false, "RemoteConfigDefaults.yaml", [](std::string) { return "pairs: [{key: a"; },
          "RemoteConfigDefaults.yaml:1"},

@@ -57,6 +57,8 @@ void CheckTune(const std::filesystem::path& file, float seconds) {
         throw Error("Cannot read {0}: it lasts {1:0.00} s, where the index says {2:0.00} s", file.string(), lasts,
                     seconds);
     if (stream.Read(4096, false).Values.empty()) throw Error("Cannot read {0}: it does not decode", file.string());
+    // Damage past the pages read so far would only show as a gap in the tune.
+    CheckOggPages(file);
 }
 
 } // namespace

@@ -14,8 +14,8 @@ public:
 
     // Makes the clips that `folder`/audio.index lists loadable. The index is read when the first is asked for.
     static void MountCooked(const std::filesystem::path& folder);
-    // Every file that `folder`/audio.index lists is there, and every tune opens, decodes and lasts as long as the index
-    // says. The first that fails throws, naming its file.
+    // Every file that `folder`/audio.index lists is there, and every tune is whole (each of its pages matches its
+    // checksum), opens, decodes and lasts as long as the index says. The first that fails throws, naming its file.
     static void CheckCooked(const std::filesystem::path& folder);
     // A WAV file that was not cooked. Throws when it can't be read.
     static AssetRef<AudioClip> FromWav(const std::filesystem::path& file);

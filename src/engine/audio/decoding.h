@@ -12,6 +12,10 @@ namespace dravelund::engine {
 // 16-bit PCM, mono or stereo.
 platform::Samples ReadWav(const std::filesystem::path& file);
 
+// Throws, naming the file, unless it is a whole Ogg stream: each page as its checksum says, in order, and nothing past
+// the last. A decoder passes a damaged page by without a word, so this is what finds damage past the first pages.
+void CheckOggPages(const std::filesystem::path& file);
+
 class VorbisStream {
 public:
     explicit VorbisStream(const std::filesystem::path& file);

@@ -14,11 +14,21 @@ struct Store {
     const std::filesystem::path Path = Application::DataFolder() / "preferences.json";
     Node Values = Node::Map();
     bool Changed = false;
+    // What stands there cannot be read (a FIFO, a device, a socket, no permission): it is neither moved nor written
+    // over, and the defaults hold until the game starts again.
+    bool LeftAlone = false;
 
     Store() {
+        std::optional<std::string> text;
         try {
-            if (const auto text = platform::ReadFile(Path, platform::LinkInPlace::TakenAsNoFile))
-                Values.Items = ParseJson(*text).AsMap();
+            text = platform::ReadFile(Path, platform::LinkInPlace::TakenAsNoFile);
+        } catch (const std::system_error& error) {
+            Log::Error("Cannot read {0}, which is left as it is: {1}", Path, error.what());
+            LeftAlone = true;
+            return;
+        }
+        try {
+            if (text) Values.Items = ParseJson(*text).AsMap();
         } catch (const std::exception& error) {
             Log::Error("Cannot read {0}, which is kept as {0}.bad: {1}", Path, error.what());
             std::error_code ignored;
@@ -82,7 +92,7 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     Store& store = State();
-    if (std::exchange(store.Changed, false))
+    if (std::exchange(store.Changed, false) && !store.LeftAlone)
         Guarded([&] { platform::WriteFileSafely(store.Path, WriteJson(store.Values)); });
 }
 

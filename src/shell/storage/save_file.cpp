@@ -140,6 +140,10 @@ std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath) {
     return std::filesystem::path(savePath) += ".replaced";
 }
 
+std::filesystem::path PlayedMarkOf(const std::filesystem::path& savePath) {
+    return std::filesystem::path(savePath) += ".played";
+}
+
 std::filesystem::path SetFileAside(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
     const fs::path aside = fs::path(path) += ".bad";

@@ -83,6 +83,8 @@ std::filesystem::path EarlierGenerationOf(const std::filesystem::path& savePath)
 std::filesystem::path OlderGenerationOf(const std::filesystem::path& savePath);
 // Where the save that a record from outside replaced is kept: "data.sav.replaced".
 std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath);
+// Where the counter of the first save that play made on that record is kept, as decimal digits: "data.sav.played".
+std::filesystem::path PlayedMarkOf(const std::filesystem::path& savePath);
 
 // Renames the file to "<name>.bad", and returns that. An earlier one moves on to "<name>.bad.1" or the next free
 // number.

@@ -4,7 +4,10 @@
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
 #include "engine/base/ref.h"
+#include "engine/base/strings.h"
 #include "engine/base/time.h"
+#include "engine/content/fields.h"
+#include "platform/files.h"
 #include "shell/storage/clamped_sum.h"
 #include "shell/storage/providers/achievements_provider.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
@@ -27,6 +30,30 @@ constexpr double RetryDelayInSeconds = 5;
 
 Ref<StorageService>& Registered() {
     return PerApplication<Ref<StorageService>>();
+}
+
+// What the record holds but for what a launch or the clock changes with no act of the player's: the counters of saves
+// and sessions, the tracks heard again, and what comes due by the hour (the stockpile, the daily reward, the event's
+// energy, the offers). What the player gains from those, by claiming them, still shows in the wallet. Two records that
+// differ only there are one and the same progress.
+std::string Unplayed(StorageData record) {
+    record.SaveId = 0;
+    record.SaveTime = {};
+    UserData& user = record.UserData;
+    user.SessionsCount = 0;
+    user.RewardStockpileData.Stockpiled = 0;
+    user.RewardStockpileData.PreviousGainTime = {};
+    user.DailyRewardData = {};
+    user.IapStorageData.NextOfferShowTime = {};
+    user.IapStorageData.OfferShowCounter = 0;
+    InfinityGameEventStorageData& event = record.GameEventsStorageData.InfinityGameEventStorageData;
+    event.EnergyAmount = 0;
+    event.NextAddEnergyTime = {};
+    record.RateData.LastShowTime = {};
+    std::vector<std::string>& tracks = record.MusicStorageData.FoundTrackIds;
+    std::ranges::sort(tracks);
+    tracks.erase(std::ranges::unique(tracks).begin(), tracks.end());
+    return ToJson(record);
 }
 
 } // namespace
@@ -107,8 +134,10 @@ StorageData StorageService::LoadData() {
         break;
     default: break;
     }
-    ReviewReplacedSave(
-        {_goodBytes ? &loaded : nullptr, earlierGood ? &earlier : nullptr, olderGood ? &older : nullptr});
+    const std::optional<StorageData>& running = _goodBytes ? loaded : earlierGood ? earlier : older;
+    const bool watchForPlay = ReviewReplacedSave(
+        {_goodBytes ? &loaded : nullptr, earlierGood ? &earlier : nullptr, olderGood ? &older : nullptr},
+        running ? running->SaveId : 0);
 
     if (!_goodBytes && (earlierGood || olderGood)) {
         const JsonLoader& fallback = earlierGood ? _earlier.Loader : _older.Loader;
@@ -117,11 +146,13 @@ StorageData StorageService::LoadData() {
     }
     if (loaded) {
         MigrateSave(*loaded, _content);
+        if (watchForPlay) _unplayed = Unplayed(*loaded);
         return std::move(*loaded);
     }
 
     const StorageData fresh{.SaveMethodVersion = StorageData::CurrentVersion};
     Write(fresh);
+    if (watchForPlay) _unplayed = Unplayed(fresh);
     return fresh;
 }
 
@@ -132,21 +163,66 @@ LoadResult StorageService::Read(const JsonLoader& loader, std::optional<StorageD
     return result;
 }
 
-void StorageService::ReviewReplacedSave(std::initializer_list<const std::optional<StorageData>*> generations) {
+bool StorageService::ReviewReplacedSave(std::initializer_list<const std::optional<StorageData>*> generations,
+                                        int running) {
     std::optional<StorageData> replaced;
     std::string bytes;
     const LoadResult result = Read(_replaced.Loader, replaced, bytes, {});
     _replacedKept = result == LoadResult::Unreadable || result == LoadResult::Loaded;
-    if (result != LoadResult::Loaded || !replaced) return;
-    // Until then, a generation may still be the record from outside itself, or older than the save it replaced.
+    std::optional<int> played = ReadPlayedMark();
+    // A mark outlives its replaced save only when a launch stopped between the two removals; and a launch that runs
+    // on a save from before the mark copies no play of its own.
+    if (played && (!_replacedKept || running < *played)) {
+        RemovePlayedMark();
+        played.reset();
+    }
+    if (!_replacedKept) return false;
+    if (!played) return true;
+    if (result != LoadResult::Loaded || !replaced) return false;
+    // Until then, a generation may still be the record from outside, a launch's copy of it, or older than the save it
+    // replaced: such a generation holds nothing that the replaced save does not hold.
     const bool replacedEverywhere = std::ranges::all_of(generations, [&](const std::optional<StorageData>* record) {
-        return record && *record && (*record)->SaveId > replaced->SaveId;
+        return record && *record && (*record)->SaveId >= *played && (*record)->SaveId > replaced->SaveId;
     });
-    if (!replacedEverywhere) return;
+    if (!replacedEverywhere) return false;
     std::error_code failed;
     std::filesystem::remove(_replaced.Loader.Path(), failed);
     _replacedKept = bool(failed);
-    if (!failed) Log::Info("Every generation is a later save than {0}: it is let go", _replaced.Loader.Path().string());
+    if (failed) return false;
+    Log::Info("Every generation is a save that play made since {0} was replaced: it is let go",
+              _replaced.Loader.Path().string());
+    RemovePlayedMark();
+    return false;
+}
+
+std::optional<int> StorageService::ReadPlayedMark() const {
+    try {
+        const auto text = platform::ReadFile(_playedMark, platform::LinkInPlace::TakenAsNoFile);
+        return text ? ParseNumber<int>(*text) : std::nullopt;
+    } catch (const std::system_error& error) { // Not known, so no save counts as play yet.
+        Log::Warning("{0}", error.what());
+        return std::nullopt;
+    }
+}
+
+void StorageService::RemovePlayedMark() const {
+    std::error_code failed;
+    std::filesystem::remove(_playedMark, failed);
+    if (failed) Log::Warning("Cannot remove {0}: {1}", _playedMark.string(), failed.message());
+}
+
+void StorageService::WatchForPlay(const StorageData& written) {
+    if (_unplayed && Unplayed(written) != *_unplayed) {
+        _toPlayedMark = written.SaveId;
+        _unplayed.reset();
+    }
+    if (!_toPlayedMark) return;
+    try {
+        platform::WriteFileSafely(_playedMark, std::to_string(*_toPlayedMark));
+        _toPlayedMark.reset();
+    } catch (const std::system_error& error) {
+        Log::Warning("{0}; it is tried again at the next write", error.what());
+    }
 }
 
 void StorageService::SetDamagedFileAside(const std::filesystem::path& path) {
@@ -190,6 +266,7 @@ bool StorageService::Write(const StorageData& record) {
         _file.Saver.SaveBytes(bytes);
         _goodBytes = std::move(bytes);
         _unsaved = false;
+        WatchForPlay(record);
         return true;
     } catch (const std::exception&) { // The saver has said why.
         _unsaved = true;
@@ -231,10 +308,13 @@ void StorageService::DeleteAll() {
     _file.Saver.Save(std::optional<StorageData>());
     _mayWrite = false;
     _unsaved = false;
-    for (const File* file : {&_earlier, &_older, &_replaced}) {
+    for (const std::filesystem::path& file :
+         {_earlier.Loader.Path(), _older.Loader.Path(), _replaced.Loader.Path(), _playedMark}) {
         std::error_code ignored;
-        std::filesystem::remove(file->Loader.Path(), ignored);
+        std::filesystem::remove(file, ignored);
     }
+    _unplayed.reset();
+    _toPlayedMark.reset();
 }
 
 void StorageService::OverrideLocalSave(const StorageData& record) {
@@ -262,6 +342,13 @@ void StorageService::OverrideLocalSave(const StorageData& record) {
         } catch (const std::exception&) { // The saver has said why.
             Log::Warning("The replaced save stays only as {0}, for this process", _earlier.Loader.Path().string());
         }
+    }
+    // The record from outside and every launch's copy of it are no play, whatever came before them. The start-up that
+    // goes on from here fills in what a record from elsewhere lacks, so the watch for play begins at the next launch.
+    if (_replacedKept) {
+        _toPlayedMark.reset();
+        _unplayed.reset();
+        RemovePlayedMark();
     }
     Write(GetStorageData());
 }

@@ -74,8 +74,15 @@ private:
     LoadResult Read(const JsonLoader& loader, std::optional<StorageData>& record, std::string& bytes,
                     std::string_view earlier);
     void SetDamagedFileAside(const std::filesystem::path& path);
-    // Lets the save that the cloud replaced go once every generation counts more saves than it.
-    void ReviewReplacedSave(std::initializer_list<const std::optional<StorageData>*> generations);
+    // Lets the save that the cloud replaced go once every generation is a save that play made since the record from
+    // outside, or a later one. `running` counts the saves of the record that the launch runs on. Answers whether the
+    // launch is to watch for its first save that play makes.
+    bool ReviewReplacedSave(std::initializer_list<const std::optional<StorageData>*> generations, int running);
+    std::optional<int> ReadPlayedMark() const;
+    void RemovePlayedMark() const;
+    // Once a save that differs from the record from outside in more than what a launch changes is on disk, its
+    // counter goes to data.sav.played. A mark that cannot be written is tried again at the next write.
+    void WatchForPlay(const StorageData& written);
     // Makes the record the current one, with providers of its own.
     void CreateProviders(StorageData record);
     Save& Current() const { return *_saves.back(); }
@@ -97,6 +104,7 @@ private:
     File _earlier{EarlierGenerationOf(GetSavePath())};
     File _older{OlderGenerationOf(GetSavePath())};
     File _replaced{ReplacedSaveOf(GetSavePath())};
+    std::filesystem::path _playedMark{PlayedMarkOf(GetSavePath())};
     // What data.sav holds while it is known to be good: it loaded, or this process wrote it.
     std::optional<std::string> _goodBytes;
     // What data.sav.prev held as the launch found it, if it loaded, until it becomes the older generation.
@@ -106,6 +114,11 @@ private:
     EarlierGeneration _keepEarlier = EarlierGeneration::Follows;
     // data.sav.replaced holds a save that a record from outside replaced, and no later replacement writes over it.
     bool _replacedKept = false;
+    // While the replaced save is kept and no save on disk is known to be play: what the record that the launch runs
+    // on holds, but for what a launch changes by itself.
+    std::optional<std::string> _unplayed;
+    // The counter of the first save that play made, until data.sav.played holds it.
+    std::optional<int> _toPlayedMark;
     // The last is the current one. The others stay because a screen may still hold one of their providers.
     std::vector<std::unique_ptr<Save>> _saves;
     Event<> _saveReplaced;

@@ -20,6 +20,7 @@
 #include <iostream>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace dravelund {
@@ -439,6 +440,42 @@ TEST_F(HostileCloudRun, AHostileCopyIsRefusedOrLeavesTheReplacedSaveAsTheEarlier
     }
 }
 
+TEST_F(HostileCloudRun, ACloudRecordOfDefaultsLeavesTheVeteranOnDiskThroughLaunchesThatPlayNothing) {
+    Tally tally{"launches that play nothing after a cloud record of defaults"};
+    NewPlayer = true; // The launch changes the record only as the game itself does.
+    StorageData veteran;
+    veteran.SaveMethodVersion = StorageData::CurrentVersion;
+    veteran.SaveId = 10;
+    veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
+    MakeVeteran(veteran);
+    const int launches = FullRun() ? 10 : 4;
+    // Of this version, of none, and of the first, which migrates as it is taken.
+    for (const int version : {StorageData::CurrentVersion, 0, 1}) {
+        const std::string json = ToJson(StorageData{.SaveId = 99999, .SaveMethodVersion = version});
+        Restart();
+        for (const auto& entry : fs::directory_iterator(Data.Path()))
+            if (entry.path().filename().string().starts_with("data.sav")) fs::remove(entry.path());
+        platform::WriteFileSafely(Data / "data.sav", SaveFileBytes(veteran));
+        fs::create_directories(Data / "cloud");
+        platform::WriteFileSafely(Data / "cloud/GAME_DATA.json", json);
+        Launch();
+        RunSeconds(1);
+        fs::remove(Data / "cloud/GAME_DATA.json");
+        EXPECT_FALSE(HoldsTheVeteran(Resolve<IStorageService>().GetStorageData())) << "the cloud's record is taken";
+        bool kept = true;
+        // Each start-up counts the session and saves, and nothing else happens.
+        for (int launch = 1; launch <= launches; ++launch) {
+            Restart();
+            Launch();
+            RunSeconds(1);
+            kept = kept && AnyCopyHoldsTheVeteran(Data.Path());
+        }
+        TakeErrors();
+        tally.Count(kept);
+        EXPECT_TRUE(kept) << "of version " << version;
+    }
+}
+
 // Whether anything opened the file, by any name, since this began to watch it.
 class OpenWatch {
 public:
@@ -457,25 +494,23 @@ private:
     int _descriptor;
 };
 
-// Links planted at the other files of the data folder, through the real start-up and a session that uses each.
-class PlantedLinkRun : public GameTest {};
+// Something planted at the other files of the data folder, through the real start-up and a session that uses each.
+class PlantedLinkRun : public GameTest {
+protected:
+    static constexpr std::array OtherFiles = {"account.txt",       "preferences.json", "cloud/GAME_DATA.json",
+                                              "leaderboards.json", "reminders.json",   "analytics.jsonl"};
 
-TEST_F(PlantedLinkRun, NoFileOfTheFolderIsReadOrWrittenThroughALinkAndTheGameReplacesIt) {
-    Tally tally{"links at the other files of the folder"};
-    const TempFolder outside;
-    for (const char* name : {"account.txt", "preferences.json", "cloud/GAME_DATA.json", "leaderboards.json",
-                             "reminders.json", "analytics.jsonl"}) {
-        platform::WriteFileSafely(outside / "target", R"({"theirs":1})");
-        fs::create_directories((Data / name).parent_path());
-        fs::remove(Data / name);
-        fs::create_symlink(outside / "target", Data / name);
-        const OpenWatch watch(outside / "target");
+    // Launches and uses every file of the folder, earns gold and launches again. Answers whether the gold is kept.
+    bool PlayAWhile() {
         Restart();
         Launch();
+        // Without an account (what stands at account.txt may keep the player from signing in) these fail, logged.
         auto& cloud = Resolve<ICloudStorage>();
         Await(cloud.DownloadData());
         Await(cloud.UploadData());
-        Await(LeaderboardService::Instance().LeaderboardController().ReportHeatScore(HeatLeaderboardObf::To(12)));
+        Guarded([this] {
+            Await(LeaderboardService::Instance().LeaderboardController().ReportHeatScore(HeatLeaderboardObf::To(12)));
+        });
         engine::PlayerPrefs::SetInt("planted", 1);
         const auto gold = [] { return Resolve<IStorageService>().Wallet().Gold().Value(); };
         const int earned = gold() + 5;
@@ -483,10 +518,48 @@ TEST_F(PlantedLinkRun, NoFileOfTheFolderIsReadOrWrittenThroughALinkAndTheGameRep
         RunSeconds(1);
         Relaunch();
         TakeErrors();
+        return gold() == earned;
+    }
+};
+
+TEST_F(PlantedLinkRun, NoFileOfTheFolderIsReadOrWrittenThroughALinkAndTheGameReplacesIt) {
+    Tally tally{"links at the other files of the folder"};
+    const TempFolder outside;
+    for (const char* name : OtherFiles) {
+        platform::WriteFileSafely(outside / "target", R"({"theirs":1})");
+        fs::create_directories((Data / name).parent_path());
+        fs::remove(Data / name);
+        fs::create_symlink(outside / "target", Data / name);
+        const OpenWatch watch(outside / "target");
+        const bool earned = PlayAWhile();
         const bool kept = !watch.Opened() && platform::ReadFile(outside / "target") == R"({"theirs":1})" &&
-                          fs::is_regular_file(fs::symlink_status(Data / name)) && gold() == earned;
+                          fs::is_regular_file(fs::symlink_status(Data / name)) && earned;
         tally.Count(kept);
         EXPECT_TRUE(kept) << name;
+    }
+}
+
+TEST_F(PlantedLinkRun, AFifoOrASocketAtAnotherFileOfTheFolderIsLeftAloneAndBlocksNothing) {
+    Tally tally{"FIFOs, sockets and devices at the other files of the folder"};
+    std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> plants = {
+        {"a FIFO", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }},
+    };
+    if (FullRun()) plants.emplace_back("a socket", [](const fs::path& at) { BindSocket(at); });
+    if (FullRun() && geteuid() == 0) // The null device, which only the administrator may make.
+        plants.emplace_back("a device", [](const fs::path& at) { mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)); });
+    for (const auto& [kind, plant] : plants) {
+        for (const char* name : OtherFiles) {
+            fs::create_directories((Data / name).parent_path());
+            fs::remove(Data / name);
+            plant(Data / name);
+            const fs::file_type planted = fs::symlink_status(Data / name).type();
+            const bool earned = PlayAWhile();
+            const bool kept = earned && fs::symlink_status(Data / name).type() == planted &&
+                              !fs::exists(Data / (std::string(name) + ".bad"));
+            tally.Count(kept);
+            EXPECT_TRUE(kept) << kind << " at " << name;
+            fs::remove(Data / name);
+        }
     }
 }
 

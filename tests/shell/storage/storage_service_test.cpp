@@ -3,6 +3,7 @@
 #include "engine/render/display.h"
 #include "gameplay/actors/character_lists.h"
 #include "shell/localisation/localization_manager.h"
+#include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/records/storage_data.h"
 #include "shell/storage/save_file.h"
 #include "shell/storage/user_data/data_saver.h"
@@ -178,6 +179,41 @@ TEST_F(StorageServiceTest, TheSaveTheCloudReplacedStaysOnDiskUntilEveryGeneratio
     }
     Relaunch();
     EXPECT_EQ(replaced(), -1) << "data.sav and both generations are the player's own saves since";
+}
+
+TEST_F(StorageServiceTest, TheSaveTheCloudReplacedOutlastsLaunchesThatPlayNothing) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    Storage().OverrideLocalSave({.SaveId = 50, .SaveMethodVersion = 3});
+    const auto replacedKept = [&] { return std::filesystem::exists(Data / "data.sav.replaced"); };
+    // The cloud's record, or a launch's copy of it: nothing earned since.
+    const auto aGenerationIsTheCloudRecord = [&] {
+        return std::ranges::any_of(std::array{"data.sav", "data.sav.prev", "data.sav.prev.2"}, [&](const char* name) {
+            std::optional<StorageData> record;
+            return JsonLoader(Data / name).TryLoad(record) && record && record->SaveId >= 50 &&
+                   record->Wallet.Keys == 0;
+        });
+    };
+    // As every start-up does: it counts the session, and saves.
+    const auto launch = [&] {
+        Relaunch();
+        ++Storage().User().Data().SessionsCount;
+        Storage().SaveAll();
+        RunSeconds(0.2);
+    };
+    for (int count = 1; count <= 10; ++count) {
+        launch();
+        EXPECT_TRUE(replacedKept()) << "after launch " << count;
+    }
+
+    for (int played = 1; played <= 6 && replacedKept(); ++played) {
+        Storage().Wallet().Add(CurrencyEnum::Key, 1);
+        RunSeconds(0.2);
+        launch();
+        EXPECT_TRUE(replacedKept() || !aGenerationIsTheCloudRecord()) << "after play " << played;
+    }
+    EXPECT_FALSE(replacedKept()) << "every generation is the player's own save since";
+    EXPECT_FALSE(std::filesystem::exists(Data / "data.sav.played"));
 }
 
 TEST_F(StorageServiceTest, AReplacementThatFailsChangesNothing) {
