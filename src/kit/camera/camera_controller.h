@@ -4,6 +4,9 @@
 #include "core/utils/singleton.h"
 #include "engine/content/asset.h"
 #include "engine/render/screen.h"
+#include "kit/post_processing/lens.h"
+
+#include <optional>
 
 namespace dravelund {
 
@@ -35,6 +38,10 @@ public:
     Vec2 WorldToScreen(Vec2 point) const {
         return (point - _leftBottom) / (_rightTop - _leftBottom) * Vec2(Screen::Size());
     }
+    // Where a point of the field is drawn on the screen, in pixels from the lower left: as WorldToScreen, and then
+    // bent by the camera's lens pass while that runs. Of a box, the box that holds it as drawn.
+    Vec2 DrawnOnScreen(Vec2 point) const;
+    Rect DrawnOnScreen(const Rect& area) const;
     bool IsInsideFOV(Vec2 point) const {
         return point.x >= _leftBottom.x && point.x <= _rightTop.x && point.y >= _leftBottom.y && point.y <= _rightTop.y;
     }
@@ -61,6 +68,7 @@ public:
 private:
     void Update() override { RefreshView(); }
     void RefreshView();
+    std::optional<Lens> ShownLens() const;
     void HandleOrientationChangedEvent(ScreenOrientation orientation);
     Routine MoveToTargetZoom(float duration);
     Routine Pulse(float power, float duration);
@@ -68,6 +76,7 @@ private:
 
     float _mapSize = 27; // From the centre to the edge along the screen's long side, at zoom 1.
     Ref<Camera> _camera;
+    std::string _lensPass; // Of the camera's passes, the one that bends the picture as a Lens.
     Ref<dravelund::CameraShaker> _cameraShaker;
     AssetRef<Material> _vignetteMaterial;
 
