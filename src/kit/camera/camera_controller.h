@@ -33,6 +33,8 @@ public:
     Vec2 RightTop() const { return _rightTop; }
     float WorldSpaceWidth() const { return _rightTop.x - _leftBottom.x; }
     float WorldSpaceHeight() const { return _rightTop.y - _leftBottom.y; }
+    // How tall the view is at the resting zoom factor of 1, at the present shape.
+    float RestingHeight() const { return 2 * _defaultCameraSize; }
     // A point of the field in pixels from the screen's lower left, as the view that the last frame left fills the
     // screen.
     Vec2 WorldToScreen(Vec2 point) const {
