@@ -260,8 +260,15 @@ TEST_F(VfxTest, AnArrowKeepsToTheViewAndGoesWithItsQuest) {
     const Filter<NavigationArrowComponent> arrows(*Game);
     ASSERT_EQ(arrows.Count(), 1);
     const Entity arrow = arrows.EntityAt(0);
-    const Vec2 corner(View->RightTop().x - 0.5f, View->LeftBottom().y + 0.5f);
-    EXPECT_THAT(PositionOf(arrow), IsAt(corner.x, corner.y));
+    // Towards the view's corner from the point above the hero's feet that it is aimed from, and as near the corner as
+    // the lens, which draws what lies near the edges further out, leaves it drawn whole on the screen.
+    const Vec2 corner(View->RightTop().x - 0.5f, View->LeftBottom().y + 0.5f), aimedFrom(0, 0.4f);
+    const Vec2 way = PositionOf(arrow) - aimedFrom, toCorner = corner - aimedFrom;
+    EXPECT_NEAR(way.x * toCorner.y - way.y * toCorner.x, 0, 0.01f * Length(toCorner));
+    EXPECT_LE(Length(way), Length(toCorner) + 0.01f);
+    EXPECT_GT(Length(way), Length(toCorner) / 2) << "it keeps to the edge of the view";
+    const Rect drawn = View->DrawnOnScreen(Rect::Around(PositionOf(arrow), Vec2(1)));
+    EXPECT_TRUE(drawn.X >= 0 && drawn.Y >= 0 && drawn.Max().x <= Screen::Size().x && drawn.Max().y <= Screen::Size().y);
     const float angle = arrow.Get<RotationComponent>().RadAngle();
     EXPECT_NEAR(angle, Pi / 4, 0.01f);
 

@@ -20,6 +20,8 @@ struct RendererFeature {
     std::string ShownBy;
 
     void Describe(Fields& fields);
+    // Whether a frame drawn now runs it.
+    bool IsShown() const;
 };
 
 // The passes that a camera runs, in order, after the world and before the overlay.
@@ -30,6 +32,7 @@ public:
     void Describe(Fields& fields) override;
     // The first of exactly that name, or null.
     RendererFeature* FindFeature(std::string_view name);
+    const RendererFeature* FindFeature(std::string_view name) const;
 };
 
 } // namespace dravelund::engine

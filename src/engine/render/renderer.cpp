@@ -21,9 +21,7 @@ std::vector<const Material*> ActivePasses(const Camera& camera) {
     std::vector<const Material*> passes;
     if (!camera.Passes()) return passes;
     for (const RendererFeature& feature : camera.Passes()->Features)
-        if (feature.Active && feature.MinQuality <= Display::QualityLevel() &&
-            (feature.ShownBy.empty() || feature.Look->GetFloat(feature.ShownBy) != 0))
-            passes.push_back(&*feature.Look);
+        if (feature.IsShown()) passes.push_back(&*feature.Look);
     return passes;
 }
 

@@ -17,6 +17,8 @@
 #include "kit/vfx_data.h"
 #include "kit/view/view_components.h"
 
+#include <memory>
+
 namespace dravelund {
 namespace {
 
@@ -29,7 +31,9 @@ void PublishShake(EcsWorld& world, HitShakes shakes, HitShakes::iterator chosen)
 
 class CameraFollowPlayerSystem : public System {
 public:
-    explicit CameraFollowPlayerSystem(const BossFraming& framing) : _framing(framing) {}
+    // It leaves in `bossZoom` how much more the view must show for the bosses on it, for the zoom to follow.
+    CameraFollowPlayerSystem(const BossFraming& framing, std::shared_ptr<float> bossZoom)
+        : _framing(framing), _bossZoom(std::move(bossZoom)) {}
 
     void Run() override {
         const Entity hero = Injected<RunWorlds>().Hero();
@@ -51,24 +55,31 @@ private:
         const auto& camera = Injected<const CameraController>();
         const Vec2 view(camera.WorldSpaceWidth(), camera.WorldSpaceHeight());
         float lean = 0;
-        for (auto [boss, position, height] : _bosses)
+        *_bossZoom = 1;
+        for (auto [boss, position, height] : _bosses) {
             lean = std::max(lean, _framing.Lean(view, rest, heroFeet, position.Position(), height.Height));
+            *_bossZoom = std::max(*_bossZoom, _framing.Zoom(view, camera.RestingHeight(), rest, heroFeet,
+                                                            position.Position(), height.Height));
+        }
         return lean;
     }
 
     const BossFraming& _framing;
+    std::shared_ptr<float> _bossZoom;
     Filter<BossTag, PositionComponent, HeightComponent> _bosses{World()};
 };
 
+// The more enemies, the more the view shows; with a boss, as much as its framing needs.
 class CameraZoomSystem : public System {
 public:
-    explicit CameraZoomSystem(const CameraZoomConfiguration& configuration) : _configuration(configuration) {}
+    CameraZoomSystem(const CameraZoomConfiguration& configuration, std::shared_ptr<const float> bossZoom)
+        : _configuration(configuration), _bossZoom(std::move(bossZoom)) {}
 
     void Run() override {
         const float now = Injected<TimeTracker>().TotalTime();
         if (!_rate.CanInvoke(now)) return;
         _rate.Reset(now);
-        const float zoom = _bosses.IsEmpty() ? _configuration.ZoomFor(_enemies.Count()) : 1;
+        const float zoom = _bosses.IsEmpty() ? _configuration.ZoomFor(_enemies.Count()) : *_bossZoom;
         Injected<CameraController>().SetTargetZoomInOut(zoom, ZoomDuration);
     }
 
@@ -76,6 +87,7 @@ private:
     static constexpr float ZoomDuration = 2;
 
     const CameraZoomConfiguration& _configuration;
+    std::shared_ptr<const float> _bossZoom;
     RateComponent _rate{.Rate = 2};
     Filter<BossTag> _bosses{World()};
     Filter<EnemyTag> _enemies{World()};
@@ -131,8 +143,9 @@ private:
 } // namespace
 
 void CameraModuleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<CameraFollowPlayerSystem>(_vfxData.BossFraming)
-        .Add<CameraZoomSystem>(_vfxData.CameraZoomConfiguration)
+    const auto bossZoom = std::make_shared<float>(1.f);
+    systems.Add<CameraFollowPlayerSystem>(_vfxData.BossFraming, bossZoom)
+        .Add<CameraZoomSystem>(_vfxData.CameraZoomConfiguration, bossZoom)
         .Add<ShakeCameraOnHeroHitSystem>(_vfxData.ShakeOnHitSettings)
         .Add<ShakeCameraOnShieldChargesLost>(_vfxData.ShakeOnHitSettings)
         .Add<HandleShakeCameraEventSystem>();

@@ -5,6 +5,9 @@
 #include "core/ecs/world_space.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "gameplay/combat/world/quest_component.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/vfx_data.h"
@@ -19,9 +22,7 @@ constexpr float ArrowSpeed = 10;
 constexpr float HeightOffset = 0.4f;
 // An arrow that is this many frames of travel from its goal stays on it.
 constexpr float SnapFrames = 3;
-// How far the drawn arrow reaches from its place (half a unit), with a little to spare, and the step by which it comes
-// back from under the interface.
-constexpr float ArrowReach = 0.6f;
+// The step by which the arrow comes back from under the interface.
 constexpr float CoverStep = 0.1f;
 
 // What is kept free at the edges of the view, for the interface.
@@ -47,19 +48,44 @@ Vec2 GoalOf(Vec2 quest, Vec2 anchor, const Rect& room) {
     return goal;
 }
 
-// The arrow's drawn square on the screen, in pixels.
-Rect ScreenSquare(const CameraController& camera, Vec2 place) {
-    return Rect::Between(camera.WorldToScreen(place - Vec2(ArrowReach)),
-                         camera.WorldToScreen(place + Vec2(ArrowReach)));
+// The corners of the arrow's drawn quad, from its place: its sprite's bounds as its object scales and turns them.
+using Corners = std::array<Vec2, 4>;
+Corners QuadCorners(const GameObject& object) {
+    const Ref<SpriteRenderer> sprite = object.GetComponent<SpriteRenderer>();
+    const Rect bounds = sprite && sprite->GetSprite() ? sprite->GetSprite()->Bounds() : Rect::Around({}, Vec2(1));
+    const Transform& transform = object.GetTransform();
+    const Vec2 origin(transform.Position());
+    Corners corners{bounds.Min(), {bounds.Max().x, bounds.Y}, bounds.Max(), {bounds.X, bounds.Max().y}};
+    for (Vec2& corner : corners)
+        corner = Vec2(transform.TransformPoint(Vec3(corner, 0))) - origin;
+    return corners;
 }
 
-// The margins keep a band free for the interface, but its panels stand further in at some shapes: the goal comes back
-// towards the hero, along its line, until the arrow is clear of them.
-Vec2 ClearOfInterface(const CameraController& camera, Vec2 goal, Vec2 anchor) {
+// The arrow's quad as it is drawn on the screen, the lens's bend included, in pixels.
+Rect ScreenSquare(const CameraController& camera, Vec2 place, const Corners& corners) {
+    Vec2 min(std::numeric_limits<float>::max()), max(-min);
+    for (const Vec2& corner : corners) {
+        const Vec2 drawn = camera.DrawnOnScreen(place + corner);
+        min = glm::min(min, drawn);
+        max = glm::max(max, drawn);
+    }
+    return Rect::Between(min, max);
+}
+
+bool IsInSight(const Rect& square) {
+    const Vec2 screen = Screen::Size();
+    return square.X >= 0 && square.Y >= 0 && square.Max().x <= screen.x && square.Max().y <= screen.y &&
+           !ScreenCover::Covers(square);
+}
+
+// The margins keep a band free for the interface, but its panels stand further in at some shapes, and the lens draws
+// what lies near the edges further out: the goal comes back towards the hero, along its line, until the arrow is
+// drawn whole on the screen and clear of the panels.
+Vec2 InSight(const CameraController& camera, Vec2 goal, Vec2 anchor, const Corners& corners) {
     const Vec2 back = Normalized(anchor - goal);
     for (float travelled = 0, length = Length(anchor - goal); travelled < length; travelled += CoverStep) {
         const Vec2 place = goal + back * travelled;
-        if (!ScreenCover::Covers(ScreenSquare(camera, place))) return place;
+        if (IsInSight(ScreenSquare(camera, place, corners))) return place;
     }
     return anchor;
 }
@@ -97,12 +123,12 @@ void MoveQuestNavigationArrowSystem::Run() {
     const auto& camera = Injected<const CameraController>();
     const Rect room = RoomForArrows(camera);
 
-    for (auto [entity, arrow, place, rotation, motion, speed] : _arrows) {
+    for (auto [entity, arrow, place, rotation, motion, speed, object] : _arrows) {
         if (arrow.Quest.IsDead()) continue;
         const Vec2 quest = arrow.Quest.Get<PositionComponent>().Position();
         if (const float angle = DirectionToAngle(quest - anchor); !std::isnan(angle)) rotation.SetRadAngle(angle);
 
-        const Vec2 goal = ClearOfInterface(camera, GoalOf(quest, anchor, room), anchor);
+        const Vec2 goal = InSight(camera, GoalOf(quest, anchor, room), anchor, QuadCorners(*object.Reference));
         const Vec2 way = goal - place.Position();
         if (Length(way) < speed.GetClampedValue() * Time::Delta() * SnapFrames)
             place.SetPosition(goal);

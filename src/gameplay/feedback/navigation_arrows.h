@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/ecs/system.h"
+#include "engine/scene/game_object.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "kit/vfx/vfx_events.h"
 
@@ -28,8 +30,9 @@ public:
     void Run() override;
 
 private:
-    Filter<NavigationArrowComponent, PositionComponent, RotationComponent, VelocityComponent, SpeedComponent> _arrows{
-        World()};
+    Filter<NavigationArrowComponent, PositionComponent, RotationComponent, VelocityComponent, SpeedComponent,
+           RefComponent<GameObject>>
+        _arrows{World()};
 };
 
 } // namespace dravelund

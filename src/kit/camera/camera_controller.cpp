@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/forward_renderer_data.h"
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
 #include "kit/camera/camera_shaker.h"
@@ -31,6 +32,7 @@ bool IsRunPaused() {
 void CameraController::Describe(Fields& fields) {
     fields("mapSize", _mapSize).Positive();
     fields("camera", _camera).Required();
+    fields("lens", _lensPass);
     fields("cameraShaker", _cameraShaker).Required();
     fields("vignetteMaterial", _vignetteMaterial).Required();
 }
@@ -66,6 +68,34 @@ void CameraController::HandleOrientationChangedEvent(ScreenOrientation orientati
     _cameraSize = _defaultCameraSize * _cameraZoom;
     _camera->SetOrthographicSize(_cameraSize);
     SetTargetZoomInOut(_targetZoom, ResumedZoomDuration);
+}
+
+std::optional<Lens> CameraController::ShownLens() const {
+    const RendererFeature* lens =
+        _camera->Passes() && !_lensPass.empty() ? _camera->Passes()->FindFeature(_lensPass) : nullptr;
+    if (!lens || !lens->IsShown()) return std::nullopt;
+    return Lens(*lens->Look, Time::Now());
+}
+
+Vec2 CameraController::DrawnOnScreen(Vec2 point) const {
+    const Vec2 screen = Screen::Size(), flat = WorldToScreen(point);
+    const std::optional<Lens> lens = ShownLens();
+    return lens ? lens->Drawn(flat / screen) * screen : flat;
+}
+
+Rect CameraController::DrawnOnScreen(const Rect& area) const {
+    const Vec2 screen = Screen::Size();
+    const std::optional<Lens> lens = ShownLens();
+    // The bend curves the box's sides, so their middles count as well as its corners.
+    Vec2 min(std::numeric_limits<float>::max()), max(-min);
+    for (const float x : {0.f, 0.5f, 1.f})
+        for (const float y : {0.f, 0.5f, 1.f}) {
+            const Vec2 flat = WorldToScreen(area.Min() + area.Size() * Vec2(x, y));
+            const Vec2 drawn = lens ? lens->Drawn(flat / screen) * screen : flat;
+            min = glm::min(min, drawn);
+            max = glm::max(max, drawn);
+        }
+    return Rect::Between(min, max);
 }
 
 Vec2 CameraController::GetRandomPositionInsideScreenView() const {

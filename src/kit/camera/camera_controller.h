@@ -4,6 +4,9 @@
 #include "core/utils/singleton.h"
 #include "engine/content/asset.h"
 #include "engine/render/screen.h"
+#include "kit/post_processing/lens.h"
+
+#include <optional>
 
 namespace dravelund {
 
@@ -30,11 +33,17 @@ public:
     Vec2 RightTop() const { return _rightTop; }
     float WorldSpaceWidth() const { return _rightTop.x - _leftBottom.x; }
     float WorldSpaceHeight() const { return _rightTop.y - _leftBottom.y; }
+    // How tall the view is at the resting zoom factor of 1, at the present shape.
+    float RestingHeight() const { return 2 * _defaultCameraSize; }
     // A point of the field in pixels from the screen's lower left, as the view that the last frame left fills the
     // screen.
     Vec2 WorldToScreen(Vec2 point) const {
         return (point - _leftBottom) / (_rightTop - _leftBottom) * Vec2(Screen::Size());
     }
+    // Where a point of the field is drawn on the screen, in pixels from the lower left: as WorldToScreen, and then
+    // bent by the camera's lens pass while that runs. Of a box, the box that holds it as drawn.
+    Vec2 DrawnOnScreen(Vec2 point) const;
+    Rect DrawnOnScreen(const Rect& area) const;
     bool IsInsideFOV(Vec2 point) const {
         return point.x >= _leftBottom.x && point.x <= _rightTop.x && point.y >= _leftBottom.y && point.y <= _rightTop.y;
     }
@@ -61,6 +70,7 @@ public:
 private:
     void Update() override { RefreshView(); }
     void RefreshView();
+    std::optional<Lens> ShownLens() const;
     void HandleOrientationChangedEvent(ScreenOrientation orientation);
     Routine MoveToTargetZoom(float duration);
     Routine Pulse(float power, float duration);
@@ -68,6 +78,7 @@ private:
 
     float _mapSize = 27; // From the centre to the edge along the screen's long side, at zoom 1.
     Ref<Camera> _camera;
+    std::string _lensPass; // Of the camera's passes, the one that bends the picture as a Lens.
     Ref<dravelund::CameraShaker> _cameraShaker;
     AssetRef<Material> _vignetteMaterial;
 

@@ -1,9 +1,11 @@
+#include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +15,7 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/feedback/navigation_arrows.h"
+#include "kit/camera/camera_controller.h"
 #include "kit/vfx/vfx_events.h"
 #include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
@@ -170,22 +173,29 @@ TEST_F(Hud, TheTracksCaptionShowsOnlyWhileTheMusicIsSwitchedOn) {
 }
 
 // The arrow to something off the screen runs along the view's edge, and at every shape stops short of the HUD's
-// panels, whichever way the thing lies.
-TEST_F(Hud, TheArrowToSomethingOffTheScreenIsNeverUnderTheHud) {
+// panels and of the screen's edges, whichever way the thing lies: as it is drawn, its sprite's corners bent by the
+// camera's lens, which draws what lies near the edges further out.
+TEST_F(Hud, TheArrowToSomethingOffTheScreenIsDrawnWholeAndNeverUnderTheHud) {
     StartStage();
     RunSeconds(1);
     const Entity target = WorldProvider::GameWorld().NewEntity();
     target.Set(PositionComponent(Vec2()));
     Globals<CreateQuestNavigationArrowEvent>::Publish(WorldProvider::GameWorld(), {target});
     RunFrames(2);
-    const Filter<NavigationArrowComponent, PositionComponent> arrows(WorldProvider::GameWorld());
+    const Filter<NavigationArrowComponent, RefComponent<GameObject>> arrows(WorldProvider::GameWorld());
     ASSERT_EQ(arrows.Count(), 1);
+    const SpriteRenderer& sprite = *arrows.First().template get<2>().Reference->GetComponent<SpriteRenderer>();
     const auto arrowOnScreen = [&] {
-        const Vec2 place = arrows.First().get<2>().Position();
-        const Camera& camera = *Camera::Main();
-        const Vec3 low = camera.WorldToScreenPoint(Vec3(place - Vec2(0.5f), 0));
-        const Vec3 high = camera.WorldToScreenPoint(Vec3(place + Vec2(0.5f), 0));
-        return Rect::Between({low.x, low.y}, {high.x, high.y});
+        const Rect bounds = sprite.GetSprite()->Bounds();
+        Vec2 min(std::numeric_limits<float>::max()), max(-min);
+        for (const Vec2& corner :
+             {bounds.Min(), bounds.Max(), Vec2(bounds.X, bounds.Max().y), Vec2(bounds.Max().x, bounds.Y)}) {
+            const Vec2 place(sprite.GetTransform().TransformPoint(Vec3(corner, 0)));
+            const Rect drawn = CameraController::Instance().DrawnOnScreen(Rect::Around(place, {}));
+            min = glm::min(min, drawn.Min());
+            max = glm::max(max, drawn.Max());
+        }
+        return Rect::Between(min, max);
     };
     const std::vector<std::string> panels{"Safe/Top/Experience", "Safe/Top/Pause",  "Safe/Top/Pills", "Safe/Top/Slots",
                                           "Safe/Top/Range",      "Safe/Top/Timers", "Safe/Music"};
@@ -198,10 +208,12 @@ TEST_F(Hud, TheArrowToSomethingOffTheScreenIsNeverUnderTheHud) {
             target.Get<PositionComponent>().SetPosition(hero + Vec2{std::cos(angle), std::sin(angle)} * 40.f);
             RunSeconds(2);
             const Rect arrow = arrowOnScreen();
+            const std::string where = Format("{0}x{1}, towards {2}/16", window.x, window.y, direction);
+            EXPECT_TRUE(arrow.X >= 0 && arrow.Y >= 0 && arrow.Max().x <= window.x && arrow.Max().y <= window.y)
+                << where << " reaches past the screen's edge";
             for (const std::string& panel : panels) {
                 const std::optional<Rect> rect = VisibleScreenRect(Part(panel));
-                EXPECT_FALSE(rect && rect->Overlaps(arrow))
-                    << window.x << "x" << window.y << ", towards " << direction << "/16 under " << panel;
+                EXPECT_FALSE(rect && rect->Overlaps(arrow)) << where << " under " << panel;
             }
         }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/ability_data.h"
+#include "kit/camera/camera_controller.h"
 #include "kit/view/view_components.h"
 #include "ledger/achievements/achievement_notifications.h"
 #include "support/stage_test.h"
@@ -75,6 +76,36 @@ TEST_F(RunToasts, ARestingToastCoversNeitherTheHeroABossNorTheHud) {
                 const std::optional<Rect> rect = VisibleScreenRect(*Hud().Find(panel));
                 EXPECT_FALSE(rect && rect->Overlaps(*toast)) << where << ": " << panel;
             }
+        }
+}
+
+// Wide, where the view is shortest, the Bone Crown straight above the hero stands whole on the screen, as it is drawn
+// through the lens, while a toast shows: the view rises and shows more until its crown clears the HUD, and the toast
+// takes a place that covers neither figure.
+TEST_F(RunToasts, ABossAboveTheHeroStaysWholeOnTheScreenWideWhileAToastShows) {
+    StartStage();
+    const Entity boss = NewEnemy("boss");
+    const float height = 4.4f; // The Bone Crown's.
+    boss.Set(HeightComponent{height});
+    for (const Vec2i& shape : {Vec2i{1680, 720}, Vec2i{1280, 720}, Vec2i{1280, 960}})
+        for (const float above : {4.5f, 5.5f, 6.5f}) {
+            Screen::SetWindowSize(shape);
+            const Vec2 hero = Hero().Get<PositionComponent>().Position();
+            boss.Get<PositionComponent>().SetPosition(hero + Vec2(0, above));
+            RunSeconds(3);
+            ShowToast();
+            RunSeconds(1.5);
+            const std::string where = Format("{0}x{1}, boss {2} above", shape.x, shape.y, above);
+            const Vec2 feet = boss.Get<PositionComponent>().Position();
+            const Rect drawn = CameraController::Instance().DrawnOnScreen(
+                Rect::Between(feet - Vec2(height * 0.3f, 0), feet + Vec2(height * 0.3f, height)));
+            EXPECT_TRUE(drawn.Y >= 0 && drawn.Max().y <= static_cast<float>(shape.y))
+                << where << ": drawn from " << drawn.Y << " to " << drawn.Max().y;
+            const std::optional<Rect> toast = VisibleScreenRect(Toast());
+            ASSERT_TRUE(toast) << where;
+            EXPECT_FALSE(toast->Overlaps(drawn)) << where << ": the toast covers the boss";
+            EXPECT_FALSE(toast->Overlaps(Figure(Hero()))) << where << ": the toast covers the hero";
+            RunSeconds(5);
         }
 }
 
