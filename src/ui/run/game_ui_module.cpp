@@ -2,6 +2,7 @@
 
 #include "core/events/gui_events.h"
 #include "core/utils/factory.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "meta/startup/game_startup_service.h"
 #include "ui/run/cards/handle_show_card_panel_event_system.h"
 #include "ui/run/chest/handle_start_give_drop_chest_event_system.h"
@@ -28,7 +29,8 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleSetColorFilterEventSystem>();
     systems.Add<HandleBlindnessEventSystem>();
     systems.Add<HandleBloodMoonEventSystem>();
-    systems.Add<HandleShowLevelUpPanelEventSystem>(_resolver.Resolve<LevelUpScreenViewModel>());
+    systems.Add<HandleShowLevelUpPanelEventSystem>(_resolver.Resolve<LevelUpScreenViewModel>(),
+                                                   _resolver.Resolve<RunEndPrompt>());
     systems.Add<HandleShowCardPanelEventSystem>(_resolver.Resolve<CardPanelViewModel>());
     systems.Add<HandleShowNotificationEventSystem>(hud);
     systems.Add<HandleForceHidePauseButtonEventSystem>(hud);

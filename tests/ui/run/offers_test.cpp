@@ -12,6 +12,7 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/drops/game_item_data.h"
 #include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
@@ -24,18 +25,21 @@
 #include "ui/run/cards/handle_show_card_panel_event_system.h"
 #include "ui/run/chest/drop_chest_reward_view.h"
 #include "ui/run/chest/drop_chest_reward_view_model.h"
+#include "ui/run/game_end/game_end_view_handler.h"
 #include "ui/run/hud/hud_view.h"
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/levelup/level_up_screen.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
 #include "ui/run/pause/pause_view_model.h"
 #include "ui/run/popups/pick_up_range_upgrade.h"
+#include "ui/run/results/game_result_screen.h"
 
 namespace dravelund {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 // Grants nothing: taking it fails.
 struct BrokenReward : GameItemData {
@@ -553,6 +557,59 @@ TEST_F(CardPanel, AfterAnUpgradeNoOtherCardChangesTheChoice) {
     EXPECT_FALSE(Dealt()[0]->IsUnlocked());
     EXPECT_THAT(Owned(), ElementsAre(Artefact("level2")));
     EXPECT_EQ(Finished, 1);
+}
+
+// The last drops of the frame in which the hero falls bring a level-up.
+class AFall : public ChoiceScreens {
+protected:
+    void SetUp() override {
+        ChoiceScreens::SetUp();
+        Hero().Get<ExperienceComponent>().CurrentLevel = 2;
+        LevelUpModel().OnShowRequestedEvent.Subscribe(this, [this] { ++LevelUpsShown; });
+        Resolve<GameResultScreenViewModel>().OnShowRequestedEvent.Subscribe(this, [this] { ++ResultsShown; });
+    }
+
+    static GameObject& ReviveRoot() {
+        return *Scenes::FindFirst<GameEndViewHandler>()->GetObject().Find("Panel/Screen/Safe/Root");
+    }
+
+    void FallWithALevelUp() {
+        Kill(Hero());
+        Publish(LevelUp({"ice_lance", "bonebreaker", "fever"}));
+    }
+
+    int LevelUpsShown = 0, ResultsShown = 0;
+};
+
+TEST_F(AFall, ItsLevelUpWaitsBehindTheReviveAndOffersItsChoicesOnceTheHeroStands) {
+    FallWithALevelUp();
+    RunUntil([] { return ReviveRoot().ActiveSelf(); });
+    RunSeconds(1);
+    EXPECT_EQ(LevelUpsShown, 0);
+
+    ReviveRoot().Find("Revive")->GetComponent<Button>()->Click();
+    RunUntil([this] { return LevelUpsShown == 1; });
+    EXPECT_GT(Hero().Get<HealthComponent>().CurrentHealth, 0);
+    // The revive let the clock go; the offer holds it again until it is answered.
+    EXPECT_TRUE(IsPaused());
+    EXPECT_THAT(LevelUpModel().UpgradeItemData,
+                UnorderedElementsAre(Ability("ice_lance"), Ability("bonebreaker"), Ability("fever")));
+    LevelUpModel().SelectItem(Ability("fever"));
+    RunFrames(2);
+    EXPECT_THAT(Granted, ElementsAre("fever"));
+    EXPECT_EQ(Finished, 1);
+}
+
+TEST_F(AFall, ThatEndsTheRunDropsItsLevelUpAndShowsTheResults) {
+    FallWithALevelUp();
+    RunUntil([this] { return ResultsShown == 1; });
+    EXPECT_EQ(LevelUpsShown, 0);
+
+    // Nothing brings it back over the results: not a hero whose health comes back, nor an offer that comes later.
+    Hero().Get<HealthComponent>().CurrentHealth = 50;
+    Publish(LevelUp({"mercy"}));
+    RunSeconds(1);
+    EXPECT_EQ(std::pair(LevelUpsShown, Finished), std::pair(0, 0));
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "ui/run/levelup/handle_show_level_up_panel_event_system.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/base/log.h"
 #include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/offer_components.h"
 #include "scenario/run_scenario.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
@@ -26,24 +29,51 @@ void InvokeSafely(const std::function<void()>& action) {
     if (action) Guarded(action);
 }
 
+// Health at 0 until a revive (or an extra life) restores it.
+bool HasFallen(Entity hero) {
+    const auto* health = hero.TryGet<HealthComponent>();
+    return health && health->CurrentHealth <= 0;
+}
+
 GameModeEnum RunGameMode() {
     return WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
 }
 
 } // namespace
 
+void HandleShowLevelUpPanelEventSystem::Init() {
+    _gameEnd.GameOverEvent.Subscribe(this, [this] { DropHeldOffers(); });
+    _gameEnd.TryAgainEvent.Subscribe(this, [this] { DropHeldOffers(); });
+    _gameEnd.OnShowDeathEffectToCreditsEvent.Subscribe(this, [this] { DropHeldOffers(); });
+}
+
 void HandleShowLevelUpPanelEventSystem::Run() {
-    if (_filter.IsEmpty()) return;
-    if (WorldProvider::Hero().IsDead()) return;
-    for (auto [entity, event] : _filter)
-        _eventsToProcess.push_back(event);
-    if (!_processingTaskInProgress && !_eventsToProcess.empty()) StartRoutine(ProcessUpgradeEventAsync());
+    const Entity hero = WorldProvider::Hero();
+    if (hero.IsDead()) return;
+    if (!_runEnded)
+        for (auto [entity, event] : _filter)
+            _eventsToProcess.push_back(event);
+    if (_processingTaskInProgress || _eventsToProcess.empty()) return;
+    if (HasFallen(hero)) {
+        _heldOverAFall = true;
+        return;
+    }
+    StartRoutine(ProcessUpgradeEventAsync());
+}
+
+void HandleShowLevelUpPanelEventSystem::DropHeldOffers() {
+    // Their publisher is left waiting with the clock paused, as the results want it; the scene goes with both.
+    _runEnded = true;
+    _eventsToProcess.clear();
 }
 
 Routine HandleShowLevelUpPanelEventSystem::ProcessUpgradeEventAsync() {
     _processingTaskInProgress = true;
     const StartNormalUpgradesProcessEvent offer = std::move(_eventsToProcess.front());
     _eventsToProcess.pop_front();
+    if (const Ref<TimeTracker>& clock = TimeTracker::Instance();
+        std::exchange(_heldOverAFall, false) && clock && !clock->IsPaused())
+        clock->PauseGame();
 
     Answer answer;
     AwaitAnswer(offer, KeysOf(offer.UpgradeActions), answer);

@@ -9,16 +9,20 @@
 namespace dravelund {
 
 class LevelUpScreenViewModel;
+class RunEndPrompt;
 
 // Shows the level-up offers one at a time, and grants what the player answers. The publisher holds the run clock
 // paused until the offer's callback has run.
+// An offer that comes while the hero lies fallen (the last drops of the fatal frame) waits behind the revive panel: it
+// shows once a revive has the hero on its feet, and is dropped when the fall ends the run.
 class HandleShowLevelUpPanelEventSystem : public System {
 public:
     enum class RerollProcedureResult { None, Reroll, ClaimAll };
 
-    explicit HandleShowLevelUpPanelEventSystem(LevelUpScreenViewModel& levelUpScreenViewModel)
-        : _levelUpScreenViewModel(levelUpScreenViewModel) {}
+    HandleShowLevelUpPanelEventSystem(LevelUpScreenViewModel& levelUpScreenViewModel, RunEndPrompt& gameEnd)
+        : _levelUpScreenViewModel(levelUpScreenViewModel), _gameEnd(gameEnd) {}
 
+    void Init() override;
     void Run() override;
 
 private:
@@ -33,11 +37,17 @@ private:
     void AwaitAnswer(const StartNormalUpgradesProcessEvent& offer, std::vector<AssetRef<BaseItemData>> items,
                      Answer& answer);
     void Apply(const StartNormalUpgradesProcessEvent& offer, const Answer& answer) const;
+    void DropHeldOffers();
 
     LevelUpScreenViewModel& _levelUpScreenViewModel;
+    RunEndPrompt& _gameEnd;
     Filter<StartNormalUpgradesProcessEvent> _filter{World()};
     std::deque<StartNormalUpgradesProcessEvent> _eventsToProcess;
     bool _processingTaskInProgress = false;
+    // An offer waited out a fall: the revive has let the run clock go, which the offer must hold again.
+    bool _heldOverAFall = false;
+    // The fall has ended the run: no offer shows any more.
+    bool _runEnded = false;
     Owner _offerListeners; // Reset as each offer is answered.
 };
 
