@@ -118,6 +118,20 @@ TEST_F(ChoiceScreens, AFailingGrantIsLoggedAndTheOfferStillEnds) {
     EXPECT_EQ(Finished, 2);
 }
 
+TEST_F(ChoiceScreens, TwoOffersOfOneFrameShowOneAfterTheOther) {
+    Hero().Get<ExperienceComponent>().CurrentLevel = 2;
+    Publish(LevelUp({"ice_lance"}));
+    Publish(LevelUp({"fever"}));
+    RunFrames(2);
+    LevelUpModel().SelectItem(Ability("ice_lance"));
+    RunFrames(3);
+    EXPECT_THAT(LevelUpModel().UpgradeItemData, ElementsAre(Ability("fever")));
+    LevelUpModel().SelectItem(Ability("fever"));
+    RunFrames(2);
+    EXPECT_THAT(Granted, ElementsAre("ice_lance", "fever"));
+    EXPECT_EQ(Finished, 2);
+}
+
 TEST_F(ChoiceScreens, APickMeantForAnEarlierOfferIsNotAnAnswer) {
     Hero().Get<ExperienceComponent>().CurrentLevel = 2;
     Publish(LevelUp({"ice_lance", "bonebreaker", "fever"}));

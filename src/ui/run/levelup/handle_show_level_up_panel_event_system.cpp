@@ -48,6 +48,7 @@ void HandleShowLevelUpPanelEventSystem::Init() {
 }
 
 void HandleShowLevelUpPanelEventSystem::Run() {
+    if (_filter.IsEmpty() && _eventsToProcess.empty()) return;
     const Entity hero = WorldProvider::Hero();
     if (hero.IsDead()) return;
     if (!_runEnded)
