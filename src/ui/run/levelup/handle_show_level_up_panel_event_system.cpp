@@ -56,7 +56,7 @@ void HandleShowLevelUpPanelEventSystem::Run() {
             _eventsToProcess.push_back(event);
     if (_processingTaskInProgress || _eventsToProcess.empty()) return;
     if (HasFallen(hero)) {
-        _heldOverAFall = true;
+        if (!std::exchange(_heldOverAFall, true)) Log::Info("A level-up waits out the hero's fall");
         return;
     }
     StartRoutine(ProcessUpgradeEventAsync());
