@@ -42,6 +42,7 @@ GameModeEnum RunGameMode() {
 } // namespace
 
 void HandleShowLevelUpPanelEventSystem::Init() {
+    _clock = Injected<TimeTracker>();
     _gameEnd.GameOverEvent.Subscribe(this, [this] { DropHeldOffers(); });
     _gameEnd.TryAgainEvent.Subscribe(this, [this] { DropHeldOffers(); });
     _gameEnd.OnShowDeathEffectToCreditsEvent.Subscribe(this, [this] { DropHeldOffers(); });
@@ -72,9 +73,7 @@ Routine HandleShowLevelUpPanelEventSystem::ProcessUpgradeEventAsync() {
     _processingTaskInProgress = true;
     const StartNormalUpgradesProcessEvent offer = std::move(_eventsToProcess.front());
     _eventsToProcess.pop_front();
-    if (const Ref<TimeTracker>& clock = TimeTracker::Instance();
-        std::exchange(_heldOverAFall, false) && clock && !clock->IsPaused())
-        clock->PauseGame();
+    if (std::exchange(_heldOverAFall, false) && !_clock->IsPaused()) _clock->PauseGame();
 
     Answer answer;
     AwaitAnswer(offer, KeysOf(offer.UpgradeActions), answer);

@@ -10,6 +10,7 @@ namespace dravelund {
 
 class LevelUpScreenViewModel;
 class RunEndPrompt;
+class TimeTracker;
 
 // Shows the level-up offers one at a time, and grants what the player answers. The publisher holds the run clock
 // paused until the offer's callback has run.
@@ -41,6 +42,7 @@ private:
 
     LevelUpScreenViewModel& _levelUpScreenViewModel;
     RunEndPrompt& _gameEnd;
+    Ref<TimeTracker> _clock;
     Filter<StartNormalUpgradesProcessEvent> _filter{World()};
     std::deque<StartNormalUpgradesProcessEvent> _eventsToProcess;
     bool _processingTaskInProgress = false;
