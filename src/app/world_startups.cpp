@@ -75,8 +75,14 @@
 #include "ui/run/game_ui_module.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/results/game_result_screen.h"
+#include "ui/run/shutter_cover.h"
 
 namespace dravelund {
+namespace {
+
+const ShutterCover RunShutter;
+
+} // namespace
 
 void WorldStartup::Inject(Container& container) {
     _services = container;
@@ -90,6 +96,7 @@ void WorldStartup::Initialize(EcsWorld& world) {
     if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
+    systems.Inject<const FieldCover>(RunShutter);
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);
