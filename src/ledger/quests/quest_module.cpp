@@ -41,12 +41,14 @@ private:
 
 class HandleFinishQuestEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         for (Entity quest : _completions.Entities()) {
             // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): finishing may remove the component.
             const QuestComponent component = quest.Get<QuestComponent>();
             const AssetRef<QuestData> data = QuestDataOf(quest);
-            if (data) data->OnQuestFinish();
+            if (data) data->OnQuestFinish(*_worlds);
             Log::Info("Quest {0} completed", data ? data->Address() : "");
             component.StopQuest();
             if (quest.IsAlive()) quest.Destroy();
@@ -54,6 +56,7 @@ public:
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<CompleteQuestEvent, QuestComponent> _completions{World()};
 };
 
