@@ -12,8 +12,8 @@ void GameProgressionData::SaveState(Entity hero) {
     if (hero.IsAlive()) _heroProgressionData.emplace().SaveHero(hero);
 }
 
-void GameProgressionData::LoadState(Entity hero) const {
-    if (_heroProgressionData && hero.IsAlive()) _heroProgressionData->UpdateHero(hero);
+void GameProgressionData::LoadState(Entity hero, EcsWorld& gui, float runClock) const {
+    if (_heroProgressionData && hero.IsAlive()) _heroProgressionData->UpdateHero(hero, gui, runClock);
 }
 
 const Ref<GameProgressionTracker>& GameProgressionTracker::Instance() {

@@ -18,8 +18,9 @@ public:
     void SetMapVariantCounter(int value) { _mapVariantCounter = value; }
 
     // From and onto the stage's hero. Neither does anything with a dead one, nor does a load before the first save.
+    // A load tells the interface of the world `gui`; `runClock` is the seconds on the run's clock.
     void SaveState(Entity hero);
-    void LoadState(Entity hero) const;
+    void LoadState(Entity hero, EcsWorld& gui, float runClock) const;
 
 private:
     int _stageIndex = 0;
