@@ -15,6 +15,7 @@
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "core/events/gui_events.h"
+#include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/abilities_module.h"
@@ -158,7 +159,7 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
-    AddModule(systems, QuestModuleInjector());
+    AddModule(systems, QuestModuleInjector(Services().Resolve<IInstantiator>()));
     AddModule(systems, StageEventsModuleInjector());
     AddModule(systems, GameResult());
     AddModule(systems, AchievementInjector(Services().Resolve<IRunStart>()));
@@ -169,7 +170,7 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, EnemyWavesModuleInjector(*_worldData));
     AddModuleEvents(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
-    AddModuleEvents(systems, QuestModuleInjector());
+    AddModuleEvents(systems, QuestModuleInjector(Services().Resolve<IInstantiator>()));
     AddModuleEvents(systems, StageEventsModuleInjector());
     AddModuleEvents(systems, GameResult());
     AddModuleEvents(systems, AchievementInjector(Services().Resolve<IRunStart>()));

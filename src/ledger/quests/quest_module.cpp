@@ -1,5 +1,6 @@
 #include "ledger/quests/quest_module.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "engine/base/log.h"
@@ -14,17 +15,27 @@ namespace {
 
 class HandleStartQuestEventSystem : public System {
 public:
-    void Init() override { _worlds = Injected<RunWorlds>(); }
+    explicit HandleStartQuestEventSystem(const IInstantiator& instantiator) : _instantiator(instantiator) {}
+
+    void Init() override {
+        _worlds = Injected<RunWorlds>();
+        _clock = Injected<TimeTracker>();
+    }
 
     void Run() override {
         for (Entity quest : _starts.Entities()) {
-            if (const auto* component = quest.TryGet<QuestComponent>()) component->StartQuest();
+            if (const auto* component = quest.TryGet<QuestComponent>()) {
+                quest.Set(QuestRunComponent{_worlds, _clock, &_instantiator});
+                component->StartQuest();
+            }
             Globals<CreateQuestNavigationArrowEvent>::Publish(_worlds->GameWorld(), {quest});
         }
     }
 
 private:
+    const IInstantiator& _instantiator;
     Ref<RunWorlds> _worlds;
+    Ref<TimeTracker> _clock;
     Filter<StartQuestEvent> _starts{World()};
 };
 
@@ -63,7 +74,7 @@ private:
 } // namespace
 
 void QuestModuleInjector::InjectSystems(SystemList& systems) const {
-    systems.Add<HandleStartQuestEventSystem>();
+    systems.Add<HandleStartQuestEventSystem>(_instantiator);
     systems.Add<HandleActivateQuestEventSystem>();
     systems.Add<HandleFinishQuestEventSystem>();
 }
