@@ -94,7 +94,7 @@ void WorldStartup::Initialize(EcsWorld& world) {
     // What the systems of every world share, which they take by Injected<T>().
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*TimeTracker::Instance());
     if (CameraController::Exists()) systems.Inject(CameraController::Instance());
-    if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
+    if (GameProgressionTracker::Exists()) systems.Inject(GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
     systems.Inject<const FieldCover>(RunShutter);

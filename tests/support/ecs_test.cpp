@@ -71,7 +71,7 @@ void EcsTest::RenewWorlds() {
 void EcsTest::InjectRun(SystemList& systems) {
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*Clock);
     if (CameraController::Exists()) systems.Inject(CameraController::Instance());
-    if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
+    if (GameProgressionTracker::Exists()) systems.Inject(GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
     systems.Inject<const FieldCover>(RunShutter);

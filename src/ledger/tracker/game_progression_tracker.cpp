@@ -1,7 +1,6 @@
 #include "ledger/tracker/game_progression_tracker.h"
 
 #include "engine/base/log.h"
-#include "engine/base/per_application.h"
 #include "engine/base/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
@@ -16,23 +15,18 @@ void GameProgressionData::LoadState(Entity hero, EcsWorld& gui, float runClock) 
     if (_heroProgressionData && hero.IsAlive()) _heroProgressionData->UpdateHero(hero, gui, runClock);
 }
 
-const Ref<GameProgressionTracker>& GameProgressionTracker::Instance() {
-    return PerApplication<Ref<GameProgressionTracker>>();
-}
-
 void GameProgressionTracker::CreateTracker() {
     Log::Warning("Create Progression Tracker");
     if (Exists()) throw Error("GameProgressionTracker already exists,");
     auto& tracker = GameObject::Create("Game Progression Tracker", &Scenes::Persistent().Root())
                         .AddComponent<GameProgressionTracker>();
     tracker.GameProgression.SetMapVariantCounter(Random::Value() > 0.5f ? 1 : 0);
-    PerApplication<Ref<GameProgressionTracker>>() = tracker;
 }
 
 void GameProgressionTracker::DeleteTracker() {
     Log::Warning("Delete Progression Tracker");
     if (!Exists()) throw Error("Game Progression Tracker doesn't exist");
-    Instance()->GetObject().Destroy();
+    Instance().GetObject().Destroy();
 }
 
 } // namespace dravelund
