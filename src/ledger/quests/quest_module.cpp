@@ -24,10 +24,8 @@ public:
 
     void Run() override {
         for (Entity quest : _starts.Entities()) {
-            if (const auto* component = quest.TryGet<QuestComponent>()) {
-                quest.Set(QuestRunComponent{_worlds, _clock, &_instantiator});
-                component->StartQuest();
-            }
+            quest.Set(QuestRunComponent{_worlds, _clock, &_instantiator});
+            if (const auto* component = quest.TryGet<QuestComponent>()) component->StartQuest();
             Globals<CreateQuestNavigationArrowEvent>::Publish(_worlds->GameWorld(), {quest});
         }
     }
