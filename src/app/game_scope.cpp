@@ -101,7 +101,7 @@ private:
         if (_devStartup.OverrideGameStartup) ApplyDevStartup();
         if (!GameProgressionTracker::Exists()) GameProgressionTracker::CreateTracker();
         _errorReports.SetRunDetails(_startup.RunScenario()->Name(),
-                                    GameProgressionTracker::Instance()->GameProgression.GetStageIndex());
+                                    GameProgressionTracker::Instance().GameProgression.GetStageIndex());
         CreateWorlds();
         _clock.emplace();
         BuildScreens();

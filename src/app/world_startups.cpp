@@ -15,6 +15,7 @@
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "core/events/gui_events.h"
+#include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/abilities_module.h"
@@ -75,8 +76,14 @@
 #include "ui/run/game_ui_module.h"
 #include "ui/run/hud/hud_panels.h"
 #include "ui/run/results/game_result_screen.h"
+#include "ui/run/shutter_cover.h"
 
 namespace dravelund {
+namespace {
+
+const ShutterCover RunShutter;
+
+} // namespace
 
 void WorldStartup::Inject(Container& container) {
     _services = container;
@@ -87,9 +94,10 @@ void WorldStartup::Initialize(EcsWorld& world) {
     // What the systems of every world share, which they take by Injected<T>().
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*TimeTracker::Instance());
     if (CameraController::Exists()) systems.Inject(CameraController::Instance());
-    if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
+    if (GameProgressionTracker::Exists()) systems.Inject(GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
+    systems.Inject<const FieldCover>(RunShutter);
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);
@@ -151,7 +159,7 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
-    AddModule(systems, QuestModuleInjector());
+    AddModule(systems, QuestModuleInjector(Services().Resolve<IInstantiator>()));
     AddModule(systems, StageEventsModuleInjector());
     AddModule(systems, GameResult());
     AddModule(systems, AchievementInjector(Services().Resolve<IRunStart>()));
@@ -162,7 +170,7 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, EnemyWavesModuleInjector(*_worldData));
     AddModuleEvents(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
-    AddModuleEvents(systems, QuestModuleInjector());
+    AddModuleEvents(systems, QuestModuleInjector(Services().Resolve<IInstantiator>()));
     AddModuleEvents(systems, StageEventsModuleInjector());
     AddModuleEvents(systems, GameResult());
     AddModuleEvents(systems, AchievementInjector(Services().Resolve<IRunStart>()));

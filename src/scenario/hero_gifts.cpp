@@ -49,7 +49,7 @@ void AddLevelUpOption(Entity hero) {
 }
 
 void AddFirstStageLife(Entity hero) {
-    if (GameProgressionTracker::Exists() && GameProgressionTracker::Instance()->GameProgression.GetStageIndex() == 0)
+    if (GameProgressionTracker::Exists() && GameProgressionTracker::Instance().GameProgression.GetStageIndex() == 0)
         ++Globals<ModifyLivesEvent>::RefPublishDelayed(hero).Value;
 }
 

@@ -97,7 +97,8 @@ public:
         const int stageIndex = _tracker->GameProgression.GetStageIndex();
 
         if (run.GameMode == GameModeEnum::Tutorial) Globals<ForceHidePauseButtonEvent>::Publish(_worlds->GuiWorld());
-        GameStatsCollector::InitStageStats(Present<MapData>(*_worlds).MapName(), stageIndex);
+        GameStatsCollector::InitStageStats(Present<MapData>(*_worlds).MapName(), stageIndex,
+                                           Injected<TimeTracker>().TotalTime());
         if (stageIndex == 0) GameStatsCollector::InitGameStats(run.GameMode);
 
         SetUpWaves(*SampleOne(stage.Waves));
@@ -202,7 +203,7 @@ public:
         progression.SaveState(_worlds->Hero());
         const int completed = progression.GetStageIndex() + 1;
         GameStatsCollector::GameStats().CompletedStagesCount = completed;
-        GameStatsCollector::OnStageFinished(_worlds->Hero(), true, _stages);
+        GameStatsCollector::OnStageFinished(_worlds->Hero(), true, Injected<TimeTracker>().TotalTime(), _stages);
 
         const int total = Present<RunScenario>(*_worlds).StagesCount;
         if (completed >= total) throw Error("Cannot load next stage {0}. Stages count: {1}", completed, total);

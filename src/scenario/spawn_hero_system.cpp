@@ -1,5 +1,6 @@
 #include "scenario/spawn_hero_system.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
@@ -88,7 +89,7 @@ void HandleSpawnHeroEventSystem::Run() {
     for (const auto upgrade : _start.StatUpgradesPack().StatUpgrades)
         ApplySoulUpgrade(hero, *upgrade);
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
-    _tracker->GameProgression.LoadState(hero);
+    _tracker->GameProgression.LoadState(hero, _worlds->GuiWorld(), Injected<TimeTracker>().TotalTime());
     ApplyPickUpRangeLevels(hero);
 
     Globals<UpdateExperienceGuiPanelEvent>::Publish(_worlds->GuiWorld());

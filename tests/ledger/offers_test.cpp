@@ -12,6 +12,7 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "ledger/offers/field_cover.h"
 #include "ledger/offers/offer_systems.h"
 #include "ledger/tracker/game_progression_tracker.h"
 #include "scenario/scenario_events.h"
@@ -21,6 +22,7 @@
 #include "support/actors_test.h"
 #include "support/stage_test.h"
 #include "support/storage_test.h"
+#include "ui/run/shutter_cover.h"
 
 namespace dravelund {
 namespace {
@@ -28,6 +30,21 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+
+// The run's shutter, unless the test holds the cover open and shuts it itself.
+class HeldCover : public FieldCover {
+public:
+    void Close(const Owner& listener, std::function<void()> shut) const override {
+        if (!Held) return ShutterCover().Close(listener, std::move(shut));
+        Shut = [life = listener.GetLifetime(), shut = std::move(shut)] {
+            if (life) shut();
+        };
+    }
+
+    bool Held = false;
+    // Set by a held cover that was asked to close.
+    mutable std::function<void()> Shut;
+};
 
 // The offer systems in a scenario world of their own, for a hero with nothing, whose cards the test answers.
 class Offers : public WithStorage<ActorsTest> {
@@ -72,6 +89,7 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
         Configure("config");
 
         _scenario.emplace(*Scenario);
+        _scenario->Inject<const FieldCover>(Cover);
         InjectRun(*_scenario);
         _scenario->Inject(Storage())
             .Add<GlobalsInvoker>()
@@ -152,6 +170,7 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
     }
 
     int Pauses = 0;
+    HeldCover Cover;
     std::optional<SystemList> _scenario;
 };
 
@@ -351,6 +370,20 @@ TEST_F(ArtefactOffers, AShutterThatNeverClosesHoldsTheRunOnlyAWhile) {
     EXPECT_FALSE(Clock->IsPaused());
 }
 
+TEST_F(ArtefactOffers, TheCardsWaitUntilTheFieldsCoverIsShut) {
+    Configure("config", {}, {"ring", "cup"});
+    const auto dealt = [&] { return !Filter<ShowCardPanelEvent>(*Gui).IsEmpty(); };
+    Cover.Held = true;
+    Ask<GivePlayerArtefactEvent>();
+    RunSeconds(1);
+    ASSERT_TRUE(Cover.Shut) << "the offers asked the cover to close";
+    EXPECT_FALSE(dealt());
+    Cover.Shut();
+    RunFrames(2);
+    EXPECT_TRUE(dealt());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(Offers, EachChestOfAnUpdateGoesToTheInterfaceInTurn) {
     Globals<GivePlayerDropChestEvent>::Publish(*Scenario, {{}, 1});
     Ask<GivePlayerDropChestEvent>(1, {{}, 2});
@@ -381,7 +414,7 @@ config: {type: LevelUpConfig, sharedAbilities: [], artefacts: []}
     panel.OnProcessFinishedCallback();
 
     RunUntil([&] { return leaving.IsDead() && Hero().IsAlive(); }, 10);
-    EXPECT_EQ(GameProgressionTracker::Instance()->GameProgression.GetStageIndex(), 1);
+    EXPECT_EQ(GameProgressionTracker::Instance().GameProgression.GetStageIndex(), 1);
     const std::vector<Entity>& artefacts = Hero().Get<InventoryComponent>().Artefacts;
     ASSERT_EQ(artefacts.size(), 1u);
     EXPECT_EQ(artefacts[0].Get<ArtefactComponent>().ArtefactDataRef, Content::Load<ArtefactData>("cards/ring"));

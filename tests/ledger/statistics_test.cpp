@@ -45,6 +45,10 @@ protected:
         Globals<OnDealtDamageEvent>::PublishDelayed(ability, {damage});
         RunFrames();
     }
+    // As the run closes a stage, by its clock.
+    void FinishStage(bool isVictory) {
+        GameStatsCollector::OnStageFinished(Hero(), isVictory, TimeTracker::Instance()->TotalTime(), Stages);
+    }
     void KillPosts(int count) {
         for (; count > 0; --count)
             Kill(NewEnemy("post"));
@@ -64,7 +68,7 @@ TEST_F(Statistics, EachStageGetsItsShareAndTheRunTheSum) {
     KillPosts(1);
     Deal(Lance(), 50);
     Hero().Get<CollectedCoinsComponent>().Amount += 20;
-    GameStatsCollector::OnStageFinished(Hero(), false, Stages);
+    FinishStage(false);
     GameStatsCollector::OnGameFinished(Hero());
 
     const StageStats& stage = GameStatsCollector::StageStats();
@@ -81,7 +85,7 @@ TEST_F(Statistics, EachStageGetsItsShareAndTheRunTheSum) {
     StartRun("orphan", "stage/run");
     RunFrames();
     KillPosts(1);
-    GameStatsCollector::OnStageFinished(Hero(), false, Stages);
+    FinishStage(false);
     GameStatsCollector::OnGameFinished(Hero());
     EXPECT_EQ(std::tuple(run.CompletedStagesCount, run.KillCount, run.DamageDealt), std::tuple(0, 1, 0));
 }
@@ -98,7 +102,7 @@ TEST_F(Statistics, TheTimeSurvivedLeavesOutThePauses) {
     RunSeconds(4);
     TimeTracker::Instance()->PauseGame();
     RunSeconds(10);
-    GameStatsCollector::OnStageFinished(Hero(), false, Stages);
+    FinishStage(false);
     GameStatsCollector::OnGameFinished(Hero());
 
     const GameStats& run = GameStatsCollector::GameStats();
@@ -116,7 +120,7 @@ TEST_F(Statistics, MissingEntriesAreMadeAndHugeDamageDoesNotWrap) {
     RunSeconds(3.2);
     EXPECT_EQ(Usage().At("ability.ice_lance.name").TotalDamageDealt, MostInt);
     EXPECT_EQ(Usage().At("ability.ice_lance.name").OwnedTime, 3);
-    GameStatsCollector::OnStageFinished(Hero(), true, Stages);
+    FinishStage(true);
     EXPECT_FLOAT_EQ(GameStatsCollector::StageStats().DamageDealt, 2.0 * MostInt);
 }
 
@@ -203,7 +207,7 @@ TEST_F(Statistics, ACloneThatNoAbilityCalledCreditsNothing) {
 }
 
 TEST_F(Statistics, WithoutAHeroTheRecordsOnlyComplain) {
-    GameStatsCollector::OnStageFinished({}, true, Stages);
+    GameStatsCollector::OnStageFinished({}, true, 0, Stages);
     GameStatsCollector::OnGameFinished({});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot update stage stats"), HasSubstr("Cannot form game stats")));
     EXPECT_TRUE(Stages.Heard.empty());

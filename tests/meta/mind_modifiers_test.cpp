@@ -89,7 +89,7 @@ TEST_F(MindModifiers, TheExtraLifeComesOnTheFirstStageOnly) {
     Apply("life");
     RunFrames(2);
     EXPECT_EQ(Hero.Get<LivesComponent>().Lives, lives + 1);
-    GameProgressionTracker::Instance()->GameProgression.SetStageIndex(1);
+    GameProgressionTracker::Instance().GameProgression.SetStageIndex(1);
     Apply("life");
     RunFrames(2);
     EXPECT_EQ(Hero.Get<LivesComponent>().Lives, lives + 1);

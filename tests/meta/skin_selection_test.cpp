@@ -8,40 +8,23 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/records/storage_data.h"
 #include "shell/storage/wallet/wallet_provider.h"
-#include "support/game_test.h"
+#include "support/skin_shop_test.h"
 #include "ui/menu/heroes/skin_selection.h"
 
 namespace dravelund {
 namespace {
 
 // The orphan's three skins in the menu, the second owned and worn, the third for sale.
-class SkinSelection : public GameTest {
+class SkinSelection : public SkinShopTest {
 protected:
-    SkinSelection() {
-        WriteContent("shop", R"(
-price: {type: GameProductData, currency: Gold, price: 700}
-skins: {type: SkinShopData, purchasableItemDictionary: {heroes/orphan/diarySkin2: shop/price}}
-)");
-        Launch();
-        skins.emplace(*Content::Load<CharactersSkinRegistry>("heroes/registry/skins"),
-                      *Content::Load<SkinShopData>("shop/skins"), Storage());
-        Startup().SetHero(*Content::Load<HeroData>("heroes/orphan/hero"));
-        skins->UnlockSkin(Skin(1));
-        Startup().SetHeroSkin(Skin(1));
+    SkinSelection() : SkinShopTest("currency: Gold, price: 700") {
         panel.emplace(*skins, Startup(), Storage());
         panel->ControlsChangedEvent.Subscribe(&Listener, [this](AssetRef<SkinData> priced) { Priced = priced; });
         panel->Setup();
     }
 
-    static IGameStartupService& Startup() { return Resolve<IGameStartupService>(); }
-    static IStorageService& Storage() { return Resolve<IStorageService>(); }
-    static SkinData& Skin(int idx) {
-        static const char* names[] = {"defaultSkin", "diarySkin1", "diarySkin2"};
-        return *Content::Load<SkinData>(std::string("heroes/orphan/") + names[idx]);
-    }
     int Gold() { return Storage().Wallet().Gold().Value(); }
 
-    std::optional<HeroSkinsService> skins;
     std::optional<SkinSelectionPanel> panel;
     AssetRef<SkinData> Priced;
     Owner Listener;

@@ -15,8 +15,14 @@
 #include "kit/camera/camera_controller.h"
 #include "kit/post_processing/post_processing_controller.h"
 #include "ledger/tracker/game_progression_tracker.h"
+#include "ui/run/shutter_cover.h"
 
 namespace dravelund {
+namespace {
+
+const ShutterCover RunShutter;
+
+} // namespace
 
 EcsTest::EcsTest() {
     RenewWorlds();
@@ -65,9 +71,10 @@ void EcsTest::RenewWorlds() {
 void EcsTest::InjectRun(SystemList& systems) {
     systems.Inject(WorldProvider::Instance().Worlds()).Inject(*Clock);
     if (CameraController::Exists()) systems.Inject(CameraController::Instance());
-    if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
+    if (GameProgressionTracker::Exists()) systems.Inject(GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
+    systems.Inject<const FieldCover>(RunShutter);
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {

@@ -32,7 +32,8 @@ protected:
     void RenewWorlds();
 
     Entity NewEntityAt(Vec2 position);
-    // Offers a list what a run offers every world's systems: its worlds, its clock and, when there is one, the camera.
+    // Offers a list what a run offers every world's systems: its worlds, its clock, the field's cover and, when there
+    // is one, the camera.
     void InjectRun(SystemList& systems);
 
     std::optional<EcsWorld> Game, Scenario, Gui;

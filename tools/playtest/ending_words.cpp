@@ -44,7 +44,8 @@ void CloseRecords(bool won) {
     const Entity hero = WorldProvider::Hero();
     IStageListener* stages = FindSceneService<IStageListener>();
     if (hero.IsDead() || !stages) return;
-    GameStatsCollector::OnStageFinished(hero, won, *stages);
+    const Ref<TimeTracker>& clock = TimeTracker::Instance();
+    GameStatsCollector::OnStageFinished(hero, won, clock ? clock->TotalTime() : 0, *stages);
     GameStatsCollector::OnGameFinished(hero);
     const IGameStartupService* startup = FindSceneService<IGameStartupService>();
     const AssetRef<RunScenario> scenario = startup ? startup->RunScenario() : nullptr;

@@ -1,6 +1,6 @@
 #include "ledger/achievements/achievement_notices.h"
 
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "engine/ecs/filter.h"
@@ -13,21 +13,24 @@
 namespace dravelund {
 namespace {
 
-void Notify(std::shared_ptr<BaseAchievementNotification> notification) {
+void Notify(EcsWorld& gui, std::shared_ptr<BaseAchievementNotification> notification) {
     GameStatsCollector::GameStats().CompletedAchievements.push_back(notification);
-    Globals<ShowNotificationEvent>::Publish(WorldProvider::GuiWorld(), {std::move(notification)});
+    Globals<ShowNotificationEvent>::Publish(gui, {std::move(notification)});
 }
 
 // Makes a record of the kind from each event, through `Record(event)`.
 template <class Event, auto Record>
 class NoticeSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         for (auto [entity, event] : _filter)
-            Notify(Record(event));
+            Notify(_worlds->GuiWorld(), Record(event));
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<Event> _filter{World()};
 };
 

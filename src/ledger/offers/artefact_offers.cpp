@@ -7,27 +7,25 @@
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/run_events.h"
+#include "ledger/offers/field_cover.h"
 #include "ledger/offers/offer_systems.h"
 #include "ledger/offers/offers.h"
-#include "shell/widgets/shutter.h"
 
 namespace dravelund {
 namespace {
 
 constexpr double SecondsBetweenLooks = 0.01;
-// A shutter that never closes (its object switched off, say) must not hold the run for ever.
+// A cover that never shuts (the shutter's object switched off, say) must not hold the run for ever.
 constexpr double LongestShutterWait = 3;
 
 std::vector<AssetRef<ArtefactData>>& PoolOf(Entity hero) {
     return hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
 }
 
-Routine WaitForShutter() {
-    Shutter& shutter = Shutter::Instance();
+Routine WaitUntilCovered(const FieldCover* cover) {
     const auto shown = std::make_shared<bool>(false);
     const Owner listener;
-    shutter.OnShowedEvent.Subscribe(&listener, [shown] { *shown = true; });
-    shutter.Show();
+    cover->Close(listener, [shown] { *shown = true; });
     const double giveUpAt = Time::Realtime() + LongestShutterWait;
     co_await WaitUntil([shown, giveUpAt] { return *shown || Time::Realtime() >= giveUpAt; });
     if (!*shown) Log::Error("The shutter did not close in {0} seconds", LongestShutterWait);
@@ -38,6 +36,7 @@ Routine WaitForShutter() {
 void HandleGivePlayerArtefactEventSystem::Init() {
     _worlds = Injected<RunWorlds>();
     _clock = Injected<TimeTracker>();
+    _cover = &Injected<const FieldCover>();
 }
 
 void HandleGivePlayerArtefactEventSystem::Run() {
@@ -50,7 +49,7 @@ Routine HandleGivePlayerArtefactEventSystem::OfferArtefacts() {
     const Ref<TimeTracker> clock = _clock;
     clock->PauseGame();
     try {
-        co_await WaitForShutter();
+        co_await WaitUntilCovered(_cover);
         _upgradeActions.clear();
         const Entity hero = _worlds->Hero();
         if (const LevelUpConfigurationComponent* offers = OffersOf(hero)) {

@@ -8,6 +8,7 @@
 
 namespace dravelund {
 
+class FieldCover;
 class RunWorlds;
 class TimeTracker;
 
@@ -32,7 +33,7 @@ private:
     Filter<GivePlayerNormalUpgradesEvent> _eventFilter{World()};
 };
 
-// Behind the shutter at a stage's portal: the artefact cards, and then the next stage.
+// Behind the field's cover at a stage's portal: the artefact cards, and then the next stage.
 class HandleGivePlayerArtefactEventSystem : public System {
 public:
     void Init() override;
@@ -49,6 +50,7 @@ private:
     UpgradeActions _upgradeActions;
     Ref<RunWorlds> _worlds;
     Ref<TimeTracker> _clock;
+    const FieldCover* _cover = nullptr; // Outlives the list.
     Filter<GivePlayerArtefactEvent> _filter{World()};
 };
 

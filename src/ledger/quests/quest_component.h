@@ -1,15 +1,27 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "engine/content/asset.h"
 #include "engine/ecs/entity.h"
 
 namespace dravelund {
 
+class IInstantiator;
 class QuestData;
+class RunWorlds;
+class TimeTracker;
 
 // On a quest's entity, beside its QuestComponent: what the quest is.
 struct QuestDataComponent {
     AssetRef<dravelund::QuestData> QuestData;
+};
+
+// On a quest's entity from its start: the run that plays it, which the start's system hands the quest's handler, a
+// scene component outside the worlds.
+struct QuestRunComponent {
+    Ref<RunWorlds> Worlds;
+    Ref<TimeTracker> Clock;
+    const IInstantiator* Instantiator = nullptr; // Of the run's scene.
 };
 
 // Null for an entity without one.

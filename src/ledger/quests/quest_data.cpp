@@ -1,7 +1,7 @@
 #include "ledger/quests/quest_data.h"
 
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -15,8 +15,8 @@ void AbilityQuestReward::Describe(Fields& fields) {
     fields("abilities", _abilities).NotEmpty();
 }
 
-void AbilityQuestReward::GetReward() {
-    const Entity hero = WorldProvider::Hero();
+void AbilityQuestReward::GetReward(const RunWorlds& worlds) {
+    const Entity hero = worlds.Hero();
     if (hero.IsDead()) return;
     for (const auto& ability : _abilities)
         ability->Equip(hero);
@@ -26,8 +26,8 @@ void ArtefactQuestReward::Describe(Fields& fields) {
     fields("artefacts", _artefacts).NotEmpty();
 }
 
-void ArtefactQuestReward::GetReward() {
-    const Entity hero = WorldProvider::Hero();
+void ArtefactQuestReward::GetReward(const RunWorlds& worlds) {
+    const Entity hero = worlds.Hero();
     if (hero.IsDead()) return;
     for (const auto& artefact : _artefacts)
         artefact->Equip(hero);
@@ -37,21 +37,21 @@ void DropQuestReward::Describe(Fields& fields) {
     fields("rewardDrops", _rewardDrops);
 }
 
-void DropQuestReward::GetReward() {
-    const Entity hero = WorldProvider::Hero();
+void DropQuestReward::GetReward(const RunWorlds& worlds) {
+    const Entity hero = worlds.Hero();
     if (hero.IsDead()) return;
     const Vec2 offset{Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter)};
     Globals<UnpackDropContainerEvent>::PublishDelayed(
-        WorldProvider::GameWorld(), {hero.Get<PositionComponent>().Position() + offset, _rewardDrops});
+        worlds.GameWorld(), {hero.Get<PositionComponent>().Position() + offset, _rewardDrops});
 }
 
 void QuestData::Describe(Fields& fields) {
     fields("questRewards", _questRewards);
 }
 
-void QuestData::OnQuestFinish() const {
+void QuestData::OnQuestFinish(const RunWorlds& worlds) const {
     for (const auto& reward : _questRewards)
-        reward->GetReward();
+        reward->GetReward(worlds);
 }
 
 void HotZoneEnemyData::Describe(Fields& fields) {

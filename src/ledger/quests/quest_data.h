@@ -10,17 +10,18 @@ namespace dravelund {
 class AbilityData;
 class ArtefactData;
 class EnemiesContainer;
+class RunWorlds;
 
-// What a completed quest pays. A dead or missing hero gets nothing.
+// What a completed quest pays the run's hero. A dead or missing hero gets nothing.
 class QuestRewardBase : public Asset {
 public:
-    virtual void GetReward() = 0;
+    virtual void GetReward(const RunWorlds& worlds) = 0;
 };
 
 class AbilityQuestReward : public QuestRewardBase {
 public:
     void Describe(Fields& fields) override;
-    void GetReward() override;
+    void GetReward(const RunWorlds& worlds) override;
 
 private:
     std::vector<AssetRef<AbilityData>> _abilities;
@@ -29,7 +30,7 @@ private:
 class ArtefactQuestReward : public QuestRewardBase {
 public:
     void Describe(Fields& fields) override;
-    void GetReward() override;
+    void GetReward(const RunWorlds& worlds) override;
 
 private:
     std::vector<AssetRef<ArtefactData>> _artefacts;
@@ -41,7 +42,7 @@ public:
     static constexpr float Scatter = 5;
 
     void Describe(Fields& fields) override;
-    void GetReward() override;
+    void GetReward(const RunWorlds& worlds) override;
 
 private:
     DropContainer _rewardDrops;
@@ -52,7 +53,7 @@ class QuestData : public Asset {
 public:
     void Describe(Fields& fields) override;
     // Pays every reward, in order.
-    void OnQuestFinish() const;
+    void OnQuestFinish(const RunWorlds& worlds) const;
 
 private:
     std::vector<AssetRef<QuestRewardBase>> _questRewards;

@@ -7,8 +7,8 @@
 #include "core/ecs/physics/collider_components.h"
 #include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/collision_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
@@ -17,6 +17,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
+#include "engine/ecs/filter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/character_lists.h"
@@ -40,8 +41,9 @@ namespace {
 constexpr float GrowthSeconds = 1;
 constexpr float MinimalDirection = 0.00001f;
 
-bool IsHero(Entity other) {
-    return other == WorldProvider::Hero();
+// Only the scenario entity bears it, and it stands in the quest's world.
+bool QuestsRestricted(Entity quest) {
+    return !Filter<RestrictQuestsSpawnTag>(quest.World()).IsEmpty();
 }
 
 Vec2 RandomDirection() {
@@ -53,12 +55,13 @@ Vec2 RandomDirection() {
 
 void BaseQuestHandlerEntityComponent::SetupEntity(Entity entity) {
     _questEntity = entity;
-    if (const Entity scenario = WorldProvider::Scenario(); scenario.IsAlive() && scenario.Has<RestrictQuestsSpawnTag>())
-        return;
+    if (QuestsRestricted(entity)) return;
     entity.Set(QuestDataComponent{_questData()});
     QuestComponent quest;
     quest.AddStartQuestCallback([this, life = GetLifetime()] {
-        if (life) HandleQuestStart();
+        if (!life) return;
+        if (const auto* run = _questEntity.TryGet<QuestRunComponent>()) _run = *run;
+        HandleQuestStart();
     });
     quest.AddStopQuestCallback([this, life = GetLifetime()] {
         if (life) HandleQuestStop();
@@ -86,6 +89,10 @@ void BaseQuestHandlerEntityComponent::CompleteQuest() {
 
 Vec2 BaseQuestHandlerEntityComponent::QuestPosition() const {
     return GetTransform().Position2D();
+}
+
+bool BaseQuestHandlerEntityComponent::IsRunHero(Entity other) const {
+    return _run.Worlds && other == _run.Worlds->Hero();
 }
 
 void RectTriggerQuestHandler::Describe(Fields& fields) {
@@ -137,7 +144,7 @@ void FlameSkullQuest::SpawnTargets() {
     for (int skull = 0; skull < _skullsCount; ++skull) {
         ++_targetsAlive;
         StartRoutine(TrackWhenBound(
-            Instantiator::Instance().Instantiate(Ref<FlameSkullController>(_flameSkull), at, Quat{1, 0, 0, 0})));
+            _run.Instantiator->Instantiate(Ref<FlameSkullController>(_flameSkull), at, Quat{1, 0, 0, 0})));
     }
 }
 
@@ -167,7 +174,7 @@ void KillEnemyQuestHandlerEntityComponent::SpawnTargets() {
         if (enemy.IsDead()) continue;
         TrackTarget(enemy);
         const auto* height = enemy.TryGet<HeightComponent>();
-        Globals<CreateQuestEnemyArrowPointingEvent>::Publish(WorldProvider::GameWorld(),
+        Globals<CreateQuestEnemyArrowPointingEvent>::Publish(_run.Worlds->GameWorld(),
                                                              {enemy, height ? height->Height : 0});
     }
 }
@@ -200,7 +207,7 @@ void HotZoneHandlerEntityComponent::HandleQuestStart() {
 }
 
 void HotZoneHandlerEntityComponent::OnZoneTriggered(Entity, Entity other) {
-    if (!QuestAlive() || !IsHero(other) || _triggerZoneEntity.IsDead()) return;
+    if (!QuestAlive() || !IsRunHero(other) || _triggerZoneEntity.IsDead()) return;
     auto& listeners = _triggerZoneEntity.Get<CollisionListenersContainer>();
     listeners.EnterListeners.Unsubscribe(this);
     listeners.AddExitListener(this, &HotZoneHandlerEntityComponent::OnZoneExit);
@@ -224,7 +231,7 @@ Routine HotZoneHandlerEntityComponent::Capture() {
         SetProgress(held / captureTime);
         SpawnEnemies();
         co_await NextFrame();
-        co_await WaitWhile([] { return TimeTracker::Instance() && TimeTracker::Instance()->IsPaused(); });
+        co_await WaitWhile([clock = _run.Clock] { return clock && clock->IsPaused(); });
         held += Time::Delta();
     }
 
@@ -260,7 +267,7 @@ Routine HotZoneHandlerEntityComponent::Fail() {
 }
 
 void HotZoneHandlerEntityComponent::OnZoneExit(Entity, Entity other) {
-    if (_triggerZoneEntity.IsDead() || !IsHero(other)) return;
+    if (_triggerZoneEntity.IsDead() || !IsRunHero(other)) return;
     auto& listeners = _triggerZoneEntity.Get<CollisionListenersContainer>();
     listeners.ExitListeners.Unsubscribe(this);
     if (!_capture.IsRunning()) return;
@@ -301,7 +308,7 @@ void HotZoneHandlerEntityComponent::SpawnEnemies() {
 void HotZoneHandlerEntityComponent::SpawnEnemy(AssetRef<EnemyData> enemyData, Vec2 position,
                                                std::function<void()> deathCallback) const {
     Globals<SpawnEnemyFromPortalEvent>::Publish(
-        WorldProvider::GameWorld(),
+        _run.Worlds->GameWorld(),
         {enemyData, position, PortalLifetime, SpawnEnemyDelay, ScaleDuration, [deathCallback](Entity enemy) {
              if (enemy.IsAlive()) enemy.Get<OnDeathCallback>().Add([deathCallback](Entity) { deathCallback(); });
          }});

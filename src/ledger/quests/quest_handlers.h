@@ -8,6 +8,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/authored_event.h"
 #include "engine/scene/template.h"
+#include "ledger/quests/quest_component.h"
 
 #include <functional>
 #include <memory>
@@ -48,8 +49,11 @@ protected:
     void CompleteQuest();
     bool QuestAlive() const { return _questEntity.IsAlive(); }
     Vec2 QuestPosition() const;
+    bool IsRunHero(Entity other) const;
 
     Entity _questEntity;
+    // From the quest's start.
+    QuestRunComponent _run;
 };
 
 // A quest that arms a rectangle: the hero walks in, and half a second later the targets come; the quest is won when

@@ -1,6 +1,5 @@
 #include "ledger/statistics/game_stats_collector.h"
 
-#include "core/ecs/clock/time_tracker.h"
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
 #include "gameplay/abilities/ability_components.h"
@@ -23,10 +22,6 @@ struct Records {
 
 Records& Kept() {
     return PerApplication<Records>();
-}
-
-float RunClock() {
-    return TimeTracker::Instance() ? TimeTracker::Instance()->TotalTime() : 0;
 }
 
 template <class T>
@@ -65,17 +60,17 @@ StageStats& GameStatsCollector::StageStats() {
     return Kept().Stages.back();
 }
 
-void GameStatsCollector::InitStageStats(std::string mapId, int stageId) {
+void GameStatsCollector::InitStageStats(std::string mapId, int stageId, float runClock) {
     if (stageId == 0) Kept().Stages.clear();
     Kept().Stages.push_back(
-        {.MapId = std::move(mapId), .StageId = stageId, .StageStartTime = DateTime::Now(), .ClockAtStart = RunClock()});
+        {.MapId = std::move(mapId), .StageId = stageId, .StageStartTime = DateTime::Now(), .ClockAtStart = runClock});
 }
 
 void GameStatsCollector::InitGameStats(GameModeEnum gameMode) {
     Kept().Run = {.GameMode = gameMode, .GameStartedTime = DateTime::Now()};
 }
 
-void GameStatsCollector::OnStageFinished(Entity hero, bool isVictory, IStageListener& listener) {
+void GameStatsCollector::OnStageFinished(Entity hero, bool isVictory, float runClock, IStageListener& listener) {
     if (hero.IsDead()) return Log::Error("Cannot update stage stats because hero entity is dead.");
     using Stage = dravelund::StageStats;
     Stage& stage = StageStats();
@@ -84,7 +79,7 @@ void GameStatsCollector::OnStageFinished(Entity hero, bool isVictory, IStageList
     stage.ExperienceEarned = hero.Get<ExperienceGainedStatisticsComponent>().ExperienceGained;
     stage.DamageReceived = hero.Get<TotalDamageReceivedComponent>().DamageReceived;
     stage.StageDuration = DateTime::Now() - stage.StageStartTime;
-    stage.TimePlayed = TimeSpan::FromSeconds(std::max(RunClock() - stage.ClockAtStart, 0.f));
+    stage.TimePlayed = TimeSpan::FromSeconds(std::max(runClock - stage.ClockAtStart, 0.f));
 
     // The hero counts these for the whole run.
     const auto earlier = std::span(Kept().Stages).first(Kept().Stages.size() - 1);

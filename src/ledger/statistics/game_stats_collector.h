@@ -14,13 +14,13 @@ public:
     static dravelund::GameStats& GameStats();
     static dravelund::StageStats& StageStats();
 
-    // Stage 0 begins a new run.
-    static void InitStageStats(std::string mapId, int stageId);
+    // Stage 0 begins a new run. `runClock` is the seconds on the run's clock, which leaves out the pauses.
+    static void InitStageStats(std::string mapId, int stageId, float runClock);
     static void InitGameStats(GameModeEnum gameMode);
 
     // These fill in the records from the hero, the stage's first. Without a hero they only log an error. The listener
     // hears the stage once its records are filled.
-    static void OnStageFinished(Entity hero, bool isVictory, IStageListener& listener);
+    static void OnStageFinished(Entity hero, bool isVictory, float runClock, IStageListener& listener);
     static void OnGameFinished(Entity hero);
 };
 

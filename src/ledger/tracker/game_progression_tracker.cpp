@@ -1,7 +1,6 @@
 #include "ledger/tracker/game_progression_tracker.h"
 
 #include "engine/base/log.h"
-#include "engine/base/per_application.h"
 #include "engine/base/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
@@ -12,12 +11,8 @@ void GameProgressionData::SaveState(Entity hero) {
     if (hero.IsAlive()) _heroProgressionData.emplace().SaveHero(hero);
 }
 
-void GameProgressionData::LoadState(Entity hero) const {
-    if (_heroProgressionData && hero.IsAlive()) _heroProgressionData->UpdateHero(hero);
-}
-
-const Ref<GameProgressionTracker>& GameProgressionTracker::Instance() {
-    return PerApplication<Ref<GameProgressionTracker>>();
+void GameProgressionData::LoadState(Entity hero, EcsWorld& gui, float runClock) const {
+    if (_heroProgressionData && hero.IsAlive()) _heroProgressionData->UpdateHero(hero, gui, runClock);
 }
 
 void GameProgressionTracker::CreateTracker() {
@@ -26,13 +21,12 @@ void GameProgressionTracker::CreateTracker() {
     auto& tracker = GameObject::Create("Game Progression Tracker", &Scenes::Persistent().Root())
                         .AddComponent<GameProgressionTracker>();
     tracker.GameProgression.SetMapVariantCounter(Random::Value() > 0.5f ? 1 : 0);
-    PerApplication<Ref<GameProgressionTracker>>() = tracker;
 }
 
 void GameProgressionTracker::DeleteTracker() {
     Log::Warning("Delete Progression Tracker");
     if (!Exists()) throw Error("Game Progression Tracker doesn't exist");
-    Instance()->GetObject().Destroy();
+    Instance().GetObject().Destroy();
 }
 
 } // namespace dravelund

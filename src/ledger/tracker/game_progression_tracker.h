@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/utils/singleton.h"
 #include "ledger/tracker/hero_progression_data.h"
 
 #include <optional>
@@ -18,8 +18,9 @@ public:
     void SetMapVariantCounter(int value) { _mapVariantCounter = value; }
 
     // From and onto the stage's hero. Neither does anything with a dead one, nor does a load before the first save.
+    // A load tells the interface of the world `gui`; `runClock` is the seconds on the run's clock.
     void SaveState(Entity hero);
-    void LoadState(Entity hero) const;
+    void LoadState(Entity hero, EcsWorld& gui, float runClock) const;
 
 private:
     int _stageIndex = 0;
@@ -29,11 +30,8 @@ private:
 };
 
 // Each stage is a new game scene, and this is all that outlasts them. Whoever begins a new run deletes it.
-class GameProgressionTracker : public Component {
+class GameProgressionTracker : public Singleton<GameProgressionTracker> {
 public:
-    static const Ref<GameProgressionTracker>& Instance();
-    static bool Exists() { return bool(Instance()); }
-
     // Throws when there is one.
     static void CreateTracker();
     // At the end of the frame. Throws when there is none.

@@ -1,8 +1,6 @@
 #include "ledger/tracker/hero_progression_data.h"
 
 #include "core/ecs/clock/rate_component.h"
-#include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "gameplay/abilities/ability_components.h"
@@ -21,10 +19,10 @@ void HeroProgressionData::SaveHero(Entity hero) {
     _lives = hero.Get<LivesComponent>().Lives;
 }
 
-void HeroProgressionData::UpdateHero(Entity hero) const {
+void HeroProgressionData::UpdateHero(Entity hero, EcsWorld& gui, float runClock) const {
     Log::Info("<color=blue>Progression</color>UpdateHero. Level: {0}",
               std::get<ExperienceComponent>(_components).CurrentLevel);
-    LoadInventory(hero);
+    LoadInventory(hero, runClock);
     std::apply([&]<class... T>(const T&... kept) { ((hero.Get<T>() = kept), ...); }, _components);
     if (_lives != 0) {
         // Set, not added: an item that was just equipped again may have asked for its life once more.
@@ -32,7 +30,6 @@ void HeroProgressionData::UpdateHero(Entity hero) const {
         hero.Get<AppliedAdditionalLiveAbilityTag>();
     }
 
-    EcsWorld& gui = WorldProvider::GuiWorld();
     Globals<UpdateExperienceGuiPanelEvent>::Publish(gui);
     Globals<UpdateCollectedItemsGuiEvent>::Publish(gui);
     Globals<UpdateKillCountGuiPanelEvent>::Publish(gui);
@@ -49,7 +46,7 @@ void HeroProgressionData::SaveInventory(Entity hero) {
         _artefacts.push_back(artefact.Get<ArtefactComponent>().ArtefactDataRef);
 }
 
-void HeroProgressionData::LoadInventory(Entity hero) const {
+void HeroProgressionData::LoadInventory(Entity hero, float runClock) const {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): unequipping changes the inventory.
     const InventoryComponent starting = hero.Get<InventoryComponent>();
     for (const Entity ability : starting.Abilities | std::views::reverse)
@@ -64,7 +61,7 @@ void HeroProgressionData::LoadInventory(Entity hero) const {
     // The bomb falls a whole cooldown into each new stage, not at its start.
     for (const Entity ability : hero.Get<InventoryComponent>().Abilities)
         if (dynamic_cast<const AtomicBombWeaponLogic*>(ability.Get<AbilityComponent>().AbilityLogic.get()))
-            ability.Get<RateComponent>().Reset(TimeTracker::Instance()->TotalTime());
+            ability.Get<RateComponent>().Reset(runClock);
 }
 
 } // namespace dravelund

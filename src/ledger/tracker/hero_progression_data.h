@@ -17,12 +17,13 @@ class ArtefactData;
 class HeroProgressionData {
 public:
     void SaveHero(Entity hero);
-    // Replaces the hero's starting items.
-    void UpdateHero(Entity hero) const;
+    // Replaces the hero's starting items, and tells the interface of the world `gui`. `runClock` is the seconds on
+    // the run's clock, from which the cooldowns count.
+    void UpdateHero(Entity hero, EcsWorld& gui, float runClock) const;
 
 private:
     void SaveInventory(Entity hero);
-    void LoadInventory(Entity hero) const;
+    void LoadInventory(Entity hero, float runClock) const;
 
     std::vector<AssetRef<AbilityData>> _abilities;
     std::vector<AssetRef<ArtefactData>> _artefacts;

@@ -93,7 +93,7 @@ public:
         if (const auto analytics = AnalyticsService::Instance(); analytics && complete.Restart)
             analytics->SendEvent(RestartGameAnalyticsEvent());
         const Entity hero = WorldProvider::Hero();
-        GameStatsCollector::OnStageFinished(hero, complete.IsVictory, _stages);
+        GameStatsCollector::OnStageFinished(hero, complete.IsVictory, Injected<TimeTracker>().TotalTime(), _stages);
         GameStatsCollector::OnGameFinished(hero);
         const GameStats& stats = GameStatsCollector::GameStats();
         IStorageService& storage = Injected<IStorageService>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "core/utils/held_control.h"
 #include "engine/content/asset.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
@@ -19,7 +19,7 @@ class Sprite;
 
 // An on-screen stick that sets two input axes. A press anywhere on its object takes hold of it, one finger at a time.
 // The ring rests at the origin of its parent, and the thumb at the ring's. See ui/widgets/joystick.
-class Joystick : public Component, public PressHandler, public DragHandler {
+class Joystick : public HeldControl, public PressHandler, public DragHandler {
 public:
     void Describe(Fields& fields) override;
 
@@ -36,9 +36,6 @@ public:
 
     // A stick that changes its opacity dims to its idle opacity while no finger holds it.
     void SetChangesOpacity(bool changes);
-
-    Event<> PointerDownEvent;
-    Event<> PointerUpEvent;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

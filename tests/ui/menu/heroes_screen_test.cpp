@@ -11,7 +11,7 @@
 #include "shell/storage/providers/heroes_provider.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/wallet/wallet_provider.h"
-#include "support/game_test.h"
+#include "support/skin_shop_test.h"
 #include "ui/menu/heroes/heroes_screen_view_model.h"
 
 namespace dravelund {
@@ -19,19 +19,9 @@ namespace {
 
 // The heroes screen's flow without its scene. The vareroz asks for ten soul upgrades and 1500 gold; of the orphan's
 // skins the second is owned and worn, and the third sells for 40 keys.
-class HeroesScreenFlow : public GameTest {
+class HeroesScreenFlow : public SkinShopTest {
 protected:
-    HeroesScreenFlow() {
-        WriteContent("shop", R"(
-price: {type: GameProductData, currency: Key, price: 40}
-skins: {type: SkinShopData, purchasableItemDictionary: {heroes/orphan/diarySkin2: shop/price}}
-)");
-        Launch();
-        skins.emplace(*Content::Load<CharactersSkinRegistry>("heroes/registry/skins"),
-                      *Content::Load<SkinShopData>("shop/skins"), Storage());
-        skins->UnlockSkin(Skin(1));
-        Startup().SetHero(Hero(0));
-        Startup().SetHeroSkin(Skin(1));
+    HeroesScreenFlow() : SkinShopTest("currency: Key, price: 40") {
         flow.emplace(*Content::Load<CharactersPool>("heroes/registry/pool"),
                      *Content::Load<CharactersShopRegistry>("heroes/registry/shop"), *skins, Startup(), Storage(),
                      Resolve<IRewardService>());
@@ -42,14 +32,8 @@ skins: {type: SkinShopData, purchasableItemDictionary: {heroes/orphan/diarySkin2
         flow->Setup();
     }
 
-    static IGameStartupService& Startup() { return Resolve<IGameStartupService>(); }
-    static IStorageService& Storage() { return Resolve<IStorageService>(); }
     static HeroData& Hero(int idx) {
         return *Content::Load<CharactersPool>("heroes/registry/pool")->Characters.at(idx);
-    }
-    static SkinData& Skin(int idx) {
-        static const char* names[] = {"defaultSkin", "diarySkin1", "diarySkin2"};
-        return *Content::Load<SkinData>(std::string("heroes/orphan/") + names[idx]);
     }
     static void Set(CurrencyEnum currency, int amount) {
         WalletProvider& wallet = Storage().Wallet();
@@ -65,7 +49,6 @@ skins: {type: SkinShopData, purchasableItemDictionary: {heroes/orphan/diarySkin2
         ASSERT_EQ(flow->ScrollToCurrentSkin(), 1);
     }
 
-    std::optional<HeroSkinsService> skins;
     std::optional<HeroesScreenViewModel> flow;
     std::optional<HeroesScreenViewModel::HeroPreview> previewed;
     AssetRef<SkinData> onSale;

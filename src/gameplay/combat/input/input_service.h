@@ -22,6 +22,11 @@ public:
     // With a unit direction. It is raised outside the worlds' updates.
     static Event<Vec2>& SwipePerformedEvent() { return PerApplication<Event<Vec2>, InputService>(); }
     static void PerformSwipe(Vec2 direction) { SwipePerformedEvent().Raise(direction); }
+
+    // The dash key, with the way the hero is or was last steered. The run, which knows whether it is paused, makes it
+    // a swipe.
+    static Event<Vec2>& DashKeyEvent() { return PerApplication<Event<Vec2>, struct DashKey>(); }
+    static void PressDashKey(Vec2 direction) { DashKeyEvent().Raise(direction); }
 };
 
 } // namespace dravelund

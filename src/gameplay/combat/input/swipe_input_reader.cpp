@@ -1,12 +1,11 @@
 #include "gameplay/combat/input/swipe_input_reader.h"
 
-#include "core/ecs/clock/time_tracker.h"
+#include "core/utils/held_control.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "gameplay/combat/input/input_service.h"
-#include "shell/widgets/joystick.h"
 
 namespace dravelund {
 
@@ -33,9 +32,7 @@ void SwipeInputReader::Awake() {
 
 void SwipeInputReader::Update() {
     if (const Vec2 steering = InputService::MovementAxis(); steering != Vec2()) _lastSteering = Normalized(steering);
-    // The world would take a dash asked for during a pause as soon as the pause ends.
-    const Ref<TimeTracker>& clock = TimeTracker::Instance();
-    if (Input::KeyDown(DashKey) && !(clock && clock->IsPaused())) InputService::PerformSwipe(_lastSteering);
+    if (Input::KeyDown(DashKey)) InputService::PressDashKey(_lastSteering);
 }
 
 void SwipeInputReader::HandlePointerDownEvent() {

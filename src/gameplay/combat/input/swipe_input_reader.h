@@ -9,7 +9,7 @@
 
 namespace dravelund {
 
-class Joystick;
+class HeldControl;
 
 // Announces a swipe when the finger that pressed a joystick travels far enough soon enough: once a press at most.
 // Of several fingers it reads only the oldest. A finger's flick is timed from its press; the mouse is often held still
@@ -40,7 +40,7 @@ private:
         Vec2 Position;
     };
 
-    Ref<Joystick> _joystick;
+    Ref<HeldControl> _joystick;
     float _swipeMaxDuration = 1;
     float _minSwipeDistanceNormalized = 0.15f; // Of the screen's longer side.
     float _mouseSwipeDuration = 0.3f;

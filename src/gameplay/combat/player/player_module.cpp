@@ -212,7 +212,12 @@ class PlayerDashSystem : public System {
 public:
     void Init() override {
         _worlds = Injected<RunWorlds>();
+        _clock = Injected<TimeTracker>();
         InputService::SwipePerformedEvent().Subscribe(this, [this](Vec2 direction) { Dash(direction); });
+        // The world would take a dash asked for during a pause as soon as the pause ends.
+        InputService::DashKeyEvent().Subscribe(this, [this](Vec2 direction) {
+            if (!_clock->IsPaused()) InputService::PerformSwipe(direction);
+        });
     }
 
 private:
@@ -223,6 +228,7 @@ private:
     }
 
     Ref<RunWorlds> _worlds;
+    Ref<TimeTracker> _clock;
 };
 
 } // namespace
