@@ -44,6 +44,7 @@
 #include "kit/camera/camera_controller.h"
 #include "kit/haptics/vibration.h"
 #include "kit/lifetime/lifetime_module.h"
+#include "kit/post_processing/passive_effects.h"
 #include "kit/post_processing/post_processing_controller.h"
 #include "kit/post_processing/post_processing_module.h"
 #include "kit/quads/quad_renderer.h"
@@ -90,6 +91,8 @@ void WorldStartup::Initialize(EcsWorld& world) {
     if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
+    if (ChromaticAberrationPostProcessingEffectController::Exists())
+        systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);

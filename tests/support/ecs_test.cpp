@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "kit/camera/camera_controller.h"
+#include "kit/post_processing/passive_effects.h"
 #include "kit/post_processing/post_processing_controller.h"
 #include "ledger/tracker/game_progression_tracker.h"
 
@@ -68,6 +69,8 @@ void EcsTest::InjectRun(SystemList& systems) {
     if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
+    if (ChromaticAberrationPostProcessingEffectController::Exists())
+        systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {
