@@ -249,7 +249,7 @@ TEST_F(BlotWeapons, TheAtomicBombsShockReachesFarAndOutlastsTheWorldSpace) {
     EXPECT_EQ(HealthOf(beyond), 100);
 }
 
-// The flash outlasts the bomb, but not the run: the next run's screen is left alone.
+// The flash outlasts the bomb, and ends with the run's worlds even where the scene stays: no later run sees it.
 TEST_F(BlotWeapons, TheAtomicBombsFlashOutlastsTheBombButNotTheRun) {
     const auto flashesAfter = [this](float seconds) {
         SystemList gui(*Gui);
