@@ -45,6 +45,7 @@
 #include "kit/camera/camera_controller.h"
 #include "kit/haptics/vibration.h"
 #include "kit/lifetime/lifetime_module.h"
+#include "kit/post_processing/passive_effects.h"
 #include "kit/post_processing/post_processing_controller.h"
 #include "kit/post_processing/post_processing_module.h"
 #include "kit/quads/quad_renderer.h"
@@ -98,6 +99,8 @@ void WorldStartup::Initialize(EcsWorld& world) {
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
     systems.Inject<const FieldCover>(RunShutter);
+    if (ChromaticAberrationPostProcessingEffectController::Exists())
+        systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);

@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "kit/camera/camera_controller.h"
+#include "kit/post_processing/passive_effects.h"
 #include "kit/post_processing/post_processing_controller.h"
 #include "ledger/tracker/game_progression_tracker.h"
 #include "ui/run/shutter_cover.h"
@@ -75,6 +76,8 @@ void EcsTest::InjectRun(SystemList& systems) {
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
     systems.Inject<const FieldCover>(RunShutter);
+    if (ChromaticAberrationPostProcessingEffectController::Exists())
+        systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {

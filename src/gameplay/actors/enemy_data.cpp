@@ -69,8 +69,9 @@ void EnemyData::SetupRank(Entity enemy) const {
 void EnemyData::SetupMusic(Entity enemy) const {
     if (_playMusicOnCreate) Globals<PlayMusicEvent>::PublishDelayed(enemy.World(), {_musicClipSo});
     if (!_disableMusicOnDestroy) return;
+    // The callbacks run while the enemy is still there, in its own world.
     enemy.Get<OnDestroyCallback>().AddCallback(
-        [clip = _musicClipSo] { Globals<DisableMusicEvent>::PublishDelayed(WorldProvider::GameWorld(), {clip}); });
+        [enemy, clip = _musicClipSo] { Globals<DisableMusicEvent>::PublishDelayed(enemy.World(), {clip}); });
 }
 
 } // namespace dravelund

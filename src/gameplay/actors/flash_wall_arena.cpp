@@ -3,7 +3,6 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "engine/scene/game_object.h"
@@ -69,17 +68,13 @@ void FlashWallArena::ArenaSettings::Describe(Fields& fields) {
 }
 
 void FlashWallArena::Describe(Fields& fields) {
-    fields("appearOnStart", _appearOnStart);
     fields("arenaSettings", _arenaSettings);
     fields("borderTemplate", _borderTemplate).Required();
     fields("offsetBetweenWalls", _offsetBetweenWalls).Positive();
 }
 
-void FlashWallArena::Start() {
-    if (_appearOnStart) Appear();
-}
-
-void FlashWallArena::Appear() {
+void FlashWallArena::Appear(Entity hero) {
+    _hero = hero;
     _currentSize = _arenaSettings.StartSize();
     Build(_currentSize);
     _shrinking.Stop();
@@ -101,13 +96,12 @@ void FlashWallArena::Hide() {
 void FlashWallArena::DestroyArena() {
     _shrinking.Stop();
     Hide();
-    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive()) hero.Del<InsideAreaTeleportationComponent>();
+    if (_hero.IsAlive()) _hero.Del<InsideAreaTeleportationComponent>();
 }
 
 float FlashWallArena::DistanceFromHeroToCenter() const {
-    const Entity hero = WorldProvider::Hero();
-    if (hero.IsNull() || hero.IsDead()) return 0;
-    return SqrLength(hero.Get<PositionComponent>().Position() - GetTransform().Position2D());
+    if (_hero.IsNull() || _hero.IsDead()) return 0;
+    return SqrLength(_hero.Get<PositionComponent>().Position() - GetTransform().Position2D());
 }
 
 std::vector<Vec2> FlashWallArena::CalculateLinePoints(Vec2 start, Vec2 target, float step) {
@@ -124,8 +118,8 @@ std::vector<Vec2> FlashWallArena::CalculateLinePoints(Vec2 start, Vec2 target, f
 void FlashWallArena::Build(int size) {
     const float half = static_cast<float>(size) * 0.5f;
     const Vec2 centre = GetTransform().Position2D();
-    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive())
-        hero.Set(InsideAreaTeleportationComponent{
+    if (_hero.IsAlive())
+        _hero.Set(InsideAreaTeleportationComponent{
             {centre.x - half, centre.y - half, static_cast<float>(size), static_cast<float>(size)}});
     _placing = StartRoutine(Place(RingPoints(size)));
 }

@@ -58,7 +58,8 @@ public:
     void Describe(Fields& fields) override;
 
     void SetSettings(ArenaSettings settings) { _arenaSettings = settings; }
-    void Appear();
+    // Rings in this hero, from the start size.
+    void Appear(Entity hero);
     void Shrink();
     void Hide();
     void DestroyArena();
@@ -69,7 +70,6 @@ public:
     int CurrentSize() const { return _currentSize; }
 
 private:
-    void Start() override;
     void Build(int size);
     std::vector<Vec2> RingPoints(int size) const;
     Ref<ArenaBorderEntity> CreateArenaBorderEntity();
@@ -77,7 +77,7 @@ private:
     Routine HideAll(std::vector<Ref<ArenaBorderEntity>> walls);
     Routine ShrinkSteps();
 
-    bool _appearOnStart = false;
+    Entity _hero;
     ArenaSettings _arenaSettings;
     Template<ArenaBorderEntity> _borderTemplate;
     float _offsetBetweenWalls = 1;

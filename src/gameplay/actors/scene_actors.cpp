@@ -148,6 +148,7 @@ void FlameSkullController::OnCollision(engine::Entity, engine::Entity other) {
 Routine FlameSkullController::Explode() {
     _isDying = true;
     const engine::Entity skull = Entity();
+    const Ref<EcsWorld> world = skull.World();
     skull.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_explosionAnimation);
     _explosionCollider->DisableColliders();
     co_await TimeTracker::WaitForSeconds(ExplosionDelay);
@@ -155,7 +156,7 @@ Routine FlameSkullController::Explode() {
         AddDamageEvent(
             _target,
             {.DamageDealer = skull, .DamageSource = skull, .Damage = _damage, .DamageType = DamageTypeEnum::Fire});
-    Globals<StartVertigoEffectEvent>::Publish(WorldProvider::GameWorld(), {false});
+    if (world) Globals<StartVertigoEffectEvent>::Publish(*world, {false});
     co_await TimeTracker::WaitForSeconds(_explosionAnimation->Animation().Duration() - ExplosionDelay);
     if (skull.IsAlive()) skull.Get<DestroyEntityEvent>();
 }

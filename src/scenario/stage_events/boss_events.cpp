@@ -151,7 +151,7 @@ Routine SkeletonBossEvent::SpawnArena() {
     _flashWallArena = Instantiator::Instance().Instantiate(
         Ref<FlashWallArena>(_arenaTemplate), Vec3{_boss.Get<PositionComponent>().Position(), 0}, Quat{1, 0, 0, 0});
     _flashWallArena->SetSettings(_arenaSettings);
-    _flashWallArena->Appear();
+    _flashWallArena->Appear(Run().Worlds.Hero());
 }
 
 Routine SkeletonBossEvent::SpawnStaticCollider() {

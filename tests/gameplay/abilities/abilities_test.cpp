@@ -247,7 +247,9 @@ TEST_F(Abilities, AVampiricHeroHealsItsShareOfAShotOrABurnOnce) {
                  ->CreateProjectile(Hero, {}, enemy.Get<PositionComponent>().Position(), 1, 0);
          }},
         {"a burn",
-         [&](Entity enemy) { BloodDotModifier{{{.Duration = 1.2f, .DamageValue = 8}}}.Apply(enemy, Hero, {}); }},
+         [&](Entity enemy) {
+             BloodDotModifier{{{.Duration = 1.2f, .DamageValue = 8}}}.Apply(enemy, Hero, {}, Clock->TotalTime());
+         }},
         {"a blow of its own",
          [&](Entity enemy) { AddDamageEvent(enemy, {.DamageDealer = Hero, .DamageSource = Hero, .Damage = 6}); }},
     };

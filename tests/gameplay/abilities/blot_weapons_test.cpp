@@ -5,6 +5,8 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_space.h"
+#include "core/events/globals_invoker.h"
+#include "core/events/gui_events.h"
 #include "core/utils/math_extensions.h"
 #include "engine/content/content.h"
 #include "engine/render/sprite_renderer.h"
@@ -245,6 +247,26 @@ TEST_F(BlotWeapons, TheAtomicBombsShockReachesFarAndOutlastsTheWorldSpace) {
     EXPECT_LT(HealthOf(near), 100);
     EXPECT_LT(HealthOf(far), 100);
     EXPECT_EQ(HealthOf(beyond), 100);
+}
+
+// The flash outlasts the bomb, and ends with the run's worlds even where the scene stays: no later run sees it.
+TEST_F(BlotWeapons, TheAtomicBombsFlashOutlastsTheBombButNotTheRun) {
+    const auto flashesAfter = [this](float seconds) {
+        SystemList gui(*Gui);
+        gui.Add<GlobalsInvoker>().Init();
+        RunSeconds(seconds);
+        gui.Run();
+        return Filter<SetColorFilterEvent>(*Gui).Count();
+    };
+    Fire("abilities/atomic_bomb/level1", Hero);
+    RunSeconds(0.1);
+    Shots().at(0).Get<DestroyEntityEvent>();
+    EXPECT_EQ(flashesAfter(4), 2) << "white, then clear";
+
+    Fire("abilities/atomic_bomb/level1", Hero);
+    RunSeconds(0.1);
+    RenewWorlds();
+    EXPECT_EQ(flashesAfter(4), 0);
 }
 
 class FlameStreamSound : public BlotWeapons {

@@ -202,11 +202,12 @@ TEST_F(Ai, AnEnemyThatIsGrowingInNeitherChasesNorStrikes) {
 TEST_F(Ai, AStepTakesTheBestFreeCellAndSlowsInACrush) {
     RunFrames();
     const Vec2i origin(5, 5);
-    BaseHeatMapSystem& ground = AiUtils::HeatMapOf(MovementSpace::Ground);
+    const AiMaps maps{*GroundHeatMapSystem::Instance(), *AirHeatMapSystem::Instance(), *ObstacleMapSystem::Instance()};
+    BaseHeatMapSystem& ground = maps.Ground;
     const Vec2 start = ground.GridToWorld(origin);
     const auto step = [&](Vec2 direction, MovementLogicComponent logic = {}) {
         const Entity walker = NewEntityAt(start);
-        AiUtils::AiGoInDirection(walker, start, direction, logic, 1);
+        AiUtils::AiGoInDirection(maps, walker, start, direction, logic, 1);
         const GoToCommand& command = walker.Get<GoToCommand>();
         const Vec2i offset = ground.WorldToGrid(command.TargetPosition) - origin;
         return std::tuple(offset.x, offset.y, command.SpeedDivider);

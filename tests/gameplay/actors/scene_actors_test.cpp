@@ -65,7 +65,7 @@ TEST_F(SceneActors, AFlameSkullStandsStillWhileTheGameIsPaused) {
 TEST_F(SceneActors, TheArenaRingHasFourPiecesPerUnitOfSideAndShrinksOnlyWithTheHeroNearTheMiddle) {
     const Ref<FlashWallArena> arena = Instantiate(LoadTemplate<FlashWallArena>("scene_actors/arena"));
     Hero.Get<PositionComponent>().SetPosition({5, 0});
-    arena->Appear();
+    arena->Appear(Hero);
     RunFrames(8);
     EXPECT_THAT(StandingPieces(), SizeIs(60));
     EXPECT_THAT(Hero.Get<InsideAreaTeleportationComponent>().AreaRect, Eq(Rect{-7.5f, -7.5f, 15, 15}));
@@ -79,7 +79,7 @@ TEST_F(SceneActors, TheArenaRingHasFourPiecesPerUnitOfSideAndShrinksOnlyWithTheH
 
 TEST_F(SceneActors, AnArenaDestroyedWhileItsRingIsBeingPlacedLeavesNoPieceStanding) {
     const Ref<FlashWallArena> arena = Instantiate(LoadTemplate<FlashWallArena>("scene_actors/arena"));
-    arena->Appear();
+    arena->Appear(Hero);
     RunFrames(2);
     arena->DestroyArena();
     EXPECT_FALSE(Hero.Has<InsideAreaTeleportationComponent>());

@@ -124,9 +124,9 @@ TEST_F(Combat, AnEffectRenewedInTheLastFrameOfTheOldOneRunsItsCourse) {
 TEST_F(Combat, ABurnOfThreeSecondsTicksTwiceAndAWeakerOneChangesNothing) {
     Hero.Set(ForceComponent(150));
     Hero.Set(CriticalHitChanceComponent(100));
-    FireDotModifier{{{.Duration = 3, .DamageValue = 4}}}.Apply(Enemy, Hero, {});
-    FireDotModifier{{{.Duration = 9, .DamageValue = 1}}}.Apply(Enemy, Hero, {});
-    BloodDotModifier{{{.Duration = 2, .DamageValue = 7}}}.Apply(Enemy, {}, {});
+    FireDotModifier{{{.Duration = 3, .DamageValue = 4}}}.Apply(Enemy, Hero, {}, Clock->TotalTime());
+    FireDotModifier{{{.Duration = 9, .DamageValue = 1}}}.Apply(Enemy, Hero, {}, Clock->TotalTime());
+    BloodDotModifier{{{.Duration = 2, .DamageValue = 7}}}.Apply(Enemy, {}, {}, Clock->TotalTime());
     RunSeconds(6);
     EXPECT_EQ(HealthOf(Enemy), 100 - 2 * (4 * 2.5f * 1.5f) - 7);
 }

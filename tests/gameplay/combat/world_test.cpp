@@ -98,7 +98,7 @@ TEST_F(GameWorld, EveryChunkOfTheMapFillsItsCellAndLeavesTheStartClear) {
 }
 
 TEST_F(GameWorld, EachTemplateHasItsTrialAndTheFirstTakesTheRest) {
-    const WorldGenerator generator(*Content::Load<MapData>("maps/test/even"), 0, {});
+    const WorldGenerator generator(*Content::Load<MapData>("maps/test/even"), 0, {}, *Clock);
     std::array<float, 3> shares{};
     for (int cell = 0; cell < 10000; ++cell)
         shares.at(generator.GetRandomChunkPosition({cell % 100 - 50, cell / 100 - 50})) += 1e-4f;
@@ -111,7 +111,7 @@ TEST_F(GameWorld, EveryQuestChunkOfTheMapIsBakedBeforeItIsMet) {
     const std::vector<Template<Chunk>> quests = map->GetRandomMapVariant().MapQuests->AllQuestChunks();
     ASSERT_THAT(quests, SizeIs(2));
     EXPECT_FALSE(quests[0]->IsBaked() || quests[1]->IsBaked());
-    const WorldGenerator generator(*map, 0, {});
+    const WorldGenerator generator(*map, 0, {}, *Clock);
     EXPECT_TRUE(quests[0]->IsBaked() && quests[1]->IsBaked());
 }
 
@@ -123,7 +123,7 @@ TEST_F(GameWorld, QuestsComeByTheFifthRollSpacedOutAndFiveAtMost) {
             count += bool(generator.TrySpawnQuestChunk());
         return count;
     };
-    QuestChunkGenerator questless(quests, {}, 0), late(quests, {.MinTimeBeforeQuestSpawns = 1}, 7);
+    QuestChunkGenerator questless(quests, {}, 0, *Clock), late(quests, {.MinTimeBeforeQuestSpawns = 1}, 7, *Clock);
     for (int round = 0; round < 7; ++round) {
         RunSeconds(1.1);
         EXPECT_EQ(questsInFiveCells(late), round < 5);

@@ -5,9 +5,11 @@
 namespace dravelund {
 
 void HeatMapModuleInjector::InjectSystems(SystemList& systems) const {
-    // The world's other systems read the obstacles from their list, by Injected<ObstacleMapSystem>().
+    // The world's other systems read the maps from their list, by Injected<ObstacleMapSystem>() and the like.
+    const auto ground = std::make_shared<GroundHeatMapSystem>();
+    const auto air = std::make_shared<AirHeatMapSystem>();
     const auto obstacles = std::make_shared<ObstacleMapSystem>();
-    systems.Add<GroundHeatMapSystem>().Add<AirHeatMapSystem>().Add(obstacles).Inject(*obstacles);
+    systems.Add(ground).Add(air).Add(obstacles).Inject(*ground).Inject(*air).Inject(*obstacles);
 }
 
 void HeatMapModuleInjector::InjectEvents(SystemList& systems) const {

@@ -7,6 +7,10 @@
 
 namespace dravelund {
 
+void AiWalkingSystem::Init() {
+    _maps.emplace(Injected<GroundHeatMapSystem>(), Injected<AirHeatMapSystem>(), Injected<const ObstacleMapSystem>());
+}
+
 namespace AiUtils {
 namespace {
 
@@ -35,8 +39,8 @@ int Sign(float value, float deadZone = 0) {
 }
 
 // The origin itself when every cell is taken.
-Vec2i ChooseCell(const BaseHeatMapSystem& crowd, Vec2i origin, Vec2 position, Vec2 direction, bool ignoreObstacles) {
-    const ObstacleMapSystem& obstacles = *ObstacleMapSystem::Instance();
+Vec2i ChooseCell(const BaseHeatMapSystem& crowd, const ObstacleMapSystem& obstacles, Vec2i origin, Vec2 position,
+                 Vec2 direction, bool ignoreObstacles) {
     const Vec2i obstacleOrigin = obstacles.WorldToGrid(position);
     for (const Vec2i& cell : CalculatePotentialMovementCells(direction, origin)) {
         if (!crowd.AreCoordinatesValid(cell) || crowd.HeatAt(cell) >= 1) continue;
@@ -68,18 +72,14 @@ Cells CalculatePotentialMovementCells(Vec2 direction, Vec2i origin) {
     }
 }
 
-BaseHeatMapSystem& HeatMapOf(MovementSpace space) {
-    if (space == MovementSpace::Air) return *AirHeatMapSystem::Instance();
-    return *GroundHeatMapSystem::Instance();
-}
-
-void AiGoInDirection(Entity entity, Vec2 position, Vec2 direction, MovementLogicComponent movementLogic, float speed) {
-    BaseHeatMapSystem& crowd = HeatMapOf(movementLogic.MovementSpace);
+void AiGoInDirection(const AiMaps& maps, Entity entity, Vec2 position, Vec2 direction,
+                     MovementLogicComponent movementLogic, float speed) {
+    BaseHeatMapSystem& crowd = maps.Of(movementLogic.MovementSpace);
     const Vec2i origin = crowd.WorldToGrid(position);
     const Vec2i ahead = origin + Vec2i(Sign(direction.x, 0.5f), Sign(direction.y, 0.5f));
     crowd.SetForceAt(ahead, {direction * speed, static_cast<float>(entity.Index())});
 
-    const Vec2i cell = ChooseCell(crowd, origin, position, direction, movementLogic.IgnoreObstacles);
+    const Vec2i cell = ChooseCell(crowd, maps.Obstacles, origin, position, direction, movementLogic.IgnoreObstacles);
     crowd.IncreaseHeatAt(cell, 1);
     const float heat = crowd.HeatAt(cell);
     entity.Set(GoToCommand{crowd.GridToWorld(cell), heat > CrowdedHeat ? 2 * heat : 1});

@@ -4,14 +4,38 @@
 #include "engine/base/owner.h"
 #include "engine/content/asset.h"
 #include "engine/ecs/entity.h"
+#include "engine/ecs/system.h"
 #include "gameplay/actors/actor_components.h"
 
 #include <array>
+#include <optional>
 
 namespace dravelund {
 
 class BaseHeatMapSystem;
+class ObstacleMapSystem;
 class SheetAnimationSo;
+
+// The maps that the AI walks by, from its systems' list.
+struct AiMaps {
+    BaseHeatMapSystem& Of(MovementSpace space) const { return space == MovementSpace::Air ? Air : Ground; }
+
+    BaseHeatMapSystem& Ground;
+    BaseHeatMapSystem& Air;
+    const ObstacleMapSystem& Obstacles;
+};
+
+// A system that walks actors by the maps of its list, which it takes in `Init`.
+class AiWalkingSystem : public System {
+public:
+    void Init() override;
+
+protected:
+    const AiMaps& Maps() const { return *_maps; }
+
+private:
+    std::optional<AiMaps> _maps;
+};
 
 // What the states and the steering share.
 namespace AiUtils {
@@ -24,10 +48,9 @@ int GetDirection(Vec2 direction);
 // The cells that a step may lead to, the best first: ahead, to either side of that, and sideways.
 std::array<Vec2i, 5> CalculatePotentialMovementCells(Vec2 direction, Vec2i origin);
 
-BaseHeatMapSystem& HeatMapOf(MovementSpace space);
-
 // Claims the best free cell next to the entity and sends it there, and shoves whoever stands straight ahead.
-void AiGoInDirection(Entity entity, Vec2 position, Vec2 direction, MovementLogicComponent movementLogic, float speed);
+void AiGoInDirection(const AiMaps& maps, Entity entity, Vec2 position, Vec2 direction,
+                     MovementLogicComponent movementLogic, float speed);
 
 // Takes a new enemy's target away for so many seconds, so that it neither chases nor strikes while it grows in.
 Routine DisableAiForScaleDuration(Entity enemy, float scaleDuration);

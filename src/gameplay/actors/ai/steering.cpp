@@ -68,12 +68,12 @@ private:
     Filter<PositionComponent, AiTargetComponent> _hunters{World()};
 };
 
-class FleeFromTargetSystem : public System {
+class FleeFromTargetSystem : public AiWalkingSystem {
 public:
     void Run() override {
         for (auto [entity, target, position, speed, movement] : ChunkIterate(_fleeing, 3)) {
             const Vec2 away = Normalized(position.Position() - target.TargetPosition);
-            AiUtils::AiGoInDirection(entity, position.Position(), away, movement, speed.GetClampedValue());
+            AiUtils::AiGoInDirection(Maps(), entity, position.Position(), away, movement, speed.GetClampedValue());
         }
     }
 
@@ -103,11 +103,11 @@ private:
 };
 
 // Those who walk shove those who stand in their way.
-class AiHeatMapForceFieldSystem : public System {
+class AiHeatMapForceFieldSystem : public AiWalkingSystem {
 public:
     void Run() override {
         for (auto [entity, forces, movement, position] : ReadAhead(ChunkIterate(_crowd, 5), RowsAhead)) {
-            const BaseHeatMapSystem& map = AiUtils::HeatMapOf(movement.MovementSpace);
+            const BaseHeatMapSystem& map = Maps().Of(movement.MovementSpace);
             const Vec3 stamp = map.ForceAt(map.WorldToGrid(position.Position()));
             const int pusher = ToInt(stamp.z);
             if (pusher != 0 && pusher != entity.Index()) forces.Renew({Vec2(stamp) * PushShare, PushFrames, this});

@@ -7,7 +7,6 @@
 #include "core/ecs/world_space.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
@@ -47,10 +46,11 @@ float AtomicBombProjectileController::CalculateLifetime() {
 }
 
 Routine AtomicBombProjectileController::ExplosionCoroutine(Entity projectileEntity) {
-    // On the shared runner, so that the screen clears even if the bomb goes first.
-    CoroutineRunner::Instance().StartRoutine(WhiteFlash(_landingDurationTime));
+    // On the bomb's world, which lasts the run, so that the screen clears even if the bomb goes first.
+    const Ref<EcsWorld> world = projectileEntity.World();
+    world->StartRoutine(WhiteFlash(_landingDurationTime));
     co_await FallingMissileProjectileController::ExplosionCoroutine(projectileEntity);
-    if (_explosionVibration) Globals<StartVibrationEvent>::Publish(WorldProvider::GameWorld(), {_explosionVibration});
+    if (_explosionVibration && world) Globals<StartVibrationEvent>::Publish(*world, {_explosionVibration});
     if (_explosionAudio) AudioManager::PlayAudioClip(_explosionAudio, nullptr, GetTransform().Position());
     _explosionCollider->CreateColliders(projectileEntity);
     for (Entity collider : _explosionCollider->ActiveColliders())

@@ -106,7 +106,7 @@ Routine FallingObjectProjectileController::HandleLandingEffectsCoroutine(float f
     if (entity.IsDead()) co_return;
     _damageCollider->CreateColliders(entity, 1);
     if (_staticCollider) _staticCollider->SetActive(true);
-    if (_cameraShakingConfig) Globals<ShakeCameraEvent>::Publish(WorldProvider::GameWorld(), {_cameraShakingConfig});
+    if (_cameraShakingConfig) Globals<ShakeCameraEvent>::Publish(entity.World(), {_cameraShakingConfig});
 }
 
 void FallingObjectProjectileController::ResetProjectile() {

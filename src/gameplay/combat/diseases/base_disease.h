@@ -5,12 +5,21 @@
 
 namespace dravelund {
 
+class ChromaticAberrationPostProcessingEffectController;
+class RunWorlds;
+
+// What a disease works on beside its hero, from the system that applies it. The scene may lack the colour split.
+struct DiseaseRun {
+    const RunWorlds& Worlds;
+    ChromaticAberrationPostProcessingEffectController* Aberration = nullptr;
+};
+
 // An affliction that a hero carries from run to run.
 class BaseDisease : public Asset {
 public:
     void Describe(Fields& fields) override;
     // Once for each hero entity, and never taken back.
-    virtual void Apply(Entity hero) = 0;
+    virtual void Apply(Entity hero, const DiseaseRun& run) = 0;
 
     std::string DiseaseId; // The save knows it by this.
 };
@@ -18,7 +27,7 @@ public:
 // Does nothing to the run.
 class MadnessDisease : public BaseDisease {
 public:
-    void Apply(Entity) override {}
+    void Apply(Entity, const DiseaseRun&) override {}
 };
 
 } // namespace dravelund

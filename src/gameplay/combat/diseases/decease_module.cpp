@@ -1,8 +1,10 @@
 #include "gameplay/combat/diseases/decease_module.h"
 
+#include "core/ecs/run_worlds.h"
 #include "engine/base/log.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "kit/post_processing/passive_effects.h"
 
 namespace dravelund {
 namespace {
@@ -36,13 +38,21 @@ private:
 
 class ApplyDiseaseSystem : public System {
 public:
+    void Init() override {
+        _worlds = Injected<RunWorlds>();
+        _aberration = TryInjected<ChromaticAberrationPostProcessingEffectController>();
+    }
+
     void Run() override {
+        const DiseaseRun run{*_worlds, _aberration.Get()};
         for (auto [hero, event] : _sick)
             for (const AssetRef<BaseDisease>& disease : event.Diseases)
-                if (disease) disease->Apply(hero);
+                if (disease) disease->Apply(hero, run);
     }
 
 private:
+    Ref<RunWorlds> _worlds;
+    Ref<ChromaticAberrationPostProcessingEffectController> _aberration;
     Filter<ApplyDiseaseEvent> _sick{World()};
 };
 

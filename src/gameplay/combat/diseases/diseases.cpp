@@ -1,6 +1,6 @@
 #include "gameplay/combat/diseases/diseases.h"
 
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/world.h"
@@ -33,13 +33,13 @@ void BlindnessDisease::Describe(Fields& fields) {
     fields("verticalStrength", _verticalStrength).Positive();
 }
 
-void BlindnessDisease::Apply(Entity) {
+void BlindnessDisease::Apply(Entity, const DiseaseRun& run) {
     Globals<BlindnessEvent>::Publish(
-        WorldProvider::GuiWorld(),
+        run.Worlds.GuiWorld(),
         {.UprightPower = _verticalStrength, .WidePower = _horizontalStrength, .Seconds = BlindnessFadeSeconds});
 }
 
-void ContusionDisease::Apply(Entity hero) {
+void ContusionDisease::Apply(Entity hero, const DiseaseRun&) {
     hero.Get<InputModificationComponent>().InputModificationEnum = InputModificationEnum::Inverse;
 }
 
@@ -48,8 +48,9 @@ void DementiaDisease::Describe(Fields& fields) {
     fields("experienceReduction", _experienceReduction).Between(0, 1);
 }
 
-void DementiaDisease::Apply(Entity hero) {
+void DementiaDisease::Apply(Entity hero, const DiseaseRun&) {
     Reduce<ExperienceGainComponent>(hero, _experienceReduction);
+    // The labels' jumbling is made on demand, in whichever scene is active.
     TextMixController::Instance().MixEnabled.SetValue(true);
 }
 
@@ -58,11 +59,11 @@ void InsanityDisease::Describe(Fields& fields) {
     fields("enemies", _enemies).NotEmpty();
 }
 
-void InsanityDisease::Apply(Entity) {
-    WorldProvider::ScenarioWorld().NewEntity().Set(InsanityWavesComponent{_enemies});
-    auto& aberration = ChromaticAberrationPostProcessingEffectController::Instance();
-    aberration.OverrideTime(30);
-    aberration.OverridePower(2);
+void InsanityDisease::Apply(Entity, const DiseaseRun& run) {
+    run.Worlds.ScenarioWorld().NewEntity().Set(InsanityWavesComponent{_enemies});
+    if (!run.Aberration) return;
+    run.Aberration->OverrideTime(30);
+    run.Aberration->OverridePower(2);
 }
 
 void KleptomaniaDisease::Describe(Fields& fields) {
@@ -70,7 +71,7 @@ void KleptomaniaDisease::Describe(Fields& fields) {
     fields("goldDecrease", _goldDecrease).Between(0, 1);
 }
 
-void KleptomaniaDisease::Apply(Entity hero) {
+void KleptomaniaDisease::Apply(Entity hero, const DiseaseRun&) {
     Reduce<CoinsGainComponent>(hero, _goldDecrease);
 }
 
@@ -79,7 +80,7 @@ void LamenessDisease::Describe(Fields& fields) {
     fields("speedReduction", _speedReduction).Between(0, 1);
 }
 
-void LamenessDisease::Apply(Entity hero) {
+void LamenessDisease::Apply(Entity hero, const DiseaseRun&) {
     Reduce<SpeedComponent>(hero, _speedReduction);
 }
 
@@ -88,7 +89,7 @@ void StrabismusDisease::Describe(Fields& fields) {
     fields("abilityDirectionModifierEnum", _abilityDirectionModifierEnum);
 }
 
-void StrabismusDisease::Apply(Entity hero) {
+void StrabismusDisease::Apply(Entity hero, const DiseaseRun&) {
     hero.Get<AbilityDirectionModifierComponent>().AbilityDirectionModifierEnum = _abilityDirectionModifierEnum;
 }
 
@@ -99,7 +100,7 @@ void StrokeDisease::Describe(Fields& fields) {
     fields("strokeAbilityLogic", _strokeAbilityLogic).Required();
 }
 
-void StrokeDisease::Apply(Entity hero) {
+void StrokeDisease::Apply(Entity hero, const DiseaseRun&) {
     hero.Set(StrokeComponent(_minInvokeTime, _maxInvokeTime, _strokeAbilityLogic));
 }
 
@@ -108,7 +109,7 @@ void ThinSkinDisease::Describe(Fields& fields) {
     fields("maxHealthReduction", _maxHealthReduction).Between(0, 1);
 }
 
-void ThinSkinDisease::Apply(Entity hero) {
+void ThinSkinDisease::Apply(Entity hero, const DiseaseRun&) {
     Reduce<MaxHealthComponent>(hero, _maxHealthReduction);
 }
 

@@ -12,7 +12,7 @@ class StrokeAbilityLogic;
 class BlindnessDisease : public BaseDisease {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const DiseaseRun& run) override;
 
 private:
     float _horizontalStrength = 0, _verticalStrength = 0;
@@ -21,14 +21,14 @@ private:
 // The hero walks the other way.
 class ContusionDisease : public BaseDisease {
 public:
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const DiseaseRun& run) override;
 };
 
 // Less experience, and jumbled texts.
 class DementiaDisease : public BaseDisease {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const DiseaseRun& run) override;
 
 private:
     float _experienceReduction = 0.5f;
@@ -38,7 +38,7 @@ private:
 class InsanityDisease : public BaseDisease {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const DiseaseRun& run) override;
 
 private:
     std::vector<AssetRef<EnemyData>> _enemies;
@@ -48,7 +48,7 @@ private:
 class KleptomaniaDisease : public BaseDisease {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const DiseaseRun& run) override;
 
 private:
     float _goldDecrease = 0.5f;
@@ -58,7 +58,7 @@ private:
 class LamenessDisease : public BaseDisease {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const DiseaseRun& run) override;
 
 private:
     float _speedReduction = 0.5f;
@@ -68,7 +68,7 @@ private:
 class StrabismusDisease : public BaseDisease {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const DiseaseRun& run) override;
 
 private:
     AbilityDirectionModifierEnum _abilityDirectionModifierEnum = AbilityDirectionModifierEnum::Default;
@@ -78,7 +78,7 @@ private:
 class StrokeDisease : public BaseDisease {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const DiseaseRun& run) override;
 
 private:
     float _minInvokeTime = 0, _maxInvokeTime = 0;
@@ -89,7 +89,7 @@ private:
 class ThinSkinDisease : public BaseDisease {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const DiseaseRun& run) override;
 
 private:
     float _maxHealthReduction = 0.5f;

@@ -3,7 +3,7 @@
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/entity_factory.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/base_ability_logic.h"
@@ -24,7 +24,7 @@ void ExperienceDropComponent::Describe(Fields& fields) {
     fields("value", Value).Positive();
 }
 
-void ExperienceDropComponent::ApplyTo(Entity picker) const {
+void ExperienceDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     Globals<AddExperienceEvent>::RefPublishDelayed(picker).Value += Value;
 }
 
@@ -32,11 +32,11 @@ void HealDropComponent::Describe(Fields& fields) {
     fields("healValue", Value).Positive();
 }
 
-void HealDropComponent::ApplyTo(Entity picker) const {
+void HealDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     Globals<HealEvent>::RefPublishDelayed(picker).Value += Value;
 }
 
-void MagnetDropComponent::ApplyTo(Entity picker) const {
+void MagnetDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     picker.Get<PullAllDropsEvent>();
 }
 
@@ -44,7 +44,7 @@ void FreezeWaveDropComponent::Describe(Fields& fields) {
     fields("ability", FreezeWaveAbilityLogic).Required();
 }
 
-void FreezeWaveDropComponent::ApplyTo(Entity picker) const {
+void FreezeWaveDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     if (!FreezeWaveAbilityLogic) return;
     const Entity ability = EntityFactory::CreateEmptyEntity();
     ability.Get<AbilityComponent>().AbilityLogic = Clone(*FreezeWaveAbilityLogic);
@@ -57,7 +57,7 @@ void FreezeAllHostileActorsDropComponent::Describe(Fields& fields) {
     fields("duration", Duration).Positive();
 }
 
-void FreezeAllHostileActorsDropComponent::ApplyTo(Entity picker) const {
+void FreezeAllHostileActorsDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     Globals<FreezeAllActorsOfOtherTeamsEvent>::PublishDelayed(picker.World(),
                                                               {Duration, picker.Get<TeamComponent>().Team});
 }
@@ -67,7 +67,7 @@ void InvincibilityDropComponent::Describe(Fields& fields) {
     fields("buffViewConfig", ViewConfig).Required();
 }
 
-void InvincibilityDropComponent::ApplyTo(Entity picker) const {
+void InvincibilityDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(picker, {Duration});
     Globals<CreateBuffViewEvent>::PublishDelayed(picker, {Duration, ViewConfig});
 }
@@ -76,7 +76,7 @@ void BerserkBuffDropComponent::Describe(Fields& fields) {
     fields("berserkAbility", BerserkAbility).Required();
 }
 
-void BerserkBuffDropComponent::ApplyTo(Entity picker) const {
+void BerserkBuffDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     BerserkAbility->Execute(picker, {});
 }
 
@@ -84,7 +84,7 @@ void CoinDropComponent::Describe(Fields& fields) {
     fields("value", Amount).AtLeast(1);
 }
 
-void CoinDropComponent::ApplyTo(Entity picker) const {
+void CoinDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     Globals<ChangeHeroCoinsAmountEvent>::RefPublishDelayed(picker).Amount += Amount;
 }
 
@@ -92,7 +92,7 @@ void KeyDropComponent::Describe(Fields& fields) {
     fields("value", Amount).AtLeast(1);
 }
 
-void KeyDropComponent::ApplyTo(Entity picker) const {
+void KeyDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     Globals<ChangeHeroKeysAmountEvent>::RefPublishDelayed(picker).Amount += Amount;
 }
 
@@ -101,16 +101,15 @@ void ChestDropComponent::Describe(Fields& fields) {
     fields("getRewardsCount", GetRewardsCount).AtLeast(1);
 }
 
-void ChestDropComponent::ApplyTo(Entity) const {
-    Globals<GivePlayerDropChestEvent>::PublishDelayed(WorldProvider::ScenarioWorld(),
-                                                      {AvailableRewards, GetRewardsCount});
+void ChestDropComponent::ApplyTo(Entity, const RunWorlds& worlds) const {
+    Globals<GivePlayerDropChestEvent>::PublishDelayed(worlds.ScenarioWorld(), {AvailableRewards, GetRewardsCount});
 }
 
 void BookDropComponent::Describe(Fields& fields) {
     fields("book", Book).Required();
 }
 
-void BookDropComponent::ApplyTo(Entity picker) const {
+void BookDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     picker.Get<CollectedBooksComponent>().Books.push_back(Book);
 }
 

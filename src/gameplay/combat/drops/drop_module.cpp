@@ -5,6 +5,7 @@
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/physics/collider_components.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -137,15 +138,18 @@ private:
 template <IDropComponent Effect>
 class HandlePickupEventSystem : public System {
 public:
+    void Init() override { _worlds = Injected<RunWorlds>(); }
+
     void Run() override {
         for (Entity drop : _picked) {
             // First, so that an effect that throws is not tried again in every frame.
             drop.Get<DestroyEntityEvent>();
-            drop.Get<Effect>().ApplyTo(drop.Get<PickupEvent>().ByWhom);
+            drop.Get<Effect>().ApplyTo(drop.Get<PickupEvent>().ByWhom, *_worlds);
         }
     }
 
 private:
+    Ref<RunWorlds> _worlds;
     Filter<PickupEvent, Effect> _picked{World()};
 };
 

@@ -1,6 +1,5 @@
 #include "gameplay/combat/effects/effect_modifiers.h"
 
-#include "core/ecs/clock/time_tracker.h"
 #include "core/events/globals.h"
 
 namespace dravelund {
@@ -22,12 +21,12 @@ void FreezeModifier::Apply(Entity target) const {
 }
 
 template <class Dot>
-void DotModifier<Dot>::Apply(Entity target, Entity dealer, Entity source) const {
+void DotModifier<Dot>::Apply(Entity target, Entity dealer, Entity source, float now) const {
     if (const Dot* present = target.TryGet<Dot>(); present && Effect.DamageValue < present->DamageValue) return;
     Dot& dot = Renew(target, Effect, Effect.Duration);
     dot.DamageDealer = dealer;
     dot.DamageSource = source;
-    dot.CalculateNextDamageTick(TimeTracker::Instance()->TotalTime());
+    dot.CalculateNextDamageTick(now);
 }
 
 template struct DotModifier<FireDotEffectComponent>;

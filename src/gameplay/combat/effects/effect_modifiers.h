@@ -16,7 +16,8 @@ struct FreezeModifier {
 template <class Dot>
 struct DotModifier {
     void Describe(Fields& fields) { Effect.Describe(fields); }
-    void Apply(Entity target, Entity dealer, Entity source) const;
+    // Its first tick comes an interval after `now`, on the run's clock.
+    void Apply(Entity target, Entity dealer, Entity source, float now) const;
 
     Dot Effect;
 };

@@ -1,5 +1,6 @@
 #include "gameplay/combat/projectiles/projectile_module.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/physics/collider_components.h"
 #include "core/ecs/physics/collision_components.h"
@@ -82,14 +83,17 @@ private:
 
 class ProjectileEffectsSystem : public System {
 public:
+    void Init() override { _clock = Injected<TimeTracker>(); }
+
     void Run() override {
         for (auto [entity, freeze, hits] : _freezing)
             for (Entity target : hits.HitEntities)
                 if (CanFreeze(target)) freeze.FreezeModifier.Apply(target);
+        const float now = _clock->TotalTime();
         for (auto [entity, fire, hits] : _burning)
-            ApplyDot(fire.FireDotModifier, entity, hits);
+            ApplyDot(fire.FireDotModifier, entity, hits, now);
         for (auto [entity, blood, hits] : _bleeding)
-            ApplyDot(blood.BloodDotModifier, entity, hits);
+            ApplyDot(blood.BloodDotModifier, entity, hits, now);
     }
 
 private:
@@ -97,13 +101,15 @@ private:
         return target.IsAlive() && !target.Has<BossTag>() && !target.Has<InvincibilityEffectComponent>();
     }
 
-    static void ApplyDot(const auto& modifier, Entity projectile, const ProjectileHitEvent& hits) {
+    static void ApplyDot(const auto& modifier, Entity projectile, const ProjectileHitEvent& hits, float now) {
         const auto* ownership = projectile.TryGet<ProjectileComponent>();
         const Entity source = SourceOf(projectile);
         if (!ownership || source.IsDead()) return;
         for (Entity target : hits.HitEntities)
-            if (target.IsAlive()) modifier.Apply(target, ownership->ProjectileOwner, source);
+            if (target.IsAlive()) modifier.Apply(target, ownership->ProjectileOwner, source, now);
     }
+
+    Ref<TimeTracker> _clock;
 
     Filter<ProjectileFreezeOnHitComponent, ProjectileHitEvent> _freezing{World()};
     Filter<ProjectileFireDotEffectOnHitComponent, ProjectileHitEvent> _burning{World()};

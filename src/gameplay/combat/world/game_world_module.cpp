@@ -1,5 +1,6 @@
 #include "gameplay/combat/world/game_world_module.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
 #include "core/ecs/physics/motion_components.h"
@@ -105,7 +106,7 @@ private:
         while (!HasGround(_worlds->Scenario()))
             co_await NextFrame();
         const auto& ground = _worlds->Scenario().Get<RunGroundComponent>();
-        _worldGenerator.emplace(*ground.Ground, ground.StageIndex, ground.Config);
+        _worldGenerator.emplace(*ground.Ground, ground.StageIndex, ground.Config, Injected<TimeTracker>());
         _worldGenerator->GenerateMap(_cell);
     }
 

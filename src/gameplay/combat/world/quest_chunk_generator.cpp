@@ -8,18 +8,19 @@
 namespace dravelund {
 
 QuestChunkGenerator::QuestChunkGenerator(AssetRef<MapQuests> mapQuests, QuestChunkGenerationOptions options,
-                                         int stageIdx)
+                                         int stageIdx, const TimeTracker& clock)
     : _options(options),
       _questChunksCounter(options.MaxQuestsCount),
       _currentSpawnChance(options.InitialSpawnChance),
       _spawnRate{.Rate = options.MinTimeBeforeQuestSpawns},
       _mapQuests(mapQuests),
-      _stageIdx(stageIdx) {}
+      _stageIdx(stageIdx),
+      _clock(clock) {}
 
 Template<Chunk> QuestChunkGenerator::TrySpawnQuestChunk() {
     if (!_mapQuests) return {};
     Template<Chunk> chunk = _mapQuests->GetRandomQuestChunk(_stageIdx);
-    const float now = TimeTracker::Instance()->TotalTime();
+    const float now = _clock.TotalTime();
     if (!chunk || !_spawnRate.CanInvoke(now) || _questChunksCounter <= 0) return {};
     if (Random::Value() >= _currentSpawnChance) {
         _currentSpawnChance *= 2;

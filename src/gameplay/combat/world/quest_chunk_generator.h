@@ -8,6 +8,7 @@ namespace dravelund {
 
 class Chunk;
 class MapQuests;
+class TimeTracker;
 
 struct QuestChunkGenerationOptions {
     int MaxQuestsCount = 5;
@@ -15,10 +16,11 @@ struct QuestChunkGenerationOptions {
     float MinTimeBeforeQuestSpawns = 60; // Between two quests, on the run's clock.
 };
 
-// Decides which of the cells that the hero discovers carry a quest.
+// Decides which of the cells that the hero discovers carry a quest. The clock spaces them out, and outlives it.
 class QuestChunkGenerator {
 public:
-    QuestChunkGenerator(AssetRef<MapQuests> mapQuests, QuestChunkGenerationOptions options, int stageIdx);
+    QuestChunkGenerator(AssetRef<MapQuests> mapQuests, QuestChunkGenerationOptions options, int stageIdx,
+                        const TimeTracker& clock);
 
     // Ask once for each new cell. False for a cell without a quest.
     Template<Chunk> TrySpawnQuestChunk();
@@ -32,6 +34,7 @@ private:
     RateComponent _spawnRate;
     AssetRef<MapQuests> _mapQuests;
     int _stageIdx;
+    const TimeTracker& _clock;
 };
 
 } // namespace dravelund

@@ -20,10 +20,11 @@ Vec2i WorldGenerator::CellAt(Vec2 position) {
     return ToInt2(glm::round(position / WorldCellSize));
 }
 
-WorldGenerator::WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config)
+WorldGenerator::WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config,
+                               const TimeTracker& clock)
     : _mapVariant(&ground.GetRandomMapVariant()),
       _worldGeneratorConfig(config),
-      _questChunkGenerator(_mapVariant->MapQuests, {}, stageIdx) {
+      _questChunkGenerator(_mapVariant->MapQuests, {}, stageIdx, clock) {
     _worldSeed.x = Random::Range(0, SeedLimit);
     _worldSeed.y = Random::Range(0, SeedLimit);
     PrepareVariant();

@@ -20,7 +20,8 @@ public:
     // A border belongs to the cell that lies farther from the origin.
     static Vec2i CellAt(Vec2 position);
 
-    WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config);
+    // The clock spaces out the quests, and outlives it.
+    WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config, const TimeTracker& clock);
 
     // Gives a regular chunk to each cell of the block around `center` that has none.
     void GenerateMap(Vec2i center);

@@ -10,9 +10,10 @@
 namespace dravelund {
 namespace {
 
-class UpdatePursueStateSystem : public System {
+class UpdatePursueStateSystem : public AiWalkingSystem {
 public:
     void Init() override {
+        AiWalkingSystem::Init();
         for (Vec2& offset : _randomOffsets)
             offset = RandomOffset({}, Spread);
     }
@@ -27,7 +28,7 @@ public:
             }
             pursue.State->MarkAsUnFinished();
             const Vec2 direction = Normalized(NextGoal(target) - position.Position());
-            AiUtils::AiGoInDirection(entity, position.Position(), direction, movement, speed);
+            AiUtils::AiGoInDirection(Maps(), entity, position.Position(), direction, movement, speed);
         }
     }
 
