@@ -40,6 +40,7 @@
 #include "gameplay/feedback/vibration_module.h"
 #include "gameplay/feedback/view_module.h"
 #include "kit/animation/animation_module.h"
+#include "kit/audio/audio_manager.h"
 #include "kit/audio/in_game_audio_controller.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/haptics/vibration.h"
@@ -90,6 +91,8 @@ void WorldStartup::Initialize(EcsWorld& world) {
     if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
+    if (AudioManager::Exists()) systems.Inject(AudioManager::Instance());
+    if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);
