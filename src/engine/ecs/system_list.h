@@ -23,8 +23,8 @@ public:
 
     EcsWorld& World() const;
 
-    // The list that runs a live world, the newest if several do; null when none does. What the world's entities do
-    // outside a system (an ability that a callback fires) takes what this offers, as its systems do.
+    // The list made last for a live world, while it lasts; null otherwise. What the world's entities do outside a
+    // system (an ability that a callback fires) takes what this offers, as its systems do.
     static const SystemList* Of(const EcsWorld& world);
 
     template <std::derived_from<System> T, class... Args>

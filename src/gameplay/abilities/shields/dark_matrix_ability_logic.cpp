@@ -1,6 +1,5 @@
 #include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
 
-#include "gameplay/abilities/ability_run.h"
 #include "gameplay/abilities/shields/shield_entity.h"
 
 #include "core/ecs/clock/time_tracker.h"
@@ -16,6 +15,7 @@
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
+#include "gameplay/abilities/ability_run.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/effects/shield_components.h"
