@@ -41,6 +41,7 @@
 #include "gameplay/feedback/vibration_module.h"
 #include "gameplay/feedback/view_module.h"
 #include "kit/animation/animation_module.h"
+#include "kit/audio/audio_manager.h"
 #include "kit/audio/in_game_audio_controller.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/haptics/vibration.h"
@@ -101,6 +102,8 @@ void WorldStartup::Initialize(EcsWorld& world) {
     systems.Inject<const FieldCover>(RunShutter);
     if (ChromaticAberrationPostProcessingEffectController::Exists())
         systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
+    if (AudioManager::Exists()) systems.Inject(AudioManager::Instance());
+    if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);

@@ -12,6 +12,8 @@
 #include "core/events/globals_invoker.h"
 #include "engine/scene/game_object.h"
 #include "gameplay/feedback/player_dash_vfx_controller.h"
+#include "kit/audio/audio_manager.h"
+#include "kit/audio/in_game_audio_controller.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/post_processing/passive_effects.h"
 #include "kit/post_processing/post_processing_controller.h"
@@ -78,6 +80,8 @@ void EcsTest::InjectRun(SystemList& systems) {
     systems.Inject<const FieldCover>(RunShutter);
     if (ChromaticAberrationPostProcessingEffectController::Exists())
         systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
+    if (AudioManager::Exists()) systems.Inject(AudioManager::Instance());
+    if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::Instance());
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {

@@ -20,7 +20,9 @@ struct SystemList::Step {
     }
 };
 
-SystemList::SystemList(EcsWorld& world) : _world(&world) {}
+SystemList::SystemList(EcsWorld& world) : _world(&world) {
+    world._systems = this;
+}
 
 // Destroyed by one of its own systems, the list would be walked after it is gone: nothing is safe then but to stop.
 SystemList::~SystemList() {
@@ -29,10 +31,15 @@ SystemList::~SystemList() {
         std::terminate();
     }
     Guarded([this] { Destroy(); });
+    if (EcsWorld* world = _world.Get(); world && world->_systems == this) world->_systems = nullptr;
 }
 
 EcsWorld& SystemList::World() const {
     return *_world;
+}
+
+const SystemList* SystemList::Of(const EcsWorld& world) {
+    return world.IsAlive() ? world._systems : nullptr;
 }
 
 SystemList& SystemList::Add(std::shared_ptr<System> system) {

@@ -23,6 +23,10 @@ public:
 
     EcsWorld& World() const;
 
+    // The list made last for a live world, while it lasts; null otherwise. What the world's entities do outside a
+    // system (an ability that a callback fires) takes what this offers, as its systems do.
+    static const SystemList* Of(const EcsWorld& world);
+
     template <std::derived_from<System> T, class... Args>
     SystemList& Add(Args&&... args) {
         return Adopt(new T(static_cast<Args&&>(args)...));
@@ -43,6 +47,12 @@ public:
         _injected.push_back({&typeid(T), &object, std::is_const_v<T>});
         if constexpr (std::derived_from<T, Owner>) _injected.back().Life = object.GetLifetime();
         return *this;
+    }
+
+    // Null when no T was injected, or it is gone. Throws when it was injected as const and T is not.
+    template <class T>
+    T* TryInjected() const {
+        return static_cast<T*>(FindInjected(typeid(T), std::is_const_v<T>, false));
     }
 
     void Init();

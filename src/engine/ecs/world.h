@@ -17,6 +17,7 @@ namespace dravelund::engine {
 
 class FilterRows;
 struct FilterTerm;
+class SystemList;
 
 // Owns entities and their components. When it is destroyed its entities are dead and its filters empty.
 // Main thread only.
@@ -150,6 +151,7 @@ private:
     static void Watch(FilterRows& rows, TypeState& state, bool isRequired, bool isFirst);
 
     std::uint32_t _number = 0;
+    SystemList* _systems = nullptr; // the list that runs it, while there is one
     // Apart from the masks, since many a walk asks only whether a handle is alive.
     std::vector<Slot> _slots;
     Masks _masks;            // by entity

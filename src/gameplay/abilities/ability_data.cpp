@@ -2,10 +2,12 @@
 
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/entity_factory.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "engine/content/fields.h"
+#include "engine/ecs/world.h"
 #include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_run.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/achievement_events.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
@@ -33,7 +35,7 @@ Entity AbilityData::CreateEntity() {
     if (_useCooldown) instance.Set(RateComponent{Cooldown});
     instance.Set(AbilityComponent{.AbilityLogic = logic, .AbilityDataRef = this});
     instance.Set(RarityComponent{ItemRarity});
-    logic->OnProjectileCreated.Subscribe(&WorldProvider::GameWorld(), [instance](Entity projectile) {
+    logic->OnProjectileCreated.Subscribe(&instance.World(), [instance](Entity projectile) {
         projectile.Get<ProjectileAbilitySourceComponent>().AbilitySource = instance;
     });
     return instance;
@@ -45,7 +47,7 @@ Entity AbilityData::Equip(Entity target) {
     instance.Get<AbilityComponent>().Owner = target;
     AddToInventory(target, &InventoryComponent::Abilities, instance);
     AbilityLogic->OnAbilityEquip(target, instance);
-    Globals<EquipAbilityEvent>::Publish(WorldProvider::ScenarioWorld(), {this, target});
+    Globals<EquipAbilityEvent>::Publish(AbilityRun::Of(target).Worlds->ScenarioWorld(), {this, target});
     return instance;
 }
 

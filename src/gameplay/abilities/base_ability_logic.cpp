@@ -2,9 +2,9 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/utils/coroutine_runner.h"
 #include "core/utils/math_extensions.h"
 #include "engine/content/fields.h"
+#include "engine/ecs/world.h"
 #include "gameplay/combat/stats/stat_components.h"
 
 namespace dravelund {
@@ -32,8 +32,8 @@ void BaseAbilityLogic::OnAbilityEquip(Entity, Entity abilityEntity) {
     if (_hasVampirism && _vampirismValue > 0) abilityEntity.Set(VampirismComponent(_vampirismValue));
 }
 
-void BaseAbilityLogic::Start(Routine routine) {
-    CoroutineRunner::Instance().StartRoutine(KeepingAlive(weak_from_this().lock(), std::move(routine)));
+void BaseAbilityLogic::Start(EcsWorld& world, Routine routine) {
+    world.StartRoutine(KeepingAlive(weak_from_this().lock(), std::move(routine)));
 }
 
 Task<bool> BaseAbilityLogic::Survives(Entity entity, float seconds) {

@@ -28,8 +28,9 @@ public:
 protected:
     void InvokeProjectileCreation(Entity projectileEntity) { OnProjectileCreated.Raise(projectileEntity); }
 
-    // Runs one of the logic's own routines. It outlasts an unequip, and ends unresumed with the scene.
-    void Start(Routine routine);
+    // Runs one of the logic's own routines on the owner's world, typically `owner.World()`. It outlasts an unequip and
+    // the owner, and ends unresumed with that world.
+    void Start(EcsWorld& world, Routine routine);
     // Waits on the run's clock and tells whether the entity is still alive:
     //
     //     if (!co_await Survives(owner, _delayBetweenShots)) co_return;

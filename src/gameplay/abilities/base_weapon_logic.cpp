@@ -2,10 +2,11 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/physics/motion_components.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/utils/math_extensions.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
+#include "gameplay/abilities/ability_run.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 
@@ -27,7 +28,7 @@ void BaseWeaponLogic::Describe(Fields& fields) {
 }
 
 void BaseWeaponLogic::Shoot(Entity owner, Targets targets, float verticalOffset) {
-    if (owner.IsAlive()) Start(Fire(owner, std::move(targets), verticalOffset));
+    if (owner.IsAlive()) Start(owner.World(), Fire(owner, std::move(targets), verticalOffset));
 }
 
 Entity BaseWeaponLogic::Launch(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to,
@@ -63,10 +64,11 @@ void BaseWeaponLogic::FillTargetPositionInTargetDirection(Entity owner, float ve
 
 void BaseWeaponLogic::FillTargetPositionInAimingDirection(Entity owner, float verticalOffset,
                                                           std::span<Vec2> positions) {
-    if (owner != WorldProvider::Hero()) return;
+    const AbilityRun run = AbilityRun::Of(owner);
+    if (owner != run.Worlds->Hero()) return;
     const auto* aim = owner.TryGet<InputAimingDirectionComponent>();
     const bool isAiming = aim && aim->LastNoneZeroNormalizedDirection != Vec2() &&
-                          TimeTracker::Instance()->TotalTime() < aim->RecentUsageTime + AimingRate;
+                          run.Clock->TotalTime() < aim->RecentUsageTime + AimingRate;
     FillTargetPositionInTargetDirection(owner, verticalOffset, positions,
                                         isAiming ? aim->LastNoneZeroNormalizedDirection : LastStep(owner));
 }

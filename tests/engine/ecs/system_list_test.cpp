@@ -138,6 +138,22 @@ TEST_F(Systems, AnOptionalInjectionIsNullWhenNoneWasOfferedOrOnceItIsGone) {
     EXPECT_THAT(Logged, testing::IsEmpty());
 }
 
+// What a world's entities do outside the systems takes what the list offers them, so a world leads to the list made
+// last for it while that lasts, and to none once its world has ended.
+TEST_F(Systems, AWorldLeadsToTheLastListMadeForItWhileBothLast) {
+    EXPECT_EQ(SystemList::Of(World), &List);
+    std::optional<SystemList> later(World);
+    EXPECT_EQ(SystemList::Of(World), &*later);
+    later.reset();
+    EXPECT_EQ(SystemList::Of(World), nullptr);
+    EcsWorld other;
+    std::optional<SystemList> ended(other);
+    other.Destroy();
+    EXPECT_EQ(SystemList::Of(other), nullptr);
+    ended.reset();
+    EXPECT_EQ(SystemList::Of(EcsWorld()), nullptr);
+}
+
 TEST_F(Systems, ASharedSystemEndsWithItsList) {
     EXPECT_THROW(Hits->Run(), Error);
     Event<> event;

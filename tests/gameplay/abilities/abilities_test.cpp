@@ -312,7 +312,7 @@ TEST_F(Abilities, RageGainsAChargeForEachFrameOfWoundsAndLosesThemOneByOne) {
 }
 
 TEST_F(Abilities, AStrokeComesAfterEachInterval) {
-    Hero.Set(StrokeComponent(2, 3, Content::Load<StrokeAbilityLogic>("test/stroke")));
+    AddStrokes(Hero, 2, 3, Content::Load<StrokeAbilityLogic>("test/stroke"));
     RunSeconds(1.9);
     EXPECT_EQ(HealthOf(Hero), 100);
     RunSeconds(2);

@@ -21,7 +21,8 @@
 
 namespace dravelund {
 
-AbilityTest::AbilityTest() {
+AbilityTest::AbilityTest(const std::function<void()>& beforeStart) {
+    if (beforeStart) beforeStart();
     const auto eachModule = [](auto add) {
         return [add](SystemList& systems) {
             systems.Inject(*Content::Load<VfxData>("presentation/vfx"));

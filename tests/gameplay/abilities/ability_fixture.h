@@ -9,7 +9,8 @@ namespace dravelund {
 // A hero at the origin with 100 health, in a world where abilities fire, their hits count and lifetimes end.
 class AbilityTest : public EcsTest {
 protected:
-    AbilityTest();
+    // `beforeStart` makes what a scene has before its worlds start, such as the audio's mixer.
+    explicit AbilityTest(const std::function<void()>& beforeStart = {});
 
     // It has 100 health, and stays where it is.
     Entity NewEnemyAt(Vec2 position);

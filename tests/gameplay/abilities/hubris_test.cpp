@@ -18,7 +18,7 @@ namespace {
 
 class HubrisAbilities : public AbilityTest {
 protected:
-    HubrisAbilities() {
+    explicit HubrisAbilities(const std::function<void()>& beforeStart = {}) : AbilityTest(beforeStart) {
         WriteContent("test", R"(
 time_stop: {type: StopTimeWeaponLogic, duration: 3}
 strikes: {type: SunstrikeWeaponLogic, projectile: abilities/sunstrike/strike, projectileCount: 5, delayBetweenShots: 0.1}
@@ -48,6 +48,15 @@ TEST_F(HubrisAbilities, TheTimeStopHoldsEveryCommonEnemyWithoutAGap) {
         RunSeconds(0.05);
     EXPECT_NEAR(held, 3.5, 0.15);
     EXPECT_FALSE(Frozen(boss) || Frozen(Hero));
+}
+
+// Its pulses are a routine of the owner's world: none reaches the worlds of the run that follows.
+TEST_F(HubrisAbilities, TheTimeStopEndsWithItsRunsWorld) {
+    Logic("test/time_stop").Execute(Hero, {});
+    RunFrames();
+    RenewWorlds();
+    RunSeconds(1);
+    EXPECT_TRUE(Filter<FreezeAllActorsOfOtherTeamsEvent>(*Game).IsEmpty());
 }
 
 TEST_F(HubrisAbilities, AFreezeAllDropStillRenewsNoEqualFreeze) {
@@ -104,9 +113,14 @@ TEST_F(HubrisAbilities, TheDarkMatrixKeepsOneChargeAndItsBreakScattersTheCommonE
 }
 
 // A second break during the first one's hush must not take the hush for the volume to restore.
-TEST_F(HubrisAbilities, TwoDarkMatrixBreaksRestoreTheAbilitySoundsTheyFound) {
-    const Ref<AudioManager> manager = Instantiate(LoadTemplate<AudioManager>("audio/manager"));
-    const AudioMixerController mixer = manager->MixerController();
+// With the mixer, which a game scene has before its worlds start.
+class HubrisSounds : public HubrisAbilities {
+protected:
+    HubrisSounds() : HubrisAbilities([] { Instantiate(LoadTemplate<AudioManager>("audio/manager")); }) {}
+};
+
+TEST_F(HubrisSounds, TwoDarkMatrixBreaksRestoreTheAbilitySoundsTheyFound) {
+    const AudioMixerController mixer = AudioManager::Instance().MixerController();
     mixer.SetGroupVolume(DarkMatrixAbilityLogic::AbilitiesGroup, 0.7f);
     BaseAbilityLogic& matrix = Logic("test/matrix");
     for (int breaks = 0; breaks < 2; ++breaks) {

@@ -3,7 +3,6 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/team.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
@@ -51,7 +50,7 @@ void OphanimTeleportAbilityLogic::Describe(Fields& fields) {
 
 void OphanimTeleportAbilityLogic::Execute(Entity owner, Targets targets) {
     if (owner.IsDead() || targets.IsEmpty()) return;
-    Start(Teleport(owner, targets.Nearest().EntityPosition));
+    Start(owner.World(), Teleport(owner, targets.Nearest().EntityPosition));
 }
 
 // A boss that dies while it vanishes keeps its animator off: it is a corpse by then.
@@ -62,8 +61,7 @@ Routine OphanimTeleportAbilityLogic::Teleport(Entity owner, Vec2 heroPosition) c
     if (owner.IsDead()) co_return;
     owner.Get<PositionComponent>().SetPosition(RandomOffset(heroPosition, _teleportationRange));
     owner.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_teleportOutAnimation);
-    if (_cameraShakeOnTeleport)
-        Globals<ShakeCameraEvent>::Publish(WorldProvider::GameWorld(), {_cameraShakeOnTeleport});
+    if (_cameraShakeOnTeleport) Globals<ShakeCameraEvent>::Publish(owner.World(), {_cameraShakeOnTeleport});
     co_await TimeTracker::WaitForSeconds(_teleportOutAnimation->Animation().Duration());
     if (owner.IsAlive()) owner.Get<CharacterAnimatorComponent>().Enabled = true;
 }

@@ -1,6 +1,5 @@
 #include "gameplay/abilities/bosses/sound_bomb_ability_logic.h"
 
-#include "core/ecs/world_provider.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -26,7 +25,7 @@ void SoundBombAbilityLogic::Describe(Fields& fields) {
 }
 
 Routine SoundBombAbilityLogic::Fire(Entity owner, Targets targets, float verticalOffset) {
-    const int live = Filter<SoundBombTag>(WorldProvider::GameWorld()).Count();
+    const int live = Filter<SoundBombTag>(owner.World()).Count();
     const int count = std::min(_projectileCount + ExtraProjectiles(owner), MAX_VOID_BOMBS_COUNT - live);
     // The AI always has a target; without one, a point one unit from the origin serves.
     const Vec2 aim = targets.IsEmpty() ? Random::OnUnitCircle() : targets.Nearest().EntityPosition;

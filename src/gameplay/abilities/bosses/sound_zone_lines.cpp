@@ -77,14 +77,14 @@ Routine SoundWavePartWeaponLogic::ShootQueueFromCenterToOutwards(int bulletsCoun
                                                                  float delayBeforeShoot) {
     if (bulletsCount % 2 == 1) {
         const Vec2 start = MuzzleOf(owner, verticalOffset);
-        Start(ShootLine(owner, start, start + partShotDirection));
+        Start(owner.World(), ShootLine(owner, start, start + partShotDirection));
         if (!co_await Survives(owner, delayBeforeShoot)) co_return;
     }
     for (int i = 1; i <= bulletsCount / 2; ++i) {
         const Vec2 start = MuzzleOf(owner, verticalOffset);
         const float degrees = static_cast<float>(i) * angleStep;
-        Start(ShootLine(owner, start, start + Turned(partShotDirection, degrees)));
-        Start(ShootLine(owner, start, start + Turned(partShotDirection, -degrees)));
+        Start(owner.World(), ShootLine(owner, start, start + Turned(partShotDirection, degrees)));
+        Start(owner.World(), ShootLine(owner, start, start + Turned(partShotDirection, -degrees)));
         if (!co_await Survives(owner, delayBeforeShoot)) co_return;
     }
 }
@@ -117,7 +117,8 @@ Routine SoundFlowWeaponLogic::ShootQueueFromOutwardsToCenter(int bulletsCount, E
                                                              float delayBeforeShoot) {
     const auto line = [&](Vec2 direction) {
         const Vec2 centre = MuzzleOf(owner, verticalOffset);
-        Start(CreateLine(owner, centre + direction * _distanceToOwner, centre + direction * _stopDistanceToCharacter));
+        Start(owner.World(),
+              CreateLine(owner, centre + direction * _distanceToOwner, centre + direction * _stopDistanceToCharacter));
     };
     for (int i = bulletsCount / 2; i >= 1; --i) {
         const float degrees = static_cast<float>(i) * angleStep;

@@ -2,7 +2,6 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/physics/motion_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
@@ -21,8 +20,8 @@ float HeightOf(Entity entity) {
     return height ? height->Height : 0;
 }
 
-void Caution(EffectTypeEnum type, Vec2 position, float lifetime, float scale) {
-    Globals<CreateCautionEffectEvent>::Publish(WorldProvider::GameWorld(), {type, position, lifetime, scale});
+void Caution(EcsWorld& world, EffectTypeEnum type, Vec2 position, float lifetime, float scale) {
+    Globals<CreateCautionEffectEvent>::Publish(world, {type, position, lifetime, scale});
 }
 
 // The unit vector from one to the other, or none when they stand on one point.
@@ -49,7 +48,7 @@ Routine AirstrikeAbilityLogic::Fire(Entity owner, Targets targets, float) {
         const float range = Random::Value() < 0.3f ? 2 : _dispersion;
         const Vec2 landing = RandomOffset(PositionOf(target), range);
         ShootSingleAt(landing, owner, HeightOf(owner));
-        Caution(EffectTypeEnum::OnGround, landing, 2, _cautionEffectScale);
+        Caution(owner.World(), EffectTypeEnum::OnGround, landing, 2, _cautionEffectScale);
         co_await TimeTracker::WaitForSeconds(TIME_TO_SHOOT_ALL / static_cast<float>(_amountOfMissiles));
     }
 }
@@ -76,13 +75,13 @@ void VagrantAttackAbilityLogic::Execute(Entity owner, Targets targets) {
     CreateCautionEffect(owner);
     if (targets.IsEmpty() || targets.Nearest().Entity.IsDead()) return;
     const Entity target = targets.Nearest().Entity;
-    Start(CreateDamagePart(owner, target));
+    Start(owner.World(), CreateDamagePart(owner, target));
     // Standing on the hero, it does not lunge.
     if (const auto direction = Towards(PositionOf(owner), PositionOf(target))) PushTowardsTarget(owner, *direction);
 }
 
 void VagrantAttackAbilityLogic::CreateCautionEffect(Entity entity) {
-    Caution(EffectTypeEnum::Sign, PositionOf(entity) + Vec2(0, HeightOf(entity)), 1, 1);
+    Caution(entity.World(), EffectTypeEnum::Sign, PositionOf(entity) + Vec2(0, HeightOf(entity)), 1, 1);
 }
 
 Routine VagrantAttackAbilityLogic::CreateDamagePart(Entity entity, Entity target) const {

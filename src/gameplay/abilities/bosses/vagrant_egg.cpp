@@ -3,7 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/physics/collider_components.h"
-#include "core/ecs/world_provider.h"
+#include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
+#include "gameplay/abilities/ability_run.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/health/health_components.h"
@@ -34,9 +35,9 @@ void VagrantEgg::Describe(Fields& fields) {
     fields("healthBarYOffset", _healthBarYOffset);
 }
 
-Entity VagrantEgg::CreateEggEntity(Vec2 spawnPosition, TeamEnum team, float hatchTime, float health,
+Entity VagrantEgg::CreateEggEntity(EcsWorld& world, Vec2 spawnPosition, TeamEnum team, float hatchTime, float health,
                                    AssetRef<EnemyData> enemyData, int spawnCount) {
-    const Entity egg = WorldProvider::GameWorld().NewEntity();
+    const Entity egg = world.NewEntity();
     GetTransform().SetPosition2D(spawnPosition);
     egg.Set(PositionComponent(spawnPosition));
     AddSceneObjectRef(egg, GetObject(), true);
@@ -81,7 +82,7 @@ Routine VagrantEgg::HatchCoroutine(Entity egg, float hatchDuration, AssetRef<Ene
     SpawnEnemyEvent spawn{.EnemyData = enemyData, .Count = spawnCount};
     for (int i = 0; i < spawnCount; ++i)
         spawn.SpawnPositions.push_back(RandomOffset(position, 1));
-    Globals<SpawnEnemyEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), std::move(spawn));
+    Globals<SpawnEnemyEvent>::PublishDelayed(AbilityRun::Of(egg).Worlds->ScenarioWorld(), std::move(spawn));
 }
 
 } // namespace dravelund

@@ -20,7 +20,7 @@ class VagrantEgg : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    Entity CreateEggEntity(Vec2 spawnPosition, TeamEnum team, float hatchTime, float health,
+    Entity CreateEggEntity(EcsWorld& world, Vec2 spawnPosition, TeamEnum team, float hatchTime, float health,
                            AssetRef<EnemyData> enemyData, int spawnCount);
 
 private:

@@ -2,11 +2,12 @@
 
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/team.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "engine/content/fields.h"
+#include "gameplay/abilities/ability_run.h"
 #include "gameplay/abilities/bosses/vagrant_egg.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
@@ -30,8 +31,8 @@ void SpawnEggAbility::Execute(Entity owner, Targets targets) {
     const Vec2 position = PositionOf(owner) + Vec2(FacingOf(owner).x * _offset.x, _offset.y);
     const auto* team = owner.TryGet<TeamComponent>();
     Instantiate(_eggTemplate)
-        ->CreateEggEntity(position, team ? team->Team : TeamEnum::Neutral, _hatchTime, _eggHealth, _enemyData,
-                          _spawnCount);
+        ->CreateEggEntity(owner.World(), position, team ? team->Team : TeamEnum::Neutral, _hatchTime, _eggHealth,
+                          _enemyData, _spawnCount);
 }
 
 void SpawnBombAbility::Describe(Fields& fields) {
@@ -41,9 +42,10 @@ void SpawnBombAbility::Describe(Fields& fields) {
     fields("bombTemplate", _bombTemplate).Required();
 }
 
-Routine SpawnBombAbility::Fire(Entity, Targets targets, float) {
+Routine SpawnBombAbility::Fire(Entity owner, Targets targets, float) {
     if (targets.IsEmpty()) co_return;
-    const Vec2 start = RandomOffset(WorldProvider::Hero().Get<PositionComponent>().Position(), 5);
+    const Ref<const RunWorlds> worlds = AbilityRun::Of(owner).Worlds;
+    const Vec2 start = RandomOffset(worlds->Hero().Get<PositionComponent>().Position(), 5);
     const Entity bomb = EntityFactory::CreateEmptyEntity();
     const Ref<FallingMissileProjectileController> controller = Instantiate(_bombTemplate);
     AddTransformComponents(bomb, {-1000, -1000}, controller->GetTransform());
@@ -55,7 +57,7 @@ Routine SpawnBombAbility::Fire(Entity, Targets targets, float) {
     for (int i = 0; i < _spawnCount; ++i)
         spawn.SpawnPositions.push_back(RandomOffset(start, 3));
     controller->OnLand.Subscribe(
-        &*controller, [spawn] { Globals<SpawnEnemyEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), spawn); });
+        &*controller, [worlds, spawn] { Globals<SpawnEnemyEvent>::PublishDelayed(worlds->ScenarioWorld(), spawn); });
 }
 
 } // namespace dravelund

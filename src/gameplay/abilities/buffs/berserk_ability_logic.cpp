@@ -43,7 +43,7 @@ void HighnoonAbilityLogic::Describe(Fields& fields) {
 }
 
 void BerserkAbilityLogic::Execute(Entity owner, Targets) {
-    if (owner.IsAlive()) Start(Rage(owner));
+    if (owner.IsAlive()) Start(owner.World(), Rage(owner));
 }
 
 Routine BerserkAbilityLogic::Rage(Entity owner) const {

@@ -4,6 +4,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "engine/content/fields.h"
 #include "engine/particles/particle_system.h"
+#include "gameplay/abilities/ability_run.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "kit/audio/audio_clip_data.h"
@@ -33,7 +34,7 @@ void DashAbilityConfig::SetupDashAbility(Entity entity, float heightOffset) cons
 
     tracker.Set(CooldownComponent(100));
     tracker.Set(ChargesComponent{.CurrentCharges = 1, .MaxCharges = 1});
-    tracker.Set(RateComponent{_dashCooldown}).Reset(TimeTracker::Instance()->TotalTime());
+    tracker.Set(RateComponent{_dashCooldown}).Reset(AbilityRun::Of(entity).Clock->TotalTime());
     tracker.Set(ChargesViewComponent{view});
     const auto& charges = tracker.Get<ChargesComponent>();
     view->UpdateView({charges.CurrentCharges, charges.MaxCharges});

@@ -2,10 +2,10 @@
 
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_run.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/inventory/inventory_components.h"
 #include "kit/vfx/death_label_effect.h"
@@ -24,21 +24,21 @@ bool DeathExperienceAbilityLogic::CanExecute(Entity, const Targets& targets) con
 
 void DeathExperienceAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsDead()) return;
-    const float now = TimeTracker::Instance()->TotalTime();
+    const float now = AbilityRun::Of(owner).Clock->TotalTime();
     if (const auto* inventory = owner.TryGet<InventoryComponent>())
         for (Entity ability : inventory->Abilities) {
             const auto* held = ability.IsAlive() ? ability.TryGet<AbilityComponent>() : nullptr;
             auto* rate = held ? ability.TryGet<RateComponent>() : nullptr;
             if (rate && dynamic_cast<const DeathExperienceAbilityLogic*>(held->AbilityLogic.get())) rate->Reset(now);
         }
-    Start(Strike());
+    Start(owner.World(), Strike(owner.World()));
 }
 
-Routine DeathExperienceAbilityLogic::Strike() const {
+Routine DeathExperienceAbilityLogic::Strike(Ref<EcsWorld> world) const {
     const Ref<DeathLabelEffect> label = Instantiate(_deathLabelTemplate);
     label->ShowEffect();
     co_await WaitForSeconds(HitDelay);
-    Globals<KillAllEnemiesOnScreenEvent>::PublishDelayed(WorldProvider::GameWorld());
+    if (world) Globals<KillAllEnemiesOnScreenEvent>::PublishDelayed(*world);
     if (label) label->GetObject().Destroy(LabelLifetime);
 }
 

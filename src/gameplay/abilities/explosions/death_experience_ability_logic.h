@@ -20,7 +20,7 @@ public:
     void Execute(Entity owner, Targets targets) override;
 
 private:
-    Routine Strike() const;
+    Routine Strike(Ref<EcsWorld> world) const;
 
     Template<DeathLabelEffect> _deathLabelTemplate;
     int _minEnemiesCount = 25;

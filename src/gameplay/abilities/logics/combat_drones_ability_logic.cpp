@@ -79,7 +79,7 @@ void CombatDronesAbilityLogic::Execute(Entity owner, Targets) {
     for (int drone = 0; drone < _dronesCount; ++drone) {
         const Entity made = CreateDrone(owner);
         InvokeProjectileCreation(made);
-        Start(Live(owner, made));
+        Start(owner.World(), Live(owner, made));
     }
 }
 

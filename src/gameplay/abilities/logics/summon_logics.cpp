@@ -124,7 +124,7 @@ void CharacterCloneAbility::Describe(Fields& fields) {
 
 void CharacterCloneAbility::Execute(Entity owner, Targets) {
     for (int i = 0; i < _clonesCount; ++i)
-        Start(CreateClone(owner));
+        Start(owner.World(), CreateClone(owner));
 }
 
 Routine CharacterCloneAbility::CreateClone(Entity owner) {

@@ -1,7 +1,7 @@
 #include "gameplay/abilities/shields/cold_embrace_ability_logic.h"
 
-#include "core/ecs/world_provider.h"
 #include "engine/content/fields.h"
+#include "engine/ecs/world.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/shields/shield_entity.h"
 #include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
@@ -49,7 +49,7 @@ void ColdEmbraceAbilityLogic::OnAbilityEquip(Entity owner, Entity abilityEntity)
     auto* own = dynamic_cast<ColdEmbraceAbilityLogic*>(abilityEntity.Get<AbilityComponent>().AbilityLogic.get());
     if (!own) return;
     own->_wave = Clone(*_ability);
-    own->_wave->OnProjectileCreated.Subscribe(&WorldProvider::GameWorld(), [abilityEntity](Entity ring) {
+    own->_wave->OnProjectileCreated.Subscribe(&abilityEntity.World(), [abilityEntity](Entity ring) {
         ring.Get<ProjectileAbilitySourceComponent>().AbilitySource = abilityEntity;
     });
 }

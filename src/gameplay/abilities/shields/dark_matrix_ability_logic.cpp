@@ -7,7 +7,6 @@
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/tweens.h"
 #include "engine/audio/audio_source.h"
@@ -16,6 +15,7 @@
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
+#include "gameplay/abilities/ability_run.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/effects/shield_components.h"
@@ -35,8 +35,8 @@ namespace {
 constexpr float HushDuration = 0.1f, RestoreDuration = 0.5f;
 
 // What plays the run's music, while it plays.
-Ref<AudioSource> RunMusic() {
-    return InGameAudioController::Exists() ? InGameAudioController::Instance().MusicSoundEmitter().Source() : nullptr;
+Ref<AudioSource> RunMusic(const Ref<InGameAudioController>& audio) {
+    return audio ? audio->MusicSoundEmitter().Source() : nullptr;
 }
 
 // From the pitch that it has, on engine time. A track that ends meanwhile is left alone.
@@ -93,7 +93,10 @@ Entity DarkMatrixAbilityLogic::FindOrCreateShield(Entity owner) const {
 void DarkMatrixAbilityLogic::Execute(Entity owner, Targets) {
     const Entity shield = FindOrCreateShield(owner);
     if (shield.IsDead()) return;
-    shield.Set(OnShieldBrokenCallback{[self = weak_from_this().lock(), this, shield] { Break(shield); }});
+    shield.Set(OnShieldBrokenCallback{
+        [self = weak_from_this().lock(), this, shield, world = Ref(owner.World()), run = AbilityRun::Of(owner)] {
+            if (world) Break(*world, run, shield);
+        }});
     auto& charges = shield.Get<ShieldChargesComponent>();
     if (charges.ChargesLeft > 0) return;
     charges.ChargesLeft += 1;
@@ -101,40 +104,38 @@ void DarkMatrixAbilityLogic::Execute(Entity owner, Targets) {
         view->Reference->HandleShieldChargesChange(charges.ChargesLeft);
 }
 
-void DarkMatrixAbilityLogic::Break(Entity shield) {
-    Start(DipMusic());
-    Start(ScatterEnemies());
-    Globals<ShakeCameraEvent>::Publish(WorldProvider::GameWorld(), {_cameraShakingConfig});
+void DarkMatrixAbilityLogic::Break(EcsWorld& world, const AbilityRun& run, Entity shield) {
+    Start(world, DipMusic(run.Audio, run.RunAudio));
+    Start(world, ScatterEnemies(world));
+    Globals<ShakeCameraEvent>::Publish(world, {_cameraShakingConfig});
     if (const auto* view = shield.IsAlive() ? shield.TryGet<RefComponent<DarkMatrixShieldView>>() : nullptr;
         view && view->Reference) {
         view->Reference->PlayAndDetachParticle();
         view->Reference->HandleShieldChargesChange(0);
     }
-    if (PostProcessingController::Exists())
-        PostProcessingController::Instance().BlackMatrix().ShowEffect(_upDuration, _downDuration);
+    if (run.PostProcessing) run.PostProcessing->BlackMatrix().ShowEffect(_upDuration, _downDuration);
 }
 
-Routine DarkMatrixAbilityLogic::DipMusic() const {
-    if (!AudioManager::Exists()) co_return;
-    const AudioMixerController mixer = AudioManager::Instance().MixerController();
+Routine DarkMatrixAbilityLogic::DipMusic(Ref<AudioManager> audio, Ref<InGameAudioController> runAudio) const {
+    if (!audio) co_return;
+    const AudioMixerController mixer = audio->MixerController();
     const DipGuard dip(mixer.GetGroupVolume(AbilitiesGroup));
     co_await mixer.LerpGroupVolume(AbilitiesGroup, 0, HushDuration);
-    const Ref<AudioSource> music = RunMusic();
+    const Ref<AudioSource> music = RunMusic(runAudio);
     co_await BendPitch(music, _pitchTarget, _upDuration);
     co_await BendPitch(music, 1, _downDuration);
     co_await mixer.LerpGroupVolume(AbilitiesGroup, dip.Volume(), RestoreDuration);
 }
 
-Routine DarkMatrixAbilityLogic::ScatterEnemies() const {
-    EcsWorld& world = WorldProvider::GameWorld();
-    Filter<EnemyTag, Without<FleeFromTargetTag>, Without<BossTag>> calm(world);
+Routine DarkMatrixAbilityLogic::ScatterEnemies(Ref<EcsWorld> world) const {
+    Filter<EnemyTag, Without<FleeFromTargetTag>, Without<BossTag>> calm(*world);
     for (float t = 0; t < _fleeDuration; t += Time::Delta()) {
         co_await TimeTracker::CoroutineYield();
         for (Entity enemy : calm.Entities())
             enemy.Get<FleeFromTargetTag>();
     }
-    if (!WorldProvider::HasGameWorld()) co_return;
-    for (Entity enemy : Filter<EnemyTag, FleeFromTargetTag>(world).Entities())
+    if (!world) co_return;
+    for (Entity enemy : Filter<EnemyTag, FleeFromTargetTag>(*world).Entities())
         enemy.Del<FleeFromTargetTag>();
 }
 

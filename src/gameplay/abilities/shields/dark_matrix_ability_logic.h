@@ -6,8 +6,11 @@
 
 namespace dravelund {
 
+class AudioManager;
 class CameraShakingConfig;
 class DarkMatrixShieldView;
+class InGameAudioController;
+struct AbilityRun;
 
 // Keeps one charge of shield on its owner. When it breaks, the music sags, ability sounds hush for a moment, the
 // common enemies flee, the camera shakes and the screen goes dark.
@@ -22,9 +25,9 @@ public:
     Entity FindOrCreateShield(Entity owner) const;
 
 private:
-    void Break(Entity shield);
-    Routine DipMusic() const;
-    Routine ScatterEnemies() const;
+    void Break(EcsWorld& world, const AbilityRun& run, Entity shield);
+    Routine DipMusic(Ref<AudioManager> audio, Ref<InGameAudioController> runAudio) const;
+    Routine ScatterEnemies(Ref<EcsWorld> world) const;
 
     Template<DarkMatrixShieldView> _shieldView;
     Vec2 _viewOffset;

@@ -45,7 +45,7 @@ void DarkShieldAbilityLogic::Execute(Entity owner, Targets) {
     const Vec2 centre = PositionOf(owner);
     InvokeProjectileCreation(
         _blackHoleProjectile->CreateProjectile<BlackHoleProjectileController>(owner, setup, centre, centre, 0, 0));
-    Start(Tint(owner));
+    Start(owner.World(), Tint(owner));
 }
 
 Routine DarkShieldAbilityLogic::Tint(Entity owner) const {

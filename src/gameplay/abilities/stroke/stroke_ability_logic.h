@@ -17,16 +17,16 @@ private:
 
 // On an actor who suffers strokes, so many seconds apart.
 struct StrokeComponent {
-    StrokeComponent() = default;
-    // The first one is a whole interval from now.
-    StrokeComponent(float minInvokeTime, float maxInvokeTime, AssetRef<dravelund::StrokeAbilityLogic> logic);
-
-    void ScheduleNext();
+    // Draws the next interval, from now on the run's clock.
+    void ScheduleNext(float now);
 
     float MinInvokeTime = 0;
     float MaxInvokeTime = 0;
     AssetRef<dravelund::StrokeAbilityLogic> StrokeAbilityLogic;
     RateComponent Rate;
 };
+
+// Gives a live actor strokes, the first a whole interval from now.
+void AddStrokes(Entity actor, float minInvokeTime, float maxInvokeTime, AssetRef<StrokeAbilityLogic> logic);
 
 } // namespace dravelund

@@ -14,7 +14,7 @@ public:
     void Run() override {
         for (auto [actor, stroke] : _stricken) {
             if (!stroke.Rate.CanInvoke(_clock->TotalTime())) continue;
-            stroke.ScheduleNext();
+            stroke.ScheduleNext(_clock->TotalTime());
             stroke.StrokeAbilityLogic->Execute(actor, {});
         }
     }

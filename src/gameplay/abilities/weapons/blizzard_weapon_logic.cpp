@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_run.h"
 #include "gameplay/actors/projectiles/orphan_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "kit/camera/camera_controller.h"
@@ -38,16 +39,16 @@ Routine BlizzardWeaponLogic::Fire(Entity owner, Targets, float) {
 void BlizzardWeaponLogic::CreateBlizzardZoneAt(Entity owner, Vec2 position) {
     if (owner.IsDead()) return;
     if (_blizzardZoneEffectData) _blizzardZoneEffectData->CreateEffect(position, _duration, 2 * _zoneRadius);
-    Start(RunZone(owner, _timeBetweenShots, _duration,
-                  [position, radius = _zoneRadius] { return RandomOffset(position, radius); }));
+    Start(owner.World(), RunZone(owner, _timeBetweenShots, _duration,
+                                 [position, radius = _zoneRadius] { return RandomOffset(position, radius); }));
 }
 
 void BlizzardWeaponLogic::CreateMassiveZone(Entity owner) {
     if (owner.IsDead()) return;
-    const auto anywhereInView = [] {
-        return CameraController::Exists() ? CameraController::Instance().GetRandomPositionInsideScreenView() : Vec2{};
+    const auto anywhereInView = [camera = AbilityRun::Of(owner).Camera] {
+        return camera ? camera->GetRandomPositionInsideScreenView() : Vec2{};
     };
-    Start(RunZone(owner, _timeBetweenShots * MassiveZoneRateFactor, 2 * _duration, anywhereInView));
+    Start(owner.World(), RunZone(owner, _timeBetweenShots * MassiveZoneRateFactor, 2 * _duration, anywhereInView));
 }
 
 Routine BlizzardWeaponLogic::RunZone(Entity owner, float rate, float duration, std::function<Vec2()> pointOf) {

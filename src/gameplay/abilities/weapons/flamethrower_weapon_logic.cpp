@@ -78,11 +78,11 @@ Routine FlamethrowerWeaponLogic::Fire(Entity owner, Targets targets, float verti
             co_return;
         }
     }
-    Start(FadeAway(std::move(sound)));
+    Start(owner.World(), FadeAway(std::move(sound)));
 }
 
 void FlamethrowerWeaponLogic::ShootInDirection(Entity owner, float verticalOffset, Vec2 direction, bool localSpace) {
-    if (owner.IsAlive()) Start(Stream(owner, verticalOffset, direction, localSpace));
+    if (owner.IsAlive()) Start(owner.World(), Stream(owner, verticalOffset, direction, localSpace));
 }
 
 Routine FlamethrowerWeaponLogic::Stream(Entity owner, float verticalOffset, Vec2 direction, bool localSpace) {

@@ -1,6 +1,5 @@
 #include "gameplay/abilities/weapons/follow_airstrike_ability_logic.h"
 
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/airstrike.h"
@@ -25,8 +24,7 @@ Routine FollowAirstrikeAbilityLogic::Fire(Entity owner, Targets, float) {
     for (int i = 0; i < _spawnCount; ++i) {
         const Vec2 position = PositionOf(owner);
         Launch<AirstrikeProjectileController>(*_airstrikeProjectile, owner, setup, position, position);
-        Globals<CreateCautionEffectEvent>::Publish(WorldProvider::GameWorld(),
-                                                   {EffectTypeEnum::OnGround, position, 1, 0.5f});
+        Globals<CreateCautionEffectEvent>::Publish(owner.World(), {EffectTypeEnum::OnGround, position, 1, 0.5f});
         if (!co_await Survives(owner, pause)) co_return;
     }
 }

@@ -1,7 +1,6 @@
 #include "gameplay/abilities/weapons/strike_weapon_logics.h"
 
 #include "core/ecs/team.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
@@ -41,13 +40,13 @@ void StopTimeWeaponLogic::Describe(Fields& fields) {
 }
 
 Routine StopTimeWeaponLogic::Fire(Entity owner, Targets, float) {
-    co_await ExecutePeriod(Period, owner.Get<TeamComponent>().Team);
+    co_await ExecutePeriod(owner.World(), Period, owner.Get<TeamComponent>().Team);
 }
 
-Routine StopTimeWeaponLogic::ExecutePeriod(float period, TeamEnum ownerTeam) const {
+Routine StopTimeWeaponLogic::ExecutePeriod(Ref<EcsWorld> world, float period, TeamEnum ownerTeam) const {
     const FreezeAllActorsOfOtherTeamsEvent pulse{.Duration = 2 * period, .OwnerTeam = ownerTeam, .HoldsFrozen = true};
-    for (float t = 0; t < _duration && WorldProvider::HasGameWorld(); t += period) {
-        Globals<FreezeAllActorsOfOtherTeamsEvent>::Publish(WorldProvider::GameWorld(), pulse);
+    for (float t = 0; t < _duration && world; t += period) {
+        Globals<FreezeAllActorsOfOtherTeamsEvent>::Publish(*world, pulse);
         co_await WaitForSecondsRealtime(period);
     }
 }

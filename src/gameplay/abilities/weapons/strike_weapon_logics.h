@@ -29,7 +29,7 @@ public:
 
     void Describe(Fields& fields) override;
     // Pulses every `period` seconds of the wall clock, which runs on through pauses, for the weapon's duration.
-    Routine ExecutePeriod(float period, TeamEnum ownerTeam) const;
+    Routine ExecutePeriod(Ref<EcsWorld> world, float period, TeamEnum ownerTeam) const;
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;

@@ -1,6 +1,5 @@
 #include "gameplay/abilities/weapons/void_weapon_logics.h"
 
-#include "core/ecs/world_provider.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -48,7 +47,7 @@ void VoidZoneWeaponLogic::Describe(Fields& fields) {
 }
 
 Routine VoidZoneWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
-    const int alive = static_cast<int>(Filter<VoidBombTag>(WorldProvider::GameWorld()).Count());
+    const int alive = static_cast<int>(Filter<VoidBombTag>(owner.World()).Count());
     const int count = std::min(_projectileCount + ExtraProjectiles(owner), MAX_VOID_BOMBS_COUNT - alive);
     if (count <= 0) co_return;
     Vec2 offset = RandomSignedOffset(_dropRange.x, _dropRange.y);

@@ -58,7 +58,7 @@ Routine MassacreAbilityLogic::Massacre(Entity owner) {
                             .Offset = _sliderBarOffset,
                             .Color = _sliderBarColor,
                             .Overlay = true});
-    Start(PlayLoop(owner));
+    Start(owner.World(), PlayLoop(owner));
 
     for (float t = 0; t <= _effectDuration; t += Time::Delta())
         co_await TimeTracker::CoroutineYield();

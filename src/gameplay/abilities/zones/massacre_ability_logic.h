@@ -19,7 +19,7 @@ public:
     static constexpr float LoopFadeDuration = 0.25f;
 
     void Describe(Fields& fields) override;
-    void Execute(Entity owner, Targets) override { Start(Massacre(owner)); }
+    void Execute(Entity owner, Targets) override { Start(owner.World(), Massacre(owner)); }
 
 private:
     Routine Massacre(Entity owner);

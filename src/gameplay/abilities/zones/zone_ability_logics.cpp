@@ -34,7 +34,7 @@ void DamageZoneAbilityLogic::Describe(Fields& fields) {
 void DamageZoneAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsDead()) return;
     InvokeProjectileCreation(RideOn(owner, *_freezeZoneProjectile, _zoneLifetime));
-    if (_hasVampirism) Start(LendVampirism(owner));
+    if (_hasVampirism) Start(owner.World(), LendVampirism(owner));
 }
 
 Routine DamageZoneAbilityLogic::LendVampirism(Entity owner) const {

@@ -101,7 +101,7 @@ void StrokeDisease::Describe(Fields& fields) {
 }
 
 void StrokeDisease::Apply(Entity hero, const DiseaseRun&) {
-    hero.Set(StrokeComponent(_minInvokeTime, _maxInvokeTime, _strokeAbilityLogic));
+    AddStrokes(hero, _minInvokeTime, _maxInvokeTime, _strokeAbilityLogic);
 }
 
 void ThinSkinDisease::Describe(Fields& fields) {
