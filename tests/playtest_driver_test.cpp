@@ -93,8 +93,8 @@ children:
 // its sound twin: letters that cross their box, above, below or at a side, an icon that crosses its row's frame (a
 // badge set astride the corner is meant), a row that a list cuts with no shade there to say that it scrolls, and a
 // backdrop that stops short of the screen's edge, whether nothing is drawn beneath it or a flat fill of the clear
-// colour is. The faults that players notice cross by a few units, as a name wrapped onto two lines whose letters reach
-// just past its box, or an icon that sinks a little past its row.
+// colour is, on the screen or on a page drawn in the world. The faults that players notice cross by a few units, as a
+// name wrapped onto two lines whose letters reach just past its box, or an icon that sinks a little past its row.
 TEST(PlaytestDriver, FailsOnWhatIsCutCrossedOrBare) {
     constexpr const char* Screen = R"(
 components: [EventSystem]
@@ -130,6 +130,13 @@ children:
             children:
               First: {{like: ui/kit/panel, components: [LayoutElement: {{preferred: [500, 200]}}]}}
               Second: {{like: ui/kit/panel, components: [LayoutElement: {{preferred: [500, 200]}}]}})";
+    // A page drawn in the world, as a comic's is, where the camera shows the clear colour above and below it.
+    constexpr const char* World = R"(
+components: [EventSystem]
+children:
+  Camera: {{position: [0, 0, -10], components: [Camera: {{background: ink}}]}}
+  Page: {{size: [8, {0}], components: [Canvas: {{mode: World}}, Image: {{sprite: art/pictures/title, fit: Stretch}}]}}
+)";
     const auto on = [&](const std::string& part) { return Format(Screen, 0, 0, part); };
     const std::vector<std::pair<std::string, const char*>> cases{
         {on(Format(Words, 600, 300, 1.2)), ""},
@@ -153,7 +160,9 @@ children:
         {Format(Screen, 300, 0, ""),
          "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
         {Format(Screen, 300, 300, ""),
-         "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"}};
+         "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
+        {Format(World, 11), ""},
+        {Format(World, 6), "a band 256 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"}};
     for (const auto& [screen, failure] : cases) {
         const TempFolder folder;
         folder.Write("extras/scenes/test.yaml", screen);
