@@ -90,11 +90,11 @@ children:
 }
 
 // A picture fails on what a player would take for a broken screen, each shown by a small screen of the fault beside
-// its sound twin: letters that cross their box, an icon that crosses its row's frame (a badge set astride the corner
-// is meant), a row that a list cuts with no shade there to say that it scrolls, and a backdrop that stops short of the
-// screen's edge, whether nothing is drawn beneath it or a flat fill of the clear colour is. The faults that players
-// notice cross by a few units, as a name wrapped onto two lines whose letters reach just past its box, or an icon that
-// sinks a little past its row.
+// its sound twin: letters that cross their box, above, below or at a side, an icon that crosses its row's frame (a
+// badge set astride the corner is meant), a row that a list cuts with no shade there to say that it scrolls, and a
+// backdrop that stops short of the screen's edge, whether nothing is drawn beneath it or a flat fill of the clear
+// colour is, on the screen or on a page drawn in the world. The faults that players notice cross by a few units, as a
+// name wrapped onto two lines whose letters reach just past its box, or an icon that sinks a little past its row.
 TEST(PlaytestDriver, FailsOnWhatIsCutCrossedOrBare) {
     constexpr const char* Screen = R"(
 components: [EventSystem]
@@ -110,6 +110,10 @@ children:
 )";
     constexpr const char* Words = "Words: {{size: [{0}, {1}], components: [Label: {{text: Moth Lantern, size: 120, "
                                   "lineHeight: {2}}}]}}";
+    // A serif f swings past its advance, and its line's ink is 667 units wide: in any alignment it crosses the right of
+    // a box too narrow for that, and is moved in to keep inside one just wide enough.
+    constexpr const char* Name = "Name: {{size: [{0}, 200], components: [Label: {{text: Moth Shelf, font: fonts/title, "
+                                 "size: 120, wrap: false, align: {1}}}]}}";
     constexpr const char* Row = R"(Row:
         size: [500, 120]
         children:
@@ -126,6 +130,13 @@ children:
             children:
               First: {{like: ui/kit/panel, components: [LayoutElement: {{preferred: [500, 200]}}]}}
               Second: {{like: ui/kit/panel, components: [LayoutElement: {{preferred: [500, 200]}}]}})";
+    // A page drawn in the world, as a comic's is, where the camera shows the clear colour above and below it.
+    constexpr const char* World = R"(
+components: [EventSystem]
+children:
+  Camera: {{position: [0, 0, -10], components: [Camera: {{background: ink}}]}}
+  Page: {{size: [8, {0}], components: [Canvas: {{mode: World}}, Image: {{sprite: art/pictures/title, fit: Stretch}}]}}
+)";
     const auto on = [&](const std::string& part) { return Format(Screen, 0, 0, part); };
     const std::vector<std::pair<std::string, const char*>> cases{
         {on(Format(Words, 600, 300, 1.2)), ""},
@@ -133,6 +144,12 @@ children:
          "\"Moth Lantern\" at Canvas/Words crosses its box at the bottom and the top"},
         {on(Format(Words, 420, 170, 0.6)), ""},
         {on(Format(Words, 420, 162, 0.6)), "\"Moth Lantern\" at Canvas/Words crosses its box at the top, by 2"},
+        {on(Format(Name, 664, "left")), "\"Moth Shelf\" at Canvas/Name crosses its box at the right, by 3.1 units"},
+        {on(Format(Name, 664, "center")), "\"Moth Shelf\" at Canvas/Name crosses its box at the right, by 5.4 units"},
+        {on(Format(Name, 664, "right")), "\"Moth Shelf\" at Canvas/Name crosses its box at the right, by 7.7 units"},
+        {on(Format(Name, 668, "left")), ""},
+        {on(Format(Name, 668, "center")), ""},
+        {on(Format(Name, 668, "right")), ""},
         {on(Format(Row, 0)), ""},
         {on(Format(Row, -40)), "the picture Canvas/Row/Icon crosses the frame of Canvas/Row/Back at the bottom"},
         {on(Format(Row, -23)), "the picture Canvas/Row/Icon crosses the frame of Canvas/Row/Back at the bottom, by 3"},
@@ -143,7 +160,9 @@ children:
         {Format(Screen, 300, 0, ""),
          "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
         {Format(Screen, 300, 300, ""),
-         "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"}};
+         "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
+        {Format(World, 11), ""},
+        {Format(World, 6), "a band 256 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"}};
     for (const auto& [screen, failure] : cases) {
         const TempFolder folder;
         folder.Write("extras/scenes/test.yaml", screen);

@@ -239,13 +239,34 @@ private:
     std::vector<std::pair<Ref<Image>, Color>> _fills;
 };
 
+// Where a picture on a canvas in the world shows through the main camera, as a comic's page does; none for one on
+// the screen's overlay, or at or behind the camera's plane.
+std::optional<Rect> ShownInWorld(const GameObject& object) {
+    const Ref<Camera> camera = Camera::Main();
+    const RectTransform* rect = RectTransform::Of(&object);
+    const CanvasState state = Canvas::StateOf(object);
+    if (!camera || !rect || !state.IsShown || state.IsOverlay) return std::nullopt;
+    const Rect local = rect->LocalRect();
+    Vec2 min(std::numeric_limits<float>::infinity()), max(-min);
+    for (const Vec2& corner : {local.Min(), local.Max(), Vec2(local.X, local.Max().y), Vec2(local.Max().x, local.Y)}) {
+        const Vec3 point = camera->WorldToScreenPoint(rect->TransformPoint(Vec3(corner, 0)));
+        if (point.z <= 0) return std::nullopt;
+        min = glm::min(min, Vec2(point));
+        max = glm::max(max, Vec2(point));
+    }
+    return Rect::Between(min, max);
+}
+
 // Where the pictures (not flat fills, such as a rule under a heading) that reach across the whole screen show: from
-// side to side for bands that lie along the rows, from top to bottom for those along the columns. Those are backdrops.
+// side to side for bands that lie along the rows, from top to bottom for those along the columns. Those are backdrops,
+// on the screen or in the world.
 std::vector<Rect> Backdrops(Vec2 screen, Axis band) {
     std::vector<Rect> backdrops;
     for (const Ref<Image>& image : Scenes::FindAll<Image>()) {
         if (!image->IsActiveAndEnabled() || !image->GetSprite() || image->GetColor().A < FaintestEdge) continue;
-        const std::optional<Rect> shown = VisibleScreenRect(image->GetObject());
+        const GameObject& object = image->GetObject();
+        std::optional<Rect> shown = VisibleScreenRect(object);
+        if (!shown) shown = ShownInWorld(object);
         if (!shown) continue;
         const Sides shortOf = Beyond(Rect::Between({}, screen), *shown, NearPixels());
         if (band == Vertical ? !shortOf[0] && !shortOf[2] : !shortOf[1] && !shortOf[3]) backdrops.push_back(*shown);

@@ -63,6 +63,21 @@ std::vector<std::uint8_t> DistanceField(const GlyphBitmap& bitmap, Vec2i texels)
     return field;
 }
 
+// The pixels that are more than half covered, which is where the field draws its edge, in ems from the pen: a font's
+// outline box may reach a little past them.
+Rect InkOf(const GlyphBitmap& bitmap) {
+    Vec2i low = bitmap.Size, high(0);
+    for (int y = 0; y < bitmap.Size.y; ++y)
+        for (int x = 0; x < bitmap.Size.x; ++x)
+            if (bitmap.Coverage[y * bitmap.Size.x + x] >= 128) {
+                low = glm::min(low, Vec2i(x, y));
+                high = glm::max(high, Vec2i(x + 1, y + 1));
+            }
+    if (high.x <= low.x) return {};
+    constexpr float pixelsPerEm = TexelsPerEm * Fineness;
+    return Rect::Between(Vec2(bitmap.Corner + low) / pixelsPerEm, Vec2(bitmap.Corner + high) / pixelsPerEm);
+}
+
 } // namespace
 
 GlyphAtlas& GlyphAtlas::Get() {
@@ -75,11 +90,6 @@ GlyphImage GlyphAtlas::Find(const Font& font, std::uint32_t glyph) {
     if (const auto found = _images.find({&font, glyph}); found != _images.end()) return found->second;
     const GlyphImage image = Add(font, glyph);
     return _images[{&font, glyph}] = image;
-}
-
-// The area runs from the centres of the outermost texels, half a texel inside the field's edge.
-float GlyphAtlas::InkMargin() {
-    return (Spread - 0.5f) / TexelsPerEm;
 }
 
 Vec4 GlyphAtlas::ShaderData(float grow) {
@@ -95,7 +105,7 @@ GlyphImage GlyphAtlas::Add(const Font& font, std::uint32_t glyph) {
 
     // From the centres of the outermost texels, so that no neighbour bleeds in.
     const Vec2 inner = texels - 1, min = Vec2(bitmap.Corner - Reach) / float{Fineness} + 0.5f;
-    return {Rect::Between(min / float{TexelsPerEm}, (min + inner) / float{TexelsPerEm}),
+    return {Rect::Between(min / float{TexelsPerEm}, (min + inner) / float{TexelsPerEm}), InkOf(bitmap),
             Vec4(Vec2(corner) + 0.5f, inner) / float{Side}};
 }
 

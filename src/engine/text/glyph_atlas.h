@@ -11,6 +11,9 @@ class Font;
 struct GlyphImage {
     // In ems from the pen; empty for a glyph without ink.
     Rect Area;
+    // Where the glyph's own pixels lie, without the field's spread around them: what the letter inks. In ems from the
+    // pen.
+    Rect Ink;
     Vec4 Uv{};
 };
 
@@ -28,9 +31,6 @@ public:
     const GlyphTexture& GetTexture() const { return _texture; }
     // Changes when the atlas was full and has started afresh, which voids every image found before.
     int Generation() const { return _generation; }
-
-    // How far an image's area reaches past its glyph's ink on every side, in ems: the field's spread.
-    static float InkMargin();
 
     // Vertex::Data for a glyph whose edge is moved outwards by that many ems.
     static Vec4 ShaderData(float grow);

@@ -15,6 +15,8 @@ constexpr float Slack = 0.01f;
 // Automatic sizing that is switched on from code shrinks to this share of the size.
 constexpr float DefaultShrink = 0.5f;
 constexpr int SizeSearchSteps = 7;
+// A line moved in to an edge puts its ink there, give or take the rounding of the sums. In the label's units.
+constexpr float InkRounding = 0.01f;
 
 int& Work() {
     return PerApplication<int, Label>();
@@ -119,12 +121,8 @@ std::optional<Rect> Label::DrawnBounds() {
     std::vector<Vertex> ink;
     const float size = FontSize();
     ForEachGlyph([&](const ShapedGlyph& glyph, Vec2 pen) {
-        const Rect area = glyph.Face ? GlyphAtlas::Get().Find(*glyph.Face, glyph.Index).Area : Rect();
         if (!glyph.Face) AppendQuad(ink, InlineSpriteBox(pen), {}, {});
-        if (area.Width <= 0) return;
-        const Vec2 origin = pen + glyph.Offset * size, margin(GlyphAtlas::InkMargin());
-        AppendQuad(ink, Rect::Between(origin + (area.Min() + margin) * size, origin + (area.Max() - margin) * size), {},
-                   {});
+        if (const std::optional<Rect> letter = InkOf(glyph, pen, size)) AppendQuad(ink, *letter, {}, {});
     });
     return WorldBoundsOf(ink, GetRect());
 }
@@ -143,19 +141,49 @@ void Label::AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const {
     AppendSprite(mesh.Vertices, sprite, FittedInside(InlineSpriteBox(pen), sprite.Shape().FullSize));
 }
 
-// Capitals stand in the middle of their line, whatever room the font claims above and below them.
 void Label::ForEachGlyph(const std::function<void(const ShapedGlyph&, Vec2)>& visit) const {
+    ForEachGlyph(Fitted().Lines, FontSize(), visit);
+}
+
+// Capitals stand in the middle of their line, whatever room the font claims above and below them.
+void Label::ForEachGlyph(const std::vector<TextLine>& lines, float size,
+                         const std::function<void(const ShapedGlyph&, Vec2 pen)>& visit) const {
     const Rect box = GetRect().LocalRect();
-    const float size = FontSize(), top = box.Max().y - (box.Height - PreferredHeight()) * (1 - _alignment.Point.y);
-    Vec2 pen(0, top - (_lineHeight + UsedFont().CapHeight()) * size / 2);
-    for (const TextLine& line : Fitted().Lines) {
-        pen.x = box.X + (box.Width - line.Width * size) * _alignment.Point.x;
+    const float height = static_cast<float>(lines.size()) * _lineHeight * size;
+    Vec2 pen(0, box.Max().y - (box.Height - height) * (1 - _alignment.Point.y) -
+                    (_lineHeight + UsedFont().CapHeight()) * size / 2);
+    for (const TextLine& line : lines) {
+        pen.x = Inward(line, size, box.X + (box.Width - line.Width * size) * _alignment.Point.x);
         for (const ShapedGlyph& glyph : Shaped().Glyphs().subspan(line.First, line.Count)) {
             if (!glyph.IsSpace) visit(glyph, pen);
             pen.x += glyph.Advance * size;
         }
         pen.y -= _lineHeight * size;
     }
+}
+
+// A letter may swing past its advance, as a serif f does at a line's end or a j at its start: a line set against an
+// edge keeps its ink inside that edge where the box has the room, so that any alignment holds an honest line inside.
+float Label::Inward(const TextLine& line, float size, float start) const {
+    float low = std::numeric_limits<float>::infinity(), high = -low, pen = 0;
+    for (const ShapedGlyph& glyph : Shaped().Glyphs().subspan(line.First, line.Count)) {
+        if (const std::optional<Rect> ink = glyph.IsSpace ? std::nullopt : InkOf(glyph, {pen, 0}, size)) {
+            low = std::min(low, ink->Min().x);
+            high = std::max(high, ink->Max().x);
+        }
+        pen += glyph.Advance * size;
+    }
+    const Rect box = GetRect().LocalRect();
+    if (high < low || high - low > box.Width) return start;
+    return std::clamp(start, box.X - low, box.Max().x - high);
+}
+
+std::optional<Rect> Label::InkOf(const ShapedGlyph& glyph, Vec2 pen, float size) {
+    if (!glyph.Face) return std::nullopt;
+    const Rect ink = GlyphAtlas::Get().Find(*glyph.Face, glyph.Index).Ink;
+    if (ink.Width <= 0) return std::nullopt;
+    const Vec2 origin = pen + glyph.Offset * size;
+    return Rect::Between(origin + ink.Min() * size, origin + ink.Max() * size);
 }
 
 const Font& Label::UsedFont() const {
@@ -196,31 +224,24 @@ Label::Fit Label::FitAt(float size) const {
     fit.Fits = height <= room.y && std::ranges::none_of(fit.Lines, [&](const TextLine& line) {
                    return line.BreaksWord || line.Width > room.x;
                });
-    // Without the slack: the ink has its own margin, and a slack of an em's hundredth is a unit at a large size.
-    fit.InkInside = InkInside(fit.Lines, box.y / std::max(size, 1e-6f));
+    // Without the slack: a slack of an em's hundredth is a unit at a large size.
+    fit.InkInside = InkInside(fit.Lines, size);
     return fit;
 }
 
-// The lines' room leaves a capital's ink inside, but a descender below the last line, or an accent above the first,
-// may reach past a rectangle made to measure: a size that shrinks to fit shrinks until they are inside too.
-bool Label::InkInside(const std::vector<TextLine>& lines, float height) const {
-    if (lines.empty()) return true;
-    const auto reach = [&](const TextLine& line, float side) {
-        float farthest = 0;
-        for (const ShapedGlyph& glyph : Shaped().Glyphs().subspan(line.First, line.Count)) {
-            if (glyph.IsSpace || !glyph.Face) continue;
-            const Rect area = GlyphAtlas::Get().Find(*glyph.Face, glyph.Index).Area;
-            if (area.Width <= 0) continue;
-            const float edge =
-                side > 0 ? area.Max().y - GlyphAtlas::InkMargin() : area.Min().y + GlyphAtlas::InkMargin();
-            farthest = std::max(farthest, side * (glyph.Offset.y + edge));
-        }
-        return farthest;
-    };
-    const float count = static_cast<float>(lines.size());
-    const float top = -(height - count * _lineHeight) * (1 - _alignment.Point.y);
-    const float first = top - (_lineHeight + UsedFont().CapHeight()) / 2, last = first - (count - 1) * _lineHeight;
-    return first + reach(lines.front(), 1) <= 0 && last - reach(lines.back(), -1) >= -height;
+// The lines' room leaves a capital's ink inside, but a descender below the last line, an accent above the first, or a
+// letter that leans or swings past its advance (a serif f at a line's end, a j at its start) may reach past a rectangle
+// made to measure: a size that shrinks to fit shrinks until they are inside too. Inline sprites have a room of their
+// own.
+bool Label::InkInside(const std::vector<TextLine>& lines, float size) const {
+    const Rect box = GetRect().LocalRect();
+    const Vec2 low = box.Min() - InkRounding, high = box.Max() + InkRounding;
+    bool inside = true;
+    ForEachGlyph(lines, size, [&](const ShapedGlyph& glyph, Vec2 pen) {
+        if (const std::optional<Rect> ink = inside ? InkOf(glyph, pen, size) : std::nullopt)
+            inside = glm::all(glm::greaterThanEqual(ink->Min(), low)) && glm::all(glm::lessThanEqual(ink->Max(), high));
+    });
+    return inside;
 }
 
 void Label::Refit() {

@@ -59,7 +59,7 @@ private:
         float Size;
         std::vector<TextLine> Lines;
         bool Fits;
-        // Whether the letters' ink, as they are set in the lines, stays inside the rectangle's height as well.
+        // Whether the letters' ink, as they are set in the lines, stays inside the rectangle on every side as well.
         bool InkInside;
 
         bool Clear() const { return Fits && InkInside; }
@@ -74,11 +74,20 @@ private:
     const ShapedText& Shaped() const;
     const Fit& Fitted() const;
     Fit FitAt(float size) const;
-    // Whether the ink of those lines stays inside a rectangle that many ems high, placed as ForEachGlyph sets them.
-    bool InkInside(const std::vector<TextLine>& lines, float height) const;
+    // Whether the ink of those lines, set at that size, stays inside the rectangle.
+    bool InkInside(const std::vector<TextLine>& lines, float size) const;
     void Refit();
     void Reshape();
+    // Each glyph as it is drawn, and where its pen stands, in the label's own space.
     void ForEachGlyph(const std::function<void(const ShapedGlyph&, Vec2 pen)>& visit) const;
+    // Each glyph of those lines, were they set at that size.
+    void ForEachGlyph(const std::vector<TextLine>& lines, float size,
+                      const std::function<void(const ShapedGlyph&, Vec2 pen)>& visit) const;
+    // Where a line whose pen would start at `start` starts, in the label's own space.
+    float Inward(const TextLine& line, float size, float start) const;
+    // Where a letter set at that pen leaves ink, without the margin its smoothing is drawn in; none for a sprite or a
+    // letter with no ink.
+    static std::optional<Rect> InkOf(const ShapedGlyph& glyph, Vec2 pen, float size);
     void AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const;
     // Where an inline sprite at that pen may draw.
     Rect InlineSpriteBox(Vec2 pen) const;

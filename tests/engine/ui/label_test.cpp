@@ -88,6 +88,25 @@ TEST_F(Labels, ShrinkingToFitKeepsTheLettersInkInsideTheBox) {
     }
 }
 
+// A letter may reach past its advance, as a j does at a line's start or a serif f at its end. In a box made to the
+// line's advance, a line whose ink is no wider than the box is moved in to keep it inside, whatever its alignment, and
+// one whose ink is wider shrinks to fit until it is inside too.
+TEST_F(Labels, LettersReachingPastTheirAdvanceStayInsideTheBox) {
+    const auto measured = [&](std::string_view settings) {
+        const float width = ShowLabel("[2000, 200]", settings).PreferredWidth();
+        return &ShowLabel(Format("[{0}, 200]", width), settings);
+    };
+    for (const char* align : {"left", "center", "right"})
+        for (const char* settings :
+             {"text: jam, size: 100", "text: Moth Shelf, font: fonts/title, size: 100, minSize: 40"}) {
+            Label& label = *measured(Format("{0}, align: {1}, wrap: false", settings, align));
+            const Rect box = BoundsOf("Text"), ink = label.DrawnBounds().value();
+            EXPECT_GE(ink.Min().x, box.Min().x - 0.02f) << settings << " " << align;
+            EXPECT_LE(ink.Max().x, box.Max().x + 0.02f) << settings << " " << align;
+            EXPECT_GT(label.FontSize(), 85) << settings << " " << align;
+        }
+}
+
 } // namespace
 
 } // namespace dravelund
