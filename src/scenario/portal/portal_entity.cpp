@@ -71,8 +71,7 @@ Routine PortalEntity::PortalShrinkCoroutine() {
         _idleAudioSoundEmitter.FadeInThenStop(IdleFadeDuration);
         if (_closeAudio) AudioManager::PlayAudioClip(_closeAudio);
     }
-    if (!_worlds) co_return;
-    if (const Entity hero = _worlds->Hero(); hero.IsAlive()) {
+    if (const Entity hero = _worlds ? _worlds->Hero() : Entity(); hero.IsAlive()) {
         hero.Get<SpeedComponent>().SetRawValue(0);
         const Vec2 mouth = GetEntity().Get<PositionComponent>().Position() + Vec2{0, PortalMouthHeight};
         AddMoveSplineComponent(hero, {hero.Get<PositionComponent>().Position(), mouth}, GlideDuration);
@@ -81,7 +80,7 @@ Routine PortalEntity::PortalShrinkCoroutine() {
     }
     co_await TimeTracker::WaitForSeconds(ShrinkDuration);
     co_await TimeTracker::WaitForSeconds(_portalAnimator->SetAnimationAndGetDuration(DisappearAnimation));
-    if (_worlds && _worlds->HasScenarioWorld()) Globals<HeroEnteredPortalEvent>::Publish(_worlds->ScenarioWorld());
+    if (_worlds) Globals<HeroEnteredPortalEvent>::Publish(_worlds->ScenarioWorld());
 }
 
 void StartStagePortalEntity::Describe(Fields& fields) {
