@@ -11,10 +11,12 @@
 #include "core/ecs/world_space.h"
 #include "core/events/globals_invoker.h"
 #include "engine/scene/game_object.h"
+#include "gameplay/actors/character_counter.h"
 #include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/post_processing/post_processing_controller.h"
 #include "ledger/tracker/game_progression_tracker.h"
+#include "shell/scene_loading/scene_loader.h"
 
 namespace dravelund {
 
@@ -68,6 +70,8 @@ void EcsTest::InjectRun(SystemList& systems) {
     if (GameProgressionTracker::Exists()) systems.Inject(*GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
+    if (SceneLoader::Exists()) systems.Inject(SceneLoader::Instance());
+    if (CharacterCounter::Exists()) systems.Inject(CharacterCounter::Instance());
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {
