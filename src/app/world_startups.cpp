@@ -20,6 +20,7 @@
 #include "engine/content/fields.h"
 #include "gameplay/abilities/abilities_module.h"
 #include "gameplay/actors/ai/ai_module.h"
+#include "gameplay/actors/character_counter.h"
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/diseases/decease_module.h"
 #include "gameplay/combat/drops/drop_module.h"
@@ -44,11 +45,13 @@
 #include "kit/audio/audio_manager.h"
 #include "kit/audio/in_game_audio_controller.h"
 #include "kit/camera/camera_controller.h"
+#include "kit/camera/camera_rotator.h"
 #include "kit/haptics/vibration.h"
 #include "kit/lifetime/lifetime_module.h"
 #include "kit/post_processing/passive_effects.h"
 #include "kit/post_processing/post_processing_controller.h"
 #include "kit/post_processing/post_processing_module.h"
+#include "kit/post_processing/screen_effects.h"
 #include "kit/quads/quad_renderer.h"
 #include "kit/quads/render_quads_module.h"
 #include "kit/vfx_data.h"
@@ -67,12 +70,14 @@
 #include "meta/startup/game_startup_service.h"
 #include "scenario/portal/portal_modules.h"
 #include "scenario/rules/scenario_modifiers_module.h"
+#include "scenario/run_listener.h"
 #include "scenario/run_start.h"
 #include "scenario/scenario_events.h"
 #include "scenario/scenario_module.h"
 #include "scenario/stage_events/stage_events_module.h"
 #include "scenario/waves/waves_module.h"
 #include "scenario/world_data.h"
+#include "shell/scene_loading/scene_loader.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/preferences_provider.h"
 #include "ui/run/game_ui_module.h"
@@ -104,6 +109,8 @@ void WorldStartup::Initialize(EcsWorld& world) {
         systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
     if (AudioManager::Exists()) systems.Inject(AudioManager::Instance());
     if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::Instance());
+    if (SceneLoader::Exists()) systems.Inject(SceneLoader::Instance());
+    if (CharacterCounter::Exists()) systems.Inject(CharacterCounter::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);
@@ -161,6 +168,13 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     systems.Inject(*_worldData)
         .Inject(Services().Resolve<AchievementsSo>())
         .Inject(Services().Resolve<IStorageService>());
+    // What the scenario's rules and stage events ask for.
+    systems.Inject(Services().Resolve<IRunStart>()).Inject(Services().Resolve<IRunListener>());
+    systems.Inject(Services().Resolve<IInstantiator>());
+    if (BlackWhiteVfxController::Exists()) systems.Inject(BlackWhiteVfxController::Instance());
+    if (CameraRotator::Exists()) systems.Inject(CameraRotator::Instance());
+    if (ChromaticAberrationPostProcessingEffectController::Exists())
+        systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
     AddModule(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());

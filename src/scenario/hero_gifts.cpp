@@ -2,14 +2,12 @@
 
 #include "core/ecs/clock/rate_component.h"
 #include "core/events/globals.h"
-#include "core/utils/coroutine_runner.h"
 #include "engine/base/log.h"
 #include "engine/routines/routine.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/offer_components.h"
 #include "ledger/offers/offer_components.h"
-#include "ledger/tracker/game_progression_tracker.h"
 
 namespace dravelund {
 namespace {
@@ -44,13 +42,12 @@ void ScaleDashCooldown(Entity hero, float factor) {
     if (const Entity charges = DashChargesOf(hero); charges.IsAlive()) charges.Get<RateComponent>().Rate *= factor;
 }
 
-void AddLevelUpOption(Entity hero) {
-    CoroutineRunner::Instance().StartRoutine(RaiseLevelUpOptionsWhenReady(hero));
+void AddLevelUpOption(Entity hero, const HeroGiftRun& run) {
+    run.Routines.StartRoutine(RaiseLevelUpOptionsWhenReady(hero));
 }
 
-void AddFirstStageLife(Entity hero) {
-    if (GameProgressionTracker::Exists() && GameProgressionTracker::Instance().GameProgression.GetStageIndex() == 0)
-        ++Globals<ModifyLivesEvent>::RefPublishDelayed(hero).Value;
+void AddFirstStageLife(Entity hero, const HeroGiftRun& run) {
+    if (run.StageIndex == 0) ++Globals<ModifyLivesEvent>::RefPublishDelayed(hero).Value;
 }
 
 } // namespace dravelund

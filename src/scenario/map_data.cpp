@@ -1,7 +1,6 @@
 #include "scenario/map_data.h"
 
 #include "core/ecs/ref_component.h"
-#include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "kit/audio/music_clip.h"
@@ -27,9 +26,8 @@ StageData& MapData::GetStage(int stageIdx) const {
     return *OfStage(_stages, stageIdx);
 }
 
-AssetRef<MapData> StageMap() {
-    const Entity stage = WorldProvider::Exists() ? WorldProvider::Scenario() : Entity();
-    const auto* map = stage.IsAlive() ? stage.TryGet<RefComponent<MapData>>() : nullptr;
+AssetRef<MapData> StageMap(Entity scenario) {
+    const auto* map = scenario.IsAlive() ? scenario.TryGet<RefComponent<MapData>>() : nullptr;
     return map && map->Reference ? &*map->Reference : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "engine/ecs/entity.h"
 #include "gameplay/combat/world/map_ground.h"
 #include "shell/localisation/localization_key.h"
 
@@ -28,7 +29,7 @@ private:
     std::vector<AssetRef<StageData>> _stages;
 };
 
-// The map of the stage being played, or nothing outside a stage.
-AssetRef<MapData> StageMap();
+// The map of the stage whose scenario entity this is, or nothing outside a stage (an empty or dead entity).
+AssetRef<MapData> StageMap(Entity scenario);
 
 } // namespace dravelund

@@ -1,7 +1,6 @@
 #include "scenario/run_scenario.h"
 
 #include "core/ecs/ref_component.h"
-#include "core/ecs/world_provider.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
@@ -51,10 +50,9 @@ void DescentWorldConfig::Describe(Fields& fields) {
     fields("worldName", WorldName);
 }
 
-AssetRef<RunScenario> StageScenario() {
-    const Entity stage = WorldProvider::Exists() ? WorldProvider::Scenario() : Entity();
-    const auto* scenario = stage.IsAlive() ? stage.TryGet<RefComponent<RunScenario>>() : nullptr;
-    return scenario && scenario->Reference ? &*scenario->Reference : nullptr;
+AssetRef<RunScenario> StageScenario(Entity scenario) {
+    const auto* run = scenario.IsAlive() ? scenario.TryGet<RefComponent<RunScenario>>() : nullptr;
+    return run && run->Reference ? &*run->Reference : nullptr;
 }
 
 } // namespace dravelund

@@ -2,6 +2,7 @@
 
 #include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
+#include "engine/ecs/entity.h"
 #include "ledger/game_mode.h"
 #include "shell/localisation/localization_key.h"
 
@@ -57,9 +58,9 @@ public:
     AssetRef<RunScenario> InfinityGameScenario;
 };
 
-// The scenario of the stage being played, or nothing outside a stage. A rule may already have pointed the start-up
-// service at the next run's, as the tutorial does.
-AssetRef<RunScenario> StageScenario();
+// The scenario of the stage whose scenario entity this is, or nothing outside a stage (an empty or dead entity). A rule
+// may already have pointed the start-up service at the next run's, as the tutorial does.
+AssetRef<RunScenario> StageScenario(Entity scenario);
 
 // One world of the descent.
 class DescentWorldConfig : public Asset {

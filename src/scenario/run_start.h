@@ -8,6 +8,7 @@
 namespace dravelund {
 
 class DescentWorldConfig;
+struct HeroGiftRun;
 class RunScenario;
 class SkinData;
 class StatUpgradesPack;
@@ -25,7 +26,7 @@ public:
     // The hero's power from their mind; empty for a hero without one.
     virtual std::optional<int> HeroPower() const = 0;
     // Gives the spawned hero what their mind holds and, in a try run, the borrowed thoughts.
-    virtual void ApplyMind(Entity hero) const = 0;
+    virtual void ApplyMind(Entity hero, const HeroGiftRun& gifts) const = 0;
 
     // The world of the descent that is chosen, and its heat: empty, and nothing to add, until a descent is chosen.
     virtual const DescentWorldConfig& DescentWorld() const = 0;

@@ -5,12 +5,15 @@
 #include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "engine/base/time.h"
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/world/world_components.h"
 #include "kit/camera/camera_controller.h"
+#include "kit/camera/camera_rotator.h"
+#include "kit/post_processing/passive_effects.h"
 #include "ledger/statistics/game_stats_collector.h"
 #include "ledger/tracker/game_progression_tracker.h"
 #include "scenario/map_data.h"
@@ -27,6 +30,7 @@
 #include "scenario/waves/wave_parts.h"
 #include "scenario/waves/waves_data.h"
 #include "shell/scene_loading/scene_loader.h"
+#include "shell/storage/i_storage_service.h"
 
 namespace dravelund {
 namespace {
@@ -46,9 +50,37 @@ bool IsDescent(const RunWorlds& worlds) {
     return Present<RunScenario>(worlds).GameMode == GameModeEnum::Descent;
 }
 
-class SetupScenarioEntitySystem : public System {
+// A system that applies the scenario's rules: they keep its context, and run their routines on it.
+class RuleSystem : public System {
 public:
-    explicit SetupScenarioEntitySystem(const IRunStart& start) : _start(start) {}
+    explicit RuleSystem(IRunStart& start) : _start(start) {}
+
+protected:
+    // Once the list is ready.
+    const ScenarioRuleContext& Rules() {
+        if (!_rules)
+            _rules.emplace(
+                ScenarioRuleContext{.Worlds = Injected<RunWorlds>(),
+                                    .Progression = Injected<GameProgressionTracker>(),
+                                    .Camera = Injected<CameraController>(),
+                                    .Routines = *this,
+                                    .Start = _start,
+                                    .Storage = Injected<IStorageService>(),
+                                    .Instantiator = Injected<IInstantiator>(),
+                                    .Aberration = TryInjected<ChromaticAberrationPostProcessingEffectController>(),
+                                    .Rotator = TryInjected<CameraRotator>()});
+        return *_rules;
+    }
+
+    IRunStart& _start;
+
+private:
+    std::optional<ScenarioRuleContext> _rules;
+};
+
+class SetupScenarioEntitySystem : public RuleSystem {
+public:
+    using RuleSystem::RuleSystem;
 
     void Init() override {
         RunWorlds& worlds = Injected<RunWorlds>();
@@ -69,25 +101,19 @@ public:
         scenario.Get<ScenarioModifiersComponent>();
         worlds.SetScenario(scenario);
 
-        _rules.emplace(worlds, Injected<GameProgressionTracker>(), Injected<CameraController>(), *this);
-        run.Rules->SetupInitRules(*_rules);
+        run.Rules->SetupInitRules(Rules());
         if (IsDescent(worlds)) _start.ApplyHeat();
     }
-
-private:
-    const IRunStart& _start;
-    // The init rules keep it, and run their routines on this system.
-    std::optional<ScenarioRuleContext> _rules;
 };
 
-class HandleStartScenarioEvent : public System {
+class HandleStartScenarioEvent : public RuleSystem {
 public:
-    explicit HandleStartScenarioEvent(const IRunStart& start) : _start(start) {}
+    using RuleSystem::RuleSystem;
 
     void Init() override {
         _worlds = Injected<RunWorlds>();
         _tracker = Injected<GameProgressionTracker>();
-        _rules.emplace(*_worlds, *_tracker, Injected<CameraController>(), *this);
+        Rules();
     }
 
     void Run() override {
@@ -107,7 +133,7 @@ public:
 
         Announce(run, stageIndex);
         Globals<SpawnHeroEvent>::PublishDelayed(World());
-        run.Rules->SetupGameplayRules(*_rules);
+        run.Rules->SetupGameplayRules(Rules());
     }
 
 private:
@@ -137,11 +163,8 @@ private:
                                   .HeatLevel = heat.value_or(0)});
     }
 
-    const IRunStart& _start;
     Ref<RunWorlds> _worlds;
     Ref<GameProgressionTracker> _tracker;
-    // The gameplay rules keep it, and run their routines on this system.
-    std::optional<ScenarioRuleContext> _rules;
     Filter<StartScenarioEvent> _starts{World()};
 };
 
@@ -195,6 +218,7 @@ public:
     void Init() override {
         _worlds = Injected<RunWorlds>();
         _tracker = Injected<GameProgressionTracker>();
+        _loader = Injected<SceneLoader>();
     }
 
     void Run() override {
@@ -218,7 +242,7 @@ private:
         co_await WaitForSeconds(StageMapDuration);
         _listener.BetweenStages();
         Log::Info("Loading next stage");
-        SceneLoader::Instance().LoadSceneAsync(*_scenes.GameScene);
+        _loader->LoadSceneAsync(*_scenes.GameScene);
     }
 
     const ScenesRegistry& _scenes;
@@ -226,6 +250,8 @@ private:
     IStageListener& _stages;
     Ref<RunWorlds> _worlds;
     Ref<GameProgressionTracker> _tracker;
+    // It outlives the game scene, which it replaces with the next stage's.
+    Ref<SceneLoader> _loader;
     Filter<LoadNextStageEvent> _requests{World()};
 };
 

@@ -14,7 +14,7 @@ class ScenesRegistry;
 // The run's GameProgressionTracker must exist.
 class GameScenarioModuleInjector : public EcsModuleInjector {
 public:
-    GameScenarioModuleInjector(const IRunStart& start, const ScenesRegistry& scenes, IRunListener& listener,
+    GameScenarioModuleInjector(IRunStart& start, const ScenesRegistry& scenes, IRunListener& listener,
                                IStageListener& stages)
         : _start(start), _scenes(scenes), _listener(listener), _stages(stages) {}
 
@@ -22,7 +22,7 @@ public:
     void InjectEvents(SystemList& systems) const override;
 
 private:
-    const IRunStart& _start;
+    IRunStart& _start;
     const ScenesRegistry& _scenes;
     IRunListener& _listener;
     IStageListener& _stages;

@@ -59,12 +59,12 @@ void ApplyPickUpRangeLevels(Entity hero) {
 
 // The run upgrades bought on the soul screen, for every run of every hero. A hero still without a dash, as in the first
 // lessons, has no use for the dash's two.
-void ApplyBoughtUpgrades(Entity hero, const PurchasableUpgradesProvider& bought) {
+void ApplyBoughtUpgrades(Entity hero, const PurchasableUpgradesProvider& bought, const HeroGiftRun& gifts) {
     const bool dashes = hero.Has<DashAbilityComponent>();
     if (dashes && bought.SecondDashCharge()) AddDashCharge(hero);
     if (dashes && bought.DashCooldownReduction()) ScaleDashCooldown(hero, BoughtDashCooldownFactor);
-    if (bought.AdditionalLevelUpOption()) AddLevelUpOption(hero);
-    if (bought.ExtraLife()) AddFirstStageLife(hero);
+    if (bought.AdditionalLevelUpOption()) AddLevelUpOption(hero, gifts);
+    if (bought.ExtraLife()) AddFirstStageLife(hero, gifts);
 }
 
 bool StartsWithOffer(GameModeEnum mode) {
@@ -84,8 +84,10 @@ void HandleSpawnHeroEventSystem::Run() {
     hero.Get<InputEnabledTag>();
     _worlds->SetHero(hero);
 
-    _start.ApplyMind(hero);
-    ApplyBoughtUpgrades(hero, Injected<IStorageService>().PurchasableUpgrades());
+    // Gifts that wait for the hero's offers run their routines on this system.
+    const HeroGiftRun gifts{.StageIndex = _tracker->GameProgression.GetStageIndex(), .Routines = *this};
+    _start.ApplyMind(hero, gifts);
+    ApplyBoughtUpgrades(hero, Injected<IStorageService>().PurchasableUpgrades(), gifts);
     for (const auto upgrade : _start.StatUpgradesPack().StatUpgrades)
         ApplySoulUpgrade(hero, *upgrade);
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();

@@ -15,6 +15,7 @@
 #include "ledger/tracker/game_progression_tracker.h"
 #include "meta/hero/mind_modifiers.h"
 #include "meta/startup/game_startup_service.h"
+#include "scenario/hero_gifts.h"
 #include "scenario/run_scenario.h"
 #include "scenario/scenario_components.h"
 #include "support/stage_test.h"
@@ -47,9 +48,11 @@ decoy: {type: VarerozDecoyDashMindModifier, id: decoy, decoyAbility: {type: Deco
         WorldProvider::Scenario().Get<ScenarioModifiersComponent>();
     }
 
-    void Apply(const std::string& name, int times = 1) const {
+    // On the fixture's stage, its routines standing in for the spawning system's.
+    void Apply(const std::string& name, int times = 1) {
         for (int i = 0; i < times; ++i)
-            Content::Load<BaseMindModifier>("test/" + name)->Apply(Hero);
+            Content::Load<BaseMindModifier>("test/" + name)
+                ->Apply(Hero, {.StageIndex = StageIndex, .Routines = _gifts});
     }
 
     Entity GiveDash() {
@@ -59,6 +62,11 @@ decoy: {type: VarerozDecoyDashMindModifier, id: decoy, decoyAbility: {type: Deco
         Hero.Get<DashAbilityComponent>().DashChargesTracker = tracker;
         return tracker;
     }
+
+    int StageIndex = 0;
+
+private:
+    Owner _gifts;
 };
 
 // Each occurrence counts, as when two slotted thoughts carry the same modifier.
@@ -84,17 +92,14 @@ TEST_F(MindModifiers, AHeroWithoutADashIsToldSoAndKeepsWhatItHas) {
 }
 
 TEST_F(MindModifiers, TheExtraLifeComesOnTheFirstStageOnly) {
-    GameProgressionTracker::CreateTracker();
     const int lives = Hero.Get<LivesComponent>().Lives;
     Apply("life");
     RunFrames(2);
     EXPECT_EQ(Hero.Get<LivesComponent>().Lives, lives + 1);
-    GameProgressionTracker::Instance().GameProgression.SetStageIndex(1);
+    StageIndex = 1;
     Apply("life");
     RunFrames(2);
     EXPECT_EQ(Hero.Get<LivesComponent>().Lives, lives + 1);
-    GameProgressionTracker::DeleteTracker();
-    RunFrames();
 }
 
 // The offers are set up after the hero's modifiers: the extra card waits for them, and is added once.

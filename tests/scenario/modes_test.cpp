@@ -2,6 +2,7 @@
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "engine/ui/label.h"
 #include "gameplay/combat/run_components.h"
 #include "kit/post_processing/screen_effects.h"
 #include "ledger/quests/quest_restriction.h"
@@ -11,6 +12,7 @@
 #include "scenario/waves/infinity_game_mode.h"
 #include "scenario/waves/wave_components.h"
 #include "scenario/waves/waves_data.h"
+#include "shell/widgets/gui_timer.h"
 #include "support/stage_test.h"
 #include "ui/run/world/gui_components.h"
 
@@ -77,6 +79,20 @@ TEST_F(Modes, AnEndlessStageCountsDownToNoPortal) {
     StartStage("", "gameMode: InfinityGame, rules: {gameplayRules: [scenarios/registry/carnage_portal]}");
     RunFrames(3);
     EXPECT_EQ(Filter<DepletingTimerComponent>(WorldProvider::GuiWorld()).Count(), 0);
+}
+
+// The rule names the clock it wants; the HUD picks its look, and the scenario clock drives it.
+TEST_F(Modes, TheEndlessRuleAsksTheHudForTheStopwatchWhichCountsTheRunUp) {
+    StartStage("", "gameMode: InfinityGame, rules: {initRules: [{type: InfinityGameInitRule, "
+                   "infinityGameModeData: scenarios/endless}], gameplayRules: [scenarios/registry/carnage_portal]}");
+    const Filter<DepletingTimerComponent> clocks(WorldProvider::GuiWorld());
+    ASSERT_EQ(clocks.Count(), 1);
+    const auto label = [&clocks] {
+        return clocks.First().get<1>().Timer->GetObject().Find("Label")->GetComponent<Label>()->PlainText();
+    };
+    EXPECT_EQ(label(), "") << "a stopwatch at nought shows nothing";
+    RunTo(3);
+    EXPECT_EQ(label(), "00:03") << "it counts up, where a countdown to nought would stay blank";
 }
 
 TEST_F(Modes, AHordeBatchSpawnsAllItAsksForAndStopsAtItsTarget) {

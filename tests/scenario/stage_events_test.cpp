@@ -127,7 +127,7 @@ dash: {type: TutorialDashStepEvent, dashAbility: abilities/dash/orphan, nextTuto
 experience: {type: SpawnExperienceStepEvent, dropCount: 0, maxIdleTime: 5, experience: drops/experience/gem,
              nextTutorialStageEvent: {stageEvent: done}}
 upgrade: {type: UpgradeTutorialStepEvent, firstAbility: abilities/fever/level1,
-          timerPrefab: ui/run/hud/timers/countdown, nextTutorialStageEvent: {stageEvent: done}}
+          nextTutorialStageEvent: {stageEvent: done}}
 )");
         // The tutorial offers no upgrade as the hero arrives.
         StartStage("", "gameMode: Tutorial, " + scenario);

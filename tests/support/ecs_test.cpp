@@ -11,6 +11,7 @@
 #include "core/ecs/world_space.h"
 #include "core/events/globals_invoker.h"
 #include "engine/scene/game_object.h"
+#include "gameplay/actors/character_counter.h"
 #include "gameplay/feedback/player_dash_vfx_controller.h"
 #include "kit/audio/audio_manager.h"
 #include "kit/audio/in_game_audio_controller.h"
@@ -19,6 +20,7 @@
 #include "kit/post_processing/post_processing_controller.h"
 #include "ledger/tracker/game_progression_tracker.h"
 #include "ui/run/shutter_cover.h"
+#include "shell/scene_loading/scene_loader.h"
 
 namespace dravelund {
 namespace {
@@ -82,6 +84,8 @@ void EcsTest::InjectRun(SystemList& systems) {
         systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
     if (AudioManager::Exists()) systems.Inject(AudioManager::Instance());
     if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::Instance());
+    if (SceneLoader::Exists()) systems.Inject(SceneLoader::Instance());
+    if (CharacterCounter::Exists()) systems.Inject(CharacterCounter::Instance());
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {

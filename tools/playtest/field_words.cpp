@@ -27,7 +27,6 @@
 #include "playtest/bot.h"
 #include "playtest/sight.h"
 #include "scenario/stage_events/notification_data.h"
-#include "shell/widgets/gui_timer.h"
 #include "ui/run/hud/hud_panels.h"
 
 #include <map>
@@ -264,12 +263,15 @@ void Toast(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
-// A countdown of so many seconds on the scenario clock, or a stopwatch, in the HUD.
+// A countdown to so many seconds on the scenario clock, or the stopwatch, in the HUD, as the run asks for them.
 void Timer(Script& script, const Node& step) {
     if (!WorldProvider::HasGuiWorld()) step.Fail("there is no run to show it in");
-    AllowOnly(step, {"template", "seconds"});
-    const Template<GuiTimer> timer = LoadTemplate<GuiTimer>(As<std::string>(Required(step, "template")));
-    Globals<InstantiateTimerEvent>::Publish(WorldProvider::GuiWorld(), {timer, ValueOr(step, "seconds", 0)});
+    AllowOnly(step, {"clock", "seconds"});
+    const std::string clock = ValueOr<std::string>(step, "clock", "countdown");
+    if (clock != "countdown" && clock != "stopwatch") step.Fail("the clock is a countdown or the stopwatch");
+    Globals<ShowRunClockEvent>::Publish(
+        WorldProvider::GuiWorld(),
+        {clock == "stopwatch" ? RunClock::Stopwatch : RunClock::Countdown, ValueOr(step, "seconds", 0)});
     script.Game.RunFrames();
 }
 

@@ -20,7 +20,6 @@ class Sprite;
 }
 class BaseItemData;
 class GameItemData;
-class GuiTimer;
 class INotification;
 
 // What each offered item does once chosen, in the order the items are offered.
@@ -67,10 +66,14 @@ struct SetColorFilterEvent {
     float Duration = 0; // Seconds.
 };
 
-// A countdown in the HUD, driven by the scenario clock from here on.
-struct InstantiateTimerEvent {
-    Template<GuiTimer> TimerPrefab;
-    int SpawnTime = 0; // Seconds.
+// The clocks that the course of a run shows in the HUD. The HUD knows how each looks.
+enum class RunClock { Countdown, Stopwatch };
+
+// Asks the HUD for a clock, driven by the scenario clock from here on: a countdown to a second of it, or the run's
+// stopwatch.
+struct ShowRunClockEvent {
+    RunClock Clock = RunClock::Countdown;
+    int SpawnTime = 0; // Seconds, where the countdown ends.
 };
 
 struct SetMovementJoystickThumbEvent {

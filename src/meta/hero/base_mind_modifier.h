@@ -5,11 +5,13 @@
 
 namespace dravelund {
 
+struct HeroGiftRun;
+
 // What a slotted thought does to a run.
 class BaseMindModifier : public Asset {
 public:
     void Describe(Fields& fields) override;
-    virtual void Apply(Entity hero) = 0;
+    virtual void Apply(Entity hero, const HeroGiftRun& gifts) = 0;
 
     std::string Id; // The save knows it by this.
 };

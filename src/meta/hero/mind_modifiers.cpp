@@ -26,7 +26,7 @@ void StatMindModifier::Describe(Fields& fields) {
     fields("statModifier", StatModifierData).Required();
 }
 
-void StatMindModifier::Apply(Entity hero) {
+void StatMindModifier::Apply(Entity hero, const HeroGiftRun&) {
     StatModifierData->ApplyTo(hero);
 }
 
@@ -40,7 +40,7 @@ void PermanentAbilityMindModifier::Describe(Fields& fields) {
     fields("ability", _ability).Required();
 }
 
-void PermanentAbilityMindModifier::Apply(Entity hero) {
+void PermanentAbilityMindModifier::Apply(Entity hero, const HeroGiftRun&) {
     _ability->Equip(hero);
 }
 
@@ -50,7 +50,7 @@ void ReplaceAbilityMindModifier::Describe(Fields& fields) {
     fields("new", _new).Required();
 }
 
-void ReplaceAbilityMindModifier::Apply(Entity) {
+void ReplaceAbilityMindModifier::Apply(Entity, const HeroGiftRun&) {
     Globals<ReplaceAbilityInPoolEvent>::Publish(WorldProvider::GameWorld(), {_original, _new});
 }
 
@@ -59,11 +59,11 @@ void DashCooldownReductionMindModifier::Describe(Fields& fields) {
     fields("cooldownReduction", _cooldownReduction).Positive();
 }
 
-void DashCooldownReductionMindModifier::Apply(Entity hero) {
+void DashCooldownReductionMindModifier::Apply(Entity hero, const HeroGiftRun&) {
     ScaleDashCooldown(hero, _cooldownReduction);
 }
 
-void ExtraDashMindModifier::Apply(Entity hero) {
+void ExtraDashMindModifier::Apply(Entity hero, const HeroGiftRun&) {
     AddDashCharge(hero);
 }
 
@@ -73,19 +73,19 @@ void VarerozDecoyDashMindModifier::Describe(Fields& fields) {
 }
 
 // A hero without a dash has nowhere to leave a decoy from: it is told, like the other dash modifiers.
-void VarerozDecoyDashMindModifier::Apply(Entity hero) {
+void VarerozDecoyDashMindModifier::Apply(Entity hero, const HeroGiftRun&) {
     if (auto* dash = hero.TryGet<DashAbilityComponent>())
         dash->AbilityOnStart = _decoyAbility;
     else
         Log::Error("Hero is missing dash ability component");
 }
 
-void ExtraAbilitySelectionMindModifier::Apply(Entity hero) {
-    AddLevelUpOption(hero);
+void ExtraAbilitySelectionMindModifier::Apply(Entity hero, const HeroGiftRun& gifts) {
+    AddLevelUpOption(hero, gifts);
 }
 
-void ExtraLifeSelectionMindModifier::Apply(Entity hero) {
-    AddFirstStageLife(hero);
+void ExtraLifeSelectionMindModifier::Apply(Entity hero, const HeroGiftRun& gifts) {
+    AddFirstStageLife(hero, gifts);
 }
 
 void ExtraGoldMindModifier::Describe(Fields& fields) {
@@ -93,7 +93,7 @@ void ExtraGoldMindModifier::Describe(Fields& fields) {
     fields("extraGold", _extraGold);
 }
 
-void ExtraGoldMindModifier::Apply(Entity hero) {
+void ExtraGoldMindModifier::Apply(Entity hero, const HeroGiftRun&) {
     GenericStatModifier<CoinsGainComponent>(_extraGold, StackingMethod::Multiplicative).Apply(hero);
 }
 
@@ -102,7 +102,7 @@ void LoveMindModifier::Describe(Fields& fields) {
     fields("extraHp", _extraHp);
 }
 
-void LoveMindModifier::Apply(Entity hero) {
+void LoveMindModifier::Apply(Entity hero, const HeroGiftRun&) {
     MaxHealthModifier(_extraHp, StackingMethod::Multiplicative).Apply(hero);
 }
 
@@ -111,7 +111,7 @@ void IceHeartMindModifier::Describe(Fields& fields) {
     fields("freeze", _freeze);
 }
 
-void IceHeartMindModifier::Apply(Entity hero) {
+void IceHeartMindModifier::Apply(Entity hero, const HeroGiftRun&) {
     hero.Get<IceHeartEffectComponent>().FreezeModifier = FreezeModifier{_freeze};
 }
 
@@ -124,7 +124,7 @@ void MeltMindModifier::Describe(Fields& fields) {
     fields("meltParticle", _meltParticle);
 }
 
-void MeltMindModifier::Apply(Entity hero) {
+void MeltMindModifier::Apply(Entity hero, const HeroGiftRun&) {
     hero.Set(MeltingEffectComponent{
         .TriggerHealthRequirement = _healthRequirement,
         .IsActive = false,
@@ -142,7 +142,7 @@ void SlowEnemiesMindModifier::Describe(Fields& fields) {
     fields("slowPercentage", _slowPercentage);
 }
 
-void SlowEnemiesMindModifier::Apply(Entity) {
+void SlowEnemiesMindModifier::Apply(Entity, const HeroGiftRun&) {
     WorldProvider::Scenario().Get<ScenarioModifiersComponent>().ExtraEnemySpeed += _slowPercentage;
 }
 

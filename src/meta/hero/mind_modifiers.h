@@ -18,7 +18,7 @@ class BaseStatModifierData;
 class StatMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
     AssetRef<BaseStatModifierData> StatModifierData;
 };
@@ -26,14 +26,14 @@ public:
 // Every book gives one thought more. It does nothing in a run.
 class PolymathMindModifier : public BaseMindModifier {
 public:
-    void Apply(Entity) override {}
+    void Apply(Entity, const HeroGiftRun&) override {}
 };
 
 // Thoughts give this share more experience when a run is settled. It does nothing in the run itself.
 class ExtraAmbitionExperienceMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity) override {}
+    void Apply(Entity, const HeroGiftRun&) override {}
 
     float Amount = 0.15f;
 };
@@ -42,7 +42,7 @@ public:
 class PermanentAbilityMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
 private:
     AssetRef<AbilityData> _ability;
@@ -52,7 +52,7 @@ private:
 class ReplaceAbilityMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
 private:
     AssetRef<AbilityData> _original, _new;
@@ -62,7 +62,7 @@ private:
 template <class Marker>
 class MarkerMindModifier : public BaseMindModifier {
 public:
-    void Apply(Entity hero) override {
+    void Apply(Entity hero, const HeroGiftRun&) override {
         if (!hero.Has<Marker>()) hero.Set(Marker{});
     }
 };
@@ -77,7 +77,7 @@ class Revolver360MindModifier : public MarkerMindModifier<EnableRevolver360Compo
 class DashCooldownReductionMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
 private:
     float _cooldownReduction = 0.5f; // The recharge period is multiplied by it.
@@ -85,14 +85,14 @@ private:
 
 class ExtraDashMindModifier : public BaseMindModifier {
 public:
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 };
 
 // The dash starts with this ability, a decoy left where the hero stood.
 class VarerozDecoyDashMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
 private:
     AssetRef<BaseAbilityLogic> _decoyAbility;
@@ -101,19 +101,19 @@ private:
 // One more card in every level-up offer. The offers are set up after the hero, so it waits for them.
 class ExtraAbilitySelectionMindModifier : public BaseMindModifier {
 public:
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 };
 
 // One extra life for the run: lives go on to the next stage with the hero, so only the first stage gives it.
 class ExtraLifeSelectionMindModifier : public BaseMindModifier {
 public:
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 };
 
 class ExtraGoldMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
 private:
     float _extraGold = 0.25f; // A share of the default coin gain.
@@ -122,7 +122,7 @@ private:
 class LoveMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
 private:
     float _extraHp = 1; // A share of the default maximum health.
@@ -132,7 +132,7 @@ private:
 class IceHeartMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
 private:
     FreezeEffectComponent _freeze;
@@ -142,7 +142,7 @@ private:
 class MeltMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
 private:
     float _healthRequirement = 0.15f; // A share of the maximum health.
@@ -156,7 +156,7 @@ private:
 class SlowEnemiesMindModifier : public BaseMindModifier {
 public:
     void Describe(Fields& fields) override;
-    void Apply(Entity hero) override;
+    void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
 private:
     float _slowPercentage = -10; // Of the enemies' speed.

@@ -32,13 +32,13 @@ std::optional<int> RunStart::HeroPower() const {
     return _minds.GetHeroMind(hero).CalculateHeroPower();
 }
 
-void RunStart::ApplyMind(Entity hero) const {
+void RunStart::ApplyMind(Entity hero, const HeroGiftRun& gifts) const {
     if (!_minds.MindExists(*_startup.Hero())) return;
     for (const auto modifier : _minds.GetUnlockedAndRelevantModifiersFor(*_startup.Hero()))
-        modifier->Apply(hero);
+        modifier->Apply(hero, gifts);
     if (!_startup.IsTryMode()) return;
     for (const auto modifier : _startup.ExtraMindModifiers())
-        modifier->Apply(hero);
+        modifier->Apply(hero, gifts);
 }
 
 const DescentWorldConfig& RunStart::DescentWorld() const {

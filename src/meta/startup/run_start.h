@@ -21,7 +21,7 @@ public:
     const dravelund::StatUpgradesPack& StatUpgradesPack() const override;
 
     std::optional<int> HeroPower() const override;
-    void ApplyMind(Entity hero) const override;
+    void ApplyMind(Entity hero, const HeroGiftRun& gifts) const override;
 
     const DescentWorldConfig& DescentWorld() const override;
     bool IsHighScoreWorld() const override;

@@ -2,9 +2,9 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/movement.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,7 +27,11 @@ constexpr float PortalMouthHeight = 0.5f;
 } // namespace
 
 void PortalStageEvent::StartEvent() {
-    Globals<WaitForAllEnemiesToDieAndSpawnPortalCommand>::PublishDelayed(WorldProvider::ScenarioWorld());
+    AskForPortal(Run().Worlds);
+}
+
+void PortalStageEvent::AskForPortal(const RunWorlds& worlds) const {
+    Globals<WaitForAllEnemiesToDieAndSpawnPortalCommand>::PublishDelayed(worlds.ScenarioWorld());
 }
 
 void PortalEntity::Describe(Fields& fields) {
@@ -48,7 +52,12 @@ Routine PortalEntity::PortalSetupCoroutine() {
     co_await TimeTracker::WaitForSeconds(_portalAnimator->SetAnimationAndGetDuration(AppearAnimation));
     if (_idleAudio) _idleAudioSoundEmitter = AudioManager::PlayAudioClip(_idleAudio);
     _portalAnimator->SetAnimation(IdleAnimation);
-    Globals<CreateQuestNavigationArrowEvent>::Publish(WorldProvider::GameWorld(), {GetEntity()});
+    const Entity portal = GetEntity();
+    Globals<CreateQuestNavigationArrowEvent>::Publish(portal.World(), {portal});
+}
+
+void PortalEntity::Serve(const RunWorlds& worlds) {
+    _worlds = worlds;
 }
 
 void PortalEntity::HandleHeroEnterTrigger() {
@@ -62,7 +71,7 @@ Routine PortalEntity::PortalShrinkCoroutine() {
         _idleAudioSoundEmitter.FadeInThenStop(IdleFadeDuration);
         if (_closeAudio) AudioManager::PlayAudioClip(_closeAudio);
     }
-    if (const Entity hero = WorldProvider::Hero(); hero.IsAlive()) {
+    if (const Entity hero = _worlds ? _worlds->Hero() : Entity(); hero.IsAlive()) {
         hero.Get<SpeedComponent>().SetRawValue(0);
         const Vec2 mouth = GetEntity().Get<PositionComponent>().Position() + Vec2{0, PortalMouthHeight};
         AddMoveSplineComponent(hero, {hero.Get<PositionComponent>().Position(), mouth}, GlideDuration);
@@ -71,7 +80,7 @@ Routine PortalEntity::PortalShrinkCoroutine() {
     }
     co_await TimeTracker::WaitForSeconds(ShrinkDuration);
     co_await TimeTracker::WaitForSeconds(_portalAnimator->SetAnimationAndGetDuration(DisappearAnimation));
-    Globals<HeroEnteredPortalEvent>::Publish(WorldProvider::ScenarioWorld());
+    if (_worlds) Globals<HeroEnteredPortalEvent>::Publish(_worlds->ScenarioWorld());
 }
 
 void StartStagePortalEntity::Describe(Fields& fields) {

@@ -17,6 +17,8 @@ class TriggerRectEntityComponent;
 class PortalStageEvent : public BaseStageEvent {
 public:
     void StartEvent() override;
+    // The same ask, from a rule that holds the event without starting it.
+    void AskForPortal(const RunWorlds& worlds) const;
 };
 
 // The exit portal. It opens, shows the hero the way and, when the hero steps in, draws them in and reports it.
@@ -26,6 +28,8 @@ public:
 
     void Describe(Fields& fields) override;
     void SetupEntity(Entity entity) override;
+    // By whoever opens it, before it can be entered: whose hero it draws in, and where it reports that.
+    void Serve(const RunWorlds& worlds);
 
 private:
     void HandleHeroEnterTrigger();
@@ -35,6 +39,7 @@ private:
     Ref<TriggerRectEntityComponent> _rectTrigger;
     Ref<SheetAnimator> _portalAnimator;
     AssetRef<AudioClipData> _appearAudio, _idleAudio, _closeAudio;
+    Ref<const RunWorlds> _worlds;
     Entity _triggerEntity;
     Sound _idleAudioSoundEmitter;
 };

@@ -17,6 +17,7 @@
 #include "ledger/achievements/achievement_events.h"
 #include "ledger/offers/offer_components.h"
 #include "ledger/tracker/game_progression_tracker.h"
+#include "scenario/portal/portal_entity.h"
 #include "scenario/run_scenario.h"
 #include "scenario/run_start.h"
 #include "scenario/scenario_events.h"
@@ -45,9 +46,9 @@ bool IsClear(const ObstacleMapSystem& map, const Rect& area) {
 
 // The hero never walks into an obstacle, so a portal whose mouth lay on a tomb could never be entered. Of the places
 // that the draw may give, the drawn one, or else the clear one nearest to it.
-Vec2 PortalPlace(Vec2 hero) {
+// Without a map, anywhere is clear.
+Vec2 PortalPlace(Vec2 hero, const ObstacleMapSystem* map) {
     const Vec2 drawn = RandomOffset(hero, PortalMinOffset, PortalMaxOffset);
-    const Ref<ObstacleMapSystem>& map = ObstacleMapSystem::Instance();
     if (!map || IsClear(*map, Rect::Around(drawn, PortalMouth))) return drawn;
     const int steps = static_cast<int>((PortalMaxOffset - PortalMinOffset) / PortalSearchStep);
     std::optional<Vec2> nearest;
@@ -138,15 +139,20 @@ class HandleSpawnPortalEventSystem : public System {
 public:
     explicit HandleSpawnPortalEventSystem(const WorldData& worldData) : _portal(worldData.Portal) {}
 
-    void Init() override { _worlds = Injected<RunWorlds>(); }
+    void Init() override {
+        _worlds = Injected<RunWorlds>();
+        _obstacles = TryInjected<const ObstacleMapSystem>();
+    }
 
     void Run() override {
         if (_spawns.IsEmpty()) return;
         const Entity hero = _worlds->Hero();
         if (hero.IsDead()) return;
         for (int count = _spawns.Count(); count > 0; --count) {
-            const Vec2 at = PortalPlace(hero.Get<PositionComponent>().Position());
-            Instantiate(_portal, {.Position = Vec3(at, 0)});
+            const Vec2 at = PortalPlace(hero.Get<PositionComponent>().Position(), _obstacles);
+            const Ref<GameObject> portal = Instantiate(_portal, {.Position = Vec3(at, 0)});
+            if (const Ref<PortalEntity> entrance = portal ? portal->GetComponent<PortalEntity>() : nullptr)
+                entrance->Serve(*_worlds);
             Log::Info("Exit portal opened");
             StageEventUtils::StopAndDestroyAllQuests(*_worlds);
             Globals<PullAllDropsEvent>::Publish(hero);
@@ -155,6 +161,8 @@ public:
 
 private:
     Ref<RunWorlds> _worlds;
+    // The heat map module's, earlier in the same list.
+    const ObstacleMapSystem* _obstacles = nullptr;
     Template<GameObject> _portal;
     Filter<SpawnPortalEvent> _spawns{World()};
 };

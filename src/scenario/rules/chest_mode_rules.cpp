@@ -44,8 +44,9 @@ Vec2 OutsideOfView(const CameraController& camera) {
     return camera.GetRandomPositionOutsideOfScreenView(1, 1.5f);
 }
 
-void ShowEnding(const Template<IChestModeEnding>& ending, const LocalizationKey& phrase) {
-    Instantiator::Instance().Instantiate(Ref<IChestModeEnding>(ending))->ShowEffect(phrase);
+void ShowEnding(const IInstantiator& instantiator, const Template<IChestModeEnding>& ending,
+                const LocalizationKey& phrase) {
+    instantiator.Instantiate(Ref<IChestModeEnding>(ending))->ShowEffect(phrase);
 }
 
 } // namespace
@@ -83,7 +84,7 @@ Routine LustChestHealRule::Heal(const ScenarioRuleContext& context) {
     _healStream.Stop();
     if (hero.IsAlive()) hero.Del<InputEnabledTag>();
     co_await TimeTracker::WaitForSeconds(2);
-    ShowEnding(_ending, _endPhraseKey);
+    ShowEnding(context.Instantiator, _ending, _endPhraseKey);
 }
 
 Routine LustChestHealRule::HealStream(const ScenarioRuleContext& context) {
@@ -130,7 +131,7 @@ Routine ImmortalChestRule::Ending(const ScenarioRuleContext& context) {
     co_await WaitForSeconds(5);
     context.Camera.SetTargetZoomInOut(3, 30);
     co_await WaitForSeconds(29);
-    ShowEnding(_ending, _endPhrase);
+    ShowEnding(context.Instantiator, _ending, _endPhrase);
 }
 
 void GreedChestDamageRule::Describe(Fields& fields) {

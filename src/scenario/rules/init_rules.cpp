@@ -4,7 +4,6 @@
 #include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/instantiator.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "gameplay/actors/hero_data.h"
@@ -17,14 +16,9 @@
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
-#include "shell/widgets/gui_timer.h"
 
 namespace dravelund {
 namespace {
-
-IRunStart& Start() {
-    return Instantiator::Instance().Resolve<IRunStart>();
-}
 
 float Blend(Vec2 pair, float t) {
     return pair.x + t * (pair.y - pair.x);
@@ -49,9 +43,9 @@ void HeroSelectionRule::Describe(Fields& fields) {
     fields("heroSkin", _heroSkin).Required();
 }
 
-void HeroSelectionRule::ApplyRule(const ScenarioRuleContext&) {
-    Start().SetHero(*_hero);
-    Start().SetHeroSkin(*_heroSkin);
+void HeroSelectionRule::ApplyRule(const ScenarioRuleContext& context) {
+    context.Start.SetHero(*_hero);
+    context.Start.SetHeroSkin(*_heroSkin);
 }
 
 void HeroPowerModifiersRule::Describe(Fields& fields) {
@@ -71,7 +65,7 @@ float HeroPowerModifiersRule::BlendFactor(float power, float requirement, float 
 }
 
 void HeroPowerModifiersRule::ApplyRule(const ScenarioRuleContext& context) {
-    const IRunStart& start = Start();
+    const IRunStart& start = context.Start;
     const std::optional<int> heroPower = start.HeroPower();
     if (!heroPower) return;
     const RunScenario& run = *context.Worlds.Scenario().Get<RefComponent<RunScenario>>().Reference;
@@ -92,7 +86,7 @@ void JoystickThumbSelectionRule::Describe(Fields& fields) {
 }
 
 void JoystickThumbSelectionRule::ApplyRule(const ScenarioRuleContext& context) {
-    const auto hero = Start().Hero();
+    const auto hero = context.Start.Hero();
     if (!hero) return;
     for (const auto& [key, sprite] : _thumbs) {
         if (key->CharacterId != hero->CharacterId) continue;
@@ -114,19 +108,17 @@ void OverrideVfxTimeRule::Describe(Fields& fields) {
     fields("time", _time).AtLeast(0);
 }
 
-void OverrideVfxTimeRule::ApplyRule(const ScenarioRuleContext&) {
-    if (ChromaticAberrationPostProcessingEffectController::Exists())
-        ChromaticAberrationPostProcessingEffectController::Instance().OverrideTime(_time);
-    if (CameraRotator::Exists()) CameraRotator::Instance().OverrideTime(_time);
+void OverrideVfxTimeRule::ApplyRule(const ScenarioRuleContext& context) {
+    if (context.Aberration) context.Aberration->OverrideTime(_time);
+    if (context.Rotator) context.Rotator->OverrideTime(_time);
 }
 
 void InfinityGameInitRule::Describe(Fields& fields) {
     fields("infinityGameModeData", _infinityGameModeData).Required();
-    fields("timerPrefab", _timerPrefab).Required();
 }
 
 void InfinityGameInitRule::ApplyRule(const ScenarioRuleContext& context) {
-    Globals<InstantiateTimerEvent>::PublishDelayed(context.Worlds.GuiWorld(), {_timerPrefab, 0});
+    Globals<ShowRunClockEvent>::PublishDelayed(context.Worlds.GuiWorld(), {RunClock::Stopwatch, 0});
     context.Routines.StartRoutine(MakeEndlessWhenScenarioExists(context.Worlds, _infinityGameModeData));
 }
 

@@ -10,7 +10,6 @@ namespace dravelund {
 namespace engine {
 class Sprite;
 }
-class GuiTimer;
 class HeroData;
 class SkinData;
 
@@ -81,7 +80,6 @@ public:
 
 private:
     AssetRef<InfinityGameModeData> _infinityGameModeData;
-    Template<GuiTimer> _timerPrefab;
 };
 
 } // namespace dravelund

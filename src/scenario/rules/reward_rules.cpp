@@ -2,7 +2,6 @@
 
 #include "core/ecs/ref_component.h"
 #include "core/ecs/run_worlds.h"
-#include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -15,10 +14,6 @@
 
 namespace dravelund {
 namespace {
-
-IRunStart& Start() {
-    return Instantiator::Instance().Resolve<IRunStart>();
-}
 
 int StageIndex(const ScenarioRuleContext& context) {
     return context.Progression.GameProgression.GetStageIndex();
@@ -56,7 +51,7 @@ void SpawnBookRewardOnPortalRule::Describe(Fields& fields) {
 void SpawnBookRewardOnPortalRule::ApplyRule(const ScenarioRuleContext& context) {
     const RunScenario& run = *context.Worlds.Scenario().Get<RefComponent<RunScenario>>().Reference;
     const bool recordStage = run.StagesCount == StageIndex(context) + 1 && run.GameMode == GameModeEnum::Descent &&
-                             Start().IsHighScoreWorld();
+                             context.Start.IsHighScoreWorld();
     if (!recordStage && !(Random::Value() < _spawnProbability)) return;
     context.Worlds.GameWorld().NewEntity().Set(SpawnBookOnPortalSpawnComponent{SampleOne(_bookDrops)});
 }
@@ -78,7 +73,7 @@ void DeathToCreditsRule::ApplyRule(const ScenarioRuleContext& context) {
 }
 
 void DescentWorldProgressionRule::ApplyRule(const ScenarioRuleContext& context) {
-    const IRunStart& start = Start();
+    const IRunStart& start = context.Start;
     if (start.IsTryMode() || StageIndex(context) + 1 != start.RunScenario()->StagesCount) return;
     context.Worlds.Scenario().Get<IncreaseDescentWorldHeatLevelOnVictoryHandler>();
 }

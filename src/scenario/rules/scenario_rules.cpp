@@ -3,9 +3,9 @@
 #include "core/ecs/run_worlds.h"
 #include "engine/content/fields.h"
 #include "scenario/scenario_components.h"
+#include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/records/user_records.h"
-#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 namespace {
@@ -56,7 +56,7 @@ void PlayerHelpModifiersRule::Describe(Fields& fields) {
 }
 
 void PlayerHelpModifiersRule::ApplyRule(const ScenarioRuleContext& context) {
-    const UserData& user = StorageService::Instance().User().Data();
+    const UserData& user = context.Storage.User().Data();
     if (user.GameCompleted > MaxGamesCompleted) return;
     const int streak = std::max(0, user.LoseStreak);
     auto& modifiers = context.Worlds.Scenario().Get<ScenarioModifiersComponent>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/owner.h"
+#include "engine/base/ref.h"
 #include "engine/content/asset.h"
 
 #include <vector>
@@ -8,7 +9,12 @@
 namespace dravelund {
 
 class CameraController;
+class CameraRotator;
+class ChromaticAberrationPostProcessingEffectController;
 class GameProgressionTracker;
+class IInstantiator;
+class IRunStart;
+class IStorageService;
 class RunWorlds;
 
 // What a rule works with, from the scenario's systems. Its routines run on `Routines`, so that they end with the
@@ -18,6 +24,13 @@ struct ScenarioRuleContext {
     const GameProgressionTracker& Progression;
     CameraController& Camera;
     Owner& Routines;
+    IRunStart& Start;
+    IStorageService& Storage;
+    // Makes the copies of templates whose components come from the run's services.
+    const IInstantiator& Instantiator;
+    // The scene's screen effects, null in a scene without them.
+    Ref<ChromaticAberrationPostProcessingEffectController> Aberration;
+    Ref<CameraRotator> Rotator;
 };
 
 // One change to a run, made anew in every stage. It returns at once: what has to wait belongs in a routine.

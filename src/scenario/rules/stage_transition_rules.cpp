@@ -4,7 +4,6 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
-#include "core/utils/instantiator.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/artefact_data.h"
@@ -19,31 +18,25 @@
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
+#include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/heroes_provider.h"
-#include "shell/storage/storage_service.h"
-#include "shell/widgets/gui_timer.h"
 
 #include <limits>
 
 namespace dravelund {
 namespace {
 
-IRunStart& Start() {
-    return Instantiator::Instance().Resolve<IRunStart>();
-}
-
 Routine OpenPortalAt(const RunWorlds& worlds, int spawnTime, AssetRef<PortalStageEvent> portal) {
     const Entity scenario = worlds.Scenario();
     while (scenario.IsAlive() && scenario.Get<ScenarioTimerComponent>().ScenarioTimeInSeconds < spawnTime)
         co_await TimeTracker::WaitForSeconds(1);
-    if (scenario.IsAlive()) portal->StartEvent();
+    if (scenario.IsAlive()) portal->AskForPortal(worlds);
 }
 
 } // namespace
 
 void StageTransitionRule::Describe(Fields& fields) {
     fields("portalStageEvent", _portalStageEvent).Required();
-    fields("timerPrefab", _timerPrefab).Required();
 }
 
 int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
@@ -54,7 +47,7 @@ int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
 
 void StageTransitionRule::ApplyRule(const ScenarioRuleContext& context) {
     const int stageIndex = context.Progression.GameProgression.GetStageIndex();
-    const bool last = stageIndex + 1 == Start().RunScenario()->StagesCount;
+    const bool last = stageIndex + 1 == context.Start.RunScenario()->StagesCount;
     const Entity marker = context.Worlds.ScenarioWorld().NewEntity();
     if (last)
         marker.Get<FinishGameOnPlayerEnterPortalHandler>();
@@ -66,23 +59,23 @@ void StageTransitionRule::ApplyRule(const ScenarioRuleContext& context) {
     const int spawnTime = PortalSpawnTime(scenario.Get<WavesDataComponent>().Duration, endless);
     context.Routines.StartRoutine(OpenPortalAt(context.Worlds, spawnTime, _portalStageEvent));
     // A portal that never opens has nothing to count down to: the endless mode's stopwatch stays.
-    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown(context.Worlds, {_timerPrefab, spawnTime});
+    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown(context.Worlds, {RunClock::Countdown, spawnTime});
 }
 
 void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<GiveArtefactsOnPlayerEnterPortalHandler>();
 }
 
-void CarnageStageTransitionRule::ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const {
-    Globals<InstantiateTimerEvent>::Publish(worlds.GuiWorld(), std::move(countdown));
+void CarnageStageTransitionRule::ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const {
+    Globals<ShowRunClockEvent>::Publish(worlds.GuiWorld(), countdown);
 }
 
 void StoryStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<LoadNextStageOnPlayerEnterPortalHandler>();
 }
 
-void StoryStageTransitionRule::ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const {
-    Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), std::move(countdown));
+void StoryStageTransitionRule::ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const {
+    Globals<ShowRunClockEvent>::PublishDelayed(worlds.GuiWorld(), countdown);
 }
 
 void LevelUpConfigRule::Describe(Fields& fields) {
@@ -90,22 +83,24 @@ void LevelUpConfigRule::Describe(Fields& fields) {
 }
 
 void LevelUpConfigRule::ApplyRule(const ScenarioRuleContext& context) {
-    const HeroData& hero = *Start().Hero();
+    const HeroData& hero = *context.Start.Hero();
     std::vector<AssetRef<AbilityData>> abilities = _config->SharedAbilities;
-    AddHeroPools(abilities, hero);
+    AddHeroPools(abilities, hero, context.Storage);
     context.Worlds.GameWorld().NewEntity().Set(
         HeroUpgradesConfigurationComponent{std::move(abilities), hero.HeroAbilitiesPool, _config->Artefacts, _config,
                                            _config->DefaultUpgradeOptionsCount});
 }
 
-void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData&) const {
+void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData&,
+                                            IStorageService& storage) const {
     const AssetRef<CharactersPool> heroes = Content::Load<CharactersPool>("heroes/registry/pool");
-    for (const std::string& heroId : StorageService::Instance().HeroesProvider().GetUnlockedHeroIds())
+    for (const std::string& heroId : storage.HeroesProvider().GetUnlockedHeroIds())
         if (const AssetRef<HeroData> unlocked = heroes->Find(heroId))
             abilities.insert(abilities.end(), unlocked->HeroAbilitiesPool.begin(), unlocked->HeroAbilitiesPool.end());
 }
 
-void StoryLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const {
+void StoryLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero,
+                                          IStorageService&) const {
     abilities.insert(abilities.end(), hero.HeroAbilitiesPool.begin(), hero.HeroAbilitiesPool.end());
 }
 

@@ -8,6 +8,7 @@
 namespace dravelund {
 
 class HeroData;
+class IStorageService;
 class PortalStageEvent;
 class RunWorlds;
 
@@ -23,25 +24,24 @@ public:
 
 protected:
     virtual void MarkNextStage(Entity marker) const = 0;
-    virtual void ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const = 0;
+    virtual void ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const = 0;
 
 private:
     AssetRef<PortalStageEvent> _portalStageEvent;
-    Template<GuiTimer> _timerPrefab;
 };
 
 // The portal leads to the artefact cards, and then to the next stage.
 class CarnageStageTransitionRule : public StageTransitionRule {
 protected:
     void MarkNextStage(Entity marker) const override;
-    void ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const override;
+    void ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const override;
 };
 
 // The portal leads straight to the next stage.
 class StoryStageTransitionRule : public StageTransitionRule {
 protected:
     void MarkNextStage(Entity marker) const override;
-    void ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const override;
+    void ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const override;
 };
 
 // What the hero's level-up offers are drawn from: the shared abilities and the config's artefacts, with the pools of
@@ -52,7 +52,8 @@ public:
     void ApplyRule(const ScenarioRuleContext& context) override;
 
 protected:
-    virtual void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const = 0;
+    virtual void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero,
+                              IStorageService& storage) const = 0;
 
 private:
     AssetRef<LevelUpConfig> _config;
@@ -61,13 +62,15 @@ private:
 // With every unlocked hero's pool.
 class CarnageLevelUpConfigRule : public LevelUpConfigRule {
 protected:
-    void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const override;
+    void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero,
+                      IStorageService& storage) const override;
 };
 
 // With the run hero's pool.
 class StoryLevelUpConfigRule : public LevelUpConfigRule {
 protected:
-    void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero) const override;
+    void AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero,
+                      IStorageService& storage) const override;
 };
 
 } // namespace dravelund

@@ -25,8 +25,8 @@
 namespace dravelund {
 namespace {
 
-void DimTo(float power, float seconds) {
-    if (BlackWhiteVfxController::Exists()) BlackWhiteVfxController::Instance().DimTo(power, seconds);
+void DimTo(const StageEventRun& run, float power, float seconds) {
+    if (run.Dimmer) run.Dimmer->DimTo(power, seconds);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void BossEvent::BossSpawnCallback(Entity boss) {
     _boss = boss;
     _bosses = {boss};
     if (!_useBlackAndWhiteEffect) return;
-    DimTo(0, 3);
+    DimTo(Run(), 0, 3);
     Track(boss);
 }
 
@@ -95,7 +95,7 @@ void BossEvent::BossDeathHandler(Entity boss) {
         spawns && !spawns->SpawnOnDeathEnemies.empty() && spawns->SpawnOnDeathEnemies.front().SpawnOnDeathEnemy &&
         spawns->SpawnOnDeathEnemies.front().SpawnOnDeathEnemy->ActorType == ActorType::Boss)
         return;
-    DimTo(1, 1);
+    DimTo(Run(), 1, 1);
 }
 
 void SkeletonBossEvent::Describe(Fields& fields) {
@@ -148,7 +148,7 @@ Routine SkeletonBossEvent::SpawnArena() {
     const auto keep = KeepAlive();
     while (!_boss.IsAlive())
         co_await WaitForSecondsRealtime(0.01);
-    _flashWallArena = Instantiator::Instance().Instantiate(
+    _flashWallArena = Run().Instantiator.Instantiate(
         Ref<FlashWallArena>(_arenaTemplate), Vec3{_boss.Get<PositionComponent>().Position(), 0}, Quat{1, 0, 0, 0});
     _flashWallArena->SetSettings(_arenaSettings);
     _flashWallArena->Appear(Run().Worlds.Hero());

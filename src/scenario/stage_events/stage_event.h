@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/owner.h"
+#include "engine/base/ref.h"
 #include "engine/content/asset.h"
 #include "scenario/scenario_components.h"
 
@@ -10,7 +11,12 @@
 
 namespace dravelund {
 
+class BlackWhiteVfxController;
 class CameraController;
+class IInstantiator;
+class IRunListener;
+class IRunStart;
+class IStorageService;
 class RunWorlds;
 class TimeTracker;
 
@@ -21,6 +27,13 @@ struct StageEventRun {
     const TimeTracker& Clock;
     const CameraController& Camera;
     Owner& Routines;
+    IRunStart& Start;
+    IRunListener& Listener;
+    IStorageService& Storage;
+    // Makes the copies of templates whose components come from the run's services.
+    const IInstantiator& Instantiator;
+    // Null in a scene without the effect.
+    Ref<BlackWhiteVfxController> Dimmer;
 };
 
 // Something that happens at a set time of a stage, beside its waves. Every start works on its own copy of the asset,

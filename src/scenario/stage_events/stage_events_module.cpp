@@ -3,12 +3,17 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
+#include "core/utils/instantiator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "gameplay/combat/run_components.h"
 #include "kit/camera/camera_controller.h"
+#include "kit/post_processing/screen_effects.h"
+#include "scenario/run_listener.h"
+#include "scenario/run_start.h"
 #include "scenario/stage_events/stage_event.h"
+#include "shell/storage/i_storage_service.h"
 
 namespace dravelund {
 namespace {
@@ -36,7 +41,15 @@ private:
 class HandleStartStageEventEventSystem : public System {
 public:
     void Init() override {
-        _run.emplace(Injected<RunWorlds>(), Injected<TimeTracker>(), Injected<CameraController>(), *this);
+        _run.emplace(StageEventRun{.Worlds = Injected<RunWorlds>(),
+                                   .Clock = Injected<TimeTracker>(),
+                                   .Camera = Injected<CameraController>(),
+                                   .Routines = *this,
+                                   .Start = Injected<IRunStart>(),
+                                   .Listener = Injected<IRunListener>(),
+                                   .Storage = Injected<IStorageService>(),
+                                   .Instantiator = Injected<IInstantiator>(),
+                                   .Dimmer = TryInjected<BlackWhiteVfxController>()});
     }
 
     void Run() override {

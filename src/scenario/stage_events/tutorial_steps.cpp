@@ -5,7 +5,6 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
-#include "core/utils/instantiator.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
@@ -22,10 +21,9 @@
 #include "scenario/run_start.h"
 #include "scenario/scenario_components.h"
 #include "scenario/waves/wave_components.h"
+#include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/records/user_records.h"
-#include "shell/storage/storage_service.h"
-#include "shell/widgets/gui_timer.h"
 
 #include <cmath>
 
@@ -51,10 +49,6 @@ void HoldStage(const RunWorlds& worlds, bool paused) {
     }
 }
 
-void SendStep(const char* stepName) {
-    Instantiator::Instance().Resolve<IRunListener>().TutorialStepReached(stepName);
-}
-
 bool UpgradeOffered(const RunWorlds& worlds) {
     return !Filter<GivePlayerNormalUpgradesEvent>(worlds.ScenarioWorld()).IsEmpty();
 }
@@ -74,11 +68,11 @@ void StartTutorialStepEvent::StartEvent() {
     HoldStage(Run().Worlds, true);
     if (const Entity hero = Run().Worlds.Hero(); hero.IsAlive()) hero.Get<TutorialTag>();
     StartNextStep();
-    SendStep(TutorialStepName);
+    Run().Listener.TutorialStepReached(TutorialStepName);
 }
 
 void TutorialMovementStepEvent::StartEvent() {
-    SendStep(TutorialStepName);
+    Run().Listener.TutorialStepReached(TutorialStepName);
     Run().Routines.StartRoutine(MoveLesson(KeepAlive(), this));
 }
 
@@ -97,7 +91,7 @@ void TutorialDashStepEvent::Describe(Fields& fields) {
 }
 
 void TutorialDashStepEvent::StartEvent() {
-    SendStep(TutorialStepName);
+    Run().Listener.TutorialStepReached(TutorialStepName);
     if (const Entity hero = Run().Worlds.Hero(); hero.IsAlive())
         _dashAbility->SetupDashAbility(hero, DashChargesHeight);
     InputService::SwipePerformedEvent().Subscribe(&_swipeSubscription, [this] { HandleSwipePerformed(); });
@@ -123,7 +117,7 @@ void SpawnExperienceStepEvent::Describe(Fields& fields) {
 }
 
 void SpawnExperienceStepEvent::StartEvent() {
-    SendStep(TutorialStepName);
+    Run().Listener.TutorialStepReached(TutorialStepName);
     const Entity hero = Run().Worlds.Hero();
     if (hero.IsAlive()) {
         const Vec2 at = hero.Get<PositionComponent>().Position();
@@ -160,7 +154,6 @@ void SpawnExperienceStepEvent::UpdateEvent() {
 void UpgradeTutorialStepEvent::Describe(Fields& fields) {
     TutorialStepEvent::Describe(fields);
     fields("firstAbility", _firstAbility).Required();
-    fields("timerPrefab", _timerPrefab).Required();
 }
 
 void UpgradeTutorialStepEvent::StartEvent() {
@@ -175,7 +168,7 @@ void UpgradeTutorialStepEvent::StartEvent() {
 void UpgradeTutorialStepEvent::UpdateEvent() {
     if (_didCompleteTutorial || !UpgradeOffered(Run().Worlds)) return;
     _didCompleteTutorial = true;
-    SendStep(TutorialStepName);
+    Run().Listener.TutorialStepReached(TutorialStepName);
 }
 
 void UpgradeTutorialStepEvent::StopEvent() {
@@ -183,7 +176,7 @@ void UpgradeTutorialStepEvent::StopEvent() {
     const RunWorlds& worlds = Run().Worlds;
     const Filter<WavesDataComponent> waves(worlds.ScenarioWorld());
     const int portalTime = waves.IsEmpty() ? 0 : static_cast<int>(waves.First().get<1>().Duration);
-    Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), {_timerPrefab, portalTime});
+    Globals<ShowRunClockEvent>::PublishDelayed(worlds.GuiWorld(), {RunClock::Countdown, portalTime});
     Run().Routines.StartRoutine(RestorePool(worlds, _abilitiesPool));
 }
 
@@ -199,10 +192,10 @@ void FinishTutorialStepEvent::Describe(Fields& fields) {
 }
 
 void FinishTutorialStepEvent::StartEvent() {
-    SendStep(TutorialStepName);
+    Run().Listener.TutorialStepReached(TutorialStepName);
     HoldStage(Run().Worlds, false);
-    StorageService::Instance().User().Data().TutorialProgressionData.DidFinishTutorialGame = true;
-    Instantiator::Instance().Resolve<IRunStart>().SetHero(*_startCharacter);
+    Run().Storage.User().Data().TutorialProgressionData.DidFinishTutorialGame = true;
+    Run().Start.SetHero(*_startCharacter);
     Globals<ShowPauseButtonEvent>::Publish(Run().Worlds.GuiWorld());
 }
 

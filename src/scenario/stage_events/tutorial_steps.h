@@ -12,7 +12,6 @@ namespace dravelund {
 class AbilityData;
 class DashAbilityConfig;
 class DropData;
-class GuiTimer;
 class HeroData;
 class RunWorlds;
 
@@ -96,7 +95,6 @@ private:
     static Routine RestorePool(const RunWorlds& worlds, std::vector<AssetRef<AbilityData>> pool);
 
     AssetRef<AbilityData> _firstAbility;
-    Template<GuiTimer> _timerPrefab;
     std::vector<AssetRef<AbilityData>> _abilitiesPool;
 };
 

@@ -1,6 +1,5 @@
 #include "scenario/waves/wave_parts.h"
 
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "core/utils/sampling.h"
@@ -21,7 +20,7 @@ constexpr float GroupSpread = 1.5f;
 } // namespace
 
 Vec2 WaveMoment::DrawPosition(WaveSpawnLogic logic) const {
-    const CameraController& camera = CameraController::Instance();
+    const CameraController& camera = *Camera;
     return logic == WaveSpawnLogic::Clockwise
                ? camera.GetRandomPositionOutsideOfScreenViewBySide(Side, MarginBeyondScreen, SpawnBandWidth)
                : camera.GetRandomPositionOutsideOfScreenView(MarginBeyondScreen, SpawnBandWidth);
@@ -72,7 +71,7 @@ void PeriodicWavePart::Reset() {
 
 void PeriodicWavePart::Step(const WaveMoment& moment) {
     const float target = moment.SpawnMultiplier * _targetCount;
-    float alive = CharacterCounter::Instance().CountOf(*EnemyData);
+    float alive = moment.Alive->CountOf(*EnemyData);
     if (target <= alive) return;
 
     if (moment.TryInvoke(_rateComponent)) {
@@ -90,13 +89,12 @@ void PeriodicWavePart::Step(const WaveMoment& moment) {
 int PeriodicWavePart::Request(float most, WaveSpawnLogic logic, const WaveMoment& moment) const {
     int count = 0;
     for (; count < most; ++count)
-        Globals<SpawnEnemyEvent>::Publish(WorldProvider::ScenarioWorld(),
-                                          {.EnemyData = EnemyData,
-                                           .Count = 1,
-                                           .SpawnPositions = {moment.DrawPosition(logic)},
-                                           .MaxHealthModifier = _maxHealthModifier,
-                                           .ForceModifier = _forceModifier,
-                                           .SpeedModifier = _speedModifier});
+        Globals<SpawnEnemyEvent>::Publish(*moment.Scenario, {.EnemyData = EnemyData,
+                                                             .Count = 1,
+                                                             .SpawnPositions = {moment.DrawPosition(logic)},
+                                                             .MaxHealthModifier = _maxHealthModifier,
+                                                             .ForceModifier = _forceModifier,
+                                                             .SpeedModifier = _speedModifier});
     return count;
 }
 

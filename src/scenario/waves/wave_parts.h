@@ -8,6 +8,7 @@
 
 namespace dravelund {
 
+class CharacterCounter;
 class EnemiesContainer;
 class EnemyData;
 
@@ -25,6 +26,11 @@ struct WaveMoment {
     float Now = 0;             // On the scenario's clock.
     float SpawnMultiplier = 1; // Scales both how many come and how often.
     CameraController::ScreenSide Side = CameraController::ScreenSide::Top;
+
+    // From the waves' system, for the whole stage.
+    const CameraController* Camera = nullptr;
+    const CharacterCounter* Alive = nullptr;
+    EcsWorld* Scenario = nullptr; // Where the requests for enemies go.
 };
 
 // One kind of enemy and the pattern in which it comes. Unlike other assets, a part counts its own progress.

@@ -6,6 +6,7 @@
 #include "core/utils/sampling.h"
 #include "engine/base/per_application.h"
 #include "gameplay/actors/actor_factory.h"
+#include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
@@ -30,6 +31,12 @@ constexpr int ScreenSides = 4;
 
 class WavesSystem : public System {
 public:
+    void Init() override {
+        _moment.Camera = &Injected<CameraController>();
+        _moment.Alive = &Injected<CharacterCounter>();
+        _moment.Scenario = &static_cast<EcsWorld&>(World());
+    }
+
     void Run() override {
         if (_scenarios.IsEmpty()) return;
         const auto [scenario, plan, timer] = _scenarios.First();

@@ -44,7 +44,7 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleHideDashTutorialAnimationEventSystem>(hud);
     systems.Add<HandleJoystickShowTutorAnimationEventSystem>(hud);
     systems.Add<HandleJoystickHideTutorAnimationEventSystem>(hud);
-    systems.Add<HandleInstantiateTimerEventSystem>(hud);
+    systems.Add<HandleShowRunClockEventSystem>(hud);
     systems.Add<HandleStartGiveDropChestEventSystem>(_resolver.Resolve<DropChestRewardViewModel>());
     systems.Add<HandleSetMovementJoystickThumbEventSystem>(hud);
     systems.Add<HandleShowHeartEventSystem>(_resolver.Resolve<GameViewService>(), _resolver.Resolve<HeartViewModel>(),
@@ -73,7 +73,7 @@ void GameUiModuleInjector::InjectEvents(SystemList& systems) const {
         .OneFrame<HideDashTutorialAnimationEvent>()
         .OneFrame<JoystickShowTutorAnimationEvent>()
         .OneFrame<JoystickHideTutorAnimationEvent>()
-        .OneFrame<InstantiateTimerEvent>()
+        .OneFrame<ShowRunClockEvent>()
         .OneFrame<StartGiveDropChestEvent>()
         .OneFrame<SetMovementJoystickThumbEvent>()
         .OneFrame<ShowStageCompletionMapEvent>()

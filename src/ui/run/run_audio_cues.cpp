@@ -1,5 +1,6 @@
 #include "ui/run/run_audio_cues.h"
 
+#include "core/ecs/world_provider.h"
 #include "engine/container/container.h"
 #include "gameplay/combat/health/run_end_prompt.h"
 #include "kit/audio/in_game_audio_controller.h"
@@ -23,7 +24,10 @@ void CueRunAudio(InGameAudioController& audio, Container& services) {
     gameEnd->TryAgainEvent.Subscribe(&audio, [&audio] { audio.FadeMusic(1, 1); });
     levelUp->OnShowRequestedEvent.Subscribe(&audio, &InGameAudioController::DuckForLevelUp);
     levelUp->OnHideRequestedEvent.Subscribe(&audio, [&audio] { audio.FadeMusic(1, 1); });
-    audio.StageTrack = [] { return StageMap() ? StageMap()->Music() : nullptr; };
+    audio.StageTrack = [] {
+        const AssetRef<MapData> map = StageMap(WorldProvider::Scenario());
+        return map ? map->Music() : nullptr;
+    };
     audio.TrackStartedEvent.Subscribe(
         &audio, [hud](const AssetRef<MusicClipSo>& track) { hud->ActiveMusicClip.SetValue(track); });
 }

@@ -70,7 +70,7 @@ event: {type: EventNotification, textKey: hud.toast.blood_moon, icon: art/icons/
         for (const std::shared_ptr<System>& system : _toAdd)
             systems.Add(system);
         systems.OneFrame<UpdateTimerEvent>()
-            .OneFrame<InstantiateTimerEvent>()
+            .OneFrame<ShowRunClockEvent>()
             .OneFrame<DisplayScenarioInformationEvent>()
             .OneFrame<ShowNotificationEvent>();
         systems.Init();
@@ -114,21 +114,21 @@ private:
 
 TEST_F(GuiWorld, TimersCountAgainstTheScenarioClockAndPulseOnlyInTheirLast29Seconds) {
     std::vector<Ref<GuiTimer>> timers;
-    Hud.OnInstantiateTimeEvent.Subscribe(
-        this, [&](Template<GuiTimer> timer) { return timers.emplace_back(Instantiate(timer, *Root)); });
-    Add(std::make_shared<HandleUpdateTimerEventSystem>());
-    Add(std::make_shared<HandleInstantiateTimerEventSystem>(Hud));
-    StartGui();
     const auto countdown = LoadTemplate<GuiTimer>("ui/run/hud/timers/countdown");
+    Hud.OnInstantiateTimeEvent.Subscribe(this,
+                                         [&](RunClock) { return timers.emplace_back(Instantiate(countdown, *Root)); });
+    Add(std::make_shared<HandleUpdateTimerEventSystem>());
+    Add(std::make_shared<HandleShowRunClockEventSystem>(Hud));
+    StartGui();
 
     // Two in one update make one timer, from the first.
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 30});
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 45});
+    Globals<ShowRunClockEvent>::Publish(*Gui, {RunClock::Countdown, 30});
+    Globals<ShowRunClockEvent>::Publish(*Gui, {RunClock::Countdown, 45});
     RunFrames();
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
+    Globals<ShowRunClockEvent>::Publish(*Gui, {RunClock::Countdown, 60});
     RunFrames();
     // A later countdown to a moment already counted down to is not shown twice.
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
+    Globals<ShowRunClockEvent>::Publish(*Gui, {RunClock::Countdown, 60});
     RunFrames();
     ASSERT_EQ(timers.size(), 2u);
     const auto text = [](const Ref<GuiTimer>& timer) -> Label& {

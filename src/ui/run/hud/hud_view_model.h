@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/gui_events.h"
 #include "core/utils/observable.h"
 #include "engine/base/event.h"
 #include "engine/content/asset.h"
@@ -66,7 +67,7 @@ public:
     void JoystickShowTutorAnimation() { OnJoystickShowTutorAnimationEvent.Raise(); }
     void JoystickHideTutorAnimation() { OnJoystickHideTutorAnimationEvent.Raise(); }
     // Null when nothing makes timers.
-    Ref<GuiTimer> InstantiateTimer(Template<GuiTimer> timerPrefab);
+    Ref<GuiTimer> InstantiateTimer(RunClock clock);
     void ForceHidePauseButton() { OnForceHdePauseButtonEvent.Raise(); }
     void ShowPauseButton() { OnShowPauseButtonEvent.Raise(); }
     void ShowExperienceAndInventoryPanel() { ShowExperienceAndInventoryPanelEvent.Raise(); }
@@ -97,7 +98,7 @@ public:
     Event<> OnHideDashTutorialAnimation;
     Event<> OnJoystickShowTutorAnimationEvent;
     Event<> OnJoystickHideTutorAnimationEvent;
-    Request<Ref<GuiTimer>, Template<GuiTimer>> OnInstantiateTimeEvent;
+    Request<Ref<GuiTimer>, RunClock> OnInstantiateTimeEvent;
     Event<> OnForceHdePauseButtonEvent;
     Event<> OnShowPauseButtonEvent;
     Event<> OnPauseRequestedEvent;

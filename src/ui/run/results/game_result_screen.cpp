@@ -1,5 +1,6 @@
 #include "ui/run/results/game_result_screen.h"
 
+#include "core/ecs/world_provider.h"
 #include "engine/scene/template.h"
 #include "ledger/statistics/game_stats_collector.h"
 #include "meta/hero/mind_service.h"
@@ -15,7 +16,8 @@ namespace dravelund {
 
 void GameResultScreenViewModel::Show() {
     GameStats = GameStatsCollector::GameStats();
-    const AssetRef<RunScenario> scenario = StageScenario() ? StageScenario() : GameStartupService.RunScenario();
+    AssetRef<RunScenario> scenario = StageScenario(WorldProvider::Scenario());
+    if (!scenario) scenario = GameStartupService.RunScenario();
     StagesCount = scenario ? scenario->StagesCount : 0;
     OnShowRequestedEvent.Raise();
 }

@@ -153,8 +153,8 @@ public:
     void Run() override;
 };
 
-// First: a timer in the HUD, driven by the scenario clock from then on.
-class HandleInstantiateTimerEventSystem : public HudEventSystem<InstantiateTimerEvent> {
+// First: a clock in the HUD, driven by the scenario clock from then on.
+class HandleShowRunClockEventSystem : public HudEventSystem<ShowRunClockEvent> {
 public:
     using HudEventSystem::HudEventSystem;
     void Run() override;
