@@ -336,6 +336,12 @@ void SoulLevelStatsPanel::Describe(Fields& fields) {
     fields.Operation("Close", [this] { Close(); });
 }
 
+const StatUpgradeData* SoulLevelStatsPanel::Find(const StatUpgradesPack& pack, StatEnum type) {
+    for (const AssetRef<StatUpgradeData>& stat : pack.StatUpgrades)
+        if (stat && stat->Type == type) return stat.Get();
+    return nullptr;
+}
+
 void SoulLevelStatsPanel::Inject(Container& services) {
     services.Inject(_storage, _pack);
 }
@@ -344,10 +350,8 @@ void SoulLevelStatsPanel::Open() const {
     _popupPanelView->Open();
     StatUpgradeLevelsProvider& levels = _storage->StatUpgradeLevels();
     _soulLevelLabel->SetText(ToText(levels.UpgradesCount()));
-    for (const auto& [type, element] : _stats) {
-        const auto stat = std::ranges::find_if(_pack->StatUpgrades, [type](const auto& s) { return s->Type == type; });
-        if (stat != _pack->StatUpgrades.end()) element->Setup(levels, **stat);
-    }
+    for (const auto& [type, element] : _stats)
+        if (const StatUpgradeData* stat = Find(*_pack, type)) element->Setup(levels, *stat);
 }
 
 void SoulLevelStatsPanel::Close() const {

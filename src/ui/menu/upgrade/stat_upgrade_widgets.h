@@ -165,6 +165,8 @@ public:
     void Close() const;
 
 private:
+    static const StatUpgradeData* Find(const StatUpgradesPack& pack, StatEnum type);
+
     Ref<PopupPanelView> _popupPanelView;
     SerializedDictionary<StatEnum, Ref<SoulLevelStatElementView>> _stats;
     Ref<engine::Label> _soulLevelLabel;
