@@ -19,6 +19,7 @@
 #include "scenario/run_start.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 
 namespace dravelund {
 namespace {
@@ -28,24 +29,25 @@ constexpr double SecondsBeforeFirstOffer = 3;
 constexpr float BoughtDashCooldownFactor = 0.75f;
 
 template <class Stat>
-void Raise(Entity hero, const StatUpgradeData& upgrade) {
-    GenericStatModifier<Stat>(upgrade.CurrentLevelValue(), upgrade.StackingMethod).Apply(hero);
+void Raise(Entity hero, const StatUpgradeData& upgrade, float value) {
+    GenericStatModifier<Stat>(value, upgrade.StackingMethod).Apply(hero);
 }
 
-void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade) {
+void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels) {
+    const float value = upgrade.CurrentLevelValue(levels);
     switch (upgrade.Type) {
-    case StatEnum::Cooldown: return Raise<CooldownComponent>(hero, upgrade);
-    case StatEnum::CriticalHitChance: return Raise<CriticalHitChanceComponent>(hero, upgrade);
-    case StatEnum::ExperienceGain: return Raise<ExperienceGainComponent>(hero, upgrade);
-    case StatEnum::Force: return Raise<ForceComponent>(hero, upgrade);
-    case StatEnum::MaxHealth: return Raise<MaxHealthComponent>(hero, upgrade);
-    case StatEnum::PickUpRange: return Raise<PickUpRangeComponent>(hero, upgrade);
-    case StatEnum::ProjectileCount: return Raise<ProjectileCountComponent>(hero, upgrade);
-    case StatEnum::RegenerationModifier: return Raise<RegenerationComponent>(hero, upgrade);
-    case StatEnum::SpeedModifier: return Raise<SpeedComponent>(hero, upgrade);
-    case StatEnum::VampirismModifier: return Raise<VampirismComponent>(hero, upgrade);
-    case StatEnum::CoinGain: return Raise<CoinsGainComponent>(hero, upgrade);
-    case StatEnum::AdditionalAbilities: return Raise<AdditionalAbilitiesComponent>(hero, upgrade);
+    case StatEnum::Cooldown: return Raise<CooldownComponent>(hero, upgrade, value);
+    case StatEnum::CriticalHitChance: return Raise<CriticalHitChanceComponent>(hero, upgrade, value);
+    case StatEnum::ExperienceGain: return Raise<ExperienceGainComponent>(hero, upgrade, value);
+    case StatEnum::Force: return Raise<ForceComponent>(hero, upgrade, value);
+    case StatEnum::MaxHealth: return Raise<MaxHealthComponent>(hero, upgrade, value);
+    case StatEnum::PickUpRange: return Raise<PickUpRangeComponent>(hero, upgrade, value);
+    case StatEnum::ProjectileCount: return Raise<ProjectileCountComponent>(hero, upgrade, value);
+    case StatEnum::RegenerationModifier: return Raise<RegenerationComponent>(hero, upgrade, value);
+    case StatEnum::SpeedModifier: return Raise<SpeedComponent>(hero, upgrade, value);
+    case StatEnum::VampirismModifier: return Raise<VampirismComponent>(hero, upgrade, value);
+    case StatEnum::CoinGain: return Raise<CoinsGainComponent>(hero, upgrade, value);
+    case StatEnum::AdditionalAbilities: return Raise<AdditionalAbilitiesComponent>(hero, upgrade, value);
     }
     throw Error("The stat {0} is out of range", static_cast<int>(upgrade.Type));
 }
@@ -87,9 +89,10 @@ void HandleSpawnHeroEventSystem::Run() {
     // Gifts that wait for the hero's offers run their routines on this system.
     const HeroGiftRun gifts{.StageIndex = _tracker->GameProgression.GetStageIndex(), .Routines = *this};
     _start.ApplyMind(hero, gifts);
-    ApplyBoughtUpgrades(hero, Injected<IStorageService>().PurchasableUpgrades(), gifts);
+    auto& storage = Injected<IStorageService>();
+    ApplyBoughtUpgrades(hero, storage.PurchasableUpgrades(), gifts);
     for (const auto upgrade : _start.StatUpgradesPack().StatUpgrades)
-        ApplySoulUpgrade(hero, *upgrade);
+        ApplySoulUpgrade(hero, *upgrade, storage.StatUpgradeLevels());
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
     _tracker->GameProgression.LoadState(hero, _worlds->GuiWorld(), Injected<TimeTracker>().TotalTime());
     ApplyPickUpRangeLevels(hero);

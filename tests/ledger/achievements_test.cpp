@@ -102,6 +102,7 @@ bestiary: {type: KillAllEnemiesAchievementData, targetEnemies: [stage/post, stag
     static void Tell(auto event) { Globals<decltype(event)>::Publish(WorldProvider::ScenarioWorld(), event); }
 
     static GameProgressionData& Progression() { return GameProgressionTracker::Instance().GameProgression; }
+    static AchievementRecords Records() { return AchievementRecordsOf(StorageService::Instance()); }
     static const CompleteStageAchievementData& Stages() {
         return *Content::Load<CompleteStageAchievementData>("goals/stages");
     }
@@ -141,7 +142,7 @@ TEST_F(Achievements, AStageCountsOnceAndOnlyOneBeyondTheDeepestReached) {
     Tell(CompleteStageAchievementEvent());
     Tell(CompleteStageAchievementEvent());
     RunFrames(2);
-    EXPECT_EQ(Stages().Progress(), 1);
+    EXPECT_EQ(Stages().Progress(Records()), 1);
     Progression().SetStageIndex(0);
 
     GoToNextStage();
@@ -149,13 +150,13 @@ TEST_F(Achievements, AStageCountsOnceAndOnlyOneBeyondTheDeepestReached) {
     RunFrames(2);
     Tell(CompleteStageAchievementEvent());
     RunFrames(2);
-    EXPECT_EQ(Stages().Progress(), 2);
+    EXPECT_EQ(Stages().Progress(Records()), 2);
     EXPECT_THAT(Told(), ElementsAre("stage: achievement.soul.50", "stage: achievement.soul.90"));
 
     StartStage();
     Tell(CompleteStageAchievementEvent());
     RunFrames(2);
-    EXPECT_EQ(Stages().Progress(), 2) << "the first stage again counts for nothing";
+    EXPECT_EQ(Stages().Progress(Records()), 2) << "the first stage again counts for nothing";
     EXPECT_THAT(Told(), IsEmpty()) << "a new run has a record of its own";
 }
 
@@ -183,7 +184,7 @@ TEST_F(Achievements, ATryRunTracksNothingAndOffersNoLevelUp) {
 
     KillAll({"post", "post", "stake"});
     EXPECT_THAT(Told(), IsEmpty());
-    EXPECT_EQ(Content::Load<KillAnyEnemyAchievementData>("goals/kills")->Progress(), 0);
+    EXPECT_EQ(Content::Load<KillAnyEnemyAchievementData>("goals/kills")->Progress(Records()), 0);
 
     Hero().Set(LevelUpConfigurationComponent{.LevelUpConfig = Content::Load<LevelUpConfig>("scenarios/level_up"),
                                              .LevelUpOptionsCount = 3});
@@ -206,7 +207,7 @@ TEST_F(Achievements, AClaimIsWrittenByTheMenuThatPaysIt) {
         return record.value().AchievementsData;
     };
     onDisk(); // what the menu saves as it opens
-    Content::Load<KillEnemyAchievementData>("goals/posts")->SetRewardReceived(2);
+    Content::Load<KillEnemyAchievementData>("goals/posts")->SetRewardReceived(Records(), 2);
     EXPECT_FALSE(*onDisk().KillEnemyAchievementsStorageData.Find("post")->Parts.Find(2)) << "the asset writes nothing";
 
     Resolve<AchievementsViewModel>().TakeEverything();

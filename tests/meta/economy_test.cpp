@@ -97,14 +97,15 @@ TEST_F(Economy, EnergyComesBackOneAtATimeUpToItsCap) {
 
 TEST_F(Economy, TheDropTableNeverGivesAMaxedStatWhileAnotherCanRise) {
     const auto& drops = Resolve<UpgradeDropData>();
-    StatUpgradeData& scripted = drops.GetUpgradeData(0);
-    scripted.SetCurrentLevel(scripted.MaxLevel);
-    for (int bought = 0; drops.HasUpgrade(); ++bought) {
-        StatUpgradeData& stat = drops.GetUpgradeData(bought);
-        stat.SetCurrentLevel(stat.GetCurrentLevel() + 1);
+    StatUpgradeLevelsProvider& levels = StorageService::Instance().StatUpgradeLevels();
+    StatUpgradeData& scripted = drops.GetUpgradeData(levels, 0);
+    scripted.SetCurrentLevel(levels, scripted.MaxLevel);
+    for (int bought = 0; drops.HasUpgrade(levels); ++bought) {
+        StatUpgradeData& stat = drops.GetUpgradeData(levels, bought);
+        stat.SetCurrentLevel(levels, stat.GetCurrentLevel(levels) + 1);
     }
-    drops.GetUpgradeData(500);
-    EXPECT_FALSE(drops.HasUpgrade()) << "asking lowered a level";
+    drops.GetUpgradeData(levels, 500);
+    EXPECT_FALSE(drops.HasUpgrade(levels)) << "asking lowered a level";
 
     auto& roulette = Resolve<IRouletteService>();
     for (int spin = 0; spin < 60; ++spin) {
@@ -154,24 +155,25 @@ wheel:
 
 TEST_F(Economy, AnAchievementsPartIsPaidOnceEvenAboveAnUnclaimedOne) {
     const auto kills = [] { return Content::Load<KillAnyEnemyAchievementData>("achievements/general/kills"); };
-    while (kills()->Progress() < 2500)
-        kills()->AddProgress();
-    kills()->SetRewardReceived(2500);
-    EXPECT_EQ(kills()->GetAllAvailableRewards().size(), 1u);
-    kills()->ReceiveAllAvailableRewards();
+    const auto records = [] { return AchievementRecordsOf(StorageService::Instance()); };
+    while (kills()->Progress(records()) < 2500)
+        kills()->AddProgress(records());
+    kills()->SetRewardReceived(records(), 2500);
+    EXPECT_EQ(kills()->GetAllAvailableRewards(records()).size(), 1u);
+    kills()->ReceiveAllAvailableRewards(records());
     StorageService::Instance().SaveAll(); // as the menu that pays it does
     Relaunch();
-    kills()->ReceiveAllAvailableRewards();
+    kills()->ReceiveAllAvailableRewards(records());
     EXPECT_EQ(Gold(), 150);
-    EXPECT_FALSE(kills()->HasReward() || kills()->IsComplete());
+    EXPECT_FALSE(kills()->HasReward(records()) || kills()->IsComplete(records()));
 
     auto& bestiary = *Content::Load<KillAllEnemiesAchievementData>("achievements/general/bestiary");
     bestiary.TargetEnemies.pop_back();
     for (const auto enemy : bestiary.TargetEnemies)
-        bestiary.AddProgress(enemy->CharacterId);
-    bestiary.ReceiveAllAvailableRewards();
-    bestiary.ReceiveAllAvailableRewards();
-    EXPECT_TRUE(bestiary.IsComplete());
+        bestiary.AddProgress(records(), enemy->CharacterId);
+    bestiary.ReceiveAllAvailableRewards(records());
+    bestiary.ReceiveAllAvailableRewards(records());
+    EXPECT_TRUE(bestiary.IsComplete(records()));
     EXPECT_EQ(Purse().Keys().Value(), 20);
 }
 

@@ -76,8 +76,8 @@ protected:
     }
 
     void Raise() {
-        StatUpgradeData& stat = Resolve<UpgradeDropData>().GetUpgradeData(Levels().UpgradesCount());
-        stat.SetCurrentLevel(stat.GetCurrentLevel() + 1);
+        StatUpgradeData& stat = Resolve<UpgradeDropData>().GetUpgradeData(Levels(), Levels().UpgradesCount());
+        stat.SetCurrentLevel(Levels(), stat.GetCurrentLevel(Levels()) + 1);
         ++Raised;
     }
 
@@ -87,7 +87,7 @@ protected:
         const HeroData& hero = *Resolve<IGameStartupService>().Hero();
         const int price = souls.GetUpgradeCost();
         ASSERT_EQ(price, Resolve<StatUpgradeCostData>().GetUpgradeCost(Upgrades));
-        if (!souls.IsUpgradeAvailableAndAffordable(hero) || !Resolve<UpgradeDropData>().HasUpgrade()) {
+        if (!souls.IsUpgradeAvailableAndAffordable(hero) || !Resolve<UpgradeDropData>().HasUpgrade(Levels())) {
             EXPECT_TRUE(!souls.IsUpgradeAvailable(hero) || Money[CurrencyEnum::Gold] < price);
             return;
         }
@@ -170,21 +170,22 @@ protected:
     // What a run would report, and save at its end.
     void Kill() {
         for (int kills = Dice.Range(20, 400); kills > 0; --kills)
-            Achievements().KillAnyEnemyAchievement->AddProgress();
+            Achievements().KillAnyEnemyAchievement->AddProgress(Records());
         StorageService::Instance().SaveAll();
     }
 
     void Honour() {
         const auto& achievements = Achievements().BaseAchievements;
+        const AchievementRecords records = Records();
         for (int idx = 0; idx < std::ssize(achievements); ++idx) {
             BaseAchievementData& achievement = *achievements[idx];
-            if (!achievement.HasReward()) continue;
-            for (const auto reward : achievement.GetAllAvailableRewards()) {
+            if (!achievement.HasReward(records)) continue;
+            for (const auto reward : achievement.GetAllAvailableRewards(records)) {
                 Money[reward->Currency] += reward->Value;
                 ++Honoured[idx];
             }
-            achievement.ReceiveAllAvailableRewards();
-            EXPECT_FALSE(achievement.HasReward());
+            achievement.ReceiveAllAvailableRewards(records);
+            EXPECT_FALSE(achievement.HasReward(records));
         }
         StorageService::Instance().SaveAll(); // as the menu that pays them does
     }
@@ -292,10 +293,11 @@ protected:
         const auto* steps = dynamic_cast<const ThresholdAchievementData*>(&achievement);
         if (!steps) return 1;
         return static_cast<int>(std::ranges::count_if(
-            steps->Parts, [&](const auto& part) { return part.first <= achievement.Progress(); }));
+            steps->Parts, [&](const auto& part) { return part.first <= achievement.Progress(Records()); }));
     }
 
     static StatUpgradeLevelsProvider& Levels() { return StorageService::Instance().StatUpgradeLevels(); }
+    static AchievementRecords Records() { return AchievementRecordsOf(StorageService::Instance()); }
     static const AchievementsSo& Achievements() { return *Content::Load<AchievementsSo>("achievements/registry"); }
 
     RandomGenerator Dice{7};

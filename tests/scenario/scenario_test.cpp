@@ -25,6 +25,8 @@
 #include "scenario/scenario_components.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/stage_event.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "support/stage_test.h"
 
 namespace dravelund {
@@ -75,7 +77,7 @@ TEST_F(Stage, ThePlansEventsWaitForTheirWholeSecond) {
 TEST_F(Stage, TheHeroArrivesWithTheSoulsUpgradesAndOnlyTheDescentHasHeat) {
     Launch();
     const StatUpgradeData& health = *Content::Load<StatUpgradeData>("soul/stats/maxHealth");
-    health.SetCurrentLevel(3);
+    health.SetCurrentLevel(Resolve<IStorageService>().StatUpgradeLevels(), 3);
     const HeatConfiguration heat({{Content::Load<HeatCondition>("descent/heat/health"), 2}}, 10);
     Resolve<IGameStartupService>().SetHeatConfiguration(heat);
 

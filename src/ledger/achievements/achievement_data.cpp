@@ -4,23 +4,23 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/character_data.h"
 #include "shell/storage/clamped_sum.h"
+#include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/achievements_provider.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
-#include "shell/storage/storage_service.h"
 #include "shell/storage/wallet/gameplay_reward_item.h"
 
 namespace dravelund {
 namespace {
-
-AchievementsData& Saved() {
-    return StorageService::Instance().Achievements().Data();
-}
 
 void CountOne(int& counter) {
     counter = ClampedSum(counter, 1);
 }
 
 } // namespace
+
+AchievementRecords AchievementRecordsOf(IStorageService& save) {
+    return {save.Achievements().Data(), save.StatUpgradeLevels()};
+}
 
 void AchievementPartData::Describe(Fields& fields) {
     fields("reward", Reward).Required();
@@ -31,34 +31,34 @@ void ThresholdAchievementData::Describe(Fields& fields) {
     fields("parts", Parts).NotEmpty();
 }
 
-bool ThresholdAchievementData::IsComplete() const {
+bool ThresholdAchievementData::IsComplete(AchievementRecords records) const {
     for (const auto& [key, part] : Parts)
-        if (Progress() < key || !IsReceived(key)) return false;
+        if (Progress(records) < key || !IsReceived(records, key)) return false;
     return true;
 }
 
-BaseAchievementData::Rewards ThresholdAchievementData::GetAllAvailableRewards() const {
+BaseAchievementData::Rewards ThresholdAchievementData::GetAllAvailableRewards(AchievementRecords records) const {
     Rewards rewards;
-    for (const int key : ClaimableKeys())
+    for (const int key : ClaimableKeys(records))
         rewards.push_back(Parts.At(key).Reward);
     return rewards;
 }
 
-void ThresholdAchievementData::ReceiveAllAvailableRewards() {
-    for (const int key : ClaimableKeys()) {
+void ThresholdAchievementData::ReceiveAllAvailableRewards(AchievementRecords records) {
+    for (const int key : ClaimableKeys(records)) {
         Parts.At(key).Reward->Get();
-        SetRewardReceived(key);
+        SetRewardReceived(records, key);
     }
 }
 
-int ThresholdAchievementData::GetActiveAchievementPartKey() const {
+int ThresholdAchievementData::GetActiveAchievementPartKey(AchievementRecords records) const {
     for (const auto& [key, part] : Parts)
-        if (Progress() < key || !IsReceived(key)) return key;
-    return Progress();
+        if (Progress(records) < key || !IsReceived(records, key)) return key;
+    return Progress(records);
 }
 
-void ThresholdAchievementData::SetRewardReceived(int achievementPartKey) {
-    Received()[achievementPartKey] = true;
+void ThresholdAchievementData::SetRewardReceived(AchievementRecords records, int achievementPartKey) {
+    Received(records)[achievementPartKey] = true;
 }
 
 int ThresholdAchievementData::NextTarget(int progress) const {
@@ -67,8 +67,8 @@ int ThresholdAchievementData::NextTarget(int progress) const {
     return LastKey() + 1;
 }
 
-bool ThresholdAchievementData::IsReceived(int key) const {
-    const bool* received = Received().Find(key);
+bool ThresholdAchievementData::IsReceived(AchievementRecords records, int key) const {
+    const bool* received = Received(records).Find(key);
     return received && *received;
 }
 
@@ -76,35 +76,31 @@ int ThresholdAchievementData::LastKey() const {
     return Parts.empty() ? 0 : std::prev(Parts.end())->first;
 }
 
-std::vector<int> ThresholdAchievementData::ClaimableKeys() const {
+std::vector<int> ThresholdAchievementData::ClaimableKeys(AchievementRecords records) const {
     std::vector<int> keys;
-    for (const int first = GetActiveAchievementPartKey(); const auto& [key, part] : Parts)
-        if (key >= first && key <= Progress() && !IsReceived(key)) keys.push_back(key);
+    for (const int first = GetActiveAchievementPartKey(records); const auto& [key, part] : Parts)
+        if (key >= first && key <= Progress(records) && !IsReceived(records, key)) keys.push_back(key);
     return keys;
 }
 
-int KillAnyEnemyAchievementData::Progress() const {
-    return Saved().KillAnyEnemyAchievementStorageData.KilledEnemiesCount;
+int KillAnyEnemyAchievementData::Progress(AchievementRecords records) const {
+    return records.Achievements.KillAnyEnemyAchievementStorageData.KilledEnemiesCount;
 }
 
-void KillAnyEnemyAchievementData::AddProgress() {
-    CountOne(Saved().KillAnyEnemyAchievementStorageData.KilledEnemiesCount);
+void KillAnyEnemyAchievementData::AddProgress(AchievementRecords records) {
+    CountOne(records.Achievements.KillAnyEnemyAchievementStorageData.KilledEnemiesCount);
 }
 
-ReceivedParts& KillAnyEnemyAchievementData::Received() const {
-    return Saved().KillAnyEnemyAchievementStorageData.Parts;
+ReceivedParts& KillAnyEnemyAchievementData::Received(AchievementRecords records) const {
+    return records.Achievements.KillAnyEnemyAchievementStorageData.Parts;
 }
 
-void MetaUpgradeAchievementData::OnLoaded() {
-    if (StorageService::Exists()) _upgradeNum = Progress();
+int MetaUpgradeAchievementData::Progress(AchievementRecords records) const {
+    return records.Levels.UpgradesCount();
 }
 
-int MetaUpgradeAchievementData::Progress() const {
-    return StorageService::Instance().StatUpgradeLevels().UpgradesCount();
-}
-
-ReceivedParts& MetaUpgradeAchievementData::Received() const {
-    return Saved().MetaUpgradeAchievementStorageData.Parts;
+ReceivedParts& MetaUpgradeAchievementData::Received(AchievementRecords records) const {
+    return records.Achievements.MetaUpgradeAchievementStorageData.Parts;
 }
 
 void KillEnemyAchievementData::Describe(Fields& fields) {
@@ -117,12 +113,12 @@ const std::string& KillEnemyAchievementData::EnemyId() const {
     return _targetEnemy->CharacterId;
 }
 
-void KillEnemyAchievementData::AddProgress() {
-    CountOne(Record().KilledEnemiesCount);
+void KillEnemyAchievementData::AddProgress(AchievementRecords records) {
+    CountOne(Record(records).KilledEnemiesCount);
 }
 
-KillEnemyAchievementStorageData& KillEnemyAchievementData::Record() const {
-    return Saved().KillEnemyAchievementsStorageData[EnemyId()];
+KillEnemyAchievementStorageData& KillEnemyAchievementData::Record(AchievementRecords records) const {
+    return records.Achievements.KillEnemyAchievementsStorageData[EnemyId()];
 }
 
 void HeroAchievementData::Describe(Fields& fields) {
@@ -134,16 +130,16 @@ const std::string& HeroAchievementData::HeroId() const {
     return _targetHero->CharacterId;
 }
 
-void CompleteStageAchievementData::AddProgress() {
-    CountOne(Record().StageIndex);
+void CompleteStageAchievementData::AddProgress(AchievementRecords records) {
+    CountOne(Record(records).StageIndex);
 }
 
-CompleteStageAchievementsStorageData& CompleteStageAchievementData::Record() const {
-    return Saved().CompleteStageAchievementsStorageData[HeroId()];
+CompleteStageAchievementsStorageData& CompleteStageAchievementData::Record(AchievementRecords records) const {
+    return records.Achievements.CompleteStageAchievementsStorageData[HeroId()];
 }
 
-HeroLevelAchievementStorageData& HeroLevelAchievementData::Record() const {
-    return Saved().HeroLevelAchievementsStorageData[HeroId()];
+HeroLevelAchievementStorageData& HeroLevelAchievementData::Record(AchievementRecords records) const {
+    return records.Achievements.HeroLevelAchievementsStorageData[HeroId()];
 }
 
 void SingleGoalAchievementData::Describe(Fields& fields) {
@@ -151,14 +147,14 @@ void SingleGoalAchievementData::Describe(Fields& fields) {
     fields("description", Description);
 }
 
-void SingleGoalAchievementData::ReceiveAllAvailableRewards() {
-    if (!HasReward()) return;
+void SingleGoalAchievementData::ReceiveAllAvailableRewards(AchievementRecords records) {
+    if (!HasReward(records)) return;
     Reward->Get();
-    SetRewardReceived();
+    SetRewardReceived(records);
 }
 
-void SingleGoalAchievementData::SetRewardReceived() {
-    IsRewardReceived() = true;
+void SingleGoalAchievementData::SetRewardReceived(AchievementRecords records) {
+    IsRewardReceived(records) = true;
 }
 
 void AbilityLevelAchievementData::Describe(Fields& fields) {
@@ -174,8 +170,8 @@ int AbilityLevelAchievementData::MaxLevel() const {
     return _ability->ItemDescription().MaxLevel;
 }
 
-AbilityLevelAchievementStorageData& AbilityLevelAchievementData::Record() const {
-    return Saved().AbilityLevelAchievementsStorageData[AbilityId()];
+AbilityLevelAchievementStorageData& AbilityLevelAchievementData::Record(AchievementRecords records) const {
+    return records.Achievements.AbilityLevelAchievementsStorageData[AbilityId()];
 }
 
 void KillAllEnemiesAchievementData::Describe(Fields& fields) {
@@ -183,13 +179,14 @@ void KillAllEnemiesAchievementData::Describe(Fields& fields) {
     fields("targetEnemies", TargetEnemies).NotEmpty();
 }
 
-void KillAllEnemiesAchievementData::AddProgress(const std::string& enemyId) {
-    if (const bool* killed = Record().KilledEnemyDictionary.Find(enemyId); killed && !*killed)
-        Record().AddProgress(enemyId);
+void KillAllEnemiesAchievementData::AddProgress(AchievementRecords records, const std::string& enemyId) {
+    KillAllEnemiesAchievementStorageData& record = Record(records);
+    if (const bool* killed = record.KilledEnemyDictionary.Find(enemyId); killed && !*killed)
+        record.AddProgress(enemyId);
 }
 
-KillAllEnemiesAchievementStorageData& KillAllEnemiesAchievementData::Record() {
-    return Saved().KillAllEnemiesAchievementStorageData;
+KillAllEnemiesAchievementStorageData& KillAllEnemiesAchievementData::Record(AchievementRecords records) {
+    return records.Achievements.KillAllEnemiesAchievementStorageData;
 }
 
 void UpgradeAllAbilitiesAchievementData::Describe(Fields& fields) {
@@ -197,12 +194,12 @@ void UpgradeAllAbilitiesAchievementData::Describe(Fields& fields) {
     fields("abilities", Abilities).NotEmpty();
 }
 
-void UpgradeAllAbilitiesAchievementData::AddProgress(const AbilityData& abilityData) {
-    if (abilityData.Level == abilityData.ItemDescription().MaxLevel) Record().AddProgress(abilityData.AbilityId);
+void UpgradeAllAbilitiesAchievementData::AddProgress(AchievementRecords records, const AbilityData& abilityData) {
+    if (abilityData.Level == abilityData.ItemDescription().MaxLevel) Record(records).AddProgress(abilityData.AbilityId);
 }
 
-UpgradeAllAbilitiesAchievementStorageData& UpgradeAllAbilitiesAchievementData::Record() {
-    return Saved().UpgradeAllAbilitiesAchievementStorageData;
+UpgradeAllAbilitiesAchievementStorageData& UpgradeAllAbilitiesAchievementData::Record(AchievementRecords records) {
+    return records.Achievements.UpgradeAllAbilitiesAchievementStorageData;
 }
 
 } // namespace dravelund

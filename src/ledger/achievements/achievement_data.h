@@ -12,19 +12,29 @@ namespace dravelund {
 class AbilityData;
 class CharacterData;
 class GameplayRewardItem;
+class IStorageService;
+class StatUpgradeLevelsProvider;
 
-// What an achievement asks and gives. How far the player has come is read from the save at every call.
+// What of the save the achievements read and change, handed to them at every call.
+struct AchievementRecords {
+    AchievementsData& Achievements;
+    const StatUpgradeLevelsProvider& Levels;
+};
+
+AchievementRecords AchievementRecordsOf(IStorageService& save);
+
+// What an achievement asks and gives. How far the player has come is read from the records at every call.
 // Progress and claims are written to the record in memory only: whoever pays a claim saves.
 class BaseAchievementData : public Asset {
 public:
     using Rewards = std::vector<AssetRef<GameplayRewardItem>>;
 
     // Reached and claimed, all of it.
-    virtual bool IsComplete() const = 0;
-    virtual bool HasReward() const = 0;
-    virtual Rewards GetAllAvailableRewards() const = 0;
-    virtual void ReceiveAllAvailableRewards() = 0;
-    virtual int Progress() const = 0;
+    virtual bool IsComplete(AchievementRecords records) const = 0;
+    virtual bool HasReward(AchievementRecords records) const = 0;
+    virtual Rewards GetAllAvailableRewards(AchievementRecords records) const = 0;
+    virtual void ReceiveAllAvailableRewards(AchievementRecords records) = 0;
+    virtual int Progress(AchievementRecords records) const = 0;
 };
 
 struct AchievementPartData {
@@ -39,17 +49,19 @@ class ThresholdAchievementData : public BaseAchievementData {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsComplete() const override;
-    bool HasReward() const override { return !IsComplete() && Progress() >= GetActiveAchievementPartKey(); }
-    Rewards GetAllAvailableRewards() const override;
-    void ReceiveAllAvailableRewards() override;
+    bool IsComplete(AchievementRecords records) const override;
+    bool HasReward(AchievementRecords records) const override {
+        return !IsComplete(records) && Progress(records) >= GetActiveAchievementPartKey(records);
+    }
+    Rewards GetAllAvailableRewards(AchievementRecords records) const override;
+    void ReceiveAllAvailableRewards(AchievementRecords records) override;
 
     // The first threshold that is not reached; one past the last when all are.
-    int GetLastCompletedPartKey() const { return NextTarget(Progress()); }
+    int GetLastCompletedPartKey(AchievementRecords records) const { return NextTarget(Progress(records)); }
     // The first threshold that is not both reached and claimed; the progress when all are.
-    int GetActiveAchievementPartKey() const;
+    int GetActiveAchievementPartKey(AchievementRecords records) const;
     const AchievementPartData& GetLastAchievementPart() const { return Parts.At(LastKey()); }
-    void SetRewardReceived(int achievementPartKey);
+    void SetRewardReceived(AchievementRecords records, int achievementPartKey);
 
     SerializedDictionary<int, AchievementPartData> Parts; // By threshold, ascending.
 
@@ -57,34 +69,31 @@ protected:
     int NextTarget(int progress) const;
 
 private:
-    virtual ReceivedParts& Received() const = 0;
-    bool IsReceived(int key) const;
+    virtual ReceivedParts& Received(AchievementRecords records) const = 0;
+    bool IsReceived(AchievementRecords records, int key) const;
     int LastKey() const;
-    std::vector<int> ClaimableKeys() const;
+    std::vector<int> ClaimableKeys(AchievementRecords records) const;
 };
 
 class KillAnyEnemyAchievementData : public ThresholdAchievementData {
 public:
-    int Progress() const override;
-    void AddProgress();
+    int Progress(AchievementRecords records) const override;
+    void AddProgress(AchievementRecords records);
 
 private:
-    ReceivedParts& Received() const override;
+    ReceivedParts& Received(AchievementRecords records) const override;
 };
 
 // Counts the soul upgrades that have been bought.
 class MetaUpgradeAchievementData : public ThresholdAchievementData {
 public:
-    void OnLoaded() override;
-    int Progress() const override;
+    int Progress(AchievementRecords records) const override;
 
     // With the description of the part. Nothing raises it yet, as nothing reports a change of the count.
     Event<const LocalizationKey&> OnCompleteAchievementPartEvent;
 
 private:
-    ReceivedParts& Received() const override;
-
-    int _upgradeNum = 0;
+    ReceivedParts& Received(AchievementRecords records) const override;
 };
 
 class KillEnemyAchievementData : public ThresholdAchievementData {
@@ -92,14 +101,14 @@ public:
     void Describe(Fields& fields) override;
 
     const std::string& EnemyId() const;
-    int Progress() const override { return Record().KilledEnemiesCount; }
-    void AddProgress();
+    int Progress(AchievementRecords records) const override { return Record(records).KilledEnemiesCount; }
+    void AddProgress(AchievementRecords records);
 
     AssetRef<Sprite> EnemyIcon;
 
 private:
-    KillEnemyAchievementStorageData& Record() const;
-    ReceivedParts& Received() const override { return Record().Parts; }
+    KillEnemyAchievementStorageData& Record(AchievementRecords records) const;
+    ReceivedParts& Received(AchievementRecords records) const override { return Record(records).Parts; }
 
     AssetRef<CharacterData> _targetEnemy;
 };
@@ -119,23 +128,23 @@ private:
 
 class CompleteStageAchievementData : public HeroAchievementData {
 public:
-    int Progress() const override { return Record().StageIndex; }
-    void AddProgress();
+    int Progress(AchievementRecords records) const override { return Record(records).StageIndex; }
+    void AddProgress(AchievementRecords records);
 
 private:
-    CompleteStageAchievementsStorageData& Record() const;
-    ReceivedParts& Received() const override { return Record().Parts; }
+    CompleteStageAchievementsStorageData& Record(AchievementRecords records) const;
+    ReceivedParts& Received(AchievementRecords records) const override { return Record(records).Parts; }
 };
 
 class HeroLevelAchievementData : public HeroAchievementData {
 public:
-    int Progress() const override { return MaxHeroLevel(); }
-    int MaxHeroLevel() const { return Record().MaxLevel; }
-    void SetMaxLevel(int newMaxLevel) { Record().MaxLevel = newMaxLevel; }
+    int Progress(AchievementRecords records) const override { return MaxHeroLevel(records); }
+    int MaxHeroLevel(AchievementRecords records) const { return Record(records).MaxLevel; }
+    void SetMaxLevel(AchievementRecords records, int newMaxLevel) { Record(records).MaxLevel = newMaxLevel; }
 
 private:
-    HeroLevelAchievementStorageData& Record() const;
-    ReceivedParts& Received() const override { return Record().Parts; }
+    HeroLevelAchievementStorageData& Record(AchievementRecords records) const;
+    ReceivedParts& Received(AchievementRecords records) const override { return Record(records).Parts; }
 };
 
 // One goal and one reward.
@@ -143,23 +152,27 @@ class SingleGoalAchievementData : public BaseAchievementData {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsComplete() const override {
-        return IsRewardReceived() && (Progress() >= Goal() || RewardConditionComplete());
+    bool IsComplete(AchievementRecords records) const override {
+        return IsRewardReceived(records) && (Progress(records) >= Goal() || RewardConditionComplete(records));
     }
-    bool HasReward() const override { return !IsRewardReceived() && Progress() >= Goal(); }
-    Rewards GetAllAvailableRewards() const override { return HasReward() ? Rewards{Reward} : Rewards(); }
-    void ReceiveAllAvailableRewards() override;
+    bool HasReward(AchievementRecords records) const override {
+        return !IsRewardReceived(records) && Progress(records) >= Goal();
+    }
+    Rewards GetAllAvailableRewards(AchievementRecords records) const override {
+        return HasReward(records) ? Rewards{Reward} : Rewards();
+    }
+    void ReceiveAllAvailableRewards(AchievementRecords records) override;
 
     // What a run watches for. It counts what the save lists, where the above count what the content does.
-    virtual bool RewardConditionComplete() const = 0;
-    void SetRewardReceived();
+    virtual bool RewardConditionComplete(AchievementRecords records) const = 0;
+    void SetRewardReceived(AchievementRecords records);
 
     AssetRef<GameplayRewardItem> Reward;
     LocalizationKey Description;
 
 private:
     virtual int Goal() const = 0;
-    virtual bool& IsRewardReceived() const = 0;
+    virtual bool& IsRewardReceived(AchievementRecords records) const = 0;
 };
 
 // To bring one ability to its last level.
@@ -169,14 +182,16 @@ public:
 
     const std::string& AbilityId() const;
     int MaxLevel() const;
-    int Progress() const override { return Record().AbilityLevel; }
-    bool RewardConditionComplete() const override { return Progress() == MaxLevel(); }
-    void AddProgress(int level) { Record().SetLevel(std::max(level, Progress())); }
+    int Progress(AchievementRecords records) const override { return Record(records).AbilityLevel; }
+    bool RewardConditionComplete(AchievementRecords records) const override { return Progress(records) == MaxLevel(); }
+    void AddProgress(AchievementRecords records, int level) {
+        Record(records).SetLevel(std::max(level, Progress(records)));
+    }
 
 private:
-    AbilityLevelAchievementStorageData& Record() const;
+    AbilityLevelAchievementStorageData& Record(AchievementRecords records) const;
     int Goal() const override { return MaxLevel(); }
-    bool& IsRewardReceived() const override { return Record().IsRewardReceived; }
+    bool& IsRewardReceived(AchievementRecords records) const override { return Record(records).IsRewardReceived; }
 
     AssetRef<AbilityData> _ability;
 };
@@ -185,34 +200,38 @@ class KillAllEnemiesAchievementData : public SingleGoalAchievementData {
 public:
     void Describe(Fields& fields) override;
 
-    int Progress() const override { return Record().Progress; }
-    bool RewardConditionComplete() const override { return Progress() == std::ssize(Record().KilledEnemyDictionary); }
+    int Progress(AchievementRecords records) const override { return Record(records).Progress; }
+    bool RewardConditionComplete(AchievementRecords records) const override {
+        return Progress(records) == std::ssize(Record(records).KilledEnemyDictionary);
+    }
     // Counts a listed enemy, once.
-    void AddProgress(const std::string& enemyId);
+    void AddProgress(AchievementRecords records, const std::string& enemyId);
 
     std::vector<AssetRef<CharacterData>> TargetEnemies;
 
 private:
-    static KillAllEnemiesAchievementStorageData& Record();
+    static KillAllEnemiesAchievementStorageData& Record(AchievementRecords records);
     int Goal() const override { return static_cast<int>(TargetEnemies.size()); }
-    bool& IsRewardReceived() const override { return Record().IsRewardReceived; }
+    bool& IsRewardReceived(AchievementRecords records) const override { return Record(records).IsRewardReceived; }
 };
 
 class UpgradeAllAbilitiesAchievementData : public SingleGoalAchievementData {
 public:
     void Describe(Fields& fields) override;
 
-    int Progress() const override { return Record().Progress; }
-    bool RewardConditionComplete() const override { return Progress() == std::ssize(Record().UpgradeDictionary); }
+    int Progress(AchievementRecords records) const override { return Record(records).Progress; }
+    bool RewardConditionComplete(AchievementRecords records) const override {
+        return Progress(records) == std::ssize(Record(records).UpgradeDictionary);
+    }
     // Counts a listed ability at its last level, once.
-    void AddProgress(const AbilityData& abilityData);
+    void AddProgress(AchievementRecords records, const AbilityData& abilityData);
 
     std::vector<AssetRef<AbilityData>> Abilities;
 
 private:
-    static UpgradeAllAbilitiesAchievementStorageData& Record();
+    static UpgradeAllAbilitiesAchievementStorageData& Record(AchievementRecords records);
     int Goal() const override { return static_cast<int>(Abilities.size()); }
-    bool& IsRewardReceived() const override { return Record().IsRewardReceived; }
+    bool& IsRewardReceived(AchievementRecords records) const override { return Record(records).IsRewardReceived; }
 };
 
 } // namespace dravelund

@@ -12,6 +12,7 @@
 #include "ledger/achievements/achievements_so.h"
 #include "ledger/run_hero.h"
 #include "ledger/tracker/game_progression_tracker.h"
+#include "shell/storage/i_storage_service.h"
 
 #include <unordered_map>
 
@@ -40,26 +41,27 @@ private:
 
 // Raises a threshold achievement by one, and tells of the threshold that this passed.
 template <class Completion, class Achievement, class... Extra>
-void AddOne(EcsWorld& scenario, Achievement& achievement, Extra... extra) {
-    const int target = achievement.GetLastCompletedPartKey();
-    achievement.AddProgress();
-    if (achievement.GetLastCompletedPartKey() != target)
+void AddOne(EcsWorld& scenario, AchievementRecords records, Achievement& achievement, Extra... extra) {
+    const int target = achievement.GetLastCompletedPartKey(records);
+    achievement.AddProgress(records);
+    if (achievement.GetLastCompletedPartKey(records) != target)
         Globals<Completion>::Publish(scenario, {&achievement.Parts.At(target), extra...});
 }
 
 // Raises a single-goal achievement, and tells when this met its goal.
 template <class Completion, class Achievement, class Progress>
-void Advance(EcsWorld& scenario, AssetRef<Achievement> achievement, Progress progress) {
+void Advance(EcsWorld& scenario, AchievementRecords records, AssetRef<Achievement> achievement, Progress progress) {
     if (!achievement) return;
-    const bool wasMet = achievement->RewardConditionComplete();
+    const bool wasMet = achievement->RewardConditionComplete(records);
     progress(*achievement);
-    if (achievement->RewardConditionComplete() != wasMet) Globals<Completion>::Publish(scenario, {achievement});
+    if (achievement->RewardConditionComplete(records) != wasMet) Globals<Completion>::Publish(scenario, {achievement});
 }
 
 class AchievementSystem : public System {
 protected:
     const AchievementsSo& Achievements() { return Injected<AchievementsSo>(); }
     const RunWorlds& Worlds() { return Injected<RunWorlds>(); }
+    AchievementRecords Records() { return AchievementRecordsOf(Injected<IStorageService>()); }
 };
 
 class HandleKillEnemyAchievementEventSystem : public AchievementSystem {
@@ -71,7 +73,7 @@ public:
     void Run() override {
         for (auto [entity, kill] : _filter)
             if (KillEnemyAchievementData* achievement = _killEnemyAchievementDictionary.Find(kill.EnemyId))
-                AddOne<CompleteKillEnemyAchievementPartEvent>(Worlds().ScenarioWorld(), *achievement,
+                AddOne<CompleteKillEnemyAchievementPartEvent>(Worlds().ScenarioWorld(), Records(), *achievement,
                                                               AssetRef(achievement));
     }
 
@@ -86,7 +88,7 @@ public:
         const AssetRef<KillAnyEnemyAchievementData> achievement = Achievements().KillAnyEnemyAchievement;
         if (!achievement) return;
         for (int kill = 0; kill < _filter.Count(); ++kill)
-            AddOne<CompleteKillAnyEnemyAchievementPartEvent>(Worlds().ScenarioWorld(), *achievement);
+            AddOne<CompleteKillAnyEnemyAchievementPartEvent>(Worlds().ScenarioWorld(), Records(), *achievement);
     }
 
 private:
@@ -108,8 +110,8 @@ public:
     void Run() override {
         if (_filter.IsEmpty() || !_run.Hero()) return;
         CompleteStageAchievementData* achievement = _completeStageAchievementDictionary.Find(_run.Hero()->CharacterId);
-        if (achievement && achievement->Progress() == _stageIndex)
-            AddOne<CompleteCompleteStageAchievementEvent>(Worlds().ScenarioWorld(), *achievement);
+        if (achievement && achievement->Progress(Records()) == _stageIndex)
+            AddOne<CompleteCompleteStageAchievementEvent>(Worlds().ScenarioWorld(), Records(), *achievement);
     }
 
 private:
@@ -129,10 +131,11 @@ public:
     void Run() override {
         for (auto [entity, level] : _filter) {
             HeroLevelAchievementData* achievement = _heroLevelAchievementsDictionary.Find(level.HeroId);
-            if (!achievement || achievement->MaxHeroLevel() >= level.Level) continue;
-            const int from = achievement->GetLastCompletedPartKey();
-            achievement->SetMaxLevel(level.Level);
-            const int to = achievement->GetLastCompletedPartKey();
+            const AchievementRecords records = Records();
+            if (!achievement || achievement->MaxHeroLevel(records) >= level.Level) continue;
+            const int from = achievement->GetLastCompletedPartKey(records);
+            achievement->SetMaxLevel(records, level.Level);
+            const int to = achievement->GetLastCompletedPartKey(records);
             for (const auto& [key, part] : achievement->Parts)
                 if (key >= from && key < to)
                     Globals<CompleteHeroLevelPartEvent>::Publish(Worlds().ScenarioWorld(), {&part});
@@ -149,8 +152,8 @@ public:
     void Run() override {
         for (auto [entity, kill] : _filter)
             Advance<CompleteKillAllEnemyAchievementEvent>(
-                Worlds().ScenarioWorld(), Achievements().KillAllEnemiesAchievementData,
-                [&](KillAllEnemiesAchievementData& achievement) { achievement.AddProgress(kill.EnemyId); });
+                Worlds().ScenarioWorld(), Records(), Achievements().KillAllEnemiesAchievementData,
+                [&](KillAllEnemiesAchievementData& achievement) { achievement.AddProgress(Records(), kill.EnemyId); });
     }
 
 private:
@@ -166,7 +169,7 @@ public:
     void Run() override {
         for (auto [entity, kill] : _filter)
             if (KillBossAchievementData* achievement = _killBossAchievementDictionary.Find(kill.BossId))
-                AddOne<CompleteKillBossAchievementEvent>(Worlds().ScenarioWorld(), *achievement);
+                AddOne<CompleteKillBossAchievementEvent>(Worlds().ScenarioWorld(), Records(), *achievement);
     }
 
 private:
@@ -187,9 +190,10 @@ public:
             const AssetRef<AbilityLevelAchievementData> achievement =
                 _abilityLevelAchievementDictionary.Find(equip.AbilityData->AbilityId);
             const int level = equip.AbilityData->Level;
+            const AchievementRecords records = Records();
             Advance<CompleteAbilityAchievementEvent>(
-                Worlds().ScenarioWorld(), achievement,
-                [level](AbilityLevelAchievementData& goal) { goal.AddProgress(level); });
+                Worlds().ScenarioWorld(), records, achievement,
+                [records, level](AbilityLevelAchievementData& goal) { goal.AddProgress(records, level); });
         }
     }
 
@@ -204,8 +208,8 @@ public:
         for (auto [entity, equip] : _filter) {
             if (equip.TargetEntity != Worlds().Hero() || !equip.AbilityData) continue;
             Advance<CompleteUpgradeAllAbilitiesAchievementEvent>(
-                Worlds().ScenarioWorld(), Achievements().UpgradeAllAbilitiesAchievementData,
-                [&](UpgradeAllAbilitiesAchievementData& goal) { goal.AddProgress(*equip.AbilityData); });
+                Worlds().ScenarioWorld(), Records(), Achievements().UpgradeAllAbilitiesAchievementData,
+                [&](UpgradeAllAbilitiesAchievementData& goal) { goal.AddProgress(Records(), *equip.AbilityData); });
         }
     }
 

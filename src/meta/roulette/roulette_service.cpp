@@ -5,6 +5,7 @@
 #include "meta/soul/upgrade_tables.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/wallet/wallet_provider.h"
 
 #include <set>
@@ -69,7 +70,8 @@ AssetRef<BaseRouletteRewardItem> RouletteService::ChooseReward() const {
     const auto& scripted = _configuration.ScriptedRewards();
     std::vector<MassItem<AssetRef<BaseRouletteRewardItem>>> candidates;
     for (const auto& candidate : spin < scripted.size() ? scripted[spin].Items() : _configuration.Items())
-        if (candidate.Chance() > 0 && (!candidate.Item().As<UpgradeRouletteReward>() || _drops.HasUpgrade()))
+        if (candidate.Chance() > 0 &&
+            (!candidate.Item().As<UpgradeRouletteReward>() || _drops.HasUpgrade(_storage.StatUpgradeLevels())))
             candidates.push_back({candidate.Item(), candidate.Chance()});
     return candidates.empty() ? nullptr : GetRandom(candidates);
 }

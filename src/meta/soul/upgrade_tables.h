@@ -5,6 +5,7 @@
 namespace dravelund {
 
 class StatUpgradeData;
+class StatUpgradeLevelsProvider;
 
 struct CostConfiguration {
     void Describe(Fields& fields);
@@ -41,10 +42,11 @@ class UpgradeDropData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    // For the purchase that follows that many. It gives a maxed stat only when no other has any weight.
-    StatUpgradeData& GetUpgradeData(int upgradeNum) const;
+    // For the purchase that follows that many, by the given levels. It gives a maxed stat only when no other has
+    // any weight.
+    StatUpgradeData& GetUpgradeData(const StatUpgradeLevelsProvider& levels, int upgradeNum) const;
     // Whether any stat can still rise.
-    bool HasUpgrade() const;
+    bool HasUpgrade(const StatUpgradeLevelsProvider& levels) const;
 
 private:
     struct StatUpgradeItem {

@@ -4,6 +4,8 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/diseases/base_disease.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
+#include "ledger/achievements/achievement_data.h"
+#include "ledger/achievements/achievements_so.h"
 #include "meta/hero/thoughts_narrative_provider.h"
 #include "shell/storage/providers/achievements_provider.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
@@ -62,13 +64,13 @@ TEST_F(Providers, ASkinIsOwnedOnceAndOnlyTheHerosOwnCanBeChosen) {
 TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
     WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 2, upgradeLevels: [4, 9]}");
     const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
-    EXPECT_EQ(force.CurrentLevelValue(), 0);
-    EXPECT_THROW(force.SetCurrentLevel(3), Error);
+    EXPECT_EQ(force.CurrentLevelValue(Storage().StatUpgradeLevels()), 0);
+    EXPECT_THROW(force.SetCurrentLevel(Storage().StatUpgradeLevels(), 3), Error);
     EXPECT_THROW(Storage().StatUpgradeLevels().SetValueByEnum(StatEnum::Force, 0), Error);
 
     for (const StatEnum stat : EnumValues<StatEnum>())
         Storage().StatUpgradeLevels().SetValueByEnum(stat, static_cast<int>(stat) + 1);
-    EXPECT_EQ(force.CurrentLevelValue(), 9);
+    EXPECT_EQ(force.CurrentLevelValue(Storage().StatUpgradeLevels()), 9);
     Relaunch();
     EXPECT_THAT(
         ToJson(Storage().GetStorageData().StatUpgradeLevels),
@@ -86,11 +88,34 @@ TEST_F(Providers, ASoulStatsLevelIsSavedByItsProviderAndAPreviewsLevelsNever) {
     // A purchase raises the stat as the game does, and a preview draws over a record of its own.
     WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 3, upgradeLevels: [4, 9, 15]}");
     const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
-    force.SetCurrentLevel(2);
+    force.SetCurrentLevel(Storage().StatUpgradeLevels(), 2);
     StatUpgradeLevels previewed = Storage().GetStorageData().StatUpgradeLevels;
     StatUpgradeLevelsProvider(previewed).SetValueByEnum(StatEnum::Force, 3);
     Relaunch();
     EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Force), 2);
+}
+
+// The preview of a purchase hands the assets records of its own: the save's stay as they were.
+TEST_F(Providers, SoulStatsAndAchievementsChangeOnlyTheRecordsTheyAreHanded) {
+    WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 3, upgradeLevels: [4, 9, 15]}");
+    const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
+    StatUpgradeLevels previewed;
+    StatUpgradeLevelsProvider preview(previewed);
+    force.SetCurrentLevel(preview, 2);
+    preview.IncreaseUpgradeNumByCharacter("orphan");
+    EXPECT_EQ(force.CurrentLevelValue(preview), 9);
+    EXPECT_EQ(force.GetCurrentLevel(Storage().StatUpgradeLevels()), 0);
+
+    AchievementsData scratch;
+    const AchievementRecords records{scratch, preview};
+    auto& kills = *Content::Load<KillAnyEnemyAchievementData>("achievements/general/kills");
+    for (int kill = 0; kill < 3; ++kill)
+        kills.AddProgress(records);
+    EXPECT_EQ(kills.Progress(records), 3);
+    EXPECT_EQ(kills.Progress(AchievementRecordsOf(Storage())), 0);
+    const auto& souls = *Content::Load<AchievementsSo>("achievements/registry")->MetaUpgradeAchievementData;
+    EXPECT_EQ(souls.Progress(records), 1);
+    EXPECT_EQ(souls.Progress(AchievementRecordsOf(Storage())), 0);
 }
 
 TEST_F(Providers, ThoughtsUseUpTheirStagesTextsAndThenOtherStages) {

@@ -129,7 +129,9 @@ dust: {type: KillAnyEnemyAchievementData,
         Storage().Achievements().Data().KillAnyEnemyAchievementStorageData.KilledEnemiesCount = count;
     }
     AchievementsViewModel Model() { return AchievementsViewModel(_achievements, _states, Storage()); }
-    ReadyAchievementRewards Ready() const { return SumReadyRewards(_achievements.BaseAchievements); }
+    ReadyAchievementRewards Ready() {
+        return SumReadyRewards(_achievements.BaseAchievements, AchievementRecordsOf(Storage()));
+    }
 
     AchievementsSo _achievements;
     MainMenuStateMachine _states;
@@ -150,7 +152,7 @@ TEST_F(TakeAll, TheButtonSumsEveryReadyPartAndTakingEverythingEmptiesIt) {
     EXPECT_EQ(Model().GoldAmount(), gold + 300);
     EXPECT_EQ(Model().KeyAmount(), keys + 2) << "both parts, in one press";
     EXPECT_TRUE(Ready().IsEmpty());
-    EXPECT_FALSE(_achievements.BaseAchievements[0]->HasReward());
+    EXPECT_FALSE(_achievements.BaseAchievements[0]->HasReward(AchievementRecordsOf(Storage())));
 }
 
 TEST_F(TakeAll, TheButtonIsDimmedWithNothingReadyAndShowsOnlyTheCurrenciesThatAre) {
@@ -168,7 +170,7 @@ TEST_F(TakeAll, TheButtonIsDimmedWithNothingReadyAndShowsOnlyTheCurrenciesThatAr
             Label: {components: [Label, LocalizedTextWithParameters: {key: achievements.take_all}]})");
     auto& button = At<TakeEverythingAchievementsRewardButtonView>("TakeAll");
     Kill(1);
-    button.Setup(_achievements.BaseAchievements);
+    button.Setup(_achievements.BaseAchievements, Storage());
     EXPECT_FALSE(At<Button>("TakeAll").Interactable());
     EXPECT_TRUE(At("TakeAll/Inactive").GetObject().ActiveSelf());
     EXPECT_FALSE(At("TakeAll/Active").GetObject().ActiveSelf());

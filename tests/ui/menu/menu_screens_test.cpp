@@ -149,7 +149,7 @@ TEST_F(MenuScreens, ReadyAchievementsComeFirstAndFinishedOnesLastAndAClaimTakesO
     auto& kills = *Content::Load<KillAnyEnemyAchievementData>("achievements/general/kills");
     auto& revolver = *Content::Load<AbilityLevelAchievementData>("abilities/revolver/achievement");
     Storage().Achievements().Data().KillAnyEnemyAchievementStorageData.KilledEnemiesCount = 3000;
-    revolver.AddProgress(revolver.MaxLevel());
+    revolver.AddProgress(AchievementRecordsOf(Storage()), revolver.MaxLevel());
     Resolve<MainMenuStateMachine>().Enter<AchievementsState>();
 
     const AchievementsList& list = Only<AchievementsList>();

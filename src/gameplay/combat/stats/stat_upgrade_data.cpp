@@ -4,7 +4,6 @@
 #include "engine/render/sprite.h"
 #include "gameplay/actors/hero_data.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
-#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 
@@ -20,19 +19,19 @@ void StatUpgradeData::Describe(Fields& fields) {
     fields.Check([this] { return std::ssize(_upgradeLevels) == MaxLevel; }, "needs one value for each level");
 }
 
-int StatUpgradeData::GetCurrentLevel() const {
-    return StorageService::Instance().StatUpgradeLevels().GetValueByEnum(Type);
+int StatUpgradeData::GetCurrentLevel(const StatUpgradeLevelsProvider& levels) const {
+    return levels.GetValueByEnum(Type);
 }
 
-void StatUpgradeData::SetCurrentLevel(int value) const {
+void StatUpgradeData::SetCurrentLevel(StatUpgradeLevelsProvider& levels, int value) const {
     if (value < 1 || value > MaxLevel) throw Error("value is out of range: {0} has no level {1}", Type, value);
-    StorageService::Instance().StatUpgradeLevels().SetValueByEnum(Type, value);
+    levels.SetValueByEnum(Type, value);
 }
 
-float StatUpgradeData::CurrentLevelValue() const {
+float StatUpgradeData::CurrentLevelValue(StatUpgradeLevelsProvider& levels) const {
     const int lastLevel = static_cast<int>(_upgradeLevels.size());
-    if (GetCurrentLevel() > lastLevel) SetCurrentLevel(lastLevel);
-    const int level = GetCurrentLevel();
+    if (GetCurrentLevel(levels) > lastLevel) SetCurrentLevel(levels, lastLevel);
+    const int level = GetCurrentLevel(levels);
     return level < 1 ? 0 : _upgradeLevels.at(level - 1);
 }
 

@@ -14,8 +14,10 @@ class Sprite;
 }
 
 class HeroData;
+class StatUpgradeLevelsProvider;
 
-// One soul stat: what each of its levels is worth. The level that the player has reached is in the save.
+// One soul stat: what each of its levels is worth. The level that the player has reached is in the save, whose
+// provider the caller hands in.
 class StatUpgradeData : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -24,11 +26,11 @@ public:
     std::string Description() const { return _descriptionKey.GetString(); }
 
     // 0 until it has been upgraded.
-    int GetCurrentLevel() const;
-    // The save's provider keeps it. Throws outside 1 to MaxLevel.
-    void SetCurrentLevel(int value) const;
+    int GetCurrentLevel(const StatUpgradeLevelsProvider& levels) const;
+    // The provider keeps it. Throws outside 1 to MaxLevel.
+    void SetCurrentLevel(StatUpgradeLevelsProvider& levels, int value) const;
     // The whole change to the stat. A saved level beyond the table is first brought back to its end.
-    float CurrentLevelValue() const;
+    float CurrentLevelValue(StatUpgradeLevelsProvider& levels) const;
 
     StatEnum Type = StatEnum::Cooldown;
     int MaxLevel = 1;

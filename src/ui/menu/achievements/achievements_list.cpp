@@ -9,7 +9,7 @@
 #include "engine/ui/layout_groups.h"
 #include "ledger/achievements/achievements_so.h"
 #include "shell/localisation/localized_text.h"
-#include "shell/storage/storage_service.h"
+#include "shell/storage/i_storage_service.h"
 #include "shell/storage/wallet/gameplay_reward_item.h"
 #include "shell/storage/wallet/gameplay_reward_item_view.h"
 #include "ui/menu/masks/masked_area_view.h"
@@ -159,7 +159,7 @@ void BaseAchievementView::Claim(const GameplayRewardItem* reward, const std::fun
                                 const std::function<void(IAnalyticsService&)>& report) {
     if (reward) reward->Get();
     record();
-    StorageService::Instance().SaveAll();
+    _storage->SaveAll();
     UpdateView();
     OnRewardReceivedEvent.Raise();
     if (_analyticsService) report(*_analyticsService);
@@ -168,17 +168,17 @@ void BaseAchievementView::Claim(const GameplayRewardItem* reward, const std::fun
 template <class Data>
 void ThresholdAchievementView<Data>::UpdateView() {
     Data& achievement = *_achievement;
-    if (achievement.IsComplete()) {
+    if (achievement.IsComplete(Records())) {
         const AchievementPartData& last = achievement.GetLastAchievementPart();
         return ShowFinished(last.Description, last.Reward.Get(), ShownProgress());
     }
-    const int key = achievement.GetActiveAchievementPartKey();
+    const int key = achievement.GetActiveAchievementPartKey(Records());
     const AchievementPartData* part = achievement.Parts.Find(key);
     if (!part) throw Error("Achievement {0} has no part {1}", achievement.Address(), key);
     const GameplayRewardItem* reward = part->Reward.Get();
     Show({part->Description, reward, ShownProgress(), key, [this, reward, key] {
               Claim(
-                  reward, [this, key] { _achievement->SetRewardReceived(key); },
+                  reward, [this, key] { _achievement->SetRewardReceived(Records(), key); },
                   [this](IAnalyticsService& analytics) { Report(analytics); });
           }});
 }
@@ -187,10 +187,12 @@ template <class Data>
 void SingleGoalAchievementView<Data>::UpdateView() {
     Data& achievement = *_achievement;
     const GameplayRewardItem* reward = achievement.Reward.Get();
-    if (achievement.IsComplete()) return ShowFinished(achievement.Description, reward, achievement.Progress());
-    Show({achievement.Description, reward, achievement.Progress(), Target(), [this, reward] {
+    const AchievementRecords records = Records();
+    if (achievement.IsComplete(records))
+        return ShowFinished(achievement.Description, reward, achievement.Progress(records));
+    Show({achievement.Description, reward, achievement.Progress(records), Target(), [this, reward] {
               Claim(
-                  reward, [this] { _achievement->SetRewardReceived(); },
+                  reward, [this] { _achievement->SetRewardReceived(Records()); },
                   [this](IAnalyticsService& analytics) { Report(analytics); });
           }});
 }
@@ -264,14 +266,14 @@ void AchievementsList::Describe(Fields& fields) {
 }
 
 void AchievementsList::Inject(Container& services) {
-    services.Inject(_instantiator);
+    services.Inject(_instantiator, _storage);
 }
 
 template <class Row, class Data>
 Ref<BaseAchievementView> AchievementsList::Create(const Ref<Row>& rowTemplate, Data& achievement) const {
     const Ref<Row> row = _instantiator->Instantiate(rowTemplate, &*_achievementsRoot);
     row->GetObject().SetActive(true);
-    row->Initialize(achievement);
+    row->Initialize(achievement, *_storage);
     return row;
 }
 
@@ -312,12 +314,13 @@ void AchievementsList::UpdateView() {
     const int count = static_cast<int>(_achievementViews.size());
     for (int i = 0; i < count; ++i)
         _achievementViews[i].second->GetObject().SetSiblingIndex(i);
+    const AchievementRecords records = AchievementRecordsOf(*_storage);
     int first = 0;
     for (const auto& [achievement, row] : _achievementViews)
-        if (achievement->HasReward()) row->GetObject().SetSiblingIndex(first++);
+        if (achievement->HasReward(records)) row->GetObject().SetSiblingIndex(first++);
     int last = count - 1;
     for (const auto& [achievement, row] : _achievementViews | std::views::reverse)
-        if (achievement->IsComplete()) row->GetObject().SetSiblingIndex(last--);
+        if (achievement->IsComplete(records)) row->GetObject().SetSiblingIndex(last--);
     for (const auto& [achievement, row] : _achievementViews)
         row->UpdateView();
 }
@@ -334,13 +337,15 @@ void AchivementsMainMenuButton::Describe(Fields& fields) {
 }
 
 void AchivementsMainMenuButton::Inject(Container& services) {
+    services.Inject(_storage);
     if (services.CanResolve<MainMenuMasksContext>())
         services.Resolve<MainMenuMasksContext>().AchievementMenuButtonMask = _mask;
 }
 
 void AchivementsMainMenuButton::Setup() const {
-    const bool waiting = std::ranges::any_of(_achievements->BaseAchievements, [](const auto& achievement) {
-        return achievement && achievement->HasReward();
+    const AchievementRecords records = AchievementRecordsOf(*_storage);
+    const bool waiting = std::ranges::any_of(_achievements->BaseAchievements, [records](const auto& achievement) {
+        return achievement && achievement->HasReward(records);
     });
     _rewardsCountContainer->SetActive(waiting);
 }

@@ -22,6 +22,7 @@ class AchievementsSo;
 class GameplayRewardItemView;
 class IAnalyticsService;
 class IInstantiator;
+class IStorageService;
 class LocalizedText;
 class NotificationCircleView;
 
@@ -111,8 +112,11 @@ protected:
     void Claim(const GameplayRewardItem* reward, const std::function<void()>& record,
                const std::function<void(IAnalyticsService&)>& report);
     void TakeAnalytics();
+    AchievementRecords Records() const { return AchievementRecordsOf(*_storage); }
 
     Ref<IAnalyticsService> _analyticsService;
+    // The save that the achievement's records are in, and that a claim is written to.
+    IStorageService* _storage = nullptr;
 
 private:
     AchievementRowParts& Parts() const;
@@ -124,14 +128,15 @@ private:
 template <class Data>
 class ThresholdAchievementView : public BaseAchievementView {
 public:
-    void Initialize(Data& achievement) {
+    void Initialize(Data& achievement, IStorageService& storage) {
         _achievement = AssetRef<Data>(&achievement);
+        _storage = &storage;
         TakeAnalytics();
     }
     void UpdateView() override;
 
 protected:
-    virtual int ShownProgress() const { return _achievement->Progress(); }
+    virtual int ShownProgress() const { return _achievement->Progress(Records()); }
     virtual void Report(IAnalyticsService& analytics) const = 0;
 
     AssetRef<Data> _achievement;
@@ -141,8 +146,9 @@ protected:
 template <class Data>
 class SingleGoalAchievementView : public BaseAchievementView {
 public:
-    void Initialize(Data& achievement) {
+    void Initialize(Data& achievement, IStorageService& storage) {
         _achievement = AssetRef<Data>(&achievement);
+        _storage = &storage;
         TakeAnalytics();
     }
     void UpdateView() override;
@@ -175,7 +181,7 @@ class CompleteStageAchievementView final : public ThresholdAchievementView<Compl
     void Report(IAnalyticsService& analytics) const override;
 };
 class HeroLevelAchievementView final : public ThresholdAchievementView<HeroLevelAchievementData> {
-    int ShownProgress() const override { return _achievement->MaxHeroLevel(); }
+    int ShownProgress() const override { return _achievement->MaxHeroLevel(Records()); }
     void Report(IAnalyticsService& analytics) const override;
 };
 class MetaUpgradeAchievementView final : public ThresholdAchievementView<MetaUpgradeAchievementData> {
@@ -228,6 +234,7 @@ private:
     std::vector<AssetRef<BaseAchievementData>> _achievementsData;
     std::vector<std::pair<AssetRef<BaseAchievementData>, Ref<BaseAchievementView>>> _achievementViews;
     Ref<IInstantiator> _instantiator;
+    Ref<IStorageService> _storage;
 };
 
 // The hub's button to the achievements, with a mark while a reward waits there.
@@ -242,6 +249,7 @@ private:
     Ref<GameObject> _rewardsCountContainer;
     AssetRef<AchievementsSo> _achievements;
     Ref<MaskedAreaView> _mask;
+    Ref<IStorageService> _storage;
 };
 
 } // namespace dravelund

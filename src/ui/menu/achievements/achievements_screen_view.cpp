@@ -32,7 +32,7 @@ void AchievementsMobileView::Initialize() {
     model.OnShowRequestedEvent.Subscribe(this, &AchievementsMobileView::Show);
     model.OnHideRequestedEvent.Subscribe(this, &AchievementsMobileView::Hide);
     _achievementsList->StartSetup(model.Achievements.BaseAchievements);
-    _takeAllButton->Setup(model.Achievements.BaseAchievements);
+    _takeAllButton->Setup(model.Achievements.BaseAchievements, model.Storage());
 }
 
 void AchievementsMobileView::Dispose() {

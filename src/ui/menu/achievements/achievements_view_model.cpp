@@ -14,8 +14,9 @@ void AchievementsViewModel::Close() {
 }
 
 void AchievementsViewModel::TakeEverything() {
+    const AchievementRecords records = AchievementRecordsOf(_storage);
     for (const AssetRef<BaseAchievementData>& achievement : Achievements.BaseAchievements)
-        if (achievement && achievement->HasReward()) achievement->ReceiveAllAvailableRewards();
+        if (achievement && achievement->HasReward(records)) achievement->ReceiveAllAvailableRewards(records);
     _storage.SaveAll();
 }
 
@@ -27,11 +28,12 @@ int AchievementsViewModel::KeyAmount() const {
     return _storage.Wallet().Keys().Value();
 }
 
-ReadyAchievementRewards SumReadyRewards(const std::vector<AssetRef<BaseAchievementData>>& achievements) {
+ReadyAchievementRewards SumReadyRewards(const std::vector<AssetRef<BaseAchievementData>>& achievements,
+                                        AchievementRecords records) {
     ReadyAchievementRewards sum;
     for (const AssetRef<BaseAchievementData>& achievement : achievements) {
-        if (!achievement || !achievement->HasReward()) continue;
-        for (const AssetRef<GameplayRewardItem>& reward : achievement->GetAllAvailableRewards()) {
+        if (!achievement || !achievement->HasReward(records)) continue;
+        for (const AssetRef<GameplayRewardItem>& reward : achievement->GetAllAvailableRewards(records)) {
             if (!reward) continue;
             switch (reward->Currency) {
             case CurrencyEnum::Gold: sum.Gold += reward->Value; break;

@@ -22,6 +22,8 @@ public:
 
     int GoldAmount() const;
     int KeyAmount() const;
+    // The save that the screen's rows read and claims are written to.
+    IStorageService& Storage() const { return _storage; }
 
     Event<> OnShowRequestedEvent, OnHideRequestedEvent;
     AchievementsSo& Achievements;
@@ -40,6 +42,7 @@ struct ReadyAchievementRewards {
 };
 
 // Logs an error for each ready mind-dust reward, which it leaves out.
-ReadyAchievementRewards SumReadyRewards(const std::vector<AssetRef<BaseAchievementData>>& achievements);
+ReadyAchievementRewards SumReadyRewards(const std::vector<AssetRef<BaseAchievementData>>& achievements,
+                                        AchievementRecords records);
 
 } // namespace dravelund

@@ -1,6 +1,7 @@
 #include "ui/menu/achievements/take_all_button.h"
 
 #include "engine/scene/template.h"
+#include "shell/storage/i_storage_service.h"
 #include "shell/storage/wallet/currency_to_string_so.h"
 #include "ui/menu/achievements/achievements_view_model.h"
 
@@ -18,13 +19,15 @@ void TakeEverythingAchievementsRewardButtonView::Awake() {
     _button->OnClick.Subscribe(this, [this] { OnButtonClickEvent.Raise(); });
 }
 
-void TakeEverythingAchievementsRewardButtonView::Setup(std::vector<AssetRef<BaseAchievementData>> achievements) {
+void TakeEverythingAchievementsRewardButtonView::Setup(std::vector<AssetRef<BaseAchievementData>> achievements,
+                                                       IStorageService& storage) {
     _achievements = std::move(achievements);
+    _storage = &storage;
     UpdateView();
 }
 
 void TakeEverythingAchievementsRewardButtonView::UpdateView() const {
-    const ReadyAchievementRewards ready = SumReadyRewards(_achievements);
+    const ReadyAchievementRewards ready = SumReadyRewards(_achievements, AchievementRecordsOf(*_storage));
     _activeView->SetActive(!ready.IsEmpty());
     _inactiveView->SetActive(ready.IsEmpty());
     _button->SetInteractable(!ready.IsEmpty());

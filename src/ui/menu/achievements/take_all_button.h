@@ -8,13 +8,15 @@
 namespace dravelund {
 
 class CurrencyToStringSo;
+class IStorageService;
 
 // Takes every ready achievement reward at once, and shows their gold and keys; it is dimmed while none is ready.
 class TakeEverythingAchievementsRewardButtonView : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Setup(std::vector<AssetRef<BaseAchievementData>> achievements);
+    // Over the achievements' records in `storage`.
+    void Setup(std::vector<AssetRef<BaseAchievementData>> achievements, IStorageService& storage);
     void UpdateView() const;
 
     Event<> OnButtonClickEvent;
@@ -27,6 +29,7 @@ private:
     Ref<LocalizedTextWithParameters> _currencyText; // {0} is the gold and keys.
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     std::vector<AssetRef<BaseAchievementData>> _achievements;
+    IStorageService* _storage = nullptr;
 };
 
 } // namespace dravelund

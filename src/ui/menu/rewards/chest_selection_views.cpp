@@ -19,6 +19,7 @@
 #include "kit/animation/sheet_animation.h"
 #include "meta/soul/upgrade_tables.h"
 #include "shell/localisation/localized_text.h"
+#include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/widgets/popup_panel_view.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
@@ -261,7 +262,7 @@ void PowerDesireView::Describe(Fields& fields) {
 }
 
 void PowerDesireView::Inject(Container& services) {
-    services.Inject(_instantiator);
+    services.Inject(_instantiator, _storage);
 }
 
 int PowerDesireView::Count() const {
@@ -273,7 +274,7 @@ void PowerDesireView::Awake() {
     _statUpgradeLevelsProvider = std::make_unique<StatUpgradeLevelsProvider>(_temporaryLevels);
     _metaUpgradeLevelView->SetLevel(Count());
     _statUpgradeController->Setup(*_statUpgradeLevelsProvider);
-    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades);
+    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades, _storage->StatUpgradeLevels());
     if (const AssetRef<SheetAnimationSo> idle = _hubrisData->IdleAnimation()) _hubrisImage->Play(idle);
     _statUpgradePopup->Setup(*_statUpgradeLevelsProvider);
     _upgradeButton->OnButtonClickEvent.Subscribe(this, [this] { Press(); });
@@ -316,7 +317,7 @@ void PowerDesireView::Press() {
 void PowerDesireView::UpgradeStat() {
     const int count = Count();
     // The draw reads the saved levels and never writes them; only the record of this view rises.
-    const StatUpgradeData& data = _dropRandomizer->GetUpgradeData(count);
+    const StatUpgradeData& data = _dropRandomizer->GetUpgradeData(_storage->StatUpgradeLevels(), count);
     const int level = _statUpgradeLevelsProvider->GetValueByEnum(data.Type) + 1;
     _statUpgradeLevelsProvider->SetValueByEnum(data.Type, level);
     CountPress();

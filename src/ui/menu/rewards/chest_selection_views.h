@@ -25,6 +25,7 @@ class RectTransform;
 } // namespace engine
 class CharacterData;
 class IInstantiator;
+class IStorageService;
 class ImageSheetAnimator;
 class LocalizedText;
 class MetaUpgradeLevelView;
@@ -192,6 +193,7 @@ private:
     StatUpgradeLevels _temporaryLevels;
     std::unique_ptr<StatUpgradeLevelsProvider> _statUpgradeLevelsProvider;
     Ref<IInstantiator> _instantiator;
+    Ref<IStorageService> _storage;
     RoutineHandle _pulse, _shrink, _growToSize, _delayedPulse;
     bool _closing = false;
 };

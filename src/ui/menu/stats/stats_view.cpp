@@ -1,8 +1,11 @@
 #include "ui/menu/stats/stats_view.h"
 
+#include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "shell/localisation/text_arguments.h"
+#include "shell/storage/i_storage_service.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 
 namespace dravelund {
 
@@ -36,9 +39,14 @@ void StatsView::Describe(Fields& fields) {
     fields.Operation("SetStats", [this] { SetStats(); });
 }
 
+void StatsView::Inject(Container& services) {
+    services.Inject(_storage);
+}
+
 void StatsView::SetStats() {
+    StatUpgradeLevelsProvider& levels = _storage->StatUpgradeLevels();
     for (const auto& [label, stat] : _rows)
-        label->SetText(StatsChangeStringGenerator::GetChange(stat->CurrentLevelValue(), stat->Type));
+        label->SetText(StatsChangeStringGenerator::GetChange(stat->CurrentLevelValue(levels), stat->Type));
 }
 
 void DamageTypeImagesSo::Describe(Fields& fields) {

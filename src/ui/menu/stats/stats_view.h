@@ -8,6 +8,7 @@
 
 namespace dravelund {
 
+class IStorageService;
 class StatUpgradeData;
 
 class StatsChangeStringGenerator {
@@ -20,6 +21,7 @@ public:
 class StatsView : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Inject(Container& services) override;
     void SetStats();
 
 private:
@@ -31,6 +33,7 @@ private:
     };
 
     std::vector<Row> _rows;
+    Ref<IStorageService> _storage;
 };
 
 class DamageTypeImagesSo : public Asset {

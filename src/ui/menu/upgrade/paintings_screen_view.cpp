@@ -330,15 +330,18 @@ void PaintingIncreaseStatsView::Describe(Fields& fields) {
     fields("whooshSound", _whooshSound);
 }
 
-void PaintingIncreaseStatsView::ForceShowStatUpgradeData(const StatUpgradeData& stat) const {
+void PaintingIncreaseStatsView::ForceShowStatUpgradeData(const StatUpgradeData& stat,
+                                                         StatUpgradeLevelsProvider& levels) const {
     _statIcon->SetSprite(stat.Icon);
     _statName->SetText(stat.Name());
-    _statLevel->SetText(_levelFormat ? _levelFormat.GetString(stat.GetCurrentLevel()) : ToText(stat.GetCurrentLevel()));
-    _statChange->SetText(StatsChangeStringGenerator::GetChange(stat.CurrentLevelValue(), stat.Type));
+    const int level = stat.GetCurrentLevel(levels);
+    _statLevel->SetText(_levelFormat ? _levelFormat.GetString(level) : ToText(level));
+    _statChange->SetText(StatsChangeStringGenerator::GetChange(stat.CurrentLevelValue(levels), stat.Type));
 }
 
-Routine PaintingIncreaseStatsView::ShowStats(int oldSoulLevel, const StatUpgradeData& stat) {
-    ForceShowStatUpgradeData(stat);
+Routine PaintingIncreaseStatsView::ShowStats(int oldSoulLevel, const StatUpgradeData& stat,
+                                             StatUpgradeLevelsProvider& levels) {
+    ForceShowStatUpgradeData(stat, levels);
     _root->SetActive(true); // the part plays on this view, which must be active to play it
     co_await SkippableByATap(*this, Appear(oldSoulLevel, oldSoulLevel + 1), [this] { ForceAppeared(); });
     bool closed = false;
@@ -490,7 +493,7 @@ Routine PaintingsScreenView::PlayUpgrade(int level, const StatUpgradeData& stat)
     if (level <= 0 && _paintingFlipSound) AudioManager::PlayAudioClip(_paintingFlipSound);
     StartRoutine(PlayAfter(1, _upgradeMysterySound));
     co_await SkippableByATap(*this, painting->Reveal(level), [&painting, level] { painting->FinishReveal(level + 1); });
-    co_await _statsView->ShowStats(newLevel - 1, stat);
+    co_await _statsView->ShowStats(newLevel - 1, stat, _storage->StatUpgradeLevels());
     _soulLevelLabel->SetText(ToText(newLevel));
     _backButton->SetInteractable(true);
     _isUpgrading = false;

@@ -21,6 +21,7 @@ class IStorageService;
 class MainMenuContext;
 class PaintingUpgradeSale;
 class StatUpgradeData;
+class StatUpgradeLevelsProvider;
 
 // A designer's ramp from one colour to another.
 struct PaintingGradient {
@@ -151,12 +152,12 @@ class PaintingIncreaseStatsView : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    Routine ShowStats(int oldSoulLevel, const StatUpgradeData& stat);
+    Routine ShowStats(int oldSoulLevel, const StatUpgradeData& stat, StatUpgradeLevelsProvider& levels);
     Routine Appear(int oldLevel, int newLevel);
     // As Appear ends: the new level at the top, the stat and the hint to tap in full view.
     void ForceAppeared() const;
     Routine HideStats();
-    void ForceShowStatUpgradeData(const StatUpgradeData& stat) const;
+    void ForceShowStatUpgradeData(const StatUpgradeData& stat, StatUpgradeLevelsProvider& levels) const;
 
 private:
     Ref<GameObject> _root;

@@ -68,6 +68,7 @@ void UpgradeIcon::Describe(Fields& fields) {
 }
 
 void UpgradeIcon::Inject(Container& services) {
+    services.Inject(_storage);
     if (_fake && !_statUpgradeLevelsProvider && services.CanResolve<StatUpgradeLevelsProvider>())
         _statUpgradeLevelsProvider = &services.Resolve<StatUpgradeLevelsProvider>();
 }
@@ -75,13 +76,17 @@ void UpgradeIcon::Inject(Container& services) {
 void UpgradeIcon::Awake() {
     // Only a stat that has a level can be asked about, in either mode.
     _button->OnClick.Subscribe(this, [this] {
-        if (_statUpgradeData->GetCurrentLevel() >= 1) OnClickEvent.Raise();
+        if (SavedLevel() >= 1) OnClickEvent.Raise();
     });
 }
 
 int UpgradeIcon::Level() const {
     if (_fake && _statUpgradeLevelsProvider) return _statUpgradeLevelsProvider->GetValueByEnum(_statUpgradeData->Type);
-    return _statUpgradeData->GetCurrentLevel();
+    return SavedLevel();
+}
+
+int UpgradeIcon::SavedLevel() const {
+    return _statUpgradeData->GetCurrentLevel(_storage->StatUpgradeLevels());
 }
 
 void UpgradeIcon::Setup() const {
@@ -122,6 +127,7 @@ void StatUpgradePopup::Describe(Fields& fields) {
 }
 
 void StatUpgradePopup::Inject(Container& services) {
+    services.Inject(_storage);
     if (_fake && !_statUpgradeLevelsProvider && services.CanResolve<StatUpgradeLevelsProvider>())
         _statUpgradeLevelsProvider = &services.Resolve<StatUpgradeLevelsProvider>();
 }
@@ -133,13 +139,14 @@ void StatUpgradePopup::Awake() {
 
 void StatUpgradePopup::Show(const StatUpgradeData& stat) {
     const bool fake = _fake && _statUpgradeLevelsProvider;
-    const int level = fake ? _statUpgradeLevelsProvider->GetValueByEnum(stat.Type) : stat.GetCurrentLevel();
+    StatUpgradeLevelsProvider& saved = _storage->StatUpgradeLevels();
+    const int level = fake ? _statUpgradeLevelsProvider->GetValueByEnum(stat.Type) : stat.GetCurrentLevel(saved);
     _iconImage->SetSprite(stat.Icon);
     _nameLabel->SetText(stat.Name());
     _descriptionLabel->SetText(stat.Description());
     _levelLabel->SetText(_levelFormat ? _levelFormat.GetString(level) : ToText(level));
-    _changeLabel->SetText(
-        StatsChangeStringGenerator::GetChange(fake ? static_cast<float>(level) : stat.CurrentLevelValue(), stat.Type));
+    _changeLabel->SetText(StatsChangeStringGenerator::GetChange(
+        fake ? static_cast<float>(level) : stat.CurrentLevelValue(saved), stat.Type));
     if (GetObject().ActiveInHierarchy() && _routine)
         _routine->Start(ShowRoutine());
     else
@@ -198,9 +205,9 @@ void StatUpgradeController::ShowSelectionAnimation(const StatUpgradeData& chosen
     std::vector<int> candidates;
     int target = -1;
     for (int i = 0; i < std::ssize(_upgradeIcons); ++i) {
-        const StatUpgradeData& stat = _upgradeIcons[i]->Stat();
-        if (target < 0 && &stat == &chosen) target = i;
-        if (stat.GetCurrentLevel() < stat.MaxLevel) candidates.push_back(i);
+        const UpgradeIcon& icon = *_upgradeIcons[i];
+        if (target < 0 && &icon.Stat() == &chosen) target = i;
+        if (icon.SavedLevel() < icon.Stat().MaxLevel) candidates.push_back(i);
     }
     // A stat without an icon has nothing to highlight: the animation ends at once.
     if (target < 0) return OnSelectionAnimationFinishEvent.Raise();
@@ -249,10 +256,11 @@ void UpgradeLevelStatsDisplay::Describe(Fields& fields) {
     fields("nothingYet", _nothingYet);
 }
 
-void UpgradeLevelStatsDisplay::UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats) {
-    Fill(stats, [this](const StatUpgradeData& stat) -> std::optional<std::string> {
-        if (stat.GetCurrentLevel() == 0) return std::nullopt;
-        const float value = stat.CurrentLevelValue();
+void UpgradeLevelStatsDisplay::UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats,
+                                           StatUpgradeLevelsProvider& levels) {
+    Fill(stats, [this, &levels](const StatUpgradeData& stat) -> std::optional<std::string> {
+        if (stat.GetCurrentLevel(levels) == 0) return std::nullopt;
+        const float value = stat.CurrentLevelValue(levels);
         return (value > 0 ? "+" : "") + _statLocalizationTable->GetStatName(stat.Type) + " " +
                _statLocalizationTable->GetValueChangeFor(stat.Type, value, stat.StackingMethod) + "\n";
     });
@@ -308,11 +316,12 @@ void SoulLevelStatElementView::Awake() {
     _closeDetailsButton->OnClick.Subscribe(this, [this] { _detailsCanvas->SetActive(false); });
 }
 
-void SoulLevelStatElementView::Setup(int level, const StatUpgradeData& stat) const {
+void SoulLevelStatElementView::Setup(StatUpgradeLevelsProvider& levels, const StatUpgradeData& stat) const {
+    const int level = stat.GetCurrentLevel(levels);
     _nameLabel->SetText(stat.Name());
     _levelLabel->SetText(_levelFormat ? _levelFormat.GetString(ToText(level)) : ToText(level));
     _iconImage->SetSprite(stat.Icon);
-    const float value = stat.CurrentLevelValue();
+    const float value = stat.CurrentLevelValue(levels);
     _detailsLabel->SetText((value > 0 ? "+" : "") +
                            _statLocalizationTable->GetValueChangeFor(stat.Type, value, stat.StackingMethod));
     _lockedView->SetActive(level < 1);
@@ -327,6 +336,12 @@ void SoulLevelStatsPanel::Describe(Fields& fields) {
     fields.Operation("Close", [this] { Close(); });
 }
 
+const StatUpgradeData* SoulLevelStatsPanel::Find(const StatUpgradesPack& pack, StatEnum type) {
+    for (const AssetRef<StatUpgradeData>& stat : pack.StatUpgrades)
+        if (stat && stat->Type == type) return stat.Get();
+    return nullptr;
+}
+
 void SoulLevelStatsPanel::Inject(Container& services) {
     services.Inject(_storage, _pack);
 }
@@ -335,10 +350,8 @@ void SoulLevelStatsPanel::Open() const {
     _popupPanelView->Open();
     StatUpgradeLevelsProvider& levels = _storage->StatUpgradeLevels();
     _soulLevelLabel->SetText(ToText(levels.UpgradesCount()));
-    for (const auto& [type, element] : _stats) {
-        const auto stat = std::ranges::find_if(_pack->StatUpgrades, [type](const auto& s) { return s->Type == type; });
-        if (stat != _pack->StatUpgrades.end()) element->Setup(levels.GetValueByEnum(type), **stat);
-    }
+    for (const auto& [type, element] : _stats)
+        if (const StatUpgradeData* stat = Find(*_pack, type)) element->Setup(levels, *stat);
 }
 
 void SoulLevelStatsPanel::Close() const {

@@ -35,6 +35,8 @@ public:
     void ShowSelected() const { _highlightImage->SetActive(true); }
     void HideSelected() const { _highlightImage->SetActive(false); }
     int Level() const;
+    // The level in the save, whichever mode shows.
+    int SavedLevel() const;
     const StatUpgradeData& Stat() const { return *_statUpgradeData; }
 
     Event<> OnClickEvent;
@@ -45,6 +47,7 @@ private:
     AssetRef<StatUpgradeData> _statUpgradeData;
     bool _fake = false;
     StatUpgradeLevelsProvider* _statUpgradeLevelsProvider = nullptr;
+    Ref<IStorageService> _storage;
     LocalizationKey _maxLevelLocalizationKey;
     Ref<engine::Button> _button;
     Ref<GameObject> _commonBackground, _uncommonBackground, _rareBackground, _epicBackground;
@@ -76,6 +79,7 @@ private:
     LocalizationKey _levelFormat;
     std::optional<ExCoroutine> _routine;
     StatUpgradeLevelsProvider* _statUpgradeLevelsProvider = nullptr;
+    Ref<IStorageService> _storage;
 };
 
 // The row of soul stats. After a purchase a highlight runs over it and stops on the stat that rose.
@@ -116,7 +120,7 @@ class UpgradeLevelStatsDisplay : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats);
+    void UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats, StatUpgradeLevelsProvider& levels);
     void UpdateStatsFake(const std::vector<AssetRef<StatUpgradeData>>& stats,
                          const StatUpgradeLevelsProvider& provider);
 
@@ -136,7 +140,7 @@ class SoulLevelStatElementView : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Setup(int level, const StatUpgradeData& stat) const;
+    void Setup(StatUpgradeLevelsProvider& levels, const StatUpgradeData& stat) const;
 
 private:
     void Awake() override;
@@ -161,6 +165,8 @@ public:
     void Close() const;
 
 private:
+    static const StatUpgradeData* Find(const StatUpgradesPack& pack, StatEnum type);
+
     Ref<PopupPanelView> _popupPanelView;
     SerializedDictionary<StatEnum, Ref<SoulLevelStatElementView>> _stats;
     Ref<engine::Label> _soulLevelLabel;

@@ -300,7 +300,7 @@ void UpgradeScreenMobileView::UpdateKeyRouletteButton() const {
 }
 
 void UpgradeScreenMobileView::UpdateBonuses() const {
-    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades);
+    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades, _storage->StatUpgradeLevels());
 }
 
 void UpgradeScreenMobileView::OnUpgraded(const StatUpgradeData& stat) {
