@@ -19,8 +19,8 @@
 #include "kit/post_processing/passive_effects.h"
 #include "kit/post_processing/post_processing_controller.h"
 #include "ledger/tracker/game_progression_tracker.h"
-#include "ui/run/shutter_cover.h"
 #include "shell/scene_loading/scene_loader.h"
+#include "ui/run/shutter_cover.h"
 
 namespace dravelund {
 namespace {

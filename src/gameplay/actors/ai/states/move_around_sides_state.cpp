@@ -11,6 +11,7 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/animation_components.h"
 #include "kit/animation/sheet_animation.h"
 #include "kit/camera/camera_controller.h"
@@ -92,7 +93,7 @@ AiMoveAroundSidesState::AiMoveAroundSidesState(const AiMoveAroundSidesStateData&
       _machineGunAbilityLogic(data.MachineGunAbility) {}
 
 void AiMoveAroundSidesState::SetUp(Entity entity) {
-    const CameraController& view = CameraController::Instance();
+    const CameraController& view = OfferedTo<const CameraController>(entity.World());
     const ScreenOrientation orientation = GetScreenOrientation();
     const bool farSide = Random::Value() > 0.5f; // Right in landscape, top in portrait.
     Vec2 a, b;

@@ -1,7 +1,6 @@
 #include "gameplay/actors/ai/states/spawn_enemies_state.h"
 
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
@@ -11,6 +10,7 @@
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/animation_components.h"
 #include "kit/vfx/vfx_events.h"
 
@@ -68,7 +68,7 @@ void AiSpawnEnemiesState::SetUp(Entity caster) {
     DelayRate.Reset(AiUtils::Now());
     AiUtils::ApplyAnimation(caster, Data.StartAnimation);
 
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = HeroOf(caster.World());
     if (hero.IsDead()) return;
     const Vec2 casterPosition = caster.Get<PositionComponent>().Position();
     const Vec2 heroPosition = hero.Get<PositionComponent>().Position();
