@@ -1,5 +1,6 @@
 #include "gameplay/actors/ai/states/move_around_sides_state.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/utils/math_extensions.h"
 #include "core/utils/screen_orientation_extensions.h"
@@ -30,8 +31,10 @@ void ShowAnimation(Entity entity, const AssetRef<SheetAnimationSo>& animation) {
 // One strafer at a time: the first that is not done advances, and the rest wait their turn.
 class UpdateAiMoveAroundSidesStateSystem : public System {
 public:
+    void Init() override { _clock = Injected<const TimeTracker>(); }
+
     void Run() override {
-        const float now = AiUtils::Now();
+        const float now = _clock->TotalTime();
         for (auto [entity, strafing, target] : _strafers) {
             if (strafing.State->SubState == AiMoveAroundSidesState::SubStates::Finish) continue;
             strafing.State->Update(entity, now);
@@ -40,6 +43,7 @@ public:
     }
 
 private:
+    Ref<const TimeTracker> _clock;
     Filter<AiStateComponent<AiMoveAroundSidesState>, AiTargetComponent, Without<FreezeEffectComponent>> _strafers{
         World()};
 };

@@ -1,5 +1,6 @@
 #include "gameplay/actors/ai/states/spawn_enemies_state.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
@@ -26,14 +27,17 @@ constexpr float InvincibilityAfterLastDeath = 0.1f;
 // Casters finish in turn: one that is still waiting holds up those after it.
 class UpdateAiSpawnEnemiesSystem : public System {
 public:
+    void Init() override { _clock = Injected<const TimeTracker>(); }
+
     void Run() override {
         for (auto [caster, spawn] : _casters) {
-            if (!spawn.State->DelayRate.CanInvoke(AiUtils::Now())) return;
+            if (!spawn.State->DelayRate.CanInvoke(_clock->TotalTime())) return;
             spawn.State->MarkAsFinished();
         }
     }
 
 private:
+    Ref<const TimeTracker> _clock;
     Filter<AiStateComponent<AiSpawnEnemiesState>, Without<FreezeEffectComponent>> _casters{World()};
 };
 
@@ -65,7 +69,7 @@ void AiSpawnEnemiesState::OnStateEnter(Entity entity) {
 }
 
 void AiSpawnEnemiesState::SetUp(Entity caster) {
-    DelayRate.Reset(AiUtils::Now());
+    DelayRate.Reset(AiUtils::Now(caster));
     AiUtils::ApplyAnimation(caster, Data.StartAnimation);
 
     const Entity hero = HeroOf(caster.World());
