@@ -20,6 +20,15 @@ namespace dravelund {
 
 ActorsTest::ActorsTest() {
     GameObject::Create("Counter").AddComponent<CharacterCounter>();
+    StartRun();
+}
+
+void ActorsTest::StartWorlds() {
+    RenewWorlds();
+    StartRun();
+}
+
+void ActorsTest::StartRun() {
     StartModules(AiModuleInjector(), ProjectileModuleInjector(), EffectsModuleInjector(), DamageModuleInjector(),
                  StatsModuleInjector(), HealthModuleInjector(), EntityLifetimeModuleInjector());
     Hero = NewHero("orphan");

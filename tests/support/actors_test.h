@@ -9,6 +9,9 @@ class ActorsTest : public EcsTest {
 protected:
     ActorsTest();
 
+    // Renews the worlds, their list and the hero, for a test that first lays out what the list offers (a camera).
+    void StartWorlds();
+
     Entity NewHero(const std::string& name, Vec2 position = {});
     Entity NewEnemy(const std::string& address, Vec2 position);
     // An imp with these keys changed.
@@ -20,6 +23,8 @@ protected:
     Entity Hero;
 
 private:
+    void StartRun();
+
     int _imps = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/ecs/world_provider.h"
 #include "gameplay/actors/actor_factory.h"
+#include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/damage/damage_module.h"
@@ -33,6 +34,8 @@ void ForEachModule(const VfxData& vfx, const std::function<void(const EcsModuleI
 } // namespace
 
 VfxTest::VfxTest() : Vfx(Content::Load<VfxData>("presentation/vfx")) {
+    // As in the game's scene, where the lists offer it to those who make characters.
+    GameObject::Create("Counter").AddComponent<CharacterCounter>();
     StartGameWorld(
         [this](SystemList& systems) {
             systems.Inject(*Vfx).Inject(StorageService::Instance());

@@ -2,8 +2,7 @@
 
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/run_worlds.h"
-#include "engine/base/error.h"
-#include "engine/ecs/system_list.h"
+#include "gameplay/world_offers.h"
 #include "kit/audio/audio_manager.h"
 #include "kit/audio/in_game_audio_controller.h"
 #include "kit/camera/camera_controller.h"
@@ -12,16 +11,16 @@
 namespace dravelund {
 
 AbilityRun AbilityRun::Of(Entity entity) {
-    const SystemList* systems = SystemList::Of(entity.World());
-    const auto* worlds = systems ? systems->TryInjected<RunWorlds>() : nullptr;
-    const auto* clock = systems ? systems->TryInjected<TimeTracker>() : nullptr;
+    const EcsWorld& world = entity.World();
+    const auto* worlds = TryOfferedTo<RunWorlds>(world);
+    const auto* clock = TryOfferedTo<TimeTracker>(world);
     if (!worlds || !clock) throw Error("No system list runs the entity's world with the run's worlds and clock");
     return {.Worlds = worlds,
             .Clock = clock,
-            .Camera = systems->TryInjected<CameraController>(),
-            .PostProcessing = systems->TryInjected<PostProcessingController>(),
-            .Audio = systems->TryInjected<AudioManager>(),
-            .RunAudio = systems->TryInjected<InGameAudioController>()};
+            .Camera = TryOfferedTo<CameraController>(world),
+            .PostProcessing = TryOfferedTo<PostProcessingController>(world),
+            .Audio = TryOfferedTo<AudioManager>(world),
+            .RunAudio = TryOfferedTo<InGameAudioController>(world)};
 }
 
 } // namespace dravelund

@@ -10,6 +10,7 @@
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/animation_components.h"
 #include "kit/animation/sheet_animation.h"
 #include "kit/color/color_components.h"
@@ -91,7 +92,7 @@ Entity CharacterData::CreateCharacter(AssetRef<CharacterAnimations> animations, 
     CreateHealthBar(entity);
     CreateLivesView(entity);
 
-    CharacterCounter& counter = CharacterCounter::Instance();
+    CharacterCounter& counter = OfferedTo<CharacterCounter>(entity.World());
     entity.Set(DecreaseCharacterCounterOnDeathEventComponent{this, counter});
     counter.Add(*this);
     return entity;

@@ -2,20 +2,20 @@
 
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/ai/ai_brain.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/damage/damage_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/audio/music_clip.h"
 
 namespace dravelund {
 namespace {
 
 void TargetHero(Entity enemy) {
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = HeroOf(enemy.World());
     if (hero.IsDead()) return;
     const float radius = hero.Get<ColliderComponent>().Radius;
     enemy.Set(AiTargetComponent{.Target = hero,

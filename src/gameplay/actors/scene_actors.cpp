@@ -7,7 +7,6 @@
 #include "core/ecs/physics/collision_components.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
@@ -22,6 +21,7 @@
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/animation_components.h"
 #include "kit/animation/sheet_animation.h"
 #include "kit/post_processing/post_processing_events.h"
@@ -77,9 +77,9 @@ void FlameSkullController::Start() {
 }
 
 Routine FlameSkullController::StartUp() {
-    co_await WaitUntil([] { return WorldProvider::Hero().IsAlive(); });
-    co_await WaitUntil([this] { return Entity().IsAlive(); });
-    _target = WorldProvider::Hero();
+    // The hero is the one of the skull's world, so the skull must be in it first.
+    co_await WaitUntil([this] { return Entity().IsAlive() && HeroOf(Entity().World()).IsAlive(); });
+    _target = HeroOf(Entity().World());
     const engine::Entity skull = Entity();
     AddSpriteRendererReferenceComponent(skull, *_spriteRenderer, Color::White);
     skull.Get<SheetAnimationComponent>();

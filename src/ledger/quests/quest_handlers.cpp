@@ -101,7 +101,8 @@ void RectTriggerQuestHandler::Describe(Fields& fields) {
 }
 
 void RectTriggerQuestHandler::HandleQuestStart() {
-    _triggerEntity = _rectTrigger->GetTriggerRect(&_triggerCallback, [this] { HandleHeroEnterTrigger(); });
+    _triggerEntity =
+        _rectTrigger->GetTriggerRect(_run.Worlds->GameWorld(), &_triggerCallback, [this] { HandleHeroEnterTrigger(); });
 }
 
 void RectTriggerQuestHandler::HandleHeroEnterTrigger() {

@@ -42,8 +42,8 @@ void PortalEntity::Describe(Fields& fields) {
     fields("closeAudio", _closeAudio);
 }
 
-void PortalEntity::SetupEntity(Entity) {
-    _triggerEntity = _rectTrigger->GetTriggerRect(this, [this] { HandleHeroEnterTrigger(); });
+void PortalEntity::SetupEntity(Entity entity) {
+    _triggerEntity = _rectTrigger->GetTriggerRect(entity.World(), this, [this] { HandleHeroEnterTrigger(); });
     StartRoutine(PortalSetupCoroutine());
 }
 

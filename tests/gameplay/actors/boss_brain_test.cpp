@@ -91,11 +91,12 @@ gun:
         return story;
     }
 
-    // The camera of a run, on a screen of that size.
+    // The camera of a run, on a screen of that size. It comes before the worlds' list, as in the game, which offers it.
     const CameraController& ShowCamera(Vec2i window) {
         Screen::SetWindowSize(window);
         _view = Instantiate(LoadTemplate<CameraController>("presentation/camera/rig"));
         _view->Initialize();
+        StartWorlds();
         RunFrames();
         return *_view;
     }

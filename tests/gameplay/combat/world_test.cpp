@@ -171,7 +171,7 @@ TEST_F(RectTrigger, CallsEveryFrameWhileTheHeroIsInsideUntilTheHandlerLeaves) {
         [](SystemList& systems) { systems.Add<TrackRectTriggersSystem>().Add<HandleHeroInsideRectTriggerSystem>(); });
     int calls = 0, onceCalls = 0;
     const Entity trigger =
-        Instantiate(LoadTemplate<TriggerRectEntityComponent>("gate"))->GetTriggerRect(this, [&] { ++calls; });
+        Instantiate(LoadTemplate<TriggerRectEntityComponent>("gate"))->GetTriggerRect(*Game, this, [&] { ++calls; });
     auto& handlers = trigger.Get<OnHeroEnterTriggerCallback>();
     Subscription once = handlers.AddCallback(this, [&] {
         ++onceCalls;

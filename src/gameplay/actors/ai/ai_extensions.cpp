@@ -36,7 +36,7 @@ AiPredicate MeleeRangePredicate(const AiMeleeAttackState& state) {
 }
 
 AiPredicate MeleeCooldownPredicate(const AiMeleeAttackState& state) {
-    return [&state](Entity) { return state.Cooldown.CanInvoke(AiUtils::Now()); };
+    return [&state](Entity entity) { return state.Cooldown.CanInvoke(AiUtils::Now(entity)); };
 }
 
 void AddMeleeAttackState(AiMeleeAttackState& state, Entity entity) {
@@ -48,7 +48,7 @@ void AddMeleeAttackState(AiMeleeAttackState& state, BaseAiState& from, BaseAiSta
     from.AddTransition({&state, MeleeRangePredicate(state)});
     state.AddTransition({&to, [&state](Entity entity) {
                              return !IsInReach(state.AttackRangeSqr, entity) ||
-                                    !state.Cooldown.CanInvoke(AiUtils::Now());
+                                    !state.Cooldown.CanInvoke(AiUtils::Now(entity));
                          }});
 }
 
@@ -56,14 +56,15 @@ void AddAbilityState(AiAbilityState& state, BaseAiState& from, BaseAiState& to) 
     const auto isOver = [&state](Entity) { return state.SubState() == AiAbilityState::SubStates::Finish; };
     from.AddTransition({&state, [&state, isOver](Entity entity) {
                             return isOver(entity) && IsTargetWithin(entity, state.Data.Range) &&
-                                   state.IsAnyAbilityReady();
+                                   state.IsAnyAbilityReady(AiUtils::Now(entity));
                         }});
     state.AddTransition({&to, isOver});
 }
 
 void AddChargeState(AiChargeState& state, BaseAiState& from, BaseAiState& to) {
-    AddUntilFinished(state, from, to,
-                     [&state](Entity entity) { return IsTargetWithin(entity, state.Data.Range) && state.IsReady(); });
+    AddUntilFinished(state, from, to, [&state](Entity entity) {
+        return IsTargetWithin(entity, state.Data.Range) && state.IsReady(AiUtils::Now(entity));
+    });
 }
 
 void AddShieldState(AiShieldState& state, BaseAiState& from, BaseAiState& to) {

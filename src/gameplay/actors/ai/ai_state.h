@@ -32,6 +32,8 @@ public:
     BaseAiState& operator=(const BaseAiState&) = delete;
     virtual ~BaseAiState() = default;
 
+    // Once, as AddState gives the state to its entity.
+    virtual void OnAdded(Entity) {}
     virtual void OnStateEnter(Entity entity);
     virtual void OnStateExit(Entity entity);
 
@@ -134,7 +136,9 @@ private:
 // A new state that lives as long as the entity. It is not entered.
 template <std::derived_from<BaseAiState> T, class... Args>
 T& AddState(Entity entity, Args&&... args) {
-    return entity.Get<AiGraphComponent>().Emplace<T>(std::forward<Args>(args)...);
+    T& state = entity.Get<AiGraphComponent>().Emplace<T>(std::forward<Args>(args)...);
+    state.OnAdded(entity);
+    return state;
 }
 
 enum class TriggerModeEnum { Any, All };

@@ -3,6 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "gameplay/actors/ai/ai_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/animation_components.h"
 
 namespace dravelund {
@@ -51,8 +52,8 @@ Vec2i ChooseCell(const BaseHeatMapSystem& crowd, const ObstacleMapSystem& obstac
 
 } // namespace
 
-float Now() {
-    return TimeTracker::Instance()->TotalTime();
+float Now(Entity entity) {
+    return OfferedTo<const TimeTracker>(entity.World()).TotalTime();
 }
 
 int GetDirection(Vec2 direction) {

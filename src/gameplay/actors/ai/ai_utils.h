@@ -40,8 +40,8 @@ private:
 // What the states and the steering share.
 namespace AiUtils {
 
-// The run's clock, on which every delay of the AI is measured.
-float Now();
+// The run's clock, on which every delay of the AI is measured, as the list of the live entity's world offers it.
+float Now(Entity entity);
 
 // The nearest of eight directions to a unit vector, clockwise from 0, which is up.
 int GetDirection(Vec2 direction);

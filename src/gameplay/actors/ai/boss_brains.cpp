@@ -1,7 +1,7 @@
 #include "gameplay/actors/ai/boss_brains.h"
 
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/ecs/world_space.h"
 #include "core/events/globals.h"
 #include "engine/base/random.h"
@@ -19,6 +19,7 @@
 #include "gameplay/actors/spawn_on_death.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/run_events.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/sheet_animation.h"
 
 namespace dravelund {
@@ -242,7 +243,8 @@ class ArachnotronBossAiBrain : public BossAiBrain<ArachnotronStatesEnum> {
             event.SpawnCallback = [callback](Entity spawned) {
                 if (callback) callback(spawned);
             };
-            Globals<SpawnEnemyEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), std::move(event));
+            Globals<SpawnEnemyEvent>::PublishDelayed(OfferedTo<const RunWorlds>(boss.World()).ScenarioWorld(),
+                                                     std::move(event));
         }
     }
 

@@ -9,10 +9,10 @@
 #include "core/ecs/physics/collision_components.h"
 #include "core/ecs/physics/g_zone_entity_component.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/team.h"
 #include "core/ecs/transforms/movement.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
@@ -24,6 +24,7 @@
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/world/world_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/sheet_animator.h"
 #include "kit/lifetime/lifetime_components.h"
 
@@ -115,7 +116,7 @@ Routine SoundBombProjectileController::SoundZone() {
     const Vec2 position = bomb.Get<PositionComponent>().Position();
     for (const AssetRef<EnemyData>& enemy : _enemies)
         Globals<SpawnEnemyEvent>::PublishDelayed(
-            WorldProvider::ScenarioWorld(),
+            OfferedTo<const RunWorlds>(bomb.World()).ScenarioWorld(),
             {.EnemyData = enemy, .Count = 1, .SpawnPositions = {position + Random::InsideUnitCircle() * 0.5f}});
     _gZone->GetObject().SetActive(true);
     _gZone->SetupGZone(TeamOf(bomb), _zoneForce, 0.1f, Easing::None, CollisionType::OnStay);

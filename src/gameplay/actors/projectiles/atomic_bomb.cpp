@@ -3,13 +3,13 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/physics/collider_components.h"
 #include "core/ecs/physics/collider_pack.h"
-#include "core/ecs/world_provider.h"
 #include "core/ecs/world_space.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/world_offers.h"
 #include "kit/audio/audio_clip_data.h"
 #include "kit/audio/audio_manager.h"
 #include "kit/haptics/vibration.h"
@@ -48,7 +48,7 @@ float AtomicBombProjectileController::CalculateLifetime() {
 Routine AtomicBombProjectileController::ExplosionCoroutine(Entity projectileEntity) {
     // On the bomb's world, which lasts the run, so that the screen clears even if the bomb goes first.
     const Ref<EcsWorld> world = projectileEntity.World();
-    world->StartRoutine(WhiteFlash(_landingDurationTime));
+    world->StartRoutine(WhiteFlash(TryOfferedTo<const RunWorlds>(*world), _landingDurationTime));
     co_await FallingMissileProjectileController::ExplosionCoroutine(projectileEntity);
     if (_explosionVibration && world) Globals<StartVibrationEvent>::Publish(*world, {_explosionVibration});
     if (_explosionAudio) AudioManager::PlayAudioClip(_explosionAudio, nullptr, GetTransform().Position());
@@ -64,13 +64,13 @@ Routine AtomicBombProjectileController::ExplosionCoroutine(Entity projectileEnti
     });
 }
 
-Routine AtomicBombProjectileController::WhiteFlash(float landing) {
+Routine AtomicBombProjectileController::WhiteFlash(Ref<const RunWorlds> worlds, float landing) {
     co_await TimeTracker::WaitForSeconds(landing - FlashIn - 0.05f);
-    if (!WorldProvider::HasGuiWorld()) co_return;
-    Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {{1, 1, 1, 1}, FlashIn});
+    if (!worlds || !worlds->HasGuiWorld()) co_return;
+    Globals<SetColorFilterEvent>::PublishDelayed(worlds->GuiWorld(), {{1, 1, 1, 1}, FlashIn});
     co_await TimeTracker::WaitForSeconds(FlashLead);
-    if (WorldProvider::HasGuiWorld())
-        Globals<SetColorFilterEvent>::PublishDelayed(WorldProvider::GuiWorld(), {{0, 0, 0, 0}, FlashOut});
+    if (worlds && worlds->HasGuiWorld())
+        Globals<SetColorFilterEvent>::PublishDelayed(worlds->GuiWorld(), {{0, 0, 0, 0}, FlashOut});
 }
 
 } // namespace dravelund

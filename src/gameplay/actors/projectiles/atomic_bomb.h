@@ -7,6 +7,7 @@ namespace dravelund {
 
 class AudioClipData;
 class BaseVibrationVariant;
+class RunWorlds;
 
 // A bomb that falls where its owner stood: the screen flashes white as it lands, and a shock zone grows to a huge
 // radius. It is not lost when it lies outside the world space round the hero.
@@ -23,7 +24,8 @@ protected:
     Routine ExplosionCoroutine(Entity projectileEntity) override;
 
 private:
-    static Routine WhiteFlash(float landing);
+    // The worlds are null outside a run.
+    static Routine WhiteFlash(Ref<const RunWorlds> worlds, float landing);
 
     AssetRef<BaseVibrationVariant> _explosionVibration;
     float _zoneExpandDuration = 1;

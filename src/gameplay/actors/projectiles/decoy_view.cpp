@@ -7,7 +7,6 @@
 #include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/collision_components.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -16,6 +15,7 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/sheet_animator.h"
 #include "kit/color/color_components.h"
 #include "kit/lifetime/lifetime_components.h"
@@ -54,6 +54,7 @@ void DecoyView::Setup(Entity decoyEntity, Entity owner, float damage) {
     AddSpriteRendererReferenceComponent(decoyEntity, *_sprite, _sprite->GetColor());
     const float lifetime = decoyEntity.Get<LifetimeComponent>().Lifetime;
     _team = decoyEntity.Get<TeamComponent>().Team;
+    _worlds = TryOfferedTo<const RunWorlds>(decoyEntity.World());
     decoyEntity.Get<OnDestroyCallback>().AddCallback(this, [this] { Release(); });
     StartRoutine(LookAround(decoyEntity));
     StartRoutine(Blink(decoyEntity, lifetime));
@@ -107,7 +108,7 @@ void DecoyView::Release() {
     if (_luringEntity.IsAlive()) _luringEntity.Get<CollisionListenersContainer>().RemoveEnterListener(_luring);
     _luring = Subscription::None;
     // The owner may be a clone that has gone: the hero is who they hunt.
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = _worlds ? _worlds->Hero() : Entity();
     for (const Entity enemy : _lured)
         if (enemy.IsAlive())
             if (auto* target = enemy.TryGet<AiTargetComponent>()) target->Target = hero;

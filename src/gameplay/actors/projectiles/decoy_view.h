@@ -15,6 +15,7 @@ namespace engine {
 class SpriteRenderer;
 }
 class ColliderPack;
+class RunWorlds;
 class SheetAnimator;
 
 // A dummy that turns from side to side, draws the enemies that touch it, blinks faster as its end nears and bursts
@@ -48,6 +49,8 @@ private:
     Ref<SheetAnimator> _animator;
 
     TeamEnum _team = TeamEnum::Neutral;
+    // Those of the decoy's world: its owner may be a clone that is gone by the release.
+    Ref<const RunWorlds> _worlds;
     std::vector<Entity> _lured;
     Subscription _luring = Subscription::None;
     Entity _luringEntity;

@@ -5,7 +5,6 @@
 #include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/sheet_animation.h"
 #include "kit/animation/sheet_animator.h"
 #include "kit/lifetime/lifetime_components.h"
@@ -120,8 +120,8 @@ void HomingMissileProjectileController::ResetProjectile() {
 Routine HomingMissileProjectileController::Pursue() {
     const Entity missile = ProjectileEntity();
     for (float elapsed = 0; elapsed < _pursuitTime; elapsed += Time::Delta()) {
-        const Entity hero = WorldProvider::Hero();
         if (missile.IsDead()) co_return;
+        const Entity hero = HeroOf(missile.World());
         if (hero.IsAlive()) {
             auto& position = missile.Get<PositionComponent>();
             const Vec2 aim = hero.Get<PositionComponent>().Position();

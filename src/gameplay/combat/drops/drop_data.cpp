@@ -5,7 +5,6 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/movement.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -13,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/animation_components.h"
 #include "kit/audio/audio_clip_data.h"
 #include "kit/color/color_components.h"
@@ -53,7 +53,7 @@ Entity DropData::TrySpawnDropAt(Vec2 position, bool popMovement, bool limitLifet
     if (const auto* view = drop.TryGet<RefComponent<Transform>>()) view->Reference->SetPosition2D(position);
     if (popMovement) Globals<ParabolicPopMovementEvent>::PublishDelayed(drop, {Random::Value() * PopDistance, PopTime});
     if (!limitLifetime || _keepsOutOfView) RemoveLifetimeComponents(drop);
-    if (_attractToHeroOnSpawn) drop.Get<DropItemComponent>().ActivePickUpper = WorldProvider::Hero();
+    if (_attractToHeroOnSpawn) drop.Get<DropItemComponent>().ActivePickUpper = HeroOf(drop.World());
     return drop;
 }
 

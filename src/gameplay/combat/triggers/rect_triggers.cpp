@@ -1,7 +1,6 @@
 #include "gameplay/combat/triggers/rect_triggers.h"
 
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/template.h"
 
@@ -12,14 +11,15 @@ void TriggerRectEntityComponent::Describe(Fields& fields) {
     fields.Check([this] { return _size.x > 0 && _size.y > 0; }, "the trigger has no area");
 }
 
-Entity TriggerRectEntityComponent::GetTriggerRect() const {
-    const Entity trigger = WorldProvider::GameWorld().NewEntity();
+Entity TriggerRectEntityComponent::GetTriggerRect(EcsWorld& gameWorld) const {
+    const Entity trigger = gameWorld.NewEntity();
     trigger.Set(HeroTriggerRectComponent{Rect::Around(GetTransform().Position2D(), _size)});
     return trigger;
 }
 
-Entity TriggerRectEntityComponent::GetTriggerRect(const Owner* owner, std::function<void()> onHeroEnterTrigger) const {
-    const Entity trigger = GetTriggerRect();
+Entity TriggerRectEntityComponent::GetTriggerRect(EcsWorld& gameWorld, const Owner* owner,
+                                                  std::function<void()> onHeroEnterTrigger) const {
+    const Entity trigger = GetTriggerRect(gameWorld);
     trigger.Get<OnHeroEnterTriggerCallback>().AddCallback(owner, std::move(onHeroEnterTrigger));
     return trigger;
 }

@@ -32,9 +32,9 @@ class TriggerRectEntityComponent : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // A new entity of the game world, for the caller to destroy. It stays where the object is now.
-    Entity GetTriggerRect() const;
-    Entity GetTriggerRect(const Owner* owner, std::function<void()> onHeroEnterTrigger) const;
+    // A new entity of the game world, which the caller hands in and destroys. It stays where the object is now.
+    Entity GetTriggerRect(EcsWorld& gameWorld) const;
+    Entity GetTriggerRect(EcsWorld& gameWorld, const Owner* owner, std::function<void()> onHeroEnterTrigger) const;
 
 private:
     Vec2 _size;

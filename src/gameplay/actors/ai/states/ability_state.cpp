@@ -56,14 +56,13 @@ AiAbilityState::AiAbilityState(UseAbilityStateData data) : Data(std::move(data))
     SelectAbilities();
 }
 
-bool AiAbilityState::IsAnyAbilityReady() const {
-    const float now = AiUtils::Now();
+bool AiAbilityState::IsAnyAbilityReady(float now) const {
     return std::ranges::any_of(_selected,
                                [now](const AbilityCooldown& entry) { return entry.Cooldown.CanInvoke(now); });
 }
 
 void AiAbilityState::Update(Entity caster, const AiTargetComponent& target) {
-    const float now = AiUtils::Now();
+    const float now = AiUtils::Now(caster);
     switch (_subState) {
     case SubStates::Start:
         _beforeCastDelay.Reset(now);
@@ -95,7 +94,7 @@ void AiAbilityState::SetUp(Entity entity) {
 
 void AiAbilityState::TearDown(Entity entity) {
     for (AbilityCooldown& entry : _selected)
-        entry.Cooldown.Reset(AiUtils::Now());
+        entry.Cooldown.Reset(AiUtils::Now(entity));
     _subState = SubStates::Finish;
     if (Data.Animation) AiUtils::StopAnimation(entity);
 }

@@ -36,7 +36,7 @@ public:
 
     SubStates SubState() const { return _subState; }
     // Of those that were selected last.
-    bool IsAnyAbilityReady() const;
+    bool IsAnyAbilityReady(float now) const;
     void Update(Entity caster, const AiTargetComponent& target);
 
     const UseAbilityStateData Data;

@@ -57,32 +57,34 @@ void AiChargeState::AddUpdateSystem(SystemList& systems) {
     systems.Add<UpdateChargeStateSystem>();
 }
 
-AiChargeState::AiChargeState(const AiChargeStateData& data) : Data(data) {
-    _cooldown.Reset(AiUtils::Now());
+AiChargeState::AiChargeState(const AiChargeStateData& data) : Data(data) {}
+
+void AiChargeState::OnAdded(Entity charger) {
+    _cooldown.Reset(AiUtils::Now(charger));
 }
 
-bool AiChargeState::IsReady() const {
-    return _cooldown.CanInvoke(AiUtils::Now()) && _subState == SubStates::Finished;
+bool AiChargeState::IsReady(float now) const {
+    return _cooldown.CanInvoke(now) && _subState == SubStates::Finished;
 }
 
 void AiChargeState::Update(Entity charger, const AiTargetComponent& target) {
     if (_subState == SubStates::Start) {
         WindUp(charger, target.TargetPosition);
-    } else if (_subState == SubStates::Delay && _chargeDelay.CanInvoke(AiUtils::Now())) {
+    } else if (_subState == SubStates::Delay && _chargeDelay.CanInvoke(AiUtils::Now(charger))) {
         Rush(charger);
-    } else if (_subState == SubStates::Charge && _chargeDuration.CanInvoke(AiUtils::Now())) {
+    } else if (_subState == SubStates::Charge && _chargeDuration.CanInvoke(AiUtils::Now(charger))) {
         _subState = SubStates::Finished;
         MarkAsFinished();
     }
 }
 
-void AiChargeState::TearDown(Entity) {
-    _cooldown.Reset(AiUtils::Now());
+void AiChargeState::TearDown(Entity charger) {
+    _cooldown.Reset(AiUtils::Now(charger));
 }
 
 void AiChargeState::WindUp(Entity charger, Vec2 targetPosition) {
     _subState = SubStates::Delay;
-    _chargeDelay.Reset(AiUtils::Now());
+    _chargeDelay.Reset(AiUtils::Now(charger));
     Standstill.Apply(charger);
     charger.Get<VelocityComponent>().Velocity = {};
     charger.Del<GoToCommand>();
@@ -96,7 +98,7 @@ void AiChargeState::WindUp(Entity charger, Vec2 targetPosition) {
 
 void AiChargeState::Rush(Entity charger) {
     _subState = SubStates::Charge;
-    _chargeDuration.Reset(AiUtils::Now());
+    _chargeDuration.Reset(AiUtils::Now(charger));
     Standstill.Revert(charger);
     charger.Set(
         GForceComponent{.Force = _chargeDirectionNormalized * Data.ChargeSpeed(), .Duration = Data.ChargeDuration});

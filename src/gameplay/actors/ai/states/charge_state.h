@@ -33,9 +33,11 @@ public:
     static void AddUpdateSystem(SystemList& systems);
 
     explicit AiChargeState(const AiChargeStateData& data);
+    // Not ready until a cooldown has passed since the state was added.
+    void OnAdded(Entity charger) override;
 
     SubStates SubState() const { return _subState; }
-    bool IsReady() const;
+    bool IsReady(float now) const;
     void Update(Entity charger, const AiTargetComponent& target);
 
     const AiChargeStateData Data;

@@ -1,5 +1,6 @@
 #include "gameplay/actors/ai/states/melee_attack_state.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/system_list.h"
 #include "gameplay/actors/ai/ai_components.h"
@@ -13,8 +14,10 @@ namespace {
 
 class UpdateAttackMeleeStateSystem : public System {
 public:
+    void Init() override { _clock = Injected<const TimeTracker>(); }
+
     void Run() override {
-        const float now = AiUtils::Now();
+        const float now = _clock->TotalTime();
         for (auto [attacker, melee, target] : _attackers) {
             AiMeleeAttackState& state = *melee.State;
             if (!state.Cooldown.CanInvoke(now) || target.Target.IsDead() || IsFrozenSolid(attacker)) continue;
@@ -31,6 +34,7 @@ private:
         return freeze && freeze->Power >= 1;
     }
 
+    Ref<const TimeTracker> _clock;
     Filter<AiStateComponent<AiMeleeAttackState>, AiTargetComponent> _attackers{World()};
 };
 
@@ -47,8 +51,10 @@ void AiMeleeAttackState::AddUpdateSystem(SystemList& systems) {
 }
 
 AiMeleeAttackState::AiMeleeAttackState(const AiMeleeAttackStateData& data)
-    : AttackRangeSqr(data.Range * data.Range), Damage(data.Damage), Cooldown{data.Rate} {
-    Cooldown.Reset(AiUtils::Now());
+    : AttackRangeSqr(data.Range * data.Range), Damage(data.Damage), Cooldown{data.Rate} {}
+
+void AiMeleeAttackState::OnAdded(Entity attacker) {
+    Cooldown.Reset(AiUtils::Now(attacker));
 }
 
 } // namespace dravelund

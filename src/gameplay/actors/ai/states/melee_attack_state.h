@@ -20,6 +20,8 @@ public:
     static void AddUpdateSystem(SystemList& systems);
 
     explicit AiMeleeAttackState(const AiMeleeAttackStateData& data);
+    // The first blow waits a cooldown from when the state was added.
+    void OnAdded(Entity attacker) override;
 
     const float AttackRangeSqr;
     const float Damage;

@@ -1,5 +1,6 @@
 #include "gameplay/actors/ai/states/move_around_sides_state.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/utils/math_extensions.h"
 #include "core/utils/screen_orientation_extensions.h"
@@ -11,6 +12,7 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/effects/effect_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/animation_components.h"
 #include "kit/animation/sheet_animation.h"
 #include "kit/camera/camera_controller.h"
@@ -29,8 +31,10 @@ void ShowAnimation(Entity entity, const AssetRef<SheetAnimationSo>& animation) {
 // One strafer at a time: the first that is not done advances, and the rest wait their turn.
 class UpdateAiMoveAroundSidesStateSystem : public System {
 public:
+    void Init() override { _clock = Injected<const TimeTracker>(); }
+
     void Run() override {
-        const float now = AiUtils::Now();
+        const float now = _clock->TotalTime();
         for (auto [entity, strafing, target] : _strafers) {
             if (strafing.State->SubState == AiMoveAroundSidesState::SubStates::Finish) continue;
             strafing.State->Update(entity, now);
@@ -39,6 +43,7 @@ public:
     }
 
 private:
+    Ref<const TimeTracker> _clock;
     Filter<AiStateComponent<AiMoveAroundSidesState>, AiTargetComponent, Without<FreezeEffectComponent>> _strafers{
         World()};
 };
@@ -92,7 +97,7 @@ AiMoveAroundSidesState::AiMoveAroundSidesState(const AiMoveAroundSidesStateData&
       _machineGunAbilityLogic(data.MachineGunAbility) {}
 
 void AiMoveAroundSidesState::SetUp(Entity entity) {
-    const CameraController& view = CameraController::Instance();
+    const CameraController& view = OfferedTo<const CameraController>(entity.World());
     const ScreenOrientation orientation = GetScreenOrientation();
     const bool farSide = Random::Value() > 0.5f; // Right in landscape, top in portrait.
     Vec2 a, b;

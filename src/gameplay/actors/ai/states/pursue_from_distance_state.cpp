@@ -1,6 +1,7 @@
 #include "gameplay/actors/ai/states/pursue_from_distance_state.h"
 
 #include "core/ecs/chunk_iterate.h"
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -16,12 +17,16 @@ constexpr float LeastSpeed = 0.1f;
 
 class UpdatePursueFromDistanceStateSystem : public System {
 public:
+    void Init() override { _clock = Injected<const TimeTracker>(); }
+
     void Run() override {
+        const float now = _clock->TotalTime();
         for (auto [entity, pursue, target, position, movement] : ChunkIterate(_pursuers, 3))
-            pursue.State->Update(target, position);
+            pursue.State->Update(target, position, now);
     }
 
 private:
+    Ref<const TimeTracker> _clock;
     Filter<AiStateComponent<AiPursueFromDistanceState>, AiTargetComponent, PositionComponent, MovementLogicComponent>
         _pursuers{World()};
 };
@@ -42,8 +47,8 @@ void AiPursueFromDistanceState::AddUpdateSystem(SystemList& systems) {
     systems.Add<UpdatePursueFromDistanceStateSystem>();
 }
 
-void AiPursueFromDistanceState::Update(const AiTargetComponent& target, PositionComponent& position) {
-    if (_stopPursueRate.CanInvoke(AiUtils::Now())) return MarkAsFinished();
+void AiPursueFromDistanceState::Update(const AiTargetComponent& target, PositionComponent& position, float now) {
+    if (_stopPursueRate.CanInvoke(now)) return MarkAsFinished();
     if (target.Target.IsDead()) return;
 
     const Vec2 goal = target.TargetPosition + _offsetFromTarget;
@@ -55,7 +60,7 @@ void AiPursueFromDistanceState::Update(const AiTargetComponent& target, Position
 void AiPursueFromDistanceState::SetUp(Entity entity) {
     _moveSpeed = Data.MoveSpeed;
     _offsetFromTarget = Random::OnUnitCircle() * Data.RadiusTargetCircle;
-    _stopPursueRate.Reset(AiUtils::Now());
+    _stopPursueRate.Reset(AiUtils::Now(entity));
     AiUtils::ApplyAnimation(entity, Data.OptionalAnimation);
 }
 

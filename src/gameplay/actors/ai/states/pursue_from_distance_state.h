@@ -31,7 +31,7 @@ public:
 
     explicit AiPursueFromDistanceState(const AiPursueFromDistanceStateData& data) : Data(data) {}
 
-    void Update(const AiTargetComponent& target, PositionComponent& position);
+    void Update(const AiTargetComponent& target, PositionComponent& position, float now);
 
     const AiPursueFromDistanceStateData Data;
 

@@ -45,7 +45,7 @@ bool AiShieldState::IsDueAt(float healthRatio) const {
 }
 
 void AiShieldState::Update(Entity entity) {
-    const float now = AiUtils::Now();
+    const float now = AiUtils::Now(entity);
     if (Data.RegenerationEnabled && _regeneration.CanInvoke(now)) {
         _regeneration.Reset(now);
         Globals<HealEvent>::RefPublishDelayed(entity).Value += Data.RegenerationAmount;
@@ -54,8 +54,8 @@ void AiShieldState::Update(Entity entity) {
 }
 
 void AiShieldState::SetUp(Entity entity) {
-    _stateDuration.Reset(AiUtils::Now());
-    _regeneration.Reset(AiUtils::Now());
+    _stateDuration.Reset(AiUtils::Now(entity));
+    _regeneration.Reset(AiUtils::Now(entity));
     if (!_healthRatioTriggers.empty()) _healthRatioTriggers.pop_back();
     Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(entity, {Data.StateDuration});
 }

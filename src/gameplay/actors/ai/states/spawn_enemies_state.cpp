@@ -1,7 +1,7 @@
 #include "gameplay/actors/ai/states/spawn_enemies_state.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/transforms/transform_components.h"
-#include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
@@ -11,6 +11,7 @@
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/animation_components.h"
 #include "kit/vfx/vfx_events.h"
 
@@ -26,14 +27,17 @@ constexpr float InvincibilityAfterLastDeath = 0.1f;
 // Casters finish in turn: one that is still waiting holds up those after it.
 class UpdateAiSpawnEnemiesSystem : public System {
 public:
+    void Init() override { _clock = Injected<const TimeTracker>(); }
+
     void Run() override {
         for (auto [caster, spawn] : _casters) {
-            if (!spawn.State->DelayRate.CanInvoke(AiUtils::Now())) return;
+            if (!spawn.State->DelayRate.CanInvoke(_clock->TotalTime())) return;
             spawn.State->MarkAsFinished();
         }
     }
 
 private:
+    Ref<const TimeTracker> _clock;
     Filter<AiStateComponent<AiSpawnEnemiesState>, Without<FreezeEffectComponent>> _casters{World()};
 };
 
@@ -65,10 +69,10 @@ void AiSpawnEnemiesState::OnStateEnter(Entity entity) {
 }
 
 void AiSpawnEnemiesState::SetUp(Entity caster) {
-    DelayRate.Reset(AiUtils::Now());
+    DelayRate.Reset(AiUtils::Now(caster));
     AiUtils::ApplyAnimation(caster, Data.StartAnimation);
 
-    const Entity hero = WorldProvider::Hero();
+    const Entity hero = HeroOf(caster.World());
     if (hero.IsDead()) return;
     const Vec2 casterPosition = caster.Get<PositionComponent>().Position();
     const Vec2 heroPosition = hero.Get<PositionComponent>().Position();
