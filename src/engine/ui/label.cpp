@@ -178,12 +178,14 @@ float Label::Inward(const TextLine& line, float size, float start) const {
     return std::clamp(start, box.X - low, box.Max().x - high);
 }
 
-std::optional<Rect> Label::InkOf(const ShapedGlyph& glyph, Vec2 pen, float size) {
+// The outline moves the letter's edge outwards by the same reach everywhere, so it widens the ink by that on every
+// side.
+std::optional<Rect> Label::InkOf(const ShapedGlyph& glyph, Vec2 pen, float size) const {
     if (!glyph.Face) return std::nullopt;
     const Rect ink = GlyphAtlas::Get().Find(*glyph.Face, glyph.Index).Ink;
     if (ink.Width <= 0) return std::nullopt;
     const Vec2 origin = pen + glyph.Offset * size;
-    return Rect::Between(origin + ink.Min() * size, origin + ink.Max() * size);
+    return Rect::Between(origin + (ink.Min() - _outline) * size, origin + (ink.Max() + _outline) * size);
 }
 
 const Font& Label::UsedFont() const {
