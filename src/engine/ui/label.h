@@ -89,8 +89,10 @@ private:
     // in; none for a sprite or a letter with no ink.
     std::optional<Rect> InkOf(const ShapedGlyph& glyph, Vec2 pen, float size) const;
     void AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const;
-    // Where an inline sprite at that pen may draw.
-    Rect InlineSpriteBox(Vec2 pen) const;
+    // Where an inline sprite at that pen, set at that size, may draw.
+    Rect InlineSpriteBox(Vec2 pen, float size) const;
+    // Where a letter's ink or a sprite set at that pen lies.
+    std::optional<Rect> DrawnOf(const ShapedGlyph& glyph, Vec2 pen, float size) const;
 
     std::string _text;
     AssetRef<Font> _font;

@@ -133,6 +133,19 @@ TEST_F(Labels, ShrinkingToFitKeepsTheOutlineInsideTheBox) {
     }
 }
 
+// A line is moved in to keep its first letter's outline inside, but never so far as to push a coin at its end out.
+TEST_F(Labels, ALineMovedInKeepsItsSpritesInside) {
+    const std::string price = "text: Take all 900 <sprite=0>, sprites: [art/icons/common/coin], size: 80, minSize: 30, "
+                              "wrap: false, outline: 0.07";
+    const float width = ShowLabel("[4000, 200]", price).PreferredWidth();
+    for (const char* align : {"left", "center", "right"}) {
+        Label& label = ShowLabel(Format("[{0}, 200]", width), Format("{0}, align: {1}", price, align));
+        const Rect box = BoundsOf("Text"), drawn = label.DrawnBounds().value();
+        EXPECT_GE(drawn.Min().x, box.Min().x - 0.02f) << align;
+        EXPECT_LE(drawn.Max().x, box.Max().x + 0.02f) << align;
+    }
+}
+
 } // namespace
 
 } // namespace dravelund
