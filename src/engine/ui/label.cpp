@@ -62,7 +62,7 @@ void Label::Draw(CanvasPainter& painter) {
 
 // At the largest size, so that shrinking to fit cannot in turn shrink the rectangle.
 LayoutSizes Label::Measure(Axis axis) const {
-    if (axis == Horizontal) return {0, Shaped().NaturalWidth() * _size};
+    if (axis == Horizontal) return {0, (Shaped().NaturalWidth() + 2 * _outline) * _size};
     const float height = (FontSize() == _size ? Fitted().Lines : FitAt(_size).Lines).size() * _lineHeight * _size;
     return {_minSize ? 0 : height, height};
 }
@@ -223,8 +223,9 @@ const Label::Fit& Label::Fitted() const {
 
 Label::Fit Label::FitAt(float size) const {
     ++Work();
+    // A line wraps where its outline would reach past the box, rather than shrink the whole text on one line.
     const Vec2 box = GetRect().Size(), room = box / std::max(size, 1e-6f) + Slack;
-    Fit fit{box, size, Shaped().Wrap(_wraps ? room.x : std::numeric_limits<float>::infinity())};
+    Fit fit{box, size, Shaped().Wrap(_wraps ? room.x - 2 * _outline : std::numeric_limits<float>::infinity())};
     // The leading above the first line and below the last holds no ink.
     const float height = fit.Lines.empty() ? 0 : (fit.Lines.size() - 1) * _lineHeight + std::min(_lineHeight, 1.0f);
     fit.Fits = height <= room.y && std::ranges::none_of(fit.Lines, [&](const TextLine& line) {
