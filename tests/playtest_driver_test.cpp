@@ -90,11 +90,12 @@ children:
 }
 
 // A picture fails on what a player would take for a broken screen, each shown by a small screen of the fault beside
-// its sound twin: letters that cross their box, above, below or at a side, an icon that crosses its row's frame (a
-// badge set astride the corner is meant), a row that a list cuts with no shade there to say that it scrolls, and a
-// backdrop that stops short of the screen's edge, whether nothing is drawn beneath it or a flat fill of the clear
-// colour is, on the screen or on a page drawn in the world. The faults that players notice cross by a few units, as a
-// name wrapped onto two lines whose letters reach just past its box, or an icon that sinks a little past its row.
+// its sound twin: letters, or a heading's outline, that cross their box, above, below or at a side, an icon that
+// crosses its row's frame (a badge set astride the corner is meant), a row that a list cuts with no shade there to say
+// that it scrolls, and a backdrop that stops short of the screen's edge, whether nothing is drawn beneath it or a flat
+// fill of the clear colour is, on the screen or on a page drawn in the world. The faults that players notice cross by a
+// few units, as a name wrapped onto two lines whose letters reach just past its box, or an icon that sinks a little
+// past its row.
 TEST(PlaytestDriver, FailsOnWhatIsCutCrossedOrBare) {
     constexpr const char* Screen = R"(
 components: [EventSystem]
@@ -114,6 +115,10 @@ children:
     // a box too narrow for that, and is moved in to keep inside one just wide enough.
     constexpr const char* Name = "Name: {{size: [{0}, 200], components: [Label: {{text: Moth Shelf, font: fonts/title, "
                                  "size: 120, wrap: false, align: {1}}}]}}";
+    // A heading's outline is drawn, so it is ink: 0.07 em at 50 reaches 3.5 units past each letter, past a box that
+    // holds the letters alone with 2 units to spare, and no smaller size to shrink to.
+    constexpr const char* Heading = "Heading: {{size: [{0}, 100], components: [Label: {{text: Moth Shelf, font: "
+                                    "fonts/title, size: 50, wrap: false, outline: 0.07}}]}}";
     constexpr const char* Row = R"(Row:
         size: [500, 120]
         children:
@@ -150,6 +155,8 @@ children:
         {on(Format(Name, 668, "left")), ""},
         {on(Format(Name, 668, "center")), ""},
         {on(Format(Name, 668, "right")), ""},
+        {on(Format(Heading, 280)), "\"Moth Shelf\" at Canvas/Heading crosses its box at the right, by 4.1 units"},
+        {on(Format(Heading, 290)), ""},
         {on(Format(Row, 0)), ""},
         {on(Format(Row, -40)), "the picture Canvas/Row/Icon crosses the frame of Canvas/Row/Back at the bottom"},
         {on(Format(Row, -23)), "the picture Canvas/Row/Icon crosses the frame of Canvas/Row/Back at the bottom, by 3"},

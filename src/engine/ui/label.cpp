@@ -62,7 +62,7 @@ void Label::Draw(CanvasPainter& painter) {
 
 // At the largest size, so that shrinking to fit cannot in turn shrink the rectangle.
 LayoutSizes Label::Measure(Axis axis) const {
-    if (axis == Horizontal) return {0, Shaped().NaturalWidth() * _size};
+    if (axis == Horizontal) return {0, (Shaped().NaturalWidth() + 2 * _outline) * _size};
     const float height = (FontSize() == _size ? Fitted().Lines : FitAt(_size).Lines).size() * _lineHeight * _size;
     return {_minSize ? 0 : height, height};
 }
@@ -121,15 +121,14 @@ std::optional<Rect> Label::DrawnBounds() {
     std::vector<Vertex> ink;
     const float size = FontSize();
     ForEachGlyph([&](const ShapedGlyph& glyph, Vec2 pen) {
-        if (!glyph.Face) AppendQuad(ink, InlineSpriteBox(pen), {}, {});
-        if (const std::optional<Rect> letter = InkOf(glyph, pen, size)) AppendQuad(ink, *letter, {}, {});
+        if (const std::optional<Rect> drawn = DrawnOf(glyph, pen, size)) AppendQuad(ink, *drawn, {}, {});
     });
     return WorldBoundsOf(ink, GetRect());
 }
 
-Rect Label::InlineSpriteBox(Vec2 pen) const {
-    const Vec2 center = pen + Vec2(ShapedText::SpriteSide, UsedFont().CapHeight()) * FontSize() / 2.0f;
-    return Rect::Around(center, Vec2(ShapedText::SpriteSide * FontSize()));
+Rect Label::InlineSpriteBox(Vec2 pen, float size) const {
+    const Vec2 center = pen + Vec2(ShapedText::SpriteSide, UsedFont().CapHeight()) * size / 2.0f;
+    return Rect::Around(center, Vec2(ShapedText::SpriteSide * size));
 }
 
 void Label::AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const {
@@ -138,7 +137,7 @@ void Label::AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const {
     if (mesh.Textures.Sprites && mesh.Textures.Sprites != &sprite.GetAtlas())
         throw Error("The sprites of the label {0} are not all in one atlas", GetObject().Path());
     mesh.Textures.Sprites = &sprite.GetAtlas();
-    AppendSprite(mesh.Vertices, sprite, FittedInside(InlineSpriteBox(pen), sprite.Shape().FullSize));
+    AppendSprite(mesh.Vertices, sprite, FittedInside(InlineSpriteBox(pen, FontSize()), sprite.Shape().FullSize));
 }
 
 void Label::ForEachGlyph(const std::function<void(const ShapedGlyph&, Vec2)>& visit) const {
@@ -164,10 +163,11 @@ void Label::ForEachGlyph(const std::vector<TextLine>& lines, float size,
 
 // A letter may swing past its advance, as a serif f does at a line's end or a j at its start: a line set against an
 // edge keeps its ink inside that edge where the box has the room, so that any alignment holds an honest line inside.
+// Its inline sprites count, so that a line moved in for an outline's sake does not push a coin at its end out.
 float Label::Inward(const TextLine& line, float size, float start) const {
     float low = std::numeric_limits<float>::infinity(), high = -low, pen = 0;
     for (const ShapedGlyph& glyph : Shaped().Glyphs().subspan(line.First, line.Count)) {
-        if (const std::optional<Rect> ink = glyph.IsSpace ? std::nullopt : InkOf(glyph, {pen, 0}, size)) {
+        if (const std::optional<Rect> ink = glyph.IsSpace ? std::nullopt : DrawnOf(glyph, {pen, 0}, size)) {
             low = std::min(low, ink->Min().x);
             high = std::max(high, ink->Max().x);
         }
@@ -178,12 +178,18 @@ float Label::Inward(const TextLine& line, float size, float start) const {
     return std::clamp(start, box.X - low, box.Max().x - high);
 }
 
-std::optional<Rect> Label::InkOf(const ShapedGlyph& glyph, Vec2 pen, float size) {
+std::optional<Rect> Label::DrawnOf(const ShapedGlyph& glyph, Vec2 pen, float size) const {
+    return glyph.Face ? InkOf(glyph, pen, size) : InlineSpriteBox(pen, size);
+}
+
+// The outline moves the letter's edge outwards by the same reach everywhere, so it widens the ink by that on every
+// side.
+std::optional<Rect> Label::InkOf(const ShapedGlyph& glyph, Vec2 pen, float size) const {
     if (!glyph.Face) return std::nullopt;
     const Rect ink = GlyphAtlas::Get().Find(*glyph.Face, glyph.Index).Ink;
     if (ink.Width <= 0) return std::nullopt;
     const Vec2 origin = pen + glyph.Offset * size;
-    return Rect::Between(origin + ink.Min() * size, origin + ink.Max() * size);
+    return Rect::Between(origin + (ink.Min() - _outline) * size, origin + (ink.Max() + _outline) * size);
 }
 
 const Font& Label::UsedFont() const {
@@ -217,8 +223,9 @@ const Label::Fit& Label::Fitted() const {
 
 Label::Fit Label::FitAt(float size) const {
     ++Work();
+    // A line wraps where its outline would reach past the box, rather than shrink the whole text on one line.
     const Vec2 box = GetRect().Size(), room = box / std::max(size, 1e-6f) + Slack;
-    Fit fit{box, size, Shaped().Wrap(_wraps ? room.x : std::numeric_limits<float>::infinity())};
+    Fit fit{box, size, Shaped().Wrap(_wraps ? room.x - 2 * _outline : std::numeric_limits<float>::infinity())};
     // The leading above the first line and below the last holds no ink.
     const float height = fit.Lines.empty() ? 0 : (fit.Lines.size() - 1) * _lineHeight + std::min(_lineHeight, 1.0f);
     fit.Fits = height <= room.y && std::ranges::none_of(fit.Lines, [&](const TextLine& line) {

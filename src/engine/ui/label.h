@@ -47,7 +47,7 @@ public:
     int LineCount() const { return static_cast<int>(Fitted().Lines.size()); }
     // Whether it reaches out of its rectangle, or had to break inside a word.
     bool Overflows() const { return !Fitted().Fits; }
-    // Where its letters and sprites leave ink, without the empty margin around each letter's field.
+    // Where its letters, their outlines and its sprites leave ink, without the empty margin around each letter's field.
     std::optional<Rect> DrawnBounds() override;
 
     // How often any label has been shaped or wrapped since the application started.
@@ -85,12 +85,14 @@ private:
                       const std::function<void(const ShapedGlyph&, Vec2 pen)>& visit) const;
     // Where a line whose pen would start at `start` starts, in the label's own space.
     float Inward(const TextLine& line, float size, float start) const;
-    // Where a letter set at that pen leaves ink, without the margin its smoothing is drawn in; none for a sprite or a
-    // letter with no ink.
-    static std::optional<Rect> InkOf(const ShapedGlyph& glyph, Vec2 pen, float size);
+    // Where a letter set at that pen leaves ink, its outline's reach included but not the margin its smoothing is drawn
+    // in; none for a sprite or a letter with no ink.
+    std::optional<Rect> InkOf(const ShapedGlyph& glyph, Vec2 pen, float size) const;
     void AppendInlineSprite(Mesh& mesh, std::size_t index, Vec2 pen) const;
-    // Where an inline sprite at that pen may draw.
-    Rect InlineSpriteBox(Vec2 pen) const;
+    // Where an inline sprite at that pen, set at that size, may draw.
+    Rect InlineSpriteBox(Vec2 pen, float size) const;
+    // Where a letter's ink or a sprite set at that pen lies.
+    std::optional<Rect> DrawnOf(const ShapedGlyph& glyph, Vec2 pen, float size) const;
 
     std::string _text;
     AssetRef<Font> _font;

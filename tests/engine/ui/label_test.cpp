@@ -107,6 +107,45 @@ TEST_F(Labels, LettersReachingPastTheirAdvanceStayInsideTheBox) {
         }
 }
 
+// A heading's outline is drawn around each letter, so it is ink too: in a box made to the line's advance, an outlined
+// label that shrinks to fit shrinks until its outline is inside as well, where its plain twin at that size would have
+// room to spare by the outline's reach on each side.
+TEST_F(Labels, ShrinkingToFitKeepsTheOutlineInsideTheBox) {
+    constexpr float Outline = 0.07f;
+    const std::string title = "text: The Forbidden Shelf, font: fonts/title, wrap: false";
+    const float width = ShowLabel("[4000, 200]", title + ", size: 100").PreferredWidth();
+    for (const char* align : {"left", "center", "right"}) {
+        Label& outlined =
+            ShowLabel(Format("[{0}, 200]", width),
+                      Format("{0}, align: {1}, size: 100, minSize: 40, outline: {2}", title, align, Outline));
+        const float size = outlined.FontSize();
+        const Rect box = BoundsOf("Text"), ink = outlined.DrawnBounds().value();
+        EXPECT_GE(ink.Min().x, box.Min().x - 0.02f) << align;
+        EXPECT_LE(ink.Max().x, box.Max().x + 0.02f) << align;
+        EXPECT_GT(size, 80) << align;
+
+        const Rect plain =
+            ShowLabel(Format("[{0}, 200]", width), Format("{0}, align: {1}, size: {2}", title, align, size))
+                .DrawnBounds()
+                .value();
+        EXPECT_NEAR(ink.Width, plain.Width + 2 * Outline * size, 0.02f) << align;
+        EXPECT_NEAR(ink.Height, plain.Height + 2 * Outline * size, 0.02f) << align;
+    }
+}
+
+// A line is moved in to keep its first letter's outline inside, but never so far as to push a coin at its end out.
+TEST_F(Labels, ALineMovedInKeepsItsSpritesInside) {
+    const std::string price = "text: Take all 900 <sprite=0>, sprites: [art/icons/common/coin], size: 80, minSize: 30, "
+                              "wrap: false, outline: 0.07";
+    const float width = ShowLabel("[4000, 200]", price).PreferredWidth();
+    for (const char* align : {"left", "center", "right"}) {
+        Label& label = ShowLabel(Format("[{0}, 200]", width), Format("{0}, align: {1}", price, align));
+        const Rect box = BoundsOf("Text"), drawn = label.DrawnBounds().value();
+        EXPECT_GE(drawn.Min().x, box.Min().x - 0.02f) << align;
+        EXPECT_LE(drawn.Max().x, box.Max().x + 0.02f) << align;
+    }
+}
+
 } // namespace
 
 } // namespace dravelund
