@@ -92,14 +92,8 @@ const ShutterCover RunShutter;
 
 } // namespace
 
-void WorldStartup::Inject(Container& container) {
-    _services = container;
-}
-
-void WorldStartup::Initialize(EcsWorld& world) {
-    SystemList& systems = _systems.emplace(world);
-    // What the systems of every world share, which they take by Injected<T>().
-    systems.Inject(WorldProvider::Instance().Worlds()).Inject(*TimeTracker::Instance());
+void OfferRun(SystemList& systems, RunWorlds& worlds, TimeTracker& clock) {
+    systems.Inject(worlds).Inject(clock);
     if (CameraController::Exists()) systems.Inject(CameraController::Instance());
     if (GameProgressionTracker::Exists()) systems.Inject(GameProgressionTracker::Instance());
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
@@ -111,6 +105,15 @@ void WorldStartup::Initialize(EcsWorld& world) {
     if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::Instance());
     if (SceneLoader::Exists()) systems.Inject(SceneLoader::Instance());
     if (CharacterCounter::Exists()) systems.Inject(CharacterCounter::Instance());
+}
+
+void WorldStartup::Inject(Container& container) {
+    _services = container;
+}
+
+void WorldStartup::Initialize(EcsWorld& world) {
+    SystemList& systems = _systems.emplace(world);
+    OfferRun(systems, WorldProvider::Instance().Worlds(), *TimeTracker::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);

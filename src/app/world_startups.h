@@ -13,9 +13,16 @@ namespace dravelund {
 
 class IAnalyticsService;
 class IStorageService;
+class RunWorlds;
+class TimeTracker;
 class VfxData;
 class VibrationConfig;
 class WorldData;
+
+// Offers what the systems of every world share, which they take by Injected<T>(): the run's worlds and clock, the
+// field's cover, and what of the camera, the run's progress, the screen's effects, the audio, the scene loader and the
+// character counter the scene has. A test's list is offered the same.
+void OfferRun(SystemList& systems, RunWorlds& worlds, TimeTracker& clock);
 
 // Drives one of a run's four worlds: builds its list of systems once, and runs it in every frame.
 // The lists in world_startups.cpp are the order of all the game's logic.

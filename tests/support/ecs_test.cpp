@@ -1,5 +1,6 @@
 #include "support/ecs_test.h"
 
+#include "app/world_startups.h"
 #include "core/ecs/clock/time_module.h"
 #include "core/ecs/destruction/destruction_module.h"
 #include "core/ecs/entity_factory.h"
@@ -11,23 +12,9 @@
 #include "core/ecs/world_space.h"
 #include "core/events/globals_invoker.h"
 #include "engine/scene/game_object.h"
-#include "gameplay/actors/character_counter.h"
-#include "gameplay/feedback/player_dash_vfx_controller.h"
-#include "kit/audio/audio_manager.h"
-#include "kit/audio/in_game_audio_controller.h"
-#include "kit/camera/camera_controller.h"
-#include "kit/post_processing/passive_effects.h"
-#include "kit/post_processing/post_processing_controller.h"
 #include "ledger/tracker/game_progression_tracker.h"
-#include "shell/scene_loading/scene_loader.h"
-#include "ui/run/shutter_cover.h"
 
 namespace dravelund {
-namespace {
-
-const ShutterCover RunShutter;
-
-} // namespace
 
 EcsTest::EcsTest() {
     RenewWorlds();
@@ -74,18 +61,7 @@ void EcsTest::RenewWorlds() {
 }
 
 void EcsTest::InjectRun(SystemList& systems) {
-    systems.Inject(WorldProvider::Instance().Worlds()).Inject(*Clock);
-    if (CameraController::Exists()) systems.Inject(CameraController::Instance());
-    if (GameProgressionTracker::Exists()) systems.Inject(GameProgressionTracker::Instance());
-    if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
-    if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
-    systems.Inject<const FieldCover>(RunShutter);
-    if (ChromaticAberrationPostProcessingEffectController::Exists())
-        systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
-    if (AudioManager::Exists()) systems.Inject(AudioManager::Instance());
-    if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::Instance());
-    if (SceneLoader::Exists()) systems.Inject(SceneLoader::Instance());
-    if (CharacterCounter::Exists()) systems.Inject(CharacterCounter::Instance());
+    OfferRun(systems, WorldProvider::Instance().Worlds(), *Clock);
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {
