@@ -76,12 +76,12 @@ private:
     static Routine RaiseVolume() {
         co_await NextFrame();
         if (AudioManager::Exists())
-            co_await AudioManager::Instance().MixerController().LerpGroupVolume(
+            co_await AudioManager::GetInstance().MixerController().LerpGroupVolume(
                 std::string(AudioMixerConstants::MasterVolumeGroup), 1, 1);
     }
 
     void BuildStates() {
-        OrientationTracker& tracker = OrientationTracker::Instance();
+        OrientationTracker& tracker = OrientationTracker::GetInstance();
         _stateMachine.AddState(std::make_shared<RotateScreenState>(_stateMachine, tracker));
         _stateMachine.AddState(
             std::make_shared<AutoShowComicState>(_stateMachine, _controller, _autoShowView, _comic, _analytics));

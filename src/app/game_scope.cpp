@@ -101,7 +101,7 @@ private:
         if (_devStartup.OverrideGameStartup) ApplyDevStartup();
         if (!GameProgressionTracker::Exists()) GameProgressionTracker::CreateTracker();
         _errorReports.SetRunDetails(_startup.RunScenario()->Name(),
-                                    GameProgressionTracker::Instance().GameProgression.GetStageIndex());
+                                    GameProgressionTracker::GetInstance().GameProgression.GetStageIndex());
         CreateWorlds();
         _clock.emplace();
         BuildScreens();
@@ -133,7 +133,7 @@ private:
     }
 
     void CreateWorlds() {
-        RunWorlds& worlds = WorldProvider::Instance().Worlds();
+        RunWorlds& worlds = WorldProvider::GetInstance().Worlds();
         worlds.SetGameWorld(_game.World.emplace());
         worlds.SetGuiWorld(_gui.World.emplace());
         worlds.SetScenarioWorld(_scenario.World.emplace());

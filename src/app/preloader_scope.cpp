@@ -43,7 +43,7 @@ private:
     void LoadNextScene() {
         const bool knowsHowToPlay = _storage.User().Data().TutorialProgressionData.DidFinishTutorialGame;
         if (!knowsHowToPlay) _startup.SetRunScenario(_scenarios.TutorialScenario);
-        SceneLoader::Instance().LoadSceneAsync(*(knowsHowToPlay ? _scenes.MainMenuScene : _scenes.GameScene));
+        SceneLoader::GetInstance().LoadSceneAsync(*(knowsHowToPlay ? _scenes.MainMenuScene : _scenes.GameScene));
     }
 
     IAppInitializationService& _initialization;

@@ -94,17 +94,17 @@ const ShutterCover RunShutter;
 
 void OfferRun(SystemList& systems, RunWorlds& worlds, TimeTracker& clock) {
     systems.Inject(worlds).Inject(clock);
-    if (CameraController::Exists()) systems.Inject(CameraController::Instance());
-    if (GameProgressionTracker::Exists()) systems.Inject(GameProgressionTracker::Instance());
-    if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::Instance());
-    if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::Instance());
+    if (CameraController::Exists()) systems.Inject(CameraController::GetInstance());
+    if (GameProgressionTracker::Exists()) systems.Inject(GameProgressionTracker::GetInstance());
+    if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::GetInstance());
+    if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::GetInstance());
     systems.Inject<const FieldCover>(RunShutter);
     if (ChromaticAberrationPostProcessingEffectController::Exists())
-        systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
-    if (AudioManager::Exists()) systems.Inject(AudioManager::Instance());
-    if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::Instance());
-    if (SceneLoader::Exists()) systems.Inject(SceneLoader::Instance());
-    if (CharacterCounter::Exists()) systems.Inject(CharacterCounter::Instance());
+        systems.Inject(ChromaticAberrationPostProcessingEffectController::GetInstance());
+    if (AudioManager::Exists()) systems.Inject(AudioManager::GetInstance());
+    if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::GetInstance());
+    if (SceneLoader::Exists()) systems.Inject(SceneLoader::GetInstance());
+    if (CharacterCounter::Exists()) systems.Inject(CharacterCounter::GetInstance());
 }
 
 void WorldStartup::Inject(Container& container) {
@@ -113,7 +113,7 @@ void WorldStartup::Inject(Container& container) {
 
 void WorldStartup::Initialize(EcsWorld& world) {
     SystemList& systems = _systems.emplace(world);
-    OfferRun(systems, WorldProvider::Instance().Worlds(), *TimeTracker::Instance());
+    OfferRun(systems, WorldProvider::GetInstance().Worlds(), *TimeTracker::Instance());
     systems.Add<GlobalsInvoker>();
     AddModules(systems);
     AddEvents(systems);
@@ -174,10 +174,10 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     // What the scenario's rules and stage events ask for.
     systems.Inject(Services().Resolve<IRunStart>()).Inject(Services().Resolve<IRunListener>());
     systems.Inject(Services().Resolve<IInstantiator>());
-    if (BlackWhiteVfxController::Exists()) systems.Inject(BlackWhiteVfxController::Instance());
-    if (CameraRotator::Exists()) systems.Inject(CameraRotator::Instance());
+    if (BlackWhiteVfxController::Exists()) systems.Inject(BlackWhiteVfxController::GetInstance());
+    if (CameraRotator::Exists()) systems.Inject(CameraRotator::GetInstance());
     if (ChromaticAberrationPostProcessingEffectController::Exists())
-        systems.Inject(ChromaticAberrationPostProcessingEffectController::Instance());
+        systems.Inject(ChromaticAberrationPostProcessingEffectController::GetInstance());
     AddModule(systems, Services().Resolve<GameScenarioModuleInjector>());
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
@@ -261,7 +261,7 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, VibrationModuleInjector());
     AddModule(systems, TextParticleModuleInjector(*_vfxData));
     AddModule(systems, ViewModuleInjector());
-    AddModule(systems, PostProcessingModuleInjector(PostProcessingController::Instance().Vertigo()));
+    AddModule(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModule(systems, EntityLifetimeModuleInjector());
     AddModule(systems, EntityDestructionModule());
     if (_debugDrawing) AddModule(systems, DebugModuleInjector(*_worldData));
@@ -293,7 +293,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, CameraModuleInjector(*_vfxData));
     AddModuleEvents(systems, VfxModuleInjector());
     AddModuleEvents(systems, ViewModuleInjector());
-    AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::Instance().Vertigo()));
+    AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModuleEvents(systems, VibrationModuleInjector());
     AddModuleEvents(systems, TextParticleModuleInjector(*_vfxData));
     AddModuleEvents(systems, Services().Resolve<DeceaseModuleInjector>());
@@ -305,7 +305,7 @@ void GuiWorldStartup::Initialize(EcsWorld& world) {
 }
 
 void GuiWorldStartup::AddModules(SystemList& systems) {
-    systems.Inject(GameplayGuiManager::Instance());
+    systems.Inject(GameplayGuiManager::GetInstance());
     AddModule(systems, Services().Resolve<GameUiModuleInjector>());
 }
 

@@ -41,7 +41,7 @@ TEST_F(PostProcessing, ANewcomerSeesTheColoursSplitFaintlyAndASeasonedPlayerFull
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Games);
         StartAfterGames(each.Games, each.Scenario);
-        EXPECT_FLOAT_EQ(PostProcessingController::Instance().PowerMultiplier(), each.Multiplier);
+        EXPECT_FLOAT_EQ(PostProcessingController::GetInstance().PowerMultiplier(), each.Multiplier);
     }
 
     StartAfterGames(1);
@@ -70,7 +70,7 @@ TEST_F(PostProcessing, AContinuousSwirlOutranksAHitAndTurnsBackTheShortWay) {
     const struct {
         float From, HalfWay;
     } turns[] = {{350, 355}, {190, 275}, {170, 85}};
-    auto& vertigo = PostProcessingController::Instance().Vertigo();
+    auto& vertigo = PostProcessingController::GetInstance().Vertigo();
     for (const auto [from, halfWay] : turns) {
         SCOPED_TRACE(from);
         Look("vertigo").SetFloat("_Angle", from * 0.017453292f);
@@ -85,7 +85,7 @@ TEST_F(PostProcessing, AContinuousSwirlOutranksAHitAndTurnsBackTheShortWay) {
 TEST_F(PostProcessing, ADimToFullColourTakesItsPassAway) {
     StartRun();
     TakeOpeningOffer();
-    auto& dim = BlackWhiteVfxController::Instance();
+    auto& dim = BlackWhiteVfxController::GetInstance();
     dim.DimTo(0.5f, 1);
     RunSeconds(1.5);
     EXPECT_FLOAT_EQ(dim.Power, 0.5f);

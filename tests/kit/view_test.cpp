@@ -164,7 +164,7 @@ TEST_F(ViewTest, AShieldPartCanBreakWhileItIsStillForming) {
 }
 
 TEST_F(ViewTest, TheDashWakePointsBackAndKeepsItsAngleWithoutADirection) {
-    PlayerDashVfxController& controller = PlayerDashVfxController::Instance();
+    PlayerDashVfxController& controller = PlayerDashVfxController::GetInstance();
     controller.ShowDashEffect({}, {1, 0});
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Dash particle system is missing")));
 

@@ -101,7 +101,7 @@ bestiary: {type: KillAllEnemiesAchievementData, targetEnemies: [stage/post, stag
 
     static void Tell(auto event) { Globals<decltype(event)>::Publish(WorldProvider::ScenarioWorld(), event); }
 
-    static GameProgressionData& Progression() { return GameProgressionTracker::Instance().GameProgression; }
+    static GameProgressionData& Progression() { return GameProgressionTracker::GetInstance().GameProgression; }
     static AchievementRecords Records() { return AchievementRecordsOf(StorageService::Instance()); }
     static const CompleteStageAchievementData& Stages() {
         return *Content::Load<CompleteStageAchievementData>("goals/stages");

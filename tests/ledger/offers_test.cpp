@@ -414,7 +414,7 @@ config: {type: LevelUpConfig, sharedAbilities: [], artefacts: []}
     panel.OnProcessFinishedCallback();
 
     RunUntil([&] { return leaving.IsDead() && Hero().IsAlive(); }, 10);
-    EXPECT_EQ(GameProgressionTracker::Instance().GameProgression.GetStageIndex(), 1);
+    EXPECT_EQ(GameProgressionTracker::GetInstance().GameProgression.GetStageIndex(), 1);
     const std::vector<Entity>& artefacts = Hero().Get<InventoryComponent>().Artefacts;
     ASSERT_EQ(artefacts.size(), 1u);
     EXPECT_EQ(artefacts[0].Get<ArtefactComponent>().ArtefactDataRef, Content::Load<ArtefactData>("cards/ring"));

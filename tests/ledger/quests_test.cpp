@@ -43,7 +43,7 @@ TEST_F(HotZone, StoppingAllQuestsEndsARunningCaptureWithNothingPaidOrAnnounced) 
     const auto zone = Place();
     RunUntil([&] { return zone->Capturing(); }, 5);
     ASSERT_EQ(Quests(), 1);
-    StageEventUtils::StopAndDestroyAllQuests(WorldProvider::Instance().Worlds());
+    StageEventUtils::StopAndDestroyAllQuests(WorldProvider::GetInstance().Worlds());
     RunSeconds(4);
     EXPECT_FALSE(zone->Capturing());
     EXPECT_EQ(Quests(), 0);

@@ -14,7 +14,7 @@ namespace {
 
 class Tracker : public StageTest {
 protected:
-    static GameProgressionData& Progression() { return GameProgressionTracker::Instance().GameProgression; }
+    static GameProgressionData& Progression() { return GameProgressionTracker::GetInstance().GameProgression; }
 };
 
 TEST_F(Tracker, ThereIsOneAtATime) {
@@ -44,11 +44,11 @@ TEST_F(Tracker, LivesComeWithTheirTagAndTheSceneMayStartAgainWithoutLosingTheRun
     EXPECT_FALSE(Hero().Has<AppliedAdditionalLiveAbilityTag>());
     EXPECT_EQ(Progression().GetMapVariantCounter(), variant + 2);
 
-    const GameProgressionTracker* tracker = &GameProgressionTracker::Instance();
+    const GameProgressionTracker* tracker = &GameProgressionTracker::GetInstance();
     const Entity before = Hero();
     Scenes::Load("scenes/game");
     RunUntil([&] { return before.IsDead() && Hero().IsAlive(); });
-    EXPECT_EQ(&GameProgressionTracker::Instance(), tracker);
+    EXPECT_EQ(&GameProgressionTracker::GetInstance(), tracker);
     EXPECT_EQ(Progression().GetStageIndex(), 2);
 }
 

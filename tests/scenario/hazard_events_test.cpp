@@ -84,7 +84,7 @@ TEST_F(HazardEvents, TheBloodMoonOpensAsManyPatchesOfRainAsItsAmountReaches) {
 }
 
 TEST_F(HazardEvents, EachBloodMoonDarkensTheEdgesAndTakesBackOnlyWhatItGave) {
-    VignetteController& vignette = GameplayGuiManager::Instance().BlackVignette();
+    VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
     Start("no_rain");
     RunSeconds(1);
     Start("no_rain");

@@ -136,11 +136,11 @@ boss: {type: BossEvent, bossData: stage/boss, useBlackAndWhiteEffect: true}
     EXPECT_TRUE(Plan().IsPaused);
     EXPECT_TRUE(Scenario().Has<RestrictQuestsSpawnTag>());
     ASSERT_EQ(Enemies().size(), 1u);
-    const float drained = BlackWhiteVfxController::Instance().Power;
+    const float drained = BlackWhiteVfxController::GetInstance().Power;
     EXPECT_LT(drained, 0.05f);
     Kill(Enemies().front());
     RunSeconds(1.5);
-    EXPECT_FLOAT_EQ(BlackWhiteVfxController::Instance().Power, 1);
+    EXPECT_FLOAT_EQ(BlackWhiteVfxController::GetInstance().Power, 1);
     EXPECT_TRUE(Plan().IsPaused) << "nothing resumes the waves after a boss";
 }
 

@@ -41,7 +41,7 @@ protected:
     static float Health() { return Hero().Get<HealthComponent>().CurrentHealth; }
     static float PickUpRange() { return Hero().Get<PickUpRangeComponent>().GetClampedValue(); }
     static bool IsPaused() { return TimeTracker::Instance()->IsPaused(); }
-    static GameProgressionData& Progression() { return GameProgressionTracker::Instance().GameProgression; }
+    static GameProgressionData& Progression() { return GameProgressionTracker::GetInstance().GameProgression; }
 };
 
 TEST_F(Stage, TheClockStartsLateAndTheShownTimeCatchesUpWithLeaps) {

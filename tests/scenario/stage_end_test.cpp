@@ -254,14 +254,14 @@ TEST_F(StageEnd, ALossRaisesTheStreakAndPaysTheRunOutsideTryMode) {
 TEST_F(StageEnd, ARestartCountsTheRunAndLoadsTheGameSceneAfreshFromTheFirstStage) {
     Start("", "rules: {}");
     GoToNextStage();
-    RunUntil([] { return !SceneLoader::Instance().IsLoading(); });
-    ASSERT_EQ(GameProgressionTracker::Instance().GameProgression.GetStageIndex(), 1);
+    RunUntil([] { return !SceneLoader::GetInstance().IsLoading(); });
+    ASSERT_EQ(GameProgressionTracker::GetInstance().GameProgression.GetStageIndex(), 1);
     const int finished = StorageService::Instance().User().Data().GamesFinished;
     const Entity leaving = Hero();
     Globals<GameCompleteEvent>::PublishDelayed(WorldProvider::ScenarioWorld(), {.Restart = true});
     RunUntil([&] { return leaving.IsDead() && Hero().IsAlive(); });
     EXPECT_EQ(StorageService::Instance().User().Data().GamesFinished, finished + 1);
-    EXPECT_EQ(GameProgressionTracker::Instance().GameProgression.GetStageIndex(), 0);
+    EXPECT_EQ(GameProgressionTracker::GetInstance().GameProgression.GetStageIndex(), 0);
     EXPECT_FALSE(TimeTracker::Instance()->IsPaused());
 }
 

@@ -110,7 +110,7 @@ TEST_F(Waves, EachTurnToAnotherWaveIsAnnounced) {
 TEST_F(Waves, ClockwisePartsGoRoundOutsideTheScreen) {
     StartWave("{type: BurstWavePart, enemyData: post, burstsCount: 4, spawnCount: 20, rate: 5,"
               " waveSpawnLogic: Clockwise}");
-    const CameraController& camera = CameraController::Instance();
+    const CameraController& camera = CameraController::GetInstance();
     for (const Vec2& outwards : {Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0), Vec2(0, 1)}) {
         RunUntil([] { return !Enemies().empty(); });
         const float edge = std::max(glm::dot(camera.LeftBottom(), outwards), glm::dot(camera.RightTop(), outwards));

@@ -21,7 +21,7 @@ attic: {type: SceneLoadingData, sceneName: test/attic}
         RunSeconds(1);
     }
 
-    static SceneLoader& Loader() { return SceneLoader::Instance(); }
+    static SceneLoader& Loader() { return SceneLoader::GetInstance(); }
     static const auto& Cellar() { return *Content::Load<AddressableSceneLoadingData>("test/scenes/cellar"); }
     static const auto& Attic() { return *Content::Load<SceneLoadingData>("test/scenes/attic"); }
     static bool IsCovered() { return Loader().GetView().GetProgressBar().GetObject().ActiveInHierarchy(); }

@@ -32,7 +32,7 @@ void ActorsTest::StartRun() {
     StartModules(AiModuleInjector(), ProjectileModuleInjector(), EffectsModuleInjector(), DamageModuleInjector(),
                  StatsModuleInjector(), HealthModuleInjector(), EntityLifetimeModuleInjector());
     Hero = NewHero("orphan");
-    WorldProvider::Instance().Worlds().SetHero(Hero);
+    WorldProvider::GetInstance().Worlds().SetHero(Hero);
 }
 
 Entity ActorsTest::NewHero(const std::string& name, Vec2 position) {

@@ -52,7 +52,7 @@ void EcsTest::RenewWorlds() {
     _loop.Reset();
     _systems.reset();
     if (!WorldProvider::Exists()) GameObject::Create("Worlds").AddComponent<WorldProvider>();
-    RunWorlds& provider = WorldProvider::Instance().Worlds();
+    RunWorlds& provider = WorldProvider::GetInstance().Worlds();
     provider.SetGameWorld(Game.emplace());
     provider.SetScenarioWorld(Scenario.emplace());
     provider.SetGuiWorld(Gui.emplace());
@@ -61,7 +61,7 @@ void EcsTest::RenewWorlds() {
 }
 
 void EcsTest::InjectRun(SystemList& systems) {
-    OfferRun(systems, WorldProvider::Instance().Worlds(), *Clock);
+    OfferRun(systems, WorldProvider::GetInstance().Worlds(), *Clock);
 }
 
 Entity EcsTest::NewEntityAt(Vec2 position) {

@@ -28,7 +28,7 @@ Entity NewTestHero(Vec2 position) {
     hero.Get<InputMovementDirectionComponent>();
     hero.Get<PlayerTag>();
     hero.Get<InputEnabledTag>();
-    WorldProvider::Instance().Worlds().SetHero(hero);
+    WorldProvider::GetInstance().Worlds().SetHero(hero);
     return hero;
 }
 

@@ -66,7 +66,7 @@ Entity StageTest::NewEnemy(const std::string& name) {
 }
 
 int StageTest::CountOf(const std::string& name) {
-    return CharacterCounter::Instance().CountOf(*Content::Load<EnemyData>("stage/" + name));
+    return CharacterCounter::GetInstance().CountOf(*Content::Load<EnemyData>("stage/" + name));
 }
 
 std::vector<Entity> StageTest::Enemies() {

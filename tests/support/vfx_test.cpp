@@ -50,7 +50,7 @@ void VfxTest::UseRealHero() {
     Hero.Destroy();
     Hero = Content::Load<HeroData>("heroes/orphan/hero")->CreateEntity();
     Hero.Get<PlayerTag>();
-    WorldProvider::Instance().Worlds().SetHero(Hero);
+    WorldProvider::GetInstance().Worlds().SetHero(Hero);
     RunFrames();
 }
 

@@ -206,7 +206,7 @@ private:
     }
 
     std::string Whereabouts() {
-        if (SceneLoader::Instance().IsLoading()) return "the loading of a scene";
+        if (SceneLoader::GetInstance().IsLoading()) return "the loading of a scene";
         return IsInRun() ? "a paused run" : Format("the scene {0}", Scenes::Active().Name());
     }
 

@@ -55,7 +55,8 @@ void StartRun(Script& script, const Node& step) {
     Session& game = script.Game;
     // A run that has just ended may still be on its way back to the menu.
     script.Await(
-        [] { return SceneLoader::Instance().IsLoading() ? Objection("a scene is still loading") : std::nullopt; }, 20);
+        [] { return SceneLoader::GetInstance().IsLoading() ? Objection("a scene is still loading") : std::nullopt; },
+        20);
     HeroData& hero = *Content::Load<HeroData>(Format("heroes/{0}/hero", ValueOr<std::string>(step, "hero", "orphan")));
     auto& startup = game.Resolve<IGameStartupService>();
     startup.SetHero(hero);
@@ -78,8 +79,8 @@ void StartRun(Script& script, const Node& step) {
 
     const SceneLoadingData& scene = *game.Resolve<ScenesRegistry>().GameScene;
     const Lifetime before = Scenes::Active().Root().GetLifetime();
-    SceneLoader::Instance().GetView().SetArtMode();
-    SceneLoader::Instance().LoadSceneAsync(scene);
+    SceneLoader::GetInstance().GetView().SetArtMode();
+    SceneLoader::GetInstance().LoadSceneAsync(scene);
     script.Await([&] { return before ? Objection("the run has not begun") : std::nullopt; }, 10);
 }
 

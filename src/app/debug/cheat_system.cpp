@@ -96,7 +96,7 @@ void CheatSystem::FireAtomicBomb() const {
 
 void CheatSystem::SpawnEnemies(const std::vector<AssetRef<EnemyData>>& enemies, int amount) {
     if (enemies.empty()) return;
-    const CameraController& camera = CameraController::Instance();
+    const CameraController& camera = CameraController::GetInstance();
     for (int index = 0; index < amount; ++index)
         Globals<SpawnEnemyEvent>::Publish(WorldProvider::ScenarioWorld(),
                                           {.EnemyData = SampleOne(enemies),

@@ -46,7 +46,7 @@ void PreloaderUiController::ProgressTo(float value, float duration, bool useEasi
 }
 
 void PreloaderUiController::Start() {
-    SceneLoaderView& loadingView = SceneLoader::Instance().GetView();
+    SceneLoaderView& loadingView = SceneLoader::GetInstance().GetView();
     loadingView.SetDimMode();
     loadingView.SetDoNotDimInFlag();
     StartRoutine(TweenExtensions::Scale(_logoGroup, Vec3(1), Vec3(LogoGrowth), LogoGrowthSeconds));

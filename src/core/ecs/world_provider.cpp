@@ -14,7 +14,7 @@ EcsWorld& WorldProvider::WorldEnumToEcsWorld(WorldEnum worldEnum) {
 
 const RunWorlds& WorldProvider::Current() {
     static const RunWorlds none;
-    return Exists() ? Instance()._worlds : none;
+    return Exists() ? GetInstance()._worlds : none;
 }
 
 } // namespace dravelund

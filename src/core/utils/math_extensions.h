@@ -46,6 +46,11 @@ int RandomSign();
 // Stops at the target. A negative step moves away from it.
 Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDistanceDelta);
 
+// 0 at `start` and 1 at `target`, not clamped: past either end it runs on, and equal ends give no number.
+inline float GetProgress(float start, float target, float value) {
+    return (value - start) / (target - start);
+}
+
 // The point clamped into the rectangle.
 Vec2 GetClosestPointBorder(const Rect& rect, Vec2 point);
 

@@ -15,7 +15,7 @@ public:
     static bool Exists() { return bool(Registered()); }
 
     // When no scene has an active one, makes one and warns.
-    static T& Instance() {
+    static T& GetInstance() {
         Ref<T>& instance = Registered();
         if (!instance) instance = Scenes::FindFirst<T>();
         if (!instance) {
@@ -46,6 +46,19 @@ private:
     friend T;
 
     static Ref<T>& Registered() { return PerApplication<Ref<T>, Singleton>(); }
+};
+
+// The base of a plain object that is made on first use and lasts as long as the application:
+// class DeveloperOptions : public ClassSingleton<DeveloperOptions>.
+template <class T>
+class ClassSingleton {
+public:
+    static T& Instance() { return PerApplication<T, ClassSingleton>(); }
+
+private:
+    // Only T derives from ClassSingleton<T>.
+    ClassSingleton() = default;
+    friend T;
 };
 
 } // namespace dravelund

@@ -84,19 +84,19 @@ void AudioManager::FadeMaster(float volume, float duration) {
 
 Sound AudioManager::PlayAudioClip(AssetRef<AudioClipData> clip, AssetRef<AudioConfigSo> optionalConfig, Vec3 position) {
     if (!Exists()) return WarnOfMissingManager();
-    return Instance().CreateSoundEmitter(clip->GetClip(), *clip, optionalConfig, position);
+    return GetInstance().CreateSoundEmitter(clip->GetClip(), *clip, optionalConfig, position);
 }
 
 Task<Sound> AudioManager::PlayAudioClipAsync(AssetRef<AudioClipRef> clip, AssetRef<AudioConfigSo> optionalConfig,
                                              Vec3 position) {
     if (!Exists()) co_return WarnOfMissingManager();
-    const Ref<AudioManager> manager = Instance();
+    const Ref<AudioManager> manager = GetInstance();
     const AssetRef<AudioClip> loaded = co_await manager->_audioClips.Load(clip->AudioRef());
     co_return manager ? manager->CreateSoundEmitter(loaded, *clip, optionalConfig, position) : WarnOfMissingManager();
 }
 
 Routine AudioManager::LoadAsync(AssetRef<AudioClipRef> clipRef) {
-    co_await Instance()._audioClips.Load(clipRef->AudioRef());
+    co_await GetInstance()._audioClips.Load(clipRef->AudioRef());
 }
 
 Sound AudioManager::CreateSoundEmitter(AssetRef<AudioClip> clip, const BaseAudioClipData& data,

@@ -99,7 +99,7 @@ Routine InGameAudioController::DuckWhenPlaying() {
 }
 
 void InGameAudioController::LerpEffects(float sfx, float abilities, float duration) {
-    const AudioMixerController mixer = AudioManager::Instance().MixerController();
+    const AudioMixerController mixer = AudioManager::GetInstance().MixerController();
     _sfxLerpCoroutine->Start(ExCoroutine::ExecutionOrder::Parallel,
                              mixer.LerpGroupVolume(SfxVolumeGroup, sfx, duration),
                              mixer.LerpGroupVolume(AbilitiesSfxVolumeGroup, abilities, duration));

@@ -25,7 +25,7 @@ void MainMenuAudioController::Start() {
 
 Routine MainMenuAudioController::PlayDefault() {
     co_await NextFrame();
-    AudioManager::Instance();
+    AudioManager::GetInstance();
     TryPlayClip(_defaultClip);
 }
 

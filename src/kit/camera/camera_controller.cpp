@@ -39,7 +39,7 @@ void CameraController::Describe(Fields& fields) {
 
 void CameraController::Initialize() {
     SetVignettePower(0);
-    OrientationTracker& tracker = OrientationTracker::Instance();
+    OrientationTracker& tracker = OrientationTracker::GetInstance();
     tracker.OrientationChangedEvent.Subscribe(this, &CameraController::HandleOrientationChangedEvent);
     HandleOrientationChangedEvent(tracker.ScreenOrientation());
     RefreshView(); // What spawns in the first frame must already land out of sight.
@@ -47,7 +47,7 @@ void CameraController::Initialize() {
 
 void CameraController::Dispose() {
     SetVignettePower(0);
-    if (OrientationTracker::Exists()) OrientationTracker::Instance().OrientationChangedEvent.Unsubscribe(this);
+    if (OrientationTracker::Exists()) OrientationTracker::GetInstance().OrientationChangedEvent.Unsubscribe(this);
 }
 
 void CameraController::RefreshView() {

@@ -16,7 +16,7 @@ class HandleLifetimeComponentsInsideFOVSystem : public System {
 public:
     void Run() override {
         if (_entities.IsEmpty()) return;
-        const CameraController& view = CameraController::Instance();
+        const CameraController& view = CameraController::GetInstance();
         const float delta = Time::Delta();
         for (auto [entity, position, lifetime] : _entities)
             if (view.IsInsideFOV(position.Position())) lifetime.Lifetime += delta;

@@ -131,11 +131,11 @@ void BlackMatrixPostProcessingEffectController::ShowEffect(float upDuration, flo
 
 Routine BlackMatrixPostProcessingEffectController::Show(float upDuration, float downDuration) {
     EnableEffect();
-    CameraController& camera = CameraController::Instance();
+    CameraController& camera = CameraController::GetInstance();
     const float zoom = camera.GetZoom();
     camera.ZoomTo(zoom * _cameraZoom, upDuration);
     co_await Ramp(upDuration, true);
-    if (CameraController::Exists()) CameraController::Instance().ZoomTo(zoom, downDuration);
+    if (CameraController::Exists()) CameraController::GetInstance().ZoomTo(zoom, downDuration);
     co_await Ramp(downDuration, false);
     DisableEffect();
 }
@@ -227,7 +227,7 @@ void RippleDimController::Switch(bool on) const {
 }
 
 void RippleDimController::SetDim(float dim) const {
-    const bool landscape = OrientationTracker::Exists() && OrientationTracker::Instance().IsLandscape();
+    const bool landscape = OrientationTracker::Exists() && OrientationTracker::GetInstance().IsLandscape();
     const float most = landscape ? _maxHorizontalValue : _maxVerticalValue;
     _look.SetFloat("_Dim", _minValue + (most - _minValue) * dim);
 }

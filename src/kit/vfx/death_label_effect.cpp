@@ -13,7 +13,7 @@ constexpr std::array DuckedGroups{AudioMixerConstants::AbilitiesSfxVolumeGroup, 
 
 void SetDuckedGroups(const std::function<float(std::string_view)>& volumeOf) {
     if (!AudioManager::Exists()) return;
-    const AudioMixerController mixer = AudioManager::Instance().MixerController();
+    const AudioMixerController mixer = AudioManager::GetInstance().MixerController();
     for (const char* group : DuckedGroups)
         mixer.SetGroupVolume(group, volumeOf(group));
 }

@@ -78,7 +78,7 @@ void RichLabelMixComponent::Describe(Fields& fields) {
 }
 
 void RichLabelMixComponent::Start() {
-    if (TextMixController::Exists()) _mixController = &TextMixController::Instance();
+    if (TextMixController::Exists()) _mixController = &TextMixController::GetInstance();
     if (_localizedText) _localizedText->OnTextChangedEvent.Subscribe(this, [this](LocalizedText&) { Mix(); });
 }
 

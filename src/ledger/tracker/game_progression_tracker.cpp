@@ -26,7 +26,7 @@ void GameProgressionTracker::CreateTracker() {
 void GameProgressionTracker::DeleteTracker() {
     Log::Warning("Delete Progression Tracker");
     if (!Exists()) throw Error("Game Progression Tracker doesn't exist");
-    Instance().GetObject().Destroy();
+    GetInstance().GetObject().Destroy();
 }
 
 } // namespace dravelund

@@ -109,7 +109,7 @@ public:
 
         if (complete.Restart) {
             GameProgressionTracker::DeleteTracker();
-            SceneLoader::Instance().LoadSceneAsync(_gameScene);
+            SceneLoader::GetInstance().LoadSceneAsync(_gameScene);
         } else if (complete.ShowGameResultScreen) {
             _results.Show();
             TimeTracker::Instance()->PauseGame();

@@ -56,7 +56,7 @@ bool ShowsFirstPartOnly() {
 
 void ComicStateMachine::Leave() {
     if (DataSaver::ComicData().ShowType != ShowComicType::ShowFirstPartAndStartGame) return Enter<LoadMainMenuState>();
-    SceneLoader::Instance().UnloadSceneAsync(_comicScene);
+    SceneLoader::GetInstance().UnloadSceneAsync(_comicScene);
     Enter<LoadGameState>();
 }
 
@@ -222,7 +222,7 @@ void ShowComicState::ClampCamera() const {
 }
 
 void LoadMainMenuState::OnStateEnter() {
-    SceneLoader& loader = SceneLoader::Instance();
+    SceneLoader& loader = SceneLoader::GetInstance();
     loader.UnloadSceneAsync(_comicScene);
     // The menu under the comic is the oldest scene, and so the active one again once the comic has gone.
     if (Scenes::Find(_mainMenuScene.SceneName())) {

@@ -5,7 +5,7 @@
 namespace dravelund {
 
 void ShutterCover::Close(const Owner& listener, std::function<void()> shut) const {
-    Shutter& shutter = Shutter::Instance();
+    Shutter& shutter = Shutter::GetInstance();
     shutter.OnShowedEvent.Subscribe(&listener, std::move(shut));
     shutter.Show();
 }

@@ -25,6 +25,9 @@ TEST(PlaneMath, AnglesAndCurves) {
         {RadAngleTowards(3.1f, -3, 0.1f), 3.2f - 2 * Pi},
         {RoundToDecimal(2.5f, 0), 2},
         {RoundToDecimal(0.375f, 2), 0.38f},
+        {GetProgress(2, 6, 3), 0.25f},
+        {GetProgress(2, 6, 8), 1.5f},
+        {GetProgress(6, 2, 3), 0.75f},
         {DefaultEasing(0.5f), 0.96875f},
         {DefaultEasing(1), 1},
         {DefaultEasing(-0.1f), -1},
@@ -45,6 +48,7 @@ TEST(PlaneMath, Points) {
     ExpectNear(MoveTowards({}, {3, 4}, -1), {-0.6f, -0.8f});
     ExpectNear(MoveTowards({1, 1}, {1, 1}, 1), {1, 1});
     ExpectNear(GetClosestPointBorder({0, 0, 4, 2}, {9, 1}), {4, 1});
+    EXPECT_FALSE(std::isfinite(GetProgress(3, 3, 1)));
 }
 
 TEST(PlaneMath, ASignedOffsetKeepsEachAxisInRangeOnEitherSide) {

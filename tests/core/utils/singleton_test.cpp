@@ -13,7 +13,7 @@ TEST_F(Singletons, TheFirstStaysAndADuplicateDestroysItsObject) {
     const Ref second = GameObject::Create("Second").AddComponent<Lighthouse>().GetObject();
     RunFrames();
     EXPECT_FALSE(second);
-    EXPECT_EQ(first, &Lighthouse::Instance());
+    EXPECT_EQ(first, &Lighthouse::GetInstance());
 
     first->GetObject().Destroy();
     RunFrames();
@@ -24,9 +24,9 @@ TEST_F(Singletons, OneIsMadeWithAWarningWhenNoneIsActive) {
     GameObject& asleep = GameObject::Create("Asleep");
     asleep.SetActive(false);
     asleep.AddComponent<Lighthouse>();
-    const Lighthouse& made = Lighthouse::Instance();
+    const Lighthouse& made = Lighthouse::GetInstance();
     EXPECT_EQ(made.Name(), "Lighthouse");
-    EXPECT_EQ(&made, &Lighthouse::Instance());
+    EXPECT_EQ(&made, &Lighthouse::GetInstance());
     EXPECT_THAT(Logged(LogLevel::Warning), testing::ElementsAre(testing::StartsWith("Creating new instance of")));
 }
 

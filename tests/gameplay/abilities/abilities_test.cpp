@@ -215,7 +215,7 @@ TEST_F(Abilities, EveryArtefactTradesSomethingAndGivesItAllBackWhenTakenOff) {
 
 TEST_F(Abilities, TwoArtefactRewardsOfOneChestDoNotGrantTheSameThing) {
     WriteContent("one_artefact", "{type: LevelUpConfig, maxArtefactsCount: 1}");
-    WorldProvider::Instance().Worlds().SetHero(Hero);
+    WorldProvider::GetInstance().Worlds().SetHero(Hero);
     Hero.Set(LevelUpConfigurationComponent{.ArtefactsPool = {Content::Load<ArtefactData>("test/charm")},
                                            .LevelUpConfig = Content::Load<LevelUpConfig>("one_artefact")});
     std::array<UpgradeArtefactOrGetNewInGameGameItemData, 3> rewards;

@@ -44,7 +44,7 @@ AbilityTest::AbilityTest(const std::function<void()>& beforeStart) {
     Hero.Set(CooldownComponent(100));
     Hero.Set(ForceComponent(100));
     Hero.Get<LivesComponent>();
-    WorldProvider::Instance().Worlds().SetHero(Hero);
+    WorldProvider::GetInstance().Worlds().SetHero(Hero);
 }
 
 Entity AbilityTest::NewEnemyAt(Vec2 position) {

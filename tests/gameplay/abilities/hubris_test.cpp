@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(HubrisSounds, TwoDarkMatrixBreaksRestoreTheAbilitySoundsTheyFound) {
-    const AudioMixerController mixer = AudioManager::Instance().MixerController();
+    const AudioMixerController mixer = AudioManager::GetInstance().MixerController();
     mixer.SetGroupVolume(DarkMatrixAbilityLogic::AbilitiesGroup, 0.7f);
     BaseAbilityLogic& matrix = Logic("test/matrix");
     for (int breaks = 0; breaks < 2; ++breaks) {

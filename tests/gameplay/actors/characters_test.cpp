@@ -71,7 +71,7 @@ TEST_F(Characters, RankScaleAndSpaceShapeAnEnemy) {
 }
 
 TEST_F(Characters, TheCounterFollowsBirthsAndDeathsAndNothingElse) {
-    CharacterCounter& counter = CharacterCounter::Instance();
+    CharacterCounter& counter = CharacterCounter::GetInstance();
     std::vector<int> totals;
     counter.OnTotalCountChange.Subscribe(this, [&](int total) { totals.push_back(total); });
 

@@ -27,7 +27,7 @@ protected:
         StartModules(HeroExperienceModuleInjector(), EffectsModuleInjector(), DamageModuleInjector(),
                      StatsModuleInjector(), HealthModuleInjector());
         Hero.Get<PlayerTag>();
-        WorldProvider::Instance().Worlds().SetHero(Hero);
+        WorldProvider::GetInstance().Worlds().SetHero(Hero);
     }
 
     Entity NewActor(TeamEnum team) {

@@ -77,12 +77,12 @@ TEST_F(DiseasesOnScreen, BlindnessDarkensTheEdgesOverFiveSecondsAndDementiaJumbl
     };
     WorldProvider::Hero().Set(ApplyDiseaseEvent{{disease("blindness"), disease("dementia")}});
     RunSeconds(2.5);
-    const VignetteController& vignette = GameplayGuiManager::Instance().BlackVignette();
+    const VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
     EXPECT_GT(vignette.Power, 0.1f);
     EXPECT_LT(vignette.Power, 0.4f);
     RunSeconds(3);
     EXPECT_FLOAT_EQ(vignette.Power, 0.5f) << "upright, and it stays at its full strength";
-    EXPECT_TRUE(TextMixController::Instance().MixEnabled.Value());
+    EXPECT_TRUE(TextMixController::GetInstance().MixEnabled.Value());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ protected:
         WriteContent("unarmed", "{like: heroes/orphan/hero, startAbilities: []}");
         Hero = ActorFactory::CreatePlayer(*Content::Load<HeroData>("unarmed"),
                                           *Content::Load<SkinData>("heroes/orphan/defaultSkin"), {});
-        WorldProvider::Instance().Worlds().SetHero(Hero);
+        WorldProvider::GetInstance().Worlds().SetHero(Hero);
     }
 
     static AssetRef<DropData> Kind(const std::string& name) { return Content::Load<DropData>("drops/" + name); }

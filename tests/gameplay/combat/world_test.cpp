@@ -39,7 +39,7 @@ hunt: {like: maps/graveyard/_chunk, stains: ["d.d"]}
     void StartScenario(WorldGeneratorConfig config = {}) {
         const Entity scenario = Scenario->NewEntity();
         scenario.Set(RunGroundComponent{.Ground = *Content::Load<MapData>("maps/graveyard/map"), .Config = config});
-        WorldProvider::Instance().Worlds().SetScenario(scenario);
+        WorldProvider::GetInstance().Worlds().SetScenario(scenario);
         RunFrames(2);
     }
 

@@ -18,7 +18,7 @@ using namespace AudioMixerConstants;
 class InGameAudio : public StageTest {
 protected:
     static float Volume(std::string_view group) {
-        return AudioManager::Instance().MixerController().GetGroupVolume(group);
+        return AudioManager::GetInstance().MixerController().GetGroupVolume(group);
     }
 };
 

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(Widgets, TheTrackerAnnouncesEachTurnOnceAndTheEarlyEventFirst) {
-    OrientationTracker& tracker = OrientationTracker::Instance();
+    OrientationTracker& tracker = OrientationTracker::GetInstance();
     std::string heard;
     tracker.OrientationChangedEvent.Subscribe(this, [&] { heard += tracker.IsLandscape() ? "wide " : "upright "; });
     tracker.OrientationChangedEarlyEvent.Subscribe(this, [&] { heard += "early "; });
@@ -173,7 +173,7 @@ TEST_F(Widgets, SmallOnesDoTheirOneThing) {
 using WorldWidgets = EcsTest;
 
 TEST_F(WorldWidgets, TheShutterClosesOnTheHeroWhileTheRunIsPaused) {
-    WorldProvider::Instance().Worlds().SetHero(NewEntityAt({3, 4}));
+    WorldProvider::GetInstance().Worlds().SetHero(NewEntityAt({3, 4}));
     const auto shutter = Instantiate(LoadTemplate<Shutter>("presentation/shutter"));
     const GameObject& iris = *shutter->GetObject().Find("Effect/Iris");
     bool covered = false;

@@ -34,9 +34,9 @@ protected:
 
     void Open(ShowComicType type) {
         DataSaver::ComicData().SetShowComicType(type);
-        SceneLoader::Instance().LoadSceneAsync(Content::Load<ComicData>("comics/orphan")->ComicSceneLoadingData(),
-                                               LoadSceneMode::Additive);
-        RunUntil([] { return !SceneLoader::Instance().IsLoading() && Scenes::FindFirst<AutoShowComicView>(); });
+        SceneLoader::GetInstance().LoadSceneAsync(Content::Load<ComicData>("comics/orphan")->ComicSceneLoadingData(),
+                                                  LoadSceneMode::Additive);
+        RunUntil([] { return !SceneLoader::GetInstance().IsLoading() && Scenes::FindFirst<AutoShowComicView>(); });
     }
 
     static engine::PlayableDirector& Director() { return *Scenes::FindFirst<engine::PlayableDirector>(); }

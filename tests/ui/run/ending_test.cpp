@@ -196,7 +196,7 @@ TEST_F(Ending, ATryRunPaysAndQueuesNothingAndGoesBackToTheMenu) {
 class DeathLabel : public Ending {
 protected:
     static float Volume(std::string_view group) {
-        return AudioManager::Instance().MixerController().GetGroupVolume(group);
+        return AudioManager::GetInstance().MixerController().GetGroupVolume(group);
     }
     static void Show() {
         const Ref<DeathLabelEffect> label = Instantiate(LoadTemplate<DeathLabelEffect>("ui/run/death_label"));

@@ -332,7 +332,7 @@ TEST_F(GuiWorld, CooldownBarsFillAsTheCooldownRunsOut) {
 }
 
 TEST_F(GuiWorld, PlayTimeIsCountedUprightOrWideUntilTheTrackerIsGone) {
-    const Ref<OrientationTracker> tracker = OrientationTracker::Instance();
+    const Ref<OrientationTracker> tracker = OrientationTracker::GetInstance();
     (void)TakeErrors();
     Add(std::make_shared<TrackScreenOrientationUsageSystem>());
     StartGui();
@@ -390,7 +390,7 @@ TEST_F(GuiWorld, CoinsAreTheWholeCoinsCollectedAndStayWithoutAHero) {
     const Entity hero = Game->NewEntity();
     hero.Set(CollectedCoinsComponent{12.9f});
     hero.Set(CollectedKeysComponent{3});
-    WorldProvider::Instance().Worlds().SetHero(hero);
+    WorldProvider::GetInstance().Worlds().SetHero(hero);
     Hud.UpdateCoinsAmount();
     Hud.UpdateKeysAmount();
     EXPECT_EQ(Hud.CoinsAmount.Value(), 12);

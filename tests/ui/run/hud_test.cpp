@@ -191,7 +191,7 @@ TEST_F(Hud, TheArrowToSomethingOffTheScreenIsDrawnWholeAndNeverUnderTheHud) {
         for (const Vec2& corner :
              {bounds.Min(), bounds.Max(), Vec2(bounds.X, bounds.Max().y), Vec2(bounds.Max().x, bounds.Y)}) {
             const Vec2 place(sprite.GetTransform().TransformPoint(Vec3(corner, 0)));
-            const Rect drawn = CameraController::Instance().DrawnOnScreen(Rect::Around(place, {}));
+            const Rect drawn = CameraController::GetInstance().DrawnOnScreen(Rect::Around(place, {}));
             min = glm::min(min, drawn.Min());
             max = glm::max(max, drawn.Max());
         }

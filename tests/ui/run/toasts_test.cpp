@@ -97,7 +97,7 @@ TEST_F(RunToasts, ABossAboveTheHeroStaysWholeOnTheScreenWideWhileAToastShows) {
             RunSeconds(1.5);
             const std::string where = Format("{0}x{1}, boss {2} above", shape.x, shape.y, above);
             const Vec2 feet = boss.Get<PositionComponent>().Position();
-            const Rect drawn = CameraController::Instance().DrawnOnScreen(
+            const Rect drawn = CameraController::GetInstance().DrawnOnScreen(
                 Rect::Between(feet - Vec2(height * 0.3f, 0), feet + Vec2(height * 0.3f, height)));
             EXPECT_TRUE(drawn.Y >= 0 && drawn.Max().y <= static_cast<float>(shape.y))
                 << where << ": drawn from " << drawn.Y << " to " << drawn.Max().y;

@@ -51,7 +51,7 @@ void DementiaDisease::Describe(Fields& fields) {
 void DementiaDisease::Apply(Entity hero, const DiseaseRun&) {
     Reduce<ExperienceGainComponent>(hero, _experienceReduction);
     // The labels' jumbling is made on demand, in whichever scene is active.
-    TextMixController::Instance().MixEnabled.SetValue(true);
+    TextMixController::GetInstance().MixEnabled.SetValue(true);
 }
 
 void InsanityDisease::Describe(Fields& fields) {

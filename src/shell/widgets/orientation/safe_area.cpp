@@ -15,7 +15,7 @@ void SafeAreaController::Describe(Fields& fields) {
 }
 
 void SafeAreaController::Start() {
-    OrientationTracker::Instance().OrientationChangedEarlyEvent.Subscribe(this, &SafeAreaController::Check);
+    OrientationTracker::GetInstance().OrientationChangedEarlyEvent.Subscribe(this, &SafeAreaController::Check);
 }
 
 void SafeAreaController::Check() {

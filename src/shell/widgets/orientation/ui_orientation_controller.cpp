@@ -12,13 +12,13 @@ void UIOrientationController::Describe(Fields& fields) {
 }
 
 void UIOrientationController::Start() {
-    OrientationTracker::Instance().OrientationChangedEvent.Subscribe(this,
-                                                                     &UIOrientationController::UpdateScreenOrientation);
+    OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(
+        this, &UIOrientationController::UpdateScreenOrientation);
     ForceUpdate();
 }
 
 void UIOrientationController::ForceUpdate() {
-    UpdateScreenOrientation(OrientationTracker::Instance().ScreenOrientation());
+    UpdateScreenOrientation(OrientationTracker::GetInstance().ScreenOrientation());
 }
 
 void UIOrientationController::UpdateScreenOrientation(ScreenOrientation orientation) {

@@ -38,7 +38,7 @@ void ShopState::ShowStockpile() const {
 
 void LoadGameState::OnStateEnter() {
     CountRun();
-    SceneLoader& loader = SceneLoader::Instance();
+    SceneLoader& loader = SceneLoader::GetInstance();
     loader.GetView().SetArtMode();
     loader.LoadSceneAsync(_gameScene);
     Screen::AllowAutoRotationToLandscape(true);

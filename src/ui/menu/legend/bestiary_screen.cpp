@@ -68,7 +68,7 @@ void BestiaryScreen::Awake() {
 
 void BestiaryScreen::Start() {
     LegendTab::Start();
-    OrientationTracker::Instance().OrientationChangedEarlyEvent.Subscribe(this, &BestiaryScreen::Relayout);
+    OrientationTracker::GetInstance().OrientationChangedEarlyEvent.Subscribe(this, &BestiaryScreen::Relayout);
 }
 
 void BestiaryScreen::Setup(FoundEnemiesProvider& found) {

@@ -41,7 +41,7 @@ void ComicScreenListElement::Inject(Container& services) {
 
 void ComicScreenListElement::Awake() {
     _showButton->OnClickEvent.Subscribe(this, &ComicScreenListElement::OnShowButtonClickHandler);
-    SceneLoader& loader = SceneLoader::Instance();
+    SceneLoader& loader = SceneLoader::GetInstance();
     loader.OnSceneLoadedEvent.Subscribe(this, &ComicScreenListElement::OnSceneLoaded);
     loader.OnSceneUnloadedEvent.Subscribe(this, &ComicScreenListElement::OnSceneUnloaded);
 }
@@ -92,7 +92,7 @@ bool ComicScreenListElement::IsRewardReceived() const {
 void ComicScreenListElement::OnShowButtonClickHandler() const {
     if (!_comic || !IsRewardReceived()) return;
     DataSaver::ComicData().SetShowComicType(ShowComicType::ShowAllComic);
-    SceneLoader& loader = SceneLoader::Instance();
+    SceneLoader& loader = SceneLoader::GetInstance();
     loader.GetView().SetArtMode();
     loader.LoadSceneAsync(_comic->ComicSceneLoadingData(), LoadSceneMode::Additive);
 }

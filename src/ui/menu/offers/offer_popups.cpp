@@ -240,7 +240,7 @@ void NewcomerProductPanel::Start() {
     _buyButton->OnClick.Subscribe(this, &NewcomerProductPanel::Buy);
     // The hand's flight belongs to the opening: a turn lets one under way go on in the new layout, and keeps a landed
     // hand where it landed.
-    OrientationTracker::Instance().OrientationChangedEvent.Subscribe(this, [this] {
+    OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(this, [this] {
         if (!_midasMove.IsRunning()) _midasMove = StartRoutine(KeepMidasLanded());
     });
     Popup().CloseEvent.Subscribe(this, [this] { _context->DisableNotificationLock(); });

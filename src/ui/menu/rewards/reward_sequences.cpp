@@ -263,7 +263,7 @@ Routine ComicRewardSequence::RewardSequenceCoroutine() {
     ConfirmButton().OnClick.Subscribe(&listening, [this] { Confirm(); });
     _showComicButton->OnClick.Subscribe(&listening, [this] { ShowComic(); });
     if (DataSaver::ComicData().ShowType != ShowComicType::ShowFirstPartAndStartGame) {
-        SceneLoader& loader = SceneLoader::Instance();
+        SceneLoader& loader = SceneLoader::GetInstance();
         loader.OnSceneLoadedEvent.Subscribe(&listening, [this] { OnComicLoaded(); });
         loader.OnSceneUnloadedEvent.Subscribe(&listening, [this] { OnComicUnloaded(); });
     }
@@ -285,7 +285,7 @@ void ComicRewardSequence::Confirm() {
 }
 
 void ComicRewardSequence::ShowComic() const {
-    SceneLoader& loader = SceneLoader::Instance();
+    SceneLoader& loader = SceneLoader::GetInstance();
     loader.GetView().SetArtMode();
     const bool startsRun = DataSaver::ComicData().ShowType == ShowComicType::ShowFirstPartAndStartGame;
     loader.LoadSceneAsync(_comic->ComicSceneLoadingData(), startsRun ? LoadSceneMode::Single : LoadSceneMode::Additive);

@@ -175,7 +175,7 @@ Routine CloudStorageControlsPanelViewModel::DeleteCloudData() {
 }
 
 void CloudStorageControlsPanelViewModel::ReloadScene() {
-    SceneLoader::Instance().LoadSceneAsync(*_scenes.MainMenuScene);
+    SceneLoader::GetInstance().LoadSceneAsync(*_scenes.MainMenuScene);
 }
 
 CloudStorageScreenViewModel::CloudStorageScreenViewModel(ICloudStorage& cloud, const ScenesRegistry& scenes,

@@ -93,7 +93,7 @@ void FastSelection::Awake() {
         if (IsLive()) OnScroll();
     });
     // The lit section is taken now, before the turned layout moves the page and lights whatever it brings near.
-    OrientationTracker::Instance().OrientationChangedEvent.Subscribe(this, [this](ScreenOrientation) {
+    OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(this, [this](ScreenOrientation) {
         const auto lit =
             std::ranges::find_if(_items, [](const FastSelectionItem& item) { return item.Button().IsActive(); });
         if (!IsLive() || lit == _items.end()) return;

@@ -42,7 +42,7 @@ void StoryModeProgressViewModel::ShowFirstComicPart() {
     const AssetRef<comics::ComicData> comic = hero ? _comics.GetComicData(*hero) : nullptr;
     if (!comic) throw Error("The hero has no comic");
     DataSaver::ComicData().SetShowComicType(ShowComicType::ShowFirstPartOnly);
-    SceneLoader& loader = SceneLoader::Instance();
+    SceneLoader& loader = SceneLoader::GetInstance();
     _comicOpen.Reset();
     loader.OnSceneLoadedEvent.Subscribe(&_comicOpen, [this] { SetMenuShown(false); });
     loader.OnSceneUnloadedEvent.Subscribe(&_comicOpen, [this] {

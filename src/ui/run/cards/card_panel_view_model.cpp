@@ -16,7 +16,7 @@ void CardPanelViewModel::SetupCards(std::vector<AssetRef<BaseItemData>> itemsDat
 }
 
 bool CardPanelViewModel::TryUnlockCardWithKeys() {
-    return CombinedPurchaser(_storage.Wallet(), WorldProvider::Instance().Worlds())
+    return CombinedPurchaser(_storage.Wallet(), WorldProvider::GetInstance().Worlds())
         .TryMakingPurchase(CurrencyEnum::Key, UnlockPrice);
 }
 

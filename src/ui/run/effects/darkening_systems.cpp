@@ -16,18 +16,18 @@ namespace {
 
 // The tweens outlive the run's interface, which may go before they end.
 void SetVignette(float power) {
-    if (GameplayGuiManager::Exists()) GameplayGuiManager::Instance().BlackVignette().SetPower(power);
+    if (GameplayGuiManager::Exists()) GameplayGuiManager::GetInstance().BlackVignette().SetPower(power);
 }
 
 } // namespace
 
 void HandleBlindnessEventSystem::Run() {
     for (auto [entity, blindness] : _events) {
-        VignetteController& vignette = GameplayGuiManager::Instance().BlackVignette();
+        VignetteController& vignette = GameplayGuiManager::GetInstance().BlackVignette();
         vignette.GetObject().SetActive(true);
         CoroutineRunner::Instance().StartRoutine(TweenExtensions::Progress(
             blindness.Seconds, [vignette = Ref<VignetteController>(&vignette), blindness](float t) {
-                const bool wide = OrientationTracker::Exists() && OrientationTracker::Instance().IsLandscape();
+                const bool wide = OrientationTracker::Exists() && OrientationTracker::GetInstance().IsLandscape();
                 if (vignette) vignette->SetPower(t * (wide ? blindness.WidePower : blindness.UprightPower));
             }));
     }
@@ -42,7 +42,7 @@ void HandleBloodMoonEventSystem::Run() {
 
 void HandleBloodMoonEventSystem::Rise(const BloodMoonRiseEvent& rise) {
     if (!GameplayGuiManager::Exists()) return;
-    const GameplayGuiManager& gui = GameplayGuiManager::Instance();
+    const GameplayGuiManager& gui = GameplayGuiManager::GetInstance();
     Risen& risen = _risen.emplace_back(Risen{.Source = rise.Source});
     risen.Moon = Instantiator::Instance().Instantiate(Ref<BloodMoonView>(rise.Moon), &gui.RootCanvas().GetTransform());
     risen.Moon->Appear();

@@ -50,7 +50,7 @@ Routine GameEndViewHandler::ShowDeathEffect(Entity hero) {
     const bool tutorial = hero.IsAlive() && hero.Has<TutorialTag>();
     co_await _deathShutterEffect->ShowShutter(true);
     if (tutorial) {
-        SceneLoader::Instance().LoadSceneAsync(*_mainSceneData);
+        SceneLoader::GetInstance().LoadSceneAsync(*_mainSceneData);
         co_return;
     }
 

@@ -31,7 +31,7 @@ Routine UiCreditsController::RollCredits() {
     co_await TweenExtensions::Progress((end.y - start.y) / _moveSpeed, [this, start, end](float t) {
         _movingRoot->SetAnchoredPosition(Lerp(start, end, t));
     });
-    SceneLoader::Instance().LoadSceneAsync(*_mainMenu);
+    SceneLoader::GetInstance().LoadSceneAsync(*_mainMenu);
 }
 
 void UiChestModeEnding::Describe(Fields& fields) {

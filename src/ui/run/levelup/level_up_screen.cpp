@@ -158,7 +158,8 @@ void LevelUpScreen::Awake() {
     _rerollPanel->ClaimAllMidasClickedEvent.Subscribe(this, &LevelUpScreen::HandleClaimAll);
     _rerollPanel->RerollSkipAdClickedEvent.Subscribe(this, &LevelUpScreen::HandleRerollSkipAdClicked);
     _rerollPanel->RerollKeysClickedEvent.Subscribe(this, &LevelUpScreen::HandleRerollKeysClicked);
-    OrientationTracker::Instance().OrientationChangedEvent.Subscribe(this, [this](ScreenOrientation) { HandleTurn(); });
+    OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(this,
+                                                                        [this](ScreenOrientation) { HandleTurn(); });
 }
 
 void LevelUpScreen::SetViewModel(LevelUpScreenViewModel& viewModel) {

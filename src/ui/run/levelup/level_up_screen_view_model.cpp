@@ -46,7 +46,7 @@ void LevelUpScreenViewModel::RerollSkipAd() {
 }
 
 void LevelUpScreenViewModel::RerollKeys() {
-    CombinedPurchaser purchaser(_storage.Wallet(), WorldProvider::Instance().Worlds());
+    CombinedPurchaser purchaser(_storage.Wallet(), WorldProvider::GetInstance().Worlds());
     if (!purchaser.TryMakingPurchase(CurrencyEnum::Key, RerollPrice)) return;
     _hud.UpdateKeysAmount();
     _hud.UpdateCoinsAmount();
@@ -55,7 +55,7 @@ void LevelUpScreenViewModel::RerollKeys() {
 }
 
 int LevelUpScreenViewModel::GetCurrentKeysCount() const {
-    return CombinedPurchaser(_storage.Wallet(), WorldProvider::Instance().Worlds()).GetTotalKeys();
+    return CombinedPurchaser(_storage.Wallet(), WorldProvider::GetInstance().Worlds()).GetTotalKeys();
 }
 
 } // namespace dravelund

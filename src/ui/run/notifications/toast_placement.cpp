@@ -67,7 +67,7 @@ std::optional<Rect> ToastPlacement::RestAt(Place place) const {
 std::vector<Rect> ToastPlacement::Figures() {
     std::vector<Rect> figures;
     if (!CameraController::Exists() || !WorldProvider::HasGameWorld()) return figures;
-    const CameraController& camera = CameraController::Instance();
+    const CameraController& camera = CameraController::GetInstance();
     if (const Entity hero = WorldProvider::Hero(); hero.IsAlive())
         figures.push_back(FigureOnScreen(camera, hero.Get<PositionComponent>().Position(), HeightOf(hero)));
     if (!_bosses) _bosses.emplace(WorldProvider::GameWorld());

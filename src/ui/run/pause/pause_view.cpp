@@ -201,7 +201,7 @@ void PauseWorldInfoView::OnEnable() {
         _heatLevelLabel->SetText("");
     }
     if (scenario.StagesCount < 1 || !GameProgressionTracker::Exists()) return;
-    const int stage = GameProgressionTracker::Instance().GameProgression.GetStageIndex();
+    const int stage = GameProgressionTracker::GetInstance().GameProgression.GetStageIndex();
     _stageLabel->SetText(_stageFormatKey.GetString(std::min(stage + 1, scenario.StagesCount), scenario.StagesCount));
     for (int index = 0; index < scenario.StagesCount; ++index) {
         const Ref<StageCompletionMapElement> circle = Instantiate(_elementPrefab, _stageCirclesView->GetObject());
@@ -253,7 +253,7 @@ void PauseView::OnConfirmExitButtonClicked() {
     if (!SceneLoader::Exists()) return;
     ViewModel().ExitToMainMenu();
     _storage->SaveAll();
-    SceneLoader& loader = SceneLoader::Instance();
+    SceneLoader& loader = SceneLoader::GetInstance();
     loader.GetView().SetArtMode();
     loader.LoadSceneAsync(*_mainMenu);
 }

@@ -50,7 +50,7 @@ void GuiGameResultsScreen::SetViewModel(GameResultScreenViewModel& viewModel) {
 }
 
 void GuiGameResultsScreen::Show() {
-    if (ViewModel().GameStartupService.IsTryMode()) SceneLoader::Instance().LoadSceneAsync(*_mainSceneData);
+    if (ViewModel().GameStartupService.IsTryMode()) SceneLoader::GetInstance().LoadSceneAsync(*_mainSceneData);
     OpenMindScreen();
 }
 
@@ -75,7 +75,7 @@ void GuiGameResultsScreen::OpenResultsScreen() {
 }
 
 void GuiGameResultsScreen::HandleOnConfirmButtonClick() const {
-    SceneLoader::Instance().LoadSceneAsync(*_mainSceneData);
+    SceneLoader::GetInstance().LoadSceneAsync(*_mainSceneData);
 }
 
 } // namespace dravelund

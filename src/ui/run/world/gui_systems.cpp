@@ -111,7 +111,7 @@ void ControlInventoryAbilityElementCooldownBarSystem::Run() {
 }
 
 void TrackScreenOrientationUsageSystem::Init() {
-    _tracker = OrientationTracker::Instance();
+    _tracker = OrientationTracker::GetInstance();
 }
 
 void TrackScreenOrientationUsageSystem::Run() {
