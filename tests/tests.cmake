@@ -25,6 +25,12 @@ if(bench_sources)
     target_link_libraries(bench PRIVATE playtest_driver benchmark::benchmark_main)
     use_precompiled_header(bench common)
     add_dependencies(bench cooked)
+    # Every benchmark once, briefly and untimed, so that one that no longer runs fails here. A logged error or
+    # exception is echoed to the standard error stream, and a benchmark that gives up says "ERROR OCCURRED". The drawn
+    # stage needs a display.
+    add_test(NAME Benchmarks COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:bench> --benchmark_min_time=0.000001)
+    set_tests_properties(Benchmarks PROPERTIES LABELS long COST 100 ENVIRONMENT DRAVELUND_BENCH_BRIEF=1
+                         FAIL_REGULAR_EXPRESSION "[0-9] (Error|Exception): |ERROR OCCURRED|terminate called")
 endif()
 
 # Every script directly in tests/playtests is a test; those in its folders are for them to include.

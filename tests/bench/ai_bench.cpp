@@ -1,10 +1,12 @@
 #include "app/modules.h"
+#include "app/world_startups.h"
 #include "bench/allocations.h"
 #include "core/ecs/clock/time_module.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/destruction_module.h"
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/heat_maps/heat_map_module.h"
+#include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/physics_module.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/transforms/transformation_module.h"
@@ -42,13 +44,20 @@ void AiFrame(benchmark::State& state) {
     WorldSpace::SetWorldCenter({});
 
     SystemList core(world);
+    OfferRun(core, provider.Worlds(), clock);
     core.Add<GlobalsInvoker>();
     AddModule(core, TimeModuleInjector());
     AddModule(core, TransformationModuleInjector());
     AddModule(core, PhysicsModuleInjector());
     AddModule(core, HeatMapModuleInjector());
     AddModuleEvents(core, TransformationModuleInjector()).OneFrame<TakeDamageEvent>().Init();
+    // The AI's list is made last, so what the world's entities do outside a system asks it: it is offered the run
+    // too, and the crowds' maps that the core list keeps.
     SystemList ai(world);
+    OfferRun(ai, provider.Worlds(), clock);
+    ai.Inject(*core.TryInjected<GroundHeatMapSystem>())
+        .Inject(*core.TryInjected<AirHeatMapSystem>())
+        .Inject(*core.TryInjected<ObstacleMapSystem>());
     AddModuleEvents(AddModule(ai, AiModuleInjector()), AiModuleInjector()).Init();
 
     const Entity hero = Content::Load<HeroData>("heroes/orphan/hero")->CreateEntity();

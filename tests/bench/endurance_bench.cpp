@@ -1,4 +1,5 @@
 #include "bench/allocations.h"
+#include "bench/brief.h"
 #include "core/ecs/world_provider.h"
 #include "engine/base/live_counts.h"
 #include "engine/ecs/filter.h"
@@ -30,17 +31,21 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The steps that the cases put together.
-constexpr const char* Steps = R"(
+// The steps that the cases put together. A brief check's "minute" is two seconds.
+std::string Steps() {
+    return R"(
 menu: [{wait: {scene: scenes/main_menu, within: 60}}]
 endless: [{run: {scenario: scenarios/registry/endless}}, {wait: {hero: {alive: true}}}]
-minute: [{play: 60}]
+minute: [{play: )" +
+           std::to_string(Sized(60, 2)) +
+           R"(}]
 leave:
   - present: results
   - wait: {visible: Main Menu, within: 20}
   - tap: Main Menu
   - wait: {scene: scenes/main_menu, within: 20}
 )";
+}
 
 // The real game from its launch, with its own content and a fresh save, driven by the playtests' steps.
 class Game {
@@ -51,7 +56,7 @@ public:
                     .ContentFolders = {platform::ResourceFolder() / "content"},
                     // The menu is where the consent has been given already.
                     .Scene = "scenes/main_menu"}) {
-        _steps.Write("steps.yaml", Steps);
+        _steps.Write("steps.yaml", Steps());
         _document = &_files.Read(_steps / "steps.yaml");
         if (drawn)
             _session.Launching.Subscribe(&_session.Subscriptions,
@@ -136,7 +141,7 @@ void EndlessHour(benchmark::State& state) {
     state.counters["peak_rss_mb"] = memory.PeakResident;
     state.counters["rss_mb"] = memory.Resident;
 }
-BENCHMARK(EndlessHour)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(EndlessHour)->Arg(Sized(60, 1))->Iterations(1)->Unit(benchmark::kSecond);
 
 // Fifty short endless runs in a row, each left by its results screen for the main menu. What stays behind after
 // each is printed; the counters say how far the last run's exceeds the second's.
@@ -167,7 +172,7 @@ void RunAfterRun(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(RunAfterRun)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(RunAfterRun)->Arg(Sized(50, 2))->Iterations(1)->Unit(benchmark::kSecond);
 
 // The launch up to the main menu, and the load of a run's scene from there, in wall time. The clock is virtual, so
 // what the game makes the player wait for costs only its frames.
@@ -181,7 +186,7 @@ void LaunchAndLoad(benchmark::State& state) {
     state.counters["launch_ms"] = benchmark::Counter(launches, benchmark::Counter::kAvgIterations);
     state.counters["load_ms"] = benchmark::Counter(loads, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(LaunchAndLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchAndLoad)->Iterations(Sized(5, 1))->Unit(benchmark::kMillisecond);
 
 // A minute of an ordinary stage, drawn in a real window of 720 x 1280: it needs a display. With `passes:0` the
 // camera's full-screen passes are left out (all but the wounds', which a protected hero never shows), and with

@@ -1,6 +1,7 @@
 #include "app/launch.h"
 #include "app/modules.h"
 #include "bench/allocations.h"
+#include "bench/brief.h"
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
@@ -36,8 +37,8 @@ namespace {
 
 constexpr int Shots = 300;
 constexpr int Drops = 1'000;
-constexpr int WarmUpFrames = 3'600; // Long enough for the crowd to gather, and for most buffers to have grown.
-constexpr int MeasuredFrames = 1'200;
+const int WarmUpFrames = Sized(3'600, 30); // Long enough for the crowd to gather, and for most buffers to have grown.
+const int MeasuredFrames = Sized(1'200, 2);
 
 struct Situation {
     std::vector<std::pair<const char*, int>> PercentByEnemy;

@@ -1,3 +1,4 @@
+#include "app/launch.h"
 #include "app/modules.h"
 #include "bench/allocations.h"
 #include "engine/application.h"
@@ -6,18 +7,24 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "playtest/publisher.h"
 #include "support/temp_folder.h"
 
 namespace dravelund {
 namespace {
 
-// One frame of the gallery at rest, up to the finished draw list. Every page and the pop-up are open at once.
+// One frame of the gallery at rest, up to the finished draw list. Every page and the pop-up are open at once. The
+// gallery is opened as the game opens it, after its start-up, whose services its screens read.
 void InterfaceFrame(benchmark::State& state) {
     const TempFolder data;
     Application application({.DataFolder = data.Path(), .TimeSource = std::make_shared<VirtualClock>()});
     RegisterGameTypes();
     Screen::SetWindowSize({1080, 1920});
-    GameObject& canvas = *Scenes::Load("scenes/gallery").Root().Find("Canvas");
+    playtest::GiveConsent();
+    LaunchGame("scenes/gallery");
+    while (!Scenes::Find("scenes/gallery"))
+        application.Frame();
+    GameObject& canvas = *Scenes::Find("scenes/gallery")->Root().Find("Canvas");
     for (GameObject* child : canvas.Children())
         child->SetActive(true);
     for (int frame = 0; frame < 20; ++frame)
