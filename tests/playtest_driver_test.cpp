@@ -40,6 +40,9 @@ TEST(PlaytestDriver, FailsAtTheStepThatAPlayerCouldNotTake) {
         {"[tap: Open, shot: cover]", "\"pause.title\" at Canvas/Cover/Title is a raw key"},
         {"[shot: crowded]", "\"Too many words\" at Canvas/Crowded shrinks to"},
         {"[wait: {text: Victory, within: 1}]", "after 1 s, no visible label says \"Victory\""},
+        // The launch logs it: an expectation counts every line, a wait only those logged while it waits.
+        {"[expect: {logged: Authenticate}]", ""},
+        {"[wait: {logged: Authenticate, within: 1}]", "after 1 s, \"Authenticate\" has not been logged in its turn"},
         {"[expect: {visibel: Open}]", "there is no such condition"}};
     for (const auto& [steps, failure] : cases) {
         const TempFolder folder;

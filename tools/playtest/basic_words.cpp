@@ -20,6 +20,7 @@ void Wait(Script& script, const Node& step) {
     conditions.Remove("within");
     conditions.Remove("tapping");
     const auto tapping = ValueOr(step, "tapping", std::vector<std::string>());
+    const Session::Waiting waiting(script.Game);
     script.Await(
         [&] {
             if (const auto target = FindReachable(tapping)) Finger().Tap(script.Game, *target);
@@ -95,8 +96,9 @@ Objection SceneIsLoaded(Session& game, const Node& address) {
     return Format("{0} is not loaded", address.Text);
 }
 
+// In their order. A wait is met only by lines logged since it began.
 Objection WasLogged(Session& game, const Node& texts) {
-    auto line = game.LogLines().begin();
+    auto line = game.LogLines().begin() + static_cast<std::ptrdiff_t>(game.WaitLine());
     for (const Node& text : texts.IsScalar() ? std::vector{texts} : texts.AsList()) {
         line = std::find_if(line, game.LogLines().end(), [&](const LogEntry& entry) {
             return entry.Message.find(text.AsText()) != std::string::npos;

@@ -192,6 +192,7 @@ void Play(Script& script, const Node& step) {
     const bool sturdy = step.IsMap() && ValueOr(step, "sturdy", false);
     const bool spare = step.IsMap() && ValueOr(step, "spare", false);
     const bool heroStood = HeroStands(game);
+    const Session::Waiting waiting(game);
     // Made whole before each of the play's frames, the taps' too.
     const Owner sparing;
     if (spare) game.BeforeFrame.Subscribe(&sparing, SpareBosses);

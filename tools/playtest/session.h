@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace dravelund::playtest {
 
@@ -56,6 +57,21 @@ public:
     std::filesystem::path Photograph(const std::string& name);
 
     const std::vector<LogEntry>& LogLines() const { return _log; }
+    // The first line of the log that a condition may count: while a step waits for one, only what is logged after
+    // the step began meets it, and otherwise every line.
+    std::size_t WaitLine() const { return _waitLine; }
+    // While it lives, conditions count only the lines logged from its making on.
+    class Waiting {
+    public:
+        explicit Waiting(Session& game) : _game(game), _before(std::exchange(game._waitLine, game._log.size())) {}
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+        ~Waiting() { _game._waitLine = _before; }
+
+    private:
+        Session& _game;
+        std::size_t _before;
+    };
     // The first line of the log that the present launch wrote.
     std::size_t LaunchLine() const { return _launchLine; }
     // Errors that contain this text are welcome from now on.
@@ -68,7 +84,7 @@ private:
     SessionOptions _options;
     std::shared_ptr<VirtualClock> _clock;
     std::vector<LogEntry> _log;
-    std::size_t _checkedLines = 0, _launchLine = 0;
+    std::size_t _checkedLines = 0, _launchLine = 0, _waitLine = 0;
     std::vector<std::string> _allowedErrors;
     Owner _listener;
     std::optional<Application> _application;
