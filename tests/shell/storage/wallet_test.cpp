@@ -55,6 +55,7 @@ TEST_F(WalletTest, ARunPaysWithItsLootFirst) {
     wallet.Add(Gold, 100);
     wallet.Add(MindDust, 100);
     CombinedPurchaser purchaser(wallet, WorldProvider::GetInstance().Worlds());
+    EXPECT_EQ(purchaser.GetTotalGold(), 104) << "only whole coins count";
 
     EXPECT_FALSE(purchaser.TryMakingPurchase(Gold, 105));
     EXPECT_FALSE(purchaser.TryMakingPurchase(MindDust, 1));
