@@ -49,7 +49,7 @@ TEST_F(WalletTest, ARunPaysWithItsLootFirst) {
     const Entity hero = Game->NewEntity();
     hero.Set(CollectedCoinsComponent{4.9f});
     hero.Set(CollectedKeysComponent{5});
-    WorldProvider::GetInstance().Worlds().SetHero(hero);
+    WorldProvider::GetInstance().SetHero(hero);
     const Filter<UpdateCollectedItemsGuiEvent> updates{*Gui};
     WalletProvider& wallet = Storage().Wallet();
     wallet.Add(Gold, 100);
