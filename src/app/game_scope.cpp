@@ -133,10 +133,10 @@ private:
     }
 
     void CreateWorlds() {
-        RunWorlds& worlds = WorldProvider::GetInstance().Worlds();
+        WorldProvider& worlds = WorldProvider::GetInstance();
         worlds.SetGameWorld(_game.World.emplace());
         worlds.SetGuiWorld(_gui.World.emplace());
-        worlds.SetScenarioWorld(_scenario.World.emplace());
+        worlds.SetGameScenarioWorld(_scenario.World.emplace());
         _core.World.emplace();
     }
 

@@ -9,6 +9,7 @@
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
+#include "ledger/achievements/achievement_data.h"
 #include "ledger/achievements/achievement_events.h"
 #include "ledger/achievements/achievement_notifications.h"
 #include "ledger/achievements/achievements_so.h"
@@ -214,6 +215,27 @@ TEST_F(Achievements, AClaimIsWrittenByTheMenuThatPaysIt) {
     const AchievementsData saved = onDisk();
     EXPECT_TRUE(*saved.KillAnyEnemyAchievementStorageData.Parts.Find(2));
     EXPECT_TRUE(*saved.KillEnemyAchievementsStorageData.Find("post")->Parts.Find(2));
+}
+
+using SoulUpgradesAchievement = AppTest;
+
+// Each count is handed in after the one before it.
+TEST_F(SoulUpgradesAchievement, AChangedCountAnnouncesThePartOfTheTargetItWasShortOfAndOnlyIt) {
+    auto& soul = *Content::Load<MetaUpgradeAchievementData>("achievements/general/soul");
+    std::string heard;
+    const Owner listener;
+    soul.OnCompleteAchievementPartEvent.Subscribe(
+        &listener, [&](const LocalizationKey& description) { heard += description.GetKey(); });
+    const struct {
+        int Count;
+        const char* Announced;
+    } changes[] = {
+        {2, ""},  {3, "achievement.soul.3"}, {9, ""}, {30, "achievement.soul.10"}, {200, "achievement.soul.50"},
+        {300, ""}};
+    for (const auto& [count, part] : changes) {
+        soul.OnUpgradeNumChanged(count);
+        EXPECT_EQ(std::exchange(heard, ""), part) << count;
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@ TEST_F(Tracker, ThereIsOneAtATime) {
     GameProgressionTracker::CreateTracker();
     EXPECT_EQ(ErrorOf(GameProgressionTracker::CreateTracker), "GameProgressionTracker already exists,");
     EXPECT_THAT(Progression().GetMapVariantCounter(), testing::AnyOf(0, 1));
+    EXPECT_EQ(Progression().Hll(), "") << "the heat leaderboard posts what it builds from the heat level";
     GameProgressionTracker::DeleteTracker();
     EXPECT_TRUE(GameProgressionTracker::Exists()) << "until the end of the frame";
     RunFrames();

@@ -75,7 +75,9 @@ TEST_F(Economy, TheStockpileFillsWhileClosedOrInTheBackground) {
     EXPECT_EQ(pile().StockpiledAmount(), 15 * pile().Gain());
 
     ComeBackAfter(1000);
+    EXPECT_TRUE(pile().IsFull());
     pile().CollectRewards(true);
+    EXPECT_FALSE(pile().IsFull());
     pile().CollectRewards(true);
     EXPECT_THAT(TakeErrors(), ElementsAre("Stockpile is empty"));
     ComeBackAfter(-50);
@@ -151,6 +153,20 @@ wheel:
     EXPECT_THAT(problems, testing::UnorderedElementsAre(
                               "test/wheel.yaml:2: blank: a reward needs an id, which the save counts its wins by",
                               "test/wheel.yaml:4: wheel: a reward's id is among the items twice"));
+}
+
+TEST_F(Economy, ARewardsChanceBeforeTheFirstRewardIsKeptAsAuthoredAndDefaultsToNone) {
+    WriteContent("test/spare", R"(
+blank: {type: EmptyRouletteReward, id: blank}
+coins: {type: CurrencyRouletteReward, id: coins, amount: 5}
+wheel:
+  type: RouletteConfiguration
+  emptyRouletteReward: blank
+  items: [{item: coins, chance: 1, chanceBeforeFirstReward: 0.25}, {item: blank, chance: 1}]
+)");
+    const auto& items = Content::Load<RouletteConfiguration>("test/spare/wheel")->Items();
+    EXPECT_FLOAT_EQ(items.at(0).ChanceBeforeFirstReward(), 0.25f);
+    EXPECT_FLOAT_EQ(items.at(1).ChanceBeforeFirstReward(), 0);
 }
 
 TEST_F(Economy, AnAchievementsPartIsPaidOnceEvenAboveAnUnclaimedOne) {

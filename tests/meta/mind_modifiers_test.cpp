@@ -44,7 +44,7 @@ blizzard: {type: MassiveBlizzardZoneMindModifier, id: blizzard}
 decoy: {type: VarerozDecoyDashMindModifier, id: decoy, decoyAbility: {type: DecoyAbilityLogic, decoyViewTemplate: abilities/decoy/view,
         decoyDuration: 3, explosionDamage: 30}}
 )");
-        WorldProvider::GetInstance().Worlds().SetScenario(Scenario->NewEntity());
+        WorldProvider::GetInstance().SetScenario(Scenario->NewEntity());
         WorldProvider::Scenario().Get<ScenarioModifiersComponent>();
     }
 

@@ -1,6 +1,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
+#include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/descent/descent_game_mode_service.h"
 #include "meta/descent/heat_service.h"
@@ -9,6 +10,7 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
 #include "shell/storage/providers/heroes_provider.h"
+#include "shell/storage/user_data/data_saver.h"
 #include "support/game_test.h"
 
 namespace dravelund {
@@ -30,6 +32,10 @@ protected:
         RunFrames(2);
     }
 };
+
+TEST_F(RunSetup, TheStartUpHandsTheListOfHeroesToItsHolder) {
+    EXPECT_EQ(GameStartupDataHandler::Instance().CharactersPool.Get(), &Resolve<CharactersPool>());
+}
 
 TEST_F(RunSetup, AHeroPlaysTheStoryAndThenTheDescentAtItsSavedHeat) {
     Resolve<IStorageService>().HeroesProvider().GetHeroData("blot")->IsUnlocked = true;

@@ -135,6 +135,19 @@ TEST_F(SoulUpgrades, APaintingPurchaseChargesRaisesAndCountsForTheHeroAndIsSaved
     EXPECT_EQ(saved, 3);
 }
 
+// A paid one is saved with the wallet's change as well: a free one has only the screen to save it.
+TEST_F(SoulUpgrades, AFreeUpgradeFromTheUpgradeScreenIsSaved) {
+    auto& screen = Resolve<UpgradeScreenViewModel>();
+    screen.Show();
+    RunSeconds(0.5); // past the save that the menu makes as it opens
+    screen.FreeUpgrade();
+    Relaunch();
+    int saved = 0;
+    for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades)
+        saved += stat->GetCurrentLevel(Levels());
+    EXPECT_EQ(saved, 1);
+}
+
 TEST(PaintingProgress, PiecesOfTheNextPaintingCoverTheBaseUntilItBecomesTheBase) {
     struct Case {
         int upgrades;

@@ -126,7 +126,7 @@ void AppInitializationService::ConfigureNotifications() {
 
 void AppInitializationService::ConfigureGameStartupData() {
     auto& pool = _services.Resolve<CharactersPool>();
-
+    GameStartupDataHandler::Instance().Init(pool);
     SelectSavedHero(pool, _services.Resolve<IStorageService>(), _services.Resolve<IGameStartupService>(),
                     _services.Resolve<IHeroSkinsService>());
     _services.Resolve<IInfinityGameService>().Initialize();

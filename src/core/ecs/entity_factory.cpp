@@ -25,7 +25,7 @@ bool EntityFactory::HasBeenInitialized() {
 }
 
 Entity EntityFactory::CreateEmptyEntity() {
-    return WorldProvider::GameWorld().NewEntity();
+    return WorldProvider::DefaultWorld().NewEntity();
 }
 
 Entity EntityFactory::CreateChildColliderEntity(Entity parent, float radius, RLayer layer, Vec2 localPosition) {

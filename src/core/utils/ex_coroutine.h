@@ -61,5 +61,12 @@ private:
     ExCoroutine _exCoroutine;
 };
 
-inline namespace ExCoroutineExtensions {} // namespace ExCoroutineExtensions
+inline namespace ExCoroutineExtensions {
+
+// Until HasFinished, so it does not wait for any run but the first.
+inline WaitForExCoroutine WaitFor(const ExCoroutine& exCoroutine) {
+    return WaitForExCoroutine(exCoroutine);
+}
+
+} // namespace ExCoroutineExtensions
 } // namespace dravelund

@@ -49,7 +49,7 @@ private:
 };
 
 // The base of a plain object that is made on first use and lasts as long as the application:
-// class DeveloperOptions : public ClassSingleton<DeveloperOptions>.
+// class GameStartupDataHandler : public ClassSingleton<GameStartupDataHandler>.
 template <class T>
 class ClassSingleton {
 public:

@@ -99,6 +99,12 @@ int MetaUpgradeAchievementData::Progress(AchievementRecords records) const {
     return records.Levels.UpgradesCount();
 }
 
+void MetaUpgradeAchievementData::OnUpgradeNumChanged(int newValue) {
+    const int target = NextTarget(std::exchange(_upgradeNum, newValue));
+    if (target == NextTarget(newValue) || !Parts.Contains(target)) return;
+    OnCompleteAchievementPartEvent.Raise(Parts.At(target).Description);
+}
+
 ReceivedParts& MetaUpgradeAchievementData::Received(AchievementRecords records) const {
     return records.Achievements.MetaUpgradeAchievementStorageData.Parts;
 }

@@ -89,11 +89,17 @@ class MetaUpgradeAchievementData : public ThresholdAchievementData {
 public:
     int Progress(AchievementRecords records) const override;
 
-    // With the description of the part. Nothing raises it yet, as nothing reports a change of the count.
+    // Given the new number of soul upgrades bought, announces the part whose target the count has passed since the
+    // last number it was given. Nothing in the game reports the count yet, so the first is measured from none.
+    void OnUpgradeNumChanged(int newValue);
+
+    // With the description of the part.
     Event<const LocalizationKey&> OnCompleteAchievementPartEvent;
 
 private:
     ReceivedParts& Received(AchievementRecords records) const override;
+
+    int _upgradeNum = 0;
 };
 
 class KillEnemyAchievementData : public ThresholdAchievementData {

@@ -17,6 +17,9 @@ public:
     int GetMapVariantCounter() const { return _mapVariantCounter; }
     void SetMapVariantCounter(int value) { _mapVariantCounter = value; }
 
+    // Always empty: the heat leaderboard builds the text it posts from the heat level.
+    const std::string& Hll() const { return _hll; }
+
     // From and onto the stage's hero. Neither does anything with a dead one, nor does a load before the first save.
     // A load tells the interface of the world `gui`; `runClock` is the seconds on the run's clock.
     void SaveState(Entity hero);
@@ -25,6 +28,7 @@ public:
 private:
     int _stageIndex = 0;
     int _mapVariantCounter = 0;
+    std::string _hll;
     // None until the first save.
     std::optional<HeroProgressionData> _heroProgressionData;
 };

@@ -16,6 +16,8 @@ public:
 
         AssetRef<BaseRouletteRewardItem> Item() const { return _item; }
         float Chance() const { return _chance; }
+        // Authored, and no draw reads it.
+        float ChanceBeforeFirstReward() const { return _chanceBeforeFirstReward; }
 
     private:
         AssetRef<BaseRouletteRewardItem> _item;

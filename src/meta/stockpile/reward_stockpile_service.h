@@ -26,6 +26,7 @@ public:
     virtual DateTime GetTimeOfNextGain() const = 0;
     int AmountWithAd() const;
     int Capacity() const { return Configuration().GetCapacityValue(CapacityLevel()); }
+    bool IsFull() const { return StockpiledAmount() >= Capacity(); }
     int Gain() const { return Configuration().GetGainValue(GainLevel()); }
     float FilledAmount() const { return static_cast<float>(StockpiledAmount()) / Capacity(); }
 

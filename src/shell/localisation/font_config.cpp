@@ -10,7 +10,7 @@ void FontConfig::Describe(Fields& fields) {
 }
 
 AssetRef<Font> FontConfig::GetFont(const std::string& twoLetterISOLanguageName) const {
-    if (const AssetRef<Font>* font = _fonts.Find(twoLetterISOLanguageName)) return *font;
+    if (const AssetRef<Font>* font = Fonts().Find(twoLetterISOLanguageName)) return *font;
     Log::Error("Dont set Two Letter ISO Language Name: {0}", twoLetterISOLanguageName);
     return nullptr;
 }

@@ -14,6 +14,7 @@ public:
 
     // Logs an error and gives none for a language without one.
     AssetRef<Font> GetFont(const std::string& twoLetterISOLanguageName) const;
+    const FontDictionary& Fonts() const { return _fonts; }
 
 private:
     FontDictionary _fonts;

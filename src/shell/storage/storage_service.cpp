@@ -66,7 +66,7 @@ struct StorageService::Save {
     PreferencesProvider Preferences{Data.ApplicationPreferences};
     WalletProvider Wallet{Data.Wallet, Service};
     UserDataProvider User{Data.UserData};
-    StatUpgradeLevelsProvider StatUpgradeLevels{Data.StatUpgradeLevels, &Service};
+    StatUpgradeLevelsProvider StatUpgradeLevels{Data.StatUpgradeLevels};
     RateProvider Rate{Data.RateData};
     dravelund::HeroesProvider HeroesProvider{Data.HeroesData, Service._content};
     dravelund::ChestProvider ChestProvider{Data.ChestData, Service};
@@ -125,12 +125,11 @@ StorageData StorageService::LoadData() {
     if (earlierGood) _toOlder = earlierBytes;
     // A damaged file leaves its bytes too, which nothing is held against.
     const std::string_view last = earlierGood ? earlierBytes : olderGood ? std::string_view(olderBytes) : "";
-    switch (Read(_file.Loader, loaded, bytes, last)) {
+    switch (Read(_loader, loaded, bytes, last)) {
     case LoadResult::Loaded: _goodBytes = std::move(bytes); break;
     case LoadResult::Unreadable:
         _mayWrite = false;
-        Log::Warning("{0} is left as it is, and nothing is saved until the game starts again",
-                     _file.Loader.Path().string());
+        Log::Warning("{0} is left as it is, and nothing is saved until the game starts again", _loader.Path().string());
         break;
     default: break;
     }
@@ -263,7 +262,7 @@ bool StorageService::Write(const StorageData& record) {
     KeepGenerations();
     try {
         std::string bytes = SaveFileBytes(record);
-        _file.Saver.SaveBytes(bytes);
+        _saver.SaveBytes(bytes);
         _goodBytes = std::move(bytes);
         _unsaved = false;
         WatchForPlay(record);
@@ -305,7 +304,7 @@ Routine StorageService::RetryWrites() {
 
 void StorageService::DeleteAll() {
     Log::Warning("[StorageService] Delete All");
-    _file.Saver.Save(std::optional<StorageData>());
+    _saver.Save(std::optional<StorageData>());
     _mayWrite = false;
     _unsaved = false;
     for (const std::filesystem::path& file :

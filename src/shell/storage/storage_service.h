@@ -100,7 +100,8 @@ private:
 
     const ISaveContent& _content;
 
-    File _file{GetSavePath()};
+    JsonLoader _loader{GetSavePath()};
+    JsonSaver _saver{GetSavePath()};
     File _earlier{EarlierGenerationOf(GetSavePath())};
     File _older{OlderGenerationOf(GetSavePath())};
     File _replaced{ReplacedSaveOf(GetSavePath())};

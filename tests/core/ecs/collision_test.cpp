@@ -118,6 +118,31 @@ TEST_F(Collisions, AParentHearsOfAContactOnceHoweverManyChildrenMakeIt) {
     EXPECT_EQ(step(), "");
 }
 
+TEST_F(Collisions, ARemovedStayOrExitListenerHearsNoMoreWhileTheRestGoOn) {
+    const Entity shot = NewEntityAt({});
+    EntityFactory::CreateChildColliderEntity(shot, 1, RLayer::ProjectileLayer, {});
+    const Entity enemy = NewCircle({}, 1);
+    std::string heard;
+    auto& listeners = shot.Get<CollisionListenersContainer>();
+    Owner other;
+    const Subscription stay = listeners.AddStayListener(this, [&] { heard += 's'; });
+    listeners.AddStayListener(&other, [&] { heard += 't'; });
+    const Subscription exit = listeners.AddExitListener(this, [&] { heard += 'X'; });
+    listeners.AddExitListener(&other, [&] { heard += 'Y'; });
+    const auto step = [&] {
+        RunFrames();
+        return std::exchange(heard, "");
+    };
+
+    EXPECT_EQ(step(), "st");
+    listeners.RemoveStayListener(stay);
+    listeners.RemoveStayListener(stay);
+    EXPECT_EQ(step(), "t");
+    listeners.RemoveExitListener(exit);
+    enemy.Set(PositionComponent({4, 0}));
+    EXPECT_EQ(step(), "Y");
+}
+
 TEST_F(Collisions, ACrowdOnWorkerThreadsGivesWhatAPlainLoopDoes) {
     std::vector<Entity> shots(300), enemies(2000);
     for (Entity& shot : shots)

@@ -17,6 +17,10 @@ protected:
     }
     Routine After(float seconds, char mark) { return Delay(seconds, Note(mark)); }
     Routine AtOnce(std::function<void()> action) { return SetOnComplete({}, std::move(action)); }
+    Routine OnceFinished(char mark) {
+        co_await WaitFor(Slot);
+        Notes += mark;
+    }
 
     std::string Notes;
     GameObject& Host = GameObject::Create("Host");
@@ -79,6 +83,19 @@ TEST_F(ExCoroutines, ARoutineOrAStopActionMayStartTheNextRun) {
     });
     RunSeconds(1);
     EXPECT_EQ(Notes, "bc.");
+}
+
+TEST_F(ExCoroutines, AWaitForHoldsARoutineUntilTheFirstRunHasFinished) {
+    Slot.Start(After(0.5f, 'a'));
+    Host.StartRoutine(OnceFinished('w'));
+    RunSeconds(0.25f);
+    EXPECT_EQ(Notes, "");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Notes, "aw");
+
+    Slot.Start(After(1, 'b'));
+    Host.StartRoutine(OnceFinished('w'));
+    EXPECT_EQ(Notes, "aww") << "a later run is not waited for";
 }
 
 TEST_F(ExCoroutines, TheSharedRunnerEndsWithItsScene) {

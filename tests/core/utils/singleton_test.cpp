@@ -6,6 +6,10 @@ namespace dravelund {
 namespace {
 
 class Lighthouse : public Singleton<Lighthouse> {};
+class Logbook : public ClassSingleton<Logbook> {
+public:
+    int Entries = 0;
+};
 using Singletons = AppTest;
 
 TEST_F(Singletons, TheFirstStaysAndADuplicateDestroysItsObject) {
@@ -28,6 +32,13 @@ TEST_F(Singletons, OneIsMadeWithAWarningWhenNoneIsActive) {
     EXPECT_EQ(made.Name(), "Lighthouse");
     EXPECT_EQ(&made, &Lighthouse::GetInstance());
     EXPECT_THAT(Logged(LogLevel::Warning), testing::ElementsAre(testing::StartsWith("Creating new instance of")));
+}
+
+TEST_F(Singletons, APlainOneIsMadeOnFirstUseAndIsTheSameObjectEverAfter) {
+    Logbook& first = Logbook::Instance();
+    ++first.Entries;
+    EXPECT_EQ(&Logbook::Instance(), &first);
+    EXPECT_EQ(Logbook::Instance().Entries, 1);
 }
 
 TEST_F(Singletons, AFactoryFollowsTheLifetimeOfWhatItMakes) {

@@ -14,9 +14,12 @@
 #include "shell/storage/providers/heroes_provider.h"
 #include "shell/storage/providers/mind_storage_provider.h"
 #include "shell/storage/providers/preferences_provider.h"
+#include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/records/storage_data.h"
 #include "support/storage_test.h"
+
+#include <functional>
 
 namespace dravelund {
 namespace {
@@ -71,6 +74,7 @@ TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
     for (const StatEnum stat : EnumValues<StatEnum>())
         Storage().StatUpgradeLevels().SetValueByEnum(stat, static_cast<int>(stat) + 1);
     EXPECT_EQ(force.CurrentLevelValue(Storage().StatUpgradeLevels()), 9);
+    Storage().SaveAll();
     Relaunch();
     EXPECT_THAT(
         ToJson(Storage().GetStorageData().StatUpgradeLevels),
@@ -80,18 +84,21 @@ TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
             R"("VampirismLevel":10,"CoinGainLevel":11,"AdditionalAbilitiesLevel":12})"));
 }
 
-TEST_F(Providers, ASoulStatsLevelIsSavedByItsProviderAndAPreviewsLevelsNever) {
-    Storage().StatUpgradeLevels().SetValueByEnum(StatEnum::Cooldown, 2);
-    Relaunch();
-    EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Cooldown), 2);
-
-    // A purchase raises the stat as the game does, and a preview draws over a record of its own.
+TEST_F(Providers, SettingASoulStatsLevelSavesNothingAndAPreviewsLevelsNeverReachTheSave) {
     WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 3, upgradeLevels: [4, 9, 15]}");
     const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
+    const int saves = Storage().GetSaveId();
+    Storage().StatUpgradeLevels().SetValueByEnum(StatEnum::Cooldown, 2);
     force.SetCurrentLevel(Storage().StatUpgradeLevels(), 2);
+    RunSeconds(1);
+    EXPECT_EQ(Storage().GetSaveId(), saves) << "the buyer saves, not the levels";
+
+    // A preview draws over a record of its own, which no save of the game's record holds.
     StatUpgradeLevels previewed = Storage().GetStorageData().StatUpgradeLevels;
     StatUpgradeLevelsProvider(previewed).SetValueByEnum(StatEnum::Force, 3);
+    Storage().SaveAll();
     Relaunch();
+    EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Cooldown), 2);
     EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Force), 2);
 }
 
@@ -116,6 +123,33 @@ TEST_F(Providers, SoulStatsAndAchievementsChangeOnlyTheRecordsTheyAreHanded) {
     const auto& souls = *Content::Load<AchievementsSo>("achievements/registry")->MetaUpgradeAchievementData;
     EXPECT_EQ(souls.Progress(records), 1);
     EXPECT_EQ(souls.Progress(AchievementRecordsOf(Storage())), 0);
+}
+
+TEST_F(Providers, OnlyTheChestsSettersSaveAmongTheFlagsAndPlainFields) {
+    const struct {
+        const char* Setter;
+        std::function<void()> Set;
+        std::function<bool()> Holds;
+        bool Saves;
+    } setters[] = {
+        {"SetUnlocked", [&] { Storage().ChestProvider().SetUnlocked(); },
+         [&] { return Storage().ChestProvider().IsUnlocked(); }, true},
+        {"SetLocked", [&] { Storage().ChestProvider().SetLocked(); },
+         [&] { return !Storage().ChestProvider().IsUnlocked(); }, true},
+        {"SetShowed", [&] { Storage().PlayWithSoundProvider().SetShowed(); },
+         [&] { return Storage().PlayWithSoundProvider().IsShowed(); }, false},
+        {"SetGameResul", [&] { Storage().DiseaseStorageProvider().SetGameResul(DiseaseGameResulEnum::Lose); },
+         [&] { return Storage().DiseaseStorageProvider().GameResul() == DiseaseGameResulEnum::Lose; }, false},
+        {"SetScenarioId", [&] { Storage().ScenarioDataProvider().SetScenarioId("story_blot"); },
+         [&] { return Storage().ScenarioDataProvider().ScenarioId() == "story_blot"; }, false},
+    };
+    for (const auto& [setter, set, holds, saves] : setters) {
+        const int saved = Storage().GetSaveId();
+        set();
+        RunSeconds(0.5);
+        EXPECT_TRUE(holds()) << setter;
+        EXPECT_EQ(Storage().GetSaveId() > saved, saves) << setter;
+    }
 }
 
 TEST_F(Providers, ThoughtsUseUpTheirStagesTextsAndThenOtherStages) {

@@ -49,12 +49,13 @@ TEST_F(WalletTest, ARunPaysWithItsLootFirst) {
     const Entity hero = Game->NewEntity();
     hero.Set(CollectedCoinsComponent{4.9f});
     hero.Set(CollectedKeysComponent{5});
-    WorldProvider::GetInstance().Worlds().SetHero(hero);
+    WorldProvider::GetInstance().SetHero(hero);
     const Filter<UpdateCollectedItemsGuiEvent> updates{*Gui};
     WalletProvider& wallet = Storage().Wallet();
     wallet.Add(Gold, 100);
     wallet.Add(MindDust, 100);
     CombinedPurchaser purchaser(wallet, WorldProvider::GetInstance().Worlds());
+    EXPECT_EQ(purchaser.GetTotalGold(), 104) << "only whole coins count";
 
     EXPECT_FALSE(purchaser.TryMakingPurchase(Gold, 105));
     EXPECT_FALSE(purchaser.TryMakingPurchase(MindDust, 1));

@@ -163,8 +163,8 @@ TEST_F(MenuScreens, ReadyAchievementsComeFirstAndFinishedOnesLastAndAClaimTakesO
     };
     EXPECT_EQ(place(kills), 0);
     EXPECT_EQ(place(revolver), 1);
-    // A count past its goal reads as the goal reached, on a full bar.
-    EXPECT_EQ(TextOf(rowOf(kills), "Progress/Label"), "500/500");
+    // A count past its goal reads as it stands, on a full bar.
+    EXPECT_EQ(TextOf(rowOf(kills), "Progress/Label"), "3000/500");
     EXPECT_FLOAT_EQ(rowOf(kills).GetObject().Find("Progress/Fill")->GetComponent<Image>()->FillAmount(), 1);
 
     WalletProvider& wallet = Storage().Wallet();
@@ -172,7 +172,7 @@ TEST_F(MenuScreens, ReadyAchievementsComeFirstAndFinishedOnesLastAndAClaimTakesO
     Button& take = *rowOf(kills).GetObject().Find("Take")->GetComponent<Button>();
     take.OnClick.Raise();
     EXPECT_EQ(wallet.Gold().Value(), gold + 150);
-    EXPECT_EQ(TextOf(rowOf(kills), "Progress/Label"), "2500/2500") << "the next part is ready too";
+    EXPECT_EQ(TextOf(rowOf(kills), "Progress/Label"), "3000/2500") << "the next part is ready too";
     take.OnClick.Raise();
     EXPECT_EQ(wallet.Gold().Value(), gold + 550);
     EXPECT_EQ(TextOf(rowOf(kills), "Progress/Label"), "3000/10000");

@@ -36,6 +36,8 @@ struct CollisionListenersContainer {
     Subscription AddExitListener(auto* owner, auto listener) { return ExitListeners.Subscribe(owner, listener); }
 
     void RemoveEnterListener(auto which) { EnterListeners.Unsubscribe(which); }
+    void RemoveStayListener(auto which) { StayListeners.Unsubscribe(which); }
+    void RemoveExitListener(auto which) { ExitListeners.Unsubscribe(which); }
 
     CollisionDelegate EnterListeners;
     CollisionDelegate StayListeners;

@@ -15,6 +15,7 @@ public:
     bool CanAfford(CurrencyEnum currency, int price) const override;
     bool TryMakingPurchase(CurrencyEnum currency, int price) override;
 
+    int GetTotalGold() const { return Total(CurrencyEnum::Gold); }
     int GetTotalKeys() const { return Total(CurrencyEnum::Key); }
 
 private:

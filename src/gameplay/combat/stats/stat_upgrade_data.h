@@ -27,7 +27,7 @@ public:
 
     // 0 until it has been upgraded.
     int GetCurrentLevel(const StatUpgradeLevelsProvider& levels) const;
-    // The provider keeps it. Throws outside 1 to MaxLevel.
+    // Into the provider's record, which the buyer then saves. Throws outside 1 to MaxLevel.
     void SetCurrentLevel(StatUpgradeLevelsProvider& levels, int value) const;
     // The whole change to the stat. A saved level beyond the table is first brought back to its end.
     float CurrentLevelValue(StatUpgradeLevelsProvider& levels) const;

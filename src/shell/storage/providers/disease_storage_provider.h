@@ -24,6 +24,7 @@ public:
     void SetStartGameTime(DateTime value) { _data.StartGameTime = value; }
     bool GameResultGiven() const { return _data.GameResultGiven; }
     void SetGameResultGiven(bool value) { _data.GameResultGiven = value; }
+    DiseaseGameResulEnum GameResul() const { return _data.GameResult; }
     void SetGameResul(DiseaseGameResulEnum value) { _data.GameResult = value; }
     int GivenDiseasesAmount() const { return _data.GivenDiseasesAmount; }
     void SetGivenDiseasesAmount(int value) { _data.GivenDiseasesAmount = value; }

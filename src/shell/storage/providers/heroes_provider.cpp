@@ -55,14 +55,14 @@ std::vector<std::string> HeroesProvider::GetUnlockedHeroIds() const {
 }
 
 bool HeroesProvider::CheckUnlockedSkin(const std::string& skinId) const {
-    return std::ranges::any_of(_data.Heroes, [&](const auto& hero) {
+    return std::ranges::any_of(Iterate(), [&](const auto& hero) {
         return std::ranges::count(hero.second.SkinCollectionData.AvailableSkins, skinId) > 0;
     });
 }
 
 bool HeroesProvider::CheckSelectedSkin(const std::string& skinId) const {
     return std::ranges::any_of(
-        _data.Heroes, [&](const auto& hero) { return hero.second.SkinCollectionData.SelectedSkinId == skinId; });
+        Iterate(), [&](const auto& hero) { return hero.second.SkinCollectionData.SelectedSkinId == skinId; });
 }
 
 void HeroesProvider::SetSelectedSkin(const std::string& skinId) {

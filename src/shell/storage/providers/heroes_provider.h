@@ -18,6 +18,8 @@ public:
     // Logs an error and gives null when there is no record.
     HeroStorageData* GetHeroData(const std::string& heroId) const;
     bool HeroDataExists(const std::string& heroId) const { return _data.Heroes.Contains(heroId); }
+    // Every record by hero id, in the save's order.
+    const OrderedMap<std::string, HeroStorageData>& Iterate() const { return _data.Heroes; }
 
     // Both are true of a hero without a record.
     bool IsUnlocked(const std::string& heroId) const;

@@ -45,6 +45,8 @@ public:
         : _data(data), _storageService(storageService) {}
 
     bool IsUnlocked() const { return _data.IsUnlocked; }
+    void SetUnlocked() { Set(true); }
+    void SetLocked() { Set(false); }
 
 private:
     void Set(bool isUnlocked);
@@ -93,6 +95,8 @@ public:
     explicit PlayWithSoundProvider(PlayWithSoundStorageData& data) : _data(data) {}
 
     bool IsShowed() const { return _data.IsShowed; }
+    // Saves nothing.
+    void SetShowed() { _data.IsShowed = true; }
 
 private:
     PlayWithSoundStorageData& _data;
@@ -103,6 +107,7 @@ public:
     explicit ScenarioDataProvider(ScenarioData& data) : _data(data) {}
 
     const std::string& ScenarioId() const { return _data.ScenarioId; }
+    void SetScenarioId(std::string value) { _data.ScenarioId = std::move(value); }
 
 private:
     ScenarioData& _data;

@@ -6,16 +6,13 @@
 
 namespace dravelund {
 
-class IStorageService;
-
 // The levels of the soul stats, which all heroes share, and how many upgrades were bought for each hero.
 class StatUpgradeLevelsProvider {
 public:
-    // Over the save's record it saves each level that is set; over a record of its own, such as a preview's, nothing.
-    explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels, IStorageService* save = nullptr)
-        : _levels(levels), _save(save) {}
+    explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels) : _levels(levels) {}
 
-    // Both throw for an unknown stat, and the setter for a level below 1.
+    // Both throw for an unknown stat, and the setter for a level below 1. Setting saves nothing: whoever buys the
+    // level saves it, and a preview over a record of its own never does.
     int GetValueByEnum(StatEnum type) const;
     void SetValueByEnum(StatEnum type, int value);
 
@@ -35,7 +32,6 @@ private:
     int* FindLevel(StatEnum type) const;
 
     StatUpgradeLevels& _levels;
-    IStorageService* _save;
 };
 
 } // namespace dravelund

@@ -27,4 +27,12 @@ public:
     static dravelund::ComicData& ComicData();
 };
 
+// Holds the list of heroes for code that the container does not build. The start-up fills it once.
+class GameStartupDataHandler : public ClassSingleton<GameStartupDataHandler> {
+public:
+    void Init(dravelund::CharactersPool& charactersPool) { CharactersPool = charactersPool; }
+
+    AssetRef<dravelund::CharactersPool> CharactersPool;
+};
+
 } // namespace dravelund

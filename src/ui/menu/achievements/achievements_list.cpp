@@ -142,11 +142,10 @@ void BaseAchievementView::ShowFinished(const LocalizationKey& description, const
 }
 
 void BaseAchievementView::Show(const Look& look) {
-    // A count past its goal shows the goal reached: the bar is full and reads the goal over the goal.
-    const int reached = std::min(look.Progress, look.Target);
-    const float progress = look.Target > 0 ? static_cast<float>(reached) / static_cast<float>(look.Target) : 1;
+    // A count past its goal reads as it stands, over the goal, on a full bar.
+    const float progress = look.Target > 0 ? static_cast<float>(look.Progress) / static_cast<float>(look.Target) : 1;
     Parts()._achievementPartDescription->SetLocalizationKey(look.Description);
-    Parts()._achievementProgressView->Setup(progress, Format("{0}/{1}", reached, look.Target));
+    Parts()._achievementProgressView->Setup(progress, Format("{0}/{1}", look.Progress, look.Target));
     if (look.Reward) Parts()._gameplayRewardItemView->Setup(look.Reward->Currency, look.Reward->Value);
     Parts()._achievementRewardButton->Setup(progress >= 1, look.Claim);
     if (progress >= 1)
