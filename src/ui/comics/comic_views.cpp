@@ -8,16 +8,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
-#include <cmath>
-
 namespace dravelund::comics {
 
 void AutoShowComicView::Describe(Fields& fields) {
+    fields("nextButtonEnableColor", _nextButtonEnableColor);
+    fields("nextButtonDisableColor", _nextButtonDisableColor);
     fields("showDuration", _showDuration).AtLeast(0);
     fields("hideDuration", _hideDuration).AtLeast(0);
     fields("exitButton", _exitButton).Required();
     fields("nextButton", _nextButton).Required();
+    fields("nextButtonText", _nextButtonText).Required();
     fields("nextButtonGroup", _nextButtonGroup).Required();
+    fields.Check([this] { return _nextButtonEnableColor.A != _nextButtonDisableColor.A; },
+                 "Next's enabled and disabled colours must differ in alpha");
 }
 
 void AutoShowComicView::Awake() {
@@ -34,12 +37,12 @@ void AutoShowComicView::ShowScreen() {
     _fade.Stop();
     _nextButton->GetObject().SetActive(true);
     _exitButton->GetObject().SetActive(true);
-    _fade = StartRoutine(Fade(1, _showDuration));
+    _fade = StartRoutine(Fade(_nextButtonEnableColor, _nextButtonDisableColor, _showDuration));
 }
 
 void AutoShowComicView::HideScreen() {
     _fade.Stop();
-    _fade = StartRoutine(Fade(0, _hideDuration));
+    _fade = StartRoutine(Fade(_nextButtonDisableColor, _nextButtonEnableColor, _hideDuration));
 }
 
 void AutoShowComicView::ForceHide() const {
@@ -47,13 +50,17 @@ void AutoShowComicView::ForceHide() const {
     _exitButton->GetObject().SetActive(false);
 }
 
-Routine AutoShowComicView::Fade(float target, float fullDuration) {
-    const float start = _nextButtonGroup->Alpha();
-    // The alpha runs from 0 to 1, so what is left of the way is also what is left of the time.
-    co_await TweenExtensions::Progress(fullDuration * std::abs(target - start), [this, start, target](float p) {
-        _nextButtonGroup->SetAlpha(start + (target - start) * p);
-    });
-    _nextButtonGroup->SetAlpha(target);
+Routine AutoShowComicView::Fade(Color target, Color away, float fullDuration) {
+    const Color start = _nextButtonText->GetColor();
+    const float done = (start.A - away.A) / (target.A - away.A);
+    co_await TweenExtensions::Color([this](Color color) { ShowNextLabel(color); }, start, target,
+                                    fullDuration * Clamp01(1 - done));
+}
+
+void AutoShowComicView::ShowNextLabel(Color color) const {
+    _nextButtonText->SetColor(color);
+    const float span = _nextButtonEnableColor.A - _nextButtonDisableColor.A;
+    _nextButtonGroup->SetAlpha(Clamp01((color.A - _nextButtonDisableColor.A) / span));
 }
 
 void ShowComicView::Describe(Fields& fields) {

@@ -16,8 +16,9 @@ class Label;
 
 namespace dravelund::comics {
 
-// The Next and skip buttons while the comic plays. Next, a button like the skip, fades in whole at each stop and out
-// again as the comic goes on.
+// The Next and skip buttons while the comic plays. Next, a button like the skip, fades in at each stop and out again as
+// the comic goes on: its label between the enabled and the disabled colour, which must differ in alpha, and the whole
+// button with it.
 class AutoShowComicView : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -32,10 +33,14 @@ private:
     void Awake() override;
     void OnDestroy() override;
     // A fade that starts part of the way takes that part of the time less.
-    Routine Fade(float target, float fullDuration);
+    Routine Fade(Color target, Color away, float fullDuration);
+    // The button shows as much as its label has come of the way from disabled to enabled.
+    void ShowNextLabel(Color color) const;
 
+    Color _nextButtonEnableColor, _nextButtonDisableColor;
     float _showDuration = 0.3f, _hideDuration = 0.3f;
     Ref<engine::Button> _exitButton, _nextButton;
+    Ref<engine::Label> _nextButtonText;
     Ref<engine::CanvasGroup> _nextButtonGroup;
     RoutineHandle _fade;
 };

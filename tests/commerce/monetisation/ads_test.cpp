@@ -6,6 +6,7 @@
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/ads/max_ad.h"
 #include "commerce/monetisation/sdk/advertising/ad_analytics_adapters.h"
+#include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 #include "commerce/monetisation/sdk/common_events.h"
 #include "commerce/monetisation/sdk/tollwick_advertising.h"
@@ -115,6 +116,53 @@ TEST_F(Ads, EachAdIsNumberedAndCountsTheLoadsThatFailedBeforeIt) {
                                      "ad_banner_visible visible=on", "ad_banner_visible visible=off",
                                      "ad_banner_response num=2 retry=0"));
     EXPECT_EQ(AnalyticsAdsService::RewardedVideoWatchedCount(), watched) << "a reward that never came is not counted";
+}
+
+// Full views are counted over the life of the install, each type on its own; a banner is not counted.
+TEST_F(Ads, FullViewsAreCountedForInterstitialsAndRewardsApart) {
+    AnalyticsAdsService service;
+    const int interstitials = AnalyticsAdsService::InterstitialWatchedCount();
+    const int rewards = AnalyticsAdsService::RewardedVideoWatchedCount();
+    for (const AdType type : {AdType::Interstitial, AdType::Interstitial, AdType::RewardedVideo, AdType::Banner})
+        service.Send({.Action = AdAction::FullyWatch, .Type = type, .MediationName = "AppLovin"});
+    EXPECT_EQ(AnalyticsAdsService::InterstitialWatchedCount(), interstitials + 2);
+    EXPECT_EQ(AnalyticsAdsService::RewardedVideoWatchedCount(), rewards + 1);
+}
+
+// Where each type of ad was last shown, and nothing before the advertising has started.
+TEST_F(Ads, EachTypeKnowsThePlacementItWasLastShownAt) {
+    EXPECT_EQ(TollwickAdvertising::RewardPlacement(), "");
+    Launch();
+    AwaitReward();
+    AskForReward("AdGoldMlt");
+    Press("Claim");
+    RunSeconds(1);
+    EXPECT_EQ(TollwickAdvertising::RewardPlacement(), "AdGoldMlt");
+    EXPECT_EQ(TollwickAdvertising::InterstitialPlacement(), "");
+    EXPECT_EQ(TollwickAdvertising::BannerPlacement(), "");
+}
+
+// The bidder asks for each type once in the life of the process, and only for the type it is asked for.
+TEST_F(Ads, TheBidderRemembersWhichTypesItHasAskedFor) {
+    Launch();
+    AmazonAdsAdapter bidder;
+    bidder.Initialize();
+    const struct {
+        AdType type;
+        bool (AmazonAdsAdapter::*requested)() const;
+    } kinds[] = {{AdType::Banner, &AmazonAdsAdapter::IsBannerRequested},
+                 {AdType::Interstitial, &AmazonAdsAdapter::IsInterRequested},
+                 {AdType::RewardedVideo, &AmazonAdsAdapter::IsRewardedRequested}};
+    for (std::size_t asked = 0; asked < std::size(kinds); ++asked) {
+        bool done = false;
+        StartRoutine([](AmazonAdsAdapter& bidder, AdType type, bool& done) -> Routine {
+            co_await bidder.RequestAd(type, "unit");
+            done = true;
+        }(bidder, kinds[asked].type, done));
+        RunUntil([&] { return done; });
+        for (std::size_t idx = 0; idx < std::size(kinds); ++idx)
+            EXPECT_EQ((bidder.*kinds[idx].requested)(), idx <= asked) << asked << " then " << idx;
+    }
 }
 
 TEST_F(Ads, AWatchedAdPaysItsOwnRequestOnce) {

@@ -3,11 +3,15 @@
 #include "backends/consent_platform.h"
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/sdk/advertising/advertising_manager.h"
+#include "commerce/monetisation/sdk/analytics/hessary.h"
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "commerce/monetisation/sdk/anr/anr_checker.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "commerce/monetisation/sdk/core/installers.h"
+#include "commerce/monetisation/sdk/core/logger.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
+#include "commerce/monetisation/sdk/core/services_initializer.h"
+#include "commerce/monetisation/sdk/core/settings.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
 #include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
@@ -138,6 +142,73 @@ TEST_F(Sdk, SwitchesTellOfEachChangeAndOfNoneThatChangesNothing) {
     EXPECT_TRUE(analytics.IsAnyAnalyticsEnabled());
 }
 
+// Each module switch and back-end switch raises its own event, once per change and with the new value, and no other.
+TEST_F(Sdk, EverySwitchTellsOfItsOwnChangesAlone) {
+    CoreSettings core;
+    AnalyticsSettings analytics;
+    const struct {
+        const char* name;
+        Event<bool>& (*changed)();
+        std::function<void(bool)> set;
+        std::function<bool()> get;
+    } switches[] = {
+        {"privacy policy", &CoreSettings::OnPrivacyPolicyAvailabilityStatusChanged,
+         [&](bool on) { core.SetIsPrivacyPolicyEnabled(on); }, [&] { return core.IsPrivacyPolicyEnabled(); }},
+        {"att", &CoreSettings::OnAttAvailabilityStatusChanged, [&](bool on) { core.SetIsAttEnabled(on); },
+         [&] { return core.IsAttEnabled(); }},
+        {"analytics", &CoreSettings::OnAnalyticsModuleAvailabilityStatusChanged,
+         [&](bool on) { core.SetIsAnalyticsEnabled(on); }, [&] { return core.IsAnalyticsEnabled(); }},
+        {"advertising", &CoreSettings::OnAdvertisingModuleAvailabilityStatusChanged,
+         [&](bool on) { core.SetIsAdvertisingEnabled(on); }, [&] { return core.IsAdvertisingEnabled(); }},
+        {"web presenter", &CoreSettings::OnUseInAppWebPresenterStatusChanged,
+         [&](bool on) { core.SetUseInAppWebPresenter(on); }, [&] { return core.UseInAppWebPresenter(); }},
+        {"in-app purchases", &CoreSettings::OnInAppPurchaseAvailabilityStatusChanged,
+         [&](bool on) { core.SetIsInAppPurchaseEnabled(on); }, [&] { return core.IsInAppPurchaseEnabled(); }},
+        {"social", &AnalyticsSettings::OnFacebookAnalyticsAvailabilityValueChange,
+         [&](bool on) { analytics.SetIsFacebookEnabled(on); }, [&] { return analytics.IsFacebookEnabled(); }},
+        {"game analytics", &AnalyticsSettings::OnGameAnalyticsAvailabilityValueChange,
+         [&](bool on) { analytics.SetIsGameAnalyticsEnabled(on); }, [&] { return analytics.IsGameAnalyticsEnabled(); }},
+        {"app metrics", &AnalyticsSettings::OnAppMetricaAvailabilityValueChange,
+         [&](bool on) { analytics.SetIsAppMetricaEnabled(on); }, [&] { return analytics.IsAppMetricaEnabled(); }},
+        {"attribution", &AnalyticsSettings::OnAppsFlyerAvailabilityValueChange,
+         [&](bool on) { analytics.SetIsAppsFlyerEnabled(on); }, [&] { return analytics.IsAppsFlyerEnabled(); }},
+        {"app analytics", &AnalyticsSettings::OnFirebaseAvailabilityValueChange,
+         [&](bool on) { analytics.SetIsFirebaseEnabled(on); }, [&] { return analytics.IsFirebaseEnabled(); }},
+        {"own analytics", &AnalyticsSettings::OnHessaryAvailabilityValueChange,
+         [&](bool on) { analytics.SetIsHessaryEnabled(on); }, [&] { return analytics.IsHessaryEnabled(); }},
+    };
+    std::map<std::string, std::vector<bool>> told;
+    const Owner listener;
+    for (const auto& entry : switches)
+        entry.changed().Subscribe(&listener, [&told, name = entry.name](bool on) { told[name].push_back(on); });
+    for (const auto& [name, changed, set, get] : switches) {
+        const bool was = get();
+        set(was);
+        set(!was);
+        set(!was);
+        EXPECT_EQ(get(), !was) << name;
+        EXPECT_EQ(told[name], std::vector<bool>{!was}) << name;
+    }
+    EXPECT_EQ(told.size(), std::size(switches)) << "a switch raised another's event";
+    EXPECT_FALSE(CoreSettings().IsInAppPurchaseEnabled());
+    EXPECT_TRUE(CoreSettings().IsAttEnabled());
+}
+
+TEST_F(Sdk, TheAppAnalyticsModulesTellOfEachNewSet) {
+    FirebaseSettings firebase;
+    std::vector<std::vector<FirebaseModule>> told;
+    const Owner listener;
+    FirebaseSettings::ActiveModulesUpdated().Subscribe(
+        &listener, [&](const std::vector<FirebaseModule>& modules) { told.push_back(modules); });
+    firebase.SetActiveModules({FirebaseModule::Analytics, FirebaseModule::RemoteConfig});
+    firebase.SetActiveModules({});
+    EXPECT_THAT(told,
+                testing::ElementsAre(testing::ElementsAre(FirebaseModule::Analytics, FirebaseModule::RemoteConfig),
+                                     testing::IsEmpty()));
+    EXPECT_TRUE(firebase.ActiveModules().empty());
+    EXPECT_FALSE(firebase.IsActive(FirebaseModule::RemoteConfig));
+}
+
 TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
     Launch();
     ServiceLocator& locator = GetServiceLocator();
@@ -252,6 +323,87 @@ TEST_F(Sdk, TheLocatorBindsOnceStaysLazyAndInstallsInOrder) {
     EXPECT_EQ(order, "1234");
     EXPECT_THAT(Logged(engine::LogLevel::Warning),
                 testing::ElementsAre(HasSubstr("already binded"), HasSubstr("already added")));
+}
+
+// A binding from a method asks it at every resolve, and one without a method resolves to nothing.
+TEST_F(Sdk, TheLocatorAsksAMethodBindingAtEveryResolve) {
+    ServiceLocator locator;
+    Wheel first, second;
+    int asked = 0;
+    locator.Bind<Wheel>()->FromMethod([&] { return ++asked == 1 ? &first : &second; });
+    locator.Bind<Part>()->FromMethod(nullptr);
+    EXPECT_EQ(asked, 0) << "a method binding resolved before it was asked";
+    EXPECT_EQ(locator.Resolve<Wheel>(), &first);
+    EXPECT_EQ(locator.Resolve<Wheel>(), &second);
+    EXPECT_EQ(locator.Resolve<Part>(), nullptr);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(Sdk, TheLoggerWritesOnlyWhatIsAtItsLevelOrAbove) {
+    Logger logger;
+    const auto written = [&](TollwickSDK::LogLevel level, const std::string& text) {
+        logger.Log(level, text);
+        return testing::Value(Logged(engine::LogLevel::Log), Contains(HasSubstr(text))) ||
+               testing::Value(Logged(engine::LogLevel::Warning), Contains(HasSubstr(text)));
+    };
+    logger.SetLogLevel(TollwickSDK::LogLevel::Warning);
+    EXPECT_EQ(logger.Level(), TollwickSDK::LogLevel::Warning);
+    EXPECT_FALSE(written(TollwickSDK::LogLevel::Info, "quiet at warning"));
+    EXPECT_TRUE(written(TollwickSDK::LogLevel::Warning, "loud at warning"));
+    logger.SetLogLevel(TollwickSDK::LogLevel::Info);
+    EXPECT_TRUE(written(TollwickSDK::LogLevel::Info, "loud at info"));
+    logger.SetLogLevel(TollwickSDK::LogLevel::None);
+    EXPECT_FALSE(written(TollwickSDK::LogLevel::Warning, "quiet at none"));
+}
+
+struct Starting : IInitializable {
+    explicit Starting(bool succeeds) : Succeeds(succeeds) {}
+    std::string ServiceName() const override { return "Starting"; }
+    void Start(bool) override { Report(Succeeds); }
+    bool Succeeds;
+};
+struct Failing : Starting {
+    Failing() : Starting(false) {}
+};
+
+TEST_F(Sdk, AnInitializerGivesOnlyTheServicesThatStarted) {
+    Starting good(true);
+    Failing bad;
+    ServicesInitializer initializer;
+    EXPECT_EQ(initializer.GetService<Starting>(), nullptr);
+    initializer.Initialize({&bad, &good}, false);
+    EXPECT_TRUE(initializer.IsInitialized());
+    EXPECT_EQ(initializer.GetService<Starting>(), &good);
+    EXPECT_EQ(initializer.GetService<Failing>(), nullptr);
+    TakeErrors();
+}
+
+// The native side takes the product's options as JSON; with its log on, each call is written with what it sends.
+TEST_F(Sdk, TheOwnAnalyticsClientSendsItsOptionsAndLogsEachCall) {
+    Hessary& client = Hessary::Instance();
+    client.EnableLog(true);
+    client.SetTrackingOptions({{"ip", false}});
+    client.SetAbProperties({{"group", "b"}});
+    client.RemoveAbProperties();
+    client.SetMinTimeBetweenSessionsMillis(std::int64_t(30000));
+    client.EnableLog(false);
+    client.SetMinTimeBetweenSessionsMillis(std::int64_t(1));
+    const std::vector<std::string> logged = Logged(engine::LogLevel::Log);
+    for (const char* line : {R"(HESSARY setTrackingOptions {"ip":false})", R"(HESSARY setAbProperties {"group":"b"})",
+                             "HESSARY clearAbProperties true", "HESSARY setMinTimeBetweenSessionsMillis 30000"})
+        EXPECT_THAT(logged, Contains(HasSubstr(line)));
+    EXPECT_THAT(logged, testing::Not(Contains(HasSubstr("setMinTimeBetweenSessionsMillis 1"))));
+}
+
+TEST_F(Sdk, AStoppedWatchdogNoLongerLogsHangs) {
+    const AnrChecker checker({.CheckInterval = 10, .CheckTimeout = 40});
+    checker.StartChecking();
+    checker.StopChecking();
+    for (int tries = 0; tries < 5; ++tries) {
+        checker.GenerateTestAnr();
+        RunFrames();
+    }
+    EXPECT_THAT(Logged(engine::LogLevel::Warning), testing::Not(Contains(HasSubstr("The main thread hung"))));
 }
 
 TEST_F(Sdk, TheWatchdogLogsAHangAndLetsTheGameLive) {

@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "engine/content/palette.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -158,6 +159,28 @@ TEST_F(ComicScene, NextWearsTheSkipsButtonFaceAndFadesWhole) {
     Scenes::FindFirst<AutoShowComicView>()->HideScreen();
     RunSeconds(1);
     EXPECT_FLOAT_EQ(next.GetObject().GetComponentInParent<CanvasGroup>()->Alpha(), 0);
+}
+
+// Next's label goes between its two authored colours, and the button shows as far as the label has come.
+TEST_F(ComicScene, NextsLabelFadesBetweenItsTwoColoursAndTheButtonFollowsIt) {
+    Open(ShowComicType::ShowAllComic);
+    RunUntil(WaitsForNext);
+    RunSeconds(1);
+    GameObject& next = *Scenes::Find(OrphanScene)->Root().Find("Interface/Playing/Next");
+    const Label& label = *next.Find("Label")->GetComponent<Label>();
+    const CanvasGroup& group = *next.GetComponent<CanvasGroup>();
+    const Color enabled = *Palette::Find("bone");
+    EXPECT_EQ(label.GetColor(), enabled);
+    EXPECT_FLOAT_EQ(group.Alpha(), 1);
+    auto& view = *Scenes::FindFirst<AutoShowComicView>();
+    view.HideScreen();
+    RunSeconds(0.125);
+    EXPECT_NEAR(label.GetColor().A, 0.5f, 0.07f);
+    EXPECT_FLOAT_EQ(group.Alpha(), label.GetColor().A);
+    EXPECT_EQ(label.GetColor().WithAlpha(1), enabled) << "the label changed its hue as it faded";
+    RunSeconds(0.2);
+    EXPECT_EQ(label.GetColor(), enabled.WithAlpha(0));
+    EXPECT_FLOAT_EQ(group.Alpha(), 0);
 }
 
 TEST_F(ComicScene, APanelAndItsCaptionComeOutOfTheDarkOverTheirClips) {

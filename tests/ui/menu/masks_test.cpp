@@ -2,9 +2,11 @@
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "support/app_test.h"
 #include "support/game_test.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/main_menu_context.h"
@@ -108,6 +110,45 @@ TEST_F(HubMask, APressOutsideTheHoleReachesNothingAndOneInsideWorksTheControl) {
         Tap(Centre(lit));
         EXPECT_EQ(litClicks, 1) << lit.Name() << ": a press in the hole did not work the lit control";
     }
+}
+
+// A fitted rectangle covers its target corner for corner, under a scaled parent and with the target turned.
+class RectFitting : public AppTest {};
+
+TEST_F(RectFitting, AFittedRectangleLiesExactlyOverItsTarget) {
+    WriteContent("scenes/fit", R"(
+children:
+  Canvas:
+    components: [Canvas: {}]
+    children:
+      Grown: {scale: 2, position: [-50, 80], children: {Fit: {size: [10, 10], anchor: top-left, components: [RectFit: {}]}}}
+      Target: {size: [120, 60], position: [40, -30]}
+)");
+    GameObject& canvas = *Scenes::Load("scenes/fit").Root().Find("Canvas");
+    RectTransform& target = *canvas.Find("Target")->GetComponent<RectTransform>();
+    target.SetPivot({0.2f, 0.7f});
+    target.SetAngle(0.5f);
+    target.SetLocalScale(Vec3(1.5f, 1.25f, 1));
+    RectFit& fit = *canvas.Find("Grown/Fit")->GetComponent<RectFit>();
+    fit.FitToTarget(nullptr);
+    fit.FitToTarget(&target);
+
+    const RectTransform& fitted = *fit.GetComponent<RectTransform>();
+    EXPECT_EQ(fitted.Pivot(), target.Pivot());
+    EXPECT_EQ(fitted.AnchorMin(), Vec2(0.5f));
+    EXPECT_EQ(fitted.AnchorMax(), Vec2(0.5f));
+    const auto corners = [](const RectTransform& rect) {
+        const Rect local = rect.LocalRect();
+        std::vector<Vec3> world;
+        for (const Vec2& corner :
+             {local.Min(), local.Max(), Vec2(local.X, local.Max().y), Vec2(local.Max().x, local.Y)})
+            world.push_back(rect.TransformPoint({corner, 0}));
+        return world;
+    };
+    const std::vector<Vec3> want = corners(target), got = corners(fitted);
+    for (std::size_t idx = 0; idx < want.size(); ++idx)
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(got[idx][axis], want[idx][axis], 1e-3f) << "corner " << idx << ", axis " << axis;
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "ui/menu/settings/cloud_storage_screen_view.h"
 #include "ui/menu/settings/settings_screen_view.h"
 #include "ui/menu/settings/settings_view_models.h"
+#include "ui/run/hud/hud_panels.h"
 
 namespace dravelund {
 namespace {
@@ -85,6 +86,37 @@ TEST_F(Settings, ASwitchSaysInAWordWhetherItIsOn) {
     music.GetComponent<Button>()->Click();
     EXPECT_EQ(word(), "Off");
     EXPECT_FALSE(Preferences().PlayMusic.Value());
+}
+
+// A forced switch only shows the state: neither the screen's state nor the saved preference follows it.
+TEST_F(Settings, AForcedSwitchChangesItsLookAndNothingElse) {
+    Menu().Enter<SettingsState>();
+    RunSeconds(1);
+    SettingsScreenMobileView& view = *Scenes::FindFirst<SettingsScreenMobileView>();
+    const GameObject& switches = *view.GetObject().Find("Popup/Body/Switches");
+    const struct {
+        const char* name;
+        void (SettingsScreenMobileView::*force)(bool);
+        Observable<bool>& preference;
+    } cases[] = {{"Music", &SettingsScreenMobileView::ForceSetMusicToggle, Preferences().PlayMusic},
+                 {"Sounds", &SettingsScreenMobileView::ForceSetSfxToggle, Preferences().PlaySfx},
+                 {"Vibration", &SettingsScreenMobileView::ForceSetVibrationToggle, Preferences().PlayVibration},
+                 {"Effects", &SettingsScreenMobileView::ForceSetPostProcessingToggle, Preferences().PostProcessing}};
+    for (const auto& [name, force, preference] : cases) {
+        const ToggleButton& toggle = *switches.Find(name)->GetComponent<ToggleButton>();
+        ASSERT_TRUE(toggle.IsOn() && preference.Value()) << name;
+        (view.*force)(false);
+        EXPECT_FALSE(toggle.IsOn()) << name;
+        EXPECT_TRUE(preference.Value()) << name;
+        for (const auto& other : cases)
+            EXPECT_EQ(switches.Find(other.name)->GetComponent<ToggleButton>()->IsOn(), &other.preference != &preference)
+                << name << " forced " << other.name;
+        (view.*force)(true);
+        EXPECT_TRUE(toggle.IsOn()) << name;
+    }
+    Relaunch();
+    EXPECT_TRUE(Preferences().PlayMusic.Value() && Preferences().PlaySfx.Value() &&
+                Preferences().PlayVibration.Value() && Preferences().PostProcessing.Value());
 }
 
 TEST_F(Settings, TheOrientationButtonFlipsBetweenPortraitAndLandscapeLeftAndLeavesAutomaticRotation) {

@@ -1,6 +1,8 @@
+#include "core/utils/instantiator.h"
 #include "engine/content/content.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "meta/daily/daily_shop_reward_service.h"
 #include "shell/storage/providers/simple_providers.h"
@@ -11,9 +13,11 @@
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/main_menu_context.h"
 #include "ui/menu/shop/daily_ad_reward.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/product_details_panel.h"
+#include "ui/menu/shop/product_views.h"
 #include "ui/menu/shop/products.h"
 #include "ui/menu/shop/shop_view.h"
 #include "ui/menu/shop/shop_view_model.h"
@@ -249,6 +253,33 @@ TEST(TimedOfferText, CountsWholeHoursPastADay) {
     } cases[] = {{0, "00:00:00"}, {59, "00:00:59"}, {47 * 3600 + 59 * 60 + 59, "47:59:59"}, {2 * 86400, "48:00:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(TimedIapProductView::TimerText(TimeSpan::FromSeconds(c.Seconds)), c.Text) << c.Seconds;
+}
+
+// A tile told to await the store covers itself at each set-up until the store has answered, and no longer once told
+// to stop.
+TEST_F(Shop, ATileAwaitsTheStoreOnlyWhileItIsToldTo) {
+    WriteContent("test/tile", R"(
+like: ui/menu/shop/_pack_tile
+components: [PurchasableProductView: {productLoadingOverlay: Loading}]
+children: {Loading: {components: [ProductLoadingOverlay: {root: Cover, spinnerTransform: Cover}], children: {Cover: {}}}})");
+    const Ref<PurchasableProductView> tile = Instantiator::Instance().Instantiate(
+        Ref<PurchasableProductView>(LoadTemplate<PurchasableProductView>("test/tile")),
+        &Resolve<MainMenuContext>().RootCanvas().GetTransform());
+    GameObject& cover = *tile->GetObject().Find("Loading/Cover");
+    ProductData& pack = *Products().SmallGoldProduct;
+    const auto coveredAfterSetup = [&] {
+        cover.SetActive(true);
+        tile->Setup(pack);
+        RunFrames();
+        return cover.ActiveSelf();
+    };
+    ASSERT_TRUE(coveredAfterSetup()) << "a tile awaited the store unasked";
+    tile->ShowAwaitPurchaseComplete();
+    RunFrames();
+    EXPECT_FALSE(cover.ActiveSelf()) << "the answered store left the tile covered";
+    EXPECT_FALSE(coveredAfterSetup());
+    tile->HideAwaitPurchaseView();
+    EXPECT_TRUE(coveredAfterSetup()) << "the tile still awaits the store";
 }
 
 } // namespace

@@ -118,8 +118,23 @@ TEST_F(ViewFactories, TheMenuRegistryTakesOnlyAHubForItsHub) {
     EXPECT_THAT(ErrorOf([] { Content::LoadAny("registry"); }), HasSubstr("MainMenuMobileView"));
 }
 
+TEST_F(ViewFactories, EachMenuRegistryTakesOnlyTheHubOfItsOwnKindOfBuild) {
+    WriteContent("hubs/phone", "components: [MainMenuMobileView: {}]");
+    WriteContent("hubs/desktop", "components: [MainMenuStandaloneView: {}]");
+    const struct {
+        const char* registry;
+        const char* hub;
+        const char* missing;
+    } wrongHubs[] = {{"MainMenuMobileTemplatesRegistry", "hubs/desktop", "MainMenuMobileView"},
+                     {"MainMenuStandaloneTemplatesRegistry", "hubs/phone", "MainMenuStandaloneView"}};
+    for (const auto& [registry, hub, missing] : wrongHubs) {
+        WriteContent(registry, std::string("{type: ") + registry + ", mainMenuTemplate: " + hub + "}");
+        EXPECT_THAT(ErrorOf([registry] { Content::LoadAny(registry); }), HasSubstr(missing)) << registry;
+    }
+}
+
 TEST_F(ViewFactories, TheMenuRegistryFindsEachScreenByTheViewModelThatItsViewShows) {
-    WriteContent("hub", "components: [MainMenuMobileView: {}]");
+    WriteContent("hub", "components: [MainMenuStandaloneView: {}]");
     WriteContent("menus", R"(
 one: {type: MainMenuMobileTemplatesRegistry, screens: [hub, note]}
 twice: {type: MainMenuMobileTemplatesRegistry, screens: [note, hub, note]}

@@ -23,6 +23,15 @@ bool IsAdAvailable(AdType adType, const std::string& placement);
 bool IsVideoAdsShowing();
 // Where that type was last shown; empty without advertising.
 std::string PlacementOf(AdType adType);
+inline std::string RewardPlacement() {
+    return PlacementOf(AdType::RewardedVideo);
+}
+inline std::string InterstitialPlacement() {
+    return PlacementOf(AdType::Interstitial);
+}
+inline std::string BannerPlacement() {
+    return PlacementOf(AdType::Banner);
+}
 
 void ShowRewardVideo(const std::string& placement, AdResultCallback resultAction);
 void ShowInterstitialVideo(const std::string& placement, AdResultCallback resultAction);

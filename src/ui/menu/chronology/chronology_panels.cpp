@@ -244,6 +244,7 @@ void ChronologyAmbitionPanel::Describe(Fields& fields) {
     fields("stages", _stages).Required();
     fields("ambitionRewardPanel", _ambitionRewardPanel).Required();
     fields("stageBridgeExperienceImages", _stageBridgeExperienceImages);
+    fields.Check([this] { return ValidateStagesCount(); }, "an ambition has three stages");
 }
 
 void ChronologyAmbitionPanel::Inject(Container& services) {

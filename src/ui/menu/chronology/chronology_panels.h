@@ -153,6 +153,7 @@ public:
     void HideUpgradePanel() const;
 
     const dravelund::Ambition* Ambition() const { return _ambition; }
+    bool ValidateStagesCount() const { return _stages.size() == StagesPerAmbition; }
 
 private:
     void Start() override;

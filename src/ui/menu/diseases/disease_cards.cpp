@@ -144,6 +144,13 @@ Routine GetDiseaseView::RotateForward() {
     co_await Flip();
 }
 
+void GetDiseaseView::SetDissolve(float amount) const {
+    for (const Ref<DissolveShaderController>& controller : _dissolveShaderControllers)
+        if (controller) controller->SetDissolveAmount(amount);
+    Label& name = _nameLocalizedText->Text();
+    name.SetColor(name.GetColor().WithAlpha(1 - amount));
+}
+
 void GetDiseaseView::Select(Ref<RectTransform> target) {
     if (_isSelected) return;
     if (_placeholder) PutBack(); // a return cut short

@@ -45,6 +45,8 @@ public:
     void EnableButton() const { _button->SetInteractable(true); }
     void DisableButton() const { _button->SetInteractable(false); }
     void SetIcon(AssetRef<Sprite> icon) const { _iconImage->SetSprite(icon); }
+    // 0 is whole, 1 burnt away; the name fades with it.
+    void SetDissolve(float amount) const;
     // The turn of Unlock alone: no sound, and the card stays as it was.
     Routine RotateForward();
 

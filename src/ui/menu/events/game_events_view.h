@@ -24,6 +24,8 @@ public:
 
     void ForceSetDefaultView() const { SetLook(false); }
     void ForceSetAdView() const { SetLook(true); }
+    void ForceSetActiveView() const { SetActive(true); }
+    void ForceSetInactiveView() const { SetActive(false); }
 
     Event<> OnPlayButtonClickEvent;
 

@@ -99,7 +99,11 @@ void HeroesScreen::Awake() {
     _unlockSkinPanel.UnlockButton->OnClick.Subscribe(this, [this] { UnlockSkin(); });
 
     _viewModel->HeroPreviewedEvent.Subscribe(this, &HeroesScreen::ShowHeroPreview);
-    _viewModel->HeroUnlockedEvent.Subscribe(this, [this](AssetRef<HeroData> hero) { ShowHeroButtons(*hero); });
+    // A hero just bought takes the buttons that its preview would give it, and shows its power.
+    _viewModel->HeroUnlockedEvent.Subscribe(this, [this](AssetRef<HeroData> hero) {
+        HandlePreviewHeroChangedEvent(*hero);
+        if (_heroPowerLabel) _heroPowerLabel->GetObject().SetActive(true);
+    });
     _viewModel->SkinOnSaleChangedEvent.Subscribe(this, &HeroesScreen::ShowSkinOnSale);
     _viewModel->BuyCurrencyRequestedEvent.Subscribe(
         this, [this](CurrencyEnum currency) { _context->BuyCurrencyPanel().Show(currency); });
@@ -236,28 +240,31 @@ void HeroesScreen::ShowUnlockedCards(SelectionCarousel& carousel) const {
 }
 
 void HeroesScreen::ShowHeroPreview(const HeroesScreenViewModel::HeroPreview& preview) {
+    UpdateUnlockHeroPanel(preview);
+    HandlePreviewHeroChangedEvent(*preview.Hero);
+    if (_heroPowerLabel) _heroPowerLabel->GetObject().SetActive(preview.Unlocked);
+}
+
+void HeroesScreen::UpdateUnlockHeroPanel(const HeroesScreenViewModel::HeroPreview& preview) {
     if (preview.Unlocked) {
         _unlockHeroPanel.Hide();
         _skinsButton->SetInteractable(true);
         _skinsButtonFade->Start(FadeInSkinsButton());
-    } else {
-        _skinsButton->SetInteractable(false);
-        _skinsButtonFade->Stop();
-        _skinsButtonCanvasGroup->SetAlpha(0);
-        _skinsButtonCanvasGroup->GetObject().SetActive(false);
-        if (const std::optional<UnlockHeroPanel::Offer>& offer = preview.Offer) {
-            _unlockHeroPanel.Show(
-                *this, _currencyToStringSo->GenerateString(offer->Product->Currency, offer->Product->Price()));
-            ShowAffordability();
-            _soulLevelGroup->SetActive(!offer->CanUnlock);
-            _soulLevelRequirementLabel->SetText(ToText(offer->SoulLevelRequirement));
-            _unlockHeroPanel.UnlockButton->GetObject().SetActive(offer->CanUnlock);
-            _unlockHeroPanel.UnlockButton->SetInteractable(offer->CanUnlock);
-        } else {
-            _unlockHeroPanel.Hide();
-        }
+        return;
     }
-    ShowHeroButtons(*preview.Hero);
+    _skinsButton->SetInteractable(false);
+    _skinsButtonFade->Stop();
+    _skinsButtonCanvasGroup->SetAlpha(0);
+    _skinsButtonCanvasGroup->GetObject().SetActive(false);
+    const std::optional<UnlockHeroPanel::Offer>& offer = preview.Offer;
+    if (!offer) return _unlockHeroPanel.Hide();
+    _unlockHeroPanel.Show(*this,
+                          _currencyToStringSo->GenerateString(offer->Product->Currency, offer->Product->Price()));
+    ShowAffordability();
+    _soulLevelGroup->SetActive(!offer->CanUnlock);
+    _soulLevelRequirementLabel->SetText(ToText(offer->SoulLevelRequirement));
+    _unlockHeroPanel.UnlockButton->GetObject().SetActive(offer->CanUnlock);
+    _unlockHeroPanel.UnlockButton->SetInteractable(offer->CanUnlock);
 }
 
 void HeroesScreen::ShowAffordability() const {
@@ -274,16 +281,15 @@ Routine HeroesScreen::FadeInSkinsButton() {
     });
 }
 
-void HeroesScreen::ShowHeroButtons(HeroData& hero) {
+void HeroesScreen::HandlePreviewHeroChangedEvent(HeroData& hero) {
     const bool unlocked = _storage->HeroesProvider().IsUnlocked(hero.CharacterId);
+    if (_mindButton) _mindButton->ConfigureMindButton(hero);
     _statsButton->SetInteractable(unlocked);
     _paintingsButton->SetInteractable(unlocked);
     if (_statsButtonLockedImage) _statsButtonLockedImage->SetActive(!unlocked);
     if (_paintingsButtonLockedImage) _paintingsButtonLockedImage->SetActive(!unlocked);
     if (_paintingsButtonNotificationCircle)
         _paintingsButtonNotificationCircle->SetActive(unlocked && _heroUpgrades->IsUpgradeAvailableAndAffordable(hero));
-    if (_mindButton) _mindButton->ConfigureMindButton(hero);
-    if (_heroPowerLabel) _heroPowerLabel->GetObject().SetActive(unlocked);
 }
 
 void HeroesScreen::UnlockHero() {

@@ -50,7 +50,10 @@ private:
     void OnHeroSelectionChanged(int idx);
     void UpdateAmbitionSlot(HeroData& hero) const;
     void ShowHeroPreview(const HeroesScreenViewModel::HeroPreview& preview);
-    void ShowHeroButtons(HeroData& hero);
+    // The price of a locked hero, or the skins button of an unlocked one.
+    void UpdateUnlockHeroPanel(const HeroesScreenViewModel::HeroPreview& preview);
+    // The stats, paintings and mind buttons, and the paintings' dot, of the hero in view.
+    void HandlePreviewHeroChangedEvent(HeroData& hero);
     void UnlockHero();
     void ShowSkinOnSale(AssetRef<SkinData> onSale);
     void ShowSkinPanel();

@@ -27,7 +27,7 @@ HeroesScreenViewModel::HeroesScreenViewModel(const CharactersPool& pool, const C
 }
 
 void HeroesScreenViewModel::PreviewHero(int idx, double realtime) {
-    if (!_isInSkinSelection) _heroes.UpdateSelection(idx, realtime);
+    if (!_isInSkinSelectionMode) _heroes.UpdateSelection(idx, realtime);
 }
 
 void HeroesScreenViewModel::Preview(AssetRef<HeroData> hero) {
@@ -48,7 +48,7 @@ const std::vector<AssetRef<SkinData>>& HeroesScreenViewModel::TakeSkins() {
 }
 
 void HeroesScreenViewModel::PreviewSkin(int idx, double realtime) {
-    if (_isInSkinSelection) _skins.UpdateSelection(idx, realtime);
+    if (_isInSkinSelectionMode) _skins.UpdateSelection(idx, realtime);
 }
 
 AssetRef<GameProductData> HeroesScreenViewModel::SkinProduct() const {

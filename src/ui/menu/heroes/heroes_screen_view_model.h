@@ -32,13 +32,13 @@ public:
     // Takes the pool's heroes, one card each.
     void Setup() { _heroes.Setup(); }
     const std::vector<AssetRef<HeroData>>& Heroes() const { return _heroes.Heroes(); }
-    bool IsInSkinSelection() const { return _isInSkinSelection; }
+    bool IsInSkinSelection() const { return _isInSkinSelectionMode; }
     bool IsHeroScrollHintShown() const { return _heroes.IsScrollHintShown(); }
     bool IsSkinScrollHintShown() const { return _skins.IsScrollHintShown(); }
 
     // The view's steps into hero selection: first the mode, then, once its carousel is shown, the card of the next
     // run's hero, if it has one, for the carousel to jump to.
-    void EnterHeroSelection() { _isInSkinSelection = false; }
+    void EnterHeroSelection() { _isInSkinSelectionMode = false; }
     std::optional<int> ShowHeroes(double realtime) { return _heroes.Show(realtime); }
     void PreviewHero(int idx, double realtime);
     // The hero last previewed, with its gold, once the soul level allows; the buy-currency panel when it falls short.
@@ -47,7 +47,7 @@ public:
 
     // The view's steps into skin selection: the mode; the skins of the next run's hero, one card each; ShowSkins once
     // their carousel is built; and ScrollToCurrentSkin a frame later: until then a centred card is no choice.
-    void EnterSkinSelection() { _isInSkinSelection = true; }
+    void EnterSkinSelection() { _isInSkinSelectionMode = true; }
     const std::vector<AssetRef<SkinData>>& TakeSkins();
     void ShowSkins(double realtime) { _skins.Show(realtime); }
     std::optional<int> ScrollToCurrentSkin() { return _skins.ScrollToCurrentSelection(); }
@@ -74,7 +74,7 @@ private:
     SkinSelectionPanel _skins;
     UnlockSkinPanel _skinUnlock;
     AssetRef<SkinData> _skinOnSale;
-    bool _isInSkinSelection = false;
+    bool _isInSkinSelectionMode = false;
     Owner _listener;
 };
 

@@ -35,4 +35,13 @@ ViewTemplate<MainMenuViewModel> MainMenuMobileTemplatesRegistry::MainMenuTemplat
     return _mainMenuTemplate;
 }
 
+void MainMenuStandaloneTemplatesRegistry::Describe(Fields& fields) {
+    fields("mainMenuTemplate", _mainMenuTemplate).Required();
+    MainMenuTemplatesRegistry::Describe(fields);
+}
+
+ViewTemplate<MainMenuViewModel> MainMenuStandaloneTemplatesRegistry::MainMenuTemplate() const {
+    return _mainMenuTemplate;
+}
+
 } // namespace dravelund

@@ -15,6 +15,7 @@ class AmbitionReachedPanelView;
 class BuyCurrencyPanel;
 class DisableAdsOfferPanelView;
 class MainMenuMobileView;
+class MainMenuStandaloneView;
 class MainMenuViewModel;
 class MidasOfferPanelView;
 class NewcomerProductPanel;
@@ -91,6 +92,16 @@ public:
 
 private:
     Template<MainMenuMobileView> _mainMenuTemplate;
+};
+
+// A desktop build's hub is the desktop's own, bare view; the other screens are the phone's.
+class MainMenuStandaloneTemplatesRegistry : public MainMenuTemplatesRegistry {
+public:
+    void Describe(Fields& fields) override;
+    ViewTemplate<MainMenuViewModel> MainMenuTemplate() const override;
+
+private:
+    Template<MainMenuStandaloneView> _mainMenuTemplate;
 };
 
 // The factory of a menu screen: its template is the registry's screen for T.

@@ -130,4 +130,11 @@ private:
     std::array<Ref<LocalizedText>, 3> _labels;
 };
 
+// The hub of a desktop build: an empty shell.
+class MainMenuStandaloneView : public BaseView<MainMenuViewModel>, public IMenuViewLifetime {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+};
+
 } // namespace dravelund

@@ -48,7 +48,8 @@ namespace dravelund {
 void RegisterMenuHostTypes() {
     for (const MainMenuScreen& screen : MainMenuScreens())
         if (screen.AddTypes) screen.AddTypes();
-    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuMobileView, PlayPanel, MainMenuButtonLabelsSizeController>();
+    Types::Add<MainMenuMobileTemplatesRegistry, MainMenuStandaloneTemplatesRegistry, MainMenuMobileView,
+               MainMenuStandaloneView, PlayPanel, MainMenuButtonLabelsSizeController>();
     Types::Add<MessageDisplayPopup, FeatureUnlockView, FeatureUnlockTemplateRegistry>();
     Types::Add<BuyCurrencyPanel, PurchasableProductView>();
     Types::Add<ShopView, BookShopView, FastSelection, ShopNavigationButton, PurchasableProductsView,
@@ -69,7 +70,7 @@ void RegisterMenuHostTypes() {
     Types::Add<UpgradeScreenMobileView, UpgradeButton, UpgradePriceText, MetaUpgradeLevelView, KeyRouletteButton,
                AdUpgradeButton, PurchasableUpgradesPanel, PurchasableUpgradeButton>();
     Types::Add<RewardStockpileButton, RewardStockpileUpgradeButton, RewardStockpileCollectText>();
-    Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher>();
+    Types::Add<MaskedAreaView, InverseImageMask, InverseMaskRaycastCatcher, RectFit>();
     Types::Add<HeatScreenView, HeatConditionView, HeatBarView, DescentScreenMobileView, DescentWorldUiElement,
                WorldSelectionDotView>();
     Types::Add<AchievementsMobileView, AchievementsList, AchievementProgressView, AchievementDescriptionView,

@@ -90,4 +90,17 @@ bool InverseMaskRaycastCatcher::IsRaycastLocationValid(Vec2 screenPoint) const {
     return _mask->Contains(screenPoint);
 }
 
+void RectFit::FitToTarget(const RectTransform* target) {
+    if (!target) return;
+    RectTransform& own = *GetComponent<RectTransform>();
+    // Centred anchors first: a change of anchors moves the rectangle, so it would undo the placing below.
+    own.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    own.SetPivot(target->Pivot());
+    own.SetPosition(target->Position());
+    own.SetRotation(target->Rotation());
+    const Vec3 parentScale = own.Parent() ? own.Parent()->LossyScale() : Vec3(1);
+    own.SetLocalScale(target->LossyScale() / parentScale);
+    own.SetSizeDelta(target->LocalRect().Size());
+}
+
 } // namespace dravelund

@@ -97,4 +97,10 @@ private:
     Ref<RectTransform> _mask;
 };
 
+// Lays its own rectangle exactly over another, for authoring masks over controls.
+class RectFit : public Component {
+public:
+    void FitToTarget(const RectTransform* target);
+};
+
 } // namespace dravelund

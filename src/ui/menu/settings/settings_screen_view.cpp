@@ -119,6 +119,19 @@ void SettingsScreenMobileView::RequestClose() {
     ViewModel().RequestClose();
 }
 
+void SettingsScreenMobileView::ForceSetMusicToggle(bool value) {
+    _musicToggle->SetToggle(value);
+}
+void SettingsScreenMobileView::ForceSetSfxToggle(bool value) {
+    _sfxToggle->SetToggle(value);
+}
+void SettingsScreenMobileView::ForceSetVibrationToggle(bool value) {
+    _vibrationToggle->SetToggle(value);
+}
+void SettingsScreenMobileView::ForceSetPostProcessingToggle(bool value) {
+    _postProcessingToggle->SetToggle(value);
+}
+
 void SettingsScreenMobileView::ShowJoystickWay(bool follows) const {
     _joystickWayText->SetLocalizationKey(follows ? _followsKey : _staysKey);
 }

@@ -50,6 +50,11 @@ public:
     void ForceHide();
     void RequestClose();
 
+    void ForceSetMusicToggle(bool value);
+    void ForceSetSfxToggle(bool value);
+    void ForceSetVibrationToggle(bool value);
+    void ForceSetPostProcessingToggle(bool value);
+
 private:
     void Awake() override;
     void AskToReset(bool ask);

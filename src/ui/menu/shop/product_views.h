@@ -27,6 +27,7 @@ public:
     ProductData* Product() const { return _product.Get(); }
     // Covers the tile until the store has answered.
     void ShowAwaitPurchaseComplete();
+    void HideAwaitPurchaseView() { _showPurchaseAwaitComplete = false; }
 
     Event<ProductData&> ButtonClickedEvent;
 

@@ -39,6 +39,7 @@ public:
 
     void Setup(int partNumber, bool isRewardReceived, bool rewardIsLocked);
     void SetRewardLocked(bool isLocked) const;
+    void SetGodRays(bool isActive) const { SetState(isActive); }
 
     Event<int> OnButtonClickEvent;
 

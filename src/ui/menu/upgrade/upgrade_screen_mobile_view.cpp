@@ -118,6 +118,16 @@ void AdUpgradeButton::Awake() {
     _button->OnClick.Subscribe(this, [this] { ButtonClickedEvent.Raise(); });
 }
 
+void AdUpgradeButton::Views(bool charges, bool free, Color color) const {
+    _chargesView->SetActive(charges);
+    _freeUpgradeView->SetActive(free);
+    _image->SetColor(color);
+}
+
+void AdUpgradeButton::UpdateCounter(int current, int required) const {
+    _chargesCounter->SetText(Format("{0} / {1}", current, required));
+}
+
 void PurchasableUpgradeButton::Describe(Fields& fields) {
     fields("item", _item).Required();
     fields("button", _button).Required();
@@ -274,6 +284,14 @@ void UpgradeScreenMobileView::Back() {
     if (_ownModel) _ownModel->Hide();
 }
 
+void UpgradeScreenMobileView::DeactivateUpgradeButton() const {
+    _upgradeButton->Deactivate();
+}
+
+void UpgradeScreenMobileView::DeactivateKeyRouletteButton() const {
+    _keyRouletteButton->Deactivate();
+}
+
 void UpgradeScreenMobileView::Show() const {
     UpdateUpgradeButton();
     UpdateKeyRouletteButton();
@@ -285,7 +303,7 @@ void UpgradeScreenMobileView::Show() const {
 
 void UpgradeScreenMobileView::UpdateUpgradeButton() const {
     const UpgradeScreenViewModel& model = ViewModel();
-    if (!model.HasUpgrade) return _upgradeButton->Deactivate();
+    if (!model.HasUpgrade) return DeactivateUpgradeButton();
     // The soul's first upgrade costs nothing, and says so as the spin does.
     _upgradeButton->SetPrice(model.UpgradeCost > 0 ? Format("{0}<sprite=2>", model.UpgradeCost)
                                                    : LocalizationManager::GetString("soul_screen.free"));
@@ -294,7 +312,7 @@ void UpgradeScreenMobileView::UpdateUpgradeButton() const {
 
 void UpgradeScreenMobileView::UpdateKeyRouletteButton() const {
     const UpgradeScreenViewModel& model = ViewModel();
-    if (!model.RouletteUnlocked) return _keyRouletteButton->Deactivate();
+    if (!model.RouletteUnlocked) return DeactivateKeyRouletteButton();
     _keyRouletteButton->UpdateView(model.KeyRouletteCost);
     model.CanKeyRoulette ? _keyRouletteButton->Enable() : _keyRouletteButton->Disable();
 }
@@ -307,8 +325,8 @@ void UpgradeScreenMobileView::OnUpgraded(const StatUpgradeData& stat) {
     _backButton->SetInteractable(false);
     _statUpgradeController->OnSelectionAnimationFinishEvent.Subscribe(this,
                                                                       &UpgradeScreenMobileView::OnSelectionFinished);
-    _upgradeButton->Deactivate();
-    _keyRouletteButton->Deactivate();
+    DeactivateUpgradeButton();
+    DeactivateKeyRouletteButton();
     _purchasableUpgradesButton->SetInteractable(false);
     _metaUpgradeLevelView->SetLevel(ViewModel().UpgradeNum);
     _statUpgradeController->ShowSelectionAnimation(stat);
@@ -326,8 +344,8 @@ void UpgradeScreenMobileView::OnSelectionFinished() {
 
 Routine UpgradeScreenMobileView::Spin(AssetRef<BaseRouletteRewardItem> won) {
     _backButton->SetInteractable(false);
-    _upgradeButton->Deactivate();
-    _keyRouletteButton->Deactivate();
+    DeactivateUpgradeButton();
+    DeactivateKeyRouletteButton();
     _purchasableUpgradesButton->SetInteractable(false);
     co_await _statUpgradeController->RotateAllIconsBack();
 

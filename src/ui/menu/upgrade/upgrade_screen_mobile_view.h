@@ -95,13 +95,18 @@ class AdUpgradeButton : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    void ShowChargesView() const { Views(true, false, _activeColor); }
+    void ShowFreeUpgradeView() const { Views(false, true, _activeColor); }
+    void DisableViews() const { Views(false, false, _inactiveColor); }
     void EnableButton() const { _button->SetInteractable(true); }
     void DisableButton() const { _button->SetInteractable(false); }
+    void UpdateCounter(int current, int required) const;
 
     Event<> ButtonClickedEvent;
 
 private:
     void Awake() override;
+    void Views(bool charges, bool free, Color color) const;
 
     Color _activeColor = Color::White, _inactiveColor = Color::White;
     Ref<GameObject> _chargesView, _freeUpgradeView;
@@ -160,6 +165,9 @@ public:
 
     void Initialize() override;
     void Dispose() override;
+
+    void DeactivateUpgradeButton() const;
+    void DeactivateKeyRouletteButton() const;
 
 private:
     void Awake() override;

@@ -98,6 +98,7 @@ class AnalyticsAdsService : public IAnalyticsAdMediations, public IAnalyticsAdMe
 public:
     // Over the life of the install.
     static int GetFullViewsCount(AdType adType);
+    static int InterstitialWatchedCount() { return GetFullViewsCount(AdType::Interstitial); }
     static int RewardedVideoWatchedCount() { return GetFullViewsCount(AdType::RewardedVideo); }
 
     void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) {

@@ -16,6 +16,9 @@ public:
     Routine RequestBannerAd(std::string adUnitId);
     Routine RequestInterAd(std::string adUnitId);
     Routine RequestRewardedAd(std::string adUnitId);
+    bool IsBannerRequested() const { return _isBannerRequested; }
+    bool IsInterRequested() const { return _isInterRequested; }
+    bool IsRewardedRequested() const { return _isRewardedRequested; }
     // The slots that the enabled types of ad lack.
     std::vector<std::string> ValidateIntegration() const;
 

@@ -16,6 +16,10 @@ public:
     void SetPrivacyRestrictionCoppa(bool restricted) {
         Set(restricted ? "enableCoppaControl" : "disableCoppaControl", true);
     }
+    void SetTrackingOptions(const AnalyticsProperties& options) { Set("setTrackingOptions", options); }
+    void SetAbProperties(const AnalyticsProperties& properties) { Set("setAbProperties", properties); }
+    void RemoveAbProperties() { Set("clearAbProperties", true); }
+    void SetMinTimeBetweenSessionsMillis(std::int64_t ms) { Set("setMinTimeBetweenSessionsMillis", ms); }
 
     void SendEvent(const std::string& eventName, AnalyticsProperties properties = {}, bool outOfSession = false);
 

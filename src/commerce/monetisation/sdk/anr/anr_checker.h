@@ -45,6 +45,7 @@ public:
                           milliseconds(_settings.HealthCheckTimeout),
                           _settings.LogLevel == CheckerSettings::LogLevels::Debug, _settings.UseAutoKilling});
     }
+    void StopChecking() const { Watchdog().Stop(); }
     void GenerateTestAnr() const { Watchdog().GenerateTestHang(); }
 
 private:

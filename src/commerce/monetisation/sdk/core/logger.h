@@ -11,6 +11,7 @@ public:
     Logger() : _level(Settings::Instance().Logging.CurrentLogLevel()) {}
 
     LogLevel Level() const { return _level; }
+    void SetLogLevel(LogLevel level) { _level = level; }
 
     void Log(LogLevel level, LocatedText message, std::string_view color = {}) const;
     void LogEvent(std::string_view service, std::string_view eventName, const AnalyticsProperties& properties) const;

@@ -114,6 +114,9 @@ class BindInfo final : public Binding {
 public:
     explicit BindInfo(ServiceLocator& locator) : _locator(locator) {}
 
+    BindInfo& FromMethod(std::function<T*()> getter) {
+        return Use(std::make_unique<MethodResolveStrategy<T>>(std::move(getter)));
+    }
     BindInfo& FromInstance(T& instance) { return Use(std::make_unique<InstanceResolveStrategy<T>>(instance)); }
 
     template <class Service = T>

@@ -35,6 +35,14 @@ public:
     void Initialize(const std::vector<IInitializable*>& services, bool isTrackingEnabled);
     bool IsInitialized() const { return _isInitialized; }
 
+    // Null unless it has started successfully.
+    template <class T>
+    T* GetService() const {
+        for (IInitializable* service : _availableServices)
+            if (T* typed = dynamic_cast<T*>(service)) return typed;
+        return nullptr;
+    }
+
     Event<InitializationStatus> OnInitialized;
 
 protected:

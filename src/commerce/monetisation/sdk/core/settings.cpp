@@ -20,9 +20,25 @@ void SetSwitch(bool& value, bool to, Event<bool>& changed) {
     if (std::exchange(value, to) != to) changed.Raise(to);
 }
 
+Event<bool>& CoreSettings::OnPrivacyPolicyAvailabilityStatusChanged() {
+    return ChangeEvent<&CoreSettings::_isPrivacyPolicyEnabled>();
+}
+Event<bool>& CoreSettings::OnAttAvailabilityStatusChanged() {
+    return ChangeEvent<&CoreSettings::_isAttEnabled>();
+}
+Event<bool>& CoreSettings::OnAnalyticsModuleAvailabilityStatusChanged() {
+    return ChangeEvent<&CoreSettings::_isAnalyticsEnabled>();
+}
 Event<bool>& CoreSettings::OnAdvertisingModuleAvailabilityStatusChanged() {
     return ChangeEvent<&CoreSettings::_isAdvertisingEnabled>();
 }
+Event<bool>& CoreSettings::OnUseInAppWebPresenterStatusChanged() {
+    return ChangeEvent<&CoreSettings::_useInAppWebPresenter>();
+}
+Event<bool>& CoreSettings::OnInAppPurchaseAvailabilityStatusChanged() {
+    return ChangeEvent<&CoreSettings::_isInAppPurchaseEnabled>();
+}
+
 void CoreSettings::Describe(Fields& fields) {
     fields("isPrivacyPolicyEnabled", _isPrivacyPolicyEnabled);
     fields("isAttEnabled", _isAttEnabled);
@@ -75,6 +91,18 @@ bool AnalyticsSettings::IsAnyAnalyticsEnabled() const {
 Event<bool>& AnalyticsSettings::OnAppMetricaAvailabilityValueChange() {
     return ChangeEvent<&AnalyticsSettings::_isAppMetricaEnabled>();
 }
+Event<bool>& AnalyticsSettings::OnAppsFlyerAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isAppsFlyerEnabled>();
+}
+Event<bool>& AnalyticsSettings::OnGameAnalyticsAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isGameAnalyticsEnabled>();
+}
+Event<bool>& AnalyticsSettings::OnFacebookAnalyticsAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isFacebookEnabled>();
+}
+Event<bool>& AnalyticsSettings::OnFirebaseAvailabilityValueChange() {
+    return ChangeEvent<&AnalyticsSettings::_isFirebaseEnabled>();
+}
 Event<bool>& AnalyticsSettings::OnHessaryAvailabilityValueChange() {
     return ChangeEvent<&AnalyticsSettings::_isHessaryEnabled>();
 }
@@ -96,6 +124,15 @@ void AppMetricaSettings::Describe(Fields& fields) {
 
 void FirebaseSettings::Describe(Fields& fields) {
     fields("activeModules", _activeModules);
+}
+
+Event<const std::vector<FirebaseModule>&>& FirebaseSettings::ActiveModulesUpdated() {
+    return PerApplication<Event<const std::vector<FirebaseModule>&>, FirebaseSettings>();
+}
+
+void FirebaseSettings::SetActiveModules(std::vector<FirebaseModule> modules) {
+    _activeModules = std::move(modules);
+    ActiveModulesUpdated().Raise(_activeModules);
 }
 
 void AppsFlyerSettings::Describe(Fields& fields) {

@@ -21,16 +21,35 @@ class CoreSettings {
 public:
     void Describe(Fields& fields);
 
+    static Event<bool>& OnPrivacyPolicyAvailabilityStatusChanged();
+    static Event<bool>& OnAttAvailabilityStatusChanged();
+    static Event<bool>& OnAnalyticsModuleAvailabilityStatusChanged();
     static Event<bool>& OnAdvertisingModuleAvailabilityStatusChanged();
+    static Event<bool>& OnUseInAppWebPresenterStatusChanged();
+    static Event<bool>& OnInAppPurchaseAvailabilityStatusChanged();
 
     bool IsPrivacyPolicyEnabled() const { return _isPrivacyPolicyEnabled; }
+    bool IsAttEnabled() const { return _isAttEnabled; }
     bool IsAnalyticsEnabled() const { return _isAnalyticsEnabled; }
     bool IsAdvertisingEnabled() const { return _isAdvertisingEnabled; }
     bool UseInAppWebPresenter() const { return _useInAppWebPresenter; }
     bool IsInAppPurchaseEnabled() const { return _isInAppPurchaseEnabled; }
 
+    void SetIsPrivacyPolicyEnabled(bool value) {
+        SetSwitch(_isPrivacyPolicyEnabled, value, OnPrivacyPolicyAvailabilityStatusChanged());
+    }
+    void SetIsAttEnabled(bool value) { SetSwitch(_isAttEnabled, value, OnAttAvailabilityStatusChanged()); }
+    void SetIsAnalyticsEnabled(bool value) {
+        SetSwitch(_isAnalyticsEnabled, value, OnAnalyticsModuleAvailabilityStatusChanged());
+    }
     void SetIsAdvertisingEnabled(bool value) {
         SetSwitch(_isAdvertisingEnabled, value, OnAdvertisingModuleAvailabilityStatusChanged());
+    }
+    void SetUseInAppWebPresenter(bool value) {
+        SetSwitch(_useInAppWebPresenter, value, OnUseInAppWebPresenterStatusChanged());
+    }
+    void SetIsInAppPurchaseEnabled(bool value) {
+        SetSwitch(_isInAppPurchaseEnabled, value, OnInAppPurchaseAvailabilityStatusChanged());
     }
 
 private:
@@ -89,6 +108,10 @@ public:
     bool IsAnyAnalyticsEnabled() const;
 
     static Event<bool>& OnAppMetricaAvailabilityValueChange();
+    static Event<bool>& OnAppsFlyerAvailabilityValueChange();
+    static Event<bool>& OnGameAnalyticsAvailabilityValueChange();
+    static Event<bool>& OnFacebookAnalyticsAvailabilityValueChange();
+    static Event<bool>& OnFirebaseAvailabilityValueChange();
     static Event<bool>& OnHessaryAvailabilityValueChange();
 
     bool IsFacebookEnabled() const { return _isFacebookEnabled; }
@@ -98,9 +121,19 @@ public:
     bool IsFirebaseEnabled() const { return _isFirebaseEnabled; }
     bool IsHessaryEnabled() const { return _isHessaryEnabled; }
 
+    void SetIsFacebookEnabled(bool value) {
+        SetSwitch(_isFacebookEnabled, value, OnFacebookAnalyticsAvailabilityValueChange());
+    }
+    void SetIsGameAnalyticsEnabled(bool value) {
+        SetSwitch(_isGameAnalyticsEnabled, value, OnGameAnalyticsAvailabilityValueChange());
+    }
     void SetIsAppMetricaEnabled(bool value) {
         SetSwitch(_isAppMetricaEnabled, value, OnAppMetricaAvailabilityValueChange());
     }
+    void SetIsAppsFlyerEnabled(bool value) {
+        SetSwitch(_isAppsFlyerEnabled, value, OnAppsFlyerAvailabilityValueChange());
+    }
+    void SetIsFirebaseEnabled(bool value) { SetSwitch(_isFirebaseEnabled, value, OnFirebaseAvailabilityValueChange()); }
     void SetIsHessaryEnabled(bool value) { SetSwitch(_isHessaryEnabled, value, OnHessaryAvailabilityValueChange()); }
 
     bool UseLegacyEventSystem = false;
@@ -136,7 +169,10 @@ public:
     void Describe(Fields& fields);
 
     // Raised with the new modules by each change of them.
+    static Event<const std::vector<FirebaseModule>&>& ActiveModulesUpdated();
+    const std::vector<FirebaseModule>& ActiveModules() const { return _activeModules; }
     bool IsActive(FirebaseModule module) const { return std::ranges::count(_activeModules, module) > 0; }
+    void SetActiveModules(std::vector<FirebaseModule> modules);
 
 private:
     std::vector<FirebaseModule> _activeModules;
