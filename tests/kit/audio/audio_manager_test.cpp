@@ -68,6 +68,11 @@ TEST_F(AudioManagerTest, RoutesThrottlesAndReusesItsEmitters) {
                                                   Content::Load<AudioConfigSo>("test/audio/low"));
     EXPECT_EQ(low.Source()->Priority, 194);
     EXPECT_EQ(low.Source()->Settings.Pitch, 2);
+    const auto config = Content::Load<AudioConfigSo>("test/audio/low");
+    config->SetPriority(PriorityLevel::VERY_LOW);
+    RunFrames();
+    EXPECT_EQ(AudioManager::PlayAudioClip(Content::Load<AudioClipData>("audio/ui/click"), config).Source()->Priority,
+              256);
 }
 
 TEST_F(AudioManagerTest, ASoundThatIsOverCannotTouchTheNextUserOfItsEmitter) {
