@@ -26,7 +26,7 @@ namespace dravelund {
 void RegisterScenarioTypes() {
     Types::Add<MapData, StageData>();
     Types::Add<RunScenario, ScenariosRegistry, DescentWorldConfig, WorldData>();
-    Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer, RandomStageEvent>();
+    Types::Add<ScenarioRules, BaseStageEvent, StageEventContainer, RandomStageEvent, TestStageEvent>();
     Types::Add<PortalStageEvent, PortalEntity, StartStagePortalEntity>();
     Types::Add<HordeEvent, BloodMoonEvent, AirstrikeEvent, FallingObjectsEvent, HurricaneEvent, ChangeMapEvent,
                BossEvent, RandomBossEvent, SkeletonBossEvent>();

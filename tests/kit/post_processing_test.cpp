@@ -1,5 +1,6 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "engine/base/time.h"
 #include "engine/content/content.h"
 #include "engine/render/forward_renderer_data.h"
 #include "engine/render/material.h"
@@ -92,6 +93,25 @@ TEST_F(PostProcessing, ADimToFullColourTakesItsPassAway) {
     EXPECT_TRUE(IsOn("BlackWhiteRendererFeature"));
     dim.DimTo(1, 1);
     RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(Look("blackWhite").GetFloat("_Power"), 1);
+    EXPECT_FALSE(IsOn("BlackWhiteRendererFeature"));
+}
+
+TEST_F(PostProcessing, AReviveFlashesThroughGreyPastFullColourWhileTheGameCrawlsAndCatchesUp) {
+    StartRun();
+    TakeOpeningOffer();
+    auto& dim = BlackWhiteVfxController::GetInstance();
+    dim.DimOutAfterRevive();
+    RunFrames();
+    EXPECT_TRUE(IsOn("BlackWhiteRendererFeature"));
+    EXPECT_LT(dim.Power, 0.05f);
+    EXPECT_LT(Time::Scale(), 0.3f);
+    RunSeconds(1.25); // At most 0.3 scaled seconds at a quarter of the pace.
+    EXPECT_EQ(Time::Scale(), 1);
+    float brightest = 0;
+    for (int frame = 0; frame < 240; ++frame, RunFrames())
+        brightest = std::max(brightest, dim.Power);
+    EXPECT_NEAR(brightest, 1.5f, 0.05f);
     EXPECT_FLOAT_EQ(Look("blackWhite").GetFloat("_Power"), 1);
     EXPECT_FALSE(IsOn("BlackWhiteRendererFeature"));
 }

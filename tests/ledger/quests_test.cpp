@@ -1,3 +1,4 @@
+#include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
@@ -5,6 +6,8 @@
 #include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/world/quest_component.h"
+#include "kit/view/fill_gauge.h"
+#include "ledger/quests/hot_zone_building.h"
 #include "ledger/quests/quest_handlers.h"
 #include "ledger/quests/quest_restriction.h"
 #include "scenario/stage_events/stage_event.h"
@@ -23,6 +26,15 @@ data: {type: HotZoneQuestData, captureZoneTime: 2, hotZoneEnemyData: [{enemiesCo
        questRewards: [{type: DropQuestReward, rewardDrops: {dropChance: 1,
                        dropVars: [{dropChance: 1, dropData: drops/health/chalice, amount: 1}]}}]}
 zone: {like: quests/objects/hot_zone, components: {HotZoneHandlerEntityComponent: {hotZoneQuestData: data}}}
+building:
+  params: {boom: art/effects/explosion/Explosion}
+  components:
+    - HotZoneBuilding: {hotZone: Zone, skullAnimator: Skull, swordFillImage: Sword, pillarAnimators: [Pillar, Pillar]}
+  children:
+    Zone: {like: zone}
+    Skull: {components: [SpriteRenderer, SheetAnimator: {animations: {Idle: $boom, Blink: $boom}}]}
+    Sword: {components: [Image, FillGauge: {image: .}]}
+    Pillar: {components: [SpriteRenderer, SheetAnimator: {animations: {Ignite: $boom, Loop: $boom, Fade: $boom}}]}
 )");
         StartStage();
     }
@@ -73,6 +85,26 @@ TEST_F(HotZone, AQuestWhoseObjectGoesStopsWithItAndStartsAfreshWhenItComesBack) 
     RunFrames(3);
     EXPECT_EQ(Quests(), 1);
     EXPECT_EQ(_completed + _failed, 0);
+}
+
+TEST_F(HotZone, ItsBuildingsSwordFillsWithTheCaptureAndDrainsWithinASecondWhenTheHeroLeaves) {
+    const auto building = Instantiate(LoadTemplate<HotZoneBuilding>("quest/building"));
+    const auto zone = building->GetObject().GetComponentInChildren<HotZoneHandlerEntityComponent>();
+    const auto sword = building->GetObject().GetComponentInChildren<FillGauge>();
+    RunFrames();
+    EXPECT_EQ(sword->Amount(), 0);
+    RunUntil([&] { return sword->Amount() >= 0.5f; }, 5);
+    EXPECT_TRUE(zone->Capturing());
+    EXPECT_LT(sword->Amount(), 0.6f);
+
+    const float held = sword->Amount();
+    WorldProvider::Hero().Get<PositionComponent>().SetPosition({30, 0});
+    RunUntil([&] { return !zone->Capturing(); }, 1);
+    RunSeconds(0.5);
+    EXPECT_GT(sword->Amount(), 0);
+    EXPECT_LT(sword->Amount(), held);
+    RunSeconds(0.6);
+    EXPECT_EQ(sword->Amount(), 0);
 }
 
 } // namespace

@@ -62,6 +62,25 @@ TEST_F(HazardEvents, AHurricaneHeadsForTheHeroAndOneRisingOnTheHeroGoesNowhere) 
     }
 }
 
+TEST_F(HazardEvents, AnAirstrikePatternFiresForEachKindThatItsEditorOffersAndForNoOther) {
+    std::vector<std::string> kinds = AirstrikeEvent::SpawnPattern::GetSpawnTypes();
+    EXPECT_THAT(kinds, testing::ElementsAre("OrientationBasedSpawn", "RandomBasedSpawn"));
+    kinds.emplace_back("SpiralSpawn");
+    for (const std::string& kind : kinds) {
+        WriteContent("strike_" + kind, "{like: events/events/airstrike, patterns: [{spawnType: " + kind +
+                                           ", orientationBasedSpawn: {projectilesCount: 3, spaceBetweenLines: 4,"
+                                           " delayBetweenLines: 0.1}, randomBasedSpawn: {spawnAmount: 3}}]}");
+        ASSERT_EQ(Projectiles(), 0);
+        Globals<StartStageEventEvent>::Publish(WorldProvider::ScenarioWorld(),
+                                               {Content::Load<BaseStageEvent>("strike_" + kind)});
+        int most = 0;
+        for (int frame = 0; frame < 240; ++frame, RunFrames()) // Past the first marks' warning.
+            most = std::max(most, Projectiles());
+        EXPECT_EQ(most > 0, kind != "SpiralSpawn") << kind;
+        RunSeconds(10);
+    }
+}
+
 TEST_F(HazardEvents, AChangeOfMapHidesTheStandingOneAtOnce) {
     const int before = Filter<LifetimeComponent>(WorldProvider::GameWorld()).Count();
     Start("change_map");

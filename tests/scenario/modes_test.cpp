@@ -43,7 +43,7 @@ protected:
 TEST_F(Modes, TheEndlessCycleAppendsItsNextPlanFromTheMinuteItIsAtAndItsEventsFromThatSecond) {
     WriteContent("modes", R"(
 a: {type: WavesData, waves: [{waveName: A, time: [0, 0.5]}],
-    gameEvents: [{stageEvent: {type: BaseStageEvent}, time: 20}]}
+    gameEvents: [{stageEvent: {type: TestStageEvent}, time: 20}]}
 b: {type: WavesData, waves: [{waveName: B1, time: [0, 0.25]}, {waveName: B2, time: [1, 1.5]}]}
 endless:
   type: InfinityGameModeData

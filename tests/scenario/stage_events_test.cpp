@@ -2,8 +2,6 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "engine/base/log.h"
-#include "engine/base/time.h"
-#include "engine/content/authored.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
 #include "gameplay/abilities/ability_data.h"
@@ -26,20 +24,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// Logs its start, its stop and, once every sixty frames, that it runs.
-class LoggedStageEvent : public BaseStageEvent {
-public:
-    void StartEvent() override { Log::Info("TEST STAGE EVENT STARTED"); }
-    void UpdateEvent() override {
-        if (Time::FrameCount() % 60 == 0) Log::Info("UPDATE STAGE EVENT");
-    }
-    void StopEvent() override { Log::Info("STOP STAGE EVENT"); }
-};
-
 class StageEvents : public StageTest {
 protected:
-    StageEvents() { Types::Add<LoggedStageEvent>(); }
-
     static int Running() { return Filter<StageEventComponent>(WorldProvider::ScenarioWorld()).Count(); }
     static int Pending() { return Filter<PendingStageEventComponent>(WorldProvider::ScenarioWorld()).Count(); }
     std::vector<std::string> EventLines() const {
@@ -51,8 +37,8 @@ protected:
 };
 
 TEST_F(StageEvents, AnEventStartsOnceItsWholeSecondHasPassedAndStopsWhenItsTimeIsUp) {
-    StartStage("gameEvents: [{stageEvent: {type: LoggedStageEvent, limitDuration: true, duration: 2}, time: 0},"
-               "{stageEvent: {type: LoggedStageEvent}, time: 0, probability: 0}]");
+    StartStage("gameEvents: [{stageEvent: {type: TestStageEvent, limitDuration: true, duration: 2}, time: 0},"
+               "{stageEvent: {type: TestStageEvent}, time: 0, probability: 0}]");
     RunTo(0.5f);
     EXPECT_EQ(Pending(), 2);
     EXPECT_EQ(Running(), 0);
@@ -69,7 +55,7 @@ TEST_F(StageEvents, AnEventStartsOnceItsWholeSecondHasPassedAndStopsWhenItsTimeI
 
 TEST_F(StageEvents, EachStartWorksOnItsOwnCopyAndARandomEventDrawsItsInnerOne) {
     WriteContent("events", R"(
-limited: {type: BaseStageEvent, limitDuration: true, duration: 3}
+limited: {type: TestStageEvent, limitDuration: true, duration: 3}
 random: {type: RandomStageEvent, events: [limited]}
 empty: {type: RandomStageEvent}
 )");
@@ -121,7 +107,7 @@ class Tutorial : public StageEvents {
 protected:
     void StartLesson(const std::string& lesson, const std::string& scenario = "rules: {}") {
         WriteContent("lessons", R"(
-done: {type: LoggedStageEvent}
+done: {type: TestStageEvent}
 movement: {type: TutorialMovementStepEvent, nextTutorialStageEvent: {stageEvent: done}}
 dash: {type: TutorialDashStepEvent, dashAbility: abilities/dash/orphan, nextTutorialStageEvent: {stageEvent: done}}
 experience: {type: SpawnExperienceStepEvent, dropCount: 0, maxIdleTime: 5, experience: drops/experience/gem,

@@ -204,6 +204,20 @@ plan:
     EXPECT_EQ(std::tuple(early[2]->Validation(), early[2]->MaxTotalHealth()), std::tuple(true, 100.f));
 }
 
+TEST(ForceRamps, SumToAShareAndWarnOfEachThatAddsPoints) {
+    Owner listener;
+    std::vector<std::string> warnings;
+    Log::Written().Subscribe(&listener, [&](const LogEntry& entry) {
+        if (entry.Level == LogLevel::Warning) warnings.push_back(entry.Message);
+    });
+    const std::vector<GenericStatModifier<ForceComponent>> ramps{{0.25f, StackingMethod::Multiplicative},
+                                                                 {0.5f, StackingMethod::Additive},
+                                                                 {0.1f, StackingMethod::Multiplicative}};
+    EXPECT_EQ(StatsToString(ramps), "force: 85%");
+    EXPECT_THAT(warnings, ElementsAre("Additive force"));
+    EXPECT_EQ(StatsToString({}), "force: 0%");
+}
+
 TEST_F(Waves, RampsCountWithinTheirWindowsAndBossesHaveTheirOwnForHealth) {
     StartStage(
         "maxHealthModifierNodes: [{startTime: 2, endTime: 5, increaseSpeed: 10, stackingMethod: Multiplicative}],"

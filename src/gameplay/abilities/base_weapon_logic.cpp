@@ -15,6 +15,8 @@ namespace dravelund {
 namespace {
 
 constexpr float AimDistance = 5;
+constexpr float StandingAimDistance = 7;
+constexpr float LeastMovingSpeed = 0.1f;
 
 Vec2 LastStep(Entity hero) {
     return hero.Get<InputMovementDirectionComponent>().LastNoneZeroNormalizedDirection;
@@ -41,6 +43,17 @@ Entity BaseWeaponLogic::Launch(BaseProjectileData& projectile, Entity owner, Vec
 Vec2 BaseWeaponLogic::GetFacingDirectionPosition(Entity owner, float verticalOffset, float range,
                                                  bool oppositeDirection) {
     return MuzzleOf(owner, verticalOffset) + FacingOf(owner) * (oppositeDirection ? -range : range);
+}
+
+Vec2 BaseWeaponLogic::GetTargetPositionInMovementDirection(Entity owner, float verticalOffset) {
+    const Vec2 muzzle = MuzzleOf(owner, verticalOffset);
+    if (owner == AbilityRun::Of(owner).Worlds->Hero() && LastStep(owner) != Vec2())
+        return muzzle + LastStep(owner) * AimDistance;
+
+    const Vec2 velocity = owner.Get<VelocityComponent>().Velocity;
+    if (std::abs(velocity.x) > LeastMovingSpeed || std::abs(velocity.y) > LeastMovingSpeed)
+        return muzzle + velocity / Length(velocity) * AimDistance;
+    return GetFacingDirectionPosition(owner, verticalOffset, StandingAimDistance, false);
 }
 
 std::optional<int> BaseWeaponLogic::GetRandomTargetIndexInRange(float minRange, float maxRange,

@@ -22,6 +22,8 @@ public:
     void Shoot(Entity owner, Targets targets, float verticalOffset);
 
     static Vec2 GetFacingDirectionPosition(Entity owner, float verticalOffset, float range, bool oppositeDirection);
+    // A point ahead of the owner: along the hero's last step, else along its velocity, else the way it faces.
+    static Vec2 GetTargetPositionInMovementDirection(Entity owner, float verticalOffset);
     // Shuffles the list, and finds an entry that lies strictly between the two ranges.
     static std::optional<int> GetRandomTargetIndexInRange(float minRange, float maxRange, const Targets& targets);
     // Points spread evenly round the owner, counter-clockwise from the direction.

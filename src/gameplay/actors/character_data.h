@@ -28,6 +28,8 @@ public:
     std::string CharacterName() const { return NameKey ? NameKey.GetString() : _characterName; }
     AssetRef<SheetAnimationSo> IdleAnimation() const;
     AssetRef<Sprite> PreviewSprite() const;
+    // For the characters made from here on.
+    void SetMexHealth(int value) { MaxHealth = value; }
 
     std::string CharacterId; // The save and the statistics know it by this.
     LocalizationKey NameKey;

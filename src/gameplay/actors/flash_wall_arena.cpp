@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/combat/player/player_components.h"
+#include "gameplay/world_offers.h"
 #include "kit/animation/render_quad_sheet_animator.h"
 #include "kit/animation/sheet_animation.h"
 #include "kit/quads/quad_components.h"
@@ -68,9 +69,23 @@ void FlashWallArena::ArenaSettings::Describe(Fields& fields) {
 }
 
 void FlashWallArena::Describe(Fields& fields) {
+    fields("appearOnStart", _appearOnStart);
     fields("arenaSettings", _arenaSettings);
     fields("borderTemplate", _borderTemplate).Required();
     fields("offsetBetweenWalls", _offsetBetweenWalls).Positive();
+}
+
+void FlashWallArena::Start() {
+    if (_appearOnStart) StartRoutine(AppearRoundItsWorldsHero());
+}
+
+// Its entity is made in the frame after the object starts. Without a living hero the ring still rises, and holds no
+// one.
+Routine FlashWallArena::AppearRoundItsWorldsHero() {
+    const Ref<GameEntity> own = GetComponent<GameEntity>();
+    if (!own) throw Error("{0} appears on its own, but has no GameEntity by whose world to find the hero", Name());
+    co_await WaitUntil([own] { return own->IsBound(); });
+    Appear(HeroOf(own->GetEntity().World()));
 }
 
 void FlashWallArena::Appear(Entity hero) {

@@ -70,6 +70,8 @@ public:
     int CurrentSize() const { return _currentSize; }
 
 private:
+    void Start() override;
+    Routine AppearRoundItsWorldsHero();
     void Build(int size);
     std::vector<Vec2> RingPoints(int size) const;
     Ref<ArenaBorderEntity> CreateArenaBorderEntity();
@@ -77,6 +79,8 @@ private:
     Routine HideAll(std::vector<Ref<ArenaBorderEntity>> walls);
     Routine ShrinkSteps();
 
+    // Needs a GameEntity on the same object: its world's list names the hero.
+    bool _appearOnStart = false;
     Entity _hero;
     ArenaSettings _arenaSettings;
     Template<ArenaBorderEntity> _borderTemplate;

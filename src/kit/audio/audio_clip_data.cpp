@@ -35,7 +35,7 @@ void AudioClipRef::Describe(Fields& fields) {
 }
 
 AssetReference AudioClipRef::AudioRef() const {
-    return IsSingleMode() ? _reference : SampleOne(_references);
+    return IsRandomMode() ? SampleOne(_references) : _reference;
 }
 
 } // namespace dravelund

@@ -62,6 +62,7 @@ public:
 
     AssetReference AudioRef() const;
     bool IsSingleMode() const { return _mode == Mode::Single; }
+    bool IsRandomMode() const { return _mode == Mode::Random; }
 
 private:
     Mode _mode = Mode::Single;

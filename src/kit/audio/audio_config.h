@@ -12,6 +12,7 @@ public:
     void Describe(Fields& fields) override;
 
     PriorityLevel Priority() const { return _priorityLevel; }
+    void SetPriority(PriorityLevel level) { _priorityLevel = level; }
 
     AudioSettings Settings;
 

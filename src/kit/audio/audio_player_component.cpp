@@ -37,10 +37,10 @@ Routine AudioPlayerComponent::CreateSoundEmitter() {
     co_await NextFrame();
     co_await WaitForSeconds(_delayBeforePlay);
     const Vec3 position = GetTransform().Position();
-    if (IsHardReference())
-        _soundEmitter = AudioManager::PlayAudioClip(_clip, _optionalConfig, position);
-    else
+    if (IsWeakReference())
         _soundEmitter = co_await AudioManager::PlayAudioClipAsync(_reference, _optionalConfig, position);
+    else
+        _soundEmitter = AudioManager::PlayAudioClip(_clip, _optionalConfig, position);
     if (_requireFadeOut) _soundEmitter.FadeOut(_fadeOutDuration);
 }
 

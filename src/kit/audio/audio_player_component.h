@@ -17,6 +17,7 @@ public:
     void Play();
 
     bool IsHardReference() const { return _mode == Mode::HardReference; }
+    bool IsWeakReference() const { return _mode == Mode::WeakReference; }
 
 private:
     void Awake() override;

@@ -44,6 +44,7 @@ public:
     explicit operator bool() const { return bool(_emitter); }
     bool IsPlaying() const { return Source() && Source()->IsPlaying(); }
     bool IsPaused() const { return Source() && Source()->IsPaused(); }
+    bool IsLooping() const { return Source() && Source()->Loop; }
     // False once the play is over.
     Ref<AudioSource> Source() const;
 

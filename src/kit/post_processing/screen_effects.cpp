@@ -165,12 +165,31 @@ void BlackWhiteVfxController::DimTo(float target, float time) {
     StartRoutine(Dim(target, time));
 }
 
+void BlackWhiteVfxController::DimOutAfterRevive() {
+    StartRoutine(ReviveColour());
+    StartRoutine(ReviveTime());
+}
+
 Routine BlackWhiteVfxController::Dim(float target, float time) {
     _look.SwitchFeature(FeatureName, true);
     const float start = _look.GetFloat("_Power");
     co_await TweenExtensions::Progress(time,
                                        [=, this](float progress) { SetPower(start + (target - start) * progress); });
     if (target >= 1) _look.SwitchFeature(FeatureName, false);
+}
+
+Routine BlackWhiteVfxController::ReviveColour() {
+    _look.SwitchFeature(FeatureName, true);
+    SetPower(0);
+    co_await TweenExtensions::Progress(2, [this](float progress) { SetPower(1.5f * progress); });
+    co_await TweenExtensions::Progress(1, [this](float progress) { SetPower(1.5f - 0.5f * progress); });
+    _look.SwitchFeature(FeatureName, false);
+}
+
+// The tween runs on scaled time, so the catching up lasts longer than it says.
+Routine BlackWhiteVfxController::ReviveTime() {
+    Time::SetScale(0.25f);
+    co_await TweenExtensions::Progress(0.3f, [](float progress) { Time::SetScale(0.25f + 0.75f * progress); });
 }
 
 void BlackWhiteVfxController::SetPower(float power) {

@@ -82,6 +82,8 @@ public:
     void Describe(Fields& fields) override { _look.Describe(fields); }
 
     void DimTo(float target, float time);
+    // A flash through grey into more than full colour and back, while the game crawls and then catches up.
+    void DimOutAfterRevive();
 
     float Power = 1; // The last written.
 
@@ -89,6 +91,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
     Routine Dim(float target, float time);
+    Routine ReviveColour();
+    static Routine ReviveTime();
     void SetPower(float power);
 
     ScreenEffectLook _look;

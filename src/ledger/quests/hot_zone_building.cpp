@@ -15,7 +15,7 @@ constexpr float DrainSeconds = 1;
 void HotZoneBuilding::Describe(Fields& fields) {
     fields("hotZone", _hotZone).Required();
     fields("skullAnimator", _skullAnimator).Required();
-    fields("swordFill", _swordFill).Required();
+    fields("swordFillImage", _swordFillImage).Required();
     fields("pillarAnimators", _pillarAnimators).NotEmpty();
 }
 
@@ -30,7 +30,7 @@ void HotZoneBuilding::Start() {
 
 void HotZoneBuilding::Reset() {
     _skullAnimator->SetAnimation("Idle");
-    _swordFill->SetAmount(0);
+    _swordFillImage->SetAmount(0);
 }
 
 void HotZoneBuilding::HandleQuestActivatedEvent() {
@@ -45,7 +45,7 @@ Routine HotZoneBuilding::Ignite() {
 }
 
 void HotZoneBuilding::HandleQuestProgressEvent(float value) {
-    _swordFill->SetAmount(value);
+    _swordFillImage->SetAmount(value);
 }
 
 void HotZoneBuilding::HandleQuestCompleteEvent() {
@@ -54,8 +54,8 @@ void HotZoneBuilding::HandleQuestCompleteEvent() {
 
 void HotZoneBuilding::HandleQuestFailedEvent() {
     PlayOnPillars(FADE_ANIMATION_NAME);
-    const float from = _swordFill->Amount();
-    StartRoutine(TweenExtensions::Progress(DrainSeconds, [sword = _swordFill, from](float progress) {
+    const float from = _swordFillImage->Amount();
+    StartRoutine(TweenExtensions::Progress(DrainSeconds, [sword = _swordFillImage, from](float progress) {
         if (sword) sword->SetAmount(from * (1 - progress));
     }));
 }

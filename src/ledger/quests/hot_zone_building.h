@@ -34,7 +34,7 @@ private:
 
     Ref<HotZoneHandlerEntityComponent> _hotZone;
     Ref<SheetAnimator> _skullAnimator;
-    Ref<FillGauge> _swordFill;
+    Ref<FillGauge> _swordFillImage;
     std::vector<Ref<SheetAnimator>> _pillarAnimators;
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/ecs/ref_component.h"
 #include "core/ecs/run_worlds.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "gameplay/combat/player/player_components.h"
@@ -112,6 +114,15 @@ private:
 };
 
 } // namespace
+
+std::string StatsToString(std::span<const GenericStatModifier<ForceComponent>> modifiers) {
+    float sum = 0;
+    for (const auto& modifier : modifiers) {
+        if (modifier.GetStackingMethod() == StackingMethod::Additive) Log::Warning("Additive force");
+        sum += modifier.Value;
+    }
+    return Format("force: {0}%", sum * 100);
+}
 
 void ScenarioModifiersInjector::InjectSystems(SystemList& systems) const {
     systems.Add<ApplyEnemyModifiersSystem>();

@@ -64,6 +64,9 @@ public:
 
     class SpawnPattern {
     public:
+        // The kinds that a pattern can name, in the order that an editor offers them.
+        static std::vector<std::string> GetSpawnTypes() { return {"OrientationBasedSpawn", "RandomBasedSpawn"}; }
+
         void Describe(Fields& fields);
         bool IsOrientationBased() const { return _spawnType == "OrientationBasedSpawn"; }
         bool IsRandomBased() const { return _spawnType == "RandomBasedSpawn"; }

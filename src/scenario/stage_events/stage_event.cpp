@@ -3,6 +3,7 @@
 #include "core/ecs/run_worlds.h"
 #include "core/utils/sampling.h"
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
 #include "gameplay/combat/world/quest_component.h"
@@ -36,6 +37,18 @@ void RandomStageEvent::Describe(Fields& fields) {
 
 void RandomStageEvent::SelectRandomEvent() {
     _activeEvent = SampleOne(_events);
+}
+
+void TestStageEvent::StartEvent() {
+    Log::Info("TEST STAGE EVENT STARTED");
+}
+
+void TestStageEvent::UpdateEvent() {
+    if (Time::FrameCount() % 60 == 0) Log::Info("UPDATE STAGE EVENT");
+}
+
+void TestStageEvent::StopEvent() {
+    Log::Info("STOP STAGE EVENT");
 }
 
 StageEventComponent StageEventComponent::StartOf(const BaseStageEvent& asset) {

@@ -102,6 +102,16 @@ private:
     AssetRef<BaseStageEvent> _activeEvent;
 };
 
+// Logs its start, its stop and, once every sixty frames, that it runs: a stage can list it to see its timing.
+class TestStageEvent : public BaseStageEvent {
+public:
+    void UpdateEvent() override;
+    void StopEvent() override;
+
+protected:
+    void StartEvent() override;
+};
+
 // On an entity of its own in the scenario world, until its time comes.
 struct PendingStageEventComponent {
     AssetRef<BaseStageEvent> StageEvent;

@@ -122,6 +122,12 @@ TEST_F(BossAttacks, InPortraitTheMachineGunFiresStraightAtTheHerosRowAndStopsWhe
     EXPECT_THAT(Shots(), SizeIs(3)); // Neither the rest of the salvo nor the next.
 }
 
+TEST_F(BossAttacks, AMachineGunPartOfNeitherKindIsRefused) {
+    const MachineGunShotPart unknown{.ShotType = static_cast<MachineGunShotType>(2)};
+    EXPECT_FALSE(unknown.IsDefaultType() || unknown.IsSkipType());
+    EXPECT_THAT(ErrorOf([&] { unknown.PlannedDuration(); }), HasSubstr("shotType is out of range: 2"));
+}
+
 // Half degrees counter-clockwise from the boss's aim at the hero, which lies straight to its left.
 std::vector<int> AnglesOf(const std::vector<Entity>& shots) {
     std::vector<int> angles;

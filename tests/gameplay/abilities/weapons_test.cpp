@@ -143,6 +143,29 @@ TEST_F(Weapons, TheAimingStickSteersForThreeSecondsAndThenTheFeetDo) {
     EXPECT_THAT(points[0], IsAt(0, 5));
 }
 
+TEST_F(Weapons, AheadOfAnOwnerIsWhereTheHeroLastSteppedElseWhereItMovesElseWhereItFaces) {
+    const Entity enemy = NewEnemyAt({10, 0});
+    enemy.Get<FacingDirectionComponent>().SetFacingDirection(enemy, FacingDirection::Left);
+    Hero.Get<FacingDirectionComponent>().SetFacingDirection(Hero, FacingDirection::Right);
+    const struct {
+        const char* owner;
+        Vec2 lastStep, velocity, ahead;
+    } cases[] = {
+        {"hero", {0, 1}, {-3, 0}, {0, 5.5f}},       // The step wins over the velocity.
+        {"hero", {}, {-3, 0}, {-5, 0.5f}},          // Without a step, along the velocity.
+        {"hero", {}, {0.1f, -0.1f}, {7, 0.5f}},     // Too slow to count: seven ahead of its face.
+        {"enemy", {0, 1}, {0, -0.2f}, {10, -4.5f}}, // An enemy's is never the hero's step.
+        {"enemy", {0, 1}, {}, {3, 0.5f}},
+    };
+    for (const auto& [owner, lastStep, velocity, ahead] : cases) {
+        const Entity actor = owner == std::string("hero") ? Hero : enemy;
+        Hero.Get<InputMovementDirectionComponent>().LastNoneZeroNormalizedDirection = lastStep;
+        actor.Get<VelocityComponent>().Velocity = velocity;
+        EXPECT_THAT(BaseWeaponLogic::GetTargetPositionInMovementDirection(actor, 0.5f), IsAt(ahead.x, ahead.y))
+            << owner << " stepping " << lastStep.x << "," << lastStep.y;
+    }
+}
+
 TEST_F(Weapons, ARandomTargetLiesStrictlyWithinItsRange) {
     const Targets targets{{.SqrDistanceToTarget = 1}, {.SqrDistanceToTarget = 4}, {.SqrDistanceToTarget = 9}};
     EXPECT_EQ(targets[BaseWeaponLogic::GetRandomTargetIndexInRange(1, 3, targets).value()].SqrDistanceToTarget, 4);

@@ -70,6 +70,16 @@ TEST_F(Characters, RankScaleAndSpaceShapeAnEnemy) {
     EXPECT_THAT(phases, ElementsAre(0, 1, 2));
 }
 
+TEST_F(Characters, ANewMaximumHealthOfAnAssetHoldsForWhatItMakesAfterwards) {
+    const Entity before = NewImp("maxHealth: 10", {});
+    Content::Load<EnemyData>("imp1")->SetMexHealth(40);
+    const Entity after = NewEnemy("imp1", {});
+    EXPECT_EQ(HealthOf(before), 10);
+    EXPECT_EQ(before.Get<MaxHealthComponent>().GetClampedValue(), 10);
+    EXPECT_EQ(HealthOf(after), 40);
+    EXPECT_EQ(after.Get<MaxHealthComponent>().GetClampedValue(), 40);
+}
+
 TEST_F(Characters, TheCounterFollowsBirthsAndDeathsAndNothingElse) {
     CharacterCounter& counter = CharacterCounter::GetInstance();
     std::vector<int> totals;

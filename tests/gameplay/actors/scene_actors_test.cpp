@@ -36,6 +36,8 @@ piece:
   params: {boom: art/effects/explosion/Explosion}
 arena:
   components: [FlashWallArena: {borderTemplate: piece, arenaSettings: {startSize: 15, targetSize: 13, shrinkSpeed: 1}}]
+lone_arena:
+  components: [GameEntity, FlashWallArena: {appearOnStart: true, borderTemplate: piece}]
 )");
     }
 
@@ -75,6 +77,15 @@ TEST_F(SceneActors, TheArenaRingHasFourPiecesPerUnitOfSideAndShrinksOnlyWithTheH
     Hero.Get<PositionComponent>().SetPosition({3.5f, 0});
     RunFrames(3);
     EXPECT_EQ(arena->CurrentSize(), 14);
+}
+
+TEST_F(SceneActors, AnArenaThatAppearsOnItsOwnRingsInTheHeroOfItsWorld) {
+    const Ref<FlashWallArena> arena = Instantiate(LoadTemplate<FlashWallArena>("scene_actors/lone_arena"));
+    RunFrames(8);
+    EXPECT_THAT(StandingPieces(), SizeIs(60));
+    EXPECT_THAT(Hero.Get<InsideAreaTeleportationComponent>().AreaRect, Eq(Rect{-7.5f, -7.5f, 15, 15}));
+    arena->DestroyArena();
+    EXPECT_FALSE(Hero.Has<InsideAreaTeleportationComponent>());
 }
 
 TEST_F(SceneActors, AnArenaDestroyedWhileItsRingIsBeingPlacedLeavesNoPieceStanding) {

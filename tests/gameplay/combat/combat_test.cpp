@@ -131,6 +131,15 @@ TEST_F(Combat, ABurnOfThreeSecondsTicksTwiceAndAWeakerOneChangesNothing) {
     EXPECT_EQ(HealthOf(Enemy), 100 - 2 * (4 * 2.5f * 1.5f) - 7);
 }
 
+TEST_F(Combat, AWholeBurnFallsOneTickShortOfItsTotalAsEachTickComesASecondAfterTheFrameBefore) {
+    const FireDotEffectComponent burn{{.Duration = 3, .DamageValue = 4}};
+    EXPECT_EQ(burn.TotalDotDamage(), 12);
+    FireDotModifier{burn}.Apply(Enemy, {}, {}, Clock->TotalTime()); // Without a dealer, never a crit.
+    RunSeconds(4);
+    EXPECT_FALSE(Enemy.Has<FireDotEffectComponent>());
+    EXPECT_EQ(HealthOf(Enemy), 100 - (burn.TotalDotDamage() - burn.DamageValue));
+}
+
 TEST_F(Combat, ExperienceCarriesOverSeveralLevels) {
     Hero.Set(ExperienceGainComponent(200));
     const auto& experience = Hero.Set(ExperienceComponent{80, 9});

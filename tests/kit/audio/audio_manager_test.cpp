@@ -22,6 +22,7 @@ protected:
     AudioManagerTest() {
         WriteContent("test/audio", R"(
 tune: {like: audio/_kinds/ability, audioClip: music/menu, volume: 0.8}
+looped: {like: tune, loop: true}
 low: {type: AudioConfigSo, priorityLevel: LOW, pitch: 2}
 nothing: {type: AudioClipRef, mode: Random}
 player: {components: [AudioPlayerComponent: {clip: tune}]}
@@ -67,6 +68,11 @@ TEST_F(AudioManagerTest, RoutesThrottlesAndReusesItsEmitters) {
                                                   Content::Load<AudioConfigSo>("test/audio/low"));
     EXPECT_EQ(low.Source()->Priority, 194);
     EXPECT_EQ(low.Source()->Settings.Pitch, 2);
+    const auto config = Content::Load<AudioConfigSo>("test/audio/low");
+    config->SetPriority(PriorityLevel::VERY_LOW);
+    RunFrames();
+    EXPECT_EQ(AudioManager::PlayAudioClip(Content::Load<AudioClipData>("audio/ui/click"), config).Source()->Priority,
+              256);
 }
 
 TEST_F(AudioManagerTest, ASoundThatIsOverCannotTouchTheNextUserOfItsEmitter) {
@@ -91,6 +97,29 @@ TEST_F(AudioManagerTest, ASoundThatIsOverCannotTouchTheNextUserOfItsEmitter) {
         EXPECT_TRUE(other.IsPlaying() && other.Source()->Volume == 0.8f);
     EXPECT_THAT(Logged(LogLevel::Warning), Contains("SoundEmitter is inactive").Times(2));
     EXPECT_THAT(Logged(LogLevel::Warning), Contains("SoundEmitter is inactive.").Times(2));
+}
+
+TEST_F(AudioManagerTest, ASoundLoopsAsItsClipSaysUntilToldOtherwiseAndItsEmitterDoesNotCarryItOn) {
+    const Sound looped = Play("test/audio/looped");
+    EXPECT_TRUE(looped.IsLooping());
+    RunSeconds(1);
+    EXPECT_TRUE(looped.IsLooping() && looped.IsPlaying());
+    looped.SetLoop(false);
+    EXPECT_FALSE(looped.IsLooping());
+    looped.SetLoop(true);
+    const AudioSource* emitter = looped.Source().Get();
+    looped.Stop();
+    RunFrames(2);
+    EXPECT_FALSE(looped.IsLooping()) << "its play is over";
+    std::set<const AudioSource*> sources;
+    for (int i = 0; i < 10; ++i) { // Every emitter of the pool, the looped one's too.
+        const Sound tune = Play("test/audio/tune");
+        EXPECT_FALSE(tune.IsLooping());
+        sources.insert(tune.Source().Get());
+        RunSeconds(0.1);
+    }
+    EXPECT_EQ(Manager->GetObject().ChildCount(), 10);
+    EXPECT_THAT(sources, Contains(emitter));
 }
 
 TEST_F(AudioManagerTest, AnAttachedEmitterComesHome) {
@@ -157,6 +186,7 @@ TEST_F(AudioManagerTest, SaysWhatIsMissing) {
     EXPECT_EQ(Decibels("Voices"), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre("AudioMixer group [Voices] was not found"));
     const auto nothing = Content::Load<AudioClipRef>("test/audio/nothing");
+    EXPECT_TRUE(nothing->IsRandomMode() && !nothing->IsSingleMode());
     EXPECT_EQ(ErrorOf([&] { Await(AudioManager::PlayAudioClipAsync(nothing)); }), "Collection is empty");
 
     Manager->GetObject().Destroy();

@@ -2,6 +2,7 @@
 
 #include "core/utils/math_extensions.h"
 #include "core/utils/screen_orientation_extensions.h"
+#include "engine/base/error.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
@@ -18,6 +19,12 @@ void MachineGunShotPart::Describe(Fields& fields) {
     fields("skipDuration", SkipDuration).AtLeast(0);
 }
 
+float MachineGunShotPart::PlannedDuration() const {
+    if (IsDefaultType()) return DelayBetweenShots * static_cast<float>(BulletsCount);
+    if (IsSkipType()) return SkipDuration;
+    throw Error("{0} is out of range: {1}", "shotType", static_cast<int>(ShotType));
+}
+
 void MachineGunAbilityLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
     fields("shotParts", _shotParts).NotEmpty();
@@ -26,10 +33,8 @@ void MachineGunAbilityLogic::Describe(Fields& fields) {
 }
 
 float MachineGunAbilityLogic::GetDuration() const {
-    return std::accumulate(_shotParts.begin(), _shotParts.end(), 0.f, [](float sum, const MachineGunShotPart& part) {
-        return sum +
-               (part.IsSkipType() ? part.SkipDuration : part.DelayBetweenShots * static_cast<float>(part.BulletsCount));
-    });
+    return std::accumulate(_shotParts.begin(), _shotParts.end(), 0.f,
+                           [](float sum, const MachineGunShotPart& part) { return sum + part.PlannedDuration(); });
 }
 
 Vec2 MachineGunAbilityLogic::GetVerticalDirection(Vec2 ownerPosition, Vec2 targetPosition) {
@@ -40,10 +45,12 @@ Routine MachineGunAbilityLogic::Fire(Entity owner, Targets targets, float) {
     if (targets.IsEmpty()) co_return;
     for (const MachineGunShotPart& part : _shotParts) {
         if (owner.IsDead()) co_return;
-        if (part.IsSkipType()) {
+        if (part.IsDefaultType()) {
+            co_await DefaultShot(part, owner, targets);
+        } else if (part.IsSkipType()) {
             co_await SkipShot(part, owner);
         } else {
-            co_await DefaultShot(part, owner, targets);
+            throw Error("{0} is out of range: {1}", "shotType", static_cast<int>(part.ShotType));
         }
     }
 }

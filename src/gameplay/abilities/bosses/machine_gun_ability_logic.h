@@ -9,7 +9,10 @@ enum class MachineGunShotType { Default, Skip };
 // A salvo, or a pause between two.
 struct MachineGunShotPart {
     void Describe(Fields& fields);
+    bool IsDefaultType() const { return ShotType == MachineGunShotType::Default; }
     bool IsSkipType() const { return ShotType == MachineGunShotType::Skip; }
+    // Throws for a type that is neither.
+    float PlannedDuration() const;
 
     MachineGunShotType ShotType = MachineGunShotType::Default;
     int BulletsCount = 0;

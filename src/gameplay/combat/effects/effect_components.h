@@ -45,6 +45,8 @@ struct DotEffect {
 
     void Describe(Fields& fields);
 
+    // What a whole application deals before crits, force and shields.
+    float TotalDotDamage() const { return Duration * DamageValue; }
     void CalculateNextDamageTick(float now) { NextDamageTime = now + DAMAGE_INTERVAL; }
 
     float Duration = 0;
