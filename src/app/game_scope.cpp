@@ -27,6 +27,7 @@
 #include "scenario/scenario_module.h"
 #include "ui/run/cards/card_panel_view_model.h"
 #include "ui/run/chest/drop_chest_reward_view_model.h"
+#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/game_ui_module.h"
 #include "ui/run/game_view_factories.h"
 #include "ui/run/game_view_service.h"
@@ -118,7 +119,7 @@ private:
     // All are bound before any world runs. The HUD goes beneath the others.
     void BuildScreens() {
         _hudFactory.Create(_hud);
-        CreateView<RunEndPrompt>();
+        CreateView<GameEndViewModel>();
         CreateView<GameResultScreenViewModel>();
         CreateView<LevelUpScreenViewModel>();
         CreateView<CardPanelViewModel>();
@@ -192,7 +193,11 @@ private:
     }
 
     static void RegisterViewModels(ContainerBuilder& builder) {
-        builder.Register<RunEndPrompt>();
+        builder.Register<GameEndViewModel>();
+        builder.RegisterMadeBy<RunEndPrompt>([](Container& services) {
+            // The simulation's face of the view model, which the registration above owns.
+            return std::shared_ptr<RunEndPrompt>(std::shared_ptr<void>(), &services.Resolve<GameEndViewModel>());
+        });
         builder.Register<GameResultScreenViewModel>();
         builder.Register<CardPanelViewModel>();
         builder.Register<LevelUpScreenViewModel>();

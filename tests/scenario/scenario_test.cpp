@@ -11,7 +11,6 @@
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
-#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/rule_components.h"
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
@@ -28,6 +27,7 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "support/stage_test.h"
+#include "ui/run/game_end/game_end_view_model.h"
 
 namespace dravelund {
 namespace {
@@ -174,7 +174,7 @@ TEST_F(Stage, NothingComesAfterTheLastStage) {
 
 TEST_F(Stage, ADeathPausesTheRunUntilItsFirstAnswer) {
     StartStage();
-    auto& gameEnd = Resolve<RunEndPrompt>();
+    auto& gameEnd = Resolve<GameEndViewModel>();
     int shown = 0;
     gameEnd.OnShowDeathEffectEvent.Subscribe(this, [&] { ++shown; });
     Kill(Hero());
@@ -199,7 +199,7 @@ TEST_F(Stage, ADeathPausesTheRunUntilItsFirstAnswer) {
 
 TEST_F(Stage, ADeathThatLeadsToTheCreditsIsNotCountedAndCannotBeUndone) {
     StartStage();
-    auto& gameEnd = Resolve<RunEndPrompt>();
+    auto& gameEnd = Resolve<GameEndViewModel>();
     bool rolled = false;
     gameEnd.OnShowDeathEffectToCreditsEvent.Subscribe(this, [&] { rolled = true; });
     WorldProvider::GameWorld().NewEntity().Get<DeathToCreditsComponent>();

@@ -13,7 +13,6 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/experience/experience_components.h"
-#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/statistics_components.h"
@@ -36,6 +35,7 @@
 #include "shell/storage/wallet/wallet_provider.h"
 #include "shell/widgets/gui_timer.h"
 #include "support/stage_test.h"
+#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/world/gui_components.h"
 
 #include <limits>
@@ -56,7 +56,7 @@ class StageEnd : public StageTest {
 protected:
     void Start(const std::string& plan, const std::string& scenario) {
         StartStage(plan, scenario);
-        auto& gameEnd = Resolve<RunEndPrompt>();
+        auto& gameEnd = Resolve<GameEndViewModel>();
         gameEnd.OnShowWinEffectEvent.Subscribe(&_listener, [this] { ++Wins; });
         gameEnd.OnShowWinEffectAndLoadNextStageEvent.Subscribe(&_listener, [this] { ++NextStages; });
     }

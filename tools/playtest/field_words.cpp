@@ -270,7 +270,7 @@ void Timer(Script& script, const Node& step) {
     AllowOnly(step, {"clock", "seconds"});
     const std::string clock = ValueOr<std::string>(step, "clock", "countdown");
     if (clock != "countdown" && clock != "stopwatch") step.Fail("the clock is a countdown or the stopwatch");
-    Globals<ShowRunClockEvent>::Publish(
+    Globals<InstantiateTimerEvent>::Publish(
         WorldProvider::GuiWorld(),
         {clock == "stopwatch" ? RunClock::Stopwatch : RunClock::Countdown, ValueOr(step, "seconds", 0)});
     script.Game.RunFrames();

@@ -66,13 +66,13 @@ struct SetColorFilterEvent {
     float Duration = 0; // Seconds.
 };
 
-// The clocks that the course of a run shows in the HUD. The HUD knows how each looks.
+// The clocks that the course of a run shows in the HUD. The HUD holds the template of each.
 enum class RunClock { Countdown, Stopwatch };
 
-// Asks the HUD for a clock, driven by the scenario clock from here on: a countdown to a second of it, or the run's
-// stopwatch.
-struct ShowRunClockEvent {
-    RunClock Clock = RunClock::Countdown;
+// Asks the HUD for a timer made from one of its templates, driven by the scenario clock from here on: a countdown to a
+// second of it, or the run's stopwatch.
+struct InstantiateTimerEvent {
+    RunClock TimerPrefab = RunClock::Countdown;
     int SpawnTime = 0; // Seconds, where the countdown ends.
 };
 

@@ -118,7 +118,7 @@ void InfinityGameInitRule::Describe(Fields& fields) {
 }
 
 void InfinityGameInitRule::ApplyRule(const ScenarioRuleContext& context) {
-    Globals<ShowRunClockEvent>::PublishDelayed(context.Worlds.GuiWorld(), {RunClock::Stopwatch, 0});
+    Globals<InstantiateTimerEvent>::PublishDelayed(context.Worlds.GuiWorld(), {RunClock::Stopwatch, 0});
     context.Routines.StartRoutine(MakeEndlessWhenScenarioExists(context.Worlds, _infinityGameModeData));
 }
 

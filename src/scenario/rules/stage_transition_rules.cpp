@@ -66,16 +66,16 @@ void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<GiveArtefactsOnPlayerEnterPortalHandler>();
 }
 
-void CarnageStageTransitionRule::ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const {
-    Globals<ShowRunClockEvent>::Publish(worlds.GuiWorld(), countdown);
+void CarnageStageTransitionRule::ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::Publish(worlds.GuiWorld(), countdown);
 }
 
 void StoryStageTransitionRule::MarkNextStage(Entity marker) const {
     marker.Get<LoadNextStageOnPlayerEnterPortalHandler>();
 }
 
-void StoryStageTransitionRule::ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const {
-    Globals<ShowRunClockEvent>::PublishDelayed(worlds.GuiWorld(), countdown);
+void StoryStageTransitionRule::ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const {
+    Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), countdown);
 }
 
 void LevelUpConfigRule::Describe(Fields& fields) {

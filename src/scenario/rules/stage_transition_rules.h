@@ -24,7 +24,7 @@ public:
 
 protected:
     virtual void MarkNextStage(Entity marker) const = 0;
-    virtual void ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const = 0;
+    virtual void ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const = 0;
 
 private:
     AssetRef<PortalStageEvent> _portalStageEvent;
@@ -34,14 +34,14 @@ private:
 class CarnageStageTransitionRule : public StageTransitionRule {
 protected:
     void MarkNextStage(Entity marker) const override;
-    void ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const override;
+    void ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const override;
 };
 
 // The portal leads straight to the next stage.
 class StoryStageTransitionRule : public StageTransitionRule {
 protected:
     void MarkNextStage(Entity marker) const override;
-    void ShowCountdown(const RunWorlds& worlds, ShowRunClockEvent countdown) const override;
+    void ShowCountdown(const RunWorlds& worlds, InstantiateTimerEvent countdown) const override;
 };
 
 // What the hero's level-up offers are drawn from: the shared abilities and the config's artefacts, with the pools of

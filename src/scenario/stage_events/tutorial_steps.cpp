@@ -176,7 +176,7 @@ void UpgradeTutorialStepEvent::StopEvent() {
     const RunWorlds& worlds = Run().Worlds;
     const Filter<WavesDataComponent> waves(worlds.ScenarioWorld());
     const int portalTime = waves.IsEmpty() ? 0 : static_cast<int>(waves.First().get<1>().Duration);
-    Globals<ShowRunClockEvent>::PublishDelayed(worlds.GuiWorld(), {RunClock::Countdown, portalTime});
+    Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), {RunClock::Countdown, portalTime});
     Run().Routines.StartRoutine(RestorePool(worlds, _abilitiesPool));
 }
 

@@ -6,7 +6,7 @@ namespace dravelund {
 
 class CardPanelViewModel;
 class DropChestRewardViewModel;
-class RunEndPrompt;
+class GameEndViewModel;
 class GameResultScreenViewModel;
 class HeartViewModel;
 class HudViewModel;
@@ -19,7 +19,7 @@ class IGamePrefabRegistry {
 public:
     virtual ~IGamePrefabRegistry() = default;
 
-    virtual ViewTemplate<RunEndPrompt> GameEndViewPrefab() const = 0;
+    virtual ViewTemplate<GameEndViewModel> GameEndViewPrefab() const = 0;
     virtual ViewTemplate<GameResultScreenViewModel> GameResultScreenViewPrefab() const = 0;
     virtual ViewTemplate<CardPanelViewModel> CardPanelViewPrefab() const = 0;
     virtual ViewTemplate<LevelUpScreenViewModel> LevelUpScreenViewPrefab() const = 0;
@@ -35,7 +35,7 @@ class GamePrefabRegistry : public Asset, public IGamePrefabRegistry {
 public:
     void Describe(Fields& fields) override;
 
-    ViewTemplate<RunEndPrompt> GameEndViewPrefab() const override { return _gameEndView; }
+    ViewTemplate<GameEndViewModel> GameEndViewPrefab() const override { return _gameEndView; }
     ViewTemplate<GameResultScreenViewModel> GameResultScreenViewPrefab() const override { return _gameResultsScreen; }
     ViewTemplate<CardPanelViewModel> CardPanelViewPrefab() const override { return _cardPanelView; }
     ViewTemplate<LevelUpScreenViewModel> LevelUpScreenViewPrefab() const override { return _levelUpScreenViewPrefab; }
@@ -52,7 +52,7 @@ protected:
 
 private:
     std::string_view _stageMapField; // The one key that the two kinds spell differently.
-    ViewTemplate<RunEndPrompt> _gameEndView;
+    ViewTemplate<GameEndViewModel> _gameEndView;
     ViewTemplate<GameResultScreenViewModel> _gameResultsScreen;
     ViewTemplate<CardPanelViewModel> _cardPanelView;
     ViewTemplate<LevelUpScreenViewModel> _levelUpScreenViewPrefab;

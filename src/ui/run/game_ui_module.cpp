@@ -2,11 +2,11 @@
 
 #include "core/events/gui_events.h"
 #include "core/utils/factory.h"
-#include "gameplay/combat/health/run_end_prompt.h"
 #include "meta/startup/game_startup_service.h"
 #include "ui/run/cards/handle_show_card_panel_event_system.h"
 #include "ui/run/chest/handle_start_give_drop_chest_event_system.h"
 #include "ui/run/effects/darkening_systems.h"
+#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/game_view_service.h"
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/levelup/handle_show_level_up_panel_event_system.h"
@@ -30,7 +30,7 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleBlindnessEventSystem>();
     systems.Add<HandleBloodMoonEventSystem>();
     systems.Add<HandleShowLevelUpPanelEventSystem>(_resolver.Resolve<LevelUpScreenViewModel>(),
-                                                   _resolver.Resolve<RunEndPrompt>());
+                                                   _resolver.Resolve<GameEndViewModel>());
     systems.Add<HandleShowCardPanelEventSystem>(_resolver.Resolve<CardPanelViewModel>());
     systems.Add<HandleShowNotificationEventSystem>(hud);
     systems.Add<HandleForceHidePauseButtonEventSystem>(hud);
@@ -44,7 +44,7 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleHideDashTutorialAnimationEventSystem>(hud);
     systems.Add<HandleJoystickShowTutorAnimationEventSystem>(hud);
     systems.Add<HandleJoystickHideTutorAnimationEventSystem>(hud);
-    systems.Add<HandleShowRunClockEventSystem>(hud);
+    systems.Add<HandleInstantiateTimerEventSystem>(hud);
     systems.Add<HandleStartGiveDropChestEventSystem>(_resolver.Resolve<DropChestRewardViewModel>());
     systems.Add<HandleSetMovementJoystickThumbEventSystem>(hud);
     systems.Add<HandleShowHeartEventSystem>(_resolver.Resolve<GameViewService>(), _resolver.Resolve<HeartViewModel>(),
@@ -73,7 +73,7 @@ void GameUiModuleInjector::InjectEvents(SystemList& systems) const {
         .OneFrame<HideDashTutorialAnimationEvent>()
         .OneFrame<JoystickShowTutorAnimationEvent>()
         .OneFrame<JoystickHideTutorAnimationEvent>()
-        .OneFrame<ShowRunClockEvent>()
+        .OneFrame<InstantiateTimerEvent>()
         .OneFrame<StartGiveDropChestEvent>()
         .OneFrame<SetMovementJoystickThumbEvent>()
         .OneFrame<ShowStageCompletionMapEvent>()

@@ -47,7 +47,7 @@ private:
 };
 
 using GameEndViewFactory =
-    GameViewFactory<RunEndPrompt, &IGamePrefabRegistry::GameEndViewPrefab, ViewPlace::TopOfScene>;
+    GameViewFactory<GameEndViewModel, &IGamePrefabRegistry::GameEndViewPrefab, ViewPlace::TopOfScene>;
 using GameResultScreenViewFactory =
     GameViewFactory<GameResultScreenViewModel, &IGamePrefabRegistry::GameResultScreenViewPrefab, ViewPlace::UiRoot>;
 using CardPanelViewFactory = GameViewFactory<CardPanelViewModel, &IGamePrefabRegistry::CardPanelViewPrefab>;

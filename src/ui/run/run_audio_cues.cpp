@@ -2,18 +2,18 @@
 
 #include "core/ecs/world_provider.h"
 #include "engine/container/container.h"
-#include "gameplay/combat/health/run_end_prompt.h"
 #include "kit/audio/in_game_audio_controller.h"
 #include "kit/audio/music_clip.h"
 #include "scenario/map_data.h"
 #include "ui/run/cards/card_panel_view_model.h"
+#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
 
 namespace dravelund {
 
 void CueRunAudio(InGameAudioController& audio, Container& services) {
-    Ref<RunEndPrompt> gameEnd;
+    Ref<GameEndViewModel> gameEnd;
     Ref<CardPanelViewModel> cards;
     Ref<LevelUpScreenViewModel> levelUp;
     Ref<HudViewModel> hud;

@@ -16,6 +16,7 @@
 #include "shell/widgets/joystick.h"
 #include "support/field_test.h"
 #include "support/storage_test.h"
+#include "ui/run/joystick/infinity_animation_controller.h"
 #include "ui/run/joystick/joystick_button.h"
 #include "ui/run/joystick/tutorial_joystick_controller.h"
 
@@ -246,6 +247,20 @@ TEST_F(HeroControl, TheDashHintNamesTheKeyOnlyToAMouse) {
     EXPECT_FALSE(shownAfterPressBy(1, true));
     EXPECT_FALSE(shownAfterPressBy(Touch::MouseId, false));
     EXPECT_EQ(key.GetComponent<Label>()->PlainText(), "Or press Space to dash");
+}
+
+// The flick's hand sets out from the hint's middle and ends 290 units to its right, wherever the hint stands.
+TEST_F(HeroControl, TheHintsHandIsFoundInTheWorldWhereItsAnimationTakesIt) {
+    GameObject& hint = *Controls.Find("Movement/Rest/Hint");
+    const auto& player = *hint.GetComponent<InfinityAnimationController>();
+    const auto offBy = [&](Vec3 place) {
+        return Length(player.HandleRectPosition() - Vec2(hint.GetTransform().TransformPoint(place)));
+    };
+    Controls.GetComponent<TutorialJoystickController>()->ShowDashTutorialAnimation();
+    RunFrames();
+    EXPECT_LT(offBy({}), 0.01);
+    RunSeconds(0.7);
+    EXPECT_LT(offBy({290, 0, 0}), 0.01);
 }
 
 TEST_F(HeroControl, ADemonstrationMovesItsOwnStickAndNotTheHero) {

@@ -54,6 +54,7 @@ protected:
 
     static RunEndPrompt& GameEnd() { return Resolve<RunEndPrompt>(); }
     static GameContext& Context() { return Resolve<GameContext>(); }
+    static int RevivesLeft() { return Scenes::FindFirst<GameEndViewHandler>()->RevivesLeft(); }
     static Ref<DeathShutterEffect> DeathShutter() {
         return Scenes::FindFirst<GameEndViewHandler>()
             ->GetObject()
@@ -76,7 +77,9 @@ protected:
 };
 
 TEST_F(Ending, TheFirstDeathOfAStageOffersARevivalUntilItsCountdownRunsOut) {
+    EXPECT_EQ(RevivesLeft(), 1);
     Die();
+    EXPECT_EQ(RevivesLeft(), 0);
     EXPECT_TRUE(PanelPart("Revive").ActiveSelf());
     EXPECT_FALSE(QuadRenderer::RendererEnabled());
     RunSeconds(3.9);
@@ -90,6 +93,7 @@ TEST_F(Ending, TheFirstDeathOfAStageOffersARevivalUntilItsCountdownRunsOut) {
     EXPECT_FALSE(PanelPart("Revive").ActiveSelf());
     RunSeconds(1);
     EXPECT_EQ(std::pair(GameOvers, Revives), std::pair(2, 0));
+    EXPECT_EQ(RevivesLeft(), 0) << "a death that was offered none leaves none, not fewer";
 }
 
 TEST_F(Ending, WhileTheShutterReopensTheRunsScreensStayLiveThoughHidden) {

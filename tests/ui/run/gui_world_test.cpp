@@ -70,7 +70,7 @@ event: {type: EventNotification, textKey: hud.toast.blood_moon, icon: art/icons/
         for (const std::shared_ptr<System>& system : _toAdd)
             systems.Add(system);
         systems.OneFrame<UpdateTimerEvent>()
-            .OneFrame<ShowRunClockEvent>()
+            .OneFrame<InstantiateTimerEvent>()
             .OneFrame<DisplayScenarioInformationEvent>()
             .OneFrame<ShowNotificationEvent>();
         systems.Init();
@@ -118,17 +118,17 @@ TEST_F(GuiWorld, TimersCountAgainstTheScenarioClockAndPulseOnlyInTheirLast29Seco
     Hud.OnInstantiateTimeEvent.Subscribe(this,
                                          [&](RunClock) { return timers.emplace_back(Instantiate(countdown, *Root)); });
     Add(std::make_shared<HandleUpdateTimerEventSystem>());
-    Add(std::make_shared<HandleShowRunClockEventSystem>(Hud));
+    Add(std::make_shared<HandleInstantiateTimerEventSystem>(Hud));
     StartGui();
 
     // Two in one update make one timer, from the first.
-    Globals<ShowRunClockEvent>::Publish(*Gui, {RunClock::Countdown, 30});
-    Globals<ShowRunClockEvent>::Publish(*Gui, {RunClock::Countdown, 45});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {RunClock::Countdown, 30});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {RunClock::Countdown, 45});
     RunFrames();
-    Globals<ShowRunClockEvent>::Publish(*Gui, {RunClock::Countdown, 60});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {RunClock::Countdown, 60});
     RunFrames();
     // A later countdown to a moment already counted down to is not shown twice.
-    Globals<ShowRunClockEvent>::Publish(*Gui, {RunClock::Countdown, 60});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {RunClock::Countdown, 60});
     RunFrames();
     ASSERT_EQ(timers.size(), 2u);
     const auto text = [](const Ref<GuiTimer>& timer) -> Label& {

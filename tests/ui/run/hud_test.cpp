@@ -255,5 +255,35 @@ TEST_F(Hud, TheStatsShowTheHerosLevelAndEachStatPlainOrAsAShare) {
     EXPECT_EQ(shown("MagicDamage"), Format("{0}%", Hero().Get<MagicDamageComponent>().GetClampedValue()));
 }
 
+TEST_F(Hud, TheStatsPanelSetsEachOfItsTenStatsPlainOrAsAShare) {
+    StartStage();
+    GuiStatsPanel& panel = *Instantiate(LoadTemplate<GuiStatsPanel>("ui/run/hud/stats/panel"),
+                                        Resolve<GameContext>().RootCanvas().GetObject());
+    const struct {
+        void (GuiStatsPanel::*Set)(float);
+        std::string_view Stat;
+        float Value;
+        std::string_view Shown;
+    } stats[] = {
+        {&GuiStatsPanel::SetMaxHealth, "MaxHealth", 120, "120"},
+        {&GuiStatsPanel::SetForce, "Force", 15, "15%"},
+        {&GuiStatsPanel::SetCriticalHitChance, "CriticalHitChance", 7.5f, "7.5%"},
+        {&GuiStatsPanel::SetCooldown, "Cooldown", 20, "20%"},
+        {&GuiStatsPanel::SetSpeed, "Speed", 3.25f, "3.25"},
+        {&GuiStatsPanel::SetProjectileCount, "ProjectileCount", 2, "2"},
+        {&GuiStatsPanel::SetVampirism, "Vampirism", 4, "4%"},
+        {&GuiStatsPanel::SetRegeneration, "Regeneration", 1.5f, "1.5%"},
+        {&GuiStatsPanel::SetExperienceGain, "ExperienceGain", 110, "110%"},
+        {&GuiStatsPanel::SetPickUpRange, "PickUpRange", 1.3775f, "1.38"},
+    };
+    // All are set before any is read, so that a setter that writes another's text shows.
+    for (const auto& stat : stats)
+        (panel.*stat.Set)(stat.Value);
+    for (const auto& stat : stats)
+        EXPECT_EQ(panel.GetObject().Find(Format("Stats/{0}/Value", stat.Stat))->GetComponent<Label>()->PlainText(),
+                  stat.Shown)
+            << stat.Stat;
+}
+
 } // namespace
 } // namespace dravelund

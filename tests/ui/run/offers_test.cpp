@@ -555,6 +555,30 @@ TEST_F(CardPanel, TheButtonOnOfferStepsAsideWhileACardIsInCloseUp) {
     EXPECT_EQ(alpha(drawNew), 1);
 }
 
+TEST_F(CardPanel, HidingTheCloseUpPutsTheCardBackAndTheChoiceGoesOn) {
+    Deal({"level1", "other"}, {});
+    auto& view = *Scenes::FindFirst<CardPanelView>();
+    view.OnHideCardButtonClick();
+    // The card in close-up leaves the row.
+    const Ref<Card> card = Dealt()[0];
+    Click(*card);
+    RunSeconds(1);
+    Click(*card);
+    RunSeconds(1.2);
+    ASSERT_TRUE(card->IsSelected());
+    view.OnHideCardButtonClick();
+    RunSeconds(1.2);
+    EXPECT_FALSE(card->IsSelected());
+    EXPECT_EQ(Dealt().size(), 2u);
+    EXPECT_FALSE(Panel().Find("Root/Selected/Group")->ActiveSelf());
+    EXPECT_TRUE(Granted.empty());
+    Click(*card);
+    RunSeconds(1.2);
+    ButtonAt("Root/Selected/Group/Buttons/Take").Click();
+    RunFrames(3);
+    EXPECT_THAT(Granted, ElementsAre("level1"));
+}
+
 TEST_F(CardPanel, AfterAnUpgradeNoOtherCardChangesTheChoice) {
     Wallet().Add(CurrencyEnum::Key, 5 - Wallet().Keys().Value());
     Deal({"level1", "other"}, {});

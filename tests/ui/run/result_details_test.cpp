@@ -63,6 +63,22 @@ TEST_F(ResultDetails, ATabLightsItselfAndRaisesOnlyItsOwnEvent) {
     EXPECT_EQ(sprite("Stats"), "art/ui/kit/sunk");
 }
 
+TEST_F(ResultDetails, AForcedScreenStandsInViewAtOnceAndASlideUnderWayDoesNotCarryItOff) {
+    auto& strip = Part<GuiScreensController>("View");
+    const auto offset = [this](std::string_view screen) {
+        return Part<RectTransform>(std::string("View/Strip/") + std::string(screen)).Position() -
+               Part<RectTransform>("View/Here").Position();
+    };
+    const float height = offset("Abilities").y;
+    strip.ShowScreen(3);
+    RunSeconds(0.1);
+    strip.ForceShowScreen(1);
+    EXPECT_NEAR(offset("Abilities").x, 0, 0.01);
+    RunSeconds(0.5);
+    EXPECT_NEAR(offset("Abilities").x, 0, 0.01);
+    EXPECT_FLOAT_EQ(offset("Abilities").y, height);
+}
+
 TEST_F(ResultDetails, TheAchievementListMakesARowForEachKindItKnows) {
     auto& list = Part<GuiAchievementsScreen>("View/Strip/Achievements");
     const auto icon = Content::Load<Sprite>("art/icons/common/skull");

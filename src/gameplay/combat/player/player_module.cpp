@@ -213,7 +213,7 @@ public:
     void Init() override {
         _worlds = Injected<RunWorlds>();
         _clock = Injected<TimeTracker>();
-        InputService::SwipePerformedEvent().Subscribe(this, [this](Vec2 direction) { Dash(direction); });
+        InputService::SwipePerformedEvent().Subscribe(this, &PlayerDashSystem::HandleSwipePerformedEvent);
         // The world would take a dash asked for during a pause as soon as the pause ends.
         InputService::DashKeyEvent().Subscribe(this, [this](Vec2 direction) {
             if (!_clock->IsPaused()) InputService::PerformSwipe(direction);
@@ -221,7 +221,8 @@ public:
     }
 
 private:
-    void Dash(Vec2 direction) const {
+    // A swipe asks for a dash the way it went, as the hero's input is changed.
+    void HandleSwipePerformedEvent(Vec2 direction) const {
         const Entity hero = _worlds->Hero();
         if (hero.IsDead() || !hero.Has<InputEnabledTag>() || !HasDashCharge(hero)) return;
         Globals<PerformDashEvent>::PublishDelayed(hero, {GetModifyDirection(hero, direction)});

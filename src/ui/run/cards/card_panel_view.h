@@ -73,6 +73,8 @@ public:
     void Hide() { _root->SetActive(false); }
     void UpdateKeysLabel();
     void DeselectCard();
+    // For a button of the template that puts the zoomed card back.
+    void OnHideCardButtonClick() { DeselectCard(); }
     void ShowAllCardsButton() { ShowButton(*_showAllCardsButton, *_showAllCardsButtonCanvasGroup, _showAllFade); }
     void ShowDrawNewCardsButton() { ShowButton(*_drawNewCardsButton, *_drawNewCardsButtonCanvasGroup, _drawNewFade); }
     void HideShowAllCardsButton() { HideButton(*_showAllCardsButton, *_showAllCardsButtonCanvasGroup); }

@@ -29,7 +29,7 @@ void GameEndViewHandler::Inject(Container& services) {
     services.Inject(_gameResultScreenViewModel);
 }
 
-void GameEndViewHandler::SetViewModel(RunEndPrompt& viewModel) {
+void GameEndViewHandler::SetViewModel(GameEndViewModel& viewModel) {
     BaseView::SetViewModel(viewModel);
     viewModel.OnShowDeathEffectEvent.Subscribe(this, [this](Entity hero) { StartRoutine(ShowDeathEffect(hero)); });
     viewModel.OnShowDeathEffectToCreditsEvent.Subscribe(

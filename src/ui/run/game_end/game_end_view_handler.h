@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/template.h"
-#include "gameplay/combat/health/run_end_prompt.h"
 #include "shell/scene_loading/scenes_registry.h"
+#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/screens/view.h"
+
+#include <algorithm>
 
 namespace dravelund {
 
@@ -12,15 +14,17 @@ class GameResultScreenViewModel;
 class RevivePanel;
 class UiChestModeEnding;
 
-// Plays what the game asks of RunEndPrompt: a death with its revive panel, a death that ends in the credits, a
+// Plays what the game asks of GameEndViewModel: a death with its revive panel, a death that ends in the credits, a
 // win, and the way to the next stage. It lies outside the run's canvas, so that it stays when that is hidden.
-class GameEndViewHandler : public BaseView<RunEndPrompt> {
+class GameEndViewHandler : public BaseView<GameEndViewModel> {
 public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
-    void SetViewModel(RunEndPrompt& viewModel) override;
+    void SetViewModel(GameEndViewModel& viewModel) override;
 
     void ShowGameResultsScreen() const;
+    // Revives still to be offered in this stage. Each death that reaches the revive panel uses one up.
+    int RevivesLeft() const { return std::max(_maxReviveTimes, 0); }
 
 private:
     Routine ShowDeathEffect(Entity hero);

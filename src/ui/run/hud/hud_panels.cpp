@@ -193,9 +193,37 @@ void GuiStatsPanel::Describe(Fields& fields) {
                                &_vampirism, &_regeneration, &_experienceGain, &_pickUpRange});
 }
 
+void GuiStatsPanel::SetMaxHealth(float value) {
+    _maxHealth->SetText(Plain(value));
+}
 void GuiStatsPanel::SetForce(float value) {
     _force->SetText(Share(value));
 }
+void GuiStatsPanel::SetCriticalHitChance(float value) {
+    _criticalHitChance->SetText(Share(value));
+}
+void GuiStatsPanel::SetCooldown(float value) {
+    _cooldown->SetText(Share(value));
+}
+void GuiStatsPanel::SetSpeed(float value) {
+    _speed->SetText(Plain(value));
+}
+void GuiStatsPanel::SetProjectileCount(float value) {
+    _projectileCount->SetText(Plain(value));
+}
+void GuiStatsPanel::SetVampirism(float value) {
+    _vampirism->SetText(Share(value));
+}
+void GuiStatsPanel::SetRegeneration(float value) {
+    _regeneration->SetText(Share(value));
+}
+void GuiStatsPanel::SetExperienceGain(float value) {
+    _experienceGain->SetText(Share(value));
+}
+void GuiStatsPanel::SetPickUpRange(float value) {
+    _pickUpRange->SetText(Plain(value));
+}
+
 void ToggleButton::Describe(Fields& fields) {
     fields("button", _button).Required();
     fields("onColor", _onColor);

@@ -106,7 +106,16 @@ class GuiStatsPanel : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    void SetMaxHealth(float value);
     void SetForce(float value);
+    void SetCriticalHitChance(float value);
+    void SetCooldown(float value);
+    void SetSpeed(float value);
+    void SetProjectileCount(float value);
+    void SetVampirism(float value);
+    void SetRegeneration(float value);
+    void SetExperienceGain(float value);
+    void SetPickUpRange(float value);
 
 private:
     Ref<Label> _maxHealth, _force, _criticalHitChance, _cooldown, _speed, _projectileCount, _vampirism, _regeneration,

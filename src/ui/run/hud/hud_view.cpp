@@ -81,7 +81,8 @@ void HudView::SetViewModel(HudViewModel& viewModel) {
     vm.OnHideDashTutorialAnimation.Subscribe(this, [joystick] { joystick->HideDashTutorialAnimation(); });
     vm.OnJoystickShowTutorAnimationEvent.Subscribe(this, [joystick] { joystick->ShowTutorAnimation(); });
     vm.OnJoystickHideTutorAnimationEvent.Subscribe(this, [joystick] { joystick->HideTutorAnimation(); });
-    vm.OnInstantiateTimeEvent.Subscribe(this, [this](RunClock clock) { return InstantiateTimerHandler(clock); });
+    vm.OnInstantiateTimeEvent.Subscribe(this,
+                                        [this](RunClock timerPrefab) { return InstantiateTimerHandler(timerPrefab); });
     vm.OnForceHdePauseButtonEvent.Subscribe(this, &HudView::ForceHdePauseButton);
     vm.OnShowPauseButtonEvent.Subscribe(this, &HudView::ShowPauseButton);
     vm.AimingJoystickIsActive.Subscribe(this, &HudView::AimingJoystickIsActiveHandler);
@@ -115,8 +116,8 @@ void HudView::KillAmountHandler(int killCount) {
     _killCountPanel->UpdateKillCountValue(killCount);
 }
 
-Ref<GuiTimer> HudView::InstantiateTimerHandler(RunClock clock) {
-    return Instantiate(clock == RunClock::Stopwatch ? _stopwatch : _countdown, _timerParent->GetObject());
+Ref<GuiTimer> HudView::InstantiateTimerHandler(RunClock timerPrefab) {
+    return Instantiate(timerPrefab == RunClock::Stopwatch ? _stopwatch : _countdown, _timerParent->GetObject());
 }
 
 void HudView::ForceHdePauseButton() {

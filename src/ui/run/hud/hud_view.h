@@ -35,7 +35,7 @@ private:
     void UpgradeLevelHandler(int level);
     void UpgradeLevelProgressHandler(float progress);
     void KillAmountHandler(int killCount);
-    Ref<GuiTimer> InstantiateTimerHandler(RunClock clock);
+    Ref<GuiTimer> InstantiateTimerHandler(RunClock timerPrefab);
     void ForceHdePauseButton();
     void ShowPauseButton();
     void AimingJoystickIsActiveHandler(bool isActive);

@@ -27,8 +27,8 @@ Task<void> HudViewModel::ShowNotificationAsync(std::shared_ptr<INotification> no
     return shown ? std::move(*shown) : Task<void>();
 }
 
-Ref<GuiTimer> HudViewModel::InstantiateTimer(RunClock clock) {
-    return OnInstantiateTimeEvent.Ask(clock).value_or(nullptr);
+Ref<GuiTimer> HudViewModel::InstantiateTimer(RunClock timerPrefab) {
+    return OnInstantiateTimeEvent.Ask(timerPrefab).value_or(nullptr);
 }
 
 } // namespace dravelund

@@ -67,7 +67,7 @@ public:
     void JoystickShowTutorAnimation() { OnJoystickShowTutorAnimationEvent.Raise(); }
     void JoystickHideTutorAnimation() { OnJoystickHideTutorAnimationEvent.Raise(); }
     // Null when nothing makes timers.
-    Ref<GuiTimer> InstantiateTimer(RunClock clock);
+    Ref<GuiTimer> InstantiateTimer(RunClock timerPrefab);
     void ForceHidePauseButton() { OnForceHdePauseButtonEvent.Raise(); }
     void ShowPauseButton() { OnShowPauseButtonEvent.Raise(); }
     void ShowExperienceAndInventoryPanel() { ShowExperienceAndInventoryPanelEvent.Raise(); }

@@ -35,6 +35,10 @@ void InfinityAnimationController::StopDashTutorialAnimation() {
     Play(DashParameter, nullptr);
 }
 
+Vec2 InfinityAnimationController::HandleRectPosition() const {
+    return _handleRectTransform->Position2D();
+}
+
 // Without a path to show, it stops.
 void InfinityAnimationController::Play(const std::string& parameter, const Ref<Image>& path) {
     GetObject().SetActive(bool(path));

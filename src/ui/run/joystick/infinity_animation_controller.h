@@ -21,6 +21,9 @@ public:
     void StartDashTutorialAnimation();
     void StopDashTutorialAnimation();
 
+    // Where the hint's hand is in the world, wherever its animation has taken it.
+    Vec2 HandleRectPosition() const;
+
 private:
     void Play(const std::string& parameter, const Ref<Image>& path);
 

@@ -7,9 +7,9 @@
 #include "engine/base/log.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
-#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/offer_components.h"
 #include "scenario/run_scenario.h"
+#include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
 
 namespace dravelund {

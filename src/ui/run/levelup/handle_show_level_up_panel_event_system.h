@@ -9,7 +9,7 @@
 namespace dravelund {
 
 class LevelUpScreenViewModel;
-class RunEndPrompt;
+class GameEndViewModel;
 class TimeTracker;
 
 // Shows the level-up offers one at a time, and grants what the player answers. The publisher holds the run clock
@@ -20,7 +20,7 @@ class HandleShowLevelUpPanelEventSystem : public System {
 public:
     enum class RerollProcedureResult { None, Reroll, ClaimAll };
 
-    HandleShowLevelUpPanelEventSystem(LevelUpScreenViewModel& levelUpScreenViewModel, RunEndPrompt& gameEnd)
+    HandleShowLevelUpPanelEventSystem(LevelUpScreenViewModel& levelUpScreenViewModel, GameEndViewModel& gameEnd)
         : _levelUpScreenViewModel(levelUpScreenViewModel), _gameEnd(gameEnd) {}
 
     void Init() override;
@@ -41,7 +41,7 @@ private:
     void DropHeldOffers();
 
     LevelUpScreenViewModel& _levelUpScreenViewModel;
-    RunEndPrompt& _gameEnd;
+    GameEndViewModel& _gameEnd;
     Ref<TimeTracker> _clock;
     Filter<StartNormalUpgradesProcessEvent> _filter{World()};
     std::deque<StartNormalUpgradesProcessEvent> _eventsToProcess;

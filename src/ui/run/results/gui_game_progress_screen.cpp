@@ -302,19 +302,19 @@ void GuiGameProgressScreen::ConfigureMidasButton(bool granted) {
     _countUp.Stop();
     _heldCountUp.reset();
     if (granted) AddMidasResources();
-    _rewardButton->SetGoldValues(_gameStats.GoldEarned, Truncated(MIDAS_GOLD_MLT * _gameStats.GoldEarned));
+    _rewardButton->SetGoldValues(_gameStats.GoldEarned, Truncated(GetGoldMlt() * _gameStats.GoldEarned));
 }
 
 void GuiGameProgressScreen::AddMidasResources() {
     const int gold = _gameStats.GoldEarned, keys = _gameStats.KeysEarned;
-    const int extraGold = Truncated((MIDAS_GOLD_MLT - 1) * static_cast<float>(gold));
-    const int extraKeys = Truncated((MIDAS_KEYS_MLT - 1) * static_cast<float>(keys));
+    const int extraGold = Truncated((GetGoldMlt() - 1) * static_cast<float>(gold));
+    const int extraKeys = Truncated((GetKeysMlt() - 1) * static_cast<float>(keys));
     _walletProvider->Add(CurrencyEnum::Gold, extraGold);
     _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Gold, extraGold);
     _walletProvider->Add(CurrencyEnum::Key, extraKeys);
     _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Key, extraKeys);
-    Routine countUp = DelayedCountUp(Truncated(MIDAS_GOLD_MLT * static_cast<float>(gold)), gold,
-                                     Truncated(MIDAS_KEYS_MLT * static_cast<float>(keys)), keys, CountUpDelay);
+    Routine countUp = DelayedCountUp(Truncated(GetGoldMlt() * static_cast<float>(gold)), gold,
+                                     Truncated(GetKeysMlt() * static_cast<float>(keys)), keys, CountUpDelay);
     if (GetObject().ActiveInHierarchy())
         _countUp = StartRoutine(std::move(countUp));
     else

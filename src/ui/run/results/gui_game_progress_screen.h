@@ -125,6 +125,9 @@ public:
                IGameStartupService& gameStartupService, IInfinityGameService& infinityGameService);
     void SetupAnimations();
 
+    static float GetGoldMlt() { return MIDAS_GOLD_MLT; }
+    static float GetKeysMlt() { return MIDAS_KEYS_MLT; }
+
 private:
     void OnEnable() override;
     void ConfigureMidasButton(bool granted);

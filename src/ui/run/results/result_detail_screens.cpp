@@ -97,6 +97,12 @@ void GuiScreensController::ShowScreen(int index) {
     }));
 }
 
+// A slide still under way would carry the strip on to its own screen.
+void GuiScreensController::ForceShowScreen(int index) {
+    _movement.Stop();
+    _screensContainer->SetPosition(_screensContainer->Position() + Movement(index));
+}
+
 void EmptyListState::Describe(Fields& fields) {
     fields("emptyState", _emptyState);
 }

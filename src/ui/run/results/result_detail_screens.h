@@ -57,6 +57,8 @@ public:
     void Describe(Fields& fields) override;
 
     void ShowScreen(int index);
+    // The same, at once.
+    void ForceShowScreen(int index);
 
 private:
     Vec3 Movement(int index) const;

@@ -139,13 +139,13 @@ void HandleJoystickHideTutorAnimationEventSystem::Run() {
     if (!_events.IsEmpty()) Hud().JoystickHideTutorAnimation();
 }
 
-void HandleShowRunClockEventSystem::Run() {
+void HandleInstantiateTimerEventSystem::Run() {
     if (_events.IsEmpty()) return;
-    const ShowRunClockEvent& request = _events.First().get<1>();
+    const InstantiateTimerEvent& request = _events.First().get<1>();
     // The tutorial and its stage's portal rule both count down to the portal: one countdown says it.
     for (auto [entity, shown] : Filter<DepletingTimerComponent>(World()))
         if (shown.TotalTime == request.SpawnTime) return;
-    const Ref<GuiTimer> timer = Hud().InstantiateTimer(request.Clock);
+    const Ref<GuiTimer> timer = Hud().InstantiateTimer(request.TimerPrefab);
     World().NewEntity().Set(DepletingTimerComponent{timer, request.SpawnTime});
     if (timer) timer->SetTime(request.SpawnTime, 0);
 }

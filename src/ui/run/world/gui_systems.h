@@ -153,8 +153,8 @@ public:
     void Run() override;
 };
 
-// First: a clock in the HUD, driven by the scenario clock from then on.
-class HandleShowRunClockEventSystem : public HudEventSystem<ShowRunClockEvent> {
+// First: a timer in the HUD from the template asked for, driven by the scenario clock from then on.
+class HandleInstantiateTimerEventSystem : public HudEventSystem<InstantiateTimerEvent> {
 public:
     using HudEventSystem::HudEventSystem;
     void Run() override;
