@@ -1,6 +1,7 @@
 #include "kit/numbers/number_spacing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <utility>
@@ -55,8 +56,11 @@ void NumberSpacing::LateUpdate() {
     Place();
     // The oldest stand still; each younger one finds room among those before it.
     std::ranges::sort(_placed, {}, [](const Placed& placed) { return std::pair(-placed.Number->Age, placed.Seen); });
-    for (std::size_t index = 1; index < _placed.size(); ++index)
+    LayGrid();
+    for (std::size_t index = 0; index < _placed.size(); ++index) {
         Settle(index);
+        Stand(index);
+    }
 }
 
 void NumberSpacing::Place() {
@@ -71,13 +75,11 @@ void NumberSpacing::Place() {
 
 void NumberSpacing::Settle(std::size_t index) {
     Placed& number = _placed[index];
-    const std::span older(_placed.data(), index);
     // Once it has stepped one way it keeps going that way, past one number after another, so it never comes back.
     Vec2 heading{};
     for (int step = 0; step < MostSteps; ++step) {
-        const auto blocking =
-            std::ranges::find_if(older, [&](const Placed& other) { return WithinGap(number.Box, other.Box); });
-        if (blocking == older.end()) return;
+        const Placed* blocking = FirstInTheWay(number.Box);
+        if (!blocking) return;
         if (heading == Vec2()) heading = glm::sign(ShortestWayOut(number.Box, blocking->Box));
         const Vec2 shift = WayOutAlong(heading, number.Box, blocking->Box);
         number.Box.X += shift.x;
@@ -85,6 +87,57 @@ void NumberSpacing::Settle(std::size_t index) {
         const Vec3 place = number.System->ToWorld(number.Number->Position);
         number.Number->Position = number.System->FromWorld(place + Vec3(shift, 0));
     }
+}
+
+void NumberSpacing::LayGrid() {
+    for (std::vector<Standing>& cell : _cells)
+        cell.clear();
+    _cells.resize(GridSide * GridSide);
+    if (_placed.empty()) return;
+    Vec2 min(std::numeric_limits<float>::max()), max(-min);
+    for (const Placed& placed : _placed) {
+        min = glm::min(min, placed.Box.Min());
+        max = glm::max(max, placed.Box.Max());
+    }
+    _gridOrigin = min;
+    // No cell much smaller than a number, so that one covers few cells.
+    _cellsPerUnit = std::min(GridSide / std::max(max.x - min.x, max.y - min.y), 2.f);
+    // A box that is no number puts everything in one cell.
+    if (!std::isfinite(_cellsPerUnit) || !std::isfinite(min.x) || !std::isfinite(min.y)) _cellsPerUnit = 0;
+}
+
+std::pair<Vec2i, Vec2i> NumberSpacing::CellsOf(const Rect& box) const {
+    const auto cell = [this](Vec2 point) {
+        const Vec2 place = (point - _gridOrigin) * _cellsPerUnit;
+        return Vec2i(std::clamp(FloorToInt(place.x), 0, GridSide - 1),
+                     std::clamp(FloorToInt(place.y), 0, GridSide - 1));
+    };
+    return {cell(box.Min()), cell(box.Max())};
+}
+
+void NumberSpacing::Stand(std::size_t index) {
+    const Rect& box = _placed[index].Box;
+    const auto [first, last] = CellsOf(box);
+    for (int row = first.y; row <= last.y; ++row)
+        for (int column = first.x; column <= last.x; ++column)
+            _cells[static_cast<std::size_t>(row * GridSide + column)].push_back({box, index});
+}
+
+// Only those in the cells that the box and a gap about it cover can be in its way, and in each cell the first in the
+// way is the oldest there.
+const NumberSpacing::Placed* NumberSpacing::FirstInTheWay(const Rect& box) const {
+    const auto [first, last] = CellsOf(Rect::Between(box.Min() - Gap, box.Max() + Gap));
+    std::size_t oldest = _placed.size();
+    for (int row = first.y; row <= last.y; ++row)
+        for (int column = first.x; column <= last.x; ++column)
+            for (const Standing& other : _cells[static_cast<std::size_t>(row * GridSide + column)]) {
+                if (other.Index >= oldest) break;
+                if (WithinGap(box, other.Box)) {
+                    oldest = other.Index;
+                    break;
+                }
+            }
+    return oldest < _placed.size() ? &_placed[oldest] : nullptr;
 }
 
 } // namespace dravelund

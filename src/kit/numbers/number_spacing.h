@@ -25,13 +25,32 @@ private:
         std::size_t Seen; // Among those of one age, the earlier emitted is the older.
     };
 
+    // The cells of a grid laid over a frame's numbers, at most this many a side.
+    static constexpr int GridSide = 16;
+
     void LateUpdate() override;
     void Place();
+    void LayGrid();
     void Settle(std::size_t index);
+    void Stand(std::size_t index);
+    // The oldest of those settled that the box comes within a gap of, or none.
+    const Placed* FirstInTheWay(const Rect& box) const;
+    // The first and last cells that a box covers, as column and row; what lies past the grid counts in its edge cells.
+    std::pair<Vec2i, Vec2i> CellsOf(const Rect& box) const;
 
     std::vector<Ref<ParticleSystem>> _systems;
     std::vector<Placed> _placed;
     std::vector<ParticleLook> _looks;
+    // A settled number's box, which no longer moves this frame.
+    struct Standing {
+        Rect Box;
+        std::size_t Index;
+    };
+    // Those settled so far, by the cells that their boxes cover, so that one that settles looks only at those near it.
+    // Each cell holds them oldest first.
+    std::vector<std::vector<Standing>> _cells;
+    Vec2 _gridOrigin{};
+    float _cellsPerUnit = 0;
 };
 
 } // namespace dravelund

@@ -22,7 +22,10 @@ public:
 
     const CustomData& Data() const { return _data; }
     int Length() const { return DigitsAt(MaxLength); }
-    Vec2i CellAt(int slot) const { return {DigitsAt(slot) / 10, DigitsAt(slot) % 10}; }
+    Vec2i CellAt(int slot) const {
+        const int digits = DigitsAt(slot);
+        return {digits / 10, digits % 10};
+    }
 
 private:
     void Put(int slot, Vec2i cell);

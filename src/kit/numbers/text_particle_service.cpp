@@ -21,7 +21,7 @@ struct GlyphComposer {
         const Vec2 right(whole.Up.y, -whole.Up.x);
         const std::size_t first = looks.size();
         float pen = 0;
-        for (int slot = 0; slot < text.Length(); ++slot) {
+        for (int slot = 0, length = text.Length(); slot < length; ++slot) {
             const Sprite* glyph = Symbols.GlyphAt(text.CellAt(slot));
             if (!glyph) continue;
             const float width = glyph->Shape().FullSize.x / glyph->Shape().FullSize.y;
