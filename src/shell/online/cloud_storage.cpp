@@ -55,10 +55,10 @@ Task<bool> CloudStorage::DownloadData() {
 
 Task<bool> CloudStorage::UploadData() {
     Log::Info("Uploading storage data to cloud");
-    const std::string json = ToJson(_storageService.GetStorageData());
+    const std::string json = SaveRecordJson(_storageService.GetStorageData());
     if (!co_await GuardedRoutine(_cloud.Save(GAME_DATA, json))) co_return false;
     Log::Info("Finished uploading data to cloud");
-    _cloudData = FromJson<std::shared_ptr<StorageData>>(json);
+    _cloudData = std::make_shared<StorageData>(ReadSaveRecord(json).value());
     co_return true;
 }
 
