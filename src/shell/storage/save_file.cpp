@@ -85,7 +85,7 @@ void PutBack(Node& written, const UnknownMembers& kept) {
         std::size_t at = 0;
         const std::string* anchor = nullptr;
         for (const UnknownMembers::Member& member : kept.Members) {
-            if (written.Find(member.Value.Key)) continue;
+            if (written.Find(member.Value.Key)) continue; // A name written twice would make the record damage.
             if (!anchor || *anchor != member.After) {
                 anchor = &member.After;
                 const auto found = std::ranges::find(written.Items, member.After, &Node::Key);

@@ -652,7 +652,7 @@ TEST_F(HostileCloudRun, ACloudRecordOfDefaultsLeavesTheVeteranOnDiskThroughARunA
     veteran.SaveId = 10;
     veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
     MakeVeteran(veteran);
-    const int launches = FullRun() ? 10 : 3;
+    const int launches = FullRun() ? 10 : 4;
     for (const int version : {StorageData::CurrentVersion, 0}) {
         Restart();
         for (const auto& entry : fs::directory_iterator(Data.Path()))
@@ -665,7 +665,10 @@ TEST_F(HostileCloudRun, ACloudRecordOfDefaultsLeavesTheVeteranOnDiskThroughARunA
         RunSeconds(1);
         fs::remove(Data / "cloud/GAME_DATA.json");
         EXPECT_FALSE(HoldsTheVeteran(Resolve<IStorageService>().GetStorageData())) << "the cloud's record is taken";
-        // One run is played on the cloud's record, and the game is started again and again, with play each time.
+        // At the next launch one run is played on the cloud's record, and the game is started again and again, with
+        // play each time.
+        Restart();
+        Launch();
         StartRun();
         RunSeconds(2);
         bool kept = true;
