@@ -133,6 +133,7 @@ void Fields::Read(const Node& node, const Reader& reader) const {
             // A save may hold what a later version added, but not one of its own members under a damaged name.
             if (const Field* damaged = DamagedFieldOf(node, item.Key))
                 item.Fail("{0} is {1}, damaged", item.Key, damaged->Name);
+            if (reader.Unknown) reader.Unknown->push_back(&item);
         } else {
             std::vector<std::string_view> names;
             names.reserve(_fields.size());

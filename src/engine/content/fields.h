@@ -37,6 +37,8 @@ struct Reader {
     // In a save, the same value as an earlier copy of it holds it: no member of a record that the copy holds may be
     // missing, since every version writes every member it knows. It follows members and map keys, not list items.
     const Node* Earlier = nullptr;
+    // In a save, collects each member that no field has, for the save to keep what a later version wrote.
+    std::vector<const Node*>* Unknown = nullptr;
     bool InTemplate = false;
     // Set while content is being validated.
     std::vector<std::string>* Problems = nullptr;

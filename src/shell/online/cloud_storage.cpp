@@ -55,10 +55,11 @@ Task<bool> CloudStorage::DownloadData() {
 
 Task<bool> CloudStorage::UploadData() {
     Log::Info("Uploading storage data to cloud");
-    const std::string json = ToJson(_storageService.GetStorageData());
-    if (!co_await GuardedRoutine(_cloud.Save(GAME_DATA, json))) co_return false;
+    // As it stood when it went, with what a later version wrote in it.
+    auto uploaded = std::make_shared<StorageData>(_storageService.GetStorageData());
+    if (!co_await GuardedRoutine(_cloud.Save(GAME_DATA, SaveRecordJson(*uploaded)))) co_return false;
     Log::Info("Finished uploading data to cloud");
-    _cloudData = FromJson<std::shared_ptr<StorageData>>(json);
+    _cloudData = std::move(uploaded);
     co_return true;
 }
 

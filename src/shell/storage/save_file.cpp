@@ -7,6 +7,7 @@
 #include "shell/storage/records/storage_data.h"
 
 #include <system_error>
+#include <unordered_set>
 
 namespace dravelund {
 namespace {
@@ -37,13 +38,67 @@ bool IsNameByte(char byte) {
     return code >= 0x20 && code < 0x7F && byte != '?';
 }
 
-// Throws on the first name, at any depth, that holds a byte no name the game writes has.
+// Throws on the first name, at any depth, that holds a byte no name the game writes has, or that its map holds twice:
+// the game writes each member and key once, and a reader would take only one of the two values.
 void RequireWrittenNames(const Node& node, const std::string& path = {}) {
+    std::unordered_set<std::string_view> names;
     for (const Node& item : node.Items) {
         const std::string place = node.IsMap() ? (path.empty() ? "" : path + ".") + item.Key : path;
         if (node.IsMap() && !std::ranges::all_of(item.Key, IsNameByte))
             throw Error("{0}: a name holds a byte that no name of a save holds", Excerpt(place));
+        if (node.IsMap() && !names.insert(item.Key).second)
+            throw Error("{0}: the name is written twice, which no save of the game holds", Excerpt(place));
         RequireWrittenNames(item, place);
+    }
+}
+
+// Keeps in `kept` the members of `read` that the reader found no field for, where `written`, the record as this
+// version writes it, lacks them. A map key that is written otherwise than it was read (an enumeration by number) is
+// no member, and a list that lost items as it was read (nulls) is matched by no place.
+void KeepUnknown(const Node& read, const Node& written, const std::unordered_set<const Node*>& unknown,
+                 UnknownMembers& kept) {
+    const auto within = [&](const Node& item, const Node& counterpart, std::string key) {
+        UnknownMembers inner{.Key = std::move(key)};
+        KeepUnknown(item, counterpart, unknown, inner);
+        if (!inner.Empty()) kept.Within.push_back(std::move(inner));
+    };
+    if (read.IsMap() && written.IsMap()) {
+        std::string after;
+        for (const Node& item : read.Items) {
+            if (unknown.contains(&item)) {
+                kept.Members.push_back({.After = after, .Value = item});
+            } else if (const Node* counterpart = written.Find(item.Key)) {
+                after = item.Key;
+                within(item, *counterpart, item.Key);
+            }
+        }
+    } else if (read.IsList() && written.IsList() && read.Items.size() == written.Items.size()) {
+        kept.Items = read.Items.size();
+        for (std::size_t i = 0; i < read.Items.size(); ++i)
+            within(read.Items[i], written.Items[i], std::to_string(i));
+    }
+}
+
+// Puts the kept members back into the record as this version writes it, each after the member it followed.
+void PutBack(Node& written, const UnknownMembers& kept) {
+    if (written.IsMap()) {
+        std::size_t at = 0;
+        const std::string* anchor = nullptr;
+        for (const UnknownMembers::Member& member : kept.Members) {
+            if (written.Find(member.Value.Key)) continue; // A name written twice would make the record damage.
+            if (!anchor || *anchor != member.After) {
+                anchor = &member.After;
+                const auto found = std::ranges::find(written.Items, member.After, &Node::Key);
+                at = member.After.empty() ? 0 : static_cast<std::size_t>(found - written.Items.begin()) + 1;
+                at = std::min(at, written.Items.size());
+            }
+            written.Items.insert(written.Items.begin() + static_cast<std::ptrdiff_t>(at++), member.Value);
+        }
+        for (const UnknownMembers& inner : kept.Within)
+            if (Node* item = written.Find(inner.Key)) PutBack(*item, inner);
+    } else if (written.IsList() && written.Items.size() == kept.Items) {
+        for (const UnknownMembers& inner : kept.Within)
+            PutBack(written.Items[ParseNumber<std::size_t>(inner.Key).value()], inner);
     }
 }
 
@@ -81,13 +136,22 @@ std::optional<StorageData> ReadSaveRecord(std::string_view json, std::string_vie
     const bool shaped = !root.IsMap() || root.Find("SaveMethodVersion");
     std::optional<StorageData> record;
     const bool heldAgainst = shaped && earlierRoot && earlierRoot->IsMap();
-    ReadValue(record, root, {.IsSave = true, .Earlier = heldAgainst ? &*earlierRoot : nullptr});
+    std::vector<const Node*> unknown;
+    ReadValue(record, root, {.IsSave = true, .Earlier = heldAgainst ? &*earlierRoot : nullptr, .Unknown = &unknown});
     if (record && !shaped) throw Error("The top level holds no SaveMethodVersion: it is no save record");
+    if (record && !unknown.empty())
+        KeepUnknown(root, WriteValue(*record), {unknown.begin(), unknown.end()}, record->Unknown);
     return record;
 }
 
+std::string SaveRecordJson(const StorageData& record) {
+    Node written = WriteValue(record);
+    PutBack(written, record.Unknown);
+    return WriteJson(written);
+}
+
 std::string SaveFileBytes(const std::optional<StorageData>& data) {
-    return Pack(ToJson(data));
+    return Pack(data ? SaveRecordJson(*data) : ToJson(data));
 }
 
 void JsonSaver::Save(const std::optional<StorageData>& data) const {
@@ -138,6 +202,14 @@ std::filesystem::path OlderGenerationOf(const std::filesystem::path& savePath) {
 
 std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath) {
     return std::filesystem::path(savePath) += ".replaced";
+}
+
+bool IsSpecialFile(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::file_type type = fs::status(path, failed).type();
+    return type == fs::file_type::fifo || type == fs::file_type::socket || type == fs::file_type::block ||
+           type == fs::file_type::character;
 }
 
 std::filesystem::path PlayedMarkOf(const std::filesystem::path& savePath) {

@@ -44,13 +44,17 @@ public:
 // The file's bytes for this record.
 std::string SaveFileBytes(const std::optional<StorageData>& data);
 
+// The record's JSON text, with the members that a later version wrote and this one keeps back where they stood.
+std::string SaveRecordJson(const StorageData& record);
+
 // The JSON text of a save file's bytes. Throws when they are too few, or more than the count says.
 std::string SaveFileText(std::string_view bytes);
 
 // Reads a record as strictly as the game writes one, and throws, saying which rule fails and where, on anything else:
 // a wrong type or a number out of range; a name that holds `?` (as a character outside ASCII reads) or a control
-// character; a top level without the record's version; and a member that `earlier`, the JSON of an older copy of
-// the same save, holds and this lacks. An unknown member is kept for a later version; null is no record.
+// character; a name that its map holds twice; a top level without the record's version; and a member that
+// `earlier`, the JSON of an older copy of the same save, holds and this lacks. A member that this version does not
+// know is kept in the record's Unknown, for SaveRecordJson to write back; null is no record.
 std::optional<StorageData> ReadSaveRecord(std::string_view json, std::string_view earlier = {});
 
 class JsonSaver : public IDataSaver {
@@ -83,8 +87,12 @@ std::filesystem::path EarlierGenerationOf(const std::filesystem::path& savePath)
 std::filesystem::path OlderGenerationOf(const std::filesystem::path& savePath);
 // Where the save that a record from outside replaced is kept: "data.sav.replaced".
 std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath);
-// Where the counter of the first save that play made on that record is kept, as decimal digits: "data.sav.played".
+// Where earlier versions marked the first save that play made after a replacement: "data.sav.played". This one
+// writes no mark; one that is left stays harmless, and deleting everything removes it.
 std::filesystem::path PlayedMarkOf(const std::filesystem::path& savePath);
+
+// Whether a FIFO, a device or a socket stands at the path, or a link to one: never a save, and never waited on.
+bool IsSpecialFile(const std::filesystem::path& path);
 
 // Renames the file to "<name>.bad", and returns that. An earlier one moves on to "<name>.bad.1" or the next free
 // number.

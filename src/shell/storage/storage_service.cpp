@@ -7,7 +7,6 @@
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
-#include "platform/files.h"
 #include "shell/storage/clamped_sum.h"
 #include "shell/storage/providers/achievements_provider.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
@@ -32,31 +31,16 @@ Ref<StorageService>& Registered() {
     return PerApplication<Ref<StorageService>>();
 }
 
-// What the record holds but for what a launch or the clock changes with no act of the player's: the counters of saves
-// and sessions, the tracks heard again, and what comes due by the hour (the stockpile, the daily reward, the event's
-// energy, the offers). What the player gains from those, by claiming them, still shows in the wallet. Two records that
-// differ only there are one and the same progress.
-std::string Unplayed(StorageData record) {
-    record.SaveId = 0;
-    record.SaveTime = {};
-    UserData& user = record.UserData;
-    user.SessionsCount = 0;
-    user.RewardStockpileData.Stockpiled = 0;
-    user.RewardStockpileData.PreviousGainTime = {};
-    user.DailyRewardData = {};
-    user.IapStorageData.NextOfferShowTime = {};
-    user.IapStorageData.OfferShowCounter = 0;
-    InfinityGameEventStorageData& event = record.GameEventsStorageData.InfinityGameEventStorageData;
-    event.EnergyAmount = 0;
-    event.NextAddEnergyTime = {};
-    record.RateData.LastShowTime = {};
-    std::vector<std::string>& tracks = record.MusicStorageData.FoundTrackIds;
-    std::ranges::sort(tracks);
-    tracks.erase(std::ranges::unique(tracks).begin(), tracks.end());
-    return ToJson(record);
-}
-
 } // namespace
+
+struct StorageService::Found {
+    const JsonLoader& Loader;
+    LoadResult Result = LoadResult::Missing;
+    std::optional<StorageData> Record;
+    std::string Bytes;
+
+    bool HoldsRecord() const { return Result == LoadResult::Loaded && Record; }
+};
 
 // A record and the providers over it.
 struct StorageService::Save {
@@ -116,111 +100,67 @@ void StorageService::Dispose() {
 }
 
 StorageData StorageService::LoadData() {
-    // Oldest first, so that each is held against the last good one before it.
-    std::optional<StorageData> older, earlier, loaded;
-    std::string olderBytes, earlierBytes, bytes;
-    const bool olderGood = Read(_older.Loader, older, olderBytes, {}) == LoadResult::Loaded;
-    const bool earlierGood =
-        Read(_earlier.Loader, earlier, earlierBytes, olderGood ? olderBytes : "") == LoadResult::Loaded;
-    if (earlierGood) _toOlder = earlierBytes;
-    // A damaged file leaves its bytes too, which nothing is held against.
-    const std::string_view last = earlierGood ? earlierBytes : olderGood ? std::string_view(olderBytes) : "";
-    switch (Read(_loader, loaded, bytes, last)) {
-    case LoadResult::Loaded: _goodBytes = std::move(bytes); break;
-    case LoadResult::Unreadable:
+    // Oldest first, so that each is held against the last good one before it. A damaged file leaves its bytes too,
+    // which nothing is held against.
+    Found older = Read(_older.Loader, {});
+    const auto bytesOf = [](const Found& found) { return found.HoldsRecord() ? std::string_view(found.Bytes) : ""; };
+    Found earlier = Read(_earlier.Loader, bytesOf(older));
+    Found current = Read(_loader, earlier.HoldsRecord() ? bytesOf(earlier) : bytesOf(older));
+    if (current.Result == LoadResult::Unreadable && !MovedAside(_loader.Path())) {
         _mayWrite = false;
         Log::Warning("{0} is left as it is, and nothing is saved until the game starts again", _loader.Path().string());
-        break;
-    default: break;
     }
-    const std::optional<StorageData>& running = _goodBytes ? loaded : earlierGood ? earlier : older;
-    const bool watchForPlay = ReviewReplacedSave(
-        {_goodBytes ? &loaded : nullptr, earlierGood ? &earlier : nullptr, olderGood ? &older : nullptr},
-        running ? running->SaveId : 0);
+    RefuseStrayNulls({&older, &earlier, &current});
+    if (earlier.HoldsRecord()) _toOlder = earlier.Bytes;
+    if (current.HoldsRecord()) _goodBytes = current.Bytes;
 
-    if (!_goodBytes && (earlierGood || olderGood)) {
-        const JsonLoader& fallback = earlierGood ? _earlier.Loader : _older.Loader;
-        loaded = std::move(earlierGood ? earlier : older);
+    std::optional<StorageData> loaded = std::move(current.Record);
+    if (!_goodBytes && (earlier.HoldsRecord() || older.HoldsRecord())) {
+        const JsonLoader& fallback = earlier.HoldsRecord() ? _earlier.Loader : _older.Loader;
+        loaded = std::move(earlier.HoldsRecord() ? earlier.Record : older.Record);
         Log::Warning("The earlier save {0} is loaded in its place", fallback.Path().string());
     }
     if (loaded) {
         MigrateSave(*loaded, _content);
-        if (watchForPlay) _unplayed = Unplayed(*loaded);
         return std::move(*loaded);
     }
 
     const StorageData fresh{.SaveMethodVersion = StorageData::CurrentVersion};
     Write(fresh);
-    if (watchForPlay) _unplayed = Unplayed(fresh);
     return fresh;
 }
 
-LoadResult StorageService::Read(const JsonLoader& loader, std::optional<StorageData>& record, std::string& bytes,
-                                std::string_view earlier) {
-    const LoadResult result = loader.Load(record, bytes, earlier);
-    if (result == LoadResult::Damaged) SetDamagedFileAside(loader.Path());
-    return result;
+StorageService::Found StorageService::Read(const JsonLoader& loader, std::string_view earlier) {
+    Found found{.Loader = loader};
+    found.Result = loader.Load(found.Record, found.Bytes, earlier);
+    if (found.Result == LoadResult::Damaged) SetDamagedFileAside(loader.Path());
+    return found;
 }
 
-bool StorageService::ReviewReplacedSave(std::initializer_list<const std::optional<StorageData>*> generations,
-                                        int running) {
-    std::optional<StorageData> replaced;
-    std::string bytes;
-    const LoadResult result = Read(_replaced.Loader, replaced, bytes, {});
-    _replacedKept = result == LoadResult::Unreadable || result == LoadResult::Loaded;
-    std::optional<int> played = ReadPlayedMark();
-    // A mark outlives its replaced save only when a launch stopped between the two removals; and a launch that runs
-    // on a save from before the mark copies no play of its own.
-    if (played && (!_replacedKept || running < *played)) {
-        RemovePlayedMark();
-        played.reset();
+void StorageService::RefuseStrayNulls(std::initializer_list<Found*> files) {
+    if (std::ranges::none_of(files, [](const Found* found) { return found->HoldsRecord(); })) return;
+    for (Found* found : files) {
+        if (found->Result != LoadResult::Loaded || found->Record) continue;
+        const std::filesystem::path& path = found->Loader.Path();
+        Log::Error("{0} holds null beside a save that holds a record: only deleting everything writes null, and that "
+                   "removes every other copy first, so it is damage",
+                   path.string());
+        SetDamagedFileAside(path);
+        found->Result = LoadResult::Damaged;
     }
-    if (!_replacedKept) return false;
-    if (!played) return true;
-    if (result != LoadResult::Loaded || !replaced) return false;
-    // Until then, a generation may still be the record from outside, a launch's copy of it, or older than the save it
-    // replaced: such a generation holds nothing that the replaced save does not hold.
-    const bool replacedEverywhere = std::ranges::all_of(generations, [&](const std::optional<StorageData>* record) {
-        return record && *record && (*record)->SaveId >= *played && (*record)->SaveId > replaced->SaveId;
-    });
-    if (!replacedEverywhere) return false;
-    std::error_code failed;
-    std::filesystem::remove(_replaced.Loader.Path(), failed);
-    _replacedKept = bool(failed);
-    if (failed) return false;
-    Log::Info("Every generation is a save that play made since {0} was replaced: it is let go",
-              _replaced.Loader.Path().string());
-    RemovePlayedMark();
-    return false;
 }
 
-std::optional<int> StorageService::ReadPlayedMark() const {
+bool StorageService::MovedAside(const std::filesystem::path& path) {
+    if (!IsSpecialFile(path)) return false;
     try {
-        const auto text = platform::ReadFile(_playedMark, platform::LinkInPlace::TakenAsNoFile);
-        return text ? ParseNumber<int>(*text) : std::nullopt;
-    } catch (const std::system_error& error) { // Not known, so no save counts as play yet.
-        Log::Warning("{0}", error.what());
-        return std::nullopt;
-    }
-}
-
-void StorageService::RemovePlayedMark() const {
-    std::error_code failed;
-    std::filesystem::remove(_playedMark, failed);
-    if (failed) Log::Warning("Cannot remove {0}: {1}", _playedMark.string(), failed.message());
-}
-
-void StorageService::WatchForPlay(const StorageData& written) {
-    if (_unplayed && Unplayed(written) != *_unplayed) {
-        _toPlayedMark = written.SaveId;
-        _unplayed.reset();
-    }
-    if (!_toPlayedMark) return;
-    try {
-        platform::WriteFileSafely(_playedMark, std::to_string(*_toPlayedMark));
-        _toPlayedMark.reset();
-    } catch (const std::system_error& error) {
-        Log::Warning("{0}; it is tried again at the next write", error.what());
+        const std::filesystem::path aside = SetFileAside(path);
+        Log::Warning(
+            "{0} is no plain file and holds no save: it is moved aside as {1}, and the game saves at {0} again",
+            path.string(), aside.string());
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("{0} is no plain file, and cannot be moved aside: {1}", path.string(), error.what());
+        return false;
     }
 }
 
@@ -265,7 +205,6 @@ bool StorageService::Write(const StorageData& record) {
         _saver.SaveBytes(bytes);
         _goodBytes = std::move(bytes);
         _unsaved = false;
-        WatchForPlay(record);
         return true;
     } catch (const std::exception&) { // The saver has said why.
         _unsaved = true;
@@ -304,16 +243,16 @@ Routine StorageService::RetryWrites() {
 
 void StorageService::DeleteAll() {
     Log::Warning("[StorageService] Delete All");
-    _saver.Save(std::optional<StorageData>());
     _mayWrite = false;
     _unsaved = false;
+    // Every other copy goes first, so that the null, once written, stands beside no save that a launch would take.
     for (const std::filesystem::path& file :
-         {_earlier.Loader.Path(), _older.Loader.Path(), _replaced.Loader.Path(), _playedMark}) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
+         {_earlier.Loader.Path(), _older.Loader.Path(), _replaced.Path(), PlayedMarkOf(GetSavePath())}) {
+        std::error_code failed;
+        std::filesystem::remove(file, failed);
+        if (failed) Log::Error("Cannot remove {0}: {1}", file.string(), failed.message());
     }
-    _unplayed.reset();
-    _toPlayedMark.reset();
+    _saver.Save(std::optional<StorageData>());
 }
 
 void StorageService::OverrideLocalSave(const StorageData& record) {
@@ -329,25 +268,20 @@ void StorageService::OverrideLocalSave(const StorageData& record) {
     }
     Guarded([this] { _saveReplaced.Raise(); });
     // The replaced save stays the earlier generation for the rest of the process, so that the fallback to it can
-    // undo a bad copy, and stays on disk as data.sav.replaced for as long as a generation may be that copy.
+    // undo a bad copy, and stays on disk as data.sav.replaced until another record from outside replaces the save.
     if (_keepEarlier == EarlierGeneration::Follows) {
         _keepEarlier = EarlierGeneration::Kept;
         _toEarlier = _goodBytes;
     }
-    if (!_replacedKept && _mayWrite) {
+    if (_mayWrite) {
         try {
-            _replaced.Saver.SaveBytes(replaced);
-            _replacedKept = true;
+            _replaced.SaveBytes(replaced);
+            // An earlier version's mark would let that version count play from before this replacement.
+            std::error_code ignored;
+            std::filesystem::remove(PlayedMarkOf(GetSavePath()), ignored);
         } catch (const std::exception&) { // The saver has said why.
             Log::Warning("The replaced save stays only as {0}, for this process", _earlier.Loader.Path().string());
         }
-    }
-    // The record from outside and every launch's copy of it are no play, whatever came before them. The start-up that
-    // goes on from here fills in what a record from elsewhere lacks, so the watch for play begins at the next launch.
-    if (_replacedKept) {
-        _toPlayedMark.reset();
-        _unplayed.reset();
-        RemovePlayedMark();
     }
     Write(GetStorageData());
 }

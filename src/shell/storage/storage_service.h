@@ -4,6 +4,7 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/save_file.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -69,20 +70,19 @@ private:
         JsonSaver Saver;
     };
 
+    // What a reading of one file found.
+    struct Found;
+
     StorageData LoadData();
     // Reads a file against the last good generation's bytes, and sets it aside when it is damaged.
-    LoadResult Read(const JsonLoader& loader, std::optional<StorageData>& record, std::string& bytes,
-                    std::string_view earlier);
+    Found Read(const JsonLoader& loader, std::string_view earlier);
+    // The files as LoadData reads them: the older generation, the earlier one and data.sav. A null is a new game
+    // only where no other file holds a record; beside one, it is damage.
+    void RefuseStrayNulls(std::initializer_list<Found*> files);
+    // A FIFO, a device or a socket at data.sav is moved aside, so that the game saves there again. Answers whether it
+    // was.
+    static bool MovedAside(const std::filesystem::path& path);
     void SetDamagedFileAside(const std::filesystem::path& path);
-    // Lets the save that the cloud replaced go once every generation is a save that play made since the record from
-    // outside, or a later one. `running` counts the saves of the record that the launch runs on. Answers whether the
-    // launch is to watch for its first save that play makes.
-    bool ReviewReplacedSave(std::initializer_list<const std::optional<StorageData>*> generations, int running);
-    std::optional<int> ReadPlayedMark() const;
-    void RemovePlayedMark() const;
-    // Once a save that differs from the record from outside in more than what a launch changes is on disk, its
-    // counter goes to data.sav.played. A mark that cannot be written is tried again at the next write.
-    void WatchForPlay(const StorageData& written);
     // Makes the record the current one, with providers of its own.
     void CreateProviders(StorageData record);
     Save& Current() const { return *_saves.back(); }
@@ -104,8 +104,8 @@ private:
     JsonSaver _saver{GetSavePath()};
     File _earlier{EarlierGenerationOf(GetSavePath())};
     File _older{OlderGenerationOf(GetSavePath())};
-    File _replaced{ReplacedSaveOf(GetSavePath())};
-    std::filesystem::path _playedMark{PlayedMarkOf(GetSavePath())};
+    // The save that the last record from outside replaced.
+    JsonSaver _replaced{ReplacedSaveOf(GetSavePath())};
     // What data.sav holds while it is known to be good: it loaded, or this process wrote it.
     std::optional<std::string> _goodBytes;
     // What data.sav.prev held as the launch found it, if it loaded, until it becomes the older generation.
@@ -113,13 +113,6 @@ private:
     // What data.sav.prev is to hold and does not yet.
     std::optional<std::string> _toEarlier;
     EarlierGeneration _keepEarlier = EarlierGeneration::Follows;
-    // data.sav.replaced holds a save that a record from outside replaced, and no later replacement writes over it.
-    bool _replacedKept = false;
-    // While the replaced save is kept and no save on disk is known to be play: what the record that the launch runs
-    // on holds, but for what a launch changes by itself.
-    std::optional<std::string> _unplayed;
-    // The counter of the first save that play made, until data.sav.played holds it.
-    std::optional<int> _toPlayedMark;
     // The last is the current one. The others stay because a screen may still hold one of their providers.
     std::vector<std::unique_ptr<Save>> _saves;
     Event<> _saveReplaced;

@@ -106,6 +106,16 @@ struct Tally {
     }
 };
 
+// Whether any file of the save in the folder, but for those set aside as damaged, holds the veteran.
+bool AnyCopyHoldsTheVeteran(const fs::path& folder) {
+    return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        std::optional<StorageData> record;
+        return name.starts_with("data.sav") && name.find(".bad") == std::string::npos &&
+               JsonLoader(entry.path()).TryLoad(record) && record && HoldsTheVeteran(*record);
+    });
+}
+
 class SaveFaultRun : public StorageTest {
 protected:
     SaveFaultRun() {
@@ -192,6 +202,28 @@ std::vector<std::pair<std::size_t, std::string>> NamesIn(const std::string& json
     return names;
 }
 
+// The tree with its name of that number, in the order written, given again right after it, with a value of the same
+// kind that differs where it can.
+Node WithNameTwice(Node root, std::size_t number) {
+    std::size_t seen = 0;
+    const auto walk = [&](const auto& self, Node& node) -> bool {
+        for (std::size_t i = 0; i < node.Items.size(); ++i) {
+            if (node.IsMap() && seen++ == number) {
+                const Node& first = node.Items[i];
+                Node again = first.IsMap() ? Node::Map() : first.IsList() ? Node::List() : first;
+                if (first.Kind == Node::Kinds::Plain) again.Text = first.Text == "true" ? "false" : "1";
+                again.Key = first.Key;
+                node.Items.insert(node.Items.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(again));
+                return true;
+            }
+            if (self(self, node.Items[i])) return true;
+        }
+        return false;
+    };
+    walk(walk, root);
+    return root;
+}
+
 // Records that read as JSON and are not what the game writes, by kind.
 std::vector<std::pair<std::string, std::vector<std::string>>> StrangeCopies(const std::string& whole) {
     const std::size_t stride = FullRun() ? 1 : 15;
@@ -224,8 +256,13 @@ std::vector<std::pair<std::string, std::vector<std::string>>> StrangeCopies(cons
             leftOut.push_back(SaveFileOf(WriteJson(without)));
         }
     }
+    // Each name given a second time right after the first, with another value, which a reader would take.
+    std::vector<std::string> doubled;
+    for (std::size_t i = 0; i < names.size(); i += stride)
+        doubled.push_back(SaveFileOf(WriteJson(WithNameTwice(root, i))));
     return {
         {"bit-7 flips in member names", flips},
+        {"names written twice", doubled},
         {"members left out", leftOut},
         {"JSON of another shape",
          {SaveFileOf("{}"), SaveFileOf(R"({"foo":1})"), SaveFileOf(R"({"Wallet":{"Gold":20000}})"),
@@ -255,30 +292,170 @@ TEST_F(SaveFaultRun, ARecordThatIsNotAsTheGameWritesItCostsNothing) {
     }
 }
 
+TEST_F(SaveFaultRun, AStrayNullCostsNothingThatAGenerationHeldAndDeletingEverythingLeavesNoSave) {
+    std::optional<StorageData> veteran;
+    ASSERT_TRUE(JsonLoader(Data / "data.sav").TryLoad(veteran));
+    const int launches = FullRun() ? 6 : 3;
+    Tally tally{"stray nulls beside a generation"};
+    // Files of data.sav, data.sav.prev and data.sav.prev.2, where "" is none.
+    using Files = std::array<std::string, 3>;
+    std::vector<Files> cases;
+    for (const std::string_view null : {"null", " null", "null\n", "\t null \r\n"}) {
+        cases.push_back({SaveFileOf(null), Earlier, ""});
+        cases.push_back({SaveFileOf(null), "", Earlier});
+        cases.push_back({SaveFileOf(null), SaveFileOf(null), Earlier});
+        cases.push_back({Veteran, SaveFileOf(null), Earlier});
+        cases.push_back({"damaged", SaveFileOf(null), Earlier});
+    }
+    for (const Files& files : cases) {
+        Relaunch([&] {
+            for (const auto& entry : fs::directory_iterator(Data.Path()))
+                if (entry.path().filename().string().starts_with("data.sav")) fs::remove_all(entry.path());
+            for (std::size_t i = 0; i < files.size(); ++i)
+                if (!files[i].empty())
+                    Data.Write(std::array{"data.sav", "data.sav.prev", "data.sav.prev.2"}[i], files[i]);
+        });
+        bool refused = !TakeErrors().empty(), kept = HoldsTheVeteran(Storage().GetStorageData());
+        for (int launch = 0; launch < launches; ++launch) {
+            Storage().SaveAll();
+            RunSeconds(0.2);
+            Relaunch();
+            refused = refused || !TakeErrors().empty();
+            kept = kept && HoldsTheVeteran(Storage().GetStorageData());
+        }
+        tally.Count(refused, kept);
+        EXPECT_TRUE(refused && kept) << Excerpt(files[0], 12) << " | " << Excerpt(files[1], 12);
+    }
+
+    Tally deleted{"deleting everything"};
+    for (int earlierLaunches = 0; earlierLaunches < 3; ++earlierLaunches) {
+        LaunchOn(Veteran, Earlier);
+        for (int launch = 0; launch < earlierLaunches; ++launch) {
+            Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+            RunSeconds(0.2);
+            Relaunch();
+        }
+        Storage().DeleteAll();
+        bool gone = true;
+        for (int launch = 0; launch < launches; ++launch) {
+            Relaunch();
+            gone = gone && Storage().GetStorageData().Wallet.Gold == 0 && !AnyCopyHoldsTheVeteran(Data.Path());
+            Storage().Wallet().Add(CurrencyEnum::Key, 1);
+            RunSeconds(0.2);
+        }
+        gone = gone && TakeErrors().empty();
+        deleted.Count(gone);
+        EXPECT_TRUE(gone) << "after " << earlierLaunches << " launches";
+    }
+}
+
+// A member that a later version added, and where it stands: in the record at that path, after that member.
+struct LaterMember {
+    std::string Path, After;
+    Node Value;
+};
+
+// The record or item at a path of names, and of places in a list.
+Node* At(Node& root, std::string_view path) {
+    Node* node = &root;
+    for (const std::string_view name : Split(path, '.'))
+        if (node && !name.empty())
+            node = node->IsList() ? &node->Items.at(ParseNumber<std::size_t>(name).value()) : node->Find(name);
+    return node;
+}
+
+// The veteran as a later version writes it, with members of its own in these records and items.
+std::pair<std::string, std::vector<LaterMember>> WithLaterMembers(const std::string& whole) {
+    Node root = ParseJson(whole.substr(4));
+    root.Find("SaveMethodVersion")->Text = "4";
+    std::vector<LaterMember> members;
+    for (const std::string_view path :
+         {"", "Wallet", "UserData", "UserData.RewardStockpileData", "UserData.TutorialProgressionData",
+          "UserData.DailyRewardData", "StatUpgradeLevels", "MindStorageData", "MindStorageData.HeroIdToMind.blot",
+          "MindStorageData.HeroIdToMind.blot.HeroAmbitions", "MindStorageData.HeroIdToMind.blot.Slots.1",
+          "GameEventsStorageData.InfinityGameEventStorageData"}) {
+        Node& record = *At(root, path);
+        const std::size_t at = members.size() % 3; // First, second or third.
+        Node value = Node::Map();
+        value.Add("n", Node::Plain(std::to_string(members.size())));
+        value.Add("list", Node::List()).Items = {Node::Quoted("x"), Node()};
+        value.Key = path.empty() ? "FutureMember" : path == "Wallet" ? "Crystals" : Format("Later{0}", members.size());
+        members.push_back({std::string(path), at == 0 ? "" : record.Items[at - 1].Key, value});
+        record.Items.insert(record.Items.begin() + static_cast<std::ptrdiff_t>(at), std::move(value));
+    }
+    return {SaveFileOf(WriteJson(root)), members};
+}
+
+// Whether the file holds the member where it stood, with its value.
+bool HoldsWhereItStood(const std::string& bytes, const LaterMember& member) {
+    Node root = ParseJson(SaveFileText(bytes));
+    const Node* record = At(root, member.Path);
+    if (!record || !record->IsMap()) return false;
+    const auto found = std::ranges::find(record->Items, member.Value.Key, &Node::Key);
+    if (found == record->Items.end() || WriteJson(*found) != WriteJson(member.Value)) return false;
+    return member.After.empty() ? found == record->Items.begin()
+                                : found != record->Items.begin() && std::prev(found)->Key == member.After;
+}
+
+TEST_F(SaveFaultRun, ALaterVersionsMembersAreKeptThroughEveryLaunchThatPlays) {
+    Tally tally{"a later version's members, through launches that play"};
+    const int launches = FullRun() ? 8 : 3;
+    const auto [later, members] = WithLaterMembers(Veteran);
+    // Beside an earlier generation of this version, and beside one of the later version too.
+    for (const std::string& earlier : {Earlier, later}) {
+        LaunchOn(later, earlier);
+        for (int launch = 1; launch <= launches; ++launch) {
+            Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+            ++Storage().GetStorageData().UserData.GamesFinished;
+            Storage().SaveAll();
+            RunSeconds(0.2);
+            Relaunch();
+        }
+        const bool played = Storage().GetStorageData().Wallet.Gold == 20'000 + launches && TakeErrors().empty() &&
+                            Storage().GetStorageData().SaveMethodVersion == 4;
+        for (const LaterMember& member : members) {
+            const bool kept =
+                HoldsWhereItStood(Bytes("data.sav"), member) && HoldsWhereItStood(Bytes("data.sav.prev"), member);
+            tally.Count(played && kept);
+            EXPECT_TRUE(played && kept) << member.Path << "." << member.Value.Key;
+        }
+    }
+}
+
 TEST_F(SaveFaultRun, AFileThatCannotBeReadIsKeptAndTheGameRuns) {
     Tally tally{"unreadable files"};
     const fs::path save = Data / "data.sav";
-    std::vector<std::function<void()>> plants = {
-        [&] { fs::remove(save), fs::create_directory(save); },
-        [&] { fs::remove(save), fs::create_symlink("data.sav", save); },
-        [&] { fs::remove(save), mkfifo(save.c_str(), 0600); },
-        [&] { fs::remove(save), fs::create_symlink("/dev/zero", save); },
-        [&] { fs::remove(save), BindSocket(save); },
+    // Whether what stands there is moved aside, so that play is saved again: a FIFO, a device or a socket is no
+    // save, while a folder or a file that may not be read may still be one.
+    std::vector<std::pair<std::function<void()>, bool>> plants = {
+        {[&] { fs::remove(save), fs::create_directory(save); }, false},
+        {[&] { fs::remove(save), fs::create_symlink("data.sav", save); }, false},
+        {[&] { fs::remove(save), mkfifo(save.c_str(), 0600); }, true},
+        {[&] { fs::remove(save), fs::create_symlink("/dev/zero", save); }, true},
+        {[&] { fs::remove(save), BindSocket(save); }, true},
     };
-    if (geteuid() != 0) // Permissions do not hold for the administrator.
-        plants.emplace_back([&] { fs::permissions(Data / "data.sav", fs::perms::none); });
-    for (const auto& plant : plants) {
+    if (geteuid() == 0) // The null device, which only the administrator may make.
+        plants.emplace_back([&] { fs::remove(save), mknod(save.c_str(), S_IFCHR | 0600, makedev(1, 3)); }, true);
+    else // Permissions do not hold for the administrator.
+        plants.emplace_back([&] { fs::permissions(Data / "data.sav", fs::perms::none); }, false);
+    for (const auto& [plant, movedAside] : plants) {
         LaunchOn(Veteran, Earlier);
-        Relaunch(plant);
+        Relaunch([&] {
+            fs::remove(Data / "data.sav.bad");
+            plant();
+        });
         const bool refused = !TakeErrors().empty();
         const bool playing = HoldsTheVeteran(Storage().GetStorageData());
+        const int gold = Storage().GetStorageData().Wallet.Gold;
         Storage().Wallet().Add(CurrencyEnum::Gold, 1);
         RunSeconds(6);
         Relaunch();
         TakeErrors();
         const bool kept = fs::exists(fs::symlink_status(Data / "data.sav")) && Bytes("data.sav.prev") == Earlier;
-        tally.Count(refused, playing && kept);
-        EXPECT_TRUE(refused && playing && kept);
+        const bool saved = !movedAside || (Storage().GetStorageData().Wallet.Gold == gold + 1 &&
+                                           fs::exists(fs::symlink_status(Data / "data.sav.bad")));
+        tally.Count(refused, playing && kept && saved);
+        EXPECT_TRUE(refused && playing && kept && saved) << (movedAside ? "moved aside" : "left as it is");
         std::error_code ignored;
         fs::permissions(Data / "data.sav", fs::perms::owner_all, ignored);
     }
@@ -372,15 +549,6 @@ TEST_F(SaveFaultRun, ALinkPlantedAtTheTemporaryFilesIsNotFollowed) {
 // A cloud copy with a higher counter, through the real start-up.
 class HostileCloudRun : public GameTest {};
 
-// Whether any file of the save in the folder holds the veteran.
-bool AnyCopyHoldsTheVeteran(const fs::path& folder) {
-    return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
-        std::optional<StorageData> record;
-        return entry.path().filename().string().starts_with("data.sav") && JsonLoader(entry.path()).TryLoad(record) &&
-               record && HoldsTheVeteran(*record);
-    });
-}
-
 TEST_F(HostileCloudRun, AHostileCopyIsRefusedOrLeavesTheReplacedSaveAsTheEarlierOne) {
     StorageData veteran;
     veteran.SaveMethodVersion = StorageData::CurrentVersion;
@@ -469,6 +637,52 @@ TEST_F(HostileCloudRun, ACloudRecordOfDefaultsLeavesTheVeteranOnDiskThroughLaunc
             Launch();
             RunSeconds(1);
             kept = kept && AnyCopyHoldsTheVeteran(Data.Path());
+        }
+        TakeErrors();
+        tally.Count(kept);
+        EXPECT_TRUE(kept) << "of version " << version;
+    }
+}
+
+TEST_F(HostileCloudRun, ACloudRecordOfDefaultsLeavesTheVeteranOnDiskThroughARunAndTheLaunchesAfterIt) {
+    Tally tally{"a run and launches after a cloud record of defaults"};
+    NewPlayer = true;
+    StorageData veteran;
+    veteran.SaveMethodVersion = StorageData::CurrentVersion;
+    veteran.SaveId = 10;
+    veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
+    MakeVeteran(veteran);
+    const int launches = FullRun() ? 10 : 4;
+    for (const int version : {StorageData::CurrentVersion, 0}) {
+        Restart();
+        for (const auto& entry : fs::directory_iterator(Data.Path()))
+            if (entry.path().filename().string().starts_with("data.sav")) fs::remove(entry.path());
+        platform::WriteFileSafely(Data / "data.sav", SaveFileBytes(veteran));
+        fs::create_directories(Data / "cloud");
+        platform::WriteFileSafely(Data / "cloud/GAME_DATA.json",
+                                  ToJson(StorageData{.SaveId = 99999, .SaveMethodVersion = version}));
+        Launch();
+        RunSeconds(1);
+        fs::remove(Data / "cloud/GAME_DATA.json");
+        EXPECT_FALSE(HoldsTheVeteran(Resolve<IStorageService>().GetStorageData())) << "the cloud's record is taken";
+        // At the next launch one run is played on the cloud's record, and the game is started again and again, with
+        // play each time.
+        Restart();
+        Launch();
+        StartRun();
+        RunSeconds(2);
+        bool kept = true;
+        for (int launch = 1; launch <= launches; ++launch) {
+            Restart();
+            Launch();
+            auto& storage = Resolve<IStorageService>();
+            storage.Wallet().Add(CurrencyEnum::Gold, 1);
+            ++storage.GetStorageData().UserData.GamesFinished;
+            storage.SaveAll();
+            RunSeconds(1);
+            std::optional<StorageData> replaced;
+            kept = kept && JsonLoader(Data / "data.sav.replaced").TryLoad(replaced) && replaced &&
+                   HoldsTheVeteran(*replaced);
         }
         TakeErrors();
         tally.Count(kept);

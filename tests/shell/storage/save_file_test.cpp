@@ -3,6 +3,7 @@
 #include "shell/storage/records/storage_data.h"
 #include "shell/storage/save_file.h"
 #include "shell/storage/wallet/wallet_provider.h"
+#include "support/bound_socket.h"
 #include "support/file_size_limit.h"
 #include "support/storage_test.h"
 
@@ -15,6 +16,7 @@
 namespace dravelund {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -262,6 +264,14 @@ TEST_F(SaveFile, ARecordThatIsNotAsTheGameWritesItIsDamageToo) {
         {changed(R"("ChestData":{"IsUnlocked":false},)", ""), "StorageData lacks ChestData"},
         {changed(R"("Wallet":{"Gold":20001,"Keys":0,"MindDust":0})", R"("Wallet":null)"), "Wallet lacks Gold"},
         {SaveFileOf(R"({"SaveMethodVersion":3})"), "lacks SaveId"},
+        // The game writes each name once: a reader would take one of the two values and lose the other.
+        {changed(R"("Gold":20001)", R"("Gold":4321,"Gold":1)"), "Wallet.Gold: the name is written twice"},
+        {changed(R"("SaveToCloud":false)", R"("SaveToCloud":false,"SaveToCloud":false)"), "SaveToCloud: the name"},
+        {changed(R"("DidScrollHeroes":false)", R"("DidScrollHeroes":false,"DidScrollHeroes":true)"),
+         "UserData.TutorialProgressionData.DidScrollHeroes: the name is written twice"},
+        {changed(R"("UpgradeNumByCharacter":{})", R"("UpgradeNumByCharacter":{"blot":4,"blot":0})"),
+         "StatUpgradeLevels.UpgradeNumByCharacter.blot: the name is written twice"},
+        {changed(R"("Keys":0)", R"("Keys":0,"Crystals":7,"Crystals":0)"), "Wallet.Crystals: the name is written twice"},
     };
     for (const auto& [bytes, reason] : cases) {
         LaunchWith(bytes);
@@ -280,8 +290,6 @@ TEST_F(SaveFile, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { std::filesystem::create_directory(Data / "data.sav"); }, "Is a directory"},
         {[&] { std::filesystem::create_symlink("data.sav", Data / "data.sav"); }, "Too many levels of symbolic links"},
-        {[&] { mkfifo((Data / "data.sav").c_str(), 0600); }, "which is a FIFO"},
-        {[&] { std::filesystem::create_symlink("/dev/zero", Data / "data.sav"); }, "which is a device"},
     };
     for (const auto& [plant, reason] : cases) {
         Relaunch([&] {
@@ -299,6 +307,71 @@ TEST_F(SaveFile, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {
         EXPECT_EQ(Bytes("data.sav.prev"), earlier);
         EXPECT_FALSE(std::filesystem::exists(Data / "data.sav.bad"));
     }
+}
+
+TEST_F(SaveFile, AFifoADeviceOrASocketAtTheSaveIsMovedAsideUnopenedAndPlayIsSavedAgain) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+    RunSeconds(0.2);
+    const std::filesystem::path save = Data / "data.sav", aside = Data / "data.sav.bad";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { mkfifo(save.c_str(), 0600); }, "which is a FIFO"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", save); }, "which is a device"},
+        {[&] { BindSocket(save); }, "No such device or address"},
+    };
+    for (const auto& [plant, reason] : cases) {
+        Relaunch([&] {
+            std::filesystem::remove(save);
+            std::filesystem::remove(aside);
+            plant();
+        });
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("[JsonLoader:ERROR]"), HasSubstr(reason))));
+        EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("is moved aside as " + aside.string())));
+        EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << "the game runs on the earlier generation";
+        Storage().Wallet().Add(CurrencyEnum::Gold, 5);
+        RunSeconds(0.2);
+        Relaunch();
+        EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'005) << reason;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save)));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << "kept as it stood";
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(aside)));
+    }
+}
+
+TEST_F(SaveFile, ALaterVersionsMembersAreKeptWhereTheyStoodThroughEveryWrite) {
+    // As a later version writes it: members of its own first, at the top, in a record, in a map's and a list's.
+    std::string json = Bytes().substr(4);
+    const auto insert = [&](std::string_view after, std::string_view member) {
+        json.insert(json.find(after) + after.size(), member);
+    };
+    json.replace(json.find(R"("SaveMethodVersion":3)"), 21, R"("SaveMethodVersion":4)");
+    insert("{", R"("First":0,)");
+    insert(R"("SaveToCloud":false,)", R"("FutureMember":{"Deep":[1,{"a":null}]},)");
+    insert(R"("Gold":0)", R"(,"Crystals":7)");
+    insert(R"("DescendWorldDataMap":{)", R"("2":{"HeatHighScore":5,"Later":"x","HeatToLevelMap":{}})");
+    insert(R"("Books":[)",
+           R"({"BookInstanceId":"copy","BookDataId":"red","BookNarrativeIdx":1,"BookNarrativeQuoteIdx":2,"Later":1})");
+    LaunchWith(SaveFileOf(json));
+    for (int launch = 0; launch < 3; ++launch) {
+        Storage().Wallet().Add(CurrencyEnum::Gold, 5);
+        Storage().GetStorageData().UserData.DescentModeData.DescendWorldDataMap[0];
+        RunSeconds(0.2);
+        Relaunch();
+    }
+    EXPECT_EQ(Storage().GetStorageData().SaveMethodVersion, 4) << "the record keeps the version it came with";
+    for (const std::string_view file : {"data.sav", "data.sav.prev"}) {
+        const std::string written = Bytes(file);
+        for (
+            const std::string_view part :
+            {R"({"First":0,"SaveId":)", R"("SaveMethodVersion":4,)",
+             R"("SaveToCloud":false,"FutureMember":{"Deep":[1,{"a":null}]},"ApplicationPreferences")",
+             R"("Wallet":{"Gold":)", R"(,"Crystals":7,"Keys":0,)",
+             R"({"2":{"HeatHighScore":5,"Later":"x","HeatToLevelMap":{}},"0":{"HeatHighScore":0,"HeatToLevelMap":{}}})",
+             R"("BookNarrativeQuoteIdx":2,"Later":1}])"})
+            EXPECT_THAT(written, HasSubstr(part)) << file;
+    }
+    EXPECT_EQ(Load().value().Wallet.Gold, 15);
 }
 
 TEST_F(SaveFile, AFileFarLargerThanAnySaveIsDamageAndIsNotReadWhole) {

@@ -56,6 +56,51 @@ TEST_F(StorageServiceTest, NothingBringsDeletedProgressBack) {
     EXPECT_FALSE(exists(Data / "data.sav.bad"));
 }
 
+TEST_F(StorageServiceTest, DeletingEverythingLeavesNoSaveAndAStrayNullBesideOneIsDamage) {
+    const auto saveFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Data.Path()))
+            if (entry.path().filename().string().starts_with("data.sav"))
+                names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    };
+    const auto playOnce = [&] {
+        Storage().Wallet().Add(CurrencyEnum::Key, 1);
+        RunSeconds(0.2);
+    };
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    playOnce();
+    Storage().OverrideLocalSave({.SaveId = 50, .SaveMethodVersion = 3});
+    Relaunch();
+    playOnce();
+    Data.Write("data.sav.played", "51"); // As an earlier version marked play.
+    ASSERT_THAT(saveFiles(),
+                ElementsAre("data.sav", "data.sav.played", "data.sav.prev", "data.sav.prev.2", "data.sav.replaced"));
+    Storage().DeleteAll();
+    EXPECT_THAT(saveFiles(), ElementsAre("data.sav"));
+    for (int launch = 0; launch < 3; ++launch) {
+        Relaunch();
+        EXPECT_EQ(OnDisk().Wallet.Gold, 0) << "a new game, at launch " << launch;
+        playOnce();
+    }
+    EXPECT_FALSE(exists(Data / "data.sav.bad"));
+
+    // Beside a generation that holds a record, null is no deletion: the game writes it only with none beside it.
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    playOnce();
+    playOnce();
+    Relaunch([&] { Data.Write("data.sav", SaveFileOf("null")); });
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("data.sav holds null beside a save")));
+    EXPECT_EQ(platform::ReadFile(Data / "data.sav.bad"), SaveFileOf("null"));
+    for (int launch = 0; launch < 3; ++launch) {
+        EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << "at launch " << launch;
+        playOnce();
+        Relaunch();
+    }
+    EXPECT_EQ(OnDisk().Wallet.Gold, 20'000);
+}
+
 TEST_F(StorageServiceTest, OldVersionsMigrateFromTheFileAndFromElsewhere) {
     WriteContent("artefacts/registry", "{type: ArtefactsSo, artefacts: [old/Bell1, old/Bell2]}");
     WriteContent("old", "Bell1: {type: ArtefactData, artefactId: bell}\nBell2: {like: Bell1, level: 2}");
@@ -158,42 +203,38 @@ TEST_F(StorageServiceTest, NoSingleLaunchWritesOverBothEarlierGenerations) {
     EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000) << "as data.sav.prev held it when that launch began";
 }
 
-TEST_F(StorageServiceTest, TheSaveTheCloudReplacedStaysOnDiskUntilEveryGenerationIsALaterSave) {
+TEST_F(StorageServiceTest, TheSaveTheCloudReplacedStaysOnDiskUntilAnotherRecordReplacesTheSave) {
     Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
     RunSeconds(0.2);
     const auto replaced = [&] {
         std::optional<StorageData> record;
         JsonLoader(Data / "data.sav.replaced").TryLoad(record);
-        return record ? record->Wallet.Gold : -1;
+        return record ? std::pair(record->Wallet.Gold, record->Wallet.Keys) : std::pair(-1, -1);
     };
     Storage().OverrideLocalSave({.SaveId = 50, .SaveMethodVersion = 3});
-    Storage().OverrideLocalSave({.SaveId = 60, .SaveMethodVersion = 3});
-    EXPECT_EQ(replaced(), 20'000) << "nor does a second record from outside write over it";
-    for (int launch = 0; launch < 2; ++launch) {
+    // An earlier version's mark of play since, which let it go once every generation was later.
+    Data.Write("data.sav.played", "51");
+    for (int launch = 0; launch < 4; ++launch) {
         Relaunch();
         Storage().Wallet().Add(CurrencyEnum::Key, 1);
         RunSeconds(0.2);
         Storage().Wallet().Add(CurrencyEnum::Key, 1);
         RunSeconds(0.2);
-        EXPECT_EQ(replaced(), 20'000) << launch;
+        EXPECT_EQ(replaced(), std::pair(20'000, 0)) << "play lets it go at no launch: " << launch;
     }
     Relaunch();
-    EXPECT_EQ(replaced(), -1) << "data.sav and both generations are the player's own saves since";
+    EXPECT_EQ(replaced(), std::pair(20'000, 0));
+
+    Storage().OverrideLocalSave({.SaveId = 500, .SaveMethodVersion = 3});
+    EXPECT_EQ(replaced(), std::pair(0, 8)) << "the save that the later record replaced";
+    EXPECT_FALSE(std::filesystem::exists(Data / "data.sav.played"));
 }
 
-TEST_F(StorageServiceTest, TheSaveTheCloudReplacedOutlastsLaunchesThatPlayNothing) {
+TEST_F(StorageServiceTest, TheSaveTheCloudReplacedOutlastsLaunchesThatPlayNothingAndThoseThatPlay) {
     Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
     RunSeconds(0.2);
     Storage().OverrideLocalSave({.SaveId = 50, .SaveMethodVersion = 3});
     const auto replacedKept = [&] { return std::filesystem::exists(Data / "data.sav.replaced"); };
-    // The cloud's record, or a launch's copy of it: nothing earned since.
-    const auto aGenerationIsTheCloudRecord = [&] {
-        return std::ranges::any_of(std::array{"data.sav", "data.sav.prev", "data.sav.prev.2"}, [&](const char* name) {
-            std::optional<StorageData> record;
-            return JsonLoader(Data / name).TryLoad(record) && record && record->SaveId >= 50 &&
-                   record->Wallet.Keys == 0;
-        });
-    };
     // As every start-up does: it counts the session, and saves.
     const auto launch = [&] {
         Relaunch();
@@ -206,13 +247,12 @@ TEST_F(StorageServiceTest, TheSaveTheCloudReplacedOutlastsLaunchesThatPlayNothin
         EXPECT_TRUE(replacedKept()) << "after launch " << count;
     }
 
-    for (int played = 1; played <= 6 && replacedKept(); ++played) {
+    for (int played = 1; played <= 6; ++played) {
         Storage().Wallet().Add(CurrencyEnum::Key, 1);
         RunSeconds(0.2);
         launch();
-        EXPECT_TRUE(replacedKept() || !aGenerationIsTheCloudRecord()) << "after play " << played;
+        EXPECT_TRUE(replacedKept()) << "after play " << played;
     }
-    EXPECT_FALSE(replacedKept()) << "every generation is the player's own save since";
     EXPECT_FALSE(std::filesystem::exists(Data / "data.sav.played"));
 }
 

@@ -4,6 +4,7 @@
 #include "shell/storage/records/feature_records.h"
 #include "shell/storage/records/hero_records.h"
 #include "shell/storage/records/mind_records.h"
+#include "shell/storage/records/unknown_members.h"
 #include "shell/storage/records/user_records.h"
 
 namespace dravelund {
@@ -41,6 +42,8 @@ struct StorageData {
     dravelund::AdStorageData AdStorageData;
     dravelund::MindStorageData MindStorageData;
     dravelund::GameEventsStorageData GameEventsStorageData;
+    // No field: what a later version wrote in this record, at any depth, and this one does not know.
+    UnknownMembers Unknown;
 };
 
 } // namespace dravelund
