@@ -5,6 +5,7 @@
 #include "engine/base/names.h"
 #include "engine/ecs/world.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace dravelund::engine {
@@ -96,17 +97,21 @@ void SystemList::Destroy() {
 }
 
 void* SystemList::FindInjected(const std::type_info& type, bool asConst, bool required) const {
-    for (const Injection& injection : _injected) {
-        if (*injection.Type != type) continue;
-        if (injection.IsConst && !asConst) throw Error("{0} was injected as const", TypeName(type));
-        if (injection.Life && !*injection.Life) {
-            if (!required) return nullptr;
-            throw Error("The injected {0} is gone", TypeName(type));
-        }
-        return const_cast<void*>(injection.Object);
+    // Systems ask every frame. A type's typeid is as a rule one object, which is found at once; only otherwise are
+    // the names compared.
+    auto found = std::ranges::find(_injected, &type, &Injection::Type);
+    if (found == _injected.end())
+        found = std::ranges::find_if(_injected, [&](const Injection& injection) { return *injection.Type == type; });
+    if (found == _injected.end()) {
+        if (!required) return nullptr;
+        throw Error("No {0} was injected into the system list", TypeName(type));
     }
-    if (!required) return nullptr;
-    throw Error("No {0} was injected into the system list", TypeName(type));
+    if (found->IsConst && !asConst) throw Error("{0} was injected as const", TypeName(type));
+    if (found->Life && !*found->Life) {
+        if (!required) return nullptr;
+        throw Error("The injected {0} is gone", TypeName(type));
+    }
+    return const_cast<void*>(found->Object);
 }
 
 void SystemList::Expect(State state, const char* otherwise) const {
