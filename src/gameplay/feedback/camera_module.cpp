@@ -21,6 +21,7 @@
 #include "shell/widgets/slider_bar_component.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <memory>
 
@@ -172,11 +173,12 @@ private:
     static std::vector<Rect> FootCovers() {
         const Vec2 screen(Screen::Size());
         const float gap = screen.y * GapShare;
-        std::vector<Rect> covers;
-        for (const Rect& cover : ScreenCover::Rects())
+        std::vector<Rect> covers = ScreenCover::Rects(), foot;
+        std::ranges::copy(ScreenCover::Sticks(), std::back_inserter(covers));
+        for (const Rect& cover : covers)
             if (cover.Center().y < screen.y / 2)
-                covers.push_back(Rect::Between(cover.Min() - Vec2(gap), cover.Max() + Vec2(gap)));
-        return covers;
+                foot.push_back(Rect::Between(cover.Min() - Vec2(gap), cover.Max() + Vec2(gap)));
+        return foot;
     }
 
     Filter<BossTag, RefComponent<SliderBarComponent>, HealthBarCarrierComponent, PositionComponent, HeightComponent>
