@@ -139,9 +139,10 @@ private:
 };
 
 // A boss's health bar hangs under its feet, where the HUD may keep the screen for itself: the sticks at the foot and
-// the track's caption. There the bar rises over the boss, at most until it sits on its crown, to the lowest place
-// clear of them, so that the end of its fill is never hidden; elsewhere, or where no place is clear, it hangs as
-// authored. The panels of the top are left to the framing, which keeps a boss above the hero clear of them.
+// the track's caption, or below the screen's foot. There the bar rises over the boss, at most until it sits on its
+// crown, to the lowest place clear of them, so that the end of its fill is never hidden; elsewhere, or where no place
+// is clear, it hangs as authored. The panels of the top are left to the framing, which keeps a boss above the hero
+// clear of them.
 class LiftBossBarsClearOfTheFootSystem : public System {
 public:
     void Run() override {
@@ -169,11 +170,12 @@ private:
     // Of the screen's height, between the bar and what it keeps clear of.
     static constexpr float GapShare = 0.01f;
 
-    // The covers in the screen's lower half, each with the gap round it.
+    // The covers in the screen's lower half and what lies below the screen, each with the gap round it.
     static std::vector<Rect> FootCovers() {
         const Vec2 screen(Screen::Size());
         const float gap = screen.y * GapShare;
         std::vector<Rect> covers = ScreenCover::Rects(), foot;
+        covers.push_back(Rect::Between({-screen.x, -screen.y}, {2 * screen.x, 0}));
         std::ranges::copy(ScreenCover::Sticks(), std::back_inserter(covers));
         for (const Rect& cover : covers)
             if (cover.Center().y < screen.y / 2)

@@ -114,9 +114,9 @@ TEST_F(RunToasts, ABossAboveTheHeroStaysWholeOnTheScreenWideWhileAToastShows) {
         }
 }
 
-// At every shape, a boss whose bar would hang over the stick's ring has it raised over its body, clear of the ring and
-// its knob, the whole of the fill with it; where the ring is not in the way the bar hangs under the feet. The places
-// are found from the ring on the screen: its middle, below and above it, and at its side.
+// At every shape, a boss whose bar would hang over the stick's ring, or under the screen's foot, has it raised over its
+// body, clear of the ring and its knob, the whole of the fill with it; where nothing is in the way the bar hangs under
+// the feet. The places are found from the ring on the screen: its middle, below and above it, and at its side.
 TEST_F(RunToasts, ABossBarStaysClearOfTheStickAtEveryShape) {
     WriteContent(
         "crown",
@@ -146,6 +146,11 @@ TEST_F(RunToasts, ABossBarStaysClearOfTheStickAtEveryShape) {
             raised += fill.Y > camera.DrawnOnScreen(feet).y;
         }
         EXPECT_GT(raised, 0) << shape.x << "x" << shape.y;
+        // Its feet under the screen's foot, at the side, and its crown on the screen: the bar comes up into sight.
+        const Vec2 under(camera.LeftBottom().x + view.x * 0.8f, camera.LeftBottom().y - 0.5f);
+        boss.Get<PositionComponent>().SetPosition(under);
+        RunFrames(3);
+        EXPECT_GE(camera.DrawnOnScreen(bar.FillBounds()).Y, 0) << shape.x << "x" << shape.y << ": under the foot";
         boss.Get<PositionComponent>().SetPosition(Hero().Get<PositionComponent>().Position() + Vec2(0, -1));
         RunFrames(3);
         EXPECT_LT(camera.DrawnOnScreen(bar.FillBounds()).Max().y,
