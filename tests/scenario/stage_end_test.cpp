@@ -8,6 +8,8 @@
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "gameplay/actors/actor_components.h"
@@ -16,6 +18,7 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/statistics_components.h"
+#include "gameplay/combat/triggers/rect_triggers.h"
 #include "ledger/tracker/game_progression_tracker.h"
 #include "meta/descent/heat_condition.h"
 #include "meta/results/game_result_module.h"
@@ -127,7 +130,7 @@ TEST_F(StageEnd, ThePortalOpensWhereNoObstacleKeepsTheHeroFromIt) {
     EXPECT_LE(portal.x - hero.x, 6 + 0.01f);
     EXPECT_GE(portal.y - hero.y, 5.1f + 0.45f);
     EXPECT_LE(portal.y - hero.y, 6 + 0.01f);
-    const Rect mouth = Rect::Around(portal, {2.2f, 1.1f});
+    const Rect mouth = Rect::Around(portal, {2.3f, 1.2f});
     const Vec2i from = map.WorldToGrid(mouth.Min()), to = map.WorldToGrid(mouth.Max());
     for (int x = from.x; x <= to.x; ++x)
         for (int y = from.y; y <= to.y; ++y)
@@ -159,7 +162,7 @@ TEST_F(StageEnd, AStoryPortalRecordsTheStageAndLeadsOnThroughTheWinEffect) {
 // Wherever the hero's feet stand on the drawn pit, and whether the portal opened beneath a hero standing still or the
 // hero stopped on it once it was open, the portal takes it.
 TEST_F(StageEnd, ThePortalTakesAHeroStandingAnywhereOnItsPit) {
-    // From the pit's centre: its middle, its back and front edges, its sides (the ring is 2.2 by 1.1 units as drawn).
+    // From the pit's centre: its middle, its back and front edges, its sides (the ring is 2.3 by 1.2 units as drawn).
     const std::vector<Vec2> places{{0, 0}, {0, 0.5f}, {0, -0.5f}, {1, 0}, {-1, 0}, {0.7f, 0.3f}};
     for (const bool openedBeneath : {true, false})
         for (const Vec2& place : places) {
@@ -176,6 +179,69 @@ TEST_F(StageEnd, ThePortalTakesAHeroStandingAnywhereOnItsPit) {
             EXPECT_EQ(NextStages, 1);
             Wins = NextStages = 0;
         }
+}
+
+// As the player sees it: the pit from the ink of its rim along the lines through the portal's pivot, in its idle frame
+// at the portal's scale, and the hero's figure from the bounds of its idle frame. The portal takes a hero who stops
+// with his feet just short of the front rim and his body over the pit, and not one whose figure only brushes the rim.
+TEST_F(StageEnd, ThePortalTakesAHeroWhoseBodyStandsOverItsPitButNotOneThatBrushesItsRim) {
+    const auto open = [this] {
+        Start(ShortPlan, StoryPortal);
+        RunTo(3);
+        WaitForPortal();
+        RunSeconds(1); // Until it idles, as the player found it.
+    };
+    open();
+    const AssetRef<Sprite> idle = Content::Load<Sprite>("art/effects/exit_portal/Idle/0");
+    const Bitmap pixels = idle->ReadPixels();
+    const Vec2i pivot(idle->Shape().Pivot);
+    const auto ink = [&pixels](Vec2i at) { return pixels.At(at).a >= 217; };
+    Vec2i low(0), high = pixels.Size() - 1;
+    while (!ink({low.x, pivot.y}))
+        ++low.x;
+    while (!ink({high.x, pivot.y}))
+        --high.x;
+    while (!ink({pivot.x, low.y}))
+        ++low.y;
+    while (!ink({pivot.x, high.y}))
+        --high.y;
+    const float scale = Portal()->GetTransform().LossyScale().x / idle->Shape().PixelsPerUnit;
+    const Vec2 pit = Vec2(high + 1 - pivot) * scale; // The rim's reach to the right and up.
+    const float front = static_cast<float>(pivot.y - low.y) * scale;
+    const Filter<HeroTriggerRectComponent> triggers(WorldProvider::GameWorld());
+    ASSERT_EQ(triggers.Count(), 1);
+    const HeroTriggerRectComponent& trigger = triggers.First().get<1>();
+    EXPECT_TRUE(trigger.IsPit);
+    for (const float reach : {pit.x, static_cast<float>(pivot.x - low.x) * scale})
+        EXPECT_NEAR(reach, trigger.Rect.Width / 2, 0.05f) << "the trigger holds the pit as drawn";
+    for (const float reach : {pit.y, front})
+        EXPECT_NEAR(reach, trigger.Rect.Height / 2, 0.05f);
+    const Rect figure = Content::Load<Sprite>("art/heroes/orphan/Idle/0")->Bounds();
+
+    const struct {
+        std::string where;
+        Vec2 feet; // From the pit's middle.
+        bool taken;
+    } places[] = {
+        {"the feet just under the front rim", {0, -front - 0.15f}, true},
+        {"the same, a little to the side", {0.3f, -front - 0.15f}, true},
+        {"the figure's near side over the side rim", {pit.x - figure.X - 0.2f, 0}, false},
+        {"at the corner of the pit's bounds", pit * 0.92f * Vec2(1, -1), false},
+    };
+    for (const auto& [where, feet, taken] : places) {
+        SCOPED_TRACE(where);
+        const Rect drawn{feet.x + figure.X, feet.y + figure.Y, figure.Width, figure.Height};
+        if (taken) {
+            EXPECT_TRUE(drawn.Contains({}) && drawn.Max().y > pit.y) << "the body covers the pit";
+        } else {
+            EXPECT_TRUE(drawn.Overlaps(Rect::Between(-pit, pit))) << "the figure meets the rim";
+        }
+        open();
+        Hero().Get<PositionComponent>().SetPosition(PositionOf(Portal()->GetEntity()) + feet);
+        RunSeconds(4);
+        EXPECT_EQ(NextStages, taken ? 1 : 0);
+        Wins = NextStages = 0;
+    }
 }
 
 TEST_F(StageEnd, TheStagesEndWaitsForTheBossOfItsLastWave) {

@@ -3,6 +3,7 @@
 #include "core/ecs/clock/rate_component.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
@@ -15,7 +16,12 @@
 #include "kit/camera/camera_rotator.h"
 #include "kit/camera/camera_shaker.h"
 #include "kit/vfx_data.h"
+#include "kit/view/screen_cover.h"
 #include "kit/view/view_components.h"
+#include "shell/widgets/slider_bar_component.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include <memory>
 
@@ -23,6 +29,10 @@ namespace dravelund {
 namespace {
 
 using HitShakes = std::span<const ShakeOnHitStruct>;
+
+Rect Shifted(const Rect& rect, Vec2 by) {
+    return {rect.X + by.x, rect.Y + by.y, rect.Width, rect.Height};
+}
 
 void PublishShake(EcsWorld& world, HitShakes shakes, HitShakes::iterator chosen) {
     if (chosen == shakes.end() || !chosen->CameraShakingConfig) return Log::Error("Could not find shake camera config");
@@ -128,6 +138,55 @@ private:
     Filter<ShieldChargesComponent, ChildComponent, ModifyShieldChargesEvent> _shields{World()};
 };
 
+// A boss's health bar hangs under its feet, where the HUD may keep the screen for itself: the sticks at the foot and
+// the track's caption, or below the screen's foot. There the bar rises over the boss, at most until it sits on its
+// crown, to the lowest place clear of them, so that the end of its fill is never hidden; elsewhere, or where no place
+// is clear, it hangs as authored. The panels of the top are left to the framing, which keeps a boss above the hero
+// clear of them.
+class LiftBossBarsClearOfTheFootSystem : public System {
+public:
+    void Run() override {
+        const auto& camera = Injected<const CameraController>();
+        const std::vector<Rect> foot = FootCovers();
+        for (auto [boss, bar, carried, feet, height] : _bars) {
+            if (!bar.Reference || carried.Carrier.IsDead()) continue;
+            // The bar's fill lies about the middle of the bar, which hangs at the offset.
+            const Rect authored = Rect::Around(feet.Position() + carried.Offset, bar.Reference->FillBounds().Size());
+            const auto isClear = [&](float lift) {
+                const Rect drawn = camera.DrawnOnScreen(Shifted(authored, {0, lift}));
+                return std::ranges::none_of(foot, [&drawn](const Rect& cover) { return cover.Overlaps(drawn); });
+            };
+            // As high as sitting on the crown.
+            const float most = height.Height - carried.Offset.y + authored.Height / 2;
+            float lift = 0;
+            while (lift <= most && !isClear(lift))
+                lift += LiftStep;
+            carried.Carrier.Get<ChildComponent>().LocalPosition = carried.Offset + Vec2(0, lift <= most ? lift : 0);
+        }
+    }
+
+private:
+    static constexpr float LiftStep = 0.05f;
+    // Of the screen's height, between the bar and what it keeps clear of.
+    static constexpr float GapShare = 0.01f;
+
+    // The covers in the screen's lower half and what lies below the screen, each with the gap round it.
+    static std::vector<Rect> FootCovers() {
+        const Vec2 screen(Screen::Size());
+        const float gap = screen.y * GapShare;
+        std::vector<Rect> covers = ScreenCover::Rects(), foot;
+        covers.push_back(Rect::Between({-screen.x, -screen.y}, {2 * screen.x, 0}));
+        std::ranges::copy(ScreenCover::Sticks(), std::back_inserter(covers));
+        for (const Rect& cover : covers)
+            if (cover.Center().y < screen.y / 2)
+                foot.push_back(Rect::Between(cover.Min() - Vec2(gap), cover.Max() + Vec2(gap)));
+        return foot;
+    }
+
+    Filter<BossTag, RefComponent<SliderBarComponent>, HealthBarCarrierComponent, PositionComponent, HeightComponent>
+        _bars{World()};
+};
+
 class HandleShakeCameraEventSystem : public System {
 public:
     void Run() override {
@@ -148,7 +207,8 @@ void CameraModuleInjector::InjectSystems(SystemList& systems) const {
         .Add<CameraZoomSystem>(_vfxData.CameraZoomConfiguration, bossZoom)
         .Add<ShakeCameraOnHeroHitSystem>(_vfxData.ShakeOnHitSettings)
         .Add<ShakeCameraOnShieldChargesLost>(_vfxData.ShakeOnHitSettings)
-        .Add<HandleShakeCameraEventSystem>();
+        .Add<HandleShakeCameraEventSystem>()
+        .Add<LiftBossBarsClearOfTheFootSystem>();
 }
 
 void CameraModuleInjector::InjectEvents(SystemList& systems) const {

@@ -73,7 +73,8 @@ public:
     void Run() override {
         for (auto [owner, request] : _requests) {
             const auto bar = Instantiate(Injected<VfxData>().SliderBarTemplate, {.Parent = SceneObjectOf(owner)});
-            AttachOverlay(owner, bar->GetObject(), {0, request.HeightOffset}, InFront);
+            const Vec2 offset(0, request.HeightOffset);
+            owner.Set(HealthBarCarrierComponent{AttachOverlay(owner, bar->GetObject(), offset, InFront), offset});
             bar->SetValueNormalized(1);
             bar->SetColor(request.Color);
             bar->SetWidth(request.Width);

@@ -9,18 +9,23 @@ namespace {
 
 struct Provided {
     Lifetime Life;
-    ScreenCover::Provider Rects;
+    ScreenCover::Provider Rects, Sticks;
 };
 
 } // namespace
 
-void ScreenCover::Provide(const Owner* owner, Provider provider) {
-    PerApplication<Provided>() = {owner->GetLifetime(), std::move(provider)};
+void ScreenCover::Provide(const Owner* owner, Provider panels, Provider sticks) {
+    PerApplication<Provided>() = {owner->GetLifetime(), std::move(panels), std::move(sticks)};
 }
 
 std::vector<Rect> ScreenCover::Rects() {
     const Provided& provided = PerApplication<Provided>();
     return provided.Life && provided.Rects ? provided.Rects() : std::vector<Rect>{};
+}
+
+std::vector<Rect> ScreenCover::Sticks() {
+    const Provided& provided = PerApplication<Provided>();
+    return provided.Life && provided.Sticks ? provided.Sticks() : std::vector<Rect>{};
 }
 
 bool ScreenCover::Covers(const Rect& rect) {

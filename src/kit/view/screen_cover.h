@@ -9,15 +9,17 @@
 namespace dravelund {
 
 // The parts of the screen that the run's interface keeps for itself, in pixels from the lower left. The HUD provides
-// them; what the kit lays over the field, such as the arrow to the exit, keeps out of them.
+// them; what the kit lays over the field, such as the arrow to the exit, keeps out of them. The sticks are apart: what
+// stands still over the field, a toast or a boss's bar, keeps clear of them too, while an arrow may pass over one.
 class ScreenCover {
 public:
     using Provider = std::function<std::vector<Rect>()>;
 
-    // Until the owner ends, or another provides.
-    static void Provide(const Owner* owner, Provider provider);
+    // Until the owner ends, or another provides; the sticks' as well.
+    static void Provide(const Owner* owner, Provider panels, Provider sticks = {});
     // As the interface lies now; none while nothing provides.
     static std::vector<Rect> Rects();
+    static std::vector<Rect> Sticks();
     static bool Covers(const Rect& rect);
 };
 

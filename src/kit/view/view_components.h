@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/ecs/entity.h"
 
 namespace dravelund {
 
@@ -23,6 +25,12 @@ struct HitFlash {
 // A figure's own flash, in place of the run's: a pale one would turn white under the run's.
 struct OwnHitFlashComponent {
     HitFlash Flash;
+};
+
+// The entity that carries a character's health bar, and where the bar hangs from its feet as authored.
+struct HealthBarCarrierComponent {
+    Entity Carrier;
+    Vec2 Offset;
 };
 
 // From the feet to the top of the head, in world units.

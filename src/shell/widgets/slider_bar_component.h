@@ -14,6 +14,8 @@ public:
     // This also resets the height, so set that afterwards.
     void SetWidth(float width) { _rectTransform->SetSizeDelta({width, DefaultHeight}); }
     void SetHeight(float height) { _rectTransform->SetSizeDelta({_rectTransform->SizeDelta().x, height}); }
+    // Where the whole of its fill lies, full or not, in the units of its canvas's space.
+    Rect FillBounds() const;
 
 private:
     static constexpr float DefaultHeight = 0.5f;

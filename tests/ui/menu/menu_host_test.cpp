@@ -9,6 +9,7 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "kit/animation/image_sheet_animator.h"
+#include "ledger/tracker/game_progression_tracker.h"
 #include "meta/daily/daily_reward_service.h"
 #include "meta/rewards/currency_change_notification_service.h"
 #include "meta/startup/game_startup_service.h"
@@ -75,6 +76,24 @@ TEST_F(MenuHost, AFinishedStoryCountsTheRunButNoAttempt) {
     Play();
     EXPECT_EQ(Orphan().GamesPlayed, played + 1);
     EXPECT_EQ(Orphan().StoryModeData.AttemptsCount, attempts);
+}
+
+// A story's run always starts at its first stage, so the hub's line never promises a later one: it names the first
+// stage until one is cleared, and then says how many are.
+TEST_F(MenuHost, TheStoryLineSaysWhereTheNextRunStartsOrWhatIsCleared) {
+    IGameStartupService& startup = Resolve<IGameStartupService>();
+    const AssetRef<RunScenario> story = startup.TryGetHeroStoryScenario("orphan");
+    ASSERT_EQ(story->StagesCount, 3);
+    const std::pair<int, std::string> lines[] = {
+        {0, "Story · Stage 1 of 3"}, {1, "Story · 1 of 3 cleared"}, {2, "Story · 2 of 3 cleared"}};
+    for (const auto& [cleared, line] : lines) {
+        Orphan().StoryModeData.CompletedStageNumber = cleared;
+        startup.SetRunScenario(story);
+        EXPECT_EQ(LabelAt("Root/Safe/Play/Stage/Label"), line) << cleared << " cleared";
+    }
+    Play();
+    RunUntil([] { return GameProgressionTracker::Exists(); });
+    EXPECT_EQ(GameProgressionTracker::GetInstance().GameProgression.GetStageIndex(), 0) << "the run starts at stage 1";
 }
 
 TEST_F(MenuHost, LeavingTheHubHidesItAtOnceAndEnteringItAgainShowsIt) {

@@ -1,8 +1,11 @@
 #include "engine/application.h"
+#include "engine/base/format.h"
 #include "engine/content/content.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/book_data.h"
@@ -117,6 +120,35 @@ TEST_F(Settings, AForcedSwitchChangesItsLookAndNothingElse) {
     Relaunch();
     EXPECT_TRUE(Preferences().PlayMusic.Value() && Preferences().PlaySfx.Value() &&
                 Preferences().PlayVibration.Value() && Preferences().PostProcessing.Value());
+}
+
+// Each switch's name keeps inside the switch and clear of the word that says its state, by a margin, at every shape
+// and in either language, on one line or two.
+TEST_F(Settings, ASwitchsNameKeepsClearOfItsStateAtEveryShape) {
+    constexpr float Gap = 32, Edge = 16;
+    Menu().Enter<SettingsState>();
+    RunSeconds(1);
+    const GameObject& switches =
+        *Scenes::FindFirst<SettingsScreenMobileView>()->GetObject().Find("Popup/Body/Switches");
+    for (const char* language : {"en", "es"}) {
+        Resolve<IStorageService>().LocalizationData().SetSelectedTwoLetterISOLanguageName(language);
+        for (const Vec2i& window : {Vec2i{720, 1680}, Vec2i{720, 1280}, Vec2i{420, 980}, Vec2i{960, 1280},
+                                    Vec2i{1680, 720}, Vec2i{1280, 720}, Vec2i{2520, 1080}, Vec2i{1280, 960}}) {
+            Screen::SetWindowSize(window);
+            RunSeconds(0.5);
+            for (int index = 0; index < switches.ChildCount(); ++index) {
+                const GameObject& toggle = switches.Child(index);
+                Label& name = *toggle.Find("Label")->GetComponent<Label>();
+                const RectTransform& box = *RectTransform::Of(&toggle);
+                const float perUnit = box.WorldBounds().Width / box.Width();
+                const Rect ink = name.DrawnBounds().value(),
+                           state = RectTransform::Of(toggle.Find("State"))->WorldBounds();
+                const std::string where = Format("{0}, {1}x{2}: {3}", language, window.x, window.y, name.PlainText());
+                EXPECT_GE((state.X - ink.Max().x) / perUnit, Gap) << where;
+                EXPECT_GE((ink.X - box.WorldBounds().X) / perUnit, Edge) << where;
+            }
+        }
+    }
 }
 
 TEST_F(Settings, TheOrientationButtonFlipsBetweenPortraitAndLandscapeLeftAndLeavesAutomaticRotation) {

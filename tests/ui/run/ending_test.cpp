@@ -1,15 +1,23 @@
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
+#include "engine/base/format.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "kit/audio/audio_manager.h"
+#include "kit/camera/camera_controller.h"
 #include "kit/quads/quad_renderer.h"
 #include "kit/vfx/death_label_effect.h"
+#include "kit/view/view_components.h"
 #include "ledger/statistics/game_stats_collector.h"
 #include "meta/rewards/currency_change_notification_service.h"
 #include "meta/startup/game_startup_service.h"
@@ -283,6 +291,53 @@ TEST_F(Ending, StrokesInOneFrameMakeOneHeartThatFadesAway) {
     RunSeconds(2.5);
     EXPECT_EQ(Scenes::FindAll<HeartView>().size(), 1u);
     EXPECT_FALSE(heart.ActiveSelf());
+}
+
+// How opaque an image is at a point of the screen, from its sprite's own pixels, the sprite laid on its rectangle by
+// `fit` as the kit's icon (Contain) or its glow (Stretch) lays it.
+float OpacityAt(const engine::Image& image, ImageFit fit, Vec2 point) {
+    const AssetRef<Sprite> sprite = image.GetSprite();
+    const SpriteShape& shape = sprite->Shape();
+    const Rect area = RectTransform::Of(&image.GetObject())->WorldBounds();
+    const Rect laid = fit == ImageFit::Contain ? FittedInside(area, shape.FullSize) : area;
+    const Vec2 pixel = (point - laid.Min()) / laid.Size() * shape.FullSize - shape.TrimOffset;
+    if (!Rect::Between({}, shape.TextureRect.Size()).Contains(pixel)) return 0;
+    return sprite->ReadPixels().At(Vec2i(pixel)).a / 255.f * image.GetColor().A;
+}
+
+// At every shape, the stroke's heart stands round the hero wherever the view has him, and at its fullest what it lays
+// over his body is faint, so that he is found at a glance through it.
+TEST_F(Ending, TheStrokesHeartStandsRoundTheHeroWhoShowsThroughIt) {
+    for (const Vec2i& shape : {Vec2i{720, 1280}, Vec2i{420, 980}, Vec2i{1280, 720}, Vec2i{2520, 1080}}) {
+        const std::string where = Format("{0}x{1}", shape.x, shape.y);
+        Screen::SetWindowSize(shape);
+        RunSeconds(1);
+        Globals<ShowHeartEvent>::Publish(WorldProvider::GuiWorld());
+        RunSeconds(0.25); // Its fullest.
+        GameObject& heart = *Scenes::FindFirst<HeartView>()->GetObject().Find("Heart");
+        const auto& icon = *heart.Find("Icon")->GetComponent<engine::Image>();
+        const auto& glow = *heart.Find("Glow")->GetComponent<engine::Image>();
+        const float shown = heart.GetComponent<CanvasGroup>()->Alpha();
+        ASSERT_GT(shown, 0.95f) << where;
+
+        const Entity hero = WorldProvider::Hero();
+        const Vec2 feet = hero.Get<PositionComponent>().Position();
+        const float height = hero.Get<HeightComponent>().Height;
+        const Rect body = CameraController::GetInstance().DrawnOnScreen(
+            Rect::Between(feet - Vec2(height * 0.3f, 0), feet + Vec2(height * 0.3f, height)));
+        const Rect ring = RectTransform::Of(&icon.GetObject())->WorldBounds();
+        EXPECT_TRUE(ring.Contains(body.Min()) && ring.Contains(body.Max())) << where << ": round the hero";
+        float worst = 0;
+        for (int column = 0; column <= 12; ++column)
+            for (int row = 0; row <= 12; ++row) {
+                const Vec2 point = body.Min() + body.Size() * Vec2(column, row) / 12.f;
+                const float through =
+                    (1 - OpacityAt(icon, ImageFit::Contain, point)) * (1 - OpacityAt(glow, ImageFit::Stretch, point));
+                worst = std::max(worst, (1 - through) * shown);
+            }
+        EXPECT_LT(worst, 0.35f) << where << ": what the heart lays over the hero";
+        RunSeconds(2.5);
+    }
 }
 
 AbilityUsageComponent Dealt(int damage) {

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/feedback/navigation_arrows.h"
@@ -19,6 +20,7 @@
 #include "kit/vfx/vfx_events.h"
 #include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
+#include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/preferences_provider.h"
 #include "shell/storage/storage_service.h"
 #include "shell/widgets/joystick.h"
@@ -28,6 +30,7 @@
 #include "ui/run/hud/hud_view.h"
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/hud/inventory_panels.h"
+#include "ui/run/popups/pick_up_range_upgrade.h"
 
 namespace dravelund {
 namespace {
@@ -216,6 +219,39 @@ TEST_F(Hud, TheArrowToSomethingOffTheScreenIsDrawnWholeAndNeverUnderTheHud) {
                 EXPECT_FALSE(rect && rect->Overlaps(arrow)) << where << " under " << panel;
             }
         }
+}
+
+// How far a label's ink lies inside a box on each side, in the units of the layout it is drawn in: left, bottom, right,
+// top. Below zero where it reaches out.
+Vec4 InkInside(Label& label, const Rect& box) {
+    const RectTransform& rect = *RectTransform::Of(&label.GetObject());
+    const float perUnit = rect.WorldBounds().Height / rect.Height();
+    const Rect ink = label.DrawnBounds().value();
+    return Vec4(ink.X - box.X, ink.Y - box.Y, box.Max().x - ink.Max().x, box.Max().y - ink.Max().y) / perUnit;
+}
+
+// The range button's level, at each level and in either language, keeps inside the button with a margin at every
+// shape, upright and wide.
+TEST_F(Hud, TheRangesLevelKeepsInsideItsButton) {
+    constexpr float Margin = 12;
+    StartStage();
+    GameObject& button = Part("Safe/Top/Range");
+    Label& level = *Part("Safe/Top/Range/Level").GetComponent<Label>();
+    PickUpRangeUpgradeButton& range = *button.GetComponent<PickUpRangeUpgradeButton>();
+    for (const char* language : {"en", "es"}) {
+        Resolve<IStorageService>().LocalizationData().SetSelectedTwoLetterISOLanguageName(language);
+        for (const Vec2i& window : {Vec2i{720, 1680}, Vec2i{720, 1280}, Vec2i{420, 980}, Vec2i{960, 1280},
+                                    Vec2i{1680, 720}, Vec2i{1280, 720}, Vec2i{2520, 1080}, Vec2i{1280, 960}}) {
+            Screen::SetWindowSize(window);
+            for (int reached = 0; reached <= 3; ++reached) {
+                range.SetLevel(reached, 3);
+                RunFrames(2);
+                const Vec4 inside = InkInside(level, RectTransform::Of(&button)->WorldBounds());
+                EXPECT_GE(std::min({inside.x, inside.y, inside.z, inside.w}), Margin)
+                    << language << ", " << window.x << "x" << window.y << ": " << level.PlainText();
+            }
+        }
+    }
 }
 
 // The turn button says which way the screen stands, and says the other the frame after it turns the screen.

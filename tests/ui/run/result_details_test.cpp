@@ -4,6 +4,7 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "ledger/achievements/achievement_notifications.h"
+#include "shell/localisation/localized_text.h"
 #include "support/test_languages.h"
 #include "support/ui_test.h"
 #include "ui/run/game_end/ui_particle_with_target.h"
@@ -151,6 +152,27 @@ TEST_F(ResultArtefactCards, EveryArtefactsNameReadsUprightAndWideInEitherLanguag
                 RunFrames();
                 EXPECT_TRUE(name.FontSize() >= SmallestText && !name.Overflows())
                     << language << " " << card << ", " << name.FontSize() << ": " << name.PlainText();
+            }
+    }
+}
+
+// An artefact's level keeps clear of its card's right edge and of its name, on the card's upright and wide widths, in
+// either language, whatever the level.
+TEST_F(ResultArtefactCards, ALevelKeepsClearOfItsCardsEdge) {
+    constexpr float Margin = 16;
+    Show(R"({Upright: {like: ui/run/results/artefact}, Wide: {like: ui/run/results/artefact, size: [380, 86]}})");
+    Await(Languages.Initialize());
+    for (const char* language : {"en", "es"}) {
+        Languages.Choose(language);
+        for (const char* card : {"Upright", "Wide"})
+            for (int level = 1; level <= 5; ++level) {
+                Label& shown = At<Label>(std::string(card) + "/Face/Level");
+                shown.GetComponent<LocalizedTextWithParameters>()->SetParameters(level);
+                RunFrames();
+                const Rect face = BoundsOf(std::string(card) + "/Face"), ink = shown.DrawnBounds().value();
+                const Rect name = BoundsOf(std::string(card) + "/Face/Name");
+                EXPECT_GE(face.Max().x - ink.Max().x, Margin) << language << " " << card << ": " << shown.PlainText();
+                EXPECT_GE(ink.X, name.Max().x) << language << " " << card << ": " << shown.PlainText();
             }
     }
 }

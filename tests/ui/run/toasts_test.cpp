@@ -1,3 +1,4 @@
+#include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -9,9 +10,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/ability_data.h"
+#include "gameplay/actors/actor_factory.h"
+#include "gameplay/actors/enemy_data.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/view/view_components.h"
 #include "ledger/achievements/achievement_notifications.h"
+#include "shell/widgets/slider_bar_component.h"
 #include "support/stage_test.h"
 #include "ui/run/game_context.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
@@ -21,8 +25,9 @@ namespace dravelund {
 namespace {
 
 const std::vector<Vec2i> Shapes{{720, 1680}, {720, 1280}, {960, 1280}, {1680, 720}, {1280, 720}, {1280, 960}};
-const std::vector<std::string> HudPanels{"Safe/Top/Experience", "Safe/Top/Pause", "Safe/Top/Pills",
-                                         "Safe/Top/Slots",      "Safe/Top/Range", "Safe/Top/Timers"};
+const std::vector<std::string> HudPanels{"Safe/Top/Experience",   "Safe/Top/Pause", "Safe/Top/Pills",
+                                         "Safe/Top/Slots",        "Safe/Top/Range", "Safe/Top/Timers",
+                                         "Controls/Movement/Rest"};
 
 class RunToasts : public StageTest {
 protected:
@@ -49,7 +54,7 @@ protected:
 };
 
 // Upright and wide, with no boss, a boss straight above the hero (where the view frames it under the HUD), one below it
-// and one beside it, the resting toast covers neither figure nor any of the HUD's panels.
+// and one beside it, the resting toast covers neither figure nor any of the HUD's panels, the stick's ring among them.
 TEST_F(RunToasts, ARestingToastCoversNeitherTheHeroABossNorTheHud) {
     StartStage();
     // The canvas draws in the order of the tree: the toasts come after the top's panels, above their icons.
@@ -107,6 +112,51 @@ TEST_F(RunToasts, ABossAboveTheHeroStaysWholeOnTheScreenWideWhileAToastShows) {
             EXPECT_FALSE(toast->Overlaps(Figure(Hero()))) << where << ": the toast covers the hero";
             RunSeconds(5);
         }
+}
+
+// At every shape, a boss whose bar would hang over the stick's ring, or under the screen's foot, has it raised over its
+// body, clear of the ring and its knob, the whole of the fill with it; where nothing is in the way the bar hangs under
+// the feet. The places are found from the ring on the screen: its middle, below and above it, and at its side.
+TEST_F(RunToasts, ABossBarStaysClearOfTheStickAtEveryShape) {
+    WriteContent(
+        "crown",
+        "{like: stage/boss, height: 4.4, healthBar: true, width: 4, healthBarHeight: 1.2, healthBarYOffset: -0.6}");
+    StartStage();
+    const Entity boss = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("crown"), {0, 5});
+    RunFrames(3);
+    const SliderBarComponent& bar = *boss.Get<RefComponent<SliderBarComponent>>().Reference;
+    const CameraController& camera = CameraController::GetInstance();
+    for (const Vec2i& shape : Shapes) {
+        Screen::SetWindowSize(shape);
+        boss.Get<PositionComponent>().SetPosition(Hero().Get<PositionComponent>().Position() + Vec2(40, 40));
+        RunSeconds(3);
+        const std::optional<Rect> ring = VisibleScreenRect(*Hud().Find("Controls/Movement/Rest"));
+        ASSERT_TRUE(ring) << shape.x << "x" << shape.y;
+        const Vec2 view = camera.RightTop() - camera.LeftBottom(), perPixel = view / Vec2(shape);
+        const Vec2 middle = camera.LeftBottom() + ring->Center() * perPixel, reach = ring->Size() * perPixel;
+        int raised = 0;
+        for (const Vec2& share : {Vec2{0, 0}, Vec2{0, -0.4f}, Vec2{0, 0.4f}, Vec2{0.4f, 0}, Vec2{-0.4f, 0.2f}}) {
+            const Vec2 feet = middle + share * reach + Vec2(0, 0.6f); // The bar's middle, over the ring's place.
+            boss.Get<PositionComponent>().SetPosition(feet);
+            RunFrames(3);
+            const std::string where = Format("{0}x{1}, at {2}, {3} of the ring", shape.x, shape.y, share.x, share.y);
+            const Rect fill = camera.DrawnOnScreen(bar.FillBounds());
+            EXPECT_FALSE(fill.Overlaps(*ring)) << where << ": the bar under the stick";
+            EXPECT_LE(fill.Y, camera.DrawnOnScreen(feet + Vec2(0, 4.4f)).y) << where << ": above the crown";
+            raised += fill.Y > camera.DrawnOnScreen(feet).y;
+        }
+        EXPECT_GT(raised, 0) << shape.x << "x" << shape.y;
+        // Its feet under the screen's foot, at the side, and its crown on the screen: the bar comes up into sight.
+        const Vec2 under(camera.LeftBottom().x + view.x * 0.8f, camera.LeftBottom().y - 0.5f);
+        boss.Get<PositionComponent>().SetPosition(under);
+        RunFrames(3);
+        EXPECT_GE(camera.DrawnOnScreen(bar.FillBounds()).Y, 0) << shape.x << "x" << shape.y << ": under the foot";
+        boss.Get<PositionComponent>().SetPosition(Hero().Get<PositionComponent>().Position() + Vec2(0, -1));
+        RunFrames(3);
+        EXPECT_LT(camera.DrawnOnScreen(bar.FillBounds()).Max().y,
+                  camera.DrawnOnScreen(boss.Get<PositionComponent>().Position()).y)
+            << shape.x << "x" << shape.y << ": clear of the stick, the bar hangs under the feet";
+    }
 }
 
 // A toast never shows behind a level-up: one on screen when the offer comes goes and comes back whole once the pick is

@@ -10,8 +10,16 @@ namespace dravelund {
 
 struct HeroTriggerRectComponent {
     engine::Rect Rect;
+    // The rectangle holds a pit drawn on the ground, the ellipse that touches its sides, and the hero counts as inside
+    // while his figure stands on it (StandsOnPit).
+    bool IsPit = false;
     bool IsTargetInside = false; // Up to four frames out of date.
 };
+
+// Whether a figure `height` tall, its feet at `feet`, stands on the pit drawn inside `pit`, as a player sees it: its
+// feet on the pit, or the lower half of its body over the pit's middle, as when it stops with its feet just short of
+// the front rim and its body covers the pit. A figure that only brushes the rim does not.
+bool StandsOnPit(const engine::Rect& pit, Vec2 feet, float height);
 
 // Called in every frame in which the hero counts as inside. A handler that is to run once removes itself.
 class OnHeroEnterTriggerCallback {
@@ -38,6 +46,7 @@ public:
 
 private:
     Vec2 _size;
+    bool _pit = false;
 };
 
 } // namespace dravelund

@@ -22,7 +22,9 @@
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/offers/new_player_timed_combo.h"
 #include "ui/menu/shop/shop_widgets.h"
+
 #include "ui/menu/stockpile/reward_stockpile_widgets.h"
+#include <algorithm>
 
 namespace dravelund {
 
@@ -32,6 +34,7 @@ void PlayPanel::Describe(Fields& fields) {
     fields("configurationLabel", _configurationLabel).Required();
     fields("heroName", _heroName);
     fields("storyKey", _storyKey);
+    fields("storyClearedKey", _storyClearedKey);
     fields("heatFormatKey", _heatFormatKey);
     fields("descentView", _descentView).Required();
     fields("storyView", _storyView).Required();
@@ -82,9 +85,9 @@ void PlayPanel::ShowStoryView() const {
     const AssetRef<HeroData> hero = _startup->Hero();
     const HeroStorageData* saved = hero ? _storage->HeroesProvider().GetHeroData(hero->CharacterId) : nullptr;
     const int stages = _startup->RunScenario()->StagesCount;
-    const int stage = std::min(stages, (saved ? saved->StoryModeData.CompletedStageNumber : 0) + 1);
-    _configurationLabel->SetLocalizationKey(_storyKey);
-    _configurationLabel->SetParameters(stage, stages);
+    const int cleared = std::clamp(saved ? saved->StoryModeData.CompletedStageNumber : 0, 0, stages);
+    _configurationLabel->SetLocalizationKey(cleared > 0 ? _storyClearedKey : _storyKey);
+    _configurationLabel->SetParameters(cleared > 0 ? cleared : 1, stages);
     ShowHero(_storyHeroes);
 }
 

@@ -44,18 +44,22 @@ void HudView::Describe(Fields& fields) {
     fields("musicClipPopup", _musicClipPopup).Required();
     fields("uiOrientationController", _uiOrientationController).Required();
     fields("cover", _cover);
+    fields("sticks", _sticks);
     fields.Operation("Pause", [this] { Pause(); });
 }
 
 void HudView::SetViewModel(HudViewModel& viewModel) {
     BaseView::SetViewModel(viewModel);
-    ScreenCover::Provide(this, [parts = _cover] {
-        std::vector<Rect> rects;
-        for (const Ref<GameObject>& part : parts)
-            if (part)
-                if (const std::optional<Rect> rect = VisibleScreenRect(*part)) rects.push_back(*rect);
-        return rects;
-    });
+    const auto shown = [](std::vector<Ref<GameObject>> parts) {
+        return [parts = std::move(parts)] {
+            std::vector<Rect> rects;
+            for (const Ref<GameObject>& part : parts)
+                if (part)
+                    if (const std::optional<Rect> rect = VisibleScreenRect(*part)) rects.push_back(*rect);
+            return rects;
+        };
+    };
+    ScreenCover::Provide(this, shown(_cover), shown(_sticks));
     HudViewModel& vm = viewModel;
     vm.CoinsAmount.Subscribe(this, &HudView::CoinsAmountHandler);
     vm.KeysAmount.Subscribe(this, &HudView::KeysAmountHandler);

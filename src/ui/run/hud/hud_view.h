@@ -64,8 +64,9 @@ private:
     Ref<Transform> _aimingJoystickMovementArea;
     Ref<MusicClipDescription> _musicClipPopup;
     Ref<UIOrientationController> _uiOrientationController;
-    // The panels that the field's markers and the toasts keep clear of.
-    std::vector<Ref<GameObject>> _cover;
+    // The panels that the field's markers and the toasts keep clear of, and the sticks, which the toasts and a boss's
+    // bar keep clear of too.
+    std::vector<Ref<GameObject>> _cover, _sticks;
 };
 
 } // namespace dravelund

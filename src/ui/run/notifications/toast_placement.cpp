@@ -78,7 +78,8 @@ std::vector<Rect> ToastPlacement::Figures() {
 
 bool ToastPlacement::IsClear(const Rect& toast) {
     const auto overlaps = [&toast](const Rect& other) { return other.Overlaps(toast); };
-    return std::ranges::none_of(Figures(), overlaps) && std::ranges::none_of(ScreenCover::Rects(), overlaps);
+    return std::ranges::none_of(Figures(), overlaps) && std::ranges::none_of(ScreenCover::Rects(), overlaps) &&
+           std::ranges::none_of(ScreenCover::Sticks(), overlaps);
 }
 
 // The first place that is clear, in that order; otherwise where the toasts already are.

@@ -11,9 +11,9 @@
 
 namespace dravelund {
 
-// Keeps the run's toasts where they cover neither the hero, a boss nor the HUD: at the foot of the screen, else at the
-// foot's right corner (wide, beside a hero who has sunk low for a boss above it), else just under the HUD's panels.
-// It moves the whole layer of toasts, so that each view keeps its own layout within it.
+// Keeps the run's toasts where they cover neither the hero, a boss nor the HUD and its sticks: at the foot of the
+// screen, else at the foot's right corner (wide, beside a hero who has sunk low for a boss above it), else just under
+// the HUD's panels. It moves the whole layer of toasts, so that each view keeps its own layout within it.
 class ToastPlacement : public Component {
 public:
     enum class Place { Foot, FootSide, Head };

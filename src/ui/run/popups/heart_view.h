@@ -13,7 +13,7 @@ namespace dravelund {
 
 struct GameViewService;
 
-// A stroke is shown as a heart that pulses in over the field.
+// A stroke is shown as a heart that pulses in round the hero, who stays in sight within its ring.
 class HeartViewModel : public IViewModel {
 public:
     void Show() const { OnShowRequestedEvent.Raise(); }
@@ -32,8 +32,11 @@ public:
 
 private:
     Routine Showing();
+    // Stands the heart round the hero's figure as the view draws it, so many of its heights tall.
+    void FrameHero() const;
 
     float _heartFadeInDuration = 2;
+    float _heroHeights = 5;
     AnimationCurve _heartFadeInCurve, _heartScaleCurve;
     Ref<CanvasGroup> _heartCanvasGroup;
     Ref<Transform> _heart;
