@@ -450,11 +450,22 @@ Objection FindCrossings() {
     return faults.empty() ? Objection() : Join(faults, "; ");
 }
 
-// Whether a screen of the whole window's kind, the top of a menu's or the run's own page, is up.
+// Whether a page of the whole window's kind, a menu's screen or the run's own, is up: something in its safe area is
+// drawn, and not faintly. Beside it the notches' fillers always are.
 bool ShowsAScreen() {
-    return std::ranges::any_of(Scenes::FindAll<UnsafeAreaFiller>(), [](const Ref<UnsafeAreaFiller>& screen) {
+    const auto drawn = [](const Ref<Graphic>& graphic) {
+        const CanvasState state = Canvas::StateOf(graphic->GetObject());
+        return graphic->IsActiveAndEnabled() && state.IsShown &&
+               state.Tint.A * graphic->GetColor().A >= FaintestEdge && VisibleScreenRect(graphic->GetObject());
+    };
+    return std::ranges::any_of(Scenes::FindAll<UnsafeAreaFiller>(), [&](const Ref<UnsafeAreaFiller>& screen) {
         const std::optional<Rect> shown = VisibleScreenRect(screen->GetObject());
-        return shown && Beyond(Rect::Between({}, Screen::Size()), *shown, NearPixels()) == Sides{};
+        return shown && Beyond(Rect::Between({}, Screen::Size()), *shown, NearPixels()) == Sides{} &&
+               std::ranges::any_of(screen->GetObject().GetComponentsInChildren<SafeAreaController>(),
+                                   [&](const Ref<SafeAreaController>& safe) {
+                                       return std::ranges::any_of(
+                                           safe->GetObject().GetComponentsInChildren<Graphic>(), drawn);
+                                   });
     });
 }
 
