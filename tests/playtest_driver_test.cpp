@@ -96,9 +96,9 @@ children:
 // its sound twin: letters, or a heading's outline, that cross their box, above, below or at a side, an icon that
 // crosses its row's frame (a badge set astride the corner is meant), a row that a list cuts with no shade there to say
 // that it scrolls, and a backdrop that stops short of the screen's edge, whether nothing is drawn beneath it or a flat
-// fill of the clear colour is, on the screen or on a page drawn in the world, and a page of the whole window that stands
-// on no backdrop at all. The faults that players notice cross by a few units, as a name wrapped onto two lines whose
-// letters reach just past its box, or an icon that sinks a little past its row.
+// fill of the clear colour is, on the screen or on a page drawn in the world, and a page of the whole window that
+// stands on no backdrop at all. The faults that players notice cross by a few units, as a name wrapped onto two lines
+// whose letters reach just past its box, or an icon that sinks a little past its row.
 TEST(PlaytestDriver, FailsOnWhatIsCutCrossedOrBare) {
     constexpr const char* Screen = R"(
 components: [EventSystem]
@@ -192,7 +192,8 @@ children:
         {Format(World, 11), ""},
         {Format(World, 6), "a band 256 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
         {Format(Page, Picture), ""},
-        {Format(Page, ""), "pixels high of nothing but the clear colour lies on a page with no backdrop at the bottom"}};
+        {Format(Page, ""),
+         "pixels high of nothing but the clear colour lies on a page with no backdrop at the bottom"}};
     for (const auto& [screen, failure] : cases) {
         const TempFolder folder;
         folder.Write("extras/scenes/test.yaml", screen);

@@ -455,16 +455,16 @@ Objection FindCrossings() {
 bool ShowsAScreen() {
     const auto drawn = [](const Ref<Graphic>& graphic) {
         const CanvasState state = Canvas::StateOf(graphic->GetObject());
-        return graphic->IsActiveAndEnabled() && state.IsShown &&
-               state.Tint.A * graphic->GetColor().A >= FaintestEdge && VisibleScreenRect(graphic->GetObject());
+        return graphic->IsActiveAndEnabled() && state.IsShown && state.Tint.A * graphic->GetColor().A >= FaintestEdge &&
+               VisibleScreenRect(graphic->GetObject());
     };
     return std::ranges::any_of(Scenes::FindAll<UnsafeAreaFiller>(), [&](const Ref<UnsafeAreaFiller>& screen) {
         const std::optional<Rect> shown = VisibleScreenRect(screen->GetObject());
         return shown && Beyond(Rect::Between({}, Screen::Size()), *shown, NearPixels()) == Sides{} &&
                std::ranges::any_of(screen->GetObject().GetComponentsInChildren<SafeAreaController>(),
                                    [&](const Ref<SafeAreaController>& safe) {
-                                       return std::ranges::any_of(
-                                           safe->GetObject().GetComponentsInChildren<Graphic>(), drawn);
+                                       return std::ranges::any_of(safe->GetObject().GetComponentsInChildren<Graphic>(),
+                                                                  drawn);
                                    });
     });
 }
@@ -501,12 +501,11 @@ Objection FindBareBands() {
                 bare += frame.IsBare(at(line, along));
             if (line < lines && bare * 2 >= length) continue;
             if (line - from > FewPixels && borders(axis, from, line))
-                faults.push_back(
-                    Format("a band {0} pixels {1} of nothing but the clear colour {2} at {3}", line - from,
-                           axis == Vertical ? "high" : "wide",
-                           standsOnNothing ? "lies on a page with no backdrop" : "cuts a backdrop off",
-                           axis == Vertical ? (from == 0 ? "the bottom" : "the top")
-                                            : (from == 0 ? "the left" : "the right")));
+                faults.push_back(Format("a band {0} pixels {1} of nothing but the clear colour {2} at {3}", line - from,
+                                        axis == Vertical ? "high" : "wide",
+                                        standsOnNothing ? "lies on a page with no backdrop" : "cuts a backdrop off",
+                                        axis == Vertical ? (from == 0 ? "the bottom" : "the top")
+                                                         : (from == 0 ? "the left" : "the right")));
             from = line + 1;
         }
     }
