@@ -111,6 +111,7 @@ void Renderer::DrawBands(const Surface& window) {
     _list.Begin({-corner.x, -corner.y, size.x, size.y});
     Guarded([&] { Display::DrawingBands().Raise(_list); });
     _list.Finish();
+    _list.MoveClips(corner);
     Mat4 flat = glm::ortho(-corner.x, size.x - corner.x, -corner.y, size.y - corner.y);
     flat[2].z = 0;
     _painter.Draw(window, _list, flat);

@@ -1,10 +1,15 @@
 #include "shell/widgets/window_backdrop.h"
 
+#include "engine/content/fields.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace dravelund {
+
+void WindowBackdrop::Describe(Fields& fields) {
+    fields("stretches", _stretches);
+}
 
 void WindowBackdrop::OnEnable() {
     Display::DrawingBands().Subscribe(this, [this](DrawList& list) { Canvas::DrawBranchOf(GetObject(), list); });
@@ -25,6 +30,7 @@ Vec2 WindowBackdrop::Bands() const {
 }
 
 void WindowBackdrop::LateUpdate() {
+    if (!_stretches) return;
     const Vec2 bands = Bands();
     if (GetRect().OffsetMin() != -bands || GetRect().OffsetMax() != bands) GetRect().SetOffsets(-bands, bands);
 }
