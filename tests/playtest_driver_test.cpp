@@ -96,9 +96,9 @@ children:
 // its sound twin: letters, or a heading's outline, that cross their box, above, below or at a side, an icon that
 // crosses its row's frame (a badge set astride the corner is meant), a row that a list cuts with no shade there to say
 // that it scrolls, and a backdrop that stops short of the screen's edge, whether nothing is drawn beneath it or a flat
-// fill of the clear colour is, on the screen or on a page drawn in the world. The faults that players notice cross by a
-// few units, as a name wrapped onto two lines whose letters reach just past its box, or an icon that sinks a little
-// past its row.
+// fill of the clear colour is, on the screen or on a page drawn in the world, and a page of the whole window that
+// stands on no backdrop at all. The faults that players notice cross by a few units, as a name wrapped onto two lines
+// whose letters reach just past its box, or an icon that sinks a little past its row.
 TEST(PlaytestDriver, FailsOnWhatIsCutCrossedOrBare) {
     constexpr const char* Screen = R"(
 components: [EventSystem]
@@ -145,6 +145,24 @@ children:
   Camera: {{position: [0, 0, -10], components: [Camera: {{background: ink}}]}}
   Page: {{size: [8, {0}], components: [Canvas: {{mode: World}}, Image: {{sprite: art/pictures/title, fit: Stretch}}]}}
 )";
+    // A page of the whole window, as the menus' are, on its backdrop or on nothing at all.
+    constexpr const char* Page = R"(
+components: [EventSystem]
+children:
+  Camera: {{components: [Camera: {{background: ink}}]}}
+  Canvas:
+    transform: RectTransform
+    components: [Canvas]
+    children:
+      Page:
+        like: ui/widgets/screen
+        children:
+          Safe:
+            children:
+              {0}
+              Panel: {{like: ui/kit/panel, size: [600, 600]}}
+)";
+    constexpr const char* Picture = "Backdrop: {components: [Image: {sprite: art/pictures/title, fit: Cover}]}";
     const auto on = [&](const std::string& part) { return Format(Screen, 0, 0, part); };
     const std::vector<std::pair<std::string, const char*>> cases{
         {on(Format(Words, 600, 300, 1.2)), ""},
@@ -172,7 +190,10 @@ children:
         {Format(Screen, 300, 300, ""),
          "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
         {Format(World, 11), ""},
-        {Format(World, 6), "a band 256 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"}};
+        {Format(World, 6), "a band 256 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
+        {Format(Page, Picture), ""},
+        {Format(Page, ""),
+         "pixels high of nothing but the clear colour lies on a page with no backdrop at the bottom"}};
     for (const auto& [screen, failure] : cases) {
         const TempFolder folder;
         folder.Write("extras/scenes/test.yaml", screen);

@@ -29,11 +29,18 @@ IConsentPlatform::Answer LocalConsentPlatform::LoadForm() {
 
 IConsentPlatform::Answer LocalConsentPlatform::ShowForm() {
     const Ref<GameObject> form = ShowOverlay(LoadTemplate("ui/stand_ins/consent_form"));
-    const Future<bool> choice;
-    for (const Ref<Button>& button : form->GetComponentsInChildren<Button>())
-        button->OnClick.Subscribe(form.Get(),
-                                  [choice, consents = button->Name() == "Consent"] { choice.Resolve(consents); });
-    StoreChoice(co_await choice);
+    // Once answered, the form may be left as it stands, by its close or the back key, and the choices stay as they
+    // were; before any answer it must be answered.
+    const bool answered = PlayerPrefs::HasKey(TcfKeys::TcString);
+    const Future<std::optional<bool>> choice;
+    for (const Ref<Button>& button : form->GetComponentsInChildren<Button>()) {
+        const bool closes = button->Name() == "Close";
+        if (closes) button->GetObject().SetActive(answered);
+        button->OnClick.Subscribe(form.Get(), [choice, closes, consents = button->Name() == "Consent"] {
+            choice.Resolve(closes ? std::nullopt : std::optional(consents));
+        });
+    }
+    if (const std::optional<bool> consents = co_await choice) StoreChoice(*consents);
     form->Destroy();
     co_return std::nullopt;
 }

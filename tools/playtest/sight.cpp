@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/scroll_rect.h"
+#include "shell/widgets/orientation/safe_area.h"
 
 #include <array>
 
@@ -260,10 +261,10 @@ std::optional<Rect> ShownInWorld(const GameObject& object) {
 // Where the pictures (not flat fills, such as a rule under a heading) that reach across the whole screen show: from
 // side to side for bands that lie along the rows, from top to bottom for those along the columns. Those are backdrops,
 // on the screen or in the world.
-std::vector<Rect> Backdrops(Vec2 screen, Axis band) {
+std::vector<Rect> Backdrops(Vec2 screen, Axis band, float faintest = FaintestEdge) {
     std::vector<Rect> backdrops;
     for (const Ref<Image>& image : Scenes::FindAll<Image>()) {
-        if (!image->IsActiveAndEnabled() || !image->GetSprite() || image->GetColor().A < FaintestEdge) continue;
+        if (!image->IsActiveAndEnabled() || !image->GetSprite() || image->GetColor().A < faintest) continue;
         const GameObject& object = image->GetObject();
         std::optional<Rect> shown = VisibleScreenRect(object);
         if (!shown) shown = ShownInWorld(object);
@@ -449,14 +450,46 @@ Objection FindCrossings() {
     return faults.empty() ? Objection() : Join(faults, "; ");
 }
 
+// Whether a page of the whole window's kind, a menu's screen or the run's own, is up: something in its safe area is
+// drawn, and not faintly. Beside it the notches' fillers always are.
+bool ShowsAScreen() {
+    const auto drawn = [](const Ref<Graphic>& graphic) {
+        const CanvasState state = Canvas::StateOf(graphic->GetObject());
+        return graphic->IsActiveAndEnabled() && state.IsShown && state.Tint.A * graphic->GetColor().A >= FaintestEdge &&
+               VisibleScreenRect(graphic->GetObject());
+    };
+    return std::ranges::any_of(Scenes::FindAll<UnsafeAreaFiller>(), [&](const Ref<UnsafeAreaFiller>& screen) {
+        const std::optional<Rect> shown = VisibleScreenRect(screen->GetObject());
+        return shown && Beyond(Rect::Between({}, Screen::Size()), *shown, NearPixels()) == Sides{} &&
+               std::ranges::any_of(screen->GetObject().GetComponentsInChildren<SafeAreaController>(),
+                                   [&](const Ref<SafeAreaController>& safe) {
+                                       return std::ranges::any_of(safe->GetObject().GetComponentsInChildren<Graphic>(),
+                                                                  drawn);
+                                   });
+    });
+}
+
+// A band of the clear colour fails beside a backdrop, which it cuts off, and on a screen that has none at all, which
+// stands on nothing but the clear colour. The picture is of the whole window, in which a letterboxed screen lies at its
+// corner.
 Objection FindBareBands() {
     const BareFrame frame;
     const Vec2i size = frame.Picture.Size();
+    const Vec2 corner = Screen::IsTurned() ? Vec2() : Vec2(Screen::Corner());
+    const auto backdrops = [&](Axis axis, float faintest = FaintestEdge) {
+        std::vector<Rect> found = Backdrops(Vec2(Screen::IsTurned() ? size : Screen::Size()), axis, faintest);
+        for (Rect& backdrop : found)
+            backdrop = Rect::Between(backdrop.Min() + corner, backdrop.Max() + corner);
+        return found;
+    };
+    // A faint picture is a backdrop too, that the screen's dark shows through.
+    const bool standsOnNothing =
+        backdrops(Vertical, 0.01f).empty() && backdrops(Horizontal, 0.01f).empty() && ShowsAScreen();
     const auto borders = [&](Axis axis, int from, int to) {
-        return std::ranges::any_of(Backdrops(Vec2(size), axis), [&](const Rect& backdrop) {
-            return std::abs(backdrop.Min()[axis] - to) <= NearPixels() ||
-                   std::abs(backdrop.Max()[axis] - from) <= NearPixels();
-        });
+        return standsOnNothing || std::ranges::any_of(backdrops(axis), [&](const Rect& backdrop) {
+                   return std::abs(backdrop.Min()[axis] - to) <= NearPixels() ||
+                          std::abs(backdrop.Max()[axis] - from) <= NearPixels();
+               });
     };
     std::vector<std::string> faults;
     for (const Axis axis : {Vertical, Horizontal}) {
@@ -468,11 +501,11 @@ Objection FindBareBands() {
                 bare += frame.IsBare(at(line, along));
             if (line < lines && bare * 2 >= length) continue;
             if (line - from > FewPixels && borders(axis, from, line))
-                faults.push_back(
-                    Format("a band {0} pixels {1} of nothing but the clear colour cuts a backdrop off at {2}",
-                           line - from, axis == Vertical ? "high" : "wide",
-                           axis == Vertical ? (from == 0 ? "the bottom" : "the top")
-                                            : (from == 0 ? "the left" : "the right")));
+                faults.push_back(Format("a band {0} pixels {1} of nothing but the clear colour {2} at {3}", line - from,
+                                        axis == Vertical ? "high" : "wide",
+                                        standsOnNothing ? "lies on a page with no backdrop" : "cuts a backdrop off",
+                                        axis == Vertical ? (from == 0 ? "the bottom" : "the top")
+                                                         : (from == 0 ? "the left" : "the right")));
             from = line + 1;
         }
     }

@@ -19,7 +19,7 @@ struct DisplayState {
     int DrawCalls = 0;
     int QualityLevel = 1;
     bool ShowsWorld = true;
-    Event<DrawList&> DrawingWorld, DrawingOverlay;
+    Event<DrawList&> DrawingWorld, DrawingOverlay, DrawingBands;
 };
 
 DisplayState& State() {
@@ -68,6 +68,10 @@ Event<DrawList&>& Display::DrawingWorld() {
 
 Event<DrawList&>& Display::DrawingOverlay() {
     return State().DrawingOverlay;
+}
+
+Event<DrawList&>& Display::DrawingBands() {
+    return State().DrawingBands;
 }
 
 int Display::QualityLevel() {

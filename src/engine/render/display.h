@@ -31,6 +31,9 @@ public:
     static Event<DrawList&>& DrawingWorld();
     // Raised once, to add what lies over the world and its passes. Positions are screen pixels; z is ignored.
     static Event<DrawList&>& DrawingOverlay();
+    // Raised, before the screen is drawn, while it is letterboxed in a window of the other shape, to add what the bands
+    // beside it show. Positions are screen pixels, as the overlay's, and reach past the screen into the bands.
+    static Event<DrawList&>& DrawingBands();
 
     // 1 at first. At 0, full-screen passes are skipped unless they say otherwise.
     static int QualityLevel();

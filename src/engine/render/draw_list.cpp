@@ -245,6 +245,14 @@ void DrawList::Gather() {
     }
 }
 
+void DrawList::MoveClips(Vec2 by) {
+    for (Batch& batch : _batches)
+        if (std::optional<Rect>& clip = batch.State.Clip) {
+            clip->X += by.x;
+            clip->Y += by.y;
+        }
+}
+
 void DrawList::Finish() {
     Sort();
     Gather();

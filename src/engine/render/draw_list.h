@@ -101,6 +101,9 @@ public:
     const Material& Keep(std::shared_ptr<const Material> material) { return *_kept.emplace_back(std::move(material)); }
 
     void Finish();
+    // After Finish: the clipping rectangles moved, for a list drawn at another corner of its target than it was laid
+    // out for.
+    void MoveClips(Vec2 by);
     std::span<const Batch> Batches() const { return _batches; }
     std::span<const Quad> Quads() const { return _sortedQuads; }
     std::span<const Vertex> Vertices() const { return _vertices; }

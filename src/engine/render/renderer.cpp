@@ -39,7 +39,8 @@ int Renderer::DrawFrame(const RenderTexture* target) {
     const Surface screen = Screen::IsTurned() ? Surface{&_turned, {{}, Screen::Size()}}
                                               : Surface{target, {Screen::Corner(), Screen::Size()}};
     if (!main || screen.Area.Size != window.Area.Size)
-        _painter.Clear(Screen::IsTurned() ? screen : window, Color::Black);
+        _painter.Clear(Screen::IsTurned() ? screen : window, main ? main->Background() : Color::Black);
+    if (main && !Screen::IsTurned() && screen.Area.Size != window.Area.Size) DrawBands(window);
     if (main) Guarded([&] { DrawCamera(*main, screen); });
     DrawOverlay(screen);
     if (Screen::IsTurned()) _painter.DrawTurned(window, _copy, _turned);
@@ -101,6 +102,19 @@ void Renderer::DrawWorld(const Camera& camera, const Surface& surface) {
     _list.Finish();
     _painter.Clear(surface, camera.Background());
     _painter.Draw(surface, _list, camera.WorldToClip());
+}
+
+// Beside a letterboxed screen the window shows the camera's background, as the world's own emptiness would, unless
+// something draws there.
+void Renderer::DrawBands(const Surface& window) {
+    const Vec2 corner = Screen::Corner(), size = window.Area.Size;
+    _list.Begin({-corner.x, -corner.y, size.x, size.y});
+    Guarded([&] { Display::DrawingBands().Raise(_list); });
+    _list.Finish();
+    _list.MoveClips(corner);
+    Mat4 flat = glm::ortho(-corner.x, size.x - corner.x, -corner.y, size.y - corner.y);
+    flat[2].z = 0;
+    _painter.Draw(window, _list, flat);
 }
 
 void Renderer::DrawOverlay(const Surface& surface) {

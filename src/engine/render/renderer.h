@@ -24,6 +24,7 @@ private:
     void DrawCamera(const Camera& camera, const Surface& surface);
     void DrawWorld(const Camera& camera, const Surface& surface);
     void DrawOverlay(const Surface& surface);
+    void DrawBands(const Surface& window);
 
     Painter _painter;
     DrawList _list;

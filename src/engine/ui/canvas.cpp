@@ -76,6 +76,11 @@ void Canvas::DrawTree(DrawList& list) const {
     DrawBranch(GetObject(), {}, list, PerApplication<std::vector<Vertex>, Canvas>());
 }
 
+void Canvas::DrawBranchOf(const GameObject& object, DrawList& list) {
+    const CanvasState above = object.Parent() ? StateOf(*object.Parent()) : CanvasState();
+    DrawBranch(object, above, list, PerApplication<std::vector<Vertex>, Canvas>());
+}
+
 CanvasState Canvas::StateOf(const GameObject& object) {
     CanvasState state = object.Parent() ? StateOf(*object.Parent()) : CanvasState();
     Descend(state, object);

@@ -33,6 +33,8 @@ public:
     static void ForEachRoot(CanvasMode mode, Visit&& visit);
 
     void DrawTree(DrawList& list) const;
+    // The object and what lies below it, as its canvas draws them, into another list.
+    static void DrawBranchOf(const GameObject& object, DrawList& list);
     // With the object's own components applied.
     static CanvasState StateOf(const GameObject& object);
     // From its parent's state to its own.

@@ -17,6 +17,7 @@
 #include "shell/widgets/shared_image_fill.h"
 #include "shell/widgets/shutter.h"
 #include "shell/widgets/slider_bar_component.h"
+#include "shell/widgets/window_backdrop.h"
 
 namespace dravelund {
 
@@ -25,7 +26,7 @@ void RegisterWidgetTypes() {
                UIOrientationController>();
     Types::Add<UIOrientationBaker, AspectRatioFitterUIBacker, ContentSizeFitterUIBacker, FlexibleLineLayoutGroupBacker,
                GridLayoutGroupBacker, RichTextLabelBacker, ScaleBacker, TransformParentUIBacker>();
-    Types::Add<CustomContentSizeFitter, FlexibleLineLayoutGroup, PopupPanelView, Shutter>();
+    Types::Add<CustomContentSizeFitter, FlexibleLineLayoutGroup, PopupPanelView, Shutter, WindowBackdrop>();
     Types::Add<BackKeyButton, BlinkingImage, BlinkingText, GuiTimer, NotificationCircleView, OpenLinkButton,
                RewardButton, SharedImageFill, SliderBarComponent>();
 }

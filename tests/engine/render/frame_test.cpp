@@ -342,6 +342,12 @@ TEST_F(Frame, TheOverlayDrawsImagesApartFromGlyphsAndClipsWithinALetterboxOrATur
     Photograph();
     EXPECT_EQ(ColorsAt({{2, -4.5f}, {3, -4.5f}, {4, -4.5f}, {5, -4.5f}, {6, -4.5f}, {7, -4.5f}, {8, -4.5f}}),
               ".R?CBW.");
+    // What is drawn for the bands, in the screen's pixels, shows in them, beside the screen and never over it.
+    Display::DrawingBands().Subscribe(
+        this, [](DrawList& list) { list.AddQuads({}, {}, Box({-100, 0, 300, 100}, {0, 0, 1})); });
+    Photograph();
+    EXPECT_EQ(ColorsAt({{2, -4.5f}, {3, -4.5f}, {4, -4.5f}, {5, -4.5f}, {6, -4.5f}, {7, -4.5f}, {8, -4.5f}}),
+              "BR?CBWB");
 }
 
 TEST_F(Frame, ImagesAndGlyphsGoToCallsOfTheirOwnOnlyWhereNothingBetweenOverlapsThem) {

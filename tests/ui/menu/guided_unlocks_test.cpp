@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "shell/widgets/popup_panel_view.h"
 #include "support/game_test.h"
 #include "ui/menu/achievements/achievements_view_model.h"
+#include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
@@ -192,6 +194,48 @@ TEST_F(GuidedUnlocks, TheShopLeadsToItsFirstDailyAdAndThenTheHubToTheDailyReward
     Press(Masks().DailyRewardMenuButtonMask);
     RunSeconds(1);
     EXPECT_FALSE(Lit(Masks().DailyRewardMenuButtonMask));
+    EXPECT_FALSE(Lock());
+}
+
+// The hand leads to the alms; leaving them untaken by the back key brings it back on the hub, and only the gift taken
+// ends the lesson.
+TEST_F(GuidedUnlocks, TheDailyRewardsHandComesBackUntilTheirGiftIsTaken) {
+    // Without ads the shop lights no daily ad, and the hub's card comes as soon as the shop is left.
+    BecomeVeteran(1, 1, [] {
+        Tutorial().ShopFeatureReceived = Tutorial().ShopMenuUnlocked = Tutorial().DailyRewardsUnlocked = false;
+        Storage().User().Data().IapStorageData.DidBuyDisableAds = true;
+    });
+    RunSeconds(2);
+    CloseCard();
+    Press(Masks().ShopMenuButtonMask);
+    RunSeconds(1);
+    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+    ConfirmRewardsUntil([] { return Cards() > 0; });
+    ASSERT_EQ(Cards(), 1) << "the daily rewards' card";
+    CloseCard();
+    ASSERT_TRUE(Lit(Masks().DailyRewardMenuButtonMask));
+    const IDailyRewardService& alms = Resolve<IDailyRewardService>();
+    ASSERT_TRUE(alms.CanClaimCurrentReward());
+
+    Press(Masks().DailyRewardMenuButtonMask);
+    RunSeconds(1);
+    ASSERT_TRUE(In<DailyScreenState>());
+    engine::Input::Inject(platform::KeyEvent{KeyCode::Escape, true});
+    RunFrames(2);
+    engine::Input::Inject(platform::KeyEvent{KeyCode::Escape, false});
+    RunSeconds(1);
+    ASSERT_TRUE(In<MainMenuState>()) << "the back key closes the alms";
+    EXPECT_TRUE(alms.CanClaimCurrentReward());
+    EXPECT_TRUE(Lit(Masks().DailyRewardMenuButtonMask)) << "the hand is back, the gift untaken";
+
+    Press(Masks().DailyRewardMenuButtonMask);
+    RunSeconds(1);
+    ASSERT_TRUE(In<DailyScreenState>());
+    Resolve<DailyScreenViewModel>().ClaimReward();
+    ConfirmRewardsUntil([&alms] { return !alms.CanClaimCurrentReward() && !Lock(); });
+    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+    RunSeconds(1);
+    EXPECT_FALSE(Lit(Masks().DailyRewardMenuButtonMask)) << "the gift taken ends the lesson";
     EXPECT_FALSE(Lock());
 }
 

@@ -98,7 +98,13 @@ Routine ShopMetaStep::UnlockShopMenu() {
 Routine ShopMetaStep::UnlockDailyRewards() {
     co_await WaitForFeatureView(_registry.DailyRewardFeatureUnlockView);
     _mainMenuViewModel.SetDailyRewardMenuUnlocked(true);
-    co_await ShowMaskUntilEnterState<DailyScreenState>(_masks.DailyRewardMenuButtonMask);
+    // Left with the alms untaken, the hub shows the hand again: the lesson ends with its gift taken.
+    do {
+        co_await ShowMaskUntilEnterState<DailyScreenState>(_masks.DailyRewardMenuButtonMask);
+        co_await WaitUntil([this] { return !_dailyRewards.CanClaimCurrentReward() || !IsIn<DailyScreenState>(); });
+        if (!_dailyRewards.CanClaimCurrentReward()) co_return;
+        co_await WaitForState<MainMenuState>();
+    } while (_dailyRewards.CanClaimCurrentReward());
 }
 
 std::vector<BaseReward> MindMetaStep::GiveBooks() {

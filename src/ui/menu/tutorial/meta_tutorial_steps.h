@@ -6,6 +6,7 @@
 namespace dravelund {
 
 class IBooksService;
+class IDailyRewardService;
 class IGameStartupService;
 class IHeroSkinsService;
 class IHeroUpgradeService;
@@ -37,8 +38,12 @@ private:
 // After the first run: the shop with a full stockpile, then the daily rewards.
 class ShopMetaStep : public BaseMetaTutorialStep {
 public:
-    ShopMetaStep(MetaTutorialServices& services, IRewardStockpileService& stockpile, ShopViewModel& shop)
-        : BaseMetaTutorialStep(services), _rewardStockpileService(stockpile), _shopViewModel(shop) {}
+    ShopMetaStep(MetaTutorialServices& services, IRewardStockpileService& stockpile, ShopViewModel& shop,
+                 IDailyRewardService& dailyRewards)
+        : BaseMetaTutorialStep(services),
+          _rewardStockpileService(stockpile),
+          _shopViewModel(shop),
+          _dailyRewards(dailyRewards) {}
 
     Routine Start();
 
@@ -48,6 +53,7 @@ private:
 
     IRewardStockpileService& _rewardStockpileService;
     ShopViewModel& _shopViewModel;
+    IDailyRewardService& _dailyRewards;
 };
 
 // Once the first hero's story is done: the hero's mind, and the books to fill it with.
