@@ -22,16 +22,21 @@ Vec3 BaseHeatMapSystem::ForceAt(Vec2i cell) const {
     return AreCoordinatesValid(cell) ? _forces[GridToIndex(cell)].Read(Time::FrameCount()) : Vec3();
 }
 
-void BaseHeatMapSystem::SetForceAt(Vec2i cell, Vec3 force) {
-    if (AreCoordinatesValid(cell)) _forces[GridToIndex(cell)] = {force, FrameHashFunction()};
+void BaseHeatMapSystem::SetForceAt(Vec2i cell, Vec3 force, int stamp) {
+    if (AreCoordinatesValid(cell)) _forces[GridToIndex(cell)] = {force, stamp};
 }
 
-void BaseHeatMapSystem::AddEntityToHeatMap(Vec2 position, int width, int height) {
+// Row by row, with the bounds in locals: a write to a cell could otherwise be the grid's width, read anew each time.
+void BaseHeatMapSystem::AddEntityToHeatMap(Vec2 position, int width, int height, int stamp) {
     const Vec2i center = WorldToGrid(position);
-    const int stamp = FrameHashFunction();
-    for (int y = std::max(center.y - height, 0); y <= std::min(center.y + height, _height - 1); ++y)
-        for (int x = std::max(center.x - width, 0); x <= std::min(center.x + width, _width - 1); ++x)
-            _heat[GridToIndex({x, y})] = {1, stamp};
+    const int left = std::max(center.x - width, 0);
+    const int right = std::min(center.x + width, _width - 1);
+    if (left > right) return;
+    const int bottom = std::min(center.y + height, _height - 1);
+    for (int y = std::max(center.y - height, 0); y <= bottom; ++y) {
+        const auto row = _heat.begin() + GridToIndex({left, y});
+        std::fill(row, row + (right - left + 1), Stamped<float>{1, stamp});
+    }
 }
 
 int BaseHeatMapSystem::FrameHashFunction() const {
