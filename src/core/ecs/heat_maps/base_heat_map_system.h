@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ecs/world_space.h"
 #include "engine/base/math.h"
 #include "engine/ecs/system.h"
 
@@ -13,8 +14,13 @@ public:
     int Height() const { return _height; }
     float CellSize() const { return _cellSize; }
 
-    // Rounds toward zero, so the first row and column reach one cell beyond the field.
-    Vec2i WorldToGrid(Vec2 position) const;
+    // Rounds toward zero, so the first row and column reach one cell beyond the field. Inline: every walker asks it.
+    Vec2i WorldToGrid(Vec2 position) const {
+        // Far enough from the ends of int for callers to step to a neighbour.
+        constexpr int Limit = 1 << 28;
+        const Vec2 cell = (position - WorldSpace::WorldRect().Min()) / _cellSize;
+        return {Clamp(ToInt(cell.x), -Limit, Limit), Clamp(ToInt(cell.y), -Limit, Limit)};
+    }
     // The centre of the cell.
     Vec2 GridToWorld(Vec2i cell) const;
     int GridToIndex(Vec2i cell) const { return cell.x + cell.y * _width; }
