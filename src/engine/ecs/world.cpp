@@ -59,8 +59,12 @@ void EcsWorld::Destroy() {
 
 void EcsWorld::Publish() {
     Entity::_worldSlots[_number] = {.Of = _slots.data(), .Count = _slots.size()};
-    _liveWorlds[_number] = {
-        .World = this, .Slots = _slots.data(), .Masks = _masks.data(), .Types = _types.get(), .MaskShift = _maskShift};
+    _liveWorlds[_number] = {.World = this,
+                            .Slots = _slots.data(),
+                            .SlotCount = _slots.size(),
+                            .Masks = _masks.data(),
+                            .Types = _types.get(),
+                            .MaskShift = _maskShift};
 }
 
 Entity EcsWorld::NewEntity() {
@@ -90,7 +94,11 @@ int LiveEntityCount() {
 }
 
 const EcsWorld::LiveWorld* EcsWorld::LiveWorldOf(Entity entity) {
-    return entity.IsDead() ? nullptr : &_liveWorlds[entity._place >> Entity::IndexBits];
+    // The test of `IsDead`, made on the line that a change to a component reads next.
+    const LiveWorld& live = _liveWorlds[entity._place >> Entity::IndexBits];
+    const std::size_t index = entity._place & Entity::IndexMask;
+    if (index >= live.SlotCount || live.Slots[index].Generation != entity._generation) return nullptr;
+    return &live;
 }
 
 EcsWorld* EcsWorld::Of(Entity entity) {

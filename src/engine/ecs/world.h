@@ -95,6 +95,7 @@ private:
     struct alignas(64) LiveWorld {
         EcsWorld* World = nullptr;
         Slot* Slots = nullptr;
+        std::size_t SlotCount = 0; // 0 for a number without a world, so that no handle finds one there
         std::uint64_t* Masks = nullptr;
         TypeState* Types = nullptr;
         unsigned MaskShift = 0;
