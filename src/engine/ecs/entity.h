@@ -2,7 +2,9 @@
 
 #include "engine/ecs/component_type.h"
 
+#include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <source_location>
@@ -20,7 +22,12 @@ class Entity {
 public:
     Entity() = default;
 
-    bool IsDead() const;
+    // Inline, since walks ask it of every handle they hold: the generation in the slot of the handle's world.
+    bool IsDead() const {
+        const WorldSlots& slots = _worldSlots[_place >> IndexBits];
+        const std::size_t index = _place & IndexMask;
+        return index >= slots.Count || slots.Of[index].Generation != _generation;
+    }
     bool IsAlive() const { return !IsDead(); }
     bool IsNull() const { return _generation == 0; }
 
@@ -76,6 +83,18 @@ private:
 
     static constexpr int IndexBits = 24;
     static constexpr std::uint32_t IndexMask = (1u << IndexBits) - 1;
+    static constexpr int MaxWorlds = 1 << (32 - IndexBits);
+
+    struct Slot {
+        std::uint32_t Generation = 0; // 0 while the slot is free
+        int ComponentCount = 0;
+    };
+    // A world's slots, kept by its number while it lives. Number 0, that of the null handle, stays empty.
+    struct WorldSlots {
+        const Slot* Of = nullptr;
+        std::size_t Count = 0;
+    };
+    static std::array<WorldSlots, MaxWorlds> _worldSlots;
 
     template <class T>
     static inline T AnyTag{};

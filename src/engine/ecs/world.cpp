@@ -29,6 +29,7 @@ std::uint32_t NextGeneration() {
 } // namespace
 
 std::array<EcsWorld::LiveWorld, EcsWorld::MaxWorlds> EcsWorld::_liveWorlds;
+std::array<Entity::WorldSlots, Entity::MaxWorlds> Entity::_worldSlots;
 
 EcsWorld::EcsWorld() : _types(std::make_unique<TypeState[]>(MaxComponentTypes)) {
     const auto place = std::ranges::find(_liveWorlds.begin() + 1, _liveWorlds.end(), nullptr, &LiveWorld::World);
@@ -43,6 +44,7 @@ EcsWorld::~EcsWorld() {
 
 void EcsWorld::Destroy() {
     if (!IsAlive()) return;
+    Entity::_worldSlots[_number] = {};
     _liveWorlds[std::exchange(_number, 0)] = {};
     for (auto& [terms, rows] : _filters)
         rows->Detach();
@@ -56,6 +58,7 @@ void EcsWorld::Destroy() {
 }
 
 void EcsWorld::Publish() {
+    Entity::_worldSlots[_number] = {.Of = _slots.data(), .Count = _slots.size()};
     _liveWorlds[_number] = {.World = this,
                             .Slots = _slots.data(),
                             .SlotCount = _slots.size(),
@@ -91,6 +94,7 @@ int LiveEntityCount() {
 }
 
 const EcsWorld::LiveWorld* EcsWorld::LiveWorldOf(Entity entity) {
+    // The test of `IsDead`, made on the line that a change to a component reads next.
     const LiveWorld& live = _liveWorlds[entity._place >> Entity::IndexBits];
     const std::size_t index = entity._place & Entity::IndexMask;
     if (index >= live.SlotCount || live.Slots[index].Generation != entity._generation) return nullptr;
@@ -254,10 +258,6 @@ void EcsWorld::Watch(FilterRows& rows, TypeState& state, bool isRequired, bool i
         state.Watchers.insert(state.Watchers.begin() + place, &rows);
     }
     state.SoleRequirer = state.Watchers.size() == 1 && state.RequiringCount == 1 ? &rows : nullptr;
-}
-
-bool Entity::IsDead() const {
-    return !EcsWorld::LiveWorldOf(*this);
 }
 
 EcsWorld& Entity::World(Where where) const {

@@ -48,10 +48,7 @@ private:
     static constexpr unsigned CacheLineWords = 8;
     static constexpr unsigned MaxMaskWords = MaxComponentTypes / WordBits;
 
-    struct Slot {
-        std::uint32_t Generation = 0; // 0 while the slot is free
-        int ComponentCount = 0;
-    };
+    using Slot = Entity::Slot;
     // What a change of a component reads of its type lies on one cache line.
     struct alignas(64) TypeState {
         // The one filter that watches the type, when it requires the type and no other filter watches it: the
@@ -109,7 +106,7 @@ private:
             return Types[type.Id].IsIntroduced && (MaskOf(index)[type.MaskWord] & type.MaskBit) != 0;
         }
     };
-    static constexpr int MaxWorlds = 256;
+    static constexpr int MaxWorlds = Entity::MaxWorlds;
     // Number 0, that of the null handle, stays empty.
     static std::array<LiveWorld, MaxWorlds> _liveWorlds;
 

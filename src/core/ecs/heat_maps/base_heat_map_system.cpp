@@ -7,13 +7,6 @@
 
 namespace dravelund {
 
-Vec2i BaseHeatMapSystem::WorldToGrid(Vec2 position) const {
-    // Far enough from the ends of int for callers to step to a neighbour.
-    constexpr int Limit = 1 << 28;
-    const Vec2 cell = (position - WorldSpace::WorldRect().Min()) / _cellSize;
-    return {Clamp(ToInt(cell.x), -Limit, Limit), Clamp(ToInt(cell.y), -Limit, Limit)};
-}
-
 Vec2 BaseHeatMapSystem::GridToWorld(Vec2i cell) const {
     return _cellSize * Vec2(cell) + _cellSize / 2 + WorldSpace::WorldRect().Min();
 }
@@ -22,13 +15,12 @@ Vec3 BaseHeatMapSystem::ForceAt(Vec2i cell) const {
     return AreCoordinatesValid(cell) ? _forces[GridToIndex(cell)].Read(Time::FrameCount()) : Vec3();
 }
 
-void BaseHeatMapSystem::SetForceAt(Vec2i cell, Vec3 force) {
-    if (AreCoordinatesValid(cell)) _forces[GridToIndex(cell)] = {force, FrameHashFunction()};
+void BaseHeatMapSystem::SetForceAt(Vec2i cell, Vec3 force, int stamp) {
+    if (AreCoordinatesValid(cell)) _forces[GridToIndex(cell)] = {force, stamp};
 }
 
-void BaseHeatMapSystem::AddEntityToHeatMap(Vec2 position, int width, int height) {
+void BaseHeatMapSystem::AddEntityToHeatMap(Vec2 position, int width, int height, int stamp) {
     const Vec2i center = WorldToGrid(position);
-    const int stamp = FrameHashFunction();
     for (int y = std::max(center.y - height, 0); y <= std::min(center.y + height, _height - 1); ++y)
         for (int x = std::max(center.x - width, 0); x <= std::min(center.x + width, _width - 1); ++x)
             _heat[GridToIndex({x, y})] = {1, stamp};

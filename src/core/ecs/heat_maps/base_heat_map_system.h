@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ecs/world_space.h"
 #include "engine/base/math.h"
 #include "engine/ecs/system.h"
 
@@ -13,8 +14,13 @@ public:
     int Height() const { return _height; }
     float CellSize() const { return _cellSize; }
 
-    // Rounds toward zero, so the first row and column reach one cell beyond the field.
-    Vec2i WorldToGrid(Vec2 position) const;
+    // Rounds toward zero, so the first row and column reach one cell beyond the field. Inline: every walker asks it.
+    Vec2i WorldToGrid(Vec2 position) const {
+        // Far enough from the ends of int for callers to step to a neighbour.
+        constexpr int Limit = 1 << 28;
+        const Vec2 cell = (position - WorldSpace::WorldRect().Min()) / _cellSize;
+        return {Clamp(ToInt(cell.x), -Limit, Limit), Clamp(ToInt(cell.y), -Limit, Limit)};
+    }
     // The centre of the cell.
     Vec2 GridToWorld(Vec2i cell) const;
     int GridToIndex(Vec2i cell) const { return cell.x + cell.y * _width; }
@@ -24,24 +30,33 @@ public:
 
     // A negative offset reads what an earlier frame left.
     float HeatAt(Vec2i cell, int frameOffset = 0) const {
-        return AreCoordinatesValid(cell) ? _heat[GridToIndex(cell)].Read(FrameHashFunction() + frameOffset) : 0;
+        return StampedHeatAt(cell, FrameHashFunction() + frameOffset);
     }
     void SetHeatAt(Vec2i cell, float value) {
         if (AreCoordinatesValid(cell)) _heat[GridToIndex(cell)] = {value, FrameHashFunction()};
     }
-    void IncreaseHeatAt(Vec2i cell, float value) {
-        if (!AreCoordinatesValid(cell)) return;
-        Stamped<float>& stored = _heat[GridToIndex(cell)];
-        const int stamp = FrameHashFunction();
-        stored = {stored.Read(stamp) + value, stamp};
-    }
+    void IncreaseHeatAt(Vec2i cell, float value) { IncreaseHeatAt(cell, value, FrameHashFunction()); }
 
     // A hint for whoever comes to the cell in this frame: a velocity, and in z a number of the writer's choosing.
     Vec3 ForceAt(Vec2i cell) const;
-    void SetForceAt(Vec2i cell, Vec3 force);
+    void SetForceAt(Vec2i cell, Vec3 force) { SetForceAt(cell, force, FrameHashFunction()); }
 
     // Sets the heat to 1 in the position's cell and in so many cells to each side.
-    void AddEntityToHeatMap(Vec2 position, int width, int height);
+    void AddEntityToHeatMap(Vec2 position, int width, int height) {
+        AddEntityToHeatMap(position, width, height, FrameHashFunction());
+    }
+
+    // The same with the stamp given, for a walker that reads and writes many cells in one go and asks it once.
+    float StampedHeatAt(Vec2i cell, int stamp) const {
+        return AreCoordinatesValid(cell) ? _heat[GridToIndex(cell)].Read(stamp) : 0;
+    }
+    void IncreaseHeatAt(Vec2i cell, float value, int stamp) {
+        if (!AreCoordinatesValid(cell)) return;
+        Stamped<float>& stored = _heat[GridToIndex(cell)];
+        stored = {stored.Read(stamp) + value, stamp};
+    }
+    void SetForceAt(Vec2i cell, Vec3 force, int stamp);
+    void AddEntityToHeatMap(Vec2 position, int width, int height, int stamp);
 
     // The present stamp: the frame count of the run clock, unless the map keeps its own.
     virtual int FrameHashFunction() const;

@@ -26,8 +26,9 @@ private:
 
 protected:
     void Mark(const auto& entities) {
+        const int stamp = FrameHashFunction();
         for (auto [entity, position, size] : entities)
-            AddEntityToHeatMap(position.Position(), size.Width, size.Height);
+            AddEntityToHeatMap(position.Position(), size.Width, size.Height, stamp);
     }
 
     Filter<PositionComponent, HeatMapEntityComponent, Tag> _entities{World()};

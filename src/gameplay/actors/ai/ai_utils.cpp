@@ -40,11 +40,11 @@ int Sign(float value, float deadZone = 0) {
 }
 
 // The origin itself when every cell is taken.
-Vec2i ChooseCell(const BaseHeatMapSystem& crowd, const ObstacleMapSystem& obstacles, Vec2i origin, Vec2 position,
-                 Vec2 direction, bool ignoreObstacles) {
+Vec2i ChooseCell(const BaseHeatMapSystem& crowd, int stamp, const ObstacleMapSystem& obstacles, Vec2i origin,
+                 Vec2 position, Vec2 direction, bool ignoreObstacles) {
     const Vec2i obstacleOrigin = obstacles.WorldToGrid(position);
     for (const Vec2i& cell : CalculatePotentialMovementCells(direction, origin)) {
-        if (!crowd.AreCoordinatesValid(cell) || crowd.HeatAt(cell) >= 1) continue;
+        if (!crowd.AreCoordinatesValid(cell) || crowd.StampedHeatAt(cell, stamp) >= 1) continue;
         if (ignoreObstacles || obstacles.HeatAt(obstacleOrigin + cell - origin) < 1) return cell;
     }
     return origin;
@@ -76,13 +76,16 @@ Cells CalculatePotentialMovementCells(Vec2 direction, Vec2i origin) {
 void AiGoInDirection(const AiMaps& maps, Entity entity, Vec2 position, Vec2 direction,
                      MovementLogicComponent movementLogic, float speed) {
     BaseHeatMapSystem& crowd = maps.Of(movementLogic.MovementSpace);
+    // The crowd's stamp, asked once for the cells read and written here.
+    const int stamp = crowd.FrameHashFunction();
     const Vec2i origin = crowd.WorldToGrid(position);
     const Vec2i ahead = origin + Vec2i(Sign(direction.x, 0.5f), Sign(direction.y, 0.5f));
-    crowd.SetForceAt(ahead, {direction * speed, static_cast<float>(entity.Index())});
+    crowd.SetForceAt(ahead, {direction * speed, static_cast<float>(entity.Index())}, stamp);
 
-    const Vec2i cell = ChooseCell(crowd, maps.Obstacles, origin, position, direction, movementLogic.IgnoreObstacles);
-    crowd.IncreaseHeatAt(cell, 1);
-    const float heat = crowd.HeatAt(cell);
+    const Vec2i cell =
+        ChooseCell(crowd, stamp, maps.Obstacles, origin, position, direction, movementLogic.IgnoreObstacles);
+    crowd.IncreaseHeatAt(cell, 1, stamp);
+    const float heat = crowd.StampedHeatAt(cell, stamp);
     entity.Set(GoToCommand{crowd.GridToWorld(cell), heat > CrowdedHeat ? 2 * heat : 1});
 }
 
