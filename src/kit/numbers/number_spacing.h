@@ -40,7 +40,7 @@ private:
 
     std::vector<Ref<ParticleSystem>> _systems;
     std::vector<Placed> _placed;
-    std::vector<ParticleLook> _looks;
+    std::vector<Placed> _merged; // Where those of one more system are merged in.
     // A settled number's box, which no longer moves this frame.
     struct Standing {
         Rect Box;

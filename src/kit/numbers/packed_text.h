@@ -15,6 +15,8 @@ class PackedText {
 public:
     using CustomData = std::array<Vec4, 2>;
     static constexpr int MaxLength = 23;
+    static constexpr int SlotsPerFloat = 3, SlotsPerChannel = 12;
+    static constexpr std::array<int, SlotsPerFloat> PlaceValues{10000, 100, 1};
 
     // A longer text is cut short.
     PackedText(std::string_view text, const SymbolsTextureData& symbols);
@@ -25,6 +27,17 @@ public:
     Vec2i CellAt(int slot) const {
         const int digits = DigitsAt(slot);
         return {digits / 10, digits % 10};
+    }
+    // The cells of the text in order, each float read once.
+    void ForEachCell(const auto& action) const {
+        const int length = Length();
+        for (int slot = 0; slot < length; slot += SlotsPerFloat) {
+            const int packed = ToInt(_data[slot / SlotsPerChannel][slot % SlotsPerChannel / SlotsPerFloat]);
+            for (int place = 0; place < SlotsPerFloat && slot + place < length; ++place) {
+                const int digits = packed / PlaceValues[place] % 100;
+                action(Vec2i(digits / 10, digits % 10));
+            }
+        }
     }
 
 private:
