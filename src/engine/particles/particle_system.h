@@ -87,10 +87,9 @@ private:
     Particle NewParticle(const EmitParams& params, float unit) const;
     // The length of one authored unit in the simulation's space.
     float Unit() const;
-    Mat4 ToWorldMatrix() const;
-    ParticleLook LookOf(const Particle& particle, const Mat4& toWorld) const;
-    // The look but its tint.
-    ParticleLook ShapeOf(const Particle& particle, const Mat4& toWorld, float progress) const;
+    ParticleLook LookOf(const Particle& particle) const;
+    // The look but its tint, `progress` through its life.
+    ParticleLook ShapeOf(const Particle& particle, float progress) const;
 
     std::vector<Particle> _particles;
     std::shared_ptr<const ParticleComposer> _composer;

@@ -5,7 +5,7 @@
 namespace dravelund {
 namespace {
 
-auto& FloatOf(auto& data, int slot) {
+float& FloatOf(PackedText::CustomData& data, int slot) {
     return data.at(slot / PackedText::SlotsPerChannel)[slot % PackedText::SlotsPerChannel / PackedText::SlotsPerFloat];
 }
 
@@ -21,10 +21,6 @@ PackedText::PackedText(std::string_view text, const SymbolsTextureData& symbols)
 void PackedText::Put(int slot, Vec2i cell) {
     FloatOf(_data, slot) +=
         static_cast<float>((cell.x * 10 + cell.y) * PackedText::PlaceValues.at(slot % PackedText::SlotsPerFloat));
-}
-
-int PackedText::DigitsAt(int slot) const {
-    return ToInt(FloatOf(_data, slot)) / PackedText::PlaceValues.at(slot % PackedText::SlotsPerFloat) % 100;
 }
 
 } // namespace dravelund

@@ -30,19 +30,24 @@ public:
     }
     // The cells of the text in order, each float read once.
     void ForEachCell(const auto& action) const {
-        const int length = Length();
-        for (int slot = 0; slot < length; slot += SlotsPerFloat) {
-            const int packed = ToInt(_data[slot / SlotsPerChannel][slot % SlotsPerChannel / SlotsPerFloat]);
-            for (int place = 0; place < SlotsPerFloat && slot + place < length; ++place) {
-                const int digits = packed / PlaceValues[place] % 100;
-                action(Vec2i(digits / 10, digits % 10));
+        int left = Length();
+        for (const Vec4& channel : _data)
+            for (int component = 0; component < Vec4::length(); ++component) {
+                const int packed = ToInt(channel[component]);
+                for (const int place : PlaceValues) {
+                    if (left-- <= 0) return;
+                    const int digits = packed / place % 100;
+                    action(Vec2i(digits / 10, digits % 10));
+                }
             }
-        }
     }
 
 private:
     void Put(int slot, Vec2i cell);
-    int DigitsAt(int slot) const;
+    int DigitsAt(int slot) const {
+        return ToInt(_data.at(slot / SlotsPerChannel)[slot % SlotsPerChannel / SlotsPerFloat]) /
+               PlaceValues[slot % SlotsPerFloat] % 100;
+    }
 
     CustomData _data{};
 };
