@@ -65,7 +65,7 @@ void NumberSpacing::Place() {
         // A system's particles come oldest first, so the order by age is a merge of theirs.
         const auto run = _placed.begin() + first;
         if (!std::is_sorted(run, _placed.end(), older)) std::sort(run, _placed.end(), older);
-        if (first == 0) continue;
+        if (first == 0 || run == _placed.end() || older(*(run - 1), *run)) continue;
         _merged.clear();
         std::merge(_placed.begin(), run, run, _placed.end(), std::back_inserter(_merged), older);
         std::swap(_placed, _merged);
@@ -119,7 +119,7 @@ void NumberSpacing::Stand(std::size_t index) {
     const auto [first, last] = CellsOf(box);
     for (int row = first.y; row <= last.y; ++row)
         for (int column = first.x; column <= last.x; ++column)
-            _cells[static_cast<std::size_t>(row * GridSide + column)].push_back({box, index});
+            _cells[CellIndex(column, row)].push_back({box, index});
 }
 
 // Only those in the cells that the box and a gap about it cover can be in its way, and in each cell the first in the
@@ -130,7 +130,7 @@ const NumberSpacing::Placed* NumberSpacing::FirstInTheWay(const Rect& box) const
     std::size_t oldest = _placed.size();
     for (int row = first.y; row <= last.y; ++row)
         for (int column = first.x; column <= last.x; ++column)
-            for (const Standing& other : _cells[static_cast<std::size_t>(row * GridSide + column)]) {
+            for (const Standing& other : _cells[CellIndex(column, row)]) {
                 if (other.Index >= oldest) break;
                 if (reach.Overlaps(other.Box)) {
                     oldest = other.Index;
