@@ -17,6 +17,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class NumbersTest : public VfxTest {
@@ -163,6 +164,29 @@ TEST_F(NumbersTest, NumbersBornAtOneSpotAreDrawnApart) {
             for (std::size_t other = one + 1; other < boxes.size(); ++other)
                 ASSERT_FALSE(boxes[one].Overlaps(boxes[other]))
                     << "numbers " << one << " and " << other << " meet in frame " << frame;
+    }
+}
+
+// The spacing reads a number's box without laying out its glyphs, and it must be the box that they are drawn in.
+TEST_F(NumbersTest, ANumbersBoundsAreThoseOfItsGlyphs) {
+    const Entity target = NewTarget();
+    for (const float damage : {7.f, 48.f, 1234.f, 905.f})
+        for (const bool critical : {false, true})
+            AddDamageEvent(target, {.Damage = damage, .IsCritical = critical});
+    NewTarget().Set(ModifyHealthEvent{12});
+    AddDamageEvent(Hero, {.Damage = 9});
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames();
+        for (ParticleSystem* system : Systems())
+            for (const Particle& particle : system->Particles()) {
+                std::vector<ParticleLook> looks;
+                system->AddLooksOf(particle, looks);
+                LookBounds drawn;
+                for (const ParticleLook& look : looks)
+                    drawn.Add(look);
+                ASSERT_THAT(looks, Not(IsEmpty()));
+                EXPECT_EQ(system->BoundsOf(particle), drawn.ToRect()) << "in frame " << frame;
+            }
     }
 }
 

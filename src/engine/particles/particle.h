@@ -2,6 +2,9 @@
 
 #include "engine/render/draw_list.h"
 
+#include <limits>
+#include <optional>
+
 namespace dravelund::engine {
 
 class Sprite;
@@ -30,6 +33,16 @@ struct ParticleLook {
 
     // Not yet painted.
     Quad ToQuad() const;
+};
+
+// The least and the greatest corner, in the plane, of the quads of the looks added to it.
+struct LookBounds {
+    void Add(const ParticleLook& look);
+    // None until a look has been added.
+    std::optional<Rect> ToRect() const;
+
+    Vec2 Min{std::numeric_limits<float>::max()}, Max{-std::numeric_limits<float>::max()};
+    bool IsEmpty = true;
 };
 
 } // namespace dravelund::engine

@@ -171,8 +171,14 @@ Vec3 ParticleSystem::FromWorld(Vec3 point) const {
     return Settings.Space == SimulationSpace::World ? point : GetTransform().InverseTransformPoint(point);
 }
 
-ParticleLook ParticleSystem::LookOf(const Particle& particle, const Mat4& toWorld) const {
+ParticleLook ParticleSystem::LookOf(const Particle& particle) const {
     const float progress = particle.Age / particle.Lifetime;
+    ParticleLook look = ShapeOf(particle, progress);
+    look.Tint = particle.StartColor * Settings.ColorOverLife.Evaluate(progress);
+    return look;
+}
+
+ParticleLook ParticleSystem::ShapeOf(const Particle& particle, float progress) const {
     const Vec2 size = particle.Size * Settings.SizeOverLife.Evaluate(progress);
     Vec2 right = particle.Rotation == 0 ? Vec2(1, 0) : Heading(particle.Rotation);
     if (Settings.AlignToVelocity && SqrLength(particle.Velocity) > 1e-8f)
@@ -183,9 +189,11 @@ ParticleLook ParticleSystem::LookOf(const Particle& particle, const Mat4& toWorl
         const int frames = static_cast<int>(clip->Frames.size());
         image = clip->Frames.at(Clamp(ToInt(progress * frames), 0, frames - 1)).Get();
     }
+    const Vec2 up(-right.y * size.y, right.x * size.y);
+    if (Settings.Space == SimulationSpace::World) return {image, particle.Position, right * size.x, up};
+    const Mat4 toWorld = GetTransform().LocalToWorld();
     return {image, toWorld * Vec4(particle.Position, 1), toWorld * Vec4(right * size.x, 0, 0),
-            toWorld * Vec4(-right.y * size.y, right.x * size.y, 0, 0),
-            particle.StartColor * Settings.ColorOverLife.Evaluate(progress)};
+            toWorld * Vec4(up, 0, 0)};
 }
 
 void ParticleSystem::ForEachLook(const std::function<void(const ParticleLook&)>& action) const {
@@ -198,12 +206,28 @@ void ParticleSystem::ForEachLook(const std::function<void(const ParticleLook&)>&
 }
 
 void ParticleSystem::AddLooksOf(const Particle& particle, std::vector<ParticleLook>& looks) const {
-    const Mat4 toWorld = Settings.Space == SimulationSpace::World ? Mat4(1) : GetTransform().LocalToWorld();
-    const ParticleLook whole = LookOf(particle, toWorld);
+    const ParticleLook whole = LookOf(particle);
     if (_composer)
-        _composer(particle, whole, looks);
+        _composer->AddLooks(particle, whole, looks);
     else
         looks.push_back(whole);
+}
+
+std::optional<Rect> ParticleSystem::BoundsOf(const Particle& particle) const {
+    const ParticleLook whole = ShapeOf(particle, particle.Age / particle.Lifetime);
+    LookBounds bounds;
+    if (_composer)
+        _composer->AddBounds(particle, whole, bounds);
+    else
+        bounds.Add(whole);
+    return bounds.ToRect();
+}
+
+void ParticleComposer::AddBounds(const Particle& particle, const ParticleLook& whole, LookBounds& bounds) const {
+    std::vector<ParticleLook> looks;
+    AddLooks(particle, whole, looks);
+    for (const ParticleLook& look : looks)
+        bounds.Add(look);
 }
 
 void ParticleSystem::Draw(DrawList& list) const {

@@ -5,6 +5,7 @@
 #include "engine/render/drawable.h"
 
 #include <functional>
+#include <memory>
 
 namespace dravelund::engine {
 
@@ -17,13 +18,21 @@ struct EmitParams {
     std::array<Vec4, 2> CustomData{};
 };
 
+// Draws a particle as several looks, given how it would look whole: the glyphs of a number, for example.
+class ParticleComposer {
+public:
+    virtual ~ParticleComposer() = default;
+
+    virtual void AddLooks(const Particle& particle, const ParticleLook& whole,
+                          std::vector<ParticleLook>& looks) const = 0;
+    // What those looks cover. One that knows its looks' shapes can tell this without building them.
+    virtual void AddBounds(const Particle& particle, const ParticleLook& whole, LookBounds& bounds) const;
+};
+
 // Emits, moves and draws particles, on engine time and from a random generator that the game does not share.
 // Disabling it stops and clears it.
 class ParticleSystem : public Drawable {
 public:
-    // Adds what one particle is drawn as, given how it would look whole: the glyphs of a number, for example.
-    using Composer = std::function<void(const Particle&, const ParticleLook& whole, std::vector<ParticleLook>& looks)>;
-
     void Describe(Fields& fields) override;
     void Draw(DrawList& list) const override;
 
@@ -50,12 +59,14 @@ public:
     Vec3 ToWorld(Vec3 point) const;
     Vec3 FromWorld(Vec3 point) const;
 
-    void SetComposer(Composer composer) { _composer = std::move(composer); }
+    void SetComposer(std::shared_ptr<const ParticleComposer> composer) { _composer = std::move(composer); }
     // For whatever draws it in the cameras' stead.
     void HideFromCameras() { _hidden = true; }
     void ForEachLook(const std::function<void(const ParticleLook&)>& action) const;
     // Adds the looks of one of its particles: one, or what the composer makes of it.
     void AddLooksOf(const Particle& particle, std::vector<ParticleLook>& looks) const;
+    // The box, in the world's plane, that those looks are drawn in, without building them; none if they are none.
+    std::optional<Rect> BoundsOf(const Particle& particle) const;
     using Drawable::ShownMaterial;
 
     ParticleSettings Settings;
@@ -76,10 +87,12 @@ private:
     Particle NewParticle(const EmitParams& params, float unit) const;
     // The length of one authored unit in the simulation's space.
     float Unit() const;
-    ParticleLook LookOf(const Particle& particle, const Mat4& toWorld) const;
+    ParticleLook LookOf(const Particle& particle) const;
+    // The look but its tint, `progress` through its life.
+    ParticleLook ShapeOf(const Particle& particle, float progress) const;
 
     std::vector<Particle> _particles;
-    Composer _composer;
+    std::shared_ptr<const ParticleComposer> _composer;
     float _cycleTime = 0;
     float _owed = 0; // The part of a particle that the rate has not yet given.
     bool _emitting = false;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
-#include <span>
+#include <optional>
 #include <utility>
 
 namespace dravelund {
@@ -12,21 +13,9 @@ namespace {
 // A number in the thick of a crowd steps past this many others at most in a frame; it goes on in the next.
 constexpr int MostSteps = 32;
 
-Rect BoxOf(std::span<const ParticleLook> looks) {
-    Vec2 min(std::numeric_limits<float>::max()), max(-min);
-    for (const ParticleLook& look : looks) {
-        const Quad quad = look.ToQuad();
-        for (const Vec3& corner :
-             {quad.Corner, quad.Corner + quad.Right, quad.Corner + quad.Up, quad.Corner + quad.Right + quad.Up}) {
-            min = glm::min(min, Vec2(corner));
-            max = glm::max(max, Vec2(corner));
-        }
-    }
-    return Rect::Between(min, max);
-}
-
-bool WithinGap(const Rect& one, const Rect& other) {
-    return Rect::Between(one.Min() - NumberSpacing::Gap, one.Max() + NumberSpacing::Gap).Overlaps(other);
+// The box and a gap about it.
+Rect Reach(const Rect& box) {
+    return Rect::Between(box.Min() - NumberSpacing::Gap, box.Max() + NumberSpacing::Gap);
 }
 
 // The shortest way for `mover` to leave `still` a gap clear: along one axis, away from the other's middle, and up when
@@ -54,8 +43,7 @@ Vec2 WayOutAlong(Vec2 heading, const Rect& mover, const Rect& still) {
 
 void NumberSpacing::LateUpdate() {
     Place();
-    // The oldest stand still; each younger one finds room among those before it.
-    std::ranges::sort(_placed, {}, [](const Placed& placed) { return std::pair(-placed.Number->Age, placed.Seen); });
+    if (_placed.size() < 2) return;
     LayGrid();
     for (std::size_t index = 0; index < _placed.size(); ++index) {
         Settle(index);
@@ -63,14 +51,25 @@ void NumberSpacing::LateUpdate() {
     }
 }
 
+// The oldest stand still; each younger one finds room among those before it.
 void NumberSpacing::Place() {
+    const auto older = [](const Placed& one, const Placed& other) {
+        return std::pair(-one.Number->Age, one.Seen) < std::pair(-other.Number->Age, other.Seen);
+    };
     _placed.clear();
-    for (const Ref<ParticleSystem>& system : _systems)
-        for (Particle& number : system->Particles()) {
-            _looks.clear();
-            system->AddLooksOf(number, _looks);
-            if (!_looks.empty()) _placed.push_back({system.Get(), &number, BoxOf(_looks), _placed.size()});
-        }
+    for (const Ref<ParticleSystem>& system : _systems) {
+        const auto first = static_cast<std::ptrdiff_t>(_placed.size());
+        for (Particle& number : system->Particles())
+            if (const std::optional<Rect> box = system->BoundsOf(number))
+                _placed.push_back({system.Get(), &number, *box, _placed.size()});
+        // A system's particles come oldest first, so the order by age is a merge of theirs.
+        const auto run = _placed.begin() + first;
+        if (!std::is_sorted(run, _placed.end(), older)) std::sort(run, _placed.end(), older);
+        if (first == 0 || run == _placed.end() || older(*(run - 1), *run)) continue;
+        _merged.clear();
+        std::merge(_placed.begin(), run, run, _placed.end(), std::back_inserter(_merged), older);
+        std::swap(_placed, _merged);
+    }
 }
 
 void NumberSpacing::Settle(std::size_t index) {
@@ -107,10 +106,10 @@ void NumberSpacing::LayGrid() {
 }
 
 std::pair<Vec2i, Vec2i> NumberSpacing::CellsOf(const Rect& box) const {
+    // Clamped to the grid, a place's whole part is its floor.
     const auto cell = [this](Vec2 point) {
         const Vec2 place = (point - _gridOrigin) * _cellsPerUnit;
-        return Vec2i(std::clamp(FloorToInt(place.x), 0, GridSide - 1),
-                     std::clamp(FloorToInt(place.y), 0, GridSide - 1));
+        return Vec2i(std::clamp(ToInt(place.x), 0, GridSide - 1), std::clamp(ToInt(place.y), 0, GridSide - 1));
     };
     return {cell(box.Min()), cell(box.Max())};
 }
@@ -120,19 +119,20 @@ void NumberSpacing::Stand(std::size_t index) {
     const auto [first, last] = CellsOf(box);
     for (int row = first.y; row <= last.y; ++row)
         for (int column = first.x; column <= last.x; ++column)
-            _cells[static_cast<std::size_t>(row * GridSide + column)].push_back({box, index});
+            _cells[CellIndex(column, row)].push_back({box, index});
 }
 
 // Only those in the cells that the box and a gap about it cover can be in its way, and in each cell the first in the
 // way is the oldest there.
 const NumberSpacing::Placed* NumberSpacing::FirstInTheWay(const Rect& box) const {
-    const auto [first, last] = CellsOf(Rect::Between(box.Min() - Gap, box.Max() + Gap));
+    const Rect reach = Reach(box);
+    const auto [first, last] = CellsOf(reach);
     std::size_t oldest = _placed.size();
     for (int row = first.y; row <= last.y; ++row)
         for (int column = first.x; column <= last.x; ++column)
-            for (const Standing& other : _cells[static_cast<std::size_t>(row * GridSide + column)]) {
+            for (const Standing& other : _cells[CellIndex(column, row)]) {
                 if (other.Index >= oldest) break;
-                if (WithinGap(box, other.Box)) {
+                if (reach.Overlaps(other.Box)) {
                     oldest = other.Index;
                     break;
                 }

@@ -37,10 +37,13 @@ private:
     const Placed* FirstInTheWay(const Rect& box) const;
     // The first and last cells that a box covers, as column and row; what lies past the grid counts in its edge cells.
     std::pair<Vec2i, Vec2i> CellsOf(const Rect& box) const;
+    static std::size_t CellIndex(int column, int row) {
+        return (static_cast<std::size_t>(row) * GridSide) + static_cast<std::size_t>(column);
+    }
 
     std::vector<Ref<ParticleSystem>> _systems;
     std::vector<Placed> _placed;
-    std::vector<ParticleLook> _looks;
+    std::vector<Placed> _merged; // Where those of one more system are merged in.
     // A settled number's box, which no longer moves this frame.
     struct Standing {
         Rect Box;

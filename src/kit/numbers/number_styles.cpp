@@ -21,11 +21,6 @@ void SymbolsTextureData::Initialize() {
     }
 }
 
-const Sprite* SymbolsTextureData::GlyphAt(Vec2i cell) const {
-    const std::size_t index = (ROW_LENGTH - 1 - cell.y) * ROW_LENGTH + cell.x;
-    return index < _glyphs.size() ? _glyphs[index].Get() : nullptr;
-}
-
 void HeroClearance::Describe(Fields& fields) {
     fields("offset", Offset);
     fields("radii", Radii);

@@ -28,7 +28,10 @@ public:
     // Letters are listed as capitals. What is not listed is cell (0, 0).
     Vec2i GetTextureCoordinatesByArray(char symbol) const { return _charsArray[static_cast<unsigned char>(symbol)]; }
     // Null for an empty cell.
-    const Sprite* GlyphAt(Vec2i cell) const;
+    const Sprite* GlyphAt(Vec2i cell) const {
+        const std::size_t index = (ROW_LENGTH - 1 - cell.y) * ROW_LENGTH + cell.x;
+        return index < _glyphs.size() ? _glyphs[index].Get() : nullptr;
+    }
 
 private:
     std::string _symbols;

@@ -5,11 +5,8 @@
 namespace dravelund {
 namespace {
 
-constexpr int SlotsPerFloat = 3, SlotsPerChannel = 12;
-constexpr int PlaceValue[SlotsPerFloat] = {10000, 100, 1};
-
-auto& FloatOf(auto& data, int slot) {
-    return data.at(slot / SlotsPerChannel)[slot % SlotsPerChannel / SlotsPerFloat];
+float& FloatOf(PackedText::CustomData& data, int slot) {
+    return data.at(slot / PackedText::SlotsPerChannel)[slot % PackedText::SlotsPerChannel / PackedText::SlotsPerFloat];
 }
 
 } // namespace
@@ -22,11 +19,8 @@ PackedText::PackedText(std::string_view text, const SymbolsTextureData& symbols)
 }
 
 void PackedText::Put(int slot, Vec2i cell) {
-    FloatOf(_data, slot) += static_cast<float>((cell.x * 10 + cell.y) * PlaceValue[slot % SlotsPerFloat]);
-}
-
-int PackedText::DigitsAt(int slot) const {
-    return ToInt(FloatOf(_data, slot)) / PlaceValue[slot % SlotsPerFloat] % 100;
+    FloatOf(_data, slot) +=
+        static_cast<float>((cell.x * 10 + cell.y) * PackedText::PlaceValues.at(slot % PackedText::SlotsPerFloat));
 }
 
 } // namespace dravelund

@@ -15,6 +15,8 @@ class PackedText {
 public:
     using CustomData = std::array<Vec4, 2>;
     static constexpr int MaxLength = 23;
+    static constexpr int SlotsPerFloat = 3, SlotsPerChannel = 12;
+    static constexpr std::array<int, SlotsPerFloat> PlaceValues{10000, 100, 1};
 
     // A longer text is cut short.
     PackedText(std::string_view text, const SymbolsTextureData& symbols);
@@ -26,10 +28,26 @@ public:
         const int digits = DigitsAt(slot);
         return {digits / 10, digits % 10};
     }
+    // The cells of the text in order, each float read once.
+    void ForEachCell(const auto& action) const {
+        int left = Length();
+        for (const Vec4& channel : _data)
+            for (int component = 0; component < Vec4::length(); ++component) {
+                const int packed = ToInt(channel[component]);
+                for (const int place : PlaceValues) {
+                    if (left-- <= 0) return;
+                    const int digits = packed / place % 100;
+                    action(Vec2i(digits / 10, digits % 10));
+                }
+            }
+    }
 
 private:
     void Put(int slot, Vec2i cell);
-    int DigitsAt(int slot) const;
+    int DigitsAt(int slot) const {
+        return ToInt(_data.at(slot / SlotsPerChannel)[slot % SlotsPerChannel / SlotsPerFloat]) /
+               PlaceValues[slot % SlotsPerFloat] % 100;
+    }
 
     CustomData _data{};
 };

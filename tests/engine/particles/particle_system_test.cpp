@@ -89,9 +89,13 @@ TEST_F(ParticleTest, FollowsItsSpaceAndItsEmittersPose) {
 
 TEST_F(ParticleTest, AHandEmittedParticleCarriesItsDataToItsComposer) {
     ParticleSystem& system = Make("sizeOverLife: [1, 3], colorOverLife: ['#ff0000', '#0000ff'], additive: true");
-    system.SetComposer([](const Particle& particle, const ParticleLook& whole, std::vector<ParticleLook>& looks) {
-        looks.assign(ToInt(particle.CustomData[1].w), whole);
-    });
+    struct Copies final : ParticleComposer {
+        void AddLooks(const Particle& particle, const ParticleLook& whole,
+                      std::vector<ParticleLook>& looks) const override {
+            looks.assign(ToInt(particle.CustomData[1].w), whole);
+        }
+    };
+    system.SetComposer(std::make_shared<Copies>());
     RandomGenerator untouched = Random::Generator();
     system.Emit(1, {.Position = Vec3(5, 6, 6), .StartSize = Vec2(3, 1), .CustomData = {Vec4(), Vec4(0, 0, 0, 3)}});
     RunSeconds(0.5);
@@ -101,6 +105,41 @@ TEST_F(ParticleTest, AHandEmittedParticleCarriesItsDataToItsComposer) {
     EXPECT_EQ(quads[0].Corner, Vec3(2, 5, 6));
     EXPECT_EQ(quads[0].Tint, Vec4(0.5f, 0, 0.5f, 0));
     EXPECT_EQ(Random::Generator().Bits(), untouched.Bits());
+}
+
+// The box that crowded particles are kept apart by is that of the quads drawn, to the bit, without building them.
+TEST_F(ParticleTest, ItsBoundsAreThoseOfItsQuads) {
+    struct Pair final : ParticleComposer {
+        void AddLooks(const Particle& particle, const ParticleLook& whole,
+                      std::vector<ParticleLook>& looks) const override {
+            if (particle.CustomData[0].x != 0) return;
+            looks.push_back(whole);
+            looks.push_back(whole);
+            looks.back().Center += Vec3(whole.Up * 1.5f, 0);
+        }
+    };
+    for (const char* fields : {"", "space: Local, rotation: [-40, 40], spin: 90", "alignToVelocity: true"})
+        for (const bool composed : {false, true}) {
+            ParticleSystem& system = Make(Format("burst: 4, speed: [1, 3], sizeOverLife: [1, 2], {0}", fields),
+                                          "position: [3, 1]\nrotation: 30\nscale: 2");
+            if (composed) system.SetComposer(std::make_shared<Pair>());
+            system.Emit(1, {.CustomData = {Vec4(1, 0, 0, 0)}});
+            RunSeconds(0.25);
+            for (const Particle& particle : system.Particles()) {
+                std::vector<ParticleLook> looks;
+                system.AddLooksOf(particle, looks);
+                Vec2 min(1e9f), max(-1e9f);
+                for (const ParticleLook& look : looks) {
+                    const Quad quad = look.ToQuad();
+                    for (const Vec3& corner : {quad.Corner, quad.Corner + quad.Right, quad.Corner + quad.Up,
+                                               quad.Corner + quad.Right + quad.Up})
+                        min = glm::min(min, Vec2(corner)), max = glm::max(max, Vec2(corner));
+                }
+                const std::optional<Rect> bounds = system.BoundsOf(particle);
+                ASSERT_EQ(bounds.has_value(), !looks.empty()) << fields;
+                if (bounds) EXPECT_EQ(*bounds, Rect::Between(min, max)) << fields << (composed ? ", composed" : "");
+            }
+        }
 }
 
 TEST_F(ParticleTest, InTheInterfaceTheyFadeWithTheirGroup) {
