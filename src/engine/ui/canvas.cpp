@@ -91,8 +91,8 @@ void Canvas::Descend(CanvasState& state, const GameObject& object) {
     const auto components = std::span(object.Components()).subspan(1);
     // A canvas counts even while it is disabled, and before the components beside it.
     for (const auto& component : components)
-        if (const Component& own = *component; typeid(own) == typeid(Canvas))
-            static_cast<const Canvas&>(own).Inherit(state);
+        if (const UiComponent* own = AsUiComponent(*component); own && typeid(*own) == typeid(Canvas))
+            static_cast<const Canvas&>(*own).Inherit(state);
     ForEachEnabled<UiComponent>(object, [&](const UiComponent& component) { component.Affect(state); });
     state.IsShown &= object.ActiveInHierarchy();
 }
