@@ -6,6 +6,8 @@
 #include "engine/render/screen.h"
 #include "engine/ui/layout.h"
 
+#include <algorithm>
+
 namespace dravelund::engine {
 namespace {
 
@@ -22,6 +24,26 @@ void DrawBranch(const GameObject& object, CanvasState state, DrawList& list, std
     ForEachEnabled<UiComponent>(object, [&](UiComponent& component) { Guarded([&] { component.Draw(painter); }); });
     for (const GameObject* child : object.Children())
         if (child->ActiveSelf()) DrawBranch(*child, state, list, scratch);
+}
+
+// The states of the objects met on the way down, for the walks that pass through them again.
+using KnownStates = std::vector<std::pair<const GameObject*, CanvasState>>;
+
+CanvasState StateOf(const GameObject& object, KnownStates& known) {
+    if (const auto found = std::ranges::find(known, &object, &KnownStates::value_type::first); found != known.end())
+        return found->second;
+    CanvasState state = object.Parent() ? StateOf(*object.Parent(), known) : CanvasState();
+    Canvas::Descend(state, object);
+    known.emplace_back(&object, state);
+    return state;
+}
+
+std::optional<Rect> VisibleScreenRect(const GameObject& object, CanvasState state) {
+    const RectTransform* rect = RectTransform::Of(&object);
+    if (!rect || !state.IsShown || !state.IsOverlay || state.Tint.A < FaintestAlpha) return std::nullopt;
+    state.ClipTo(Rect::Between({}, Screen::Size()));
+    state.ClipTo(rect->WorldBounds());
+    return state.Clip->Width > 0 && state.Clip->Height > 0 ? state.Clip : std::nullopt;
 }
 
 } // namespace
@@ -121,12 +143,18 @@ void Canvas::FitToScreen() {
 }
 
 std::optional<Rect> VisibleScreenRect(const GameObject& object) {
-    const RectTransform* rect = RectTransform::Of(&object);
-    CanvasState state = Canvas::StateOf(object);
-    if (!rect || !state.IsShown || !state.IsOverlay || state.Tint.A < FaintestAlpha) return std::nullopt;
-    state.ClipTo(Rect::Between({}, Screen::Size()));
-    state.ClipTo(rect->WorldBounds());
-    return state.Clip->Width > 0 && state.Clip->Height > 0 ? state.Clip : std::nullopt;
+    return VisibleScreenRect(object, Canvas::StateOf(object));
+}
+
+std::vector<Rect> VisibleScreenRects(std::span<const GameObject* const> objects) {
+    KnownStates& known = PerApplication<KnownStates, Canvas>();
+    known.clear();
+    std::vector<Rect> rects;
+    rects.reserve(objects.size());
+    for (const GameObject* object : objects)
+        if (const std::optional<Rect> rect = VisibleScreenRect(*object, StateOf(*object, known)))
+            rects.push_back(*rect);
+    return rects;
 }
 
 } // namespace dravelund::engine

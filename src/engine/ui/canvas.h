@@ -3,6 +3,9 @@
 #include "engine/ui/canvas_painter.h"
 #include "engine/ui/ui_component.h"
 
+#include <span>
+#include <vector>
+
 namespace dravelund::engine {
 
 enum class CanvasMode { Overlay, World };
@@ -71,5 +74,7 @@ void Canvas::ForEachRoot(CanvasMode mode, Visit&& visit) {
 // The part of the screen where an object of an overlay canvas shows. Nothing when it is inactive, on a disabled canvas,
 // faded out, clipped away or off the screen. What lies over it does not count: see EventSystem::Raycast.
 std::optional<Rect> VisibleScreenRect(const GameObject& object);
+// Those of the objects that show, in their order: as VisibleScreenRect for each, the parents they share walked once.
+std::vector<Rect> VisibleScreenRects(std::span<const GameObject* const> objects);
 
 } // namespace dravelund::engine

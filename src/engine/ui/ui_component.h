@@ -3,6 +3,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 
+#include <type_traits>
+
 namespace dravelund::engine {
 
 class CanvasPainter;
@@ -33,12 +35,22 @@ protected:
     }
 };
 
+// The component as a UiComponent, or null. As a cast, but the answer is kept for each type: the canvas asks it of every
+// component on its way down, every frame.
+UiComponent* AsUiComponent(Component& component);
+
 // T may be an interface. The action may add components.
 template <class T, class Action>
 void ForEachEnabled(const GameObject& object, Action action) {
     for (std::size_t i = 1; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
-        if (T* typed = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component) : nullptr) action(*typed);
+        if (!component->IsActiveAndEnabled()) continue;
+        T* typed = nullptr;
+        if constexpr (std::is_same_v<T, UiComponent>)
+            typed = AsUiComponent(*component);
+        else
+            typed = dynamic_cast<T*>(component);
+        if (typed) action(*typed);
     }
 }
 

@@ -146,6 +146,7 @@ private:
 class LiftBossBarsClearOfTheFootSystem : public System {
 public:
     void Run() override {
+        if (_bars.IsEmpty()) return;
         const auto& camera = Injected<const CameraController>();
         const std::vector<Rect> foot = FootCovers();
         for (auto [boss, bar, carried, feet, height] : _bars) {

@@ -17,9 +17,10 @@ public:
 
     // Until the owner ends, or another provides; the sticks' as well.
     static void Provide(const Owner* owner, Provider panels, Provider sticks = {});
-    // As the interface lies now; none while nothing provides.
-    static std::vector<Rect> Rects();
-    static std::vector<Rect> Sticks();
+    // As the interface lies this frame, worked out at the first asking, since several ask every frame; none while
+    // nothing provides.
+    static const std::vector<Rect>& Rects();
+    static const std::vector<Rect>& Sticks();
     static bool Covers(const Rect& rect);
 };
 

@@ -70,11 +70,14 @@ public:
         _killEnemyAchievementDictionary = {Achievements().KillEnemyAchievements, &KillEnemyAchievementData::EnemyId};
     }
 
+    // A kill comes with each enemy that dies: what the kills need is found once a frame, not once a kill.
     void Run() override {
+        if (_filter.IsEmpty()) return;
+        EcsWorld& scenario = Worlds().ScenarioWorld();
+        const AchievementRecords records = Records();
         for (auto [entity, kill] : _filter)
             if (KillEnemyAchievementData* achievement = _killEnemyAchievementDictionary.Find(kill.EnemyId))
-                AddOne<CompleteKillEnemyAchievementPartEvent>(Worlds().ScenarioWorld(), Records(), *achievement,
-                                                              AssetRef(achievement));
+                AddOne<CompleteKillEnemyAchievementPartEvent>(scenario, records, *achievement, AssetRef(achievement));
     }
 
 private:
@@ -85,10 +88,13 @@ private:
 class HandleKillAnyAchievementEventSystem : public AchievementSystem {
 public:
     void Run() override {
+        if (_filter.IsEmpty()) return;
         const AssetRef<KillAnyEnemyAchievementData> achievement = Achievements().KillAnyEnemyAchievement;
         if (!achievement) return;
+        EcsWorld& scenario = Worlds().ScenarioWorld();
+        const AchievementRecords records = Records();
         for (int kill = 0; kill < _filter.Count(); ++kill)
-            AddOne<CompleteKillAnyEnemyAchievementPartEvent>(Worlds().ScenarioWorld(), Records(), *achievement);
+            AddOne<CompleteKillAnyEnemyAchievementPartEvent>(scenario, records, *achievement);
     }
 
 private:
@@ -150,10 +156,14 @@ private:
 class KillAllEnemyAchievementSystem : public AchievementSystem {
 public:
     void Run() override {
+        if (_filter.IsEmpty()) return;
+        EcsWorld& scenario = Worlds().ScenarioWorld();
+        const AchievementRecords records = Records();
+        const AssetRef<KillAllEnemiesAchievementData> achievement = Achievements().KillAllEnemiesAchievementData;
         for (auto [entity, kill] : _filter)
             Advance<CompleteKillAllEnemyAchievementEvent>(
-                Worlds().ScenarioWorld(), Records(), Achievements().KillAllEnemiesAchievementData,
-                [&](KillAllEnemiesAchievementData& achievement) { achievement.AddProgress(Records(), kill.EnemyId); });
+                scenario, records, achievement,
+                [&](KillAllEnemiesAchievementData& goal) { goal.AddProgress(records, kill.EnemyId); });
     }
 
 private:

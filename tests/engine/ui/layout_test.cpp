@@ -130,6 +130,12 @@ TEST_F(Layouts, OnlyWhatCanBeSeenHasAVisibleRectangle) {
     EXPECT_EQ(VisibleScreenRect(At("Top/Clip/Half").GetObject()), (Rect{50, 0, 50, 100}));
     for (const char* path : {"Top/Clip/Out", "Top/Faded/In", "Top/Off", "Top/Inactive", "Top/Away"})
         EXPECT_FALSE(VisibleScreenRect(At(path).GetObject())) << path;
+
+    // Asked together, a child before its parent, the same for those that show, in their order.
+    std::vector<const GameObject*> together;
+    for (const char* path : {"Top/Clip/Half", "Top/Faded/In", "Top/Clip", "Top/Off", "Top/Clip/Out", "Top/Inactive"})
+        together.push_back(&At(path).GetObject());
+    EXPECT_EQ(VisibleScreenRects(together), (std::vector<Rect>{{50, 0, 50, 100}, {0, 0, 100, 100}}));
 }
 
 } // namespace

@@ -47,9 +47,12 @@ class RelocateEntitiesOutsideWorldSystem : public System {
 public:
     void Run() override {
         const Rect field = WorldSpace::WorldRect();
+        CameraController* camera = nullptr; // Found at the first that left, once a frame.
         for (auto [entity, position] : _entities)
-            if (!field.Contains(position.Position()))
-                position.SetPosition(Injected<CameraController>().GetRandomPositionOutsideOfScreenView());
+            if (!field.Contains(position.Position())) {
+                if (!camera) camera = &Injected<CameraController>();
+                position.SetPosition(camera->GetRandomPositionOutsideOfScreenView());
+            }
     }
 
 private:

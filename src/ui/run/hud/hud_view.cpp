@@ -51,12 +51,11 @@ void HudView::Describe(Fields& fields) {
 void HudView::SetViewModel(HudViewModel& viewModel) {
     BaseView::SetViewModel(viewModel);
     const auto shown = [](std::vector<Ref<GameObject>> parts) {
-        return [parts = std::move(parts)] {
-            std::vector<Rect> rects;
+        return [parts = std::move(parts), present = std::vector<const GameObject*>()]() mutable {
+            present.clear();
             for (const Ref<GameObject>& part : parts)
-                if (part)
-                    if (const std::optional<Rect> rect = VisibleScreenRect(*part)) rects.push_back(*rect);
-            return rects;
+                if (part) present.push_back(part.Get());
+            return VisibleScreenRects(present);
         };
     };
     ScreenCover::Provide(this, shown(_cover), shown(_sticks));
