@@ -201,8 +201,21 @@ Sides CutUnsigned(const Rect& drawn, const GameObject& view) {
     return cut;
 }
 
-// The frame drawn again with the clear colour and every flat fill of it, which shows the same, in a colour of their
-// own, so that what is bare can be told from what is drawn dark.
+// A flat fill over the whole screen that a page of the whole window lays for itself, as a results page hides the run
+// with, is its ground and no picture; one that the run or an ending lays beneath a page, as the shutter of a hero's
+// fall does, is the dark that it stands in on purpose.
+bool IsGroundOfAPage(const Image& image) {
+    const GameObject& object = image.GetObject();
+    if (image.GetSprite() || image.GetMaterial() || !image.IsActiveAndEnabled() ||
+        !object.GetComponentInParent<UnsafeAreaFiller>())
+        return false;
+    const std::optional<Rect> shown = VisibleScreenRect(object);
+    return shown && Beyond(Rect::Between({}, Screen::Size()), *shown, NearPixels()) == Sides{};
+}
+
+// The frame drawn again with the clear colour, every flat fill of it, which shows the same, and the solid ground of a
+// page in a colour of their own, so that what is bare can be told from what is drawn dark; a veil over the whole of a
+// page is lifted, as it draws nothing of its own over what lies beneath.
 struct BareFrame {
     BareFrame() {
         std::vector<Color> clear;
@@ -211,11 +224,17 @@ struct BareFrame {
             _cameras.emplace_back(camera, camera->Background());
             camera->SetBackground(Bare);
         }
-        for (const Ref<Image>& image : Scenes::FindAll<Image>())
-            if (!image->GetSprite() && std::ranges::find(clear, image->GetColor()) != clear.end()) {
-                _fills.emplace_back(image, image->GetColor());
+        for (const Ref<Image>& image : Scenes::FindAll<Image>()) {
+            const Color color = image->GetColor();
+            const bool ground = IsGroundOfAPage(*image);
+            if ((!image->GetSprite() && std::ranges::find(clear, color) != clear.end()) || (ground && color.A >= 1)) {
+                _fills.emplace_back(image, color);
                 image->SetColor(Bare);
+            } else if (ground) {
+                _fills.emplace_back(image, color);
+                image->SetAlpha(0);
             }
+        }
         Picture = Display::Photograph();
     }
     ~BareFrame() {
