@@ -145,7 +145,7 @@ children:
   Camera: {{position: [0, 0, -10], components: [Camera: {{background: ink}}]}}
   Page: {{size: [8, {0}], components: [Canvas: {{mode: World}}, Image: {{sprite: art/pictures/title, fit: Stretch}}]}}
 )";
-    // A page of the whole window, as the menus' are, on its backdrop or on nothing at all.
+    // A page of the whole window, as the menus' are, on its backdrop or on nothing at all, over what lies beneath it.
     constexpr const char* Page = R"(
 components: [EventSystem]
 children:
@@ -154,6 +154,7 @@ children:
     transform: RectTransform
     components: [Canvas]
     children:
+      {1}
       Page:
         like: ui/widgets/screen
         children:
@@ -163,6 +164,12 @@ children:
               Panel: {{like: ui/kit/panel, size: [600, 600]}}
 )";
     constexpr const char* Picture = "Backdrop: {components: [Image: {sprite: art/pictures/title, fit: Cover}]}";
+    // A page's own solid ground over the whole screen, as a results page hides the run with, and a veil over it: with
+    // no picture between them it is as bare as the clear colour. The dark that a hero's fall leaves beneath a page is
+    // drawn on purpose.
+    constexpr const char* Ground = "Ground: {{size: 20000, components: [Image: {{color: night}}], children: {{{0}Veil: "
+                                   "{{size: 20000, components: [Image: {{color: ink/0.7}}]}}}}}}";
+    constexpr const char* Fall = "Fall: {anchor: stretch, components: [Image: {color: night}]}";
     const auto on = [&](const std::string& part) { return Format(Screen, 0, 0, part); };
     const std::vector<std::pair<std::string, const char*>> cases{
         {on(Format(Words, 600, 300, 1.2)), ""},
@@ -191,9 +198,13 @@ children:
          "a band 200 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
         {Format(World, 11), ""},
         {Format(World, 6), "a band 256 pixels high of nothing but the clear colour cuts a backdrop off at the bottom"},
-        {Format(Page, Picture), ""},
-        {Format(Page, ""),
-         "pixels high of nothing but the clear colour lies on a page with no backdrop at the bottom"}};
+        {Format(Page, Picture, ""), ""},
+        {Format(Page, "", ""),
+         "pixels high of nothing but the clear colour lies on a page with no backdrop at the bottom"},
+        {Format(Page, Format(Ground, Format("{0}, ", Picture)), ""), ""},
+        {Format(Page, Format(Ground, ""), ""),
+         "pixels high of nothing but the clear colour lies on a page with no backdrop at the bottom"},
+        {Format(Page, "", Fall), ""}};
     for (const auto& [screen, failure] : cases) {
         const TempFolder folder;
         folder.Write("extras/scenes/test.yaml", screen);

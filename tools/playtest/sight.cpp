@@ -192,17 +192,42 @@ bool SaysItScrolls(const GameObject& view, int side) {
     });
 }
 
-// What a view cuts of a drawing at one side and not at the other, with no shade there that says the view scrolls.
-Sides CutUnsigned(const Rect& drawn, const GameObject& view) {
-    const Sides beyond = Beyond(drawn, RectTransform::Of(&view)->WorldBounds());
+// Whether that side of a view lies on the edge of a screen letterboxed in the window, which runs on past it with the
+// band's picture: a shade there ends against that picture, so what the view cuts there is cut at the screen's edge.
+bool EndsAtTheBands(const Rect& view, int side) {
+    const Axis axis = side % 2 == 0 ? Horizontal : Vertical;
+    return !Screen::IsTurned() && Screen::Corner()[axis] > NearPixels() &&
+           std::abs(Reach(view, Rect::Between({}, Screen::Size()))[side]) <= NearPixels();
+}
+
+// What a view cuts of a drawing at one side and not at the other: at the screen's edge beside a band, or elsewhere
+// with no shade there that says the view scrolls.
+Sides CutUnsigned(const Rect& drawn, const GameObject& view, bool atTheBands) {
+    const Rect bounds = RectTransform::Of(&view)->WorldBounds();
+    const Sides beyond = Beyond(drawn, bounds);
     Sides cut{};
     for (int side = 0; side < 4; ++side)
-        cut[side] = beyond[side] && !beyond[(side + 2) % 4] && !SaysItScrolls(view, side);
+        cut[side] =
+            beyond[side] && !beyond[(side + 2) % 4] &&
+            (atTheBands ? EndsAtTheBands(bounds, side) : !EndsAtTheBands(bounds, side) && !SaysItScrolls(view, side));
     return cut;
 }
 
-// The frame drawn again with the clear colour and every flat fill of it, which shows the same, in a colour of their
-// own, so that what is bare can be told from what is drawn dark.
+// A flat fill over the whole screen that a page of the whole window lays for itself, as a results page hides the run
+// with, is its ground and no picture; one that the run or an ending lays beneath a page, as the shutter of a hero's
+// fall does, is the dark that it stands in on purpose.
+bool IsGroundOfAPage(const Image& image) {
+    const GameObject& object = image.GetObject();
+    if (image.GetSprite() || image.GetMaterial() || !image.IsActiveAndEnabled() ||
+        !object.GetComponentInParent<UnsafeAreaFiller>())
+        return false;
+    const std::optional<Rect> shown = VisibleScreenRect(object);
+    return shown && Beyond(Rect::Between({}, Screen::Size()), *shown, NearPixels()) == Sides{};
+}
+
+// The frame drawn again with the clear colour, every flat fill of it, which shows the same, and the solid ground of a
+// page in a colour of their own, so that what is bare can be told from what is drawn dark; a veil over the whole of a
+// page is lifted, as it draws nothing of its own over what lies beneath.
 struct BareFrame {
     BareFrame() {
         std::vector<Color> clear;
@@ -211,11 +236,17 @@ struct BareFrame {
             _cameras.emplace_back(camera, camera->Background());
             camera->SetBackground(Bare);
         }
-        for (const Ref<Image>& image : Scenes::FindAll<Image>())
-            if (!image->GetSprite() && std::ranges::find(clear, image->GetColor()) != clear.end()) {
-                _fills.emplace_back(image, image->GetColor());
+        for (const Ref<Image>& image : Scenes::FindAll<Image>()) {
+            const Color color = image->GetColor();
+            const bool ground = IsGroundOfAPage(*image);
+            if ((!image->GetSprite() && std::ranges::find(clear, color) != clear.end()) || (ground && color.A >= 1)) {
+                _fills.emplace_back(image, color);
                 image->SetColor(Bare);
+            } else if (ground) {
+                _fills.emplace_back(image, color);
+                image->SetAlpha(0);
             }
+        }
         Picture = Display::Photograph();
     }
     ~BareFrame() {
@@ -306,9 +337,13 @@ void FindCrossingsOf(Graphic& graphic, std::vector<std::string>& faults) {
             report(Without(Without(Beyond(*shown, bounds), SetAcross(object, *frame)), Beside(*shown, bounds)), *shown,
                    bounds, Format("crosses the frame of {0}", frame->Path()));
     }
-    if (const GameObject* view = edged ? ViewAround(object) : nullptr)
-        report(CutUnsigned(*drawn, *view), *drawn, RectTransform::Of(view)->WorldBounds(),
+    if (const GameObject* view = edged ? ViewAround(object) : nullptr) {
+        const Rect bounds = RectTransform::Of(view)->WorldBounds();
+        report(CutUnsigned(*drawn, *view, false), *drawn, bounds,
                Format("is cut by {0}, with no sign that it scrolls,", view->Path()));
+        report(CutUnsigned(*drawn, *view, true), *drawn, bounds,
+               Format("is cut by {0} at the screen's edge, against the band beyond it,", view->Path()));
+    }
 }
 
 // What a scale makes of a text's height and width: the smaller, whichever way it faces.

@@ -12,6 +12,7 @@ void WindowBackdrop::Describe(Fields& fields) {
 }
 
 void WindowBackdrop::OnEnable() {
+    if (!_own) _own.emplace(GetRect().OffsetMin(), GetRect().OffsetMax());
     Display::DrawingBands().Subscribe(this, [this](DrawList& list) { Canvas::DrawBranchOf(GetObject(), list); });
     LateUpdate();
 }
@@ -32,7 +33,8 @@ Vec2 WindowBackdrop::Bands() const {
 void WindowBackdrop::LateUpdate() {
     if (!_stretches) return;
     const Vec2 bands = Bands();
-    if (GetRect().OffsetMin() != -bands || GetRect().OffsetMax() != bands) GetRect().SetOffsets(-bands, bands);
+    const Vec2 min = _own->first - bands, max = _own->second + bands;
+    if (GetRect().OffsetMin() != min || GetRect().OffsetMax() != max) GetRect().SetOffsets(min, max);
 }
 
 } // namespace dravelund

@@ -54,6 +54,16 @@ void ScrollSnap::PadEnds() const {
 void ScrollSnap::Update() {
     if (_elements.empty()) return;
     PadEnds();
+    // A view that changes its length, as one that runs on into a letterbox's bands does, moves the content and its
+    // padding under the middle: the element chosen is laid out and brought back there at once, rather than taken for
+    // a scroll to whichever passes nearest on the way.
+    const float length = Along(RectTransform::Of(&_scrollRect->GetObject())->LocalRect().Size());
+    if (_viewLength && *_viewLength != length) {
+        Layout::ForceRebuild(*_content);
+        SelectElement(SelectedElement.Value());
+        _scrollRect->StopMovement();
+    }
+    _viewLength = length;
     const float viewport = Along(_viewport->Position());
     int nearest = 0;
     for (int i = 0; i < std::ssize(_elements); ++i)

@@ -4,6 +4,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
 
+#include <optional>
+
 namespace dravelund {
 
 // A control's locked and unlocked looks. The owner holds it as a field.
@@ -45,6 +47,8 @@ private:
     Ref<RectTransform> _viewport, _content;
     Ref<ScrollRect> _scrollRect; // Its drag is the player's.
     std::vector<Ref<RectTransform>> _elements;
+    // The view's length along the scroll when last seen.
+    std::optional<float> _viewLength;
 };
 
 // Lays its elements side by side, touching, and fits its width to them.
