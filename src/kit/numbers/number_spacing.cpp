@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace dravelund {
@@ -51,25 +52,32 @@ void NumberSpacing::LateUpdate() {
     }
 }
 
-// The oldest stand still; each younger one finds room among those before it.
+// The oldest stand still; each younger one finds room among those before it. The order is found on the ages alone,
+// which are dense, and only then are the numbers themselves put in it.
 void NumberSpacing::Place() {
-    const auto older = [](const Placed& one, const Placed& other) {
-        return std::pair(-one.Number->Age, one.Seen) < std::pair(-other.Number->Age, other.Seen);
+    const auto older = [](const Rank& one, const Rank& other) {
+        return std::pair(-one.Age, one.Found) < std::pair(-other.Age, other.Found);
     };
-    _placed.clear();
+    _found.clear();
+    _ranks.clear();
     for (const Ref<ParticleSystem>& system : _systems) {
-        const auto first = static_cast<std::ptrdiff_t>(_placed.size());
+        const auto first = static_cast<std::ptrdiff_t>(_ranks.size());
         for (Particle& number : system->Particles())
-            if (const std::optional<Rect> box = system->BoundsOf(number))
-                _placed.push_back({system.Get(), &number, *box, _placed.size()});
+            if (const std::optional<Rect> box = system->BoundsOf(number)) {
+                _ranks.push_back({number.Age, static_cast<std::uint32_t>(_found.size())});
+                _found.push_back({system.Get(), &number, *box});
+            }
         // A system's particles come oldest first, so the order by age is a merge of theirs.
-        const auto run = _placed.begin() + first;
-        if (!std::is_sorted(run, _placed.end(), older)) std::sort(run, _placed.end(), older);
-        if (first == 0 || run == _placed.end() || older(*(run - 1), *run)) continue;
+        const auto run = _ranks.begin() + first;
+        if (!std::is_sorted(run, _ranks.end(), older)) std::sort(run, _ranks.end(), older);
+        if (first == 0 || run == _ranks.end() || older(*(run - 1), *run)) continue;
         _merged.clear();
-        std::merge(_placed.begin(), run, run, _placed.end(), std::back_inserter(_merged), older);
-        std::swap(_placed, _merged);
+        std::merge(_ranks.begin(), run, run, _ranks.end(), std::back_inserter(_merged), older);
+        std::swap(_ranks, _merged);
     }
+    _placed.clear();
+    for (const Rank& rank : _ranks)
+        _placed.push_back(_found[rank.Found]);
 }
 
 void NumberSpacing::Settle(std::size_t index) {
@@ -89,10 +97,6 @@ void NumberSpacing::Settle(std::size_t index) {
 }
 
 void NumberSpacing::LayGrid() {
-    for (std::vector<Standing>& cell : _cells)
-        cell.clear();
-    _cells.resize(GridSide * GridSide);
-    if (_placed.empty()) return;
     Vec2 min(std::numeric_limits<float>::max()), max(-min);
     for (const Placed& placed : _placed) {
         min = glm::min(min, placed.Box.Min());
@@ -100,43 +104,51 @@ void NumberSpacing::LayGrid() {
     }
     _gridOrigin = min;
     // No cell much smaller than a number, so that one covers few cells.
-    _cellsPerUnit = std::min(GridSide / std::max(max.x - min.x, max.y - min.y), 2.f);
+    _cellsPerUnit = std::min(GridSide / std::max(max.x - min.x, max.y - min.y), MostCellsPerUnit);
     // A box that is no number puts everything in one cell.
     if (!std::isfinite(_cellsPerUnit) || !std::isfinite(min.x) || !std::isfinite(min.y)) _cellsPerUnit = 0;
-}
-
-std::pair<Vec2i, Vec2i> NumberSpacing::CellsOf(const Rect& box) const {
-    // Clamped to the grid, a place's whole part is its floor.
-    const auto cell = [this](Vec2 point) {
-        const Vec2 place = (point - _gridOrigin) * _cellsPerUnit;
-        return Vec2i(std::clamp(ToInt(place.x), 0, GridSide - 1), std::clamp(ToInt(place.y), 0, GridSide - 1));
-    };
-    return {cell(box.Min()), cell(box.Max())};
+    const auto cellsAlong = [this](float length) { return std::clamp(ToInt(length * _cellsPerUnit) + 1, 1, GridSide); };
+    _columns = cellsAlong(max.x - min.x);
+    _rows = cellsAlong(max.y - min.y);
+    _standingIn.assign(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), 0);
+    _standing.resize(_standingIn.size() * CellRoom);
+    _spilled.clear();
 }
 
 void NumberSpacing::Stand(std::size_t index) {
     const Rect& box = _placed[index].Box;
+    const Standing standing{box.X, box.Y, box.X + box.Width, box.Y + box.Height, static_cast<std::uint32_t>(index)};
     const auto [first, last] = CellsOf(box);
     for (int row = first.y; row <= last.y; ++row)
-        for (int column = first.x; column <= last.x; ++column)
-            _cells[CellIndex(column, row)].push_back({box, index});
+        for (int column = first.x; column <= last.x; ++column) {
+            const std::size_t cell = CellIndex(column, row);
+            if (const std::size_t count = _standingIn[cell]++; count < CellRoom)
+                _standing[(cell * CellRoom) + count] = standing;
+            else
+                _spilled.push_back({cell, standing});
+        }
 }
 
-// Only those in the cells that the box and a gap about it cover can be in its way, and in each cell the first in the
-// way is the oldest there.
+// Only those in the cells that the box and a gap about it cover can be in its way.
 const NumberSpacing::Placed* NumberSpacing::FirstInTheWay(const Rect& box) const {
     const Rect reach = Reach(box);
+    const float left = reach.X, right = reach.X + reach.Width, bottom = reach.Y, top = reach.Y + reach.Height;
+    // As Rect::Overlaps, without a branch for each edge.
+    const auto inTheWay = [&](const Standing& other) {
+        return (other.Right > left) & (other.Left < right) & (other.Top > bottom) & (other.Bottom < top);
+    };
+    auto oldest = static_cast<std::uint32_t>(_placed.size());
     const auto [first, last] = CellsOf(reach);
-    std::size_t oldest = _placed.size();
     for (int row = first.y; row <= last.y; ++row)
-        for (int column = first.x; column <= last.x; ++column)
-            for (const Standing& other : _cells[CellIndex(column, row)]) {
-                if (other.Index >= oldest) break;
-                if (reach.Overlaps(other.Box)) {
-                    oldest = other.Index;
-                    break;
-                }
-            }
+        for (int column = first.x; column <= last.x; ++column) {
+            const std::size_t cell = CellIndex(column, row), count = _standingIn[cell];
+            for (const Standing& other : std::span(_standing).subspan(cell * CellRoom, std::min(count, CellRoom)))
+                oldest = inTheWay(other) ? std::min(oldest, other.Index) : oldest;
+            if (count > CellRoom)
+                for (const Spilled& spilled : _spilled)
+                    if (spilled.Cell == cell && inTheWay(spilled.Number))
+                        oldest = std::min(oldest, spilled.Number.Index);
+        }
     return oldest < _placed.size() ? &_placed[oldest] : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace dravelund {
@@ -22,11 +23,27 @@ private:
         ParticleSystem* System;
         Particle* Number;
         Rect Box;
-        std::size_t Seen; // Among those of one age, the earlier emitted is the older.
+    };
+    // Where a number comes in the order by age: among those of one age, the earlier found is the older.
+    struct Rank {
+        float Age;
+        std::uint32_t Found;
+    };
+    // A settled number's box, which no longer moves this frame, as its edges.
+    struct Standing {
+        float Left, Bottom, Right, Top;
+        std::uint32_t Index;
+    };
+    struct Spilled {
+        std::size_t Cell;
+        Standing Number;
     };
 
     // The cells of a grid laid over a frame's numbers, at most this many a side.
     static constexpr int GridSide = 16;
+    static constexpr float MostCellsPerUnit = 2;
+    // A cell keeps this many numbers in its own row of the grid's array; those past them spill into a list.
+    static constexpr std::size_t CellRoom = 12;
 
     void LateUpdate() override;
     void Place();
@@ -36,24 +53,29 @@ private:
     // The oldest of those settled that the box comes within a gap of, or none.
     const Placed* FirstInTheWay(const Rect& box) const;
     // The first and last cells that a box covers, as column and row; what lies past the grid counts in its edge cells.
-    std::pair<Vec2i, Vec2i> CellsOf(const Rect& box) const;
-    static std::size_t CellIndex(int column, int row) {
-        return (static_cast<std::size_t>(row) * GridSide) + static_cast<std::size_t>(column);
+    [[gnu::always_inline]] std::pair<Vec2i, Vec2i> CellsOf(const Rect& box) const {
+        return {CellOf(box.Min()), CellOf(box.Max())};
+    }
+    // Clamped to the grid, a place's whole part is its floor.
+    Vec2i CellOf(Vec2 point) const {
+        const Vec2 place = (point - _gridOrigin) * _cellsPerUnit;
+        return {std::clamp(ToInt(place.x), 0, _columns - 1), std::clamp(ToInt(place.y), 0, _rows - 1)};
+    }
+    std::size_t CellIndex(int column, int row) const {
+        return (static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns)) + static_cast<std::size_t>(column);
     }
 
     std::vector<Ref<ParticleSystem>> _systems;
-    std::vector<Placed> _placed;
-    std::vector<Placed> _merged; // Where those of one more system are merged in.
-    // A settled number's box, which no longer moves this frame.
-    struct Standing {
-        Rect Box;
-        std::size_t Index;
-    };
+    std::vector<Placed> _found; // In the order found, system by system.
+    std::vector<Rank> _ranks, _merged;
+    std::vector<Placed> _placed; // Oldest first.
     // Those settled so far, by the cells that their boxes cover, so that one that settles looks only at those near it.
-    // Each cell holds them oldest first.
-    std::vector<std::vector<Standing>> _cells;
+    std::vector<Standing> _standing;
+    std::vector<std::size_t> _standingIn; // How many in each cell.
+    std::vector<Spilled> _spilled;
     Vec2 _gridOrigin{};
     float _cellsPerUnit = 0;
+    int _columns = 1, _rows = 1;
 };
 
 } // namespace dravelund

@@ -16,7 +16,12 @@ namespace {
 // Draws a particle as its glyphs, side by side about its centre.
 class GlyphComposer final : public ParticleComposer {
 public:
-    explicit GlyphComposer(SymbolsTextureData symbols) : _symbols(std::move(symbols)) {}
+    explicit GlyphComposer(const SymbolsTextureData& symbols) {
+        for (int column = 0; column < 10; ++column)
+            for (int row = 0; row < 10; ++row)
+                if (const Sprite* glyph = symbols.GlyphAt({column, row}))
+                    _glyphs.at(DigitsOf({column, row})) = {glyph, WidthOf(*glyph)};
+    }
 
     void AddLooks(const Particle& particle, const ParticleLook& whole,
                   std::vector<ParticleLook>& looks) const override {
@@ -30,31 +35,42 @@ private:
     // Of a glyph's height. Neighbours share their outlines.
     static constexpr float Overlap = 0.17f;
 
+    struct Glyph {
+        const Sprite* Image = nullptr;
+        float Width = 0; // Of its height.
+    };
+
     void ForEachGlyph(const Particle& particle, const ParticleLook& whole, const auto& action) const {
-        std::array<const Sprite*, PackedText::MaxLength> glyphs; // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::array<const Glyph*, PackedText::MaxLength> glyphs; // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::size_t count = 0;
         float line = 0;
         PackedText(particle.CustomData).ForEachCell([&](Vec2i cell) {
-            if (const Sprite* glyph = _symbols.GlyphAt(cell)) {
+            if (const Glyph* glyph = GlyphAt(cell)) {
                 glyphs[count++] = glyph;
-                line += WidthOf(*glyph) - Overlap;
+                line += glyph->Width - Overlap;
             }
         });
         const Vec2 right(whole.Up.y, -whole.Up.x);
         float pen = 0;
-        for (const Sprite* glyph : std::span(glyphs).first(count)) {
-            const float width = WidthOf(*glyph);
-            const float advance = width - Overlap;
+        for (const Glyph* glyph : std::span(glyphs).first(count)) {
+            const float advance = glyph->Width - Overlap;
             const Vec3 centre = whole.Center + Vec3(right * (pen + advance / 2), 0) - Vec3(right * (line / 2), 0);
-            action(ParticleLook{glyph, centre, right * width, whole.Up * width, whole.Tint});
+            action(ParticleLook{glyph->Image, centre, right * glyph->Width, whole.Up * glyph->Width, whole.Tint});
             pen += advance;
         }
     }
 
-    // Of its height.
     static float WidthOf(const Sprite& glyph) { return glyph.Shape().FullSize.x / glyph.Shape().FullSize.y; }
+    // A cell's column and row as two decimal digits, as the packed text holds it.
+    static std::size_t DigitsOf(Vec2i cell) { return static_cast<std::size_t>((cell.x * 10) + cell.y); }
+    // Null for an empty cell.
+    const Glyph* GlyphAt(Vec2i cell) const {
+        const std::size_t digits = DigitsOf(cell);
+        return digits < _glyphs.size() && _glyphs[digits].Image ? &_glyphs[digits] : nullptr;
+    }
 
-    SymbolsTextureData _symbols;
+    // By their cells' digits, so that a frame's numbers look up their glyphs' widths without dividing.
+    std::array<Glyph, 100> _glyphs{};
 };
 
 } // namespace
