@@ -116,16 +116,14 @@ void NumberSpacing::LayGrid() {
 }
 
 void NumberSpacing::Stand(std::size_t index) {
-    const Rect& box = _placed[index].Box;
-    const Standing standing{box.X, box.Y, box.X + box.Width, box.Y + box.Height, static_cast<std::uint32_t>(index)};
-    const auto [first, last] = CellsOf(box);
+    const auto [first, last] = CellsOf(_placed[index].Box);
     for (int row = first.y; row <= last.y; ++row)
         for (int column = first.x; column <= last.x; ++column) {
             const std::size_t cell = CellIndex(column, row);
-            if (const std::size_t count = _standingIn[cell]++; count < CellRoom)
-                _standing[(cell * CellRoom) + count] = standing;
+            if (const std::uint32_t count = _standingIn[cell]++; count < CellRoom)
+                _standing[(cell * CellRoom) + count] = static_cast<std::uint32_t>(index);
             else
-                _spilled.push_back({cell, standing});
+                _spilled.push_back({cell, static_cast<std::uint32_t>(index)});
         }
 }
 
@@ -133,21 +131,25 @@ void NumberSpacing::Stand(std::size_t index) {
 const NumberSpacing::Placed* NumberSpacing::FirstInTheWay(const Rect& box) const {
     const Rect reach = Reach(box);
     const float left = reach.X, right = reach.X + reach.Width, bottom = reach.Y, top = reach.Y + reach.Height;
-    // As Rect::Overlaps, without a branch for each edge.
-    const auto inTheWay = [&](const Standing& other) {
-        return (other.Right > left) & (other.Left < right) & (other.Top > bottom) & (other.Bottom < top);
-    };
     auto oldest = static_cast<std::uint32_t>(_placed.size());
+    // As Rect::Overlaps, without a branch for each edge.
+    const auto keepIfInTheWay = [&](std::uint32_t index) {
+        const Rect& other = _placed[index].Box;
+        const bool meets =
+            (other.X + other.Width > left) & (other.X < right) & (other.Y + other.Height > bottom) & (other.Y < top);
+        oldest = meets ? std::min(oldest, index) : oldest;
+    };
     const auto [first, last] = CellsOf(reach);
     for (int row = first.y; row <= last.y; ++row)
         for (int column = first.x; column <= last.x; ++column) {
-            const std::size_t cell = CellIndex(column, row), count = _standingIn[cell];
-            for (const Standing& other : std::span(_standing).subspan(cell * CellRoom, std::min(count, CellRoom)))
-                oldest = inTheWay(other) ? std::min(oldest, other.Index) : oldest;
+            const std::size_t cell = CellIndex(column, row);
+            const std::uint32_t count = _standingIn[cell];
+            for (const std::uint32_t index :
+                 std::span(_standing).subspan(cell * CellRoom, std::min<std::size_t>(count, CellRoom)))
+                keepIfInTheWay(index);
             if (count > CellRoom)
                 for (const Spilled& spilled : _spilled)
-                    if (spilled.Cell == cell && inTheWay(spilled.Number))
-                        oldest = std::min(oldest, spilled.Number.Index);
+                    if (spilled.Cell == cell) keepIfInTheWay(spilled.Index);
         }
     return oldest < _placed.size() ? &_placed[oldest] : nullptr;
 }

@@ -29,14 +29,10 @@ private:
         float Age;
         std::uint32_t Found;
     };
-    // A settled number's box, which no longer moves this frame, as its edges.
-    struct Standing {
-        float Left, Bottom, Right, Top;
-        std::uint32_t Index;
-    };
+    // A settled number, in a cell past its room.
     struct Spilled {
         std::size_t Cell;
-        Standing Number;
+        std::uint32_t Index;
     };
 
     // The cells of a grid laid over a frame's numbers, at most this many a side.
@@ -69,9 +65,10 @@ private:
     std::vector<Placed> _found; // In the order found, system by system.
     std::vector<Rank> _ranks, _merged;
     std::vector<Placed> _placed; // Oldest first.
-    // Those settled so far, by the cells that their boxes cover, so that one that settles looks only at those near it.
-    std::vector<Standing> _standing;
-    std::vector<std::size_t> _standingIn; // How many in each cell.
+    // Those settled so far, as their places in the order by age, by the cells that their boxes cover, so that one that
+    // settles looks only at those near it. A settled number's box no longer moves this frame.
+    std::vector<std::uint32_t> _standing;
+    std::vector<std::uint32_t> _standingIn; // How many in each cell.
     std::vector<Spilled> _spilled;
     Vec2 _gridOrigin{};
     float _cellsPerUnit = 0;
