@@ -52,8 +52,8 @@ void NumberSpacing::LateUpdate() {
     }
 }
 
-// The oldest stand still; each younger one finds room among those before it. The order is found on the ages alone,
-// which are dense, and only then are the numbers themselves put in it.
+// The oldest stand still; each younger one finds room among those before it. The order is found on small records of
+// the ages, and only then are the numbers themselves put in it.
 void NumberSpacing::Place() {
     const auto older = [](const Rank& one, const Rank& other) {
         return std::pair(-one.Age, one.Found) < std::pair(-other.Age, other.Found);

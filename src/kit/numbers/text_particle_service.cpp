@@ -62,7 +62,9 @@ private:
 
     static float WidthOf(const Sprite& glyph) { return glyph.Shape().FullSize.x / glyph.Shape().FullSize.y; }
     // A cell's column and row as two decimal digits, as the packed text holds it.
-    static std::size_t DigitsOf(Vec2i cell) { return static_cast<std::size_t>((cell.x * 10) + cell.y); }
+    static std::size_t DigitsOf(Vec2i cell) {
+        return (static_cast<std::size_t>(cell.x) * 10) + static_cast<std::size_t>(cell.y);
+    }
     // Null for an empty cell.
     const Glyph* GlyphAt(Vec2i cell) const {
         const std::size_t digits = DigitsOf(cell);
