@@ -16,10 +16,10 @@ namespace {
 // Draws a particle as its glyphs, side by side about its centre.
 class GlyphComposer final : public ParticleComposer {
 public:
-    explicit GlyphComposer(const SymbolsTextureData& symbols) {
+    explicit GlyphComposer(SymbolsTextureData symbols) : _symbols(std::move(symbols)) {
         for (int column = 0; column < 10; ++column)
             for (int row = 0; row < 10; ++row)
-                if (const Sprite* glyph = symbols.GlyphAt({column, row}))
+                if (const Sprite* glyph = _symbols.GlyphAt({column, row}))
                     _glyphs.at(DigitsOf({column, row})) = {glyph, WidthOf(*glyph)};
     }
 
@@ -71,6 +71,7 @@ private:
         return digits < _glyphs.size() && _glyphs[digits].Image ? &_glyphs[digits] : nullptr;
     }
 
+    SymbolsTextureData _symbols; // Holds the glyphs that the table points at.
     // By their cells' digits, so that a frame's numbers look up their glyphs' widths without dividing.
     std::array<Glyph, 100> _glyphs{};
 };
