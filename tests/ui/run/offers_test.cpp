@@ -30,6 +30,7 @@
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/levelup/level_up_screen.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
+#include "ui/run/pause/pause_view.h"
 #include "ui/run/pause/pause_view_model.h"
 #include "ui/run/popups/pick_up_range_upgrade.h"
 #include "ui/run/results/game_result_screen.h"
@@ -324,6 +325,21 @@ TEST_F(ChoiceScreens, APauseRequestLeavesAClockThatAnotherScreenHolds) {
     EXPECT_EQ(shown, 1);
     Resolve<HudViewModel>().Pause();
     EXPECT_FALSE(IsPaused());
+}
+
+// Upright the sheet scrolls: a taller phone shows more of it, while wide the window keeps one size.
+TEST_F(ChoiceScreens, UprightThePauseSheetGrowsByAllTheHeightATallerScreenAdds) {
+    Resolve<HudViewModel>().Pause();
+    const Ref<PauseView> pause = Scenes::FindFirst<PauseView>();
+    const auto sheetHeight = [&](Vec2 window) {
+        Screen::SetWindowSize(window);
+        RunSeconds(1);
+        return VisibleScreenRect(*pause->GetObject().Find("Popup/Body/Sheet")).value_or(Rect{}).Height;
+    };
+    const float phone = sheetHeight({720, 1280});
+    ASSERT_GT(phone, 0);
+    EXPECT_NEAR(sheetHeight({720, 1680}), phone + 400, 1);
+    EXPECT_NEAR(sheetHeight({1680, 720}), sheetHeight({1280, 720}), 1);
 }
 
 TEST_F(ChoiceScreens, TheRangeButtonWaitsForAFreeClockAndTheLastLevelCostsWalletKeys) {
