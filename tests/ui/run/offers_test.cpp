@@ -595,6 +595,20 @@ TEST_F(CardPanel, HidingTheCloseUpPutsTheCardBackAndTheChoiceGoesOn) {
     EXPECT_THAT(Granted, ElementsAre("level1"));
 }
 
+// The card in close-up left a placeholder in its slot; were it left behind, the next offer's row would stand off
+// centre.
+TEST_F(CardPanel, ACardTakenLeavesNoSlotBehindInTheNextOffersRow) {
+    Deal({"level1", "other"}, {});
+    Click(*Dealt()[0]);
+    RunSeconds(1);
+    Click(*Dealt()[0]);
+    RunSeconds(1.2);
+    ButtonAt("Root/Selected/Group/Buttons/Take").Click();
+    RunSeconds(1);
+    Deal({"other"}, {});
+    EXPECT_EQ(Panel().Find("Root/Row")->Children().size(), 1u) << "the new card alone stands in the row";
+}
+
 TEST_F(CardPanel, AfterAnUpgradeNoOtherCardChangesTheChoice) {
     Wallet().Add(CurrencyEnum::Key, 5 - Wallet().Keys().Value());
     Deal({"level1", "other"}, {});
