@@ -131,6 +131,25 @@ TEST_F(MenuHost, TheHeroInThePictureIsTheChosenOneInTheChosenSkinAndIdles) {
     }
 }
 
+// Wide, the name sits beside the descent world's picture; a story has no picture, and its name is centred on the panel.
+TEST_F(MenuHost, WideTheHerosNameKeepsClearOfTheWorldsPictureAndIsCentredWithoutIt) {
+    IGameStartupService& startup = Resolve<IGameStartupService>();
+    Screen::SetWindowSize({1280, 720});
+    startup.SetRunScenario(startup.TryGetHeroStoryScenario("orphan"));
+    RunSeconds(0.5);
+    const auto box = [](std::string_view path) { return VisibleScreenRect(Hub(path)).value_or(Rect{}); };
+    const Rect panel = box("Root/Safe/Play"), name = box("Root/Safe/Play/HeroName/Label");
+    ASSERT_GT(name.Width, 0);
+    EXPECT_NEAR(name.Center().x, panel.Center().x, 1) << "a story's name stands over the middle of the panel";
+
+    startup.SetRunScenario(Content::Load<RunScenario>("scenarios/registry/descent1"));
+    RunSeconds(0.5);
+    const Rect picture = box("Root/Safe/Play/HeroName/Descent/Picture"), beside = box("Root/Safe/Play/HeroName/Label");
+    ASSERT_GT(picture.Width, 0) << "a descent shows its world";
+    EXPECT_GE(beside.X, picture.Max().x) << "the name keeps clear of the picture";
+    EXPECT_LT(beside.Width, name.Width);
+}
+
 TEST_F(MenuHost, ALockedFeatureButtonShowsItsLockAndTakesNoPresses) {
     MainMenuViewModel& hub = Resolve<MainMenuViewModel>();
     hub.SetShopMenuUnlocked(false);

@@ -93,5 +93,15 @@ TEST_F(ShopSections, APressDuringAGlideGlidesOnFromWhereThePageIs) {
     EXPECT_EQ(At<ScrollRect>("Page").Movement(), MovementType::Elastic) << "the page is free again";
 }
 
+// A shop opened at a section still settles its layout on its first frames, moving the section during the glide.
+TEST_F(ShopSections, AGlideEndsOnItsSectionWhereverTheLayoutMovesIt) {
+    auto& bar = At<FastSelection>("Bar");
+    bar.SelectItem(bar.Items()[2]);
+    RunSeconds(0.05);
+    At("Page/Content/Last").SetAnchoredPosition({0, -1390});
+    RunSeconds(0.5);
+    EXPECT_NEAR(GapBelowTop("Page/Content/Last"), 0, 1) << "the last section's top meets the page's";
+}
+
 } // namespace
 } // namespace dravelund

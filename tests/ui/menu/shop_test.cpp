@@ -1,10 +1,12 @@
 #include "core/utils/instantiator.h"
 #include "engine/content/content.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "meta/daily/daily_shop_reward_service.h"
+#include "meta/stockpile/reward_stockpile_service.h"
 #include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/records/user_records.h"
 #include "shell/storage/storage_service.h"
@@ -119,6 +121,21 @@ TEST_F(Shop, TheLibraryFromOutsideTheMenuClosesTheWholeShopAndLeavesTheStateAlon
     Press("Safe/Main/Page/Content/Books/Open");
     Press("Safe/Library/Back");
     EXPECT_TRUE(IsShown("Safe/Main")) << "a normal visit's back button returns to the main page";
+}
+
+// The coins slide in from the bar's left end as the pile fills; a wide screen's bar is longer than an upright one's.
+TEST_F(Shop, AFullStockpileFillsItsWholeBarAtEveryWidth) {
+    Resolve<IRewardStockpileService>().FillUp();
+    Resolve<ShopViewModel>().ShowStockpile();
+    const std::string bar = "Safe/Main/Page/Content/Stockpile/Panel/Normal/Bar/Track/Window";
+    for (const Vec2& window : {Vec2(720, 1280), Vec2(1280, 720), Vec2(2520, 1080)}) {
+        engine::Screen::SetWindowSize(window);
+        RunSeconds(1.5);
+        const std::optional<Rect> track = VisibleScreenRect(Screen(bar)),
+                                  coins = VisibleScreenRect(Screen(bar + "/Coins"));
+        ASSERT_TRUE(track && coins) << window.x;
+        EXPECT_NEAR(coins->Width, track->Width, 1) << window.x << " wide";
+    }
 }
 
 TEST_F(Shop, TheFirstGiftIsFreeAndTheNextCostAnAdUntilTheAdsAreBoughtOff) {

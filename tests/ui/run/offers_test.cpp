@@ -30,6 +30,7 @@
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/levelup/level_up_screen.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
+#include "ui/run/pause/pause_view.h"
 #include "ui/run/pause/pause_view_model.h"
 #include "ui/run/popups/pick_up_range_upgrade.h"
 #include "ui/run/results/game_result_screen.h"
@@ -326,6 +327,21 @@ TEST_F(ChoiceScreens, APauseRequestLeavesAClockThatAnotherScreenHolds) {
     EXPECT_FALSE(IsPaused());
 }
 
+// Upright the sheet scrolls: a taller phone shows more of it, while wide the window keeps one size.
+TEST_F(ChoiceScreens, UprightThePauseSheetGrowsByAllTheHeightATallerScreenAdds) {
+    Resolve<HudViewModel>().Pause();
+    const Ref<PauseView> pause = Scenes::FindFirst<PauseView>();
+    const auto sheetHeight = [&](Vec2 window) {
+        Screen::SetWindowSize(window);
+        RunSeconds(1);
+        return VisibleScreenRect(*pause->GetObject().Find("Popup/Body/Sheet")).value_or(Rect{}).Height;
+    };
+    const float phone = sheetHeight({720, 1280});
+    ASSERT_GT(phone, 0);
+    EXPECT_NEAR(sheetHeight({720, 1680}), phone + 400, 1);
+    EXPECT_NEAR(sheetHeight({1680, 720}), sheetHeight({1280, 720}), 1);
+}
+
 TEST_F(ChoiceScreens, TheRangeButtonWaitsForAFreeClockAndTheLastLevelCostsWalletKeys) {
     const Ref<PickUpRangeUpgradeButton> button = Scenes::FindFirst<PickUpRangeUpgradeButton>();
     const Ref<PickUpRangeUpgradeScreen> screen = Scenes::FindFirst<PickUpRangeUpgradeScreen>();
@@ -577,6 +593,20 @@ TEST_F(CardPanel, HidingTheCloseUpPutsTheCardBackAndTheChoiceGoesOn) {
     ButtonAt("Root/Selected/Group/Buttons/Take").Click();
     RunFrames(3);
     EXPECT_THAT(Granted, ElementsAre("level1"));
+}
+
+// The card in close-up left a placeholder in its slot; were it left behind, the next offer's row would stand off
+// centre.
+TEST_F(CardPanel, ACardTakenLeavesNoSlotBehindInTheNextOffersRow) {
+    Deal({"level1", "other"}, {});
+    Click(*Dealt()[0]);
+    RunSeconds(1);
+    Click(*Dealt()[0]);
+    RunSeconds(1.2);
+    ButtonAt("Root/Selected/Group/Buttons/Take").Click();
+    RunSeconds(1);
+    Deal({"other"}, {});
+    EXPECT_EQ(Panel().Find("Root/Row")->Children().size(), 1u) << "the new card alone stands in the row";
 }
 
 TEST_F(CardPanel, AfterAnUpgradeNoOtherCardChangesTheChoice) {

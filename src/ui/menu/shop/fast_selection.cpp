@@ -123,12 +123,13 @@ void FastSelection::StartMove(RectTransform& target) {
 }
 
 Routine FastSelection::Move(Ref<RectTransform> target) {
-    const Ref<RectTransform> content = _containerRoot;
+    const Ref<RectTransform> content = _containerRoot, viewport = _viewport;
     const Vec3 start = content->Position();
-    // Brings the target's pivot onto the viewport's.
-    const Vec3 end = start + (_viewport->Position() - target->Position());
     _scrollRect->SetMovement(MovementType::Clamped);
     co_await TweenExtensions::Progress(_selectItemDuration, [=](float progress) {
+        // Brings the target's pivot onto the viewport's. The end is taken again at each step: a shop that has just
+        // opened still settles its layout (a part that hides itself on its first frame), moving the target.
+        const Vec3 end = content->Position() + (viewport->Position() - target->Position());
         content->SetPosition(start + (end - start) * EasingFunctions::DefaultEasing(std::clamp(progress, 0.f, 1.f)));
     });
     // What the page was coasting at before the glide must not carry it off its section afterwards.

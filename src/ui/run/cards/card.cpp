@@ -35,6 +35,10 @@ void Card::Awake() {
     _button->OnClick.Subscribe(this, &Card::OnCardClick);
 }
 
+void Card::OnDestroy() {
+    if (_moc) _moc->GetObject().Destroy();
+}
+
 void Card::Initialize(AssetRef<BaseItemData> itemData, bool isUnlock, bool canUnlock,
                       Ref<RectTransform> rotateRootRectTransform) {
     _itemData = itemData;

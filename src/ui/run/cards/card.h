@@ -47,6 +47,9 @@ public:
 
 private:
     void Awake() override;
+    // A card taken from its slot keeps the slot's placeholder until it returns: gone with it, it would hold the next
+    // cards' row off centre.
+    void OnDestroy() override;
     // Leaves a placeholder in the card's slot and moves the card under `parent`.
     void LeaveSlot(Transform& parent);
     void ReturnToSlot();
