@@ -20,8 +20,8 @@ public:
     void* At(int entityIndex) const { return _byEntity[entityIndex]; }
     void* Add(int entityIndex);
     void Remove(int entityIndex);
-    // Asks for the line that `Remove` reads first.
-    void PrepareRemove(int entityIndex) const { __builtin_prefetch(_byEntity.data() + entityIndex); }
+    // Asks for the line that `At` and `Remove` read.
+    void Prepare(int entityIndex) const { __builtin_prefetch(_byEntity.data() + entityIndex); }
 
 private:
     static constexpr std::size_t PageLength = 256;

@@ -157,6 +157,10 @@ void* EcsWorld::AddComponent(const LiveWorld& live, Entity entity, const Compone
 
 void EcsWorld::OfferToWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state) {
     for (FilterRows* rows : state.RequiredBy())
+        rows->PrepareOffer(entity.Index(), mask);
+    for (FilterRows* rows : state.ExcludedBy())
+        rows->PrepareDrop(entity.Index());
+    for (FilterRows* rows : state.RequiredBy())
         rows->Offer(entity, mask);
     for (FilterRows* rows : state.ExcludedBy())
         rows->Exclude(entity.Index());
@@ -181,7 +185,7 @@ void EcsWorld::OfferToWatchers(Entity entity, const std::uint64_t* mask, const T
 void EcsWorld::DropFromWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state) {
     for (FilterRows* rows : state.RequiredBy())
         rows->PrepareDrop(entity.Index());
-    if (state.Pool) state.Pool->PrepareRemove(entity.Index());
+    if (state.Pool) state.Pool->Prepare(entity.Index());
     for (FilterRows* rows : state.RequiredBy())
         rows->Drop(entity.Index());
     for (FilterRows* rows : state.ExcludedBy())
@@ -205,7 +209,7 @@ void EcsWorld::DestroyEntity(int index, int count) {
     // them are asked for before any is read.
     for (std::uint16_t id : std::span(ids, count)) {
         const TypeState& state = _types[id];
-        if (state.Pool) state.Pool->PrepareRemove(index);
+        if (state.Pool) state.Pool->Prepare(index);
         for (FilterRows* rows : state.FirstRequiredBy())
             if (rows->Requires(mask)) rows->PrepareDrop(index);
     }
