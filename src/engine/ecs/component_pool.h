@@ -21,7 +21,9 @@ public:
     void* Add(int entityIndex);
     void Remove(int entityIndex);
     // Asks for the line that `At` and `Remove` read.
-    void Prepare(int entityIndex) const { __builtin_prefetch(_byEntity.data() + entityIndex); }
+    void Prepare(int entityIndex) const {
+        __builtin_prefetch(static_cast<const void*>(_byEntity.data() + entityIndex));
+    }
 
 private:
     static constexpr std::size_t PageLength = 256;
