@@ -20,6 +20,10 @@ public:
     void* At(int entityIndex) const { return _byEntity[entityIndex]; }
     void* Add(int entityIndex);
     void Remove(int entityIndex);
+    // Asks for the line that `At` and `Remove` read.
+    void Prepare(int entityIndex) const {
+        __builtin_prefetch(static_cast<const void*>(_byEntity.data() + entityIndex));
+    }
 
 private:
     static constexpr std::size_t PageLength = 256;

@@ -51,6 +51,11 @@ public:
     // `Offer` and `Drop` while the list is not walked.
     void OfferUnwalked(Entity entity, const std::uint64_t* mask);
     void DropUnwalked(int entityIndex);
+    // Asks for the lines that dropping the entity reads and writes, so that a world that drops an entity from many
+    // filters waits for all of them at once.
+    void PrepareDrop(int entityIndex) const;
+    // The same for an offer that lists the entity.
+    void PrepareOffer(int entityIndex, const std::uint64_t* mask) const;
     // Whether an entity with this mask has all that the filter requires.
     bool Requires(const std::uint64_t* mask) const;
     // The world is gone.
@@ -134,6 +139,19 @@ inline void FilterRows::DropUnwalked(int entityIndex) {
     if (entityIndex >= _indexLimit) return;
     const int row = std::exchange(_rowByEntity[entityIndex], NoRow);
     if (row != NoRow) Erase(row);
+}
+
+inline void FilterRows::PrepareDrop(int entityIndex) const {
+    if (entityIndex >= _indexLimit) return;
+    __builtin_prefetch(_rowByEntity.get() + entityIndex, 1);
+    if (_count > 0) __builtin_prefetch(_rowByEntity.get() + _entities[_count - 1].Index(), 1);
+}
+
+inline void FilterRows::PrepareOffer(int entityIndex, const std::uint64_t* mask) const {
+    if (entityIndex >= _indexLimit || !Matches(mask)) return;
+    __builtin_prefetch(_rowByEntity.get() + entityIndex, 1);
+    for (const ComponentPool* column : std::span(_columns.get(), _width))
+        column->Prepare(entityIndex);
 }
 
 inline bool FilterRows::Requires(const std::uint64_t* mask) const {

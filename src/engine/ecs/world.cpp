@@ -157,6 +157,10 @@ void* EcsWorld::AddComponent(const LiveWorld& live, Entity entity, const Compone
 
 void EcsWorld::OfferToWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state) {
     for (FilterRows* rows : state.RequiredBy())
+        rows->PrepareOffer(entity.Index(), mask);
+    for (FilterRows* rows : state.ExcludedBy())
+        rows->PrepareDrop(entity.Index());
+    for (FilterRows* rows : state.RequiredBy())
         rows->Offer(entity, mask);
     for (FilterRows* rows : state.ExcludedBy())
         rows->Exclude(entity.Index());
@@ -180,6 +184,9 @@ void EcsWorld::OfferToWatchers(Entity entity, const std::uint64_t* mask, const T
 // Then releases the component, as `Del` does.
 void EcsWorld::DropFromWatchers(Entity entity, const std::uint64_t* mask, const TypeState& state) {
     for (FilterRows* rows : state.RequiredBy())
+        rows->PrepareDrop(entity.Index());
+    if (state.Pool) state.Pool->Prepare(entity.Index());
+    for (FilterRows* rows : state.RequiredBy())
         rows->Drop(entity.Index());
     for (FilterRows* rows : state.ExcludedBy())
         rows->Offer(entity, mask);
@@ -198,6 +205,14 @@ void EcsWorld::DestroyEntity(int index, int count) {
         for (std::uint64_t bits = mask[word]; bits != 0; bits &= bits - 1)
             ids[found++] = static_cast<std::uint16_t>(word * WordBits + std::countr_zero(bits));
 
+    // Each filter and each pool keeps its own list by entity, so the entity lies on a line of its own in each: all of
+    // them are asked for before any is read.
+    for (std::uint16_t id : std::span(ids, count)) {
+        const TypeState& state = _types[id];
+        if (state.Pool) state.Pool->Prepare(index);
+        for (FilterRows* rows : state.FirstRequiredBy())
+            if (rows->Requires(mask)) rows->PrepareDrop(index);
+    }
     for (std::uint16_t id : std::span(ids, count))
         for (FilterRows* rows : _types[id].FirstRequiredBy())
             if (rows->Requires(mask)) rows->Drop(index);
