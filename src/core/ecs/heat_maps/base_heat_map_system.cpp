@@ -3,21 +3,8 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_space.h"
 #include "core/utils/debug_draw.h"
-#include "engine/base/time.h"
 
 namespace dravelund {
-
-Vec2 BaseHeatMapSystem::GridToWorld(Vec2i cell) const {
-    return _cellSize * Vec2(cell) + _cellSize / 2 + WorldSpace::WorldRect().Min();
-}
-
-Vec3 BaseHeatMapSystem::ForceAt(Vec2i cell) const {
-    return AreCoordinatesValid(cell) ? _forces[GridToIndex(cell)].Read(Time::FrameCount()) : Vec3();
-}
-
-void BaseHeatMapSystem::SetForceAt(Vec2i cell, Vec3 force, int stamp) {
-    if (AreCoordinatesValid(cell)) _forces[GridToIndex(cell)] = {force, stamp};
-}
 
 void BaseHeatMapSystem::AddEntityToHeatMap(Vec2 position, int width, int height, int stamp) {
     const Vec2i center = WorldToGrid(position);

@@ -2,6 +2,7 @@
 
 #include "core/ecs/world_space.h"
 #include "engine/base/math.h"
+#include "engine/base/time.h"
 #include "engine/ecs/system.h"
 
 namespace dravelund {
@@ -21,8 +22,11 @@ public:
         const Vec2 cell = (position - WorldSpace::WorldRect().Min()) / _cellSize;
         return {Clamp(ToInt(cell.x), -Limit, Limit), Clamp(ToInt(cell.y), -Limit, Limit)};
     }
-    // The centre of the cell.
-    Vec2 GridToWorld(Vec2i cell) const;
+    // The centre of the cell. It is inline, as are the force's below: a call passes and returns its vectors through
+    // memory, where the reading back waits on the writing.
+    Vec2 GridToWorld(Vec2i cell) const {
+        return _cellSize * Vec2(cell) + _cellSize / 2 + WorldSpace::WorldRect().Min();
+    }
     int GridToIndex(Vec2i cell) const { return cell.x + cell.y * _width; }
     bool AreCoordinatesValid(Vec2i cell) const {
         return cell.x >= 0 && cell.x < _width && cell.y >= 0 && cell.y < _height;
@@ -38,7 +42,9 @@ public:
     void IncreaseHeatAt(Vec2i cell, float value) { IncreaseHeatAt(cell, value, FrameHashFunction()); }
 
     // A hint for whoever comes to the cell in this frame: a velocity, and in z a number of the writer's choosing.
-    Vec3 ForceAt(Vec2i cell) const;
+    Vec3 ForceAt(Vec2i cell) const {
+        return AreCoordinatesValid(cell) ? _forces[GridToIndex(cell)].Read(Time::FrameCount()) : Vec3();
+    }
     void SetForceAt(Vec2i cell, Vec3 force) { SetForceAt(cell, force, FrameHashFunction()); }
 
     // Sets the heat to 1 in the position's cell and in so many cells to each side.
@@ -55,7 +61,9 @@ public:
         Stamped<float>& stored = _heat[GridToIndex(cell)];
         stored = {stored.Read(stamp) + value, stamp};
     }
-    void SetForceAt(Vec2i cell, Vec3 force, int stamp);
+    void SetForceAt(Vec2i cell, Vec3 force, int stamp) {
+        if (AreCoordinatesValid(cell)) _forces[GridToIndex(cell)] = {force, stamp};
+    }
     void AddEntityToHeatMap(Vec2 position, int width, int height, int stamp);
 
     // The present stamp: the frame count of the run clock, unless the map keeps its own.

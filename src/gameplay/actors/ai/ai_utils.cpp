@@ -22,15 +22,15 @@ constexpr float CrowdedHeat = 2;
 
 using Cells = std::array<Vec2i, 5>;
 
-Cells GetVerticalCells(int x, int y, int signY) {
+constexpr Cells GetVerticalCells(int x, int y, int signY) {
     return {{{x, y + signY}, {x + 1, y + signY}, {x - 1, y + signY}, {x + 1, y}, {x - 1, y}}};
 }
 
-Cells GetHorizontalCells(int x, int y, int signX) {
+constexpr Cells GetHorizontalCells(int x, int y, int signX) {
     return {{{x + signX, y}, {x + signX, y + 1}, {x + signX, y - 1}, {x, y + 1}, {x, y - 1}}};
 }
 
-Cells GetDiagonalCells(int x, int y, int signX, int signY) {
+constexpr Cells GetDiagonalCells(int x, int y, int signX, int signY) {
     return {{{x + signX, y + signY}, {x, y + signY}, {x + signX, y}, {x - signX, y + signY}, {x + signX, y - signY}}};
 }
 
@@ -39,13 +39,36 @@ int Sign(float value, float deadZone = 0) {
     return (value > deadZone) - (value < -deadZone);
 }
 
+// The potential cells less their origin. They come from a table, for cells built anew for each walker cost more in
+// the store and the reading back than the whole search.
+const Cells& MovementOffsets(Vec2 direction) {
+    enum Way { Vertical, Horizontal, Diagonal, Ways };
+    // By way, then by the signs of x and y, each from -1.
+    static constexpr auto Offsets = [] {
+        std::array<std::array<std::array<Cells, 3>, 3>, Ways> offsets;
+        for (int signX = -1; signX <= 1; ++signX)
+            for (int signY = -1; signY <= 1; ++signY) {
+                offsets[Vertical][signX + 1][signY + 1] = GetVerticalCells(0, 0, signY);
+                offsets[Horizontal][signX + 1][signY + 1] = GetHorizontalCells(0, 0, signX);
+                offsets[Diagonal][signX + 1][signY + 1] = GetDiagonalCells(0, 0, signX, signY);
+            }
+        return offsets;
+    }();
+    const int way = GetDirection(direction) % 4;
+    return Offsets[way == 0   ? Vertical
+                   : way == 2 ? Horizontal
+                              : Diagonal][Sign(direction.x) + 1][Sign(direction.y) + 1];
+}
+
 // The origin itself when every cell is taken.
 Vec2i ChooseCell(const BaseHeatMapSystem& crowd, int stamp, const ObstacleMapSystem& obstacles, Vec2i origin,
                  Vec2 position, Vec2 direction, bool ignoreObstacles) {
     const Vec2i obstacleOrigin = obstacles.WorldToGrid(position);
-    for (const Vec2i& cell : CalculatePotentialMovementCells(direction, origin)) {
+    const int obstacleStamp = obstacles.FrameHashFunction();
+    for (const Vec2i& offset : MovementOffsets(direction)) {
+        const Vec2i cell = origin + offset;
         if (!crowd.AreCoordinatesValid(cell) || crowd.StampedHeatAt(cell, stamp) >= 1) continue;
-        if (ignoreObstacles || obstacles.HeatAt(obstacleOrigin + cell - origin) < 1) return cell;
+        if (ignoreObstacles || obstacles.StampedHeatAt(obstacleOrigin + offset, obstacleStamp) < 1) return cell;
     }
     return origin;
 }
@@ -66,11 +89,10 @@ int GetDirection(Vec2 direction) {
 }
 
 Cells CalculatePotentialMovementCells(Vec2 direction, Vec2i origin) {
-    switch (GetDirection(direction) % 4) {
-    case 0: return GetVerticalCells(origin.x, origin.y, Sign(direction.y));
-    case 2: return GetHorizontalCells(origin.x, origin.y, Sign(direction.x));
-    default: return GetDiagonalCells(origin.x, origin.y, Sign(direction.x), Sign(direction.y));
-    }
+    Cells cells = MovementOffsets(direction);
+    for (Vec2i& cell : cells)
+        cell += origin;
+    return cells;
 }
 
 void AiGoInDirection(const AiMaps& maps, Entity entity, Vec2 position, Vec2 direction,
