@@ -22,6 +22,7 @@ protected:
         WriteContent("test", R"(
 time_stop: {type: StopTimeWeaponLogic, duration: 3}
 strikes: {type: SunstrikeWeaponLogic, projectile: abilities/sunstrike/strike, projectileCount: 5, delayBetweenShots: 0.1}
+strike: {like: strikes, projectileCount: 1}
 bombs: {type: VoidZoneWeaponLogic, projectile: abilities/void_zone/bomb, projectileCount: 3, delayBetweenShots: 0.1}
 matrix: {type: DarkMatrixAbilityLogic, upDuration: 1, downDuration: 1, fleeDuration: 2}
 hole: {type: DarkShieldAbilityLogic, blackHoleProjectile: projectiles/hubris/black_hole, size: 3, duration: 4}
@@ -76,6 +77,19 @@ TEST_F(HubrisAbilities, SunstrikesFallOnceOnEachOfTheFewTargets) {
     ASSERT_EQ(strikes.size(), 2u);
     for (Entity strike : strikes)
         EXPECT_TRUE(strike.Has<ProjectileFireDotEffectOnHitComponent>());
+}
+
+TEST_F(HubrisAbilities, SunstrikesAddTheOwnersWholeExtraProjectiles) {
+    Hero.Set(ProjectileCountComponent(2.9f));
+    Targets targets;
+    std::vector<EntityProximityItem>& list = targets.StartAfresh();
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 at(2, static_cast<float>(i));
+        list.push_back({.Entity = NewEnemyAt(at), .EntityPosition = at});
+    }
+    Logic("test/strike").Execute(Hero, targets);
+    RunSeconds(1);
+    EXPECT_EQ(Shots().size(), 3u);
 }
 
 TEST_F(HubrisAbilities, TheVoidZoneDropsNoMoreThanEightBombs) {

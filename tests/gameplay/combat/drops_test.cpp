@@ -211,13 +211,15 @@ TEST_F(Drops, AMergeEndsWithItsRun) {
     EXPECT_EQ(CountOf<DropItemComponent>(), 0);
 }
 
-// A champion's chest is never lost to the time it lies out of view, as the crowd's loot is.
-TEST_F(Drops, AChampionsChestWaitsOutOfViewWhereItsOtherLootIsLost) {
+// Every drop rolled from a container expires out of view, a champion's chest as much as the crowd's loot.
+TEST_F(Drops, AChampionsChestIsLostOutOfViewLikeItsOtherLoot) {
     AddDamageEvent(NewEnemy("tormentor", {50, 0}), {.Damage = 1e5f});
     RunSeconds(1);
     ASSERT_EQ(CountOf<ChestDropComponent>(), 1);
-    RunSeconds(120);
+    RunSeconds(28);
     EXPECT_EQ(CountOf<ChestDropComponent>(), 1);
+    RunSeconds(2);
+    EXPECT_EQ(CountOf<ChestDropComponent>(), 0);
     EXPECT_EQ(CountOf<CoinDropComponent>(), 0);
 }
 

@@ -86,6 +86,13 @@ TEST_F(Projectiles, FaceTheirFlight) {
     }
 }
 
+// However near the target, the shot flies at its full speed towards it.
+TEST_F(Projectiles, FlyAtFullSpeedTowardsATargetAHairAway) {
+    const Entity dart = Kind("shots/dart").CreateProjectile(Hero, {1, 1}, {1.000001f, 1}, 0.5f, 0);
+    EXPECT_THAT(dart.Get<VelocityComponent>().Velocity, IsAt(5, 0));
+    EXPECT_NEAR(dart.Get<RotationComponent>().RadAngle(), -Pi / 2, 1e-5);
+}
+
 TEST_F(Projectiles, RefuseABadTargetOrController) {
     const int before = Game->EntityCount();
     EXPECT_THAT(ErrorOf([&] { Shoot("dart", {NAN, 0}); }), HasSubstr("is incorrect!"));

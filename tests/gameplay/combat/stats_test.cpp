@@ -34,6 +34,18 @@ TEST_F(Stats, ModifiersStackOnTheDefaultAndComeOffExactlyFromBeyondTheBounds) {
     EXPECT_NO_THROW(haste->RevertFrom(Actor));
 }
 
+// Either way round, health is set from the maximum, and the change is told, on an actor that had no maximum too.
+TEST_F(Stats, AMaximumHealthModifierMarksTheChangeOnAnActorWithoutAMaximum) {
+    const MaxHealthModifier modifier(50, StackingMethod::Additive);
+    for (const bool apply : {true, false}) {
+        const Entity actor = World.NewEntity();
+        actor.Set(HealthComponent{10});
+        apply ? modifier.Apply(actor) : modifier.Revert(actor);
+        EXPECT_EQ(actor.Get<HealthComponent>().CurrentHealth, 1) << apply;
+        EXPECT_TRUE(actor.Has<OnStatsChangeEvent>()) << apply;
+    }
+}
+
 TEST_F(Stats, MoreMaximumHealthHealsInFullAndLessOnlyCaps) {
     Actor.Set(MaxHealthComponent(100));
     float& health = Actor.Set(HealthComponent{10}).CurrentHealth;

@@ -22,7 +22,7 @@ void SunstrikeWeaponLogic::Describe(Fields& fields) {
 
 Routine SunstrikeWeaponLogic::Fire(Entity owner, Targets targets, float) {
     if (targets.IsEmpty()) co_return;
-    for (const EntityProximityItem& target : SampleUnique(targets, _projectileCount)) {
+    for (const EntityProximityItem& target : SampleUnique(targets, _projectileCount + ExtraProjectiles(owner))) {
         const auto setup = [&](SunstrikeProjectileController& strike, Entity) {
             strike.Setup(target.Entity, _sizeMultiplier);
         };

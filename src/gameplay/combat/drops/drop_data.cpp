@@ -41,7 +41,6 @@ void DropData::Describe(Fields& fields) {
     fields("material", _material);
     fields("useQuadRenderer", _useQuadRenderer);
     fields("audioOnPickup", _audioOnPickup);
-    fields("keepsOutOfView", _keepsOutOfView);
     fields.Check([this] { return _sprite || _sheetAnimation; }, "needs a sprite or a sheetAnimation");
 }
 
@@ -52,7 +51,7 @@ Entity DropData::TrySpawnDropAt(Vec2 position, bool popMovement, bool limitLifet
     // Or it would show at the origin until the next update.
     if (const auto* view = drop.TryGet<RefComponent<Transform>>()) view->Reference->SetPosition2D(position);
     if (popMovement) Globals<ParabolicPopMovementEvent>::PublishDelayed(drop, {Random::Value() * PopDistance, PopTime});
-    if (!limitLifetime || _keepsOutOfView) RemoveLifetimeComponents(drop);
+    if (!limitLifetime) RemoveLifetimeComponents(drop);
     if (_attractToHeroOnSpawn) drop.Get<DropItemComponent>().ActivePickUpper = HeroOf(drop.World());
     return drop;
 }

@@ -19,8 +19,7 @@ public:
 
     // False while all the objects of a capped pool are in use. A quad needs none.
     bool CanSpawn() { return _useQuadRenderer || CanCreate(); }
-    // Null when it can't spawn. With popMovement it hops aside; with limitLifetime it is lost after long out of view,
-    // unless its kind keeps out of view.
+    // Null when it can't spawn. With popMovement it hops aside; with limitLifetime it is lost after long out of view.
     Entity TrySpawnDropAt(Vec2 position, bool popMovement, bool limitLifetime);
 
     static void AddLifetimeComponents(Entity drop);
@@ -45,7 +44,6 @@ private:
     AssetRef<Material> _material;
     bool _useQuadRenderer = false;
     AssetRef<AudioClipData> _audioOnPickup;
-    bool _keepsOutOfView = false; // It waits for the hero however long it lies out of view.
 };
 
 // A drop that is swept into one of a better kind when too many lie about.

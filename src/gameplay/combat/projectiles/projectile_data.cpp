@@ -10,11 +10,19 @@
 #include "kit/lifetime/lifetime_components.h"
 #include "kit/view/entity_factory_extensions.h"
 
+#include <limits>
+
 namespace dravelund {
 
 namespace {
 
 constexpr float KnockbackDuration = 0.3f;
+
+// Any offset that a float can divide by gives a direction: only a target on the start itself gives none.
+Vec2 DirectionOf(Vec2 offset) {
+    const float squared = SqrLength(offset);
+    return squared > std::numeric_limits<float>::min() ? offset / std::sqrt(squared) : Vec2();
+}
 
 void ResetWhenPooled(PooledProjectile& view) {
     view.OnEnterPoolEvent.Subscribe(view.Component.Get(), [&view] {
@@ -87,7 +95,7 @@ Entity BaseProjectileData::Create(Entity owner, const Setup& setup, Vec2 positio
 }
 
 void BaseProjectileData::Aim(Entity projectile, Vec2 position, Vec2 targetPosition, float velocityMultiplier) const {
-    const Vec2 direction = Normalized(targetPosition - position);
+    const Vec2 direction = DirectionOf(targetPosition - position);
     const float angle = RequiresRotation ? AngleOfFlight(direction) : 0;
     projectile.Get<PositionComponent>().SetPosition(position);
     projectile.Get<RotationComponent>().SetRadAngle(angle);

@@ -22,6 +22,8 @@ float MaxHealthModifier::Apply(Entity entity) const {
     if (entity.IsDead()) return 0;
     const float change = GenericStatModifier::Apply(entity);
     entity.Get<HealthComponent>().CurrentHealth = entity.Get<MaxHealthComponent>().GetClampedValue();
+    // Health moved, even on an actor that had no maximum to change.
+    entity.Get<OnStatsChangeEvent>();
     return change;
 }
 
@@ -30,6 +32,7 @@ float MaxHealthModifier::Revert(Entity entity) const {
     const float change = GenericStatModifier::Revert(entity);
     float& health = entity.Get<HealthComponent>().CurrentHealth;
     health = std::min(health, entity.Get<MaxHealthComponent>().GetClampedValue());
+    entity.Get<OnStatsChangeEvent>();
     return change;
 }
 
