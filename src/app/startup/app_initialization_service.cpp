@@ -84,7 +84,7 @@ void AppInitializationService::LogStep(const char* label, const char* eventName)
 
 Routine AppInitializationService::ConfigureAuthentication() {
     auto& authentication = _services.Resolve<AuthenticationService>();
-    co_await GuardedRoutine(authentication.SignIn());
+    co_await GuardedRoutine(authentication.Initialize());
     // The id comes from a file that anyone may have written to.
     Log::Info("PlayerId: {0}, PlayerName: {1}", Excerpt(authentication.GetPlayerId()),
               Excerpt(authentication.GetPlayerName()));

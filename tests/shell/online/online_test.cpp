@@ -1,4 +1,5 @@
 #include "backends/reminders.h"
+#include "backends/sign_in.h"
 #include "backends/stand_in.h"
 #include "engine/content/fields.h"
 #include "platform/files.h"
@@ -43,6 +44,20 @@ TEST_F(Online, SignInFallsBackToAnonymousAndThenToPlayingOffline) {
     EXPECT_EQ(authentication.GetPlayerId() + authentication.GetPlayerName(), "");
     EXPECT_FALSE(LeaderboardService::Instance().IsLeaderboardReady());
     EXPECT_FALSE(Await(Resolve<ICloudStorage>().DownloadData()));
+}
+
+TEST_F(Online, TheGameCenterWayNeverSignsThePlayerIn) {
+    AppleGameCenterAuth verification;
+    EXPECT_FALSE(Await(verification.Login()));
+    EXPECT_EQ(verification.Signature + verification.TeamPlayerID + verification.Salt + verification.PublicKeyUrl, "");
+    EXPECT_EQ(verification.Timestamp, 0u);
+
+    StandIn::SetMode("platformSignIn", StandInMode::Fail);
+    Launch();
+    auto& authentication = Resolve<AuthenticationService>();
+    EXPECT_FALSE(Await(authentication.ApplePlayAuth()));
+    EXPECT_EQ(authentication.GetPlayerName(), "Anonymous") << "the session from the start-up stays";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "it stops at the verification, before asking for a session";
 }
 
 TEST_F(Online, TheCloudCopyStaysAsItWasUploadedAndCanBeBroughtBack) {
