@@ -155,6 +155,26 @@ TEST_F(Online, TheLogQuotesNoSaveRecordAndOnlyTheStartOfAFile) {
     EXPECT_LT(file_size(Data / "game.log"), 20'000u);
 }
 
+TEST_F(Online, TheLeaderboardIsMadeBeforeSignInAndAgainOnceTheStartUpGetsToIt) {
+    Launch();
+    std::vector<std::string> readiness;
+    std::ranges::copy_if(Logged(LogLevel::Log), std::back_inserter(readiness),
+                         [](const std::string& line) { return line.starts_with("Leaderboard ready: "); });
+    EXPECT_THAT(readiness, ElementsAre("Leaderboard ready: False", "Leaderboard ready: True"));
+    EXPECT_FALSE(Resolve<LeaderboardService>().IsLeaderboardReady()) << "the root's is made before sign-in";
+    EXPECT_TRUE(LeaderboardService::Instance().IsLeaderboardReady());
+
+    std::string project = *platform::ReadFile(ContentFolder / "scenes/project.yaml");
+    const std::string board = "leaderboard: {googleHeatLeaderboardId: heat";
+    ASSERT_NE(project.find(board), project.npos);
+    project.insert(project.find(board) + board.size(), ", enableLeaderboard: false");
+    WriteContent("scenes/project", project);
+    Restart();
+    Launch();
+    EXPECT_THAT(Logged(LogLevel::Log), Contains("Disable leaderboard"));
+    EXPECT_FALSE(LeaderboardService::Instance().IsLeaderboardReady()) << "even for a player who is signed in";
+}
+
 TEST_F(Online, TheLeaderboardKeepsTheBestHonestScore) {
     Launch();
     ILeaderboardController& board = LeaderboardService::Instance().LeaderboardController();
