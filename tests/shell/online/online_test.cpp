@@ -185,6 +185,9 @@ TEST_F(Online, TheLeaderboardKeepsTheBestHonestScore) {
     EXPECT_EQ(HeatLeaderboardObf::To(12), "lpU=");
 
     EXPECT_THAT(Await(board.LoadHeatLeaderboard(10)), ElementsAre(testing::FieldsAre(1, "Local player", 112)));
+    const std::vector<std::string> lines = Logged(LogLevel::Log);
+    EXPECT_THAT(std::vector(std::ranges::find(lines, "Result"), lines.end()),
+                ElementsAre("Result", "1: Local player 112", "Result: \np1: nLocal player s112"));
     StandIn::SetMode("leaderboard", StandInMode::Fail);
     EXPECT_FALSE(Await(board.ReportHeatScore(HeatLeaderboardObf::To(200))));
     EXPECT_NE(ErrorOf([&] { Await(board.LoadHeatLeaderboard(10)); }), "");
