@@ -8,6 +8,10 @@
 
 namespace dravelund {
 
+Task<bool> AppleGameCenterAuth::Login() {
+    co_return false;
+}
+
 Routine LocalSignIn::InitializeOnlineServices() {
     return StandIn::Answer("online");
 }
@@ -24,6 +28,13 @@ Routine LocalSignIn::SignInWithToken(std::string idToken) {
 
 Routine LocalSignIn::SignInAnonymously() {
     return OpenSession("Anonymous");
+}
+
+Routine LocalSignIn::SignInWithAppleGameCenter(std::string /*signature*/, std::string /*teamPlayerId*/,
+                                               std::string /*publicKeyUrl*/, std::string /*salt*/,
+                                               std::uint64_t /*timestamp*/) {
+    co_await StandIn::Answer("signIn");
+    throw Error("There is no Game Center on this machine to verify the identity");
 }
 
 Routine LocalSignIn::OpenSession(std::string name) {

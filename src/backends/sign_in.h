@@ -2,6 +2,7 @@
 
 #include "engine/routines/routine.h"
 
+#include <cstdint>
 #include <string>
 
 namespace dravelund {
@@ -11,6 +12,18 @@ enum class SignInStatus { Success, Failed };
 struct PlatformSignIn {
     SignInStatus Status = SignInStatus::Failed;
     std::string IdToken; // A secret.
+};
+
+// The data of a Game Center identity verification. No Game Center verifies anyone on this machine, so Login always
+// fails and fills nothing.
+struct AppleGameCenterAuth {
+    std::string Signature;
+    std::string TeamPlayerID;
+    std::string Salt;
+    std::string PublicKeyUrl;
+    std::uint64_t Timestamp = 0;
+
+    Task<bool> Login();
 };
 
 // The player's account with the platform, and the session with the online services that it opens.
@@ -23,6 +36,8 @@ public:
     // Both throw when no session comes of it.
     virtual Routine SignInWithToken(std::string idToken) = 0;
     virtual Routine SignInAnonymously() = 0;
+    virtual Routine SignInWithAppleGameCenter(std::string signature, std::string teamPlayerId, std::string publicKeyUrl,
+                                              std::string salt, std::uint64_t timestamp) = 0;
 
     // Both are empty while nobody is signed in.
     virtual std::string PlayerId() const = 0;
@@ -36,6 +51,9 @@ public:
     Task<PlatformSignIn> AuthenticateWithPlatform() override;
     Routine SignInWithToken(std::string idToken) override;
     Routine SignInAnonymously() override;
+    // Throws: there is no Game Center here to verify the identity.
+    Routine SignInWithAppleGameCenter(std::string signature, std::string teamPlayerId, std::string publicKeyUrl,
+                                      std::string salt, std::uint64_t timestamp) override;
     std::string PlayerId() const override { return _playerId; }
     std::string PlayerName() const override { return _playerName; }
 

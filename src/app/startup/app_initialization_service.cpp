@@ -1,6 +1,7 @@
 #include "app/startup/app_initialization_service.h"
 
 #include "backends/haptics/haptics.h"
+#include "backends/leaderboard.h"
 #include "backends/sign_in.h"
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/analytics/events/app_events.h"
@@ -34,6 +35,10 @@
 namespace dravelund {
 
 namespace Initialization = AnalyticsConstants::Initialization;
+
+AppInitializationService::AppInitializationService(Container& services, LeaderboardService&) : _services(services) {}
+
+AppInitializationService::~AppInitializationService() = default;
 
 Routine AppInitializationService::Initialize() {
     if (std::exchange(_didInit, true)) co_return;
@@ -84,7 +89,7 @@ void AppInitializationService::LogStep(const char* label, const char* eventName)
 
 Routine AppInitializationService::ConfigureAuthentication() {
     auto& authentication = _services.Resolve<AuthenticationService>();
-    co_await GuardedRoutine(authentication.SignIn());
+    co_await GuardedRoutine(authentication.Initialize());
     // The id comes from a file that anyone may have written to.
     Log::Info("PlayerId: {0}, PlayerName: {1}", Excerpt(authentication.GetPlayerId()),
               Excerpt(authentication.GetPlayerName()));
@@ -111,10 +116,14 @@ void AppInitializationService::ConfigureApplicationSettings() {
 }
 
 void AppInitializationService::ConfigureLeaderboards() {
-    auto& leaderboard = _services.Resolve<LeaderboardService>();
-    if (_services.Resolve<LeaderboardService::LeaderboardConfiguration>().EnableLeaderboard) return;
+    const auto& configuration = _services.Resolve<LeaderboardService::LeaderboardConfiguration>();
+    Guarded([&] {
+        _leaderboard = std::make_unique<LeaderboardService>(configuration, _services.Resolve<AuthenticationService>(),
+                                                            _services.Resolve<ILeaderboardBackend>());
+    });
+    if (configuration.EnableLeaderboard) return;
     Log::Info("Disable leaderboard");
-    leaderboard.Disable();
+    LeaderboardService::Instance().Disable();
 }
 
 void AppInitializationService::ConfigureNotifications() {

@@ -2,6 +2,8 @@
 
 #include "engine/routines/routine.h"
 
+#include <memory>
+
 namespace dravelund {
 
 // What happens once in each launch, before the first scene goes on.
@@ -16,11 +18,15 @@ public:
 namespace engine {
 class Container;
 }
+class LeaderboardService;
 
 // Takes each step's services from the root scope as it gets to them, because some can only be made after earlier steps.
 class AppInitializationService : public IAppInitializationService, public Owner {
 public:
-    explicit AppInitializationService(Container& services) : _services(services) {}
+    // The root's leaderboard is made with it, before anyone has signed in, so it is never ready; the start-up makes a
+    // second one once sign-in has run, which takes its place as LeaderboardService::Instance.
+    AppInitializationService(Container& services, LeaderboardService& leaderboardService);
+    ~AppInitializationService() override;
 
     Routine Initialize() override;
 
@@ -38,6 +44,7 @@ private:
     void UpdateSessionsCount();
 
     Container& _services;
+    std::unique_ptr<LeaderboardService> _leaderboard; // The one made after sign-in, kept for the whole launch.
     bool _didInit = false;
     double _startTime = 0, _lastTime = 0;
 };

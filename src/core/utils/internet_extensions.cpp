@@ -1,6 +1,5 @@
 #include "core/utils/internet_extensions.h"
 
-#include "engine/base/log.h"
 #include "platform/http.h"
 
 namespace dravelund::InternetExtensions {
@@ -9,8 +8,7 @@ bool HasConnection(const std::string& resource) {
     try {
         const int status = platform::SendHttp({.Url = resource}).StatusCode;
         return status >= 200 && status < 299;
-    } catch (const platform::HttpError& error) {
-        Log::Warning("{0} cannot be reached: {1}", resource, error.what());
+    } catch (const platform::HttpError&) {
         return false;
     }
 }

@@ -4,8 +4,8 @@
 
 namespace dravelund::InternetExtensions {
 
-// Whether that web address answers with success. It blocks until then, and logs why when it cannot be reached, so
-// it belongs on the main thread only where a wait is acceptable.
+// Whether that web address answers with success; an address that cannot be reached is simply a no. It blocks until
+// the answer, so it never belongs on the main thread while a frame is being made.
 bool HasConnection(const std::string& resource);
 
 } // namespace dravelund::InternetExtensions

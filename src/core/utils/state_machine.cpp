@@ -12,9 +12,13 @@ void BaseStateMachine::AddState(std::shared_ptr<IState> state) {
 }
 
 void BaseStateMachine::EnterState(const std::type_info& type) {
+    if (auto* entering = dynamic_cast<IStateEnter*>(&ChangeState(type))) entering->OnStateEnter();
+}
+
+IState& BaseStateMachine::ChangeState(const std::type_info& type) {
     if (auto* leaving = dynamic_cast<IStateExit*>(_activeState)) leaving->OnStateExit();
     _activeState = &GetState(type);
-    if (auto* entering = dynamic_cast<IStateEnter*>(_activeState)) entering->OnStateEnter();
+    return *_activeState;
 }
 
 IState& BaseStateMachine::GetState(const std::type_info& type) const {

@@ -55,6 +55,8 @@ protected:
     void EnterState(const std::type_info& type) override;
 
 private:
+    // Exits the active state and makes the state of that class the active one, without entering it.
+    IState& ChangeState(const std::type_info& type);
     IState& GetState(const std::type_info& type) const;
 
     std::unordered_map<std::type_index, std::shared_ptr<IState>> _states;

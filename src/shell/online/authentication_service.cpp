@@ -5,6 +5,10 @@
 
 namespace dravelund {
 
+Routine AuthenticationService::Initialize() {
+    co_await SignIn();
+}
+
 Routine AuthenticationService::SignIn() {
     _isConnected = co_await GooglePlayAuth();
     if (_isConnected) co_return Log::Info("GooglePlayCenter authentication complete.");
@@ -21,7 +25,7 @@ std::string AuthenticationService::GetPlayerName() const {
 
 Task<bool> AuthenticationService::GooglePlayAuth() {
     try {
-        const std::string token = co_await RequestToken();
+        const std::string token = co_await GooglePlayCenterAuthentication::RequestToken(_backend);
         if (token.empty()) co_return false;
         Log::Info("Received the identity token; signing in with it");
         co_await _backend.SignInWithToken(token);
@@ -32,9 +36,22 @@ Task<bool> AuthenticationService::GooglePlayAuth() {
     }
 }
 
-Task<std::string> AuthenticationService::RequestToken() {
+Task<bool> AuthenticationService::ApplePlayAuth() {
+    try {
+        AppleGameCenterAuth auth;
+        if (!co_await auth.Login()) co_return false;
+        co_await _backend.SignInWithAppleGameCenter(auth.Signature, auth.TeamPlayerID, auth.PublicKeyUrl, auth.Salt,
+                                                    auth.Timestamp);
+        co_return true;
+    } catch (...) {
+        Log::Exception();
+        co_return false;
+    }
+}
+
+Task<std::string> GooglePlayCenterAuthentication::RequestToken(ISignInBackend& backend) {
     Log::Info("Authenticate");
-    const PlatformSignIn answer = co_await _backend.AuthenticateWithPlatform();
+    const PlatformSignIn answer = co_await backend.AuthenticateWithPlatform();
     Log::Info("Authentication result: {0}", answer.Status);
     co_return answer.Status == SignInStatus::Success ? answer.IdToken : "";
 }

@@ -61,6 +61,7 @@ private:
             profileLines += Format("\n{0} {1}", profile.Id, profile.UserName);
         Log::Info(scoreLines);
         Log::Info(profileLines);
+        Log::Info("Result");
     }
 
     static std::vector<LeaderboardUser> UsersOf(const std::vector<LeaderboardScore>& scores,
@@ -71,6 +72,7 @@ private:
             const auto profile = std::ranges::find(profiles, score.UserId, &UserProfile::Id);
             const LeaderboardUser& user = users.emplace_back(
                 score.Rank, profile == profiles.end() ? "" : profile->UserName, static_cast<int>(score.Value));
+            Log::Info("{0}: {1} {2}", user.Placement, user.Name, user.Score);
             lines += Format("\np{0}: n{1} s{2}", user.Placement, user.Name, user.Score);
         }
         Log::Info(lines);

@@ -65,7 +65,7 @@ protected:
         entity.Set(VelocityComponent{{Random::Range(4.0f, 6.0f), 0}});
         entity.Set(LimitVelocityAgainstObstacleMapComponent{100});
         entity.Set(RefComponent<GameObject>{ball.GetTransform().GetObject()});
-        entity.Get<DestroySceneObjectOnEntityDestructionTag>();
+        entity.Get<DestroyGameObjectOnEntityDestructionTag>();
         ball.GetComponent<ColliderPack>()->CreateColliders(entity);
     }
 

@@ -50,7 +50,7 @@ TEST_F(Destruction, ATreeGoesInOneUpdateWithItsObjectsBeforeItsCallbacks) {
     const Ref<GameObject> view = GameObject::Create("View");
     const Entity viewer = NewPooled(root);
     viewer.Set(RefComponent<GameObject>{view});
-    viewer.Get<DestroySceneObjectOnEntityDestructionTag>();
+    viewer.Get<DestroyGameObjectOnEntityDestructionTag>();
 
     std::vector<int> pooledAtCallback;
     const auto note = [&] { pooledAtCallback.push_back(root.IsAlive() ? Pool.Available() : -1); };

@@ -69,8 +69,7 @@ TEST_F(WebRequests, OnlySuccessCountsAsAConnection) {
     EXPECT_TRUE(InternetExtensions::HasConnection(Server.Url("/status/298")));
     for (const std::string& url : {Server.Url("/status/299"), Server.Url("/status/500"), std::string("http://")})
         EXPECT_FALSE(InternetExtensions::HasConnection(url)) << url;
-    // Only the address that never answered has a reason to give.
-    EXPECT_THAT(Logged(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("http:// cannot be reached: ")));
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::IsEmpty()) << "an address that never answers is only a no";
 }
 
 } // namespace

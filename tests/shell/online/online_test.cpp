@@ -1,4 +1,5 @@
 #include "backends/reminders.h"
+#include "backends/sign_in.h"
 #include "backends/stand_in.h"
 #include "engine/content/fields.h"
 #include "platform/files.h"
@@ -43,6 +44,20 @@ TEST_F(Online, SignInFallsBackToAnonymousAndThenToPlayingOffline) {
     EXPECT_EQ(authentication.GetPlayerId() + authentication.GetPlayerName(), "");
     EXPECT_FALSE(LeaderboardService::Instance().IsLeaderboardReady());
     EXPECT_FALSE(Await(Resolve<ICloudStorage>().DownloadData()));
+}
+
+TEST_F(Online, TheGameCenterWayNeverSignsThePlayerIn) {
+    AppleGameCenterAuth verification;
+    EXPECT_FALSE(Await(verification.Login()));
+    EXPECT_EQ(verification.Signature + verification.TeamPlayerID + verification.Salt + verification.PublicKeyUrl, "");
+    EXPECT_EQ(verification.Timestamp, 0u);
+
+    StandIn::SetMode("platformSignIn", StandInMode::Fail);
+    Launch();
+    auto& authentication = Resolve<AuthenticationService>();
+    EXPECT_FALSE(Await(authentication.ApplePlayAuth()));
+    EXPECT_EQ(authentication.GetPlayerName(), "Anonymous") << "the session from the start-up stays";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "it stops at the verification, before asking for a session";
 }
 
 TEST_F(Online, TheCloudCopyStaysAsItWasUploadedAndCanBeBroughtBack) {
@@ -140,6 +155,26 @@ TEST_F(Online, TheLogQuotesNoSaveRecordAndOnlyTheStartOfAFile) {
     EXPECT_LT(file_size(Data / "game.log"), 20'000u);
 }
 
+TEST_F(Online, TheLeaderboardIsMadeBeforeSignInAndAgainOnceTheStartUpGetsToIt) {
+    Launch();
+    std::vector<std::string> readiness;
+    std::ranges::copy_if(Logged(LogLevel::Log), std::back_inserter(readiness),
+                         [](const std::string& line) { return line.starts_with("Leaderboard ready: "); });
+    EXPECT_THAT(readiness, ElementsAre("Leaderboard ready: False", "Leaderboard ready: True"));
+    EXPECT_FALSE(Resolve<LeaderboardService>().IsLeaderboardReady()) << "the root's is made before sign-in";
+    EXPECT_TRUE(LeaderboardService::Instance().IsLeaderboardReady());
+
+    std::string project = *platform::ReadFile(ContentFolder / "scenes/project.yaml");
+    const std::string board = "leaderboard: {googleHeatLeaderboardId: heat";
+    ASSERT_NE(project.find(board), project.npos);
+    project.insert(project.find(board) + board.size(), ", enableLeaderboard: false");
+    WriteContent("scenes/project", project);
+    Restart();
+    Launch();
+    EXPECT_THAT(Logged(LogLevel::Log), Contains("Disable leaderboard"));
+    EXPECT_FALSE(LeaderboardService::Instance().IsLeaderboardReady()) << "even for a player who is signed in";
+}
+
 TEST_F(Online, TheLeaderboardKeepsTheBestHonestScore) {
     Launch();
     ILeaderboardController& board = LeaderboardService::Instance().LeaderboardController();
@@ -150,6 +185,9 @@ TEST_F(Online, TheLeaderboardKeepsTheBestHonestScore) {
     EXPECT_EQ(HeatLeaderboardObf::To(12), "lpU=");
 
     EXPECT_THAT(Await(board.LoadHeatLeaderboard(10)), ElementsAre(testing::FieldsAre(1, "Local player", 112)));
+    const std::vector<std::string> lines = Logged(LogLevel::Log);
+    EXPECT_THAT(std::vector(std::ranges::find(lines, "Result"), lines.end()),
+                ElementsAre("Result", "1: Local player 112", "Result: \np1: nLocal player s112"));
     StandIn::SetMode("leaderboard", StandInMode::Fail);
     EXPECT_FALSE(Await(board.ReportHeatScore(HeatLeaderboardObf::To(200))));
     EXPECT_NE(ErrorOf([&] { Await(board.LoadHeatLeaderboard(10)); }), "");

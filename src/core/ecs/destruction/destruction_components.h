@@ -12,7 +12,7 @@ class PoolContainer;
 struct DestroyEntityEvent {};
 
 // The object in the entity's `RefComponent<GameObject>` is destroyed with it.
-struct DestroySceneObjectOnEntityDestructionTag {};
+struct DestroyGameObjectOnEntityDestructionTag {};
 
 // The object in the entity's `RefComponent<IPoolObject>` goes back to this pool.
 struct ReturnToPullOnEntityDestructionComponent {

@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    Filter<DestroyEntityEvent, RefComponent<GameObject>, DestroySceneObjectOnEntityDestructionTag> _doomed{World()};
+    Filter<DestroyEntityEvent, RefComponent<GameObject>, DestroyGameObjectOnEntityDestructionTag> _doomed{World()};
 };
 
 // A failure must not hold up the module, or the next update would return the other objects a second time.
