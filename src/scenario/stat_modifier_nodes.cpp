@@ -9,6 +9,8 @@ void BaseStatModifierNode::Describe(Fields& fields) {
     fields("endTime", EndTime);
     fields("stackingMethod", StackingMethod);
     fields("increaseSpeed", IncreaseSpeed);
+    fields("startValue", StartValue);
+    fields("endValue", EndValue);
     fields.Check([this] { return StartTime <= EndTime; }, "ends before it starts");
 }
 

@@ -16,6 +16,9 @@ struct BaseStatModifierNode {
     float EndTime = std::numeric_limits<float>::infinity();
     dravelund::StackingMethod StackingMethod = dravelund::StackingMethod::Additive;
     float IncreaseSpeed = 1; // For each minute since the start.
+    // Authored with the ramp, and read by nothing: the ramp grows with time alone.
+    float StartValue = 1;
+    float EndValue = std::numeric_limits<float>::infinity();
 
 protected:
     float IncreaseAt(float minutes) const { return (minutes - StartTime) * IncreaseSpeed; }

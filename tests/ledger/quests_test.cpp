@@ -2,10 +2,13 @@
 #include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/world/quest_component.h"
+#include "kit/animation/sheet_animator.h"
 #include "kit/view/fill_gauge.h"
 #include "ledger/quests/hot_zone_building.h"
 #include "ledger/quests/quest_handlers.h"
@@ -105,6 +108,40 @@ TEST_F(HotZone, ItsBuildingsSwordFillsWithTheCaptureAndDrainsWithinASecondWhenTh
     EXPECT_LT(sword->Amount(), held);
     RunSeconds(0.6);
     EXPECT_EQ(sword->Amount(), 0);
+}
+
+// What each animator of an object and its children shows: the address of the frame, which names its clip.
+std::vector<std::string> FramesShown(const GameObject& object) {
+    std::vector<std::string> frames;
+    for (const auto& animator : object.GetComponentsInChildren<SheetAnimator>()) {
+        const auto sprite = animator->SpriteRenderer()->GetSprite();
+        frames.push_back(sprite ? sprite->Address() : "");
+    }
+    return frames;
+}
+
+int Showing(const std::vector<std::string>& frames, const std::string& clip) {
+    return static_cast<int>(
+        std::ranges::count_if(frames, [&](const std::string& frame) { return frame.find(clip) != std::string::npos; }));
+}
+
+TEST_F(HotZone, TheShrineInEveryZoneBurnsWhileItIsHeldFillsItsSwordAndWakesItsSkullAtTheWin) {
+    const auto zone = Place();
+    const auto building = zone->GetObject().GetComponentInChildren<HotZoneBuilding>();
+    ASSERT_TRUE(building) << "the zone's own template raises its shrine";
+    const auto sword = building->GetObject().GetComponentInChildren<FillGauge>();
+    RunUntil([&] { return sword->Amount() > 0.2f; }, 5);
+    const auto burning = FramesShown(building->GetObject());
+    EXPECT_EQ(Showing(burning, "brazier/Loop/"), 4);
+    EXPECT_EQ(Showing(burning, "skull/Idle/"), 1);
+    EXPECT_GT(sword->Amount(), 0);
+    EXPECT_LT(sword->Amount(), 1);
+
+    RunUntil([&] { return _completed == 1; }, 3);
+    RunSeconds(0.3);
+    const auto won = FramesShown(building->GetObject());
+    EXPECT_EQ(Showing(won, "skull/Blink/"), 1);
+    EXPECT_EQ(Showing(won, "brazier/Loop/"), 4) << "nothing puts the shrine out after a win";
 }
 
 } // namespace

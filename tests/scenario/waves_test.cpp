@@ -238,5 +238,12 @@ TEST_F(Waves, RampsCountWithinTheirWindowsAndBossesHaveTheirOwnForHealth) {
     EXPECT_FLOAT_EQ(late.Get<SpeedComponent>().GetClampedValue(), 2);
 }
 
+TEST_F(Waves, ARampKeepsTheValuesItIsAuthoredWithThoughOnlyTimeMovesIt) {
+    StartStage("speedModifierNodes: [{startTime: 2, increaseSpeed: 0.5, startValue: 3, endValue: 4}]");
+    const SpeedModifierNode& copy = Scenario().Get<WavesDataComponent>().SpeedModifierNodes.at(0);
+    EXPECT_EQ(std::tuple(copy.StartValue, copy.EndValue), std::tuple(3.f, 4.f));
+    EXPECT_FLOAT_EQ(copy.GetModifier(6).Value, 2);
+}
+
 } // namespace
 } // namespace dravelund

@@ -5,6 +5,7 @@
 #include "core/events/globals_invoker.h"
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/bosses/machine_gun_ability_logic.h"
 #include "gameplay/abilities/bosses/sound_bomb_ability_logic.h"
@@ -214,6 +215,25 @@ TEST_F(BossAttacks, ABeamIsAChainOfCirclesThatHarmsOnlyOnceItHasCharged) {
     RunSeconds(0.4);
     EXPECT_LT(HealthOf(Hero), 100);
     (void)shot;
+}
+
+TEST_F(BossAttacks, ABeamOpensInAFlashAndHoldsItsSizeForItsWholeLifeAfterIt) {
+    auto& beam = *Content::Load<BigLaserProjectileData>("test/beam");
+    BigLaserProjectileController* controller = nullptr;
+    const Entity shot = beam.CreateProjectile<BigLaserProjectileController>(
+        Boss,
+        [&](BigLaserProjectileController& laser, Entity) {
+            controller = &laser;
+            laser.SetLaserSize(1, 10, 1);
+        },
+        {5, 0}, {-5, 0}, 1, 0);
+    ASSERT_TRUE(controller);
+    const auto& sprite = *controller->GetObject().GetComponentInChildren<SpriteRenderer>();
+    RunSeconds(0.1);
+    EXPECT_EQ(sprite.Size(), Vec2(1, 10));
+    RunUntil([&] { return shot.Get<LifetimeComponent>().Lifetime < BigLaserProjectileController::FlashTime; }, 3);
+    ASSERT_TRUE(shot.IsAlive());
+    EXPECT_EQ(sprite.Size(), Vec2(1, 10)) << "its closing flash starts as its life ends";
 }
 
 TEST_F(BossAttacks, SoundBombsKeepToTheirCapOfLiveBombs) {

@@ -120,6 +120,13 @@ TEST_F(Weapons, AFanFiresInItsOrder) {
     }
 }
 
+TEST_F(Weapons, AFanAimedAtItsOwnFeetHasNoAimAndFiresNothing) {
+    Execute("test/together", Hero.Get<PositionComponent>().Position());
+    RunFrames(2);
+    EXPECT_TRUE(Shots().empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("has no aim")));
+}
+
 TEST_F(Weapons, EveryEnemyAttackHitsAHeroWhoStandsStill) {
     const Entity enemy = NewEnemyAt({5, 0});
     for (const std::string name : {"cinder", "herald", "spitter", "mech", "seraph", "furnace"}) {

@@ -67,11 +67,12 @@ Routine FanAbilityLogic::ShootShotPart(Entity owner, Vec2 targetPosition, ShotPa
     }
 }
 
-// An owner that stands exactly on its target fires the way it faces.
+// An owner that stands exactly on its target has no way to aim, and the attack ends there.
 Vec2 FanAbilityLogic::GetShootDirection(Entity owner, Vec2 targetPosition) const {
+    if (_shootDirection != ShootDirection::TargetDirection) return FacingOf(owner);
     const Vec2 toTarget = targetPosition - PositionOf(owner);
-    const bool aims = _shootDirection == ShootDirection::TargetDirection && Length(toTarget) > 0;
-    return aims ? toTarget / Length(toTarget) : FacingOf(owner);
+    if (SqrLength(toTarget) == 0) throw Error("{0} has no aim: its target stands on its owner", Name());
+    return toTarget / Length(toTarget);
 }
 
 } // namespace dravelund

@@ -67,7 +67,7 @@ float BigLaserProjectileController::Lifetime() const {
     return _chargeDuration + _animator->GetAnimationByName(BlastAnimation).Duration();
 }
 
-// On engine time, which is how it looks: it flashes open, holds, and closes as its life ends.
+// On engine time, which is how it looks: it flashes open, holds for its life, and closes as that ends.
 Routine BigLaserProjectileController::View() {
     const Vec2 size(_laserWidth, _laserLength);
     for (float time = 0; time < FlashTime; time += Time::Delta()) {
@@ -75,7 +75,7 @@ Routine BigLaserProjectileController::View() {
         co_await NextFrame();
     }
     _spriteRenderer->SetSize(size);
-    co_await engine::WaitForSeconds(Lifetime() - 2 * FlashTime);
+    co_await engine::WaitForSeconds(Lifetime() - FlashTime);
     for (float time = 0; time < FlashTime; time += Time::Delta()) {
         _spriteRenderer->SetSize(size * (1 - Clamp01(time / FlashTime)));
         co_await NextFrame();
