@@ -1,4 +1,6 @@
 #include "engine/content/content.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/hero_data.h"
@@ -27,6 +30,7 @@
 #include "ui/menu/heroes/stats_screen_view.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/upgrade/upgrade_screen_view.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 #include "ui/menu/widgets/diseases_progress_panel.h"
 
@@ -220,6 +224,47 @@ children:
     EXPECT_TRUE(covered("C"));
     EXPECT_FALSE(panel->GetObject().Find("A/Slot")->GetComponent<Button>()->Interactable());
     EXPECT_FLOAT_EQ(panel->GetObject().Find("Slider")->GetComponent<Slider>()->Value(), 2.f / 3);
+}
+
+// The heroes hub stands on the moon and the graves. In the picture the hill of graves rises from two thirds of its
+// height and bare ground lies below four fifths; on every upright screen the buttons at the foot stand between the
+// two, so that no band of bare ground lies between the graves and the buttons.
+TEST_F(MenuScreens, TheHeroesHubsButtonsStandOnTheHillOfGravesAtEveryHeight) {
+    constexpr float HillTop = 2 / 3.f, BareGround = 0.8f;
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    const GameObject& hub = Only<UpgradeScreenView>().GetObject();
+    const engine::Image& picture = *hub.Find("Root/Backdrop/Picture")->GetComponent<engine::Image>();
+    for (const Vec2i& window : {Vec2i{600, 1400}, Vec2i{720, 1280}, Vec2i{900, 1200}}) {
+        Screen::SetWindowSize(window);
+        RunSeconds(0.5);
+        const Rect area = RectTransform::Of(&picture.GetObject())->WorldBounds();
+        const Vec2 shape = picture.GetSprite()->Shape().FullSize;
+        const float cover = std::max(area.Width / shape.x, area.Height / shape.y);
+        const Rect drawn = Rect::Around(area.Center(), shape * cover);
+        const auto rowAt = [&drawn](float share) { return drawn.Max().y - share * drawn.Height; };
+        const float buttons = RectTransform::Of(hub.Find("Root/Heroes/Safe/Bottom/Paintings"))->WorldBounds().Max().y;
+        EXPECT_LT(buttons, rowAt(HillTop)) << window.x << "x" << window.y << ": the graves behind the buttons";
+        EXPECT_GE(buttons, rowAt(BareGround)) << window.x << "x" << window.y << ": bare ground above the buttons";
+    }
+}
+
+// The blinking arrow that says the heroes' row scrolls lies over none of its cards, at any shape of the window.
+TEST_F(MenuScreens, TheHeroesScrollHintLiesOverNoCard) {
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    const GameObject& carousel = *Only<UpgradeScreenView>().GetObject().Find("Root/Heroes/Safe/HeroMode/Carousel");
+    for (const Vec2i& window :
+         {Vec2i{600, 1400}, Vec2i{720, 1280}, Vec2i{900, 1200}, Vec2i{1280, 720}, Vec2i{2520, 1080}}) {
+        Screen::SetWindowSize(window);
+        RunSeconds(1);
+        // Where a wide window letterboxes the hub the row runs on past the screen, and the arrow with it.
+        const GameObject& arrow = *carousel.Find("Arrow");
+        ASSERT_TRUE(arrow.ActiveInHierarchy()) << window.x << "x" << window.y;
+        const Rect hint = RectTransform::Of(&arrow)->WorldBounds();
+        for (const GameObject* card : carousel.Find("Content")->Children())
+            if (card->ActiveInHierarchy())
+                EXPECT_FALSE(RectTransform::Of(card)->WorldBounds().Overlaps(hint))
+                    << window.x << "x" << window.y << ": over " << card->Name();
+    }
 }
 
 TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {

@@ -1,10 +1,12 @@
 #include "core/utils/instantiator.h"
+#include "engine/base/format.h"
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/daily/daily_shop_reward_service.h"
 #include "meta/stockpile/reward_stockpile_service.h"
 #include "shell/storage/providers/simple_providers.h"
@@ -135,6 +137,36 @@ TEST_F(Shop, AFullStockpileFillsItsWholeBarAtEveryWidth) {
                                   coins = VisibleScreenRect(Screen(bar + "/Coins"));
         ASSERT_TRUE(track && coins) << window.x;
         EXPECT_NEAR(coins->Width, track->Width, 1) << window.x << " wide";
+    }
+}
+
+// At every shape the page is no wider than its widest row of tiles needs, and a tab brings its section's heading
+// below the shade over the page's top, where it reads whole.
+TEST_F(Shop, ThePageIsAsWideAsItsTilesAndATabShowsItsHeadingWhole) {
+    const auto bounds = [](std::string_view path) { return RectTransform::Of(&Screen(path))->WorldBounds(); };
+    for (const Vec2& window : {Vec2(600, 1400), Vec2(720, 1280), Vec2(900, 1200), Vec2(1280, 720), Vec2(2520, 1080)}) {
+        const std::string where = Format("{0}x{1}", window.x, window.y);
+        engine::Screen::SetWindowSize(window);
+        RunSeconds(0.5);
+        Press("Safe/Main/Nav/Daily");
+        RunSeconds(1.5);
+        float widest = 0;
+        for (const char* row : {"Offers/List", "Gold/Grid", "Keys/Grid"}) {
+            const GameObject& tiles = Screen(Format("Safe/Main/Page/Content/{0}", row));
+            float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+            for (const GameObject* tile : tiles.Children())
+                if (tile->ActiveSelf()) {
+                    const Rect rect = RectTransform::Of(tile)->WorldBounds();
+                    left = std::min(left, rect.X);
+                    right = std::max(right, rect.Max().x);
+                }
+            widest = std::max(widest, right - left);
+        }
+        EXPECT_LE(bounds("Safe/Main/Page").Width, widest * 1.05f) << where;
+
+        ASSERT_TRUE(VisibleScreenRect(Screen("Safe/Main/Page/StartShade"))) << where << ": the page has scrolled";
+        EXPECT_LE(bounds("Safe/Main/Page/Content/Daily/Header").Max().y, bounds("Safe/Main/Page/StartShade").Y + 1)
+            << where << ": the heading under the shade";
     }
 }
 

@@ -188,6 +188,28 @@ TEST_F(Ending, TheResultsNameTheStageTheRunEndedOnAndHowLongItLasted) {
               Format("Stage {0} of {0} · 02:05", stages));
 }
 
+// At every shape the sign and the word of a victory or a defeat stand together in the middle of the panel, whatever
+// room the word leaves beside the sign.
+TEST_F(Ending, TheResultsTitleStandsInTheMiddleOfItsPanel) {
+    Resolve<GameResultScreenViewModel>().Show();
+    RunFrames();
+    GameObject& page = Scenes::FindFirst<GuiGameProgressScreen>()->GetObject();
+    for (const Vec2i& shape :
+         {Vec2i{600, 1400}, Vec2i{720, 1280}, Vec2i{900, 1200}, Vec2i{1280, 720}, Vec2i{2520, 1080}})
+        for (const auto& [title, sign] : {std::pair("Victory", "Crown"), std::pair("Defeat", "Skull")}) {
+            const std::string where = Format("{0} at {1}x{2}", title, shape.x, shape.y);
+            Screen::SetWindowSize(shape);
+            page.Find(title)->SetActive(true);
+            RunFrames(2);
+            const Rect frame = RectTransform::Of(page.Parent())->WorldBounds();
+            const Rect icon = RectTransform::Of(page.Find(Format("{0}/{1}", title, sign)))->WorldBounds();
+            const Rect word = page.Find(Format("{0}/Title", title))->GetComponent<Label>()->DrawnBounds().value();
+            const float left = std::min(icon.X, word.X), right = std::max(icon.Max().x, word.Max().x);
+            EXPECT_NEAR((left + right) / 2, frame.Center().x, frame.Width * 0.01f) << where;
+            EXPECT_LT(icon.Max().x, word.X) << where << ": the sign stands before the word";
+        }
+}
+
 // Nor does its page say that the share is the player's.
 TEST_F(Ending, ATryRunPaysAndQueuesNothingAndGoesBackToTheMenu) {
     auto& startup = Resolve<IGameStartupService>();

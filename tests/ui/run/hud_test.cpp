@@ -254,6 +254,24 @@ TEST_F(Hud, TheRangesLevelKeepsInsideItsButton) {
     }
 }
 
+// The stage's banner opens over the field; a turn while it is open gives it the width of the new shape, as the turn
+// gives the place it opens in, so that no part of its frame stands out past that place.
+TEST_F(Hud, TheBannerTakesTheWidthOfAShapeThatTheScreenTurnsToWhileItIsOpen) {
+    StartStage();
+    GameObject& frame = Part("Safe/Banner/Frame");
+    for (const Vec2i& turnedTo : {Vec2i{1280, 720}, Vec2i{720, 1280}}) {
+        ViewModel().DisplayStageInformation();
+        RunSeconds(2.5);
+        ASSERT_TRUE(frame.ActiveSelf());
+        Screen::SetWindowSize(turnedTo);
+        RunSeconds(0.5);
+        ASSERT_TRUE(frame.ActiveSelf());
+        EXPECT_NEAR(RectTransform::Of(&frame)->Size().x, RectTransform::Of(&Part("Safe/Banner"))->Size().x, 0.5f)
+            << "turned to " << turnedTo.x << "x" << turnedTo.y;
+        RunSeconds(4);
+    }
+}
+
 // The turn button says which way the screen stands, and says the other the frame after it turns the screen.
 TEST_F(Hud, TheTurnButtonSaysWhichWayTheScreenStands) {
     StartStage();

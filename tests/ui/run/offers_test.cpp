@@ -2,10 +2,12 @@
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
+#include "engine/base/format.h"
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
@@ -25,6 +27,7 @@
 #include "ui/run/cards/handle_show_card_panel_event_system.h"
 #include "ui/run/chest/drop_chest_reward_view.h"
 #include "ui/run/chest/drop_chest_reward_view_model.h"
+#include "ui/run/game_context.h"
 #include "ui/run/game_end/game_end_view_handler.h"
 #include "ui/run/hud/hud_view.h"
 #include "ui/run/hud/hud_view_model.h"
@@ -240,6 +243,35 @@ TEST_F(ChoiceScreens, WideTheOffersStandInARowAtAReadableSizeAndATurnDealsThemAg
     RunSeconds(0.5);
     EXPECT_THAT(Granted, ElementsAre("fever"));
     EXPECT_EQ(Finished, 1);
+}
+
+// Wide, the panel rests where it cuts into nothing that shows round it: each of the HUD's counters, its clock, its
+// pause and range buttons and the movement stick stands clear of the panel or wholly under it, and the track's caption
+// and the screen's own bar stay clear, whatever the number of offers and the width of the screen.
+TEST_F(ChoiceScreens, WideThePanelCutsIntoNothingOfTheHud) {
+    Hero().Get<ExperienceComponent>().CurrentLevel = 2;
+    GameObject& hud = Resolve<GameContext>().RootCanvas().GetObject().Child(0);
+    Label& caption = *hud.Find("Safe/Music")->GetComponent<Label>();
+    const std::vector<std::string> offers = {"ice_lance", "bonebreaker", "fever", "mercy"};
+    for (const Vec2i& window : {Vec2i{1280, 720}, Vec2i{2520, 1080}, Vec2i{1280, 960}})
+        for (std::size_t count = 1; count <= offers.size(); ++count) {
+            const std::string where = Format("{0} offers at {1}x{2}", count, window.x, window.y);
+            Screen::SetWindowSize(window);
+            caption.SetText("The Stair Choir - Ash Procession");
+            Publish(LevelUp({offers.begin(), offers.begin() + static_cast<std::ptrdiff_t>(count)}));
+            RunSeconds(1);
+            const GameObject& screen = Scenes::FindFirst<LevelUpScreen>()->GetObject();
+            const Rect panel = VisibleScreenRect(*screen.Find("Panel")).value();
+            for (const char* part :
+                 {"Safe/Top/Pills", "Safe/Top/Timers", "Safe/Top/Pause", "Safe/Top/Range", "Controls/Movement/Rest"})
+                if (const std::optional<Rect> shown = VisibleScreenRect(*hud.Find(part)))
+                    EXPECT_TRUE(!shown->Overlaps(panel) || Inside(*shown, panel)) << where << ": " << part << " is cut";
+            EXPECT_FALSE(caption.DrawnBounds().value().Overlaps(panel)) << where << ": the caption";
+            EXPECT_FALSE(VisibleScreenRect(*screen.Find("Inventory/Experience")).value().Overlaps(panel))
+                << where << ": the bar";
+            LevelUpModel().SelectItem(Ability(offers[0]));
+            RunSeconds(0.6);
+        }
 }
 
 // Every level of every ability that says what it brings, as the level-up may offer it.

@@ -145,9 +145,10 @@ void GuiStageInformationPanel::DisplayStageInformation() {
 Routine GuiStageInformationPanel::OpenAndClose() {
     co_await WaitForSeconds(BannerDelay);
     const Ref<RectTransform> frame = _frame;
-    const float width = frame->Size().x, height = _targetHeight;
+    const float height = _targetHeight;
     frame->GetObject().SetActive(true);
-    const auto open = [&](float t) { frame->SetSize({width, EasingFunctions::DefaultEasing(t) * height}); };
+    // The width is read at each step: a turn meanwhile gives the frame the width of the new shape.
+    const auto open = [&](float t) { frame->SetSize({frame->Size().x, EasingFunctions::DefaultEasing(t) * height}); };
     co_await TweenExtensions::Progress(_appearDuration, open);
     co_await TweenExtensions::ReverseProgress(_appearDuration, open);
     frame->GetObject().SetActive(false);

@@ -140,6 +140,8 @@ void LevelUpScreen::Describe(Fields& fields) {
     fields("shownPosition", _shownPosition).Required();
     fields("hiddenPosition", _hiddenPosition).Required();
     fields("afterPosition", _afterPosition).Required();
+    fields("room", _room);
+    fields("reach", _reach);
     fields("minPanelWidth", _minPanelWidth).AtLeast(0.f);
     fields("maxPanelHeight", _maxPanelHeight).AtLeast(1.f);
     fields("duration", _duration).AtLeast(0.01f);
@@ -160,6 +162,15 @@ void LevelUpScreen::Awake() {
     _rerollPanel->RerollKeysClickedEvent.Subscribe(this, &LevelUpScreen::HandleRerollKeysClicked);
     OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(this,
                                                                         [this](ScreenOrientation) { HandleTurn(); });
+}
+
+// A window reshaped while the panel rests takes it to where it rests in the new shape.
+void LevelUpScreen::LateUpdate() {
+    if (!_isActive || !_room || !_reach || _panelMovementCoroutine.IsRunning()) return;
+    const Vec3 rest = RestPosition();
+    if (glm::distance(rest, _shownPosition->Position()) < 0.5f) return;
+    _shownPosition->SetPosition(rest);
+    _panelRoot->GetTransform().SetPosition(rest);
 }
 
 void LevelUpScreen::SetViewModel(LevelUpScreenViewModel& viewModel) {
@@ -267,6 +278,24 @@ void LevelUpScreen::FitPanelToElements() {
     const Vec2 size = offers + frame;
     _panelRoot->GetComponent<RectTransform>()->SetSize({std::max(size.x, _minPanelWidth), size.y});
     _panelRoot->GetTransform().SetLocalScale(std::min(1.f, _maxPanelHeight / size.y));
+    if (!_room || !_reach) return;
+    Canvas::ForceUpdateCanvases();
+    _shownPosition->SetPosition(RestPosition());
+}
+
+// The room is what the HUD leaves clear. A panel too wide for it covers the inventory beside it whole rather than
+// cutting into the column of counters, the pause button or the track's caption on the other side.
+Vec3 LevelUpScreen::RestPosition() const {
+    const Transform& panel = _panelRoot->GetTransform();
+    const Mat4& world = panel.LocalToWorld();
+    const Vec2 local = _panelRoot->GetComponent<RectTransform>()->Size();
+    const Vec2 size = glm::abs(Vec2(world[0]) * local.x) + glm::abs(Vec2(world[1]) * local.y);
+    const Rect room = _room->WorldBounds(), reach = _reach->WorldBounds();
+    const Vec2 share = _room->Pivot();
+    const float left = size.x <= room.Width ? room.X + share.x * (room.Width - size.x) : reach.X;
+    const Rect& across = size.y <= room.Height ? room : reach;
+    const float bottom = across.Y + share.y * (across.Height - size.y);
+    return {left + size.x / 2, bottom + size.y / 2, _shownPosition->Position().z};
 }
 
 Ref<GuiBaseItemUpgradeButton> LevelUpScreen::SetupUpgradeElement(const BaseItemData& itemData) {

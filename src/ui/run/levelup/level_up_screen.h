@@ -87,11 +87,13 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void SetupPanel(const std::vector<AssetRef<BaseItemData>>& upgradeItemData);
     Ref<GuiBaseItemUpgradeButton> SetupUpgradeElement(const BaseItemData& itemData);
     Template<GuiBaseItemUpgradeButton> TemplateFor(const BaseItemData& itemData) const;
     void ConfigureRerollPanel();
     void FitPanelToElements();
+    Vec3 RestPosition() const;
     void HandleTurn();
     void HandleClaimAll();
     void HandleRerollSkipAdClicked();
@@ -109,6 +111,9 @@ private:
     Template<GuiBaseItemUpgradeButton> _abilityUpgradeCommon, _abilityUpgradeUncommon, _abilityUpgradeRare,
         _abilityUpgradeLegendary;
     Ref<Transform> _shownPosition, _hiddenPosition, _afterPosition;
+    // Where the panel rests, placed by the room's pivot; one wider than the room stands at the left edge of its reach.
+    // Without them it rests at the shown position as written.
+    Ref<RectTransform> _room, _reach;
     float _minPanelWidth = 0;
     float _maxPanelHeight = std::numeric_limits<float>::max();
     float _duration = 0.5f;
