@@ -223,7 +223,8 @@ TEST_F(Providers, DiseasesAndHeroesThatAreGoneStayInTheRecordOnly) {
     const auto a = Content::Load<BaseDisease>("ills/a"), b = Content::Load<BaseDisease>("ills/b");
     DiseaseStorageProvider& diseases = Storage().DiseaseStorageProvider();
     EXPECT_THAT(diseases.GetDeceases("gone"), IsEmpty());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Disease not found: cured")));
+    EXPECT_THAT(diseases.GetDeceases("blot"), ElementsAre("a"));
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "a disease that the game no longer has is left out without a word";
 
     diseases.AddDeceases("blot", {"a", "b"});
     EXPECT_THAT(diseases.GetDeceases("blot"), ElementsAre("a", "b"));
