@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
@@ -82,6 +83,18 @@ protected:
 
     Ref<UpgradeScreenMobileView> Screen;
 };
+
+TEST_F(SoulUpgradeScreenInMenu, TheUpgradesPriceIsItsGoldAlsoWhenItCostsNothing) {
+    Launch();
+    Open();
+    const auto price = [this] {
+        return Ref(Screen->GetObject().Find("Root/Safe/Actions/Upgrade/Price"))->GetComponent<engine::Label>()->Text();
+    };
+    EXPECT_EQ(price(), "0<sprite=2>") << "the first soul upgrade costs nothing";
+    Resolve<IStorageService>().StatUpgradeLevels().IncreaseUpgradeNumByCharacter("orphan");
+    Open();
+    EXPECT_EQ(price(), "100<sprite=2>");
+}
 
 TEST_F(SoulUpgradeScreenInMenu, ARunUpgradeIsBoughtOnceAndStaysBoughtAfterARestartWhateverTheWallet) {
     Launch();
