@@ -25,7 +25,6 @@ namespace dravelund {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Providers : public StorageTest {

@@ -19,7 +19,8 @@
 namespace dravelund {
 
 float HighlightStepSeconds(float tick, const AnimationCurve& curve, int index, int length) {
-    return tick * curve.Evaluate(static_cast<float>((index + 1) / length));
+    const int share = (index + 1) / length; // In whole numbers: 1 for the last step only.
+    return tick * curve.Evaluate(static_cast<float>(share));
 }
 
 void RouletteItemView::Describe(Fields& fields) {
