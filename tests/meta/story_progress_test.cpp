@@ -8,6 +8,7 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/heroes_provider.h"
 #include "shell/storage/records/hero_records.h"
+#include "shell/storage/records/storage_data.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
 #include "ui/menu/main_menu_context.h"
@@ -59,6 +60,15 @@ TEST_F(StoryProgress, AnUnfinishedStoryOrTheTutorialPaysNothing) {
     EnterMenu();
     EXPECT_EQ(Gold(), gold);
     EXPECT_FALSE(Story().IsRewardReceived);
+}
+
+TEST_F(StoryProgress, AHeroWithoutARecordEndsTheCheckInSilence) {
+    Story().CompletedStageNumber = Stages();
+    Resolve<IStorageService>().GetStorageData().HeroesData.Heroes.Remove("orphan");
+    const int gold = Gold();
+    EnterMenu();
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(StoryProgress, ThePopupWaitsItsTurnAndHoldsTheOverlayLock) {

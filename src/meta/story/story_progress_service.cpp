@@ -45,8 +45,10 @@ void StoryProgressService::GiveAvailableRewards() {
     if (IsTutorial(_startup)) return;
     const AssetRef<HeroData> hero = _startup.Hero();
     if (!hero) return;
-    HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero->CharacterId);
-    if (!saved) return;
+    // A hero without a record has no story to pay for, and is no fault.
+    HeroesProvider& heroes = _storage.HeroesProvider();
+    if (!heroes.HeroDataExists(hero->CharacterId)) return;
+    HeroStorageData* saved = heroes.GetHeroData(hero->CharacterId);
     const AssetRef<RunScenario> story = _startup.TryGetHeroStoryScenario(hero->CharacterId);
     if (!story) return;
     if (saved->StoryModeData.CompletedStageNumber >= story->StagesCount && !saved->StoryModeData.IsRewardReceived)

@@ -25,7 +25,6 @@ namespace dravelund {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Providers : public StorageTest {
@@ -84,22 +83,34 @@ TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
             R"("VampirismLevel":10,"CoinGainLevel":11,"AdditionalAbilitiesLevel":12})"));
 }
 
-TEST_F(Providers, SettingASoulStatsLevelSavesNothingAndAPreviewsLevelsNeverReachTheSave) {
+TEST_F(Providers, ASoulStatsLevelSavesAsTheStatSetsOrMendsItButNotThroughTheProviderNorAPreview) {
     WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 3, upgradeLevels: [4, 9, 15]}");
     const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
-    const int saves = Storage().GetSaveId();
-    Storage().StatUpgradeLevels().SetValueByEnum(StatEnum::Cooldown, 2);
-    force.SetCurrentLevel(Storage().StatUpgradeLevels(), 2);
-    RunSeconds(1);
-    EXPECT_EQ(Storage().GetSaveId(), saves) << "the buyer saves, not the levels";
+    StatUpgradeLevelsProvider& levels = Storage().StatUpgradeLevels();
+    float value = -1;
+    const auto savesAfter = [this](const std::function<void()>& change) {
+        const int before = Storage().GetSaveId();
+        change();
+        RunSeconds(1);
+        return Storage().GetSaveId() - before;
+    };
+    EXPECT_EQ(savesAfter([&] { levels.SetValueByEnum(StatEnum::Cooldown, 2); }), 0);
+    EXPECT_EQ(savesAfter([&] { value = force.CurrentLevelValue(levels); }), 0);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(savesAfter([&] { force.SetCurrentLevel(levels, 2); }), 1);
+    EXPECT_EQ(savesAfter([&] { levels.SetValueByEnum(StatEnum::Force, 7); }), 0);
+    EXPECT_EQ(savesAfter([&] { value = force.CurrentLevelValue(levels); }), 1) << "a level above the table is mended";
+    EXPECT_EQ(value, 15);
+    EXPECT_EQ(savesAfter([&] { value = force.CurrentLevelValue(levels); }), 0);
 
     // A preview draws over a record of its own, which no save of the game's record holds.
     StatUpgradeLevels previewed = Storage().GetStorageData().StatUpgradeLevels;
-    StatUpgradeLevelsProvider(previewed).SetValueByEnum(StatEnum::Force, 3);
+    StatUpgradeLevelsProvider preview(previewed);
+    EXPECT_EQ(savesAfter([&] { force.SetCurrentLevel(preview, 1); }), 0);
     Storage().SaveAll();
     Relaunch();
     EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Cooldown), 2);
-    EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Force), 2);
+    EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Force), 3);
 }
 
 // The preview of a purchase hands the assets records of its own: the save's stay as they were.
@@ -211,7 +222,8 @@ TEST_F(Providers, DiseasesAndHeroesThatAreGoneStayInTheRecordOnly) {
     const auto a = Content::Load<BaseDisease>("ills/a"), b = Content::Load<BaseDisease>("ills/b");
     DiseaseStorageProvider& diseases = Storage().DiseaseStorageProvider();
     EXPECT_THAT(diseases.GetDeceases("gone"), IsEmpty());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Disease not found: cured")));
+    EXPECT_THAT(diseases.GetDeceases("blot"), ElementsAre("a"));
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "a disease that the game no longer has is left out without a word";
 
     diseases.AddDeceases("blot", {"a", "b"});
     EXPECT_THAT(diseases.GetDeceases("blot"), ElementsAre("a", "b"));

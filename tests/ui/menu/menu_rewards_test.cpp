@@ -76,12 +76,13 @@ TEST_F(DailyScreen, EachDayListsOneLineForEachCurrencyItGives) {
                                      "<sprite=1>\u00A08", "<sprite=0>\u00A01200\n<sprite=1>\u00A010"));
 }
 
-// The phone's clock set back while the calendar shows a claim: the claim gives nothing and the screen catches up.
+// The phone's clock set back while the calendar shows a claim: the calendar refuses it and the screen catches up.
 TEST_F(DailyScreen, AClaimNoLongerDueGivesNothingAndShowsTheCountdown) {
     ASSERT_TRUE(View("Popup/Body/Default/Collect").ActiveSelf());
     User().DailyRewardData.NextRewardUnlockTime = DateTime::UtcNow() + TimeSpan::FromHours(5);
     const int gold = Gold();
     Model().ClaimReward();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Cannot claim daily reward twice")) << "the calendar refuses it";
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(Days(), "-------") << "nothing claimed, and the first day still ahead";
     EXPECT_FALSE(View("Popup/Body/Default/Collect").ActiveSelf());

@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
@@ -99,7 +100,7 @@ TEST_F(MenuScreens, TheHeatBarsChainsBeginWhereItsReachEndsWhenTheBarChangesWidt
     }
 }
 
-TEST_F(MenuScreens, WithNoHeatLeftTheScreenSaysHowToTakeOnMoreAndNoRaiseCanBePressed) {
+TEST_F(MenuScreens, WithNoHeatLeftThePointsLeftReadZeroAndNoRaiseCanBePressed) {
     Resolve<MainMenuStateMachine>().Enter<HeatScreenState>();
     RunSeconds(1);
     const HeatScreenView& screen = Only<HeatScreenView>();
@@ -115,7 +116,7 @@ TEST_F(MenuScreens, WithNoHeatLeftTheScreenSaysHowToTakeOnMoreAndNoRaiseCanBePre
     EXPECT_GT(raisable(), 0);
 
     rows.Find("health/More")->GetComponent<Button>()->Click();
-    EXPECT_EQ(TextOf(screen, "Safe/Sum/Left"), "Beat your best heat to take on more");
+    EXPECT_EQ(TextOf(screen, "Safe/Sum/Left"), "0 more can be taken on");
     EXPECT_EQ(raisable(), 0);
 
     rows.Find("health/Less")->GetComponent<Button>()->Click();
@@ -123,15 +124,32 @@ TEST_F(MenuScreens, WithNoHeatLeftTheScreenSaysHowToTakeOnMoreAndNoRaiseCanBePre
     EXPECT_GT(raisable(), 0);
 }
 
-TEST_F(MenuScreens, AWorldThatPaysNothingShowsNoRewardItsHeatCountsFromOneAndItRanksOnlyOnceWon) {
+TEST_F(MenuScreens, AWorldThatPaysNothingShowsNoRewardItsHeatCountsFromOneAndItsRankReadsAsItStands) {
     WriteContent("test/poor", "{like: descent/worlds/first, goldRewardPerLevel: 0, keysRewardPerLevel: 0}");
     DescentWorldUiElement& element = *Only<DescentScreenMobileView>().Elements().at(0);
     element.Setup(*Content::Load<DescentWorldConfig>("test/poor"), true, 0, 0.25f);
     EXPECT_EQ(TextOf(element, "Reward/Label"), "");
     EXPECT_EQ(TextOf(element, "Heat/Label"), "Best heat 1");
-    EXPECT_EQ(TextOf(element, "BetterThan/Label"), "Not yet ranked among the damned") << "nothing won above heat 0";
-    element.Setup(*Content::Load<DescentWorldConfig>("test/poor"), true, 2, 0.25f);
-    EXPECT_EQ(TextOf(element, "BetterThan/Label"), "Hotter than 25.0% of the damned");
+    EXPECT_EQ(TextOf(element, "BetterThan/Label"), "Hotter than 25.0% of the damned") << "also with nothing won";
+    element.Setup(*Content::Load<DescentWorldConfig>("test/poor"), true, 2, 0.004f);
+    EXPECT_EQ(TextOf(element, "BetterThan/Label"), "Hotter than 0.4% of the damned");
+}
+
+TEST_F(MenuScreens, TheHeatBarsTipSparksAtTheReachAlsoWhenTheBarOpensThereUnmoved) {
+    auto& menu = Resolve<MainMenuStateMachine>();
+    menu.Enter<HeatScreenState>();
+    RunSeconds(1);
+    HeatScreenView& screen = Only<HeatScreenView>();
+    screen.GetObject().Find("Safe/Rows/health/More")->GetComponent<Button>()->Click();
+    RunSeconds(1.5);
+    menu.Enter<DescentScreenState>();
+    RunSeconds(1);
+    const ParticleSystem& sparks = *screen.GetObject().Find("Safe/Bar/Track/Sparks")->GetComponent<ParticleSystem>();
+    ASSERT_FALSE(sparks.IsEmitting());
+
+    menu.Enter<HeatScreenState>();
+    RunSeconds(0.5);
+    EXPECT_TRUE(sparks.IsEmitting()) << "the saved heat stands at the reach, where the bar already was";
 }
 
 TEST_F(MenuScreens, ANewlyOpenedWorldIsUnlockedOnceAndTheScreenStaysOpenMeanwhile) {

@@ -1,16 +1,20 @@
 #include "core/utils/instantiator.h"
 #include "engine/base/format.h"
+#include "engine/content/content.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
 #include "support/ui_test.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/upgrade/stat_upgrade_widgets.h"
 #include "ui/menu/upgrade/upgrade_screen_mobile_view.h"
 
 namespace dravelund {
@@ -82,6 +86,54 @@ protected:
 
     Ref<UpgradeScreenMobileView> Screen;
 };
+
+TEST_F(SoulUpgradeScreenInMenu, TheStripsLastStepAndBlinksLingerAsItsCurveEndsAndThenItsPopupShows) {
+    Launch();
+    WriteContent("test/strip", R"(
+components:
+  - StatUpgradeController:
+      selectAnimationTick: 0.1
+      additionalElementsCount: 0
+      selectedDurationCurve: {0: 1, 1: 3}
+      upgradeIcons: [Force]
+      statUpgradePopup: Popup
+      root: .
+children:
+  Force: {like: ui/menu/soul/_icon, stat: soul/stats/force}
+  Popup:
+    components:
+      - StatUpgradePopup: {root: Card, iconImage: Card, button: Card, nameLabel: Card/Text, descriptionLabel: Card/Text,
+                           changeLabel: Card/Text, levelLabel: Card/Text}
+    children:
+      Card: {active: false, components: [Image, Button], children: {Text: {components: [Label]}}}
+)");
+    const Ref<StatUpgradeController> strip = Instantiator::Instance().Instantiate(
+        Ref<StatUpgradeController>(LoadTemplate<StatUpgradeController>("test/strip")),
+        &Resolve<MainMenuContext>().RootCanvas().GetTransform());
+    RunFrames(1);
+    Owner listener;
+    bool finished = false;
+    strip->OnSelectionAnimationFinishEvent.Subscribe(&listener, [&] { finished = true; });
+    strip->ShowSelectionAnimation(*Content::Load<StatUpgradeData>("soul/stats/force"));
+    // One step of 0.1 s and four blinks from 0.11 s, each three times as long as the curve ends at 3: 1.83 s.
+    RunSeconds(1.7);
+    EXPECT_FALSE(finished);
+    RunSeconds(0.3);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(strip->GetObject().Find("Popup/Card")->ActiveInHierarchy());
+}
+
+TEST_F(SoulUpgradeScreenInMenu, TheUpgradesPriceIsItsGoldAlsoWhenItCostsNothing) {
+    Launch();
+    Open();
+    const auto price = [this] {
+        return Ref(Screen->GetObject().Find("Root/Safe/Actions/Upgrade/Price"))->GetComponent<engine::Label>()->Text();
+    };
+    EXPECT_EQ(price(), "0<sprite=2>") << "the first soul upgrade costs nothing";
+    Resolve<IStorageService>().StatUpgradeLevels().IncreaseUpgradeNumByCharacter("orphan");
+    Open();
+    EXPECT_EQ(price(), "100<sprite=2>");
+}
 
 TEST_F(SoulUpgradeScreenInMenu, ARunUpgradeIsBoughtOnceAndStaysBoughtAfterARestartWhateverTheWallet) {
     Launch();

@@ -26,6 +26,7 @@ int StatUpgradeData::GetCurrentLevel(const StatUpgradeLevelsProvider& levels) co
 void StatUpgradeData::SetCurrentLevel(StatUpgradeLevelsProvider& levels, int value) const {
     if (value < 1 || value > MaxLevel) throw Error("value is out of range: {0} has no level {1}", Type, value);
     levels.SetValueByEnum(Type, value);
+    levels.SaveAll();
 }
 
 float StatUpgradeData::CurrentLevelValue(StatUpgradeLevelsProvider& levels) const {

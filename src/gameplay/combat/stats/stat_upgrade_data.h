@@ -27,9 +27,9 @@ public:
 
     // 0 until it has been upgraded.
     int GetCurrentLevel(const StatUpgradeLevelsProvider& levels) const;
-    // Into the provider's record, which the buyer then saves. Throws outside 1 to MaxLevel.
+    // Into the provider's record, and asks for it to be saved. Throws outside 1 to MaxLevel.
     void SetCurrentLevel(StatUpgradeLevelsProvider& levels, int value) const;
-    // The whole change to the stat. A saved level beyond the table is first brought back to its end.
+    // The whole change to the stat. A saved level beyond the table is first brought back to its end, and saved.
     float CurrentLevelValue(StatUpgradeLevelsProvider& levels) const;
 
     StatEnum Type = StatEnum::Cooldown;

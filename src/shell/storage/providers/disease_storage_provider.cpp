@@ -13,12 +13,10 @@ DiseaseStorageProvider::DiseaseStorageProvider(DiseaseStorageData& data, const I
     for (const auto& [heroId, diseaseIds] : *_data.ActiveDisease) {
         if (std::ranges::count(heroes, heroId) == 0) continue;
         Diseases& carried = _activeDeceases[heroId];
-        // An id that the game no longer has stays in the record, so that a later version may know it again.
+        // An id that the game no longer has is passed over in silence and stays in the record, so that a later
+        // version may know it again.
         for (const std::string& id : diseaseIds)
-            if (content.IsDisease(id))
-                carried.push_back(id);
-            else
-                Log::Error("Disease not found: {0}", id);
+            if (content.IsDisease(id)) carried.push_back(id);
     }
 }
 

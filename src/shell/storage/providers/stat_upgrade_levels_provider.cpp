@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "shell/storage/clamped_sum.h"
+#include "shell/storage/i_storage_service.h"
 
 namespace dravelund {
 
@@ -17,6 +18,10 @@ void StatUpgradeLevelsProvider::SetValueByEnum(StatEnum type, int value) {
     if (!level) throw Error("type is out of range: {0}", type);
     *level = value;
     IncreasedUpgradesCountEvent.Raise();
+}
+
+void StatUpgradeLevelsProvider::SaveAll() {
+    if (_storageService) _storageService->SaveAll();
 }
 
 int StatUpgradeLevelsProvider::UpgradesCount() const {

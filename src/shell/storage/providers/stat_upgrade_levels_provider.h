@@ -6,15 +6,20 @@
 
 namespace dravelund {
 
+class IStorageService;
+
 // The levels of the soul stats, which all heroes share, and how many upgrades were bought for each hero.
 class StatUpgradeLevelsProvider {
 public:
-    explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels) : _levels(levels) {}
+    // A preview's provider, over a record of its own, has no storage service and so is never saved.
+    explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels, IStorageService* storageService = nullptr)
+        : _levels(levels), _storageService(storageService) {}
 
-    // Both throw for an unknown stat, and the setter for a level below 1. Setting saves nothing: whoever buys the
-    // level saves it, and a preview over a record of its own never does.
+    // Both throw for an unknown stat, and the setter for a level below 1. Setting saves nothing by itself.
     int GetValueByEnum(StatEnum type) const;
     void SetValueByEnum(StatEnum type, int value);
+    // Asks for the save that holds this record to be written.
+    void SaveAll();
 
     // The soul level: the upgrades bought, over all heroes.
     int UpgradesCount() const;
@@ -32,6 +37,7 @@ private:
     int* FindLevel(StatEnum type) const;
 
     StatUpgradeLevels& _levels;
+    IStorageService* _storageService;
 };
 
 } // namespace dravelund

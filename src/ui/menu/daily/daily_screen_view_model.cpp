@@ -27,8 +27,9 @@ bool DailyScreenViewModel::IsAdAvailable() const {
 }
 
 void DailyScreenViewModel::Claim(bool doubled) {
-    // The screen may still offer a claim that is gone: the phone's clock set back, or an ad that ends after it.
-    if (CanCollectReward()) _dailyRewards.ClaimReward(doubled);
+    // A claim that the calendar no longer offers (the phone's clock set back, an ad that ends after it) is refused
+    // by the calendar, and the screen catches up.
+    _dailyRewards.ClaimReward(doubled);
     ChangedEvent.Raise();
 }
 

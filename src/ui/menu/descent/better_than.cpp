@@ -5,10 +5,9 @@
 
 namespace dravelund {
 
-void ShowBetterThan(LocalizedTextWithParameters& label, const LocalizationKey& format, const LocalizationKey& unranked,
-                    int highScore, float rating) {
-    label.SetLocalizationKey(highScore > 0 ? format : unranked);
-    label.SetParameters(Format("{0:0.0}", rating * 100));
+void ShowBetterThan(LocalizedTextWithParameters& label, const LocalizationKey& format, float rating) {
+    label.SetLocalizationKey(format);
+    label.SetParameters(Format("{0: 0.0}", rating * 100));
 }
 
 } // namespace dravelund

@@ -6,9 +6,8 @@ namespace dravelund {
 
 class LocalizedTextWithParameters;
 
-// The share of players that a world's best heat beats, as `format` writes it with one decimal. Until a run above the
-// lowest heat is won there, the share is mere noise about 0%, so `unranked` says that the player has no place yet.
-void ShowBetterThan(LocalizedTextWithParameters& label, const LocalizationKey& format, const LocalizationKey& unranked,
-                    int highScore, float rating);
+// The share of players that a world's best heat beats, as `format` writes it: one decimal after a space, which the
+// text leaves out.
+void ShowBetterThan(LocalizedTextWithParameters& label, const LocalizationKey& format, float rating);
 
 } // namespace dravelund

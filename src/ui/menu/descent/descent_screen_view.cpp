@@ -32,7 +32,6 @@ void DescentWorldUiElement::Describe(Fields& fields) {
     fields("recommendedPowerLabel", _recommendedPowerLabel).Required();
     fields("heatFormatKey", _heatFormatKey).Required();
     fields("betterThanFormatKey", _betterThanFormatKey).Required();
-    fields("unrankedKey", _unrankedKey).Required();
     fields("rewardFormatKey", _rewardFormatKey).Required();
     fields("currencyToStringSo", _currencyToStringSo).Required();
     fields("heatGroup", _heatGroup).Required();
@@ -68,7 +67,7 @@ void DescentWorldUiElement::Setup(DescentWorldConfig& world, bool unlocked, int 
         _rewardLabel->SetParameters(gold, keys);
     _heatLabel->SetLocalizationKey(_heatFormatKey);
     _heatLabel->SetParameters(heatHighScore + 1);
-    ShowBetterThan(*_betterThanLabel, _betterThanFormatKey, _unrankedKey, heatHighScore, betterThan);
+    ShowBetterThan(*_betterThanLabel, _betterThanFormatKey, betterThan);
     _lockImage->GetObject().SetActive(false);
     if (!unlocked) ShowLockedView();
     _recommendedPowerLabel->SetText(std::to_string(world.PowerLevelRequirement));

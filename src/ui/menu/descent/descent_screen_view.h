@@ -46,7 +46,7 @@ private:
     Ref<AspectRatioFitter> _artAspect;
     Ref<Label> _nameLabel, _recommendedPowerLabel;
     Ref<LocalizedTextWithParameters> _heatLabel, _betterThanLabel, _rewardLabel;
-    LocalizationKey _heatFormatKey, _betterThanFormatKey, _unrankedKey, _rewardFormatKey;
+    LocalizationKey _heatFormatKey, _betterThanFormatKey, _rewardFormatKey;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     Ref<GameObject> _heatGroup, _betterThanGroup, _rewardGroup;
     Color _lockStartColor, _lockEndColor;

@@ -45,7 +45,6 @@ void HeatBarView::Describe(Fields& fields) {
     fields("tipStart", _tipStart);
     fields("betterThanFormatKey", _betterThanFormatKey).Required();
     fields("highScoreFormatKey", _highScoreFormatKey).Required();
-    fields("unrankedKey", _unrankedKey).Required();
     fields("defaultColor", _defaultColor);
     fields("intensifiedColor", _intensifiedColor);
     fields("backOffColor", _backOffColor);
@@ -61,8 +60,10 @@ void HeatBarView::SetHeatLevel(int current, int max, int total, float betterThan
     _betterThan = betterThan;
 
     const bool atMax = current == max;
-    if (atMax) _barRoutine = StartRoutine(FillAtMax(target));
+    // Apart from the fill, which it must not stop: at the reach the tip sparks whichever way the bar went.
+    _maxRoutine.Stop();
     if (GetObject().ActiveInHierarchy()) {
+        if (atMax) _maxRoutine = StartRoutine(FillAtMax(target));
         _barRoutine.Stop();
         _barRoutine = StartRoutine(FillRoutine(target, atMax));
         _labelRoutine.Stop();
@@ -83,7 +84,7 @@ HeatBarView::Fill HeatBarView::FillOf(int current, int max, int total) {
 void HeatBarView::SetHighScore(int highScore) const {
     _highScoreLabel->SetLocalizationKey(_highScoreFormatKey);
     _highScoreLabel->SetParameters(highScore + 1);
-    ShowBetterThan(*_betterThanLabel, _betterThanFormatKey, _unrankedKey, highScore, _betterThan);
+    ShowBetterThan(*_betterThanLabel, _betterThanFormatKey, _betterThan);
 }
 
 Routine HeatBarView::FillAtMax(float target) {
@@ -172,7 +173,6 @@ void HeatScreenView::Describe(Fields& fields) {
     fields("goldChangeLabel", _goldChangeLabel).Required();
     fields("pointsLeftLabel", _pointsLeftLabel).Required();
     fields("pointsLeftFormatKey", _pointsLeftFormatKey).Required();
-    fields("noPointsLeftKey", _noPointsLeftKey).Required();
     fields("bookRewardPanel", _bookRewardPanel).Required();
     fields("heatBar", _heatBar).Required();
     fields("rowsContainer", _rowsContainer).Required();
@@ -253,8 +253,7 @@ void HeatScreenView::UpdateHeatLevelDisplay() const {
     _heatLevelLabel->SetText(std::to_string(current));
     _heatBar->SetHeatLevel(current, max, model.GetTotalLevels(), model.GetBetterThanValue());
     _heatBar->SetHighScore(model.GetHighScore());
-    // With none left, it says what raises the reach, since every + is dead.
-    _pointsLeftLabel->SetLocalizationKey(current < max ? _pointsLeftFormatKey : _noPointsLeftKey);
+    _pointsLeftLabel->SetLocalizationKey(_pointsLeftFormatKey);
     _pointsLeftLabel->SetParameters(max - current);
     _goldChangeLabel->SetText(Format("+{0}%", static_cast<int>(model.GetGoldChange())));
     _bookRewardPanel->SetActive(model.ShouldGiveRandomBook());

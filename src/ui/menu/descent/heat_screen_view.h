@@ -45,10 +45,10 @@ private:
     Ref<LocalizedTextWithParameters> _betterThanLabel, _highScoreLabel;
     Ref<ParticleSystem> _particles;
     Ref<Transform> _tipStart;
-    LocalizationKey _betterThanFormatKey, _highScoreFormatKey, _unrankedKey;
+    LocalizationKey _betterThanFormatKey, _highScoreFormatKey;
     Color _defaultColor, _intensifiedColor, _backOffColor;
     float _betterThan = 0;
-    RoutineHandle _barRoutine, _labelRoutine;
+    RoutineHandle _barRoutine, _labelRoutine, _maxRoutine;
 };
 
 // One condition: its name, what its level does, and the two buttons.
@@ -90,7 +90,7 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     Ref<Label> _worldNameLabel, _heatLevelLabel, _goldChangeLabel;
     Ref<LocalizedTextWithParameters> _pointsLeftLabel;
-    LocalizationKey _pointsLeftFormatKey, _noPointsLeftKey;
+    LocalizationKey _pointsLeftFormatKey;
     Ref<HeatBarView> _heatBar;
     Ref<Transform> _rowsContainer;
     Ref<HeatConditionView> _rowTemplate;

@@ -18,6 +18,11 @@
 
 namespace dravelund {
 
+float HighlightStepSeconds(float tick, const AnimationCurve& curve, int index, int length) {
+    const int share = (index + 1) / length; // In whole numbers: 1 for the last step only.
+    return tick * curve.Evaluate(static_cast<float>(share));
+}
+
 void RouletteItemView::Describe(Fields& fields) {
     fields("rotateBackDuration", _rotateBackDuration).Positive();
     fields("selectedImage", _selectedImage).Required();
@@ -142,9 +147,7 @@ Routine RouletteView::Highlight(std::vector<Ref<RouletteItemView>> sequence,
     const int length = static_cast<int>(sequence.size());
     for (int i = 0; i < length; ++i) {
         sequence[i]->ShowSelected();
-        // In whole numbers, as the wheel has always slowed: only the last step is stretched by the curve's end.
-        const int share = (i + 1) / length;
-        co_await WaitForSeconds(tick * _selectedDurationCurve.Evaluate(static_cast<float>(share)));
+        co_await WaitForSeconds(HighlightStepSeconds(tick, _selectedDurationCurve, i, length));
         sequence[i]->HideSelected();
     }
     for (int blink = 0; blink < 2; ++blink) {

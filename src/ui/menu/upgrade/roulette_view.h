@@ -50,6 +50,11 @@ private:
     Ref<LocalizedText> _rewardName;
 };
 
+// How long step `index` of a highlight over `length` steps holds: the tick stretched by the curve at the step's share
+// of the run, counted in whole numbers, so that only the last step takes the curve's end. The strip of soul stats times
+// its highlight by it too.
+float HighlightStepSeconds(float tick, const AnimationCurve& curve, int index, int length);
+
 class RouletteView : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -14,6 +14,7 @@
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/widgets/popup_panel_view.h"
 #include "ui/menu/stats/stats_view.h"
+#include "ui/menu/upgrade/roulette_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,6 +178,7 @@ Routine StatUpgradePopup::HideRoutine() {
 void StatUpgradeController::Describe(Fields& fields) {
     fields("selectAnimationTick", _selectAnimationTick).Positive();
     fields("additionalElementsCount", _additionalElementsCount).AtLeast(0);
+    fields("selectedDurationCurve", _selectedDurationCurve);
     fields("rotateAllIconsDuration", _rotateAllIconsDuration).AtLeast(0);
     fields("upgradeIcons", _upgradeIcons);
     fields("statUpgradePopup", _statUpgradePopup).Required();
@@ -221,14 +223,15 @@ Routine StatUpgradeController::Highlight(std::vector<int> sequence) {
     for (int i = 0; i < length; ++i) {
         const UpgradeIcon& icon = *_upgradeIcons[sequence[i]];
         icon.ShowSelected();
-        co_await WaitForSeconds(tick);
+        co_await WaitForSeconds(HighlightStepSeconds(tick, _selectedDurationCurve, i, length));
         icon.HideSelected();
     }
     const UpgradeIcon& last = *_upgradeIcons[sequence.back()];
+    const float lingering = _selectedDurationCurve.Evaluate(1);
     for (int blink = 0; blink < 2; ++blink) {
-        co_await WaitForSeconds(tick *= 1.1f);
+        co_await WaitForSeconds((tick *= 1.1f) * lingering);
         last.ShowSelected();
-        co_await WaitForSeconds(tick *= 1.1f);
+        co_await WaitForSeconds((tick *= 1.1f) * lingering);
         last.HideSelected();
     }
     last.Setup();

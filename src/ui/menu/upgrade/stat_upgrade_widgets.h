@@ -2,6 +2,7 @@
 
 #include "core/utils/ex_coroutine.h"
 #include "core/utils/serialized_dictionary.h"
+#include "engine/animation/keyframes.h"
 #include "engine/base/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -108,6 +109,7 @@ private:
 
     float _selectAnimationTick = 0.05f;
     int _additionalElementsCount = 5;
+    AnimationCurve _selectedDurationCurve{1.f};
     float _rotateAllIconsDuration = 0.3f;
     std::vector<Ref<UpgradeIcon>> _upgradeIcons;
     Ref<StatUpgradePopup> _statUpgradePopup;

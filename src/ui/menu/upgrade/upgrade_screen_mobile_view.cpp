@@ -11,7 +11,6 @@
 #include "meta/roulette/roulette_reward_item.h"
 #include "meta/roulette/roulette_service.h"
 #include "meta/soul/upgrade_tables.h"
-#include "shell/localisation/localization_manager.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/wallet/currency_to_string_so.h"
@@ -304,9 +303,7 @@ void UpgradeScreenMobileView::Show() const {
 void UpgradeScreenMobileView::UpdateUpgradeButton() const {
     const UpgradeScreenViewModel& model = ViewModel();
     if (!model.HasUpgrade) return DeactivateUpgradeButton();
-    // The soul's first upgrade costs nothing, and says so as the spin does.
-    _upgradeButton->SetPrice(model.UpgradeCost > 0 ? Format("{0}<sprite=2>", model.UpgradeCost)
-                                                   : LocalizationManager::GetString("soul_screen.free"));
+    _upgradeButton->SetPrice(Format("{0}<sprite=2>", model.UpgradeCost));
     model.CanAfford ? _upgradeButton->Enable() : _upgradeButton->Disable();
 }
 
