@@ -94,6 +94,7 @@ private:
     void FitPanelToElements();
     void HandleTurn();
     void HandleClaimAll();
+    void HandleClaimAllMidasClicked();
     void HandleRerollSkipAdClicked();
     void HandleRerollKeysClicked();
     Routine Pick(Ref<GuiBaseItemUpgradeButton> button, AssetRef<BaseItemData> item);
