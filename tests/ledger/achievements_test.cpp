@@ -18,9 +18,11 @@
 #include "meta/startup/game_startup_service.h"
 #include "meta/startup/hero_skins_service.h"
 #include "scenario/run_scenario.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/records/storage_data.h"
 #include "shell/storage/save_file.h"
 #include "shell/storage/storage_service.h"
+#include "support/game_test.h"
 #include "support/stage_test.h"
 #include "ui/menu/achievements/achievements_view_model.h"
 
@@ -194,8 +196,8 @@ TEST_F(Achievements, ATryRunTracksNothingAndOffersNoLevelUp) {
     EXPECT_FALSE(TimeTracker::Instance()->IsPaused());
 }
 
-// An achievement only marks its record; the menu that pays a claim writes the save.
-TEST_F(Achievements, AClaimIsWrittenByTheMenuThatPaysIt) {
+// A claim writes the save at once; progress waits for the next save of the record.
+TEST_F(Achievements, AClaimIsWrittenAtOnceAndProgressWithTheNextSave) {
     StartStage();
     KillAll({"post", "post"});
     StorageService::Instance().SaveAll(); // as the run's end does
@@ -208,13 +210,16 @@ TEST_F(Achievements, AClaimIsWrittenByTheMenuThatPaysIt) {
         return record.value().AchievementsData;
     };
     onDisk(); // what the menu saves as it opens
-    Content::Load<KillEnemyAchievementData>("goals/posts")->SetRewardReceived(Records(), 2);
-    EXPECT_FALSE(*onDisk().KillEnemyAchievementsStorageData.Find("post")->Parts.Find(2)) << "the asset writes nothing";
+    auto& posts = *Content::Load<KillEnemyAchievementData>("goals/posts");
+    posts.AddProgress(Records());
+    EXPECT_EQ(onDisk().KillEnemyAchievementsStorageData.Find("post")->KilledEnemiesCount, 2) << "progress waits";
+    posts.SetRewardReceived(Records(), 2);
+    const AchievementsData claimed = onDisk();
+    EXPECT_TRUE(*claimed.KillEnemyAchievementsStorageData.Find("post")->Parts.Find(2));
+    EXPECT_EQ(claimed.KillEnemyAchievementsStorageData.Find("post")->KilledEnemiesCount, 3);
 
-    Resolve<AchievementsViewModel>().TakeEverything();
-    const AchievementsData saved = onDisk();
-    EXPECT_TRUE(*saved.KillAnyEnemyAchievementStorageData.Parts.Find(2));
-    EXPECT_TRUE(*saved.KillEnemyAchievementsStorageData.Find("post")->Parts.Find(2));
+    Content::Load<KillAnyEnemyAchievementData>("goals/kills")->ReceiveAllAvailableRewards(Records());
+    EXPECT_TRUE(*onDisk().KillAnyEnemyAchievementStorageData.Parts.Find(2));
 }
 
 using SoulUpgradesAchievement = AppTest;
@@ -236,6 +241,28 @@ TEST_F(SoulUpgradesAchievement, AChangedCountAnnouncesThePartOfTheTargetItWasSho
         soul.OnUpgradeNumChanged(count);
         EXPECT_EQ(std::exchange(heard, ""), part) << count;
     }
+}
+
+using BoughtSoulUpgrades = GameTest;
+
+// The count it measures from is the one the save holds when the asset is loaded.
+TEST_F(BoughtSoulUpgrades, AreWhereTheFirstChangedCountIsMeasuredFrom) {
+    WriteContent("souls", R"(
+soul: {type: MetaUpgradeAchievementData, parts: {10: {reward: {currency: Gold, reward: 1}, description: achievement.soul.10},
+                                                 25: {reward: {currency: Gold, reward: 1}, description: achievement.soul.25}}}
+)");
+    Launch();
+    StatUpgradeLevelsProvider& levels = StorageService::Instance().StatUpgradeLevels();
+    for (int bought = 0; bought < 12; ++bought)
+        levels.IncreaseUpgradeNumByCharacter(bought % 2 == 0 ? "orphan" : "blot");
+    auto& soul = *Content::Load<MetaUpgradeAchievementData>("souls/soul");
+    std::vector<std::string> heard;
+    soul.OnCompleteAchievementPartEvent.Subscribe(
+        this, [&](const LocalizationKey& description) { heard.push_back(description.GetKey()); });
+    soul.OnUpgradeNumChanged(13);
+    EXPECT_THAT(heard, IsEmpty()) << "twelve were bought before it loaded";
+    soul.OnUpgradeNumChanged(25);
+    EXPECT_THAT(heard, ElementsAre("achievement.soul.25"));
 }
 
 } // namespace

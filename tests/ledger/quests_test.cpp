@@ -1,5 +1,6 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
+#include "engine/base/random.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
 #include "engine/render/sprite.h"
@@ -7,10 +8,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/actor_components.h"
+#include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/world/quest_component.h"
 #include "kit/animation/sheet_animator.h"
+#include "kit/vfx/vfx_events.h"
 #include "kit/view/fill_gauge.h"
 #include "ledger/quests/hot_zone_building.h"
+#include "ledger/quests/quest_data.h"
 #include "ledger/quests/quest_handlers.h"
 #include "ledger/quests/quest_restriction.h"
 #include "scenario/stage_events/stage_event.h"
@@ -18,6 +22,14 @@
 
 namespace dravelund {
 namespace {
+
+// Every frame, the routines that come after this one draw from the same numbers.
+Routine ReseedEachFrame(std::uint64_t seed) {
+    for (;;) {
+        Random::Generator() = RandomGenerator(seed);
+        co_await NextFrame();
+    }
+}
 
 class HotZone : public StageTest {
 protected:
@@ -29,6 +41,9 @@ data: {type: HotZoneQuestData, captureZoneTime: 2, hotZoneEnemyData: [{enemiesCo
        questRewards: [{type: DropQuestReward, rewardDrops: {dropChance: 1,
                        dropVars: [{dropChance: 1, dropData: drops/health/chalice, amount: 1}]}}]}
 zone: {like: quests/objects/hot_zone, components: {HotZoneHandlerEntityComponent: {hotZoneQuestData: data}}}
+mixed: {type: EnemiesContainer, enemies: [stage/post, stage/stake]}
+spread: {like: data, spawnEnemyOffset: 4, hotZoneEnemyData: [{enemiesContainer: mixed, targetCount: 1}]}
+spread_zone: {like: zone, components: {HotZoneHandlerEntityComponent: {hotZoneQuestData: spread}}}
 building:
   params: {boom: art/effects/explosion/Explosion}
   components:
@@ -42,9 +57,9 @@ building:
         StartStage();
     }
     // At the hero's feet unless told otherwise.
-    Ref<HotZoneHandlerEntityComponent> Place(Vec2 position = {}) {
+    Ref<HotZoneHandlerEntityComponent> Place(Vec2 position = {}, const std::string& zoneTemplate = "quest/zone") {
         auto zone =
-            Instantiate(LoadTemplate<HotZoneHandlerEntityComponent>("quest/zone"), {.Position = Vec3{position, 0}});
+            Instantiate(LoadTemplate<HotZoneHandlerEntityComponent>(zoneTemplate), {.Position = Vec3{position, 0}});
         zone->QuestCompleteEvent.Subscribe(zone.Get(), [this] { ++_completed; });
         zone->QuestFailedEvent.Subscribe(zone.Get(), [this] { ++_failed; });
         return zone;
@@ -64,6 +79,25 @@ TEST_F(HotZone, StoppingAllQuestsEndsARunningCaptureWithNothingPaidOrAnnounced) 
     EXPECT_EQ(Quests(), 0);
     EXPECT_EQ(_completed + _failed, 0);
     EXPECT_TRUE(Scenario().Has<RestrictQuestsSpawnTag>());
+}
+
+// An enemy that the held zone calls comes from a direction, then a distance beyond the zone, then a kind, drawn in
+// that order.
+TEST_F(HotZone, EachEnemyItCallsDrawsItsDirectionThenItsDistanceThenItsKind) {
+    constexpr std::uint64_t Seed = 2999;
+    StartRoutine(ReseedEachFrame(Seed));
+    Place({}, "quest/spread_zone");
+    const auto called = [] { return Filter<SpawnEnemyFromPortalEvent>(WorldProvider::GameWorld()); };
+    RunUntil([&] { return !called().IsEmpty(); }, 5);
+    const SpawnEnemyFromPortalEvent call = called().First().get<1>();
+
+    RandomGenerator draws(Seed);
+    const Vec2 direction = Normalized(draws.InsideUnitCircle());
+    const float distance = draws.Range(HotZoneQuestData::ActiveZoneRadius, HotZoneQuestData::ActiveZoneRadius + 4);
+    const std::string kind = draws.Range(0, 2) == 0 ? "stage/post" : "stage/stake";
+    EXPECT_EQ(call.EnemyData, Content::Load<EnemyData>(kind));
+    EXPECT_NEAR(call.Position.x, direction.x * distance, 1e-3f);
+    EXPECT_NEAR(call.Position.y, direction.y * distance, 1e-3f);
 }
 
 TEST_F(HotZone, AHeldZoneIsWonOnceAndTheQuestGoes) {

@@ -40,11 +40,16 @@ using Vulnerable = Without<InvincibilityEffectComponent>;
 // Nothing at half health or more, and full at none.
 class VignetteControlSystem : public System {
 public:
+    // The value's place between from1 and to1, carried to the same place between from2 and to2.
+    static float Remap(float value, float from1, float to1, float from2, float to2) {
+        return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+    }
+
     void Run() override {
         if (_heroes.IsEmpty()) return;
         auto [hero, health, maxHealth, change] = _heroes.First();
         const float share = health.CurrentHealth / maxHealth.GetClampedValue();
-        Injected<CameraController>().SetVignettePower(Clamp01(1 - 2 * share));
+        Injected<CameraController>().SetVignettePower(Clamp01(1 - Remap(share, 0, 0.5f, 0, 1)));
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/achievements_provider.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/storage_service.h"
 #include "shell/storage/wallet/gameplay_reward_item.h"
 
 namespace dravelund {
@@ -19,7 +20,7 @@ void CountOne(int& counter) {
 } // namespace
 
 AchievementRecords AchievementRecordsOf(IStorageService& save) {
-    return {save.Achievements().Data(), save.StatUpgradeLevels()};
+    return {save.Achievements().Data(), save.StatUpgradeLevels(), &save};
 }
 
 void AchievementPartData::Describe(Fields& fields) {
@@ -59,6 +60,7 @@ int ThresholdAchievementData::GetActiveAchievementPartKey(AchievementRecords rec
 
 void ThresholdAchievementData::SetRewardReceived(AchievementRecords records, int achievementPartKey) {
     Received(records)[achievementPartKey] = true;
+    if (records.Save) records.Save->SaveAll();
 }
 
 int ThresholdAchievementData::NextTarget(int progress) const {
@@ -93,6 +95,10 @@ void KillAnyEnemyAchievementData::AddProgress(AchievementRecords records) {
 
 ReceivedParts& KillAnyEnemyAchievementData::Received(AchievementRecords records) const {
     return records.Achievements.KillAnyEnemyAchievementStorageData.Parts;
+}
+
+void MetaUpgradeAchievementData::OnLoaded() {
+    if (StorageService::Exists()) _upgradeNum = StorageService::Instance().StatUpgradeLevels().UpgradesCount();
 }
 
 int MetaUpgradeAchievementData::Progress(AchievementRecords records) const {
@@ -161,6 +167,7 @@ void SingleGoalAchievementData::ReceiveAllAvailableRewards(AchievementRecords re
 
 void SingleGoalAchievementData::SetRewardReceived(AchievementRecords records) {
     IsRewardReceived(records) = true;
+    if (records.Save) records.Save->SaveAll();
 }
 
 void AbilityLevelAchievementData::Describe(Fields& fields) {

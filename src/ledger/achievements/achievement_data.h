@@ -15,16 +15,18 @@ class GameplayRewardItem;
 class IStorageService;
 class StatUpgradeLevelsProvider;
 
-// What of the save the achievements read and change, handed to them at every call.
+// What of the save the achievements read and change, handed to them at every call, and the save that a claim
+// writes (none for records of a preview).
 struct AchievementRecords {
     AchievementsData& Achievements;
     const StatUpgradeLevelsProvider& Levels;
+    IStorageService* Save = nullptr;
 };
 
 AchievementRecords AchievementRecordsOf(IStorageService& save);
 
 // What an achievement asks and gives. How far the player has come is read from the records at every call.
-// Progress and claims are written to the record in memory only: whoever pays a claim saves.
+// Progress is written to the record in memory only and rides on its next save; a claim saves at once.
 class BaseAchievementData : public Asset {
 public:
     using Rewards = std::vector<AssetRef<GameplayRewardItem>>;
@@ -87,10 +89,12 @@ private:
 // Counts the soul upgrades that have been bought.
 class MetaUpgradeAchievementData : public ThresholdAchievementData {
 public:
+    // Starts from the upgrades already bought, when the save is there to tell.
+    void OnLoaded() override;
     int Progress(AchievementRecords records) const override;
 
     // Given the new number of soul upgrades bought, announces the part whose target the count has passed since the
-    // last number it was given. Nothing in the game reports the count yet, so the first is measured from none.
+    // last number it was given, or since the count when the asset was loaded.
     void OnUpgradeNumChanged(int newValue);
 
     // With the description of the part.

@@ -298,10 +298,12 @@ void HotZoneHandlerEntityComponent::SpawnEnemies() {
     for (const auto& entry : _enemiesData) {
         while (entry->Count < entry->HotZoneEnemyData->TargetCount) {
             ++entry->Count;
+            // Drawn in this order: the direction, the distance, then the kind.
+            const Vec2 direction = RandomDirection();
             const float distance =
                 Random::Range(HotZoneQuestData::ActiveZoneRadius, offset + HotZoneQuestData::ActiveZoneRadius);
-            SpawnEnemy(SampleOne(entry->HotZoneEnemyData->EnemiesContainer->Enemies),
-                       centre + RandomDirection() * distance, [entry] { --entry->Count; });
+            const AssetRef<EnemyData> kind = SampleOne(entry->HotZoneEnemyData->EnemiesContainer->Enemies);
+            SpawnEnemy(kind, centre + direction * distance, [entry] { --entry->Count; });
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/run/hero_narrative_thought_label.h"
 
+#include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
@@ -41,10 +42,13 @@ void HeroNarrativeThoughtLabel::Hide() {
     if (_canvasGroup->Alpha() != 0) Fade(1, 0, _disappearDuration);
 }
 
+// On the shared host, so that a fade runs to its end though the loading screen turns its canvas off meanwhile.
 void HeroNarrativeThoughtLabel::Fade(float from, float to, float duration) {
     _fade.Stop();
-    _fade = StartRoutine(
-        OrsikTweenExtensions::DoFloat(from, to, duration, [this](float alpha) { _canvasGroup->SetAlpha(alpha); }));
+    _fade = CoroutineRunner::Instance().StartRoutine(
+        OrsikTweenExtensions::DoFloat(from, to, duration, [group = _canvasGroup](float alpha) {
+            if (group) group->SetAlpha(alpha);
+        }));
 }
 
 } // namespace dravelund

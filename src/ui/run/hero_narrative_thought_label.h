@@ -21,8 +21,8 @@ private:
 
     Ref<Label> _label;
     Ref<CanvasGroup> _canvasGroup;
-    float _appearDuration = 0.5f;
-    float _disappearDuration = 0.3f;
+    float _appearDuration = 0.35f;
+    float _disappearDuration = 1;
     RoutineHandle _fade;
 };
 

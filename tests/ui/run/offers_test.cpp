@@ -659,6 +659,22 @@ TEST_F(CardPanel, AfterAnUpgradeNoOtherCardChangesTheChoice) {
     EXPECT_EQ(Finished, 1);
 }
 
+// The upgraded card is taken once its button has shrunk away, and half a second after.
+TEST_F(CardPanel, AnUpgradedCardIsTakenASecondAndAHalfAfterTheUpgrade) {
+    Wallet().Add(CurrencyEnum::Key, 5 - Wallet().Keys().Value());
+    Deal({"level1", "other"}, {});
+    Click(*Dealt()[0]);
+    RunSeconds(1);
+    Click(*Dealt()[0]);
+    RunSeconds(1.2);
+    ButtonAt("Root/Selected/Group/Upgrade").Click();
+    RunSeconds(1.3);
+    EXPECT_EQ(Finished, 0);
+    RunSeconds(0.4);
+    EXPECT_EQ(Finished, 1);
+    EXPECT_THAT(Owned(), ElementsAre(Artefact("level2")));
+}
+
 // The last drops of the frame in which the hero falls bring a level-up.
 class AFall : public ChoiceScreens {
 protected:

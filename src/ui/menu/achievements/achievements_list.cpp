@@ -158,7 +158,6 @@ void BaseAchievementView::Claim(const GameplayRewardItem* reward, const std::fun
                                 const std::function<void(IAnalyticsService&)>& report) {
     if (reward) reward->Get();
     record();
-    _storage->SaveAll();
     UpdateView();
     OnRewardReceivedEvent.Raise();
     if (_analyticsService) report(*_analyticsService);

@@ -17,7 +17,6 @@ void AchievementsViewModel::TakeEverything() {
     const AchievementRecords records = AchievementRecordsOf(_storage);
     for (const AssetRef<BaseAchievementData>& achievement : Achievements.BaseAchievements)
         if (achievement && achievement->HasReward(records)) achievement->ReceiveAllAvailableRewards(records);
-    _storage.SaveAll();
 }
 
 int AchievementsViewModel::GoldAmount() const {

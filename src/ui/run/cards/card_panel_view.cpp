@@ -110,8 +110,8 @@ void SelectedCardPanel::HandleArtefactUpgradedEvent() {
 
 Routine SelectedCardPanel::ConfirmUpgrade() {
     const Ref<Transform> button = _upgradeCardButton->GetObject().GetTransform();
-    StartRoutine(TweenExtensions::Progress(
-        UpgradeShrinkSeconds, [button](float p) { button->SetLocalScale(EasingFunctions::DefaultEasing(1 - p)); }));
+    co_await TweenExtensions::Progress(
+        UpgradeShrinkSeconds, [button](float p) { button->SetLocalScale(EasingFunctions::DefaultEasing(1 - p)); });
     co_await WaitForSeconds(UpgradeConfirmDelay);
     SelectConfirmedEvent.Raise(_artefact);
 }

@@ -18,7 +18,7 @@ void RevivePanel::Describe(Fields& fields) {
     fields("artGroup", _artGroup).Required();
     fields("reviveButton", _reviveButton).Required();
     fields("reviveAdIcon", _reviveAdIcon).Required();
-    fields("reviveIcon", _reviveIcon).Required();
+    fields("reviveMidasIcon", _reviveMidasIcon).Required();
     fields("timerRect", _timerRect).Required();
     fields("delayBeforeExitButton", _delayBeforeExitButton).AtLeast(0);
 }
@@ -31,7 +31,7 @@ void RevivePanel::ShowOptions(bool showRevive) {
     _didClickRevive = false;
     if (!showRevive) _reviveButton->GetObject().SetActive(false);
     _reviveAdIcon->SetActive(false);
-    _reviveIcon->SetActive(true);
+    _reviveMidasIcon->SetActive(true);
     _root->SetActive(true);
     StartRoutine(FadeInArt());
     StartRoutine(RunButtons(showRevive));

@@ -25,7 +25,7 @@ private:
     Ref<GameObject> _root;
     Ref<CanvasGroup> _artGroup;
     Ref<Button> _reviveButton;
-    Ref<GameObject> _reviveAdIcon, _reviveIcon;
+    Ref<GameObject> _reviveAdIcon, _reviveMidasIcon;
     Ref<RectTransform> _timerRect;
     float _delayBeforeExitButton = 3;
     bool _didClickRevive = false;

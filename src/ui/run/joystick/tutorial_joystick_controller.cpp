@@ -23,7 +23,7 @@ Routine TutorialJoystickController::FollowPreference() {
     while (!StorageService::Exists())
         co_await NextFrame();
     StorageService::Instance().Preferences().JoystickCanFollowPointer.Subscribe(
-        this, &TutorialJoystickController::SetJoystickCanFollowPointer);
+        this, &TutorialJoystickController::HandleJoystickModeChange);
 }
 
 void TutorialJoystickController::ShowTutorAnimation() {
@@ -55,6 +55,10 @@ void TutorialJoystickController::SetThumb(AssetRef<Sprite> thumbSprite) {
 
 void TutorialJoystickController::SetJoystickCanFollowPointer(bool value) {
     _joystick->SetCanFollowPointer(value);
+}
+
+void TutorialJoystickController::HandleJoystickModeChange(bool value) {
+    SetJoystickCanFollowPointer(value);
 }
 
 void TutorialJoystickController::SetAiming(bool isAiming) {

@@ -26,6 +26,8 @@ public:
 
     void SetThumb(AssetRef<Sprite> thumbSprite);
     void SetJoystickCanFollowPointer(bool value);
+    // Follows the saved preference, which the settings screens change while a run goes on.
+    void HandleJoystickModeChange(bool value);
 
     // Have the screen's orientation controller apply its layout again afterwards.
     void EnableDefaultMode() { SetAiming(false); }

@@ -157,7 +157,7 @@ void LevelUpScreen::Awake() {
     _experienceAndInventoryPanelRoot->SetActive(false);
     _backImage->SetColor(_startBackColor);
     _backImage->SetEnabled(false);
-    _rerollPanel->ClaimAllMidasClickedEvent.Subscribe(this, &LevelUpScreen::HandleClaimAll);
+    _rerollPanel->ClaimAllMidasClickedEvent.Subscribe(this, &LevelUpScreen::HandleClaimAllMidasClicked);
     _rerollPanel->RerollSkipAdClickedEvent.Subscribe(this, &LevelUpScreen::HandleRerollSkipAdClicked);
     _rerollPanel->RerollKeysClickedEvent.Subscribe(this, &LevelUpScreen::HandleRerollKeysClicked);
     OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(this,
@@ -344,6 +344,10 @@ void LevelUpScreen::HandleClaimAll() {
                 element->ShowSelectedView(PickDelay);
         },
         PickDelay);
+}
+
+void LevelUpScreen::HandleClaimAllMidasClicked() {
+    HandleClaimAll();
 }
 
 void LevelUpScreen::HandleRerollSkipAdClicked() {

@@ -96,6 +96,7 @@ private:
     Vec3 RestPosition() const;
     void HandleTurn();
     void HandleClaimAll();
+    void HandleClaimAllMidasClicked();
     void HandleRerollSkipAdClicked();
     void HandleRerollKeysClicked();
     Routine Pick(Ref<GuiBaseItemUpgradeButton> button, AssetRef<BaseItemData> item);
