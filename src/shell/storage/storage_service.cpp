@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
+#include "platform/files.h"
 #include "shell/storage/clamped_sum.h"
 #include "shell/storage/providers/achievements_provider.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
@@ -75,6 +76,10 @@ struct StorageService::Save {
 
 StorageService::StorageService(const ISaveContent& content) : _content(content) {
     CreateProviders(LoadData());
+    // So that the player hears of it before playing, not at the first save.
+    const std::filesystem::path folder = GetSavePath().parent_path();
+    if (const std::error_code why = platform::WhyNotWritable(folder))
+        TellWhenUnwritable(std::system_error(why, "Cannot write in " + folder.string()));
     Registered() = this;
     Application::Quitting().Subscribe(this, &StorageService::Dispose);
 }

@@ -264,20 +264,21 @@ TEST_F(StorageServiceTest, TheSaveTheCloudReplacedOutlastsLaunchesThatPlayNothin
 TEST_F(StorageServiceTest, AFolderThatCannotBeWrittenIsSaidOnceAndCostsNothingOnceItCanBe) {
     Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
     RunSeconds(0.2);
+    const auto told = [&] {
+        return std::ranges::count_if(TakeErrors(), [](const std::string& error) {
+            return error.find("Progress is not kept while the save cannot be written") != std::string::npos;
+        });
+    };
     std::optional<UnwritableFolder> unwritable;
     Relaunch([&] { unwritable.emplace(Data.Path()); });
+    EXPECT_EQ(told(), 1) << "as the launch begins";
     EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000);
     for (int save = 0; save < 3; ++save) {
         Storage().Wallet().Add(CurrencyEnum::Key, 1);
         RunSeconds(6); // And a try again.
     }
     Relaunch([&] { unwritable.reset(); });
-    EXPECT_EQ(std::ranges::count_if(TakeErrors(),
-                                    [](const std::string& error) {
-                                        return error.find("Progress is not kept while the save cannot be written") !=
-                                               std::string::npos;
-                                    }),
-              1);
+    EXPECT_EQ(told(), 0) << "once is enough";
     EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000);
     Storage().Wallet().Add(CurrencyEnum::Gold, 1);
     RunSeconds(0.2);
