@@ -139,4 +139,10 @@ std::optional<fs::path> UserDataFolder(std::string_view program) {
     return std::nullopt;
 }
 
+std::error_code WhyNotWritable(const fs::path& folder) {
+    // By the effective user and capabilities, as a write would be judged.
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return {};
+    return {errno, std::generic_category()};
+}
+
 } // namespace dravelund::platform

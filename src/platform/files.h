@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Failures throw std::system_error, naming the file.
 namespace dravelund::platform {
@@ -38,5 +39,8 @@ std::filesystem::path ResourceFolder();
 // Where this user's data for the named program belongs: under XDG_DATA_HOME, or else under the home folder, which
 // comes from HOME or from the user database. Nothing when neither knows one.
 std::optional<std::filesystem::path> UserDataFolder(std::string_view program);
+
+// Why this process may not make files in the folder (a read-only disk, another user's folder), or nothing when it may.
+std::error_code WhyNotWritable(const std::filesystem::path& folder);
 
 } // namespace dravelund::platform

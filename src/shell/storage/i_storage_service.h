@@ -68,8 +68,9 @@ public:
     virtual DateTime GetSaveDate() const = 0;
     virtual StorageData& GetStorageData() = 0;
 
-    // Makes a copy of this record the save, and writes it at once; the save that it replaces stays the earlier
-    // generation. If no providers can be made over it, this throws and nothing has changed.
+    // Makes a copy of this record the save, and writes it at once; the save that it replaces is kept on disk first,
+    // and stays the earlier generation. If no providers can be made over it, or the save that it replaces cannot be
+    // kept, this throws and nothing has changed.
     virtual void OverrideLocalSave(const StorageData& record) = 0;
 };
 

@@ -200,8 +200,8 @@ std::filesystem::path OlderGenerationOf(const std::filesystem::path& savePath) {
     return std::filesystem::path(savePath) += ".prev.2";
 }
 
-std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath) {
-    return std::filesystem::path(savePath) += ".replaced";
+std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath, int number) {
+    return std::filesystem::path(savePath) += number == 1 ? ".replaced" : Format(".replaced.{0}", number);
 }
 
 bool IsSpecialFile(const std::filesystem::path& path) {

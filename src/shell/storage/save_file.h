@@ -85,8 +85,11 @@ private:
 std::filesystem::path EarlierGenerationOf(const std::filesystem::path& savePath);
 // Where the generation before that is kept: "data.sav.prev.2".
 std::filesystem::path OlderGenerationOf(const std::filesystem::path& savePath);
-// Where the save that a record from outside replaced is kept: "data.sav.replaced".
-std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath);
+// How many of the saves that records from outside replaced are kept.
+inline constexpr int KeptReplacedSaves = 3;
+// Where the save that a record from outside replaced is kept: "data.sav.replaced" for the last one, and
+// "data.sav.replaced.2" and "data.sav.replaced.3" for the ones before it.
+std::filesystem::path ReplacedSaveOf(const std::filesystem::path& savePath, int number = 1);
 // Where earlier versions marked the first save that play made after a replacement: "data.sav.played". This one
 // writes no mark; one that is left stays harmless, and deleting everything removes it.
 std::filesystem::path PlayedMarkOf(const std::filesystem::path& savePath);

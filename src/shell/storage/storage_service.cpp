@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
+#include "platform/files.h"
 #include "shell/storage/clamped_sum.h"
 #include "shell/storage/providers/achievements_provider.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
@@ -20,6 +21,8 @@
 #include "shell/storage/records/storage_data.h"
 #include "shell/storage/save_migrations.h"
 #include "shell/storage/wallet/wallet_provider.h"
+
+#include <system_error>
 
 namespace dravelund {
 namespace {
@@ -73,6 +76,10 @@ struct StorageService::Save {
 
 StorageService::StorageService(const ISaveContent& content) : _content(content) {
     CreateProviders(LoadData());
+    // So that the player hears of it before playing, not at the first save.
+    const std::filesystem::path folder = GetSavePath().parent_path();
+    if (const std::error_code why = platform::WhyNotWritable(folder))
+        TellWhenUnwritable(std::system_error(why, "Cannot write in " + folder.string()));
     Registered() = this;
     Application::Quitting().Subscribe(this, &StorageService::Dispose);
 }
@@ -171,7 +178,11 @@ void StorageService::SetDamagedFileAside(const std::filesystem::path& path) {
 }
 
 void StorageService::CreateProviders(StorageData record) {
-    _saves.push_back(std::make_unique<Save>(*this, std::move(record)));
+    Adopt(std::make_unique<Save>(*this, std::move(record)));
+}
+
+void StorageService::Adopt(std::unique_ptr<Save> save) {
+    _saves.push_back(std::move(save));
     Preferences().ApplyQualityLevel();
 }
 
@@ -206,7 +217,8 @@ bool StorageService::Write(const StorageData& record) {
         _goodBytes = std::move(bytes);
         _unsaved = false;
         return true;
-    } catch (const std::exception&) { // The saver has said why.
+    } catch (const std::exception& failure) { // The saver has said why.
+        TellWhenUnwritable(failure);
         _unsaved = true;
         if (!std::exchange(_retrying, true)) StartRoutine(RetryWrites());
         return false;
@@ -233,6 +245,42 @@ bool StorageService::KeepGeneration(const JsonSaver& saver, const std::string& b
     }
 }
 
+void StorageService::KeepReplaced(const std::string& bytes) {
+    namespace fs = std::filesystem;
+    const fs::path save = GetSavePath();
+    const auto taken = [&](int number) { return fs::exists(fs::symlink_status(ReplacedSaveOf(save, number))); };
+    try {
+        // The kept saves move on as far as the first free place, so that a replacement that fails costs no more of
+        // them; only where all are taken does the oldest go. What is no file of the game's stops the replacement.
+        int free = 1;
+        while (free < KeptReplacedSaves && taken(free))
+            ++free;
+        for (int number = free; number > 1; --number) {
+            const fs::path newer = ReplacedSaveOf(save, number - 1);
+            if (!fs::is_regular_file(fs::symlink_status(newer))) throw Error("{0} is no file", newer.string());
+            fs::rename(newer, ReplacedSaveOf(save, number));
+        }
+        JsonSaver(ReplacedSaveOf(save)).SaveBytes(bytes);
+    } catch (const std::exception& error) {
+        throw Error("The record from outside is refused, and the save goes on as it is: the save that it would "
+                    "replace cannot be kept as {0} ({1})",
+                    ReplacedSaveOf(save).string(), error.what());
+    }
+}
+
+void StorageService::TellWhenUnwritable(const std::exception& failure) {
+    const auto* refused = dynamic_cast<const std::system_error*>(&failure);
+    if (!refused || _toldUnwritable) return;
+    const std::error_code code = refused->code();
+    if (code != std::errc::permission_denied && code != std::errc::operation_not_permitted &&
+        code != std::errc::read_only_file_system)
+        return;
+    _toldUnwritable = true;
+    Log::Error("Progress is not kept while the save cannot be written ({0}): the save on disk stays as it was, and "
+               "loads at the next launch",
+               failure.what());
+}
+
 Routine StorageService::RetryWrites() {
     while (_unsaved && _mayWrite) {
         co_await WaitForSecondsRealtime(RetryDelayInSeconds);
@@ -246,8 +294,11 @@ void StorageService::DeleteAll() {
     _mayWrite = false;
     _unsaved = false;
     // Every other copy goes first, so that the null, once written, stands beside no save that a launch would take.
-    for (const std::filesystem::path& file :
-         {_earlier.Loader.Path(), _older.Loader.Path(), _replaced.Path(), PlayedMarkOf(GetSavePath())}) {
+    std::vector<std::filesystem::path> files = {_earlier.Loader.Path(), _older.Loader.Path(),
+                                                PlayedMarkOf(GetSavePath())};
+    for (int number = 1; number <= KeptReplacedSaves; ++number)
+        files.push_back(ReplacedSaveOf(GetSavePath(), number));
+    for (const std::filesystem::path& file : files) {
         std::error_code failed;
         std::filesystem::remove(file, failed);
         if (failed) Log::Error("Cannot remove {0}: {1}", file.string(), failed.message());
@@ -257,31 +308,29 @@ void StorageService::DeleteAll() {
 
 void StorageService::OverrideLocalSave(const StorageData& record) {
     Log::Info("Override local save with: {0}", record.SaveId);
-    const std::string replaced = SaveFileBytes(GetStorageData());
+    std::unique_ptr<Save> save;
     try {
         StorageData copy = record;
         MigrateSave(copy, _content);
-        CreateProviders(std::move(copy));
+        save = std::make_unique<Save>(*this, std::move(copy));
     } catch (...) {
         Log::Exception();
         throw;
     }
+    // Nothing is written over the save before it is kept whole. Where nothing is written, it stays where it is.
+    if (_mayWrite) {
+        KeepReplaced(SaveFileBytes(GetStorageData()));
+        // An earlier version's mark would let that version count play from before this replacement.
+        std::error_code ignored;
+        std::filesystem::remove(PlayedMarkOf(GetSavePath()), ignored);
+    }
+    Adopt(std::move(save));
     Guarded([this] { _saveReplaced.Raise(); });
-    // The replaced save stays the earlier generation for the rest of the process, so that the fallback to it can
-    // undo a bad copy, and stays on disk as data.sav.replaced until another record from outside replaces the save.
+    // The replaced save also stays the earlier generation for the rest of the process, so that the fallback to it can
+    // undo a bad copy.
     if (_keepEarlier == EarlierGeneration::Follows) {
         _keepEarlier = EarlierGeneration::Kept;
         _toEarlier = _goodBytes;
-    }
-    if (_mayWrite) {
-        try {
-            _replaced.SaveBytes(replaced);
-            // An earlier version's mark would let that version count play from before this replacement.
-            std::error_code ignored;
-            std::filesystem::remove(PlayedMarkOf(GetSavePath()), ignored);
-        } catch (const std::exception&) { // The saver has said why.
-            Log::Warning("The replaced save stays only as {0}, for this process", _earlier.Loader.Path().string());
-        }
     }
     Write(GetStorageData());
 }

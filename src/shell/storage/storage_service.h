@@ -85,6 +85,7 @@ private:
     void SetDamagedFileAside(const std::filesystem::path& path);
     // Makes the record the current one, with providers of its own.
     void CreateProviders(StorageData record);
+    void Adopt(std::unique_ptr<Save> save);
     Save& Current() const { return *_saves.back(); }
 
     Routine SaveDelayed();
@@ -96,6 +97,11 @@ private:
     // logged, and the next write tries again.
     void KeepGenerations();
     static bool KeepGeneration(const JsonSaver& saver, const std::string& bytes);
+    // Keeps the save that a record from outside is to replace as data.sav.replaced, the earlier ones moving on to
+    // data.sav.replaced.2 and .3. Throws, saying why, when it cannot be kept whole.
+    static void KeepReplaced(const std::string& bytes);
+    // Says once, where a write fails because the folder or the file may not be written, that play is not kept.
+    void TellWhenUnwritable(const std::exception& failure);
     Routine RetryWrites();
 
     const ISaveContent& _content;
@@ -104,8 +110,6 @@ private:
     JsonSaver _saver{GetSavePath()};
     File _earlier{EarlierGenerationOf(GetSavePath())};
     File _older{OlderGenerationOf(GetSavePath())};
-    // The save that the last record from outside replaced.
-    JsonSaver _replaced{ReplacedSaveOf(GetSavePath())};
     // What data.sav holds while it is known to be good: it loaded, or this process wrote it.
     std::optional<std::string> _goodBytes;
     // What data.sav.prev held as the launch found it, if it loaded, until it becomes the older generation.
@@ -122,6 +126,7 @@ private:
     bool _retrying = false;
     bool _isClosing = false;
     bool _mayWrite = true;
+    bool _toldUnwritable = false;
 };
 
 } // namespace dravelund

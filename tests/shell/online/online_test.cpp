@@ -98,11 +98,20 @@ TEST_F(Online, ANewerCloudCopyThatCannotBeInstalledDoesNotStopTheStartUp) {
     EXPECT_EQ(ErrorOf(DataSaver::Purchaser), "");
     EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("[GameStartupData]")));
 
+    // The save that it would replace found no room to be kept, so the copy waits for a launch with room.
+    EXPECT_LT(Resolve<IStorageService>().GetSaveId(), 900);
     full.reset();
     RunSeconds(5);
-    std::optional<StorageData> onDisk;
-    JsonLoader(Data / "data.sav").TryLoad(onDisk);
-    EXPECT_GE(onDisk.value().SaveId, 900) << "written once there is room";
+    const auto onDisk = [&] {
+        std::optional<StorageData> record;
+        JsonLoader(Data / "data.sav").TryLoad(record);
+        return record.value().SaveId;
+    };
+    EXPECT_LT(onDisk(), 900) << "the save goes on as it was";
+    Restart();
+    Launch();
+    RunSeconds(1);
+    EXPECT_GE(onDisk(), 900) << "taken at the next launch";
 }
 
 TEST_F(Online, ACloudCopyIsReadByTheRulesOfTheSaveAndAgainstIt) {

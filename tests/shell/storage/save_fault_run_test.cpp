@@ -15,6 +15,7 @@
 #include "support/file_size_limit.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
+#include "support/unwritable_files.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -58,22 +59,29 @@ std::string Progress(StorageData record) {
 }
 
 // No room left on the data folder's disk. On a small disk of its own (DRAVELUND_SMALL_DISK) a ballast file fills
-// it; elsewhere a file-size limit makes every write fail the same way.
+// it, up to a block or to about the room asked for; elsewhere a file-size limit makes every write fail the same way.
 class FullDisk {
 public:
-    explicit FullDisk(const fs::path& folder) : _ballast(folder / "ballast") {
+    explicit FullDisk(const fs::path& folder, std::optional<std::size_t> room = {}) : _ballast(folder / "ballast") {
         if (!std::getenv("DRAVELUND_SMALL_DISK")) {
             _limit.emplace(16);
             return;
         }
-        const std::string block(1 << 16, 'x');
-        while (Appended(block)) {
-        }
+        const fs::path spare = folder / "spare";
+        if (room.value_or(0) > 0) platform::AppendToFile(spare, std::string(*room, 's'));
+        Fill(1 << 16);
+        if (room) Fill(1 << 10);
+        fs::remove(spare);
     }
     FullDisk(const FullDisk&) = delete;
     ~FullDisk() { fs::remove(_ballast); }
 
 private:
+    void Fill(std::size_t blockSize) const {
+        const std::string block(blockSize, 'x');
+        while (Appended(block)) {
+        }
+    }
     bool Appended(std::string_view bytes) const {
         try {
             platform::AppendToFile(_ballast, bytes);
@@ -106,14 +114,18 @@ struct Tally {
     }
 };
 
-// Whether any file of the save in the folder, but for those set aside as damaged, holds the veteran.
-bool AnyCopyHoldsTheVeteran(const fs::path& folder) {
-    return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
+// Whether any file of the save in the folder, but for those set aside as damaged, holds such a record.
+bool AnyCopyHolds(const fs::path& folder, const std::function<bool(const StorageData&)>& holds) {
+    return std::ranges::any_of(fs::directory_iterator(folder), [&](const fs::directory_entry& entry) {
         const std::string name = entry.path().filename().string();
         std::optional<StorageData> record;
-        return name.starts_with("data.sav") && name.find(".bad") == std::string::npos &&
-               JsonLoader(entry.path()).TryLoad(record) && record && HoldsTheVeteran(*record);
+        return name.starts_with("data.sav") && name.find(".bad") == std::string::npos && entry.is_regular_file() &&
+               JsonLoader(entry.path()).TryLoad(record) && record && holds(*record);
     });
+}
+
+bool AnyCopyHoldsTheVeteran(const fs::path& folder) {
+    return AnyCopyHolds(folder, HoldsTheVeteran);
 }
 
 class SaveFaultRun : public StorageTest {
@@ -547,14 +559,58 @@ TEST_F(SaveFaultRun, ALinkPlantedAtTheTemporaryFilesIsNotFollowed) {
 }
 
 // A cloud copy with a higher counter, through the real start-up.
-class HostileCloudRun : public GameTest {};
+class HostileCloudRun : public GameTest {
+protected:
+    static StorageData Veteran() {
+        StorageData veteran;
+        veteran.SaveMethodVersion = StorageData::CurrentVersion;
+        veteran.SaveId = 10;
+        veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
+        MakeVeteran(veteran);
+        return veteran;
+    }
+
+    // Quits, and leaves the veteran's save in the folder without any of its copies.
+    void QuitToTheVeteran() {
+        Restart();
+        for (const auto& entry : fs::directory_iterator(Data.Path()))
+            if (entry.path().filename().string().starts_with("data.sav")) fs::remove_all(entry.path());
+        platform::WriteFileSafely(Data / "data.sav", SaveFileBytes(Veteran()));
+    }
+
+    // Launches with this record in the cloud, which is gone again afterwards.
+    void LaunchWithCloudRecord(const std::string& json) {
+        fs::create_directories(Data / "cloud");
+        platform::WriteFileSafely(Data / "cloud/GAME_DATA.json", json);
+        Launch();
+        RunSeconds(1);
+        fs::remove(Data / "cloud/GAME_DATA.json");
+    }
+
+    // Launches again and again, with play each time. Answers whether a copy on disk held the veteran after each.
+    bool PlayLaunches(int launches) {
+        bool kept = true;
+        for (int launch = 0; launch < launches; ++launch) {
+            Restart();
+            Launch();
+            auto& storage = Resolve<IStorageService>();
+            storage.Wallet().Add(CurrencyEnum::Gold, 1);
+            ++storage.GetStorageData().UserData.GamesFinished;
+            storage.SaveAll();
+            RunSeconds(1);
+            kept = kept && AnyCopyHoldsTheVeteran(Data.Path());
+        }
+        return kept;
+    }
+};
+
+// A first launch's record, with more saves counted than the veteran's.
+std::string CloudRecordOfDefaults(int saveId = 99999) {
+    return ToJson(StorageData{.SaveId = saveId, .SaveMethodVersion = StorageData::CurrentVersion});
+}
 
 TEST_F(HostileCloudRun, AHostileCopyIsRefusedOrLeavesTheReplacedSaveAsTheEarlierOne) {
-    StorageData veteran;
-    veteran.SaveMethodVersion = StorageData::CurrentVersion;
-    veteran.SaveId = 10;
-    veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
-    MakeVeteran(veteran);
+    const StorageData veteran = Veteran();
     const std::string whole = ToJson(veteran);
     std::string flipped = ToJson(StorageData{.SaveId = 99999, .SaveMethodVersion = 3});
     flipped[flipped.find(R"("Gold")") + 2] ^= char(0x80);
@@ -611,11 +667,7 @@ TEST_F(HostileCloudRun, AHostileCopyIsRefusedOrLeavesTheReplacedSaveAsTheEarlier
 TEST_F(HostileCloudRun, ACloudRecordOfDefaultsLeavesTheVeteranOnDiskThroughLaunchesThatPlayNothing) {
     Tally tally{"launches that play nothing after a cloud record of defaults"};
     NewPlayer = true; // The launch changes the record only as the game itself does.
-    StorageData veteran;
-    veteran.SaveMethodVersion = StorageData::CurrentVersion;
-    veteran.SaveId = 10;
-    veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
-    MakeVeteran(veteran);
+    const StorageData veteran = Veteran();
     const int launches = FullRun() ? 10 : 4;
     // Of this version, of none, and of the first, which migrates as it is taken.
     for (const int version : {StorageData::CurrentVersion, 0, 1}) {
@@ -647,11 +699,7 @@ TEST_F(HostileCloudRun, ACloudRecordOfDefaultsLeavesTheVeteranOnDiskThroughLaunc
 TEST_F(HostileCloudRun, ACloudRecordOfDefaultsLeavesTheVeteranOnDiskThroughARunAndTheLaunchesAfterIt) {
     Tally tally{"a run and launches after a cloud record of defaults"};
     NewPlayer = true;
-    StorageData veteran;
-    veteran.SaveMethodVersion = StorageData::CurrentVersion;
-    veteran.SaveId = 10;
-    veteran.UserData.TutorialProgressionData.DidUnlockAllFeatures = true;
-    MakeVeteran(veteran);
+    const StorageData veteran = Veteran();
     const int launches = FullRun() ? 10 : 4;
     for (const int version : {StorageData::CurrentVersion, 0}) {
         Restart();
@@ -687,6 +735,107 @@ TEST_F(HostileCloudRun, ACloudRecordOfDefaultsLeavesTheVeteranOnDiskThroughARunA
         TakeErrors();
         tally.Count(kept);
         EXPECT_TRUE(kept) << "of version " << version;
+    }
+}
+
+TEST_F(HostileCloudRun, ACloudRecordIsRefusedWhereTheSaveThatItWouldReplaceCannotBeKept) {
+    Tally tally{"a cloud record of defaults where data.sav.replaced cannot be written"};
+    const fs::path replaced = Data / "data.sav.replaced";
+    // What an earlier record replaced, kept as the game keeps it.
+    const std::string earlier =
+        SaveFileBytes(StorageData{.SaveId = 50, .SaveMethodVersion = 3, .Wallet = {.Gold = 777}});
+    const auto holdsTheEarlier = [](const StorageData& record) { return record.Wallet.Gold == 777; };
+    std::optional<ImmutableFile> immutable;
+    const std::pair<const char*, std::function<bool()>> obstacles[] = {
+        {"a folder at data.sav.replaced", [&] { return fs::create_directories(replaced / "in_the_way"); }},
+        {"an immutable data.sav.replaced",
+         [&] {
+             platform::WriteFileSafely(replaced, earlier);
+             return immutable.emplace(replaced).Holds();
+         }},
+        {"a folder at data.sav.replaced.3 behind two kept saves",
+         [&] {
+             platform::WriteFileSafely(replaced, earlier);
+             platform::WriteFileSafely(Data / "data.sav.replaced.2", earlier);
+             return fs::create_directories(Data / "data.sav.replaced.3/in_the_way");
+         }},
+    };
+    for (const auto& [obstacle, plant] : obstacles) {
+        QuitToTheVeteran();
+        if (!plant()) {
+            std::cout << obstacle << ": not tried, as this file system or user cannot make it\n";
+            continue;
+        }
+        const bool earlierKept = AnyCopyHolds(Data.Path(), holdsTheEarlier);
+        LaunchWithCloudRecord(CloudRecordOfDefaults());
+        const std::vector<std::string> errors = TakeErrors();
+        const bool refused = HoldsTheVeteran(Resolve<IStorageService>().GetStorageData()) &&
+                             std::ranges::any_of(errors, [](const std::string& error) {
+                                 return error.find("is refused") != std::string::npos;
+                             });
+        const bool kept =
+            PlayLaunches(FullRun() ? 4 : 2) && (!earlierKept || AnyCopyHolds(Data.Path(), holdsTheEarlier));
+        TakeErrors();
+        immutable.reset();
+        tally.Count(refused, kept);
+        EXPECT_TRUE(refused && kept) << obstacle;
+    }
+}
+
+TEST_F(HostileCloudRun, AFullDiskAsACloudRecordReplacesTheSaveLosesNothing) {
+    const bool smallDisk = std::getenv("DRAVELUND_SMALL_DISK") != nullptr;
+    Tally tally{smallDisk ? "a full disk (a small tmpfs) as a cloud record replaces the save"
+                          : "a full disk (a file-size limit) as a cloud record replaces the save"};
+    // The room left in kilobytes, from none to room for the save and its copies, around where the launch's other
+    // files leave room for the replaced save and not for the rest; a file-size limit leaves none.
+    std::vector<std::size_t> rooms = {0};
+    if (smallDisk && FullRun())
+        rooms = {0, 32, 64, 72, 80, 88, 96, 104, 112, 128, 192, 256};
+    else if (smallDisk)
+        rooms = {0, 88};
+    for (const std::size_t kilobytes : rooms) {
+        const std::size_t room = kilobytes << 10;
+        QuitToTheVeteran();
+        // Signed in, and the game's other files made, so that the disk keeps none of them from the launch.
+        Launch();
+        RunSeconds(1);
+        Restart();
+        fs::create_directories(Data / "cloud");
+        platform::WriteFileSafely(Data / "cloud/GAME_DATA.json", CloudRecordOfDefaults());
+        {
+            const FullDisk full(Data.Path(), room);
+            Launch();
+            RunSeconds(0.3);
+        }
+        RunSeconds(6);
+        fs::remove(Data / "cloud/GAME_DATA.json");
+        TakeErrors();
+        // Refused where the replaced save found no room; taken where it did, and the rest waited for room.
+        const bool refused = HoldsTheVeteran(Resolve<IStorageService>().GetStorageData());
+        const bool kept = PlayLaunches(FullRun() ? 4 : 2);
+        TakeErrors();
+        tally.Count(refused, kept);
+        EXPECT_TRUE(kept) << kilobytes << " KB free";
+    }
+}
+
+TEST_F(HostileCloudRun, CloudRecordsOfDefaultsInARowKeepEverySaveThatTheyReplaced) {
+    Tally tally{"cloud records of defaults, two and three in a row"};
+    for (const int inARow : {2, 3}) {
+        QuitToTheVeteran();
+        for (int record = 0; record < inARow; ++record) {
+            if (record > 0) Restart();
+            LaunchWithCloudRecord(CloudRecordOfDefaults(99'999 + 200'000 * record));
+        }
+        TakeErrors();
+        bool kept = PlayLaunches(FullRun() ? 4 : 2);
+        // The veteran is the oldest of the saves that the records replaced.
+        std::optional<StorageData> oldest;
+        kept = kept && JsonLoader(ReplacedSaveOf(Data / "data.sav", inARow)).TryLoad(oldest) && oldest &&
+               HoldsTheVeteran(*oldest);
+        TakeErrors();
+        tally.Count(kept);
+        EXPECT_TRUE(kept) << inARow << " in a row";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "shell/storage/wallet/purchasers.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/storage_test.h"
+#include "support/unwritable_files.h"
 
 namespace dravelund {
 namespace {
@@ -74,9 +75,12 @@ TEST_F(StorageServiceTest, DeletingEverythingLeavesNoSaveAndAStrayNullBesideOneI
     Storage().OverrideLocalSave({.SaveId = 50, .SaveMethodVersion = 3});
     Relaunch();
     playOnce();
-    Data.Write("data.sav.played", "51"); // As an earlier version marked play.
-    ASSERT_THAT(saveFiles(),
-                ElementsAre("data.sav", "data.sav.played", "data.sav.prev", "data.sav.prev.2", "data.sav.replaced"));
+    Storage().OverrideLocalSave({.SaveId = 60, .SaveMethodVersion = 3});
+    Relaunch();
+    playOnce();
+    Data.Write("data.sav.played", "61"); // As an earlier version marked play.
+    ASSERT_THAT(saveFiles(), ElementsAre("data.sav", "data.sav.played", "data.sav.prev", "data.sav.prev.2",
+                                         "data.sav.replaced", "data.sav.replaced.2"));
     Storage().DeleteAll();
     EXPECT_THAT(saveFiles(), ElementsAre("data.sav"));
     for (int launch = 0; launch < 3; ++launch) {
@@ -206,9 +210,9 @@ TEST_F(StorageServiceTest, NoSingleLaunchWritesOverBothEarlierGenerations) {
 TEST_F(StorageServiceTest, TheSaveTheCloudReplacedStaysOnDiskUntilAnotherRecordReplacesTheSave) {
     Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
     RunSeconds(0.2);
-    const auto replaced = [&] {
+    const auto replaced = [&](int number = 1) {
         std::optional<StorageData> record;
-        JsonLoader(Data / "data.sav.replaced").TryLoad(record);
+        JsonLoader(ReplacedSaveOf(Data / "data.sav", number)).TryLoad(record);
         return record ? std::pair(record->Wallet.Gold, record->Wallet.Keys) : std::pair(-1, -1);
     };
     Storage().OverrideLocalSave({.SaveId = 50, .SaveMethodVersion = 3});
@@ -227,6 +231,7 @@ TEST_F(StorageServiceTest, TheSaveTheCloudReplacedStaysOnDiskUntilAnotherRecordR
 
     Storage().OverrideLocalSave({.SaveId = 500, .SaveMethodVersion = 3});
     EXPECT_EQ(replaced(), std::pair(0, 8)) << "the save that the later record replaced";
+    EXPECT_EQ(replaced(2), std::pair(20'000, 0)) << "and the one before it";
     EXPECT_FALSE(std::filesystem::exists(Data / "data.sav.played"));
 }
 
@@ -254,6 +259,30 @@ TEST_F(StorageServiceTest, TheSaveTheCloudReplacedOutlastsLaunchesThatPlayNothin
         EXPECT_TRUE(replacedKept()) << "after play " << played;
     }
     EXPECT_FALSE(std::filesystem::exists(Data / "data.sav.played"));
+}
+
+TEST_F(StorageServiceTest, AFolderThatCannotBeWrittenIsSaidOnceAndCostsNothingOnceItCanBe) {
+    Storage().Wallet().Add(CurrencyEnum::Gold, 20'000);
+    RunSeconds(0.2);
+    const auto told = [&] {
+        return std::ranges::count_if(TakeErrors(), [](const std::string& error) {
+            return error.find("Progress is not kept while the save cannot be written") != std::string::npos;
+        });
+    };
+    std::optional<UnwritableFolder> unwritable;
+    Relaunch([&] { unwritable.emplace(Data.Path()); });
+    EXPECT_EQ(told(), 1) << "as the launch begins";
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000);
+    for (int save = 0; save < 3; ++save) {
+        Storage().Wallet().Add(CurrencyEnum::Key, 1);
+        RunSeconds(6); // And a try again.
+    }
+    Relaunch([&] { unwritable.reset(); });
+    EXPECT_EQ(told(), 0) << "once is enough";
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Gold, 20'000);
+    Storage().Wallet().Add(CurrencyEnum::Gold, 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(OnDisk().Wallet.Gold, 20'001);
 }
 
 TEST_F(StorageServiceTest, AReplacementThatFailsChangesNothing) {

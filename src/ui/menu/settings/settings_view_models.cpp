@@ -2,6 +2,7 @@
 
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 #include "engine/application.h"
+#include "engine/base/log.h"
 #include "meta/startup/saved_hero.h"
 #include "shell/localisation/localization_manager.h"
 #include "shell/localisation/localization_map.h"
@@ -158,8 +159,9 @@ DateTime CloudStorageControlsPanelViewModel::CloudSaveDate() const {
 Task<bool> CloudStorageControlsPanelViewModel::DownloadCloudData() {
     const bool downloaded = co_await _cloud.DownloadData();
     if (!downloaded) co_return false;
-    // The minds and the books follow the new record by themselves; the start-up choice does not.
-    _cloud.OverrideLocalSave();
+    // The minds and the books follow the new record by themselves; the start-up choice does not. A record that
+    // cannot take the save's place fails the download, logged, and leaves the save as it was.
+    if (!Guarded([this] { _cloud.OverrideLocalSave(); })) co_return false;
     SelectSavedHero(_heroSelection.Pool, _storage, _heroSelection.Startup, _heroSelection.Skins);
     co_return true;
 }
