@@ -29,7 +29,7 @@ void AddSpriteRendererReferenceComponent(Entity entity, SpriteRenderer& spriteRe
 
 void AddSceneObjectRef(Entity entity, GameObject& object, bool destroyObjectWithEntity) {
     entity.Get<RefComponent<GameObject>>().Reference = object;
-    if (destroyObjectWithEntity) entity.Get<DestroyGameObjectOnEntityDestructionTag>();
+    if (destroyObjectWithEntity) entity.Get<DestroySceneObjectOnEntityDestructionTag>();
 }
 
 } // namespace EntityFactoryExtensions

@@ -13,6 +13,8 @@ struct DestroyEntityEvent {};
 
 // The object in the entity's `RefComponent<GameObject>` is destroyed with it.
 struct DestroyGameObjectOnEntityDestructionTag {};
+// The same tag under the name that the combat code's factories use.
+using DestroySceneObjectOnEntityDestructionTag = DestroyGameObjectOnEntityDestructionTag;
 
 // The object in the entity's `RefComponent<IPoolObject>` goes back to this pool.
 struct ReturnToPullOnEntityDestructionComponent {
