@@ -341,6 +341,8 @@ TEST_F(MindPages, ABookIsReadOnceForEachOpeningAndItsThoughtsComeOutOneByOne) {
     EXPECT_TRUE(panel->GetObject().Find("Popup/Body/Part1")->ActiveSelf());
     RunSeconds(3);
     EXPECT_FALSE(panel->GetObject().Find("Popup/Body/Part1")->ActiveSelf());
+    EXPECT_FLOAT_EQ(panel->GetObject().Find("Popup/Title")->GetTransform().LocalScale().x, 0)
+        << "the first part's title goes with the read button";
     for (const auto& thought : panel->ThoughtRewards())
         EXPECT_FLOAT_EQ(thought->GetTransform().LocalScale().x, 1);
     panel->GetObject().Find("Popup/Body/Part2/Tap")->GetComponent<Button>()->OnClick.Raise();
