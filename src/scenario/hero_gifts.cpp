@@ -47,7 +47,7 @@ void AddLevelUpOption(Entity hero, const HeroGiftRun& run) {
 }
 
 void AddFirstStageLife(Entity hero, const HeroGiftRun& run) {
-    if (run.StageIndex == 0) ++Globals<ModifyLivesEvent>::RefPublishDelayed(hero).Value;
+    if (run.StageIndex == 0) Globals<ModifyLivesEvent>::PublishDelayed(hero, {.Value = 1});
 }
 
 } // namespace dravelund

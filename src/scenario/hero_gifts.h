@@ -18,7 +18,8 @@ void AddDashCharge(Entity hero);
 void ScaleDashCooldown(Entity hero, float factor); // The recharge period is multiplied by it.
 // One more card in every level-up offer. The offers are set up after the hero, so it waits for them.
 void AddLevelUpOption(Entity hero, const HeroGiftRun& run);
-// One extra life for the run: lives go on to the next stage with the hero, so only the first stage gives it.
+// One extra life for the run: lives go on to the next stage with the hero, so only the first stage gives it. A second
+// gift of it in one spawn writes the same one life.
 void AddFirstStageLife(Entity hero, const HeroGiftRun& run);
 
 } // namespace dravelund

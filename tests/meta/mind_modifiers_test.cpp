@@ -91,8 +91,9 @@ TEST_F(MindModifiers, AHeroWithoutADashIsToldSoAndKeepsWhatItHas) {
     EXPECT_FALSE(Hero.Has<DashAbilityComponent>());
 }
 
-TEST_F(MindModifiers, TheExtraLifeComesOnTheFirstStageOnly) {
+TEST_F(MindModifiers, TheExtraLifeComesOnceAndOnTheFirstStageOnly) {
     const int lives = Hero.Get<LivesComponent>().Lives;
+    Apply("life");
     Apply("life");
     RunFrames(2);
     EXPECT_EQ(Hero.Get<LivesComponent>().Lives, lives + 1);

@@ -55,6 +55,17 @@ protected:
 };
 
 // Before the SDK has said so, the game asks the mediation itself whether these units have an ad.
+// The facade tells of a close only when the ad was watched or skipped.
+TEST_F(Ads, OnlyAWatchedOrSkippedCloseIsToldAsAClose) {
+    std::vector<AdType> closed;
+    Owner listener;
+    TollwickAdvertising::On().OnAdClosed.Subscribe(&listener, [&](AdType type) { closed.push_back(type); });
+    for (const auto result : {AdActionResultType::Success, AdActionResultType::Skip, AdActionResultType::Error,
+                              AdActionResultType::Unknown, AdActionResultType::NoInternet})
+        TollwickAdvertising::Announce({.Action = AdAction::Closed, .ActionResultType = result, .Type = AdType::Banner});
+    EXPECT_EQ(closed, (std::vector{AdType::Banner, AdType::Banner}));
+}
+
 TEST_F(Ads, TheGameAsksAfterTheMediationsOwnUnitsAndCountsNeedsByPlacement) {
     Launch();
     auto& service = dynamic_cast<MaxAd&>(Service());

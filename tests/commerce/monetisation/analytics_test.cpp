@@ -4,7 +4,9 @@
 #include "commerce/monetisation/analytics/events/meta_events.h"
 #include "commerce/monetisation/analytics/events/quest_events.h"
 #include "commerce/monetisation/analytics/events/run_events.h"
+#include "commerce/monetisation/sdk/analytics/game_analytics.h"
 #include "commerce/monetisation/sdk/common_events.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/application.h"
 #include "engine/base/strings.h"
 #include "engine/content/content.h"
@@ -143,6 +145,21 @@ TEST_F(Analytics, LevelsReachEachBackEndByItsOwnRule) {
     EXPECT_EQ(Values("game_complete_level", "level_id").back(), "again");
     for (const auto [level, count] : {std::pair{4, 0}, {5, 2}, {10, 0}, {20, 2}, {25, 0}})
         EXPECT_EQ(Count(Format("af_level_achieved{0}", level), ""), count) << level;
+}
+
+// The attribution and game-analytics back ends have a purchases adapter too, which leaves the shop's views unreported.
+TEST_F(Analytics, TheShopsViewsReachOnlyThePublishersProduct) {
+    Launch();
+    const auto& purchases = *GetServiceLocator().Resolve<AnalyticsInAppPurchasesService>();
+    EXPECT_TRUE(purchases.Has<HessaryInAppPurchases>());
+    EXPECT_TRUE(purchases.Has<AppsFlyerAnalyticsInAppPurchases>());
+    EXPECT_TRUE(purchases.Has<GameAnalyticsInAppPurchases>());
+    CommonEvents::LogStoreShow();
+    CommonEvents::LogOfferShow("midas", "offer", "hand_of_midas");
+    for (const char* backend : {"AppsFlyer", "GameAnalytics"})
+        EXPECT_EQ(Count("iap_open_store", backend) + Count("iap_offer", backend), 0) << backend;
+    EXPECT_EQ(Count("iap_open_store"), 1);
+    EXPECT_EQ(Values("iap_offer", "product"), Texts{"hand_of_midas"});
 }
 
 TEST_F(Analytics, HeartbeatsCountOnlyTimeInFocusAndStartAfresh) {

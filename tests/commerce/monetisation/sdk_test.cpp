@@ -339,6 +339,21 @@ TEST_F(Sdk, TheLocatorAsksAMethodBindingAtEveryResolve) {
     EXPECT_EQ(asked, 2);
 }
 
+// On the desktop the window's focus tells the SDK of the foreground and the background, quietly.
+TEST_F(Sdk, TheWindowsFocusTurnsTheAppStateWithoutALogLine) {
+    Launch();
+    SdkLogger().SetLogLevel(TollwickSDK::LogLevel::Info);
+    int turns = 0;
+    Owner listener;
+    for (Event<>* turn : {&Tollwick::On().OnForeground, &Tollwick::On().OnBackground})
+        turn->Subscribe(&listener, [&turns] { ++turns; });
+    Application::SetFocus(false);
+    Application::SetFocus(true);
+    RunFrames(2);
+    EXPECT_EQ(turns, 2);
+    EXPECT_THAT(Logged(engine::LogLevel::Log), testing::Not(Contains(HasSubstr("App state"))));
+}
+
 TEST_F(Sdk, TheLoggerWritesOnlyWhatIsAtItsLevelOrAbove) {
     Logger logger;
     const auto written = [&](TollwickSDK::LogLevel level, const std::string& text) {

@@ -96,6 +96,22 @@ TEST_F(HeroesScreenFlow, ALockedHeroIsOfferedForGoldAndBoughtOnceTheSoulLevelAnd
     EXPECT_FALSE(previewed->Offer) << "an unlocked hero has no price";
 }
 
+TEST_F(HeroesScreenFlow, AHeroPricedInKeysAsksForKeysWhenShort) {
+    flow->EnterHeroSelection();
+    ASSERT_EQ(flow->ShowHeroes(0), 0);
+    for (int i = 0; i < 10; ++i)
+        Storage().StatUpgradeLevels().IncreaseUpgradeNumByCharacter(Hero(0).CharacterId);
+    flow->PreviewHero(1, 0);
+    ASSERT_TRUE(previewed && previewed->Offer && previewed->Offer->CanUnlock);
+    GameProductData& product = *previewed->Offer->Product;
+    const CurrencyEnum currency = std::exchange(product.Currency, CurrencyEnum::Key);
+    Set(CurrencyEnum::Key, 0);
+    const UnlockHeroPanel::Outcome outcome = flow->UnlockHero();
+    product.Currency = currency;
+    EXPECT_EQ(outcome, UnlockHeroPanel::Outcome::CannotAfford);
+    EXPECT_EQ(askedFor, std::vector{CurrencyEnum::Key});
+}
+
 TEST_F(HeroesScreenFlow, ALockedSkinIsSoldInItsOwnCurrencyAndAskedForInItWhenShort) {
     OpenSkins();
     EXPECT_EQ(onSale, nullptr) << "the worn skin shows the select button";

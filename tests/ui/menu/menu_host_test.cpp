@@ -78,18 +78,15 @@ TEST_F(MenuHost, AFinishedStoryCountsTheRunButNoAttempt) {
     EXPECT_EQ(Orphan().StoryModeData.AttemptsCount, attempts);
 }
 
-// A story's run always starts at its first stage, so the hub's line never promises a later one: it names the first
-// stage until one is cleared, and then says how many are.
-TEST_F(MenuHost, TheStoryLineSaysWhereTheNextRunStartsOrWhatIsCleared) {
+// A story's run always starts at its first stage, so the hub's line is one text whatever is cleared.
+TEST_F(MenuHost, TheStoryLineIsTheSameHoweverFarTheStoryGot) {
     IGameStartupService& startup = Resolve<IGameStartupService>();
     const AssetRef<RunScenario> story = startup.TryGetHeroStoryScenario("orphan");
     ASSERT_EQ(story->StagesCount, 3);
-    const std::pair<int, std::string> lines[] = {
-        {0, "Story · Stage 1 of 3"}, {1, "Story · 1 of 3 cleared"}, {2, "Story · 2 of 3 cleared"}};
-    for (const auto& [cleared, line] : lines) {
+    for (const int cleared : {0, 1, 2, 3}) {
         Orphan().StoryModeData.CompletedStageNumber = cleared;
         startup.SetRunScenario(story);
-        EXPECT_EQ(LabelAt("Root/Safe/Play/Stage/Label"), line) << cleared << " cleared";
+        EXPECT_EQ(LabelAt("Root/Safe/Play/Stage/Label"), "Story · Stage 1") << cleared << " cleared";
     }
     Play();
     RunUntil([] { return GameProgressionTracker::Exists(); });

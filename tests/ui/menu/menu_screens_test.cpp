@@ -285,6 +285,27 @@ TEST_F(MenuScreens, TheHeroesScrollHintLiesOverNoCard) {
     }
 }
 
+// An ability that has no description is left out of the list, and said so.
+TEST_F(MenuScreens, TheStatsLeaveOutAnAbilityWithoutADescription) {
+    WriteContent("test/bare", "{like: abilities/atomic_bomb/level1, abilityDescriptionData: ~}");
+    HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
+    const std::vector<AssetRef<AbilityData>> pool = orphan.HeroAbilitiesPool;
+    orphan.HeroAbilitiesPool = {Content::Load<AbilityData>("test/bare"), pool.front()};
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    StatsScreenView& stats = Only<StatsScreenView>();
+    Resolve<IGameStartupService>().SetHero(orphan);
+    stats.Show();
+    RunFrames(1);
+    orphan.HeroAbilitiesPool = pool;
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("AbilityDescription is missing on: bare"));
+    const std::set<const AbilityData*> listed{orphan.HeroUniqueAbility().Get(), pool.front().Get()};
+    EXPECT_EQ(stats.GetObject()
+                  .Find("Popup/Body/Pages/Abilities/List/Content")
+                  ->GetComponentsInChildren<StatsAbilityView>()
+                  .size(),
+              listed.size());
+}
+
 TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
     StatsScreenView& stats = Only<StatsScreenView>();

@@ -16,6 +16,7 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/heroes_provider.h"
 #include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/records/hero_records.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
@@ -226,6 +227,18 @@ TEST_F(MindPages, TheHeroesScreenShowsTheNextRunsHerosPowerWhileAnUnlockedHeroIs
     screen.GetComponentInChildren<ScrollSnap>()->SelectElement(int(blot - heroes.begin()));
     RunSeconds(1);
     EXPECT_FALSE(power.ActiveSelf()) << "a locked hero has no power to show";
+
+    for (int i = 0; i < 60; ++i)
+        Resolve<IStorageService>().StatUpgradeLevels().IncreaseUpgradeNumByCharacter("orphan");
+    Resolve<IStorageService>().Wallet().Add(CurrencyEnum::Gold, 100000);
+    screen.GetComponentInChildren<ScrollSnap>()->SelectElement(0);
+    RunSeconds(1);
+    screen.GetComponentInChildren<ScrollSnap>()->SelectElement(int(blot - heroes.begin()));
+    RunSeconds(2.5);
+    screen.Find("Safe/HeroMode/Unlock/Buy")->GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(0.5);
+    ASSERT_TRUE(Resolve<IStorageService>().HeroesProvider().IsUnlocked("blot"));
+    EXPECT_FALSE(power.ActiveSelf()) << "a hero just bought shows its power once the carousel moves";
 }
 
 TEST_F(MindPages, TheReachedCardLeadsToTheChronologyOfTheNextRunsHero) {
@@ -258,6 +271,9 @@ TEST_F(MindPages, TheChronologyDotShowsOnTheHeroesScreenUntilTheAmbitionsAreFirs
     heroes.Show();
     RunSeconds(1);
     EXPECT_FALSE(dot.ActiveSelf());
+    Relaunch();
+    EXPECT_FALSE(Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenAmbitions)
+        << "the next save writes it";
 }
 
 TEST_F(MindPages, TheDiaryIsOfferedBesideTheScrollsUntilItsPurchaseTakesAwayEveryClaim) {
@@ -325,6 +341,8 @@ TEST_F(MindPages, ABookIsReadOnceForEachOpeningAndItsThoughtsComeOutOneByOne) {
     EXPECT_TRUE(panel->GetObject().Find("Popup/Body/Part1")->ActiveSelf());
     RunSeconds(3);
     EXPECT_FALSE(panel->GetObject().Find("Popup/Body/Part1")->ActiveSelf());
+    EXPECT_FLOAT_EQ(panel->GetObject().Find("Popup/Title")->GetTransform().LocalScale().x, 0)
+        << "the first part's title goes with the read button";
     for (const auto& thought : panel->ThoughtRewards())
         EXPECT_FLOAT_EQ(thought->GetTransform().LocalScale().x, 1);
     panel->GetObject().Find("Popup/Body/Part2/Tap")->GetComponent<Button>()->OnClick.Raise();

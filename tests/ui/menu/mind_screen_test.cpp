@@ -309,14 +309,15 @@ TEST_F(MindMergeTest, TheMergeButtonGreysOutWheneverAPressCannotMerge) {
     EXPECT_EQ(look(), live) << "a recipe and its dust";
 }
 
-// Once shown, the recipes hint stays away, also after a quit straight away.
-TEST_F(MindMergeTest, TheRecipesHintIsShownOnceAlsoAcrossAQuit) {
+// The recipes hint marks the recipes as seen but leaves the writing to the next save.
+TEST_F(MindMergeTest, TheRecipesHintMarksTheRecipesSeenWithoutSaving) {
     Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenRecipes = false;
     EnterMergeMode();
     RunSeconds(3);
     ASSERT_TRUE(At<MaskedAreaView>("Root/Safe/Merge/Merger/Preview/Mask").IsActive());
-    Relaunch();
     EXPECT_TRUE(Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenRecipes);
+    Relaunch();
+    EXPECT_FALSE(Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenRecipes);
 }
 
 // The hint over the preview holds the menu's overlay lock while it shows.

@@ -103,7 +103,7 @@ TEST_F(PaidOffers, TheCombosRewardsArePresentedOnceWhetherTheHubOrTheShopHearsOf
     EXPECT_TRUE(Find(*entry, "Bought").ActiveSelf());
 }
 
-TEST_F(PaidOffers, TheHandOfMidasFliesInAsTheComboOpensAndATurnKeepsItLanded) {
+TEST_F(PaidOffers, TheHandOfMidasFliesInAsTheComboOpensAndAgainAfterATurn) {
     User().GamesStarted = 3;
     User().TutorialProgressionData.MindUnlocked = true;
     Resolve<MainMenuViewModel>().UnlockNewcomersOffer();
@@ -122,9 +122,10 @@ TEST_F(PaidOffers, TheHandOfMidasFliesInAsTheComboOpensAndATurnKeepsItLanded) {
     EXPECT_LT(from("HandEnd"), 0.1f);
 
     Screen::SetWindowSize({Screen::Height(), Screen::Width()});
-    RunFrames(3);
+    RunSeconds(0.5);
+    EXPECT_LT(from("HandStart"), 0.1f) << "a turn sends the hand back to its start";
+    RunSeconds(1.5);
     EXPECT_LT(from("HandEnd"), 0.1f);
-    EXPECT_GT(from("HandStart"), 100);
 }
 
 TEST_F(PaidOffers, TheCountdownGoesQuietlyOnceTheComboIsHadElsewhereOrItsHeroIsUnlocked) {

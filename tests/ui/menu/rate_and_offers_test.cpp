@@ -172,8 +172,8 @@ TEST_F(OfferPresentation, TheChosenWindowOpensAndFreesTheLockAsItCloses) {
     }
 }
 
-// Quitting while the community pop-up is up neither brings the message back nor the next offer early.
-TEST_F(OfferPresentation, AShownMessageStaysShownAcrossAQuit) {
+// The rotation marks what it showed in the record and leaves the writing to the next save.
+TEST_F(OfferPresentation, TheRotationsMarksReachTheFileOnlyWithTheNextSave) {
     Launch();
     UserData& user = Storage().User().Data();
     user.GamesStarted = 7;
@@ -183,11 +183,14 @@ TEST_F(OfferPresentation, AShownMessageStaysShownAcrossAQuit) {
     Relaunch();
     RunSeconds(3);
     ASSERT_TRUE(Context().JoinCommunityPopup().GetObject().ActiveInHierarchy());
+    const UserData& marked = Storage().User().Data();
+    EXPECT_TRUE(marked.TutorialProgressionData.DidShowJoinCommunityMessage);
+    EXPECT_EQ(marked.IapStorageData.OfferShowCounter, 1);
+    EXPECT_GT(marked.IapStorageData.NextOfferShowTime, DateTime::UtcNow());
     Relaunch();
-    const UserData& kept = Storage().User().Data();
-    EXPECT_TRUE(kept.TutorialProgressionData.DidShowJoinCommunityMessage);
-    EXPECT_EQ(kept.IapStorageData.OfferShowCounter, 1);
-    EXPECT_GT(kept.IapStorageData.NextOfferShowTime, DateTime::UtcNow());
+    const UserData& unsaved = Storage().User().Data();
+    EXPECT_FALSE(unsaved.TutorialProgressionData.DidShowJoinCommunityMessage);
+    EXPECT_EQ(unsaved.IapStorageData.OfferShowCounter, 0);
 }
 
 // The store may answer after the offer that asked it is gone, as when a run has begun meanwhile: the product is

@@ -74,6 +74,16 @@ TEST_F(Shop, SeveralBooksAreChargedAtTheFirstCopysPriceAndEachRaisesTheNextPrice
     EXPECT_EQ(red.Price(), 15) << "the next copy is the list's fourth price";
 }
 
+// A grant counts the copy in the record; the save that the payment asked for writes it.
+TEST_F(Shop, ABooksCountReachesTheFileOnlyWithTheNextSave) {
+    Products().RedBookProduct->GetReward();
+    const IapStorageData& counted = StorageService::Instance().User().Data().IapStorageData;
+    EXPECT_EQ(counted.BoughtBooks.Find("red") ? *counted.BoughtBooks.Find("red") : 0, 1);
+    Relaunch();
+    const IapStorageData& saved = StorageService::Instance().User().Data().IapStorageData;
+    EXPECT_EQ(saved.BoughtBooks.Find("red"), nullptr);
+}
+
 TEST_F(Shop, TooFewKeysOpenTheKeyPacksAndTakeNothing) {
     BookProduct& red = *Products().RedBookProduct;
     SetKeys(23);

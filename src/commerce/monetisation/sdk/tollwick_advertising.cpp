@@ -33,7 +33,10 @@ void Announce(const AdActionParams& params) {
         return;
     case AdAction::TryShow: return On().OnAdTryShow.Raise(params.Type);
     case AdAction::Opened: return (params.Succeeded() ? On().OnAdOpened : On().OnAdShowFailed).Raise(params.Type);
-    case AdAction::Closed: return On().OnAdClosed.Raise(params.Type);
+    case AdAction::Closed:
+        if (params.Succeeded() || params.ActionResultType == AdActionResultType::Skip)
+            On().OnAdClosed.Raise(params.Type);
+        return;
     case AdAction::Click: return On().OnAdClicked.Raise(params.Type);
     case AdAction::FullyWatch:
         if (params.Type == AdType::RewardedVideo) On().OnRewardedVideoAdRewarded.Raise();

@@ -166,6 +166,7 @@ Routine BookUsagePanel::ReadTransition() {
         _rewardsGroup->CanvasGroup()->SetAlpha(1 - e);
         _heroPowerMinMaxCanvasGroup->SetAlpha(1 - e);
         _readBookButton->GetTransform().SetLocalScale(1 - c);
+        _bookFirstPartTitle->SetLocalScale(1 - c);
     });
 
     Play(_whisperAudio);

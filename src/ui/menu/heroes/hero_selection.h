@@ -64,6 +64,8 @@ public:
     Outcome Unlock();
     // What Unlock asks of the hero last shown before it buys; the unlock button greys out without it.
     bool CanAfford() const;
+    // The price of the hero last shown; none for a hero that is not for sale.
+    const AssetRef<GameProductData>& Product() const { return _product; }
 
     Event<AssetRef<HeroData>> HeroUnlockedEvent;
 

@@ -99,11 +99,9 @@ void HeroesScreen::Awake() {
     _unlockSkinPanel.UnlockButton->OnClick.Subscribe(this, [this] { UnlockSkin(); });
 
     _viewModel->HeroPreviewedEvent.Subscribe(this, &HeroesScreen::ShowHeroPreview);
-    // A hero just bought takes the buttons that its preview would give it, and shows its power.
-    _viewModel->HeroUnlockedEvent.Subscribe(this, [this](AssetRef<HeroData> hero) {
-        HandlePreviewHeroChangedEvent(*hero);
-        if (_heroPowerLabel) _heroPowerLabel->GetObject().SetActive(true);
-    });
+    // A hero just bought takes the buttons that its preview would give it; the rest follows the next selection.
+    _viewModel->HeroUnlockedEvent.Subscribe(this,
+                                            [this](AssetRef<HeroData> hero) { HandlePreviewHeroChangedEvent(*hero); });
     _viewModel->SkinOnSaleChangedEvent.Subscribe(this, &HeroesScreen::ShowSkinOnSale);
     _viewModel->BuyCurrencyRequestedEvent.Subscribe(
         this, [this](CurrencyEnum currency) { _context->BuyCurrencyPanel().Show(currency); });
@@ -159,9 +157,8 @@ void HeroesScreen::OpenChronologyScreen(HeroData& hero) {
     _chronologyScreen->OpenScreen();
     bool& opened = _storage->User().Data().TutorialProgressionData.DidOpenAmbitions;
     if (opened) return;
-    // Saved at once, so that the dot stays gone after a quit.
+    // The next save writes it.
     opened = true;
-    _storage->SaveAll();
     if (_chronologyButtonNotificationCircle) _chronologyButtonNotificationCircle->SetActive(false);
 }
 

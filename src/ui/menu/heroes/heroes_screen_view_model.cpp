@@ -38,7 +38,8 @@ void HeroesScreenViewModel::Preview(AssetRef<HeroData> hero) {
 
 UnlockHeroPanel::Outcome HeroesScreenViewModel::UnlockHero() {
     const UnlockHeroPanel::Outcome outcome = _heroUnlock.Unlock();
-    if (outcome == UnlockHeroPanel::Outcome::CannotAfford) BuyCurrencyRequestedEvent.Raise(CurrencyEnum::Gold);
+    if (outcome == UnlockHeroPanel::Outcome::CannotAfford)
+        BuyCurrencyRequestedEvent.Raise(_heroUnlock.Product()->Currency);
     return outcome;
 }
 

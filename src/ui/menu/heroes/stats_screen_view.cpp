@@ -33,7 +33,7 @@ const AbilityDescription* DescriptionOf(const AbilityData& ability) {
     try {
         return &ability.ItemDescription();
     } catch (const Error&) {
-        Log::Exception();
+        Log::Error("AbilityDescription is missing on: {0}", ability.Name());
         return nullptr;
     }
 }

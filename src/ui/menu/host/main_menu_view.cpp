@@ -34,7 +34,6 @@ void PlayPanel::Describe(Fields& fields) {
     fields("configurationLabel", _configurationLabel).Required();
     fields("heroName", _heroName);
     fields("storyKey", _storyKey);
-    fields("storyClearedKey", _storyClearedKey);
     fields("heatFormatKey", _heatFormatKey);
     fields("descentView", _descentView).Required();
     fields("storyView", _storyView).Required();
@@ -82,12 +81,7 @@ void PlayPanel::Setup() {
 void PlayPanel::ShowStoryView() const {
     _storyView->SetActive(true);
     _descentView->SetActive(false);
-    const AssetRef<HeroData> hero = _startup->Hero();
-    const HeroStorageData* saved = hero ? _storage->HeroesProvider().GetHeroData(hero->CharacterId) : nullptr;
-    const int stages = _startup->RunScenario()->StagesCount;
-    const int cleared = std::clamp(saved ? saved->StoryModeData.CompletedStageNumber : 0, 0, stages);
-    _configurationLabel->SetLocalizationKey(cleared > 0 ? _storyClearedKey : _storyKey);
-    _configurationLabel->SetParameters(cleared > 0 ? cleared : 1, stages);
+    _configurationLabel->SetLocalizationKey(_storyKey);
     ShowHero(_storyHeroes);
 }
 
@@ -255,9 +249,9 @@ void MainMenuMobileView::Dispose() {
 }
 
 void MainMenuMobileView::Show() {
+    if (_achievementsBadge) _achievementsBadge->Setup();
     _root->SetActive(true);
     _playPanel->Setup();
-    if (_achievementsBadge) _achievementsBadge->Setup();
     _sliding.Stop();
     _sliding = StartRoutine(SlideIn());
 }

@@ -52,7 +52,7 @@ private:
     Ref<Label> _heroName;
     // A run always starts at the story's first stage: the line names it until a stage is cleared, then says how many
     // are.
-    LocalizationKey _storyKey, _storyClearedKey, _heatFormatKey;
+    LocalizationKey _storyKey, _heatFormatKey;
     Ref<GameObject> _descentView, _storyView;
     std::vector<Ref<Image>> _worldIcons;
     // The next run's hero, in the chosen skin, standing on the world or in the story's picture.

@@ -235,9 +235,8 @@ Routine ThoughtsMergerPanel::RecipesHint() {
     _recipesHintMask->Show();
     _recipesHintMask->ActionTriggered.Unsubscribe(this);
     _recipesHintMask->ActionTriggered.Subscribe(this, [this] { _recipesHintMask->Hide(); });
-    // Shown once: saved at once, so that a quit does not bring it back.
+    // Shown once; the next save writes the mark.
     Tutorial(*_storageService).DidOpenRecipes = true;
-    _storageService->SaveAll();
 }
 
 } // namespace dravelund

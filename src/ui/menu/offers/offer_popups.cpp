@@ -238,10 +238,10 @@ void NewcomerProductPanel::Inject(Container& services) {
 
 void NewcomerProductPanel::Start() {
     _buyButton->OnClick.Subscribe(this, &NewcomerProductPanel::Buy);
-    // The hand's flight belongs to the opening: a turn lets one under way go on in the new layout, and keeps a landed
-    // hand where it landed.
+    // A turn plays the hand's flight again from its start, in the new layout.
     OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(this, [this] {
-        if (!_midasMove.IsRunning()) _midasMove = StartRoutine(KeepMidasLanded());
+        _midasMove.Stop();
+        _midasMove = StartRoutine(MoveMidas());
     });
     Popup().CloseEvent.Subscribe(this, [this] { _context->DisableNotificationLock(); });
     _priceLabel->SetText(_product->Price());
@@ -274,12 +274,6 @@ Routine NewcomerProductPanel::MoveMidas() {
         _midas->SetPosition(
             Lerp(_midasStartPosition->Position(), _midasEndPosition->Position(), EasingFunctions::DefaultEasing(p)));
     });
-}
-
-// The turned layout is in place a frame later.
-Routine NewcomerProductPanel::KeepMidasLanded() {
-    co_await NextFrame();
-    _midas->SetPosition(_midasEndPosition->Position());
 }
 
 void NewcomerProductPanel::Buy() {

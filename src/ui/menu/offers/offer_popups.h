@@ -152,7 +152,6 @@ private:
     void Start() override;
     void Buy();
     Routine MoveMidas();
-    Routine KeepMidasLanded();
 
     Ref<Button> _buyButton;
     Ref<Label> _priceLabel;

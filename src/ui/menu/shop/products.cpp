@@ -31,9 +31,9 @@ T& Service() {
     return Instantiator::Instance().Resolve<T>();
 }
 
+// The count goes out with the next save, which the payment itself has asked for.
 void CountPurchase(OrderedMap<std::string, int>& counts, const std::string& id) {
     counts[id] = ClampedSum(counts[id], 1);
-    StorageService::Instance().SaveAll();
 }
 
 void ClaimAllStages(HeroAmbitions& ambitions) {
@@ -103,6 +103,10 @@ void HandOfMidasIapProduct::Describe(Fields& fields) {
 }
 
 void HandOfMidasIapProduct::GetReward() {
+    GrantHandOfMidas();
+}
+
+void HandOfMidasIapProduct::GrantHandOfMidas() {
     _handOfMidasGameItemData->GetItem();
 }
 
@@ -114,7 +118,7 @@ void MidasComboProduct::Describe(Fields& fields) {
 
 void MidasComboProduct::GetReward() {
     CurrencyGameItemData->GetItem();
-    HandOfMidasIapProduct::GetReward();
+    GrantHandOfMidas();
 }
 
 std::string MidasComboProduct::Description() const {
@@ -123,8 +127,9 @@ std::string MidasComboProduct::Description() const {
 }
 
 void GoldMidasComboProduct::GetReward() {
+    CurrencyGameItemData->GetItem();
     StorageService::Instance().Wallet().Add(CurrencyEnum::Gold, Purchases().MidasAdditionalValue);
-    MidasComboProduct::GetReward();
+    GrantHandOfMidas();
 }
 
 void NewPlayerComboProduct::Describe(Fields& fields) {

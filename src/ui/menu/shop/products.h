@@ -82,6 +82,9 @@ public:
     void Describe(Fields& fields) override;
     void GetReward() override;
 
+protected:
+    void GrantHandOfMidas();
+
 private:
     AssetRef<HandOfMidasGameItemData> _handOfMidasGameItemData;
 };

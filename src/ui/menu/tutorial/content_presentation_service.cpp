@@ -100,8 +100,6 @@ Routine ContentPresentationService::ShowingOffers() {
     if (offer == MenuOffer::Music) user.TutorialProgressionData.DidShowMusicMessage = true;
     user.IapStorageData.NextOfferShowTime = DateTime::UtcNow() + TimeSpan::FromMinutes(15);
     user.IapStorageData.OfferShowCounter += 1;
-    // A message is shown once, and the next offer waits its time, also across a quit.
-    _storage.SaveAll();
     co_await ShowOffer(offer);
 }
 

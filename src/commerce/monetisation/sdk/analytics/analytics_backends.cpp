@@ -51,6 +51,12 @@ protected:
     }
 
     template <class Adapter>
+    void AddInAppPurchasesAdapter() {
+        if (Settings::Instance().Core.IsInAppPurchaseEnabled())
+            FanOut<AnalyticsInAppPurchasesService>().AddAnalyticsInAppPurchases(std::make_unique<Adapter>(*this));
+    }
+
+    template <class Adapter>
     void AddGameAdapter() {
         FanOut<AnalyticsGameService>().AddAnalyticsGame(std::make_unique<Adapter>(*this));
     }
@@ -101,8 +107,7 @@ private:
         FanOut<HeartbeatService>().RegisterHeartbeatListener(*this);
         FanOut<AnalyticsUserService>().AddAnalyticsUser(std::make_unique<HessaryUser>(*this));
         FanOut<AnalyticsUserService>().AddAnalyticsConversion(*this);
-        if (Settings::Instance().Core.IsInAppPurchaseEnabled())
-            FanOut<AnalyticsInAppPurchasesService>().AddAnalyticsInAppPurchases(*this);
+        AddInAppPurchasesAdapter<HessaryInAppPurchases>();
     }
 
     void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
@@ -150,6 +155,7 @@ private:
     void InstallAnalytics() override {
         AddGameAdapter<MilestoneAnalyticsGame>();
         FanOut<AnalyticsUserService>().RegisterConversionSource(_listener);
+        AddInAppPurchasesAdapter<AppsFlyerAnalyticsInAppPurchases>();
     }
 
     void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCampaignAdapters<AppsFlyerAnalyticsAds>(ads); }
@@ -209,6 +215,8 @@ private:
         if (settings.Advertising.IsAppLovinEnabled) Client().SetOption("listenToImpressions", "AppLovin");
         Report(true);
     }
+
+    void InstallAnalytics() override { AddInAppPurchasesAdapter<GameAnalyticsInAppPurchases>(); }
 };
 
 class FacebookAnalyticsService : public Backend {

@@ -66,9 +66,4 @@ void AnalyticsGameService::SendScreen(const ScreenReport& report) const {
     OnAnyEventSent.Raise();
 }
 
-void AnalyticsInAppPurchasesService::Send(const char* eventName, const AnalyticsProperties& properties) const {
-    for (IAnalytics* analytics : _analytics)
-        analytics->SendEvent(eventName, properties);
-}
-
 } // namespace dravelund::TollwickSDK

@@ -85,21 +85,66 @@ private:
     Adapters<IAnalyticsGame> _analyticsGame;
 };
 
+// Tells one back end what the shop has shown.
+class AbstractAnalyticsInAppPurchases {
+public:
+    explicit AbstractAnalyticsInAppPurchases(IAnalytics& analytics) : _analytics(analytics) {}
+    virtual ~AbstractAnalyticsInAppPurchases() = default;
+
+    virtual void LogStoreShow() { _analytics.SendEvent("iap_open_store", {}); }
+    virtual void LogOfferShow(const std::string& offerType, const std::string& offerName,
+                              const std::string& productName) {
+        _analytics.SendEvent("iap_offer",
+                             {{"type_offer", offerType}, {"offer_name", offerName}, {"product", productName}});
+    }
+
+protected:
+    IAnalytics& _analytics;
+};
+
+class HessaryInAppPurchases : public AbstractAnalyticsInAppPurchases {
+public:
+    using AbstractAnalyticsInAppPurchases::AbstractAnalyticsInAppPurchases;
+};
+
+// The attribution and game-analytics back ends take purchases from their own clients, not the shop's views.
+class AppsFlyerAnalyticsInAppPurchases : public AbstractAnalyticsInAppPurchases {
+public:
+    using AbstractAnalyticsInAppPurchases::AbstractAnalyticsInAppPurchases;
+
+    void LogStoreShow() override {}
+    void LogOfferShow(const std::string&, const std::string&, const std::string&) override {}
+};
+
+class GameAnalyticsInAppPurchases : public AbstractAnalyticsInAppPurchases {
+public:
+    using AbstractAnalyticsInAppPurchases::AbstractAnalyticsInAppPurchases;
+
+    void LogStoreShow() override {}
+    void LogOfferShow(const std::string&, const std::string&, const std::string&) override {}
+};
+
 // Reports what the shop has shown, to the back ends that want to know.
 class AnalyticsInAppPurchasesService {
 public:
-    void AddAnalyticsInAppPurchases(IAnalytics& analytics) { _analytics.push_back(&analytics); }
+    void AddAnalyticsInAppPurchases(std::unique_ptr<AbstractAnalyticsInAppPurchases> adapter) {
+        _analyticsInAppPurchases.Add(std::move(adapter));
+    }
 
-    void LogStoreShow() const { Send("iap_open_store", {}); }
+    void LogStoreShow() const { _analyticsInAppPurchases.Call(&AbstractAnalyticsInAppPurchases::LogStoreShow); }
     void LogOfferShow(const std::string& offerType, const std::string& offerName,
                       const std::string& productName) const {
-        Send("iap_offer", {{"type_offer", offerType}, {"offer_name", offerName}, {"product", productName}});
+        _analyticsInAppPurchases.Call(&AbstractAnalyticsInAppPurchases::LogOfferShow, offerType, offerName,
+                                      productName);
+    }
+
+    template <class Adapter>
+    bool Has() const {
+        return _analyticsInAppPurchases.template Has<Adapter>();
     }
 
 private:
-    void Send(const char* eventName, const AnalyticsProperties& properties) const;
-
-    std::vector<IAnalytics*> _analytics;
+    Adapters<AbstractAnalyticsInAppPurchases> _analyticsInAppPurchases;
 };
 
 } // namespace dravelund::TollwickSDK

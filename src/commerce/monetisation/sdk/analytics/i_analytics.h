@@ -17,6 +17,12 @@ class Adapters {
 public:
     void Add(std::unique_ptr<Adapter> adapter) { _adapters.push_back(std::move(adapter)); }
 
+    template <class Kind>
+    bool Has() const {
+        return std::ranges::any_of(_adapters,
+                                   [](const auto& adapter) { return dynamic_cast<const Kind*>(adapter.get()); });
+    }
+
     template <class Method, class... Args>
     void Call(Method method, const Args&... args) const {
         for (const auto& adapter : _adapters)

@@ -28,7 +28,6 @@ void Tollwick::Awake() {
 }
 
 void Tollwick::OnApplicationFocus(bool hasFocus) {
-    LogInfo("App state: {0}", hasFocus ? "Foreground" : "Background");
     (hasFocus ? On().OnForeground : On().OnBackground).Raise();
 }
 
