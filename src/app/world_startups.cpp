@@ -144,11 +144,15 @@ void CoreStartup::Initialize(EcsWorld& world) {
 void CoreStartup::Dispose() {
     WorldStartup::Dispose();
     if (std::exchange(_didSendAnalytics, true)) return;
-    const PreferencesProvider& on = _storage->Preferences();
-    const PerformanceAnalyticsEvent::Options options{on.PostProcessing.Value(), on.ShowCorpses.Value(),
-                                                     on.ShowDamageNumbers.Value()};
-    if (const auto report = PerformanceAnalyticsEvent::FromSamples(_fpsTracker.FpsValues(), options))
-        _analytics->SendEvent(*report);
+    // The report is a courtesy to the developers: whatever goes wrong on its way, the scene ends without it.
+    try {
+        const PreferencesProvider& on = _storage->Preferences();
+        const PerformanceAnalyticsEvent::Options options{on.PostProcessing.Value(), on.ShowCorpses.Value(),
+                                                         on.ShowDamageNumbers.Value()};
+        if (const auto report = PerformanceAnalyticsEvent::FromSamples(_fpsTracker.FpsValues(), options))
+            _analytics->SendEvent(*report);
+    } catch (...) {
+    }
 }
 
 void CoreStartup::AddModules(SystemList& systems) {
