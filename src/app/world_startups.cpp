@@ -90,6 +90,18 @@ namespace {
 
 const ShutterCover RunShutter;
 
+// The report is a courtesy to the developers: whatever goes wrong on its way, the scene ends without it.
+std::optional<PerformanceAnalyticsEvent> PerformanceReport(IStorageService& storage, const FpsTracker& tracker) {
+    try {
+        const PreferencesProvider& on = storage.Preferences();
+        const PerformanceAnalyticsEvent::Options options{on.PostProcessing.Value(), on.ShowCorpses.Value(),
+                                                         on.ShowDamageNumbers.Value()};
+        return PerformanceAnalyticsEvent::FromSamples(tracker.FpsValues(), options);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void OfferRun(SystemList& systems, RunWorlds& worlds, TimeTracker& clock) {
@@ -144,11 +156,7 @@ void CoreStartup::Initialize(EcsWorld& world) {
 void CoreStartup::Dispose() {
     WorldStartup::Dispose();
     if (std::exchange(_didSendAnalytics, true)) return;
-    const PreferencesProvider& on = _storage->Preferences();
-    const PerformanceAnalyticsEvent::Options options{on.PostProcessing.Value(), on.ShowCorpses.Value(),
-                                                     on.ShowDamageNumbers.Value()};
-    if (const auto report = PerformanceAnalyticsEvent::FromSamples(_fpsTracker.FpsValues(), options))
-        _analytics->SendEvent(*report);
+    if (const auto report = PerformanceReport(*_storage, _fpsTracker)) _analytics->SendEvent(*report);
 }
 
 void CoreStartup::AddModules(SystemList& systems) {

@@ -124,11 +124,10 @@ TEST_F(Statistics, MissingEntriesAreMadeAndHugeDamageDoesNotWrap) {
     EXPECT_FLOAT_EQ(GameStatsCollector::StageStats().DamageDealt, 2.0 * MostInt);
 }
 
-// What a summon shoots or blows up with is no ability of the hero's: the ability that made the summon is credited
-// with all of it, while the summon still fights. The hare deals nothing, and shows what the posts lose without it.
-TEST_F(Statistics, TheDamageOfSummonsGoesToTheAbilityThatMadeThem) {
-    double unrelated = 0;
-    for (const std::string ability : {"hare", "frost_drones", "turret", "decoy"}) {
+// Only what an ability's own projectiles deal is its: a summon fights with its own abilities, and a zone that rides on
+// its owner, a wave that a lost charge sends out or a blast where the dead fall names no ability of the hero's.
+TEST_F(Statistics, SummonsAndTheZonesThatNameNoAbilityCreditNothingToTheAbilityThatMadeThem) {
+    for (const std::string ability : {"frost_drones", "turret", "decoy", "blood_feast"}) {
         SCOPED_TRACE(ability);
         StartStage();
         Lance().Get<AbilityComponent>().AbilityDataRef->Unequip(Hero(), Lance());
@@ -147,20 +146,12 @@ TEST_F(Statistics, TheDamageOfSummonsGoesToTheAbilityThatMadeThem) {
                 health = 100;
             }
         }
-        const int credited = Usage().At("ability." + ability + ".name").TotalDamageDealt;
-        if (ability == "hare") {
-            EXPECT_EQ(credited, 0);
-            unrelated = lost;
-            continue;
-        }
-        ASSERT_GT(lost, unrelated + 20);
-        // Credits are counted in whole points, once a frame.
-        EXPECT_NEAR(credited, lost - unrelated, (lost - unrelated) * 0.05);
+        ASSERT_GT(lost, 20);
+        EXPECT_EQ(Usage().At("ability." + ability + ".name").TotalDamageDealt, 0);
     }
 }
 
-// The rings of ice that a lost charge sends out are the embrace's own.
-TEST_F(Statistics, TheWavesOfTheColdEmbraceAreCreditedToIt) {
+TEST_F(Statistics, TheWavesOfTheColdEmbraceCreditNothingToIt) {
     StartStage();
     const Entity embrace = Give("abilities/cold_embrace/level5");
     const Entity post = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {1.5f, 0});
@@ -170,13 +161,11 @@ TEST_F(Statistics, TheWavesOfTheColdEmbraceAreCreditedToIt) {
     }
     AddDamageEvent(Hero(), {.DamageDealer = post, .Damage = 10});
     RunSeconds(2);
-    const float lost = 100 - post.Get<HealthComponent>().CurrentHealth;
-    ASSERT_GT(lost, 0);
-    EXPECT_NEAR(Usage().At("ability.cold_embrace.name").TotalDamageDealt, lost, 1);
+    ASSERT_GT(100 - post.Get<HealthComponent>().CurrentHealth, 0);
+    EXPECT_EQ(Usage().At("ability.cold_embrace.name").TotalDamageDealt, 0);
 }
 
-// A passive that bursts where the dead fall: its asset raises the blasts, and the hero's instance of it is credited.
-TEST_F(Statistics, TheBlastsOfAFieryExplosionAreCreditedToIt) {
+TEST_F(Statistics, TheBlastsOfAFieryExplosionCreditNothingToIt) {
     StartStage();
     Lance().Get<AbilityComponent>().AbilityDataRef->Unequip(Hero(), Lance());
     Give("abilities/fiery_explosion/level5");
@@ -193,7 +182,7 @@ TEST_F(Statistics, TheBlastsOfAFieryExplosionAreCreditedToIt) {
         }
     }
     ASSERT_GT(lost, 100);
-    EXPECT_NEAR(Usage().At("ability.fiery_explosion.name").TotalDamageDealt, lost, lost * 0.05);
+    EXPECT_EQ(Usage().At("ability.fiery_explosion.name").TotalDamageDealt, 0);
 }
 
 TEST_F(Statistics, ACloneThatNoAbilityCalledCreditsNothing) {

@@ -70,7 +70,7 @@ Routine AppInitializationService::RunSteps() {
     LogStep("Leaderboard", Initialization::Leaderboards);
     Guarded([this] { ConfigureNotifications(); });
     LogStep("Notifications", Initialization::Notifications);
-    Guarded([this] { _services.Resolve<IMusicService>(); });
+    ConfigureMusicService();
     LogStep("Music", Initialization::Music);
     ConfigureGameStartupData();
     LogStep("GameStartupData", Initialization::GameStartup);
@@ -131,6 +131,11 @@ void AppInitializationService::ConfigureNotifications() {
     notifications.Initialize();
     if (notifications.DidOpenNotification())
         _services.Resolve<IAnalyticsService>().SendEvent(NotificationOpenedEvent());
+}
+
+// The service makes itself the process-wide music service; a failure here ends the start-up like any unguarded step.
+void AppInitializationService::ConfigureMusicService() {
+    _services.Resolve<IMusicService>();
 }
 
 void AppInitializationService::ConfigureGameStartupData() {

@@ -40,6 +40,7 @@ private:
     void ConfigureApplicationSettings();
     void ConfigureLeaderboards();
     void ConfigureNotifications();
+    void ConfigureMusicService();
     void ConfigureGameStartupData();
     void UpdateSessionsCount();
 

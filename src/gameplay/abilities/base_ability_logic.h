@@ -22,7 +22,7 @@ public:
     virtual void OnAbilityEquip(Entity owner, Entity abilityEntity);
     virtual void OnAbilityUnequip(Entity /*owner*/) {}
 
-    // Raised for each projectile, zone and summon that the logic makes, so that its damage is credited to the ability.
+    // Raised for each projectile that the logic makes, so that its damage is credited to the ability.
     Event<Entity> OnProjectileCreated;
 
 protected:

@@ -13,7 +13,11 @@ namespace dravelund {
 
 // A possible target, as it stood when the list was made. It may have died since. The nearer one is the lesser.
 struct EntityProximityItem {
-    bool operator<(const EntityProximityItem& other) const { return SqrDistanceToTarget < other.SqrDistanceToTarget; }
+    // Negative when this one is nearer, positive when the other is, 0 at the same distance.
+    int CompareTo(const EntityProximityItem& other) const {
+        return (SqrDistanceToTarget > other.SqrDistanceToTarget) - (SqrDistanceToTarget < other.SqrDistanceToTarget);
+    }
+    bool operator<(const EntityProximityItem& other) const { return CompareTo(other) < 0; }
 
     engine::Entity Entity;
     Vec2 EntityPosition;

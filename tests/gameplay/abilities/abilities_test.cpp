@@ -106,6 +106,9 @@ TEST_F(Abilities, TargetsAreSortedUntilTheCrowdIsLargeAndAKeptListStaysAsItWas) 
 
     EXPECT_EQ(few.Count(), 49);
     EXPECT_TRUE(std::is_sorted(few.begin(), few.end()));
+    EXPECT_EQ(std::tuple(few.Nearest().CompareTo(few.begin()[1]), few.begin()[1].CompareTo(few.Nearest()),
+                         few.Nearest().CompareTo(few.Nearest())),
+              std::tuple(-1, 1, 0));
     EXPECT_EQ(many.Count(), 50);
     EXPECT_THAT(many.Nearest().EntityPosition, IsAt(0.1f, 0));
 }

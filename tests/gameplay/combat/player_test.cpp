@@ -108,12 +108,12 @@ TEST_F(HeroControl, AQuickLongFlickAsksForADashWhileThereIsACharge) {
     EXPECT_EQ(Flick({0, 300}), std::nullopt);
 }
 
-// Drags as people make them. The mouse is often held still before it is flung, and a fifth of the shorter side in a
-// quarter of a second is a flick, while a slow push of more only steers. A flick may end in the frame of its release.
-TEST_F(HeroControl, AMouseFlungAfterAPauseDashesAndAReleaseMayEndAFlick) {
+// The mouse is read as a finger is: the flick is measured from the press, within the window that the press opens, and
+// what moves in the frame of the release comes too late.
+TEST_F(HeroControl, AFlickCountsFromItsPressWithinItsWindowForTheMouseAsForAFinger) {
     std::vector<Vec2> swipes;
     InputService::SwipePerformedEvent().Subscribe(this, [&](Vec2 way) { swipes.push_back(way); });
-    const float fifth = 0.2f * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
+    const float least = Stick.GetComponent<SwipeInputReader>()->MinSwipeDistance();
     const struct {
         std::int64_t pointer;
         double hold;
@@ -122,12 +122,12 @@ TEST_F(HeroControl, AMouseFlungAfterAPauseDashesAndAReleaseMayEndAFlick) {
         bool releasedWithLastMove;
         std::optional<Vec2> swipe;
     } cases[] = {
-        {Touch::MouseId, 1, {fifth, 0}, 0.25, false, Vec2(1, 0)},
-        {Touch::MouseId, 0, {0, fifth}, 0.25, false, Vec2(0, 1)},
-        {Touch::MouseId, 0.5, {-fifth, 0}, 0.03, true, Vec2(-1, 0)},
-        {Touch::MouseId, 0, {0.3f * 1080, 0}, 0.8, false, std::nullopt},
-        {1, 0, {0, 300}, 0.05, true, Vec2(0, 1)},
-        {1, 1, {0, 300}, 0.1, false, std::nullopt},
+        {Touch::MouseId, 0, {least + 10, 0}, 0.25, false, Vec2(1, 0)},
+        {Touch::MouseId, 0, {least - 10, 0}, 0.2, false, std::nullopt},
+        {Touch::MouseId, 0.5, {-least - 10, 0}, 0.1, false, std::nullopt},
+        {Touch::MouseId, 0, {0, least + 10}, 0.05, true, std::nullopt},
+        {1, 0.2, {0, least + 10}, 0.1, false, Vec2(0, 1)},
+        {1, 0, {0, least + 10}, 0.05, true, std::nullopt},
     };
     for (const auto& drag : cases) {
         playtest::Finger pointer(drag.pointer);

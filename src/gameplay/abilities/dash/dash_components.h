@@ -41,18 +41,15 @@ struct PerformDashEvent {
     Vec2 NormalizedDirection;
 };
 
-// On an owner while it holds a kill explosion: the chance that each of its kills bursts, and the ability that the
-// bursts' damage is credited to.
+// On an owner while it holds a kill explosion: the chance that each of its kills bursts.
 struct FieryExplosionComponent {
     AssetRef<dravelund::FieryExplosionAbilityLogic> FieryExplosionAbilityLogic;
     float ExplosionChance = 0;
-    Entity AbilityEntity;
 };
 
 struct FrostyExplosionComponent {
     AssetRef<dravelund::FrostyExplosionAbilityLogic> FrostyExplosionAbilityLogic;
     float ExplosionChance = 0;
-    Entity AbilityEntity;
 };
 
 } // namespace dravelund

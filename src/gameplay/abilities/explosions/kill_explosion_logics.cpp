@@ -4,7 +4,6 @@
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/projectiles/explosion_zones.h"
-#include "gameplay/combat/projectiles/projectile_components.h"
 
 namespace dravelund {
 
@@ -25,10 +24,6 @@ AssetRef<FrostyExplosionAbilityLogic> LogicOf(const FrostyExplosionComponent& ho
 
 } // namespace
 
-void KillExplosionAbilityLogic::CreditTo(Entity ability, Entity blast) {
-    if (ability.IsAlive()) blast.Get<ProjectileAbilitySourceComponent>().AbilitySource = ability;
-}
-
 void KillExplosionAbilityLogic::Describe(Fields& fields) {
     BaseAbilityLogic::Describe(fields);
     fields("explosionChance", _explosionChance).Between(0, 1);
@@ -44,7 +39,7 @@ void FieryExplosionAbilityLogic::Describe(Fields& fields) {
 
 void FieryExplosionAbilityLogic::OnAbilityEquip(Entity owner, Entity abilityEntity) {
     KillExplosionAbilityLogic::OnAbilityEquip(owner, abilityEntity);
-    owner.Set(FieryExplosionComponent{*this, _explosionChance, abilityEntity});
+    owner.Set(FieryExplosionComponent{*this, _explosionChance});
 }
 
 void FieryExplosionAbilityLogic::OnAbilityUnequip(Entity owner) {
@@ -52,7 +47,7 @@ void FieryExplosionAbilityLogic::OnAbilityUnequip(Entity owner) {
     owner.Del<FieryExplosionComponent>();
 }
 
-void FieryExplosionAbilityLogic::Explosion(Entity owner, Entity ability, Vec2 position) {
+void FieryExplosionAbilityLogic::Explosion(Entity owner, Vec2 position) {
     if (owner.IsDead()) return;
     const auto setup = [this, team = TeamOf(owner)](FieryExplosionProjectileController& blast, Entity) {
         blast.Setup(_gForce, _voidZoneSize, team);
@@ -60,7 +55,6 @@ void FieryExplosionAbilityLogic::Explosion(Entity owner, Entity ability, Vec2 po
     const Entity blast = _fieryExplosionProjectileData->CreateProjectile<FieryExplosionProjectileController>(
         owner, setup, position, position, 1, _baseDamageIncrease);
     InvokeProjectileCreation(blast);
-    CreditTo(ability, blast);
 }
 
 void FrostyExplosionAbilityLogic::Describe(Fields& fields) {
@@ -71,7 +65,7 @@ void FrostyExplosionAbilityLogic::Describe(Fields& fields) {
 
 void FrostyExplosionAbilityLogic::OnAbilityEquip(Entity owner, Entity abilityEntity) {
     KillExplosionAbilityLogic::OnAbilityEquip(owner, abilityEntity);
-    owner.Set(FrostyExplosionComponent{*this, _explosionChance, abilityEntity});
+    owner.Set(FrostyExplosionComponent{*this, _explosionChance});
 }
 
 void FrostyExplosionAbilityLogic::OnAbilityUnequip(Entity owner) {
@@ -79,7 +73,7 @@ void FrostyExplosionAbilityLogic::OnAbilityUnequip(Entity owner) {
     owner.Del<FrostyExplosionComponent>();
 }
 
-void FrostyExplosionAbilityLogic::Explosion(Entity owner, Entity ability, Vec2 position) {
+void FrostyExplosionAbilityLogic::Explosion(Entity owner, Vec2 position) {
     if (owner.IsDead()) return;
     const auto setup = [this, team = TeamOf(owner)](FrostyExplosionProjectileController& blast, Entity) {
         blast.Setup(_gForce, _voidZoneSize, team, _freezeEffectComponent);
@@ -87,14 +81,12 @@ void FrostyExplosionAbilityLogic::Explosion(Entity owner, Entity ability, Vec2 p
     const Entity blast = _frostyExplosionProjectileData->CreateProjectile<FrostyExplosionProjectileController>(
         owner, setup, position, position, 1, _baseDamageIncrease);
     InvokeProjectileCreation(blast);
-    CreditTo(ability, blast);
 }
 
 template <class Event, class Holder>
 void KillExplosionSystem<Event, Holder>::Run() {
     for (auto [owner, kill, holder] : _kills)
-        if (!(holder.ExplosionChance < Random::Value()))
-            LogicOf(holder)->Explosion(owner, holder.AbilityEntity, kill.Position);
+        if (!(holder.ExplosionChance < Random::Value())) LogicOf(holder)->Explosion(owner, kill.Position);
 }
 
 template class KillExplosionSystem<FieryExplosionEvent, FieryExplosionComponent>;

@@ -20,9 +20,6 @@ public:
     void Execute(Entity, Targets) override {}
 
 protected:
-    // The blast is the ability's own: the asset's logic raises the burst, but the instance is credited.
-    static void CreditTo(Entity ability, Entity blast);
-
     float _explosionChance = 0.5f;
     int _baseDamageIncrease = 0;
     float _gForce = -3; // Negative: it pulls.
@@ -34,7 +31,7 @@ public:
     void Describe(Fields& fields) override;
     void OnAbilityEquip(Entity owner, Entity abilityEntity) override;
     void OnAbilityUnequip(Entity owner) override;
-    void Explosion(Entity owner, Entity ability, Vec2 position);
+    void Explosion(Entity owner, Vec2 position);
 
 private:
     AssetRef<FieryExplosionProjectileData> _fieryExplosionProjectileData;
@@ -46,7 +43,7 @@ public:
     void Describe(Fields& fields) override;
     void OnAbilityEquip(Entity owner, Entity abilityEntity) override;
     void OnAbilityUnequip(Entity owner) override;
-    void Explosion(Entity owner, Entity ability, Vec2 position);
+    void Explosion(Entity owner, Vec2 position);
 
 private:
     AssetRef<FrostyExplosionProjectileData> _frostyExplosionProjectileData;

@@ -76,11 +76,8 @@ void CombatDronesAbilityLogic::Describe(Fields& fields) {
 
 void CombatDronesAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsDead()) return;
-    for (int drone = 0; drone < _dronesCount; ++drone) {
-        const Entity made = CreateDrone(owner);
-        InvokeProjectileCreation(made);
-        Start(owner.World(), Live(owner, made));
-    }
+    for (int drone = 0; drone < _dronesCount; ++drone)
+        Start(owner.World(), Live(owner, CreateDrone(owner)));
 }
 
 Entity CombatDronesAbilityLogic::CreateDrone(Entity owner) const {

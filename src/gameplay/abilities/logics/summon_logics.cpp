@@ -48,7 +48,6 @@ void TurretAbilityLogic::Describe(Fields& fields) {
 void TurretAbilityLogic::Execute(Entity owner, Targets) {
     owner.Get<OwnedTurretsCountComponent>();
     const Entity turret = CreateTurret(owner);
-    InvokeProjectileCreation(turret);
     _durationBar.Show(turret, _turretDuration);
 }
 
@@ -106,7 +105,6 @@ void DecoyAbilityLogic::Execute(Entity owner, Targets) {
     decoy.Set(LifetimeComponent{_decoyDuration});
     AddTransformComponents(decoy, PositionOf(owner), view->GetTransform());
     AddSceneObjectRef(decoy, view->GetObject(), true);
-    InvokeProjectileCreation(decoy);
     view->Setup(decoy, owner, _explosionDamage);
     _durationBar.Show(decoy, _decoyDuration);
 }

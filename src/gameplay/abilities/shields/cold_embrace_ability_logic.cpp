@@ -1,12 +1,9 @@
 #include "gameplay/abilities/shields/cold_embrace_ability_logic.h"
 
 #include "engine/content/fields.h"
-#include "engine/ecs/world.h"
-#include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/shields/shield_entity.h"
 #include "gameplay/abilities/weapons/cold_embrace_wave_weapon_logic.h"
 #include "gameplay/combat/effects/shield_components.h"
-#include "gameplay/combat/projectiles/projectile_components.h"
 #include "kit/view/orbiting_parts_view.h"
 
 namespace dravelund {
@@ -28,10 +25,9 @@ void ColdEmbraceAbilityLogic::Execute(Entity owner, Targets) {
     shield.Set(OnShieldChargeLostCallback{});
     shield.Set(OnShieldBrokenCallback{});
     if (NeedToShowColdEmbraceWaveWeaponLogic()) {
-        // The wave outlives this copy of the logic. Unequipped, a wave is the asset's, and nobody is credited.
-        std::shared_ptr<ColdEmbraceWaveWeaponLogic> logic = _wave;
-        auto wave = [ability = _ability, logic, owner] {
-            if (owner.IsAlive()) (logic ? *logic : *ability).Execute(owner, {});
+        // The wave's asset outlives this copy of the logic.
+        auto wave = [ability = _ability, owner] {
+            if (owner.IsAlive()) ability->Execute(owner, {});
         };
         if (_waveSpawnLogic == WaveSpawnLogic::OnChargeLost)
             shield.Set(OnShieldChargeLostCallback{wave});
@@ -40,18 +36,6 @@ void ColdEmbraceAbilityLogic::Execute(Entity owner, Targets) {
     }
     if (shield.Get<ShieldChargesComponent>().ChargesLeft < _maxChargesCount)
         shield.Get<ModifyShieldChargesEvent>().Count += 1;
-}
-
-void ColdEmbraceAbilityLogic::OnAbilityEquip(Entity owner, Entity abilityEntity) {
-    BaseAbilityLogic::OnAbilityEquip(owner, abilityEntity);
-    if (!_ability) return;
-    // The hook is the asset's; the instance executes its own copy of the logic.
-    auto* own = dynamic_cast<ColdEmbraceAbilityLogic*>(abilityEntity.Get<AbilityComponent>().AbilityLogic.get());
-    if (!own) return;
-    own->_wave = Clone(*_ability);
-    own->_wave->OnProjectileCreated.Subscribe(&abilityEntity.World(), [abilityEntity](Entity ring) {
-        ring.Get<ProjectileAbilitySourceComponent>().AbilitySource = abilityEntity;
-    });
 }
 
 } // namespace dravelund

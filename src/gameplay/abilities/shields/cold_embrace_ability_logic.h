@@ -17,8 +17,6 @@ public:
 
     void Describe(Fields& fields) override;
     void Execute(Entity owner, Targets targets) override;
-    // The ability's own copy of the wave credits the ability with what its rings hit.
-    void OnAbilityEquip(Entity owner, Entity abilityEntity) override;
 
     bool NeedToShowColdEmbraceWaveWeaponLogic() const { return _waveSpawnLogic != WaveSpawnLogic::DoNotSpawnWave; }
 
@@ -26,7 +24,6 @@ private:
     int _maxChargesCount = 0;
     WaveSpawnLogic _waveSpawnLogic = WaveSpawnLogic::DoNotSpawnWave;
     AssetRef<ColdEmbraceWaveWeaponLogic> _ability;
-    std::shared_ptr<ColdEmbraceWaveWeaponLogic> _wave;
     Template<ColdEmbraceShieldView> _shieldView;
     Vec2 _coldEmbraceViewOffset;
 };

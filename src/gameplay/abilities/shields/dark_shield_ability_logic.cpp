@@ -43,8 +43,7 @@ void DarkShieldAbilityLogic::Execute(Entity owner, Targets) {
         hole.Setup(_size);
     };
     const Vec2 centre = PositionOf(owner);
-    InvokeProjectileCreation(
-        _blackHoleProjectile->CreateProjectile<BlackHoleProjectileController>(owner, setup, centre, centre, 0, 0));
+    _blackHoleProjectile->CreateProjectile<BlackHoleProjectileController>(owner, setup, centre, centre, 0, 0);
     Start(owner.World(), Tint(owner));
 }
 

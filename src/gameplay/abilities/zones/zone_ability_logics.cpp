@@ -33,7 +33,7 @@ void DamageZoneAbilityLogic::Describe(Fields& fields) {
 
 void DamageZoneAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsDead()) return;
-    InvokeProjectileCreation(RideOn(owner, *_freezeZoneProjectile, _zoneLifetime));
+    RideOn(owner, *_freezeZoneProjectile, _zoneLifetime);
     if (_hasVampirism) Start(owner.World(), LendVampirism(owner));
 }
 
@@ -55,7 +55,6 @@ void FreezeZoneAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsDead()) return;
     const Entity zone = RideOn(owner, *_freezeZoneProjectile, _zoneLifetime);
     zone.Set(ProjectileFreezeOnHitComponent{{_freezeEffectComponent}});
-    InvokeProjectileCreation(zone);
 }
 
 void InPlaceVortexAbilityLogic::Describe(Fields& fields) {

@@ -14,7 +14,6 @@
 #include "engine/scene/template.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/combat/damage/damage.h"
-#include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/world_offers.h"
 #include "kit/animation/sheet_animator.h"
 #include "kit/color/color_components.h"
@@ -125,13 +124,10 @@ Routine DecoyView::Explode(Entity decoy, Entity owner, float damage, float lifet
     _explosionCollider->CreateColliders(explosion, 1);
     _explosionCollider->EnableOneFrame();
     const TeamEnum team = _team;
-    // The ability that left the decoy is credited; a decoy that a dash leaves has none.
-    const auto* made = decoy.TryGet<ProjectileAbilitySourceComponent>();
-    const Entity source = made ? made->AbilitySource : Entity{};
     explosion.Get<CollisionListenersContainer>().AddEnterListener(
-        this, [owner, source, damage, team](Entity, Entity other) {
+        this, [owner, decoy, damage, team](Entity, Entity other) {
             if (IsForeign(other, team))
-                AddDamageEvent(other, {.DamageDealer = owner, .DamageSource = source, .Damage = damage});
+                AddDamageEvent(other, {.DamageDealer = owner, .DamageSource = decoy, .Damage = damage});
         });
     co_await TweenExtensions::Scale(_sprite->GetTransform(), Vec3(0), ShrinkDuration);
 }

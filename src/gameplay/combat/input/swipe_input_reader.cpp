@@ -13,16 +13,10 @@ void SwipeInputReader::Describe(Fields& fields) {
     fields("joystick", _joystick).Required();
     fields("swipeMaxDuration", _swipeMaxDuration).Positive();
     fields("minSwipeDistanceNormalized", _minSwipeDistanceNormalized).Between(0, 1);
-    fields("mouseSwipeDuration", _mouseSwipeDuration).Positive();
-    fields("minMouseSwipeDistanceNormalized", _minMouseSwipeDistanceNormalized).Between(0, 1);
 }
 
 float SwipeInputReader::MinSwipeDistance() const {
     return _minSwipeDistanceNormalized * static_cast<float>(std::max(Screen::Width(), Screen::Height()));
-}
-
-float SwipeInputReader::MinMouseSwipeDistance() const {
-    return _minMouseSwipeDistanceNormalized * static_cast<float>(std::min(Screen::Width(), Screen::Height()));
 }
 
 void SwipeInputReader::Awake() {
@@ -36,53 +30,77 @@ void SwipeInputReader::Update() {
 }
 
 void SwipeInputReader::HandlePointerDownEvent() {
-    _path.clear();
+    ResetInput();
     if (GetObject().ActiveInHierarchy()) _reading.Start(ReadSwipeInput());
 }
 
-// The joystick hears of the release before the reading's turn in the frame.
 void SwipeInputReader::HandlePointerUpEvent() {
-    if (_reading.IsRunning()) HandleTouch();
-    FinishInput();
+    if (_reading.IsRunning()) FinishInput();
+}
+
+// The screen may have turned since the last press.
+void SwipeInputReader::ResetInput() {
+    _isSwiping = false;
+    _minSwipeDistance = MinSwipeDistance();
 }
 
 Routine SwipeInputReader::ReadSwipeInput() {
-    const bool mouse = !Input::Touches().empty() && Input::Touches().front().Id == Touch::MouseId;
     const double deadline = Time::PreciseNow() + _swipeMaxDuration;
-    while (mouse || Time::PreciseNow() <= deadline) {
-        HandleTouch();
+    while (Time::PreciseNow() <= deadline) {
+        if (Input::TouchSupported())
+            HandleTouch();
+        else
+            HandleMouse();
         co_await NextFrame();
     }
 }
 
-// The pressed mouse is one of the touches.
+// Only the oldest finger is read; a touch already moving when the reading began never starts a swipe.
 void SwipeInputReader::HandleTouch() {
     if (Input::Touches().empty()) return;
     const Touch touch = Input::Touches().front();
-    if (touch.Phase == TouchPhase::Began) _path.clear();
-    // A quick flick may end in the frame of its release, which brings its last movement.
-    if (touch.Phase == TouchPhase::Began || !_path.empty()) UpdateInput(touch);
+    if (touch.Phase == TouchPhase::Began) {
+        StartInput(touch.Position);
+    } else if (!_isSwiping) {
+        if (touch.IsOver()) FinishInput();
+        return;
+    }
+    if (_isSwiping && touch.Phase == TouchPhase::Moved) UpdateInput(touch.Position);
     if (touch.IsOver()) FinishInput();
 }
 
-void SwipeInputReader::UpdateInput(const Touch& touch) {
-    const double now = Time::PreciseNow();
-    const bool mouse = touch.Id == Touch::MouseId;
-    // The mouse's flick is measured from where it was as its window began.
-    while (mouse && _path.size() > 1 && _path[1].Time <= now - _mouseSwipeDuration)
-        _path.pop_front();
-    const Vec2 from = _path.empty() ? touch.Position : _path.front().Position;
-    _path.push_back({now, touch.Position});
-    const float distance = Length(touch.Position - from);
-    const float least = mouse ? MinMouseSwipeDistance() : MinSwipeDistance();
-    if (distance < least) return;
-    Log::Info("Swipe: {0} > {1}", distance, least);
-    InputService::PerformSwipe(Normalized(touch.Position - from));
+void SwipeInputReader::HandleMouse() {
+    if (_isSwiping && Input::MouseButton()) UpdateInput(Input::MousePosition());
+    if (!_isSwiping && Input::MouseButtonDown()) {
+        StartInput(Input::MousePosition());
+        return;
+    }
+    if (_isSwiping && Input::MouseButtonUp()) FinishInput();
+}
+
+void SwipeInputReader::StartInput(Vec2 position) {
+    _startPosition = position;
+    _isSwiping = true;
+}
+
+void SwipeInputReader::UpdateInput(Vec2 position) {
+    const Vec2 delta = position - _startPosition;
+    if (CheckSwipeConditions(delta)) EndSwipe(delta);
+}
+
+bool SwipeInputReader::CheckSwipeConditions(Vec2 delta) const {
+    return Length(delta) >= _minSwipeDistance;
+}
+
+void SwipeInputReader::EndSwipe(Vec2 delta) {
+    const float length = Length(delta);
+    Log::Info("Swipe: {0} > {1}", length, _minSwipeDistance);
+    InputService::PerformSwipe(length > 1e-5f ? delta / length : Vec2());
     FinishInput();
 }
 
 void SwipeInputReader::FinishInput() {
-    _path.clear();
+    _isSwiping = false;
     _reading.Stop();
 }
 

@@ -5,23 +5,19 @@
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 
-#include <deque>
-
 namespace dravelund {
 
 class HeldControl;
 
-// Announces a swipe when the finger that pressed a joystick travels far enough soon enough: once a press at most.
-// Of several fingers it reads only the oldest. A finger's flick is timed from its press; the mouse is often held still
-// a moment before it is flung, so its flick counts from wherever it was a short while before, over the whole press. On
-// a desktop the dash key is a swipe the way the joystick steers, or last steered.
+// Announces a swipe when the finger that pressed a joystick travels far enough from where it touched down soon enough:
+// once a press at most. Of several fingers it reads only the oldest; without touch it follows the mouse. On a desktop
+// the dash key is a swipe the way the joystick steers, or last steered.
 class SwipeInputReader : public Component {
 public:
     void Describe(Fields& fields) override;
 
     // In pixels, on the present screen.
     float MinSwipeDistance() const;
-    float MinMouseSwipeDistance() const;
 
     static constexpr KeyCode DashKey = KeyCode::Space;
 
@@ -30,26 +26,24 @@ private:
     void Update() override;
     void HandlePointerDownEvent();
     void HandlePointerUpEvent();
+    void ResetInput();
     Routine ReadSwipeInput();
     void HandleTouch();
-    void UpdateInput(const Touch& touch);
+    void HandleMouse();
+    void StartInput(Vec2 position);
+    void UpdateInput(Vec2 position);
+    bool CheckSwipeConditions(Vec2 delta) const;
+    void EndSwipe(Vec2 delta);
     void FinishInput();
-
-    struct Sample {
-        double Time;
-        Vec2 Position;
-    };
 
     Ref<HeldControl> _joystick;
     float _swipeMaxDuration = 1;
     float _minSwipeDistanceNormalized = 0.15f; // Of the screen's longer side.
-    float _mouseSwipeDuration = 0.3f;
-    float _minMouseSwipeDistanceNormalized = 0.16f; // Of the screen's shorter side.
 
     ExCoroutine _reading{this};
-    // While a swipe is being followed: where the pointer was in each frame since the press, or for the mouse in the
-    // last _mouseSwipeDuration.
-    std::deque<Sample> _path;
+    bool _isSwiping = false;
+    Vec2 _startPosition;
+    float _minSwipeDistance = 0;
     Vec2 _lastSteering{1, 0};
 };
 

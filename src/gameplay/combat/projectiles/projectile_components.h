@@ -31,8 +31,7 @@ struct ProjectileComponent {
     EntitySet AlreadyHitEntities{HitMemory()}; // Forgotten while one of its colliders is off.
 };
 
-// The ability that is credited with the damage of a projectile, a zone or a summon. A summon's shots are credited to
-// the summon's. Without a living one, nothing burns or bleeds.
+// The ability that is credited with the projectile's damage. Without a living one, nothing burns or bleeds.
 struct ProjectileAbilitySourceComponent {
     Entity AbilitySource;
 };

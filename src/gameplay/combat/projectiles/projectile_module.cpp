@@ -18,14 +18,8 @@ namespace dravelund {
 
 namespace {
 
-// The projectile's own ability, or for a shot of a summon that no ability fires, the ability that made the summon.
 Entity SourceOf(Entity projectile) {
-    const Entity own = projectile.Get<ProjectileAbilitySourceComponent>().AbilitySource;
-    if (own.IsAlive()) return own;
-    const auto* ownership = projectile.TryGet<ProjectileComponent>();
-    const Entity shooter = ownership ? ownership->ProjectileOwner : Entity{};
-    const auto* summoner = shooter.IsAlive() ? shooter.TryGet<ProjectileAbilitySourceComponent>() : nullptr;
-    return summoner ? summoner->AbilitySource : own;
+    return projectile.Get<ProjectileAbilitySourceComponent>().AbilitySource;
 }
 
 // A zone that pulses its colliders hits the same entities again with each pulse.
