@@ -37,10 +37,10 @@ void FlexibleLineLayoutGroup::Arrange(Axis) {
     const Vec2 needed = Needed(children.size()), shares = Shares(needed);
     const float scale = std::min({1.0f, shares.x, shares.y});
 
-    // The line sits within the padding where its alignment says, centred unless told otherwise.
-    const Vec2 topLeft(0, 1), spare = glm::max(Area() - Padding().Total() - needed * scale, 0.0f);
-    const Vec2 point = ChildAlignment().Point;
-    Vec2 offset{Padding().Left + spare.x * point.x, Padding().Top + spare.y * (1 - point.y)};
+    // The padding only narrows the room the line is shrunk to; the line itself stands in the middle of the whole
+    // rectangle.
+    const Vec2 topLeft(0, 1);
+    Vec2 offset = (Area() - needed * scale) / 2.0f;
     for (RectTransform* child : children) {
         const Vec2 own = child->OwnSize(), size = glm::mix(_preferredCellSize, own, glm::greaterThan(own, Vec2(0)));
         child->SetLocalScale(scale);

@@ -97,18 +97,18 @@ TEST_F(Widgets, AFlexibleLineIsCentredAndShrinksToFit) {
     EXPECT_EQ(Layout::OfContent(At("Line"), Vertical).Preferred, 50);
 }
 
-TEST_F(Widgets, AFlexibleLineKeepsToItsAlignmentWithinItsPadding) {
+TEST_F(Widgets, AFlexibleLineStandsInTheMiddleWhateverItsPaddingAndAlignment) {
     Show(R"(
         Line:
           anchor: bottom-left
           size: [400, 150]
           components: [FlexibleLineLayoutGroup: {spacing: 10, padding: [20, 0, 0, 0], align: left}]
           children: {A: {}, B: {}})");
-    EXPECT_EQ(BoundsOf("Line/A"), Rect(20, 25, 100, 100));
-    EXPECT_EQ(BoundsOf("Line/B"), Rect(130, 25, 100, 100));
+    EXPECT_EQ(BoundsOf("Line/A"), Rect(95, 25, 100, 100));
+    EXPECT_EQ(BoundsOf("Line/B"), Rect(205, 25, 100, 100));
     At("Line").SetSize(Horizontal, 125);
     RunFrames();
-    EXPECT_EQ(BoundsOf("Line/B"), Rect(75, 50, 50, 50)) << "shrunk to the room left of the padding";
+    EXPECT_EQ(BoundsOf("Line/B"), Rect(65, 50, 50, 50)) << "shrunk to the room left by the padding";
 }
 
 TEST_F(Widgets, AFitterAlsoSizesItsParent) {

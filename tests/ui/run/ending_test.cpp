@@ -51,6 +51,11 @@ Routine Linger() {
     co_await WaitForSeconds(1);
 }
 
+// What a counter of the results page reads.
+std::string Shows(const GameObject& page, std::string_view counter) {
+    return page.Find(std::string("Stats/Row/") + std::string(counter) + "/Label")->GetComponent<Label>()->PlainText();
+}
+
 class Ending : public GameTest {
 protected:
     void SetUp() override {
@@ -161,14 +166,9 @@ TEST_F(Ending, TheResultsPayTheBonusOnADefeatAndCountUpToIt) {
     EXPECT_THAT(queued, ElementsAre(Pair(CurrencyEnum::Gold, 51), Pair(CurrencyEnum::Key, 8)));
 
     const GameObject& page = Scenes::FindFirst<GuiGameProgressScreen>()->GetObject();
-    const auto shows = [&page](std::string_view counter) {
-        return page.Find(std::string("Stats/Row/") + std::string(counter) + "/Label")
-            ->GetComponent<Label>()
-            ->PlainText();
-    };
-    EXPECT_EQ(std::pair(shows("Gold"), shows("Keys")), std::pair(std::string("17"), std::string("4")));
+    EXPECT_EQ(std::pair(Shows(page, "Gold"), Shows(page, "Keys")), std::pair(std::string("17"), std::string("4")));
     RunSeconds(4);
-    EXPECT_EQ(std::pair(shows("Gold"), shows("Keys")), std::pair(std::string("51"), std::string("8")));
+    EXPECT_EQ(std::pair(Shows(page, "Gold"), Shows(page, "Keys")), std::pair(std::string("51"), std::string("8")));
     EXPECT_TRUE(page.Find("Defeat")->ActiveSelf());
     EXPECT_FALSE(page.Find("Victory")->ActiveSelf());
     EXPECT_TRUE(page.Find("Midas")->ActiveSelf());
@@ -210,7 +210,7 @@ TEST_F(Ending, TheResultsTitleStandsInTheMiddleOfItsPanel) {
         }
 }
 
-// Nor does its page say that the share is the player's.
+// Its page still shows what the bonus would make of the run's earnings.
 TEST_F(Ending, ATryRunPaysAndQueuesNothingAndGoesBackToTheMenu) {
     auto& startup = Resolve<IGameStartupService>();
     startup.SetTryScenario(*startup.RunScenario(), *startup.Hero(), *startup.HeroSkin(), {});
@@ -223,7 +223,7 @@ TEST_F(Ending, ATryRunPaysAndQueuesNothingAndGoesBackToTheMenu) {
     EXPECT_EQ(wallet.Gold().Value(), gold);
     EXPECT_FALSE(queue.TryPopCurrencyChange());
     const GameObject& page = Scenes::FindFirst<GuiGameProgressScreen>()->GetObject();
-    EXPECT_FALSE(page.Find("Midas")->ActiveInHierarchy());
+    EXPECT_TRUE(page.Find("Midas")->ActiveInHierarchy());
     RunUntil([] { return Scenes::Find("scenes/main_menu") != nullptr; });
 }
 

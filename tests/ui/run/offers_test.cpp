@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -14,10 +15,12 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/drops/game_item_data.h"
 #include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "meta/items/artefact_item.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/stage_test.h"
@@ -473,6 +476,45 @@ TEST_F(ChestScreen, AChestThatComesAsTheScreenHidesIsShownBeforeTheClockGoesOn) 
     EXPECT_FALSE(wentOnWithAChestUnopened);
     EXPECT_EQ(Keys.Taken, 1);
     EXPECT_EQ(Coins.Taken, 1);
+}
+
+TEST_F(ChestScreen, EveryCardGoesBackIntoTheChestByItsCornerEvenOneLookedAt) {
+    Hero().Set(
+        LevelUpConfigurationComponent{.ArtefactsPool = {Content::Load<ArtefactData>("artefacts/glass_eye/level1")},
+                                      .LevelUpConfig = Content::Load<LevelUpConfig>("scenarios/level_up")});
+    UpgradeArtefactOrGetNewInGameGameItemData artefact;
+    PublishChest({&artefact, &Coins}, 2);
+    const Ref<DropChestRewardView> view = Scenes::FindFirst<DropChestRewardView>();
+    GameObject& screen = *view->GetObject().Find("Root");
+    const Ref<CanvasGroup> continueGroup = screen.Find("Continue")->GetComponent<CanvasGroup>();
+    RunUntil([&] { return screen.ActiveSelf() && continueGroup->Alpha() == 1; });
+    ASSERT_EQ(screen.Find("Row")->ChildCount(), 2);
+    const Ref<GameItemCardView> looked = screen.Find("Row")->Children().front()->GetComponent<GameItemCardView>();
+    ASSERT_TRUE(looked);
+    ASSERT_TRUE(looked->GameItemData().As<UpgradeArtefactOrGetNewInGameGameItemData>());
+    looked->GetComponent<Button>()->Click();
+    RunSeconds(1.2);
+    screen.Find("Detail/Group/Close")->GetComponent<Button>()->Click();
+    RunSeconds(1.2);
+    EXPECT_FALSE(looked->IsSelected());
+
+    screen.Find("Continue")->GetComponent<Button>()->Click();
+    RunUntil([&] { return screen.GetComponent<CanvasGroup>()->Alpha() < 1; });
+    const std::vector<GameObject*>& slots = screen.Find("Chest/Mouth")->Children();
+    std::vector<Ref<GameItemCardView>> cards;
+    for (GameObject* child : screen.Children())
+        if (const Ref<GameItemCardView> card = child->GetComponent<GameItemCardView>()) cards.push_back(card);
+    ASSERT_EQ(cards.size(), 2u);
+    ASSERT_EQ(slots.size(), 2u);
+    for (const Ref<GameItemCardView>& card : cards) {
+        const int slot = card->GameItemData().As<UpgradeArtefactOrGetNewInGameGameItemData>() ? 0 : 1;
+        const RectTransform& rect = card->RootRectTransform();
+        const Vec3 corner = rect.TransformPoint({rect.LocalRect().X, rect.LocalRect().Max().y, 0});
+        const Rect place = slots[slot]->GetComponent<RectTransform>()->WorldBounds();
+        EXPECT_NEAR(corner.x, place.X, 1) << slot;
+        EXPECT_NEAR(corner.y, place.Max().y, 1) << slot;
+    }
+    ContinueUntilHidden();
 }
 
 class CardScreen : public ChoiceScreens {

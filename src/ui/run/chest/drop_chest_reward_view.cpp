@@ -22,6 +22,16 @@ constexpr float ZoomSeconds = 1;
 constexpr float DealStartDelay = 0.2f;
 constexpr float DealTilt = glm::radians(45.f);
 
+// Cards lie in the rows by their top-left corners, where a card's own pivot rests while it is not zoomed.
+Vec3 TopLeftOf(const RectTransform& rect) {
+    const Rect bounds = rect.WorldBounds();
+    return {bounds.X, bounds.Y + bounds.Height, rect.Position().z};
+}
+
+Quat Tilt(float q) {
+    return glm::normalize(glm::lerp(RotationZ(DealTilt), Quat(1, 0, 0, 0), q));
+}
+
 Routine FadeGroup(Ref<CanvasGroup> group, float from, float to, float seconds) {
     co_await TweenExtensions::Progress(seconds, [=](float p) { group->SetAlpha(from + p * (to - from)); });
 }
@@ -236,7 +246,9 @@ void DropChestRewardView::CreateCards(const std::vector<AssetRef<dravelund::Game
                                  target = NewPlaceholder(*_flexibleLineLayoutGroupTargetPoint);
         const Ref<GameItemCardView> card = Instantiate(_card, *_root);
         card->GetObject().SetActive(true);
-        SetPivotWithoutMovement(card->RootRectTransform(), Vec2(0.5f));
+        SetPivotWithoutMovement(card->RootRectTransform(), Vec2(0, 1));
+        card->RootRectTransform().SetPosition(TopLeftOf(*start));
+        card->RootRectTransform().SetLocalScale(start->LocalScale());
         card->Setup(reward);
         card->DisableButton();
         card->OnCardClickedEvent.Subscribe(this, &DropChestRewardView::CardClickHandler);
@@ -268,8 +280,8 @@ Routine DropChestRewardView::FlyIn(int index) {
     co_await TweenExtensions::Progress(_showCardDuration, [=](float t) {
         if (!from || !to) return;
         const float q = t * t;
-        root->SetPosition(glm::mix(CardMotion::CenterOf(*from), CardMotion::CenterOf(*to), q));
-        root->SetLocalRotation(RotationZ(DealTilt * (1 - q)));
+        root->SetPosition(glm::mix(TopLeftOf(*from), TopLeftOf(*to), q));
+        root->SetLocalRotation(Tilt(q));
         root->SetLocalScale(to->LocalScale());
     });
     if (to) to->GetObject().SetParent(_root.Get());
@@ -302,8 +314,8 @@ Routine DropChestRewardView::FlyBack(int index) {
     co_await TweenExtensions::Progress(_showCardDuration * 0.5f, [=](float t) {
         if (!start || !target) return;
         const float q = t * t;
-        root->SetPosition(glm::mix(CardMotion::CenterOf(*target), CardMotion::CenterOf(*start), q));
-        root->SetLocalRotation(RotationZ(DealTilt * q));
+        root->SetPosition(glm::mix(TopLeftOf(*target), TopLeftOf(*start), q));
+        root->SetLocalRotation(Tilt(1 - q));
         root->SetLocalScale(target->LocalScale());
     });
 }

@@ -247,7 +247,6 @@ void GuiGameProgressScreen::Describe(Fields& fields) {
     fields("abilitiesPanel", _abilitiesPanel).Required();
     fields("artefactsPanel", _artefactsPanel).Required();
     fields("showGoldDuration", _showGoldDuration).AtLeast(0);
-    fields("midasPanel", _midasPanel).Required();
     fields("rewardButton", _rewardButton).Required();
     fields("handOfMidasButtonView", _handOfMidasButtonView).Required();
     fields("midasValueTransform", _midasValueTransform).Required();
@@ -283,7 +282,7 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
     _abilitiesPanel->Setup(abilities);
     _artefactsPanel->DisplaySelectedCardsStatistics(_gameStats.SelectedArtefacts);
 
-    ConfigureMidasButton(!tryMode);
+    ConfigureMidasButton(tryMode);
     if (!tryMode) {
         _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Gold, _gameStats.GoldEarned);
         _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Key, _gameStats.KeysEarned);
@@ -292,27 +291,28 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
 }
 
 void GuiGameProgressScreen::SetupAnimations() {
-    if (_midasGranted) _handOfMidasButtonView->Show(COINS_VIEW_EFFECT_COUNT);
+    _handOfMidasButtonView->Show(COINS_VIEW_EFFECT_COUNT);
 }
 
-void GuiGameProgressScreen::ConfigureMidasButton(bool granted) {
-    _midasGranted = granted;
-    _midasPanel->SetActive(granted);
+void GuiGameProgressScreen::ConfigureMidasButton(bool tryMode) {
     _rewardButton->Disable();
-    _countUp.Stop();
-    _heldCountUp.reset();
-    if (granted) AddMidasResources();
+    AddMidasResources(tryMode);
     _rewardButton->SetGoldValues(_gameStats.GoldEarned, Truncated(GetGoldMlt() * _gameStats.GoldEarned));
 }
 
-void GuiGameProgressScreen::AddMidasResources() {
+// A try run is paid nothing, but its page counts up to what the bonus would make of its earnings all the same.
+void GuiGameProgressScreen::AddMidasResources(bool tryMode) {
     const int gold = _gameStats.GoldEarned, keys = _gameStats.KeysEarned;
-    const int extraGold = Truncated((GetGoldMlt() - 1) * static_cast<float>(gold));
-    const int extraKeys = Truncated((GetKeysMlt() - 1) * static_cast<float>(keys));
-    _walletProvider->Add(CurrencyEnum::Gold, extraGold);
-    _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Gold, extraGold);
-    _walletProvider->Add(CurrencyEnum::Key, extraKeys);
-    _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Key, extraKeys);
+    if (!tryMode) {
+        const int extraGold = Truncated((GetGoldMlt() - 1) * static_cast<float>(gold));
+        const int extraKeys = Truncated((GetKeysMlt() - 1) * static_cast<float>(keys));
+        _walletProvider->Add(CurrencyEnum::Gold, extraGold);
+        _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Gold, extraGold);
+        _walletProvider->Add(CurrencyEnum::Key, extraKeys);
+        _currencyChangeNotificationService->ScheduleCurrencyReward(CurrencyEnum::Key, extraKeys);
+    }
+    _countUp.Stop();
+    _heldCountUp.reset();
     Routine countUp = DelayedCountUp(Truncated(GetGoldMlt() * static_cast<float>(gold)), gold,
                                      Truncated(GetKeysMlt() * static_cast<float>(keys)), keys, CountUpDelay);
     if (GetObject().ActiveInHierarchy())

@@ -110,8 +110,7 @@ public:
     void DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const override;
 };
 
-// The results page: victory or defeat, the run's figures, and the bonus on its pay, which is granted here. A try run
-// pays nothing, so it shows no bonus either.
+// The results page: victory or defeat, the run's figures, and the bonus on its pay, which is granted here.
 class GuiGameProgressScreen : public Component {
 public:
     static constexpr float MIDAS_GOLD_MLT = 3.0f;
@@ -130,8 +129,8 @@ public:
 
 private:
     void OnEnable() override;
-    void ConfigureMidasButton(bool granted);
-    void AddMidasResources();
+    void ConfigureMidasButton(bool tryMode);
+    void AddMidasResources(bool tryMode);
     Routine ShowAppearEffects();
     Routine DelayedCountUp(int totalGold, int goldStart, int totalKeys, int keysStart, float delay);
 
@@ -141,13 +140,11 @@ private:
     Ref<GameResultAbilitiesPanel> _abilitiesPanel;
     Ref<GameResultArtefactsPanel> _artefactsPanel;
     float _showGoldDuration = 1;
-    Ref<GameObject> _midasPanel;
     Ref<RewardButton> _rewardButton;
     Ref<HandOfMidasButtonView> _handOfMidasButtonView;
     Ref<Transform> _midasValueTransform;
 
     GameStats _gameStats;
-    bool _midasGranted = false;
     WalletProvider* _walletProvider = nullptr;
     ICurrencyChangeNotificationService* _currencyChangeNotificationService = nullptr;
     RoutineHandle _countUp;
