@@ -63,7 +63,7 @@ TEST_F(Economy, TheShopStripGoesInOrderAndReopensADayAfterItsFirst) {
     EXPECT_EQ(strip().GetStatus(0), DailyAdRewardStatusEnum::Available);
 }
 
-TEST_F(Economy, TheStockpileFillsWhileClosedOrInTheBackground) {
+TEST_F(Economy, TheStockpileFillsWhileClosedAndGainsOnceForTheBackground) {
     const auto pile = []() -> auto& { return Resolve<IRewardStockpileService>(); };
     ComeBackAfter(1000 / 3600.0);
     EXPECT_EQ(pile().StockpiledAmount(), 3 * pile().Gain());
@@ -72,7 +72,9 @@ TEST_F(Economy, TheStockpileFillsWhileClosedOrInTheBackground) {
     Application::SetFocus(false);
     TestClock->MoveCalendar(TimeSpan::FromHours(1));
     Application::SetFocus(true);
-    EXPECT_EQ(pile().StockpiledAmount(), 15 * pile().Gain());
+    RunFrames(3);
+    EXPECT_EQ(pile().StockpiledAmount(), 4 * pile().Gain());
+    EXPECT_NEAR((pile().GetTimeOfNextGain() - DateTime::UtcNow()).TotalSeconds(), 300, 5);
 
     ComeBackAfter(1000);
     EXPECT_TRUE(pile().IsFull());
