@@ -1,12 +1,15 @@
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/diseases/base_disease.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "ledger/achievements/achievement_data.h"
 #include "meta/daily/daily_reward_service.h"
+#include "meta/daily/daily_rewards_config.h"
 #include "meta/daily/daily_shop_reward_service.h"
 #include "meta/diseases/decease_service.h"
 #include "meta/infinity/infinity_game_service.h"
+#include "meta/rewards/reward_service.h"
 #include "meta/roulette/roulette_service.h"
 #include "meta/soul/upgrade_tables.h"
 #include "meta/stockpile/reward_stockpile_service.h"
@@ -48,6 +51,16 @@ TEST_F(Economy, TheCalendarPaysOnceADayWrapsAndForgetsAMissedStreak) {
     EXPECT_EQ(daily().GetLastClaimedRewardIdx(), 0);
     ComeBackAfter(25);
     EXPECT_EQ(daily().GetLastClaimedRewardIdx(), -1);
+}
+
+TEST_F(Economy, AMissedDayReopensTheCalendarAtTheMomentOfEntry) {
+    Resolve<IDailyRewardService>().ClaimReward(false);
+    TestClock->MoveCalendar(TimeSpan::FromHours(49));
+    const DailyRewardService entry(Resolve<DailyRewardsConfig>(), StorageService::Instance(), Resolve<IRewardService>(),
+                                   Resolve<IAnalyticsService>());
+    EXPECT_EQ(entry.GetNextRewardUnlockTime(), DateTime::UtcNow());
+    EXPECT_FALSE(entry.CanClaimCurrentReward()) << "claimable only once the clock has moved on";
+    EXPECT_EQ(entry.GetLastClaimedRewardIdx(), -1);
 }
 
 TEST_F(Economy, TheShopStripGoesInOrderAndReopensADayAfterItsFirst) {
