@@ -1,12 +1,15 @@
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "engine/content/content.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/diseases/base_disease.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "ledger/achievements/achievement_data.h"
 #include "meta/daily/daily_reward_service.h"
+#include "meta/daily/daily_rewards_config.h"
 #include "meta/daily/daily_shop_reward_service.h"
 #include "meta/diseases/decease_service.h"
 #include "meta/infinity/infinity_game_service.h"
+#include "meta/rewards/reward_service.h"
 #include "meta/roulette/roulette_service.h"
 #include "meta/soul/upgrade_tables.h"
 #include "meta/stockpile/reward_stockpile_service.h"
@@ -50,6 +53,16 @@ TEST_F(Economy, TheCalendarPaysOnceADayWrapsAndForgetsAMissedStreak) {
     EXPECT_EQ(daily().GetLastClaimedRewardIdx(), -1);
 }
 
+TEST_F(Economy, AMissedDayReopensTheCalendarAtTheMomentOfEntry) {
+    Resolve<IDailyRewardService>().ClaimReward(false);
+    TestClock->MoveCalendar(TimeSpan::FromHours(49));
+    const DailyRewardService entry(Resolve<DailyRewardsConfig>(), StorageService::Instance(), Resolve<IRewardService>(),
+                                   Resolve<IAnalyticsService>());
+    EXPECT_EQ(entry.GetNextRewardUnlockTime(), DateTime::UtcNow());
+    EXPECT_FALSE(entry.CanClaimCurrentReward()) << "claimable only once the clock has moved on";
+    EXPECT_EQ(entry.GetLastClaimedRewardIdx(), -1);
+}
+
 TEST_F(Economy, TheShopStripGoesInOrderAndReopensADayAfterItsFirst) {
     const auto strip = []() -> auto& { return Resolve<IDailyShopRewardService>(); };
     strip().ClaimAdReward(1);
@@ -63,7 +76,7 @@ TEST_F(Economy, TheShopStripGoesInOrderAndReopensADayAfterItsFirst) {
     EXPECT_EQ(strip().GetStatus(0), DailyAdRewardStatusEnum::Available);
 }
 
-TEST_F(Economy, TheStockpileFillsWhileClosedOrInTheBackground) {
+TEST_F(Economy, TheStockpileFillsWhileClosedAndGainsOnceForTheBackground) {
     const auto pile = []() -> auto& { return Resolve<IRewardStockpileService>(); };
     ComeBackAfter(1000 / 3600.0);
     EXPECT_EQ(pile().StockpiledAmount(), 3 * pile().Gain());
@@ -72,7 +85,9 @@ TEST_F(Economy, TheStockpileFillsWhileClosedOrInTheBackground) {
     Application::SetFocus(false);
     TestClock->MoveCalendar(TimeSpan::FromHours(1));
     Application::SetFocus(true);
-    EXPECT_EQ(pile().StockpiledAmount(), 15 * pile().Gain());
+    RunFrames(3);
+    EXPECT_EQ(pile().StockpiledAmount(), 4 * pile().Gain());
+    EXPECT_NEAR((pile().GetTimeOfNextGain() - DateTime::UtcNow()).TotalSeconds(), 300, 5);
 
     ComeBackAfter(1000);
     EXPECT_TRUE(pile().IsFull());

@@ -15,8 +15,7 @@ DailyRewardService::DailyRewardService(const DailyRewardsConfig& config, IStorag
     : _config(config), _storage(storage), _rewardService(rewards), _analytics(analytics) {
     const DateTime now = DateTime::UtcNow();
     if (GetNextRewardUnlockTime() >= now - TimeSpan::FromDays(1)) return;
-    // One tick back, so that it can be claimed before the clock has moved.
-    Saved().NextRewardUnlockTime = now - TimeSpan{1};
+    Saved().NextRewardUnlockTime = now;
     Saved().LastClaimedRewardIdx = -1;
     Saved().TotalDaysClaimed = 0;
 }

@@ -92,8 +92,8 @@ void RewardStockpileRunner::AnalyzePassedTime() {
     SetStockpiled(StockpiledAmount() + gains * gain, elapsed - gains * interval);
 }
 
-void RewardStockpileRunner::OnFocusChanged(bool hasFocus) {
-    if (hasFocus) AnalyzePassedTime();
+// Only a menu entry catches up: time in the background without one yields at most the tick's next gain.
+void RewardStockpileRunner::OnFocusChanged(bool /*hasFocus*/) {
     StartTickTask();
     ChangedEvent.Raise();
 }

@@ -48,7 +48,7 @@ constexpr std::string_view NewSave =
     R"("DidUnlockAllFeatures":false,"WelcomeFeatureReceived":false,"AchievementsFeatureReceived":false,)"
     R"("ShopFeatureReceived":false,"GameEventsFeatureReceived":false,"DidScrollHeroes":false,"DidScrollSkins":false,)"
     R"("DidOpenAmbitions":false,"DidOpenRecipes":false,"DidAssignThought":false,"DidShowJoinCommunityMessage":false,)"
-    R"("DidShowMusicMessage":false,"MindTipPending":false},"RewardStockpileData":{"Stockpiled":0,"PreviousGainTime":"2027-01-04T10:00:00Z",)"
+    R"("DidShowMusicMessage":false},"RewardStockpileData":{"Stockpiled":0,"PreviousGainTime":"2027-01-04T10:00:00Z",)"
     R"("StockpileGainLevel":1,"StockpileCapacityLevel":1},"LocalizationData":{"SelectedTwoLetterISOLanguageName":"xx"},)"
     R"("DescentModeData":{"UnlockedWorldLevelIdx":0,"SelectedWorldLevelIdx":0,"LastSeenUnlockSequenceIdx":0,)"
     R"("DescendWorldDataMap":{}},"DailyRewardData":{"LastClaimedRewardIdx":-1,"TotalDaysClaimed":0,)"

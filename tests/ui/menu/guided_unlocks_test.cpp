@@ -285,7 +285,7 @@ TEST_F(GuidedUnlocks, TheMindLeadsThroughTheHeroesToTheLibraryAndEndsWithItsTip)
     EXPECT_TRUE(tip.ActiveInHierarchy());
 }
 
-TEST_F(GuidedUnlocks, AMindTipThatThePlayerLeftBeforeClosingComesOnTheNextVisitUntilItIsClosed) {
+TEST_F(GuidedUnlocks, AMindStepLeftBeforeItsTipIsNotRepeated) {
     BecomeVeteran(2, 2, FinishStory);
     const auto books = [] { return Scenes::Persistent().Services()->Resolve<IBooksService>().GetOwnedBooks().size(); };
     const auto tipIsUp = [] { return Resolve<MainMenuContext>().MindTipPopup().GetObject().ActiveInHierarchy(); };
@@ -293,25 +293,12 @@ TEST_F(GuidedUnlocks, AMindTipThatThePlayerLeftBeforeClosingComesOnTheNextVisitU
     ASSERT_TRUE(Card()) << "the mind's card";
     ASSERT_TRUE(Tutorial().MindUnlocked);
 
-    // Left at the card, and again with the tip up.
-    for (int visit = 0; visit < 2; ++visit) {
-        Relaunch();
-        RunSeconds(2);
-        EXPECT_EQ(Cards(), 0) << "the mind opened twice";
-        ASSERT_TRUE(tipIsUp()) << "visit " << visit;
-        EXPECT_TRUE(Lock()) << "another overlay could come over the tip";
-        EXPECT_EQ(books(), 2u) << "the books given twice";
-    }
-
-    Resolve<MainMenuContext>().MindTipPopup().GetObject().Find("Body/Ok")->GetComponent<Button>()->Click();
-    RunSeconds(1);
-    EXPECT_FALSE(tipIsUp());
-    EXPECT_FALSE(Lock());
-    EXPECT_FALSE(Tutorial().MindTipPending);
     Relaunch();
     RunSeconds(3);
-    EXPECT_FALSE(tipIsUp()) << "shown after it was closed";
-    EXPECT_EQ(books(), 2u);
+    EXPECT_EQ(Cards(), 0) << "the mind opened twice";
+    EXPECT_FALSE(tipIsUp()) << "the step came again";
+    EXPECT_FALSE(Lock());
+    EXPECT_EQ(books(), 2u) << "the books given twice";
 }
 
 } // namespace

@@ -52,6 +52,8 @@ TEST_F(Roulette, TheSpinTurnsOverOneCardWithTheWinAndEndsHalfASecondLater) {
     EXPECT_TRUE(spin.IsRunning()) << "it ended before its half second";
     RunSeconds(0.3);
     EXPECT_FALSE(spin.IsRunning());
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains("AudioManager is missing.").Times(1))
+        << "with nothing to play it on, its sound is asked for once and said to be missing";
 }
 
 } // namespace

@@ -25,7 +25,6 @@ void UserTutorialProgressionData::Describe(Fields& fields) {
     fields("DidAssignThought", DidAssignThought);
     fields("DidShowJoinCommunityMessage", DidShowJoinCommunityMessage);
     fields("DidShowMusicMessage", DidShowMusicMessage);
-    fields("MindTipPending", MindTipPending);
 }
 
 void RewardStockpileData::Describe(Fields& fields) {

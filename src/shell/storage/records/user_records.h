@@ -36,9 +36,6 @@ struct UserTutorialProgressionData {
     bool DidAssignThought = false;
     bool DidShowJoinCommunityMessage = false;
     bool DidShowMusicMessage = false;
-    // Saved with `MindUnlocked` and cleared once the player has closed the mind's tip, so that a player who leaves
-    // the menu before it sees it on a later visit.
-    bool MindTipPending = false;
 };
 
 // The gold that gathers while the player is away.

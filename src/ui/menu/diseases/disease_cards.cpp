@@ -222,7 +222,7 @@ void GetDiseaseView::PlayDelayed(AssetRef<AudioClipData> clip) {
     if (!clip) return;
     _sound.Start([](AssetRef<AudioClipData> sound) -> Routine {
         co_await NextFrame();
-        if (AudioManager::Exists()) AudioManager::PlayAudioClip(sound);
+        AudioManager::PlayAudioClip(sound);
     }(clip));
 }
 

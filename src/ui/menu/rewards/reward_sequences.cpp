@@ -65,7 +65,7 @@ void FlashedRewardSequence::Describe(Fields& fields) {
 }
 
 Routine FlashedRewardSequence::Flash() const {
-    if (_flashSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_flashSound);
+    if (_flashSound) AudioManager::PlayAudioClip(_flashSound);
     if (_dissolve) _dissolve->Restore();
     co_await PlayRewardFlash(_flash, _startScale, _scaleDownDuration);
 }
@@ -350,7 +350,7 @@ Routine UnlockedChestRewardSequence::RewardSequenceCoroutine() {
 }
 
 void UnlockedChestRewardSequence::SelectDesire(const ChestDesireData& desire) {
-    if (_desireSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_desireSound);
+    if (_desireSound) AudioManager::PlayAudioClip(_desireSound);
     if (&desire == &_chest->LoveDesireData)
         StartRun(_lustScenario);
     else if (&desire == &_chest->PowerDesireData) {

@@ -61,10 +61,6 @@ bool MetaTutorialService::Start() {
         _mind.StartRoutine(After(1, _mind.Start()));
         return true;
     }
-    if (progression.MindTipPending) {
-        _mind.StartRoutine(_mind.ShowTip());
-        return true;
-    }
     if (gamesStarted >= 3 && !progression.AchievementsFeatureReceived) {
         StartRoutine(UnlockAchievementsMenu());
         return true;

@@ -121,7 +121,6 @@ Routine MindMetaStep::Start() {
     LockPortrait();
     const std::vector<BaseReward> books = GiveBooks();
     Progression().MindUnlocked = true;
-    Progression().MindTipPending = true;
     _storage.SaveAll();
 
     co_await WaitForFeatureView(_registry.MindFeatureUnlockView);
@@ -156,8 +155,6 @@ Routine MindMetaStep::ShowTip() {
     tip.Open();
     co_await WaitUntil([closed] { return *closed; });
     _context.DisableNotificationLock();
-    Progression().MindTipPending = false;
-    _storage.SaveAll();
 }
 
 bool PaintingReminderMetaStep::ShouldRemindPlayer() const {

@@ -68,11 +68,11 @@ public:
           _mindScreenContext(mindScreen) {}
 
     Routine Start();
-    // Back on the hub, the tip about the mind, until the player has closed it: also on a later visit, when the player
-    // left before it came.
-    Routine ShowTip();
 
 private:
+    // Back on the hub, the tip about the mind, until the player has closed it. A player who leaves before it comes
+    // does not see it again: the step is over once the mind is unlocked.
+    Routine ShowTip();
     // Owned from the moment the mind is, and saved with it.
     std::vector<BaseReward> GiveBooks();
     // The library of the mind screen and its owned books.

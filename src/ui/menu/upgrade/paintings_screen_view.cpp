@@ -8,7 +8,6 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/container/container.h"
-#include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
@@ -33,18 +32,6 @@
 
 namespace dravelund {
 namespace {
-
-// Plays a part of an upgrade's show on `owner` until it ends or a tap cuts it short, and then `finish` shows its end.
-// The tap that cut it must not also work what lies under it when it lets go.
-Routine SkippableByATap(Owner& owner, Routine part, std::function<void()> finish) {
-    const RoutineHandle playing = owner.StartRoutine(std::move(part));
-    co_await WaitWhile([&playing] { return playing.IsRunning() && !Input::MouseButtonDown(); });
-    if (!playing.IsRunning()) co_return;
-    playing.Stop();
-    finish();
-    co_await WaitWhile([] { return Input::MouseButton(); });
-    co_await NextFrame();
-}
 
 Routine PlayAfter(float delay, AssetRef<AudioClipData> clip) {
     if (!clip) co_return;
@@ -260,11 +247,6 @@ Routine PaintingView::Reveal(int upgradeNum) {
     ShowRevealed((shown + 1) % PiecesCount());
 }
 
-void PaintingView::FinishReveal(int upgradeNum) {
-    GetTransform().SetLocalScale(1);
-    ForceSetProgress(upgradeNum);
-}
-
 Routine PaintingView::TurnOver() {
     // Seen face on, a turn about the vertical axis is a narrowing.
     Transform& root = GetTransform();
@@ -342,8 +324,7 @@ void PaintingIncreaseStatsView::ForceShowStatUpgradeData(const StatUpgradeData& 
 Routine PaintingIncreaseStatsView::ShowStats(int oldSoulLevel, const StatUpgradeData& stat,
                                              StatUpgradeLevelsProvider& levels) {
     ForceShowStatUpgradeData(stat, levels);
-    _root->SetActive(true); // the part plays on this view, which must be active to play it
-    co_await SkippableByATap(*this, Appear(oldSoulLevel, oldSoulLevel + 1), [this] { ForceAppeared(); });
+    co_await Appear(oldSoulLevel, oldSoulLevel + 1);
     bool closed = false;
     _closeButton->OnClick.Subscribe(this, [&closed] { closed = true; });
     co_await WaitUntil([&closed] { return closed; });
@@ -361,7 +342,6 @@ Routine PaintingIncreaseStatsView::Appear(int oldLevel, int newLevel) {
     _tapToContinue->SetAlpha(0);
     _newSoulLevel->GetTransform().SetLocalScale({1, 0, 1});
     _oldSoulLevel->GetTransform().SetLocalScale({1, 1, 1});
-    _statsRest = _statsGroup->GetTransform().LocalPosition();
     co_await TweenExtensions::Progress(_rootAppearDuration,
                                        [this](float p) { _canvasGroup->SetAlpha(EasingFunctions::DefaultEasing(p)); });
     co_await WaitForSeconds(_soulLevelChangeDelay);
@@ -375,7 +355,7 @@ Routine PaintingIncreaseStatsView::Appear(int oldLevel, int newLevel) {
 
     if (_whooshSound) AudioManager::PlayAudioClip(_whooshSound);
     Transform& stats = _statsGroup->GetTransform();
-    const Vec3 rest = _statsRest;
+    const Vec3 rest = stats.LocalPosition();
     const Vec3 middle = _middleAnchor->Position(), top = _topAnchor->Position();
     co_await TweenExtensions::Progress(_soulLevelMoveDuration, [&](float p) {
         const float e = EasingFunctions::DefaultEasing(p);
@@ -387,17 +367,6 @@ Routine PaintingIncreaseStatsView::Appear(int oldLevel, int newLevel) {
     });
     co_await WaitForSeconds(0.2f);
     co_await TweenExtensions::Progress(_tapToContinueAppearDuration, [this](float p) { _tapToContinue->SetAlpha(p); });
-}
-
-void PaintingIncreaseStatsView::ForceAppeared() const {
-    _canvasGroup->SetAlpha(1);
-    _oldSoulLevel->GetTransform().SetLocalScale({1, 0, 1});
-    _newSoulLevel->GetTransform().SetLocalScale({1, 1, 1});
-    _soulLevelGroup->SetPosition(_topAnchor->Position());
-    _statsGroup->SetAlpha(1);
-    _statsGroup->GetTransform().SetLocalPosition(_statsRest);
-    _statIcon->GetTransform().SetLocalScale({1, 1, 1});
-    _tapToContinue->SetAlpha(1);
 }
 
 Routine PaintingIncreaseStatsView::HideStats() {
@@ -492,7 +461,7 @@ Routine PaintingsScreenView::PlayUpgrade(int level, const StatUpgradeData& stat)
     const int newLevel = _storage->StatUpgradeLevels().UpgradesCount();
     if (level <= 0 && _paintingFlipSound) AudioManager::PlayAudioClip(_paintingFlipSound);
     StartRoutine(PlayAfter(1, _upgradeMysterySound));
-    co_await SkippableByATap(*this, painting->Reveal(level), [&painting, level] { painting->FinishReveal(level + 1); });
+    co_await painting->Reveal(level);
     co_await _statsView->ShowStats(newLevel - 1, stat, _storage->StatUpgradeLevels());
     _soulLevelLabel->SetText(ToText(newLevel));
     _backButton->SetInteractable(true);

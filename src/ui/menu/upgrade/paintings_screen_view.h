@@ -93,8 +93,6 @@ public:
 
     void ForceSetProgress(int upgradeNum);
     Routine Reveal(int upgradeNum);
-    // Where a reveal cut short by a tap stops: as it would have ended, upright and flat again.
-    void FinishReveal(int upgradeNum);
     void SetPaintingSprites(int firstPaintingIdx) const;
     void ForceShowBack();
     void ForceHideBack() const { _back->SetActive(false); }
@@ -154,8 +152,6 @@ public:
 
     Routine ShowStats(int oldSoulLevel, const StatUpgradeData& stat, StatUpgradeLevelsProvider& levels);
     Routine Appear(int oldLevel, int newLevel);
-    // As Appear ends: the new level at the top, the stat and the hint to tap in full view.
-    void ForceAppeared() const;
     Routine HideStats();
     void ForceShowStatUpgradeData(const StatUpgradeData& stat, StatUpgradeLevelsProvider& levels) const;
 
@@ -170,7 +166,6 @@ private:
     AssetRef<AudioClipData> _clackSound, _whooshSound;
     float _rootAppearDuration = 0.5f, _soulLevelChangeDelay = 0.5f, _soulLevelLabelDuration = 0.5f,
           _soulLevelMoveDelay = 0.5f, _soulLevelMoveDuration = 0.5f, _tapToContinueAppearDuration = 1;
-    Vec3 _statsRest{};
 };
 
 // Where gold buys soul upgrades: the current hero's painting, the soul level, and the upgrade button.

@@ -140,7 +140,7 @@ Routine RouletteView::ShowSelectionAnimation(AssetRef<BaseRouletteRewardItem> re
 Routine RouletteView::Highlight(std::vector<Ref<RouletteItemView>> sequence,
                                 AssetRef<BaseRouletteRewardItem> reward) const {
     if (sequence.empty()) co_return;
-    if (_rouletteAudioClip && AudioManager::Exists()) AudioManager::PlayAudioClip(_rouletteAudioClip);
+    if (_rouletteAudioClip) AudioManager::PlayAudioClip(_rouletteAudioClip);
     const Ref<RouletteItemView>& last = sequence.back();
     last->Setup(*reward);
     float tick = _selectAnimationTickDuration;
