@@ -17,6 +17,8 @@
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
+#include "ui/menu/legend/artefacts_screen.h"
+#include "ui/menu/legend/legend_screen_view.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/mind/mind_screen.h"
@@ -93,6 +95,35 @@ TEST_F(GuidedUnlocks, TheWelcomeIsNotRepeatedOnceItsHeroIsGiven) {
     Relaunch();
     EXPECT_TRUE(Tutorial().WelcomeFeatureReceived);
     EXPECT_TRUE(Storage().HeroesProvider().IsUnlocked("orphan"));
+}
+
+// The welcome opens the heroes after its button's click effect; a player who went into the legend's artefacts
+// meanwhile finds the legend closed behind him, and the paintings button lit and within reach.
+TEST_F(GuidedUnlocks, TheWelcomesHeroesCloseALegendTabOpenedDuringTheirClickEffect) {
+    Launch();
+    ConfirmRewardsUntil([] { return Tutorial().WelcomeFeatureReceived; });
+    RunSeconds(1.5);
+    ASSERT_TRUE(Card()) << "the heroes' card";
+    Card()->GetObject().Find("Dimmer")->GetComponent<Button>()->OnClick.Raise();
+    RunFrames(2);
+    ASSERT_FALSE(In<UpgradeState>()) << "the click effect is still playing";
+
+    Resolve<MainMenuViewModel>().Legend();
+    RunFrames(2);
+    LegendScreenMobileView& legend = *Scenes::FindFirst<LegendScreenMobileView>();
+    ArtefactsScreen& artefacts = *legend.GetObject().GetComponentInChildren<ArtefactsScreen>();
+    legend.SwitchScreen(artefacts);
+    RunSeconds(2);
+
+    ASSERT_TRUE(In<UpgradeState>());
+    EXPECT_FALSE(artefacts.IsOpen());
+    EXPECT_EQ(legend.ActiveScreen(), nullptr);
+    RunSeconds(1);
+    EXPECT_FALSE(artefacts.GetObject().Find("Popup")->ActiveInHierarchy()) << "the artefacts stand over the heroes";
+    ASSERT_TRUE(Lit(Masks().UpgradeMenuButtonMask));
+    Press(Masks().UpgradeMenuButtonMask);
+    RunFrames(2);
+    EXPECT_FALSE(Lit(Masks().UpgradeMenuButtonMask));
 }
 
 TEST_F(GuidedUnlocks, TheDeedsOpenTogetherWithTheirCardAndTheirHighlightShowsOverTheOthersLock) {

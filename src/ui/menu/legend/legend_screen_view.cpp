@@ -64,12 +64,25 @@ void LegendScreenMobileView::Show() const {
     _popupPanel->Open();
 }
 
-void LegendScreenMobileView::Hide() const {
+void LegendScreenMobileView::Hide() {
+    LeaveTab(false);
     _popupPanel->Close();
 }
 
-void LegendScreenMobileView::ForceHide() const {
+void LegendScreenMobileView::ForceHide() {
+    LeaveTab(true);
     _popupPanel->CloseInstantly();
+}
+
+// A tab left open when the legend is left would stay over whatever screen comes next, out of the player's reach.
+void LegendScreenMobileView::LeaveTab(bool instantly) {
+    if (!_activeScreen) return;
+    if (instantly)
+        _activeScreen->CloseInstantly();
+    else
+        _activeScreen->CloseScreen();
+    ButtonOf(*_activeScreen).SetInteractable(true);
+    _activeScreen = {};
 }
 
 void LegendScreenMobileView::SwitchScreen(LegendTab& tab) {
@@ -83,9 +96,7 @@ void LegendScreenMobileView::SwitchScreen(LegendTab& tab) {
 
 void LegendScreenMobileView::CloseActiveScreen() {
     if (!_activeScreen) return;
-    _activeScreen->CloseScreen();
-    ButtonOf(*_activeScreen).SetInteractable(true);
-    _activeScreen = {};
+    LeaveTab(false);
     _popupPanel->Open();
 }
 

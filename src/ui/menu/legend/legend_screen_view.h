@@ -25,8 +25,8 @@ public:
     void Dispose() override;
 
     void Show() const;
-    void Hide() const;
-    void ForceHide() const;
+    void Hide();
+    void ForceHide();
     void RequestScreenClose() const { ViewModel().Close(); }
     void SwitchScreen(LegendTab& tab);
     void CloseActiveScreen();
@@ -36,6 +36,7 @@ public:
 private:
     void Awake() override;
     Button& ButtonOf(const LegendTab& tab) const;
+    void LeaveTab(bool instantly);
 
     Ref<PopupPanelView> _popupPanel;
     Ref<Button> _artefactsButton, _bestiaryButton, _musicButton, _itemsButton, _comicsButton, _diseasesButton;
