@@ -77,8 +77,10 @@ std::vector<std::string> SaveContent::SkinIds(const std::string& heroId) const {
     return ids;
 }
 
-bool SaveContent::IsDisease(const std::string& diseaseId) const {
-    return bool(_diseases.Find(diseaseId));
+// The configuration's assets are loaded with it and stay for as long as the application, so a configured disease is
+// never found unloaded here.
+SavedDisease SaveContent::FindDisease(const std::string& diseaseId) const {
+    return _diseases.Find(diseaseId) ? SavedDisease::Loaded : SavedDisease::NotConfigured;
 }
 
 std::optional<std::string> SaveContent::ArtefactIdNamed(const std::string& name) const {

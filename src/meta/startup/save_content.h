@@ -26,7 +26,7 @@ public:
     std::vector<std::string> ShopHeroIds() const override;
     std::string DefaultSkinId(const std::string& heroId) const override;
     std::vector<std::string> SkinIds(const std::string& heroId) const override;
-    bool IsDisease(const std::string& diseaseId) const override;
+    SavedDisease FindDisease(const std::string& diseaseId) const override;
     std::optional<std::string> ArtefactIdNamed(const std::string& name) const override;
     void AddAchievementEntries(AchievementsData& data) const override;
 

@@ -8,6 +8,9 @@ namespace dravelund {
 
 struct AchievementsData;
 
+// What the game has of a saved disease id.
+enum class SavedDisease { NotConfigured, Unloaded, Loaded };
+
 // The game's content as the save sees it: by id. The records hold ids only; the module that knows the content answers
 // for it, and the storage asks as a record becomes the save and as a provider checks an id.
 class ISaveContent {
@@ -22,7 +25,8 @@ public:
     virtual std::string DefaultSkinId(const std::string& heroId) const = 0;
     // Every look that a hero may wear. Empty, with a logged error, for a hero without skins.
     virtual std::vector<std::string> SkinIds(const std::string& heroId) const = 0;
-    virtual bool IsDisease(const std::string& diseaseId) const = 0;
+    // Whether a configured disease has this id, and whether its asset can still be had.
+    virtual SavedDisease FindDisease(const std::string& diseaseId) const = 0;
     // The id of the artefact whose asset has this name, for a save that named them so.
     virtual std::optional<std::string> ArtefactIdNamed(const std::string& name) const = 0;
     // Gives every achievement its entry in the record. It never removes one.

@@ -17,6 +17,7 @@
 #include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/records/storage_data.h"
+#include "shell/storage/save_content.h"
 #include "support/storage_test.h"
 
 #include <functional>
@@ -239,6 +240,31 @@ TEST_F(Providers, DiseasesAndHeroesThatAreGoneStayInTheRecordOnly) {
     Storage().FoundDiseases().OnDiseaseFound(a->DiseaseId);
     EXPECT_EQ(Storage().FoundDiseases().GetFoundDiseasesCount(), 1);
     EXPECT_FALSE(Storage().FoundDiseases().DidFindDisease(b->DiseaseId));
+}
+
+// The game's content as a save might meet it after an update: one disease configured and loaded, one configured
+// whose asset can no longer be had, and every other id unknown.
+class DiseasesAfterAnUpdate final : public ISaveContent {
+public:
+    std::vector<std::string> HeroIds() const override { return {"blot"}; }
+    std::vector<std::string> ShopHeroIds() const override { return {}; }
+    std::string DefaultSkinId(const std::string&) const override { return {}; }
+    std::vector<std::string> SkinIds(const std::string&) const override { return {}; }
+    SavedDisease FindDisease(const std::string& id) const override {
+        if (id == "loaded") return SavedDisease::Loaded;
+        return id == "unloaded" ? SavedDisease::Unloaded : SavedDisease::NotConfigured;
+    }
+    std::optional<std::string> ArtefactIdNamed(const std::string&) const override { return {}; }
+    void AddAchievementEntries(AchievementsData&) const override {}
+};
+
+TEST_F(Providers, ADiseaseWhoseAssetIsGoneIsSaidAndLeftOutWhereOneThatIsNotConfiguredIsLeftOutInSilence) {
+    DiseaseStorageData data;
+    data.ActiveDisease.emplace()["blot"] = {"unloaded", "unknown", "loaded"};
+    const DiseaseStorageProvider diseases(data, DiseasesAfterAnUpdate());
+    EXPECT_THAT(diseases.GetDeceases("blot"), ElementsAre("loaded"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Disease not found: unloaded"));
+    EXPECT_THAT(data.ActiveDisease.value()["blot"], ElementsAre("unloaded", "unknown", "loaded"));
 }
 
 TEST_F(Providers, OnlyABetterHeatScoreIsSaved) {

@@ -13,10 +13,14 @@ DiseaseStorageProvider::DiseaseStorageProvider(DiseaseStorageData& data, const I
     for (const auto& [heroId, diseaseIds] : *_data.ActiveDisease) {
         if (std::ranges::count(heroes, heroId) == 0) continue;
         Diseases& carried = _activeDeceases[heroId];
-        // An id that the game no longer has is passed over in silence and stays in the record, so that a later
-        // version may know it again.
+        // An id that the game no longer configures is passed over in silence, one whose asset is gone with an error;
+        // either stays in the record, so that a later version may know it again.
         for (const std::string& id : diseaseIds)
-            if (content.IsDisease(id)) carried.push_back(id);
+            switch (content.FindDisease(id)) {
+            case SavedDisease::NotConfigured: break;
+            case SavedDisease::Unloaded: Log::Error("Disease not found: {0}", id); break;
+            case SavedDisease::Loaded: carried.push_back(id); break;
+            }
     }
 }
 
