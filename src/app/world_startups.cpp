@@ -303,7 +303,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, ViewModuleInjector());
     AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModuleEvents(systems, VibrationModuleInjector());
-    AddModuleEvents(systems, TextParticleModuleInjector(*_vfxData));
+    AddModuleEvents(systems, TextParticleModuleInjector());
     AddModuleEvents(systems, Services().Resolve<DeceaseModuleInjector>());
 }
 

@@ -19,8 +19,10 @@ TEST_F(MaterialEffects, ALoopDrivesItsOwnValueAndDisablingPutsItBack) {
         double Seconds;
         float Low, High;
     } cases[] = {
-        {"ShineEffect: {image: ., delay: 0.5, duration: 1, interval: 9}", "_Progress", 1, 0.3f, 0.7f},
-        {"GlitchEffect: {image: ., power: 0.6, burst: 1, interval: 9}", "_Power", 0.5, 0.6f, 0.6f},
+        {"ShineEffect: {image: ., delay: 0.5, duration: 1, interval: 9, sound: audio/ui/click}", "_Progress", 1, 0.3f,
+         0.7f},
+        {"GlitchEffect: {image: ., power: 0.6, burst: 1, interval: 9, sound: audio/ui/click}", "_Power", 0.5, 0.6f,
+         0.6f},
     };
     for (const auto& [effect, uniform, seconds, low, high] : cases) {
         Show(std::string("Picture: {size: 100, components: [Image, ") + effect + "]}");
@@ -30,6 +32,8 @@ TEST_F(MaterialEffects, ALoopDrivesItsOwnValueAndDisablingPutsItBack) {
         At<Image>("Picture").GetObject().SetActive(false);
         EXPECT_EQ(ValueOf(uniform), 0) << effect;
     }
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains("AudioManager is missing.").Times(2))
+        << "with nothing to play it on, each stroke's sound is asked for and said to be missing";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
+#include "gameplay/feedback/text_particle_module.h"
 #include "kit/numbers/number_styles.h"
 #include "kit/numbers/packed_text.h"
 #include "kit/vfx_data.h"
@@ -74,6 +75,15 @@ protected:
         return glyphs;
     }
 };
+
+// The world marks the module's events with an injector that has no effects data.
+TEST_F(NumbersTest, TheNumbersEventLastsOneFrame) {
+    const Entity marked = NewEntityAt({});
+    marked.Set(CreateTextParticleEvent{});
+    RunFrames();
+    EXPECT_FALSE(marked.Has<CreateTextParticleEvent>());
+    EXPECT_THAT(Shown(), IsEmpty()) << "it shows nothing by itself";
+}
 
 TEST_F(NumbersTest, HitsAndHealsAreRoundedAndStyledByKind) {
     const Entity target = NewTarget();

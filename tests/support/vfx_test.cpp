@@ -20,13 +20,14 @@
 namespace dravelund {
 namespace {
 
-void ForEachModule(const VfxData& vfx, const std::function<void(const EcsModuleInjector&)>& action) {
+// Without the effects data, only the modules' events can be marked, as the game's world marks them.
+void ForEachModule(const VfxData* vfx, const std::function<void(const EcsModuleInjector&)>& action) {
     action(EffectsModuleInjector());
     action(DamageModuleInjector());
     action(HealthModuleInjector());
     action(AnimationModuleInjector());
     action(VfxModuleInjector());
-    action(TextParticleModuleInjector(vfx));
+    action(vfx ? TextParticleModuleInjector(*vfx) : TextParticleModuleInjector());
     action(ViewModuleInjector());
     action(EntityLifetimeModuleInjector());
 }
@@ -39,10 +40,10 @@ VfxTest::VfxTest() : Vfx(Content::Load<VfxData>("presentation/vfx")) {
     StartGameWorld(
         [this](SystemList& systems) {
             systems.Inject(*Vfx).Inject(StorageService::Instance());
-            ForEachModule(*Vfx, [&](const EcsModuleInjector& module) { module.InjectSystems(systems); });
+            ForEachModule(&*Vfx, [&](const EcsModuleInjector& module) { module.InjectSystems(systems); });
         },
-        [this](SystemList& systems) {
-            ForEachModule(*Vfx, [&](const EcsModuleInjector& module) { module.InjectEvents(systems); });
+        [](SystemList& systems) {
+            ForEachModule(nullptr, [&](const EcsModuleInjector& module) { module.InjectEvents(systems); });
         });
 }
 

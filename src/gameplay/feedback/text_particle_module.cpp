@@ -3,6 +3,7 @@
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "engine/base/error.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "gameplay/combat/effects/effect_components.h"
@@ -131,8 +132,10 @@ private:
 } // namespace
 
 void TextParticleModuleInjector::InjectSystems(SystemList& systems) const {
-    const auto service = std::make_shared<TextParticleService>(_vfxData.ParticleSymbols, _vfxData.ParticleSystemsPack);
-    systems.Add<DamageTextParticleSystem>(service, _vfxData.ParticleSystemsPack.ClearOfHero)
+    if (!_vfxData) throw Error("The numbers' systems need the effects data");
+    const auto service =
+        std::make_shared<TextParticleService>(_vfxData->ParticleSymbols, _vfxData->ParticleSystemsPack);
+    systems.Add<DamageTextParticleSystem>(service, _vfxData->ParticleSystemsPack.ClearOfHero)
         .Add<HealTextParticleSystem>(service);
 }
 

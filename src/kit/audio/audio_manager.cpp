@@ -37,7 +37,12 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
-    if (!IsInstance() || !StorageService::Exists()) return;
+    if (IsInstance()) StartRoutine(FollowSettings());
+}
+
+Routine AudioManager::FollowSettings() {
+    co_await WaitUntil([] { return StorageService::Exists(); });
+    // A replaced save brings settings of its own, which the switches must follow from then on.
     const auto follow = [this] { Initialize(StorageService::Instance().Preferences()); };
     StorageService::Instance().SaveReplacedEvent().Subscribe(this, follow);
     follow();

@@ -53,6 +53,8 @@ private:
     void Start() override;
     void OnDestroy() override;
 
+    // Once the save is open, which may be after the scene starts.
+    Routine FollowSettings();
     void FadeMaster(float volume, float duration);
     std::shared_ptr<PooledEmitter> NewEmitter();
     std::shared_ptr<PooledEmitter> TakeEmitter();

@@ -37,8 +37,9 @@ Routine AudioMixerController::LerpGroupVolume(std::string groupName, float norma
 
 Routine AudioMixerController::Fade(AudioMixerController mixer, std::string groupName, float normalizedValue,
                                    float duration) {
+    // A missing group is told of as the fade looks for it, and again as it reads where to start from.
     const AssetRef<AudioMixerGroup> group = mixer.FindOrComplain(groupName);
-    const float start = group ? group->Decibels : 0;
+    const float start = mixer.TryGetGroupVolume(groupName);
     co_await OrsikTweenExtensions::DoFloat(start, NormalizedToMixerValue(normalizedValue), duration,
                                            [group](float decibels) {
                                                if (group) group->Decibels = decibels;

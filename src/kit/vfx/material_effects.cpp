@@ -12,7 +12,7 @@ namespace dravelund {
 namespace {
 
 void PlayIfAny(const AssetRef<AudioClipData>& sound) {
-    if (sound && AudioManager::Exists()) AudioManager::PlayAudioClip(sound);
+    if (sound) AudioManager::PlayAudioClip(sound);
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "kit/audio/audio_manager.h"
 #include "kit/audio/audio_tools.h"
 #include "kit/audio/play_audio_on_enable.h"
+#include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/preferences_provider.h"
 #include "shell/storage/records/feature_records.h"
 #include "support/app_test.h"
+#include "support/storage_test.h"
 #include "support/tones.h"
 
 #include <set>
@@ -182,9 +184,28 @@ TEST_F(AudioManagerTest, TheSwitchesAndSceneFadesSetTheMixer) {
     EXPECT_EQ(Decibels("Master"), -80);
 }
 
+TEST_F(AudioManagerTest, AManagerOfAScenePlayedBeforeTheSaveOpensFollowsItsSwitchesOnceItDoes) {
+    Manager->MixerController().MuteGroup("Master");
+    RunFrames(3);
+    const std::shared_ptr<Container> services = BuildStorageServices();
+    services->Resolve<IStorageService>().Preferences().PlayMusic.SetValue(false);
+    RunFrames();
+    EXPECT_EQ(Decibels("Music"), -80);
+    EXPECT_NEAR(Decibels("Sfx"), -6, 1e-4f);
+    RunSeconds(1.1);
+    EXPECT_EQ(Decibels("Master"), 0) << "the scene's sound fades in";
+    services->Dispose();
+}
+
 TEST_F(AudioManagerTest, SaysWhatIsMissing) {
     EXPECT_EQ(Decibels("Voices"), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre("AudioMixer group [Voices] was not found"));
+    StartRoutine(Manager->MixerController().LerpGroupVolume("Voices", 1, 0.5f));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("AudioMixer group [Voices] was not found", "AudioMixer group [Voices] was not found"))
+        << "a fade looks for its group, then reads where it starts from";
+    RunSeconds(1);
+    EXPECT_TRUE(TakeErrors().empty()) << "nor did it end on a mute";
     const auto nothing = Content::Load<AudioClipRef>("test/audio/nothing");
     EXPECT_TRUE(nothing->IsRandomMode() && !nothing->IsSingleMode());
     EXPECT_EQ(ErrorOf([&] { Await(AudioManager::PlayAudioClipAsync(nothing)); }), "Collection is empty");

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "kit/audio/audio_manager.h"
 #include "support/app_test.h"
 #include "support/game_test.h"
 #include "ui/menu/host/main_menu_view.h"
@@ -35,6 +36,7 @@ protected:
 };
 
 TEST_F(Mask, ShowsOnceTheLockIsFreeAndHoldsItUntilHidden) {
+    AudioManager::GetInstance().GetObject().Destroy();
     Context().EnableNotificationLock();
     View->Show();
     View->Show();
@@ -46,6 +48,9 @@ TEST_F(Mask, ShowsOnceTheLockIsFreeAndHoldsItUntilHidden) {
     RunSeconds(0.6);
     EXPECT_TRUE(Dimmed());
     EXPECT_TRUE(Lock());
+    RunSeconds(1);
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Contains("AudioManager is missing."))
+        << "with nothing to play it on, the hand's press asks for its sound and says it is missing";
 
     View->Hide();
     EXPECT_FALSE(Dimmed());

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/actors/hero_data.h"
+#include "kit/audio/audio_manager.h"
 #include "meta/hero/book_data.h"
 #include "meta/hero/mind_service.h"
 #include "meta/hero/thought_generator.h"
@@ -24,6 +25,7 @@
 #include "ui/menu/mind/thoughts_merger_panel.h"
 #include "ui/menu/shop/shop_view_model.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace dravelund {
@@ -85,6 +87,19 @@ protected:
         return At<DraggableThoughtView>(Format("Root/Safe/Slots/Mind/Slot{0}/Unlocked/Thought", idx));
     }
     static bool Lock() { return Resolve<MainMenuContext>().OverlayNotificationLock().Value(); }
+
+    // Without it, every sound that is asked for says that it is missing, and so can be counted.
+    void LoseTheAudioManager() {
+        AudioManager::GetInstance().GetObject().Destroy();
+        RunFrames(1);
+    }
+    // Those that a press asks for, its button's own click among them.
+    std::ptrdiff_t SoundsOfPress(Button& button) const {
+        const auto asked = [this] { return std::ranges::count(Logged(LogLevel::Warning), "AudioManager is missing."); };
+        const std::ptrdiff_t before = asked();
+        button.OnClick.Raise();
+        return asked() - before;
+    }
 
     Ref<MindScreen> Screen;
 };
@@ -193,17 +208,18 @@ TEST_F(MindScreenTest, AnElementRebuiltDuringItsWaitPlaysNoEffect) {
 TEST_F(MindScreenTest, UnlockingASlotTakesItsPriceAndOpensItForEveryHero) {
     Wallet().Take(CurrencyEnum::Key, Wallet().Keys().Value());
     Wallet().Add(CurrencyEnum::Key, 9);
+    LoseTheAudioManager();
     UnlockMindSlotPanel& panel = *Context().UnlockSlotPanel;
     panel.Show(4);
     RunSeconds(0.5);
     Button& unlock = At<Button>("Root/Unlock/Body/Unlock");
     EXPECT_FALSE(unlock.Interactable());
-    unlock.OnClick.Raise();
+    const std::ptrdiff_t click = SoundsOfPress(unlock);
     EXPECT_FALSE(Mind().Slots.Slots[4].IsUnlocked.Value());
 
     Wallet().Add(CurrencyEnum::Key, 1);
     panel.Show(4);
-    unlock.OnClick.Raise();
+    EXPECT_EQ(SoundsOfPress(unlock), click + 1) << "the unlock's own sound";
     EXPECT_EQ(Wallet().Keys().Value(), 0);
     HeroMind& other = Resolve<IMindService>().GetHeroMind(*Content::Load<HeroData>("heroes/vareroz/hero"));
     EXPECT_TRUE(Mind().Slots.Slots[4].IsUnlocked.Value());
@@ -275,10 +291,11 @@ TEST_F(MindMergeTest, EachEntryStartsEmptyAndAMergeNeedsARecipeAndItsDust) {
     EXPECT_FALSE(Shown("Root/Safe/Merge/Merger/Preview/Unknown"));
 
     Wallet().Take(CurrencyEnum::MindDust, Wallet().MindDust().Value());
-    merge.OnClick.Raise();
+    LoseTheAudioManager();
+    const std::ptrdiff_t click = SoundsOfPress(merge);
     EXPECT_EQ(Mind().Inventory.Thoughts().size(), 7u) << "merged without the dust";
     Wallet().Add(CurrencyEnum::MindDust, 1000);
-    merge.OnClick.Raise();
+    EXPECT_EQ(SoundsOfPress(merge), click + 1) << "the merge's own sound";
     ASSERT_EQ(Mind().Inventory.Thoughts().size(), 2u);
     EXPECT_EQ(Mind().Inventory.Thoughts().back()->Type, ThoughtType::Idea);
     EXPECT_TRUE(TakeErrors().empty());
@@ -358,9 +375,10 @@ TEST_F(MindScreenTest, DetailsRevealANarrativeOnceAndTurnAThoughtToDust) {
     EXPECT_EQ(narrative.Text(), text) << "a revealed narrative is shown at once";
 
     const int dust = Wallet().MindDust().Value();
-    At<Button>("Root/Details/Body/Dust/Button").OnClick.Raise();
+    LoseTheAudioManager();
+    const std::ptrdiff_t click = SoundsOfPress(At<Button>("Root/Details/Body/Dust/Button"));
     EXPECT_TRUE(Screen->GetObject().Find("Root/Details/Body/Dust/Confirm")->ActiveSelf());
-    At<Button>("Root/Details/Body/Dust/Confirm/Yes").OnClick.Raise();
+    EXPECT_EQ(SoundsOfPress(At<Button>("Root/Details/Body/Dust/Confirm/Yes")), click + 1) << "the dust's own sound";
     EXPECT_EQ(Wallet().MindDust().Value(), dust + 5);
     EXPECT_FALSE(Mind().Inventory.ThoughtExists(thought));
     EXPECT_FALSE(Lock());

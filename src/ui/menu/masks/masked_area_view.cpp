@@ -72,7 +72,7 @@ Routine MaskedAreaView::HandLoop() {
     for (;;) {
         co_await TweenExtensions::Progress(0.5f, move);
         co_await TweenExtensions::ReverseProgress(0.5f, move);
-        if (_clackSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_clackSound);
+        if (_clackSound) AudioManager::PlayAudioClip(_clackSound);
     }
 }
 

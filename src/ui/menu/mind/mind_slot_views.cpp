@@ -356,7 +356,7 @@ void UnlockMindSlotPanel::Unlock() {
     if (!Wallet().CanAfford(_currency, _price)) return;
     _mindService->UnlockMindSlot(_slotIdx);
     Wallet().Take(_currency, _price);
-    if (_unlockSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_unlockSound);
+    if (_unlockSound) AudioManager::PlayAudioClip(_unlockSound);
     Close();
 }
 

@@ -134,7 +134,7 @@ void ThoughtDetailsPanel::ShowConfirmation(bool value) const {
 void ThoughtDetailsPanel::TurnToDust() {
     if (_thought && _context->SelectedMind) {
         _mindService->TurnToDust(*_context->SelectedMind, _thought);
-        if (_dustSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_dustSound);
+        if (_dustSound) AudioManager::PlayAudioClip(_dustSound);
     }
     Close();
     ShowConfirmation(false);

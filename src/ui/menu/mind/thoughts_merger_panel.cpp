@@ -205,7 +205,7 @@ void ThoughtsMergerPanel::Merge() {
     }
     if (!_storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice)) return;
     _mindContext->SelectedMind->MergeThoughts();
-    if (_mergeSound && AudioManager::Exists()) AudioManager::PlayAudioClip(_mergeSound);
+    if (_mergeSound) AudioManager::PlayAudioClip(_mergeSound);
 }
 
 void ThoughtsMergerPanel::RefreshMergeButton() const {
