@@ -75,9 +75,8 @@ private:
 
     static Routine RaiseVolume() {
         co_await NextFrame();
-        if (AudioManager::Exists())
-            co_await AudioManager::GetInstance().MixerController().LerpGroupVolume(
-                std::string(AudioMixerConstants::MasterVolumeGroup), 1, 1);
+        co_await AudioManager::GetInstance().MixerController().LerpGroupVolume(
+            std::string(AudioMixerConstants::MasterVolumeGroup), 1, 1);
     }
 
     void BuildStates() {
