@@ -165,6 +165,17 @@ TEST_F(Statistics, TheWavesOfTheColdEmbraceCreditNothingToIt) {
     EXPECT_EQ(Usage().At("ability.cold_embrace.name").TotalDamageDealt, 0);
 }
 
+TEST_F(Statistics, TheBladesOfTheFanCreditNothingToIt) {
+    StartStage();
+    Lance().Get<AbilityComponent>().AbilityDataRef->Unequip(Hero(), Lance());
+    Give("abilities/fan_of_blades/level1");
+    const Entity post = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {1.5f, 0});
+    AddDamageEvent(Hero(), {.DamageDealer = post, .Damage = 10});
+    RunSeconds(1);
+    ASSERT_GT(100 - post.Get<HealthComponent>().CurrentHealth, 0);
+    EXPECT_EQ(Usage().At("ability.fan_of_blades.name").TotalDamageDealt, 0);
+}
+
 TEST_F(Statistics, TheBlastsOfAFieryExplosionCreditNothingToIt) {
     StartStage();
     Lance().Get<AbilityComponent>().AbilityDataRef->Unequip(Hero(), Lance());

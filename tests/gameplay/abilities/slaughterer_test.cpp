@@ -203,6 +203,7 @@ TEST_F(MassacreSound, AThrottledLoopLeavesAloneTheSoundsThatTookItsEmitter) {
     EXPECT_THAT(Logged(LogLevel::Warning), Not(Contains(testing::HasSubstr("SoundEmitter"))));
 }
 
+// The blades are thrown by the shared asset that the marker names, so no ability of the holder's is credited with them.
 TEST_F(Slaughterer, FanOfBladesAnswersEachHitOfTheFrameWithABladeAtItsLivingDealer) {
     const Entity left = NewEnemyAt({-3, 0.5f}), above = NewEnemyAt({0, 4}), gone = NewEnemyAt({3, 0});
     const Entity fan = Equip("test/fan");
@@ -215,7 +216,7 @@ TEST_F(Slaughterer, FanOfBladesAnswersEachHitOfTheFrameWithABladeAtItsLivingDeal
     RunFrames(2);
     EXPECT_THAT(Headings(), UnorderedElementsAre(Vec2(-1, 0), Vec2(0, 1), Vec2(0, 1)));
     for (Entity blade : Shots())
-        EXPECT_EQ(blade.Get<ProjectileAbilitySourceComponent>().AbilitySource, fan);
+        EXPECT_TRUE(blade.Get<ProjectileAbilitySourceComponent>().AbilitySource.IsDead());
 
     Content::Load<AbilityData>("test/fan")->Unequip(Hero, fan);
     Hero.Get<TakeDamageEvent>().DamageContainers = {{.DamageDealer = left}};

@@ -15,7 +15,7 @@ void FanOfBladesAbilityLogic::Describe(Fields& fields) {
 
 void FanOfBladesAbilityLogic::OnAbilityEquip(Entity owner, Entity abilityEntity) {
     BaseAbilityLogic::OnAbilityEquip(owner, abilityEntity);
-    owner.Set(HasFanOfBladesComponent{*this, abilityEntity});
+    owner.Set(HasFanOfBladesComponent{*this});
 }
 
 void FanOfBladesAbilityLogic::OnAbilityUnequip(Entity owner) {

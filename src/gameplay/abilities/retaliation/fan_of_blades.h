@@ -9,11 +9,10 @@ class AudioClipData;
 class BaseProjectileData;
 class FanOfBladesAbilityLogic;
 
-// On a holder of the fan of blades: the asset that answers its hits.
+// On a holder of the fan of blades: the asset that answers its hits. Nobody listens to the shared asset, so its
+// blades are credited to no ability.
 struct HasFanOfBladesComponent {
     AssetRef<FanOfBladesAbilityLogic> Ability;
-    // The equip hooks run on the shared asset, which nobody listens to, so the blades are credited to this.
-    Entity AbilityEntity;
 };
 
 // Never fires on its cooldown: every hit that its holder takes throws a blade back at whoever dealt it.

@@ -43,7 +43,7 @@ void DarkShieldAbilityLogic::Execute(Entity owner, Targets) {
         hole.Setup(_size);
     };
     const Vec2 centre = PositionOf(owner);
-    _blackHoleProjectile->CreateProjectile<BlackHoleProjectileController>(owner, setup, centre, centre, 0, 0);
+    _blackHoleProjectile->CreateProjectile<BlackHoleProjectileController>(owner, setup, centre, centre, 1, 0);
     Start(owner.World(), Tint(owner));
 }
 

@@ -11,7 +11,6 @@
 #include "gameplay/combat/effects/hero_effects.h"
 #include "gameplay/combat/effects/shield_systems.h"
 #include "gameplay/combat/health/health_components.h"
-#include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 
 namespace dravelund {
@@ -114,11 +113,8 @@ class FanOfBladesSystem : public System {
 public:
     void Run() override {
         for (auto [holder, fan, damage] : _holders)
-            for (const DamageContainer& hit : damage.DamageContainers) {
-                const Entity blade = fan.Ability->ShootAt(holder, hit.DamageDealer);
-                if (blade.IsAlive() && fan.AbilityEntity.IsAlive())
-                    blade.Get<ProjectileAbilitySourceComponent>().AbilitySource = fan.AbilityEntity;
-            }
+            for (const DamageContainer& hit : damage.DamageContainers)
+                fan.Ability->ShootAt(holder, hit.DamageDealer);
     }
 
 private:

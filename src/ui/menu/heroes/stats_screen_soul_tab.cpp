@@ -57,6 +57,7 @@ void StatsScreenSoulTab::Inject(Container& container) {
 }
 
 void StatsScreenSoulTab::Setup(HeroData& hero) {
+    // The soul's rank counts from 1, so it stands one above the soul level (the upgrades bought) shown elsewhere.
     _soulLevelLabel->SetText(ToText(_storage->StatUpgradeLevels().UpgradesCount() + 1));
     SetupStats(hero);
 }
