@@ -41,7 +41,5 @@ struct RenderQuad {
 struct CharactersRenderGroupTag {};
 struct CorpsesRendererGroupTag {};
 struct EffectsRendererGroupTag {};
-// Shots fired at the hero, drawn in the overlay with the other hostile shots.
-struct HostileShotsRenderGroupTag {};
 
 } // namespace dravelund

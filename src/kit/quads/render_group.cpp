@@ -20,7 +20,7 @@ void Place(QuadInstance& slot, const RenderQuad& quad, const PositionComponent& 
 
 } // namespace
 
-RenderGroup::RenderGroup(AssetRef<Material> material, SortKey key) : _material(material), _key(key) {
+RenderGroup::RenderGroup(AssetRef<Material> material) : _material(material) {
     IncreaseBufferTo(1);
 }
 
@@ -60,11 +60,11 @@ void RenderGroup::ReleaseSlotsOfTheDead() {
 
 void RenderGroup::Render(DrawList& list) {
     ReleaseSlotsOfTheDead();
-    DrawQuadBatch(list, _slots, _material.Get(), _key);
+    DrawQuadBatch(list, _slots, _material.Get());
 }
 
 void RenderGroup::Dispose() {
-    *this = RenderGroup(_material, _key);
+    *this = RenderGroup(_material);
 }
 
 int RenderGroup::AllocateIdx(Entity owner) {
