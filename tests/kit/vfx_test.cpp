@@ -6,6 +6,8 @@
 #include "core/events/globals_invoker.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/damage/damage.h"
@@ -182,6 +184,21 @@ TEST_F(VfxTest, ShotsAndLootDrawnAsQuadsGoInTheEffectsGroup) {
         addsOneEffect(hostile,
                       [&] { Content::Load<BaseProjectileData>(hostile)->CreateProjectile(imp, {3, 0}, {0, 0}, 1, 0); });
     addsOneEffect("gem", [] { Content::Load<DropData>("drops/experience/gem")->TrySpawnDropAt({1, 1}, false, false); });
+}
+
+// A changed colour reaches what draws the entity within three frames, whether that is a sprite or a text.
+TEST_F(VfxTest, AChangedColourReachesASpriteAndALabel) {
+    const Ref sprite = GameObject::Create("Ghost").AddComponent<SpriteRenderer>();
+    const Ref label = GameObject::Create("Tag", nullptr, FactoryOf<RectTransform>()).AddComponent<Label>();
+    const Entity drawn = Game->NewEntity(), written = Game->NewEntity();
+    drawn.Set(RefComponent<SpriteRenderer>{sprite});
+    written.Set(RefComponent<Label>{label});
+    for (const Entity entity : {drawn, written})
+        entity.Get<ColorComponent>().SetColor(Color::Black);
+    RunFrames(3);
+    EXPECT_EQ(sprite->GetColor(), Color::Black);
+    EXPECT_EQ(label->GetColor(), Color::Black);
+    EXPECT_FALSE(written.Get<ColorComponent>().IsDirty);
 }
 
 TEST_F(VfxTest, FreezesAndBurnsTintForAsLongAsTheyLast) {
