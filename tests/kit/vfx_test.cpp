@@ -208,7 +208,7 @@ TEST_F(VfxTest, FreezesAndBurnsTintForAsLongAsTheyLast) {
     burning.Set(FreezeEffectComponent{0.5f, 1, 0.5f});
     burning.Set(FireDotEffectComponent{{.LeftDuration = 0.5f, .NextDamageTime = 9}});
     RunFrames(2);
-    EXPECT_EQ(chilled.Get<ColorComponent>().Color(), Lerp(Color::White, Vfx->FreezeColor, 0.5f));
+    EXPECT_EQ(chilled.Get<ColorComponent>().Color(), (Color{0.5f, 0.5f, 1, 1}));
     EXPECT_FALSE(chilled.Get<SheetAnimationComponent>().IsPaused);
     EXPECT_TRUE(frozen.Get<SheetAnimationComponent>().IsPaused);
     EXPECT_GT(burning.Get<ColorComponent>().Color().R, burning.Get<ColorComponent>().Color().B);
