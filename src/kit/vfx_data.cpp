@@ -55,7 +55,6 @@ void VfxData::Describe(Fields& fields) {
     fields("deathEffectPool", DeathEffectPool).Required();
 
     fields("invincibilityOutlineColor", InvincibilityOutlineColor);
-    fields("freezeColor", FreezeColor);
     fields("hitFlash", HitFlash);
     fields("sounds", Sounds);
     fields("rendererData", RendererData);

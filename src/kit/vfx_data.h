@@ -68,7 +68,6 @@ public:
     AssetRef<dravelund::DeathEffectPool> DeathEffectPool;
 
     Color InvincibilityOutlineColor;
-    Color FreezeColor{0, 0, 1, 1}; // The tint of a full freeze.
     dravelund::HitFlash HitFlash;
     CombatSounds Sounds;
     dravelund::RendererData RendererData;

@@ -72,7 +72,9 @@ TEST_F(Quads, StandOnTheirPivotsAndSortByTheirFeet) {
     EXPECT_EQ(SlotOf(plain).Size, Vec2(1, 2));
     EXPECT_EQ(SlotOf(flipped).Position, Vec3(9, 7, 2));
     EXPECT_EQ(SlotOf(flipped).Size, Vec2(-2, -4));
-    EXPECT_THAT(SlotOf(turned).Position, IsAt(9, 5.5));
+    // A turned quad turns about its centre, which stands where the unturned one's does.
+    EXPECT_EQ(SlotOf(turned).Position, Vec3(10.5, 6, 5));
+    EXPECT_EQ(SlotOf(turned).Rotation, 90 * Deg2Rad);
 }
 
 // The pivot is moved unmarked, so the slot tells whether the quad was placed again.

@@ -6,6 +6,8 @@
 #include "core/events/globals_invoker.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/damage/damage.h"
@@ -140,8 +142,8 @@ TEST_F(VfxTest, TheHeroAndItsOutlineAreDrawnOverItsOwnEffectsAndABoss) {
     EXPECT_EQ(othersAfter, 0);
 }
 
-// In the busiest moment the hero is found at a glance: it stands over the shots that fly from it, and whatever is
-// shot at it is drawn over the hero.
+// In the busiest moment the hero is found at a glance: it stands over the shots that fly from it, and the sprites of
+// what is shot at it are drawn over the hero.
 TEST_F(VfxTest, TheHeroStandsOverItsOwnShotsAndHostileShotsOverTheHero) {
     UseRealHero();
     const SpriteRenderer& hero = *Hero.Get<RefComponent<SpriteRenderer>>().Reference;
@@ -166,27 +168,37 @@ TEST_F(VfxTest, TheHeroStandsOverItsOwnShotsAndHostileShotsOverTheHero) {
                                 "abilities/bosses/helicopter/bullet", "abilities/bosses/vagrant/rocket"})
         for (const SpriteRenderer* look : looks(hostile))
             EXPECT_TRUE(above(*look)) << hostile;
+}
 
-    // The shots drawn as quads go with them, and the loot stays with the crowd, so that it never reads as a shot.
-    QuadRenderer::SetupRenderer(*Vfx);
-    const auto overHero = [&](SortKey key) {
-        return key.Layer != hero.Layer() ? key.Layer > hero.Layer() : key.Order > hero.SortingOrder();
-    };
-    EXPECT_TRUE(overHero(QuadRenderer::HostileShotsRenderGroup().Key()));
-    EXPECT_FALSE(overHero(QuadRenderer::EffectsRenderGroup().Key()));
-    const Filter<HostileShotsRenderGroupTag> quads(*Game);
-    const Entity imp = NewImp();
-    for (const char* hostile : {"abilities/bosses/skeleton/bone", "events/events/blood_drop"}) {
-        const int before = quads.Count();
-        Content::Load<BaseProjectileData>(hostile)->CreateProjectile(imp, {3, 0}, {0, 0}, 1, 0);
+// Shots and loot that are drawn as quads belong to the effects group, whoever they fly at.
+TEST_F(VfxTest, ShotsAndLootDrawnAsQuadsGoInTheEffectsGroup) {
+    const Filter<EffectsRendererGroupTag> effects(*Game);
+    const auto addsOneEffect = [&](const char* what, auto create) {
+        const int before = effects.Count();
+        create();
         RunFrames();
-        EXPECT_EQ(quads.Count(), before + 1) << hostile;
-    }
-    const Filter<EffectsRendererGroupTag> crowd(*Game);
-    const int before = crowd.Count();
-    Content::Load<DropData>("drops/experience/gem")->TrySpawnDropAt({1, 1}, false, false);
-    RunFrames();
-    EXPECT_EQ(crowd.Count(), before + 1);
+        EXPECT_EQ(effects.Count(), before + 1) << what;
+    };
+    const Entity imp = NewImp();
+    for (const char* hostile : {"abilities/bosses/skeleton/bone", "events/events/blood_drop"})
+        addsOneEffect(hostile,
+                      [&] { Content::Load<BaseProjectileData>(hostile)->CreateProjectile(imp, {3, 0}, {0, 0}, 1, 0); });
+    addsOneEffect("gem", [] { Content::Load<DropData>("drops/experience/gem")->TrySpawnDropAt({1, 1}, false, false); });
+}
+
+// A changed colour reaches what draws the entity within three frames, whether that is a sprite or a text.
+TEST_F(VfxTest, AChangedColourReachesASpriteAndALabel) {
+    const Ref sprite = GameObject::Create("Ghost").AddComponent<SpriteRenderer>();
+    const Ref label = GameObject::Create("Tag", nullptr, FactoryOf<RectTransform>()).AddComponent<Label>();
+    const Entity drawn = Game->NewEntity(), written = Game->NewEntity();
+    drawn.Set(RefComponent<SpriteRenderer>{sprite});
+    written.Set(RefComponent<Label>{label});
+    for (const Entity entity : {drawn, written})
+        entity.Get<ColorComponent>().SetColor(Color::Black);
+    RunFrames(3);
+    EXPECT_EQ(sprite->GetColor(), Color::Black);
+    EXPECT_EQ(label->GetColor(), Color::Black);
+    EXPECT_FALSE(written.Get<ColorComponent>().IsDirty);
 }
 
 TEST_F(VfxTest, FreezesAndBurnsTintForAsLongAsTheyLast) {
@@ -196,7 +208,7 @@ TEST_F(VfxTest, FreezesAndBurnsTintForAsLongAsTheyLast) {
     burning.Set(FreezeEffectComponent{0.5f, 1, 0.5f});
     burning.Set(FireDotEffectComponent{{.LeftDuration = 0.5f, .NextDamageTime = 9}});
     RunFrames(2);
-    EXPECT_EQ(chilled.Get<ColorComponent>().Color(), Lerp(Color::White, Vfx->FreezeColor, 0.5f));
+    EXPECT_EQ(chilled.Get<ColorComponent>().Color(), (Color{0.5f, 0.5f, 1, 1}));
     EXPECT_FALSE(chilled.Get<SheetAnimationComponent>().IsPaused);
     EXPECT_TRUE(frozen.Get<SheetAnimationComponent>().IsPaused);
     EXPECT_GT(burning.Get<ColorComponent>().Color().R, burning.Get<ColorComponent>().Color().B);

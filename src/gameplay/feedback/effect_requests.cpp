@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/run_events.h"
+#include "gameplay/feedback/flip_sprite_renderer_system.h"
 #include "kit/color/color_components.h"
 #include "kit/quads/quad_renderer.h"
 #include "kit/vfx/effect_pools.h"
@@ -25,7 +26,8 @@ void Imitate(Entity ghost, Entity target) {
     const auto* facing = target.TryGet<FacingDirectionComponent>();
     const auto* scale = target.TryGet<ScaleComponent>();
     SpriteRenderer& renderer = *ghost.Get<RefComponent<SpriteRenderer>>().Reference;
-    renderer.SetFlipX(facing && facing->FacingDirection() == FacingDirection::Left);
+    FlipSpriteRendererBasedOnFacingDirectionSystem::RotateView(renderer, facing ? facing->FacingDirection()
+                                                                                : FacingDirection::Right);
     renderer.GetTransform().SetLocalScale(scale ? scale->Scale() : 1);
 }
 

@@ -107,7 +107,7 @@ void HandleCreateNavigationArrowEventSystem::CreateArrow(Entity quest, Vec2 posi
     arrow.Get<VelocityComponent>();
     arrow.Get<RotationComponent>();
     arrow.Set(SpeedComponent(ArrowSpeed));
-    arrow.Set(NavigationArrowComponent{quest});
+    arrow.Set(NavigationArrowComponent{.Quest = quest, .IsActive = true});
 
     const auto remove = [arrow] {
         if (arrow.IsAlive()) arrow.Get<DestroyEntityEvent>();

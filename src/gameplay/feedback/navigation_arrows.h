@@ -13,6 +13,7 @@ namespace dravelund {
 
 struct NavigationArrowComponent {
     Entity Quest;
+    bool IsActive = false; // Set when the arrow is made.
 };
 
 class HandleCreateNavigationArrowEventSystem : public System {

@@ -2,6 +2,7 @@
 
 #include "core/ecs/chunk_iterate.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
 
 namespace dravelund {
 namespace {
@@ -23,9 +24,12 @@ void SetColorSystem::Run() {
         material.SetFloat("_EmissionPower", color.Power());
     });
 
-    Propagate(_sprites, [](const ColorComponent& color, const RefComponent<SpriteRenderer>& sprite) {
-        if (sprite.Reference) sprite.Reference->SetColor(color.Color());
-    });
+    // A sprite renderer or a label takes the colour alone.
+    const auto tint = [](const ColorComponent& color, const auto& visual) {
+        if (visual.Reference) visual.Reference->SetColor(color.Color());
+    };
+    Propagate(_sprites, tint);
+    Propagate(_labels, tint);
 }
 
 } // namespace dravelund

@@ -9,8 +9,9 @@
 namespace dravelund {
 
 namespace engine {
+class Label;
 class SpriteRenderer;
-}
+} // namespace engine
 
 // Carries changed colours on to whatever draws the entity, for a third of the entities in each frame.
 class SetColorSystem : public System {
@@ -21,6 +22,7 @@ private:
     Filter<ColorComponent, RenderQuad> _quads{World()};
     Filter<ColorComponent, EmissiveRendererComponent> _emissive{World()};
     Filter<ColorComponent, RefComponent<SpriteRenderer>, Without<EmissiveRendererComponent>> _sprites{World()};
+    Filter<ColorComponent, RefComponent<Label>> _labels{World()};
 };
 
 } // namespace dravelund

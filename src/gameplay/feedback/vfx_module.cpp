@@ -160,15 +160,16 @@ private:
 class FreezeEffectViewSystem : public System {
 public:
     void Run() override {
-        const Color freezeColor = Injected<VfxData>().FreezeColor;
         for (auto [entity, freeze, sheet, own, color] : _frozen) {
             const float power = Globals<FreezeEffectComponent>::DelDelayedExists(entity) ? 0 : freeze.Power;
-            color.SetColor(Lerp(own.Color, freezeColor, power));
+            color.SetColor(Lerp(own.Color, FreezeColor, power));
             sheet.IsPaused = power >= 1;
         }
     }
 
 private:
+    static constexpr Color FreezeColor{0, 0, 1, 1};
+
     Filter<FreezeEffectComponent, SheetAnimationComponent, DefaultColorComponent, ColorComponent> _frozen{World()};
 };
 

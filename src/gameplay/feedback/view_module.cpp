@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/abilities/charges/charge_components.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/feedback/flip_sprite_renderer_system.h"
 #include "gameplay/feedback/lerp_color_system.h"
 #include "kit/lifetime/lifetime_components.h"
 #include "kit/quads/quad_components.h"
@@ -30,17 +31,6 @@ namespace dravelund {
 namespace {
 
 constexpr float InFront = QuadRenderer::DEFAULT_OVERLAY_DEPTH_OFFSET;
-
-class FlipSpriteRendererBasedOnFacingDirectionSystem : public System {
-public:
-    void Run() override {
-        for (auto [entity, renderer, facing] : _turned)
-            renderer.Reference->SetFlipX(facing.FacingDirection() == FacingDirection::Left);
-    }
-
-private:
-    Filter<RefComponent<SpriteRenderer>, FacingDirectionComponent, UpdateFacingDirectionEvent> _turned{World()};
-};
 
 class FlipRenderQuadBasedOnVelocitySystem : public System {
 public:

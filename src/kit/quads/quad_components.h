@@ -30,7 +30,7 @@ struct RenderQuad {
     // Width and height in world units.
     Vec2 ScaleModified{1, 1};
     AssetRef<engine::Sprite> Sprite;
-    // Radians about the pivot. The entity's RotationComponent does not change it.
+    // Radians about the quad's centre. The entity's RotationComponent does not change it.
     float Rotation = 0;
     bool FlipX = false;
     bool ColorIsDirty = false;
@@ -41,7 +41,5 @@ struct RenderQuad {
 struct CharactersRenderGroupTag {};
 struct CorpsesRendererGroupTag {};
 struct EffectsRendererGroupTag {};
-// Shots fired at the hero, drawn in the overlay with the other hostile shots.
-struct HostileShotsRenderGroupTag {};
 
 } // namespace dravelund

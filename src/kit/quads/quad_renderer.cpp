@@ -9,26 +9,19 @@
 namespace dravelund {
 namespace {
 
-// Where the hostile shots of sprite renderers are drawn too: above all but the damage numbers, and below the boss
-// attacks' blasts and falling things.
-constexpr SortKey HostileShotsKey{.Layer = SortingLayer::Overlay, .Order = -20};
-
 struct SceneGroups : Owner {
     explicit SceneGroups(const RendererData& data)
-        : Characters(data.CharactersMaterial),
-          Corpses(data.CorpsesMaterial),
-          Effects(data.EffectsMaterial),
-          HostileShots(data.EffectsMaterial, HostileShotsKey) {
+        : Characters(data.CharactersMaterial), Corpses(data.CorpsesMaterial), Effects(data.EffectsMaterial) {
         Display::DrawingWorld().Subscribe(this, &SceneGroups::Render);
     }
 
     void Render(DrawList& list) {
         if (!QuadRenderer::RendererEnabled()) return;
-        for (RenderGroup* group : {&Corpses, &Characters, &Effects, &HostileShots})
+        for (RenderGroup* group : {&Corpses, &Characters, &Effects})
             group->Render(list);
     }
 
-    RenderGroup Characters, Corpses, Effects, HostileShots;
+    RenderGroup Characters, Corpses, Effects;
 };
 
 struct RendererState {
@@ -82,10 +75,6 @@ RenderGroup& QuadRenderer::CorpsesRenderGroup() {
 
 RenderGroup& QuadRenderer::EffectsRenderGroup() {
     return Groups()->Effects;
-}
-
-RenderGroup& QuadRenderer::HostileShotsRenderGroup() {
-    return Groups()->HostileShots;
 }
 
 std::shared_ptr<RenderGroup> QuadRenderer::Share(RenderGroup& group) {

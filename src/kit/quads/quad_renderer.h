@@ -10,7 +10,7 @@ namespace dravelund {
 class RenderGroup;
 class VfxData;
 
-// Draws the game scene's RenderQuads in four groups, sorted by depth among the sprite renderers. The game world sets
+// Draws the game scene's RenderQuads in three groups, sorted by depth among the sprite renderers. The game world sets
 // it up before it adds the quads module; from there on the groups are drawn in every frame until the world ends.
 class QuadRenderer {
 public:
@@ -31,9 +31,7 @@ public:
     static RenderGroup& CharactersRenderGroup();
     static RenderGroup& CorpsesRenderGroup();
     static RenderGroup& EffectsRenderGroup();
-    // In the overlay, where the hostile shots of sprite renderers are drawn too.
-    static RenderGroup& HostileShotsRenderGroup();
-    // A hold on one of them that keeps all four: the next scene may set up its own before this world has ended.
+    // A hold on one of them that keeps all three: the next scene may set up its own before this world has ended.
     static std::shared_ptr<RenderGroup> Share(RenderGroup& group);
 };
 

@@ -1,6 +1,5 @@
 #include "kit/quads/render_group.h"
 
-#include "core/utils/math_extensions.h"
 #include "engine/base/error.h"
 #include "kit/color/color_components.h"
 
@@ -9,9 +8,8 @@ namespace {
 
 void Place(QuadInstance& slot, const RenderQuad& quad, const PositionComponent& position) {
     const float facing = quad.FlipX ? -1 : 1;
-    Vec2 toCentre(-quad.PivotOffset.x * facing, quad.PivotOffset.y);
-    if (quad.Rotation != 0) toCentre = RotateVector(toCentre, quad.Rotation);
-
+    // The quad turns about its own centre, which stands off the pivot as it does unturned.
+    const Vec2 toCentre(-quad.PivotOffset.x * facing, quad.PivotOffset.y);
     const Vec2 foot = position.Position();
     slot.Position = {foot.x + toCentre.x, foot.y + toCentre.y, foot.y + position.DepthOffset()};
     slot.Rotation = quad.Rotation;
@@ -20,7 +18,7 @@ void Place(QuadInstance& slot, const RenderQuad& quad, const PositionComponent& 
 
 } // namespace
 
-RenderGroup::RenderGroup(AssetRef<Material> material, SortKey key) : _material(material), _key(key) {
+RenderGroup::RenderGroup(AssetRef<Material> material) : _material(material) {
     IncreaseBufferTo(1);
 }
 
@@ -60,11 +58,11 @@ void RenderGroup::ReleaseSlotsOfTheDead() {
 
 void RenderGroup::Render(DrawList& list) {
     ReleaseSlotsOfTheDead();
-    DrawQuadBatch(list, _slots, _material.Get(), _key);
+    DrawQuadBatch(list, _slots, _material.Get());
 }
 
 void RenderGroup::Dispose() {
-    *this = RenderGroup(_material, _key);
+    *this = RenderGroup(_material);
 }
 
 int RenderGroup::AllocateIdx(Entity owner) {

@@ -10,14 +10,13 @@ namespace dravelund {
 
 class ColorComponent;
 
-// The quads that share a material and a layer. Each entity holds a slot, with what is drawn for it, for as long as it
-// lives. They are sorted among the sprite renderers at the key's layer and order, each by its own depth.
+// The quads that share a material. Each entity holds a slot, with what is drawn for it, for as long as it lives. They
+// are sorted among the sprite renderers, each by its own depth.
 class RenderGroup {
 public:
-    explicit RenderGroup(AssetRef<Material> material, SortKey key = {});
+    explicit RenderGroup(AssetRef<Material> material);
 
     std::span<const QuadInstance> Slots() const { return _slots; }
-    SortKey Key() const { return _key; }
 
     // True when it grew, which blanks every slot: the caller then marks all its quads.
     bool IncreaseBufferTo(int target);
@@ -42,7 +41,6 @@ private:
     void ReleaseIdx(int slot);
 
     AssetRef<Material> _material;
-    SortKey _key;
     std::vector<QuadInstance> _slots;
     std::vector<Entity> _occupancy; // Null where the slot is free.
     int _firstMaybeFree = 0;

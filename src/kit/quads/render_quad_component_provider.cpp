@@ -18,7 +18,6 @@ void RenderQuadComponentProvider::SetupEntity(Entity entity) {
     entity.Get<RenderQuad>().Rotation = Repeat(GetTransform().Angle() * Rad2Deg, 360) * Deg2Rad;
     switch (_renderGroup) {
     case RenderGroupEnum::Characters: entity.Get<CharactersRenderGroupTag>(); break;
-    case RenderGroupEnum::HostileShots: entity.Get<HostileShotsRenderGroupTag>(); break;
     case RenderGroupEnum::Effects: entity.Get<EffectsRendererGroupTag>(); break;
     }
     entity.Get<ColorComponent>().SetColor(Color::White);

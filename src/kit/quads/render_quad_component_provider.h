@@ -10,7 +10,7 @@ struct SheetAnimation;
 // Has the entity of its object drawn as a quad, at the object's angle and scale.
 class RenderQuadComponentProvider : public BaseEntityComponent {
 public:
-    enum class RenderGroupEnum { Effects, Characters, HostileShots };
+    enum class RenderGroupEnum { Effects, Characters };
 
     void Describe(Fields& fields) override;
     void SetupEntity(Entity entity) override;

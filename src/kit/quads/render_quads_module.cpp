@@ -42,8 +42,7 @@ private:
 void RenderQuadsModule::InjectSystems(SystemList& systems) const {
     systems.Add<RenderQuadsSystem<CharactersRenderGroupTag>>(QuadRenderer::CharactersRenderGroup())
         .Add<RenderQuadsSystem<CorpsesRendererGroupTag>>(QuadRenderer::CorpsesRenderGroup())
-        .Add<RenderQuadsSystem<EffectsRendererGroupTag>>(QuadRenderer::EffectsRenderGroup())
-        .Add<RenderQuadsSystem<HostileShotsRenderGroupTag>>(QuadRenderer::HostileShotsRenderGroup());
+        .Add<RenderQuadsSystem<EffectsRendererGroupTag>>(QuadRenderer::EffectsRenderGroup());
 }
 
 } // namespace dravelund

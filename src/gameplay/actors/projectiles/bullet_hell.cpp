@@ -21,7 +21,7 @@ void BulletHellProjectileController::SetProjectile(Entity projectileEntity, Vec2
     ProjectileController::SetProjectile(projectileEntity, position, targetPosition);
     const float scale = GetTransform().LocalScale().x;
     auto& quad = projectileEntity.Get<RenderQuad>();
-    projectileEntity.Get<HostileShotsRenderGroupTag>();
+    projectileEntity.Get<EffectsRendererGroupTag>();
     projectileEntity.Get<FlipRenderQuadBasedOnVelocityTag>();
     QuadRenderer::SetupUV(quad, _idleAnimation->Animation().Frames.at(0), 1);
     projectileEntity.Get<ColorComponent>().SetColor(_color);

@@ -7,7 +7,7 @@ namespace dravelund {
 
 class SheetAnimationSo;
 
-// Dresses a bullet of the Skeleton's bullet hell as a quad of the hostile shots' group, tinted as its fan says,
+// Dresses a bullet of the Skeleton's bullet hell as a quad of the effects group, tinted as its fan says,
 // mirrored as it flies left. The kind does the flight, the hits and the lifetime.
 class BulletHellProjectileController : public ProjectileController {
 public:
