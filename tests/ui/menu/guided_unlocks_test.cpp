@@ -288,7 +288,10 @@ TEST_F(GuidedUnlocks, TheMindLeadsThroughTheHeroesToTheLibraryAndEndsWithItsTip)
     BecomeVeteran(2, 2, FinishStory);
     RunSeconds(2);
     CloseCard();
-    ASSERT_TRUE(Lit(Masks().HeroesMenuButtonMask));
+    // The step holds the lock on the way to the heroes, so their highlight, which waits for a free one, stays unseen.
+    RunSeconds(2);
+    EXPECT_TRUE(Lock());
+    EXPECT_FALSE(Lit(Masks().HeroesMenuButtonMask));
     Press(Masks().HeroesMenuButtonMask);
     RunSeconds(1.5);
     ASSERT_TRUE(In<UpgradeState>());
@@ -314,6 +317,7 @@ TEST_F(GuidedUnlocks, TheMindLeadsThroughTheHeroesToTheLibraryAndEndsWithItsTip)
     Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
     RunSeconds(1.5);
     EXPECT_TRUE(tip.ActiveInHierarchy());
+    EXPECT_FALSE(Lock()) << "the tip holds no lock";
 }
 
 TEST_F(GuidedUnlocks, AMindStepLeftBeforeItsTipIsNotRepeated) {

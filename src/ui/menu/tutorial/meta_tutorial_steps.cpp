@@ -124,9 +124,13 @@ Routine MindMetaStep::Start() {
     _storage.SaveAll();
 
     co_await WaitForFeatureView(_registry.MindFeatureUnlockView);
+    // Held while the player makes for the heroes, so that no offer comes between the card and the mind; the heroes'
+    // highlight, which waits for a free lock, is therefore not seen.
+    _context.EnableNotificationLock();
     co_await ShowMaskUntilEnterState<UpgradeState>(_masks.HeroesMenuButtonMask);
     if (HeroesScreen* heroes = _context.HeroSelectionPanel()) heroes->ScrollToElement(0);
     co_await ShowUntilTrigger(_masks.MindMenuButtonMask, NoTimeLimit);
+    _context.DisableNotificationLock();
     co_await WaitForSeconds(1);
     _rewardService.ShowRewards(books);
     co_await WaitForSeconds(1);
@@ -146,15 +150,7 @@ Routine MindMetaStep::ShowTip() {
     co_await WaitForState<MainMenuState>();
     co_await WaitForSeconds(0.5f);
     co_await WaitWhile([this] { return _context.OverlayNotificationLock().Value(); });
-    // Held while the tip is up, so that no other overlay comes over it.
-    _context.EnableNotificationLock();
-    PopupPanelView& tip = _context.MindTipPopup();
-    const auto closed = std::make_shared<bool>(false);
-    Owner listening;
-    tip.CloseEvent.Subscribe(&listening, [closed] { *closed = true; });
-    tip.Open();
-    co_await WaitUntil([closed] { return *closed; });
-    _context.DisableNotificationLock();
+    _context.MindTipPopup().Open();
 }
 
 bool PaintingReminderMetaStep::ShouldRemindPlayer() const {
