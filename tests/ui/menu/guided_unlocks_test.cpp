@@ -288,10 +288,7 @@ TEST_F(GuidedUnlocks, TheMindLeadsThroughTheHeroesToTheLibraryAndEndsWithItsTip)
     BecomeVeteran(2, 2, FinishStory);
     RunSeconds(2);
     CloseCard();
-    // The step holds the lock on the way to the heroes, so their highlight, which waits for a free one, stays unseen.
-    RunSeconds(2);
-    EXPECT_TRUE(Lock());
-    EXPECT_FALSE(Lit(Masks().HeroesMenuButtonMask));
+    ASSERT_TRUE(Lit(Masks().HeroesMenuButtonMask));
     Press(Masks().HeroesMenuButtonMask);
     RunSeconds(1.5);
     ASSERT_TRUE(In<UpgradeState>());

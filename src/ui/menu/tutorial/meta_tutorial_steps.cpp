@@ -124,13 +124,9 @@ Routine MindMetaStep::Start() {
     _storage.SaveAll();
 
     co_await WaitForFeatureView(_registry.MindFeatureUnlockView);
-    // Held while the player makes for the heroes, so that no offer comes between the card and the mind; the heroes'
-    // highlight, which waits for a free lock, is therefore not seen.
-    _context.EnableNotificationLock();
     co_await ShowMaskUntilEnterState<UpgradeState>(_masks.HeroesMenuButtonMask);
     if (HeroesScreen* heroes = _context.HeroSelectionPanel()) heroes->ScrollToElement(0);
     co_await ShowUntilTrigger(_masks.MindMenuButtonMask, NoTimeLimit);
-    _context.DisableNotificationLock();
     co_await WaitForSeconds(1);
     _rewardService.ShowRewards(books);
     co_await WaitForSeconds(1);
