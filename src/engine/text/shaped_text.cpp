@@ -66,16 +66,18 @@ void ShapedText::ShapeRun(std::span<const MarkedCharacter> run, const Font& face
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     for (unsigned i = 0; i < count; ++i) {
         const auto& [code, tint, sprite] = run[infos[i].cluster];
-        const bool isSpace = code == ' ' || code == '\t' || code == '\n';
-        _glyphs.push_back(
-            {.Face = &face,
-             .Index = infos[i].codepoint,
-             .Advance = positions[i].x_advance / face.UnitsPerEm() + letterSpacing,
-             .Offset = Vec2(positions[i].x_offset, positions[i].y_offset) / face.UnitsPerEm(),
-             .Tint = tint,
-             .IsSpace = isSpace,
-             .MayEndLine = isSpace || IsIdeograph(code) || (code == '-' && i > 0 && !_glyphs.back().IsSpace),
-             .EndsLine = code == '\n'});
+        // A no-break space is blank like any other, taking no room at a line's end, but no line ends at it.
+        const bool noBreak = code == U'\u00A0';
+        const bool isSpace = code == ' ' || code == '\t' || code == '\n' || noBreak;
+        _glyphs.push_back({.Face = &face,
+                           .Index = infos[i].codepoint,
+                           .Advance = positions[i].x_advance / face.UnitsPerEm() + letterSpacing,
+                           .Offset = Vec2(positions[i].x_offset, positions[i].y_offset) / face.UnitsPerEm(),
+                           .Tint = tint,
+                           .IsSpace = isSpace,
+                           .MayEndLine = (isSpace && !noBreak) || IsIdeograph(code) ||
+                                         (code == '-' && i > 0 && !_glyphs.back().IsSpace),
+                           .EndsLine = code == '\n'});
     }
 }
 
@@ -87,6 +89,9 @@ std::vector<TextLine> ShapedText::Wrap(float width) const {
 }
 
 TextLine ShapedText::TakeLine(std::size_t& first, float width) const {
+    // Blanks at a line's start take no room, as those at its end do, so that a line stands where its letters do.
+    while (first < _glyphs.size() && _glyphs[first].IsSpace && !_glyphs[first].EndsLine)
+        ++first;
     TextLine line{.First = first}, upToBreak;
     std::size_t afterBreak = 0;
     for (float pen = 0; first < _glyphs.size();) {

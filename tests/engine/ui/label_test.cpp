@@ -40,6 +40,7 @@ TEST_F(Labels, LinesBreakAtSpacesAndWhatDoesNotFitOverflows) {
         {R"(text: "a\n\nb")", 3, true},
         {"text: stair after stair, wrap: false", 1, true},
         {"text: stairafterstair", 2, true},
+        {"text: \"stair\u00A0after\u00A0stair\"", 2, true},
     };
     for (const auto& [settings, lines, overflows] : cases) {
         const Label& label = ShowLabel("[180, 100]", settings);
@@ -58,6 +59,10 @@ TEST_F(Labels, WidthsAreKernedAndCountSprites) {
     EXPECT_LT(together, apart - 1);
     EXPECT_FLOAT_EQ(widthOf("A<color=#FF0000>V"), together);
     EXPECT_FLOAT_EQ(widthOf("AV<sprite=0>"), together + 120);
+    // A no-break space is as wide as a space between words, and like one takes no room at either end of a line.
+    EXPECT_FLOAT_EQ(widthOf("A\u00A0V"), widthOf("A V"));
+    for (const char* blanks : {"AV\u00A0", "\u00A0AV", "  AV", "AV\n  AV"})
+        EXPECT_FLOAT_EQ(widthOf(blanks), together) << blanks;
 }
 
 TEST_F(Labels, AutomaticSizeIsTheLargestThatFitsAndFollowsTheBox) {

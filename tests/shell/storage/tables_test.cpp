@@ -30,13 +30,17 @@ TEST_F(Tables, PutStatsRaritiesAndAmountsIntoWords) {
     const RarityLocalizationTable& rarities = *Content::Load<RarityLocalizationTable>("tables/rarities");
     EXPECT_EQ(rarities.GetRarityName(RarityEnum::Epic), "Epic");
     EXPECT_THROW(rarities.GetRarityColor(RarityEnum{30}), Error);
-    // The sign and its amount keep to one line; a blank sign leaves the amount alone, to centre under an icon.
+    // The sign and its amount keep to one line. A blank sign is joined all the same: blanks take no room at either end
+    // of a line.
     EXPECT_EQ(Content::Load<CurrencyToStringSo>("tables/currencies")->GenerateStringReversed(CurrencyEnum::Key, 12),
               "12\u00A0<sprite=1>");
     EXPECT_EQ(Content::Load<CurrencyToStringSo>("tables/currencies")->GenerateString(CurrencyEnum::Gold, 5000),
               "<sprite=0>\u00A05000");
     EXPECT_EQ(Content::Load<CurrencyToStringSo>("tables/currencies_plain")->GenerateString(CurrencyEnum::Gold, 200),
-              "200");
+              " \u00A0200");
+    EXPECT_EQ(
+        Content::Load<CurrencyToStringSo>("tables/currencies_plain")->GenerateStringReversed(CurrencyEnum::Key, 3),
+        "3\u00A0 ");
 }
 
 TEST_F(Tables, EveryHeroCanBeReachedAndEverySoulUpgradeHasALevelToRaise) {

@@ -314,6 +314,7 @@ TEST_F(GuidedUnlocks, TheMindLeadsThroughTheHeroesToTheLibraryAndEndsWithItsTip)
     Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
     RunSeconds(1.5);
     EXPECT_TRUE(tip.ActiveInHierarchy());
+    EXPECT_FALSE(Lock()) << "the tip holds no lock";
 }
 
 TEST_F(GuidedUnlocks, AMindStepLeftBeforeItsTipIsNotRepeated) {

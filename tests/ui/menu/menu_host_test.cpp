@@ -47,6 +47,8 @@ protected:
         return path.empty() ? hub : *hub.Find(std::string(path));
     }
     static std::string LabelAt(std::string_view path) { return Hub(path).GetComponent<Label>()->PlainText(); }
+    // A pill writes the amount beside its icon, then its blank sign's space.
+    static std::string Pill(int amount) { return std::to_string(amount) + "\u00A0 "; }
     static HeroStorageData& Orphan() { return *StorageService::Instance().HeroesProvider().GetHeroData("orphan"); }
     static int StoryStages() { return Resolve<IGameStartupService>().TryGetHeroStoryScenario("orphan")->StagesCount; }
 
@@ -201,14 +203,14 @@ TEST_F(MenuHost, AGoldRewardFliesInAndEndsOnTheBalanceOfTheWalletAsItIsThen) {
     Resolve<MainMenuContext>().EnableNotificationLock();
     Resolve<ICurrencyChangeNotificationService>().ScheduleCurrencyReward(CurrencyEnum::Gold, 50);
     RunSeconds(3);
-    EXPECT_EQ(LabelAt(gold), std::to_string(balance)) << "nothing flies in while an overlay is up";
+    EXPECT_EQ(LabelAt(gold), Pill(balance)) << "nothing flies in while an overlay is up";
 
     Resolve<MainMenuContext>().DisableNotificationLock();
     RunSeconds(0.5);
-    EXPECT_EQ(LabelAt(gold), std::to_string(balance - 50)) << "the reward starts from the balance before it";
+    EXPECT_EQ(LabelAt(gold), Pill(balance - 50)) << "the reward starts from the balance before it";
     wallet.Take(CurrencyEnum::Gold, 200);
     RunSeconds(4); // the coins fly to the pill before it counts
-    EXPECT_EQ(LabelAt(gold), std::to_string(balance - 200));
+    EXPECT_EQ(LabelAt(gold), Pill(balance - 200));
 }
 
 // The results counted the run's pay up already: the hub that follows never shows the balance from before it.
@@ -217,7 +219,7 @@ TEST_F(MenuHost, AfterARunTheGoldPillShowsTheNewBalanceFromItsFirstFrame) {
     WalletProvider& wallet = StorageService::Instance().Wallet();
     wallet.Add(CurrencyEnum::Gold, 120);
     Resolve<ICurrencyChangeNotificationService>().ScheduleCurrencyReward(CurrencyEnum::Gold, 120);
-    const std::string balance = std::to_string(wallet.Gold().Value());
+    const std::string balance = Pill(wallet.Gold().Value());
     Scenes::Load("scenes/main_menu");
     RunUntil([] { return Scenes::FindFirst<MainMenuMobileView>() != nullptr; });
     for (int frame = 0; frame < 300; ++frame) {

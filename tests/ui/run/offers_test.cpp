@@ -17,6 +17,7 @@
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/inventory/rarity_localization_table.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
@@ -514,6 +515,28 @@ TEST_F(ChestScreen, EveryCardGoesBackIntoTheChestByItsCornerEvenOneLookedAt) {
         EXPECT_NEAR(corner.x, place.X, 1) << slot;
         EXPECT_NEAR(corner.y, place.Max().y, 1) << slot;
     }
+    ContinueUntilHidden();
+}
+
+// An artefact's card wears its rarity's colour as it stands, even on a part that was drawn faint.
+TEST_F(ChestScreen, AnArtefactsCardTakesItsRaritysColourWhole) {
+    const AssetRef<ArtefactData> eye = Content::Load<ArtefactData>("artefacts/glass_eye/level1");
+    Hero().Set(LevelUpConfigurationComponent{.ArtefactsPool = {eye},
+                                             .LevelUpConfig = Content::Load<LevelUpConfig>("scenarios/level_up")});
+    UpgradeArtefactOrGetNewInGameGameItemData artefact;
+    PublishChest({&artefact}, 1);
+    GameObject& screen = *Scenes::FindFirst<DropChestRewardView>()->GetObject().Find("Root");
+    const Ref<CanvasGroup> continueGroup = screen.Find("Continue")->GetComponent<CanvasGroup>();
+    RunUntil([&] { return screen.ActiveSelf() && continueGroup->Alpha() == 1; });
+    ASSERT_EQ(screen.Find("Row")->ChildCount(), 1);
+    GameItemCardView& card = *screen.Find("Row")->Children().front()->GetComponent<GameItemCardView>();
+    Graphic& band = *card.GetObject().Find("Face/Band")->GetComponent<Graphic>();
+    band.SetColor(Color{1, 1, 1, 0.3f});
+    card.Setup(card.GameItemData());
+
+    const Color rarity = Content::Load<RarityLocalizationTable>("tables/rarities")->GetRarityColor(eye->ItemRarity);
+    for (const char* part : {"Face/Edge", "Face/Artefact/Slot/Wash", "Face/Artefact/Slot/Edge", "Face/Band"})
+        EXPECT_EQ(card.GetObject().Find(part)->GetComponent<Graphic>()->GetColor(), rarity) << part;
     ContinueUntilHidden();
 }
 

@@ -1,6 +1,5 @@
 #include "shell/storage/wallet/currency_to_string_so.h"
 
-#include "engine/base/strings.h"
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "shell/localisation/text_arguments.h"
@@ -8,14 +7,12 @@
 namespace dravelund {
 namespace {
 
-// A space at which no line ends, so that an amount never stands a line apart from its sign.
+// The one space between a sign and its amount, at which no line ends: on a narrow screen a wrapped description would
+// otherwise leave the coin at the end of one line and its amount at the start of the next.
 constexpr std::string_view NoBreakSpace = "\u00A0";
 
-// A blank sign (the tables for labels beside their own icon) leaves the amount alone, so that it centres.
-std::string Glue(const std::string& first, const std::string& second) {
-    if (Trim(first).empty()) return second;
-    if (Trim(second).empty()) return first;
-    return first + std::string(NoBreakSpace) + second;
+std::string Join(std::string_view first, std::string_view second) {
+    return std::string(first).append(NoBreakSpace).append(second);
 }
 
 } // namespace
@@ -26,11 +23,11 @@ void CurrencyToStringSo::Describe(Fields& fields) {
 }
 
 std::string CurrencyToStringSo::GenerateString(CurrencyEnum currency, float value) const {
-    return Glue(Sign(currency), Format("{0}", TextArgument(value)));
+    return Join(Sign(currency), Format("{0}", TextArgument(value)));
 }
 
 std::string CurrencyToStringSo::GenerateStringReversed(CurrencyEnum currency, float value) const {
-    return Glue(Format("{0}", TextArgument(value)), Sign(currency));
+    return Join(Format("{0}", TextArgument(value)), Sign(currency));
 }
 
 } // namespace dravelund

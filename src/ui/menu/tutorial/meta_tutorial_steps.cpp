@@ -146,15 +146,7 @@ Routine MindMetaStep::ShowTip() {
     co_await WaitForState<MainMenuState>();
     co_await WaitForSeconds(0.5f);
     co_await WaitWhile([this] { return _context.OverlayNotificationLock().Value(); });
-    // Held while the tip is up, so that no other overlay comes over it.
-    _context.EnableNotificationLock();
-    PopupPanelView& tip = _context.MindTipPopup();
-    const auto closed = std::make_shared<bool>(false);
-    Owner listening;
-    tip.CloseEvent.Subscribe(&listening, [closed] { *closed = true; });
-    tip.Open();
-    co_await WaitUntil([closed] { return *closed; });
-    _context.DisableNotificationLock();
+    _context.MindTipPopup().Open();
 }
 
 bool PaintingReminderMetaStep::ShouldRemindPlayer() const {

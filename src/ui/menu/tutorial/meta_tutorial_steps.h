@@ -70,8 +70,8 @@ public:
     Routine Start();
 
 private:
-    // Back on the hub, the tip about the mind, until the player has closed it. A player who leaves before it comes
-    // does not see it again: the step is over once the mind is unlocked.
+    // Back on the hub, the tip about the mind, once no other overlay holds the lock. A player who leaves before it
+    // comes does not see it again: the step is over once the mind is unlocked.
     Routine ShowTip();
     // Owned from the moment the mind is, and saved with it.
     std::vector<BaseReward> GiveBooks();

@@ -53,7 +53,7 @@ void Card::Initialize(AssetRef<BaseItemData> itemData, bool isUnlock, bool canUn
     if (!canUnlock) DisableButton();
     const Color tint = _rarityLocalizationTable->GetRarityColor(itemData->ItemRarity);
     for (const Ref<Graphic>& image : _frontColorImages)
-        image->SetColor(tint.WithAlpha(image->GetColor().A));
+        image->SetColor(tint);
     _rotateRootRectTransform = rotateRootRectTransform;
 }
 

@@ -74,7 +74,7 @@ void GameItemCardView::Setup(AssetRef<dravelund::GameItemData> gameItemData) {
         _levelText->SetParameters(artefact->Level);
         const Color tint = _rarityLocalizationTable->GetRarityColor(artefact->ItemRarity);
         for (const Ref<Graphic>& image : _frontColorImages)
-            image->SetColor(tint.WithAlpha(image->GetColor().A));
+            image->SetColor(tint);
     } else if (const auto currency = gameItemData.As<CurrencyInGameItemData>()) {
         _levelText->GetObject().SetActive(false);
         if (_artefactRoot) _artefactRoot->SetActive(false);

@@ -43,6 +43,7 @@ private:
 
     Ref<RectTransform> _rootRectTransform;
     Ref<Label> _nameText;
+    // Each takes the rarity's colour whole, its alpha too: a part meant to be faint is made so by a group above it.
     std::vector<Ref<Graphic>> _frontColorImages;
     Ref<Image> _icon;
     Ref<LocalizedTextWithParameters> _levelText;
