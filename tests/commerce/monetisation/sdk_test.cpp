@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "backends/ads/local_mediation.h"
+#include "backends/analytics/analytics_clients.h"
 #include "backends/consent_platform.h"
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/sdk/advertising/advertising_manager.h"
@@ -281,6 +282,9 @@ TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
                 Contains(HasSubstr("Tollwick:E: Service FirebaseAnalyticsService initialized with status Failed")));
     EXPECT_EQ(Count("application_start"), 1);
     EXPECT_THAT(Logged(engine::LogLevel::Log), Contains(HasSubstr("HESSARY api key: set")));
+    EXPECT_THAT(
+        Logged(engine::LogLevel::Log),
+        Contains(HasSubstr("HESSARY library version: " + AnalyticsClient(AnalyticsBackend::Hessary).Version())));
     EXPECT_THAT(Logged(engine::LogLevel::Log), testing::Not(Contains(HasSubstr("hush"))));
 
     Resolve<IAdsService>().ShowReward([] { FAIL(); }, [] { FAIL(); }, "Resurrection");

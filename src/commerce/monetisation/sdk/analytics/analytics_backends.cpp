@@ -58,7 +58,8 @@ protected:
 
     template <class Adapter>
     void AddGameAdapter() {
-        FanOut<AnalyticsGameService>().AddAnalyticsGame(std::make_unique<Adapter>(*this));
+        FanOut<AnalyticsGameService>().AddAnalyticsGame(
+            std::make_unique<Adapter>(*this, FanOut<AnalyticsGameService>()));
     }
 
     void AddCountingAdapters(AnalyticsAdsService& ads) {
@@ -153,7 +154,7 @@ private:
     AnalyticsProperties Converted(const AnalyticsProperties& properties) const override { return AsTexts(properties); }
 
     void InstallAnalytics() override {
-        AddGameAdapter<MilestoneAnalyticsGame>();
+        AddGameAdapter<AppsFlyerAnalyticsGame>();
         FanOut<AnalyticsUserService>().RegisterConversionSource(_listener);
         AddInAppPurchasesAdapter<AppsFlyerAnalyticsInAppPurchases>();
     }
@@ -192,7 +193,7 @@ private:
         return converted;
     }
 
-    void InstallAnalytics() override { AddGameAdapter<MilestoneAnalyticsGame>(); }
+    void InstallAnalytics() override { AddGameAdapter<FirebaseAnalyticsGame>(); }
     void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCampaignAdapters<FirebaseAnalyticsAds>(ads); }
 };
 

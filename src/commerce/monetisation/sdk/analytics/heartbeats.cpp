@@ -1,6 +1,7 @@
 #include "commerce/monetisation/sdk/analytics/heartbeats.h"
 
 #include "backends/device_profile.h"
+#include "commerce/monetisation/sdk/analytics/analytics_manager.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/application.h"
 #include "engine/base/time.h"
@@ -39,7 +40,9 @@ void HeartbeatService::SetCollectingEnabled(bool enabled) {
 }
 
 Routine HeartbeatService::Collect() {
-    const float interval = Settings::Instance().Analytics.HeartbeatsInterval;
+    const auto* settings = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();
+    const float interval =
+        settings ? settings->HeartbeatsInterval() : Settings::Instance().Analytics.HeartbeatsInterval();
     while (true) {
         _data = {.StartTime = DateTime::Now()};
         do {

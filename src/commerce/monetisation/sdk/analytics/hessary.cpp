@@ -23,6 +23,7 @@ Hessary& Hessary::Instance() {
 void Hessary::Init(const std::string& apiKey, const std::string& trackingID) {
     if (_logs) {
         Log::Info("HESSARY package version: {0}", PackageVersion);
+        Log::Info("HESSARY library version: {0}", Client().Version());
         Log::Info("HESSARY api key: {0}  trackingID: {1}", apiKey.empty() ? "not set" : "set", trackingID);
     }
     Client().SetOption("trackingID", trackingID);
