@@ -38,7 +38,6 @@ void AdvertisingManager::AddService(IAdvertisingService& service) {
 
     auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>();
     if (!analytics) return;
-    analytics->SendMediationInit(service.ServiceName(), service.ServiceVersion());
     service.OnServiceInitialized.Subscribe(this, [analytics, &service](InitializationStatus status) {
         if (status == InitializationStatus::Success) analytics->SendMediationInitSuccess(service.ServiceName());
         if (status == InitializationStatus::Failed) analytics->SendMediationInitFail(service.ServiceName());
@@ -93,7 +92,7 @@ void AdvertisingManager::TryShowAdByModule(AdType adType, const std::string& pla
     if (!Device().IsInternetReachable()) return Answer(callback, AdActionResultType::NoInternet);
     if (!IsAdTypeAvailable(adType, placement)) return Answer(callback, AdActionResultType::NotAvailable);
     if (adType == AdType::Banner) return;
-    if (AdvertisingController& banner = _controllers.at(AdType::Banner); banner.IsShowing()) banner.Hide({});
+    _controllers.at(AdType::Banner).Hide({});
     _controllers.at(adType).Show(placement, std::move(callback));
 }
 
