@@ -105,7 +105,7 @@ private:
 
     void InstallAnalytics() override {
         AddGameAdapter<HessaryGame>();
-        FanOut<HeartbeatService>().RegisterHeartbeatListener(*this);
+        FanOut<AnalyticsGameService>().AddAnalyticsHeartbeat(std::make_unique<HessaryHeartbeats>(*this));
         FanOut<AnalyticsUserService>().AddAnalyticsUser(std::make_unique<HessaryUser>(*this));
         FanOut<AnalyticsUserService>().AddAnalyticsConversion(*this);
         AddInAppPurchasesAdapter<HessaryInAppPurchases>();

@@ -24,7 +24,7 @@ void AnalyticsManager::BeforeInitializationCallback(InitializationStatus) {
 }
 
 void AnalyticsManager::AfterInitializationCallback(InitializationStatus) {
-    GetServiceLocator().Resolve<HeartbeatService>()->StartCollecting();
+    if (auto* game = GetServiceLocator().Resolve<AnalyticsGameService>()) game->StartHeartbeatsCollecting();
 }
 
 bool AnalyticsModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {

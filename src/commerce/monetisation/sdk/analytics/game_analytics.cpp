@@ -1,6 +1,7 @@
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 
 #include "commerce/monetisation/sdk/analytics/analytics_manager.h"
+#include "commerce/monetisation/sdk/analytics/heartbeats.h"
 #include "commerce/monetisation/sdk/core/logger.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/base/strings.h"
@@ -61,6 +62,15 @@ std::string MilestoneAnalyticsGame::GetLevelCompleteEventName(int level, bool /*
 }
 
 AnalyticsGameService::AnalyticsGameService() : _currentNotifiedLevelCompleteValue(PlayerPrefs::GetInt(LastLevelKey)) {}
+
+void AnalyticsGameService::AddAnalyticsHeartbeat(std::unique_ptr<IAnalyticsHeartbeats> adapter) const {
+    if (auto* heartbeats = GetServiceLocator().Resolve<HeartbeatService>())
+        heartbeats->RegisterHeartbeatListener(std::move(adapter));
+}
+
+void AnalyticsGameService::StartHeartbeatsCollecting() const {
+    if (auto* heartbeats = GetServiceLocator().Resolve<HeartbeatService>()) heartbeats->StartCollecting();
+}
 
 bool AnalyticsGameService::IsLegacyEventSystemEnabled() const {
     const auto* settings = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();

@@ -30,6 +30,7 @@ public:
 };
 
 class AnalyticsGameService;
+class IAnalyticsHeartbeats;
 
 // The rules every back end's levels follow: only every Nth level up to a highest, failures only where the back end
 // takes them, and, unless told otherwise, each completion only once it goes past the last one reported.
@@ -129,6 +130,9 @@ public:
     AnalyticsGameService();
 
     void AddAnalyticsGame(std::unique_ptr<IAnalyticsGame> adapter) { _analyticsGame.Add(std::move(adapter)); }
+    // The heartbeats go with the game's events, through the heartbeat service.
+    void AddAnalyticsHeartbeat(std::unique_ptr<IAnalyticsHeartbeats> adapter) const;
+    void StartHeartbeatsCollecting() const;
 
     void NotifyLevelStart(const LevelReport& report) override;
     void NotifyLevelContinue(const LevelReport& report) override;
