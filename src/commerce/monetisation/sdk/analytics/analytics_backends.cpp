@@ -107,7 +107,7 @@ private:
         AddGameAdapter<HessaryGame>();
         FanOut<AnalyticsGameService>().AddAnalyticsHeartbeat(std::make_unique<HessaryHeartbeats>(*this));
         FanOut<AnalyticsUserService>().AddAnalyticsUser(std::make_unique<HessaryUser>(*this));
-        FanOut<AnalyticsUserService>().AddAnalyticsConversion(*this);
+        FanOut<AnalyticsUserService>().AddAnalyticsConversion(std::make_unique<HessaryConversion>(*this));
         AddInAppPurchasesAdapter<HessaryInAppPurchases>();
     }
 

@@ -108,28 +108,33 @@ void HessaryUser::SendTryShowUpdateCmp(int formNumber) {
 AnalyticsUserService::AnalyticsUserService() {
     StartupTiming().OnInitDataReady.Subscribe(this, [this](const TollwickInitInfo& info) {
         OnTollwickInitInfoReadyEvent().Raise();
-        _analyticsUsers.Call(&AbstractUserAnalytics::SendTollwickSdkInited, info);
+        _analyticsUsers.Call(&IAnalyticsUser::SendTollwickSdkInited, info);
     });
-    Tollwick::On().OnForeground.Subscribe(this,
-                                          [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppForeground); });
-    Tollwick::On().OnBackground.Subscribe(this,
-                                          [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppBackground); });
+    Tollwick::On().OnForeground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppForeground); });
+    Tollwick::On().OnBackground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppBackground); });
 }
 
 Event<>& AnalyticsUserService::OnTollwickInitInfoReadyEvent() {
     return PerApplication<Event<>, AnalyticsUserService>();
 }
 
+void AbstractAnalyticsConversion::SendConversion(const std::string& serviceName, const AnalyticsProperties& data) {
+    AnalyticsProperties properties = data;
+    properties[ServiceParameter] = serviceName;
+    _analytics.SendEvent(ConversionEventName, properties);
+}
+
 void AnalyticsUserService::RegisterConversionSource(IConversionSource& source) {
-    source.OnConversionDataReceived.Subscribe(this, [this, name = source.ServiceName()](AnalyticsProperties data) {
-        data["_service"] = name;
-        for (IAnalytics* analytics : _analyticsConversion)
-            analytics->SendEvent("conversion_info", data);
-    });
+    if (std::ranges::count(_conversionSources, &source) > 0) return;
+    _conversionSources.push_back(&source);
+    source.OnConversionDataReceived.Subscribe(
+        this, [this, name = source.ServiceName()](const AnalyticsProperties& data) {
+            _analyticsConversion.Call(&IAnalyticsConversion::SendConversion, name, data);
+        });
 }
 
 void AnalyticsUserService::SendUserInfo() const {
-    _analyticsUsers.Call(&AbstractUserAnalytics::SendUserInfo, UserAnalyticsInfo());
+    _analyticsUsers.Call(&IAnalyticsUser::SendUserInfo, UserAnalyticsInfo());
 }
 
 } // namespace dravelund::TollwickSDK

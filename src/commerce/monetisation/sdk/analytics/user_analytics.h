@@ -8,17 +8,29 @@ struct CmpInfo;
 struct TollwickInitInfo;
 
 // Reports the device, the returns from the background, consent choices and the SDK's start-up to one back end.
-class AbstractUserAnalytics {
+class IAnalyticsUser {
 public:
-    explicit AbstractUserAnalytics(IAnalytics& analytics) : _analytics(analytics) {}
-    virtual ~AbstractUserAnalytics() = default;
+    virtual ~IAnalyticsUser() = default;
 
-    void SendUserInfo(const AnalyticsProperties& properties) { _analytics.SendEvent("application_start", properties); }
-    void SendAppBackground() { _backgroundTimestamp = DateTime::UtcNow(); }
-    void SendAppForeground();
+    virtual void SendUserInfo(const AnalyticsProperties& properties) = 0;
+    virtual void SendAppBackground() = 0;
+    virtual void SendAppForeground() = 0;
     virtual void SendTollwickSdkInited(const TollwickInitInfo& info) = 0;
     virtual void SendCmpClosed(const CmpInfo& info) = 0;
     virtual void SendTryShowUpdateCmp(int formNumber) = 0;
+};
+
+class AbstractUserAnalytics : public IAnalyticsUser {
+public:
+    static constexpr const char* UserInfoEventName = "application_start";
+
+    explicit AbstractUserAnalytics(IAnalytics& analytics) : _analytics(analytics) {}
+
+    void SendUserInfo(const AnalyticsProperties& properties) override {
+        _analytics.SendEvent(UserInfoEventName, properties);
+    }
+    void SendAppBackground() override { _backgroundTimestamp = DateTime::UtcNow(); }
+    void SendAppForeground() override;
 
 protected:
     IAnalytics& _analytics;
@@ -36,6 +48,32 @@ public:
     void SendTryShowUpdateCmp(int formNumber) override;
 };
 
+// Tells one back end where the install came from.
+class IAnalyticsConversion {
+public:
+    virtual ~IAnalyticsConversion() = default;
+    virtual void SendConversion(const std::string& serviceName, const AnalyticsProperties& data) = 0;
+};
+
+class AbstractAnalyticsConversion : public IAnalyticsConversion {
+public:
+    static constexpr const char* ConversionEventName = "conversion_info";
+    // Names the service that knew it.
+    static constexpr const char* ServiceParameter = "_service";
+
+    explicit AbstractAnalyticsConversion(IAnalytics& analytics) : _analytics(analytics) {}
+
+    void SendConversion(const std::string& serviceName, const AnalyticsProperties& data) override;
+
+private:
+    IAnalytics& _analytics;
+};
+
+class HessaryConversion : public AbstractAnalyticsConversion {
+public:
+    using AbstractAnalyticsConversion::AbstractAnalyticsConversion;
+};
+
 // Knows where the install came from.
 class IConversionSource : public Owner {
 public:
@@ -51,19 +89,23 @@ public:
     // The SDK has started and timed itself. The game starts its own analytics on this.
     static Event<>& OnTollwickInitInfoReadyEvent();
 
-    void AddAnalyticsUser(std::unique_ptr<AbstractUserAnalytics> adapter) { _analyticsUsers.Add(std::move(adapter)); }
-    void AddAnalyticsConversion(IAnalytics& analytics) { _analyticsConversion.push_back(&analytics); }
+    void AddAnalyticsUser(std::unique_ptr<IAnalyticsUser> adapter) { _analyticsUsers.Add(std::move(adapter)); }
+    void AddAnalyticsConversion(std::unique_ptr<IAnalyticsConversion> adapter) {
+        _analyticsConversion.Add(std::move(adapter));
+    }
+    // A source given twice is heard once.
     void RegisterConversionSource(IConversionSource& source);
 
     void SendUserInfo() const;
-    void SendCmpClosed(const CmpInfo& info) const { _analyticsUsers.Call(&AbstractUserAnalytics::SendCmpClosed, info); }
+    void SendCmpClosed(const CmpInfo& info) const { _analyticsUsers.Call(&IAnalyticsUser::SendCmpClosed, info); }
     void SendTryShowUpdateCmp(int formNumber) const {
-        _analyticsUsers.Call(&AbstractUserAnalytics::SendTryShowUpdateCmp, formNumber);
+        _analyticsUsers.Call(&IAnalyticsUser::SendTryShowUpdateCmp, formNumber);
     }
 
 private:
-    Adapters<AbstractUserAnalytics> _analyticsUsers;
-    std::vector<IAnalytics*> _analyticsConversion;
+    Adapters<IAnalyticsUser> _analyticsUsers;
+    Adapters<IAnalyticsConversion> _analyticsConversion;
+    std::vector<IConversionSource*> _conversionSources;
 };
 
 } // namespace dravelund::TollwickSDK
