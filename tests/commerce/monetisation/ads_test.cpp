@@ -156,6 +156,12 @@ TEST_F(Ads, EachTypeKnowsThePlacementItWasLastShownAt) {
     EXPECT_EQ(TollwickAdvertising::RewardPlacement(), "AdGoldMlt");
     EXPECT_EQ(TollwickAdvertising::InterstitialPlacement(), "");
     EXPECT_EQ(TollwickAdvertising::BannerPlacement(), "");
+
+    // A banner that is asked for takes its placement at once, even while something keeps it from showing.
+    TollwickAdvertising::LockAd(AdType::Banner, "test");
+    TollwickAdvertising::DisplayBanner("Global");
+    EXPECT_EQ(TollwickAdvertising::BannerPlacement(), "Global");
+    TollwickAdvertising::UnlockAd(AdType::Banner, "test");
 }
 
 // The bidder asks for each type once in the life of the process, and only for the type it is asked for.

@@ -86,7 +86,8 @@ std::string AdvertisingManager::GetPlacementForAdType(AdType adType) const {
 
 void AdvertisingManager::TryShowAdByModule(AdType adType, const std::string& placement, AdResultCallback callback) {
     if (adType == AdType::Banner) {
-        _wantedBanner = placement;
+        _isNeedShowBanner = true;
+        _controllers.at(AdType::Banner).SetPlacement(placement);
         UpdateBannerVisibility();
     }
     if (!Device().IsInternetReachable()) return Answer(callback, AdActionResultType::NoInternet);
@@ -97,7 +98,7 @@ void AdvertisingManager::TryShowAdByModule(AdType adType, const std::string& pla
 }
 
 void AdvertisingManager::TryHideAdByModule(AdType adType, const AdResultCallback& callback) {
-    if (adType == AdType::Banner) _wantedBanner.reset();
+    if (adType == AdType::Banner) _isNeedShowBanner = false;
     if (AdvertisingController* controller = ControllerOf(adType)) controller->Hide(callback);
 }
 
@@ -120,8 +121,9 @@ void AdvertisingManager::HandleAction(const AdActionParams& params) {
 
 void AdvertisingManager::UpdateBannerVisibility() {
     AdvertisingController& banner = _controllers.at(AdType::Banner);
-    const bool shows = _wantedBanner && IsAdTypeAvailable(AdType::Banner, *_wantedBanner);
-    if (shows && !banner.IsShowing()) banner.Show(*_wantedBanner, {});
+    const std::string placement = banner.Placement();
+    const bool shows = _isNeedShowBanner && IsAdTypeAvailable(AdType::Banner, placement);
+    if (shows && !banner.IsShowing()) banner.Show(placement, {});
     if (!shows && banner.IsShowing()) banner.Hide({});
 }
 
