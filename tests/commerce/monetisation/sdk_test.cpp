@@ -400,6 +400,8 @@ TEST_F(Sdk, AnInitializerGivesOnlyTheServicesThatStarted) {
 // The native side takes the product's options as JSON; with its log on, each call is written with what it sends.
 TEST_F(Sdk, TheOwnAnalyticsClientSendsItsOptionsAndLogsEachCall) {
     Hessary& client = Hessary::Instance();
+    EXPECT_EQ(&client, &Hessary::Instance("$default_instance"));
+    EXPECT_NE(&client, &Hessary::Instance("second")) << "each name has an instance of its own";
     client.EnableLog(true);
     client.SetTrackingOptions({{"ip", false}});
     client.SetAbProperties({{"group", "b"}});
