@@ -6,6 +6,7 @@
 #include "commerce/monetisation/sdk/advertising/advertising_manager.h"
 #include "commerce/monetisation/sdk/analytics/hessary.h"
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
+#include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/anr/anr_checker.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "commerce/monetisation/sdk/core/installers.h"
@@ -395,6 +396,15 @@ TEST_F(Sdk, AnInitializerGivesOnlyTheServicesThatStarted) {
     EXPECT_EQ(initializer.GetService<Starting>(), &good);
     EXPECT_EQ(initializer.GetService<Failing>(), nullptr);
     TakeErrors();
+}
+
+// Whether the GDPR applies is what the consent platform stored, and nothing before it has said.
+TEST_F(Sdk, TheDeviceProfileTakesTheGdprZoneFromTheConsentPlatform) {
+    const UserAnalyticsInfo info;
+    EXPECT_EQ(info.IsGdprZone(), std::nullopt);
+    PlayerPrefs::SetInt(TcfKeys::GdprApplies, 1);
+    EXPECT_EQ(info.IsGdprZone(), 1);
+    EXPECT_EQ(info.Properties().At("sdk_version").ToString(), Tollwick::SDK_VERSION);
 }
 
 // The native side takes the product's options as JSON; with its log on, each call is written with what it sends.

@@ -1,11 +1,34 @@
 #pragma once
 
+#include "backends/device_profile.h"
 #include "commerce/monetisation/sdk/analytics/i_analytics.h"
 
 namespace dravelund::TollwickSDK {
 
 struct CmpInfo;
 struct TollwickInitInfo;
+
+// The device as the analytics describe it to every back end as the application starts.
+class IUserAnalyticsInfo {
+public:
+    virtual ~IUserAnalyticsInfo() = default;
+
+    virtual AnalyticsProperties Properties() const = 0;
+    // What the consent platform stored, 1 where the GDPR applies and 0 where not; nothing before it has said.
+    virtual std::optional<int> IsGdprZone() const = 0;
+};
+
+// Reads what never changes as it is made, and the rest, such as the battery and free space, as it is asked.
+class UserAnalyticsInfo final : public IUserAnalyticsInfo {
+public:
+    UserAnalyticsInfo();
+
+    AnalyticsProperties Properties() const override;
+    std::optional<int> IsGdprZone() const override;
+
+private:
+    DeviceProfile _device;
+};
 
 // Reports the device, the returns from the background, consent choices and the SDK's start-up to one back end.
 class IAnalyticsUser {
