@@ -152,14 +152,22 @@ private:
 };
 
 // Tells one back end what the shop has shown.
-class AbstractAnalyticsInAppPurchases {
+class IAnalyticsInAppPurchases {
+public:
+    virtual ~IAnalyticsInAppPurchases() = default;
+
+    virtual void LogStoreShow() = 0;
+    virtual void LogOfferShow(const std::string& offerType, const std::string& offerName,
+                              const std::string& productName) = 0;
+};
+
+class AbstractAnalyticsInAppPurchases : public IAnalyticsInAppPurchases {
 public:
     explicit AbstractAnalyticsInAppPurchases(IAnalytics& analytics) : _analytics(analytics) {}
-    virtual ~AbstractAnalyticsInAppPurchases() = default;
 
-    virtual void LogStoreShow() { _analytics.SendEvent("iap_open_store", {}); }
-    virtual void LogOfferShow(const std::string& offerType, const std::string& offerName,
-                              const std::string& productName) {
+    void LogStoreShow() override { _analytics.SendEvent("iap_open_store", {}); }
+    void LogOfferShow(const std::string& offerType, const std::string& offerName,
+                      const std::string& productName) override {
         _analytics.SendEvent("iap_offer",
                              {{"type_offer", offerType}, {"offer_name", offerName}, {"product", productName}});
     }
@@ -193,15 +201,14 @@ public:
 // Reports what the shop has shown, to the back ends that want to know.
 class AnalyticsInAppPurchasesService {
 public:
-    void AddAnalyticsInAppPurchases(std::unique_ptr<AbstractAnalyticsInAppPurchases> adapter) {
+    void AddAnalyticsInAppPurchases(std::unique_ptr<IAnalyticsInAppPurchases> adapter) {
         _analyticsInAppPurchases.Add(std::move(adapter));
     }
 
-    void LogStoreShow() const { _analyticsInAppPurchases.Call(&AbstractAnalyticsInAppPurchases::LogStoreShow); }
+    void LogStoreShow() const { _analyticsInAppPurchases.Call(&IAnalyticsInAppPurchases::LogStoreShow); }
     void LogOfferShow(const std::string& offerType, const std::string& offerName,
                       const std::string& productName) const {
-        _analyticsInAppPurchases.Call(&AbstractAnalyticsInAppPurchases::LogOfferShow, offerType, offerName,
-                                      productName);
+        _analyticsInAppPurchases.Call(&IAnalyticsInAppPurchases::LogOfferShow, offerType, offerName, productName);
     }
 
     template <class Adapter>
@@ -210,7 +217,7 @@ public:
     }
 
 private:
-    Adapters<AbstractAnalyticsInAppPurchases> _analyticsInAppPurchases;
+    Adapters<IAnalyticsInAppPurchases> _analyticsInAppPurchases;
 };
 
 } // namespace dravelund::TollwickSDK
