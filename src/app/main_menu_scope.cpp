@@ -25,7 +25,7 @@
 #include "scenario/run_scenario.h"
 #include "shell/storage/i_storage_service.h"
 #include "ui/menu/compensation/upgrade_compensation_service.h"
-#include "ui/menu/diseases/get_diseases_view_model.h"
+#include "ui/menu/diseases/get_diseases_view_factory.h"
 #include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_states.h"
@@ -161,7 +161,7 @@ private:
         builder.Register<RateUsViewFactory::Interface, RateUsViewFactory>();
         builder.Register<IRateUsService, RateUsService>();
         builder.Register<IContentPresentationService, ContentPresentationService>();
-        builder.Register<IViewFactory<GetDiseasesViewModel>, MainMenuScreenFactory<GetDiseasesViewModel>>();
+        builder.Register<IViewFactory<GetDiseasesViewModel>, GetDiseasesViewFactory>();
         builder.Register<IGetDiseaseService, GetDiseasesService>();
         // The story pop-up's and the disease picker's view models are made by their services, one for each showing.
         builder.RegisterEntryPoint<MainMenuEntryPoint>();

@@ -29,6 +29,7 @@ class IReminderBackend {
 public:
     virtual ~IReminderBackend() = default;
 
+    virtual bool HasPermission(const std::string& permission) const = 0;
     virtual void RequestPermission(const std::string& permission) = 0;
     virtual void RegisterChannel(NotificationChannel channel) = 0;
     virtual void Schedule(int id, Reminder reminder) = 0;
@@ -42,6 +43,8 @@ class LocalReminders : public IReminderBackend, public Owner {
 public:
     void Describe(Fields& fields);
 
+    // Asked for is granted: nobody here can refuse.
+    bool HasPermission(const std::string& permission) const override { return _permission == permission; }
     void RequestPermission(const std::string& permission) override;
     void RegisterChannel(NotificationChannel channel) override;
     void Schedule(int id, Reminder reminder) override;

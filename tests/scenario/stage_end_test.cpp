@@ -372,12 +372,13 @@ TEST(StageTransition, ThePortalOpensAtTheWholeSecondsOfTheWavesAndNeverInTheEndl
         EXPECT_EQ(StageTransitionRule::PortalSpawnTime(duration, endless), expected) << duration;
 }
 
-TEST(RunAnalytics, AnAbilityOwnedForNoWholeSecondSendsNoDamagePerSecond) {
-    const auto dps = [](float owned) {
-        return AbilityUsageAnalyticsEvent("ice_lance", 120, owned).Properties().At("dps").ToString();
+TEST(RunAnalytics, AnAbilityOwnedForNoWholeSecondSendsADamagePerSecondThatIsNotFinite) {
+    const auto dps = [](float damage, float owned) {
+        return AbilityUsageAnalyticsEvent("ice_lance", damage, owned).Properties().At("dps").ToString();
     };
-    EXPECT_EQ(dps(0), AnalyticsValue(0.f).ToString());
-    EXPECT_EQ(dps(4), AnalyticsValue(30.f).ToString());
+    EXPECT_EQ(dps(120, 0), AnalyticsValue(std::numeric_limits<float>::infinity()).ToString());
+    EXPECT_EQ(dps(0, 0), AnalyticsValue(std::numeric_limits<float>::quiet_NaN()).ToString());
+    EXPECT_EQ(dps(120, 4), AnalyticsValue(30.f).ToString());
 }
 
 } // namespace

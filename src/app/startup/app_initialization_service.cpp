@@ -128,7 +128,7 @@ void AppInitializationService::ConfigureLeaderboards() {
 
 void AppInitializationService::ConfigureNotifications() {
     auto& notifications = _services.Resolve<NotificationsService>();
-    notifications.Initialize();
+    notifications.InitializeAsync();
     if (notifications.DidOpenNotification())
         _services.Resolve<IAnalyticsService>().SendEvent(NotificationOpenedEvent());
 }

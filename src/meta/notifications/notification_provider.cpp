@@ -8,11 +8,11 @@ namespace dravelund {
 constexpr const char* ChannelId = "dravelund_channel_id";
 constexpr int DefaultImportance = 3;
 
-AndroidNotificationsProvider::AndroidNotificationsProvider(IReminderBackend& backend) : _backend(backend) {
-    Guarded([&] { backend.RequestPermission("android.permission.POST_NOTIFICATIONS"); });
+void AndroidNotificationsProvider::Initialize() const {
+    if (!_backend.HasPermission(Permission)) Guarded([&] { _backend.RequestPermission(Permission); });
     Log::Info("Configure notification channel");
     Guarded(
-        [&] { backend.RegisterChannel({ChannelId, "Notifications", "Dravelund notifications", DefaultImportance}); });
+        [&] { _backend.RegisterChannel({ChannelId, "Notifications", "Dravelund notifications", DefaultImportance}); });
 }
 
 void AndroidNotificationsProvider::ScheduleNotification(int notificationId, const std::string& title,

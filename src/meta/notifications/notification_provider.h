@@ -18,11 +18,15 @@ public:
     virtual bool DidUserOpenedNotification() const = 0;
 };
 
-// Sends on the game's one channel. As it is made it asks for leave and registers that channel; failures are logged.
+// Sends on the game's one channel. Before it is used it asks for leave, unless it has it, and registers that channel;
+// a refusal or a failed registration is logged and changes nothing else.
 class AndroidNotificationsProvider : public INotificationProvider {
 public:
-    explicit AndroidNotificationsProvider(IReminderBackend& backend);
+    static constexpr const char* Permission = "android.permission.POST_NOTIFICATIONS";
 
+    explicit AndroidNotificationsProvider(IReminderBackend& backend) : _backend(backend) {}
+
+    void Initialize() const;
     void ScheduleNotification(int notificationId, const std::string& title, const std::string& text,
                               DateTime time) override;
     void CancelNotification(int notificationId) override;
@@ -30,6 +34,14 @@ public:
 
 private:
     IReminderBackend& _backend;
+};
+
+// Where the device's reminders cannot be set up: nothing is planned, and the game is never opened from one.
+class MockNotificationsProvider : public INotificationProvider {
+public:
+    void ScheduleNotification(int, const std::string&, const std::string&, DateTime) override {}
+    void CancelNotification(int) override {}
+    bool DidUserOpenedNotification() const override { return false; }
 };
 
 } // namespace dravelund

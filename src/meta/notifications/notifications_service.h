@@ -1,36 +1,11 @@
 #pragma once
 
-#include "engine/content/asset.h"
+#include "engine/base/owner.h"
+#include "engine/base/ref.h"
 #include "meta/notifications/notification_provider.h"
-#include "shell/localisation/localization_key.h"
+#include "meta/notifications/notification_schedulers.h"
 
 namespace dravelund {
-
-class HeroData;
-class HeroesRegistry;
-class IStorageService;
-class RewardStockpileConfiguration;
-class ThoughtsNarrativeProvider;
-
-struct NotificationsConfiguration {
-    struct Stockpile {
-        void Describe(Fields& fields);
-
-        LocalizationKey NotificationTitleKey, NotificationBodyKey;
-        AssetRef<dravelund::RewardStockpileConfiguration> RewardStockpileConfiguration;
-    };
-    struct Narrative {
-        void Describe(Fields& fields);
-
-        AssetRef<HeroData> Hero; // Speaks the first ones, and all while no hero is unlocked.
-        std::vector<LocalizationKey> FirstNotifications;
-    };
-
-    void Describe(Fields& fields);
-
-    Stockpile StockpileNotificationConfiguration;
-    Narrative NarrativeNotificationsConfiguration;
-};
 
 // Plans a month of reminders at each launch: that the stockpile is full, and a hero's thought each day.
 class NotificationsService : public Owner {
@@ -42,21 +17,25 @@ public:
     // False until one has been made.
     static Ref<NotificationsService> Instance();
 
-    void Initialize();
+    // The device's reminders, or, where they cannot be set up, none at all: the failure is logged.
+    static std::unique_ptr<INotificationProvider> CreateProvider(IReminderBackend& backend);
+
+    // Sets up the provider and plans both series. It completes at once.
+    void InitializeAsync();
     // Does nothing before that.
-    void RescheduleStockpileNotifications();
-    bool DidOpenNotification() const { return _provider && _provider->DidUserOpenedNotification(); }
+    void RescheduleStockpileNotifications() const;
+    bool DidOpenNotification() const { return _didOpenNotification; }
 
 private:
-    void ScheduleThoughts();
-    void Plan(int id, const std::string& title, const std::string& text, DateTime time);
-
     const NotificationsConfiguration& _configuration;
     IStorageService& _storageService;
     const ThoughtsNarrativeProvider& _thoughtsNarrativeProvider;
     const HeroesRegistry& _heroesRegistry;
     IReminderBackend& _backend;
     std::unique_ptr<INotificationProvider> _provider;
+    std::unique_ptr<StockpileNotificationScheduler> _stockpileNotificationScheduler;
+    std::unique_ptr<NarrativeThoughtsNotificationScheduler> _narrativeThoughtsNotificationScheduler;
+    bool _didOpenNotification = false;
 };
 
 } // namespace dravelund

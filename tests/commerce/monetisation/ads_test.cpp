@@ -5,15 +5,18 @@
 #include "commerce/monetisation/ads/ads_utility.h"
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/ads/max_ad.h"
+#include "commerce/monetisation/sdk/advertising/ad_analytics.h"
 #include "commerce/monetisation/sdk/advertising/ad_analytics_adapters.h"
 #include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 #include "commerce/monetisation/sdk/common_events.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 #include "engine/base/per_application.h"
 #include "engine/base/time.h"
 #include "engine/scene/template.h"
+#include "engine/storage/player_prefs.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
 #include "support/publisher_test.h"
@@ -23,6 +26,8 @@ namespace dravelund {
 namespace {
 
 using namespace TollwickSDK;
+using testing::Contains;
+using testing::HasSubstr;
 
 class Ads : public PublisherTest {
 protected:
@@ -151,6 +156,12 @@ TEST_F(Ads, EachTypeKnowsThePlacementItWasLastShownAt) {
     EXPECT_EQ(TollwickAdvertising::RewardPlacement(), "AdGoldMlt");
     EXPECT_EQ(TollwickAdvertising::InterstitialPlacement(), "");
     EXPECT_EQ(TollwickAdvertising::BannerPlacement(), "");
+
+    // A banner that is asked for takes its placement at once, even while something keeps it from showing.
+    TollwickAdvertising::LockAd(AdType::Banner, "test");
+    TollwickAdvertising::DisplayBanner("Global");
+    EXPECT_EQ(TollwickAdvertising::BannerPlacement(), "Global");
+    TollwickAdvertising::UnlockAd(AdType::Banner, "test");
 }
 
 // The bidder asks for each type once in the life of the process, and only for the type it is asked for.
@@ -194,6 +205,49 @@ TEST_F(Ads, AWatchedAdPaysItsOwnRequestOnce) {
     EXPECT_EQ(Values("ad_reward_request", "num"), (Texts{"1", "2"}));
     EXPECT_EQ(Count("ad_reward_full") + Count("ad_reward_ilrd") + Count("ad_impression", "Firebase"), 3);
     EXPECT_TRUE(Service().IsRewardedAdReady().Value());
+}
+
+// A failed show is answered before anyone hears of it; each stage's log line says what that stage knows.
+TEST_F(Ads, AFailedShowIsAnsweredFirstAndEachStageLogsWhatItKnows) {
+    PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
+    Launch();
+    AwaitReward();
+    Texts order;
+    Owner listener;
+    TollwickAdvertising::On().OnAdShowFailed.Subscribe(&listener, [&](AdType) { order.push_back("told"); });
+    StandIn::SetMode("adShow", StandInMode::Fail);
+    TollwickAdvertising::ShowRewardVideo("Resurrection", [&](AdActionResultType) { order.push_back("answered"); });
+    RunFrames(2);
+    StandIn::SetMode("adShow", StandInMode::Answer);
+    EXPECT_EQ(order, (Texts{"answered", "told"}));
+    PlayReward("Claim");
+
+    const std::vector<std::string> logged = Logged(engine::LogLevel::Log);
+    const auto lines = [&](std::string_view stage) {
+        Texts found;
+        for (const std::string& line : logged)
+            if (const auto at = line.find(Format("On AppLovin {0}:", stage)); at != std::string::npos)
+                found.push_back(line.substr(at));
+        return found;
+    };
+    EXPECT_THAT(lines("AdOpened"), Contains("On AppLovin AdOpened: AdType = RewardedVideo; Result = Success; "
+                                            "Placement = Resurrection; "));
+    EXPECT_THAT(lines("Ads Fully Watched"), Contains("On AppLovin Ads Fully Watched: AdType = RewardedVideo; "));
+    for (const std::string& line : lines("AdOpened"))
+        EXPECT_THAT(line, testing::Not(HasSubstr("AdNetworkName"))) << line;
+    for (const std::string& line : lines("AdRespond"))
+        EXPECT_THAT(line, testing::Not(HasSubstr("Placement"))) << line;
+    EXPECT_THAT(logged, Contains(HasSubstr("No active banner showing")));
+}
+
+// The mediation's start is told only by its outcome; the start itself is an event that a mediation adapter can send.
+TEST_F(Ads, AMediationsStartIsToldByItsOutcome) {
+    Launch();
+    EXPECT_EQ(Count("med_sdk_init_success"), 1);
+    EXPECT_EQ(Count("med_sdk_init"), 0);
+    GetServiceLocator().Resolve<AnalyticsAdsService>()->SendMediationInit("AppLovin", "13.0");
+    EXPECT_EQ(Values("med_sdk_init", "ver"), Texts{"13.0"});
+    EXPECT_EQ(Values("med_sdk_init", "med"), Texts{"AppLovin"});
 }
 
 TEST_F(Ads, ASkippedFailedOrOfflineAdPaysNothingAndBlocksNothing) {

@@ -1,10 +1,12 @@
 #include "app/launch.h"
 #include "backends/ads/local_mediation.h"
+#include "backends/analytics/analytics_clients.h"
 #include "backends/consent_platform.h"
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/sdk/advertising/advertising_manager.h"
 #include "commerce/monetisation/sdk/analytics/hessary.h"
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
+#include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/anr/anr_checker.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "commerce/monetisation/sdk/core/installers.h"
@@ -281,6 +283,9 @@ TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
                 Contains(HasSubstr("Tollwick:E: Service FirebaseAnalyticsService initialized with status Failed")));
     EXPECT_EQ(Count("application_start"), 1);
     EXPECT_THAT(Logged(engine::LogLevel::Log), Contains(HasSubstr("HESSARY api key: set")));
+    EXPECT_THAT(
+        Logged(engine::LogLevel::Log),
+        Contains(HasSubstr("HESSARY library version: " + AnalyticsClient(AnalyticsBackend::Hessary).Version())));
     EXPECT_THAT(Logged(engine::LogLevel::Log), testing::Not(Contains(HasSubstr("hush"))));
 
     Resolve<IAdsService>().ShowReward([] { FAIL(); }, [] { FAIL(); }, "Resurrection");
@@ -393,9 +398,20 @@ TEST_F(Sdk, AnInitializerGivesOnlyTheServicesThatStarted) {
     TakeErrors();
 }
 
+// Whether the GDPR applies is what the consent platform stored, and nothing before it has said.
+TEST_F(Sdk, TheDeviceProfileTakesTheGdprZoneFromTheConsentPlatform) {
+    const UserAnalyticsInfo info;
+    EXPECT_EQ(info.IsGdprZone(), std::nullopt);
+    PlayerPrefs::SetInt(TcfKeys::GdprApplies, 1);
+    EXPECT_EQ(info.IsGdprZone(), 1);
+    EXPECT_EQ(info.Properties().At("sdk_version").ToString(), Tollwick::SDK_VERSION);
+}
+
 // The native side takes the product's options as JSON; with its log on, each call is written with what it sends.
 TEST_F(Sdk, TheOwnAnalyticsClientSendsItsOptionsAndLogsEachCall) {
     Hessary& client = Hessary::Instance();
+    EXPECT_EQ(&client, &Hessary::Instance("$default_instance"));
+    EXPECT_NE(&client, &Hessary::Instance("second")) << "each name has an instance of its own";
     client.EnableLog(true);
     client.SetTrackingOptions({{"ip", false}});
     client.SetAbProperties({{"group", "b"}});

@@ -31,12 +31,12 @@ void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
 
 void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
                     const AnalyticsProperties& parameters) {
-    Call(&AnalyticsGameService::SendScreen, ScreenReport{screenName, std::nullopt, levelNumber, parameters});
+    Call(&AnalyticsGameService::SendScreenShow, ScreenReport{screenName, std::nullopt, levelNumber, parameters});
 }
 
 void SendScreenAction(const std::string& screenName, const std::string& screenAction, std::optional<int> levelNumber,
                       const AnalyticsProperties& parameters) {
-    Call(&AnalyticsGameService::SendScreen, ScreenReport{screenName, screenAction, levelNumber, parameters});
+    Call(&AnalyticsGameService::SendScreenAction, ScreenReport{screenName, screenAction, levelNumber, parameters});
 }
 
 void LogStoreShow() {

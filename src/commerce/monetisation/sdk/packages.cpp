@@ -5,6 +5,7 @@
 #include "commerce/monetisation/sdk/analytics/analytics_backends.h"
 #include "commerce/monetisation/sdk/analytics/analytics_manager.h"
 #include "commerce/monetisation/sdk/analytics/heartbeats.h"
+#include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/att/att_module.h"
 #include "commerce/monetisation/sdk/consent/consent_manager.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
@@ -37,6 +38,9 @@ void RegisterConsentForm(ServiceLocator& locator) {
 void RegisterPackages() {
     ServiceLocator& locator = GetServiceLocator();
     locator.BindSingleton<HeartbeatCurrentValues>();
+    // Read at once, as the application loads.
+    locator.BindSingleton<IUserAnalyticsInfo, UserAnalyticsInfo>();
+    locator.Resolve<IUserAnalyticsInfo>();
     if (Settings::Instance().PrivacyPolicy.UseAdMobConsentForm()) RegisterConsentForm(locator);
     Add<PrivacyPolicyModuleInstaller, AttModuleInstaller, AnalyticsModuleInstaller, AdvertisingModuleInstaller,
         WebPresenterModuleInstaller>(locator);

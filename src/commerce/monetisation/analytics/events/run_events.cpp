@@ -59,11 +59,10 @@ FailHeatStageAnalyticsEvent::FailHeatStageAnalyticsEvent(const StageStats& stats
 
 AbilityUsageAnalyticsEvent::AbilityUsageAnalyticsEvent(const std::string& ability, float damageDealt,
                                                        float ownedSeconds)
-    // An ability taken in the run's last second has owned no whole second.
+    // An ability taken in the run's last second has owned no whole second, and its figure is not finite.
     : BaseAnalyticsEvent(AnalyticsConstants::AbilityUsageEventsConstants::AbilityDps,
                          {{AnalyticsConstants::AbilityUsageEventsConstants::AbilityName, ability},
-                          {AnalyticsConstants::AbilityUsageEventsConstants::Dps,
-                           ownedSeconds > 0 ? damageDealt / ownedSeconds : 0.f}}) {}
+                          {AnalyticsConstants::AbilityUsageEventsConstants::Dps, damageDealt / ownedSeconds}}) {}
 
 RerollAnalyticsEvent::RerollAnalyticsEvent(RerollTypeEnum method)
     : BaseAnalyticsEvent(

@@ -18,6 +18,10 @@ using AdResultCallback = std::function<void(AdActionResultType)>;
 // One stage of one ad. What does not apply to that stage is left empty.
 struct AdActionParams {
     bool Succeeded() const { return ActionResultType == AdActionResultType::Success; }
+    // "banner", "interstitial" or, for a rewarded one, "video".
+    const char* AdTypeName() const {
+        return Type == AdType::Banner ? "banner" : Type == AdType::Interstitial ? "interstitial" : "video";
+    }
 
     AdAction Action{};
     AdActionResultType ActionResultType = AdActionResultType::Unknown;

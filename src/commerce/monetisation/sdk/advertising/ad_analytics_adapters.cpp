@@ -151,13 +151,10 @@ void AppsFlyerAnalyticsAds::SendAdImpressionReceived(const AdActionParams& param
 }
 
 void FirebaseAnalyticsAds::SendAdImpressionReceived(const AdActionParams& params) {
-    const char* unit = params.Type == AdType::Banner         ? "banner"
-                       : params.Type == AdType::Interstitial ? "interstitial"
-                                                             : "video";
     for (const char* eventName : {"ad_impression", "custom_ad_impression"})
         _analytics.SendEvent(eventName, {{"ad_platform", params.MediationName},
                                          {"ad_source", params.AdNetworkName},
-                                         {"ad_unit_name", unit},
+                                         {"ad_unit_name", params.AdTypeName()},
                                          {"ad_format", params.AdFormatName},
                                          {"currency", Currency},
                                          {"value", params.Revenue}});

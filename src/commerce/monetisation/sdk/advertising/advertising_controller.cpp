@@ -8,19 +8,34 @@ namespace dravelund::TollwickSDK {
 
 namespace {
 
+std::string ErrorOf(const AdActionParams& params) {
+    return params.Error.Message.empty()
+               ? ""
+               : Format("Error Code: {0}; Error: {1}", params.Error.Code, params.Error.Message);
+}
+
+// Each stage says what it knows: a load its network, a show its placement, a close both.
 void LogAction(const AdActionParams& params) {
-    static const std::map<AdAction, const char*> stages{{AdAction::Respond, "AdRespond"},
-                                                        {AdAction::Opened, "AdOpened"},
-                                                        {AdAction::Click, "AdClick"},
-                                                        {AdAction::FullyWatch, "Ads Fully Watched"},
-                                                        {AdAction::Closed, "AdClosed"}};
-    const auto stage = stages.find(params.Action);
-    if (stage == stages.end()) return;
-    const std::string error = params.Error.Message.empty()
-                                  ? ""
-                                  : Format("; Error Code: {0}; Error: {1}", params.Error.Code, params.Error.Message);
-    LogInfo("On {0} {1}: AdType = {2}; AdNetworkName = {3}; Result = {4}; Placement = {5}{6}", params.MediationName,
-            stage->second, params.Type, params.AdNetworkName, params.ActionResultType, params.Placement, error);
+    const auto head = [&](const char* stage) {
+        return Format("On {0} {1}: AdType = {2}; ", params.MediationName, stage, params.Type);
+    };
+    const std::string placement = Format("Placement = {0}; ", params.Placement);
+    switch (params.Action) {
+    case AdAction::Respond:
+        LogInfo("{0}AdNetworkName = {1}; {2}", head("AdRespond"), params.AdNetworkName,
+                Format("Result = {0}; {1}", params.ActionResultType, ErrorOf(params)));
+        break;
+    case AdAction::Opened:
+        LogInfo("{0}Result = {1}; {2}{3}", head("AdOpened"), params.ActionResultType, placement, ErrorOf(params));
+        break;
+    case AdAction::Closed:
+        LogInfo("{0}AdNetworkName = {1}; Result = {2}; {3}{4}", head("AdClosed"), params.AdNetworkName,
+                params.ActionResultType, placement, ErrorOf(params));
+        break;
+    case AdAction::Click: LogInfo("{0}", head("AdClick")); break;
+    case AdAction::FullyWatch: LogInfo("{0}", head("Ads Fully Watched")); break;
+    default: break;
+    }
 }
 
 } // namespace
@@ -75,6 +90,8 @@ void AdvertisingController::HandleAction(const AdActionParams& params) {
         _showing = nullptr;
         callback = std::exchange(_advertisingHideCallback, nullptr);
     }
+    // A failed show is answered before it is reported; a close is reported before it is answered.
+    if (failedToShow) Answer(std::exchange(callback, nullptr), AdActionResultType::Error);
     if (auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>()) analytics->Send(params);
     Guarded([&] { OnAction.Raise(params); });
     Answer(callback, params.ActionResultType);

@@ -14,6 +14,7 @@ public:
 
     bool IsShowing() const { return _showing != nullptr; }
     const std::string& Placement() const { return _advertisingPlacement; }
+    void SetPlacement(std::string placement) { _advertisingPlacement = std::move(placement); }
     // Tells each module that it asks that an ad was needed here.
     bool IsAvailable(const std::string& placement) { return FindAvailable(placement) != nullptr; }
 

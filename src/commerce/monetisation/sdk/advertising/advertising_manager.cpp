@@ -38,7 +38,6 @@ void AdvertisingManager::AddService(IAdvertisingService& service) {
 
     auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>();
     if (!analytics) return;
-    analytics->SendMediationInit(service.ServiceName(), service.ServiceVersion());
     service.OnServiceInitialized.Subscribe(this, [analytics, &service](InitializationStatus status) {
         if (status == InitializationStatus::Success) analytics->SendMediationInitSuccess(service.ServiceName());
         if (status == InitializationStatus::Failed) analytics->SendMediationInitFail(service.ServiceName());
@@ -87,18 +86,19 @@ std::string AdvertisingManager::GetPlacementForAdType(AdType adType) const {
 
 void AdvertisingManager::TryShowAdByModule(AdType adType, const std::string& placement, AdResultCallback callback) {
     if (adType == AdType::Banner) {
-        _wantedBanner = placement;
+        _isNeedShowBanner = true;
+        _controllers.at(AdType::Banner).SetPlacement(placement);
         UpdateBannerVisibility();
     }
     if (!Device().IsInternetReachable()) return Answer(callback, AdActionResultType::NoInternet);
     if (!IsAdTypeAvailable(adType, placement)) return Answer(callback, AdActionResultType::NotAvailable);
     if (adType == AdType::Banner) return;
-    if (AdvertisingController& banner = _controllers.at(AdType::Banner); banner.IsShowing()) banner.Hide({});
+    _controllers.at(AdType::Banner).Hide({});
     _controllers.at(adType).Show(placement, std::move(callback));
 }
 
 void AdvertisingManager::TryHideAdByModule(AdType adType, const AdResultCallback& callback) {
-    if (adType == AdType::Banner) _wantedBanner.reset();
+    if (adType == AdType::Banner) _isNeedShowBanner = false;
     if (AdvertisingController* controller = ControllerOf(adType)) controller->Hide(callback);
 }
 
@@ -121,8 +121,9 @@ void AdvertisingManager::HandleAction(const AdActionParams& params) {
 
 void AdvertisingManager::UpdateBannerVisibility() {
     AdvertisingController& banner = _controllers.at(AdType::Banner);
-    const bool shows = _wantedBanner && IsAdTypeAvailable(AdType::Banner, *_wantedBanner);
-    if (shows && !banner.IsShowing()) banner.Show(*_wantedBanner, {});
+    const std::string placement = banner.Placement();
+    const bool shows = _isNeedShowBanner && IsAdTypeAvailable(AdType::Banner, placement);
+    if (shows && !banner.IsShowing()) banner.Show(placement, {});
     if (!shows && banner.IsShowing()) banner.Hide({});
 }
 

@@ -44,7 +44,7 @@ private:
 
     std::map<AdType, AdvertisingController> _controllers;
     std::map<AdType, std::multiset<std::string>> _lockAdReasons;
-    std::optional<std::string> _wantedBanner; // Its placement.
+    bool _isNeedShowBanner = false;
 };
 
 class AdvertisingModuleInstaller : public AbstractModuleInstaller {

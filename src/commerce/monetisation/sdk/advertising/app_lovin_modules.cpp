@@ -9,28 +9,42 @@ namespace {
 
 using enum AdActionResultType;
 
-AdActionParams BaseParameters(AdAction action, AdActionResultType result, const AdInfo& ad, const AdError& error = {}) {
-    return {.Action = action,
-            .ActionResultType = result,
-            .Placement = ad.Placement,
-            .Error = error,
-            .AdNetworkName = ad.NetworkName,
-            .AdFormatName = ad.Format,
-            .CountryCode = Mediation().CountryCode(),
-            .CreativeId = ad.CreativeId,
-            .Revenue = ad.Revenue};
+// A stage of one of this mediation's ads, filled from what the library says of the ad.
+struct AppLovinAdActionParams : AdActionParams {
+    AppLovinAdActionParams(AdAction action, AdActionResultType result) : AdActionParams{action, result} {}
+
+    // Where it was shown, who served it, in what format and for how much, and from which country.
+    AppLovinAdActionParams& SetBaseParameters(const AdInfo& ad) {
+        Placement = ad.Placement;
+        AdNetworkName = ad.NetworkName;
+        AdFormatName = ad.Format;
+        CreativeId = ad.CreativeId;
+        Revenue = ad.Revenue;
+        CountryCode = Mediation().CountryCode();
+        return *this;
+    }
+    AppLovinAdActionParams& SetImpressionParameters(const AdInfo& ad) {
+        ImpressionParameters = {{"adUnitId", ad.AdUnitId},
+                                {"adFormat", ad.Format},
+                                {"networkName", ad.NetworkName},
+                                {"placement", ad.Placement},
+                                {"revenue", ad.Revenue},
+                                {"countryCode", Mediation().CountryCode()},
+                                {"networkPlacement", ad.NetworkPlacement}};
+        return *this;
+    }
+    AppLovinAdActionParams& SetError(const AdError& error) {
+        Error = error;
+        return *this;
+    }
+};
+
+AppLovinAdActionParams BaseParameters(AdAction action, AdActionResultType result, const AdInfo& ad) {
+    return AppLovinAdActionParams(action, result).SetBaseParameters(ad);
 }
 
-AdActionParams ImpressionParameters(const AdInfo& ad) {
-    AdActionParams params = BaseParameters(AdAction::Impression, Unknown, ad);
-    params.ImpressionParameters = {{"adUnitId", ad.AdUnitId},
-                                   {"adFormat", ad.Format},
-                                   {"networkName", ad.NetworkName},
-                                   {"placement", ad.Placement},
-                                   {"revenue", ad.Revenue},
-                                   {"countryCode", params.CountryCode},
-                                   {"networkPlacement", ad.NetworkPlacement}};
-    return params;
+AppLovinAdActionParams ImpressionParameters(const AdInfo& ad) {
+    return AppLovinAdActionParams(AdAction::Impression, Unknown).SetBaseParameters(ad).SetImpressionParameters(ad);
 }
 
 class AppLovinModule : public EventAdsImplementor {
@@ -114,7 +128,7 @@ private:
     }
 
     void OnDisplayFailed(const AdInfo& ad, const AdError& error) {
-        Report(BaseParameters(AdAction::Opened, AdActionResultType::Error, ad, error));
+        Report(BaseParameters(AdAction::Opened, AdActionResultType::Error, ad).SetError(error));
         Load();
     }
 
@@ -128,14 +142,25 @@ private:
     RoutineHandle _reload;
 };
 
+class AppLovinInterstitialModuleImplementor final : public AppLovinFullScreenModule {
+public:
+    using AppLovinFullScreenModule::AppLovinFullScreenModule;
+};
+
+// Its close waits a little for the reward, which the library may send just after.
+class AppLovinRewardedVideoModuleImplementor final : public AppLovinFullScreenModule {
+public:
+    using AppLovinFullScreenModule::AppLovinFullScreenModule;
+};
+
 // It loads when it is first shown, and the library refreshes it from then on.
-class AppLovinBannerModule : public AppLovinModule {
+class AppLovinBannerModuleImplementor : public AppLovinModule {
 public:
     using AppLovinModule::AppLovinModule;
 
     void Initialize() override {
         AdCallbacks& on = Mediation().Callbacks(AdFormat::Banner);
-        on.Loaded.Subscribe(this, &AppLovinBannerModule::OnLoaded);
+        on.Loaded.Subscribe(this, &AppLovinBannerModuleImplementor::OnLoaded);
         on.LoadFailed.Subscribe(this, [this](const AdError& error) {
             Report({.Action = AdAction::Respond, .ActionResultType = AdActionResultType::Error, .Error = error});
         });
@@ -172,7 +197,7 @@ private:
 
     void OnLoaded(const AdInfo& ad) {
         _isLoaded = true;
-        _networkName = ad.NetworkName;
+        _bannerAdNetworkName = ad.NetworkName;
         _loadedAt = Time::Realtime();
         Report(BaseParameters(AdAction::Respond, Success, ad));
         ReportShown();
@@ -183,7 +208,7 @@ private:
             Report({.Action = AdAction::Opened,
                     .ActionResultType = Success,
                     .Placement = _placement,
-                    .AdNetworkName = _networkName});
+                    .AdNetworkName = _bannerAdNetworkName});
     }
 
     Routine ReportImpression(AdInfo ad) {
@@ -191,7 +216,7 @@ private:
         Report(ImpressionParameters(ad));
     }
 
-    std::string _placement, _networkName;
+    std::string _placement, _bannerAdNetworkName;
     double _loadedAt = 0;
     bool _isWanted = false, _isShown = false;
 };
@@ -200,8 +225,14 @@ private:
 
 std::unique_ptr<EventAdsImplementor> MakeAppLovinModule(AdType adType, const std::string& serviceName,
                                                         AmazonAdsAdapter& bidder) {
-    if (adType == AdType::Banner) return std::make_unique<AppLovinBannerModule>(adType, serviceName, bidder);
-    return std::make_unique<AppLovinFullScreenModule>(adType, serviceName, bidder);
+    switch (adType) {
+    case AdType::Banner: return std::make_unique<AppLovinBannerModuleImplementor>(adType, serviceName, bidder);
+    case AdType::Interstitial:
+        return std::make_unique<AppLovinInterstitialModuleImplementor>(adType, serviceName, bidder);
+    case AdType::RewardedVideo:
+        return std::make_unique<AppLovinRewardedVideoModuleImplementor>(adType, serviceName, bidder);
+    default: throw engine::Error("AppLovin has no module for {0}", adType);
+    }
 }
 
 } // namespace dravelund::TollwickSDK

@@ -24,8 +24,8 @@ public:
     Backend(AnalyticsBackend backend, int priority) : _backend(backend), _priority(priority) {
         OnServiceInitialized.Subscribe(this, [this](InitializationStatus status) {
             if (status != InitializationStatus::Success) return;
+            OnServiceInitialized.Unsubscribe(this);
             InstallAnalytics();
-            if (auto* ads = GetServiceLocator().Resolve<AnalyticsAdsService>()) InstallAnalyticsAds(*ads);
         });
     }
 
@@ -40,8 +40,11 @@ public:
 
 protected:
     virtual AnalyticsProperties Converted(const AnalyticsProperties& properties) const { return properties; }
-    virtual void InstallAnalytics() {}
+    // Each registers this back end's adapters with the fan-out service it is given.
     virtual void InstallAnalyticsAds(AnalyticsAdsService&) {}
+    virtual void InstallAnalyticsGame(AnalyticsGameService&) {}
+    virtual void InstallAnalyticsUser(AnalyticsUserService&) {}
+    virtual void InstallAnalyticsIap(AnalyticsInAppPurchasesService&) {}
 
     IAnalyticsClient& Client() const { return AnalyticsClient(_backend); }
 
@@ -51,14 +54,8 @@ protected:
     }
 
     template <class Adapter>
-    void AddInAppPurchasesAdapter() {
-        if (Settings::Instance().Core.IsInAppPurchaseEnabled())
-            FanOut<AnalyticsInAppPurchasesService>().AddAnalyticsInAppPurchases(std::make_unique<Adapter>(*this));
-    }
-
-    template <class Adapter>
-    void AddGameAdapter() {
-        FanOut<AnalyticsGameService>().AddAnalyticsGame(std::make_unique<Adapter>(*this));
+    void AddGameAdapter(AnalyticsGameService& game) {
+        game.AddAnalyticsGame(std::make_unique<Adapter>(*this, game));
     }
 
     void AddCountingAdapters(AnalyticsAdsService& ads) {
@@ -75,6 +72,16 @@ protected:
     }
 
 private:
+    // Once it has started: only the fan-out services that the module has, and purchases only where the game sells.
+    void InstallAnalytics() {
+        const ServiceLocator& locator = GetServiceLocator();
+        if (auto* ads = locator.Resolve<AnalyticsAdsService>()) InstallAnalyticsAds(*ads);
+        if (auto* game = locator.Resolve<AnalyticsGameService>()) InstallAnalyticsGame(*game);
+        if (auto* user = locator.Resolve<AnalyticsUserService>()) InstallAnalyticsUser(*user);
+        auto* purchases = locator.Resolve<AnalyticsInAppPurchasesService>();
+        if (purchases && Settings::Instance().Core.IsInAppPurchaseEnabled()) InstallAnalyticsIap(*purchases);
+    }
+
     AnalyticsBackend _backend;
     int _priority;
 };
@@ -102,15 +109,18 @@ private:
         Report(true);
     }
 
-    void InstallAnalytics() override {
-        AddGameAdapter<HessaryGame>();
-        FanOut<HeartbeatService>().RegisterHeartbeatListener(*this);
-        FanOut<AnalyticsUserService>().AddAnalyticsUser(std::make_unique<HessaryUser>(*this));
-        FanOut<AnalyticsUserService>().AddAnalyticsConversion(*this);
-        AddInAppPurchasesAdapter<HessaryInAppPurchases>();
-    }
-
     void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
+    void InstallAnalyticsGame(AnalyticsGameService& game) override {
+        AddGameAdapter<HessaryGame>(game);
+        game.AddAnalyticsHeartbeat(std::make_unique<HessaryHeartbeats>(*this));
+    }
+    void InstallAnalyticsUser(AnalyticsUserService& user) override {
+        user.AddAnalyticsUser(std::make_unique<HessaryUser>(*this));
+        user.AddAnalyticsConversion(std::make_unique<HessaryConversion>(*this));
+    }
+    void InstallAnalyticsIap(AnalyticsInAppPurchasesService& purchases) override {
+        purchases.AddAnalyticsInAppPurchases(std::make_unique<HessaryInAppPurchases>(*this));
+    }
 };
 
 class AppMetricaAnalyticsService : public Backend {
@@ -125,8 +135,8 @@ private:
         Report(true);
     }
 
-    void InstallAnalytics() override { AddGameAdapter<AppMetricaAnalyticsGame>(); }
     void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
+    void InstallAnalyticsGame(AnalyticsGameService& game) override { AddGameAdapter<AppMetricaAnalyticsGame>(game); }
 };
 
 // Set up as it is installed, before the privacy window, but it tracks nothing until it is started.
@@ -152,13 +162,12 @@ private:
 
     AnalyticsProperties Converted(const AnalyticsProperties& properties) const override { return AsTexts(properties); }
 
-    void InstallAnalytics() override {
-        AddGameAdapter<MilestoneAnalyticsGame>();
-        FanOut<AnalyticsUserService>().RegisterConversionSource(_listener);
-        AddInAppPurchasesAdapter<AppsFlyerAnalyticsInAppPurchases>();
-    }
-
     void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCampaignAdapters<AppsFlyerAnalyticsAds>(ads); }
+    void InstallAnalyticsGame(AnalyticsGameService& game) override { AddGameAdapter<AppsFlyerAnalyticsGame>(game); }
+    void InstallAnalyticsUser(AnalyticsUserService& user) override { user.RegisterConversionSource(_listener); }
+    void InstallAnalyticsIap(AnalyticsInAppPurchasesService& purchases) override {
+        purchases.AddAnalyticsInAppPurchases(std::make_unique<AppsFlyerAnalyticsInAppPurchases>(*this));
+    }
 
     AppsFlyerListener _listener;
 };
@@ -192,8 +201,8 @@ private:
         return converted;
     }
 
-    void InstallAnalytics() override { AddGameAdapter<MilestoneAnalyticsGame>(); }
     void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCampaignAdapters<FirebaseAnalyticsAds>(ads); }
+    void InstallAnalyticsGame(AnalyticsGameService& game) override { AddGameAdapter<FirebaseAnalyticsGame>(game); }
 };
 
 class GameAnalyticsService : public Backend {
@@ -216,7 +225,9 @@ private:
         Report(true);
     }
 
-    void InstallAnalytics() override { AddInAppPurchasesAdapter<GameAnalyticsInAppPurchases>(); }
+    void InstallAnalyticsIap(AnalyticsInAppPurchasesService& purchases) override {
+        purchases.AddAnalyticsInAppPurchases(std::make_unique<GameAnalyticsInAppPurchases>(*this));
+    }
 };
 
 class FacebookAnalyticsService : public Backend {
@@ -249,8 +260,9 @@ private:
     }
 };
 
+// Binds a back end whose switch is on; the back end registers its adapters once it has started.
 template <class Service, bool (AnalyticsSettings::*IsEnabled)() const>
-class AnalyticsInstaller : public IServiceInstaller {
+class AbstractAnalyticsInstaller : public IServiceInstaller {
 public:
     InstallerPriority Priority() const override { return InstallerPriority::AnalyticsService; }
 
@@ -261,12 +273,15 @@ public:
     }
 };
 
-using HessaryInstaller = AnalyticsInstaller<HessaryService, &AnalyticsSettings::IsHessaryEnabled>;
-using FirebaseInstaller = AnalyticsInstaller<FirebaseAnalyticsService, &AnalyticsSettings::IsFirebaseEnabled>;
-using FacebookInstaller = AnalyticsInstaller<FacebookAnalyticsService, &AnalyticsSettings::IsFacebookEnabled>;
-using GameAnalyticsInstaller = AnalyticsInstaller<GameAnalyticsService, &AnalyticsSettings::IsGameAnalyticsEnabled>;
-using AppsFlyerInstaller = AnalyticsInstaller<AppsFlyerAnalyticsService, &AnalyticsSettings::IsAppsFlyerEnabled>;
-using AppMetricaInstaller = AnalyticsInstaller<AppMetricaAnalyticsService, &AnalyticsSettings::IsAppMetricaEnabled>;
+using HessaryInstaller = AbstractAnalyticsInstaller<HessaryService, &AnalyticsSettings::IsHessaryEnabled>;
+using FirebaseInstaller = AbstractAnalyticsInstaller<FirebaseAnalyticsService, &AnalyticsSettings::IsFirebaseEnabled>;
+using FacebookInstaller = AbstractAnalyticsInstaller<FacebookAnalyticsService, &AnalyticsSettings::IsFacebookEnabled>;
+using GameAnalyticsInstaller =
+    AbstractAnalyticsInstaller<GameAnalyticsService, &AnalyticsSettings::IsGameAnalyticsEnabled>;
+using AppsFlyerInstaller =
+    AbstractAnalyticsInstaller<AppsFlyerAnalyticsService, &AnalyticsSettings::IsAppsFlyerEnabled>;
+using AppMetricaInstaller =
+    AbstractAnalyticsInstaller<AppMetricaAnalyticsService, &AnalyticsSettings::IsAppMetricaEnabled>;
 
 } // namespace
 

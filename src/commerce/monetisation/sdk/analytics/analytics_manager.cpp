@@ -6,6 +6,8 @@
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/att/att_module.h"
 #include "commerce/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/core/tollwick.h"
+#include "engine/scene/game_object.h"
 
 namespace dravelund::TollwickSDK {
 
@@ -13,7 +15,8 @@ void AnalyticsManager::Initialize() {
     const std::vector<IAnalytics*> services = GetServiceLocator().ResolveMany<IAnalytics>();
     for (IAnalytics* service : services)
         StartupTiming().SubscribeToInitializer(*service, ModuleType::Analytics);
-    ServicesInitializer::Initialize({services.begin(), services.end()}, IsTrackingEnabled());
+    const auto* settings = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();
+    ServicesInitializer::Initialize({services.begin(), services.end()}, settings && settings->IsTrackingEnabled());
 }
 
 void AnalyticsManager::BeforeInitializationCallback(InitializationStatus) {
@@ -21,7 +24,7 @@ void AnalyticsManager::BeforeInitializationCallback(InitializationStatus) {
 }
 
 void AnalyticsManager::AfterInitializationCallback(InitializationStatus) {
-    GetServiceLocator().Resolve<HeartbeatService>()->StartCollecting();
+    if (auto* game = GetServiceLocator().Resolve<AnalyticsGameService>()) game->StartHeartbeatsCollecting();
 }
 
 bool AnalyticsModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
@@ -38,6 +41,13 @@ void AnalyticsModuleInstaller::InstallModule(ServiceLocator& locator) {
 }
 
 Routine AnalyticsModuleInstaller::Initialize() {
+    const bool isTrackingEnabled = IsTrackingEnabled();
+    const Ref<Tollwick> root = Tollwick::Instance();
+    GameObject& parent = GameObject::Create("AnalyticsManager", root ? &root->GetObject() : nullptr);
+    const AnalyticsSettings& analytics = Settings::Instance().Analytics;
+    _analyticsManagerSettings.emplace(isTrackingEnabled, analytics.UseLegacyEventSystem(),
+                                      analytics.HeartbeatsInterval(), parent);
+    GetServiceLocator().BindInstance<IAnalyticsManagerSettings>(*_analyticsManagerSettings);
     AnalyticsManager& manager = *GetServiceLocator().Resolve<AnalyticsManager>();
     manager.Initialize();
     co_await WaitUntil([&] { return manager.IsInitialized(); });

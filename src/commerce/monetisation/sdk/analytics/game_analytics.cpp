@@ -1,6 +1,9 @@
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 
+#include "commerce/monetisation/sdk/analytics/analytics_manager.h"
+#include "commerce/monetisation/sdk/analytics/heartbeats.h"
 #include "commerce/monetisation/sdk/core/logger.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/base/strings.h"
 #include "engine/storage/player_prefs.h"
 
@@ -8,7 +11,28 @@ namespace dravelund::TollwickSDK {
 
 constexpr const char* LastLevelKey = "CurrentNotifiedLevelCompleteKey";
 
-void AppMetricaAnalyticsGame::Send(const char* eventName, const LevelReport& report) {
+bool AbstractAnalyticsGame::IgnoreLastNotifiedLevelCompleteValue() const {
+    return analyticsGameService.IsLegacyEventSystemEnabled();
+}
+
+void AbstractAnalyticsGame::NotifyLevelStart(const LevelReport& report) {
+    if (IsNotified(report.Level)) analytics.SendEvent(GetLevelStartEventName(report.Level), LevelProperties(report));
+}
+
+void AbstractAnalyticsGame::NotifyLevelCompleted(const LevelReport& report, bool completed) {
+    if (!IsNotified(report.Level)) return;
+    if (!completed && !IsSendFailedLevelEventsEnabled()) return;
+    if (!IgnoreLastNotifiedLevelCompleteValue() &&
+        analyticsGameService.LastNotifiedLevelCompleteValue() >= report.Level)
+        return;
+    analytics.SendEvent(GetLevelCompleteEventName(report.Level, completed), LevelProperties(report));
+}
+
+std::string AbstractAnalyticsGame::GetLevelCompleteEventName(int /*level*/, bool completed) const {
+    return !completed && IsSendFailedLevelEventsEnabled() ? LevelFailEventName() : LevelCompleteEventName();
+}
+
+AnalyticsProperties AppMetricaAnalyticsGame::LevelProperties(const LevelReport& report) const {
     AnalyticsProperties properties{{"level_number", report.Level},
                                    {"level_id", Trim(report.LevelId).empty() ? ToText(report.Level) : report.LevelId}};
     for (const auto& [key, value] : report.Data) {
@@ -17,52 +41,68 @@ void AppMetricaAnalyticsGame::Send(const char* eventName, const LevelReport& rep
         else
             properties.Add(key, value);
     }
-    _analytics.SendEvent(eventName, properties);
+    return properties;
 }
 
-void HessaryGame::SendScreen(const ScreenReport& report) {
+void HessaryGame::SendScreen(const char* operation, const ScreenReport& report) {
     const std::string& screen = report.ScreenName;
     if (!report.LevelNumber && (screen == "game" || screen == "win" || screen == "lose"))
-        LogWarning("{0}: Please pass level argument for {1} screen!",
-                   report.Action ? "SendScreenAction" : "SendScreenShow", screen);
+        LogWarning("{0}: Please pass level argument for {1} screen!", operation, screen);
 
     AnalyticsProperties properties{{"screen", screen}};
     if (report.Action) properties.Add("action", *report.Action);
     for (const auto& [key, value] : report.Data)
         if (!properties.Contains(key)) properties.Add(key, value);
     if (report.LevelNumber) properties["level_number"] = *report.LevelNumber;
-    _analytics.SendEvent(report.Action ? "screen_action" : "screen_show", properties);
+    analytics.SendEvent(report.Action ? "screen_action" : "screen_show", properties);
 }
 
-void MilestoneAnalyticsGame::NotifyLevelCompleted(const LevelReport& report, bool completed) {
-    if (!completed || report.Level > MaxNotifyLevel || report.Level % NotifyEveryNEvent != 0) return;
-    const bool sendsRepeats = Settings::Instance().Analytics.UseLegacyEventSystem;
-    if (sendsRepeats || report.Level > AnalyticsGameService::LastNotifiedLevelCompleteValue())
-        _analytics.SendEvent(Format("af_level_achieved{0}", report.Level), report.Data);
+std::string MilestoneAnalyticsGame::GetLevelCompleteEventName(int level, bool /*completed*/) const {
+    return LevelCompleteEventName() + ToText(level);
 }
 
-int AnalyticsGameService::LastNotifiedLevelCompleteValue() {
-    return PlayerPrefs::GetInt(LastLevelKey);
+AnalyticsGameService::AnalyticsGameService() : _currentNotifiedLevelCompleteValue(PlayerPrefs::GetInt(LastLevelKey)) {}
+
+void AnalyticsGameService::AddAnalyticsHeartbeat(std::unique_ptr<IAnalyticsHeartbeats> adapter) const {
+    if (auto* heartbeats = GetServiceLocator().Resolve<HeartbeatService>())
+        heartbeats->RegisterHeartbeatListener(std::move(adapter));
 }
 
-void AnalyticsGameService::NotifyLevelStart(const LevelReport& report) const {
+void AnalyticsGameService::StartHeartbeatsCollecting() const {
+    if (auto* heartbeats = GetServiceLocator().Resolve<HeartbeatService>()) heartbeats->StartCollecting();
+}
+
+bool AnalyticsGameService::IsLegacyEventSystemEnabled() const {
+    const auto* settings = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();
+    return settings && settings->UseLegacyEventSystem();
+}
+
+void AnalyticsGameService::NotifyLevelStart(const LevelReport& report) {
     _analyticsGame.Call(&IAnalyticsGame::NotifyLevelStart, report);
     OnAnyEventSent.Raise();
 }
 
-void AnalyticsGameService::NotifyLevelContinue(const LevelReport& report) const {
+void AnalyticsGameService::NotifyLevelContinue(const LevelReport& report) {
     _analyticsGame.Call(&IAnalyticsGame::NotifyLevelContinue, report);
     OnAnyEventSent.Raise();
 }
 
-void AnalyticsGameService::NotifyLevelCompleted(const LevelReport& report, bool completed) const {
+void AnalyticsGameService::NotifyLevelCompleted(const LevelReport& report, bool completed) {
     _analyticsGame.Call(&IAnalyticsGame::NotifyLevelCompleted, report, completed);
-    if (completed) PlayerPrefs::SetInt(LastLevelKey, report.Level);
+    if (completed) {
+        _currentNotifiedLevelCompleteValue = report.Level;
+        PlayerPrefs::SetInt(LastLevelKey, report.Level);
+    }
     OnAnyEventSent.Raise();
 }
 
-void AnalyticsGameService::SendScreen(const ScreenReport& report) const {
-    _analyticsGame.Call(&IAnalyticsGame::SendScreen, report);
+void AnalyticsGameService::SendScreenShow(const ScreenReport& report) {
+    _analyticsGame.Call(&IAnalyticsGame::SendScreenShow, report);
+    OnAnyEventSent.Raise();
+}
+
+void AnalyticsGameService::SendScreenAction(const ScreenReport& report) {
+    _analyticsGame.Call(&IAnalyticsGame::SendScreenAction, report);
     OnAnyEventSent.Raise();
 }
 

@@ -22,28 +22,68 @@ class IAnalyticsGame {
 public:
     virtual ~IAnalyticsGame() = default;
 
-    virtual void NotifyLevelStart(const LevelReport&) {}
-    virtual void NotifyLevelContinue(const LevelReport&) {}
+    virtual void NotifyLevelStart(const LevelReport& report) = 0;
+    virtual void NotifyLevelContinue(const LevelReport& report) = 0;
     virtual void NotifyLevelCompleted(const LevelReport& report, bool completed) = 0;
-    virtual void SendScreen(const ScreenReport&) {}
+    virtual void SendScreenShow(const ScreenReport& report) = 0;
+    virtual void SendScreenAction(const ScreenReport& report) = 0;
 };
 
-// For product analytics: every level, won or lost.
-class AppMetricaAnalyticsGame : public IAnalyticsGame {
-public:
-    explicit AppMetricaAnalyticsGame(IAnalytics& analytics) : _analytics(analytics) {}
+class AnalyticsGameService;
+class IAnalyticsHeartbeats;
 
-    void NotifyLevelStart(const LevelReport& report) override { Send("game_start_level", report); }
-    void NotifyLevelContinue(const LevelReport& report) override { Send("game_continue_level", report); }
-    void NotifyLevelCompleted(const LevelReport& report, bool completed) override {
-        Send(completed ? "game_complete_level" : "game_fail_level", report);
+// The rules every back end's levels follow: only every Nth level up to a highest, failures only where the back end
+// takes them, and, unless told otherwise, each completion only once it goes past the last one reported.
+class AbstractAnalyticsGame : public IAnalyticsGame {
+public:
+    AbstractAnalyticsGame(IAnalytics& analytics, const AnalyticsGameService& analyticsGameService)
+        : analytics(analytics), analyticsGameService(analyticsGameService) {}
+
+    void NotifyLevelStart(const LevelReport& report) override;
+    void NotifyLevelContinue(const LevelReport&) override {}
+    void NotifyLevelCompleted(const LevelReport& report, bool completed) override;
+    void SendScreenShow(const ScreenReport&) override {}
+    void SendScreenAction(const ScreenReport&) override {}
+
+protected:
+    virtual bool IgnoreLastNotifiedLevelCompleteValue() const;
+    virtual bool IsSendFailedLevelEventsEnabled() const = 0;
+    virtual std::string LevelStartEventName() const = 0;
+    virtual std::string LevelCompleteEventName() const = 0;
+    virtual std::string LevelFailEventName() const = 0;
+    virtual int NotifyEveryNEvent() const = 0;
+    virtual int MaxNotifyLevel() const = 0;
+
+    virtual std::string GetLevelStartEventName(int /*level*/) const { return LevelStartEventName(); }
+    virtual std::string GetLevelCompleteEventName(int level, bool completed) const;
+    // What a level goes out with.
+    virtual AnalyticsProperties LevelProperties(const LevelReport& report) const { return report.Data; }
+
+    IAnalytics& analytics;
+    const AnalyticsGameService& analyticsGameService;
+
+private:
+    bool IsNotified(int level) const { return level <= MaxNotifyLevel() && level % NotifyEveryNEvent() == 0; }
+};
+
+// For product analytics: every level, started, continued, won or lost, with its number and id.
+class AppMetricaAnalyticsGame : public AbstractAnalyticsGame {
+public:
+    using AbstractAnalyticsGame::AbstractAnalyticsGame;
+
+    void NotifyLevelContinue(const LevelReport& report) override {
+        analytics.SendEvent("game_continue_level", LevelProperties(report));
     }
 
 protected:
-    IAnalytics& _analytics;
-
-private:
-    void Send(const char* eventName, const LevelReport& report);
+    bool IgnoreLastNotifiedLevelCompleteValue() const override { return true; }
+    bool IsSendFailedLevelEventsEnabled() const override { return true; }
+    std::string LevelStartEventName() const override { return "game_start_level"; }
+    std::string LevelCompleteEventName() const override { return "game_complete_level"; }
+    std::string LevelFailEventName() const override { return "game_fail_level"; }
+    int NotifyEveryNEvent() const override { return 1; }
+    int MaxNotifyLevel() const override { return std::numeric_limits<int>::max(); }
+    AnalyticsProperties LevelProperties(const LevelReport& report) const override;
 };
 
 // The same, and the screens too.
@@ -51,49 +91,83 @@ class HessaryGame : public AppMetricaAnalyticsGame {
 public:
     using AppMetricaAnalyticsGame::AppMetricaAnalyticsGame;
 
-    void SendScreen(const ScreenReport& report) override;
-};
-
-// For back ends that follow campaigns: a few early victories, each when it is first reached.
-class MilestoneAnalyticsGame : public IAnalyticsGame {
-public:
-    static constexpr int NotifyEveryNEvent = 5, MaxNotifyLevel = 20;
-
-    explicit MilestoneAnalyticsGame(IAnalytics& analytics) : _analytics(analytics) {}
-
-    void NotifyLevelCompleted(const LevelReport& report, bool completed) override;
+    void SendScreenShow(const ScreenReport& report) override { SendScreen("SendScreenShow", report); }
+    void SendScreenAction(const ScreenReport& report) override { SendScreen("SendScreenAction", report); }
 
 private:
-    IAnalytics& _analytics;
+    void SendScreen(const char* operation, const ScreenReport& report);
 };
 
-class AnalyticsGameService {
+// For back ends that follow campaigns: a few early victories, each under its own name. Starts are not theirs.
+class MilestoneAnalyticsGame : public AbstractAnalyticsGame {
 public:
-    // Kept in the preferences.
-    static int LastNotifiedLevelCompleteValue();
+    using AbstractAnalyticsGame::AbstractAnalyticsGame;
+
+    void NotifyLevelStart(const LevelReport&) override {}
+
+protected:
+    bool IsSendFailedLevelEventsEnabled() const override { return false; }
+    std::string LevelStartEventName() const override { return {}; }
+    std::string LevelCompleteEventName() const override { return "af_level_achieved"; }
+    std::string LevelFailEventName() const override { return {}; }
+    int NotifyEveryNEvent() const override { return 5; }
+    int MaxNotifyLevel() const override { return 20; }
+    std::string GetLevelCompleteEventName(int level, bool completed) const override;
+};
+
+class FirebaseAnalyticsGame : public MilestoneAnalyticsGame {
+public:
+    using MilestoneAnalyticsGame::MilestoneAnalyticsGame;
+};
+
+class AppsFlyerAnalyticsGame : public MilestoneAnalyticsGame {
+public:
+    using MilestoneAnalyticsGame::MilestoneAnalyticsGame;
+};
+
+class AnalyticsGameService : public IAnalyticsGame {
+public:
+    AnalyticsGameService();
 
     void AddAnalyticsGame(std::unique_ptr<IAnalyticsGame> adapter) { _analyticsGame.Add(std::move(adapter)); }
+    // The heartbeats go with the game's events, through the heartbeat service.
+    void AddAnalyticsHeartbeat(std::unique_ptr<IAnalyticsHeartbeats> adapter) const;
+    void StartHeartbeatsCollecting() const;
 
-    void NotifyLevelStart(const LevelReport& report) const;
-    void NotifyLevelContinue(const LevelReport& report) const;
-    void NotifyLevelCompleted(const LevelReport& report, bool completed) const;
-    void SendScreen(const ScreenReport& report) const;
+    void NotifyLevelStart(const LevelReport& report) override;
+    void NotifyLevelContinue(const LevelReport& report) override;
+    void NotifyLevelCompleted(const LevelReport& report, bool completed) override;
+    void SendScreenShow(const ScreenReport& report) override;
+    void SendScreenAction(const ScreenReport& report) override;
+
+    // The last level reported completed, kept in the preferences.
+    int LastNotifiedLevelCompleteValue() const { return _currentNotifiedLevelCompleteValue; }
+    bool IsLegacyEventSystemEnabled() const;
 
     Event<> OnAnyEventSent;
 
 private:
     Adapters<IAnalyticsGame> _analyticsGame;
+    int _currentNotifiedLevelCompleteValue;
 };
 
 // Tells one back end what the shop has shown.
-class AbstractAnalyticsInAppPurchases {
+class IAnalyticsInAppPurchases {
+public:
+    virtual ~IAnalyticsInAppPurchases() = default;
+
+    virtual void LogStoreShow() = 0;
+    virtual void LogOfferShow(const std::string& offerType, const std::string& offerName,
+                              const std::string& productName) = 0;
+};
+
+class AbstractAnalyticsInAppPurchases : public IAnalyticsInAppPurchases {
 public:
     explicit AbstractAnalyticsInAppPurchases(IAnalytics& analytics) : _analytics(analytics) {}
-    virtual ~AbstractAnalyticsInAppPurchases() = default;
 
-    virtual void LogStoreShow() { _analytics.SendEvent("iap_open_store", {}); }
-    virtual void LogOfferShow(const std::string& offerType, const std::string& offerName,
-                              const std::string& productName) {
+    void LogStoreShow() override { _analytics.SendEvent("iap_open_store", {}); }
+    void LogOfferShow(const std::string& offerType, const std::string& offerName,
+                      const std::string& productName) override {
         _analytics.SendEvent("iap_offer",
                              {{"type_offer", offerType}, {"offer_name", offerName}, {"product", productName}});
     }
@@ -127,15 +201,14 @@ public:
 // Reports what the shop has shown, to the back ends that want to know.
 class AnalyticsInAppPurchasesService {
 public:
-    void AddAnalyticsInAppPurchases(std::unique_ptr<AbstractAnalyticsInAppPurchases> adapter) {
+    void AddAnalyticsInAppPurchases(std::unique_ptr<IAnalyticsInAppPurchases> adapter) {
         _analyticsInAppPurchases.Add(std::move(adapter));
     }
 
-    void LogStoreShow() const { _analyticsInAppPurchases.Call(&AbstractAnalyticsInAppPurchases::LogStoreShow); }
+    void LogStoreShow() const { _analyticsInAppPurchases.Call(&IAnalyticsInAppPurchases::LogStoreShow); }
     void LogOfferShow(const std::string& offerType, const std::string& offerName,
                       const std::string& productName) const {
-        _analyticsInAppPurchases.Call(&AbstractAnalyticsInAppPurchases::LogOfferShow, offerType, offerName,
-                                      productName);
+        _analyticsInAppPurchases.Call(&IAnalyticsInAppPurchases::LogOfferShow, offerType, offerName, productName);
     }
 
     template <class Adapter>
@@ -144,7 +217,7 @@ public:
     }
 
 private:
-    Adapters<AbstractAnalyticsInAppPurchases> _analyticsInAppPurchases;
+    Adapters<IAnalyticsInAppPurchases> _analyticsInAppPurchases;
 };
 
 } // namespace dravelund::TollwickSDK

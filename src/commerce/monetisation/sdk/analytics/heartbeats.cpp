@@ -1,86 +1,135 @@
 #include "commerce/monetisation/sdk/analytics/heartbeats.h"
 
 #include "backends/device_profile.h"
+#include "commerce/monetisation/sdk/analytics/analytics_manager.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/application.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
-#include "engine/routines/routine.h"
+#include "engine/scene/game_object.h"
 
 namespace dravelund::TollwickSDK {
 
 namespace {
 
-AnalyticsProperties Amounts(OrderedMap<std::string, float> amounts) {
+OrderedMap<std::string, float> Rounded(OrderedMap<std::string, float> amounts) {
     for (auto& [name, amount] : amounts)
-        amount = Rounded(amount, 2);
-    return ToProperties(amounts);
+        amount = TollwickSDK::Rounded(amount, 2);
+    return amounts;
 }
 
-AnalyticsProperties CurrentValues() {
+OrderedMap<std::string, float> CurrentValues() {
     OrderedMap<std::string, float> values;
-    for (const auto& [name, getter] : GetServiceLocator().Resolve<HeartbeatCurrentValues>()->Getters)
-        if (const std::optional<float> value = getter()) values.Add(name, *value);
-    return Amounts(values);
+    if (const auto* current = GetServiceLocator().Resolve<HeartbeatCurrentValues>())
+        for (const auto& [name, getter] : current->Getters)
+            if (const std::optional<float> value = getter()) values.Add(name, *value);
+    return Rounded(values);
 }
 
 } // namespace
 
+void HessaryHeartbeats::SendHeartbeat(const HeartbeatData& data) {
+    AnalyticsProperties properties{
+        {"d", data.Distance},           {"tt", data.TouchTime},    {"tnt", data.NonTouchTime},
+        {"tog", data.NonGameTime},      {"ta", data.AllTime},      {"tc", data.TouchCount},
+        {"so", data.ScreenOrientation}, {"bl", data.BatteryLevel}, {"bs", data.BatteryStatus}};
+    const std::pair<const char*, AnalyticsProperties> groups[] = {{"vc", ToProperties(data.CurrentValues)},
+                                                                  {"vg", ToProperties(data.IncomeValues)},
+                                                                  {"vs", ToProperties(data.ExpensesValues)},
+                                                                  {"va", ToProperties(data.GameSpecificActions)}};
+    for (const auto& [key, values] : groups)
+        if (!values.empty()) properties.Add(key, values);
+    _analytics.SendEvent("heartbeat", properties);
+}
+
+void HeartbeatsCounter::Reset() {
+    _timeline = 0;
+    _startTime = DateTime::Now();
+    TouchCount = 0;
+    MovedDistance = TouchTimeSeconds = NonTouchTimeSeconds = NonGameTimeSeconds = 0;
+}
+
+void HeartbeatsCounter::Update() {
+    const float delta = Time::UnscaledDelta();
+    if (std::exchange(_isApplicationPaused, false) || !Application::HasFocus()) {
+        NonGameTimeSeconds += delta;
+        return;
+    }
+    _timeline += delta;
+    (Input::Touches().empty() ? NonTouchTimeSeconds : TouchTimeSeconds) += delta;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.Phase == TouchPhase::Began) ++TouchCount;
+        if (touch.Phase == TouchPhase::Moved) MovedDistance += Length(touch.Delta / Vec2(Screen::Size()));
+    }
+    if (_timeline < Interval) return;
+    OnHeartbeatReady.Raise(Pack());
+    Reset();
+}
+
+HeartbeatData HeartbeatsCounter::Pack() const {
+    return {.Distance = TollwickSDK::Rounded(MovedDistance, 2),
+            .TouchTime = TollwickSDK::Rounded(TouchTimeSeconds, 1),
+            .NonTouchTime = TollwickSDK::Rounded(NonTouchTimeSeconds, 1),
+            .TouchCount = TouchCount,
+            .NonGameTime = TollwickSDK::Rounded(NonGameTimeSeconds, 1),
+            .AllTime = TollwickSDK::Rounded((DateTime::Now() - _startTime).TotalSeconds(), 1)};
+}
+
 void HeartbeatService::StartCollecting() {
-    if (!_heartbeatListeners.empty()) SetCollectingEnabled(true);
+    if (_heartbeatListeners.IsEmpty()) return;
+    if (!_heartbeatsCounter) {
+        const auto* settings = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();
+        GameObject& object = GameObject::Create("HeartbeatService", settings ? settings->ParentSceneObject() : nullptr);
+        if (!settings) object.DontDestroyOnLoad();
+        HeartbeatsCounter& counter = object.AddComponent<HeartbeatsCounter>();
+        counter.SetEnabled(false);
+        counter.Interval =
+            settings ? settings->HeartbeatsInterval() : Settings::Instance().Analytics.HeartbeatsInterval();
+        counter.OnHeartbeatReady.Subscribe(this, &HeartbeatService::OnHeartbeatDataReady);
+        _heartbeatsCounter = Ref<HeartbeatsCounter>(&counter);
+    }
+    SetCollectingEnabled(true);
 }
 
 void HeartbeatService::SetCollectingEnabled(bool enabled) {
-    if (std::exchange(_isCollectingEnabled, enabled) == enabled) return;
-    StopAllRoutines();
-    if (enabled) StartRoutine(Collect());
+    if (_isCollectingEnabled == enabled) return;
+    ClearStatistics();
+    _isCollectingEnabled = enabled;
+    if (_heartbeatsCounter) _heartbeatsCounter->SetEnabled(enabled);
     LogInfo(enabled ? "HeartbeatService: Collecting started." : "HeartbeatService: Collecting stopped.");
 }
 
-Routine HeartbeatService::Collect() {
-    const float interval = Settings::Instance().Analytics.HeartbeatsInterval;
-    while (true) {
-        _data = {.StartTime = DateTime::Now()};
-        do {
-            co_await NextFrame();
-            CountFrame();
-        } while (_data.TouchTime + _data.NonTouchTime < interval);
-        SendHeartbeat();
-    }
+void HeartbeatService::AddCurrencyIncome(const std::string& name, float value) {
+    if (_isCollectingEnabled) _currencyIncomes[name] += value;
 }
 
-void HeartbeatService::CountFrame() {
-    if (!Application::HasFocus()) {
-        _data.NonGameTime += Time::UnscaledDelta();
-        return;
-    }
-    (Input::Touches().empty() ? _data.NonTouchTime : _data.TouchTime) += Time::UnscaledDelta();
-    for (const Touch& touch : Input::Touches()) {
-        if (touch.Phase == TouchPhase::Began) ++_data.TouchCount;
-        if (touch.Phase == TouchPhase::Moved) _data.Distance += Length(touch.Delta / Vec2(Screen::Size()));
-    }
+void HeartbeatService::AddCurrencyExpense(const std::string& name, float value) {
+    if (_isCollectingEnabled) _currencyExpenses[name] += value;
 }
 
-void HeartbeatService::SendHeartbeat() const {
+void HeartbeatService::AddGameSpecificAction(const std::string& name, int count) {
+    if (_isCollectingEnabled) _gameActions[name] += count;
+}
+
+void HeartbeatService::OnHeartbeatDataReady(HeartbeatData data) {
     const DeviceProfile device = Device().Profile();
-    AnalyticsProperties properties{{"d", Rounded(_data.Distance, 2)},
-                                   {"tt", Rounded(_data.TouchTime, 1)},
-                                   {"tnt", Rounded(_data.NonTouchTime, 1)},
-                                   {"tog", Rounded(_data.NonGameTime, 1)},
-                                   {"ta", Rounded((DateTime::Now() - _data.StartTime).TotalSeconds(), 1)},
-                                   {"tc", _data.TouchCount},
-                                   {"so", Screen::Orientation()},
-                                   {"bl", Rounded(device.BatteryLevel, 3)},
-                                   {"bs", device.BatteryStatus}};
-    const std::pair<const char*, AnalyticsProperties> groups[] = {{"vc", CurrentValues()},
-                                                                  {"vg", Amounts(_data.IncomeValues)},
-                                                                  {"vs", Amounts(_data.ExpensesValues)},
-                                                                  {"va", ToProperties(_data.GameSpecificActions)}};
-    for (const auto& [key, values] : groups)
-        if (!values.empty()) properties.Add(key, values);
-    for (IAnalytics* analytics : _heartbeatListeners)
-        analytics->SendEvent("heartbeat", properties);
+    data.ScreenOrientation = EnumName(Screen::Orientation());
+    data.BatteryStatus = device.BatteryStatus;
+    data.BatteryLevel = Rounded(device.BatteryLevel, 3);
+    data.CurrentValues = CurrentValues();
+    data.IncomeValues = Rounded(_currencyIncomes);
+    data.ExpensesValues = Rounded(_currencyExpenses);
+    data.GameSpecificActions = _gameActions;
+    _heartbeatListeners.Call(&IAnalyticsHeartbeats::SendHeartbeat, data);
+    ClearStatistics();
+}
+
+void HeartbeatService::ClearStatistics() {
+    _currencyIncomes.clear();
+    _currencyExpenses.clear();
+    _gameActions.clear();
+    if (_heartbeatsCounter) _heartbeatsCounter->Reset();
 }
 
 } // namespace dravelund::TollwickSDK

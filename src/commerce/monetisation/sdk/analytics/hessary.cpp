@@ -16,15 +16,25 @@ IAnalyticsClient& Client() {
 
 } // namespace
 
-Hessary& Hessary::Instance() {
-    return PerApplication<Hessary>();
+Hessary& Hessary::Instance(const std::string& instanceName) {
+    struct Instances {
+        std::mutex Lock;
+        std::map<std::string, std::unique_ptr<Hessary>> ByName;
+    };
+    Instances& instances = PerApplication<Instances>();
+    const std::scoped_lock lock(instances.Lock);
+    std::unique_ptr<Hessary>& instance = instances.ByName[instanceName];
+    if (!instance) instance = std::make_unique<Hessary>(instanceName);
+    return *instance;
 }
 
 void Hessary::Init(const std::string& apiKey, const std::string& trackingID) {
     if (_logs) {
         Log::Info("HESSARY package version: {0}", PackageVersion);
+        Log::Info("HESSARY library version: {0}", Client().Version());
         Log::Info("HESSARY api key: {0}  trackingID: {1}", apiKey.empty() ? "not set" : "set", trackingID);
     }
+    Client().SetOption("instanceName", _instanceName);
     Client().SetOption("trackingID", trackingID);
     Client().Initialize(apiKey);
     Set("enableForegroundTracking", true);

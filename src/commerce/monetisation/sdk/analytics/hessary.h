@@ -7,7 +7,13 @@ namespace dravelund::TollwickSDK {
 // The client of the publisher's own analytics product. The SDK and the game both send through it.
 class Hessary {
 public:
-    static Hessary& Instance();
+    static constexpr const char* DefaultInstanceName = "$default_instance";
+
+    explicit Hessary(std::string instanceName) : _instanceName(std::move(instanceName)) {}
+
+    // The default instance. Each name has one instance, made on first use from whichever thread asks.
+    static Hessary& Instance() { return Instance(DefaultInstanceName); }
+    static Hessary& Instance(const std::string& instanceName);
 
     void Init(const std::string& apiKey, const std::string& trackingID);
     // While it is on, every call is written to the log. The key never is.
@@ -26,6 +32,7 @@ public:
 private:
     void Set(const std::string& option, const AnalyticsValue& value);
 
+    std::string _instanceName;
     bool _logs = false;
 };
 

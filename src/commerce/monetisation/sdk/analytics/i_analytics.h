@@ -16,6 +16,7 @@ template <class Adapter>
 class Adapters {
 public:
     void Add(std::unique_ptr<Adapter> adapter) { _adapters.push_back(std::move(adapter)); }
+    bool IsEmpty() const { return _adapters.empty(); }
 
     template <class Kind>
     bool Has() const {

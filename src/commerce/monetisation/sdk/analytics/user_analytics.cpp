@@ -4,6 +4,7 @@
 #include "backends/device_profile.h"
 #include "commerce/monetisation/sdk/consent/consent_manager.h"
 #include "commerce/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
 #include "engine/application.h"
 #include "engine/base/per_application.h"
@@ -12,17 +13,24 @@
 
 namespace dravelund::TollwickSDK {
 
-namespace {
+UserAnalyticsInfo::UserAnalyticsInfo() : _device(Device().Profile()) {}
 
-AnalyticsProperties UserAnalyticsInfo() {
-    const DeviceProfile device = Device().Profile();
+std::optional<int> UserAnalyticsInfo::IsGdprZone() const {
+    if (!PlayerPrefs::HasKey(TcfKeys::GdprApplies)) return std::nullopt;
+    return PlayerPrefs::GetInt(TcfKeys::GdprApplies);
+}
+
+AnalyticsProperties UserAnalyticsInfo::Properties() const {
+    const DeviceProfile& device = _device;
+    const DeviceProfile now = Device().Profile();
+    const std::optional<int> gdpr = IsGdprZone();
     AnalyticsProperties info{{"brand", device.Brand},
                              {"manufacturer", device.Manufacturer},
                              {"model", device.Model},
                              {"os", device.OperatingSystem},
                              {"api", device.ApiVersion},
-                             {"battery_level", device.BatteryLevel},
-                             {"battery_status", device.BatteryStatus},
+                             {"battery_level", now.BatteryLevel},
+                             {"battery_status", now.BatteryStatus},
                              {"is_rooted", device.IsRooted},
                              {"is_emulator", device.IsEmulator},
                              {"gpu_name", device.GpuName},
@@ -37,32 +45,32 @@ AnalyticsProperties UserAnalyticsInfo() {
                              {"cpu_cores", device.CpuCores},
                              {"cpu_frequency_min", device.CpuMinFrequency},
                              {"cpu_frequency_max", device.CpuMaxFrequency},
-                             {"ram_free", device.RamFree},
+                             {"ram_free", now.RamFree},
                              {"ram_total", device.RamTotal},
                              {"screen_orientation", Screen::Orientation()},
                              {"dpi", device.Dpi},
                              {"screen_width", Screen::Width()},
                              {"screen_height", Screen::Height()},
-                             {"brightness", device.Brightness},
-                             {"storage_main_free", device.StorageFree},
+                             {"brightness", now.Brightness},
+                             {"storage_main_free", now.StorageFree},
                              {"storage_main_total", device.StorageTotal},
-                             {"storage_sd_free", device.ExtendedStorageFree},
+                             {"storage_sd_free", now.ExtendedStorageFree},
                              {"storage_sd_total", device.ExtendedStorageTotal},
                              {"locale", device.Locale},
                              {"time", DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss")},
                              {"time_zone", device.TimeZone},
                              {"conn_carrier", device.CarrierName},
                              {"conn_type", Device().IsInternetReachable() ? "Reachable" : "NotReachable"},
-                             {"headphones_plugged", device.AreHeadphonesConnected},
-                             {"is_gdpr_zone", PlayerPrefs::HasKey(TcfKeys::GdprApplies)
-                                                  ? ToText(PlayerPrefs::GetInt(TcfKeys::GdprApplies))
-                                                  : ""},
+                             {"headphones_plugged", now.AreHeadphonesConnected},
+                             {"is_gdpr_zone", gdpr ? ToText(*gdpr) : ""},
                              {"dravelund_version", std::string(Application::Version())},
                              {"sdk_version", Tollwick::SDK_VERSION}};
     if (device.CpuNameSource.empty()) info.Remove("cpu_info");
     if (!Settings::Instance().PrivacyPolicy.UseAdMobConsentForm()) info.Remove("is_gdpr_zone");
     return AsTexts(info);
 }
+
+namespace {
 
 AnalyticsProperties TimesOf(const ModuleInfo& module) {
     AnalyticsProperties times;
@@ -108,28 +116,34 @@ void HessaryUser::SendTryShowUpdateCmp(int formNumber) {
 AnalyticsUserService::AnalyticsUserService() {
     StartupTiming().OnInitDataReady.Subscribe(this, [this](const TollwickInitInfo& info) {
         OnTollwickInitInfoReadyEvent().Raise();
-        _analyticsUsers.Call(&AbstractUserAnalytics::SendTollwickSdkInited, info);
+        _analyticsUsers.Call(&IAnalyticsUser::SendTollwickSdkInited, info);
     });
-    Tollwick::On().OnForeground.Subscribe(this,
-                                          [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppForeground); });
-    Tollwick::On().OnBackground.Subscribe(this,
-                                          [this] { _analyticsUsers.Call(&AbstractUserAnalytics::SendAppBackground); });
+    Tollwick::On().OnForeground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppForeground); });
+    Tollwick::On().OnBackground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppBackground); });
 }
 
 Event<>& AnalyticsUserService::OnTollwickInitInfoReadyEvent() {
     return PerApplication<Event<>, AnalyticsUserService>();
 }
 
+void AbstractAnalyticsConversion::SendConversion(const std::string& serviceName, const AnalyticsProperties& data) {
+    AnalyticsProperties properties = data;
+    properties[ServiceParameter] = serviceName;
+    _analytics.SendEvent(ConversionEventName, properties);
+}
+
 void AnalyticsUserService::RegisterConversionSource(IConversionSource& source) {
-    source.OnConversionDataReceived.Subscribe(this, [this, name = source.ServiceName()](AnalyticsProperties data) {
-        data["_service"] = name;
-        for (IAnalytics* analytics : _analyticsConversion)
-            analytics->SendEvent("conversion_info", data);
-    });
+    if (std::ranges::count(_conversionSources, &source) > 0) return;
+    _conversionSources.push_back(&source);
+    source.OnConversionDataReceived.Subscribe(
+        this, [this, name = source.ServiceName()](const AnalyticsProperties& data) {
+            _analyticsConversion.Call(&IAnalyticsConversion::SendConversion, name, data);
+        });
 }
 
 void AnalyticsUserService::SendUserInfo() const {
-    _analyticsUsers.Call(&AbstractUserAnalytics::SendUserInfo, UserAnalyticsInfo());
+    const auto* info = GetServiceLocator().Resolve<IUserAnalyticsInfo>();
+    _analyticsUsers.Call(&IAnalyticsUser::SendUserInfo, info ? info->Properties() : UserAnalyticsInfo().Properties());
 }
 
 } // namespace dravelund::TollwickSDK

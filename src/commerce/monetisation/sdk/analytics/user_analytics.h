@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/device_profile.h"
 #include "commerce/monetisation/sdk/analytics/i_analytics.h"
 
 namespace dravelund::TollwickSDK {
@@ -7,18 +8,52 @@ namespace dravelund::TollwickSDK {
 struct CmpInfo;
 struct TollwickInitInfo;
 
-// Reports the device, the returns from the background, consent choices and the SDK's start-up to one back end.
-class AbstractUserAnalytics {
+// The device as the analytics describe it to every back end as the application starts.
+class IUserAnalyticsInfo {
 public:
-    explicit AbstractUserAnalytics(IAnalytics& analytics) : _analytics(analytics) {}
-    virtual ~AbstractUserAnalytics() = default;
+    virtual ~IUserAnalyticsInfo() = default;
 
-    void SendUserInfo(const AnalyticsProperties& properties) { _analytics.SendEvent("application_start", properties); }
-    void SendAppBackground() { _backgroundTimestamp = DateTime::UtcNow(); }
-    void SendAppForeground();
+    virtual AnalyticsProperties Properties() const = 0;
+    // What the consent platform stored, 1 where the GDPR applies and 0 where not; nothing before it has said.
+    virtual std::optional<int> IsGdprZone() const = 0;
+};
+
+// Reads what never changes as it is made, and the rest, such as the battery and free space, as it is asked.
+class UserAnalyticsInfo final : public IUserAnalyticsInfo {
+public:
+    UserAnalyticsInfo();
+
+    AnalyticsProperties Properties() const override;
+    std::optional<int> IsGdprZone() const override;
+
+private:
+    DeviceProfile _device;
+};
+
+// Reports the device, the returns from the background, consent choices and the SDK's start-up to one back end.
+class IAnalyticsUser {
+public:
+    virtual ~IAnalyticsUser() = default;
+
+    virtual void SendUserInfo(const AnalyticsProperties& properties) = 0;
+    virtual void SendAppBackground() = 0;
+    virtual void SendAppForeground() = 0;
     virtual void SendTollwickSdkInited(const TollwickInitInfo& info) = 0;
     virtual void SendCmpClosed(const CmpInfo& info) = 0;
     virtual void SendTryShowUpdateCmp(int formNumber) = 0;
+};
+
+class AbstractUserAnalytics : public IAnalyticsUser {
+public:
+    static constexpr const char* UserInfoEventName = "application_start";
+
+    explicit AbstractUserAnalytics(IAnalytics& analytics) : _analytics(analytics) {}
+
+    void SendUserInfo(const AnalyticsProperties& properties) override {
+        _analytics.SendEvent(UserInfoEventName, properties);
+    }
+    void SendAppBackground() override { _backgroundTimestamp = DateTime::UtcNow(); }
+    void SendAppForeground() override;
 
 protected:
     IAnalytics& _analytics;
@@ -36,6 +71,32 @@ public:
     void SendTryShowUpdateCmp(int formNumber) override;
 };
 
+// Tells one back end where the install came from.
+class IAnalyticsConversion {
+public:
+    virtual ~IAnalyticsConversion() = default;
+    virtual void SendConversion(const std::string& serviceName, const AnalyticsProperties& data) = 0;
+};
+
+class AbstractAnalyticsConversion : public IAnalyticsConversion {
+public:
+    static constexpr const char* ConversionEventName = "conversion_info";
+    // Names the service that knew it.
+    static constexpr const char* ServiceParameter = "_service";
+
+    explicit AbstractAnalyticsConversion(IAnalytics& analytics) : _analytics(analytics) {}
+
+    void SendConversion(const std::string& serviceName, const AnalyticsProperties& data) override;
+
+private:
+    IAnalytics& _analytics;
+};
+
+class HessaryConversion : public AbstractAnalyticsConversion {
+public:
+    using AbstractAnalyticsConversion::AbstractAnalyticsConversion;
+};
+
 // Knows where the install came from.
 class IConversionSource : public Owner {
 public:
@@ -51,19 +112,23 @@ public:
     // The SDK has started and timed itself. The game starts its own analytics on this.
     static Event<>& OnTollwickInitInfoReadyEvent();
 
-    void AddAnalyticsUser(std::unique_ptr<AbstractUserAnalytics> adapter) { _analyticsUsers.Add(std::move(adapter)); }
-    void AddAnalyticsConversion(IAnalytics& analytics) { _analyticsConversion.push_back(&analytics); }
+    void AddAnalyticsUser(std::unique_ptr<IAnalyticsUser> adapter) { _analyticsUsers.Add(std::move(adapter)); }
+    void AddAnalyticsConversion(std::unique_ptr<IAnalyticsConversion> adapter) {
+        _analyticsConversion.Add(std::move(adapter));
+    }
+    // A source given twice is heard once.
     void RegisterConversionSource(IConversionSource& source);
 
     void SendUserInfo() const;
-    void SendCmpClosed(const CmpInfo& info) const { _analyticsUsers.Call(&AbstractUserAnalytics::SendCmpClosed, info); }
+    void SendCmpClosed(const CmpInfo& info) const { _analyticsUsers.Call(&IAnalyticsUser::SendCmpClosed, info); }
     void SendTryShowUpdateCmp(int formNumber) const {
-        _analyticsUsers.Call(&AbstractUserAnalytics::SendTryShowUpdateCmp, formNumber);
+        _analyticsUsers.Call(&IAnalyticsUser::SendTryShowUpdateCmp, formNumber);
     }
 
 private:
-    Adapters<AbstractUserAnalytics> _analyticsUsers;
-    std::vector<IAnalytics*> _analyticsConversion;
+    Adapters<IAnalyticsUser> _analyticsUsers;
+    Adapters<IAnalyticsConversion> _analyticsConversion;
+    std::vector<IConversionSource*> _conversionSources;
 };
 
 } // namespace dravelund::TollwickSDK

@@ -73,14 +73,14 @@ LogLevel LoggingSettings::CurrentLogLevel() const {
 }
 
 void AnalyticsSettings::Describe(Fields& fields) {
-    fields("useLegacyEventSystem", UseLegacyEventSystem);
+    fields("useLegacyEventSystem", _useLegacyEventSystem);
     fields("isFacebookEnabled", _isFacebookEnabled);
     fields("isGameAnalyticsEnabled", _isGameAnalyticsEnabled);
     fields("isAppMetricaEnabled", _isAppMetricaEnabled);
     fields("isAppsFlyerEnabled", _isAppsFlyerEnabled);
     fields("isFirebaseEnabled", _isFirebaseEnabled);
     fields("isHessaryEnabled", _isHessaryEnabled);
-    fields("heartbeatsInterval", HeartbeatsInterval).Positive();
+    fields("heartbeatsInterval", _heartbeatsInterval).Positive();
 }
 
 bool AnalyticsSettings::IsAnyAnalyticsEnabled() const {

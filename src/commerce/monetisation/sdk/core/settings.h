@@ -136,10 +136,13 @@ public:
     void SetIsFirebaseEnabled(bool value) { SetSwitch(_isFirebaseEnabled, value, OnFirebaseAvailabilityValueChange()); }
     void SetIsHessaryEnabled(bool value) { SetSwitch(_isHessaryEnabled, value, OnHessaryAvailabilityValueChange()); }
 
-    bool UseLegacyEventSystem = false;
-    float HeartbeatsInterval = 60;
+    bool UseLegacyEventSystem() const { return _useLegacyEventSystem; }
+    float HeartbeatsInterval() const { return _heartbeatsInterval; }
+    void SetHeartbeatsInterval(float seconds) { _heartbeatsInterval = seconds; }
 
 private:
+    bool _useLegacyEventSystem = false;
+    float _heartbeatsInterval = 60;
     bool _isFacebookEnabled = false, _isGameAnalyticsEnabled = false, _isAppMetricaEnabled = false,
          _isAppsFlyerEnabled = false, _isFirebaseEnabled = false, _isHessaryEnabled = false;
 };
