@@ -270,6 +270,18 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
         EXPECT_THAT(entry, testing::Not(HasSubstr("hush")));
 }
 
+TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedAndLeavesOnlyTheOwnWindow) {
+    StandIn::SetMode("consent", StandInMode::Fail);
+    PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
+    LaunchWithoutConsent();
+    EXPECT_THAT(Logged(engine::LogLevel::Log),
+                Contains(HasSubstr("AdMobConsentManager: OnInitializeConsentInfo: Failed withErrorCode: 2 and Message: "
+                                   "The consent service did not answer")));
+    Press("Continue");
+    RunUntil(Tollwick::IsInitialized);
+    EXPECT_FALSE(TollwickPrivacyPolicy::IsConsentFormAvailable());
+}
+
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
     StandIn::SetMode("analytics", StandInMode::Fail);
     SdkSettings().Core.SetIsAdvertisingEnabled(false);
