@@ -282,6 +282,18 @@ TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedAndLeavesOnlyTheOwnWindow) {
     EXPECT_FALSE(TollwickPrivacyPolicy::IsConsentFormAvailable());
 }
 
+TEST_F(Sdk, AnUpdateFormAskedForWhileTheConsentIsBeingLookedUpWaitsForThatLookUp) {
+    StandIn::SetMode("consent", StandInMode::Late);
+    PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
+    LaunchWithoutConsent();
+    TollwickPrivacyPolicy::ShowUpdateConsentForm();
+    RunSeconds(2 * StandIn::LateSeconds);
+    int lookUps = 0;
+    for (const std::string& entry : Logged(engine::LogLevel::Log))
+        lookUps += static_cast<int>(entry.find("OnInitializeConsentInfo") != std::string::npos);
+    EXPECT_EQ(lookUps, 1) << "the consent service was asked twice at once";
+}
+
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
     StandIn::SetMode("analytics", StandInMode::Fail);
     SdkSettings().Core.SetIsAdvertisingEnabled(false);

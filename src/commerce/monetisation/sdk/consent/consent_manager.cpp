@@ -52,6 +52,11 @@ Routine AdMobConsentManager::Initialize() {
 }
 
 Routine AdMobConsentManager::UpdateConsentStatus() {
+    if (!_lookingUp.IsRunning()) _lookingUp = StartRoutine(LookUpConsentStatus());
+    co_await _lookingUp;
+}
+
+Routine AdMobConsentManager::LookUpConsentStatus() {
     if (const auto error = co_await ConsentPlatform().UpdateConsentInfo(false))
         LogInfo("AdMobConsentManager: OnInitializeConsentInfo: Failed withErrorCode: {0} and Message: {1}", error->Code,
                 error->Message);
