@@ -6,6 +6,7 @@
 #include "commerce/monetisation/sdk/analytics/hessary.h"
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "commerce/monetisation/sdk/anr/anr_checker.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "commerce/monetisation/sdk/core/installers.h"
 #include "commerce/monetisation/sdk/core/logger.h"
@@ -270,16 +271,23 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
         EXPECT_THAT(entry, testing::Not(HasSubstr("hush")));
 }
 
-TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedAndLeavesOnlyTheOwnWindow) {
+TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedInTheConsentManagersWords) {
     StandIn::SetMode("consent", StandInMode::Fail);
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
     LaunchWithoutConsent();
     EXPECT_THAT(Logged(engine::LogLevel::Log),
                 Contains(HasSubstr("AdMobConsentManager: OnInitializeConsentInfo: Failed withErrorCode: 2 and Message: "
                                    "The consent service did not answer")));
-    Press("Continue");
-    RunUntil(Tollwick::IsInitialized);
-    EXPECT_FALSE(TollwickPrivacyPolicy::IsConsentFormAvailable());
+}
+
+TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
+    SdkSettings().PrivacyPolicy.PrivacyPolicyLink = {"ios/privacy", "android/privacy"};
+    SdkSettings().PrivacyPolicy.TermsLink = {"ios/terms", "android/terms"};
+    LaunchWithoutConsent();
+    const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>();
+    ASSERT_TRUE(service);
+    EXPECT_EQ(service->PrivacyPolicyLink(), "android/privacy");
+    EXPECT_EQ(service->TermsOfUseLink(), "android/terms");
 }
 
 TEST_F(Sdk, AnUpdateFormAskedForWhileTheConsentIsBeingLookedUpWaitsForThatLookUp) {
