@@ -1,12 +1,16 @@
 #include "commerce/shop/product_data.h"
+#include "engine/base/time.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/actors/character_data.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
+#include "kit/animation/sheet_animation.h"
 #include "meta/comics/comic_data.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/storage_service.h"
@@ -108,6 +112,8 @@ protected:
         ASSERT_TRUE(screen);
         // As the selection environment does when the eye has rested on power.
         screen->OnSelectChestDesireEvent.Raise(Content::Load<ChestData>("rewards/chests/desires")->PowerDesireData);
+        if (const Ref<PowerDesireView> opened = Scenes::FindFirst<PowerDesireView>())
+            PortraitAtOpening = Child(*opened, "Hubris").GetComponent<Image>()->GetSprite();
         RunFrames();
         Power = Scenes::FindFirst<PowerDesireView>();
     }
@@ -129,7 +135,28 @@ protected:
     }
 
     Ref<PowerDesireView> Power;
+    AssetRef<Sprite> PortraitAtOpening;
 };
+
+TEST_F(PowerDesire, HubrisStandsFromTheStartAndBreathesAtThreeQuartersOfHisPace) {
+    ASSERT_TRUE(Power);
+    const CharacterData& hubris = *Content::Load<CharacterData>("heroes/hubris/hero");
+    EXPECT_EQ(PortraitAtOpening, hubris.PreviewSprite()) << "the portrait was blank until its animation began";
+
+    const Image& portrait = *Child(*Power, "Hubris").GetComponent<Image>();
+    const SheetAnimation& idle = hubris.IdleAnimation()->Animation();
+    AssetRef<Sprite> shown = portrait.GetSprite();
+    int frames = 0;
+    constexpr double Seconds = 6;
+    for (const double end = Time::PreciseNow() + Seconds; Time::PreciseNow() < end;) {
+        RunFrames();
+        if (portrait.GetSprite() != shown) ++frames;
+        shown = portrait.GetSprite();
+    }
+    const double paced = idle.FrameRate * Seconds;
+    EXPECT_GT(frames, 0.6 * paced);
+    EXPECT_LT(frames, 0.85 * paced) << "the portrait keeps a run's pace";
+}
 
 TEST_F(PowerDesire, EveryPressCountsAndTheLastOnesCloseOnceWithoutTouchingTheSave) {
     ASSERT_TRUE(Power);

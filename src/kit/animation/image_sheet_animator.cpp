@@ -18,17 +18,17 @@ void ImageSheetAnimator::OnEnable() {
     if (!_startAnimation.empty()) Play(_animations.At(_startAnimation));
 }
 
-void ImageSheetAnimator::Play(AssetRef<SheetAnimationSo> animation) {
+void ImageSheetAnimator::Play(AssetRef<SheetAnimationSo> animation, float speed) {
     Stop();
-    _routine = StartRoutine(Animate(animation));
+    _routine = StartRoutine(Animate(animation, speed));
 }
 
-Routine ImageSheetAnimator::Animate(AssetRef<SheetAnimationSo> animation) {
+Routine ImageSheetAnimator::Animate(AssetRef<SheetAnimationSo> animation, float speed) {
     SheetAnimationComponent sheet;
     sheet.SwitchCurrentAnimation(animation);
     while (true) {
         co_await NextFrame();
-        if (const AssetRef<Sprite> frame = sheet.Advance(Time::Delta())) SetSprite(frame);
+        if (const AssetRef<Sprite> frame = sheet.Advance(Time::Delta() * speed)) SetSprite(frame);
     }
 }
 

@@ -13,14 +13,14 @@ public:
     void Describe(Fields& fields) override;
 
     Ref<engine::Image> Image() const { return _image ? _image : GetComponent<engine::Image>(); }
-    // The first thing it shows is frame 1, in the next frame.
-    void Play(AssetRef<SheetAnimationSo> animation);
+    // The first thing it shows is frame 1, in the next frame. `speed` scales the frame time that it counts.
+    void Play(AssetRef<SheetAnimationSo> animation, float speed = 1);
     void Stop() { _routine.Stop(); }
     void SetSprite(AssetRef<Sprite> sprite) { Image()->SetSprite(sprite); }
 
 private:
     void OnEnable() override;
-    Routine Animate(AssetRef<SheetAnimationSo> animation);
+    Routine Animate(AssetRef<SheetAnimationSo> animation, float speed);
 
     Ref<engine::Image> _image;
     std::string _startAnimation;

@@ -8,6 +8,7 @@
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/anr/anr_checker.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "commerce/monetisation/sdk/core/installers.h"
 #include "commerce/monetisation/sdk/core/logger.h"
@@ -270,6 +271,37 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
         testing::IsSupersetOf({"AppLovin: no ad unit for RewardedVideo", "AppLovin: no ad unit for Interstitial"}));
     for (const auto& entry : Logged(engine::LogLevel::Warning))
         EXPECT_THAT(entry, testing::Not(HasSubstr("hush")));
+}
+
+TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedInTheConsentManagersWords) {
+    StandIn::SetMode("consent", StandInMode::Fail);
+    PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
+    LaunchWithoutConsent();
+    EXPECT_THAT(Logged(engine::LogLevel::Log),
+                Contains(HasSubstr("AdMobConsentManager: OnInitializeConsentInfo: Failed withErrorCode: 2 and Message: "
+                                   "The consent service did not answer")));
+}
+
+TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
+    SdkSettings().PrivacyPolicy.PrivacyPolicyLink = {"ios/privacy", "android/privacy"};
+    SdkSettings().PrivacyPolicy.TermsLink = {"ios/terms", "android/terms"};
+    LaunchWithoutConsent();
+    const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>();
+    ASSERT_TRUE(service);
+    EXPECT_EQ(service->PrivacyPolicyLink(), "android/privacy");
+    EXPECT_EQ(service->TermsOfUseLink(), "android/terms");
+}
+
+TEST_F(Sdk, AnUpdateFormAskedForWhileTheConsentIsBeingLookedUpWaitsForThatLookUp) {
+    StandIn::SetMode("consent", StandInMode::Late);
+    PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
+    LaunchWithoutConsent();
+    TollwickPrivacyPolicy::ShowUpdateConsentForm();
+    RunSeconds(2 * StandIn::LateSeconds);
+    int lookUps = 0;
+    for (const std::string& entry : Logged(engine::LogLevel::Log))
+        lookUps += static_cast<int>(entry.find("OnInitializeConsentInfo") != std::string::npos);
+    EXPECT_EQ(lookUps, 1) << "the consent service was asked twice at once";
 }
 
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {

@@ -234,6 +234,8 @@ namespace {
 
 // The power desire's presses are counted under a name of their own in the record, which no hero has.
 constexpr std::string_view PressesKey = "power_desire";
+// The portrait breathes slower than the hero does in a run.
+constexpr float HubrisIdleSpeed = 0.75f;
 
 } // namespace
 
@@ -275,7 +277,8 @@ void PowerDesireView::Awake() {
     _metaUpgradeLevelView->SetLevel(Count());
     _statUpgradeController->Setup(*_statUpgradeLevelsProvider);
     _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades, _storage->StatUpgradeLevels());
-    if (const AssetRef<SheetAnimationSo> idle = _hubrisData->IdleAnimation()) _hubrisImage->Play(idle);
+    _hubrisImage->SetSprite(_hubrisData->PreviewSprite());
+    if (const AssetRef<SheetAnimationSo> idle = _hubrisData->IdleAnimation()) _hubrisImage->Play(idle, HubrisIdleSpeed);
     _statUpgradePopup->Setup(*_statUpgradeLevelsProvider);
     _upgradeButton->OnButtonClickEvent.Subscribe(this, [this] { Press(); });
     _pulse = _upgradeButton->StartRoutine(_upgradeButton->Pulse());

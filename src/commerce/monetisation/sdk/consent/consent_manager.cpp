@@ -52,9 +52,14 @@ Routine AdMobConsentManager::Initialize() {
 }
 
 Routine AdMobConsentManager::UpdateConsentStatus() {
+    if (!_lookingUp.IsRunning()) _lookingUp = StartRoutine(LookUpConsentStatus());
+    co_await _lookingUp;
+}
+
+Routine AdMobConsentManager::LookUpConsentStatus() {
     if (const auto error = co_await ConsentPlatform().UpdateConsentInfo(false))
-        LogInfo("AdMobConsentManager: OnInitializeConsentInfo: Failed with ErrorCode: {0} and Message: {1}",
-                error->Code, error->Message);
+        LogInfo("AdMobConsentManager: OnInitializeConsentInfo: Failed withErrorCode: {0} and Message: {1}", error->Code,
+                error->Message);
     else
         LogInfo("AdMobConsentManager: OnInitializeConsentInfo: Success with Status: {0}", Status());
     _isInitialConsentFormPassed = Status() == ConsentStatus::Obtained;

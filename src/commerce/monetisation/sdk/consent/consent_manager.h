@@ -51,13 +51,15 @@ public:
     void ResetConsentStatus() override {}
 
 private:
+    // Joins a look-up that is under way.
     Routine UpdateConsentStatus();
+    Routine LookUpConsentStatus();
     Routine Load();
     Routine ShowUpdateConsentForm();
     Routine ShowForm(const char* step);
     void SendCachedCmpInfo();
 
-    RoutineHandle _loading, _updating;
+    RoutineHandle _lookingUp, _loading, _updating;
     bool _isInitialized = false, _isFormLoaded = false, _isFirstFormLoading = true, _isInitialConsentFormPassed = false;
     std::optional<CmpInfo> _cachedCmpFormInfo; // Until analytics has started.
 };

@@ -13,8 +13,8 @@ namespace {
 constexpr const char* GdprKey = "TollwickGDPR";
 constexpr const char* TcfGdprKey = "TollwickTcfGDPR";
 
-void Open(const PlatformSpecificStringSetting& link) {
-    GetServiceLocator().Resolve<IWebPresenter>()->Show(link.CurrentPlatformValue());
+void Open(const std::string& link) {
+    GetServiceLocator().Resolve<IWebPresenter>()->Show(link);
 }
 
 } // namespace
@@ -44,11 +44,11 @@ bool PrivacyPolicyService::IsTcfGdprNeeded() const {
 }
 
 void PrivacyPolicyService::OpenPrivacyPolicyLink() const {
-    Open(_settings.PrivacyPolicyLink);
+    Open(PrivacyPolicyLink());
 }
 
 void PrivacyPolicyService::OpenTermsOfUseLink() const {
-    Open(_settings.TermsLink);
+    Open(TermsOfUseLink());
 }
 
 Routine PrivacyPolicyService::InitializeGDPR() {

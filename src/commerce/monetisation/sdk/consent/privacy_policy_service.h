@@ -19,6 +19,10 @@ public:
     // The player has advertising choices, and has not accepted a window that speaks of them.
     bool IsTcfGdprNeeded() const;
 
+    // The pages of the platform the game runs on.
+    const std::string& PrivacyPolicyLink() const { return _settings.PrivacyPolicyLink.CurrentPlatformValue(); }
+    const std::string& TermsOfUseLink() const { return _settings.TermsLink.CurrentPlatformValue(); }
+
     Routine InitializeGDPR();
     void OpenPrivacyPolicyLink() const;
     void OpenTermsOfUseLink() const;
