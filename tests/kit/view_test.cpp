@@ -152,6 +152,15 @@ TEST_F(ViewTest, OrbitingPartsSpreadEvenlyAndTheOldestLeaveFirst) {
     EXPECT_EQ(youngest->GetTransform().Position(), place);
 }
 
+TEST_F(ViewTest, ANewPartSetsOutFromTheCentreOfTheOrbit) {
+    const auto view = Instantiate(LoadTemplate<DarkMatrixShieldView>("abilities/dark_matrix/shield_view"));
+    view->HandleShieldChargesChange(1);
+    const Transform& part = view->GetObject().Find("Tilt/Orbit")->Child(0).GetTransform();
+    EXPECT_EQ(part.LocalPosition(), Vec3());
+    RunFrames();
+    EXPECT_GT(glm::length(part.LocalPosition()), 0);
+}
+
 TEST_F(ViewTest, AShieldPartCanBreakWhileItIsStillForming) {
     const auto view = Instantiate(LoadTemplate<ColdEmbraceShieldView>("presentation/views/ice_shield"));
     view->HandleShieldChargesChange(2);
