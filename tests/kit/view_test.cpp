@@ -161,6 +161,18 @@ TEST_F(ViewTest, ANewPartSetsOutFromTheCentreOfTheOrbit) {
     EXPECT_GT(glm::length(part.LocalPosition()), 0);
 }
 
+TEST_F(ViewTest, TheBurstOfABrokenMatrixOutlivesItsViewForFiveSecondsPausedOrNot) {
+    const auto view = Instantiate(LoadTemplate<DarkMatrixShieldView>("abilities/dark_matrix/shield_view"));
+    const Ref<GameObject> burst = view->GetObject().Find("Burst");
+    view->PlayAndDetachParticle();
+    view->GetObject().Destroy();
+    Clock->PauseGame();
+    RunSeconds(4.9);
+    EXPECT_TRUE(burst);
+    RunSeconds(0.2);
+    EXPECT_FALSE(burst);
+}
+
 TEST_F(ViewTest, AShieldPartCanBreakWhileItIsStillForming) {
     const auto view = Instantiate(LoadTemplate<ColdEmbraceShieldView>("presentation/views/ice_shield"));
     view->HandleShieldChargesChange(2);

@@ -116,7 +116,7 @@ void DarkMatrixShieldView::PlayAndDetachParticle() {
     burst.SetParent(nullptr);
     burst.SetActive(true);
     _particle->Play();
-    DestroyAfter(burst, ParticleLifetime);
+    burst.Destroy(ParticleLifetime); // engine time, which a pause of the run does not hold
     _particle = nullptr;
 }
 
