@@ -152,6 +152,27 @@ TEST_F(ViewTest, OrbitingPartsSpreadEvenlyAndTheOldestLeaveFirst) {
     EXPECT_EQ(youngest->GetTransform().Position(), place);
 }
 
+TEST_F(ViewTest, ANewPartSetsOutFromTheCentreOfTheOrbit) {
+    const auto view = Instantiate(LoadTemplate<DarkMatrixShieldView>("abilities/dark_matrix/shield_view"));
+    view->HandleShieldChargesChange(1);
+    const Transform& part = view->GetObject().Find("Tilt/Orbit")->Child(0).GetTransform();
+    EXPECT_EQ(part.LocalPosition(), Vec3());
+    RunFrames();
+    EXPECT_GT(glm::length(part.LocalPosition()), 0);
+}
+
+TEST_F(ViewTest, TheBurstOfABrokenMatrixOutlivesItsViewForFiveSecondsPausedOrNot) {
+    const auto view = Instantiate(LoadTemplate<DarkMatrixShieldView>("abilities/dark_matrix/shield_view"));
+    const Ref<GameObject> burst = view->GetObject().Find("Burst");
+    view->PlayAndDetachParticle();
+    view->GetObject().Destroy();
+    Clock->PauseGame();
+    RunSeconds(4.9);
+    EXPECT_TRUE(burst);
+    RunSeconds(0.2);
+    EXPECT_FALSE(burst);
+}
+
 TEST_F(ViewTest, AShieldPartCanBreakWhileItIsStillForming) {
     const auto view = Instantiate(LoadTemplate<ColdEmbraceShieldView>("presentation/views/ice_shield"));
     view->HandleShieldChargesChange(2);

@@ -70,8 +70,7 @@ void OrbitingPartsView::RemoveOldestPart() {
 Routine OrbitingPartsView::Glide(Ref<Transform> part, Vec3 target) {
     const Vec3 start = part->LocalPosition();
     const float duration = glm::dot(target - start, target - start);
-    for (float time = 0; time < duration && part->GetObject().ActiveInHierarchy();) {
-        time += Time::Delta();
+    for (float time = 0; time < duration && part->GetObject().ActiveInHierarchy(); time += Time::Delta()) {
         part->SetLocalPosition(Lerp(start, target, time / duration));
         co_await TimeTracker::CoroutineYield();
     }
@@ -117,7 +116,7 @@ void DarkMatrixShieldView::PlayAndDetachParticle() {
     burst.SetParent(nullptr);
     burst.SetActive(true);
     _particle->Play();
-    DestroyAfter(burst, ParticleLifetime);
+    burst.Destroy(ParticleLifetime); // engine time, which a pause of the run does not hold
     _particle = nullptr;
 }
 

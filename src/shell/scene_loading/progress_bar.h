@@ -15,6 +15,8 @@ public:
     void SmoothProgress(float target);
 
 private:
+    Routine Fill(float current, float target);
+
     Ref<Image> _fillImage;
     RoutineHandle _smoothing;
 };

@@ -5,7 +5,7 @@
 #include "shell/scene_loading/scene_loader_view.h"
 #include "shell/scene_loading/scenes_registry.h"
 
-#include <set>
+#include <map>
 
 namespace dravelund {
 
@@ -43,7 +43,7 @@ private:
     Ref<SceneLoaderView> _sceneLoaderView;
     bool _loadingScene = false;
     int _changesUnderWay = 0;
-    std::set<std::string> _addressableScenes;
+    std::map<std::string, SceneOperation> _addressableScenes; // with the load that brought each
 };
 
 } // namespace dravelund

@@ -40,8 +40,9 @@ RoutineHandle SceneLoaderView::Dim(Routine routine) {
 Routine SceneLoaderView::Cover() {
     _root->SetActive(true);
     _blackDimImage->SetAlpha(std::exchange(_doNotDimInFlag, false) ? 1 : 0);
-    _canvasGroup->SetAlpha(_showArt ? 1 : 0);
-    if (_showArt) co_await FadeBlack();
+    if (!_showArt) co_return;
+    _canvasGroup->SetAlpha(1);
+    co_await FadeBlack();
 }
 
 Routine SceneLoaderView::Uncover() {

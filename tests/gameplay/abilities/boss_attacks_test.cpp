@@ -66,6 +66,7 @@ flow:
   shootLineDistance: 2
 rocket: {like: abilities/bosses/vagrant/rocket, template: {components: [AirstrikeProjectileController: {upTime: 1, downTime: 2}]}}
 beam: {like: abilities/bosses/helicopter/beam}
+spike: {type: SpikeAbilityLogic, spikeHitProjectileData: abilities/bosses/arachnotron/spike_hit}
 bombs:
   type: SoundBombAbilityLogic
   projectile: abilities/bosses/arachnotron/bomb
@@ -234,6 +235,18 @@ TEST_F(BossAttacks, ABeamOpensInAFlashAndHoldsItsSizeForItsWholeLifeAfterIt) {
     RunUntil([&] { return shot.Get<LifetimeComponent>().Lifetime < BigLaserProjectileController::FlashTime; }, 3);
     ASSERT_TRUE(shot.IsAlive());
     EXPECT_EQ(sprite.Size(), Vec2(1, 10)) << "its closing flash starts as its life ends";
+}
+
+TEST_F(BossAttacks, ASpikeWhoseReachIsNotAuthoredReachesNothing) {
+    Fire(Logic<BaseAbilityLogic>("spike"));
+    ASSERT_THAT(Shots(), SizeIs(1));
+    int colliders = 0;
+    for (auto [entity, collider, child] : Filter<ColliderComponent, ChildComponent>(*Game))
+        if (child.Parent == Shots()[0]) {
+            ++colliders;
+            EXPECT_EQ(collider.Radius, 0);
+        }
+    EXPECT_GT(colliders, 0);
 }
 
 TEST_F(BossAttacks, SoundBombsKeepToTheirCapOfLiveBombs) {

@@ -14,7 +14,7 @@ public:
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    float _zoneRadius = 1;
+    float _zoneRadius = 0;
     Vec2 _offset; // x is mirrored by the boss's facing.
     AssetRef<SpikeHitProjectileData> _spikeHitProjectileData;
 };
