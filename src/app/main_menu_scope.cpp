@@ -116,17 +116,16 @@ public:
 private:
     void Configure(ContainerBuilder& builder) override {
         builder.RegisterInstance(_mainMenuContext);
-        builder.RegisterInstance(*_dailyRewardsConfig);
         builder.RegisterInstance(*_upgradeDropData);
-        builder.RegisterInstance(*_rouletteConfiguration);
-        builder.RegisterInstance(*_upgradeCompensationData);
         builder.RegisterInstance(*_rewardStockpileConfiguration);
         builder.Register<IInstantiator, Instantiator>();
         builder.Register<IRewardStockpileService, RewardStockpileRunner>();
-        builder.Register<IDailyRewardService, DailyRewardService>();
-        builder.Register<IDailyShopRewardService, DailyShopRewardService>();
-        builder.Register<IRouletteService, RouletteService>();
-        builder.Register<IUpgradeCompensationService, UpgradeCompensationService>();
+        // These tables belong to their services alone.
+        builder.Register<IDailyRewardService, DailyRewardService>().WithParameter(*_dailyRewardsConfig);
+        builder.Register<IDailyShopRewardService, DailyShopRewardService>().WithParameter(*_dailyRewardsConfig);
+        builder.Register<IRouletteService, RouletteService>().WithParameter(*_rouletteConfiguration);
+        builder.Register<IUpgradeCompensationService, UpgradeCompensationService>().WithParameter(
+            *_upgradeCompensationData);
         builder.Register<IRewardService, RewardService>();
         builder.Register<RewardViewModel>();
         builder.RegisterInstance<IRewardConfig>(*_rewardConfig);

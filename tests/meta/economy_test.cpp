@@ -16,6 +16,7 @@
 #include "shell/storage/storage_service.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
+#include "ui/menu/compensation/upgrade_compensation_service.h"
 #include "ui/menu/stats/stats_view.h"
 
 namespace dravelund {
@@ -53,11 +54,22 @@ TEST_F(Economy, TheCalendarPaysOnceADayWrapsAndForgetsAMissedStreak) {
     EXPECT_EQ(daily().GetLastClaimedRewardIdx(), -1);
 }
 
+// The menu hands its reward tables to the services that use them, and to nothing else.
+TEST_F(Economy, TheRewardTablesOfTheMenuReachOnlyTheirServices) {
+    EXPECT_NO_THROW(Resolve<IDailyRewardService>());
+    EXPECT_NO_THROW(Resolve<IDailyShopRewardService>());
+    EXPECT_NO_THROW(Resolve<IRouletteService>());
+    EXPECT_NO_THROW(Resolve<IUpgradeCompensationService>());
+    EXPECT_THROW(Resolve<DailyRewardsConfig>(), Error);
+    EXPECT_THROW(Resolve<RouletteConfiguration>(), Error);
+    EXPECT_THROW(Resolve<UpgradeCompensationData>(), Error);
+}
+
 TEST_F(Economy, AMissedDayReopensTheCalendarAtTheMomentOfEntry) {
     Resolve<IDailyRewardService>().ClaimReward(false);
     TestClock->MoveCalendar(TimeSpan::FromHours(49));
-    const DailyRewardService entry(Resolve<DailyRewardsConfig>(), StorageService::Instance(), Resolve<IRewardService>(),
-                                   Resolve<IAnalyticsService>());
+    const DailyRewardService entry(*Content::Load<DailyRewardsConfig>("rewards/daily"), StorageService::Instance(),
+                                   Resolve<IRewardService>(), Resolve<IAnalyticsService>());
     EXPECT_EQ(entry.GetNextRewardUnlockTime(), DateTime::UtcNow());
     EXPECT_FALSE(entry.CanClaimCurrentReward()) << "claimable only once the clock has moved on";
     EXPECT_EQ(entry.GetLastClaimedRewardIdx(), -1);

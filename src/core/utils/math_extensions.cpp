@@ -33,8 +33,10 @@ float DirectionToAngle(Vec2 direction) {
 float RadAngleTowards(float angle, float targetAngle, float maxDelta) {
     constexpr float turn = 2 * Pi;
     const auto positive = [](float radians) { return radians > 0 ? radians : radians + turn; };
-    const bool clockwise = Repeat(positive(targetAngle) - positive(angle), turn) > Pi;
-    const float turned = positive(angle) + (clockwise ? -maxDelta : maxDelta);
+    const float from = positive(angle);
+    float difference = Repeat(positive(targetAngle) - from, turn);
+    if (difference > Pi) difference -= turn;
+    const float turned = from + (difference >= 0 ? maxDelta : -maxDelta);
     return turned > Pi ? turned - turn : turned;
 }
 

@@ -23,6 +23,8 @@ TEST(PlaneMath, AnglesAndCurves) {
         {RadAngleTowards(0, Pi / 2, 0.1f), 0.1f},
         {RadAngleTowards(0.05f, 0, 0.1f), -0.05f},
         {RadAngleTowards(3.1f, -3, 0.1f), 3.2f - 2 * Pi},
+        // A difference that wraps round to a whole turn is no difference, and turns the positive way.
+        {RadAngleTowards(1.0000001f, 1, 0.1f), 1.1000001f},
         {RoundToDecimal(2.5f, 0), 2},
         {RoundToDecimal(0.375f, 2), 0.38f},
         {GetProgress(2, 6, 3), 0.25f},
