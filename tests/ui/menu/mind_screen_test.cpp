@@ -1,9 +1,11 @@
 #include "core/utils/instantiator.h"
 #include "engine/content/content.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/actors/hero_data.h"
 #include "kit/audio/audio_manager.h"
 #include "meta/hero/book_data.h"
@@ -26,6 +28,7 @@
 #include "ui/menu/shop/shop_view_model.h"
 
 #include <algorithm>
+#include <ranges>
 #include <tuple>
 
 namespace dravelund {
@@ -41,7 +44,7 @@ protected:
     void SetUp() override {
         Launch();
         RunSeconds(1);
-        for (int idx = 0; idx < 4; ++idx)
+        for (int idx = 0; idx < OpenedSlots(); ++idx)
             Resolve<IMindService>().UnlockMindSlot(idx);
         Screen = Instantiator::Instance().Instantiate(Ref<MindScreen>(LoadTemplate<MindScreen>("ui/menu/mind/screen")),
                                                       &Resolve<MainMenuContext>().OverlayCanvas().GetTransform());
@@ -50,6 +53,8 @@ protected:
         Screen->OpenScreen();
         RunFrames(2);
     }
+
+    virtual int OpenedSlots() const { return 4; }
 
     static HeroData& Hero() { return *Content::Load<HeroData>("heroes/orphan/hero"); }
     static HeroMind& Mind() { return Resolve<IMindService>().GetHeroMind(Hero()); }
@@ -424,6 +429,50 @@ TEST_F(MindScreenTest, TheHandShowsTheFirstMoveUntilTheListingChanges) {
     At<Button>("Root/Safe/Slots/Inventory/Previous").OnClick.Raise();
     EXPECT_FALSE(hand());
     EXPECT_TRUE(Resolve<IStorageService>().User().Data().TutorialProgressionData.DidAssignThought);
+}
+
+// A new save, where only the slot that every player has from the start is open.
+class MindScreenOnANewSave : public MindScreenTest {
+protected:
+    int OpenedSlots() const override { return 0; }
+};
+
+// The hand that shows the first move drags its fingertip from the listed thought into the open slot, on every upright
+// screen: the list and the slots move apart as the screen grows taller.
+TEST_F(MindScreenOnANewSave, TheHandDragsTheFirstThoughtIntoTheOpenSlotAtEveryHeight) {
+    Resolve<IStorageService>().User().Data().TutorialProgressionData.DidAssignThought = false;
+    Screen->CloseInstantly();
+    Mind().Inventory.Clear();
+    Screen->OpenScreen();
+    const ThoughtPtr thought = Think(Blue);
+    RunSeconds(1.1);
+    const GameObject& hand = *Screen->GetObject().Find("Root/Hand");
+    ASSERT_TRUE(hand.ActiveSelf());
+    const int open = *std::ranges::find_if(std::views::iota(0, MindSlotCount),
+                                           [](int idx) { return Mind().Slots.Slots[idx].IsUnlocked.Value(); });
+    const auto bounds = [](const GameObject& object) { return RectTransform::Of(&object)->WorldBounds(); };
+    for (const Vec2i& window : {Vec2i{600, 1400}, Vec2i{720, 1280}, Vec2i{900, 1200}}) {
+        engine::Screen::SetWindowSize(window);
+        RunSeconds(1.1); // a leg begun before the change ends where the old layout had its end
+        std::vector<Vec2> fingertips;
+        for (int frame = 0; frame < 70; ++frame) {
+            RunSeconds(1 / 30.f);
+            const Rect drawn = bounds(hand);
+            fingertips.emplace_back(drawn.Center().x, drawn.Max().y - 0.05f * drawn.Height);
+        }
+        // The two ends of the move are the two places farthest apart.
+        std::pair<Vec2, Vec2> ends;
+        for (const Vec2& one : fingertips)
+            for (const Vec2& other : fingertips)
+                if (glm::distance(one, other) > glm::distance(ends.first, ends.second)) ends = {one, other};
+        const Rect listed = bounds(Listed(thought).GetObject());
+        const Rect slot = bounds(Slot(open).GetObject());
+        const bool fromListToSlot = listed.Contains(ends.first) && slot.Contains(ends.second);
+        const bool fromSlotToList = listed.Contains(ends.second) && slot.Contains(ends.first);
+        EXPECT_TRUE(fromListToSlot || fromSlotToList)
+            << window.x << "x" << window.y << ": the hand goes from (" << ends.first.x << ", " << ends.first.y
+            << ") to (" << ends.second.x << ", " << ends.second.y << ")";
+    }
 }
 
 TEST_F(MindScreenTest, ABookShowsItsLeastPowerAndTwiceItsMost) {
