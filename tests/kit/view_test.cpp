@@ -19,6 +19,8 @@
 #include "support/vfx_test.h"
 #include "ui/run/effects/flash_image_transition.h"
 
+#include <functional>
+
 namespace dravelund {
 namespace {
 
@@ -152,13 +154,32 @@ TEST_F(ViewTest, OrbitingPartsSpreadEvenlyAndTheOldestLeaveFirst) {
     EXPECT_EQ(youngest->GetTransform().Position(), place);
 }
 
+// The ice shield's shards and rage's embers are under way from the step that sets them off; the dark matrix's plates
+// stand at the centre for that step and leave it on the next.
 TEST_F(ViewTest, ANewPartSetsOutFromTheCentreOfTheOrbit) {
-    const auto view = Instantiate(LoadTemplate<DarkMatrixShieldView>("abilities/dark_matrix/shield_view"));
-    view->HandleShieldChargesChange(1);
-    const Transform& part = view->GetObject().Find("Tilt/Orbit")->Child(0).GetTransform();
-    EXPECT_EQ(part.LocalPosition(), Vec3());
-    RunFrames();
-    EXPECT_GT(glm::length(part.LocalPosition()), 0);
+    const auto rage = [](GameObject& view) { view.GetComponent<RageChargesView>()->HandleChargesCountChange(1); };
+    const auto ice = [](GameObject& view) { view.GetComponent<ColdEmbraceShieldView>()->HandleShieldChargesChange(1); };
+    const auto matrix = [](GameObject& view) {
+        view.GetComponent<DarkMatrixShieldView>()->HandleShieldChargesChange(1);
+    };
+    const struct {
+        const char* view;
+        std::function<void(GameObject&)> showOne;
+        bool leavesAtOnce;
+    } cases[] = {{"presentation/views/rage", rage, true},
+                 {"presentation/views/ice_shield", ice, true},
+                 {"abilities/dark_matrix/shield_view", matrix, false}};
+    for (const auto& [path, showOne, leavesAtOnce] : cases) {
+        SCOPED_TRACE(path);
+        RunFrames(); // A frame that has taken time, which the first step may count.
+        const Ref<GameObject> view = Instantiate(LoadTemplate(path));
+        showOne(*view);
+        const Transform& part = view->Find("Tilt/Orbit")->Child(0).GetTransform();
+        EXPECT_EQ(glm::length(part.LocalPosition()) > 0, leavesAtOnce);
+        RunFrames();
+        EXPECT_GT(glm::length(part.LocalPosition()), 0);
+        view->Destroy();
+    }
 }
 
 TEST_F(ViewTest, TheBurstOfABrokenMatrixOutlivesItsViewForFiveSecondsPausedOrNot) {

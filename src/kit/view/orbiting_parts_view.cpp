@@ -56,7 +56,7 @@ void OrbitingPartsView::SetCount(int count) {
 
     for (int i = 0; i < count; ++i) {
         const Vec3 place = TurnAboutUp(360.f * i / count) * Vec3(_radius, 0, 0);
-        _moves.push_back(StartRoutine(Glide(_activeParts[i]->GetTransform(), place)));
+        _moves.push_back(StartRoutine(Glide(_activeParts[i]->GetTransform(), place, CountsFrameFirst())));
     }
 }
 
@@ -67,12 +67,14 @@ void OrbitingPartsView::RemoveOldestPart() {
     DestroyAfter(part, Dismiss(part));
 }
 
-Routine OrbitingPartsView::Glide(Ref<Transform> part, Vec3 target) {
+Routine OrbitingPartsView::Glide(Ref<Transform> part, Vec3 target, bool countFrameFirst) {
     const Vec3 start = part->LocalPosition();
     const float duration = glm::dot(target - start, target - start);
-    for (float time = 0; time < duration && part->GetObject().ActiveInHierarchy(); time += Time::Delta()) {
+    for (float time = 0; time < duration && part->GetObject().ActiveInHierarchy();) {
+        if (countFrameFirst) time += Time::Delta();
         part->SetLocalPosition(Lerp(start, target, time / duration));
         co_await TimeTracker::CoroutineYield();
+        if (!countFrameFirst) time += Time::Delta();
     }
     part->SetLocalPosition(target);
 }

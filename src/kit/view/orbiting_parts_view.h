@@ -29,10 +29,13 @@ private:
     // Returns the seconds that the part, no longer in orbit, needs to leave.
     virtual float Dismiss(GameObject& part) = 0;
     virtual float SpinFactor() const { return 1; }
+    // Whether each step of a glide counts its frame before it places the part, so that a part is under way from the
+    // step that sets it off, or after, so that the first step leaves it where it was.
+    virtual bool CountsFrameFirst() const { return true; }
 
     void Update() override;
     void RemoveOldestPart();
-    static Routine Glide(Ref<Transform> part, Vec3 target);
+    static Routine Glide(Ref<Transform> part, Vec3 target, bool countFrameFirst);
 
     float _radius = 0.5f;
     float _rotationSpeed = 30; // Degrees a second.
@@ -74,6 +77,7 @@ public:
 private:
     void Greet(GameObject& part) override;
     float Dismiss(GameObject& part) override;
+    bool CountsFrameFirst() const override { return false; }
 
     Ref<engine::ParticleSystem> _particle;
 };

@@ -31,21 +31,26 @@ void HandleShowCardPanelEventSystem::Run() {
 }
 
 Routine HandleShowCardPanelEventSystem::ProcessUpgradeEventAsync(ShowCardPanelEvent event) {
-    std::vector<AssetRef<BaseItemData>> offer = KeysOf(event.UpgradeActions);
-    if (offer.empty()) throw Error("Items count = 0.");
+    const AssetRef<BaseItemData> chosen =
+        co_await SelectUpgradeAsync(KeysOf(event.UpgradeActions), KeysOf(event.DrawNewUpgradeActions));
+    Apply(event, chosen);
+    if (event.OnProcessFinishedCallback) event.OnProcessFinishedCallback();
+    CoroutineRunner::Instance().StartRoutine(HideNextFrame(&_cardPanelViewModel));
+}
 
+Task<AssetRef<BaseItemData>>
+HandleShowCardPanelEventSystem::SelectUpgradeAsync(std::vector<AssetRef<BaseItemData>> offer,
+                                                   std::vector<AssetRef<BaseItemData>> drawNew) {
+    if (offer.empty()) throw Error("Items count = 0.");
     std::optional<AssetRef<BaseItemData>> chosen;
     Owner selection;
-    _cardPanelViewModel.SetupCards(std::move(offer), KeysOf(event.DrawNewUpgradeActions));
+    _cardPanelViewModel.SetupCards(std::move(offer), std::move(drawNew));
     _cardPanelViewModel.Show();
     _cardPanelViewModel.OnSelectItemUpgrade.Subscribe(&selection,
                                                       [&chosen](AssetRef<BaseItemData> item) { chosen = item; });
     co_await WaitUntil([&chosen] { return chosen.has_value(); });
     selection.End();
-
-    Apply(event, *chosen);
-    if (event.OnProcessFinishedCallback) event.OnProcessFinishedCallback();
-    CoroutineRunner::Instance().StartRoutine(HideNextFrame(&_cardPanelViewModel));
+    co_return *chosen;
 }
 
 void HandleShowCardPanelEventSystem::Apply(const ShowCardPanelEvent& event, AssetRef<BaseItemData> chosen) {

@@ -24,6 +24,9 @@ public:
 
 private:
     Routine ProcessUpgradeEventAsync(ShowCardPanelEvent event);
+    // Shows the offer and waits for the card that the player confirms.
+    Task<AssetRef<BaseItemData>> SelectUpgradeAsync(std::vector<AssetRef<BaseItemData>> offer,
+                                                    std::vector<AssetRef<BaseItemData>> drawNew);
     static void Apply(const ShowCardPanelEvent& event, AssetRef<BaseItemData> chosen);
 
     CardPanelViewModel& _cardPanelViewModel;

@@ -7,6 +7,8 @@ namespace dravelund::TollwickSDK {
 
 namespace {
 
+namespace Parameters = AdAnalyticsEvents::Parameters;
+
 // Null for a type that is not counted.
 const char* CounterKey(AdType adType) {
     if (adType == AdType::RewardedVideo) return "Tollwick.RewardedVideoCount";
@@ -25,15 +27,15 @@ const char* AdTypeWord(AdType adType) {
 }
 
 void AbstractAnalyticsAdMediations::SendMediationInit(const std::string& mediationName, const std::string& version) {
-    _analytics.SendEvent("med_sdk_init", {{"med", mediationName}, {"ver", version}});
+    _analytics.SendEvent("med_sdk_init", {{Parameters::Mediation, mediationName}, {Parameters::Version, version}});
 }
 
 void AbstractAnalyticsAdMediations::SendMediationInitSuccess(const std::string& mediationName) {
-    _analytics.SendEvent("med_sdk_init_success", {{"med", mediationName}});
+    _analytics.SendEvent("med_sdk_init_success", {{Parameters::Mediation, mediationName}});
 }
 
 void AbstractAnalyticsAdMediations::SendMediationInitFail(const std::string& mediationName) {
-    _analytics.SendEvent("med_sdk_init_error", {{"med", mediationName}});
+    _analytics.SendEvent("med_sdk_init_error", {{Parameters::Mediation, mediationName}});
 }
 
 void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) {
@@ -55,11 +57,11 @@ void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(const Cust
 void AbstractAnalyticsAdMediations::SendCustomAdapterEvent(const char* name,
                                                            const CustomAdapterRequestAdData& request) {
     using enum CustomAdapterRequestAdData::Steps;
-    AnalyticsProperties properties{{"med", request.Mediation}, {"adapter", request.Adapter}};
-    if (request.Step != Start) properties["time"] = ToText(request.Time, "0.000");
+    AnalyticsProperties properties{{Parameters::Mediation, request.Mediation}, {Parameters::Adapter, request.Adapter}};
+    if (request.Step != Start) properties[Parameters::Time] = ToText(request.Time, "0.000");
     if (request.Step == Fail) {
-        properties["errcode"] = request.Error.Code;
-        properties["errtext"] = request.Error.Message;
+        properties[Parameters::ErrorCode] = request.Error.Code;
+        properties[Parameters::ErrorMessage] = request.Error.Message;
     }
     for (const auto& [key, value] : request.Data)
         properties[key] = value;

@@ -5,6 +5,23 @@
 
 namespace dravelund::TollwickSDK {
 
+// The keys of the properties that ad events carry.
+namespace AdAnalyticsEvents::Parameters {
+inline constexpr const char* Mediation = "med";
+inline constexpr const char* Adapter = "adapter";
+inline constexpr const char* Time = "time";
+inline constexpr const char* Version = "ver";
+inline constexpr const char* Number = "num";
+inline constexpr const char* Retry = "retry";
+inline constexpr const char* ErrorCode = "errcode";
+inline constexpr const char* ErrorMessage = "errtext";
+inline constexpr const char* Visible = "visible";
+inline constexpr const char* IsAdCached = "ad_in_cache";
+inline constexpr const char* Placement = "placement";
+inline constexpr const char* AdNetwork = "ad_network";
+inline constexpr const char* CreativeId = "creative_id";
+} // namespace AdAnalyticsEvents::Parameters
+
 // Turns the stages of one type of ad into one back end's events.
 class IAnalyticsAds : public Owner {
 public:

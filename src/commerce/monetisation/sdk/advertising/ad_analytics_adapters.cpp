@@ -8,6 +8,8 @@ namespace dravelund::TollwickSDK {
 
 namespace {
 
+namespace Parameters = AdAnalyticsEvents::Parameters;
+
 constexpr const char* Currency = "USD";
 
 int MediationCode(const std::string& name) {
@@ -26,7 +28,7 @@ AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(IAnalytics& a
 
 AnalyticsProperties AbstractAnalyticsAdsWithCounters::CreateParameters(const AdActionParams& params,
                                                                        bool includeImpressionData) {
-    AnalyticsProperties properties{{"med", params.MediationName}};
+    AnalyticsProperties properties{{Parameters::Mediation, params.MediationName}};
     if (includeImpressionData)
         for (const auto& [key, value] : params.ImpressionParameters)
             properties[key] = value;
@@ -40,45 +42,45 @@ void AbstractAnalyticsAdsWithCounters::Send(const char* stage, const AdActionPar
 
 void AbstractAnalyticsAdsWithCounters::SendShowing(const char* stage, const AdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
-    properties["num"] = Number;
-    properties["placement"] = params.Placement;
-    properties["creative_id"] = params.CreativeId;
+    properties[Parameters::Number] = Number;
+    properties[Parameters::Placement] = params.Placement;
+    properties[Parameters::CreativeId] = params.CreativeId;
     Send(stage, params, std::move(properties));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdRequested(const AdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
-    properties["num"] = Number;
-    properties["retry"] = Retry;
+    properties[Parameters::Number] = Number;
+    properties[Parameters::Retry] = Retry;
     Send("request", params, std::move(properties));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdLoaded(const AdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
-    properties["num"] = Number;
-    properties["retry"] = Retry;
-    properties["ad_network"] = params.AdNetworkName;
-    properties["creative_id"] = params.CreativeId;
+    properties[Parameters::Number] = Number;
+    properties[Parameters::Retry] = Retry;
+    properties[Parameters::AdNetwork] = params.AdNetworkName;
+    properties[Parameters::CreativeId] = params.CreativeId;
     Send("response", params, std::move(properties));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdLoadFailed(const AdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
-    properties["num"] = Number;
-    properties["retry"] = Retry;
-    properties["errcode"] = params.Error.Code;
-    properties["errtext"] = params.Error.Message;
+    properties[Parameters::Number] = Number;
+    properties[Parameters::Retry] = Retry;
+    properties[Parameters::ErrorCode] = params.Error.Code;
+    properties[Parameters::ErrorMessage] = params.Error.Message;
     Send("response_error", params, std::move(properties));
     ++Retry;
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdShowFailed(const AdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
-    properties["num"] = Number;
-    properties["placement"] = params.Placement;
-    properties["errcode"] = params.Error.Code;
-    properties["errtext"] = params.Error.Message;
-    properties["creative_id"] = params.CreativeId;
+    properties[Parameters::Number] = Number;
+    properties[Parameters::Placement] = params.Placement;
+    properties[Parameters::ErrorCode] = params.Error.Code;
+    properties[Parameters::ErrorMessage] = params.Error.Message;
+    properties[Parameters::CreativeId] = params.CreativeId;
     Send("show_error", params, std::move(properties));
 }
 
@@ -91,9 +93,9 @@ void AbstractAnalyticsAdsWithCounters::SendAdNeeded(const AdActionParams& params
     if (!isFirst && isRecent && last.IsAdCached == now.IsAdCached) return;
     last = now;
     AnalyticsProperties properties = CreateParameters(params);
-    properties["num"] = Number;
-    properties["ad_in_cache"] = int(now.IsAdCached);
-    properties["placement"] = params.Placement;
+    properties[Parameters::Number] = Number;
+    properties[Parameters::IsAdCached] = int(now.IsAdCached);
+    properties[Parameters::Placement] = params.Placement;
     Send("needed", params, std::move(properties));
 }
 
@@ -104,8 +106,8 @@ void AbstractAnalyticsAdsWithCounters::SendAdClosed(const AdActionParams& params
 
 void AbstractAnalyticsAdsWithCounters::SendAdImpressionReceived(const AdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params, true);
-    properties["num"] = Number;
-    properties["creative_id"] = params.CreativeId;
+    properties[Parameters::Number] = Number;
+    properties[Parameters::CreativeId] = params.CreativeId;
     Send("ilrd", params, std::move(properties));
 }
 
@@ -121,8 +123,8 @@ void AbstractAnalyticsBannerAdsWithCounters::SendAdLoaded(const AdActionParams& 
 
 void AbstractAnalyticsBannerAdsWithCounters::SendVisible(const AdActionParams& params, bool isVisible) {
     AnalyticsProperties properties = CreateParameters(params);
-    properties["visible"] = isVisible ? "on" : "off";
-    properties["placement"] = params.Placement;
+    properties[Parameters::Visible] = isVisible ? "on" : "off";
+    properties[Parameters::Placement] = params.Placement;
     Send("visible", params, std::move(properties));
 }
 
