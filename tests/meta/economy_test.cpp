@@ -12,6 +12,7 @@
 #include "meta/rewards/reward_service.h"
 #include "meta/roulette/roulette_service.h"
 #include "meta/soul/upgrade_tables.h"
+#include "meta/stockpile/reward_stockpile_configuration.h"
 #include "meta/stockpile/reward_stockpile_service.h"
 #include "shell/storage/storage_service.h"
 #include "shell/storage/wallet/wallet_provider.h"
@@ -109,6 +110,18 @@ TEST_F(Economy, TheStockpileFillsWhileClosedAndGainsOnceForTheBackground) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Stockpile is empty"));
     ComeBackAfter(-50);
     EXPECT_EQ(std::pair(Gold(), pile().StockpiledAmount()), std::pair(2 * pile().Capacity(), 0));
+}
+
+TEST_F(Economy, AMenuEntryWithinAnIntervalGainsNothingButStillSaves) {
+    RunFrames(30);
+    IStorageService& storage = StorageService::Instance();
+    const int saves = storage.GetSaveId(), piled = Resolve<IRewardStockpileService>().StockpiledAmount();
+    TestClock->MoveCalendar(TimeSpan::FromSeconds(100));
+    RewardStockpileRunner entry(Resolve<RewardStockpileConfiguration>(), storage);
+    entry.Initialize();
+    RunFrames(30);
+    EXPECT_EQ(entry.StockpiledAmount(), piled);
+    EXPECT_GT(storage.GetSaveId(), saves);
 }
 
 TEST_F(Economy, EnergyComesBackOneAtATimeUpToItsCap) {

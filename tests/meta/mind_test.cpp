@@ -9,6 +9,10 @@
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
 
+#include <functional>
+#include <optional>
+#include <tuple>
+
 namespace dravelund {
 namespace {
 
@@ -164,6 +168,51 @@ TEST_F(Minds, ABookIsKeptUntilItIsReadIntoOneHerosThoughts) {
     EXPECT_TRUE(Resolve<IBooksService>().GetOwnedBooks().empty() && Mind().Inventory.Thoughts().empty());
     EXPECT_EQ(Mind("blot").Inventory.Thoughts().size(), count);
     EXPECT_EQ(Mind("blot").Inventory.Thoughts().at(0)->Colors, Blue);
+}
+
+TEST(BookPresets, EachReplacesBothListsWithItsRecipesAtFullEnergy) {
+    using Line = std::tuple<ThoughtType, ThoughtRarity, float>;
+    constexpr auto T = ThoughtType::Thought, I = ThoughtType::Idea;
+    constexpr auto C = ThoughtRarity::Common, U = ThoughtRarity::Uncommon, R = ThoughtRarity::Rare;
+    const struct {
+        std::function<void(BookSo&)> Apply;
+        std::optional<ThoughtColor> Color;
+        std::vector<Line> Recipes;
+        std::vector<std::pair<int, float>> Counts;
+    } presets[] = {
+        {[](BookSo& book) { book.SetColorBookConfiguration(Green); },
+         Green,
+         {{T, C, 0.2f}, {T, U, 0.5f}, {T, R, 0.2f}, {I, C, 0.05f}, {I, U, 0.05f}, {I, R, 0.05f}},
+         {{1, 0.5f}, {2, 0.5f}}},
+        {&BookSo::SetBookConfiguration1, std::nullopt, {{T, C, 0.7f}, {T, U, 0.2f}, {T, R, 0.1f}}, {{1, 1.f}}},
+        {&BookSo::SetBookConfiguration2,
+         std::nullopt,
+         {{T, C, 0.1f}, {T, U, 0.5f}, {T, R, 0.3f}, {I, C, 0.05f}, {I, U, 0.05f}, {I, R, 0.05f}},
+         {{1, 1.f}}},
+        {&BookSo::SetBookConfiguration3,
+         std::nullopt,
+         {{T, C, 0.1f}, {T, U, 0.2f}, {T, R, 0.5f}, {I, C, 0.666f}, {I, U, 0.666f}, {I, R, 0.666f}},
+         {{2, 1.f}}},
+    };
+    for (const auto& preset : presets) {
+        BookSo book;
+        book.RandomThoughts.resize(9);
+        book.ThoughtsCount.resize(4);
+        preset.Apply(book);
+        std::vector<Line> recipes;
+        for (const auto& [config, weight] : book.RandomThoughts) {
+            recipes.emplace_back(config.Type, config.Rarity, weight);
+            EXPECT_EQ(config.EnergyMlt, 1);
+            EXPECT_EQ(config.RandomColor, !preset.Color);
+            if (preset.Color) EXPECT_EQ(config.Color, *preset.Color);
+        }
+        EXPECT_EQ(recipes, preset.Recipes);
+        std::vector<std::pair<int, float>> counts;
+        counts.reserve(book.ThoughtsCount.size());
+        for (const auto& [count, weight] : book.ThoughtsCount)
+            counts.emplace_back(count, weight);
+        EXPECT_EQ(counts, preset.Counts);
+    }
 }
 
 TEST_F(Minds, TheTextsOfAPoolAreGatheredUpToTheFirstOneThatALanguageLacks) {

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 
 #include <numeric>
+#include <optional>
 
 namespace dravelund {
 namespace {
@@ -22,6 +23,65 @@ void BookSo::Describe(Fields& fields) {
     fields("nameKey", NameKey);
     fields("randomThoughts", RandomThoughts).NotEmpty();
     fields("thoughtsCount", ThoughtsCount).NotEmpty();
+}
+
+namespace {
+
+struct Recipe {
+    ThoughtType Type;
+    ThoughtRarity Rarity;
+    float Weight;
+};
+
+constexpr Recipe Plain(ThoughtRarity rarity, float weight) {
+    return {ThoughtType::Thought, rarity, weight};
+}
+constexpr Recipe Idea(ThoughtRarity rarity, float weight) {
+    return {ThoughtType::Idea, rarity, weight};
+}
+
+// Without a colour, each thought takes one of the four at random.
+std::vector<MassItem<ThoughtGenerationConfig>> Recipes(std::initializer_list<Recipe> recipes,
+                                                       std::optional<ThoughtColor> color = std::nullopt) {
+    std::vector<MassItem<ThoughtGenerationConfig>> configs;
+    for (const Recipe& recipe : recipes)
+        configs.push_back({{.Color = color.value_or(ThoughtColor::Red),
+                            .Type = recipe.Type,
+                            .Rarity = recipe.Rarity,
+                            .EnergyMlt = 1,
+                            .RandomColor = !color},
+                           recipe.Weight});
+    return configs;
+}
+
+} // namespace
+
+void BookSo::SetColorBookConfiguration(ThoughtColor color) {
+    using enum ThoughtRarity;
+    RandomThoughts = Recipes({Plain(Common, 0.2f), Plain(Uncommon, 0.5f), Plain(Rare, 0.2f), Idea(Common, 0.05f),
+                              Idea(Uncommon, 0.05f), Idea(Rare, 0.05f)},
+                             color);
+    ThoughtsCount = {{1, 0.5f}, {2, 0.5f}};
+}
+
+void BookSo::SetBookConfiguration1() {
+    using enum ThoughtRarity;
+    RandomThoughts = Recipes({Plain(Common, 0.7f), Plain(Uncommon, 0.2f), Plain(Rare, 0.1f)});
+    ThoughtsCount = {{1, 1}};
+}
+
+void BookSo::SetBookConfiguration2() {
+    using enum ThoughtRarity;
+    RandomThoughts = Recipes({Plain(Common, 0.1f), Plain(Uncommon, 0.5f), Plain(Rare, 0.3f), Idea(Common, 0.05f),
+                              Idea(Uncommon, 0.05f), Idea(Rare, 0.05f)});
+    ThoughtsCount = {{1, 1}};
+}
+
+void BookSo::SetBookConfiguration3() {
+    using enum ThoughtRarity;
+    RandomThoughts = Recipes({Plain(Common, 0.1f), Plain(Uncommon, 0.2f), Plain(Rare, 0.5f), Idea(Common, 0.666f),
+                              Idea(Uncommon, 0.666f), Idea(Rare, 0.666f)});
+    ThoughtsCount = {{2, 1}};
 }
 
 void BooksRegistry::Describe(Fields& fields) {

@@ -23,6 +23,12 @@ public:
     LocalizationKey NameKey;
     std::vector<MassItem<ThoughtGenerationConfig>> RandomThoughts;
     std::vector<MassItem<int>> ThoughtsCount;
+
+    // Starting points for whoever authors a book: each replaces both weighted lists.
+    void SetColorBookConfiguration(ThoughtColor color);
+    void SetBookConfiguration1();
+    void SetBookConfiguration2();
+    void SetBookConfiguration3();
 };
 
 class BooksRegistry : public Asset {

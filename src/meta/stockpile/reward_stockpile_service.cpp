@@ -86,7 +86,7 @@ void RewardStockpileRunner::SetStockpiled(std::int64_t amount, std::int64_t seco
 void RewardStockpileRunner::AnalyzePassedTime() {
     const std::int64_t elapsed = SecondsSinceGain(), interval = _configuration.GetGainIntervalInSeconds();
     std::int64_t gains = (elapsed - 1) / interval;
-    if (gains <= 0) return;
+    if (gains <= 0) return _storage.SaveAll();
     const std::int64_t gain = Gain(), room = std::int64_t{Capacity()} - StockpiledAmount();
     if (gain > 0) gains = std::clamp<std::int64_t>((room + gain - 1) / gain, 1, gains);
     SetStockpiled(StockpiledAmount() + gains * gain, elapsed - gains * interval);

@@ -35,17 +35,19 @@ void FlexibleLineLayoutGroup::Arrange(Axis) {
     const std::vector<RectTransform*> children = LayoutChildren();
     if (children.empty()) return;
     const Vec2 needed = Needed(children.size()), shares = Shares(needed);
-    const float scale = std::min({1.0f, shares.x, shares.y});
+    _cellScale = std::min({1.0f, shares.x, shares.y});
+    _cellSize = _preferredCellSize * _cellScale;
+    _scaledSpacing = _spacing * _cellScale;
 
     // The padding only narrows the room the line is shrunk to; the line itself stands in the middle of the whole
     // rectangle.
     const Vec2 topLeft(0, 1);
-    Vec2 offset = (Area() - needed * scale) / 2.0f;
+    Vec2 offset = (Area() - needed * _cellScale) / 2.0f;
     for (RectTransform* child : children) {
         const Vec2 own = child->OwnSize(), size = glm::mix(_preferredCellSize, own, glm::greaterThan(own, Vec2(0)));
-        child->SetLocalScale(scale);
+        child->SetLocalScale(_cellScale);
         child->Drive({{topLeft, topLeft}, topLeft, {offset.x, -offset.y}, size});
-        offset[_axis] += (_preferredCellSize[_axis] + _spacing) * scale;
+        offset[_axis] += (_preferredCellSize[_axis] + _spacing) * _cellScale;
     }
 }
 

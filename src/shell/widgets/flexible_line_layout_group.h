@@ -30,6 +30,10 @@ private:
     Vec2 _preferredCellSize{100};
     // What is measured, if not its own rectangle.
     Ref<RectTransform> _gridRectTransform;
+    // Of the last arrangement.
+    float _cellScale = 1;
+    Vec2 _cellSize{100};
+    float _scaledSpacing = 0;
 };
 
 } // namespace dravelund

@@ -101,6 +101,15 @@ TEST_F(Analytics, OnlyAStoryStageIsReportedWonOrLostWithTheHerosAttempts) {
     EXPECT_EQ(Values("story_stage_fail", "total_attempts", "Amplitude"), Texts{"4"});
 }
 
+TEST(AnalyticsRouting, OnlyASenderThatTheRowTurnsAwayMissesTheEvent) {
+    const RoutingRow row{{typeid(AmplitudeAnalyticsSender), false}, {typeid(HessarySender), true}};
+    EXPECT_FALSE(Reaches(row, typeid(AmplitudeAnalyticsSender)));
+    EXPECT_TRUE(Reaches(row, typeid(HessarySender)));
+    EXPECT_TRUE(Reaches(row, typeid(AppMetricaAnalyticsSender))) << "a sender the row does not name";
+    for (const auto& [event, senders] : BuildRoutingTable())
+        EXPECT_EQ(senders.size(), 5u) << event.name();
+}
+
 TEST_F(Analytics, TheAuthoredFilterMustAgreeWithTheTableInCode) {
     WriteContent("drifted", R"(
 type: AnalyticsConfiguration

@@ -29,8 +29,10 @@ void AmplitudeAnalyticsSender::SendEvent(const BaseAnalyticsEvent& event) {
     AnalyticsClient(AnalyticsBackend::Amplitude).LogEvent(event.Name(), event.Properties());
 }
 
+HessarySender::HessarySender() : _hessary(TollwickSDK::Hessary::Instance()) {}
+
 void HessarySender::SendEvent(const BaseAnalyticsEvent& event) {
-    TollwickSDK::Hessary::Instance().SendEvent(event.Name(), event.Properties());
+    _hessary.SendEvent(event.Name(), event.Properties());
 }
 
 } // namespace dravelund

@@ -4,6 +4,10 @@
 
 namespace dravelund {
 
+namespace TollwickSDK {
+class Hessary;
+}
+
 // Hands the game's events to one back end, in the form that it takes.
 class IAnalyticsSender {
 public:
@@ -35,9 +39,14 @@ public:
     void SendEvent(const BaseAnalyticsEvent& event) override;
 };
 
+// Sends through the publisher's client as it stood when the sender was made.
 class HessarySender : public IAnalyticsSender {
 public:
+    HessarySender();
     void SendEvent(const BaseAnalyticsEvent& event) override;
+
+private:
+    TollwickSDK::Hessary& _hessary;
 };
 
 } // namespace dravelund

@@ -57,7 +57,7 @@ void AnalyticsService::SendEvent(const BaseAnalyticsEvent& event) {
     if (row == _eventsFilter.end()) return Log::Warning("Filter don't contains: {0}", TypeName(typeid(event)));
     Guarded([&] {
         for (const auto& entry : _senders)
-            if (IAnalyticsSender& sender = *entry; row->second.contains(typeid(sender))) sender.SendEvent(event);
+            if (IAnalyticsSender& sender = *entry; Reaches(row->second, typeid(sender))) sender.SendEvent(event);
     });
 }
 

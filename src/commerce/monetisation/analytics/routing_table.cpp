@@ -7,6 +7,9 @@
 #include "commerce/monetisation/analytics/events/run_events.h"
 #include "engine/base/names.h"
 
+#include <algorithm>
+#include <array>
+
 namespace dravelund {
 
 namespace {
@@ -19,7 +22,7 @@ struct Route {};
 
 using Product = To<AmplitudeAnalyticsSender>;
 
-// A row for each class of event: whom it reaches. A sender left out of a row does not get that class.
+// A row for each class of event: whom it reaches. The senders left out of a row are turned away.
 constexpr std::tuple Rows{
     std::pair{Route<InitializationAnalyticsEvent, TutorialAnalyticsEvent>{},
               To<AppMetricaAnalyticsSender, AmplitudeAnalyticsSender>{}},
@@ -47,6 +50,11 @@ constexpr std::tuple Rows{
         Product{}},
 };
 
+const std::array AllSenders{std::type_index(typeid(HessarySender)), std::type_index(typeid(AppMetricaAnalyticsSender)),
+                            std::type_index(typeid(AppsFlyerAnalyticsSender)),
+                            std::type_index(typeid(GameAnalyticsSender)),
+                            std::type_index(typeid(AmplitudeAnalyticsSender))};
+
 // Calls add(event, senders) for each class of event, with each class as the key makes it.
 template <class Key, class Add>
 void ForEachRow(Key key, Add add) {
@@ -67,9 +75,17 @@ RoutingTable BuildRoutingTable() {
     RoutingTable table;
     ForEachRow([]<class T>() { return std::type_index(typeid(T)); },
                [&](std::type_index event, const std::vector<std::type_index>& senders) {
-                   table.emplace(event, RoutingTable::mapped_type(senders.begin(), senders.end()));
+                   RoutingRow row;
+                   for (const std::type_index sender : AllSenders)
+                       row.emplace(sender, std::ranges::count(senders, sender) > 0);
+                   table.emplace(event, std::move(row));
                });
     return table;
+}
+
+bool Reaches(const RoutingRow& row, std::type_index sender) {
+    const auto found = row.find(sender);
+    return found == row.end() || found->second;
 }
 
 std::map<std::string, std::set<std::string>> RoutingTableByName() {

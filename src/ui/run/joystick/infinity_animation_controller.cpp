@@ -8,9 +8,6 @@
 
 namespace dravelund {
 
-constexpr const char* MoveParameter = "Show Tutorial Animation";
-constexpr const char* DashParameter = "Dash Tutorial";
-
 void InfinityAnimationController::Describe(Fields& fields) {
     fields("animator", _animator).Required();
     fields("infinityImage", _infinityImage).Required();
@@ -20,19 +17,19 @@ void InfinityAnimationController::Describe(Fields& fields) {
 }
 
 void InfinityAnimationController::StartTutorAnimation() {
-    Play(MoveParameter, _infinityImage);
+    Play(_tutorAnimationId, _infinityImage);
 }
 
 void InfinityAnimationController::StopTutorialAnimation() {
-    Play(MoveParameter, nullptr);
+    Play(_tutorAnimationId, nullptr);
 }
 
 void InfinityAnimationController::StartDashTutorialAnimation() {
-    Play(DashParameter, _lineImage);
+    Play(_dashTutorialId, _lineImage);
 }
 
 void InfinityAnimationController::StopDashTutorialAnimation() {
-    Play(DashParameter, nullptr);
+    Play(_dashTutorialId, nullptr);
 }
 
 Vec2 InfinityAnimationController::HandleRectPosition() const {

@@ -3,6 +3,8 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+#include <string>
+
 namespace dravelund {
 
 namespace engine {
@@ -26,6 +28,9 @@ public:
 
 private:
     void Play(const std::string& parameter, const Ref<Image>& path);
+
+    // The animator's two switches, one for each hint.
+    std::string _tutorAnimationId{"Show Tutorial Animation"}, _dashTutorialId{"Dash Tutorial"};
 
     Ref<Animator> _animator;
     Ref<Image> _infinityImage, _lineImage;

@@ -22,8 +22,9 @@ void TutorialJoystickController::Start() {
 Routine TutorialJoystickController::FollowPreference() {
     while (!StorageService::Exists())
         co_await NextFrame();
-    StorageService::Instance().Preferences().JoystickCanFollowPointer.Subscribe(
-        this, &TutorialJoystickController::HandleJoystickModeChange);
+    _preferencesProvider = &StorageService::Instance().Preferences();
+    _preferencesProvider->JoystickCanFollowPointer.Subscribe(this,
+                                                             &TutorialJoystickController::HandleJoystickModeChange);
 }
 
 void TutorialJoystickController::ShowTutorAnimation() {

@@ -11,6 +11,7 @@ class Sprite;
 }
 class InfinityAnimationController;
 class Joystick;
+class PreferencesProvider;
 class UIOrientationBaker;
 
 // Runs the movement joystick of the HUD: the player's choice of fixed or following, its thumb, its place under each
@@ -45,6 +46,8 @@ private:
     Ref<Joystick> _joystick;
     Ref<InfinityAnimationController> _infinityAnimationController;
     Ref<UIOrientationBaker> _defaultOrientationBacker, _aimingOrientationBacker;
+    // The saved choice of fixed or following, once the save is there.
+    PreferencesProvider* _preferencesProvider = nullptr;
 };
 
 } // namespace dravelund
