@@ -25,7 +25,11 @@ public:
     // At the origin and without a team: see ActorFactory.
     Entity CreateEntity() override { return CreateCharacter(Animations, {}); }
 
-    std::string CharacterName() const { return NameKey ? NameKey.GetString() : _characterName; }
+    // The key's text, or the plain name where that text is empty.
+    std::string CharacterName() const {
+        std::string name = NameKey ? NameKey.GetString() : std::string();
+        return name.empty() ? _characterName : name;
+    }
     AssetRef<SheetAnimationSo> IdleAnimation() const;
     AssetRef<Sprite> PreviewSprite() const;
     // For the characters made from here on.

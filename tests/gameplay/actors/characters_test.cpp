@@ -21,6 +21,7 @@
 #include "kit/view/view_components.h"
 #include "kit/view/view_events.h"
 #include "support/actors_test.h"
+#include "support/test_languages.h"
 
 namespace dravelund {
 namespace {
@@ -78,6 +79,17 @@ TEST_F(Characters, ANewMaximumHealthOfAnAssetHoldsForWhatItMakesAfterwards) {
     EXPECT_EQ(before.Get<MaxHealthComponent>().GetClampedValue(), 10);
     EXPECT_EQ(HealthOf(after), 40);
     EXPECT_EQ(after.Get<MaxHealthComponent>().GetClampedValue(), 40);
+}
+
+TEST_F(Characters, ANameWhoseTextIsEmptyIsThePlainName) {
+    WriteContent("text/en/names", "{t.blank: '', t.imp: Imp}");
+    TestLanguages languages;
+    Await(languages.Initialize());
+    int imp = 0;
+    for (const auto& [key, name] : {std::pair{"t.blank", "Nobody"}, {"t.imp", "Imp"}, {"~", "Nobody"}}) {
+        NewImp(std::string("nameKey: ") + key + ", characterName: Nobody", {});
+        EXPECT_EQ(Content::Load<EnemyData>("imp" + std::to_string(++imp))->CharacterName(), name) << key;
+    }
 }
 
 TEST_F(Characters, TheCounterFollowsBirthsAndDeathsAndNothingElse) {

@@ -77,6 +77,21 @@ TEST_F(Combat, BossesSurviveFatalHitsAndTheKillingOfAll) {
     EXPECT_EQ(HealthOf(boss), 99);
 }
 
+TEST_F(Combat, AHitLandsAsItsSettersLeftIt) {
+    DamageContainer hit{.DamageDealer = Hero, .Damage = 5};
+    hit.SetDamage(20);
+    hit.SetIsCritical(true);
+    AddDamageEvent(Enemy, hit);
+    EXPECT_TRUE(Enemy.Get<TakeDamageEvent>().DamageContainers.back().IsCritical);
+
+    const Entity other = NewActor(TeamEnum::Enemy);
+    hit.SetIsFatal(true);
+    AddDamageEvent(other, hit);
+    RunFrames();
+    EXPECT_EQ(HealthOf(Enemy), 80);
+    EXPECT_TRUE(other.IsDead());
+}
+
 TEST_F(Combat, AnExtraLifeRestoresAndProtectsAndKeepsALifeGainedInThatFrame) {
     Hero.Set(LivesComponent{1});
     Globals<ModifyLivesEvent>::Publish(Hero, {1});

@@ -27,8 +27,10 @@
 #include "gameplay/combat/projectiles/projectile_module.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
+#include "kit/animation/animation_components.h"
 #include "kit/lifetime/lifetime_components.h"
 #include "kit/lifetime/lifetime_module.h"
+#include "kit/quads/quad_components.h"
 #include "kit/vfx_data.h"
 #include "support/field_test.h"
 
@@ -107,6 +109,18 @@ TEST_F(Drops, AContainerYieldsItsFirstPassingItemTwoAFrame) {
         EXPECT_EQ(CountOf<DropItemComponent>(), expected);
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Drop data is missing")));
+}
+
+TEST_F(Drops, OnlyADropMarkedAsAnimatedPlaysItsAnimationAndTheRestShowTheirSprite) {
+    WriteContent("still", "{like: drops/coins/coin, hasSheetAnimation: false, sprite: art/loot/hoards/purse, "
+                          "dropLevel: 3}");
+    const auto still = Content::Load<UpgradableDropData>("still");
+    const Entity drop = still->TrySpawnDropAt({5, 0}, false, true);
+    EXPECT_FALSE(drop.Has<SheetAnimationComponent>());
+    EXPECT_EQ(drop.Get<RenderQuad>().Sprite, Lay("coins/purse", {5, 0}).Get<RenderQuad>().Sprite);
+    EXPECT_TRUE(Lay("coins/coin", {5, 0}).Has<SheetAnimationComponent>());
+    EXPECT_EQ(still->DropLevel, 3);
+    EXPECT_EQ(Kind("coins/coin").As<UpgradableDropData>()->DropLevel, 1);
 }
 
 TEST_F(Drops, PooledDropsStopAtTheirCapAndQuadsNever) {

@@ -42,7 +42,9 @@ class HandleChangeChargeCountEventSystem : public System {
 public:
     void Run() override {
         for (auto [holder, charges, change] : _holders)
-            charges.CurrentCharges = std::max(0, std::min(charges.MaxCharges, charges.CurrentCharges + change.Amount));
+            if (change.Amount != 0)
+                charges.CurrentCharges =
+                    std::max(0, std::min(charges.MaxCharges, charges.CurrentCharges + change.Amount));
     }
 
 private:

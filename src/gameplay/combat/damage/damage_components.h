@@ -10,6 +10,10 @@ enum class DamageTypeEnum { Physical, Fire, Blood, Magical, Cold };
 
 // One hit.
 struct DamageContainer {
+    void SetDamage(float damage) { Damage = damage; }
+    void SetIsCritical(bool isCritical) { IsCritical = isCritical; }
+    void SetIsFatal(bool isFatal) { IsFatal = isFatal; }
+
     Entity DamageDealer; // Who is credited. May be null.
     Entity DamageSource; // What it came through, as a rule an ability. May be null.
     float Damage = 0;

@@ -34,6 +34,7 @@ constexpr float PopTime = 0.5f;
 
 void DropData::Describe(Fields& fields) {
     fields("attractToHeroOnSpawn", _attractToHeroOnSpawn);
+    fields("hasSheetAnimation", _hasSheetAnimation);
     fields("sprite", _sprite);
     fields("sheetAnimation", _sheetAnimation);
     fields("tint", _tint);
@@ -41,7 +42,8 @@ void DropData::Describe(Fields& fields) {
     fields("material", _material);
     fields("useQuadRenderer", _useQuadRenderer);
     fields("audioOnPickup", _audioOnPickup);
-    fields.Check([this] { return _sprite || _sheetAnimation; }, "needs a sprite or a sheetAnimation");
+    fields.Check([this] { return _hasSheetAnimation ? bool(_sheetAnimation) : bool(_sprite); },
+                 "needs a sheetAnimation when it has one, and a sprite when not");
 }
 
 Entity DropData::TrySpawnDropAt(Vec2 position, bool popMovement, bool limitLifetime) {
@@ -70,7 +72,7 @@ Entity DropData::CreateEntity() {
     drop.Set(SpeedComponent(AttractSpeed));
     drop.Get<VelocityComponent>();
     AddLifetimeComponents(drop);
-    if (_sheetAnimation) drop.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_sheetAnimation);
+    if (_hasSheetAnimation) drop.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_sheetAnimation);
     if (_audioOnPickup) drop.Set(PlayAudioOnDropPickup{_audioOnPickup});
     return drop;
 }
@@ -86,7 +88,7 @@ void DropData::RemoveLifetimeComponents(Entity drop) {
 }
 
 AssetRef<Sprite> DropData::FirstSprite() const {
-    return _sheetAnimation ? _sheetAnimation->Animation().Frames.at(0) : _sprite;
+    return _hasSheetAnimation ? _sheetAnimation->Animation().Frames.at(0) : _sprite;
 }
 
 void DropData::AddQuadView(Entity drop) const {
@@ -113,6 +115,7 @@ std::shared_ptr<IPoolObject> DropData::CreatePoolEntity() {
 
 void UpgradableDropData::Describe(Fields& fields) {
     DropData::Describe(fields);
+    fields("dropLevel", DropLevel);
     fields("requiredForUpgrade", RequiredForUpgrade);
     fields("upgradeVersion", UpgradeVersion);
 }

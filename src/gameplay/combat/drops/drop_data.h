@@ -37,8 +37,9 @@ private:
     void AddSpriteView(Entity drop);
 
     bool _attractToHeroOnSpawn = false;
+    bool _hasSheetAnimation = false; // Then it plays its sheet animation in place of the sprite.
     AssetRef<Sprite> _sprite;
-    AssetRef<SheetAnimationSo> _sheetAnimation; // In place of the sprite.
+    AssetRef<SheetAnimationSo> _sheetAnimation;
     Color _tint = Color::White;
     float _scale = 1;
     AssetRef<Material> _material;
@@ -52,6 +53,7 @@ public:
     void Describe(Fields& fields) override;
     Entity CreateEntity() override;
 
+    int DropLevel = 1; // Authored beside the drop's tier; nothing reads it.
     int RequiredForUpgrade = 100;
     AssetRef<DropData> UpgradeVersion; // Without one it never merges.
 };
