@@ -71,6 +71,21 @@ TEST_F(HeroSelection, TheScrollHintGoesOnlyWithALaterScrollAwayFromTheFirstCard)
     EXPECT_TRUE(Storage().GetStorageData().UserData.TutorialProgressionData.DidScrollHeroes);
 }
 
+// Each such scroll writes the whole record, also once the hint has gone and onto a locked hero, which chooses nothing.
+TEST_F(HeroSelection, EveryLaterScrollAwayFromTheFirstCardSavesTheRecord) {
+    panel->Show(10);
+    panel->UpdateSelection(1, 13);
+    ASSERT_FALSE(panel->IsScrollHintShown());
+    RunSeconds(1); // The first scroll's save is written.
+    bool& waiting = Storage().GetStorageData().UserData.TutorialProgressionData.DidOpenAmbitions;
+    const bool marked = !waiting;
+    waiting = marked; // Left for the next save.
+    panel->UpdateSelection(1, 14);
+    panel.reset();
+    Relaunch();
+    EXPECT_EQ(Storage().GetStorageData().UserData.TutorialProgressionData.DidOpenAmbitions, marked);
+}
+
 TEST_F(HeroSelection, AHeroIsBoughtWithGoldOnceTheSoulLevelIsReached) {
     UnlockHeroPanel unlock = Unlocker();
     BuySoulUpgrades(9);

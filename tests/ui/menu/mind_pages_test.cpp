@@ -29,6 +29,7 @@
 #include "ui/menu/heroes/heroes_screen.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 #include "ui/menu/widgets/menu_widgets.h"
@@ -274,6 +275,21 @@ TEST_F(MindPages, TheChronologyDotShowsOnTheHeroesScreenUntilTheAmbitionsAreFirs
     Relaunch();
     EXPECT_FALSE(Resolve<IStorageService>().User().Data().TutorialProgressionData.DidOpenAmbitions)
         << "the next save writes it";
+}
+
+// The paintings button asks for the paintings first; only then does the guide hear that its highlight was used.
+TEST_F(MindPages, ThePaintingsAreAskedForBeforeTheirHighlightCountsAsUsed) {
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    HeroesScreen& heroes = Only<HeroesScreen>();
+    MaskedAreaView& mask = *Resolve<MainMenuMasksContext>().UpgradeMenuButtonMask;
+    mask.Show();
+    std::vector<std::string> heard;
+    Owner listening;
+    heroes.PaintingsButtonClickedEvent.Subscribe(&listening, [&heard] { heard.emplace_back("paintings"); });
+    mask.ActionTriggered.Subscribe(&listening, [&heard] { heard.emplace_back("highlight"); });
+    heroes.GetObject().Find("Safe/Bottom/Paintings")->GetComponent<Button>()->OnClick.Raise();
+    EXPECT_THAT(heard, testing::ElementsAre("paintings", "highlight"));
 }
 
 TEST_F(MindPages, TheDiaryIsOfferedBesideTheScrollsUntilItsPurchaseTakesAwayEveryClaim) {

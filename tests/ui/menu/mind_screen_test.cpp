@@ -306,8 +306,8 @@ TEST_F(MindMergeTest, EachEntryStartsEmptyAndAMergeNeedsARecipeAndItsDust) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-// The merge button looks unusable, by the rule of every control, whenever a press can't merge: with nothing laid
-// out it takes no press at all; thoughts that no recipe takes still answer a press with why.
+// The merge button looks unusable, by the rule of every control, whenever a press can't merge; without a recipe,
+// empty slots included, a press still answers with why.
 TEST_F(MindMergeTest, TheMergeButtonGreysOutWheneverAPressCannotMerge) {
     std::vector<ThoughtPtr> blues(6);
     for (ThoughtPtr& blue : blues)
@@ -321,7 +321,9 @@ TEST_F(MindMergeTest, TheMergeButtonGreysOutWheneverAPressCannotMerge) {
     };
     const std::tuple<bool, float, float> grey{false, 1.0f, 0.55f}, greyButPressable{true, 1.0f, 0.55f},
         live{true, 0.0f, 1.0f};
-    EXPECT_EQ(look(), grey) << "every slot empty";
+    EXPECT_EQ(look(), greyButPressable) << "every slot empty";
+    merge.OnClick.Raise();
+    EXPECT_TRUE(Shown("Root/Safe/Merge/Merger/Incorrect")) << "a press on empty slots says why";
     LayOut({blues[0], blues[1], blues[2], blues[3], blues[4], red});
     EXPECT_EQ(look(), greyButPressable) << "no recipe fits";
     Mind().ThoughtsMerger.SetThoughtToMergerSlot(blues[5], 5);

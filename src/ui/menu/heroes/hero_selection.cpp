@@ -38,7 +38,7 @@ void HeroSelectionPanel::UpdateSelection(int idx, double realtime) {
     if (idx < 0 || idx >= std::ssize(_heroes)) return;
     HeroData& hero = *_heroes[idx];
     PreviewChangedEvent.Raise(hero);
-    if (idx != 0 && realtime > _heroesArrowDisableMinTime && _isScrollHintShown) {
+    if (idx != 0 && realtime > _heroesArrowDisableMinTime) {
         _storage.GetStorageData().UserData.TutorialProgressionData.DidScrollHeroes = true;
         _storage.SaveAll();
         _isScrollHintShown = false;

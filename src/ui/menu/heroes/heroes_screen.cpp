@@ -83,8 +83,8 @@ void HeroesScreen::Awake() {
 
     _backButton->OnClick.Subscribe(this, [this] { Back(); });
     _paintingsButton->OnClick.Subscribe(this, [this] {
-        if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
         PaintingsButtonClickedEvent.Raise();
+        if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
     });
     _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
     if (_ambitionSlot)

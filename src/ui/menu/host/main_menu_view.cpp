@@ -216,7 +216,6 @@ void MainMenuMobileView::Initialize() {
     Subscribe(viewModel.IsDailyRewardMenuUnlocked, {&_dailyRewardButton});
     Subscribe(viewModel.IsHeroesMenuUnlocked, {&_heroesButton});
     Subscribe(viewModel.IsGameEventsUnlocked, {&_gameEventsButton});
-    if (_stockpile) _stockpile->Initialize(viewModel.RewardStockpileService, viewModel.StorageService);
     MainMenuViewModel::CanCreateNewcomersOfferProduct.Subscribe(
         this,
         [this](bool canCreate) {
@@ -224,6 +223,7 @@ void MainMenuMobileView::Initialize() {
         },
         true);
     _playPanel->Initialize();
+    if (_stockpile) _stockpile->Initialize(viewModel.RewardStockpileService, viewModel.StorageService);
 }
 
 void MainMenuMobileView::Subscribe(const Observable<bool>& unlocked, std::vector<const FeatureButton*> buttons) {

@@ -213,8 +213,8 @@ void ThoughtsMergerPanel::RefreshMergeButton() const {
     const auto recipe = _thoughtsMerger->TryGetValidRecipe();
     const bool affordable =
         recipe && _storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice);
-    // Thoughts that no recipe takes still answer a press with why; empty slots and a price out of reach do nothing.
-    _mergeButton->SetInteractable(affordable || (!recipe && !_thoughtsMerger->GetSlotThoughts().empty()));
+    // Without a recipe a press still says why; a price out of reach does nothing.
+    _mergeButton->SetInteractable(affordable || !recipe);
     _mergeButton->SetGreyedOut(!affordable);
 }
 
