@@ -6,7 +6,7 @@
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
 #include "gameplay/abilities/dash/dash_components.h"
-#include "gameplay/actors/actor_factory.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/offer_components.h"
@@ -82,7 +82,7 @@ void HandleSpawnHeroEventSystem::Init() {
 
 void HandleSpawnHeroEventSystem::Run() {
     if (_requests.IsEmpty()) return;
-    const Entity hero = ActorFactory::CreatePlayer(*_start.Hero(), *_start.HeroSkin(), {});
+    const Entity hero = MonoFactory::CreatePlayer(*_start.Hero(), *_start.HeroSkin(), {});
     hero.Get<InputEnabledTag>();
     _worlds->SetHero(hero);
 

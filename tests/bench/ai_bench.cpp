@@ -17,11 +17,11 @@
 #include "engine/application.h"
 #include "engine/base/random.h"
 #include "engine/content/content.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/ai/ai_module.h"
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "support/temp_folder.h"
 
@@ -64,8 +64,8 @@ void AiFrame(benchmark::State& state) {
     provider.Worlds().SetHero(hero);
     const char* const kinds[] = {"demons/imp", "demons/glutton", "angels/cherub", "bugs/bug"};
     for (int index = 0; index < state.range(0); ++index)
-        ActorFactory::CreateEnemy(*Content::Load<EnemyData>(std::string("enemies/") + kinds[index % std::size(kinds)]),
-                                  Random::InsideUnitCircle() * 10.f);
+        MonoFactory::CreateEnemy(*Content::Load<EnemyData>(std::string("enemies/") + kinds[index % std::size(kinds)]),
+                                 Random::InsideUnitCircle() * 10.f);
 
     const auto runCore = [&] {
         application.Frame();

@@ -8,8 +8,8 @@
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/drops/drop_data.h"
 #include "gameplay/combat/effects/effect_components.h"
@@ -71,14 +71,14 @@ TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
 // A pale figure has a flash of its own, so that it keeps its shading under steady fire; the rest take the run's.
 TEST_F(VfxTest, APaleBossFlashesByItsOwnFlashAndTheCrowdByTheRuns) {
     const auto struck = [this](const char* enemy) {
-        const Entity figure = ActorFactory::CreateEnemy(*Content::Load<EnemyData>(enemy), {3, 0});
+        const Entity figure = MonoFactory::CreateEnemy(*Content::Load<EnemyData>(enemy), {3, 0});
         AddDamageEvent(figure, {.Damage = 1});
         RunFrames(2);
         return figure.Get<ColorComponent>().Power();
     };
     for (const char* pale : {"enemies/bosses/skeleton", "enemies/bosses/helicopter"}) {
         const auto* own =
-            ActorFactory::CreateEnemy(*Content::Load<EnemyData>(pale), {9, 9}).TryGet<OwnHitFlashComponent>();
+            MonoFactory::CreateEnemy(*Content::Load<EnemyData>(pale), {9, 9}).TryGet<OwnHitFlashComponent>();
         ASSERT_TRUE(own) << pale;
         EXPECT_LT(own->Flash.Power, Vfx->HitFlash.Power) << pale;
         EXPECT_NEAR(struck(pale), own->Flash.Power, 0.15f) << pale;
@@ -91,7 +91,7 @@ TEST_F(VfxTest, APaleBossFlashesByItsOwnFlashAndTheCrowdByTheRuns) {
 TEST_F(VfxTest, TheHeroAndItsOutlineAreDrawnOverItsOwnEffectsAndABoss) {
     UseRealHero();
     const Vec3 at(Hero.Get<PositionComponent>().Position(), 0);
-    ActorFactory::CreateEnemy(*Content::Load<EnemyData>("enemies/bosses/arachnotron"), at);
+    MonoFactory::CreateEnemy(*Content::Load<EnemyData>("enemies/bosses/arachnotron"), at);
     const auto rage = Instantiate(LoadTemplate<RageChargesView>("presentation/views/rage"));
     const auto plates = Instantiate(LoadTemplate<DarkMatrixShieldView>("abilities/dark_matrix/shield_view"));
     for (OrbitingPartsView* view : std::initializer_list<OrbitingPartsView*>{rage.Get(), plates.Get()})

@@ -7,8 +7,8 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/actor_components.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/health/health_components.h"
@@ -135,7 +135,7 @@ TEST_F(Statistics, SummonsAndTheZonesThatNameNoAbilityCreditNothingToTheAbilityT
         Hero().Del<AbilityUsageDisabledTag>();
         std::vector<Entity> posts;
         for (const float x : {-1.5f, 0.f, 1.5f})
-            posts.push_back(ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {x, 1.5f}));
+            posts.push_back(MonoFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {x, 1.5f}));
         // The posts are healed after every frame, so that they last and show all that they lost.
         double lost = 0;
         for (int frame = 0; frame < 600; ++frame) {
@@ -154,7 +154,7 @@ TEST_F(Statistics, SummonsAndTheZonesThatNameNoAbilityCreditNothingToTheAbilityT
 TEST_F(Statistics, TheWavesOfTheColdEmbraceCreditNothingToIt) {
     StartStage();
     const Entity embrace = Give("abilities/cold_embrace/level5");
-    const Entity post = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {1.5f, 0});
+    const Entity post = MonoFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {1.5f, 0});
     for (int charge = 0; charge < 2; ++charge) {
         embrace.Get<AbilityComponent>().AbilityLogic->Execute(Hero(), {});
         RunFrames();
@@ -169,7 +169,7 @@ TEST_F(Statistics, TheBladesOfTheFanCreditNothingToIt) {
     StartStage();
     Lance().Get<AbilityComponent>().AbilityDataRef->Unequip(Hero(), Lance());
     Give("abilities/fan_of_blades/level1");
-    const Entity post = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {1.5f, 0});
+    const Entity post = MonoFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {1.5f, 0});
     AddDamageEvent(Hero(), {.DamageDealer = post, .Damage = 10});
     RunSeconds(1);
     ASSERT_GT(100 - post.Get<HealthComponent>().CurrentHealth, 0);
@@ -180,11 +180,11 @@ TEST_F(Statistics, TheBlastsOfAFieryExplosionCreditNothingToIt) {
     StartStage();
     Lance().Get<AbilityComponent>().AbilityDataRef->Unequip(Hero(), Lance());
     Give("abilities/fiery_explosion/level5");
-    const Entity post = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {0, 1.5f});
+    const Entity post = MonoFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {0, 1.5f});
     double lost = 0;
     // Each blast is over before the next one falls, so that only the post takes them.
     for (int kill = 0; kill < 20; ++kill) {
-        Kill(ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {0.5f, 1.5f}));
+        Kill(MonoFactory::CreateEnemy(*Content::Load<EnemyData>("stage/post"), {0.5f, 1.5f}));
         for (int frame = 0; frame < 90; ++frame) {
             RunFrames();
             float& health = post.Get<HealthComponent>().CurrentHealth;

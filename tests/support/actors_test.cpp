@@ -2,11 +2,11 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "engine/content/content.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/ai/ai_module.h"
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/effects/effects_module.h"
@@ -36,12 +36,12 @@ void ActorsTest::StartRun() {
 }
 
 Entity ActorsTest::NewHero(const std::string& name, Vec2 position) {
-    return ActorFactory::CreatePlayer(*Content::Load<HeroData>("heroes/" + name + "/hero"),
-                                      *Content::Load<SkinData>("heroes/" + name + "/defaultSkin"), position);
+    return MonoFactory::CreatePlayer(*Content::Load<HeroData>("heroes/" + name + "/hero"),
+                                     *Content::Load<SkinData>("heroes/" + name + "/defaultSkin"), position);
 }
 
 Entity ActorsTest::NewEnemy(const std::string& address, Vec2 position) {
-    return ActorFactory::CreateEnemy(*Content::Load<EnemyData>(address), position);
+    return MonoFactory::CreateEnemy(*Content::Load<EnemyData>(address), position);
 }
 
 Entity ActorsTest::NewImp(const std::string& changes, Vec2 position) {

@@ -4,9 +4,9 @@
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/inventory/base_item_data.h"
 #include "gameplay/combat/player/player_components.h"
@@ -62,7 +62,7 @@ float StageTest::ScenarioTime() {
 }
 
 Entity StageTest::NewEnemy(const std::string& name) {
-    return ActorFactory::CreateEnemy(*Content::Load<EnemyData>("stage/" + name), {0, 5});
+    return MonoFactory::CreateEnemy(*Content::Load<EnemyData>("stage/" + name), {0, 5});
 }
 
 int StageTest::CountOf(const std::string& name) {

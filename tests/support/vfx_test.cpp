@@ -1,10 +1,10 @@
 #include "support/vfx_test.h"
 
 #include "core/ecs/world_provider.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/combat/damage/damage_module.h"
 #include "gameplay/combat/effects/effects_module.h"
 #include "gameplay/combat/health/health_module.h"
@@ -56,7 +56,7 @@ void VfxTest::UseRealHero() {
 }
 
 Entity VfxTest::NewImp(Vec2 position) {
-    return ActorFactory::CreateEnemy(*Content::Load<EnemyData>("enemies/demons/imp"), position);
+    return MonoFactory::CreateEnemy(*Content::Load<EnemyData>("enemies/demons/imp"), position);
 }
 
 } // namespace dravelund

@@ -22,7 +22,7 @@ class SheetAnimationSo;
 class CharacterData : public PoolEntityData<PoolGameObject> {
 public:
     void Describe(Fields& fields) override;
-    // At the origin and without a team: see ActorFactory.
+    // At the origin and without a team: see MonoFactory.
     Entity CreateEntity() override { return CreateCharacter(Animations, {}); }
 
     // The key's text, or the plain name where that text is empty.

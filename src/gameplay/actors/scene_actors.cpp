@@ -16,7 +16,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
-#include "gameplay/actors/actor_factory.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/health/health_components.h"
@@ -166,7 +166,7 @@ void EnemySpawner::Describe(Fields& fields) {
 }
 
 engine::Entity EnemySpawner::InstantiateEnemy(EnemyData& enemyData) const {
-    return ActorFactory::CreateEnemy(enemyData, GetTransform().Position2D() + Random::InsideUnitCircle());
+    return MonoFactory::CreateEnemy(enemyData, GetTransform().Position2D() + Random::InsideUnitCircle());
 }
 
 void TeamEntityComponent::Describe(Fields& fields) {

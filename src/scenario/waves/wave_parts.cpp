@@ -4,10 +4,10 @@
 #include "core/utils/math_extensions.h"
 #include "core/utils/sampling.h"
 #include "engine/content/fields.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/combat/run_events.h"
 
 namespace dravelund {
@@ -118,7 +118,7 @@ void BurstWavePart::Step(const WaveMoment& moment) {
     for (int left = ToInt(moment.SpawnMultiplier * _spawnCount); left > 0; --left) {
         const Vec2 position =
             _spawnInGroup ? RandomOffset(groupCenter, GroupSpread) : moment.DrawPosition(_waveSpawnLogic);
-        const Entity enemy = ActorFactory::CreateEnemy(*EnemyData, position);
+        const Entity enemy = MonoFactory::CreateEnemy(*EnemyData, position);
         _maxHealthModifier.Apply(enemy);
         _forceModifier.Apply(enemy);
         _speedModifier.Apply(enemy);

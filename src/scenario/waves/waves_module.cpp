@@ -5,9 +5,9 @@
 #include "core/utils/math_extensions.h"
 #include "core/utils/sampling.h"
 #include "engine/base/per_application.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
 #include "ledger/statistics/game_stats_collector.h"
@@ -119,7 +119,7 @@ public:
 private:
     static void Spawn(const SpawnEnemyEvent& request, int index) {
         const Vec2 position = request.SpawnPositions[index % sampling::CountNotEmpty(request.SpawnPositions)];
-        const Entity enemy = ActorFactory::CreateEnemy(*request.EnemyData, position);
+        const Entity enemy = MonoFactory::CreateEnemy(*request.EnemyData, position);
         if (request.MaxHealthModifier) request.MaxHealthModifier->Apply(enemy);
         if (request.ForceModifier) request.ForceModifier->Apply(enemy);
         if (request.SpeedModifier) request.SpeedModifier->Apply(enemy);

@@ -35,7 +35,8 @@ Task<bool> CloudStorage::DownloadData() {
             Log::Warning("Could not find game data in cloud storage");
             co_return false;
         }
-        Log::Info("Downloaded {0} bytes of game data from cloud", json->size());
+        // Its size, not the record: the log may be sent on, and the record is the player's.
+        Log::Warning("Downloaded data from cloud: {0} bytes", json->size());
         std::optional<StorageData> record;
         try {
             // By the rules of the local save, and against it, since the copy may take its place.

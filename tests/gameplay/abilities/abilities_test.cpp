@@ -12,6 +12,7 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/abilities/dash/dash_ability_config.h"
 #include "gameplay/abilities/evasion/evasion_effect.h"
+#include "gameplay/abilities/passives/damage_logics.h"
 #include "gameplay/abilities/rage/rage_components.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
 #include "gameplay/actors/ai/ai_components.h"
@@ -294,6 +295,20 @@ TEST_F(Abilities, ALevelOfAPassiveReplacesTheLevelBefore) {
     Content::Load<AbilityData>("abilities/mercy/level1")->AbilityLogic->Execute(Hero, {});
     RunFrames();
     EXPECT_FLOAT_EQ(HealthOf(Hero), 140);
+}
+
+TEST_F(Abilities, APassiveBuildsItsModifierAtItsFirstEquipAndUsesItForEveryInstance) {
+    const auto data = Content::Load<AbilityData>("abilities/whetstone/level1");
+    auto& logic = dynamic_cast<IncreasedDamageAbilityLogic&>(*data->AbilityLogic);
+    EXPECT_FALSE(logic.IsInitialised());
+    const Entity first = Equip("abilities/whetstone/level1");
+    EXPECT_TRUE(logic.IsInitialised());
+    const Entity second = Equip("abilities/whetstone/level1");
+    EXPECT_FLOAT_EQ(HeroStat<ForceComponent>(), 124);
+    data->Unequip(Hero, first);
+    EXPECT_FLOAT_EQ(HeroStat<ForceComponent>(), 112);
+    data->Unequip(Hero, second);
+    EXPECT_FLOAT_EQ(HeroStat<ForceComponent>(), 100);
 }
 
 TEST_F(Abilities, RageGainsAChargeForEachFrameOfWoundsAndLosesThemOneByOne) {

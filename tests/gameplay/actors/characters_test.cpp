@@ -7,12 +7,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/abilities/evasion/evasion_effect.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/ai/ai_brain.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/health/health_components.h"
@@ -151,8 +151,20 @@ skins:
     EXPECT_FALSE(skins->GetDefaultSkin("nobody"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Default Skins Not Found: nobody")));
 
-    const Entity hero = ActorFactory::CreatePlayer(*Content::Load<HeroData>("heroes/orphan/hero"), *red, {});
+    const Entity hero = MonoFactory::CreatePlayer(*Content::Load<HeroData>("heroes/orphan/hero"), *red, {});
     EXPECT_EQ(hero.Get<CharacterAnimatorComponent>().Animations, red->Animations);
+}
+
+TEST_F(Characters, AWorldCellIsABackgroundSpriteOnTheGround) {
+    const auto sprite = Content::Load<Sprite>("art/effects/decoy");
+    for (SpriteRenderer* ground :
+         {&MonoFactory::CreateBackgroundSprite(sprite, {1, 2, 3}), &MonoFactory::CreateWorldCell(sprite, {1, 2, 3})}) {
+        EXPECT_EQ(ground->GetObject().Name(), sprite->Name());
+        EXPECT_EQ(ground->GetObject().Layer(), "Ground");
+        EXPECT_EQ(ground->GetTransform().Position(), Vec3(1, 2, 3));
+        EXPECT_EQ(ground->GetSprite(), sprite);
+        EXPECT_EQ(ground->Layer(), SortingLayer::Background);
+    }
 }
 
 } // namespace

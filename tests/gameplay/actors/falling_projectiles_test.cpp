@@ -1,14 +1,20 @@
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "engine/content/content.h"
+#include "engine/render/sprite_renderer.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/weapons/ordnance.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "kit/lifetime/lifetime_components.h"
 
+#include <set>
+
 namespace dravelund {
 namespace {
+
+using testing::ElementsAre;
 
 class FallingProjectiles : public AbilityTest {
 protected:
@@ -17,17 +23,36 @@ protected:
 rock:
   type: FallingObjectProjectileData
   damage: 20
-  template:
-    components:
-      - FallingObjectProjectileController:
-          {landingDurationTime: 0.5, offset: [0, 6], dimInDuration: 0.2, aimDelay: 0.3, dimOutDuration: 0.2,
-           shadowSpriteRenderer: Shadow, groundAimSpriteRenderer: Mark, fallingObject: Look, damageCollider: Hurt}
-    children:
-      Shadow: {components: [SpriteRenderer: {sprite: art/effects/vareroz/shadow}]}
-      Mark: {components: [SpriteRenderer: {sprite: art/effects/caution_ground}]}
-      Look: {components: [SpriteRenderer: {sprite: art/effects/decoy}]}
-      Hurt: {components: [ColliderPack: {colliders: [{radius: 0.6, layer: ProjectileLayer}]}]}
+  templates:
+    - components:
+        - FallingObjectProjectileController:
+            {landingDurationTime: 0.5, offset: [0, 6], dimInDuration: 0.2, aimDelay: 0.3, dimOutDuration: 0.2,
+             shadowSpriteRenderer: Shadow, groundAimSpriteRenderer: Mark, fallingObject: Look, damageCollider: Hurt}
+      children:
+        Shadow: {components: [SpriteRenderer: {sprite: art/effects/vareroz/shadow}]}
+        Mark: {components: [SpriteRenderer: {sprite: art/effects/caution_ground}]}
+        Look: {components: [SpriteRenderer: {sprite: art/effects/decoy}]}
+        Hurt: {components: [ColliderPack: {colliders: [{radius: 0.6, layer: ProjectileLayer}]}]}
 dropper: {type: FallingObjectWeaponLogic, fallingObjectProjectileData: rock}
+rocks:
+  type: FallingObjectProjectileData
+  templates:
+    - components:
+        - FallingObjectProjectileController:
+            {shadowSpriteRenderer: Shadow, groundAimSpriteRenderer: Mark, fallingObject: Look, damageCollider: Hurt}
+      children:
+        Shadow: {components: [SpriteRenderer: {}]}
+        Mark: {components: [SpriteRenderer: {}]}
+        Look: {components: [SpriteRenderer: {sprite: art/effects/decoy}]}
+        Hurt: {components: [ColliderPack: {colliders: [{radius: 0.6, layer: ProjectileLayer}]}]}
+    - components:
+        - FallingObjectProjectileController:
+            {shadowSpriteRenderer: Shadow, groundAimSpriteRenderer: Mark, fallingObject: Look, damageCollider: Hurt}
+      children:
+        Shadow: {components: [SpriteRenderer: {}]}
+        Mark: {components: [SpriteRenderer: {}]}
+        Look: {components: [SpriteRenderer: {sprite: art/effects/caution_ground}]}
+        Hurt: {components: [ColliderPack: {colliders: [{radius: 0.6, layer: ProjectileLayer}]}]}
 missile:
   type: FallingMissileProjectileData
   template:
@@ -64,6 +89,17 @@ TEST_F(FallingProjectiles, AFallingObjectIsAnnouncedFallsAndStaysWhereItLandedFo
     RunSeconds(30);
     EXPECT_TRUE(rock.IsAlive());
     EXPECT_THAT(rock.Get<PositionComponent>().Position(), IsAt(2, -1));
+}
+
+TEST_F(FallingProjectiles, EachNewObjectOfThePoolCopiesOneOfTheLooksAtRandom) {
+    const auto rocks = Content::Load<FallingObjectProjectileData>("test/rocks");
+    std::set<std::string> looks;
+    for (int made = 0; made < 40; ++made) {
+        const Entity rock = rocks->CreateProjectile(Hero, {}, {}, 1, 0);
+        const GameObject& look = *rock.Get<RefComponent<Transform>>().Reference->GetObject().Find("Look");
+        looks.insert(look.GetComponent<SpriteRenderer>()->GetSprite()->Address());
+    }
+    EXPECT_THAT(looks, ElementsAre("art/effects/caution_ground", "art/effects/decoy"));
 }
 
 TEST_F(FallingProjectiles, AFallingMissileLandsOnTimeAndGoesWhenItsBurstHasPlayed) {

@@ -8,10 +8,10 @@
 #include "engine/scene/template.h"
 #include "gameplay/abilities/abilities_module.h"
 #include "gameplay/abilities/ability_components.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/character_counter.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/actors/hero_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "gameplay/actors/skins.h"
 #include "gameplay/combat/damage/damage.h"
 #include "gameplay/combat/damage/damage_module.h"
@@ -59,8 +59,8 @@ protected:
         StartGameWorld(eachModule(AddModule), eachModule(AddModuleEvents));
         Hero.Destroy();
         WriteContent("unarmed", "{like: heroes/orphan/hero, startAbilities: []}");
-        Hero = ActorFactory::CreatePlayer(*Content::Load<HeroData>("unarmed"),
-                                          *Content::Load<SkinData>("heroes/orphan/defaultSkin"), {});
+        Hero = MonoFactory::CreatePlayer(*Content::Load<HeroData>("unarmed"),
+                                         *Content::Load<SkinData>("heroes/orphan/defaultSkin"), {});
         WorldProvider::GetInstance().Worlds().SetHero(Hero);
     }
 
@@ -70,7 +70,7 @@ protected:
     }
 
     static Entity NewEnemy(const std::string& name, Vec2 position) {
-        return ActorFactory::CreateEnemy(*Content::Load<EnemyData>("enemies/demons/" + name), position);
+        return MonoFactory::CreateEnemy(*Content::Load<EnemyData>("enemies/demons/" + name), position);
     }
 
     void Take(const std::string& name) {

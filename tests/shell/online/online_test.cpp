@@ -155,6 +155,7 @@ TEST_F(Online, TheLogQuotesNoSaveRecordAndOnlyTheStartOfAFile) {
     ASSERT_TRUE(Await(cloud.UploadData()));
     ASSERT_TRUE(Await(cloud.DownloadData()));
     const std::string record = platform::ReadFile(Data / "cloud/GAME_DATA.json").value();
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(testing::MatchesRegex("Downloaded data from cloud: [0-9]+ bytes")));
     EXPECT_THAT(platform::ReadFile(Data / "game.log").value(), testing::Not(HasSubstr(record.substr(0, 12))));
 
     Restart();

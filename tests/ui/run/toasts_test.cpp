@@ -10,8 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/ability_data.h"
-#include "gameplay/actors/actor_factory.h"
 #include "gameplay/actors/enemy_data.h"
+#include "gameplay/actors/mono_factory.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/view/view_components.h"
 #include "ledger/achievements/achievement_notifications.h"
@@ -122,7 +122,7 @@ TEST_F(RunToasts, ABossBarStaysClearOfTheStickAtEveryShape) {
         "crown",
         "{like: stage/boss, height: 4.4, healthBar: true, width: 4, healthBarHeight: 1.2, healthBarYOffset: -0.6}");
     StartStage();
-    const Entity boss = ActorFactory::CreateEnemy(*Content::Load<EnemyData>("crown"), {0, 5});
+    const Entity boss = MonoFactory::CreateEnemy(*Content::Load<EnemyData>("crown"), {0, 5});
     RunFrames(3);
     const SliderBarComponent& bar = *boss.Get<RefComponent<SliderBarComponent>>().Reference;
     const CameraController& camera = CameraController::GetInstance();

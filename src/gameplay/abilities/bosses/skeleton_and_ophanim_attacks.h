@@ -6,7 +6,7 @@
 namespace dravelund {
 
 class CameraShakingConfig;
-class FallingClockProjectileData;
+class FallingObjectProjectileData;
 class SheetAnimationSo;
 
 // Clocks that fall round the hero, one after another; each slows what its sector touches once it is down.
@@ -21,7 +21,7 @@ private:
     float _spawnRate = 0; // Seconds after each clock.
     float _spawnRadius = 1;
     FreezeEffectComponent _freezeEffectComponent;
-    AssetRef<FallingClockProjectileData> _fallingObjectProjectileData;
+    AssetRef<FallingObjectProjectileData> _fallingObjectProjectileData;
 };
 
 // Vanishes, comes back near where the hero stood, and shakes the screen.

@@ -4,6 +4,8 @@
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/stats/stat_modifier.h"
 
+#include <optional>
+
 namespace dravelund {
 
 // An ability that never fires, but changes one of its owner's stats for as long as it is equipped. Its value is in
@@ -21,12 +23,21 @@ public:
 
     void OnAbilityEquip(Entity owner, Entity abilityEntity) override {
         BaseAbilityLogic::OnAbilityEquip(owner, abilityEntity);
-        GetModifier().Apply(owner);
+        if (!IsInitialized()) Init();
+        _modifier->Apply(owner);
     }
-
     void OnAbilityUnequip(Entity owner) override {
         BaseAbilityLogic::OnAbilityUnequip(owner);
-        GetModifier().Revert(owner);
+        if (!IsInitialized()) Init();
+        _modifier->Revert(owner);
+    }
+
+    // Builds the modifier that every equip and unequip of this asset then uses.
+    void Init() { _modifier = GetModifier(); }
+    bool IsInitialized() const { return _modifier.has_value(); }
+
+    GenericStatModifier<Stat> GetModifier() const {
+        return {_stackingMethod == StackingMethod::Additive ? _value : _value / 100, _stackingMethod};
     }
 
 protected:
@@ -35,13 +46,10 @@ protected:
         : _key(key), _value(defaultValue), _stackingMethod(stackingMethod) {}
 
 private:
-    GenericStatModifier<Stat> GetModifier() const {
-        return {_stackingMethod == StackingMethod::Additive ? _value : _value / 100, _stackingMethod};
-    }
-
     std::string_view _key;
     float _value;
     StackingMethod _stackingMethod;
+    std::optional<GenericStatModifier<Stat>> _modifier;
 };
 
 } // namespace dravelund

@@ -19,6 +19,16 @@ private:
 class VampirismPassiveAbilityLogic : public StatAbilityLogic<VampirismComponent> {
 public:
     VampirismPassiveAbilityLogic() : StatAbilityLogic("value", 1, StackingMethod::Additive) {}
+
+    // A new modifier each time: taking one of the same value away undoes the apply.
+    void OnAbilityEquip(Entity owner, Entity abilityEntity) override {
+        BaseAbilityLogic::OnAbilityEquip(owner, abilityEntity);
+        GetModifier().Apply(owner);
+    }
+    void OnAbilityUnequip(Entity owner) override {
+        BaseAbilityLogic::OnAbilityUnequip(owner);
+        GetModifier().Revert(owner);
+    }
 };
 
 } // namespace dravelund

@@ -8,6 +8,7 @@
 #include "core/ecs/world_provider.h"
 #include "core/ecs/world_space.h"
 #include "core/events/globals.h"
+#include "core/utils/sampling.h"
 #include "core/utils/tweens.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
@@ -184,6 +185,15 @@ Routine FallingMissileProjectileController::ExplosionCoroutine(Entity) {
     co_await TimeTracker::WaitForSeconds(_landingDurationTime);
     _sheetAnimator->SetAnimation(ExplosionAnimation);
     OnLand.Raise();
+}
+
+void FallingObjectProjectileData::Describe(Fields& fields) {
+    BaseProjectileData::Describe(fields);
+    fields("templates", _templates).NotEmpty();
+}
+
+Ref<BaseProjectileController> FallingObjectProjectileData::ProjectileTemplate() const {
+    return *SampleOne(_templates);
 }
 
 } // namespace dravelund

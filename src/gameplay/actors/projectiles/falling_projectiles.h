@@ -98,10 +98,21 @@ private:
     Ref<SpriteRenderer> _shadowSpriteRenderer;
 };
 
+// Objects that fall, of a few looks: each new object of the pool copies one of `templates`, drawn at random. A clock
+// is such an object too.
+class FallingObjectProjectileData : public BaseProjectileData {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<BaseProjectileController> ProjectileTemplate() const override;
+    UnusedFields Unused() const override { return {.Speed = true, .Duration = true, .Penetration = true}; }
+
+    std::vector<Template<FallingObjectProjectileController>> _templates;
+};
+
 inline constexpr UnusedFields UnusedByFalls{.Speed = true, .Duration = true};
 
-class FallingObjectProjectileData : public ProjectileKind<FallingObjectProjectileController, UnusedByFalls> {};
-class FallingClockProjectileData : public ProjectileKind<FallingClockProjectileController, UnusedByFalls> {};
 class FallingMissileProjectileData : public ProjectileKind<FallingMissileProjectileController, UnusedByFalls> {};
 
 } // namespace dravelund

@@ -39,8 +39,8 @@ void RegisterProjectileTypes() {
     Types::Add<MortarProjectileData, MortarProjectile, GrenadeProjectileData, GrenadeProjectileController>();
     Types::Add<RailgunProjectileData, RailgunProjectileController, DecoyView>();
     Types::Add<BlastingLaserProjectileData, BlastingLaserProjectileController>();
-    Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileData,
-               FallingClockProjectileController, FallingMissileProjectileData, FallingMissileProjectileController>();
+    Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileController,
+               FallingMissileProjectileData, FallingMissileProjectileController>();
     Types::Add<FreezingVengeanceProjectileData, FreezingVengeanceProjectileController>();
     Types::Add<BlizzardProjectileData, BlizzardProjectileController>();
     Types::Add<HurricaneProjectileData, HurricaneProjectileController>();

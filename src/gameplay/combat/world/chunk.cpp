@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap.h"
 #include "engine/scene/template.h"
+#include "gameplay/actors/mono_factory.h"
 
 namespace dravelund {
 namespace {
@@ -19,16 +20,6 @@ struct TileRange {
     Vec2i Min, Max;
     int PixelsPerTile;
 };
-
-SpriteRenderer& CreateBackgroundSprite(AssetRef<Sprite> sprite, Vec3 position) {
-    GameObject& object = GameObject::Create(sprite->Name());
-    object.SetLayer("Ground");
-    object.GetTransform().SetPosition(position);
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.SetSprite(sprite);
-    renderer.SetLayer(SortingLayer::Background);
-    return renderer;
-}
 
 Ref<GameObject> Place(const Template<GameObject>& group, Vec3 position) {
     return group ? Instantiate(group, {.Position = position, .Rotation = Quat()}) : nullptr;
@@ -71,7 +62,7 @@ ChunkInstance Chunk::Create(Vec3 position) {
     ChunkInstance instance;
     instance.ChunkObjectsRoot = Place(_chunkObjects, position + _chunkObjectsOffset);
     instance.InstantiateChunkObjects = Place(_instantiateObjects, position + _instantiateObjectsOffset);
-    SpriteRenderer& ground = CreateBackgroundSprite(_groundSprite, position);
+    SpriteRenderer& ground = MonoFactory::CreateBackgroundSprite(_groundSprite, position);
     ground.SetColor(GetChunkColor());
     instance.Ground = ground.GetObject();
     return instance;
