@@ -58,5 +58,13 @@ TEST_F(Cheats, LevelTheHeroSpawnEnemiesOutOfViewAndKill) {
     EXPECT_THAT(Logged(LogLevel::Log), testing::Contains(testing::HasSubstr("Hero Died")));
 }
 
+// A key bound to a list that is left empty says so, instead of doing nothing in silence.
+TEST_F(Cheats, AnEmptyListOfEnemiesIsAnError) {
+    Content::Load<WorldData>("scenarios/registry/world")->CheatData.Demons.clear();
+    Press(KeyCode::D);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Collection is empty")));
+    EXPECT_EQ(CountOf("post"), 0);
+}
+
 } // namespace
 } // namespace dravelund

@@ -94,14 +94,14 @@ void CheatSystem::FireAtomicBomb() const {
     Clone(*_cheatData.AtomicBomb->AbilityLogic)->Execute(hero, {});
 }
 
+// An empty list throws, so a key bound to enemies that nobody listed says so.
 void CheatSystem::SpawnEnemies(const std::vector<AssetRef<EnemyData>>& enemies, int amount) {
-    if (enemies.empty()) return;
     const CameraController& camera = CameraController::GetInstance();
-    for (int index = 0; index < amount; ++index)
+    for (int index = 0; index < amount; ++index) {
+        const Vec2 position = camera.GetRandomPositionOutsideOfScreenView(1, 1.5f);
         Globals<SpawnEnemyEvent>::Publish(WorldProvider::ScenarioWorld(),
-                                          {.EnemyData = SampleOne(enemies),
-                                           .Count = 1,
-                                           .SpawnPositions = {camera.GetRandomPositionOutsideOfScreenView(1, 1.5f)}});
+                                          {.EnemyData = SampleOne(enemies), .Count = 1, .SpawnPositions = {position}});
+    }
 }
 
 void CheatSystem::SpawnOne(const AssetRef<EnemyData>& enemy) {

@@ -6,12 +6,16 @@
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/analytics/events/app_events.h"
 #include "commerce/monetisation/analytics/i_analytics_service.h"
-#include "commerce/monetisation/monetisation_module.h"
+#include "commerce/monetisation/sdk/analytics/user_analytics.h"
+#include "commerce/monetisation/sdk/anr/anr_checker.h"
+#include "commerce/monetisation/sdk/core/tollwick.h"
+#include "commerce/monetisation/sdk/packages.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/container/container.h"
 #include "engine/render/screen.h"
 #include "engine/routines/guarded_routine.h"
+#include "engine/scene/template.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "kit/audio/music_service.h"
@@ -36,6 +40,12 @@ namespace dravelund {
 
 namespace Initialization = AnalyticsConstants::Initialization;
 
+namespace {
+
+constexpr double SdkPollSeconds = 0.1;
+
+} // namespace
+
 AppInitializationService::AppInitializationService(Container& services, LeaderboardService&) : _services(services) {}
 
 AppInitializationService::~AppInitializationService() = default;
@@ -43,6 +53,7 @@ AppInitializationService::~AppInitializationService() = default;
 Routine AppInitializationService::Initialize() {
     if (std::exchange(_didInit, true)) co_return;
     _startTime = _lastTime = Time::Realtime();
+    TollwickSDK::AnrChecker().StartChecking();
     // The steps belong to this service, so they go on if the scene that asked for them ends.
     co_await StartRoutine(RunSteps());
     Log::Info("App Initialization complete in {0}", Time::Realtime() - _startTime);
@@ -50,7 +61,7 @@ Routine AppInitializationService::Initialize() {
 
 // A failure in an unguarded step skips all the later ones.
 Routine AppInitializationService::RunSteps() {
-    co_await StartPublisherSdk(_services);
+    co_await InitializeTollwickSdk();
     LogStep("TollwickSDK", Initialization::TollwickSdk);
     co_await GuardedRoutine(_services.Resolve<ISignInBackend>().InitializeOnlineServices());
     LogStep("Online Services", Initialization::OnlineServices);
@@ -62,9 +73,9 @@ Routine AppInitializationService::RunSteps() {
     Guarded([this] { ConfigureStore(); });
     ConfigureApplicationSettings();
     LogStep("Application Settings", Initialization::AppSettings);
-    co_await GuardedRoutine(_services.Resolve<LocalizationManager>().InitializeAsync());
+    co_await ConfigureLocalization();
     LogStep("Localization", Initialization::Localization);
-    Guarded([this] { _services.Resolve<IAdsService>().Initialize(); });
+    ConfigureAds();
     LogStep("Ads", Initialization::Ads);
     Guarded([this] { ConfigureLeaderboards(); });
     LogStep("Leaderboard", Initialization::Leaderboards);
@@ -87,6 +98,24 @@ void AppInitializationService::LogStep(const char* label, const char* eventName)
         Log::Error("Analytics are not initialized yet. Will not send: {0}", eventName);
 }
 
+// On a first launch this lasts until the player has passed the privacy window.
+Routine AppInitializationService::InitializeTollwickSdk() {
+    TollwickSDK::RegisterPackages();
+    Instantiate(LoadTemplate("Tollwick/root"));
+    TollwickSDK::AnalyticsUserService::OnTollwickInitInfoReadyEvent().Subscribe(
+        this, [this] { TollwickInitInfoReadyHandler(); });
+    while (!TollwickSDK::Tollwick::IsInitialized())
+        co_await WaitForSecondsRealtime(SdkPollSeconds);
+}
+
+void AppInitializationService::TollwickInitInfoReadyHandler() {
+    ConfigureAnalytics();
+}
+
+void AppInitializationService::ConfigureAnalytics() {
+    Guarded([this] { _services.Resolve<IAnalyticsService>().Initialize(); });
+}
+
 Routine AppInitializationService::ConfigureAuthentication() {
     auto& authentication = _services.Resolve<AuthenticationService>();
     co_await GuardedRoutine(authentication.Initialize());
@@ -105,6 +134,14 @@ void AppInitializationService::ConfigureStore() {
     auto& store = _services.Resolve<IIapService>();
     store.ProductRegistry().Initialize();
     store.Initialize();
+}
+
+Routine AppInitializationService::ConfigureLocalization() {
+    co_await GuardedRoutine(_services.Resolve<LocalizationManager>().InitializeAsync());
+}
+
+void AppInitializationService::ConfigureAds() {
+    Guarded([this] { _services.Resolve<IAdsService>().Initialize(); });
 }
 
 void AppInitializationService::ConfigureApplicationSettings() {

@@ -34,10 +34,15 @@ private:
     Routine RunSteps();
     void LogStep(const char* label, const char* eventName);
 
+    Routine InitializeTollwickSdk();
+    void TollwickInitInfoReadyHandler();
+    void ConfigureAnalytics();
     Routine ConfigureAuthentication();
     Routine ConfigureStorage();
     void ConfigureStore();
     void ConfigureApplicationSettings();
+    Routine ConfigureLocalization();
+    void ConfigureAds();
     void ConfigureLeaderboards();
     void ConfigureNotifications();
     void ConfigureMusicService();

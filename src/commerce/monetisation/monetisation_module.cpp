@@ -24,8 +24,6 @@ namespace dravelund {
 
 using namespace TollwickSDK;
 
-constexpr double PollSeconds = 0.1;
-
 void RegisterMonetisationTypes() {
     Types::Add<Settings, Tollwick, PrivacyPolicyController, PrivacyWindowView, DebugSettingsPanel, TestAdPanel>();
     Types::Add<CheckerSettingsSO, RemoteConfigDefaults>();
@@ -43,16 +41,6 @@ void RegisterMonetisation(ContainerBuilder& builder) {
     builder.Register<IStageListener, StageAnalytics>();
     // Errors are gathered, and the pacing counts, from the launch.
     builder.RegisterBuildCallback([](Container& services) { services.Resolve<IAdsService>(); });
-}
-
-Routine StartPublisherSdk(Container& services) {
-    AnrChecker().StartChecking();
-    RegisterPackages();
-    Instantiate(LoadTemplate("Tollwick/root"));
-    AnalyticsUserService::OnTollwickInitInfoReadyEvent().Subscribe(
-        &services, [&services] { Guarded([&] { services.Resolve<IAnalyticsService>().Initialize(); }); });
-    while (!Tollwick::IsInitialized())
-        co_await WaitForSecondsRealtime(PollSeconds);
 }
 
 } // namespace dravelund

@@ -94,7 +94,7 @@ void LevelUpConfigRule::ApplyRule(const ScenarioRuleContext& context) {
 void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData&,
                                             IStorageService& storage) const {
     const AssetRef<CharactersPool> heroes = Content::Load<CharactersPool>("heroes/registry/pool");
-    for (const std::string& heroId : storage.HeroesProvider().GetUnlockedHeroIds())
+    for (const std::string& heroId : storage.HeroesProvider().GetUnlockedHeroes())
         if (const AssetRef<HeroData> unlocked = heroes->Find(heroId))
             abilities.insert(abilities.end(), unlocked->HeroAbilitiesPool.begin(), unlocked->HeroAbilitiesPool.end());
 }

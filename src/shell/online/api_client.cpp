@@ -54,7 +54,7 @@ ResponseException::ResponseException(const Response& response, bool verbose)
 ApiClient::ApiClient(std::string scheme, std::string host, int port, std::string apiPrefix)
     : _scheme(std::move(scheme)), _host(std::move(host)), _port(port), _apiPrefix(std::move(apiPrefix)) {}
 
-std::string ApiClient::GetUri(const std::vector<std::string>& segments) const {
+std::string ApiClient::GetUriBuilder(const std::vector<std::string>& segments) const {
     std::string uri = Format("{0}://{1}:{2}/{3}", _scheme, _host, _port, _apiPrefix);
     for (const std::string& segment : segments)
         uri += "/" + segment.substr(segment.starts_with('/'));

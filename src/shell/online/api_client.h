@@ -35,7 +35,7 @@ public:
     virtual ~IApiClient() = default;
 
     // The service's address and prefix, then the segments.
-    virtual std::string GetUri(const std::vector<std::string>& segments) const = 0;
+    virtual std::string GetUriBuilder(const std::vector<std::string>& segments) const = 0;
 
     virtual Task<Response> GetAsync(std::string uri) = 0;
     // Without a text, it has no body.
@@ -80,7 +80,7 @@ public:
     ApiClient(std::string scheme, std::string host, int port, std::string apiPrefix = "");
 
     using IApiClient::PostAsync;
-    std::string GetUri(const std::vector<std::string>& segments) const override;
+    std::string GetUriBuilder(const std::vector<std::string>& segments) const override;
     Task<Response> GetAsync(std::string uri) override;
     Task<Response> PostAsync(std::string uri, std::optional<std::string> json = std::nullopt) override;
     Task<std::string> PostFormAsync(std::string uri, HttpFields form, bool verboseException = true) override;

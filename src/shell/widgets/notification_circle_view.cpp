@@ -1,10 +1,7 @@
 #include "shell/widgets/notification_circle_view.h"
 
-#include "engine/base/time.h"
-#include "engine/routines/routine.h"
+#include "core/utils/tweens.h"
 #include "engine/scene/template.h"
-
-#include <cmath>
 
 namespace dravelund {
 
@@ -41,13 +38,12 @@ void NotificationCircleView::OnEnable() {
     StartRoutine(Pulse());
 }
 
-// One routine for the view's whole life: a tween for each swell would make a routine every two seconds.
+// Each half sets the scale from its own start, so a pulse begun again starts at the dot's own size.
 Routine NotificationCircleView::Pulse() {
     const Ref<Transform> transform = _root->GetTransform();
-    for (float elapsed = 0;; elapsed = std::fmod(elapsed + Time::Delta(), 2 * HalfPulseSeconds)) {
-        const float swell = 1 - std::abs(elapsed / HalfPulseSeconds - 1); // 0, up to 1 and back again
-        transform->SetLocalScale(Vec3(Lerp(1.f, PulseScale, swell)));
-        co_await NextFrame();
+    while (true) {
+        co_await TweenExtensions::Scale(transform, Vec3(1), Vec3(PulseScale), HalfPulseSeconds);
+        co_await TweenExtensions::Scale(transform, Vec3(PulseScale), Vec3(1), HalfPulseSeconds);
     }
 }
 

@@ -51,4 +51,10 @@ protected:
     void Apply(const ShowAnimationClip& clip, float weight) override;
 };
 
+// Holds the timeline for the length of its clips and changes nothing, as a pause to be looked at.
+class PauseControlTrack : public engine::ClipTrack<engine::TimelineClip> {
+protected:
+    void Apply(const engine::TimelineClip& /*clip*/, float /*weight*/) override {}
+};
+
 } // namespace dravelund::comics

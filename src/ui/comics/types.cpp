@@ -12,7 +12,7 @@ namespace dravelund {
 void RegisterComicTypes() {
     using namespace comics;
     Types::Add<comics::ComicData, ComicRegistry, ComicController, ComicInputService, AutoShowComicView, ShowComicView,
-               ComicScreenOrientationView, CanvasGroupAnimationTrack, ShowAnimationTrack>();
+               ComicScreenOrientationView, CanvasGroupAnimationTrack, ShowAnimationTrack, PauseControlTrack>();
 }
 
 } // namespace dravelund

@@ -45,9 +45,9 @@ protected:
 
 TEST_F(Api, SendsJsonAndFormsAndSaysWhatWentWrong) {
     ApiClient client("http", "127.0.0.1", Server.Port(), "v1");
-    const std::string teapot = client.GetUri({"/teapot"}), form = client.GetUri({"form"});
+    const std::string teapot = client.GetUriBuilder({"/teapot"}), form = client.GetUriBuilder({"form"});
 
-    const auto echo = Await(client.PostAs<Greeting>(client.GetUri({"echo"}), Greeting{"Blot"}));
+    const auto echo = Await(client.PostAs<Greeting>(client.GetUriBuilder({"echo"}), Greeting{"Blot"}));
     EXPECT_EQ(echo.Data.Name, "Blot");
     EXPECT_EQ(ErrorOf([&] { echo.ThrowIfNotOk(false); }), "Response status code: Created.");
     EXPECT_EQ(ErrorOf([&] { Await(client.GetAsync(teapot)).ThrowIfNotOk(); }),
@@ -61,8 +61,8 @@ TEST_F(Api, SendsJsonAndFormsAndSaysWhatWentWrong) {
 
 TEST_F(Api, AnUnreachableServerIsLoggedAndPassedOn) {
     ApiClient client("http", "127.0.0.1", 1);
-    EXPECT_EQ(client.GetUri({"a", "b"}), "http://127.0.0.1:1//a/b");
-    EXPECT_NE(ErrorOf([&] { Await(client.GetAsync(client.GetUri({"a"}))); }), "");
+    EXPECT_EQ(client.GetUriBuilder({"a", "b"}), "http://127.0.0.1:1//a/b");
+    EXPECT_NE(ErrorOf([&] { Await(client.GetAsync(client.GetUriBuilder({"a"}))); }), "");
     EXPECT_THAT(Logged(LogLevel::Log), testing::Contains(HasSubstr("//a failed. Exception: ")));
 }
 

@@ -204,6 +204,16 @@ TEST_F(Online, TheLeaderboardKeepsTheBestHonestScore) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+// The text is read back as any decimal number, zeros in front and all; what is not Base64 of one is refused.
+TEST(HeatScoreText, ReadsAnyDecimalNumberAndNothingElse) {
+    EXPECT_EQ(HeatLeaderboardObf::From("lpU="), 12);
+    EXPECT_EQ(HeatLeaderboardObf::From("l5aV"), 12) << "the digits 012";
+    for (const std::string_view text : {"", "lpU", "lpU=lpU=", "l*U=", "lpU==", "====", "lp=U"})
+        EXPECT_NE(ErrorOf([&] { HeatLeaderboardObf::From(text); }), "") << text;
+    for (const int score : {0, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        EXPECT_EQ(HeatLeaderboardObf::From(HeatLeaderboardObf::To(score)), score);
+}
+
 TEST_F(Online, EachLaunchPlansAMonthOfReminders) {
     const auto reminder = [&](int id) {
         const Node plan = ParseJson(*platform::ReadFile(Data / "reminders.json"));

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(Providers, OnlyAnUnlockedHeroOfThePoolStaysSelected) {
-    EXPECT_THAT(Storage().HeroesProvider().GetUnlockedHeroIds(), IsEmpty());
+    EXPECT_THAT(Storage().HeroesProvider().GetUnlockedHeroes(), IsEmpty());
     EXPECT_TRUE(Storage().HeroesProvider().IsUnlocked("stranger"));
 
     for (const auto [saved, selected] :
@@ -50,7 +50,7 @@ TEST_F(Providers, OnlyAnUnlockedHeroOfThePoolStaysSelected) {
         const HeroesProvider& heroes = Storage().HeroesProvider();
         EXPECT_EQ(heroes.SelectedHeroId(), selected);
         EXPECT_EQ(heroes.GetSelectedSkinId("gone"), "");
-        EXPECT_THAT(heroes.GetUnlockedHeroIds(), ElementsAre("blot"));
+        EXPECT_THAT(heroes.GetUnlockedHeroes(), ElementsAre("blot"));
     }
 }
 

@@ -1,9 +1,11 @@
 #include "core/ecs/world_provider.h"
+#include "engine/base/time.h"
 #include "engine/net/links.h"
 #include "engine/scene/template.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_groups.h"
 #include "kit/animation/image_sheet_animator.h"
+#include "shell/widgets/notification_circle_view.h"
 #include "shell/widgets/orientation/orientation_tracker.h"
 #include "shell/widgets/popup_panel_view.h"
 #include "shell/widgets/shared_image_fill.h"
@@ -168,6 +170,24 @@ TEST_F(Widgets, SmallOnesDoTheirOneThing) {
     Tap("Link");
     EXPECT_EQ(opened, "https://example.org");
     EXPECT_THAT(ErrorOf([] { Links::Open("file:///bin/sh"); }), HasSubstr("not a web"));
+}
+
+// Each swell and each return is a tween of its own, so both ends are met exactly whatever the frames' length, and the
+// pulse keeps its rhythm instead of drifting by the leftover of every half.
+TEST_F(Widgets, TheDotSwellsToItsFullSizeAndBackInEveryPulse) {
+    Time::SetScale(18); // Frames of 0.3 s, which no half of the pulse is a whole number of.
+    Show("Badge: {like: ui/widgets/notification}");
+    At<NotificationCircleView>("Badge").Show();
+    const auto scale = [&] { return At("Badge/Dot").GetObject().GetTransform().LocalScale().x; };
+    std::vector<float> ends;
+    for (int frame = 0; frame < 50; ++frame, RunFrames())
+        if (scale() == 1 || scale() == 1.1f) ends.push_back(scale());
+    EXPECT_THAT(ends, testing::IsSupersetOf({1.f, 1.1f}));
+    EXPECT_GE(std::ranges::count(ends, 1.1f), 3); // 15 s: at least three swells.
+
+    At("Badge").GetObject().SetActive(false);
+    At("Badge").GetObject().SetActive(true);
+    EXPECT_EQ(scale(), 1);
 }
 
 using WorldWidgets = EcsTest;

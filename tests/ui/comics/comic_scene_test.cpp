@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/timeline/playable_director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -198,6 +199,19 @@ TEST_F(ComicScene, APanelAndItsCaptionComeOutOfTheDarkOverTheirClips) {
     EXPECT_FLOAT_EQ(root.Find("Comic/Caption1")->GetComponent<CanvasGroup>()->Alpha(), 1);
     EXPECT_EQ(root.Find("Comic/Panel1")->GetComponent<SpriteRenderer>()->GetColor(), Color::White);
     EXPECT_FLOAT_EQ(root.Find("Comic/Caption2")->GetComponent<CanvasGroup>()->Alpha(), 0) << "ahead of its time";
+}
+
+TEST_F(ComicScene, APauseTrackHoldsTheTimelineForItsClipsAndTouchesNothing) {
+    WriteContent("test/pause", R"(
+components: [PlayableDirector: {playOnAwake: false}]
+children:
+  Panel: {components: [SpriteRenderer: {color: night}, PauseControlTrack: {clips: [{start: 1, duration: 2}]}]})");
+    const Ref<engine::PlayableDirector> director = Instantiate(LoadTemplate<engine::PlayableDirector>("test/pause"));
+    EXPECT_FLOAT_EQ(director->Duration(), 3);
+    const SpriteRenderer& panel = *director->GetObject().Find("Panel")->GetComponent<SpriteRenderer>();
+    const Color before = panel.GetColor();
+    director->SetTime(2);
+    EXPECT_EQ(panel.GetColor(), before);
 }
 
 TEST_F(ComicScene, TheRegistryKnowsEachHerosComicByItsIdOnce) {

@@ -46,7 +46,7 @@ bool HeroesProvider::IsUltimateUnlocked(const std::string& heroId) const {
     return !hero || hero->IsUltimateUnlocked;
 }
 
-std::vector<std::string> HeroesProvider::GetUnlockedHeroIds() const {
+std::vector<std::string> HeroesProvider::GetUnlockedHeroes() const {
     std::vector<std::string> unlocked;
     for (std::string& heroId : _content.HeroIds())
         if (const HeroStorageData* record = GetHeroData(heroId); record && record->IsUnlocked)

@@ -24,8 +24,8 @@ public:
     // Both are true of a hero without a record.
     bool IsUnlocked(const std::string& heroId) const;
     bool IsUltimateUnlocked(const std::string& heroId) const;
-    // In the pool's order.
-    std::vector<std::string> GetUnlockedHeroIds() const;
+    // By id, as the save knows its heroes, in the pool's order. A hero without a record is left out, with an error.
+    std::vector<std::string> GetUnlockedHeroes() const;
 
     // Of any hero.
     bool CheckUnlockedSkin(const std::string& skinId) const;

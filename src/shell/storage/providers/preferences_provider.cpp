@@ -6,14 +6,14 @@
 
 namespace dravelund {
 
-PreferencesProvider::PreferencesProvider(Preferences& preferences) {
-    WriteBack(PlayMusic, preferences.PlayMusic, _writeBacks);
-    WriteBack(PlaySfx, preferences.PlaySfx, _writeBacks);
-    WriteBack(PlayVibration, preferences.PlayVibration, _writeBacks);
-    WriteBack(ShowDamageNumbers, preferences.ShowDamageNumbers, _writeBacks);
-    WriteBack(ShowCorpses, preferences.ShowCorpses, _writeBacks);
-    WriteBack(JoystickCanFollowPointer, preferences.JoystickCanFollowPointer, _writeBacks);
-    WriteBack(PostProcessing, preferences.PostProcessing, _writeBacks);
+PreferencesProvider::PreferencesProvider(Preferences& preferences) : _preferences(preferences) {
+    WriteBack(PlayMusic, _preferences.PlayMusic, _writeBacks);
+    WriteBack(PlaySfx, _preferences.PlaySfx, _writeBacks);
+    WriteBack(PlayVibration, _preferences.PlayVibration, _writeBacks);
+    WriteBack(ShowDamageNumbers, _preferences.ShowDamageNumbers, _writeBacks);
+    WriteBack(ShowCorpses, _preferences.ShowCorpses, _writeBacks);
+    WriteBack(JoystickCanFollowPointer, _preferences.JoystickCanFollowPointer, _writeBacks);
+    WriteBack(PostProcessing, _preferences.PostProcessing, _writeBacks);
 }
 
 void PreferencesProvider::ApplyQualityLevel() {

@@ -24,6 +24,7 @@ public:
     Observable<bool> PostProcessing;
 
 private:
+    Preferences& _preferences;
     Owner _writeBacks;
 };
 

@@ -7,7 +7,7 @@
 namespace dravelund {
 
 void ChestProvider::Set(bool isUnlocked) {
-    _data.IsUnlocked = isUnlocked;
+    _chestStorageData.IsUnlocked = isUnlocked;
     _storageService.SaveAll();
 }
 

@@ -21,37 +21,37 @@ private:
 
 class RateProvider {
 public:
-    explicit RateProvider(RateData& data) : _data(data) {}
+    explicit RateProvider(RateData& data) : _rateData(data) {}
 
-    bool RateUsPopupShowed() const { return _data.RateUsPopupShowed; }
-    void SetRateUsPopupShowed(bool value) { _data.RateUsPopupShowed = value; }
-    bool IsAppRated() const { return _data.IsAppRated; }
-    void SetIsAppRated(bool value) { _data.IsAppRated = value; }
-    int AppRate() const { return _data.AppRate; }
-    void SetAppRate(int value) { _data.AppRate = value; }
-    int ImpressionsCount() const { return _data.ImpressionsCount; }
-    void SetImpressionsCount(int value) { _data.ImpressionsCount = value; }
-    DateTime LastShowTime() const { return _data.LastShowTime; }
-    void SetLastShowTime(DateTime value) { _data.LastShowTime = value; }
+    bool RateUsPopupShowed() const { return _rateData.RateUsPopupShowed; }
+    void SetRateUsPopupShowed(bool value) { _rateData.RateUsPopupShowed = value; }
+    bool IsAppRated() const { return _rateData.IsAppRated; }
+    void SetIsAppRated(bool value) { _rateData.IsAppRated = value; }
+    int AppRate() const { return _rateData.AppRate; }
+    void SetAppRate(int value) { _rateData.AppRate = value; }
+    int ImpressionsCount() const { return _rateData.ImpressionsCount; }
+    void SetImpressionsCount(int value) { _rateData.ImpressionsCount = value; }
+    DateTime LastShowTime() const { return _rateData.LastShowTime; }
+    void SetLastShowTime(DateTime value) { _rateData.LastShowTime = value; }
 
 private:
-    RateData& _data;
+    RateData& _rateData;
 };
 
 // Each setter saves.
 class ChestProvider {
 public:
     ChestProvider(ChestStorageData& data, IStorageService& storageService)
-        : _data(data), _storageService(storageService) {}
+        : _chestStorageData(data), _storageService(storageService) {}
 
-    bool IsUnlocked() const { return _data.IsUnlocked; }
+    bool IsUnlocked() const { return _chestStorageData.IsUnlocked; }
     void SetUnlocked() { Set(true); }
     void SetLocked() { Set(false); }
 
 private:
     void Set(bool isUnlocked);
 
-    ChestStorageData& _data;
+    ChestStorageData& _chestStorageData;
     IStorageService& _storageService;
 };
 
@@ -115,13 +115,13 @@ private:
 
 class AdStorageDataProvider {
 public:
-    explicit AdStorageDataProvider(AdStorageData& data) : _data(data) {}
+    explicit AdStorageDataProvider(AdStorageData& data) : _adStorageData(data) {}
 
-    int RewardSuccessful() const { return _data.RewardSuccessful; }
-    void SetRewardSuccessful(int value) { _data.RewardSuccessful = value; }
+    int RewardSuccessful() const { return _adStorageData.RewardSuccessful; }
+    void SetRewardSuccessful(int value) { _adStorageData.RewardSuccessful = value; }
 
 private:
-    AdStorageData& _data;
+    AdStorageData& _adStorageData;
 };
 
 class InfinityGameEventStorageDataProvider {

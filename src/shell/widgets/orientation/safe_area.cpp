@@ -43,15 +43,44 @@ void UnsafeAreaFiller::Start() {
 }
 
 void UnsafeAreaFiller::UpdateUnsafeAreaFiller() {
+    if (!WholeArea()) return;
+    SetTopRectTransformOffset(GetTopOffset());
+    SetBottomRectTransformOffset(GetBottomOffset());
+    SetLeftRectTransformOffset(GetLeftOffset());
+    SetRightRectTransformOffset(GetRightOffset());
+}
+
+std::optional<Vec2> UnsafeAreaFiller::WholeArea() const {
     const RectTransform& safe = _safeArea->FittedRect();
     const Vec2 span = safe.AnchorMax() - safe.AnchorMin();
-    if (span.x <= 0 || span.y <= 0) return;
-    const Vec2 whole = safe.Size() / span;
-    const Vec2 low = safe.AnchorMin() * whole, high = (1.0f - safe.AnchorMax()) * whole;
-    _topRectTransform->SetOffsetMin({_topRectTransform->OffsetMin().x, -high.y});
-    _bottomRectTransform->SetOffsetMax({_bottomRectTransform->OffsetMax().x, low.y});
-    _leftRectTransform->SetOffsetMax({low.x, _leftRectTransform->OffsetMax().y});
-    _rightRectTransform->SetOffsetMin({-high.x, _rightRectTransform->OffsetMin().y});
+    if (span.x <= 0 || span.y <= 0) return std::nullopt;
+    return safe.Size() / span;
+}
+
+float UnsafeAreaFiller::GetTopOffset() const {
+    return (1 - _safeArea->FittedRect().AnchorMax().y) * WholeArea()->y;
+}
+float UnsafeAreaFiller::GetBottomOffset() const {
+    return _safeArea->FittedRect().AnchorMin().y * WholeArea()->y;
+}
+float UnsafeAreaFiller::GetLeftOffset() const {
+    return _safeArea->FittedRect().AnchorMin().x * WholeArea()->x;
+}
+float UnsafeAreaFiller::GetRightOffset() const {
+    return (1 - _safeArea->FittedRect().AnchorMax().x) * WholeArea()->x;
+}
+
+void UnsafeAreaFiller::SetTopRectTransformOffset(float offset) const {
+    _topRectTransform->SetOffsetMin({_topRectTransform->OffsetMin().x, -offset});
+}
+void UnsafeAreaFiller::SetBottomRectTransformOffset(float offset) const {
+    _bottomRectTransform->SetOffsetMax({_bottomRectTransform->OffsetMax().x, offset});
+}
+void UnsafeAreaFiller::SetLeftRectTransformOffset(float offset) const {
+    _leftRectTransform->SetOffsetMax({offset, _leftRectTransform->OffsetMax().y});
+}
+void UnsafeAreaFiller::SetRightRectTransformOffset(float offset) const {
+    _rightRectTransform->SetOffsetMin({-offset, _rightRectTransform->OffsetMin().y});
 }
 
 } // namespace dravelund
