@@ -8,6 +8,7 @@
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/anr/anr_checker.h"
+#include "commerce/monetisation/sdk/att/att_module.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "commerce/monetisation/sdk/core/installers.h"
@@ -377,6 +378,16 @@ TEST_F(Sdk, TheLocatorAsksAMethodBindingAtEveryResolve) {
 }
 
 // On the desktop the window's focus tells the SDK of the foreground and the background, quietly.
+// This platform asks no permission to track, so nothing binds a tracking service.
+TEST_F(Sdk, TheTrackingModuleStartedWithoutItsServiceAsksNothingAndEnds) {
+    ASSERT_EQ(GetServiceLocator().Resolve<IAttService>(), nullptr);
+    AttModuleInstaller att;
+    const RoutineHandle asking = StartRoutine(att.Initialize());
+    RunFrames(1);
+    EXPECT_FALSE(asking.IsRunning());
+    EXPECT_FALSE(IsTrackingEnabled());
+}
+
 TEST_F(Sdk, TheWindowsFocusTurnsTheAppStateWithoutALogLine) {
     Launch();
     SdkLogger().SetLogLevel(TollwickSDK::LogLevel::Info);
