@@ -17,6 +17,7 @@
 #include "commerce/monetisation/sdk/core/services_initializer.h"
 #include "commerce/monetisation/sdk/core/settings.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
+#include "commerce/monetisation/sdk/core/web_presenter.h"
 #include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 #include "engine/base/per_application.h"
@@ -291,6 +292,41 @@ TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
     ASSERT_TRUE(service);
     EXPECT_EQ(service->PrivacyPolicyLink(), "android/privacy");
     EXPECT_EQ(service->TermsOfUseLink(), "android/terms");
+}
+
+TEST_F(Sdk, TheSystemsBrowserServesUnlessTheSettingsAskForTheInAppOne) {
+    SdkSettings().Core.SetUseInAppWebPresenter(false);
+    LaunchWithoutConsent();
+    EXPECT_NE(dynamic_cast<NativeWebPresenter*>(Tollwick::WebPresenter()), nullptr);
+    EXPECT_FALSE(Tollwick::ModulesInitializer()->IsModuleInitialized(ModuleType::WebPresenter));
+}
+
+TEST_F(Sdk, TheInAppBrowserShowsOnePageAtATimeAndClosesWithItsCloseButton) {
+    SdkSettings().Core.SetUseInAppWebPresenter(true);
+    SdkSettings().PrivacyPolicy.SetUseAdMobConsentForm(false);
+    PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
+    LaunchWithoutConsent();
+    Press("Continue");
+    RunUntil(Tollwick::IsInitialized);
+    IWebPresenter* presenter = Tollwick::WebPresenter();
+    ASSERT_NE(dynamic_cast<InAppWebPresenter*>(presenter), nullptr);
+    EXPECT_TRUE(Tollwick::ModulesInitializer()->IsModuleInitialized(ModuleType::WebPresenter));
+
+    presenter->Show("https://example.org/privacy");
+    presenter->Show("https://example.org/terms");
+    RunFrames(2);
+    const auto closes = playtest::FindVisible("CLOSE");
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(closes[0]->GetComponent<Label>()->Text(), "CLOSE");
+    EXPECT_THAT(Logged(engine::LogLevel::Log),
+                Contains(HasSubstr("Can't open url 'https://example.org/terms', cause web view already displayed!")));
+
+    Press("CLOSE");
+    RunFrames(2);
+    EXPECT_FALSE(Shows("CLOSE"));
+    presenter->Show("https://example.org/terms");
+    RunFrames(2);
+    EXPECT_TRUE(Shows("CLOSE"));
 }
 
 TEST_F(Sdk, AnUpdateFormAskedForWhileTheConsentIsBeingLookedUpWaitsForThatLookUp) {

@@ -33,7 +33,7 @@ Routine ModulesInitializer::InitializeAllModules() {
 void AbstractModuleInstaller::Install(ServiceLocator& locator) {
     if (!IsModuleNeedToBeInstalled(Settings::Instance())) return;
     InstallModule(locator);
-    locator.Resolve<ModulesInitializer>()->AddInitializer(this);
+    locator.Resolve<IModulesInitializer>()->AddInitializer(this);
 }
 
 } // namespace dravelund::TollwickSDK
