@@ -11,6 +11,7 @@
 #include "commerce/monetisation/sdk/att/att_module.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
+#include "commerce/monetisation/sdk/core/init_observer.h"
 #include "commerce/monetisation/sdk/core/installers.h"
 #include "commerce/monetisation/sdk/core/logger.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
@@ -299,6 +300,10 @@ TEST_F(Sdk, TheSystemsBrowserServesUnlessTheSettingsAskForTheInAppOne) {
     LaunchWithoutConsent();
     EXPECT_NE(dynamic_cast<NativeWebPresenter*>(Tollwick::WebPresenter()), nullptr);
     EXPECT_FALSE(Tollwick::ModulesInitializer()->IsModuleInitialized(ModuleType::WebPresenter));
+    // The modules time themselves on what the start-up has bound.
+    const IInitObserver* timing = GetServiceLocator().Resolve<IInitObserver>();
+    ASSERT_NE(timing, nullptr);
+    EXPECT_GT(timing->CurrentTime(), 0);
 }
 
 TEST_F(Sdk, TheInAppBrowserShowsOnePageAtATimeAndClosesWithItsCloseButton) {
@@ -455,7 +460,7 @@ TEST_F(Sdk, TheLoggerWritesOnlyWhatIsAtItsLevelOrAbove) {
     EXPECT_FALSE(written(TollwickSDK::LogLevel::Warning, "quiet at none"));
 }
 
-struct Starting : IInitializable {
+struct Starting : AbstractInitializable {
     explicit Starting(bool succeeds) : Succeeds(succeeds) {}
     std::string ServiceName() const override { return "Starting"; }
     void Start(bool) override { Report(Succeeds); }

@@ -17,7 +17,7 @@ bool ModulesInitializer::AddInitializer(IModuleInitializer* initializer) {
 }
 
 Routine ModulesInitializer::InitializeAllModules() {
-    InitObserver& observer = StartupTiming();
+    IInitObserver& observer = *GetServiceLocator().Resolve<IInitObserver>();
     for (const auto& [module, initializer] : _modulesInitializers) {
         if (IsModuleInitialized(module)) continue;
         const float start = observer.CurrentTime();

@@ -49,6 +49,7 @@ void Tollwick::OnApplicationFocus(bool hasFocus) {
 }
 
 Routine Tollwick::Initialize() {
+    GetServiceLocator().BindInstance<IInitObserver>(StartupTiming());
     StartupTiming().InitStarted();
     std::exchange(On().OnInitializationStarted, {}).Raise();
     GetServiceLocator().ProcessInstallers();
