@@ -10,16 +10,16 @@ inline namespace AbilityDirectionModifierExtensions {
 
 namespace {
 
-float GetRandomAngle() {
-    return Random::Range(-MaxDeviation, MaxDeviation) * Deg2Rad;
-}
-
 AbilityDirectionModifierEnum ModifierOf(Entity owner) {
     const auto* modifier = owner.TryGet<AbilityDirectionModifierComponent>();
     return modifier ? modifier->AbilityDirectionModifierEnum : AbilityDirectionModifierEnum::Default;
 }
 
 } // namespace
+
+float GetRandomAngle() {
+    return Random::Range(MinModifyAngleRad, MaxModifyAngleRad);
+}
 
 Vec2 GetModifiedDirection(Entity owner, Vec2 direction) {
     switch (ModifierOf(owner)) {

@@ -11,6 +11,14 @@ inline namespace AbilityDirectionModifierExtensions {
 
 // Degrees, to either side.
 inline constexpr float MaxDeviation = 90;
+// The range a thrown-off aim turns by.
+inline constexpr float MinModifyAngleDeg = -MaxDeviation;
+inline constexpr float MaxModifyAngleDeg = MaxDeviation;
+inline constexpr float MinModifyAngleRad = -1.5707964f;
+inline constexpr float MaxModifyAngleRad = 1.5707964f;
+
+// Radians, drawn evenly between the two above.
+float GetRandomAngle();
 
 Vec2 GetModifiedDirection(Entity owner, Vec2 direction);
 // Turns about the start, and keeps the distance.

@@ -8,14 +8,17 @@
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/anr/anr_checker.h"
+#include "commerce/monetisation/sdk/att/att_module.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
+#include "commerce/monetisation/sdk/core/init_observer.h"
 #include "commerce/monetisation/sdk/core/installers.h"
 #include "commerce/monetisation/sdk/core/logger.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "commerce/monetisation/sdk/core/services_initializer.h"
 #include "commerce/monetisation/sdk/core/settings.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
+#include "commerce/monetisation/sdk/core/web_presenter.h"
 #include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 #include "engine/base/per_application.h"
@@ -292,6 +295,45 @@ TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
     EXPECT_EQ(service->TermsOfUseLink(), "android/terms");
 }
 
+TEST_F(Sdk, TheSystemsBrowserServesUnlessTheSettingsAskForTheInAppOne) {
+    SdkSettings().Core.SetUseInAppWebPresenter(false);
+    LaunchWithoutConsent();
+    EXPECT_NE(dynamic_cast<NativeWebPresenter*>(Tollwick::WebPresenter()), nullptr);
+    EXPECT_FALSE(Tollwick::ModulesInitializer()->IsModuleInitialized(ModuleType::WebPresenter));
+    // The modules time themselves on what the start-up has bound.
+    const IInitObserver* timing = GetServiceLocator().Resolve<IInitObserver>();
+    ASSERT_NE(timing, nullptr);
+    EXPECT_GT(timing->CurrentTime(), 0);
+}
+
+TEST_F(Sdk, TheInAppBrowserShowsOnePageAtATimeAndClosesWithItsCloseButton) {
+    SdkSettings().Core.SetUseInAppWebPresenter(true);
+    SdkSettings().PrivacyPolicy.SetUseAdMobConsentForm(false);
+    PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
+    LaunchWithoutConsent();
+    Press("Continue");
+    RunUntil(Tollwick::IsInitialized);
+    IWebPresenter* presenter = Tollwick::WebPresenter();
+    ASSERT_NE(dynamic_cast<InAppWebPresenter*>(presenter), nullptr);
+    EXPECT_TRUE(Tollwick::ModulesInitializer()->IsModuleInitialized(ModuleType::WebPresenter));
+
+    presenter->Show("https://example.org/privacy");
+    presenter->Show("https://example.org/terms");
+    RunFrames(2);
+    const auto closes = playtest::FindVisible("CLOSE");
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(closes[0]->GetComponent<Label>()->Text(), "CLOSE");
+    EXPECT_THAT(Logged(engine::LogLevel::Log),
+                Contains(HasSubstr("Can't open url 'https://example.org/terms', cause web view already displayed!")));
+
+    Press("CLOSE");
+    RunFrames(2);
+    EXPECT_FALSE(Shows("CLOSE"));
+    presenter->Show("https://example.org/terms");
+    RunFrames(2);
+    EXPECT_TRUE(Shows("CLOSE"));
+}
+
 TEST_F(Sdk, AnUpdateFormAskedForWhileTheConsentIsBeingLookedUpWaitsForThatLookUp) {
     StandIn::SetMode("consent", StandInMode::Late);
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
@@ -377,6 +419,16 @@ TEST_F(Sdk, TheLocatorAsksAMethodBindingAtEveryResolve) {
 }
 
 // On the desktop the window's focus tells the SDK of the foreground and the background, quietly.
+// This platform asks no permission to track, so nothing binds a tracking service.
+TEST_F(Sdk, TheTrackingModuleStartedWithoutItsServiceAsksNothingAndEnds) {
+    ASSERT_EQ(GetServiceLocator().Resolve<IAttService>(), nullptr);
+    AttModuleInstaller att;
+    const RoutineHandle asking = StartRoutine(att.Initialize());
+    RunFrames(1);
+    EXPECT_FALSE(asking.IsRunning());
+    EXPECT_FALSE(IsTrackingEnabled());
+}
+
 TEST_F(Sdk, TheWindowsFocusTurnsTheAppStateWithoutALogLine) {
     Launch();
     SdkLogger().SetLogLevel(TollwickSDK::LogLevel::Info);
@@ -408,7 +460,7 @@ TEST_F(Sdk, TheLoggerWritesOnlyWhatIsAtItsLevelOrAbove) {
     EXPECT_FALSE(written(TollwickSDK::LogLevel::Warning, "quiet at none"));
 }
 
-struct Starting : IInitializable {
+struct Starting : AbstractInitializable {
     explicit Starting(bool succeeds) : Succeeds(succeeds) {}
     std::string ServiceName() const override { return "Starting"; }
     void Start(bool) override { Report(Succeeds); }

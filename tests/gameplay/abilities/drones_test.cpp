@@ -8,6 +8,8 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "kit/view/view_components.h"
 
+#include <limits>
+
 namespace dravelund {
 namespace {
 
@@ -20,6 +22,7 @@ drones:
    droneTemplate: abilities/frost_drones/drone, combatDroneAnimations: art/summons/frost_drone,
    combatDroneAiBrain: abilities/frost_drones/brain}
 wanderers: {like: drones, dronesCount: 1, droneLifetime: 3, wanderIdleDuration: 0.25}
+huggers: {like: drones, dronesCount: 1, droneLifetime: 3, wanderRadius: 5, wanderIdleDuration: 0.01}
 )");
         Hero.Set(TeamComponent{TeamEnum::Ally});
         Hero.Set(HeightComponent{1.2f});
@@ -78,6 +81,30 @@ TEST_F(Drones, DronesRoamNearTheirOwnerForTheirLifetimeAndEndWithIt) {
     Hero.Destroy();
     RunSeconds(1);
     EXPECT_TRUE(orphaned.IsDead());
+}
+
+// An owner that stands on its drone gives it no side to go round to, so the drone picks a point about the owner.
+TEST_F(Drones, ADroneOnItsOwnersSpotFliesToAPointAboutTheOwner) {
+    Summon("test/huggers");
+    const Entity drone = Summoned().at(0);
+    std::vector<Vec2> hovers; // Where the drone stood still, one entry for each stop.
+    Vec2 last(std::numeric_limits<float>::max());
+    int still = 0;
+    RunUntil(
+        [&] {
+            if (drone.IsDead()) return true;
+            const Vec2 at = drone.Get<PositionComponent>().Position();
+            Hero.Get<PositionComponent>().SetPosition(at);
+            still = Length(at - last) < 1e-4f ? still + 1 : 0;
+            if (still == 3) hovers.push_back(at);
+            last = at;
+            return false;
+        },
+        10);
+    // Growing in, then the first flight's stop, then the stop of a flight that began on the owner: that one lands
+    // within a unit of it on each axis, not a wander radius of 5 off to one side.
+    ASSERT_GE(hovers.size(), 3u);
+    EXPECT_LT(Length(hovers[2] - hovers[1]), 3);
 }
 
 } // namespace

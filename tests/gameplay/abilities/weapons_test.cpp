@@ -3,6 +3,7 @@
 #include "core/ecs/world_space.h"
 #include "engine/content/content.h"
 #include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_direction.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/base_weapon_logic.h"
 #include "gameplay/combat/effects/effect_components.h"
@@ -94,6 +95,19 @@ TEST_F(Weapons, TheIceLanceObeysItsOwnersSquintAndUpgrade) {
     EXPECT_THAT(lance.Get<VelocityComponent>().Velocity, IsAt(-0.01f, 0));
     EXPECT_FALSE(lance.Has<DestroyOnExitWorldSpaceTag>());
     EXPECT_EQ(lance.Get<FlyTowardsOwnerOnExitWorldSpaceComponent>().Count, 1);
+}
+
+TEST_F(Weapons, AThrownOffAimTurnsAtMostAQuarterAndKeepsItsReach) {
+    Hero.Set(AbilityDirectionModifierComponent{AbilityDirectionModifierEnum::Range});
+    for (int draw = 0; draw < 200; ++draw) {
+        const float angle = GetRandomAngle();
+        EXPECT_GE(angle, MinModifyAngleRad);
+        EXPECT_LE(angle, MaxModifyAngleRad);
+
+        const Vec2 target = GetModifiedTargetPosition(Hero, {1, 1}, {4, 1});
+        EXPECT_NEAR(Length(target - Vec2(1, 1)), 3, 1e-4f);
+        EXPECT_GE(target.x, 1 - 1e-4f);
+    }
 }
 
 TEST_F(Weapons, AFanFiresInItsOrder) {

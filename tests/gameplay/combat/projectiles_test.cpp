@@ -276,6 +276,16 @@ TEST_F(Projectiles, EachFrostyExplosionFreezesCommonEnemiesOnly) {
     EXPECT_FALSE(boss.Has<FreezeEffectComponent>() || ally.Has<FreezeEffectComponent>());
 }
 
+TEST_F(Projectiles, AFrostyExplosionFreezesWhatHasNoTeamAndGivesItNone) {
+    const Entity stray = NewTarget({1, 0});
+    stray.Del<TeamComponent>();
+    const auto setup = [](auto& blast, Entity) { blast.Setup(0, 2, TeamEnum::Neutral, {.Duration = 5, .Power = 1}); };
+    RunUntilGone(Kind("projectiles/zones/frosty_explosion")
+                     .CreateProjectile<FrostyExplosionProjectileController>(Hero, setup, {}, {}, 1, 0));
+    EXPECT_TRUE(stray.Has<FreezeEffectComponent>());
+    EXPECT_FALSE(stray.Has<TeamComponent>());
+}
+
 TEST_F(Projectiles, AFreezingVengeanceBurstsOnceAfterItsDurationAndItsLifetimeCoversTheBurst) {
     const Entity near = NewTarget({1.5f, 0}), far = NewTarget({4, 0});
     std::vector<Entity> explosions;

@@ -3,6 +3,7 @@
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 #include "commerce/monetisation/sdk/analytics/heartbeats.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
+#include "engine/base/per_application.h"
 #include "engine/base/strings.h"
 
 namespace dravelund::TollwickSDK {
@@ -10,9 +11,44 @@ namespace dravelund::TollwickSDK {
 namespace CommonEvents {
 namespace {
 
+// Each kept once found, for the application's life.
+struct Found {
+    AnalyticsInAppPurchasesService* _analyticsInAppPurchasesService = nullptr;
+    AnalyticsGameService* _analyticsGameService = nullptr;
+    HeartbeatService* _heartbeatService = nullptr;
+    HeartbeatCurrentValues* _heartbeatCurrentValues = nullptr;
+};
+
+template <class Service>
+Service*& Kept();
+template <>
+AnalyticsInAppPurchasesService*& Kept() {
+    return PerApplication<Found>()._analyticsInAppPurchasesService;
+}
+template <>
+AnalyticsGameService*& Kept() {
+    return PerApplication<Found>()._analyticsGameService;
+}
+template <>
+HeartbeatService*& Kept() {
+    return PerApplication<Found>()._heartbeatService;
+}
+template <>
+HeartbeatCurrentValues*& Kept() {
+    return PerApplication<Found>()._heartbeatCurrentValues;
+}
+
+// Null while its module is off.
+template <class Service>
+Service* Find() {
+    Service*& service = Kept<Service>();
+    if (!service) service = GetServiceLocator().Resolve<Service>();
+    return service;
+}
+
 template <class Service, class Method, class... Args>
 void Call(Method Service::* method, const Args&... args) {
-    if (Service* service = GetServiceLocator().Resolve<Service>()) (service->*method)(args...);
+    if (Service* service = Find<Service>()) (service->*method)(args...);
 }
 
 } // namespace
@@ -48,7 +84,7 @@ void LogOfferShow(const std::string& offerType, const std::string& offerName, co
 }
 
 void AddCurrentCurrencyValue(const std::string& name, std::function<std::optional<float>()> getter) {
-    auto* values = GetServiceLocator().Resolve<HeartbeatCurrentValues>();
+    auto* values = Find<HeartbeatCurrentValues>();
     if (values && getter && !Trim(name).empty()) values->Getters[name] = std::move(getter);
 }
 

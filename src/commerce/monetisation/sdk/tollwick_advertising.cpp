@@ -8,9 +8,15 @@ namespace dravelund::TollwickSDK {
 namespace TollwickAdvertising {
 namespace {
 
+// Kept once found, for the application's life.
+struct Found {
+    AdvertisingManager* _advertisingManager = nullptr;
+};
+
 // Complains at that level when there is none.
 AdvertisingManager* Manager(LogLevel complaint) {
-    auto* manager = GetServiceLocator().Resolve<AdvertisingManager>();
+    AdvertisingManager*& manager = PerApplication<Found>()._advertisingManager;
+    if (!manager) manager = GetServiceLocator().Resolve<AdvertisingManager>();
     if (!manager) SdkLogger().Log(complaint, AdvertisingNotInitialisedMessage);
     return manager;
 }

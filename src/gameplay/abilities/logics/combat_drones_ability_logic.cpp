@@ -129,7 +129,7 @@ Routine CombatDronesAbilityLogic::Wander(Entity owner, Entity drone) const {
         const bool follow = Length(start - ownerAt) > 2 * _wanderRadius;
         const Vec2 away = ownerAt - start;
         const Vec2 base = follow ? ownerAt + 2.f * owner.Get<VelocityComponent>().Velocity
-                                 : ownerAt + _wanderRadius * (SqrLength(away) > 0 ? Normalized(away) : Vec2(1, 0));
+                                 : ownerAt + _wanderRadius * Normalized(away);
         const Vec2 end = Jitter(base, follow ? 2.f : 1.f);
         const Vec2 control = Jitter(ownerAt, 5);
         float duration = speed > 0 ? std::min(Length(end - start) / speed, LongestFlight) : LongestFlight;

@@ -84,7 +84,8 @@ void FrostyExplosionProjectileController::OpenArea() {
 }
 
 void FrostyExplosionProjectileController::Freeze(Entity, Entity other) {
-    if (other.Has<BossTag>() || other.Get<TeamComponent>().Team == _team || _freezingEntities.Contains(other)) return;
+    const auto* team = other.TryGet<TeamComponent>();
+    if (other.Has<BossTag>() || (team && team->Team == _team) || _freezingEntities.Contains(other)) return;
     _freezingEntities.Add(other);
     _freezeModifier.Apply(other);
 }

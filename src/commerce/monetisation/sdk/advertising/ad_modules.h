@@ -40,7 +40,7 @@ private:
 };
 
 // An ad mediation, with a module for each type of ad that is switched on.
-class IAdvertisingService : public IInitializable {
+class IAdvertisingService : public AbstractInitializable {
 public:
     virtual bool IsSupportedByCurrentPlatform() const = 0;
     virtual std::string ServiceVersion() const = 0;

@@ -6,7 +6,7 @@
 namespace dravelund::TollwickSDK {
 
 // One analytics back end, as the SDK's adapters see it.
-class IAnalytics : public IInitializable {
+class IAnalytics : public AbstractInitializable {
 public:
     virtual void SendEvent(const std::string& eventName, const AnalyticsProperties& properties = {}) = 0;
 };

@@ -89,16 +89,16 @@ void AbstractUserAnalytics::SendAppForeground() {
         _analytics.SendEvent("app_fg", {{"time_in_bg", Rounded((DateTime::UtcNow() - *left).TotalSeconds(), 2)}});
 }
 
-void HessaryUser::SendTollwickSdkInited(const TollwickInitInfo& info) {
+void HessaryUser::SendTollwickSdkInited(const ITollwickInitInfo& info) {
     AnalyticsProperties modules;
     float userTime = 0;
-    for (const auto& [type, module] : info.ModuleInfos) {
+    for (const auto& [type, module] : info.ModuleInfos()) {
         modules.Add(module.Name, TimesOf(module));
         userTime += module.UserDependentTime();
     }
-    AnalyticsProperties properties{{"time_since_startup", info.TimeSinceStartup}, {"sdk_init_time", info.InitTime}};
+    AnalyticsProperties properties{{"time_since_startup", info.TimeSinceStartup()}, {"sdk_init_time", info.InitTime()}};
     if (!modules.empty()) properties.Add("modules_info", modules);
-    if (userTime > 0) properties.Add("sdk_init_time_no_user", info.InitTime - userTime);
+    if (userTime > 0) properties.Add("sdk_init_time_no_user", info.InitTime() - userTime);
     _analytics.SendEvent("tw_sdk_init", properties);
 }
 
@@ -114,7 +114,7 @@ void HessaryUser::SendTryShowUpdateCmp(int formNumber) {
 }
 
 AnalyticsUserService::AnalyticsUserService() {
-    StartupTiming().OnInitDataReady.Subscribe(this, [this](const TollwickInitInfo& info) {
+    StartupTiming().OnInitDataReady.Subscribe(this, [this](const ITollwickInitInfo& info) {
         OnTollwickInitInfoReadyEvent().Raise();
         _analyticsUsers.Call(&IAnalyticsUser::SendTollwickSdkInited, info);
     });

@@ -6,7 +6,7 @@
 namespace dravelund::TollwickSDK {
 
 struct CmpInfo;
-struct TollwickInitInfo;
+class ITollwickInitInfo;
 
 // The device as the analytics describe it to every back end as the application starts.
 class IUserAnalyticsInfo {
@@ -38,7 +38,7 @@ public:
     virtual void SendUserInfo(const AnalyticsProperties& properties) = 0;
     virtual void SendAppBackground() = 0;
     virtual void SendAppForeground() = 0;
-    virtual void SendTollwickSdkInited(const TollwickInitInfo& info) = 0;
+    virtual void SendTollwickSdkInited(const ITollwickInitInfo& info) = 0;
     virtual void SendCmpClosed(const CmpInfo& info) = 0;
     virtual void SendTryShowUpdateCmp(int formNumber) = 0;
 };
@@ -66,7 +66,7 @@ class HessaryUser : public AbstractUserAnalytics {
 public:
     using AbstractUserAnalytics::AbstractUserAnalytics;
 
-    void SendTollwickSdkInited(const TollwickInitInfo& info) override;
+    void SendTollwickSdkInited(const ITollwickInitInfo& info) override;
     void SendCmpClosed(const CmpInfo& info) override;
     void SendTryShowUpdateCmp(int formNumber) override;
 };

@@ -22,11 +22,24 @@ public:
 class AttModuleInstaller : public AbstractModuleInstaller {
 public:
     ModuleType Module() const override { return ModuleType::Att; }
-    Routine Initialize() override { return GetServiceLocator().Resolve<IAttService>()->RequestAttAuthorization(); }
+    // Asks, where a tracking service is bound; ends at once where none is.
+    Routine Initialize() override {
+        IAttService* service = AttService();
+        return service ? service->RequestAttAuthorization() : Routine();
+    }
 
 private:
     bool IsModuleNeedToBeInstalled(const Settings&) const override { return false; }
-    void InstallModule(ServiceLocator& locator) override { locator.BindSingleton<IAttService, AttService>(); }
+    void InstallModule(ServiceLocator& locator) override {
+        locator.BindSingleton<IAttService, TollwickSDK::AttService>();
+    }
+    // Kept once found.
+    IAttService* AttService() {
+        if (!_attService) _attService = GetServiceLocator().Resolve<IAttService>();
+        return _attService;
+    }
+
+    IAttService* _attService = nullptr;
 };
 
 // False without the module.

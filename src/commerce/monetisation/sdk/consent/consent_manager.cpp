@@ -20,8 +20,8 @@ ConsentStatus Status() {
     return ConsentPlatform().Status();
 }
 
-ModulesInitializer& Modules() {
-    return *GetServiceLocator().Resolve<ModulesInitializer>();
+IModulesInitializer& Modules() {
+    return *GetServiceLocator().Resolve<IModulesInitializer>();
 }
 
 } // namespace

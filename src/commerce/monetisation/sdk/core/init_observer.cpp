@@ -24,7 +24,7 @@ void InitObserver::InitStarted() {
 void InitObserver::InitCompleted() {
     _initTime = CurrentTime();
     LogInfo("TollwickSDK initialization time {0}", _initTime);
-    OnInitDataReady.Raise({_timeSinceStartup, _initTime, _moduleInfos});
+    OnInitDataReady.Raise(TollwickInitInfo(_timeSinceStartup, _initTime, _moduleInfos));
 }
 
 float InitObserver::SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,

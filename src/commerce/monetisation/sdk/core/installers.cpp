@@ -30,7 +30,7 @@ void SettingsInstaller::Install() {
 }
 
 void ModulesInitializerInstaller::Install() {
-    Locator().BindSingleton<ModulesInitializer>();
+    Locator().BindSingleton<IModulesInitializer, ModulesInitializer>();
 }
 
 bool DebugInstaller::IsDebugBuild() {

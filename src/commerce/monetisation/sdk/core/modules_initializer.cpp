@@ -17,7 +17,7 @@ bool ModulesInitializer::AddInitializer(IModuleInitializer* initializer) {
 }
 
 Routine ModulesInitializer::InitializeAllModules() {
-    InitObserver& observer = StartupTiming();
+    IInitObserver& observer = *GetServiceLocator().Resolve<IInitObserver>();
     for (const auto& [module, initializer] : _modulesInitializers) {
         if (IsModuleInitialized(module)) continue;
         const float start = observer.CurrentTime();
@@ -33,7 +33,7 @@ Routine ModulesInitializer::InitializeAllModules() {
 void AbstractModuleInstaller::Install(ServiceLocator& locator) {
     if (!IsModuleNeedToBeInstalled(Settings::Instance())) return;
     InstallModule(locator);
-    locator.Resolve<ModulesInitializer>()->AddInitializer(this);
+    locator.Resolve<IModulesInitializer>()->AddInitializer(this);
 }
 
 } // namespace dravelund::TollwickSDK

@@ -18,14 +18,24 @@ public:
 };
 
 // Starts the modules one after another.
-class ModulesInitializer {
+class IModulesInitializer {
 public:
-    // Refuses, with an error, a second one for a module and any once all have started.
-    bool AddInitializer(IModuleInitializer* initializer);
-    Routine InitializeAllModules();
-    bool IsModuleInitialized(ModuleType module) const { return _initializedModules.contains(module); }
+    virtual ~IModulesInitializer() = default;
 
     Event<ModuleType> OnModuleInitialized;
+
+    // Refuses, with an error, a second one for a module and any once all have started.
+    virtual bool AddInitializer(IModuleInitializer* initializer) = 0;
+    virtual Routine InitializeAllModules() = 0;
+    // False for a module that has none.
+    virtual bool IsModuleInitialized(ModuleType module) const = 0;
+};
+
+class ModulesInitializer : public IModulesInitializer {
+public:
+    bool AddInitializer(IModuleInitializer* initializer) override;
+    Routine InitializeAllModules() override;
+    bool IsModuleInitialized(ModuleType module) const override { return _initializedModules.contains(module); }
 
 private:
     std::map<ModuleType, IModuleInitializer*> _modulesInitializers;

@@ -24,7 +24,7 @@ void ServicesInitializer::OnReport(IInitializable& service, InitializationStatus
         _availableServices.push_back(&service);
     } else if (status == InitializationStatus::Failed) {
         _isAnyServiceInitializationFailed = true;
-        LogError("Service {0} initialized with status {1}", TypeName(typeid(service)), status);
+        LogError(Format("Service {0} initialized ", TypeName(typeid(service))) + Format("with status {0}", status));
         std::erase(_availableServices, &service);
     }
     std::erase(_initializingServices, &service);

@@ -24,6 +24,11 @@ public:
 
 protected:
     virtual void Start(bool isTrackingEnabled) = 0;
+};
+
+// What most services share: the report of how their start went.
+class AbstractInitializable : public IInitializable {
+protected:
     void Report(bool success) const {
         OnServiceInitialized.Raise(success ? InitializationStatus::Success : InitializationStatus::Failed);
     }

@@ -19,10 +19,27 @@ bool Tollwick::IsInitialized() {
     return Instance() && Instance()->_isInitialized;
 }
 
+ServiceLocator& Tollwick::GetServiceLocator() {
+    return TollwickSDK::GetServiceLocator();
+}
+
+Settings& Tollwick::Settings() {
+    return TollwickSDK::Settings::Instance();
+}
+
+IWebPresenter* Tollwick::WebPresenter() {
+    IWebPresenter*& found = PerApplication<Found>()._webPresenter;
+    if (!found) found = GetServiceLocator().Resolve<IWebPresenter>();
+    return found;
+}
+
+IModulesInitializer* Tollwick::ModulesInitializer() {
+    return GetServiceLocator().Resolve<IModulesInitializer>();
+}
+
 void Tollwick::Awake() {
     PerApplication<Ref<Tollwick>>() = this;
-    if (!Settings::Instance().Core.UseInAppWebPresenter())
-        GetServiceLocator().BindSingleton<IWebPresenter, NativeWebPresenter>();
+    if (!Settings().Core.UseInAppWebPresenter()) GetServiceLocator().BindSingleton<IWebPresenter, NativeWebPresenter>();
     GetObject().DontDestroyOnLoad();
     On().OnInstanceCreated.Raise();
 }
@@ -32,10 +49,11 @@ void Tollwick::OnApplicationFocus(bool hasFocus) {
 }
 
 Routine Tollwick::Initialize() {
+    GetServiceLocator().BindInstance<IInitObserver>(StartupTiming());
     StartupTiming().InitStarted();
     std::exchange(On().OnInitializationStarted, {}).Raise();
     GetServiceLocator().ProcessInstallers();
-    co_await GetServiceLocator().Resolve<ModulesInitializer>()->InitializeAllModules();
+    co_await ModulesInitializer()->InitializeAllModules();
     co_await EndOfFrame();
     StartupTiming().InitCompleted();
     _isInitialized = true;

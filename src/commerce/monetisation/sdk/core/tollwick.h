@@ -7,6 +7,11 @@
 
 namespace dravelund::TollwickSDK {
 
+class IModulesInitializer;
+class IWebPresenter;
+class ServiceLocator;
+class Settings;
+
 // The root of the publisher's SDK. Register the packages, make one of these, and wait for IsInitialized: it installs
 // them and starts the modules, the privacy window first. After that the game uses only the facades in sdk/.
 class Tollwick : public Component {
@@ -22,8 +27,20 @@ public:
     static Events& On();
     static Ref<Tollwick> Instance();
     static bool IsInitialized();
+    // Made on first use: the packages fill it as the application loads, before there is a root.
+    static TollwickSDK::ServiceLocator& GetServiceLocator();
+    static TollwickSDK::Settings& Settings();
+    // Kept once found: the in-app one where the settings ask for it, else the system's browser.
+    static IWebPresenter* WebPresenter();
+    // Looked up each time; none before the installers have run.
+    static IModulesInitializer* ModulesInitializer();
 
 private:
+    // What the accessors keep once found, for the application's life.
+    struct Found {
+        IWebPresenter* _webPresenter = nullptr;
+    };
+
     void Awake() override;
     void Start() override { StartRoutine(Initialize()); }
     void OnApplicationFocus(bool hasFocus) override;

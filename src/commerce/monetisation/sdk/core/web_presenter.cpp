@@ -11,19 +11,21 @@ void NativeWebPresenter::Show(const std::string& url) {
 
 InAppWebPresenter::InAppWebPresenter() {
     WebView().LoadFailed.Subscribe(this, [this](int status, const std::string& message) {
-        LogInfo("URL '{0}' load failed with status '{1}', error: '{2}'", _url.value_or(""), status, message);
+        LogInfo("URL '{0}' load failed with status '{1}', error: '{2}'", _url, status, message);
     });
     WebView().Closed.Subscribe(this, [this] {
-        _url.reset();
+        _isWebViewActive = false;
+        _url.clear();
         OnClosed.Raise();
     });
 }
 
 void InAppWebPresenter::Show(const std::string& url) {
-    if (_url) return LogInfo("Can't open url '{0}', cause web view already displayed!", url);
-    // The view's own word for its way back, in the player's language.
-    WebView().Show(url, {.ToolbarColor = Color::White, .ToolbarTextColor = Color::Black, .Zoom = true});
+    if (_isWebViewActive) return LogInfo("Can't open url '{0}', cause web view already displayed!", url);
     _url = url;
+    WebView().Show(url,
+                   {.DoneText = "CLOSE", .ToolbarColor = Color::White, .ToolbarTextColor = Color::Black, .Zoom = true});
+    _isWebViewActive = true;
     OnShowed.Raise();
 }
 

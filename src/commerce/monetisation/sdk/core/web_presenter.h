@@ -27,7 +27,8 @@ public:
     void Show(const std::string& url) override;
 
 private:
-    std::optional<std::string> _url; // Of the page that is open.
+    bool _isWebViewActive = false;
+    std::string _url; // Of the page that is open.
 };
 
 class WebPresenterModuleInstaller : public AbstractModuleInstaller {
