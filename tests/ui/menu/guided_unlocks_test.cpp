@@ -137,7 +137,9 @@ TEST_F(GuidedUnlocks, TheDeedsOpenTogetherWithTheirCardAndTheirHighlightShowsOve
     Relaunch();
     RunSeconds(1.5);
     ASSERT_TRUE(Card()) << "the deeds' card on the next visit";
+    const Ref<FeatureUnlockView> card = Card();
     CloseCard();
+    EXPECT_TRUE(card && !card->GetObject().ActiveSelf()) << "a pressed card is put away, not destroyed";
     EXPECT_TRUE(Tutorial().AchievementsFeatureReceived);
     EXPECT_TRUE(Tutorial().AchievementsMenuUnlocked);
     EXPECT_TRUE(Resolve<MainMenuViewModel>().IsAchievementsMenuUnlocked.Value());

@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -23,6 +24,7 @@
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_states.h"
+#include "ui/menu/host/main_menu_templates_registry.h"
 #include "ui/menu/host/main_menu_view.h"
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
@@ -264,6 +266,30 @@ namespace {
 
 // A screen of the menu's list that asks for a button on the hub finds room there at every shape, full size, beside
 // what the hub already shows: upright for three, wide for six. Its button names it and enters its state.
+// The registry names the template of every screen of the menu, each the one whose view shows that screen's view
+// model, and of the ambition pop-up.
+TEST_F(MenuHost, TheRegistryNamesEachScreensTemplate) {
+    const IMainMenuTemplatesRegistry& registry = *Content::Load<MainMenuMobileTemplatesRegistry>("ui/menu/registry");
+    const std::pair<std::string, std::function<bool()>> screens[] = {
+        {"settings", [&] { return bool(registry.SettingsScreenTemplate()); }},
+        {"joystick", [&] { return bool(registry.JoystickSettingsScreenTemplate()); }},
+        {"cloud", [&] { return bool(registry.CloudStorageScreenTemplate()); }},
+        {"language", [&] { return bool(registry.SelectLanguageScreen()); }},
+        {"upgrade", [&] { return bool(registry.UpgradeScreenView()); }},
+        {"shop", [&] { return bool(registry.ShopView()); }},
+        {"game events", [&] { return bool(registry.GameEventsView()); }},
+        {"achievements", [&] { return bool(registry.AchievementsView()); }},
+        {"legend", [&] { return bool(registry.LegendScreenView()); }},
+        {"descent", [&] { return bool(registry.DescendScreenView()); }},
+        {"heat", [&] { return bool(registry.HeatScreenView()); }},
+        {"daily", [&] { return bool(registry.DailyScreenView()); }},
+        {"diseases", [&] { return bool(registry.GetDiseasesView()); }},
+        {"ambition reached", [&] { return bool(registry.AmbitionReachedPanelView()); }},
+    };
+    for (const auto& [name, found] : screens)
+        EXPECT_TRUE(found()) << name;
+}
+
 TEST_F(MenuHost, EachFurtherScreenGetsAButtonThatFitsBesideTheHubAndEntersItsState) {
     const auto entersTheCalendar = [](MainMenuStateMachine& states) { states.Enter<DailyScreenState>(); };
     static const std::vector<MainMenuScreen> further(

@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -20,6 +21,10 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/achievements_provider.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
+#include "shell/storage/providers/heroes_provider.h"
+#include "shell/storage/providers/simple_providers.h"
+#include "shell/storage/records/hero_records.h"
+#include "shell/storage/records/user_records.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
 #include "ui/menu/achievements/achievements_list.h"
@@ -28,6 +33,8 @@
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view.h"
 #include "ui/menu/events/game_events_view.h"
+#include "ui/menu/heroes/heroes_buttons.h"
+#include "ui/menu/heroes/heroes_screen.h"
 #include "ui/menu/heroes/stats_screen_view.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/main_menu_context.h"
@@ -263,6 +270,33 @@ TEST_F(MenuScreens, TheHeroesHubsButtonsStandOnTheHillOfGravesAtEveryHeight) {
         const float buttons = RectTransform::Of(hub.Find("Root/Heroes/Safe/Bottom/Paintings"))->WorldBounds().Max().y;
         EXPECT_LT(buttons, rowAt(HillTop)) << window.x << "x" << window.y << ": the graves behind the buttons";
         EXPECT_GE(buttons, rowAt(BareGround)) << window.x << "x" << window.y << ": bare ground above the buttons";
+    }
+}
+
+// The mind's button wears its lock until the mind is open, and the lock takes the press: the locked button opens
+// nothing, the open one opens the mind.
+TEST_F(MenuScreens, TheMindsButtonOpensTheMindOnlyWithoutItsLock) {
+    const AssetRef<HeroData> hero = Resolve<IGameStartupService>().Hero();
+    Storage().HeroesProvider().GetHeroData(hero->CharacterId)->IsUnlocked = true;
+    int opened = 0;
+    for (const bool unlocked : {false, true}) {
+        Storage().User().Data().TutorialProgressionData.MindUnlocked = unlocked;
+        Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+        RunSeconds(1);
+        Only<MindButton>().ConfigureMindButton(*hero);
+        HeroesScreen& screen = Only<HeroesScreen>();
+        screen.MindButtonClickedEvent.Subscribe(this, [&opened] { ++opened; });
+        const GameObject& button = *Only<UpgradeScreenView>().GetObject().Find("Root/Heroes/Safe/Bottom/Mind");
+        ASSERT_EQ(button.Find("Lock")->ActiveSelf(), !unlocked);
+        for (const auto action : {platform::PointerAction::Press, platform::PointerAction::Release}) {
+            engine::Input::Inject(platform::FingerEvent{
+                .Action = action, .Position = RectTransform::Of(&button)->WorldBounds().Center()});
+            RunFrames();
+        }
+        screen.MindButtonClickedEvent.Unsubscribe(this);
+        EXPECT_EQ(opened, unlocked ? 1 : 0) << (unlocked ? "the open mind's button" : "the locked mind's button");
+        Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+        RunSeconds(1);
     }
 }
 

@@ -249,6 +249,38 @@ TEST_F(PaidOffers, AHerosDiaryStandsClearOfItsOutfitsWhenItsWindowSizesIt) {
     expectClear();
 }
 
+// At either shape the eye's hint slides out clear of the daily gifts' caption and comes to rest above the middle of
+// their row; a turn once it rests finds it at the same place.
+TEST_F(PaidOffers, TheEyesHintSlidesClearOfTheDailyCaptionAndRestsAboveTheMiddleOfTheRow) {
+    DisableAdsOfferPanelView& panel = Context().DisableAdsOfferPanel();
+    const auto bounds = [&](std::string_view path) {
+        return RectTransform::Of(&Find(panel, std::string("Popup/Body/") + std::string(path)))->WorldBounds();
+    };
+    const auto turn = [this] {
+        Screen::SetWindowSize({Screen::Height(), Screen::Width()});
+        RunSeconds(1);
+    };
+    std::optional<Rect> upright;
+    for (const bool wide : {false, true}) {
+        if (wide) turn();
+        RunSeconds(1);
+        panel.Open();
+        for (int frame = 0; frame < 150; ++frame, RunFrames())
+            if (Find(panel, "Popup/Body/Hint").ActiveInHierarchy())
+                EXPECT_FALSE(bounds("Hint").Overlaps(bounds("Daily/Caption"))) << (wide ? "wide" : "upright");
+        const Rect hint = bounds("Hint"), row = bounds("Daily/Row");
+        EXPECT_NEAR(hint.Center().x, row.Center().x, row.Width * 0.02f) << (wide ? "wide" : "upright");
+        EXPECT_GE(hint.Min().y, bounds("Daily/Caption").Max().y) << (wide ? "wide" : "upright");
+        if (!wide) upright = hint;
+    }
+    const Rect wide = bounds("Hint");
+    turn();
+    EXPECT_NEAR(Length(bounds("Hint").Center() - upright->Center()), 0, 1) << "upright again";
+    turn();
+    EXPECT_NEAR(Length(bounds("Hint").Center() - wide.Center()), 0, 1) << "wide again";
+    panel.Close();
+}
+
 TEST_F(PaidOffers, TheEyeFlaresOnlyOnItsFirstWakingAndRefusesAStateWithoutAnAnimation) {
     DisableAdsOfferPanelView* panel = &Context().DisableAdsOfferPanel();
     const Ref<EyeOfTrueSightAnimation> eye =

@@ -192,6 +192,16 @@ TEST_F(Settings, AChosenLanguageIsSavedAndTheMarkFollowsTheActiveLanguage) {
     EXPECT_EQ(Resolve<LocalizationManager>().ActiveTwoLetterISOLanguageName(), "es");
 }
 
+// Once the menu that built it ends, the pop-up's mark no longer follows the language.
+TEST_F(Settings, ADisposedLanguagePopupLeavesItsMarkWhereItWas) {
+    auto& localization = Resolve<LocalizationManager>();
+    SelectLanguagePopupViewModel popup(localization, Storage(), Menu());
+    popup.Dispose();
+    popup.SelectLanguage("es");
+    EXPECT_EQ(localization.ActiveTwoLetterISOLanguageName(), "es");
+    EXPECT_EQ(popup.SelectedTwoLetterIsoLanguageName.Value(), "en");
+}
+
 TEST_F(Settings, TheJoystickChoiceIsSavedAndExactlyOneSelectorIsMarked) {
     JoystickSettingsViewModel joystick(Storage(), Menu());
     joystick.SelectCanFollow();

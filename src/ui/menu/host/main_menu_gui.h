@@ -54,6 +54,9 @@ public:
 private:
     template <class ViewModel, class State>
     void CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>& views);
+    // Readies the view model, makes its view and keeps what either must undo when the menu ends.
+    template <class ViewModel>
+    ViewModel& CreateViewAndViewModel(ViewModel& viewModel, IViewFactory<ViewModel>& views);
 
     void CreateOfferPanels() const;
     // Under the overlay, closed at once.
@@ -75,6 +78,11 @@ private:
 
 template <class ViewModel, class State>
 void MainMenuGui::CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>& views) {
+    _stateMachine.AddState(std::make_shared<State>(CreateViewAndViewModel(viewModel, views)));
+}
+
+template <class ViewModel>
+ViewModel& MainMenuGui::CreateViewAndViewModel(ViewModel& viewModel, IViewFactory<ViewModel>& views) {
     if constexpr (requires { viewModel.Initialize(); }) viewModel.Initialize();
     if constexpr (requires { viewModel.Dispose(); })
         _ownedDisposables.emplace_back([&viewModel] { viewModel.Dispose(); });
@@ -85,7 +93,7 @@ void MainMenuGui::CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>&
             if (view) lifetime->Dispose();
         });
     }
-    _stateMachine.AddState(std::make_shared<State>(viewModel));
+    return viewModel;
 }
 
 template <class ViewModel, class State>

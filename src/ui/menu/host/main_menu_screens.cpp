@@ -24,6 +24,7 @@ namespace {
 template <class T, class State = ScreenState<T>>
 MainMenuScreen ScreenOf(std::string templateAddress, void (*addTypes)() = nullptr) {
     return {.Template = std::move(templateAddress),
+            .ViewModel = &typeid(T),
             .AddTypes = addTypes,
             .Register =
                 [](ContainerBuilder& builder, const std::string& address) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace dravelund {
@@ -22,6 +23,8 @@ struct HubButton {
 // enters that state.
 struct MainMenuScreen {
     std::string Template;
+    // The view model that the screen's view shows.
+    const std::type_info* ViewModel = nullptr;
     void (*AddTypes)() = nullptr;
     void (*Register)(engine::ContainerBuilder& builder, const std::string& templateAddress) = nullptr;
     void (*Create)(MainMenuGui& gui) = nullptr;

@@ -11,8 +11,21 @@
 
 namespace dravelund {
 
+class AchievementsViewModel;
 class AmbitionReachedPanelView;
 class BuyCurrencyPanel;
+class CloudStorageScreenViewModel;
+class DailyScreenViewModel;
+class DescentScreenViewModel;
+class GameEventsViewModel;
+class GetDiseasesViewModel;
+class HeatScreenViewModel;
+class JoystickSettingsViewModel;
+class LegendScreenViewModel;
+class SelectLanguagePopupViewModel;
+class SettingsScreenViewModel;
+class ShopViewModel;
+class UpgradeScreenViewModel;
 class DisableAdsOfferPanelView;
 class MainMenuMobileView;
 class MainMenuStandaloneView;
@@ -41,6 +54,21 @@ public:
     }
 
     virtual ViewTemplate<MainMenuViewModel> MainMenuTemplate() const = 0;
+    // The screens of the menu's list, each the template that its line names.
+    ViewTemplate<SettingsScreenViewModel> SettingsScreenTemplate() const;
+    ViewTemplate<JoystickSettingsViewModel> JoystickSettingsScreenTemplate() const;
+    ViewTemplate<CloudStorageScreenViewModel> CloudStorageScreenTemplate() const;
+    ViewTemplate<SelectLanguagePopupViewModel> SelectLanguageScreen() const;
+    ViewTemplate<UpgradeScreenViewModel> UpgradeScreenView() const;
+    ViewTemplate<ShopViewModel> ShopView() const;
+    ViewTemplate<GameEventsViewModel> GameEventsView() const;
+    ViewTemplate<AchievementsViewModel> AchievementsView() const;
+    ViewTemplate<LegendScreenViewModel> LegendScreenView() const;
+    ViewTemplate<DescentScreenViewModel> DescendScreenView() const;
+    ViewTemplate<HeatScreenViewModel> HeatScreenView() const;
+    ViewTemplate<DailyScreenViewModel> DailyScreenView() const;
+    // Made outside the list, from the registry's own screens.
+    ViewTemplate<GetDiseasesViewModel> GetDiseasesView() const;
     virtual Template<dravelund::BuyCurrencyPanel> BuyCurrencyPanel() const = 0;
     virtual Template<MidasOfferPanelView> MidasOfferPanel() const = 0;
     virtual Template<NewcomerProductPanel> NewcomerOfferPanel() const = 0;
@@ -48,13 +76,17 @@ public:
     virtual Template<PopupPanelView> JoinCommunityPopupPanel() const = 0;
     virtual Template<PopupPanelView> MusicPopupPanel() const = 0;
     virtual Template<PopupPanelView> MindTipPopupPanel() const = 0;
-    virtual Template<AmbitionReachedPanelView> AmbitionReachedPanel() const = 0;
+    virtual Template<dravelund::AmbitionReachedPanelView> AmbitionReachedPanelView() const = 0;
 
 protected:
     virtual const std::vector<Template<GameObject>>& Screens() const = 0;
 
 private:
     [[noreturn]] static void FailScreen(const std::type_info& viewModel, std::string_view problem);
+    // The template that the menu's list names for the screen of this view model.
+    template <class ViewModel>
+    static ViewTemplate<ViewModel> ListedScreen();
+    static const std::string& ListedScreenAddress(const std::type_info& viewModel);
 };
 
 // The templates shared by both kinds of build.
@@ -69,7 +101,9 @@ public:
     Template<PopupPanelView> JoinCommunityPopupPanel() const override { return _joinCommunityPopupPanel; }
     Template<PopupPanelView> MusicPopupPanel() const override { return _musicPopupPanel; }
     Template<PopupPanelView> MindTipPopupPanel() const override { return _mindTipPopupPanel; }
-    Template<AmbitionReachedPanelView> AmbitionReachedPanel() const override { return _ambitionReachedPanel; }
+    Template<dravelund::AmbitionReachedPanelView> AmbitionReachedPanelView() const override {
+        return _ambitionReachedPanel;
+    }
 
 protected:
     const std::vector<Template<GameObject>>& Screens() const override { return _screens; }
@@ -81,7 +115,7 @@ private:
     Template<NewcomerProductPanel> _newcomerOfferPanel;
     Template<DisableAdsOfferPanelView> _disableAdsOfferPanel;
     Template<PopupPanelView> _joinCommunityPopupPanel, _musicPopupPanel, _mindTipPopupPanel;
-    Template<AmbitionReachedPanelView> _ambitionReachedPanel;
+    Template<dravelund::AmbitionReachedPanelView> _ambitionReachedPanel;
 };
 
 // The phone's hub is the whole of the hub.
@@ -129,6 +163,19 @@ private:
 
     std::string _templateAddress;
 };
+
+using SettingScreenViewFactory = MainMenuListedScreenFactory<SettingsScreenViewModel>;
+using JoystickSettingsViewFactory = MainMenuListedScreenFactory<JoystickSettingsViewModel>;
+using CloudStorageScreenViewFactory = MainMenuListedScreenFactory<CloudStorageScreenViewModel>;
+using SelectLanguagePopupViewFactory = MainMenuListedScreenFactory<SelectLanguagePopupViewModel>;
+using UpgradeScreenViewFactory = MainMenuListedScreenFactory<UpgradeScreenViewModel>;
+using ShopViewFactory = MainMenuListedScreenFactory<ShopViewModel>;
+using GameEventsViewFactory = MainMenuListedScreenFactory<GameEventsViewModel>;
+using AchievementsViewFactory = MainMenuListedScreenFactory<AchievementsViewModel>;
+using LegendScreenViewFactory = MainMenuListedScreenFactory<LegendScreenViewModel>;
+using DescentScreenViewFactory = MainMenuListedScreenFactory<DescentScreenViewModel>;
+using DailyScreenViewFactory = MainMenuListedScreenFactory<DailyScreenViewModel>;
+using HeatScreenViewFactory = MainMenuListedScreenFactory<HeatScreenViewModel>;
 
 // The hub's, whose template depends on the kind of build.
 class MainMenuViewFactory : public BaseMainMenuViewFactory<MainMenuViewModel> {

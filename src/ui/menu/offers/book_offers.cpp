@@ -140,10 +140,9 @@ void HeroDiaryOfferView::TryHero() {
     _startup->SetTryScenario(*_product->TryScenario, *_product->TryHero, *_product->TrySkin,
                              _product->TryEnableMindModifiers);
     _stateMachine->Enter<LoadGameState>();
-    if (HeroStorageData* record = _storage->HeroesProvider().GetHeroData(_product->Hero->CharacterId)) {
+    // The run's load has asked for a save already, and that one writes the count too.
+    if (HeroStorageData* record = _storage->HeroesProvider().GetHeroData(_product->Hero->CharacterId))
         ++record->TryGamesPlayed;
-        _storage->SaveAll();
-    }
 }
 
 } // namespace dravelund

@@ -119,7 +119,7 @@ void DisableAdsOfferPanelView::Open() {
 }
 
 Routine DisableAdsOfferPanelView::MoveHint() {
-    // Out of sight until it slides out: held at the eye, it would reach past the window's edge.
+    // Out of sight until it slides out, so that it never lies over the eye as it wakes.
     _hint->SetPosition(_hintDefaultPosition->Position());
     _hint->GetObject().SetActive(false);
     co_await WaitForSeconds(_backgroundAppearDelay);

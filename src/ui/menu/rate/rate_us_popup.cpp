@@ -95,10 +95,17 @@ void RateUsPopup::Awake() {
     _rateUsStarsController->Setup();
     _rateUsStarsController->StarsCount.Subscribe(this, [this](int count) { OnStarsCountChanged(count); });
     _rateButton->Setup();
-    _rateButton->OnButtonClickEvent.Subscribe(this,
-                                              [this] { ViewModel().Rate(_rateUsStarsController->StarsCount.Value()); });
+    _rateButton->OnButtonClickEvent.Subscribe(this, &RateUsPopup::RateUsButtonClickHandler);
     for (const Ref<Button>& button : _notNowButtons)
-        button->OnClick.Subscribe(this, [this] { ViewModel().Close(); });
+        button->OnClick.Subscribe(this, &RateUsPopup::NotNowButtonClickHandler);
+}
+
+void RateUsPopup::RateUsButtonClickHandler() const {
+    ViewModel().Rate(_rateUsStarsController->StarsCount.Value());
+}
+
+void RateUsPopup::NotNowButtonClickHandler() const {
+    ViewModel().Close();
 }
 
 void RateUsPopup::SetViewModel(RateUsViewModel& viewModel) {

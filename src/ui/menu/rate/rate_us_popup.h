@@ -80,6 +80,8 @@ public:
 private:
     void Awake() override;
     void OnStarsCountChanged(int count);
+    void RateUsButtonClickHandler() const;
+    void NotNowButtonClickHandler() const;
 
     Ref<PopupPanelView> _root;
     Ref<RateUsStarsController> _rateUsStarsController;

@@ -112,6 +112,10 @@ void SelectLanguagePopupViewModel::Close() {
     _stateMachine.Enter<SettingsState>();
 }
 
+void SelectLanguagePopupViewModel::Dispose() {
+    _localization.LanguageChangedEvent.Unsubscribe(this);
+}
+
 JoystickSettingsViewModel::JoystickSettingsViewModel(IStorageService& storage, MainMenuStateMachine& stateMachine)
     : JoystickCanFollowSelected(storage.Preferences().JoystickCanFollowPointer.Value()),
       JoystickNoCanFollowSelected(!storage.Preferences().JoystickCanFollowPointer.Value()),

@@ -74,6 +74,8 @@ public:
     // The active language changes nothing.
     void SelectLanguage(const std::string& twoLetterISOLanguageName);
     void Close();
+    // Stops following the active language.
+    void Dispose();
 
     // (native name, two-letter code), in the order of the loaded maps.
     const std::vector<std::pair<std::string, std::string>>& LocalesInfo() const { return _localesInfo; }

@@ -9,24 +9,83 @@
 
 namespace dravelund {
 
+namespace {
+
+std::string Whole(float value) {
+    return ToText(value, "+#;-#;0");
+}
+
+std::string Tenths(float value) {
+    return InDeviceCulture(ToText(value, "+0.#;-0.#;0"));
+}
+
+} // namespace
+
 std::string StatsChangeStringGenerator::GetChange(float value, StatEnum statEnum) {
-    std::string whole = ToText(value, "+#;-#;0"), tenths = InDeviceCulture(ToText(value, "+0.#;-0.#;0"));
     switch (statEnum) {
         using enum StatEnum;
-    case Cooldown:
-    case ExperienceGain:
-    case Force:
-    case VampirismModifier:
-    case CoinGain: return whole + "%";
-    case CriticalHitChance:
-    case RegenerationModifier: return tenths + "%";
-    case MaxHealth:
-    case ProjectileCount:
-    case AdditionalAbilities: return whole;
-    case PickUpRange:
-    case SpeedModifier: return tenths;
+    case Cooldown: return GetCooldown(value);
+    case CriticalHitChance: return GetCriticalHitChance(value);
+    case ExperienceGain: return GetExperienceGain(value);
+    case Force: return GetForce(value);
+    case MaxHealth: return GetMaxHealth(value);
+    case PickUpRange: return GetPickUpRange(value);
+    case ProjectileCount: return GetProjectileCount(value);
+    case RegenerationModifier: return GetRegeneration(value);
+    case SpeedModifier: return GetSpeed(value);
+    case VampirismModifier: return GetVampirism(value);
+    case CoinGain: return GetCoinGain(value);
+    case AdditionalAbilities: return GetAdditionalAbilities(value);
     }
     throw Error("statEnum is out of range: {0}", static_cast<int>(statEnum));
+}
+
+std::string StatsChangeStringGenerator::GetCooldown(float value) {
+    return Whole(value) + "%";
+}
+
+std::string StatsChangeStringGenerator::GetCriticalHitChance(float value) {
+    return Tenths(value) + "%";
+}
+
+std::string StatsChangeStringGenerator::GetExperienceGain(float value) {
+    return Whole(value) + "%";
+}
+
+std::string StatsChangeStringGenerator::GetForce(float value) {
+    return Whole(value) + "%";
+}
+
+std::string StatsChangeStringGenerator::GetMaxHealth(float value) {
+    return Whole(value);
+}
+
+std::string StatsChangeStringGenerator::GetPickUpRange(float value) {
+    return Tenths(value);
+}
+
+std::string StatsChangeStringGenerator::GetProjectileCount(float value) {
+    return Whole(value);
+}
+
+std::string StatsChangeStringGenerator::GetRegeneration(float value) {
+    return Tenths(value) + "%";
+}
+
+std::string StatsChangeStringGenerator::GetSpeed(float value) {
+    return Tenths(value);
+}
+
+std::string StatsChangeStringGenerator::GetVampirism(float value) {
+    return Whole(value) + "%";
+}
+
+std::string StatsChangeStringGenerator::GetCoinGain(float value) {
+    return Whole(value) + "%";
+}
+
+std::string StatsChangeStringGenerator::GetAdditionalAbilities(float value) {
+    return Whole(value);
 }
 
 void StatsView::Row::Describe(Fields& fields) {

@@ -15,6 +15,23 @@ class StatsChangeStringGenerator {
 public:
     // "+15%", "+2.5" or "0", as suits the stat. Throws for an unknown one.
     static std::string GetChange(float value, StatEnum statEnum);
+
+    // Whole percents: "+15%", "-3%", "0%".
+    static std::string GetCooldown(float value);
+    static std::string GetExperienceGain(float value);
+    static std::string GetForce(float value);
+    static std::string GetVampirism(float value);
+    static std::string GetCoinGain(float value);
+    // Percents to a tenth: "+2.5%", "0%".
+    static std::string GetCriticalHitChance(float value);
+    static std::string GetRegeneration(float value);
+    // Whole numbers: "+13", "-3", "0".
+    static std::string GetMaxHealth(float value);
+    static std::string GetProjectileCount(float value);
+    static std::string GetAdditionalAbilities(float value);
+    // To a tenth: "+2.5", "-0.3", "0".
+    static std::string GetPickUpRange(float value);
+    static std::string GetSpeed(float value);
 };
 
 // A label for each soul stat, showing what its level is worth.

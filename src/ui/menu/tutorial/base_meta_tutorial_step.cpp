@@ -36,7 +36,6 @@ Routine BaseMetaTutorialStep::WaitForFeatureView(Template<FeatureUnlockView> car
     if (holdLock) _context.EnableNotificationLock();
     co_await WaitWhile([view] { return view && view->GetObject().ActiveSelf(); });
     if (holdLock) _context.DisableNotificationLock();
-    if (view) view->GetObject().Destroy();
 }
 
 Routine BaseMetaTutorialStep::ShowMaskUntil(Ref<MaskedAreaView> mask, std::function<bool()> condition) {

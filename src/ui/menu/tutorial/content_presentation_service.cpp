@@ -67,7 +67,7 @@ Routine ContentPresentationService::ShowingAmbitionReward(const AmbitionStage& s
     while (_context.OverlayNotificationLock().Value())
         co_await WaitForSeconds(1.5f);
     const Ref<AmbitionReachedPanelView> panel = _instantiator.Instantiate(
-        Ref<AmbitionReachedPanelView>(_templates.AmbitionReachedPanel()), &_context.RootCanvas().GetTransform());
+        Ref<AmbitionReachedPanelView>(_templates.AmbitionReachedPanelView()), &_context.RootCanvas().GetTransform());
     panel->Setup(stage);
 }
 
