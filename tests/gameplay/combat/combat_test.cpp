@@ -78,6 +78,15 @@ TEST_F(Combat, BossesSurviveFatalHitsAndTheKillingOfAll) {
     EXPECT_EQ(HealthOf(boss), 99);
 }
 
+TEST_F(Combat, AFatalHitGivesNoHealthToATargetWithout) {
+    const Entity target = NewEntityAt({});
+    target.Set(MaxHealthComponent(100));
+    AddDamageEvent(target, {.Damage = 5, .IsFatal = true});
+    RunFrames(2);
+    ASSERT_TRUE(target.IsAlive());
+    EXPECT_FALSE(target.Has<HealthComponent>());
+}
+
 TEST_F(Combat, AHitLandsAsItsSettersLeftIt) {
     DamageContainer hit{.DamageDealer = Hero, .Damage = 5};
     hit.SetDamage(20);
