@@ -4,6 +4,7 @@
 #include "app/startup/app_initialization_service.h"
 #include "app/world_startups.h"
 #include "commerce/monetisation/analytics/debug_analytics_service.h"
+#include "commerce/monetisation/analytics/events/run_events.h"
 #include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/world_provider.h"
@@ -217,7 +218,9 @@ private:
 
     static void RegisterModuleInjectors(ContainerBuilder& builder) {
         builder.RegisterMadeBy<HealthModuleInjector>([](Container& services) {
-            return std::make_shared<HealthModuleInjector>(&services.Resolve<RunEndPrompt>());
+            IAnalyticsService& analytics = services.Resolve<IAnalyticsService>();
+            return std::make_shared<HealthModuleInjector>(
+                &services.Resolve<RunEndPrompt>(), [&analytics] { analytics.SendEvent(RestartGameAnalyticsEvent()); });
         });
         builder.RegisterMadeBy<DeceaseModuleInjector>([](Container& services) {
             return std::make_shared<DeceaseModuleInjector>(services.Resolve<IDeceaseService>(),

@@ -3,6 +3,8 @@
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/actors/actor_components.h"
+#include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "kit/lifetime/lifetime_components.h"
 #include "kit/vfx/blood_moon_view.h"
@@ -30,6 +32,7 @@ rain: {like: events/events/blood_rain, timeBetweenShots: 0.4, duration: 0.5}
 no_rain: {like: events/events/blood_moon, limitDuration: true, duration: 5, spawnRate: 100, bloodRainAbility: rain,
           bloodRainAbilityRate: 1, bloodRainAmount: 0}
 rain_of_three: {like: no_rain, bloodRainAmount: 2.5}
+meteors: {like: no_rain, spawnRate: 1, duration: 2}
 )");
         StartStage();
     }
@@ -100,6 +103,20 @@ TEST_F(HazardEvents, TheBloodMoonOpensAsManyPatchesOfRainAsItsAmountReaches) {
         EXPECT_EQ(Projectiles(), c.Drops) << c.Event;
         RunSeconds(5);
     }
+}
+
+TEST_F(HazardEvents, ABloodMoonsMeteorIsNoShotAndGoesOnceItHasBroughtItsEnemies) {
+    const auto meteors = [] { return Scenes::FindAll<FallingMissileProjectileController>().size(); };
+    const auto enemies = [] { return Filter<EnemyTag>(WorldProvider::GameWorld()).Count(); };
+    Start("meteors");
+    RunSeconds(1.5);
+    ASSERT_EQ(meteors(), 1u) << "the first is falling";
+    EXPECT_EQ(Projectiles(), 0) << "it hits nobody and counts as no shot";
+    const int before = enemies();
+    RunSeconds(1);
+    EXPECT_GE(enemies(), before + 3) << "its landing brings a group";
+    RunSeconds(5);
+    EXPECT_EQ(meteors(), 0u) << "each goes with its burst";
 }
 
 TEST_F(HazardEvents, EachBloodMoonDarkensTheEdgesAndTakesBackOnlyWhatItGave) {

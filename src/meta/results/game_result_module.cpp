@@ -90,8 +90,6 @@ public:
     void Run() override {
         if (_completions.IsEmpty()) return;
         const GameCompleteEvent complete = _completions.EntityAt(0).Get<GameCompleteEvent>();
-        if (const auto analytics = AnalyticsService::Instance(); analytics && complete.Restart)
-            analytics->SendEvent(RestartGameAnalyticsEvent());
         const Entity hero = WorldProvider::Hero();
         GameStatsCollector::OnStageFinished(hero, complete.IsVictory, Injected<TimeTracker>().TotalTime(), _stages);
         GameStatsCollector::OnGameFinished(hero);

@@ -6,6 +6,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
+#include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
@@ -17,6 +18,7 @@
 #include "gameplay/combat/run_events.h"
 #include "kit/color/color_components.h"
 #include "kit/vfx/blood_moon_view.h"
+#include "kit/view/entity_factory_extensions.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/notification_data.h"
 
@@ -27,6 +29,7 @@ constexpr float FilterFadeSeconds = 2;
 constexpr float VignettePower = 0.4f;
 constexpr float MeteorScatter = 10;
 constexpr float LandingScatter = 3;
+constexpr Vec2 OutOfSight{-1000, -1000};
 
 Vec2 Scattered(Vec2 centre, float spread) {
     return centre + Vec2{Random::Range(-spread, spread), Random::Range(-spread, spread)};
@@ -114,23 +117,22 @@ void BloodMoonEvent::DropMeteor() {
     for (int index = 0; index < spawn.SpawnCount; ++index)
         landing.push_back(Scattered(start, LandingScatter));
 
-    const auto onLand = [keep = KeepAlive(), worlds = &Run().Worlds, container = spawn.EnemiesContainer,
-                         count = spawn.SpawnCount,
-                         landing](FallingMissileProjectileController& meteor, std::shared_ptr<Subscription> self) {
-        meteor.OnLand.Unsubscribe(*self);
-        if (count > 0)
-            Globals<SpawnEnemyEvent>::PublishDelayed(
-                worlds->ScenarioWorld(),
-                {.EnemyData = SampleOne(container->Enemies), .Count = count, .SpawnPositions = landing});
-    };
-    // The meteor is pooled: its landing is heard once, by the host that outlives the event.
-    _meteor->CreateProjectile<FallingMissileProjectileController>(
-        _eventOwner,
-        [&](FallingMissileProjectileController& meteor, Entity) {
-            auto self = std::make_shared<Subscription>();
-            *self = meteor.OnLand.Subscribe(&Run().Routines, [onLand, &meteor, self] { onLand(meteor, self); });
-        },
-        start, start, 1, 0);
+    // A meteor is no shot: a plain entity, far away until the controller places it, that goes with its object.
+    const Ref<FallingMissileProjectileController> meteor =
+        Run().Instantiator.Instantiate(Ref<FallingMissileProjectileController>(_meteor));
+    const Entity entity = Run().Worlds.GameWorld().NewEntity();
+    AddTransformComponents(entity, OutOfSight, meteor->GetTransform());
+    AddSceneObjectRef(entity, meteor->GetObject(), true);
+    entity.Get<PositionComponent>();
+    meteor->SetProjectile(entity, start, start);
+
+    meteor->OnLand.Subscribe(&Run().Routines, [keep = KeepAlive(), worlds = &Run().Worlds,
+                                               container = spawn.EnemiesContainer, count = spawn.SpawnCount,
+                                               landing = std::move(landing)] {
+        Globals<SpawnEnemyEvent>::PublishDelayed(
+            worlds->ScenarioWorld(),
+            {.EnemyData = SampleOne(container->Enemies), .Count = count, .SpawnPositions = landing});
+    });
 }
 
 void BloodMoonEvent::RainBlood() {

@@ -18,7 +18,7 @@ class BaseNotificationData;
 class BlizzardWeaponLogic;
 class BloodMoonView;
 class EnemiesContainer;
-class FallingMissileProjectileData;
+class FallingMissileProjectileController;
 
 struct BloodMoonSpawnData {
     void Describe(Fields& fields);
@@ -53,7 +53,7 @@ private:
     float _bloodRainAbilityRate = 3;
     float _bloodRainSpread = 3;
     float _bloodRainAmount = 3;
-    AssetRef<FallingMissileProjectileData> _meteor;
+    Template<FallingMissileProjectileController> _meteor;
     Template<BloodMoonView> _bloodMoonViewPrefab;
     AssetRef<BaseNotificationData> _notification;
 

@@ -12,6 +12,7 @@
 #include "gameplay/combat/experience/experience_module.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/health/health_module.h"
+#include "gameplay/combat/health/run_end_prompt.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/stats/stats_module.h"
@@ -75,6 +76,15 @@ TEST_F(Combat, BossesSurviveFatalHitsAndTheKillingOfAll) {
     RunFrames();
     EXPECT_TRUE(other.IsDead());
     EXPECT_EQ(HealthOf(boss), 99);
+}
+
+TEST_F(Combat, AFatalHitGivesNoHealthToATargetWithout) {
+    const Entity target = NewEntityAt({});
+    target.Set(MaxHealthComponent(100));
+    AddDamageEvent(target, {.Damage = 5, .IsFatal = true});
+    RunFrames(2);
+    ASSERT_TRUE(target.IsAlive());
+    EXPECT_FALSE(target.Has<HealthComponent>());
 }
 
 TEST_F(Combat, AHitLandsAsItsSettersLeftIt) {
@@ -222,6 +232,44 @@ TEST_F(Combat, TheIceHeartFreezesWhoeverHurtsTheHeroButBossesAndNobody) {
     EXPECT_TRUE(Enemy.Has<FreezeEffectComponent>());
     EXPECT_FALSE(boss.Has<FreezeEffectComponent>());
     EXPECT_EQ(HealthOf(Hero), 85);
+}
+
+class SilentPrompt : public RunEndPrompt {
+public:
+    void ShowDeathEffect(Entity) const override {}
+    void ShowDeathEffectToCredits(const LocalizationKey&) const override {}
+    void ShowWinEffect() const override {}
+    void ShowWinEffectAndLoadNextStage() const override {}
+};
+
+class HeroDeath : public EcsTest {
+protected:
+    HeroDeath() {
+        StartModules(DamageModuleInjector(), HealthModuleInjector(&Prompt, [this] { ++Restarts; }));
+        Hero.Get<PlayerTag>();
+        Hero.Set(MaxHealthComponent(10));
+        Hero.Set(HealthComponent{10});
+        WorldProvider::GetInstance().Worlds().SetHero(Hero);
+    }
+
+    void Die() {
+        AddDamageEvent(Hero, {.Damage = 10});
+        RunFrames(2);
+        ASSERT_TRUE(Clock->IsPaused());
+    }
+
+    SilentPrompt Prompt;
+    int Restarts = 0;
+    const Entity Hero = NewEntityAt({});
+};
+
+TEST_F(HeroDeath, TryingAgainIsReportedAtOnceAndOnlyForTheAnswerThatCounts) {
+    Die();
+    Prompt.TryAgainEvent.Raise();
+    EXPECT_EQ(Restarts, 1);
+    EXPECT_FALSE(Clock->IsPaused());
+    Prompt.TryAgainEvent.Raise();
+    EXPECT_EQ(Restarts, 1);
 }
 
 } // namespace

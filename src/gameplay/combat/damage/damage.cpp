@@ -6,7 +6,10 @@
 namespace dravelund {
 
 void AddDamageEvent(Entity target, DamageContainer& hit) {
-    if (hit.IsFatal && !target.Has<IgnoreKillChanceTag>()) hit.Damage = target.Get<HealthComponent>().CurrentHealth;
+    // A target without health is only read, never given any.
+    if (const auto* health = target.TryGet<HealthComponent>();
+        health && hit.IsFatal && !target.Has<IgnoreKillChanceTag>())
+        hit.Damage = health->CurrentHealth;
     target.Get<TakeDamageEvent>().DamageContainers.push_back(hit);
 }
 

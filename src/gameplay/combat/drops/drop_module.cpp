@@ -23,10 +23,6 @@ namespace dravelund {
 
 namespace {
 
-Vec2 PickUpPoint(const PositionComponent& picker) {
-    return picker.Position() + PickUpPointOffset;
-}
-
 class HandleUnpackDropContainerEventSystem : public System {
 public:
     void Run() override {
@@ -103,6 +99,10 @@ public:
         }
     }
 
+    // Drops are measured against this point of a picker, and fly to it.
+    static constexpr Vec2 OFFSET = PickUpPointOffset;
+    static Vec2 PickUpPoint(const PositionComponent& picker) { return picker.Position() + OFFSET; }
+
 private:
     static constexpr int FunctionCallPeriod = 5; // Frames.
 
@@ -121,7 +121,8 @@ public:
     void Run() override {
         for (auto [drop, position, motion, speed, item] : _drops) {
             if (item.ActivePickUpper.IsNull() || item.ActivePickUpper.IsDead()) continue;
-            const Vec2 way = PickUpPoint(item.ActivePickUpper.Get<PositionComponent>()) - position.Position();
+            const Vec2 way =
+                PickUpDropsSystem::PickUpPoint(item.ActivePickUpper.Get<PositionComponent>()) - position.Position();
             motion.Velocity = Normalized(way) * (speed.GetClampedValue() * item.PickupState);
             item.PickupState = std::clamp(item.PickupState + RampPerSecond * Time::Delta(), -1.f, 1.f);
             if (SqrLength(way) < ProximityThresholdSqr) drop.Set(PickupEvent{item.ActivePickUpper});

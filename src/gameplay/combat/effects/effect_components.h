@@ -42,12 +42,13 @@ struct FreezeAllActorsOfOtherTeamsEvent {
 // Damage over time. Content gives the first two fields, and the rest are filled when it is applied.
 struct DotEffect {
     static constexpr float DAMAGE_INTERVAL = 1;
+    static constexpr float DamageInterval() { return DAMAGE_INTERVAL; }
 
     void Describe(Fields& fields);
 
     // What a whole application deals before crits, force and shields.
     float TotalDotDamage() const { return Duration * DamageValue; }
-    void CalculateNextDamageTick(float now) { NextDamageTime = now + DAMAGE_INTERVAL; }
+    void CalculateNextDamageTick(float now) { NextDamageTime = now + DamageInterval(); }
 
     float Duration = 0;
     float DamageValue = 0; // Of one tick.

@@ -199,7 +199,7 @@ void HealthModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<LivesSystem>();
     systems.Add<HandleModifyLivesEventSystem>();
     systems.Add<HandleDeathEventSystem>();
-    if (_gameEnd) systems.Add<HandleHeroDeathSystem>(*_gameEnd);
+    if (_gameEnd) systems.Add<HandleHeroDeathSystem>(*_gameEnd, _reportRestart);
     systems.Add<IncreaseHeroKillCountSystemOnEnemyDeath>();
     systems.Add<HandleDecreaseCharacterCounterOnDeathEventSystem>();
 }

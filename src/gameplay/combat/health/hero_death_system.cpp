@@ -39,7 +39,10 @@ void HandleHeroDeathSystem::Init() {
     _clock = Injected<TimeTracker>();
     _gameEnd.ReviveEvent.Subscribe(this, [this] { Answer(Revive); });
     _gameEnd.GameOverEvent.Subscribe(this, [this] { Answer(GiveUp); });
-    _gameEnd.TryAgainEvent.Subscribe(this, [this] { Answer(TryAgain); });
+    _gameEnd.TryAgainEvent.Subscribe(this, [this] {
+        if (_awaitsAnswer && _reportRestart) _reportRestart();
+        Answer(TryAgain);
+    });
 }
 
 void HandleHeroDeathSystem::Run() {

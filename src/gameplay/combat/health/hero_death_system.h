@@ -5,6 +5,8 @@
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/rule_components.h"
 
+#include <functional>
+
 namespace dravelund {
 
 class RunEndPrompt;
@@ -14,7 +16,9 @@ class TimeTracker;
 // Pauses the run when the hero dies, until the player has chosen to revive, give up or try again.
 class HandleHeroDeathSystem : public System {
 public:
-    explicit HandleHeroDeathSystem(RunEndPrompt& gameEnd) : _gameEnd(gameEnd) {}
+    // `reportRestart` is told at once when the player tries again.
+    HandleHeroDeathSystem(RunEndPrompt& gameEnd, std::function<void()> reportRestart)
+        : _gameEnd(gameEnd), _reportRestart(std::move(reportRestart)) {}
 
     void Init() override;
     void Run() override;
@@ -24,6 +28,7 @@ private:
     void Answer(void (*consequence)(const RunWorlds&));
 
     RunEndPrompt& _gameEnd;
+    std::function<void()> _reportRestart;
     Ref<RunWorlds> _worlds;
     Ref<TimeTracker> _clock;
     bool _awaitsAnswer = false;

@@ -29,6 +29,9 @@ private:
 // its children are baked into one sprite, and only its two groups of objects are placed.
 class Chunk : public Component {
 public:
+    // How much deeper than its row a chunk is placed, behind whatever stands on it.
+    static constexpr int ChunkSize = 48;
+
     void Describe(Fields& fields) override;
 
     // Its weight in the choice. Only the whole part counts for it, while all of it counts against the others.

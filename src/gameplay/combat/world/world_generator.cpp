@@ -8,7 +8,6 @@ namespace dravelund {
 namespace {
 
 constexpr int SeedLimit = 9999999;
-constexpr float GroundDepth = 48; // Behind whatever stands on it.
 
 Vec2 CenterOf(Vec2i cell) {
     return Vec2(cell) * WorldGenerator::WorldCellSize;
@@ -52,16 +51,23 @@ void WorldGenerator::PrepareVariant() {
 }
 
 void WorldGenerator::GenerateMap(Vec2i center) {
-    const Vec2i size = _worldGeneratorConfig.Screens, first = center - size / 2;
+    const Vec2i size = _worldGeneratorConfig.Screens * ScreenSizeInCells, first = center - size / 2;
     for (int row = 0; row < size.y; ++row)
         for (int column = 0; column < size.x; ++column)
-            if (const Vec2i cell = first + Vec2i(column, row); !Find(cell)) Place(cell, RegularChunkOf(cell));
+            if (const Vec2i cell = first + Vec2i(column, row); !Find(cell)) CreateWorldObject(cell);
 }
 
 void WorldGenerator::UpdateWorld(Vec2i center, Vec2i updateDirection) {
-    const Vec2i reach = _worldGeneratorConfig.Screens / 2;
-    if (updateDirection.y != 0) ShiftBlock(center, {0, updateDirection.y}, {1, 0}, reach.x);
-    if (updateDirection.x != 0) ShiftBlock(center, {updateDirection.x, 0}, {0, 1}, reach.y);
+    VerticalUpdate(center, updateDirection.y);
+    HorizontalUpdate(center, updateDirection.x);
+}
+
+void WorldGenerator::VerticalUpdate(Vec2i center, int step) {
+    if (step != 0) ShiftBlock(center, {0, step}, {1, 0}, _worldGeneratorConfig.Screens.x / 2);
+}
+
+void WorldGenerator::HorizontalUpdate(Vec2i center, int step) {
+    if (step != 0) ShiftBlock(center, {step, 0}, {0, 1}, _worldGeneratorConfig.Screens.y / 2);
 }
 
 // Hides the line of cells that has fallen behind, and fills the one ahead.
@@ -74,12 +80,24 @@ void WorldGenerator::ShiftBlock(Vec2i center, Vec2i step, Vec2i across, int reac
 
 void WorldGenerator::Enter(Vec2i cell) {
     if (const ChunkInstance* known = Find(cell)) return known->Enable();
-    const Template<Chunk> quest = _questChunkGenerator.TrySpawnQuestChunk();
-    Place(cell, quest ? *quest : RegularChunkOf(cell));
+    if (const Template<Chunk> quest = _questChunkGenerator.TrySpawnQuestChunk())
+        InstantiateQuestChunk(cell, *quest);
+    else
+        CreateWorldObject(cell);
 }
 
-void WorldGenerator::Place(Vec2i cell, Chunk& chunk) {
-    _activeWorldObjects.emplace(Key(cell.x, cell.y), chunk.Create(ToVector3(CenterOf(cell)) + Vec3(0, 0, GroundDepth)));
+void WorldGenerator::CreateWorldObject(Vec2i cell) {
+    _activeWorldObjects.emplace(Key(cell.x, cell.y), RegularChunkOf(cell).Create(GenerateChunkPosition(cell)));
+}
+
+void WorldGenerator::InstantiateQuestChunk(Vec2i cell, Chunk& chunk) {
+    if (Find(cell)) return;
+    chunk.Initialize();
+    _activeWorldObjects.emplace(Key(cell.x, cell.y), chunk.Create(GenerateChunkPosition(cell)));
+}
+
+Vec3 WorldGenerator::GenerateChunkPosition(Vec2i cell) {
+    return ToVector3(CenterOf(cell)) + Vec3(0, 0, Chunk::ChunkSize);
 }
 
 // Each template has a trial of its own, in order, and the first takes the cells for which all of them fail.

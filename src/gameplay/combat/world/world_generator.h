@@ -16,6 +16,8 @@ struct MapVariant;
 class WorldGenerator {
 public:
     static constexpr float WorldCellSize = 24;
+    // A screen of the block is this many cells, columns by rows.
+    static constexpr Vec2i ScreenSizeInCells{1, 1};
 
     // A border belongs to the cell that lies farther from the origin.
     static Vec2i CellAt(Vec2 position);
@@ -37,9 +39,14 @@ private:
     using Key = std::pair<int, int>;
 
     void PrepareVariant();
+    void VerticalUpdate(Vec2i center, int step);
+    void HorizontalUpdate(Vec2i center, int step);
     void ShiftBlock(Vec2i center, Vec2i step, Vec2i across, int reach);
     void Enter(Vec2i cell);
-    void Place(Vec2i cell, Chunk& chunk);
+    void CreateWorldObject(Vec2i cell);
+    void InstantiateQuestChunk(Vec2i cell, Chunk& chunk);
+    // Where a cell's chunk goes: its centre, at the depth of the ground.
+    static Vec3 GenerateChunkPosition(Vec2i cell);
     Chunk& RegularChunkOf(Vec2i cell) const;
     const ChunkInstance* Find(Vec2i cell) const;
 
