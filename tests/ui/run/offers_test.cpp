@@ -459,6 +459,33 @@ protected:
     BrokenReward Broken;
 };
 
+Routine CountAfter(int* ran, float seconds) {
+    co_await WaitForSeconds(seconds);
+    ++*ran;
+}
+
+Routine MarkDone(Routine request, bool* done) {
+    co_await std::move(request);
+    *done = true;
+}
+
+using ChestRequests = AppTest;
+
+// A request of the chest's screen runs every listener, and its raiser waits for the one that listened last.
+TEST_F(ChestRequests, EveryListenerRunsAndTheRaiserWaitsForTheLast) {
+    DropChestRewardViewModel model;
+    int first = 0, last = 0;
+    bool done = false;
+    model.OnShowRequestedEvent.Subscribe(this, [&first] { return CountAfter(&first, 1); });
+    model.OnShowRequestedEvent.Subscribe(this, [&last] { return CountAfter(&last, 0.5f); });
+    StartRoutine(MarkDone(model.Show(), &done));
+    RunSeconds(0.7);
+    EXPECT_EQ(std::pair(first, last), std::pair(0, 1));
+    EXPECT_TRUE(done);
+    RunSeconds(0.5);
+    EXPECT_EQ(first, 1);
+}
+
 TEST_F(ChestScreen, TwoChestsAreOneShowingAndABrokenRewardCostsNoOther) {
     PublishChest({&Broken, &Coins}, 2);
     PublishChest({&Keys, &Keys}, 5);
