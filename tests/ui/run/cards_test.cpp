@@ -1,5 +1,6 @@
 #include "engine/content/content.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/inventory/rarity_localization_table.h"
 #include "support/ui_test.h"
@@ -24,6 +25,25 @@ TEST_F(ArtefactCard, EveryTintedPartOfTheFaceTakesTheRaritysColourWhole) {
             EXPECT_EQ(At<Graphic>(part).GetColor(), rarities.GetRarityColor(artefact->ItemRarity))
                 << name << " " << part;
     }
+}
+
+// The turn goes on from where the card stands: a card already half over does not swing back to begin again.
+TEST_F(ArtefactCard, ATurnStartsFromTheCardsCurrentAngle) {
+    Show(R"(
+    Card: {like: ui/run/offers/card/card})");
+    Card& card = At<Card>("Card");
+    card.Initialize(Content::Load<ArtefactData>("artefacts/beggars_bowl/level1"), false, true, {});
+    RectTransform& root = card.RootRectTransform();
+    constexpr float Started = 60;
+    root.SetLocalRotation(glm::angleAxis(glm::radians(Started), Vec3(0, 1, 0)));
+    const auto degrees = [&root] { return glm::degrees(glm::angle(root.LocalRotation())); };
+
+    card.RotateForward({});
+    RunFrames(2);
+    EXPECT_GE(degrees(), Started);
+    RunSeconds(1);
+    EXPECT_LT(degrees(), 0.01f);
+    EXPECT_FALSE(root.GetObject().Find("Back")->ActiveSelf());
 }
 
 } // namespace

@@ -112,6 +112,31 @@ private:
     Owner _loop;
 };
 
+Task<void> CountAfterAFrame(int* count) {
+    co_await NextFrame();
+    ++*count;
+}
+
+// A request of the HUD asks every listener, in the order they listened, and passes on the last one's answer.
+TEST_F(GuiWorld, EveryListenerOfAHudRequestIsAskedAndTheLastAnswers) {
+    const auto countdown = LoadTemplate<GuiTimer>("ui/run/hud/timers/countdown");
+    std::vector<Ref<GuiTimer>> made;
+    int shown = 0;
+    for (int listener = 0; listener < 2; ++listener) {
+        Hud.OnInstantiateTimeEvent.Subscribe(
+            this, [&](RunClock) { return made.emplace_back(Instantiate(countdown, *Root)); });
+        Hud.OnShowNotificationAsyncEvent.Subscribe(
+            this, [&shown](const std::shared_ptr<INotification>&) { return CountAfterAFrame(&shown); });
+    }
+
+    const Ref<GuiTimer> answer = Hud.InstantiateTimer(RunClock::Countdown);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(answer.Get(), made[1].Get());
+    Await(Hud.ShowNotificationAsync(Sample("text")));
+    RunFrames(2);
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(GuiWorld, TimersCountAgainstTheScenarioClockAndPulseOnlyInTheirLast29Seconds) {
     std::vector<Ref<GuiTimer>> timers;
     const auto countdown = LoadTemplate<GuiTimer>("ui/run/hud/timers/countdown");

@@ -325,6 +325,38 @@ TEST_F(ChoiceScreens, EveryDescriptionOnOfferReadsUprightAndWideInEitherLanguage
     }
 }
 
+// Upright a name stands at the card's top edge: one that takes two lines keeps as far from it as one that takes one.
+TEST_F(ChoiceScreens, UprightALongNameOnOfferKeepsTheMarginOfAShortOneAboveIt) {
+    Hero().Get<ExperienceComponent>().CurrentLevel = 2;
+    Resolve<IStorageService>().LocalizationData().SetSelectedTwoLetterISOLanguageName("es");
+    // Each name's lines and the gap from its card's top edge to its ink, in the layout's units, in the order offered.
+    const auto marginsAbove = [&](const std::vector<std::string>& names) {
+        Publish(LevelUp(names));
+        RunSeconds(0.6);
+        std::vector<std::pair<int, float>> margins;
+        for (const Ref<GuiAbilityUpgradeButton>& card :
+             Scenes::FindFirst<LevelUpScreen>()->GetObject().GetComponentsInChildren<GuiAbilityUpgradeButton>()) {
+            const RectTransform& frame = *RectTransform::Of(card->GetObject().Find("Card"));
+            const float perUnit = frame.WorldBounds().Width / frame.Width();
+            Label& name = *card->NameLabel();
+            margins.emplace_back(name.LineCount(),
+                                 (frame.WorldBounds().Max().y - name.DrawnBounds().value().Max().y) / perUnit);
+        }
+        LevelUpModel().SelectItem(Ability(names[0]));
+        RunSeconds(0.6);
+        return margins;
+    };
+    for (const Vec2i& window : {Vec2i{720, 1680}, Vec2i{720, 1280}, Vec2i{960, 1280}}) {
+        Screen::SetWindowSize(window);
+        const auto [shortLines, shortName] = marginsAbove({"ice_lance"}).at(0);
+        ASSERT_EQ(shortLines, 1);
+        for (const auto& [lines, margin] : marginsAbove({"faster_than_bullet", "highnoon", "death_experience"})) {
+            ASSERT_EQ(lines, 2);
+            EXPECT_GE(margin, shortName - 2) << window.x << "x" << window.y;
+        }
+    }
+}
+
 TEST_F(ChoiceScreens, AKeysRerollTakesTheRunsKeysFirstAndNeedsEnough) {
     Hero().Get<ExperienceComponent>().CurrentLevel = 2;
     Hero().Get<CollectedKeysComponent>().Amount = 1;
@@ -426,6 +458,33 @@ protected:
     CountedReward Coins, Keys;
     BrokenReward Broken;
 };
+
+Routine CountAfter(int* ran, float seconds) {
+    co_await WaitForSeconds(seconds);
+    ++*ran;
+}
+
+Routine MarkDone(Routine request, bool* done) {
+    co_await std::move(request);
+    *done = true;
+}
+
+using ChestRequests = AppTest;
+
+// A request of the chest's screen runs every listener, and its raiser waits for the one that listened last.
+TEST_F(ChestRequests, EveryListenerRunsAndTheRaiserWaitsForTheLast) {
+    DropChestRewardViewModel model;
+    int first = 0, last = 0;
+    bool done = false;
+    model.OnShowRequestedEvent.Subscribe(this, [&first] { return CountAfter(&first, 1); });
+    model.OnShowRequestedEvent.Subscribe(this, [&last] { return CountAfter(&last, 0.5f); });
+    StartRoutine(MarkDone(model.Show(), &done));
+    RunSeconds(0.7);
+    EXPECT_EQ(std::pair(first, last), std::pair(0, 1));
+    EXPECT_TRUE(done);
+    RunSeconds(0.5);
+    EXPECT_EQ(first, 1);
+}
 
 TEST_F(ChestScreen, TwoChestsAreOneShowingAndABrokenRewardCostsNoOther) {
     PublishChest({&Broken, &Coins}, 2);

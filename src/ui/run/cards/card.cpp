@@ -127,16 +127,18 @@ Routine Card::Turn(Ref<RectTransform> rotateRoot) {
     const auto keepOnSlot = [root, slot] {
         if (slot) root->SetPosition(CardMotion::CenterOf(*slot));
     };
-    co_await OrsikTweenExtensions::Progress(HalfTurnSeconds, [&](float p) {
-        root->SetLocalRotation(glm::slerp(Quat(1, 0, 0, 0), glm::angleAxis(glm::radians(90.f), Vec3(0, 1, 0)), p));
-        keepOnSlot();
-    });
+    // Each half goes on from wherever the card stands.
+    const auto turnTo = [&](Quat target) {
+        const Quat from = root->LocalRotation();
+        return OrsikTweenExtensions::Progress(HalfTurnSeconds, [&, from, target](float p) {
+            root->SetLocalRotation(glm::slerp(from, target, p));
+            keepOnSlot();
+        });
+    };
+    co_await turnTo(glm::angleAxis(glm::radians(90.f), Vec3(0, 1, 0)));
     _backRoot->SetActive(false);
     root->SetLocalScale(glm::abs(root->LocalScale()));
-    co_await OrsikTweenExtensions::Progress(HalfTurnSeconds, [&](float p) {
-        root->SetLocalRotation(glm::slerp(glm::angleAxis(glm::radians(90.f), Vec3(0, 1, 0)), Quat(1, 0, 0, 0), p));
-        keepOnSlot();
-    });
+    co_await turnTo(Quat(1, 0, 0, 0));
     ReturnToSlot();
     EnableButton();
 }

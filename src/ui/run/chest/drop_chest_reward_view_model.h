@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/coroutine_runner.h"
 #include "core/utils/mass_item.h"
 #include "engine/base/owner.h"
 #include "engine/content/asset.h"
@@ -13,7 +14,8 @@ namespace dravelund {
 
 class GameItemData;
 
-// An event whose raiser waits for its listeners: it awaits what the last one returns, and nothing without listeners.
+// An event whose raiser waits for its listeners: every one runs, the raiser awaits what the last one returns, and
+// nothing without listeners.
 template <class... Args>
 class AsyncEvent {
 public:
@@ -23,8 +25,12 @@ public:
 
     Routine Raise(Args... args) const {
         std::optional<Routine> last;
-        for (const auto& [life, listener] : std::vector(_listeners))
-            if (life) last.emplace(listener(args...));
+        for (const auto& [life, listener] : std::vector(_listeners)) {
+            if (!life) continue;
+            // An earlier listener's answer runs on by itself; only the last one's is waited for.
+            if (last) CoroutineRunner::Instance().StartRoutine(std::move(*last));
+            last.emplace(listener(args...));
+        }
         if (last) co_await std::move(*last);
     }
 

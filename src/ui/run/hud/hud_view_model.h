@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/gui_events.h"
+#include "core/utils/coroutine_runner.h"
 #include "core/utils/observable.h"
 #include "engine/base/event.h"
 #include "engine/content/asset.h"
@@ -22,7 +23,8 @@ class INotification;
 class MusicClipSo;
 struct InventoryComponent;
 
-// An event that hands back a result: the last listener whose owner lives answers.
+// An event that hands back a result: every listener whose owner lives is asked, in the order they listened, and the
+// last one's answer is handed back. An earlier listener's routine runs on by itself.
 template <class Result, class... Args>
 class Request {
 public:
@@ -31,9 +33,14 @@ public:
     }
 
     std::optional<Result> Ask(Args... args) const {
-        for (auto answer = _answers.rbegin(); answer != _answers.rend(); ++answer)
-            if (answer->Life) return answer->Answer(args...);
-        return std::nullopt;
+        std::optional<Result> last;
+        for (const auto& [life, answer] : std::vector(_answers)) {
+            if (!life) continue;
+            if constexpr (std::is_same_v<Result, Task<void>>)
+                if (last) CoroutineRunner::Instance().StartRoutine(std::move(*last));
+            last.emplace(answer(args...));
+        }
+        return last;
     }
 
 private:
