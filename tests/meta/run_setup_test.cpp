@@ -6,6 +6,7 @@
 #include "meta/descent/descent_game_mode_service.h"
 #include "meta/descent/heat_service.h"
 #include "meta/startup/game_startup_service.h"
+#include "meta/startup/hero_skins_service.h"
 #include "scenario/run_scenario.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
@@ -35,6 +36,11 @@ protected:
 
 TEST_F(RunSetup, TheStartUpHandsTheListOfHeroesToItsHolder) {
     EXPECT_EQ(GameStartupDataHandler::Instance().CharactersPool.Get(), &Resolve<CharactersPool>());
+}
+
+TEST_F(RunSetup, TheStartUpChoiceAndTheSkinsAreReachedWithoutTheServices) {
+    EXPECT_EQ(GameStartupService::Instance().Get(), &Startup());
+    EXPECT_EQ(HeroSkinsService::Instance().Get(), &Resolve<IHeroSkinsService>());
 }
 
 TEST_F(RunSetup, AHeroPlaysTheStoryAndThenTheDescentAtItsSavedHeat) {

@@ -1,5 +1,6 @@
 #include "meta/startup/game_startup_service.h"
 
+#include "engine/base/per_application.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "meta/descent/descent_game_mode_service.h"
@@ -8,6 +9,17 @@
 #include "shell/storage/providers/heroes_provider.h"
 
 namespace dravelund {
+
+GameStartupService::GameStartupService(const dravelund::StatUpgradesPack& statUpgrades, IStorageService& storage,
+                                       const ScenariosRegistry& scenarios, const DescentGameModeService& descent,
+                                       const IHeatService& heat)
+    : _statUpgradesPack(statUpgrades), _storage(storage), _scenarios(scenarios), _descent(descent), _heat(heat) {
+    PerApplication<Ref<GameStartupService>>() = this;
+}
+
+Ref<IGameStartupService> GameStartupService::Instance() {
+    return PerApplication<Ref<GameStartupService>>();
+}
 
 void GameStartupService::SetRunScenario(AssetRef<dravelund::RunScenario> scenario) {
     _choice.Scenario = scenario;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/ref.h"
 #include "meta/descent/heat_configuration.h"
 #include "meta/hero/mind_modifiers_registry.h"
 
@@ -49,12 +50,14 @@ public:
     Event<> ChangedEvent, HeroChangedEvent, SkinChangedEvent;
 };
 
-class GameStartupService : public IGameStartupService {
+class GameStartupService : public IGameStartupService, public Owner {
 public:
     GameStartupService(const dravelund::StatUpgradesPack& statUpgrades, IStorageService& storage,
                        const ScenariosRegistry& scenarios, const DescentGameModeService& descent,
-                       const IHeatService& heat)
-        : _statUpgradesPack(statUpgrades), _storage(storage), _scenarios(scenarios), _descent(descent), _heat(heat) {}
+                       const IHeatService& heat);
+
+    // The last one made, for scenario rules and shop products that are not built with the services.
+    static Ref<IGameStartupService> Instance();
 
     AssetRef<dravelund::RunScenario> RunScenario() const override { return _choice.Scenario; }
     AssetRef<HeroData> Hero() const override { return _choice.Hero; }
