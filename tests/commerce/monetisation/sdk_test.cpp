@@ -4,6 +4,7 @@
 #include "backends/consent_platform.h"
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/sdk/advertising/advertising_manager.h"
+#include "commerce/monetisation/sdk/analytics/analytics_backends.h"
 #include "commerce/monetisation/sdk/analytics/hessary.h"
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
@@ -302,6 +303,20 @@ TEST_F(Sdk, AnUpdateFormAskedForWhileTheConsentIsBeingLookedUpWaitsForThatLookUp
     for (const std::string& entry : Logged(engine::LogLevel::Log))
         lookUps += static_cast<int>(entry.find("OnInitializeConsentInfo") != std::string::npos);
     EXPECT_EQ(lookUps, 1) << "the consent service was asked twice at once";
+}
+
+TEST_F(Sdk, TheAppAnalyticsServiceTellsOnceThatItsDependenciesAreReadyAndNeverWhenTheyAreNot) {
+    for (const bool fails : {false, true}) {
+        Restart();
+        if (fails) StandIn::SetMode("analytics", StandInMode::Fail);
+        int ready = 0;
+        Owner listening;
+        OnFirebaseDependenciesReady().Subscribe(&listening, [&] { ++ready; });
+        Launch();
+        RunSeconds(1);
+        EXPECT_EQ(ready, fails ? 0 : 1) << (fails ? "failing" : "ready");
+        TakeErrors();
+    }
 }
 
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
