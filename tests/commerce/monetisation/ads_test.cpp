@@ -168,7 +168,9 @@ TEST_F(Ads, EachTypeKnowsThePlacementItWasLastShownAt) {
 TEST_F(Ads, TheBidderRemembersWhichTypesItHasAskedFor) {
     Launch();
     AmazonAdsAdapter bidder;
+    EXPECT_FALSE(bidder.IsInitialized());
     bidder.Initialize();
+    EXPECT_TRUE(bidder.IsInitialized());
     const struct {
         AdType type;
         bool (AmazonAdsAdapter::*requested)() const;

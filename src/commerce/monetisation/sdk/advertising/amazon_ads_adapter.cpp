@@ -37,9 +37,9 @@ std::vector<std::string> AmazonAdsAdapter::ValidateIntegration() const {
 }
 
 void AmazonAdsAdapter::Initialize() {
-    IHeaderBidding& library = HeaderBidding();
-    if (library.IsInitialized()) return;
+    if (std::exchange(_isInitialized, true)) return;
     LogInfo("AmazonAdsAdapter: Initializing started.");
+    IHeaderBidding& library = HeaderBidding();
     const Settings& settings = Settings::Instance();
     library.Initialize({.AppId = settings.Amazon.AppId.CurrentPlatformValue(),
                         .MediationNetwork = "AppLovin",
