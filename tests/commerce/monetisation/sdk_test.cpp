@@ -13,6 +13,7 @@
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "commerce/monetisation/sdk/core/installers.h"
 #include "commerce/monetisation/sdk/core/logger.h"
+#include "commerce/monetisation/sdk/core/screen_utility.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "commerce/monetisation/sdk/core/services_initializer.h"
 #include "commerce/monetisation/sdk/core/settings.h"
@@ -21,6 +22,7 @@
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 #include "engine/base/per_application.h"
 #include "engine/content/fields.h"
+#include "engine/render/screen.h"
 #include "engine/storage/player_prefs.h"
 #include "playtest/sight.h"
 #include "shell/localisation/localization_map.h"
@@ -317,6 +319,17 @@ TEST_F(Sdk, TheAppAnalyticsServiceTellsOnceThatItsDependenciesAreReadyAndNeverWh
         EXPECT_EQ(ready, fails ? 0 : 1) << (fails ? "failing" : "ready");
         TakeErrors();
     }
+}
+
+TEST_F(Sdk, TheScreenUtilityIsBoundAtTheStartAndTellsWhatTheSafeAreaLeavesAtEachEdge) {
+    Launch();
+    Screen::SetSafeAreaInsets({12, 34, 56, 78});
+    const ScreenUtility* screen = GetServiceLocator().Resolve<ScreenUtility>();
+    ASSERT_NE(screen, nullptr);
+    const TollwickSDK::Insets insets = screen->GetScreenInsets();
+    EXPECT_EQ(std::tuple(insets.Top, insets.Right, insets.Bottom, insets.Left), std::tuple(78, 56, 34, 12));
+    EXPECT_EQ(screen->GetScreenScale(), 1);
+    Screen::SetSafeAreaInsets({0, 0, 0, 0});
 }
 
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
