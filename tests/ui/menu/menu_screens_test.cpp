@@ -168,6 +168,17 @@ TEST_F(MenuScreens, TheHeatScreenOpensOnItsSavedHeatWithoutSweepingOrPulsing) {
         EXPECT_EQ(row->GetObject().Find("Level")->GetTransform().LocalScale().x, 1) << row->GetObject().Name();
 }
 
+TEST_F(MenuScreens, TheHeroesHubIsBuiltHiddenAsItHidesAndSoLetsTheMenuTurnWide) {
+    Screen::AllowAutoRotationToLandscape(false);
+    Scenes::Load("scenes/main_menu");
+    RunFrames(2);
+    const Vec2i upright = Screen::WindowSize();
+    Screen::SetWindowSize({upright.y, upright.x});
+    RunFrames(2);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
+    Screen::SetWindowSize(upright);
+}
+
 TEST_F(MenuScreens, ANewlyOpenedWorldIsUnlockedOnceAndTheScreenStaysOpenMeanwhile) {
     DescendModeStorageProvider& saved = Storage().DescendModeStorageProvider();
     saved.SetUnlockedWorldIdx(2);
