@@ -64,6 +64,15 @@ TEST_F(RunSetup, AHeroPlaysTheStoryAndThenTheDescentAtItsSavedHeat) {
     EXPECT_EQ(Startup().HeatConfiguration()->GetGoldChange(), 15 * Speed().MaxLevel());
 }
 
+TEST_F(RunSetup, AHerosStoryIsFoundByItsOwnAssetNotByAnotherOfTheSameId) {
+    WriteContent("test/twin", "{like: heroes/blot/hero}");
+    HeroData& twin = *Content::Load<HeroData>("test/twin");
+    ASSERT_EQ(twin.CharacterId, Blot().CharacterId);
+    EXPECT_EQ(Startup().TryGetHeroStoryScenario(Blot())->ScenarioId, "story_blot");
+    EXPECT_EQ(Startup().TryGetHeroStoryScenario(twin), nullptr);
+    EXPECT_EQ(Startup().TryGetHeroStoryScenario("blot")->ScenarioId, "story_blot") << "the first entry of that id";
+}
+
 TEST_F(RunSetup, WinningAWorldOpensTheNextAndKeepsTheBestHeat) {
     WriteContent("test/next", "{like: descent/worlds/first}");
     const DescentGameModeService::DescentGameModeServiceConfiguration worlds{

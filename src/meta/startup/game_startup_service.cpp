@@ -60,6 +60,12 @@ void GameStartupService::RevertTryMode() {
     _extraMindModifiers.clear();
 }
 
+AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const HeroData& hero) const {
+    for (const auto& [entry, scenario] : _scenarios.HeroToStoryScenarioRule)
+        if (entry.Get() == &hero) return scenario;
+    return nullptr;
+}
+
 AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const std::string& heroId) const {
     for (const auto& [hero, scenario] : _scenarios.HeroToStoryScenarioRule)
         if (hero->CharacterId == heroId) return scenario;
@@ -72,7 +78,7 @@ AssetRef<RunScenario> GameStartupService::GetInfinityScenario() const {
 
 void GameStartupService::ChooseScenarioFor(const HeroData& hero) {
     const HeroesProvider& heroes = _storage.HeroesProvider();
-    const auto story = TryGetHeroStoryScenario(hero.CharacterId);
+    const auto story = TryGetHeroStoryScenario(hero);
     if (!story || !heroes.HeroDataExists(hero.CharacterId)) return;
     if (heroes.GetHeroData(hero.CharacterId)->StoryModeData.CompletedStageNumber < story->StagesCount)
         return SetRunScenario(story);

@@ -43,7 +43,8 @@ public:
     virtual bool IsTryMode() const = 0;
     virtual const MindModifiers& ExtraMindModifiers() const = 0;
 
-    // Empty for a hero without one.
+    // Empty for a hero without one. The first looks the hero's asset up, the second the first entry of that id.
+    virtual AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const HeroData& hero) const = 0;
     virtual AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const std::string& heroId) const = 0;
     virtual AssetRef<dravelund::RunScenario> GetInfinityScenario() const = 0;
 
@@ -76,6 +77,7 @@ public:
     bool IsTryMode() const override { return _beforeTry.has_value(); }
     const MindModifiers& ExtraMindModifiers() const override { return _extraMindModifiers; }
 
+    AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const HeroData& hero) const override;
     AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const std::string& heroId) const override;
     AssetRef<dravelund::RunScenario> GetInfinityScenario() const override;
 
