@@ -6,6 +6,7 @@
 #include "meta/descent/descent_game_mode_service.h"
 #include "meta/descent/heat_service.h"
 #include "meta/startup/game_startup_service.h"
+#include "meta/startup/hero_skins_service.h"
 #include "scenario/run_scenario.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
@@ -37,6 +38,11 @@ TEST_F(RunSetup, TheStartUpHandsTheListOfHeroesToItsHolder) {
     EXPECT_EQ(GameStartupDataHandler::Instance().CharactersPool.Get(), &Resolve<CharactersPool>());
 }
 
+TEST_F(RunSetup, TheStartUpChoiceAndTheSkinsAreReachedWithoutTheServices) {
+    EXPECT_EQ(GameStartupService::Instance().Get(), &Startup());
+    EXPECT_EQ(HeroSkinsService::Instance().Get(), &Resolve<IHeroSkinsService>());
+}
+
 TEST_F(RunSetup, AHeroPlaysTheStoryAndThenTheDescentAtItsSavedHeat) {
     Resolve<IStorageService>().HeroesProvider().GetHeroData("blot")->IsUnlocked = true;
     Startup().SetHero(Blot());
@@ -56,6 +62,15 @@ TEST_F(RunSetup, AHeroPlaysTheStoryAndThenTheDescentAtItsSavedHeat) {
     EXPECT_EQ(Startup().RunScenario()->GameMode, GameModeEnum::Descent);
     EXPECT_EQ(Startup().HeatConfiguration()->HeatLevel(), Speed().MaxLevel());
     EXPECT_EQ(Startup().HeatConfiguration()->GetGoldChange(), 15 * Speed().MaxLevel());
+}
+
+TEST_F(RunSetup, AHerosStoryIsFoundByItsOwnAssetNotByAnotherOfTheSameId) {
+    WriteContent("test/twin", "{like: heroes/blot/hero}");
+    HeroData& twin = *Content::Load<HeroData>("test/twin");
+    ASSERT_EQ(twin.CharacterId, Blot().CharacterId);
+    EXPECT_EQ(Startup().TryGetHeroStoryScenario(Blot())->ScenarioId, "story_blot");
+    EXPECT_EQ(Startup().TryGetHeroStoryScenario(twin), nullptr);
+    EXPECT_EQ(Startup().TryGetHeroStoryScenario("blot")->ScenarioId, "story_blot") << "the first entry of that id";
 }
 
 TEST_F(RunSetup, WinningAWorldOpensTheNextAndKeepsTheBestHeat) {

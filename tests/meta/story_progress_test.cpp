@@ -1,7 +1,10 @@
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "gameplay/actors/hero_data.h"
+#include "meta/comics/comic_data.h"
+#include "meta/rewards/reward_service.h"
 #include "meta/startup/game_startup_service.h"
 #include "meta/story/story_progress_service.h"
 #include "scenario/run_scenario.h"
@@ -69,6 +72,14 @@ TEST_F(StoryProgress, AHeroWithoutARecordEndsTheCheckInSilence) {
     EnterMenu();
     EXPECT_EQ(Gold(), gold);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(StoryProgress, TheFirstComicPartDarkensTheMenuAtOnce) {
+    auto& context = Resolve<MainMenuContext>();
+    StoryModeProgressViewModel story(Startup(), Resolve<IStorageService>(), Resolve<IRewardService>(),
+                                     Resolve<StoryModeRewardData>(), Resolve<comics::ComicRegistry>(), context);
+    story.ShowFirstComicPart();
+    EXPECT_FALSE(context.RootCanvas().Enabled()) << "not only once the comic has loaded";
 }
 
 TEST_F(StoryProgress, ThePopupWaitsItsTurnAndHoldsTheOverlayLock) {

@@ -6,6 +6,8 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
 
+#include <cmath>
+
 namespace dravelund {
 
 constexpr float GoldChangePerLevel = 15;
@@ -31,13 +33,23 @@ HeatConfiguration HeatService::GetHeatConfiguration(int worldIdx) const {
     return {std::move(levels), GoldChangePerLevel};
 }
 
+namespace {
+
+// From 0 up to, but never, 1.
+double UnitDouble(RandomGenerator& random) {
+    return static_cast<double>(random.Bits() >> 11) * 0x1p-53;
+}
+
+} // namespace
+
 float HeatService::GetBetterThanRating(int worldIdx) const {
     RandomGenerator today(worldIdx + DateTime::UtcNow().Day());
-    const float noise = today.Value() * 0.02f - 0.01f;
-    const float spread = today.Value() * worldIdx * 0.07f;
-    const float left =
-        1 - static_cast<float>(GetHeatHighScore(worldIdx)) / GetHeatConfiguration(worldIdx).TotalLevels();
-    return std::max(std::fmin(noise + spread + 1 - left * left * left, BestRating), 0.f);
+    const double noise = UnitDouble(today) * 0.02 - 0.01;
+    const double spread = UnitDouble(today) * (worldIdx * 0.07);
+    const float left = 1 - static_cast<float>(GetHeatHighScore(worldIdx)) /
+                               static_cast<float>(GetHeatConfiguration(worldIdx).TotalLevels());
+    const auto base = static_cast<float>(1 - std::pow(static_cast<double>(left), 3));
+    return std::max(std::fmin(static_cast<float>(noise + spread + base), BestRating), 0.f);
 }
 
 void HeatService::TrySetHeatHighScore(int worldIdx, int value) {

@@ -1,5 +1,6 @@
 #include "meta/startup/game_startup_service.h"
 
+#include "engine/base/per_application.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "meta/descent/descent_game_mode_service.h"
@@ -8,6 +9,17 @@
 #include "shell/storage/providers/heroes_provider.h"
 
 namespace dravelund {
+
+GameStartupService::GameStartupService(const dravelund::StatUpgradesPack& statUpgrades, IStorageService& storage,
+                                       const ScenariosRegistry& scenarios, const DescentGameModeService& descent,
+                                       const IHeatService& heat)
+    : _statUpgradesPack(statUpgrades), _storage(storage), _scenarios(scenarios), _descent(descent), _heat(heat) {
+    PerApplication<Ref<GameStartupService>>() = this;
+}
+
+Ref<IGameStartupService> GameStartupService::Instance() {
+    return PerApplication<Ref<GameStartupService>>();
+}
 
 void GameStartupService::SetRunScenario(AssetRef<dravelund::RunScenario> scenario) {
     _choice.Scenario = scenario;
@@ -48,6 +60,12 @@ void GameStartupService::RevertTryMode() {
     _extraMindModifiers.clear();
 }
 
+AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const HeroData& hero) const {
+    for (const auto& [entry, scenario] : _scenarios.HeroToStoryScenarioRule)
+        if (entry.Get() == &hero) return scenario;
+    return nullptr;
+}
+
 AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const std::string& heroId) const {
     for (const auto& [hero, scenario] : _scenarios.HeroToStoryScenarioRule)
         if (hero->CharacterId == heroId) return scenario;
@@ -60,7 +78,7 @@ AssetRef<RunScenario> GameStartupService::GetInfinityScenario() const {
 
 void GameStartupService::ChooseScenarioFor(const HeroData& hero) {
     const HeroesProvider& heroes = _storage.HeroesProvider();
-    const auto story = TryGetHeroStoryScenario(hero.CharacterId);
+    const auto story = TryGetHeroStoryScenario(hero);
     if (!story || !heroes.HeroDataExists(hero.CharacterId)) return;
     if (heroes.GetHeroData(hero.CharacterId)->StoryModeData.CompletedStageNumber < story->StagesCount)
         return SetRunScenario(story);

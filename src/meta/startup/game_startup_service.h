@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/ref.h"
 #include "meta/descent/heat_configuration.h"
 #include "meta/hero/mind_modifiers_registry.h"
 
@@ -42,19 +43,22 @@ public:
     virtual bool IsTryMode() const = 0;
     virtual const MindModifiers& ExtraMindModifiers() const = 0;
 
-    // Empty for a hero without one.
+    // Empty for a hero without one. The first looks the hero's asset up, the second the first entry of that id.
+    virtual AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const HeroData& hero) const = 0;
     virtual AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const std::string& heroId) const = 0;
     virtual AssetRef<dravelund::RunScenario> GetInfinityScenario() const = 0;
 
     Event<> ChangedEvent, HeroChangedEvent, SkinChangedEvent;
 };
 
-class GameStartupService : public IGameStartupService {
+class GameStartupService : public IGameStartupService, public Owner {
 public:
     GameStartupService(const dravelund::StatUpgradesPack& statUpgrades, IStorageService& storage,
                        const ScenariosRegistry& scenarios, const DescentGameModeService& descent,
-                       const IHeatService& heat)
-        : _statUpgradesPack(statUpgrades), _storage(storage), _scenarios(scenarios), _descent(descent), _heat(heat) {}
+                       const IHeatService& heat);
+
+    // The last one made, for scenario rules and shop products that are not built with the services.
+    static Ref<IGameStartupService> Instance();
 
     AssetRef<dravelund::RunScenario> RunScenario() const override { return _choice.Scenario; }
     AssetRef<HeroData> Hero() const override { return _choice.Hero; }
@@ -73,6 +77,7 @@ public:
     bool IsTryMode() const override { return _beforeTry.has_value(); }
     const MindModifiers& ExtraMindModifiers() const override { return _extraMindModifiers; }
 
+    AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const HeroData& hero) const override;
     AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const std::string& heroId) const override;
     AssetRef<dravelund::RunScenario> GetInfinityScenario() const override;
 

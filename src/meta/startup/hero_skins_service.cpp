@@ -4,6 +4,7 @@
 #include "commerce/monetisation/analytics/events/meta_events.h"
 #include "commerce/shop/product_data.h"
 #include "engine/base/log.h"
+#include "engine/base/per_application.h"
 #include "engine/content/fields.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
@@ -25,6 +26,16 @@ AssetRef<GameProductData> SkinShopData::GetPurchasableItem(SkinData& skin) const
     if (const auto* product = _purchasableItemDictionary.Find(skin)) return *product;
     Log::Error("Not Skin Purchasable Item: {0}", skin.SkinId);
     return nullptr;
+}
+
+HeroSkinsService::HeroSkinsService(const CharactersSkinRegistry& registry, const SkinShopData& shop,
+                                   IStorageService& storage)
+    : _registry(registry), _shop(shop), _storage(storage) {
+    PerApplication<Ref<HeroSkinsService>>() = this;
+}
+
+Ref<IHeroSkinsService> HeroSkinsService::Instance() {
+    return PerApplication<Ref<HeroSkinsService>>();
 }
 
 std::vector<AssetRef<SkinData>> HeroSkinsService::GetAvailableSkins(const HeroData& hero) const {

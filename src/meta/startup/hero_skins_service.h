@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/serialized_dictionary.h"
+#include "engine/base/ref.h"
 #include "engine/content/asset.h"
 
 namespace dravelund {
@@ -40,10 +41,12 @@ public:
     virtual bool IsSelected(const SkinData& skin) const = 0;
 };
 
-class HeroSkinsService : public IHeroSkinsService {
+class HeroSkinsService : public IHeroSkinsService, public Owner {
 public:
-    HeroSkinsService(const CharactersSkinRegistry& registry, const SkinShopData& shop, IStorageService& storage)
-        : _registry(registry), _shop(shop), _storage(storage) {}
+    HeroSkinsService(const CharactersSkinRegistry& registry, const SkinShopData& shop, IStorageService& storage);
+
+    // The last one made, for code that is not built with the services.
+    static Ref<IHeroSkinsService> Instance();
 
     std::vector<AssetRef<SkinData>> GetAvailableSkins(const HeroData& hero) const override;
     AssetRef<GameProductData> GetSkinPurchasableItem(SkinData& skin) const override {

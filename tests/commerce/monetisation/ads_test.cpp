@@ -10,6 +10,7 @@
 #include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 #include "commerce/monetisation/sdk/common_events.h"
+#include "commerce/monetisation/sdk/core/routine_utility.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
@@ -168,7 +169,9 @@ TEST_F(Ads, EachTypeKnowsThePlacementItWasLastShownAt) {
 TEST_F(Ads, TheBidderRemembersWhichTypesItHasAskedFor) {
     Launch();
     AmazonAdsAdapter bidder;
+    EXPECT_FALSE(bidder.IsInitialized());
     bidder.Initialize();
+    EXPECT_TRUE(bidder.IsInitialized());
     const struct {
         AdType type;
         bool (AmazonAdsAdapter::*requested)() const;
@@ -184,6 +187,29 @@ TEST_F(Ads, TheBidderRemembersWhichTypesItHasAskedFor) {
         RunUntil([&] { return done; });
         for (std::size_t idx = 0; idx < std::size(kinds); ++idx)
             EXPECT_EQ((bidder.*kinds[idx].requested)(), idx <= asked) << asked << " then " << idx;
+    }
+}
+
+TEST_F(Ads, TheSdksTimedWaitEndsOnItsConditionOrAtItsTimeOutAndThenCallsBack) {
+    Launch();
+    for (const bool holds : {true, false}) {
+        bool condition = false;
+        int completions = 0;
+        double waited = -1;
+        const double start = Time::Realtime();
+        StartRoutine(RoutineUtility::WaitWhile(
+            0.5, [&] { return condition; },
+            [&] {
+                ++completions;
+                waited = Time::Realtime() - start;
+            }));
+        condition = holds;
+        RunSeconds(1);
+        EXPECT_EQ(completions, 1) << holds;
+        if (holds)
+            EXPECT_LT(waited, 0.25);
+        else
+            EXPECT_NEAR(waited, 0.5, 0.1);
     }
 }
 

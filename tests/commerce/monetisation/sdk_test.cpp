@@ -4,6 +4,7 @@
 #include "backends/consent_platform.h"
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/sdk/advertising/advertising_manager.h"
+#include "commerce/monetisation/sdk/analytics/analytics_backends.h"
 #include "commerce/monetisation/sdk/analytics/hessary.h"
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
@@ -14,6 +15,7 @@
 #include "commerce/monetisation/sdk/core/init_observer.h"
 #include "commerce/monetisation/sdk/core/installers.h"
 #include "commerce/monetisation/sdk/core/logger.h"
+#include "commerce/monetisation/sdk/core/screen_utility.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "commerce/monetisation/sdk/core/services_initializer.h"
 #include "commerce/monetisation/sdk/core/settings.h"
@@ -23,6 +25,7 @@
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 #include "engine/base/per_application.h"
 #include "engine/content/fields.h"
+#include "engine/render/screen.h"
 #include "engine/storage/player_prefs.h"
 #include "playtest/sight.h"
 #include "shell/localisation/localization_map.h"
@@ -344,6 +347,31 @@ TEST_F(Sdk, AnUpdateFormAskedForWhileTheConsentIsBeingLookedUpWaitsForThatLookUp
     for (const std::string& entry : Logged(engine::LogLevel::Log))
         lookUps += static_cast<int>(entry.find("OnInitializeConsentInfo") != std::string::npos);
     EXPECT_EQ(lookUps, 1) << "the consent service was asked twice at once";
+}
+
+TEST_F(Sdk, TheAppAnalyticsServiceTellsOnceThatItsDependenciesAreReadyAndNeverWhenTheyAreNot) {
+    for (const bool fails : {false, true}) {
+        Restart();
+        if (fails) StandIn::SetMode("analytics", StandInMode::Fail);
+        int ready = 0;
+        Owner listening;
+        OnFirebaseDependenciesReady().Subscribe(&listening, [&] { ++ready; });
+        Launch();
+        RunSeconds(1);
+        EXPECT_EQ(ready, fails ? 0 : 1) << (fails ? "failing" : "ready");
+        TakeErrors();
+    }
+}
+
+TEST_F(Sdk, TheScreenUtilityIsBoundAtTheStartAndTellsWhatTheSafeAreaLeavesAtEachEdge) {
+    Launch();
+    Screen::SetSafeAreaInsets({12, 34, 56, 78});
+    const ScreenUtility* screen = GetServiceLocator().Resolve<ScreenUtility>();
+    ASSERT_NE(screen, nullptr);
+    const TollwickSDK::Insets insets = screen->GetScreenInsets();
+    EXPECT_EQ(std::tuple(insets.Top, insets.Right, insets.Bottom, insets.Left), std::tuple(78, 56, 34, 12));
+    EXPECT_EQ(screen->GetScreenScale(), 1);
+    Screen::SetSafeAreaInsets({0, 0, 0, 0});
 }
 
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {

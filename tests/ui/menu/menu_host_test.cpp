@@ -22,6 +22,8 @@
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
+#include "ui/menu/events/game_events_view.h"
+#include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
@@ -195,6 +197,19 @@ TEST_F(MenuHost, TheDailyButtonWearsADotWhileTodaysRewardWaitsAndOpensTheCalenda
     Hub("Root/Safe/Buttons/Row/Daily").GetComponent<Button>()->OnClick.Raise();
     RunSeconds(0.5);
     EXPECT_NE(dynamic_cast<DailyScreenState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
+}
+
+TEST_F(MenuHost, TheEventsButtonTellsOfItsPressAndTheHubOpensTheEventsOnIt) {
+    Resolve<MainMenuViewModel>().SetGameEventMenuUnlocked(true);
+    RunSeconds(0.5);
+    GameObject& events = Hub("Root/Safe/Buttons/Row/Events");
+    int presses = 0;
+    Owner listening;
+    events.GetComponent<GameEventsMainMenuButton>()->ClickedEvent.Subscribe(&listening, [&] { ++presses; });
+    events.GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(0.5);
+    EXPECT_EQ(presses, 1);
+    EXPECT_NE(dynamic_cast<ScreenState<GameEventsViewModel>*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
 }
 
 TEST_F(MenuHost, AGoldRewardFliesInAndEndsOnTheBalanceOfTheWalletAsItIsThen) {

@@ -15,6 +15,7 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/hero_data.h"
 #include "ledger/achievements/achievement_data.h"
+#include "meta/descent/heat_service.h"
 #include "meta/diseases/decease_service.h"
 #include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
@@ -157,6 +158,32 @@ TEST_F(MenuScreens, TheHeatBarsTipSparksAtTheReachAlsoWhenTheBarOpensThereUnmove
     menu.Enter<HeatScreenState>();
     RunSeconds(0.5);
     EXPECT_TRUE(sparks.IsEmitting()) << "the saved heat stands at the reach, where the bar already was";
+}
+
+TEST_F(MenuScreens, TheHeatScreenOpensOnItsSavedHeatWithoutSweepingOrPulsing) {
+    auto& heat = Resolve<IHeatService>();
+    HeatConfiguration saved = heat.GetHeatConfiguration(0);
+    saved.IncreaseCondition(*Content::Load<HeatCondition>("descent/heat/health"));
+    heat.SetHeatConfiguration(0, saved);
+    Resolve<MainMenuStateMachine>().Enter<HeatScreenState>();
+    RunFrames(2);
+    const HeatScreenView& screen = Only<HeatScreenView>();
+    const float fill = screen.GetObject().Find("Safe/Bar/Track/Fill")->GetComponent<Image>()->FillAmount();
+    EXPECT_FLOAT_EQ(fill, HeatBarView::FillOf(1, 1, saved.TotalLevels()).Target);
+    for (const Ref<HeatConditionView>& row :
+         screen.GetObject().Find("Safe/Rows")->GetComponentsInChildren<HeatConditionView>())
+        EXPECT_EQ(row->GetObject().Find("Level")->GetTransform().LocalScale().x, 1) << row->GetObject().Name();
+}
+
+TEST_F(MenuScreens, TheHeroesHubIsBuiltHiddenAsItHidesAndSoLetsTheMenuTurnWide) {
+    Screen::AllowAutoRotationToLandscape(false);
+    Scenes::Load("scenes/main_menu");
+    RunFrames(2);
+    const Vec2i upright = Screen::WindowSize();
+    Screen::SetWindowSize({upright.y, upright.x});
+    RunFrames(2);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
+    Screen::SetWindowSize(upright);
 }
 
 TEST_F(MenuScreens, ANewlyOpenedWorldIsUnlockedOnceAndTheScreenStaysOpenMeanwhile) {

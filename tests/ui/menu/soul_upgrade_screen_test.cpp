@@ -9,6 +9,7 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/wallet/currency_to_string_so.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
@@ -142,6 +143,11 @@ TEST_F(SoulUpgradeScreenInMenu, ARunUpgradeIsBoughtOnceAndStaysBoughtAfterAResta
     RunFrames(1);
     EXPECT_FALSE(Buy("SecondDash").Interactable()) << "3000 gold";
     ASSERT_TRUE(Buy("DashCooldown").Interactable()) << "2000 gold";
+
+    const auto& currencies = *Content::Load<CurrencyToStringSo>("tables/currencies");
+    EXPECT_EQ(Ref(Buy("DashCooldown").GetObject().Find("Label"))->GetComponent<engine::Label>()->Text(),
+              currencies.GenerateString(CurrencyEnum::Gold, 2000))
+        << "the sign, then the price";
 
     Buy("DashCooldown").OnClick.Raise();
     EXPECT_EQ(Wallet().Gold().Value(), 500);

@@ -1,5 +1,6 @@
 #include "ui/menu/descent/heat_screen_view.h"
 
+#include "core/utils/coroutine_runner.h"
 #include "core/utils/easing.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
@@ -60,10 +61,11 @@ void HeatBarView::SetHeatLevel(int current, int max, int total, float betterThan
     _betterThan = betterThan;
 
     const bool atMax = current == max;
-    // Apart from the fill, which it must not stop: at the reach the tip sparks whichever way the bar went.
+    // Apart from the fill, which it must not stop: at the reach the tip sparks whichever way the bar went, and also
+    // when the bar opens there. A reach since left sparks no more.
     _maxRoutine.Stop();
+    if (atMax) _maxRoutine = CoroutineRunner::Instance().StartRoutine(FillAtMax(this, target));
     if (GetObject().ActiveInHierarchy()) {
-        if (atMax) _maxRoutine = StartRoutine(FillAtMax(target));
         _barRoutine.Stop();
         _barRoutine = StartRoutine(FillRoutine(target, atMax));
         _labelRoutine.Stop();
@@ -87,12 +89,14 @@ void HeatBarView::SetHighScore(int highScore) const {
     ShowBetterThan(*_betterThanLabel, _betterThanFormatKey, _betterThan);
 }
 
-Routine HeatBarView::FillAtMax(float target) {
+Routine HeatBarView::FillAtMax(Ref<HeatBarView> bar, float target) {
     co_await WaitForSeconds(0.2f);
-    SetFillAmount(target);
+    if (!bar) co_return;
+    bar->SetFillAmount(target);
     co_await NextFrame();
-    if (_particles) _particles->Play();
-    SetEmission(true);
+    if (!bar) co_return;
+    if (bar->_particles) bar->_particles->Play();
+    bar->SetEmission(true);
 }
 
 Routine HeatBarView::FillRoutine(float target, bool atMax) {
@@ -209,10 +213,11 @@ void HeatScreenView::Dispose() {
 void HeatScreenView::Show() {
     _worldNameLabel->SetText(ViewModel().GetWorldName());
     _fade.Stop();
-    TakeInput(true);
-    _root->SetActive(true);
+    // Drawn while still hidden, so that the screen opens on the saved heat rather than sweeping to it.
     BuildRows();
     UpdateHeatLevelDisplay();
+    TakeInput(true);
+    _root->SetActive(true);
     _fade = StartRoutine(TweenExtensions::Progress(FadeDuration, [this](float p) { _canvasGroup->SetAlpha(p); }));
 }
 

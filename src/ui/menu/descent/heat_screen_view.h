@@ -35,7 +35,8 @@ public:
 
 private:
     Routine FillRoutine(float target, bool atMax);
-    Routine FillAtMax(float target);
+    // On the shared host, so that it also runs for a bar that is still hidden.
+    static Routine FillAtMax(Ref<HeatBarView> bar, float target);
     void SetFillAmount(float value) const;
     void SetEmission(bool on) const;
 

@@ -151,23 +151,25 @@ void GameEventsView::RefreshEnergy() const {
 }
 
 void GameEventsMainMenuButton::Describe(Fields& fields) {
-    fields("lockedButton", _lockedButton);
+    fields("button", _button);
+    fields("lockedButton", _lockedBbutton);
     fields("notificationCircleView", _notificationCircleView).Required();
     fields("unlockLocalizationKey", _unlockLocalizationKey);
-    fields("mask", _mask);
+    fields("mask", _maskedAreaView);
 }
 
 void GameEventsMainMenuButton::Inject(Container& services) {
     services.Inject(_infinity, _messages);
     if (services.CanResolve<MainMenuMasksContext>())
-        services.Resolve<MainMenuMasksContext>().GameEventsMenuButtonMask = _mask;
+        services.Resolve<MainMenuMasksContext>().GameEventsMenuButtonMask = _maskedAreaView;
 }
 
 void GameEventsMainMenuButton::Start() {
     SetNotification();
     _infinity->OnAddedEnergyAmount.Subscribe(this, &GameEventsMainMenuButton::SetNotification);
-    if (_lockedButton)
-        _lockedButton->OnClick.Subscribe(this, [this] { _messages->ShowMessage(_unlockLocalizationKey); });
+    if (_button) _button->OnClick.Subscribe(this, [this] { ClickedEvent.Raise(); });
+    if (_lockedBbutton)
+        _lockedBbutton->OnClick.Subscribe(this, [this] { _messages->ShowMessage(_unlockLocalizationKey); });
 }
 
 void GameEventsMainMenuButton::OnDestroy() {

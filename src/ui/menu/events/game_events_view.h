@@ -102,17 +102,19 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
+    Event<> ClickedEvent;
+
 private:
     void Start() override;
     void OnDestroy() override;
     void SetNotification() const;
 
-    Ref<Button> _lockedButton;
+    Ref<Button> _button, _lockedBbutton;
     Ref<NotificationCircleView> _notificationCircleView;
     LocalizationKey _unlockLocalizationKey;
     Ref<IInfinityGameService> _infinity;
     Ref<IMessageService> _messages;
-    Ref<MaskedAreaView> _mask;
+    Ref<MaskedAreaView> _maskedAreaView;
 };
 
 } // namespace dravelund

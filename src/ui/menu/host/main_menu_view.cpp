@@ -17,6 +17,7 @@
 #include "shell/storage/records/hero_records.h"
 #include "ui/menu/achievements/achievements_list.h"
 #include "ui/menu/daily/daily_reward_main_menu_button.h"
+#include "ui/menu/events/game_events_view.h"
 #include "ui/menu/heroes/heroes_buttons.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/masks/masked_area_view.h"
@@ -138,6 +139,7 @@ void MainMenuMobileView::Describe(Fields& fields) {
     fields("achievementsBadge", _achievementsBadge);
     fields("shopButtonEffect", _shopButtonEffect);
     fields("dailyRewardButtonEffect", _dailyRewardButtonEffect);
+    fields("gameEventsButtonEffect", _gameEventsButtonEffect);
     fields("stockpile", _stockpile);
     fields("safeArea", _safeArea).Required();
     fields("moreScreens", _moreScreens);
@@ -163,7 +165,10 @@ void MainMenuMobileView::Awake() {
     else
         wire(_shopButton.Button, &MainMenuViewModel::Shop);
     wire(_achievementsButton.Button, &MainMenuViewModel::Achievements);
-    wire(_gameEventsButton.Button, &MainMenuViewModel::InfinityGame);
+    if (_gameEventsButtonEffect)
+        _gameEventsButtonEffect->ClickedEvent.Subscribe(this, [this] { ViewModel().InfinityGame(); });
+    else
+        wire(_gameEventsButton.Button, &MainMenuViewModel::InfinityGame);
     wire(_legendButton, &MainMenuViewModel::Legend);
     wire(_settingsButton, &MainMenuViewModel::Settings);
     if (_stockpile)

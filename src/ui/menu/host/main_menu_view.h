@@ -25,6 +25,7 @@ class LocalizedText;
 class LocalizedTextWithParameters;
 class RewardStockpileButton;
 class DailyRewardMainMenuButton;
+class GameEventsMainMenuButton;
 class ShopMainMenuButton;
 class NewPlayerTimedComboView;
 class NewPlayerTimedComboViewFactory;
@@ -110,6 +111,7 @@ private:
     Ref<AchivementsMainMenuButton> _achievementsBadge;
     Ref<ShopMainMenuButton> _shopButtonEffect;               // Its dot and its highlight mask.
     Ref<DailyRewardMainMenuButton> _dailyRewardButtonEffect; // Its dot.
+    Ref<GameEventsMainMenuButton> _gameEventsButtonEffect;   // Its dot and its locked message.
     Ref<RewardStockpileButton> _stockpile;                   // Its coins, its timer and its collect badge.
     // The new player's timed offer goes here while it runs.
     Ref<Transform> _safeArea;

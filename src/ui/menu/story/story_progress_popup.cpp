@@ -1,6 +1,7 @@
 #include "ui/menu/story/story_progress_popup.h"
 
 #include "core/utils/instantiator.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/content/fields.h"
 #include "engine/ui/canvas.h"
 #include "gameplay/actors/hero_data.h"
@@ -44,16 +45,19 @@ void StoryModeProgressViewModel::ShowFirstComicPart() {
     DataSaver::ComicData().SetShowComicType(ShowComicType::ShowFirstPartOnly);
     SceneLoader& loader = SceneLoader::GetInstance();
     _comicOpen.Reset();
-    loader.OnSceneLoadedEvent.Subscribe(&_comicOpen, [this] { SetMenuShown(false); });
+    // The menu comes back when the comic closes, so that it is not left dark and deaf for good.
     loader.OnSceneUnloadedEvent.Subscribe(&_comicOpen, [this] {
         SetMenuShown(true);
         _comicOpen.Reset();
     });
     loader.LoadSceneAsync(comic->ComicSceneLoadingData(), LoadSceneMode::Additive);
+    SetMenuShown(false);
 }
 
 void StoryModeProgressViewModel::SetMenuShown(bool shown) const {
     _context.RootCanvas().SetEnabled(shown);
+    if (const Ref<engine::AudioListener> listener = Scenes::FindFirst<engine::AudioListener>())
+        listener->SetEnabled(shown);
     const Ref<MainMenuAudioController> music = Scenes::FindFirst<MainMenuAudioController>();
     if (!music) return;
     if (shown)

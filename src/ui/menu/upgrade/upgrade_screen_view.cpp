@@ -36,7 +36,7 @@ void UpgradeScreenView::Initialize() {
     _paintingsScreenView->ClosedEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
     _heroesScreen->Setup();
     // Hidden only now, so that all below it has woken.
-    _root->SetActive(false);
+    Hide();
 }
 
 void UpgradeScreenView::Dispose() {

@@ -28,7 +28,7 @@ void EventAdsImplementor::Report(AdActionParams params) {
 
 Routine EventAdsImplementor::Close(AdActionParams params) {
     const bool isRewarded = _type == AdType::RewardedVideo;
-    if (isRewarded) co_await WaitAtMost(FullyWatchEventDelay, [this] { return _isFullyWatched; });
+    if (isRewarded) co_await RoutineUtility::WaitWhile(FullyWatchEventDelay, [this] { return _isFullyWatched; });
     params.ActionResultType =
         std::exchange(_isFullyWatched, false) || !isRewarded ? AdActionResultType::Success : AdActionResultType::Skip;
     OnAction.Raise(params);

@@ -135,7 +135,8 @@ Routine AdvertisingModuleInstaller::Initialize() {
     AdvertisingManager& manager = *GetServiceLocator().Resolve<AdvertisingManager>();
     manager.OnAction.Subscribe(&manager, &TollwickAdvertising::Announce);
     manager.Initialize();
-    co_await WaitAtMost(Settings::Instance().Advertising.StartTimeout, [&] { return manager.IsInitialized(); });
+    co_await RoutineUtility::WaitWhile(Settings::Instance().Advertising.StartTimeout,
+                                       [&] { return manager.IsInitialized(); });
 }
 
 } // namespace dravelund::TollwickSDK

@@ -37,9 +37,9 @@ std::vector<std::string> AmazonAdsAdapter::ValidateIntegration() const {
 }
 
 void AmazonAdsAdapter::Initialize() {
-    IHeaderBidding& library = HeaderBidding();
-    if (library.IsInitialized()) return;
+    if (std::exchange(_isInitialized, true)) return;
     LogInfo("AmazonAdsAdapter: Initializing started.");
+    IHeaderBidding& library = HeaderBidding();
     const Settings& settings = Settings::Instance();
     library.Initialize({.AppId = settings.Amazon.AppId.CurrentPlatformValue(),
                         .MediationNetwork = "AppLovin",
@@ -107,7 +107,7 @@ Task<bool> AmazonAdsAdapter::Request(Bid bid) {
     const double start = Time::Realtime();
     const auto answer = std::make_shared<std::optional<BidAnswer>>();
     StartRoutine(AwaitAnswer(bid, answer));
-    co_await WaitAtMost(bid.Timeout, [&] { return answer->has_value(); });
+    co_await RoutineUtility::WaitWhile(bid.Timeout, [&] { return answer->has_value(); });
 
     const AdError* error = *answer ? std::get_if<AdError>(&**answer) : nullptr;
     step.Step = error ? Fail : *answer ? Success : Timeout;

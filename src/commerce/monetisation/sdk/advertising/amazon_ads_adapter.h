@@ -10,7 +10,9 @@ class AmazonAdsAdapter : public Owner {
 public:
     static constexpr const char* PluginVersion = "1.9.0";
 
+    // Once: later calls do nothing, whatever the library answered.
     void Initialize();
+    bool IsInitialized() const { return _isInitialized; }
     // Each ends with the answer or at a time-out, and at once when that type has been asked for before.
     Routine RequestAd(AdType adType, std::string adUnitId);
     Routine RequestBannerAd(std::string adUnitId);
@@ -38,7 +40,7 @@ private:
 
     static constexpr const char* AdapterName = "AmazonAdsAdapter";
 
-    bool _isBannerRequested = false, _isInterRequested = false, _isRewardedRequested = false;
+    bool _isInitialized = false, _isBannerRequested = false, _isInterRequested = false, _isRewardedRequested = false;
 };
 
 } // namespace dravelund::TollwickSDK

@@ -8,6 +8,7 @@
 #include "commerce/monetisation/sdk/analytics/heartbeats.h"
 #include "commerce/monetisation/sdk/analytics/hessary.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
+#include "engine/base/per_application.h"
 #include "engine/base/strings.h"
 
 namespace dravelund::TollwickSDK {
@@ -190,6 +191,7 @@ private:
             LogError("Unsupported LogLevel");
         else
             Client().SetOption("logLevel", SdkLogger().Level());
+        if (isAvailable) OnFirebaseDependenciesReady().Raise();
         Report(isAvailable);
     }
 
@@ -284,6 +286,10 @@ using AppMetricaInstaller =
     AbstractAnalyticsInstaller<AppMetricaAnalyticsService, &AnalyticsSettings::IsAppMetricaEnabled>;
 
 } // namespace
+
+Event<>& OnFirebaseDependenciesReady() {
+    return PerApplication<Event<>, struct FirebaseDependenciesReadyTag>();
+}
 
 void AddAnalyticsInstallers(ServiceLocator& locator) {
     locator.AddInstaller(std::make_unique<HessaryInstaller>());

@@ -4,13 +4,15 @@
 #include "engine/base/time.h"
 #include "engine/routines/routine.h"
 
-namespace dravelund::TollwickSDK {
+#include <functional>
 
-// Until the condition holds or that much real time has passed.
-template <std::predicate Condition>
-auto WaitAtMost(double seconds, Condition condition) {
-    return WaitUntil(
-        [condition, deadline = Time::Realtime() + seconds] { return condition() || Time::Realtime() >= deadline; });
+namespace dravelund::TollwickSDK::RoutineUtility {
+
+// One frame at a time, until the condition holds or that much real time has passed; then onCompleted, when given.
+inline Routine WaitWhile(double timeout, std::function<bool()> condition, std::function<void()> onCompleted = {}) {
+    const double deadline = Time::Realtime() + timeout;
+    co_await WaitUntil([&] { return condition() || Time::Realtime() >= deadline; });
+    if (onCompleted) onCompleted();
 }
 
-} // namespace dravelund::TollwickSDK
+} // namespace dravelund::TollwickSDK::RoutineUtility

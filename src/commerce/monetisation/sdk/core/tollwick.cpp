@@ -1,6 +1,7 @@
 #include "commerce/monetisation/sdk/core/tollwick.h"
 
 #include "commerce/monetisation/sdk/core/init_observer.h"
+#include "commerce/monetisation/sdk/core/screen_utility.h"
 #include "commerce/monetisation/sdk/core/web_presenter.h"
 #include "engine/base/per_application.h"
 #include "engine/scene/game_object.h"
@@ -39,6 +40,7 @@ IModulesInitializer* Tollwick::ModulesInitializer() {
 
 void Tollwick::Awake() {
     PerApplication<Ref<Tollwick>>() = this;
+    GetServiceLocator().BindSingleton<ScreenUtility>();
     if (!Settings().Core.UseInAppWebPresenter()) GetServiceLocator().BindSingleton<IWebPresenter, NativeWebPresenter>();
     GetObject().DontDestroyOnLoad();
     On().OnInstanceCreated.Raise();
