@@ -236,6 +236,18 @@ TEST_F(Ai, AWalkerShovesThoseInItsWayButNoBoss) {
     }
 }
 
+// A crawler slowed far below a hair's breadth a frame is still pushed along the last bit of its way.
+TEST_F(Ai, ACrawlerLeansIntoTheLastHairsBreadthOfItsWay) {
+    const Entity crawler = NewEntityAt({});
+    crawler.Set(SpeedComponent(1));
+    const AppliedForceComponent& forces = crawler.Get<AppliedForceComponent>();
+    crawler.Set(GoToCommand{{2e-6f, 0}, 1e6f});
+    RunFrames();
+    ASSERT_TRUE(crawler.Has<GoToCommand>());
+    ASSERT_EQ(forces.ForceInstances.size(), 1u);
+    EXPECT_FLOAT_EQ(forces.ForceInstances[0].Force.x, 1e-6f);
+}
+
 TEST_F(Ai, ASummonTargetsTheNearestFoeOnceThereAreThreeCandidates) {
     Hero.Get<SelectClosestTargetCommand>();
     const auto& target = Hero.Get<AiTargetComponent>().Target;
