@@ -177,6 +177,24 @@ TEST_F(Ai, MeleeScalesWithForceAndOnlyASolidFreezeStopsIt) {
     EXPECT_EQ(HealthOf(Hero), 70);
 }
 
+// Of blows landing in one frame those of the unfrozen land first, so they take what health is left.
+TEST_F(Ai, APartlyFrozenStrikerLandsAfterTheFreeOnes) {
+    const auto striker = [&](float freeze) {
+        const Entity imp = NewImp("maxHealth: 100, ai: {meleeAttackState: {damage: 10, rate: 1}}", {0.5f, 0});
+        if (freeze > 0) imp.Set(FreezeEffectComponent{9, freeze, 9});
+        imp.Set(VampirismComponent(100));
+        HealthOf(imp) = 50;
+        return imp;
+    };
+    const Entity numb = striker(0.5f);
+    const Entity free = striker(0);
+    HealthOf(Hero) = 10;
+    RunUntil([&] { return HealthOf(Hero) <= 0; }, 3);
+    RunFrames(3);
+    EXPECT_EQ(HealthOf(free), 60);
+    EXPECT_EQ(HealthOf(numb), 50);
+}
+
 TEST_F(Ai, APursuerKeepsItsPaceFacesItsTargetAndFleesWhenTold) {
     const Entity imp = NewImp("movementSpeed: 1", {-6, 0});
     RunSeconds(3);
