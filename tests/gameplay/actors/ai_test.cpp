@@ -412,6 +412,18 @@ TEST_F(Ai, ASummonerOpensPortalsAndIsSafeUntilItsLastMinionDies) {
     EXPECT_TRUE(summon.HasFinished());
 }
 
+// However close the caster stands to the hero, the near group comes at its distance on the caster's side.
+TEST_F(Ai, ASummonerAtTheHerosSideCallsItsNearGroupAtItsDistance) {
+    const Entity boss = NewPuppet({-2e-6f, 0});
+    const auto imp = Content::Load<EnemyData>("enemies/demons/imp");
+    AddState<AiSpawnEnemiesState>(
+        boss, AiSpawnEnemiesStateData{.SpawnedEnemies = {{imp, 1, SpawnPosition::Near}}, .NearDistanceToPlayer = 2})
+        .OnStateEnter(boss);
+    const auto portals = Filter<SpawnEnemyFromPortalEvent>(*Game).Entities();
+    ASSERT_EQ(portals.size(), 1u);
+    EXPECT_THAT(portals[0].Get<SpawnEnemyFromPortalEvent>().Position, IsAt(-2, 0));
+}
+
 TEST_F(Ai, EveryEnemyOfTheGameHurtsAHeroWhoStandsStill) {
     int kinds = 0;
     for (const std::string& address : Content::Addresses()) {

@@ -5,26 +5,17 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/physics/quadrant_system.h"
 #include "core/ecs/read_ahead.h"
+#include "core/utils/math_extensions.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
-
-#include <cmath>
-#include <limits>
 
 namespace dravelund {
 namespace {
 
 // How far ahead of its visit the walks over the crowd ask for a row's components, which lie all over memory.
 constexpr int RowsAhead = 8;
-
-// The unit vector along any way longer than the least normal float, so that a slow walker still leans into its last
-// hair's breadth.
-Vec2 DirectionOf(Vec2 way) {
-    const float squared = SqrLength(way);
-    return squared > std::numeric_limits<float>::min() ? way / std::sqrt(squared) : Vec2();
-}
 
 class SelectClosestTargetCommandSystem : public System {
 public:
@@ -101,7 +92,7 @@ public:
             if (SqrLength(way) <= Time::Delta() * speed * speed)
                 entity.Del<GoToCommand>();
             else
-                forces.Renew({DirectionOf(way) * speed, PushFrames, this});
+                forces.Renew({UnitOrZero(way) * speed, PushFrames, this});
         }
     }
 
