@@ -56,6 +56,22 @@ TEST_F(SkinSelection, ALockedSkinShowsItsPriceAndKeepsThePreviousOne) {
     EXPECT_TRUE(Storage().GetStorageData().UserData.TutorialProgressionData.DidScrollSkins);
 }
 
+// Each such scroll writes the whole record, also once the hint has gone and onto a locked skin, which wears nothing.
+TEST_F(SkinSelection, EveryLaterScrollAwayFromTheFirstCardSavesTheRecord) {
+    panel->Show(10);
+    panel->ScrollToCurrentSelection();
+    panel->UpdateSelection(1, 13);
+    ASSERT_FALSE(panel->IsScrollHintShown());
+    RunSeconds(1); // The first scroll's save is written.
+    bool& waiting = Storage().GetStorageData().UserData.TutorialProgressionData.DidOpenAmbitions;
+    const bool marked = !waiting;
+    waiting = marked; // Left for the next save.
+    panel->UpdateSelection(2, 14);
+    panel.reset();
+    Relaunch();
+    EXPECT_EQ(Storage().GetStorageData().UserData.TutorialProgressionData.DidOpenAmbitions, marked);
+}
+
 TEST_F(SkinSelection, BuyingASkinPaysOnceAndWearsIt) {
     UnlockSkinPanel unlock(*skins, Startup(), Storage(), Resolve<IRewardService>());
     Storage().Wallet().Take(CurrencyEnum::Gold, Gold());

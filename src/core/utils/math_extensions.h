@@ -2,6 +2,9 @@
 
 #include "engine/base/math.h"
 
+#include <cmath>
+#include <limits>
+
 // Maths in the plane that movement, projectiles, enemies and the camera share. Angles are radians unless said
 // otherwise.
 namespace dravelund {
@@ -14,6 +17,12 @@ inline Vec3 ToVector3(Vec2 position) {
 }
 inline Vec2 ToFloat2(Vec3 vector) {
     return vector;
+}
+// The unit vector along any vector longer than the least normal float, else zero: unlike Normalized, it keeps the way
+// of the shortest offsets.
+inline Vec2 UnitOrZero(Vec2 vector) {
+    const float squared = SqrLength(vector);
+    return squared > std::numeric_limits<float>::min() ? vector / std::sqrt(squared) : Vec2();
 }
 // Toward zero.
 inline Vec2i ToInt2(Vec2 vector) {

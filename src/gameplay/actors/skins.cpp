@@ -25,7 +25,9 @@ void CharactersSkinRegistry::Describe(Fields& fields) {
 }
 
 AssetRef<SkinData> CharactersSkinRegistry::GetDefaultSkin(const HeroData& hero) const {
-    return GetDefaultSkin(hero.CharacterId);
+    if (const SkinCollection* collection = FindCollection(hero)) return collection->DefaultSkin;
+    Log::Error("Default Skins Not Found: {0}", hero.CharacterId);
+    return nullptr;
 }
 
 AssetRef<SkinData> CharactersSkinRegistry::GetDefaultSkin(const std::string& heroId) const {
@@ -35,7 +37,9 @@ AssetRef<SkinData> CharactersSkinRegistry::GetDefaultSkin(const std::string& her
 }
 
 std::vector<AssetRef<SkinData>> CharactersSkinRegistry::GetAvailableSkins(const HeroData& hero) const {
-    return GetAvailableSkins(hero.CharacterId);
+    if (const SkinCollection* collection = FindCollection(hero)) return collection->Skins;
+    Log::Error("Skins Not Found: {0}", hero.CharacterId);
+    return {};
 }
 
 std::vector<AssetRef<SkinData>> CharactersSkinRegistry::GetAvailableSkins(const std::string& heroId) const {
@@ -55,6 +59,12 @@ AssetRef<SkinData> CharactersSkinRegistry::GetSkin(const std::string& skinId) co
             if (skin->SkinId == skinId) return skin;
         if (collection.DefaultSkin->SkinId == skinId) return collection.DefaultSkin;
     }
+    return nullptr;
+}
+
+const SkinCollection* CharactersSkinRegistry::FindCollection(const HeroData& hero) const {
+    for (const auto& [asset, collection] : _skinsDictionary)
+        if (asset.Get() == &hero) return &collection;
     return nullptr;
 }
 

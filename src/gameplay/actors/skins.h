@@ -48,6 +48,9 @@ public:
     AssetRef<SkinData> GetSkin(const std::string& skinId) const;
 
 private:
+    // The hero asset itself, not another of the same id.
+    const SkinCollection* FindCollection(const HeroData& hero) const;
+    // The first hero of that id.
     const SkinCollection* FindCollection(const std::string& heroId) const;
 
     SerializedDictionary<AssetRef<HeroData>, SkinCollection> _skinsDictionary;

@@ -152,15 +152,22 @@ TEST_F(BlotWeapons, AnUpgradedSawSpinsFasterAndCutsHarder) {
     EXPECT_FLOAT_EQ(saw.Get<DamageComponent>().Damage, 7 * ChainsawWeaponLogic::UpgradedDamage);
 }
 
+// However close to its pivot it circles, it is flung at its full speed.
 TEST_F(BlotWeapons, AFlungSawFliesOutwardsOnItsOwn) {
-    Fire("abilities/chainsaw/level4", Hero);
-    // Its cutting pulses count one frame each, so it is flung a little later than 2.5 seconds in.
-    RunSeconds(4);
-    const Entity saw = Shots().at(0);
-    EXPECT_FALSE(saw.Has<ChildComponent>());
-    EXPECT_EQ(saw.Get<DamageComponent>().Damage, 25);
-    EXPECT_NEAR(Length(saw.Get<VelocityComponent>().Velocity), 6, 0.01f);
-    EXPECT_TRUE(saw.Has<GZoneComponent>());
+    WriteContent("test", "tight: {like: abilities/chainsaw/level4, logic: {radius: 0.000002}}");
+    for (const char* saws : {"abilities/chainsaw/level4", "test/tight"}) {
+        SCOPED_TRACE(saws);
+        Fire(saws, Hero);
+        // Its cutting pulses count one frame each, so it is flung a little later than 2.5 seconds in.
+        RunSeconds(4);
+        const Entity saw = Shots().at(0);
+        EXPECT_FALSE(saw.Has<ChildComponent>());
+        EXPECT_EQ(saw.Get<DamageComponent>().Damage, 25);
+        EXPECT_NEAR(Length(saw.Get<VelocityComponent>().Velocity), 6, 0.01f);
+        EXPECT_TRUE(saw.Has<GZoneComponent>());
+        RunSeconds(3);
+        ASSERT_TRUE(Shots().empty());
+    }
 }
 
 TEST_F(BlotWeapons, AMissileSwingsAwayFromItsTargetFirst) {

@@ -1,4 +1,6 @@
 #include "core/ecs/destruction/destruction_components.h"
+#include "core/ecs/destruction/hierarchy.h"
+#include "core/ecs/physics/collider_components.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/utils/math_extensions.h"
 #include "engine/content/content.h"
@@ -203,6 +205,29 @@ TEST_F(OrphanAbilities, ColdEmbraceAddsChargesUpToItsCeilingAndAWaveForEachLost)
     EXPECT_FALSE(Hero.Has<HasShieldComponent>());
     EXPECT_EQ(Shots().size(), 1u);
     RunUntilNoShots();
+}
+
+// The wave reaches out for as long as it lives, and ends a frame short of its range of 3.
+TEST_F(OrphanAbilities, AColdEmbraceWaveGrowsTowardsItsRangeAndStopsShortOfIt) {
+    Logic("test/embrace").Execute(Hero, {});
+    RunFrames();
+    AddDamageEvent(Hero, {.DamageDealer = NewEnemyAt({4, 0}), .Damage = 10});
+    RunFrames(2);
+    ASSERT_EQ(Shots().size(), 1u);
+    const Entity wave = Shots()[0];
+    float reach = 0;
+    int frames = 0;
+    for (; wave.IsAlive() && frames < 600; ++frames) {
+        for (Entity part : wave.Get<ParentComponent>().Children)
+            if (const auto* collider = part.TryGet<ColliderComponent>()) {
+                EXPECT_GE(collider->Radius, reach);
+                reach = collider->Radius;
+            }
+        RunFrames();
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_GT(reach, 1.3f);
+    EXPECT_LT(reach, 1.5f);
 }
 
 // With no ceiling it still takes the shield's callbacks over, and so silences another ability's wave.

@@ -177,6 +177,24 @@ TEST_F(Ai, MeleeScalesWithForceAndOnlyASolidFreezeStopsIt) {
     EXPECT_EQ(HealthOf(Hero), 70);
 }
 
+// Of blows landing in one frame those of the unfrozen land first, so they take what health is left.
+TEST_F(Ai, APartlyFrozenStrikerLandsAfterTheFreeOnes) {
+    const auto striker = [&](float freeze) {
+        const Entity imp = NewImp("maxHealth: 100, ai: {meleeAttackState: {damage: 10, rate: 1}}", {0.5f, 0});
+        if (freeze > 0) imp.Set(FreezeEffectComponent{9, freeze, 9});
+        imp.Set(VampirismComponent(100));
+        HealthOf(imp) = 50;
+        return imp;
+    };
+    const Entity numb = striker(0.5f);
+    const Entity free = striker(0);
+    HealthOf(Hero) = 10;
+    RunUntil([&] { return HealthOf(Hero) <= 0; }, 3);
+    RunFrames(3);
+    EXPECT_EQ(HealthOf(free), 60);
+    EXPECT_EQ(HealthOf(numb), 50);
+}
+
 TEST_F(Ai, APursuerKeepsItsPaceFacesItsTargetAndFleesWhenTold) {
     const Entity imp = NewImp("movementSpeed: 1", {-6, 0});
     RunSeconds(3);
@@ -234,6 +252,18 @@ TEST_F(Ai, AWalkerShovesThoseInItsWayButNoBoss) {
         RunSeconds(0.5);
         EXPECT_EQ(std::abs(PositionOf(bystander).x) < 2, !isBoss);
     }
+}
+
+// A crawler slowed far below a hair's breadth a frame is still pushed along the last bit of its way.
+TEST_F(Ai, ACrawlerLeansIntoTheLastHairsBreadthOfItsWay) {
+    const Entity crawler = NewEntityAt({});
+    crawler.Set(SpeedComponent(1));
+    const AppliedForceComponent& forces = crawler.Get<AppliedForceComponent>();
+    crawler.Set(GoToCommand{{2e-6f, 0}, 1e6f});
+    RunFrames();
+    ASSERT_TRUE(crawler.Has<GoToCommand>());
+    ASSERT_EQ(forces.ForceInstances.size(), 1u);
+    EXPECT_FLOAT_EQ(forces.ForceInstances[0].Force.x, 1e-6f);
 }
 
 TEST_F(Ai, ASummonTargetsTheNearestFoeOnceThereAreThreeCandidates) {
@@ -380,6 +410,18 @@ TEST_F(Ai, ASummonerOpensPortalsAndIsSafeUntilItsLastMinionDies) {
     RunSeconds(0.3);
     EXPECT_FALSE(boss.Has<InvincibilityEffectComponent>());
     EXPECT_TRUE(summon.HasFinished());
+}
+
+// However close the caster stands to the hero, the near group comes at its distance on the caster's side.
+TEST_F(Ai, ASummonerAtTheHerosSideCallsItsNearGroupAtItsDistance) {
+    const Entity boss = NewPuppet({-2e-6f, 0});
+    const auto imp = Content::Load<EnemyData>("enemies/demons/imp");
+    AddState<AiSpawnEnemiesState>(
+        boss, AiSpawnEnemiesStateData{.SpawnedEnemies = {{imp, 1, SpawnPosition::Near}}, .NearDistanceToPlayer = 2})
+        .OnStateEnter(boss);
+    const auto portals = Filter<SpawnEnemyFromPortalEvent>(*Game).Entities();
+    ASSERT_EQ(portals.size(), 1u);
+    EXPECT_THAT(portals[0].Get<SpawnEnemyFromPortalEvent>().Position, IsAt(-2, 0));
 }
 
 TEST_F(Ai, EveryEnemyOfTheGameHurtsAHeroWhoStandsStill) {

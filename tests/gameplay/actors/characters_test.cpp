@@ -139,6 +139,7 @@ TEST_F(Characters, EachEnemyHasItsOwnBrainWhichFindsItInPlace) {
 TEST_F(Characters, SkinsAreFoundByHeroAndById) {
     WriteContent("wardrobe", R"(
 red: {type: SkinData, skinId: red, animations: art/heroes/blot}
+twin: {like: heroes/orphan/hero}
 skins:
   type: CharactersSkinRegistry
   skinsDictionary: {heroes/orphan/hero: {defaultSkin: heroes/orphan/defaultSkin, skins: [red]}}
@@ -150,6 +151,14 @@ skins:
     EXPECT_TRUE(skins->IsDefaultSkin(*skins->GetSkin("orphan_default")));
     EXPECT_FALSE(skins->GetDefaultSkin("nobody"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Default Skins Not Found: nobody")));
+
+    // By asset the registry knows only the hero it lists, not another of the same id.
+    EXPECT_EQ(skins->GetDefaultSkin(*Content::Load<HeroData>("heroes/orphan/hero")), skins->GetSkin("orphan_default"));
+    const auto twin = Content::Load<HeroData>("wardrobe/twin");
+    EXPECT_FALSE(skins->GetDefaultSkin(*twin));
+    EXPECT_THAT(skins->GetAvailableSkins(*twin), IsEmpty());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Default Skins Not Found: orphan"), HasSubstr("Skins Not Found: orphan")));
 
     const Entity hero = MonoFactory::CreatePlayer(*Content::Load<HeroData>("heroes/orphan/hero"), *red, {});
     EXPECT_EQ(hero.Get<CharacterAnimatorComponent>().Animations, red->Animations);

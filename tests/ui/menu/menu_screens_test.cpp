@@ -367,6 +367,30 @@ TEST_F(MenuScreens, TheStatsLeaveOutAnAbilityWithoutADescription) {
               listed.size());
 }
 
+// The names of the abilities stand at one size, that of the one that had to shrink most to fit its row.
+TEST_F(MenuScreens, TheStatsShowEveryAbilityNameAtTheSizeOfTheLongest) {
+    WriteContent("test", R"(
+long: {like: abilities/atomic_bomb/description, nameKey: ~, itemName: An ability whose name runs far longer than its row}
+bomb: {like: abilities/atomic_bomb/level1, abilityDescriptionData: long}
+)");
+    HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
+    const std::vector<AssetRef<AbilityData>> pool = orphan.HeroAbilitiesPool;
+    orphan.HeroAbilitiesPool = {pool.front(), Content::Load<AbilityData>("test/bomb")};
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    StatsScreenView& stats = Only<StatsScreenView>();
+    Resolve<IGameStartupService>().SetHero(orphan);
+    stats.Show();
+    RunFrames(3);
+    orphan.HeroAbilitiesPool = pool;
+    const auto views =
+        stats.GetObject().Find("Popup/Body/Pages/Abilities/List/Content")->GetComponentsInChildren<StatsAbilityView>();
+    ASSERT_GE(views.size(), 2u);
+    const float size = views.front()->NameLabel().FontSize();
+    EXPECT_LT(size, 50);
+    for (const Ref<StatsAbilityView>& view : views)
+        EXPECT_EQ(view->NameLabel().FontSize(), size);
+}
+
 TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
     StatsScreenView& stats = Only<StatsScreenView>();

@@ -5,6 +5,7 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/physics/quadrant_system.h"
 #include "core/ecs/read_ahead.h"
+#include "core/utils/math_extensions.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
 #include "gameplay/combat/health/health_components.h"
@@ -91,7 +92,7 @@ public:
             if (SqrLength(way) <= Time::Delta() * speed * speed)
                 entity.Del<GoToCommand>();
             else
-                forces.Renew({Normalized(way) * speed, PushFrames, this});
+                forces.Renew({UnitOrZero(way) * speed, PushFrames, this});
         }
     }
 

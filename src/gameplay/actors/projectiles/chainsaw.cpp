@@ -5,6 +5,7 @@
 #include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/utils/math_extensions.h"
 #include "core/utils/tweens.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
@@ -73,7 +74,7 @@ Routine ChainsawProjectileController::FlyAway() {
     const auto* pivot = saw.TryGet<ChildComponent>();
     const Vec2 position = saw.Get<PositionComponent>().Position();
     const Vec2 centre = pivot && pivot->Parent.IsAlive() ? pivot->Parent.Get<PositionComponent>().Position() : position;
-    const Vec2 outwards = position == centre ? Vec2() : Normalized(position - centre);
+    const Vec2 outwards = UnitOrZero(position - centre);
     saw.Get<VelocityComponent>().Velocity = outwards * _pushForce;
     saw.Get<DamageComponent>().SetDamage(_pushDamage);
     saw.Set(GZoneComponent{_pushForce, Easing::Linear, PushFade, saw.Get<ProjectileComponent>().ProjectileTeam,

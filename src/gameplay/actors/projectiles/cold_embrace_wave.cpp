@@ -1,7 +1,7 @@
 #include "gameplay/actors/projectiles/cold_embrace_wave.h"
 
 #include "core/ecs/physics/collider_pack.h"
-#include "core/utils/tweens.h"
+#include "engine/base/time.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace dravelund {
@@ -16,7 +16,15 @@ void ColdEmbraceWaveProjectileController::Describe(Fields& fields) {
 
 void ColdEmbraceWaveProjectileController::SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) {
     ProjectileController::SetProjectile(projectileEntity, position, targetPosition);
-    StartRoutine(TweenExtensions::Progress(LifetimeLeft(), [this](float progress) { ShowProgress(progress); }));
+    StartRoutine(Spread(LifetimeLeft()));
+}
+
+// Frame by frame while its life lasts: it ends one frame short of its range, as the shot does.
+Routine ColdEmbraceWaveProjectileController::Spread(float duration) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        ShowProgress(elapsed / duration);
+        co_await NextFrame();
+    }
 }
 
 void ColdEmbraceWaveProjectileController::ShowProgress(float progress) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/keyframes.h"
+#include "engine/routines/routine.h"
 #include "gameplay/combat/projectiles/projectile_data.h"
 
 namespace dravelund {
@@ -18,6 +19,7 @@ public:
     void SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) override;
 
 private:
+    Routine Spread(float duration);
     void ShowProgress(float progress) const;
 
     Ref<Transform> _zoneTransform;

@@ -37,7 +37,7 @@ void SkinSelectionPanel::UpdateSelection(int idx, double realtime) {
     if (_isJumpPending || idx < 0 || idx >= std::ssize(_skinsOfHero)) return;
     SkinData& skin = *_skinsOfHero[idx];
     UpdateSkinControlsPanel(skin);
-    if (idx != 0 && realtime > _skinArrowDisableMinTime && _isScrollHintShown) {
+    if (idx != 0 && realtime > _skinArrowDisableMinTime) {
         _storage.GetStorageData().UserData.TutorialProgressionData.DidScrollSkins = true;
         _storage.SaveAll();
         _isScrollHintShown = false;

@@ -18,6 +18,7 @@
 #include "meta/hero/thoughts_generation_settings.h"
 #include "meta/startup/game_startup_service.h"
 #include "shell/localisation/localized_text.h"
+#include "shell/localisation/same_font_size_group.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/widgets/popup_panel_view.h"
@@ -134,19 +135,12 @@ void StatsScreenAbilitiesTab::CreateAbilityView(const AbilityDescription& descri
     _abilitiesView.push_back(view);
 }
 
-// The names share one size, the largest at which all of them fit; the descriptions keep their own.
+// The names share one size, that of the one that had to shrink most to fit; the descriptions keep their own.
 void StatsScreenAbilitiesTab::FitAbilityNames() const {
-    float size = std::numeric_limits<float>::max();
-    for (const Ref<StatsAbilityView>& view : _abilitiesView) {
-        const engine::Label& label = view->NameLabel();
-        // A row that the layout has not placed yet has no width to fit to.
-        if (label.PreferredWidth() > 0 && label.GetRect().LocalRect().Width > 0)
-            size = std::min(size, std::min(label.FontSize(), label.GetRect().LocalRect().Width /
-                                                                 label.PreferredWidth() * label.FontSize()));
-    }
-    if (size == std::numeric_limits<float>::max()) return;
+    SameFontSizeGroup names;
     for (const Ref<StatsAbilityView>& view : _abilitiesView)
-        view->NameLabel().SetFontSize(size);
+        names.Add(&view->NameLabel());
+    names.Fit();
 }
 
 void StatsScreenMindTabThoughtView::Describe(Fields& fields) {

@@ -16,26 +16,27 @@ class UpdateAttackMeleeStateSystem : public System {
 public:
     void Init() override { _clock = Injected<const TimeTracker>(); }
 
+    // The partly frozen strike after the rest; a solid freeze holds the blow.
     void Run() override {
         const float now = _clock->TotalTime();
-        for (auto [attacker, melee, target] : _attackers) {
-            AiMeleeAttackState& state = *melee.State;
-            if (!state.Cooldown.CanInvoke(now) || target.Target.IsDead() || IsFrozenSolid(attacker)) continue;
-            state.Cooldown.Reset(now);
-            const float damage = state.Damage * attacker.Get<ForceComponent>().GetClampedValue() / 100;
-            AddDamageEvent(target.Target, {.DamageDealer = attacker, .DamageSource = attacker, .Damage = damage});
-            state.MarkAsFinished();
-        }
+        for (auto [attacker, melee, target] : _free)
+            Strike(attacker, *melee.State, target.Target, now);
+        for (auto [attacker, melee, target, freeze] : _numb)
+            if (freeze.Power < 1) Strike(attacker, *melee.State, target.Target, now);
     }
 
 private:
-    static bool IsFrozenSolid(Entity attacker) {
-        const auto* freeze = attacker.TryGet<FreezeEffectComponent>();
-        return freeze && freeze->Power >= 1;
+    static void Strike(Entity attacker, AiMeleeAttackState& state, Entity target, float now) {
+        if (!state.Cooldown.CanInvoke(now) || target.IsDead()) return;
+        state.Cooldown.Reset(now);
+        const float damage = state.Damage * attacker.Get<ForceComponent>().GetClampedValue() / 100;
+        AddDamageEvent(target, {.DamageDealer = attacker, .DamageSource = attacker, .Damage = damage});
+        state.MarkAsFinished();
     }
 
     Ref<const TimeTracker> _clock;
-    Filter<AiStateComponent<AiMeleeAttackState>, AiTargetComponent> _attackers{World()};
+    Filter<AiStateComponent<AiMeleeAttackState>, AiTargetComponent, Without<FreezeEffectComponent>> _free{World()};
+    Filter<AiStateComponent<AiMeleeAttackState>, AiTargetComponent, FreezeEffectComponent> _numb{World()};
 };
 
 } // namespace

@@ -88,7 +88,7 @@ void AiSpawnEnemiesState::TearDown(Entity caster) {
 }
 
 Vec2 AiSpawnEnemiesState::DrawPosition(SpawnPosition kind, Vec2 caster, Vec2 hero) const {
-    const Vec2 toCaster = Normalized(caster - hero);
+    const Vec2 toCaster = UnitOrZero(caster - hero);
     if (kind == SpawnPosition::Near)
         return hero + toCaster * Data.NearDistanceToPlayer + Random::InsideUnitCircle() * Data.SpawnNearRadius;
     const Vec2 side = RotateVector(toCaster, Random::Value() > 0.5f ? Pi / 2 : -Pi / 2);
