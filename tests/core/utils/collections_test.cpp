@@ -81,6 +81,11 @@ TEST_F(Collections, HeapSortSortsListsOfEverySize) {
     }
 }
 
+TEST_F(Collections, AKeyWrittenTwiceKeepsItsLastValueInItsFirstPlace) {
+    const auto map = FromJson<SerializedDictionaryBase<int, int>>(R"({"1": 10, "2": 20, "1": 30})");
+    EXPECT_THAT(map, ElementsAre(Pair(1, 30), Pair(2, 20)));
+}
+
 TEST_F(Collections, MergingStopsAtADuplicateKey) {
     auto map = FromJson<SerializedDictionary<int, int>>(R"({"5": 50, "1": 10})");
     EXPECT_THROW(map.Add({{2, 20}, {5, 0}, {3, 30}}), Error);
