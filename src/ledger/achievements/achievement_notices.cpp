@@ -14,8 +14,8 @@ namespace dravelund {
 namespace {
 
 void Notify(EcsWorld& gui, std::shared_ptr<BaseAchievementNotification> notification) {
-    GameStatsCollector::GameStats().CompletedAchievements.push_back(notification);
-    Globals<ShowNotificationEvent>::Publish(gui, {std::move(notification)});
+    Globals<ShowNotificationEvent>::Publish(gui, {notification});
+    GameStatsCollector::GameStats().CompletedAchievements.push_back(std::move(notification));
 }
 
 // Makes a record of the kind from each event, through `Record(event)`.
