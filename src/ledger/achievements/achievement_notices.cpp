@@ -47,7 +47,7 @@ std::shared_ptr<BaseAchievementNotification> OfGoal(const SingleGoalAchievementD
 using HandleCompleteKillEnemyAchievementPartEventSystem =
     NoticeSystem<CompleteKillEnemyAchievementPartEvent, [](const CompleteKillEnemyAchievementPartEvent& event) {
         return std::shared_ptr<BaseAchievementNotification>(std::make_shared<KillEnemyAchievementNotification>(
-            event.AchievementPartData->Description, event.KillEnemyAchievementData->EnemyIcon));
+            event.AchievementPartData->Description, event.KillEnemyAchievementData->EnemyIcon()));
     }>;
 using HandleCompleteAbilityAchievementEventSystem =
     NoticeSystem<CompleteAbilityAchievementEvent, [](const CompleteAbilityAchievementEvent& event) {

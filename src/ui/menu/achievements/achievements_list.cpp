@@ -205,7 +205,7 @@ void KillEnemyAchievementView::Describe(Fields& fields) {
 }
 
 void KillEnemyAchievementView::UpdateView() {
-    if (const AssetRef<Sprite>& icon = _achievement->EnemyIcon) {
+    if (const AssetRef<Sprite> icon = _achievement->EnemyIcon()) {
         _enemyIconImage->SetSprite(icon);
         const SpriteShape& shape = icon->Shape();
         const Vec2 size = shape.TextureRect.Size();
