@@ -226,7 +226,7 @@ public:
         GameProgressionData& progression = _tracker->GameProgression;
         progression.SaveState(_worlds->Hero());
         const int completed = progression.GetStageIndex() + 1;
-        GameStatsCollector::GameStats().CompletedStagesCount = completed;
+        GameStatsCollector::GameStats().SetCompletedStagesCount(completed);
         GameStatsCollector::OnStageFinished(_worlds->Hero(), true, Injected<TimeTracker>().TotalTime(), _stages);
 
         const int total = Present<RunScenario>(*_worlds).StagesCount;

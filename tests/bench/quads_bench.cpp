@@ -42,7 +42,7 @@ void AddQuads(EcsWorld& world, int count, const std::string& clip) {
         entity.Set(PositionComponent(Random::InsideUnitCircle() * FieldRadius));
         entity.Get<ScaleComponent>().SetScale(1);
         entity.Get<ColorComponent>().SetColor(Color::White);
-        entity.Get<SheetAnimationComponent>().SwitchCurrentAnimation(SheetAnimationSo::OfArt(clip));
+        SwitchCurrentAnimation(entity.Get<SheetAnimationComponent>(), SheetAnimationSo::OfArt(clip));
         entity.Get<FacingDirectionComponent>();
         entity.Get<RenderQuad>();
         entity.Get<GroupTag>();

@@ -164,7 +164,7 @@ TEST_F(Quads, CharactersIdleOrMoveAndEachFrameKeepsItsOwnSize) {
 
     imp.Set(VelocityComponent{});
     imp.Get<CharacterAnimatorComponent>().Enabled = false;
-    imp.Get<SheetAnimationComponent>().SwitchCurrentAnimation(animations->DeathAnimation);
+    SwitchCurrentAnimation(imp.Get<SheetAnimationComponent>(), animations->DeathAnimation);
     RunSeconds(2);
     const AssetRef<Sprite> last = animations->DeathAnimation->Animation().Frames.back();
     EXPECT_EQ(SlotOf(imp).Image, last.Get());

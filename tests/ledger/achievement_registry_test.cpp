@@ -21,31 +21,31 @@ protected:
     }
     bool IsTracked(const BaseAchievementData& achievement) const {
         const auto single = [&](const auto& typed) { return typed && &*typed == &achievement; };
-        return single(Registry.KillAnyEnemyAchievement) || single(Registry.KillAllEnemiesAchievementData) ||
-               single(Registry.UpgradeAllAbilitiesAchievementData) || single(Registry.MetaUpgradeAchievementData) ||
-               Holds(Registry.KillEnemyAchievements, achievement) ||
-               Holds(Registry.KillBossAchievementsData, achievement) ||
-               Holds(Registry.CompleteStageAchievements, achievement) ||
-               Holds(Registry.HeroLevelAchievements, achievement) ||
-               Holds(Registry.AbilityAchievementsData, achievement);
+        return single(Registry.KillAnyEnemyAchievement()) || single(Registry.KillAllEnemiesAchievementData()) ||
+               single(Registry.UpgradeAllAbilitiesAchievementData()) || single(Registry.MetaUpgradeAchievementData()) ||
+               Holds(Registry.KillEnemyAchievements(), achievement) ||
+               Holds(Registry.KillBossAchievementsData(), achievement) ||
+               Holds(Registry.CompleteStageAchievements(), achievement) ||
+               Holds(Registry.HeroLevelAchievements(), achievement) ||
+               Holds(Registry.AbilityAchievementsData(), achievement);
     }
 };
 
 TEST_F(AchievementRegistry, EveryListedAchievementIsTrackedAndNoEnemyOrHeroCountsTwice) {
-    for (const AssetRef<BaseAchievementData>& achievement : Registry.BaseAchievements)
+    for (const AssetRef<BaseAchievementData>& achievement : Registry.BaseAchievements())
         EXPECT_TRUE(IsTracked(*achievement)) << achievement->Address();
 
     std::set<std::string> enemies, stageHeroes, levelHeroes;
-    for (const auto& kill : Registry.KillEnemyAchievements)
+    for (const auto& kill : Registry.KillEnemyAchievements())
         EXPECT_TRUE(enemies.insert(kill->EnemyId()).second) << kill->EnemyId();
-    for (const auto& kill : Registry.KillBossAchievementsData)
+    for (const auto& kill : Registry.KillBossAchievementsData())
         EXPECT_TRUE(enemies.insert(kill->EnemyId()).second) << kill->EnemyId();
-    for (const auto& stages : Registry.CompleteStageAchievements)
+    for (const auto& stages : Registry.CompleteStageAchievements())
         EXPECT_TRUE(stageHeroes.insert(stages->HeroId()).second) << stages->HeroId();
-    for (const auto& levels : Registry.HeroLevelAchievements)
+    for (const auto& levels : Registry.HeroLevelAchievements())
         EXPECT_TRUE(levelHeroes.insert(levels->HeroId()).second) << levels->HeroId();
 
-    for (const auto& kind : Registry.KillAllEnemiesAchievementData->TargetEnemies)
+    for (const auto& kind : Registry.KillAllEnemiesAchievementData()->TargetEnemies)
         EXPECT_TRUE(enemies.contains(kind->CharacterId))
             << "each kind of the bestiary has its own: " << kind->CharacterId;
     std::set<std::string> heroes;

@@ -170,12 +170,12 @@ protected:
     // What a run would report, and save at its end.
     void Kill() {
         for (int kills = Dice.Range(20, 400); kills > 0; --kills)
-            Achievements().KillAnyEnemyAchievement->AddProgress(Records());
+            Achievements().KillAnyEnemyAchievement()->AddProgress(Records());
         StorageService::Instance().SaveAll();
     }
 
     void Honour() {
-        const auto& achievements = Achievements().BaseAchievements;
+        const auto& achievements = Achievements().BaseAchievements();
         const AchievementRecords records = Records();
         for (int idx = 0; idx < std::ssize(achievements); ++idx) {
             BaseAchievementData& achievement = *achievements[idx];
@@ -271,7 +271,7 @@ protected:
             levels += Levels().GetValueByEnum(stat);
         ASSERT_EQ(levels, Raised);
         // The model above counts what the game offers, so these catch an offer made again after a restart.
-        for (int idx = 0; const auto achievement : Achievements().BaseAchievements)
+        for (int idx = 0; const auto achievement : Achievements().BaseAchievements())
             ASSERT_LE(Honoured[idx++], Reached(*achievement));
         // The shop looks at the strip's day as the menu is built, so a strip that is due may start again by itself.
         const auto& strip = Resolve<IDailyShopRewardService>();

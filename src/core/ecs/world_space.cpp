@@ -9,20 +9,20 @@ constexpr float ShortSide = WorldSpace::CELL_SIZE;
 constexpr float LongSide = WorldSpace::CELL_SIZE * WorldSpace::MULT;
 
 struct Field {
-    Rect Bounds{0, 0, LongSide, ShortSide};
+    Rect _worldRect{0, 0, LongSide, ShortSide};
     Event<> Rescaled;
 };
 
 void Rescale(Vec2 size) {
     Field& field = PerApplication<Field>();
-    field.Bounds = Rect::Around(field.Bounds.Center(), size);
+    field._worldRect = Rect::Around(field._worldRect.Center(), size);
     field.Rescaled.Raise();
 }
 
 } // namespace
 
 const Rect& WorldSpace::WorldRect() {
-    return PerApplication<Field>().Bounds;
+    return PerApplication<Field>()._worldRect;
 }
 
 Event<>& WorldSpace::WorldRescaledEvent() {
@@ -30,7 +30,7 @@ Event<>& WorldSpace::WorldRescaledEvent() {
 }
 
 void WorldSpace::SetWorldCenter(Vec2 center) {
-    Rect& bounds = PerApplication<Field>().Bounds;
+    Rect& bounds = PerApplication<Field>()._worldRect;
     bounds = Rect::Around(center, bounds.Size());
 }
 

@@ -17,6 +17,14 @@ struct FloatRange {
     float Min = 0, Max = 0;
 };
 
+// The ends of the slider that an authoring tool shows for a range field. An upper end below the lower one is raised
+// to it.
+struct FloatRangeSliderAttribute {
+    FloatRangeSliderAttribute(float min, float max) : Min(min), Max(std::max(min, max)) {}
+
+    const float Min, Max;
+};
+
 template <>
 struct engine::Codec<FloatRange> {
     static void Read(FloatRange& range, const Node& node, const Reader& reader);

@@ -6,8 +6,6 @@
 namespace dravelund {
 namespace {
 
-constexpr float WindowSeconds = 0.25f;
-constexpr int MeanSize = 120;
 constexpr int MostFramesBetweenSamples = 1000;
 
 struct Readings {
@@ -39,19 +37,19 @@ void FpsTracker::UpdateRate() {
     ++_frameCounter;
     _timeOfFrames += Time::Delta();
     _accumulatedDeltaTime += Time::Delta();
-    if (_accumulatedDeltaTime <= WindowSeconds) return;
+    if (_accumulatedDeltaTime <= INV_UPDATE_RATE) return;
 
     // The carried excess alone can close a window while time stands still.
     if (_timeOfFrames > 0) PerApplication<Readings>().Fps = static_cast<float>(_frameCounter) / _timeOfFrames;
     _frameCounter = 0;
     _timeOfFrames = 0;
-    _accumulatedDeltaTime -= WindowSeconds;
+    _accumulatedDeltaTime -= INV_UPDATE_RATE;
 }
 
 void FpsTracker::UpdateMean() {
     _accumulatedFps += FPS();
-    if (++_accumulatedFpsCounter < MeanSize) return;
-    PerApplication<Readings>().Mean = std::exchange(_accumulatedFps, 0) / MeanSize;
+    if (++_accumulatedFpsCounter < MEAN_SIZE) return;
+    PerApplication<Readings>().Mean = std::exchange(_accumulatedFps, 0) / MEAN_SIZE;
     _accumulatedFpsCounter = 0;
 }
 

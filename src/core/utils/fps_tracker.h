@@ -7,12 +7,16 @@ namespace dravelund {
 // Measures the frame rate. The readings are shared by all trackers, and outlast them.
 class FpsTracker {
 public:
+    static constexpr float UPDATE_RATE = 4;                   // readings a second
+    static constexpr float INV_UPDATE_RATE = 1 / UPDATE_RATE; // the window, in seconds
+    static constexpr int MEAN_SIZE = 120;                     // frames to a mean
+
     // Once a frame.
     void Tick();
 
     // Over the last quarter of a second.
     static float FPS();
-    // Of FPS over the last 120 frames; 0 until IsMeanSet.
+    // Of FPS over the last MEAN_SIZE frames; 0 until IsMeanSet.
     static float MeanFPS();
     static bool IsMeanSet();
 

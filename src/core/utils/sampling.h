@@ -25,28 +25,83 @@ std::ranges::range_value_t<List> SampleOne(const List& list) {
     return std::ranges::begin(list)[Random::Range(0, sampling::CountNotEmpty(list))];
 }
 
-// An element may come more than once.
+// A walk over a list that draws each element only as it reaches it, so that its draws take their turn among the
+// game's others. Each walk begins afresh, and the list is checked at its first step, not when the walk is made.
+// It holds a list that it is given as a variable by reference, and one given as a temporary by value.
 template <std::ranges::random_access_range List>
-std::vector<std::ranges::range_value_t<List>> Sample(const List& list, int count) {
-    sampling::CountNotEmpty(list);
-    std::vector<std::ranges::range_value_t<List>> picks;
-    while (count-- > 0)
-        picks.push_back(SampleOne(list));
-    return picks;
+class DrawnSequence {
+public:
+    DrawnSequence(List list, int count, bool unique) : _list(std::move(list)), _count(count), _unique(unique) {}
+
+    class Iterator {
+    public:
+        using value_type = std::ranges::range_value_t<List>;
+        using difference_type = std::ptrdiff_t;
+
+        decltype(auto) operator*() const { return std::ranges::begin(_walk->_list)[_walk->_picked]; }
+        Iterator& operator++() {
+            _walk->Step();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return _walk->_done; }
+
+    private:
+        friend DrawnSequence;
+        explicit Iterator(DrawnSequence* walk) : _walk(walk) {}
+
+        DrawnSequence* _walk = nullptr;
+    };
+
+    Iterator begin() {
+        const int size = sampling::CountNotEmpty(_list);
+        _wanted = _unique ? std::min(_count, size) : _count;
+        _left = static_cast<float>(size);
+        _next = 0;
+        Step();
+        return Iterator(this);
+    }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    // Selection sampling for distinct elements: each is taken with the chance of the places still wanted among
+    // those left, which becomes certain once they are equal.
+    void Step() {
+        _done = _wanted <= 0;
+        if (_done) return;
+        if (_unique) {
+            while (Random::Value() > static_cast<float>(_wanted) / _left) {
+                ++_next;
+                --_left;
+            }
+            _picked = _next++;
+            --_left;
+        } else {
+            _picked = Random::Range(0, static_cast<int>(std::ranges::size(_list)));
+        }
+        --_wanted;
+    }
+
+    List _list;
+    int _count;
+    bool _unique;
+    int _wanted = 0;
+    float _left = 0;
+    int _next = 0;
+    int _picked = 0;
+    bool _done = true;
+};
+
+// An element may come more than once.
+template <std::ranges::viewable_range List>
+auto Sample(List&& list, int count) {
+    return DrawnSequence<std::views::all_t<List>>(std::views::all(std::forward<List>(list)), count, false);
 }
 
 // Distinct elements in the list's order: all of them when it has no more than `count`.
-template <std::ranges::random_access_range List>
-std::vector<std::ranges::range_value_t<List>> SampleUnique(const List& list, int count) {
-    int left = sampling::CountNotEmpty(list);
-    int wanted = std::min(count, left);
-    std::vector<std::ranges::range_value_t<List>> picks;
-    for (auto element = std::ranges::begin(list); wanted > 0; ++element, --left) {
-        if (Random::Value() > static_cast<float>(wanted) / static_cast<float>(left)) continue;
-        picks.push_back(*element);
-        --wanted;
-    }
-    return picks;
+template <std::ranges::viewable_range List>
+auto SampleUnique(List&& list, int count) {
+    return DrawnSequence<std::views::all_t<List>>(std::views::all(std::forward<List>(list)), count, true);
 }
 
 // Shuffles have a generator of their own, so they leave the game's other draws as they would have been.

@@ -5,15 +5,18 @@
 namespace dravelund {
 
 void SerializableTimeSpan::Describe(Fields& fields) {
-    fields("days", Days);
-    fields("hours", Hours);
-    fields("minutes", Minutes);
-    fields("seconds", Seconds);
+    fields("days", _days);
+    fields("hours", _hours);
+    fields("minutes", _minutes);
+    fields("seconds", _seconds);
 }
 
-TimeSpan SerializableTimeSpan::ToTimeSpan() const {
-    const std::int64_t seconds = ((std::int64_t{Days} * 24 + Hours) * 60 + Minutes) * 60 + Seconds;
-    if (std::abs(seconds) > INT64_MAX / TimeSpan::TicksPerSecond) throw Error("{0} days is too long a duration", Days);
+TimeSpan TimeSpanExtensions::ToTimeSpan(const SerializableTimeSpan& serializableTimeSpan) {
+    const auto& span = serializableTimeSpan;
+    const std::int64_t seconds =
+        ((std::int64_t{span.Days()} * 24 + span.Hours()) * 60 + span.Minutes()) * 60 + span.Seconds();
+    if (std::abs(seconds) > INT64_MAX / TimeSpan::TicksPerSecond)
+        throw Error("{0} days is too long a duration", span.Days());
     return {seconds * TimeSpan::TicksPerSecond};
 }
 

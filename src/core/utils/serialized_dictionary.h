@@ -4,11 +4,18 @@
 
 namespace dravelund {
 
-// The map that assets hold. In content it is a plain YAML map, and it keeps the order that it was written in.
+// The map that assets hold. In content it is a plain YAML map, kept in the order that it was written in; a key written
+// twice keeps its last value.
 template <class K, class V>
-class SerializedDictionary : public OrderedMap<K, V> {
+class SerializedDictionaryBase : public OrderedMap<K, V> {
 public:
     using OrderedMap<K, V>::OrderedMap;
+};
+
+template <class K, class V>
+class SerializedDictionary : public SerializedDictionaryBase<K, V> {
+public:
+    using SerializedDictionaryBase<K, V>::SerializedDictionaryBase;
     using OrderedMap<K, V>::Add;
 
     // Throws at the first key that is already here. The entries before it stay added.

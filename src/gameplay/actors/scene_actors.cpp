@@ -135,7 +135,7 @@ Routine FlameSkullController::Live() {
 }
 
 Routine FlameSkullController::Play(const AssetRef<SheetAnimationSo>& animation, float seconds) {
-    if (Entity().IsAlive()) Entity().Get<SheetAnimationComponent>().SwitchCurrentAnimation(animation);
+    if (Entity().IsAlive()) SwitchCurrentAnimation(Entity().Get<SheetAnimationComponent>(), animation);
     co_await TimeTracker::WaitForSeconds(seconds);
 }
 
@@ -149,7 +149,7 @@ Routine FlameSkullController::Explode() {
     _isDying = true;
     const engine::Entity skull = Entity();
     const Ref<EcsWorld> world = skull.World();
-    skull.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_explosionAnimation);
+    SwitchCurrentAnimation(skull.Get<SheetAnimationComponent>(), _explosionAnimation);
     _explosionCollider->DisableColliders();
     co_await TimeTracker::WaitForSeconds(ExplosionDelay);
     if (_target.IsAlive())

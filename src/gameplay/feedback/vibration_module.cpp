@@ -19,7 +19,7 @@ public:
         for (auto [hero, change, health, maxHealth] : _heroes)
             total += change.Value;
         if (total < 0)
-            Globals<StartVibrationEvent>::Publish(World(), {Injected<const VibrationConfig>().PlayerTakeDamage});
+            Globals<StartVibrationEvent>::Publish(World(), {Injected<const VibrationConfig>().PlayerTakeDamage()});
     }
 
 private:

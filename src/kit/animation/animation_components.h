@@ -10,7 +10,6 @@ class SheetAnimationComponent {
 public:
     // False, and nothing changes, when it is the current one. It shows nothing itself: the first advance gives frame 1.
     bool SwitchCurrentAnimation(const SheetAnimation& animation);
-    bool SwitchCurrentAnimation(AssetRef<SheetAnimationSo> asset) { return SwitchCurrentAnimation(asset->Animation()); }
     // Null before the first switch.
     const SheetAnimation* CurrentAnimation() const { return _currentAnimation; }
 
@@ -36,6 +35,14 @@ private:
     const SheetAnimation* _currentAnimation = nullptr;
     float _deltaTimeSum = 0;
 };
+
+inline namespace SheetAnimationComponentExtensions {
+
+inline bool SwitchCurrentAnimation(SheetAnimationComponent& component, AssetRef<SheetAnimationSo> asset) {
+    return component.SwitchCurrentAnimation(asset->Animation());
+}
+
+} // namespace SheetAnimationComponentExtensions
 
 // Has a character idle or move by its velocity. Whoever plays something else on it turns this off meanwhile.
 struct CharacterAnimatorComponent {

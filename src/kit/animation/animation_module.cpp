@@ -17,15 +17,15 @@ public:
     void Run() override {
         for (auto [entity, animator, sheet, motion] : ChunkIterate(_filter, 8)) {
             if (!animator.Enabled) continue;
-            animator.IsMoving = std::abs(motion.Velocity.x) > VelocityThresholdForMoveAnimation ||
-                                std::abs(motion.Velocity.y) > VelocityThresholdForMoveAnimation;
+            animator.IsMoving = std::abs(motion.Velocity.x) > _velocityThresholdForMoveAnimation ||
+                                std::abs(motion.Velocity.y) > _velocityThresholdForMoveAnimation;
             const CharacterAnimations& animations = *animator.Animations;
-            sheet.SwitchCurrentAnimation(animator.IsMoving ? animations.MoveAnimation : animations.IdleAnimation);
+            SwitchCurrentAnimation(sheet, animator.IsMoving ? animations.MoveAnimation : animations.IdleAnimation);
         }
     }
 
 private:
-    static constexpr float VelocityThresholdForMoveAnimation = 0.05f;
+    const float _velocityThresholdForMoveAnimation = 0.05f; // world units a second
 
     Filter<CharacterAnimatorComponent, SheetAnimationComponent, VelocityComponent> _filter{World()};
 };

@@ -25,7 +25,7 @@ void ImageSheetAnimator::Play(AssetRef<SheetAnimationSo> animation, float speed)
 
 Routine ImageSheetAnimator::Animate(AssetRef<SheetAnimationSo> animation, float speed) {
     SheetAnimationComponent sheet;
-    sheet.SwitchCurrentAnimation(animation);
+    SwitchCurrentAnimation(sheet, animation);
     while (true) {
         co_await NextFrame();
         if (const AssetRef<Sprite> frame = sheet.Advance(Time::Delta() * speed)) SetSprite(frame);

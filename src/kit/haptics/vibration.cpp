@@ -24,7 +24,7 @@ void ClipVibrationVariant::Play() const {
 }
 
 void VibrationConfig::Describe(Fields& fields) {
-    fields("playerTakeDamage", PlayerTakeDamage).Required();
+    fields("playerTakeDamage", _playerTakeDamage).Required();
 }
 
 } // namespace dravelund

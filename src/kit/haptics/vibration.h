@@ -37,7 +37,11 @@ class VibrationConfig : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    AssetRef<DefaultVibrationVariant> PlayerTakeDamage;
+    // For a hit on the hero.
+    AssetRef<DefaultVibrationVariant> PlayerTakeDamage() const { return _playerTakeDamage; }
+
+private:
+    AssetRef<DefaultVibrationVariant> _playerTakeDamage;
 };
 
 // One-frame, in the game world.

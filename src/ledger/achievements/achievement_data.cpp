@@ -118,7 +118,7 @@ ReceivedParts& MetaUpgradeAchievementData::Received(AchievementRecords records) 
 void KillEnemyAchievementData::Describe(Fields& fields) {
     ThresholdAchievementData::Describe(fields);
     fields("targetEnemy", _targetEnemy).Required();
-    fields("enemyIcon", EnemyIcon);
+    fields("enemyIcon", _enemyIcon);
 }
 
 const std::string& KillEnemyAchievementData::EnemyId() const {

@@ -114,13 +114,14 @@ public:
     int Progress(AchievementRecords records) const override { return Record(records).KilledEnemiesCount; }
     void AddProgress(AchievementRecords records);
 
-    AssetRef<Sprite> EnemyIcon;
+    AssetRef<Sprite> EnemyIcon() const { return _enemyIcon; }
 
 private:
     KillEnemyAchievementStorageData& Record(AchievementRecords records) const;
     ReceivedParts& Received(AchievementRecords records) const override { return Record(records).Parts; }
 
     AssetRef<CharacterData> _targetEnemy;
+    AssetRef<Sprite> _enemyIcon;
 };
 
 class KillBossAchievementData : public KillEnemyAchievementData {};

@@ -67,7 +67,7 @@ protected:
 class HandleKillEnemyAchievementEventSystem : public AchievementSystem {
 public:
     void Init() override {
-        _killEnemyAchievementDictionary = {Achievements().KillEnemyAchievements, &KillEnemyAchievementData::EnemyId};
+        _killEnemyAchievementDictionary = {Achievements().KillEnemyAchievements(), &KillEnemyAchievementData::EnemyId};
     }
 
     // A kill comes with each enemy that dies: what the kills need is found once a frame, not once a kill.
@@ -89,7 +89,7 @@ class HandleKillAnyAchievementEventSystem : public AchievementSystem {
 public:
     void Run() override {
         if (_filter.IsEmpty()) return;
-        const AssetRef<KillAnyEnemyAchievementData> achievement = Achievements().KillAnyEnemyAchievement;
+        const AssetRef<KillAnyEnemyAchievementData> achievement = Achievements().KillAnyEnemyAchievement();
         if (!achievement) return;
         EcsWorld& scenario = Worlds().ScenarioWorld();
         const AchievementRecords records = Records();
@@ -108,7 +108,7 @@ public:
     explicit HandleCompleteStageAchievementEventSystem(const IRunHero& run) : _run(run) {}
 
     void Init() override {
-        _completeStageAchievementDictionary = {Achievements().CompleteStageAchievements,
+        _completeStageAchievementDictionary = {Achievements().CompleteStageAchievements(),
                                                &CompleteStageAchievementData::HeroId};
         _stageIndex = Injected<GameProgressionTracker>().GameProgression.GetStageIndex();
     }
@@ -131,7 +131,7 @@ private:
 class HandleHeroLevelAchievementEventSystem : public AchievementSystem {
 public:
     void Init() override {
-        _heroLevelAchievementsDictionary = {Achievements().HeroLevelAchievements, &HeroLevelAchievementData::HeroId};
+        _heroLevelAchievementsDictionary = {Achievements().HeroLevelAchievements(), &HeroLevelAchievementData::HeroId};
     }
 
     void Run() override {
@@ -159,7 +159,7 @@ public:
         if (_filter.IsEmpty()) return;
         EcsWorld& scenario = Worlds().ScenarioWorld();
         const AchievementRecords records = Records();
-        const AssetRef<KillAllEnemiesAchievementData> achievement = Achievements().KillAllEnemiesAchievementData;
+        const AssetRef<KillAllEnemiesAchievementData> achievement = Achievements().KillAllEnemiesAchievementData();
         for (auto [entity, kill] : _filter)
             Advance<CompleteKillAllEnemyAchievementEvent>(
                 scenario, records, achievement,
@@ -173,7 +173,7 @@ private:
 class HandleKillBossEventSystem : public AchievementSystem {
 public:
     void Init() override {
-        _killBossAchievementDictionary = {Achievements().KillBossAchievementsData, &KillBossAchievementData::EnemyId};
+        _killBossAchievementDictionary = {Achievements().KillBossAchievementsData(), &KillBossAchievementData::EnemyId};
     }
 
     void Run() override {
@@ -190,7 +190,7 @@ private:
 class HandleEquipAbilityEventSystem : public AchievementSystem {
 public:
     void Init() override {
-        _abilityLevelAchievementDictionary = {Achievements().AbilityAchievementsData,
+        _abilityLevelAchievementDictionary = {Achievements().AbilityAchievementsData(),
                                               &AbilityLevelAchievementData::AbilityId};
     }
 
@@ -218,7 +218,7 @@ public:
         for (auto [entity, equip] : _filter) {
             if (equip.TargetEntity != Worlds().Hero() || !equip.AbilityData) continue;
             Advance<CompleteUpgradeAllAbilitiesAchievementEvent>(
-                Worlds().ScenarioWorld(), Records(), Achievements().UpgradeAllAbilitiesAchievementData,
+                Worlds().ScenarioWorld(), Records(), Achievements().UpgradeAllAbilitiesAchievementData(),
                 [&](UpgradeAllAbilitiesAchievementData& goal) { goal.AddProgress(Records(), *equip.AbilityData); });
         }
     }

@@ -14,8 +14,8 @@ namespace dravelund {
 namespace {
 
 void Notify(EcsWorld& gui, std::shared_ptr<BaseAchievementNotification> notification) {
-    GameStatsCollector::GameStats().CompletedAchievements.push_back(notification);
-    Globals<ShowNotificationEvent>::Publish(gui, {std::move(notification)});
+    Globals<ShowNotificationEvent>::Publish(gui, {notification});
+    GameStatsCollector::GameStats().CompletedAchievements.push_back(std::move(notification));
 }
 
 // Makes a record of the kind from each event, through `Record(event)`.
@@ -47,7 +47,7 @@ std::shared_ptr<BaseAchievementNotification> OfGoal(const SingleGoalAchievementD
 using HandleCompleteKillEnemyAchievementPartEventSystem =
     NoticeSystem<CompleteKillEnemyAchievementPartEvent, [](const CompleteKillEnemyAchievementPartEvent& event) {
         return std::shared_ptr<BaseAchievementNotification>(std::make_shared<KillEnemyAchievementNotification>(
-            event.AchievementPartData->Description, event.KillEnemyAchievementData->EnemyIcon));
+            event.AchievementPartData->Description, event.KillEnemyAchievementData->EnemyIcon()));
     }>;
 using HandleCompleteAbilityAchievementEventSystem =
     NoticeSystem<CompleteAbilityAchievementEvent, [](const CompleteAbilityAchievementEvent& event) {

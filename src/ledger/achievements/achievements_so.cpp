@@ -5,16 +5,16 @@
 namespace dravelund {
 
 void AchievementsSo::Describe(Fields& fields) {
-    fields("achievements", BaseAchievements).Required();
-    fields("killAnyEnemyAchievementData", KillAnyEnemyAchievement);
-    fields("killEnemyAchievements", KillEnemyAchievements).Required();
-    fields("completeStageAchievements", CompleteStageAchievements).Required();
-    fields("heroLevelAchievements", HeroLevelAchievements).Required();
-    fields("killAllEnemiesAchievementData", KillAllEnemiesAchievementData);
-    fields("killBossAchievementsData", KillBossAchievementsData).Required();
-    fields("abilityAchievementsData", AbilityAchievementsData).Required();
-    fields("upgradeAllAbilitiesAchievementData", UpgradeAllAbilitiesAchievementData);
-    fields("metaUpgradeAchievementData", MetaUpgradeAchievementData);
+    fields("achievements", _achievements).Required();
+    fields("killAnyEnemyAchievementData", _killAnyEnemyAchievementData);
+    fields("killEnemyAchievements", _killEnemyAchievements).Required();
+    fields("completeStageAchievements", _completeStageAchievements).Required();
+    fields("heroLevelAchievements", _heroLevelAchievements).Required();
+    fields("killAllEnemiesAchievementData", _killAllEnemiesAchievementData);
+    fields("killBossAchievementsData", _killBossAchievementsData).Required();
+    fields("abilityAchievementsData", _abilityAchievementsData).Required();
+    fields("upgradeAllAbilitiesAchievementData", _upgradeAllAbilitiesAchievementData);
+    fields("metaUpgradeAchievementData", _metaUpgradeAchievementData);
 }
 
 } // namespace dravelund

@@ -61,16 +61,16 @@ void HotZoneEnemyData::Describe(Fields& fields) {
 
 void HotZoneQuestData::Describe(Fields& fields) {
     QuestData::Describe(fields);
-    fields("startZoneRadius", StartZoneRadius).AtLeast(0);
-    fields("captureZoneTime", CaptureZoneTime).AtLeast(0);
-    fields("spawnEnemyOffset", SpawnEnemyOffset).AtLeast(0);
-    fields("hotZoneEnemyData", HotZoneEnemy);
+    fields("startZoneRadius", _startZoneRadius).AtLeast(0);
+    fields("captureZoneTime", _captureZoneTime).AtLeast(0);
+    fields("spawnEnemyOffset", _spawnEnemyOffset).AtLeast(0);
+    fields("hotZoneEnemyData", _hotZoneEnemyData);
 }
 
 void KillTargetsQuestData::Describe(Fields& fields) {
     QuestData::Describe(fields);
-    fields("enemiesContainers", EnemiesContainers).NotEmpty();
-    fields("enemiesCount", EnemiesCount).AtLeast(0);
+    fields("enemiesContainers", _enemiesContainers).NotEmpty();
+    fields("enemiesCount", _enemiesCount).AtLeast(0);
 }
 
 } // namespace dravelund

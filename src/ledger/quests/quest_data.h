@@ -73,10 +73,17 @@ public:
 
     void Describe(Fields& fields) override;
 
-    float StartZoneRadius = 3;
-    float CaptureZoneTime = 30; // Seconds.
-    float SpawnEnemyOffset = 2; // Width of the ring outside the zone where enemies appear.
-    std::vector<HotZoneEnemyData> HotZoneEnemy;
+    float StartZoneRadius() const { return _startZoneRadius; }
+    float CaptureZoneTime() const { return _captureZoneTime; } // Seconds.
+    // Width of the ring outside the zone where enemies appear.
+    float SpawnEnemyOffset() const { return _spawnEnemyOffset; }
+    const std::vector<HotZoneEnemyData>& HotZoneEnemy() const { return _hotZoneEnemyData; }
+
+private:
+    float _startZoneRadius = 3;
+    float _captureZoneTime = 30;
+    float _spawnEnemyOffset = 2;
+    std::vector<HotZoneEnemyData> _hotZoneEnemyData;
 };
 
 // Kill a group of one kind, spawned when the hero walks in.
@@ -84,8 +91,12 @@ class KillTargetsQuestData : public QuestData {
 public:
     void Describe(Fields& fields) override;
 
-    std::vector<AssetRef<EnemiesContainer>> EnemiesContainers;
-    int EnemiesCount = 0;
+    const std::vector<AssetRef<EnemiesContainer>>& EnemiesContainers() const { return _enemiesContainers; }
+    int EnemiesCount() const { return _enemiesCount; }
+
+private:
+    std::vector<AssetRef<EnemiesContainer>> _enemiesContainers;
+    int _enemiesCount = 0;
 };
 
 } // namespace dravelund

@@ -169,8 +169,8 @@ QuestData& KillEnemyQuestHandlerEntityComponent::_questData() const {
 
 void KillEnemyQuestHandlerEntityComponent::SpawnTargets() {
     const KillTargetsQuestData& quest = *_killTargetsQuestData;
-    EnemyData& kind = *SampleOne(SampleOne(quest.EnemiesContainers)->Enemies);
-    for (int index = 0; index < quest.EnemiesCount; ++index) {
+    EnemyData& kind = *SampleOne(SampleOne(quest.EnemiesContainers())->Enemies);
+    for (int index = 0; index < quest.EnemiesCount(); ++index) {
         const Entity enemy = _enemySpawnComponent->InstantiateEnemy(kind);
         if (enemy.IsDead()) continue;
         TrackTarget(enemy);
@@ -194,7 +194,7 @@ QuestData& HotZoneHandlerEntityComponent::_questData() const {
 
 void HotZoneHandlerEntityComponent::HandleQuestStart() {
     QuestStartedEvent.Raise();
-    SetViewRadius(_hotZoneQuestData->StartZoneRadius);
+    SetViewRadius(_hotZoneQuestData->StartZoneRadius());
     SetProgress(0);
     SetAlpha(1);
     ShowZone(true);
@@ -202,7 +202,7 @@ void HotZoneHandlerEntityComponent::HandleQuestStart() {
     _triggerZoneEntity = EntityFactory::CreateEmptyEntity();
     _triggerZoneEntity.Get<PositionComponent>().SetPosition(QuestPosition());
     _triggerZone->CreateColliders(_triggerZoneEntity, 1);
-    SetZoneRadius(_hotZoneQuestData->StartZoneRadius);
+    SetZoneRadius(_hotZoneQuestData->StartZoneRadius());
     _triggerZoneEntity.Get<CollisionListenersContainer>().AddEnterListener(
         this, &HotZoneHandlerEntityComponent::OnZoneTriggered);
 }
@@ -214,20 +214,20 @@ void HotZoneHandlerEntityComponent::OnZoneTriggered(Entity, Entity other) {
     listeners.AddExitListener(this, &HotZoneHandlerEntityComponent::OnZoneExit);
     SetZoneRadius(HotZoneQuestData::ActiveZoneRadius);
     _enemiesData.clear();
-    for (const HotZoneEnemyData& entry : _hotZoneQuestData->HotZoneEnemy)
+    for (const HotZoneEnemyData& entry : _hotZoneQuestData->HotZoneEnemy())
         _enemiesData.push_back(std::make_shared<HotZoneSpawnedEnemyData>(&entry, 0));
     ActivateQuest();
     _capture = StartRoutine(Capture());
 }
 
 Routine HotZoneHandlerEntityComponent::Capture() {
-    const float start = _hotZoneQuestData->StartZoneRadius;
+    const float start = _hotZoneQuestData->StartZoneRadius();
     co_await TweenExtensions::Progress(GrowthSeconds, [this, start](float progress) {
         SetViewRadius(start + std::clamp(progress, 0.f, 1.f) * (HotZoneQuestData::ActiveZoneRadius - start));
         SetAlpha(progress);
     });
 
-    const float captureTime = _hotZoneQuestData->CaptureZoneTime;
+    const float captureTime = _hotZoneQuestData->CaptureZoneTime();
     for (float held = 0; held < captureTime;) {
         SetProgress(held / captureTime);
         SpawnEnemies();
@@ -294,7 +294,7 @@ void HotZoneHandlerEntityComponent::HandleQuestStop() {
 
 void HotZoneHandlerEntityComponent::SpawnEnemies() {
     const Vec2 centre = QuestPosition();
-    const float offset = _hotZoneQuestData->SpawnEnemyOffset;
+    const float offset = _hotZoneQuestData->SpawnEnemyOffset();
     for (const auto& entry : _enemiesData) {
         while (entry->Count < entry->HotZoneEnemyData->TargetCount) {
             ++entry->Count;

@@ -16,6 +16,18 @@ class RunBook;
 
 // What one stage of a run came to.
 struct StageStats {
+    void SetStageStartTime(DateTime time) { StageStartTime = time; }
+    void SetMapId(std::string id) { MapId = std::move(id); }
+    void SetStageId(int id) { StageId = id; }
+    void SetHeroId(std::string id) { HeroId = std::move(id); }
+    void SetHeroLevel(int level) { HeroLevel = level; }
+    void SetExperienceEarned(float experience) { ExperienceEarned = experience; }
+    void SetDamageDealt(float damage) { DamageDealt = damage; }
+    void SetDamageReceived(float damage) { DamageReceived = damage; }
+    void SetEnemiesKilled(int count) { EnemiesKilled = count; }
+    void SetStageDuration(TimeSpan duration) { StageDuration = duration; }
+    void SetGoldEarned(int gold) { GoldEarned = gold; }
+    void SetKeysEarned(int keys) { KeysEarned = keys; }
     void AddEncounteredBoss(std::string id) { Bosses.push_back(std::move(id)); }
     void AddKilledBoss(std::string id) { KilledBosses.push_back(std::move(id)); }
 
@@ -35,6 +47,22 @@ struct StageStats {
 
 // What a whole run came to.
 struct GameStats {
+    void SetGameMode(GameModeEnum mode) { GameMode = mode; }
+    void SetHeroId(std::string id) { HeroId = std::move(id); }
+    void SetHeroLevel(int level) { HeroLevel = level; }
+    void SetDeathsCount(int count) { DeathsCount = count; }
+    void SetDamageReceived(float damage) { DamageReceived = damage; }
+    void SetDamageDealt(float damage) { DamageDealt = damage; }
+    void SetKillCount(int count) { KillCount = count; }
+    void SetGoldEarned(int gold) { GoldEarned = gold; }
+    void SetKeysEarned(int keys) { KeysEarned = keys; }
+    void SetBooksCollected(std::vector<AssetRef<RunBook>> books) { BooksCollected = std::move(books); }
+    void SetBuffResurrections(int count) { BuffResurrections = count; }
+    void SetAdResurrections(int count) { AdResurrections = count; }
+    void SetCompletedStagesCount(int count) { CompletedStagesCount = count; }
+    void SetGameStartTime(DateTime time) { GameStartedTime = time; }
+    void SetGameDuration(TimeSpan duration) { GameDuration = duration; }
+
     GameModeEnum GameMode{};
     std::string HeroId;
     int HeroLevel = 0;

@@ -17,7 +17,7 @@ namespace {
 
 struct Records {
     GameStats Run;
-    std::vector<StageStats> Stages{1}; // The present one comes last.
+    std::vector<StageStats> _previousStages{1}; // The present one comes last.
 };
 
 Records& Kept() {
@@ -57,37 +57,45 @@ GameStats& GameStatsCollector::GameStats() {
 }
 
 StageStats& GameStatsCollector::StageStats() {
-    return Kept().Stages.back();
+    return Kept()._previousStages.back();
 }
 
 void GameStatsCollector::InitStageStats(std::string mapId, int stageId, float runClock) {
-    if (stageId == 0) Kept().Stages.clear();
-    Kept().Stages.push_back(
-        {.MapId = std::move(mapId), .StageId = stageId, .StageStartTime = DateTime::Now(), .ClockAtStart = runClock});
+    std::vector<dravelund::StageStats>& stages = Kept()._previousStages;
+    if (stageId == 0) stages.clear();
+    dravelund::StageStats& stage = stages.emplace_back();
+    stage.SetStageStartTime(DateTime::Now());
+    stage.SetMapId(std::move(mapId));
+    stage.SetStageId(stageId);
+    stage.ClockAtStart = runClock;
 }
 
 void GameStatsCollector::InitGameStats(GameModeEnum gameMode) {
-    Kept().Run = {.GameMode = gameMode, .GameStartedTime = DateTime::Now()};
+    dravelund::GameStats& run = Kept().Run = {};
+    run.SetGameStartTime(DateTime::Now());
+    run.SetGameMode(gameMode);
 }
 
 void GameStatsCollector::OnStageFinished(Entity hero, bool isVictory, float runClock, IStageListener& listener) {
     if (hero.IsDead()) return Log::Error("Cannot update stage stats because hero entity is dead.");
     using Stage = dravelund::StageStats;
     Stage& stage = StageStats();
-    stage.HeroId = hero.Get<CharacterIdComponent>().CharacterId;
-    stage.HeroLevel = hero.Get<ExperienceComponent>().CurrentLevel;
-    stage.ExperienceEarned = hero.Get<ExperienceGainedStatisticsComponent>().ExperienceGained;
-    stage.DamageReceived = hero.Get<TotalDamageReceivedComponent>().DamageReceived;
-    stage.StageDuration = DateTime::Now() - stage.StageStartTime;
+    stage.SetHeroId(hero.Get<CharacterIdComponent>().CharacterId);
+    stage.SetHeroLevel(hero.Get<ExperienceComponent>().CurrentLevel);
+    stage.SetExperienceEarned(hero.Get<ExperienceGainedStatisticsComponent>().ExperienceGained);
+    stage.SetDamageReceived(hero.Get<TotalDamageReceivedComponent>().DamageReceived);
+    stage.SetStageDuration(DateTime::Now() - stage.StageStartTime);
     stage.TimePlayed = TimeSpan::FromSeconds(std::max(runClock - stage.ClockAtStart, 0.f));
 
     // The hero counts these for the whole run.
-    const auto earlier = std::span(Kept().Stages).first(Kept().Stages.size() - 1);
-    stage.DamageDealt = static_cast<float>(hero.Get<AbilitiesUsageStatisticsComponent>().TotalDamageDealt()) -
-                        Sum(earlier, &Stage::DamageDealt);
-    stage.EnemiesKilled = hero.Get<KillCountComponent>().KillCount - Sum(earlier, &Stage::EnemiesKilled);
-    stage.GoldEarned = ToInt(std::floor(hero.Get<CollectedCoinsComponent>().Amount - Sum(earlier, &Stage::GoldEarned)));
-    stage.KeysEarned = hero.Get<CollectedKeysComponent>().Amount - Sum(earlier, &Stage::KeysEarned);
+    const std::vector<Stage>& stages = Kept()._previousStages;
+    const auto earlier = std::span(stages).first(stages.size() - 1);
+    stage.SetDamageDealt(static_cast<float>(hero.Get<AbilitiesUsageStatisticsComponent>().TotalDamageDealt()) -
+                         Sum(earlier, &Stage::DamageDealt));
+    stage.SetEnemiesKilled(hero.Get<KillCountComponent>().KillCount - Sum(earlier, &Stage::EnemiesKilled));
+    stage.SetGoldEarned(
+        ToInt(std::floor(hero.Get<CollectedCoinsComponent>().Amount - Sum(earlier, &Stage::GoldEarned))));
+    stage.SetKeysEarned(hero.Get<CollectedKeysComponent>().Amount - Sum(earlier, &Stage::KeysEarned));
 
     listener.StageFinished(GameStats(), stage, isVictory);
 }
@@ -95,23 +103,23 @@ void GameStatsCollector::OnStageFinished(Entity hero, bool isVictory, float runC
 void GameStatsCollector::OnGameFinished(Entity hero) {
     if (hero.IsDead()) return Log::Error("Cannot form game stats since hero is already dead.");
     auto& [run, stages] = Kept();
-    run.HeroId = hero.Get<CharacterIdComponent>().CharacterId;
-    run.HeroLevel = hero.Get<ExperienceComponent>().CurrentLevel;
-    run.GoldEarned = ToInt(std::floor(hero.Get<CollectedCoinsComponent>().Amount));
-    run.KeysEarned = hero.Get<CollectedKeysComponent>().Amount;
-    run.BooksCollected = hero.Get<CollectedBooksComponent>().Books;
-    run.DeathsCount = hero.Get<DeathsCountComponent>().DeathsCount;
-    run.AdResurrections = hero.Get<HeroResurrectionsTrackerComponent>().AdResurrectionsCount;
-    run.BuffResurrections = hero.Get<HeroResurrectionsTrackerComponent>().BuffResurrectionsCount;
-    run.GameDuration = DateTime::Now() - run.GameStartedTime;
+    run.SetHeroId(hero.Get<CharacterIdComponent>().CharacterId);
+    run.SetHeroLevel(hero.Get<ExperienceComponent>().CurrentLevel);
+    run.SetGoldEarned(ToInt(std::floor(hero.Get<CollectedCoinsComponent>().Amount)));
+    run.SetKeysEarned(hero.Get<CollectedKeysComponent>().Amount);
+    run.SetBooksCollected(hero.Get<CollectedBooksComponent>().Books);
+    run.SetDeathsCount(hero.Get<DeathsCountComponent>().DeathsCount);
+    run.SetAdResurrections(hero.Get<HeroResurrectionsTrackerComponent>().AdResurrectionsCount);
+    run.SetBuffResurrections(hero.Get<HeroResurrectionsTrackerComponent>().BuffResurrectionsCount);
+    run.SetGameDuration(DateTime::Now() - run.GameStartedTime);
     run.TimeSurvived = {};
     for (const dravelund::StageStats& stage : stages)
         run.TimeSurvived += stage.TimePlayed;
 
     using Stage = dravelund::StageStats;
-    run.KillCount = Sum(stages, &Stage::EnemiesKilled);
-    run.DamageReceived = Sum(stages, &Stage::DamageReceived);
-    run.DamageDealt = Sum(stages, &Stage::DamageDealt);
+    run.SetKillCount(Sum(stages, &Stage::EnemiesKilled));
+    run.SetDamageReceived(Sum(stages, &Stage::DamageReceived));
+    run.SetDamageDealt(Sum(stages, &Stage::DamageDealt));
     RecordItems(run, hero);
 }
 

@@ -60,8 +60,10 @@ public:
     }
 
 private:
+    const float _updateTime = 1; // seconds between ticks
+
     Ref<TimeTracker> _clock;
-    RateComponent _eachSecond{1};
+    RateComponent _eachSecond{_updateTime};
     Filter<AbilitiesUsageStatisticsComponent, InventoryComponent> _owners{World()};
 };
 

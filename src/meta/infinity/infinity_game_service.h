@@ -31,13 +31,13 @@ public:
     void Describe(Fields& fields) override;
 
     AssetRef<GameProductData> AttemptPurchasableItem() const override { return _attemptPurchasableItem; }
-    TimeSpan AddEnergyTimeSpan() const override { return _addEnergyTimeSpan.ToTimeSpan(); }
+    TimeSpan AddEnergyTimeSpan() const override { return ToTimeSpan(_addEnergyTimeSpan); }
     int AddEnergyAmount() const override { return _addEnergyAmount; }
     int MaxEnergyAmount() const override { return _maxEnergyAmount; }
 
 private:
     AssetRef<GameProductData> _attemptPurchasableItem;
-    SerializableTimeSpan _addEnergyTimeSpan{.Days = 1};
+    SerializableTimeSpan _addEnergyTimeSpan{1};
     int _addEnergyAmount = 1;
     int _maxEnergyAmount = 3;
 };

@@ -52,7 +52,8 @@ public:
 
     void Run() override {
         if (_wins.IsEmpty()) return;
-        ++GameStatsCollector::GameStats().CompletedStagesCount;
+        GameStats& run = GameStatsCollector::GameStats();
+        run.SetCompletedStagesCount(run.CompletedStagesCount + 1);
         _gameEnd.ShowWinEffect();
         Globals<GameCompleteEvent>::PublishDelayed(World(), {.IsVictory = true});
         if (GameModeOfRun() == GameModeEnum::Descent && !_startup.IsTryMode()) PayDescentWorld();

@@ -92,25 +92,25 @@ std::optional<std::string> SaveContent::ArtefactIdNamed(const std::string& name)
 
 void SaveContent::AddAchievementEntries(AchievementsData& data) const {
     const AchievementsSo& achievements = _achievements;
-    AddParts(data.KillAnyEnemyAchievementStorageData.Parts, achievements.KillAnyEnemyAchievement);
-    for (const auto& achievement : achievements.KillEnemyAchievements)
+    AddParts(data.KillAnyEnemyAchievementStorageData.Parts, achievements.KillAnyEnemyAchievement());
+    for (const auto& achievement : achievements.KillEnemyAchievements())
         AddEntry(data.KillEnemyAchievementsStorageData, achievement->EnemyId(), achievement);
-    for (const auto& achievement : achievements.KillBossAchievementsData)
+    for (const auto& achievement : achievements.KillBossAchievementsData())
         AddEntry(data.KillEnemyAchievementsStorageData, achievement->EnemyId(), achievement);
-    for (const auto& achievement : achievements.CompleteStageAchievements)
+    for (const auto& achievement : achievements.CompleteStageAchievements())
         AddEntry(data.CompleteStageAchievementsStorageData, achievement->HeroId(), achievement);
-    for (const auto& achievement : achievements.HeroLevelAchievements)
+    for (const auto& achievement : achievements.HeroLevelAchievements())
         AddEntry(data.HeroLevelAchievementsStorageData, achievement->HeroId(), achievement);
 
-    if (const auto killAll = achievements.KillAllEnemiesAchievementData)
+    if (const auto killAll = achievements.KillAllEnemiesAchievementData())
         for (const auto& enemy : killAll->TargetEnemies)
             AddMissing(data.KillAllEnemiesAchievementStorageData.KilledEnemyDictionary, enemy->CharacterId);
-    for (const auto& achievement : achievements.AbilityAchievementsData)
+    for (const auto& achievement : achievements.AbilityAchievementsData())
         AddMissing(data.AbilityLevelAchievementsStorageData, achievement->AbilityId());
-    if (const auto upgradeAll = achievements.UpgradeAllAbilitiesAchievementData)
+    if (const auto upgradeAll = achievements.UpgradeAllAbilitiesAchievementData())
         for (const auto& ability : upgradeAll->Abilities)
             AddMissing(data.UpgradeAllAbilitiesAchievementStorageData.UpgradeDictionary, ability->AbilityId);
-    AddParts(data.MetaUpgradeAchievementStorageData.Parts, achievements.MetaUpgradeAchievementData);
+    AddParts(data.MetaUpgradeAchievementStorageData.Parts, achievements.MetaUpgradeAchievementData());
 }
 
 void RegisterSaveContent(ContainerBuilder& builder) {

@@ -12,15 +12,39 @@ using testing::ElementsAre;
 using testing::Pair;
 using Collections = AppTest;
 
+std::vector<int> Walk(auto&& draws) {
+    std::vector<int> drawn;
+    for (int element : draws)
+        drawn.push_back(element);
+    return drawn;
+}
+
 TEST_F(Collections, UniqueSamplesKeepTheOrderAndReachEveryPair) {
     const std::vector list{1, 2, 3, 4, 5};
-    EXPECT_EQ(SampleUnique(list, 10), list);
+    EXPECT_EQ(Walk(SampleUnique(list, 10)), list);
     std::set<std::vector<int>> pairs;
     for (int i = 0; i < 200; ++i)
-        pairs.insert(SampleUnique(list, 2));
+        pairs.insert(Walk(SampleUnique(list, 2)));
     EXPECT_EQ(pairs.size(), 10u);
-    EXPECT_THAT(Sample(std::array{7}, 2), ElementsAre(7, 7));
+    EXPECT_THAT(Walk(Sample(std::array{7}, 2)), ElementsAre(7, 7));
     EXPECT_EQ(ErrorOf([] { SampleOne(std::vector<int>()); }), "Collection is empty");
+}
+
+// Each pick is drawn as the walk reaches it, so the draws take their turn among the game's others, and a bad list
+// fails only when it is walked.
+TEST_F(Collections, SamplesAreDrawnOnlyAsTheyAreWalked) {
+    const std::vector list{1, 2, 3, 4, 5};
+    RandomGenerator before = Random::Generator();
+    auto unique = SampleUnique(list, 2);
+    auto repeated = Sample(list, 3);
+    auto empty = Sample(std::vector<int>(), 3);
+    EXPECT_EQ(Random::Generator().Bits(), before.Bits());
+
+    EXPECT_EQ(ErrorOf([&] { Walk(empty); }), "Collection is empty");
+    EXPECT_EQ(ErrorOf([] { Walk(SampleUnique(std::vector<int>(), 0)); }), "Collection is empty");
+    EXPECT_EQ(Walk(unique).size(), 2u);
+    EXPECT_EQ(Walk(repeated).size(), 3u);
+    EXPECT_TRUE(Walk(Sample(list, 0)).empty());
 }
 
 TEST_F(Collections, ShuffleReachesEveryOrderAndLeavesTheGamesDrawsAlone) {
@@ -55,6 +79,11 @@ TEST_F(Collections, HeapSortSortsListsOfEverySize) {
         std::ranges::sort(expected);
         EXPECT_EQ(sorted, expected);
     }
+}
+
+TEST_F(Collections, AKeyWrittenTwiceKeepsItsLastValueInItsFirstPlace) {
+    const auto map = FromJson<SerializedDictionaryBase<int, int>>(R"({"1": 10, "2": 20, "1": 30})");
+    EXPECT_THAT(map, ElementsAre(Pair(1, 30), Pair(2, 20)));
 }
 
 TEST_F(Collections, MergingStopsAtADuplicateKey) {

@@ -16,7 +16,7 @@ TEST_F(SmallUtilities, ASteadyFrameRateReadsAsItIs) {
     for (int frame = 1; frame <= 240; ++frame) {
         RunFrames();
         tracker.Tick();
-        ASSERT_EQ(FpsTracker::IsMeanSet(), frame >= 120);
+        ASSERT_EQ(FpsTracker::IsMeanSet(), frame >= FpsTracker::MEAN_SIZE);
         if (frame > 16) ASSERT_NEAR(FpsTracker::FPS(), 60, 0.01);
     }
     EXPECT_NEAR(tracker.FpsValues().size(), 16, 1);
@@ -25,9 +25,9 @@ TEST_F(SmallUtilities, ASteadyFrameRateReadsAsItIs) {
 }
 
 TEST_F(SmallUtilities, DurationsAddUpTheirPartsWithinTheRange) {
-    EXPECT_EQ(SerializableTimeSpan(1, 2, 3, 4).ToTimeSpan().TotalSeconds(), 93'784);
-    EXPECT_EQ(SerializableTimeSpan(0, -1, 90, 0).ToTimeSpan().TotalMinutes(), 30);
-    EXPECT_THROW(SerializableTimeSpan(INT_MAX).ToTimeSpan(), Error);
+    EXPECT_EQ(ToTimeSpan(SerializableTimeSpan(1, 2, 3, 4)).TotalSeconds(), 93'784);
+    EXPECT_EQ(ToTimeSpan(SerializableTimeSpan(0, -1, 90, 0)).TotalMinutes(), 30);
+    EXPECT_THROW(ToTimeSpan(SerializableTimeSpan(INT_MAX)), Error);
 }
 
 struct Window : Asset {
@@ -36,6 +36,8 @@ struct Window : Asset {
 };
 
 TEST_F(SmallUtilities, RangesAreReadFromContentAndKeptWithinTheirLimits) {
+    EXPECT_EQ(FloatRangeSliderAttribute(5, 1).Max, 5);
+    EXPECT_EQ(FloatRangeSliderAttribute(1, 5).Max, 5);
     Types::Add<Window>();
     WriteContent("windows", "one: {type: Window, range: 0.5}\nwide: {type: Window, range: [0, 2]}");
     EXPECT_THAT(Content::Validate(), testing::ElementsAre(HasSubstr("windows.yaml:2")));
@@ -44,11 +46,11 @@ TEST_F(SmallUtilities, RangesAreReadFromContentAndKeptWithinTheirLimits) {
 
 TEST_F(SmallUtilities, PreferencesHoldRecordsAndSurviveBadOnes) {
     using namespace PlayerPrefsExtensions;
-    SetObject("wait", SerializableTimeSpan{.Hours = 3});
-    EXPECT_EQ(GetObject<SerializableTimeSpan>("wait").Hours, 3);
+    SetObject("wait", SerializableTimeSpan(0, 3));
+    EXPECT_EQ(GetObject<SerializableTimeSpan>("wait").Hours(), 3);
     for (const char* stored : {"null", "{oops", ""}) {
         PlayerPrefs::SetString("wait", stored);
-        EXPECT_EQ(GetObject("wait", SerializableTimeSpan{.Days = 7}).Days, 7);
+        EXPECT_EQ(GetObject("wait", SerializableTimeSpan(7)).Days(), 7);
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Could not convert null to SerializableTimeSpan", testing::_));
 

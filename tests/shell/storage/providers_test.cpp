@@ -132,7 +132,7 @@ TEST_F(Providers, SoulStatsAndAchievementsChangeOnlyTheRecordsTheyAreHanded) {
         kills.AddProgress(records);
     EXPECT_EQ(kills.Progress(records), 3);
     EXPECT_EQ(kills.Progress(AchievementRecordsOf(Storage())), 0);
-    const auto& souls = *Content::Load<AchievementsSo>("achievements/registry")->MetaUpgradeAchievementData;
+    const auto& souls = *Content::Load<AchievementsSo>("achievements/registry")->MetaUpgradeAchievementData();
     EXPECT_EQ(souls.Progress(records), 1);
     EXPECT_EQ(souls.Progress(AchievementRecordsOf(Storage())), 0);
 }

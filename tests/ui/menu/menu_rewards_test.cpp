@@ -122,19 +122,22 @@ kills: {type: KillAnyEnemyAchievementData,
                 9: {reward: {currency: Key, reward: 2}, description: achievement.kills.2500}}}
 dust: {type: KillAnyEnemyAchievementData,
        parts: {2: {reward: {currency: MindDust, reward: 5}, description: achievement.kills.500}}}
+all: {type: AchievementsSo, achievements: [goals/kills], killEnemyAchievements: [], completeStageAchievements: [],
+      heroLevelAchievements: [], killBossAchievementsData: [], abilityAchievementsData: []}
+withDust: {like: all, achievements: [goals/kills, goals/dust]}
 )");
-        _achievements.BaseAchievements = {Content::Load<BaseAchievementData>("goals/kills")};
+        _achievements = Content::Load<AchievementsSo>("goals/all");
     }
 
     void Kill(int count) {
         Storage().Achievements().Data().KillAnyEnemyAchievementStorageData.KilledEnemiesCount = count;
     }
-    AchievementsViewModel Model() { return AchievementsViewModel(_achievements, _states, Storage()); }
+    AchievementsViewModel Model() { return AchievementsViewModel(*_achievements, _states, Storage()); }
     ReadyAchievementRewards Ready() {
-        return SumReadyRewards(_achievements.BaseAchievements, AchievementRecordsOf(Storage()));
+        return SumReadyRewards(_achievements->BaseAchievements(), AchievementRecordsOf(Storage()));
     }
 
-    AchievementsSo _achievements;
+    AssetRef<AchievementsSo> _achievements;
     MainMenuStateMachine _states;
 };
 
@@ -153,7 +156,7 @@ TEST_F(TakeAll, TheButtonSumsEveryReadyPartAndTakingEverythingEmptiesIt) {
     EXPECT_EQ(Model().GoldAmount(), gold + 300);
     EXPECT_EQ(Model().KeyAmount(), keys + 2) << "both parts, in one press";
     EXPECT_TRUE(Ready().IsEmpty());
-    EXPECT_FALSE(_achievements.BaseAchievements[0]->HasReward(AchievementRecordsOf(Storage())));
+    EXPECT_FALSE(_achievements->BaseAchievements()[0]->HasReward(AchievementRecordsOf(Storage())));
 }
 
 TEST_F(TakeAll, TheButtonIsDimmedWithNothingReadyAndShowsOnlyTheCurrenciesThatAre) {
@@ -171,7 +174,7 @@ TEST_F(TakeAll, TheButtonIsDimmedWithNothingReadyAndShowsOnlyTheCurrenciesThatAr
             Label: {components: [Label, LocalizedTextWithParameters: {key: achievements.take_all}]})");
     auto& button = At<TakeEverythingAchievementsRewardButtonView>("TakeAll");
     Kill(1);
-    button.Setup(_achievements.BaseAchievements, Storage());
+    button.Setup(_achievements->BaseAchievements(), Storage());
     EXPECT_FALSE(At<Button>("TakeAll").Interactable());
     EXPECT_TRUE(At("TakeAll/Inactive").GetObject().ActiveSelf());
     EXPECT_FALSE(At("TakeAll/Active").GetObject().ActiveSelf());
@@ -189,7 +192,7 @@ TEST_F(TakeAll, TheButtonIsDimmedWithNothingReadyAndShowsOnlyTheCurrenciesThatAr
 }
 
 TEST_F(TakeAll, AReadyMindDustRewardIsLeftOutWithAnError) {
-    _achievements.BaseAchievements.push_back(Content::Load<BaseAchievementData>("goals/dust"));
+    _achievements = Content::Load<AchievementsSo>("goals/withDust");
     Kill(3);
     EXPECT_EQ(Ready().Gold, 300);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Unsupported currency reward MindDust")));

@@ -322,7 +322,7 @@ TEST_F(GuiWorld, TheMainMenuShowsTwoSoulUpgradePartsReachedTogetherOneAfterTheOt
         like: ui/run/hud/toasts/toasts
         components: [MainMenuNotificationsController: {notificationController: ., achievements: achievements/registry}])");
     ShowToastsOnScreen("menu_toasts");
-    const auto& soul = Content::Load<AchievementsSo>("achievements/registry")->MetaUpgradeAchievementData;
+    const auto& soul = Content::Load<AchievementsSo>("achievements/registry")->MetaUpgradeAchievementData();
     ASSERT_TRUE(soul);
     soul->OnCompleteAchievementPartEvent.Raise(LocalizationKey("achievement.kills.500"));
     soul->OnCompleteAchievementPartEvent.Raise(LocalizationKey("achievement.kills.2500"));

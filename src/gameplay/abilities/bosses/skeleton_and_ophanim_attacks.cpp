@@ -56,11 +56,11 @@ void OphanimTeleportAbilityLogic::Execute(Entity owner, Targets targets) {
 // A boss that dies while it vanishes keeps its animator off: it is a corpse by then.
 Routine OphanimTeleportAbilityLogic::Teleport(Entity owner, Vec2 heroPosition) const {
     owner.Get<CharacterAnimatorComponent>().Enabled = false;
-    owner.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_teleportInAnimation);
+    SwitchCurrentAnimation(owner.Get<SheetAnimationComponent>(), _teleportInAnimation);
     co_await TimeTracker::WaitForSeconds(_teleportInAnimation->Animation().Duration());
     if (owner.IsDead()) co_return;
     owner.Get<PositionComponent>().SetPosition(RandomOffset(heroPosition, _teleportationRange));
-    owner.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_teleportOutAnimation);
+    SwitchCurrentAnimation(owner.Get<SheetAnimationComponent>(), _teleportOutAnimation);
     if (_cameraShakeOnTeleport) Globals<ShakeCameraEvent>::Publish(owner.World(), {_cameraShakeOnTeleport});
     co_await TimeTracker::WaitForSeconds(_teleportOutAnimation->Animation().Duration());
     if (owner.IsAlive()) owner.Get<CharacterAnimatorComponent>().Enabled = true;

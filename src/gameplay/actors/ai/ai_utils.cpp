@@ -121,7 +121,7 @@ void ApplyAnimation(Entity entity, AssetRef<SheetAnimationSo> animation) {
     auto* animator = entity.TryGet<CharacterAnimatorComponent>();
     if (!animator || !animation) return;
     animator->Enabled = false;
-    entity.Get<SheetAnimationComponent>().SwitchCurrentAnimation(animation);
+    SwitchCurrentAnimation(entity.Get<SheetAnimationComponent>(), animation);
 }
 
 void StopAnimation(Entity entity) {

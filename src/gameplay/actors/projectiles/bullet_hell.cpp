@@ -26,7 +26,7 @@ void BulletHellProjectileController::SetProjectile(Entity projectileEntity, Vec2
     QuadRenderer::SetupUV(quad, _idleAnimation->Animation().Frames.at(0), 1);
     projectileEntity.Get<ColorComponent>().SetColor(_color);
     projectileEntity.Get<ScaleComponent>().SetScale(scale);
-    projectileEntity.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_idleAnimation);
+    SwitchCurrentAnimation(projectileEntity.Get<SheetAnimationComponent>(), _idleAnimation);
 }
 
 } // namespace dravelund

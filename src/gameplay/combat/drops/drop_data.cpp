@@ -72,7 +72,7 @@ Entity DropData::CreateEntity() {
     drop.Set(SpeedComponent(AttractSpeed));
     drop.Get<VelocityComponent>();
     AddLifetimeComponents(drop);
-    if (_hasSheetAnimation) drop.Get<SheetAnimationComponent>().SwitchCurrentAnimation(_sheetAnimation);
+    if (_hasSheetAnimation) SwitchCurrentAnimation(drop.Get<SheetAnimationComponent>(), _sheetAnimation);
     if (_audioOnPickup) drop.Set(PlayAudioOnDropPickup{_audioOnPickup});
     return drop;
 }

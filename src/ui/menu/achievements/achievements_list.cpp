@@ -205,7 +205,7 @@ void KillEnemyAchievementView::Describe(Fields& fields) {
 }
 
 void KillEnemyAchievementView::UpdateView() {
-    if (const AssetRef<Sprite>& icon = _achievement->EnemyIcon) {
+    if (const AssetRef<Sprite> icon = _achievement->EnemyIcon()) {
         _enemyIconImage->SetSprite(icon);
         const SpriteShape& shape = icon->Shape();
         const Vec2 size = shape.TextureRect.Size();
@@ -342,7 +342,7 @@ void AchivementsMainMenuButton::Inject(Container& services) {
 
 void AchivementsMainMenuButton::Setup() const {
     const AchievementRecords records = AchievementRecordsOf(*_storage);
-    const bool waiting = std::ranges::any_of(_achievements->BaseAchievements, [records](const auto& achievement) {
+    const bool waiting = std::ranges::any_of(_achievements->BaseAchievements(), [records](const auto& achievement) {
         return achievement && achievement->HasReward(records);
     });
     _rewardsCountContainer->SetActive(waiting);

@@ -31,8 +31,8 @@ void AchievementsMobileView::Initialize() {
     AchievementsViewModel& model = ViewModel();
     model.OnShowRequestedEvent.Subscribe(this, &AchievementsMobileView::Show);
     model.OnHideRequestedEvent.Subscribe(this, &AchievementsMobileView::Hide);
-    _achievementsList->StartSetup(model.Achievements.BaseAchievements);
-    _takeAllButton->Setup(model.Achievements.BaseAchievements, model.Storage());
+    _achievementsList->StartSetup(model.Achievements.BaseAchievements());
+    _takeAllButton->Setup(model.Achievements.BaseAchievements(), model.Storage());
 }
 
 void AchievementsMobileView::Dispose() {

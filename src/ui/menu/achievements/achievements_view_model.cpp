@@ -15,7 +15,7 @@ void AchievementsViewModel::Close() {
 
 void AchievementsViewModel::TakeEverything() {
     const AchievementRecords records = AchievementRecordsOf(_storage);
-    for (const AssetRef<BaseAchievementData>& achievement : Achievements.BaseAchievements)
+    for (const AssetRef<BaseAchievementData>& achievement : Achievements.BaseAchievements())
         if (achievement && achievement->HasReward(records)) achievement->ReceiveAllAvailableRewards(records);
 }
 

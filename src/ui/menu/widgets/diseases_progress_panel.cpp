@@ -89,7 +89,7 @@ void DiseasesProgressPanel::ActiveDiseasesAmountChangeHandler() {
 Routine DiseasesProgressPanel::AnimateCharacterImage(Ref<Image> image, AssetRef<SheetAnimationSo> idleAnimation) {
     if (!idleAnimation) co_return;
     SheetAnimationComponent animation;
-    animation.SwitchCurrentAnimation(idleAnimation);
+    SwitchCurrentAnimation(animation, idleAnimation);
     while (true) {
         // The portrait plays at three quarters of the figure's speed.
         animation.IncreaseDeltaTimeSum(Time::Delta() * 0.75f);

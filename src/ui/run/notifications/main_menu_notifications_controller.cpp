@@ -14,8 +14,8 @@ void MainMenuNotificationsController::Describe(Fields& fields) {
 }
 
 void MainMenuNotificationsController::Awake() {
-    if (!_achievements->MetaUpgradeAchievementData) return;
-    _achievements->MetaUpgradeAchievementData->OnCompleteAchievementPartEvent.Subscribe(
+    if (!_achievements->MetaUpgradeAchievementData()) return;
+    _achievements->MetaUpgradeAchievementData()->OnCompleteAchievementPartEvent.Subscribe(
         this, [this](const LocalizationKey& description) {
             ShowNotification(std::make_shared<MetaUpgradeAchievementNotification>(description));
         });

@@ -25,7 +25,7 @@ float DurationOf(const AssetRef<SheetAnimationSo>& animation) {
 }
 
 void ShowAnimation(Entity entity, const AssetRef<SheetAnimationSo>& animation) {
-    if (animation) entity.Get<SheetAnimationComponent>().SwitchCurrentAnimation(animation);
+    if (animation) SwitchCurrentAnimation(entity.Get<SheetAnimationComponent>(), animation);
 }
 
 // One strafer at a time: the first that is not done advances, and the rest wait their turn.
