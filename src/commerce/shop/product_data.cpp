@@ -9,6 +9,7 @@ namespace dravelund {
 
 void ProductData::Describe(Fields& fields) {
     fields("productIcon", _productIcon);
+    fields("hasAnimation", _hasAnimation);
     fields("productSheetAnimation", ProductSheetAnimation);
     fields("highlightInShop", HighlightInShop);
     fields("showGodRaysInShop", ShowGodRaysInShop);
@@ -16,6 +17,8 @@ void ProductData::Describe(Fields& fields) {
     fields("productDescriptionKey", _productDescriptionKey);
     fields("valueIncrease", ValueIncrease).AtLeast(0);
     fields("shopAppearAudio", ShopAppearAudio);
+    fields.Check([this] { return !_hasAnimation || bool(ProductSheetAnimation); },
+                 "hasAnimation needs a productSheetAnimation");
 }
 
 AssetRef<Sprite> ProductData::ProductIcon() const {

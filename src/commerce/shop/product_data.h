@@ -17,8 +17,9 @@ class ProductData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    bool HasAnimation() const { return bool(ProductSheetAnimation); }
-    // The animation's first frame, if it has one.
+    // Drawn by its sheet animation in place of its icon.
+    bool HasAnimation() const { return _hasAnimation; }
+    // The animation's first frame, if it is drawn by one.
     AssetRef<Sprite> ProductIcon() const;
     std::string Title() const { return TitleLocalizationKey.GetString(); }
     virtual std::string Description() const { return _productDescriptionKey.GetString(); }
@@ -35,6 +36,7 @@ public:
 
 protected:
     AssetRef<Sprite> _productIcon;
+    bool _hasAnimation = false;
     LocalizationKey _productDescriptionKey;
 };
 

@@ -49,15 +49,19 @@ void HoldStage(const RunWorlds& worlds, bool paused) {
     }
 }
 
-bool UpgradeOffered(const RunWorlds& worlds) {
-    return !Filter<GivePlayerNormalUpgradesEvent>(worlds.ScenarioWorld()).IsEmpty();
-}
-
 } // namespace
 
 void TutorialStepEvent::Describe(Fields& fields) {
     BaseStageEvent::Describe(fields);
     fields("nextTutorialStageEvent", _nextTutorialStageEvent).Required();
+}
+
+TutorialStepEvent::UpgradesOffered TutorialStepEvent::FetchUpgradesOffered() const {
+    return std::make_shared<const Filter<GivePlayerNormalUpgradesEvent>>(Run().Worlds.ScenarioWorld());
+}
+
+bool TutorialStepEvent::IsOffered(const UpgradesOffered& filter) {
+    return filter && !filter->IsEmpty();
 }
 
 void TutorialStepEvent::StartNextStep() const {
@@ -126,12 +130,13 @@ void SpawnExperienceStepEvent::StartEvent() {
         _playerExperience = hero.Get<ExperienceComponent>().CurrentExperience;
     }
     _lastAddExperiencePlayerTime = Run().Clock.TotalTime();
+    _givePlayerNormalUpgradesEventFilter = FetchUpgradesOffered();
     StartNextStep();
 }
 
 void SpawnExperienceStepEvent::UpdateEvent() {
     if (_didCompleteTutorial) return;
-    if (UpgradeOffered(Run().Worlds)) {
+    if (IsOffered(_givePlayerNormalUpgradesEventFilter)) {
         _didCompleteTutorial = true;
         return;
     }
@@ -157,6 +162,7 @@ void UpgradeTutorialStepEvent::Describe(Fields& fields) {
 }
 
 void UpgradeTutorialStepEvent::StartEvent() {
+    _givePlayerNormalUpgradesEventFilter = FetchUpgradesOffered();
     const Entity hero = Run().Worlds.Hero();
     if (hero.IsDead() || !hero.Has<LevelUpConfigurationComponent>())
         return Log::Error("The tutorial's hero has no level-up configuration");
@@ -166,7 +172,7 @@ void UpgradeTutorialStepEvent::StartEvent() {
 }
 
 void UpgradeTutorialStepEvent::UpdateEvent() {
-    if (_didCompleteTutorial || !UpgradeOffered(Run().Worlds)) return;
+    if (_didCompleteTutorial || !IsOffered(_givePlayerNormalUpgradesEventFilter)) return;
     _didCompleteTutorial = true;
     Run().Listener.TutorialStepReached(TutorialStepName);
 }

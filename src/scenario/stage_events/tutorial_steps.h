@@ -2,6 +2,7 @@
 
 #include "engine/base/owner.h"
 #include "engine/ecs/entity.h"
+#include "engine/ecs/filter.h"
 #include "engine/scene/component.h"
 #include "scenario/stage_events/stage_event.h"
 
@@ -14,6 +15,7 @@ class DashAbilityConfig;
 class DropData;
 class HeroData;
 class RunWorlds;
+struct GivePlayerNormalUpgradesEvent;
 
 class TutorialStepEvent : public BaseStageEvent {
 public:
@@ -21,7 +23,12 @@ public:
     bool CanStopEvent() const override { return _didCompleteTutorial; }
 
 protected:
+    using UpgradesOffered = std::shared_ptr<const Filter<GivePlayerNormalUpgradesEvent>>;
+
     void StartNextStep() const;
+    // The scenario world's upgrade offers, which a level-up brings.
+    UpgradesOffered FetchUpgradesOffered() const;
+    static bool IsOffered(const UpgradesOffered& filter);
 
     bool _didCompleteTutorial = false;
 
@@ -79,6 +86,7 @@ private:
     AssetRef<DropData> _experience;
     float _lastAddExperiencePlayerTime = 0;
     float _playerExperience = 0;
+    UpgradesOffered _givePlayerNormalUpgradesEventFilter;
 };
 
 // The first level-up offers the one ability; the hero's own pool comes back half a second after.
@@ -96,6 +104,7 @@ private:
 
     AssetRef<AbilityData> _firstAbility;
     std::vector<AssetRef<AbilityData>> _abilitiesPool;
+    UpgradesOffered _givePlayerNormalUpgradesEventFilter;
 };
 
 // Lets the run go on as a normal stage, and makes the start hero the next run's.

@@ -2,11 +2,13 @@
 #include "engine/base/format.h"
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "kit/animation/sheet_animation.h"
 #include "meta/daily/daily_shop_reward_service.h"
 #include "meta/stockpile/reward_stockpile_service.h"
 #include "shell/storage/providers/simple_providers.h"
@@ -339,6 +341,23 @@ children: {Loading: {components: [ProductLoadingOverlay: {root: Cover, spinnerTr
     EXPECT_FALSE(coveredAfterSetup());
     tile->HideAwaitPurchaseView();
     EXPECT_TRUE(coveredAfterSetup()) << "the tile still awaits the store";
+}
+
+// A product shows its icon unless it is marked as drawn by its animation, which then gives the icon its first frame.
+TEST_F(Shop, AProductIsDrawnByItsAnimationOnlyWhenMarkedSo) {
+    const AssetRef<Sprite> firstFrame = SheetAnimationSo::OfArt("art/ui/eye/Idle")->Animation().Frames.at(0);
+    for (const std::string marked : {"false", "true"}) {
+        const std::string address = "test/product_" + marked;
+        WriteContent(address, R"(
+type: GameProductData
+productIcon: art/icons/shop/gold_1
+productSheetAnimation: art/ui/eye/Idle
+hasAnimation: )" + marked);
+        const auto product = Content::Load<GameProductData>(address);
+        const bool animated = marked == "true";
+        EXPECT_EQ(product->HasAnimation(), animated);
+        EXPECT_EQ(product->ProductIcon(), animated ? firstFrame : Content::Load<Sprite>("art/icons/shop/gold_1"));
+    }
 }
 
 } // namespace

@@ -7,52 +7,6 @@
 #include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
-namespace {
-
-// The bullets that leave together, in degrees counter-clockwise from the volley's aim, and whether a wait follows.
-struct Salvo {
-    std::vector<float> Angles;
-    bool WaitAfter = false;
-};
-
-std::vector<Salvo> SalvosOf(ShotType type, int count, float spread, float offset) {
-    if (count < 1) return {};
-    const float step = count < 2 ? 0 : spread / static_cast<float>(count);
-    const auto pair = [offset](float away) { return std::vector<float>{offset + away, offset - away}; };
-    std::vector<Salvo> salvos;
-    switch (type) {
-    case ShotType::Simultaneously:
-    case ShotType::QueueFromLeftToRight:
-    case ShotType::QueueFromRightToLeft: {
-        const bool together = type == ShotType::Simultaneously;
-        const float sign = type == ShotType::QueueFromRightToLeft ? -1.f : 1.f;
-        for (int i = 0; i < count; ++i) {
-            const float away = count == 1 ? 0 : spread / 2 - step / 2 - static_cast<float>(i) * step;
-            if (!together || salvos.empty()) salvos.push_back({{}, !together});
-            salvos.back().Angles.push_back(offset + sign * away);
-        }
-        break;
-    }
-    case ShotType::QueueFromCenterToOutwards:
-        if (count % 2 == 1) {
-            salvos.push_back({{offset}, true});
-            for (int i = 1; i <= (count - 1) / 2; ++i)
-                salvos.push_back({pair(static_cast<float>(i) * step), true});
-        } else {
-            for (int i = 0; i < count / 2; ++i)
-                salvos.push_back({pair((static_cast<float>(i) + 0.5f) * step), true});
-        }
-        break;
-    case ShotType::QueueFromOutwardsToCenter:
-        for (int i = count / 2; i >= 1; --i)
-            salvos.push_back({pair((static_cast<float>(i) - (count % 2 == 1 ? 0.f : 0.5f)) * step), true});
-        if (count % 2 == 1) salvos.push_back({{offset}, false});
-        break;
-    }
-    return salvos;
-}
-
-} // namespace
 
 void BulletHellShootPartData::Describe(Fields& fields) {
     fields("bulletsCount", BulletsCount).AtLeast(0);
@@ -93,34 +47,109 @@ Routine BulletHellAbilityLogic::Fire(Entity owner, Targets targets, float vertic
     }
 }
 
-Routine BulletHellAbilityLogic::ShootData(Entity owner, const BulletHellShootData& volley, int addBulletsCount,
-                                          Vec2 aim, Vec2 startPosition, Vec2 shootOffset) {
-    const Vec2 direction = volley.ShootType == BulletHellShootData::ShootType::ToHero ? aim : Vec2(0, 1);
-    for (const BulletHellShootPartData& part : volley.Parts) {
+Routine BulletHellAbilityLogic::ShootData(Entity owner, const BulletHellShootData& bulletHellShootData,
+                                          int addBulletsCount, Vec2 shootDirection, Vec2 startPosition,
+                                          Vec2 shootOffset) {
+    const Vec2 direction =
+        bulletHellShootData.ShootType == BulletHellShootData::ShootType::ToHero ? shootDirection : Vec2(0, 1);
+    const float spread = bulletHellShootData.SpreadAngleDeg * Deg2Rad;
+    for (const BulletHellShootPartData& part : bulletHellShootData.Parts) {
         const int count = part.BulletsCount + addBulletsCount;
-        for (const Salvo& salvo : SalvosOf(part.ShotType, count, volley.SpreadAngleDeg, part.SpreadAngleDegOffset)) {
-            const Vec2 origin = part.IsQueue() ? PositionOf(owner) + shootOffset : startPosition;
-            for (const float degrees : salvo.Angles)
-                CreateProjectile(owner, origin, RotateVector(direction, degrees * Deg2Rad), part);
-            if (salvo.WaitAfter && !co_await Survives(owner, part.DelayBetweenShoots)) co_return;
+        const float step = count < 2 ? 0 : spread / static_cast<float>(count);
+        const float edge = count == 1 ? 0 : spread / 2 - step / 2;
+        const float offset = part.SpreadAngleDegOffset * Deg2Rad;
+        switch (part.ShotType) {
+        case ShotType::Simultaneously:
+            ShootSimultaneously(count, owner, direction, edge + offset, -step, startPosition, part);
+            break;
+        case ShotType::QueueFromLeftToRight:
+            co_await ShootQueueSideFromSide(count, owner, direction, shootOffset, edge + offset, -step, part);
+            break;
+        case ShotType::QueueFromRightToLeft:
+            co_await ShootQueueSideFromSide(count, owner, direction, shootOffset, offset - edge, step, part);
+            break;
+        case ShotType::QueueFromCenterToOutwards:
+            co_await ShootQueueFromCenterToOutwards(count, owner, direction, shootOffset, offset, step, part);
+            break;
+        case ShotType::QueueFromOutwardsToCenter:
+            co_await ShootQueueFromOutwardsToCenter(count, owner, direction, shootOffset, offset, step, part);
+            break;
         }
         if (owner.IsDead()) co_return;
     }
 }
 
-void BulletHellAbilityLogic::CreateProjectile(Entity owner, Vec2 origin, Vec2 direction,
-                                              const BulletHellShootPartData& part) {
+void BulletHellAbilityLogic::ShootSimultaneously(int bulletsCount, Entity owner, Vec2 partShotDirection,
+                                                 float startAngle, float angleStep, Vec2 startPosition,
+                                                 const BulletHellShootPartData& shootData) {
+    for (int i = 0; i < bulletsCount; ++i)
+        ShootAlong(owner, startPosition,
+                   RotateVector(partShotDirection, startAngle + static_cast<float>(i) * angleStep), shootData);
+}
+
+Routine BulletHellAbilityLogic::ShootQueueSideFromSide(int bulletsCount, Entity owner, Vec2 partShotDirection,
+                                                       Vec2 shotOffset, float startAngle, float angleStep,
+                                                       const BulletHellShootPartData& shootData) {
+    for (int i = 0; i < bulletsCount; ++i) {
+        ShootAlong(owner, PositionOf(owner) + shotOffset,
+                   RotateVector(partShotDirection, startAngle + static_cast<float>(i) * angleStep), shootData);
+        if (!co_await Survives(owner, shootData.DelayBetweenShoots)) co_return;
+    }
+}
+
+Routine BulletHellAbilityLogic::ShootQueueFromCenterToOutwards(int bulletsCount, Entity owner, Vec2 partShotDirection,
+                                                               Vec2 shotOffset, float startAngle, float angleStep,
+                                                               const BulletHellShootPartData& shootData) {
+    const Vec2 base = RotateVector(partShotDirection, startAngle);
+    const bool odd = bulletsCount % 2 == 1;
+    if (odd) {
+        ShootAlong(owner, PositionOf(owner) + shotOffset, base, shootData);
+        if (!co_await Survives(owner, shootData.DelayBetweenShoots)) co_return;
+    }
+    for (int i = odd ? 1 : 0; i < (bulletsCount + 1) / 2; ++i) {
+        const float away = (static_cast<float>(i) + (odd ? 0.f : 0.5f)) * angleStep;
+        ShootPair(owner, PositionOf(owner) + shotOffset, base, away, shootData);
+        if (!co_await Survives(owner, shootData.DelayBetweenShoots)) co_return;
+    }
+}
+
+Routine BulletHellAbilityLogic::ShootQueueFromOutwardsToCenter(int bulletsCount, Entity owner, Vec2 partShotDirection,
+                                                               Vec2 shotOffset, float startAngle, float angleStep,
+                                                               const BulletHellShootPartData& shootData) {
+    const Vec2 base = RotateVector(partShotDirection, startAngle);
+    const bool odd = bulletsCount % 2 == 1;
+    for (int i = bulletsCount / 2; i >= 1; --i) {
+        const float away = (static_cast<float>(i) - (odd ? 0.f : 0.5f)) * angleStep;
+        ShootPair(owner, PositionOf(owner) + shotOffset, base, away, shootData);
+        if (!co_await Survives(owner, shootData.DelayBetweenShoots)) co_return;
+    }
+    if (odd) ShootAlong(owner, PositionOf(owner) + shotOffset, base, shootData);
+}
+
+void BulletHellAbilityLogic::ShootPair(Entity owner, Vec2 origin, Vec2 base, float angle,
+                                       const BulletHellShootPartData& shootData) {
+    ShootAlong(owner, origin, RotateVector(base, angle), shootData);
+    ShootAlong(owner, origin, RotateVector(base, -angle), shootData);
+}
+
+void BulletHellAbilityLogic::ShootAlong(Entity owner, Vec2 origin, Vec2 direction,
+                                        const BulletHellShootPartData& shootData) {
     const Vec2 spawn = origin + direction * _offset;
-    const Color color = part.BulletsColor;
+    CreateProjectile(owner, spawn, spawn + direction, shootData);
+}
+
+void BulletHellAbilityLogic::CreateProjectile(Entity owner, Vec2 startPosition, Vec2 targetPosition,
+                                              const BulletHellShootPartData& shotPartData) {
+    const Color color = shotPartData.BulletsColor;
     const Entity bullet = Launch<BulletHellProjectileController>(
         *_bulletHellProjectileData, owner,
-        [color](BulletHellProjectileController& controller, Entity) { controller.Setup(color); }, spawn,
-        spawn + direction);
+        [color](BulletHellProjectileController& controller, Entity) { controller.Setup(color); }, startPosition,
+        targetPosition);
     if (_useLifetime)
         bullet.Set(LifetimeComponent{_lifetime});
     else
         bullet.Del<LifetimeComponent>();
-    bullet.Get<BounceOffObstacleComponent>().BounceCountLeft = part.BounceCount;
+    bullet.Get<BounceOffObstacleComponent>().BounceCountLeft = shotPartData.BounceCount;
 }
 
 } // namespace dravelund

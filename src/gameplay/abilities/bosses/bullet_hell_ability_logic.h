@@ -38,11 +38,29 @@ class BulletHellAbilityLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    // Angles are in radians, counter-clockwise from the part's direction; each bullet turns one step from the last.
+    void ShootSimultaneously(int bulletsCount, Entity owner, Vec2 partShotDirection, float startAngle, float angleStep,
+                             Vec2 startPosition, const BulletHellShootPartData& shootData);
+    // These fire from where the owner stands at each shot, and wait after each shot or pair.
+    Routine ShootQueueSideFromSide(int bulletsCount, Entity owner, Vec2 partShotDirection, Vec2 shotOffset,
+                                   float startAngle, float angleStep, const BulletHellShootPartData& shootData);
+    // In pairs about the direction turned by the start angle, after the middle bullet of an odd count.
+    Routine ShootQueueFromCenterToOutwards(int bulletsCount, Entity owner, Vec2 partShotDirection, Vec2 shotOffset,
+                                           float startAngle, float angleStep, const BulletHellShootPartData& shootData);
+    // In pairs from the edges, then the middle bullet of an odd count, with no wait after it.
+    Routine ShootQueueFromOutwardsToCenter(int bulletsCount, Entity owner, Vec2 partShotDirection, Vec2 shotOffset,
+                                           float startAngle, float angleStep, const BulletHellShootPartData& shootData);
+    void CreateProjectile(Entity owner, Vec2 startPosition, Vec2 targetPosition,
+                          const BulletHellShootPartData& shotPartData);
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
-    Routine ShootData(Entity owner, const BulletHellShootData& volley, int addBulletsCount, Vec2 aim,
-                      Vec2 startPosition, Vec2 shootOffset);
-    void CreateProjectile(Entity owner, Vec2 origin, Vec2 direction, const BulletHellShootPartData& part);
+    Routine ShootData(Entity owner, const BulletHellShootData& bulletHellShootData, int addBulletsCount,
+                      Vec2 shootDirection, Vec2 startPosition, Vec2 shootOffset);
+    // One bullet from a little way along its direction.
+    void ShootAlong(Entity owner, Vec2 origin, Vec2 direction, const BulletHellShootPartData& shootData);
+    // The two bullets of a pair, the one at the positive angle first.
+    void ShootPair(Entity owner, Vec2 origin, Vec2 base, float angle, const BulletHellShootPartData& shootData);
 
     std::vector<BulletHellShootData> _shootsData;
     bool _useLifetime = false; // Otherwise the bullets have no time limit.

@@ -156,7 +156,7 @@ void HeroDiaryProduct::Describe(Fields& fields) {
     fields("skin2", Skin2).Required();
     fields("tryScenario", TryScenario);
     fields("tryHero", TryHero);
-    fields("trySkin", TrySkin);
+    fields("tryHeroSkin", TrySkin);
     fields("tryEnableMindModifiers", TryEnableMindModifiers).Required();
 }
 
