@@ -67,6 +67,19 @@ TEST_F(ShopSections, TheNearestSectionLightsItsButtonAndATieKeepsTheEarlier) {
     EXPECT_EQ(Lit(), "..*");
 }
 
+// The shop brings a pressed section's top a little below the page's top, clear of the shade there; the bar still
+// lights the section whose top is nearest the page's top, and a pressed section stays lit where the glide leaves it.
+TEST_F(ShopSections, TheSectionNearestThePagesTopLightsWhereverAPressBringsASection) {
+    At("Page/Top").SetAnchoredPosition({0, -120});
+    ScrollContentTo(740);
+    EXPECT_EQ(Lit(), "*..") << "the first's top is 640 above the page's top, the last's 760 below";
+    auto& bar = At<FastSelection>("Bar");
+    bar.SelectItem(bar.Items()[2]);
+    RunSeconds(0.5);
+    ASSERT_NEAR(GapBelowTop("Page/Content/Last"), 0, 1);
+    EXPECT_EQ(Lit(), "..*");
+}
+
 // A section can be hidden with its button, as the books are until the mind is open: the bar passes over it, and its
 // button, lit when it went, goes dark as another lights.
 TEST_F(ShopSections, AHiddenSectionIsPassedOverAndItsButtonGoesDarkUnseen) {

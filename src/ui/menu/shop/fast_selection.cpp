@@ -147,13 +147,15 @@ Routine FastSelection::KeepInView(Ref<RectTransform> section) {
 
 void FastSelection::OnScroll() {
     const Transform& view = _scrollRect->GetTransform();
-    const Vec2 marker = view.InverseTransformPoint(_viewport->Position());
+    // Measured from where the content is anchored, the page's top, not from where a press brings a section.
+    const Vec2 content = view.InverseTransformPoint(_containerRoot->Position());
+    const Vec2 anchored = _containerRoot->AnchoredPosition();
     const FastSelectionItem* closest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const FastSelectionItem& item : _items) {
         // A hidden section is in no one's view.
         if (!item.Section().GetObject().ActiveInHierarchy()) continue;
-        const Vec2 offset = Vec2(view.InverseTransformPoint(item.Section().Position())) - marker;
+        const Vec2 offset = anchored - (content - Vec2(view.InverseTransformPoint(item.Section().Position())));
         // Ties keep the earlier section.
         if (const float distance = glm::dot(offset, offset); distance < best) {
             best = distance;
