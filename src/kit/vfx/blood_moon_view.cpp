@@ -28,7 +28,7 @@ void BloodMoonView::Appear() {
     GetObject().SetActive(true);
     _bloodMoonMonoSheetAnimator->Play(_bloodMoonSheetAnimation);
     StartRoutine(Grow(GrowDuration, false));
-    if (!_turn.IsRunning()) _turn = StartRoutine(Turn());
+    StartRoutine(Turn());
 }
 
 void BloodMoonView::Disappear() {
@@ -45,10 +45,8 @@ Routine BloodMoonView::Grow(float duration, bool shrinks) {
 }
 
 Routine BloodMoonView::Turn() {
-    for (float angle = 0;; co_await NextFrame()) {
-        angle += DegreesPerSecond * Time::Delta();
-        _image->SetLocalAngle(angle * Deg2Rad);
-    }
+    for (;; co_await NextFrame())
+        _image->SetLocalAngle(_image->LocalAngle() + DegreesPerSecond * Time::Delta() * Deg2Rad);
 }
 
 } // namespace dravelund

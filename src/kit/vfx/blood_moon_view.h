@@ -26,7 +26,6 @@ private:
     Ref<Transform> _image;
     Ref<ImageSheetAnimator> _bloodMoonMonoSheetAnimator;
     AssetRef<SheetAnimationSo> _bloodMoonSheetAnimation;
-    RoutineHandle _turn;
 };
 
 } // namespace dravelund

@@ -139,6 +139,8 @@ void ComicScreenOrientationView::Show() {
 
 void ComicScreenOrientationView::Hide() {
     _fade.Stop();
+    // Like the show, it fades what is switched on, and switches it off only at its end.
+    SwitchOn(true);
     _fade = StartRoutine(Fade(_disableBackgroundImageColor, _disableRotateIconColor, _hideDuration, true));
 }
 

@@ -4,6 +4,8 @@
 #include "commerce/monetisation/analytics/events/meta_events.h"
 #include "commerce/monetisation/analytics/events/quest_events.h"
 #include "commerce/monetisation/analytics/events/run_events.h"
+#include "commerce/monetisation/sdk/analytics/analytics_manager.h"
+#include "commerce/monetisation/sdk/analytics/apps_flyer_listener.h"
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 #include "commerce/monetisation/sdk/common_events.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
@@ -185,6 +187,21 @@ TEST_F(Analytics, HeartbeatsCountOnlyTimeInFocusAndStartAfresh) {
     EXPECT_THAT(Values("heartbeat", "vg"), testing::ElementsAre(testing::MatchesRegex(R"(."coins":5(\.0)?.)"), "-"));
     EXPECT_THAT(Values("heartbeat", "tog"), testing::ElementsAre(testing::StartsWith("8"), testing::StartsWith("0")));
     EXPECT_THAT(Values("app_fg", "time_in_bg"), testing::ElementsAre(testing::StartsWith("8")));
+}
+
+// The attribution client's listener is a scene object of its own, found through the locator: moved under the
+// analytics' object once the back end starts, and kept over scene loads.
+TEST_F(Analytics, TheConversionListenerIsASceneObjectUnderTheAnalytics) {
+    Launch();
+    const Ref<AppsFlyerListener> listener(GetServiceLocator().Resolve<AppsFlyerListener>());
+    ASSERT_TRUE(listener);
+    EXPECT_EQ(listener->GetObject().Name(), "AppsFlyerListener");
+    EXPECT_EQ(listener->GetObject().Parent(),
+              GetServiceLocator().Resolve<IAnalyticsManagerSettings>()->ParentSceneObject());
+    Scenes::Load("scenes/main_menu");
+    ASSERT_TRUE(listener);
+    Attribution().ConversionDataReceived.Raise(R"({"status": "Paid"})");
+    EXPECT_EQ(Values("conversion_info", "status").back(), "Paid");
 }
 
 TEST_F(Analytics, ConversionDataIsReportedOnlyWhenItChanges) {

@@ -147,6 +147,28 @@ TEST_F(ComicScene, NextFadesInPartOfTheWayInThatPartOfItsTime) {
     EXPECT_FLOAT_EQ(next.Alpha(), 1) << "half a fade took more than half the time";
 }
 
+// The turn-the-device overlay fades out the way it fades in: shown from where its colours stand, off only at the end.
+TEST_F(ComicScene, TheRotateOverlayHidesShownAndGoesOnlyAtTheEndOfItsFade) {
+    Open(ShowComicType::ShowAllComic);
+    GameObject& rotate = *Scenes::Find(OrphanScene)->Root().Find("Interface/Rotate");
+    auto& view = *rotate.GetComponent<ComicScreenOrientationView>();
+    const Image& background = *rotate.Find("Background")->GetComponent<Image>();
+    const Image& icon = *rotate.Find("Icon")->GetComponent<Image>();
+    for (const bool wasShown : {false, true}) {
+        if (wasShown) view.ForceShow();
+        const float from = background.GetColor().A;
+        view.Hide();
+        RunSeconds(0.05);
+        EXPECT_TRUE(background.GetObject().ActiveSelf()) << "shown before: " << wasShown;
+        EXPECT_TRUE(icon.GetObject().ActiveSelf()) << "shown before: " << wasShown;
+        EXPECT_LE(background.GetColor().A, from);
+        RunSeconds(0.1);
+        EXPECT_FALSE(background.GetObject().ActiveSelf()) << "shown before: " << wasShown;
+        EXPECT_FALSE(icon.GetObject().ActiveSelf()) << "shown before: " << wasShown;
+        EXPECT_FLOAT_EQ(background.GetColor().A, 0);
+    }
+}
+
 // Next is a button as the skip beside it is, not bare words, and its face fades with its words.
 TEST_F(ComicScene, NextWearsTheSkipsButtonFaceAndFadesWhole) {
     Open(ShowComicType::ShowAllComic);

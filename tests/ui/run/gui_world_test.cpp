@@ -411,6 +411,18 @@ TEST_F(GuiWorld, TheBloodMoonGrowsInTurningAndShrinksToNothingStillTurning) {
     EXPECT_NE(image.LocalRotation(), turned);
 }
 
+// Every appearance starts a turn of five degrees a second of its own.
+TEST_F(GuiWorld, EachAppearanceTurnsTheBloodMoonFiveDegreesASecond) {
+    const Ref<BloodMoonView> moon = Instantiate(LoadTemplate<BloodMoonView>("ui/run/overlays/blood_moon"), *Root);
+    const Transform& image = moon->GetObject().Find("Moon")->GetTransform();
+    for (const float degreesPerSecond : {5.0f, 10.0f}) {
+        moon->Appear();
+        const float before = image.LocalAngle();
+        RunSeconds(1);
+        EXPECT_NEAR((image.LocalAngle() - before) / Deg2Rad, degreesPerSecond, 0.2f);
+    }
+}
+
 TEST_F(GuiWorld, CoinsAreTheWholeCoinsCollectedAndStayWithoutAHero) {
     const Entity hero = Game->NewEntity();
     hero.Set(CollectedCoinsComponent{12.9f});

@@ -3,6 +3,7 @@
 
 #include "backends/analytics/analytics_clients.h"
 #include "commerce/monetisation/sdk/advertising/ad_analytics_adapters.h"
+#include "commerce/monetisation/sdk/analytics/analytics_manager.h"
 #include "commerce/monetisation/sdk/analytics/apps_flyer_listener.h"
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 #include "commerce/monetisation/sdk/analytics/heartbeats.h"
@@ -10,6 +11,7 @@
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/base/per_application.h"
 #include "engine/base/strings.h"
+#include "engine/scene/game_object.h"
 
 namespace dravelund::TollwickSDK {
 
@@ -143,20 +145,27 @@ private:
 // Set up as it is installed, before the privacy window, but it tracks nothing until it is started.
 class AppsFlyerAnalyticsService : public Backend {
 public:
-    AppsFlyerAnalyticsService() : Backend(AnalyticsBackend::AppsFlyer, -1) { PreInitialize(); }
+    AppsFlyerAnalyticsService() : Backend(AnalyticsBackend::AppsFlyer, -1) {}
 
-private:
-    void PreInitialize() {
+    void PreInitialize(ServiceLocator& locator) {
         LogInfo("PreInitialize AppsFlyer");
         const Settings& settings = Settings::Instance();
         Client().SetOption("logging", IsVerbose());
+        GameObject& object = GameObject::Create("AppsFlyerListener");
+        object.DontDestroyOnLoad();
+        _listener = Ref(&object.AddComponent<AppsFlyerListener>());
+        locator.BindInstance<AppsFlyerListener>(*_listener);
         Client().SetOption("appId", settings.AppsFlyer.IosAppId);
         Client().Initialize(settings.AppsFlyer.DevKey.CurrentPlatformValue());
         Client().SetOption(settings.PrivacyPolicy.UseAdMobConsentForm() ? "collectTcfData" : "nonGdprUser", true);
     }
 
+private:
     void Start(bool) override {
         LogInfo("Initialize AppsFlyer (StartSdk)");
+        const auto* analytics = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();
+        if (_listener && analytics && analytics->ParentSceneObject())
+            _listener->GetObject().SetParent(analytics->ParentSceneObject());
         Attribution().StartSdk();
         Report(true);
     }
@@ -165,12 +174,14 @@ private:
 
     void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCampaignAdapters<AppsFlyerAnalyticsAds>(ads); }
     void InstallAnalyticsGame(AnalyticsGameService& game) override { AddGameAdapter<AppsFlyerAnalyticsGame>(game); }
-    void InstallAnalyticsUser(AnalyticsUserService& user) override { user.RegisterConversionSource(_listener); }
+    void InstallAnalyticsUser(AnalyticsUserService& user) override {
+        if (_listener) user.RegisterConversionSource(*_listener);
+    }
     void InstallAnalyticsIap(AnalyticsInAppPurchasesService& purchases) override {
         purchases.AddAnalyticsInAppPurchases(std::make_unique<AppsFlyerAnalyticsInAppPurchases>(*this));
     }
 
-    AppsFlyerListener _listener;
+    Ref<AppsFlyerListener> _listener;
 };
 
 class FirebaseAnalyticsService : public Backend {
@@ -280,8 +291,16 @@ using FirebaseInstaller = AbstractAnalyticsInstaller<FirebaseAnalyticsService, &
 using FacebookInstaller = AbstractAnalyticsInstaller<FacebookAnalyticsService, &AnalyticsSettings::IsFacebookEnabled>;
 using GameAnalyticsInstaller =
     AbstractAnalyticsInstaller<GameAnalyticsService, &AnalyticsSettings::IsGameAnalyticsEnabled>;
-using AppsFlyerInstaller =
-    AbstractAnalyticsInstaller<AppsFlyerAnalyticsService, &AnalyticsSettings::IsAppsFlyerEnabled>;
+// The attribution client is set up as soon as it is bound, before any module starts.
+class AppsFlyerInstaller
+    : public AbstractAnalyticsInstaller<AppsFlyerAnalyticsService, &AnalyticsSettings::IsAppsFlyerEnabled> {
+public:
+    void Install(ServiceLocator& locator) override {
+        AbstractAnalyticsInstaller::Install(locator);
+        if (Settings::Instance().Analytics.IsAppsFlyerEnabled())
+            locator.Resolve<AppsFlyerAnalyticsService>()->PreInitialize(locator);
+    }
+};
 using AppMetricaInstaller =
     AbstractAnalyticsInstaller<AppMetricaAnalyticsService, &AnalyticsSettings::IsAppMetricaEnabled>;
 

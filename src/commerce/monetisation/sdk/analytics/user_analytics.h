@@ -98,8 +98,9 @@ public:
 };
 
 // Knows where the install came from.
-class IConversionSource : public Owner {
+class IConversionSource {
 public:
+    virtual ~IConversionSource() = default;
     virtual std::string ServiceName() const = 0;
 
     Event<const AnalyticsProperties&> OnConversionDataReceived;
