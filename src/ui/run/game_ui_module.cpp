@@ -27,8 +27,6 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleUpdateKillCountGuiPanelEventSystem>(hud);
     systems.Add<HandleDisplayStageInformationEventSystem>(hud);
     systems.Add<HandleSetColorFilterEventSystem>();
-    systems.Add<HandleBlindnessEventSystem>();
-    systems.Add<HandleBloodMoonEventSystem>();
     systems.Add<HandleShowLevelUpPanelEventSystem>(_resolver.Resolve<LevelUpScreenViewModel>(),
                                                    _resolver.Resolve<GameEndViewModel>());
     systems.Add<HandleShowCardPanelEventSystem>(_resolver.Resolve<CardPanelViewModel>());
@@ -49,6 +47,9 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleSetMovementJoystickThumbEventSystem>(hud);
     systems.Add<HandleShowHeartEventSystem>(_resolver.Resolve<GameViewService>(), _resolver.Resolve<HeartViewModel>(),
                                             _resolver.Resolve<IViewFactory<HeartViewModel>>());
+    // The hazards' looks come after the screens' own systems.
+    systems.Add<HandleBlindnessEventSystem>();
+    systems.Add<HandleBloodMoonEventSystem>();
 }
 
 void GameUiModuleInjector::InjectEvents(SystemList& systems) const {
