@@ -90,7 +90,9 @@ Routine AppInitializationService::RunSteps() {
 
 void AppInitializationService::LogStep(const char* label, const char* eventName) {
     const double now = Time::Realtime();
-    Log::Warning("Init: [{0}] {1:00.00} +{2:0.00}", label, now - _startTime, now - std::exchange(_lastTime, now));
+    Log::Warning("Init: [{0}] {1:00.00} +{2:0.00}", label, now - _startTime, now - _lastTime);
+    // Read again, so that the time the line took counts for neither step.
+    _lastTime = Time::Realtime();
     auto& analytics = _services.Resolve<IAnalyticsService>();
     if (analytics.Initialized())
         analytics.SendEvent(InitializationAnalyticsEvent(eventName));

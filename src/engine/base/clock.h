@@ -53,6 +53,8 @@ public:
 
     // Makes every frame last this long, whatever the frame rate.
     void SetStep(double seconds) { _step = seconds; }
+    // Moves real time on within a frame, as slow work does between two readings of it.
+    void Advance(double seconds) { _seconds += seconds; }
     // Moves the date, forwards or backwards, and no other time.
     void MoveCalendar(TimeSpan span) { _start = _start + span; }
 

@@ -1,6 +1,8 @@
 #include "backends/reminders.h"
 #include "backends/sign_in.h"
 #include "backends/stand_in.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "platform/files.h"
 #include "shell/localisation/localization_key.h"
@@ -183,6 +185,19 @@ TEST_F(Online, TheLeaderboardIsMadeBeforeSignInAndAgainOnceTheStartUpGetsToIt) {
     Launch();
     EXPECT_THAT(Logged(LogLevel::Log), Contains("Disable leaderboard"));
     EXPECT_FALSE(LeaderboardService::Instance().IsLeaderboardReady()) << "even for a player who is signed in";
+}
+
+TEST_F(Online, TheTimeAStartUpLineTakesCountsForNeitherStep) {
+    Owner listening;
+    Log::Written().Subscribe(&listening, [this](const LogEntry& entry) {
+        if (entry.Message.starts_with("Init: [Storage]")) TestClock->Advance(5);
+    });
+    Launch();
+    const std::vector<std::string> lines = Logged(LogLevel::Warning);
+    const auto settings = std::ranges::find_if(
+        lines, [](const std::string& line) { return line.starts_with("Init: [Application Settings]"); });
+    ASSERT_NE(settings, lines.end());
+    EXPECT_THAT(*settings, testing::EndsWith(" +0.00")) << "nothing waits between the two steps";
 }
 
 TEST_F(Online, TheLeaderboardKeepsTheBestHonestScore) {

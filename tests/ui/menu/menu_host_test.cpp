@@ -12,6 +12,7 @@
 #include "kit/animation/image_sheet_animator.h"
 #include "ledger/tracker/game_progression_tracker.h"
 #include "meta/daily/daily_reward_service.h"
+#include "meta/infinity/infinity_game_service.h"
 #include "meta/rewards/currency_change_notification_service.h"
 #include "meta/startup/game_startup_service.h"
 #include "scenario/run_scenario.h"
@@ -33,6 +34,7 @@
 #include "ui/menu/main_menu_context.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace dravelund {
 namespace {
@@ -210,6 +212,22 @@ TEST_F(MenuHost, TheEventsButtonTellsOfItsPressAndTheHubOpensTheEventsOnIt) {
     RunSeconds(0.5);
     EXPECT_EQ(presses, 1);
     EXPECT_NE(dynamic_cast<ScreenState<GameEventsViewModel>*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
+}
+
+TEST_F(MenuHost, TheEventsCountdownToTheNextRefillIsTheBareClock) {
+    auto& infinity = Resolve<IInfinityGameService>();
+    ASSERT_TRUE(infinity.TryPurchaseGame());
+    ASSERT_FALSE(infinity.EnergyIsFull());
+    Resolve<MainMenuViewModel>().SetGameEventMenuUnlocked(true);
+    RunSeconds(0.5);
+    Hub("Root/Safe/Buttons/Row/Events").GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(1.5);
+
+    GameObject& energy = Scenes::FindFirst<InfinityGameEnergyView>()->GetObject();
+    const GameObject& countdown = *energy.Find("Next/Time");
+    ASSERT_TRUE(countdown.ActiveInHierarchy());
+    const std::string text = countdown.GetComponent<Label>()->PlainText();
+    EXPECT_TRUE(std::regex_match(text, std::regex(R"(\d\d:\d\d:\d\d)"))) << text;
 }
 
 TEST_F(MenuHost, AGoldRewardFliesInAndEndsOnTheBalanceOfTheWalletAsItIsThen) {

@@ -68,7 +68,7 @@ Routine InfinityGameEnergyView::Countdown(DateTime nextRefill) {
         const TimeSpan left = nextRefill - DateTime::UtcNow();
         if (left.Ticks <= 0) co_return;
         // Whole days are left out: a refill never takes that long.
-        _timeToEnergyText->SetParameters(ClockText(left));
+        _timeToEnergyText->SetValue(ClockText(left));
         co_await WaitForSeconds(1);
     }
 }

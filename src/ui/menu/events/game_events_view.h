@@ -53,7 +53,7 @@ private:
     Routine Countdown(DateTime nextRefill);
 
     Ref<LocalizedTextWithParameters> _energyAmountText; // {0} of {1}
-    Ref<LocalizedTextWithParameters> _timeToEnergyText; // {0} is the time left.
+    Ref<LocalizedTextWithParameters> _timeToEnergyText; // The time left as hh:mm:ss, and nothing else.
     std::optional<DateTime> _pendingCountdown;
     RoutineHandle _countdown;
 };
