@@ -76,6 +76,9 @@ protected:
 
 TEST_F(RewardScreen, PlaysInOrderAndAnnouncesCurrencyOnlyAfterTheLockIsFree) {
     Screen.ShowRewards({UnlockedHeroReward{}, CurrencyReward{CurrencyEnum::Gold, 100.9f}, BookReward{}});
+    EXPECT_FALSE(Context.OverlayNotificationLock().Value()) << "the lock was taken before the request returned";
+    EXPECT_THAT(Trace, ElementsAre("hide hero", "hide gold 100", "hide book")) << "shown before the request returned";
+    RunFrames();
     EXPECT_TRUE(Context.OverlayNotificationLock().Value());
     Confirm();
     Confirm();

@@ -32,6 +32,9 @@
 #include "shell/storage/storage_service.h"
 #include "support/publisher_test.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace dravelund {
 
 namespace {
@@ -234,6 +237,21 @@ TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
     const std::string shown = playtest::FindVisible("Content/Text").at(0)->GetComponent<Label>()->Text();
     EXPECT_THAT(shown, HasSubstr("Secret key</color>  not set"));
     EXPECT_THAT(shown, HasSubstr("Amazon: no app id"));
+}
+
+TEST_F(Sdk, OnlyTheReleaseLevelOfTheLoggingSettingsGovernsThisBuild) {
+    std::ifstream authored(ContentFolder / "Tollwick/TollwickSDKSettings.yaml");
+    std::string settings((std::istreambuf_iterator<char>(authored)), std::istreambuf_iterator<char>());
+    const std::string logging = "loggingSettings: {releaseBuildLogLevel: Warning}";
+    ASSERT_NE(settings.find(logging), std::string::npos);
+    settings.replace(settings.find(logging), logging.size(),
+                     "loggingSettings: {editorLogLevel: Info, debugBuildLogLevel: Info, releaseBuildLogLevel: Error, "
+                     "isIosDebugBuildLogsInConsoleEnabled: true}");
+    WriteContent("Tollwick/TollwickSDKSettings", settings);
+    Restart();
+    EXPECT_THAT(Content::Validate(), testing::IsEmpty());
+    EXPECT_EQ(SdkSettings().Logging.CurrentLogLevel(), TollwickSDK::LogLevel::Error);
+    EXPECT_FALSE(SdkSettings().Logging.IsExternalSdkInfoLogEnabled());
 }
 
 struct Unauthored : SingletonDataAsset<Unauthored> {

@@ -265,6 +265,7 @@ TEST_F(GuidedUnlocks, TheDailyRewardsHandComesBackUntilTheirGiftIsTaken) {
     RunSeconds(1);
     ASSERT_TRUE(In<DailyScreenState>());
     Resolve<DailyScreenViewModel>().ClaimReward();
+    RunFrames(); // The gift's presentation takes the lock in the frame after the claim.
     ConfirmRewardsUntil([&alms] { return !alms.CanClaimCurrentReward() && !Lock(); });
     Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
     RunSeconds(1);

@@ -126,6 +126,18 @@ TEST_F(ResultDetails, AnEmptyListSaysSoInItsPlace) {
     EXPECT_FALSE(empty("Artefacts"));
 }
 
+TEST_F(ResultDetails, AnArtefactCardKeepsThePoseItWasMadeInAndItsOwnScaleUnderItsRoot) {
+    auto& cards = Part<Transform>("View/Strip/Artefacts/Cards");
+    cards.SetLocalAngle(Pi / 2);
+    cards.SetLocalScale(2);
+    Part<GuiArtefactsScreen>("View/Strip/Artefacts").Setup({Content::Load<ArtefactData>("artefacts/glass_eye/level1")});
+
+    ASSERT_EQ(cards.GetObject().ChildCount(), 1);
+    const Transform& card = cards.GetObject().Child(0).GetTransform();
+    EXPECT_NEAR(card.Angle(), 0, 1e-4f) << "the card took its root's turn";
+    EXPECT_EQ(card.LocalScale(), Vec3(1));
+}
+
 class ResultArtefactCards : public UiTest {
 protected:
     TestLanguages Languages;

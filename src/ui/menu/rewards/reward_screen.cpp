@@ -48,7 +48,9 @@ void RewardRequestQueue::Present(const std::vector<BaseReward>& rewards, std::fu
 }
 
 Routine RewardRequestQueue::Play(std::shared_ptr<Request> request) {
-    // The lock is one flag: whichever waiting request sees it free first takes it in the same step.
+    // The requester's call returns before anything shows: the lock is first looked at in the next frame. It is one
+    // flag, and whichever waiting request sees it free first takes it in the same step.
+    co_await NextFrame();
     co_await WaitWhile([this] { return _context.OverlayNotificationLock().Value(); });
     _context.EnableNotificationLock();
     for (const Ref<BaseRewardSequence>& sequence : request->Sequences) {

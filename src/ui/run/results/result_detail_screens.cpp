@@ -4,6 +4,7 @@
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "gameplay/abilities/ability_data.h"
+#include "gameplay/abilities/artefact_data.h"
 #include "ledger/achievements/achievement_notifications.h"
 #include "shell/localisation/localized_text.h"
 
@@ -138,8 +139,16 @@ void GuiArtefactsScreen::Describe(Fields& fields) {
     _empty.Describe(fields);
 }
 
+// Each card is made on its own, then put under the root where it stands, at the scale it was made with.
 void GuiArtefactsScreen::DisplaySelectedCardsStatistics(const std::vector<AssetRef<ArtefactData>>& artefacts) const {
-    ArtefactCardsView::DisplaySelectedCardsStatistics(artefacts);
+    for (const AssetRef<ArtefactData>& artefact : artefacts) {
+        const Ref<Card> card = Instantiate(_cardPrefab);
+        card->Initialize(artefact, true, false, nullptr);
+        Transform& placed = card->GetTransform();
+        const Vec3 scale = placed.LocalScale();
+        card->GetObject().SetParent(&_cardsRoot->GetObject(), true);
+        placed.SetLocalScale(scale);
+    }
     _empty.Show(_cardsRoot->GetObject().ChildCount() == 0);
 }
 

@@ -65,7 +65,10 @@ Event<bool>& PrivacyPolicySettings::OnAdMobAvailabilityStatusChanged() {
 }
 
 void LoggingSettings::Describe(Fields& fields) {
+    fields("editorLogLevel", _editorLogLevel);
+    fields("debugBuildLogLevel", _debugBuildLogLevel);
     fields("releaseBuildLogLevel", _releaseBuildLogLevel);
+    fields("isIosDebugBuildLogsInConsoleEnabled", _isIosDebugBuildLogsInConsoleEnabled);
 }
 
 LogLevel LoggingSettings::CurrentLogLevel() const {

@@ -98,7 +98,12 @@ public:
     bool IsExternalSdkInfoLogEnabled() const { return CurrentLogLevel() == LogLevel::Info; }
 
 private:
+    // This program is only ever a release build on a desktop: the editor's, the debug build's and the iOS console's
+    // settings are authored with the rest, and nothing reads them.
+    LogLevel _editorLogLevel = LogLevel::Info;
+    LogLevel _debugBuildLogLevel = LogLevel::Info;
     LogLevel _releaseBuildLogLevel = LogLevel::Warning;
+    bool _isIosDebugBuildLogsInConsoleEnabled = false;
 };
 
 // The back ends' switches, each with a process-wide event that a setter raises when it changes the value.
