@@ -1,4 +1,5 @@
 #include "backends/ads/local_mediation.h"
+#include "backends/ads/mediation.h"
 #include "backends/device_profile.h"
 #include "backends/web_view.h"
 #include "commerce/monetisation/ads/ad_reward_needed_sender_component.h"
@@ -266,6 +267,22 @@ TEST_F(Ads, AFailedShowIsAnsweredFirstAndEachStageLogsWhatItKnows) {
     EXPECT_THAT(logged, Contains(HasSubstr("No active banner showing")));
 }
 
+// Each change of the banner's locks sets its visibility again: one that nobody wants is hidden, and says there was
+// none.
+TEST_F(Ads, EveryBannerLockChangeHidesABannerThatIsNotWanted) {
+    PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
+    Launch();
+    const auto hidings = [&] {
+        return std::ranges::count_if(Logged(engine::LogLevel::Log), [](const std::string& line) {
+            return line.find("No active banner showing") != std::string::npos;
+        });
+    };
+    const auto before = hidings();
+    TollwickAdvertising::LockAd(AdType::Banner, "test");
+    TollwickAdvertising::UnlockAd(AdType::Banner, "test");
+    EXPECT_EQ(hidings(), before + 2);
+}
+
 // The mediation's start is told only by its outcome; the start itself is an event that a mediation adapter can send.
 TEST_F(Ads, AMediationsStartIsToldByItsOutcome) {
     Launch();
@@ -274,6 +291,20 @@ TEST_F(Ads, AMediationsStartIsToldByItsOutcome) {
     GetServiceLocator().Resolve<AnalyticsAdsService>()->SendMediationInit("AppLovin", "13.0");
     EXPECT_EQ(Values("med_sdk_init", "ver"), Texts{"13.0"});
     EXPECT_EQ(Values("med_sdk_init", "med"), Texts{"AppLovin"});
+}
+
+// A mediation whose library fails and later reports a good start serves ads then, but only its first outcome is told.
+TEST_F(Ads, OnlyTheFirstOutcomeOfAMediationsStartIsTold) {
+    StandIn::SetMode("mediation", StandInMode::Fail);
+    Launch();
+    StandIn::SetMode("mediation", StandInMode::Answer);
+    Mediation().Initialized.Raise(true);
+    RunFrames(2);
+    EXPECT_EQ(Count("med_sdk_init_error"), 1);
+    EXPECT_EQ(Count("med_sdk_init_success"), 0);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("initialized with status Failed")));
+    PlayReward("Claim");
+    EXPECT_EQ(SavedRewards(), 1);
 }
 
 TEST_F(Ads, ASkippedFailedOrOfflineAdPaysNothingAndBlocksNothing) {

@@ -38,10 +38,13 @@ void AdvertisingManager::AddService(IAdvertisingService& service) {
 
     auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>();
     if (!analytics) return;
-    service.OnServiceInitialized.Subscribe(this, [analytics, &service](InitializationStatus status) {
-        if (status == InitializationStatus::Success) analytics->SendMediationInitSuccess(service.ServiceName());
-        if (status == InitializationStatus::Failed) analytics->SendMediationInitFail(service.ServiceName());
-    });
+    // Only the first outcome is told: a start that failed and later came good is not told again.
+    service.OnServiceInitialized.Subscribe(
+        this, [analytics, &service, told = std::make_shared<bool>(false)](InitializationStatus status) {
+            if (std::exchange(*told, true)) return;
+            if (status == InitializationStatus::Success) analytics->SendMediationInitSuccess(service.ServiceName());
+            if (status == InitializationStatus::Failed) analytics->SendMediationInitFail(service.ServiceName());
+        });
 }
 
 // The player asks for a rewarded ad, so that one is never locked.
@@ -122,9 +125,10 @@ void AdvertisingManager::HandleAction(const AdActionParams& params) {
 void AdvertisingManager::UpdateBannerVisibility() {
     AdvertisingController& banner = _controllers.at(AdType::Banner);
     const std::string placement = banner.Placement();
-    const bool shows = _isNeedShowBanner && IsAdTypeAvailable(AdType::Banner, placement);
-    if (shows && !banner.IsShowing()) banner.Show(placement, {});
-    if (!shows && banner.IsShowing()) banner.Hide({});
+    if (_isNeedShowBanner && IsAdTypeAvailable(AdType::Banner, placement))
+        banner.Show(placement, {});
+    else
+        banner.Hide({});
 }
 
 bool AdvertisingModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
