@@ -73,5 +73,20 @@ TEST_F(CaptureEffects, ATwistOfNoDurationGivesItsEndAtOnce) {
     EXPECT_EQ(shares, std::vector<float>{1});
 }
 
+// The quad turns the positive way about the view axis, 15 degrees a second at the full share.
+TEST_F(CaptureEffects, ATwistTurnsItsLensTheWayOfRisingAngles) {
+    Show(R"(
+  Vortex:
+    components: [TwistEffectController: {camera: Eye, renderer: Lens, resolution: 16}]
+    children:
+      Eye: {position: [0, 0, -10], components: [Camera: {enabled: false}]}
+      Lens: {components: [SpriteRenderer: {sprite: test/white, material: {shader: twist}}]})");
+    const Transform& lens = Find<SpriteRenderer>("Vortex/Lens").GetTransform();
+    Find<TwistEffectController>("Vortex").Expand(2, 0.5f, 1);
+    RunFrames(30);
+    EXPECT_GT(lens.LocalAngle(), 0);
+    EXPECT_LT(lens.LocalAngle(), 15 * Deg2Rad);
+}
+
 } // namespace
 } // namespace dravelund

@@ -131,8 +131,8 @@ void TwistEffectController::Expand(float size, float expandDuration, float twirl
 Routine TwistEffectController::Turn(float twirlDuration) {
     Transform& quad = _capture.Renderer().GetTransform();
     co_await Progress(twirlDuration, [&quad](float share) {
-        // Degrees a step, clockwise as seen.
-        quad.SetLocalAngle(quad.LocalAngle() - share * 15 * Time::Delta() * 0.017453292f);
+        // Degrees a step, the way of rising angles.
+        quad.SetLocalAngle(quad.LocalAngle() + share * 15 * Time::Delta() * 0.017453292f);
     });
 }
 
