@@ -101,13 +101,14 @@ TEST_F(StoryProgress, ClosingThePopupLetsTheNextOverlayIn) {
     auto& story = Resolve<StoryProgressPopup>();
     story.Show();
     RunSeconds(0.5);
-    GameObject& popup = Scenes::FindFirst<StoryModeProgressPopupView>()->GetObject();
-    const auto close = [&] { popup.Find("Root/Popup/Close")->GetComponent<Button>()->OnClick.Raise(); };
+    // Each showing has its own view.
+    const auto popup = [] { return Scenes::FindFirst<StoryModeProgressPopupView>()->GetObject().Find("Root"); };
+    const auto close = [&] { popup()->Find("Popup/Close")->GetComponent<Button>()->OnClick.Raise(); };
     ASSERT_TRUE(context.OverlayNotificationLock().Value());
 
     close();
     RunSeconds(0.5);
-    EXPECT_FALSE(popup.Find("Root")->ActiveSelf());
+    EXPECT_FALSE(popup()->ActiveSelf());
     EXPECT_FALSE(context.OverlayNotificationLock().Value()) << "what was queued behind the pop-up gets its turn";
 
     // The next overlay's lock outlives a second press on a pop-up that has already gone.
@@ -117,9 +118,33 @@ TEST_F(StoryProgress, ClosingThePopupLetsTheNextOverlayIn) {
     context.DisableNotificationLock();
     story.Show();
     RunSeconds(0.5);
-    EXPECT_TRUE(popup.Find("Root")->ActiveSelf()) << "shown again";
+    EXPECT_TRUE(popup()->ActiveSelf()) << "shown again";
     close();
     RunSeconds(0.5);
+    EXPECT_FALSE(context.OverlayNotificationLock().Value());
+}
+
+TEST_F(StoryProgress, EachShowingMakesAFreshPopupAndTheLastOneGoes) {
+    auto& context = Resolve<MainMenuContext>();
+    auto& story = Resolve<StoryProgressPopup>();
+    story.Show();
+    RunSeconds(0.5);
+    const Ref<StoryModeProgressPopupView> first = Scenes::FindFirst<StoryModeProgressPopupView>();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(context.OverlayNotificationLock().Value());
+
+    // Shown again before it was closed: it must not wait behind its own lock.
+    Story().CompletedStageNumber = Stages() - 1;
+    story.Show();
+    RunSeconds(0.5);
+    EXPECT_FALSE(first) << "the last view is destroyed";
+    ASSERT_EQ(Scenes::FindAll<StoryModeProgressPopupView>().size(), 1U);
+    EXPECT_EQ(story.Model()->CompletedStageNumber, Stages() - 1) << "the progress is read anew";
+    GameObject& popup = Scenes::FindFirst<StoryModeProgressPopupView>()->GetObject();
+    EXPECT_TRUE(popup.Find("Root")->ActiveSelf());
+    popup.Find("Root/Popup/Close")->GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(0.5);
+    EXPECT_FALSE(popup.Find("Root")->ActiveSelf());
     EXPECT_FALSE(context.OverlayNotificationLock().Value());
 }
 

@@ -8,6 +8,7 @@
 #include "commerce/monetisation/ads/max_ad.h"
 #include "commerce/monetisation/sdk/advertising/ad_analytics.h"
 #include "commerce/monetisation/sdk/advertising/ad_analytics_adapters.h"
+#include "commerce/monetisation/sdk/advertising/advertising_manager.h"
 #include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 #include "commerce/monetisation/sdk/common_events.h"
@@ -232,6 +233,32 @@ TEST_F(Ads, AWatchedAdPaysItsOwnRequestOnce) {
     EXPECT_EQ(Values("ad_reward_request", "num"), (Texts{"1", "2"}));
     EXPECT_EQ(Count("ad_reward_full") + Count("ad_reward_ilrd") + Count("ad_impression", "Firebase"), 3);
     EXPECT_TRUE(Service().IsRewardedAdReady().Value());
+}
+
+// The manager tells each stage of an ad on an event of its own, and the facade hears it there.
+TEST_F(Ads, TheManagerTellsEachStageOnItsOwnEvent) {
+    Launch();
+    AwaitReward();
+    IAdvertisingManager& manager = *GetServiceLocator().Resolve<IAdvertisingManager>();
+    Texts heard;
+    Owner listener;
+    const std::tuple<Event<const AdActionParams&>*, AdAction, const char*> events[] = {
+        {&manager.OnAdRespond, AdAction::Respond, "respond"}, {&manager.OnAdTryShow, AdAction::TryShow, "try"},
+        {&manager.OnAdOpened, AdAction::Opened, "opened"},    {&manager.OnAdClosed, AdAction::Closed, "closed"},
+        {&manager.OnAdClicked, AdAction::Click, "clicked"},   {&manager.OnAdsFullyWatch, AdAction::FullyWatch, "full"}};
+    for (const auto& [event, action, name] : events)
+        event->Subscribe(&listener, [&heard, action, name](const AdActionParams& params) {
+            heard.emplace_back(params.Action == action ? name : "a stranger");
+        });
+    int opened = 0;
+    TollwickAdvertising::On().OnAdOpened.Subscribe(&listener, [&](AdType) { ++opened; });
+
+    AskForReward();
+    Press("Claim");
+    AwaitReward();
+    EXPECT_EQ(heard, (Texts{"try", "opened", "full", "closed", "respond"})) << "the last is the next load";
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Results, Texts{"paid Resurrection"});
 }
 
 // A failed show is answered before anyone hears of it; each stage's log line says what that stage knows.

@@ -12,6 +12,7 @@
 #include "commerce/monetisation/sdk/att/att_module.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
+#include "commerce/monetisation/sdk/core/engine_services.h"
 #include "commerce/monetisation/sdk/core/init_observer.h"
 #include "commerce/monetisation/sdk/core/installers.h"
 #include "commerce/monetisation/sdk/core/logger.h"
@@ -390,6 +391,51 @@ TEST_F(Sdk, TheScreenUtilityIsBoundAtTheStartAndTellsWhatTheSafeAreaLeavesAtEach
     EXPECT_EQ(std::tuple(insets.Top, insets.Right, insets.Bottom, insets.Left), std::tuple(78, 56, 34, 12));
     EXPECT_EQ(screen->GetScreenScale(), 1);
     Screen::SetSafeAreaInsets({0, 0, 0, 0});
+}
+
+// The root's own components carry the engine's frames, focus, screen and routines to services that are not objects.
+TEST_F(Sdk, TheRootBindsItsEngineServicesToItsOwnComponents) {
+    Launch();
+    const ServiceLocator& locator = GetServiceLocator();
+    auto* engineEvents = locator.Resolve<IEngineEventsDispatcher>();
+    auto* routines = locator.Resolve<IRoutineRunner>();
+    auto* orientation = locator.Resolve<IScreenOrientationService>();
+    ASSERT_TRUE(engineEvents && routines && orientation);
+    const GameObject& root = Tollwick::Instance()->GetObject();
+    EXPECT_EQ(engineEvents, root.GetComponent<EngineEventsDispatcher>().Get());
+    EXPECT_EQ(routines, root.GetComponent<RoutineRunner>().Get());
+    EXPECT_EQ(orientation, root.GetComponent<ScreenOrientationService>().Get());
+
+    Owner listener;
+    int frames = 0;
+    std::vector<std::pair<bool, bool>> focus;
+    engineEvents->OnUpdate.Subscribe(&listener, [&] { ++frames; });
+    engineEvents->OnApplicationFocusChanged.Subscribe(&listener, [&](bool has) { focus.emplace_back(true, has); });
+    engineEvents->OnApplicationPauseChanged.Subscribe(&listener,
+                                                      [&](bool paused) { focus.emplace_back(false, paused); });
+    Application::SetFocus(false);
+    RunFrames(3);
+    EXPECT_GE(frames, 2);
+    EXPECT_EQ(focus, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+    Application::SetFocus(true);
+
+    std::vector<Vec2i> sizes;
+    orientation->OnScreenSizeChanged.Subscribe(&listener, [&](Vec2i size) { sizes.push_back(size); });
+    const Vec2i before = Screen::WindowSize();
+    Screen::SetWindowSize(before + Vec2i(20, 10));
+    RunFrames(2);
+    EXPECT_EQ(sizes, std::vector{Screen::Size()});
+    EXPECT_EQ(orientation->ScreenSize(), Screen::Size());
+    Screen::SetWindowSize(before);
+    RunFrames(1);
+
+    bool ran = false;
+    routines->Run([](bool& done) -> Routine {
+        co_await NextFrame();
+        done = true;
+    }(ran));
+    RunFrames(2);
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {

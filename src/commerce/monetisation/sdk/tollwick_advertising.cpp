@@ -10,13 +10,15 @@ namespace {
 
 // Kept once found, for the application's life.
 struct Found {
-    AdvertisingManager* _advertisingManager = nullptr;
+    IAdvertisingManager* _advertisingManager = nullptr;
+    // The announcing of the manager's stages.
+    Owner _handlers;
 };
 
 // Complains at that level when there is none.
-AdvertisingManager* Manager(LogLevel complaint) {
-    AdvertisingManager*& manager = PerApplication<Found>()._advertisingManager;
-    if (!manager) manager = GetServiceLocator().Resolve<AdvertisingManager>();
+IAdvertisingManager* Manager(LogLevel complaint) {
+    IAdvertisingManager*& manager = PerApplication<Found>()._advertisingManager;
+    if (!manager) manager = GetServiceLocator().Resolve<IAdvertisingManager>();
     if (!manager) SdkLogger().Log(complaint, AdvertisingNotInitialisedMessage);
     return manager;
 }
@@ -49,6 +51,14 @@ void Announce(const AdActionParams& params) {
         return;
     default: return;
     }
+}
+
+void Attach(IAdvertisingManager& manager) {
+    Owner& owner = PerApplication<Found>()._handlers;
+    owner.Reset();
+    for (Event<const AdActionParams&>* event : {&manager.OnAdRespond, &manager.OnAdTryShow, &manager.OnAdOpened,
+                                                &manager.OnAdClosed, &manager.OnAdClicked, &manager.OnAdsFullyWatch})
+        event->Subscribe(&owner, &Announce);
 }
 
 bool IsAdAvailable(AdType adType, const std::string& placement) {

@@ -4,6 +4,8 @@
 
 namespace dravelund::TollwickSDK {
 
+class IAdvertisingManager;
+
 // The SDK's ads. With advertising switched off nothing is available, and a request logs an error and is not answered.
 namespace TollwickAdvertising {
 
@@ -17,6 +19,8 @@ struct Events {
 Events& On();
 // For the advertising module: raises the event that goes with this stage.
 void Announce(const AdActionParams& params);
+// Announces the manager's stages from now on, in place of any manager before.
+void Attach(IAdvertisingManager& manager);
 
 // Asking also tells analytics that an ad was wanted there.
 bool IsAdAvailable(AdType adType, const std::string& placement);

@@ -1,5 +1,6 @@
 #include "ui/menu/story/story_progress_popup.h"
 
+#include "core/utils/coroutine_runner.h"
 #include "core/utils/instantiator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/content/fields.h"
@@ -117,27 +118,36 @@ StoryProgressPopup::StoryProgressPopup(IGameStartupService& startup, IStorageSer
       _comics(comics) {}
 
 StoryProgressPopup::~StoryProgressPopup() {
+    Retire();
+}
+
+void StoryProgressPopup::Retire() {
     _waitForTurn.Stop();
-    if (_model && _view) _model->OnCloseRequestedEvent.Unsubscribe(_view.Get());
+    _closeHandler.Reset();
+    if (_view) {
+        // Inactive at once, so that nothing presses on it before it goes at the end of the frame.
+        _view->GetObject().SetActive(false);
+        _view->GetObject().Destroy();
+    }
+    _view = nullptr;
 }
 
 void StoryProgressPopup::Show() {
-    if (!_model) {
-        _model = std::make_unique<StoryModeProgressViewModel>(_startup, _storage, _rewards, *_config.RewardData,
-                                                              _comics, _context);
-        StoryModeProgressViewFactory factory(_instantiator, _context, _config);
-        _view = factory.Create(*_model);
-    }
-    // The wait belongs to the pop-up, and ends with the menu.
-    _waitForTurn.Stop();
-    _waitForTurn = _view->StartRoutine([](StoryProgressPopup* popup) -> Routine {
+    Retire();
+    // A pop-up that goes without being closed lets the next overlay in, this one among them.
+    if (std::exchange(_holdsLock, false)) _context.DisableNotificationLock();
+    // Each showing reads the hero's progress anew.
+    _model = std::make_unique<StoryModeProgressViewModel>(_startup, _storage, _rewards, *_config.RewardData, _comics,
+                                                          _context);
+    StoryModeProgressViewFactory factory(_instantiator, _context, _config);
+    _view = factory.Create(*_model);
+    _waitForTurn = CoroutineRunner::Instance().StartRoutine([](StoryProgressPopup* popup) -> Routine {
         while (popup->_context.OverlayNotificationLock().Value())
             co_await NextFrame();
         popup->_context.EnableNotificationLock();
         popup->_holdsLock = true;
         popup->_model->Show();
-        popup->_model->OnCloseRequestedEvent.Unsubscribe(popup->_view.Get());
-        popup->_model->OnCloseRequestedEvent.Subscribe(popup->_view.Get(), [popup] { popup->OnClose(); });
+        popup->_model->OnCloseRequestedEvent.Subscribe(&popup->_closeHandler, [popup] { popup->OnClose(); });
     }(this));
 }
 

@@ -75,11 +75,13 @@ public:
     StoryProgressPopup(const StoryProgressPopup&) = delete;
     ~StoryProgressPopup();
 
+    // A new view model and view each time; the last ones go.
     void Show();
-    // Made with the pop-up.
+    // Made with each showing.
     StoryModeProgressViewModel* Model() const { return _model.get(); }
 
 private:
+    void Retire();
     void OnClose();
 
     IGameStartupService& _startup;
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<StoryModeProgressViewModel> _model;
     Ref<Component> _view;
     RoutineHandle _waitForTurn;
+    Owner _closeHandler;
     bool _holdsLock = false;
 };
 

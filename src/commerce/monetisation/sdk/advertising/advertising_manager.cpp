@@ -116,7 +116,16 @@ void AdvertisingManager::UnlockAd(AdType adType, const std::string& reason) {
 }
 
 void AdvertisingManager::HandleAction(const AdActionParams& params) {
-    OnAction.Raise(params);
+    // Requests, needs and impressions go to analytics only.
+    switch (params.Action) {
+    case AdAction::Respond: OnAdRespond.Raise(params); break;
+    case AdAction::TryShow: OnAdTryShow.Raise(params); break;
+    case AdAction::Opened: OnAdOpened.Raise(params); break;
+    case AdAction::Closed: OnAdClosed.Raise(params); break;
+    case AdAction::Click: OnAdClicked.Raise(params); break;
+    case AdAction::FullyWatch: OnAdsFullyWatch.Raise(params); break;
+    default: break;
+    }
     const bool isBanner = params.Type == AdType::Banner;
     const bool isOver = params.Action == AdAction::Closed || (params.Action == AdAction::Opened && !params.Succeeded());
     if (isBanner ? params.Action == AdAction::Respond && params.Succeeded() : isOver) UpdateBannerVisibility();
@@ -135,9 +144,15 @@ bool AdvertisingModuleInstaller::IsModuleNeedToBeInstalled(const Settings& setti
     return settings.Core.IsAdvertisingEnabled() && settings.Advertising.IsAnyAdsEnabled();
 }
 
+void AdvertisingModuleInstaller::InstallModule(ServiceLocator& locator) {
+    locator.BindSingleton<AdvertisingManager>();
+    if (auto* binding = locator.Bind<IAdvertisingManager>())
+        binding->FromMethod([&locator] { return locator.Resolve<AdvertisingManager>(); });
+}
+
 Routine AdvertisingModuleInstaller::Initialize() {
-    AdvertisingManager& manager = *GetServiceLocator().Resolve<AdvertisingManager>();
-    manager.OnAction.Subscribe(&manager, &TollwickAdvertising::Announce);
+    IAdvertisingManager& manager = *GetServiceLocator().Resolve<IAdvertisingManager>();
+    TollwickAdvertising::Attach(manager);
     manager.Initialize();
     co_await RoutineUtility::WaitWhile(Settings::Instance().Advertising.StartTimeout,
                                        [&] { return manager.IsInitialized(); });

@@ -11,28 +11,54 @@ inline constexpr const char* DisplayWebView = "DisplayWebView";
 inline constexpr const char* DisplayCMP = "DisplayCMP";
 } // namespace AdvertisingConstants
 
+// What the rest of the SDK asks of its ads. The events carry the stages of every type of ad.
+class IAdvertisingManager {
+public:
+    virtual ~IAdvertisingManager() = default;
+
+    // A load ended, with its result.
+    Event<const AdActionParams&> OnAdRespond;
+    Event<const AdActionParams&> OnAdTryShow;
+    // A try to show ended, with its result.
+    Event<const AdActionParams&> OnAdOpened;
+    Event<const AdActionParams&> OnAdClosed;
+    Event<const AdActionParams&> OnAdClicked;
+    Event<const AdActionParams&> OnAdsFullyWatch;
+
+    virtual void Initialize() = 0;
+    virtual bool IsAdTypeAvailable(AdType adType, const std::string& placement) = 0;
+    virtual std::string GetPlacementForAdType(AdType adType) const = 0;
+    // A banner stays wanted until it is hidden, and answers only a refusal.
+    virtual void TryShowAdByModule(AdType adType, const std::string& placement, AdResultCallback callback) = 0;
+    virtual void TryHideAdByModule(AdType adType, const AdResultCallback& callback) = 0;
+    // Each lock needs an unlock of its own.
+    virtual void LockAd(AdType adType, const std::string& reason) = 0;
+    virtual void UnlockAd(AdType adType, const std::string& reason) = 0;
+    // Logs what each mediation lacks, or that it lacks nothing, and answers all of it.
+    virtual std::vector<std::string> ValidateIntegration() const = 0;
+    // The first mediation that has started; null before.
+    virtual IAdvertisingService* GetService() const = 0;
+    virtual bool IsFullScreenAdShowing() const = 0;
+    virtual bool IsInitialized() const = 0;
+};
+
 // Decides whether an ad may show now: one full-screen ad at a time, none while its type is locked, and the banner only
 // when nothing else is in its way.
-class AdvertisingManager : public ServicesInitializer {
+class AdvertisingManager : public ServicesInitializer, public IAdvertisingManager {
 public:
     AdvertisingManager();
 
-    void Initialize();
-
-    bool IsFullScreenAdShowing() const;
-    bool IsAdTypeAvailable(AdType adType, const std::string& placement);
-    std::string GetPlacementForAdType(AdType adType) const;
-    // A banner stays wanted until it is hidden, and answers only a refusal.
-    void TryShowAdByModule(AdType adType, const std::string& placement, AdResultCallback callback);
-    void TryHideAdByModule(AdType adType, const AdResultCallback& callback);
-
-    // Each lock needs an unlock of its own.
-    void LockAd(AdType adType, const std::string& reason);
-    void UnlockAd(AdType adType, const std::string& reason);
-    // Logs what each mediation lacks, or that it lacks nothing, and answers all of it.
-    std::vector<std::string> ValidateIntegration() const;
-
-    Event<const AdActionParams&> OnAction;
+    void Initialize() override;
+    bool IsFullScreenAdShowing() const override;
+    bool IsAdTypeAvailable(AdType adType, const std::string& placement) override;
+    std::string GetPlacementForAdType(AdType adType) const override;
+    void TryShowAdByModule(AdType adType, const std::string& placement, AdResultCallback callback) override;
+    void TryHideAdByModule(AdType adType, const AdResultCallback& callback) override;
+    void LockAd(AdType adType, const std::string& reason) override;
+    void UnlockAd(AdType adType, const std::string& reason) override;
+    std::vector<std::string> ValidateIntegration() const override;
+    IAdvertisingService* GetService() const override { return ServicesInitializer::GetService<IAdvertisingService>(); }
+    bool IsInitialized() const override { return ServicesInitializer::IsInitialized(); }
 
 private:
     // Null, with an error, for an unknown type.
@@ -54,7 +80,7 @@ public:
 
 private:
     bool IsModuleNeedToBeInstalled(const Settings& settings) const override;
-    void InstallModule(ServiceLocator& locator) override { locator.BindSingleton<AdvertisingManager>(); }
+    void InstallModule(ServiceLocator& locator) override;
 };
 
 } // namespace dravelund::TollwickSDK

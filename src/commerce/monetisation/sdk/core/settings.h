@@ -6,6 +6,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
+#include <string_view>
+
 namespace dravelund::TollwickSDK {
 
 // The SDK's one settings asset and its records. Keys and ids are the deployment's to fill in, and are never logged.
@@ -64,6 +66,9 @@ public:
     PlatformSpecificStringSetting() = default;
     PlatformSpecificStringSetting(std::string ios, std::string android)
         : _ios(std::move(ios)), _android(std::move(android)) {}
+
+    // The text of a platform that has none of its own: nothing.
+    static constexpr std::string_view UnsupportedPlatformValue = "";
 
     void Describe(Fields& fields);
     const std::string& CurrentPlatformValue() const { return _android; }

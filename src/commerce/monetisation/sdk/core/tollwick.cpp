@@ -1,5 +1,6 @@
 #include "commerce/monetisation/sdk/core/tollwick.h"
 
+#include "commerce/monetisation/sdk/core/engine_services.h"
 #include "commerce/monetisation/sdk/core/init_observer.h"
 #include "commerce/monetisation/sdk/core/screen_utility.h"
 #include "commerce/monetisation/sdk/core/web_presenter.h"
@@ -40,14 +41,19 @@ IModulesInitializer* Tollwick::ModulesInitializer() {
 
 void Tollwick::Awake() {
     PerApplication<Ref<Tollwick>>() = this;
-    GetServiceLocator().BindSingleton<ScreenUtility>();
+    auto& engineEvents = GetObject().AddComponent<EngineEventsDispatcher>();
+    auto& routines = GetObject().AddComponent<RoutineRunner>();
+    auto& orientation = GetObject().AddComponent<ScreenOrientationService>();
+    ServiceLocator& locator = GetServiceLocator();
+    locator.BindSingleton<ScreenUtility>();
+    locator.BindInstance<IEngineEventsDispatcher>(engineEvents);
+    locator.BindInstance<IRoutineRunner>(routines);
+    locator.BindInstance<IScreenOrientationService>(orientation);
+    engineEvents.OnApplicationFocusChanged.Subscribe(
+        this, [](bool hasFocus) { (hasFocus ? On().OnForeground : On().OnBackground).Raise(); });
     if (!Settings().Core.UseInAppWebPresenter()) GetServiceLocator().BindSingleton<IWebPresenter, NativeWebPresenter>();
     GetObject().DontDestroyOnLoad();
     On().OnInstanceCreated.Raise();
-}
-
-void Tollwick::OnApplicationFocus(bool hasFocus) {
-    (hasFocus ? On().OnForeground : On().OnBackground).Raise();
 }
 
 Routine Tollwick::Initialize() {

@@ -43,7 +43,6 @@ private:
 
     void Awake() override;
     void Start() override { StartRoutine(Initialize()); }
-    void OnApplicationFocus(bool hasFocus) override;
     Routine Initialize();
 
     bool _isInitialized = false;
