@@ -10,9 +10,10 @@
 namespace dravelund {
 namespace {
 
-Entity NewHolder() {
+// One private world holds the waiting values of every type.
+EcsWorld& CacheWorld() {
     struct CacheWorld;
-    return PerApplication<EcsWorld, CacheWorld>().NewEntity();
+    return PerApplication<EcsWorld, CacheWorld>();
 }
 
 void Release(Entity holder) {
@@ -84,13 +85,13 @@ DelayedEvents::~DelayedEvents() = default;
 Entity DelayedEvents::Enqueue(const Operations& operations, EcsWorld& targetWorld) {
     if (!targetWorld.IsAlive()) throw Error("An event was published to a destroyed world");
     Initialize(operations);
-    return DataFor(targetWorld).Queue.emplace_back(NewHolder());
+    return DataFor(targetWorld).Queue.emplace_back(_cacheWorld->NewEntity());
 }
 
 Entity DelayedEvents::BufferFor(const Operations& operations, Entity target, std::source_location where) {
     Initialize(operations);
     Pending& pending = PendingFor(target, where);
-    if (pending.Holder.IsNull()) pending.Holder = NewHolder();
+    if (pending.Holder.IsNull()) pending.Holder = _cacheWorld->NewEntity();
     return pending.Holder;
 }
 
@@ -111,7 +112,10 @@ bool DelayedEvents::IsMarkedForRemoval(Entity target) const {
 }
 
 void DelayedEvents::Initialize(const Operations& operations) {
-    if (std::exchange(_operations, &operations)) return;
+    if (_hasBeenInitialized) return;
+    _operations = &operations;
+    _hasBeenInitialized = true;
+    _cacheWorld = Ref(CacheWorld());
     GlobalsInvoker::OnRun().Subscribe(this, &DelayedEvents::Flush);
     GlobalsInvoker::OnDispose().Subscribe(this, &DelayedEvents::Dispose);
 }
@@ -146,6 +150,8 @@ void DelayedEvents::Dispose() {
         data.Clear();
     Release(std::exchange(*_forTheDead, {}).Holder);
     _operations = nullptr;
+    _cacheWorld = nullptr;
+    _hasBeenInitialized = false;
 }
 
 } // namespace dravelund

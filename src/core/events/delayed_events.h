@@ -42,7 +42,9 @@ private:
     void Flush(EcsWorld& targetWorld);
     void Dispose();
 
+    bool _hasBeenInitialized = false;
     const Operations* _operations = nullptr;
+    Ref<EcsWorld> _cacheWorld; // Where the waiting values are held, from the first delayed call to the disposal.
     std::vector<DelayedEventsData> _events;
     std::unique_ptr<Pending> _forTheDead;
 };

@@ -15,24 +15,27 @@ bool IsActive(const Owner* owner) {
 
 } // namespace
 
+// One run: its routines, the main routine that drives them, and the children of a parallel run.
 struct ExCoroutine::Run {
     // A routine can stop its run in its first step, before there is a handle to stop it by.
-    RoutineHandle Launch(Owner& owner, Routine routine) {
+    void Launch(Owner& owner, Routine routine) {
         const RoutineHandle handle = owner.StartRoutine(std::move(routine));
         if (Ended)
             handle.Stop();
         else
-            Handles.push_back(handle);
-        return handle;
+            _mainCoroutine = handle;
     }
 
     void End() {
         Ended = true;
-        for (const RoutineHandle& handle : std::exchange(Handles, {}))
-            handle.Stop();
+        std::exchange(_mainCoroutine, {}).Stop();
+        for (ExCoroutine& child : std::exchange(_subExCoroutines, {}))
+            child.Stop();
     }
 
-    std::vector<RoutineHandle> Handles;
+    std::vector<Routine> _enumerators;
+    RoutineHandle _mainCoroutine;
+    std::vector<ExCoroutine> _subExCoroutines;
     bool Ended = false;
 };
 
@@ -43,10 +46,21 @@ struct ExCoroutine::Slot : std::enable_shared_from_this<Slot> {
         const auto self = shared_from_this();
         Stop();
         if (Current) Finish(Current); // The stop action began a run, which this one replaces too.
-        if (!Host) return Log::Warning("[ExCoroutine:Warning] Cannot start ExCoroutine because owner is missing.");
+        for (Routine& routine : routines)
+            _enumerators.push_back(std::move(routine));
+        StartExCoroutine(order);
+    }
 
+    void StartExCoroutine(ExecutionOrder order) {
+        if (!_owner) {
+            _enumerators.clear();
+            return Log::Warning("[ExCoroutine:Warning] Cannot start ExCoroutine because owner is missing.");
+        }
         const auto run = std::make_shared<Run>();
-        run->Launch(*Host, Drive(self, run, std::move(routines), order));
+        run->_enumerators = std::exchange(_enumerators, {});
+        const auto self = shared_from_this();
+        run->Launch(*_owner,
+                    order == ExecutionOrder::Sequential ? RunSequentially(self, run) : RunInParallel(self, run));
         if (run->Ended && !Current) FrameOfInstantRun = Time::FrameCount();
     }
 
@@ -56,7 +70,7 @@ struct ExCoroutine::Slot : std::enable_shared_from_this<Slot> {
         FrameOfInstantRun.reset();
         if (!run) return;
         try {
-            if (const auto action = std::exchange(OnStop, nullptr)) action();
+            if (const auto action = std::exchange(_onStopAction, nullptr)) action();
         } catch (...) {
             Finish(run);
             throw;
@@ -67,37 +81,48 @@ struct ExCoroutine::Slot : std::enable_shared_from_this<Slot> {
     void Finish(std::shared_ptr<Run> run) {
         if (Current != run) return;
         Current = nullptr;
-        OnStop = nullptr;
+        _onStopAction = nullptr;
         HasFinished = true;
         run->End();
     }
 
-    static Routine Drive(std::shared_ptr<Slot> slot, std::shared_ptr<Run> run, std::vector<Routine> routines,
-                         ExecutionOrder order) {
+    static Routine RunSequentially(std::shared_ptr<Slot> slot, std::shared_ptr<Run> run) {
         slot->Current = run;
-        std::vector<RoutineHandle> sideBySide;
-        for (Routine& routine : routines) {
-            if (order == ExecutionOrder::Sequential)
-                co_await routine;
-            else
-                sideBySide.push_back(run->Launch(*slot->Host, std::move(routine)));
+        for (std::size_t i = 0; i < run->_enumerators.size(); ++i) {
+            co_await run->_enumerators[i];
             if (run->Ended) co_return;
         }
-        for (const RoutineHandle& routine : sideBySide)
-            co_await routine;
         slot->Stop();
     }
 
-    Ref<Owner> Host;
+    // Every routine runs as a child on the same owner; the children are awaited in order, so the run ends only once
+    // the last of them has finished.
+    static Routine RunInParallel(std::shared_ptr<Slot> slot, std::shared_ptr<Run> run) {
+        slot->Current = run;
+        for (Routine& routine : run->_enumerators) {
+            ExCoroutine child(slot->_owner);
+            run->_subExCoroutines.push_back(child);
+            child.Start(std::move(routine));
+            if (run->Ended) co_return;
+        }
+        for (std::size_t i = 0; i < run->_subExCoroutines.size(); ++i) {
+            co_await WaitFor(run->_subExCoroutines[i]);
+            if (run->Ended) co_return;
+        }
+        slot->Stop();
+    }
+
+    Ref<Owner> _owner;
+    std::vector<Routine> _enumerators; // Queued by Start until the main routine takes them over.
     std::shared_ptr<Run> Current;
-    std::function<void()> OnStop;
+    std::function<void()> _onStopAction;
     std::optional<int> FrameOfInstantRun; // When the last run ended inside Start.
     bool HasFinished = false;
 };
 
 ExCoroutine::ExCoroutine(Ref<Owner> owner) : _slot(std::make_shared<Slot>()) {
     if (!owner) throw Error("An ExCoroutine needs an owner");
-    _slot->Host = std::move(owner);
+    _slot->_owner = std::move(owner);
 }
 
 void ExCoroutine::Start(Routine routine) {
@@ -107,7 +132,7 @@ void ExCoroutine::Start(Routine routine) {
 }
 
 void ExCoroutine::Start(std::vector<Routine> routines, ExecutionOrder executionOrder) {
-    if (IsActive(_slot->Host.Get())) _slot->Start(std::move(routines), executionOrder);
+    if (IsActive(_slot->_owner.Get())) _slot->Start(std::move(routines), executionOrder);
 }
 
 void ExCoroutine::SetOnStop(std::function<void()> action) {
@@ -115,7 +140,7 @@ void ExCoroutine::SetOnStop(std::function<void()> action) {
     if (std::exchange(_slot->FrameOfInstantRun, std::nullopt) == Time::FrameCount())
         action();
     else
-        _slot->OnStop = std::move(action);
+        _slot->_onStopAction = std::move(action);
 }
 
 void ExCoroutine::Stop() {

@@ -28,6 +28,15 @@ protected:
     }
 };
 
+TEST(HeatMapValues, EachValueCountsOnlyUnderItsOwnStamp) {
+    const HeatMapValue cell{.Heat = 2, .Force = {1, 2, 3}, .HeatFrameHash = 7, .ForceHeatHash = Time::FrameCount() - 1};
+    EXPECT_EQ(cell.GetHeat(7), 2);
+    EXPECT_EQ(cell.GetHeat(8), 0);
+    EXPECT_EQ(cell.GetHeat(8, -1), 2);
+    EXPECT_EQ(cell.GetForce(), Vec3()) << "a force is a hint for the frame that wrote it alone";
+    EXPECT_EQ((HeatMapValue{.Force = {1, 2, 3}, .ForceHeatHash = Time::FrameCount()}.GetForce()), Vec3(1, 2, 3));
+}
+
 TEST_F(HeatMaps, AMarkCountsForOneFrame) {
     AirHeatMapSystem& map = *AirHeatMapSystem::Instance();
     const Entity edge = Place<AirHeatMapEntityTag>(map.GridToWorld({0, 5}), {.Width = 1});

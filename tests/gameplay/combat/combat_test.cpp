@@ -49,6 +49,15 @@ protected:
     const Entity Enemy = NewActor(TeamEnum::Enemy);
 };
 
+TEST(DotEffects, TheNextTickFallsOneIntervalAfterTheGivenTime) {
+    FireDotEffectComponent fire{{.NextDamageTime = 100}};
+    BloodDotEffectComponent blood{{.NextDamageTime = 100}};
+    FireDotEffectComponentExtension::CalculateNextDamageTick(fire, 5);
+    BloodDotEffectComponentExtension::CalculateNextDamageTick(blood, 7.5f);
+    EXPECT_EQ(fire.NextDamageTime, 6);
+    EXPECT_EQ(blood.NextDamageTime, 8.5f);
+}
+
 TEST_F(Combat, AKillIsReportedAndFeedsVampirismOnlyWithTheHealthThatWasLeft) {
     Hero.Set(VampirismComponent(50));
     HealthOf(Hero) = 10;

@@ -9,8 +9,11 @@ namespace dravelund {
 void BaseHeatMapSystem::AddEntityToHeatMap(Vec2 position, int width, int height, int stamp) {
     const Vec2i center = WorldToGrid(position);
     for (int y = std::max(center.y - height, 0); y <= std::min(center.y + height, _height - 1); ++y)
-        for (int x = std::max(center.x - width, 0); x <= std::min(center.x + width, _width - 1); ++x)
-            _heat[GridToIndex({x, y})] = {1, stamp};
+        for (int x = std::max(center.x - width, 0); x <= std::min(center.x + width, _width - 1); ++x) {
+            HeatMapValue& stored = _map[GridToIndex({x, y})];
+            stored.Heat = 1;
+            stored.HeatFrameHash = stamp;
+        }
 }
 
 int BaseHeatMapSystem::FrameHashFunction() const {
@@ -35,11 +38,10 @@ void BaseHeatMapSystem::PreInit() {
 }
 
 void BaseHeatMapSystem::CreateGrid() {
+    _cellSizeHalf = _cellSize / 2;
     _width = ToInt(WorldSpace::WorldRect().Width / _cellSize) + 1;
     _height = ToInt(WorldSpace::WorldRect().Height / _cellSize) + 1;
-    const auto cells = static_cast<std::size_t>(_width) * _height;
-    _heat.assign(cells, {});
-    _forces.assign(cells, {});
+    _map.assign(static_cast<std::size_t>(_width) * _height, {});
 }
 
 } // namespace dravelund

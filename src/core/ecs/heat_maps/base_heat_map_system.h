@@ -7,6 +7,19 @@
 
 namespace dravelund {
 
+// One cell of a map. Each value counts only in the frame of its own stamp.
+struct HeatMapValue {
+    float GetHeat(int frameHash) const { return HeatFrameHash == frameHash ? Heat : 0; }
+    float GetHeat(int frameHash, int frameOffset) const { return GetHeat(frameHash + frameOffset); }
+    // A force is a hint for the engine frame that wrote it, whatever the map's own stamp.
+    Vec3 GetForce() const { return ForceHeatHash == Time::FrameCount() ? Force : Vec3(); }
+
+    float Heat = 0;
+    Vec3 Force;
+    int HeatFrameHash = 0;
+    int ForceHeatHash = 0;
+};
+
 // A grid of occupancy over the field, which moves with it. Nothing is ever cleared: each write is stamped with the
 // frame, and a read counts only what bears the present stamp. Outside the grid reads give zero and writes do nothing.
 class BaseHeatMapSystem : public System {
@@ -19,14 +32,12 @@ public:
     Vec2i WorldToGrid(Vec2 position) const {
         // Far enough from the ends of int for callers to step to a neighbour.
         constexpr int Limit = 1 << 28;
-        const Vec2 cell = (position - WorldSpace::WorldRect().Min()) / _cellSize;
+        const Vec2 cell = (position - Vec2(_xOffset(), _yOffset())) / _cellSize;
         return {Clamp(ToInt(cell.x), -Limit, Limit), Clamp(ToInt(cell.y), -Limit, Limit)};
     }
     // The centre of the cell. It is inline, as are the force's below: a call passes and returns its vectors through
     // memory, where the reading back waits on the writing.
-    Vec2 GridToWorld(Vec2i cell) const {
-        return _cellSize * Vec2(cell) + _cellSize / 2 + WorldSpace::WorldRect().Min();
-    }
+    Vec2 GridToWorld(Vec2i cell) const { return _cellSize * Vec2(cell) + _cellSizeHalf + Vec2(_xOffset(), _yOffset()); }
     int GridToIndex(Vec2i cell) const { return cell.x + cell.y * _width; }
     bool AreCoordinatesValid(Vec2i cell) const {
         return cell.x >= 0 && cell.x < _width && cell.y >= 0 && cell.y < _height;
@@ -37,14 +48,15 @@ public:
         return StampedHeatAt(cell, FrameHashFunction() + frameOffset);
     }
     void SetHeatAt(Vec2i cell, float value) {
-        if (AreCoordinatesValid(cell)) _heat[GridToIndex(cell)] = {value, FrameHashFunction()};
+        if (!AreCoordinatesValid(cell)) return;
+        HeatMapValue& stored = _map[GridToIndex(cell)];
+        stored.Heat = value;
+        stored.HeatFrameHash = FrameHashFunction();
     }
     void IncreaseHeatAt(Vec2i cell, float value) { IncreaseHeatAt(cell, value, FrameHashFunction()); }
 
     // A hint for whoever comes to the cell in this frame: a velocity, and in z a number of the writer's choosing.
-    Vec3 ForceAt(Vec2i cell) const {
-        return AreCoordinatesValid(cell) ? _forces[GridToIndex(cell)].Read(Time::FrameCount()) : Vec3();
-    }
+    Vec3 ForceAt(Vec2i cell) const { return AreCoordinatesValid(cell) ? _map[GridToIndex(cell)].GetForce() : Vec3(); }
     void SetForceAt(Vec2i cell, Vec3 force) { SetForceAt(cell, force, FrameHashFunction()); }
 
     // Sets the heat to 1 in the position's cell and in so many cells to each side.
@@ -54,15 +66,19 @@ public:
 
     // The same with the stamp given, for a walker that reads and writes many cells in one go and asks it once.
     float StampedHeatAt(Vec2i cell, int stamp) const {
-        return AreCoordinatesValid(cell) ? _heat[GridToIndex(cell)].Read(stamp) : 0;
+        return AreCoordinatesValid(cell) ? _map[GridToIndex(cell)].GetHeat(stamp) : 0;
     }
     void IncreaseHeatAt(Vec2i cell, float value, int stamp) {
         if (!AreCoordinatesValid(cell)) return;
-        Stamped<float>& stored = _heat[GridToIndex(cell)];
-        stored = {stored.Read(stamp) + value, stamp};
+        HeatMapValue& stored = _map[GridToIndex(cell)];
+        stored.Heat = stored.GetHeat(stamp) + value;
+        stored.HeatFrameHash = stamp;
     }
     void SetForceAt(Vec2i cell, Vec3 force, int stamp) {
-        if (AreCoordinatesValid(cell)) _forces[GridToIndex(cell)] = {force, stamp};
+        if (!AreCoordinatesValid(cell)) return;
+        HeatMapValue& stored = _map[GridToIndex(cell)];
+        stored.Force = force;
+        stored.ForceHeatHash = stamp;
     }
     void AddEntityToHeatMap(Vec2 position, int width, int height, int stamp);
 
@@ -80,21 +96,15 @@ protected:
     virtual void CreateGrid();
 
 private:
-    // A value that counts only in the frame of its stamp.
-    template <class T>
-    struct Stamped {
-        T Read(int stamp) const { return Stamp == stamp ? Value : T(); }
-
-        T Value{};
-        int Stamp = 0;
-    };
+    // The grid's origin is the field's lower-left corner, read on every use so that the grid moves with the field.
+    static float _xOffset() { return WorldSpace::WorldRect().Min().x; }
+    static float _yOffset() { return WorldSpace::WorldRect().Min().y; }
 
     float _cellSize;
+    float _cellSizeHalf = 0;
+    std::vector<HeatMapValue> _map; // Row by row: x + y * width.
     int _width = 0;
     int _height = 0;
-    // Apart, so that the heats, read several at a time by every walker, lie close together in the cache.
-    std::vector<Stamped<float>> _heat;
-    std::vector<Stamped<Vec3>> _forces;
 };
 
 } // namespace dravelund

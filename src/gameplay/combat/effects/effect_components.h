@@ -48,7 +48,6 @@ struct DotEffect {
 
     // What a whole application deals before crits, force and shields.
     float TotalDotDamage() const { return Duration * DamageValue; }
-    void CalculateNextDamageTick(float now) { NextDamageTime = now + DamageInterval(); }
 
     float Duration = 0;
     float DamageValue = 0; // Of one tick.
@@ -65,5 +64,18 @@ struct FireDotEffectComponent : DotEffect {
 struct BloodDotEffectComponent : DotEffect {
     static constexpr DamageTypeEnum DamageType = DamageTypeEnum::Blood;
 };
+
+// The next tick falls one interval after the given time on the run's clock.
+inline namespace FireDotEffectComponentExtension {
+inline void CalculateNextDamageTick(FireDotEffectComponent& dot, float now) {
+    dot.NextDamageTime = now + FireDotEffectComponent::DamageInterval();
+}
+} // namespace FireDotEffectComponentExtension
+
+inline namespace BloodDotEffectComponentExtension {
+inline void CalculateNextDamageTick(BloodDotEffectComponent& dot, float now) {
+    dot.NextDamageTime = now + BloodDotEffectComponent::DamageInterval();
+}
+} // namespace BloodDotEffectComponentExtension
 
 } // namespace dravelund

@@ -26,7 +26,7 @@ void DotModifier<Dot>::Apply(Entity target, Entity dealer, Entity source, float 
     Dot& dot = Renew(target, Effect, Effect.Duration);
     dot.DamageDealer = dealer;
     dot.DamageSource = source;
-    dot.CalculateNextDamageTick(now);
+    CalculateNextDamageTick(dot, now);
 }
 
 template struct DotModifier<FireDotEffectComponent>;

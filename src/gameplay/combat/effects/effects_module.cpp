@@ -84,7 +84,7 @@ public:
         const float now = _clock->TotalTime();
         for (auto [target, dot, health] : _targets) {
             if (now <= dot.NextDamageTime) continue;
-            dot.CalculateNextDamageTick(now);
+            CalculateNextDamageTick(dot, now);
             AddDamageEvent(target, TickOf(dot));
         }
     }
