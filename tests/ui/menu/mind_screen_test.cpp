@@ -184,6 +184,29 @@ TEST_F(MindScreenTest, TheInventoryPagesByColourAndMayShowAPagePastTheEnd) {
     EXPECT_TRUE(At<Button>("Root/Safe/Slots/Inventory/Previous").Interactable());
 }
 
+// However far past the end the shown page has fallen, the previous button steps back one page a press.
+TEST_F(MindScreenTest, ThePreviousButtonStepsBackFromFarPastTheEnd) {
+    Button& next = At<Button>("Root/Safe/Slots/Inventory/Next");
+    Button& previous = At<Button>("Root/Safe/Slots/Inventory/Previous");
+    Mind().Inventory.Clear();
+    while (Inventory().TotalPages() < 3)
+        Think(Blue);
+    next.OnClick.Raise();
+    next.OnClick.Raise();
+    ASSERT_EQ(Inventory().CurrentPage(), 2);
+    while (Mind().Inventory.Thoughts().size() > 1)
+        Mind().Inventory.RemoveThought(Mind().Inventory.Thoughts().back());
+    ASSERT_EQ(Inventory().TotalPages(), 1);
+
+    previous.OnClick.Raise();
+    EXPECT_EQ(Inventory().CurrentPage(), 1);
+    EXPECT_TRUE(Inventory().Elements().empty());
+    previous.OnClick.Raise();
+    EXPECT_EQ(Inventory().CurrentPage(), 0);
+    EXPECT_EQ(Inventory().Elements().size(), 1u);
+    EXPECT_FALSE(previous.Interactable());
+}
+
 // The effect of an element whose narrative is unread waits a moment on a routine that outlives the element.
 TEST_F(MindScreenTest, AnElementRebuiltDuringItsWaitPlaysNoEffect) {
     WriteContent("test/mind/thought", R"(

@@ -7,6 +7,7 @@
 #include "ui/menu/upgrade/paintings_screen_view.h"
 #include "ui/menu/upgrade/upgrade_screen_view.h"
 
+#include <algorithm>
 #include <map>
 
 namespace dravelund {
@@ -64,6 +65,37 @@ TEST_F(PaintingsContent, ABurntPieceLeavesNoTintedRectangleAndTheFrameWhole) {
         }
         EXPECT_GE(onTheEdge, 4) << hero;
     }
+}
+
+// The whole painting turns at once either way; a single piece is brought in front of its neighbours as it is revealed.
+TEST_F(PaintingsContent, APieceRevealedAloneComesToTheFront) {
+    Launch();
+    const GameObject& screen = Instantiate(LoadTemplate<UpgradeScreenView>("ui/menu/upgrade"))->GetObject();
+    PaintingView& painting = *screen.GetComponentsInChildren<PaintingView>(true).front();
+    for (GameObject* object = &painting.GetObject(); object; object = object->Parent())
+        object->SetActive(true);
+    painting.ForceSetProgress(1);
+    const auto pieces = painting.GetObject().GetComponentsInChildren<PaintingItemView>();
+    const auto second = [](const Ref<PaintingItemView>& piece) {
+        return piece->GetObject().Find("Second")->ActiveSelf();
+    };
+    painting.ForceShowSecondPortrait();
+    EXPECT_TRUE(std::ranges::all_of(pieces, second));
+    painting.ForceShowFirstPortrait();
+    EXPECT_TRUE(std::ranges::none_of(pieces, second));
+
+    for (const int idx : {0, 1}) {
+        if (idx == 0)
+            painting.ShowSecondPortrait(idx);
+        else
+            painting.ShowSecondPortraitWithGodRay(idx);
+        for (const Ref<PaintingItemView>& other : pieces)
+            if (other != pieces[idx])
+                EXPECT_LT(other->GetObject().SiblingIndex(), pieces[idx]->GetObject().SiblingIndex()) << idx;
+        EXPECT_TRUE(second(pieces[idx])) << idx;
+    }
+    EXPECT_FALSE(second(pieces[2]));
+    EXPECT_THROW(painting.ShowSecondPortrait(painting.PiecesCount()), std::exception);
 }
 
 // A curve is straight between its keys and level beyond them.

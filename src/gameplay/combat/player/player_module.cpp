@@ -53,10 +53,10 @@ public:
     void Run() override {
         const Vec2 input = DirectionOf(InputService::MovementAxis());
         for (auto [entity, recorded] : _recorded)
-            _recorder.Record(recorded, GetModifyDirection(entity, input));
+            _recorder.Record(recorded, GetModifyMovementDirection(entity, input));
 
         for (auto [hero, speed, position, facing, forces] : _heroes) {
-            const Vec2 direction = GetModifyDirection(hero, input);
+            const Vec2 direction = GetModifyMovementDirection(hero, input);
             const Vec2 step = IgnoresObstacles(hero) ? direction : SlideAlongObstacles(position.Position(), direction);
             forces.ForceInstances.push_back({step * speed.GetClampedValue()});
             if (direction.x != 0)
@@ -65,6 +65,10 @@ public:
     }
 
 private:
+    static Vec2 GetModifyMovementDirection(Entity entity, Vec2 direction) {
+        return GetModifyDirection(entity, direction);
+    }
+
     static bool IgnoresObstacles(Entity hero) {
         const auto* logic = hero.TryGet<MovementLogicComponent>();
         return logic && logic->IgnoreObstacles;

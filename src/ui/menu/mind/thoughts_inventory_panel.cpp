@@ -116,10 +116,11 @@ void ThoughtsInventoryPanel::Setup(Ref<ThoughtsInventory> inventory) {
     Refresh();
 }
 
+// The previous button goes back from any page but the first, also from one that lies past the end.
 void ThoughtsInventoryPanel::TurnPage(int by) {
-    const int page = _currentPageIdx + by;
-    if (page < 0 || page > _totalPages - 1 || !_inventory) return;
-    _currentPageIdx = page;
+    const bool allowed = by > 0 ? _currentPageIdx < _totalPages - 1 : _currentPageIdx != 0;
+    if (!allowed || !_inventory) return;
+    _currentPageIdx += by;
     Refresh();
 }
 

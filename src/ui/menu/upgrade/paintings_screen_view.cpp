@@ -4,6 +4,7 @@
 #include "core/utils/easing.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/tweens.h"
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -211,6 +212,23 @@ void PaintingView::ShowRevealed(int revealed) const {
             _items[j]->ForceShowSecondPortrait();
         else
             _items[j]->ForceShowFirstPortrait();
+}
+
+void PaintingView::ForceShowFirstPortrait() {
+    EnsureItems();
+    ShowRevealed(0);
+}
+
+void PaintingView::ForceShowSecondPortrait() {
+    EnsureItems();
+    ShowRevealed(PiecesCount());
+}
+
+void PaintingView::ShowSecondPortrait(int idx) {
+    EnsureItems();
+    if (idx < 0 || idx >= PiecesCount()) throw Error("A painting of {0} pieces has no piece {1}", PiecesCount(), idx);
+    _items[idx]->GetObject().SetAsLastSibling();
+    StartRoutine(_items[idx]->ShowSecondPortrait());
 }
 
 void PaintingView::SetPaintingSprites(int firstPaintingIdx) const {

@@ -97,6 +97,12 @@ public:
     void ForceShowBack();
     void ForceHideBack() const { _back->SetActive(false); }
     void PlayCharacterPreviewAnimation() const;
+    // Every piece at once.
+    void ForceShowFirstPortrait();
+    void ForceShowSecondPortrait();
+    // Brings the piece in front of its neighbours, which its burn spreads over, and starts its reveal.
+    void ShowSecondPortrait(int idx);
+    void ShowSecondPortraitWithGodRay(int idx) { ShowSecondPortrait(idx); }
 
 private:
     // The pieces are made when first needed, which may be before the painting has ever been shown.
