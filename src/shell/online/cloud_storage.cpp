@@ -2,6 +2,7 @@
 
 #include "backends/cloud.h"
 #include "engine/base/log.h"
+#include "engine/base/per_application.h"
 #include "engine/content/fields.h"
 #include "engine/routines/guarded_routine.h"
 #include "shell/online/authentication_service.h"
@@ -12,6 +13,15 @@
 namespace dravelund {
 
 constexpr const char* GAME_DATA = "GAME_DATA";
+
+CloudStorage::CloudStorage(IStorageService& storage, const AuthenticationService& authentication, ICloudBackend& cloud)
+    : _storageService(storage), _authentication(authentication), _cloud(cloud) {
+    PerApplication<Ref<CloudStorage>>() = this;
+}
+
+Ref<ICloudStorage> CloudStorage::Instance() {
+    return PerApplication<Ref<CloudStorage>>();
+}
 
 bool CloudStorage::IsConnected() const {
     return _authentication.IsConnected();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/date_time.h"
+#include "engine/base/ref.h"
 #include "engine/routines/routine.h"
 
 #include <memory>
@@ -32,10 +33,12 @@ public:
     virtual Routine DeleteData() = 0;
 };
 
-class CloudStorage : public ICloudStorage {
+class CloudStorage : public ICloudStorage, public Owner {
 public:
-    CloudStorage(IStorageService& storage, const AuthenticationService& authentication, ICloudBackend& cloud)
-        : _storageService(storage), _authentication(authentication), _cloud(cloud) {}
+    CloudStorage(IStorageService& storage, const AuthenticationService& authentication, ICloudBackend& cloud);
+
+    // The last one made, for code that is not built with the services.
+    static Ref<ICloudStorage> Instance();
 
     bool IsConnected() const override;
     int GetSaveId() const override;

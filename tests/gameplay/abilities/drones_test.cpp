@@ -33,6 +33,28 @@ huggers: {like: drones, dronesCount: 1, droneLifetime: 3, wanderRadius: 5, wande
 
     std::vector<Entity> Summoned() { return Filter<CombatDroneEntityComponent>(*Game).Entities(); }
     void Summon(const std::string& logic) { Content::Load<BaseAbilityLogic>(logic)->Execute(Hero, {}); }
+
+    // Where a drone of the huggers stood still, one entry for each stop, while its owner keeps to the drone's spot plus
+    // `offset`: growing in, then the first flight's stop, then the stops of flights that began by the owner.
+    std::vector<Vec2> HuggedDroneStops(Vec2 offset) {
+        Summon("test/huggers");
+        const Entity drone = Summoned().at(0);
+        std::vector<Vec2> stops;
+        Vec2 last(std::numeric_limits<float>::max());
+        int still = 0;
+        RunUntil(
+            [&] {
+                if (drone.IsDead()) return true;
+                const Vec2 at = drone.Get<PositionComponent>().Position();
+                Hero.Get<PositionComponent>().SetPosition(at + offset);
+                still = Length(at - last) < 1e-4f ? still + 1 : 0;
+                if (still == 3) stops.push_back(at);
+                last = at;
+                return false;
+            },
+            10);
+        return stops;
+    }
 };
 
 TEST_F(Drones, ADroneWithNoLifetimeGrowsInAndFliesBackOntoItsOwnersChest) {
@@ -83,28 +105,19 @@ TEST_F(Drones, DronesRoamNearTheirOwnerForTheirLifetimeAndEndWithIt) {
     EXPECT_TRUE(orphaned.IsDead());
 }
 
-// An owner that stands on its drone gives it no side to go round to, so the drone picks a point about the owner.
+// An owner that stands on its drone gives it no side to go round to, so the drone picks a point about the owner: the
+// flight that began on the owner lands within a unit of it on each axis, not a wander radius of 5 off to one side.
 TEST_F(Drones, ADroneOnItsOwnersSpotFliesToAPointAboutTheOwner) {
-    Summon("test/huggers");
-    const Entity drone = Summoned().at(0);
-    std::vector<Vec2> hovers; // Where the drone stood still, one entry for each stop.
-    Vec2 last(std::numeric_limits<float>::max());
-    int still = 0;
-    RunUntil(
-        [&] {
-            if (drone.IsDead()) return true;
-            const Vec2 at = drone.Get<PositionComponent>().Position();
-            Hero.Get<PositionComponent>().SetPosition(at);
-            still = Length(at - last) < 1e-4f ? still + 1 : 0;
-            if (still == 3) hovers.push_back(at);
-            last = at;
-            return false;
-        },
-        10);
-    // Growing in, then the first flight's stop, then the stop of a flight that began on the owner: that one lands
-    // within a unit of it on each axis, not a wander radius of 5 off to one side.
-    ASSERT_GE(hovers.size(), 3u);
-    EXPECT_LT(Length(hovers[2] - hovers[1]), 3);
+    const std::vector<Vec2> stops = HuggedDroneStops({});
+    ASSERT_GE(stops.size(), 3u);
+    EXPECT_LT(Length(stops[2] - stops[1]), 3);
+}
+
+// However close, an owner to one side still has a far side, a wander radius of 5 beyond it, give or take a unit.
+TEST_F(Drones, ADroneAHairsBreadthFromItsOwnerGoesRoundToItsFarSide) {
+    const std::vector<Vec2> stops = HuggedDroneStops({8e-6f, 0});
+    ASSERT_GE(stops.size(), 3u);
+    EXPECT_GT(stops[2].x - stops[1].x, 3);
 }
 
 } // namespace

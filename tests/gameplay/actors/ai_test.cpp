@@ -207,6 +207,22 @@ TEST_F(Ai, APursuerKeepsItsPaceFacesItsTargetAndFleesWhenTold) {
     EXPECT_GT(Length(PositionOf(imp)), 3);
 }
 
+// However close its target's last known spot, a fleeing walker still has a way to go: straight away from it.
+TEST_F(Ai, AFleeingWalkerAHairsBreadthFromItsTargetStillStepsAway) {
+    RunFrames();
+    const Vec2 start = GroundHeatMapSystem::Instance()->GridToWorld({5, 5});
+    const Entity walker = NewEntityAt(start);
+    walker.Set(SpeedComponent(1));
+    walker.Get<MovementLogicComponent>();
+    walker.Get<AppliedForceComponent>();
+    walker.Get<VelocityComponent>();
+    walker.Set(AiTargetComponent{.TargetPosition = start - Vec2(8e-6f, 0)});
+    walker.Get<FleeFromTargetTag>();
+    RunSeconds(0.5);
+    EXPECT_GT(PositionOf(walker).x - start.x, 0.1);
+    EXPECT_NEAR(PositionOf(walker).y, start.y, 1e-3);
+}
+
 TEST_F(Ai, AnEnemyThatIsGrowingInNeitherChasesNorStrikes) {
     const Entity imp = NewEnemy("enemies/demons/imp", {0.5f, 0});
     StartRoutine(AiUtils::DisableAiForScaleDuration(imp, 2));

@@ -66,6 +66,7 @@ TEST_F(Online, TheCloudCopyStaysAsItWasUploadedAndCanBeBroughtBack) {
     Launch();
     auto& cloud = Resolve<ICloudStorage>();
     auto& storage = Resolve<IStorageService>();
+    EXPECT_EQ(CloudStorage::Instance().Get(), &cloud) << "reached without the services";
     EXPECT_EQ(ErrorOf([&] { cloud.OverrideLocalSave(); }), "Cloud data is missing");
     Purse().Add(CurrencyEnum::Gold, 30);
     RunSeconds(1);

@@ -165,12 +165,13 @@ TEST_F(Ending, TheResultsPayTheBonusOnADefeatAndCountUpToIt) {
         queued.emplace_back(change->Currency, change->Amount);
     EXPECT_THAT(queued, ElementsAre(Pair(CurrencyEnum::Gold, 51), Pair(CurrencyEnum::Key, 8)));
 
-    const GameObject& page = Scenes::FindFirst<GuiGameProgressScreen>()->GetObject();
+    const GuiGameProgressScreen& screen = *Scenes::FindFirst<GuiGameProgressScreen>();
+    const GameObject& page = screen.GetObject();
     EXPECT_EQ(std::pair(Shows(page, "Gold"), Shows(page, "Keys")), std::pair(std::string("17"), std::string("4")));
     RunSeconds(4);
     EXPECT_EQ(std::pair(Shows(page, "Gold"), Shows(page, "Keys")), std::pair(std::string("51"), std::string("8")));
-    EXPECT_TRUE(page.Find("Defeat")->ActiveSelf());
-    EXPECT_FALSE(page.Find("Victory")->ActiveSelf());
+    EXPECT_TRUE(screen.DefeatView->ActiveSelf());
+    EXPECT_FALSE(screen.VictoryView->ActiveSelf());
     EXPECT_TRUE(page.Find("Midas")->ActiveSelf());
 }
 

@@ -8,6 +8,7 @@
 #include "core/ecs/transforms/movement.h"
 #include "core/ecs/world_space.h"
 #include "core/events/globals.h"
+#include "core/utils/math_extensions.h"
 #include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -129,7 +130,7 @@ Routine CombatDronesAbilityLogic::Wander(Entity owner, Entity drone) const {
         const bool follow = Length(start - ownerAt) > 2 * _wanderRadius;
         const Vec2 away = ownerAt - start;
         const Vec2 base = follow ? ownerAt + 2.f * owner.Get<VelocityComponent>().Velocity
-                                 : ownerAt + _wanderRadius * Normalized(away);
+                                 : ownerAt + _wanderRadius * UnitOrZero(away);
         const Vec2 end = Jitter(base, follow ? 2.f : 1.f);
         const Vec2 control = Jitter(ownerAt, 5);
         float duration = speed > 0 ? std::min(Length(end - start) / speed, LongestFlight) : LongestFlight;

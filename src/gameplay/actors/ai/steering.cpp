@@ -73,7 +73,7 @@ class FleeFromTargetSystem : public AiWalkingSystem {
 public:
     void Run() override {
         for (auto [entity, target, position, speed, movement] : ChunkIterate(_fleeing, 3)) {
-            const Vec2 away = Normalized(position.Position() - target.TargetPosition);
+            const Vec2 away = UnitOrZero(position.Position() - target.TargetPosition);
             AiUtils::AiGoInDirection(Maps(), entity, position.Position(), away, movement, speed.GetClampedValue());
         }
     }

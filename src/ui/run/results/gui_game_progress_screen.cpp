@@ -240,8 +240,8 @@ void GameResultArtefactsPanel::DisplaySelectedCardsStatistics(
 }
 
 void GuiGameProgressScreen::Describe(Fields& fields) {
-    fields("victoryView", _victoryView).Required();
-    fields("defeatView", _defeatView).Required();
+    fields("victoryView", VictoryView).Required();
+    fields("defeatView", DefeatView).Required();
     fields("statsPanel", _statsPanel).Required();
     fields("runInfoPanel", _runInfoPanel).Required();
     fields("abilitiesPanel", _abilitiesPanel).Required();
@@ -261,8 +261,8 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
     const bool tryMode = gameStartupService.IsTryMode();
 
     const bool victory = stagesCount == _gameStats.CompletedStagesCount;
-    _victoryView->SetActive(victory);
-    _defeatView->SetActive(!victory);
+    VictoryView->SetActive(victory);
+    DefeatView->SetActive(!victory);
 
     const AssetRef<RunScenario> scenario = gameStartupService.RunScenario();
     if (scenario && scenario->GameMode == GameModeEnum::InfinityGame)

@@ -127,6 +127,9 @@ public:
     static float GetGoldMlt() { return MIDAS_GOLD_MLT; }
     static float GetKeysMlt() { return MIDAS_KEYS_MLT; }
 
+    // Exactly one of them is shown.
+    Ref<GameObject> VictoryView, DefeatView;
+
 private:
     void OnEnable() override;
     void ConfigureMidasButton(bool tryMode);
@@ -134,7 +137,6 @@ private:
     Routine ShowAppearEffects();
     Routine DelayedCountUp(int totalGold, int goldStart, int totalKeys, int keysStart, float delay);
 
-    Ref<GameObject> _victoryView, _defeatView;
     Ref<GameResultStatsPanel> _statsPanel;
     Ref<GameResultRunInfoPanel> _runInfoPanel;
     Ref<GameResultAbilitiesPanel> _abilitiesPanel;
