@@ -21,17 +21,17 @@ public:
     // Reports that the game wanted one, and whether there was one.
     void AdNeeded(const std::string& placement);
 
-    Event<const AdActionParams&> OnAction;
+    Event<const IAdActionParams&> OnAction;
 
 protected:
     // Adds the type and the mediation. A close gets its result here: a rewarded video that was not watched is a Skip.
-    void Report(AdActionParams params);
+    void Report(AbstractAdActionParams params);
 
 private:
     // Networks may send the reward just after the close.
     static constexpr double FullyWatchEventDelay = 0.5;
 
-    Routine Close(AdActionParams params);
+    Routine Close(AbstractAdActionParams params);
 
     AdType _type;
     std::string _serviceName;

@@ -8,29 +8,29 @@ namespace dravelund::TollwickSDK {
 
 namespace {
 
-std::string ErrorOf(const AdActionParams& params) {
-    return params.Error.Message.empty()
+std::string ErrorOf(const IAdActionParams& params) {
+    return params.ErrorMessage().empty()
                ? ""
-               : Format("Error Code: {0}; Error: {1}", params.Error.Code, params.Error.Message);
+               : Format("Error Code: {0}; Error: {1}", params.ErrorCode(), params.ErrorMessage());
 }
 
 // Each stage says what it knows: a load its network, a show its placement, a close both.
-void LogAction(const AdActionParams& params) {
+void LogAction(const IAdActionParams& params) {
     const auto head = [&](const char* stage) {
-        return Format("On {0} {1}: AdType = {2}; ", params.MediationName, stage, params.Type);
+        return Format("On {0} {1}: AdType = {2}; ", params.MediationName(), stage, params.Type());
     };
-    const std::string placement = Format("Placement = {0}; ", params.Placement);
-    switch (params.Action) {
+    const std::string placement = Format("Placement = {0}; ", params.Placement());
+    switch (params.Action()) {
     case AdAction::Respond:
-        LogInfo("{0}AdNetworkName = {1}; {2}", head("AdRespond"), params.AdNetworkName,
-                Format("Result = {0}; {1}", params.ActionResultType, ErrorOf(params)));
+        LogInfo("{0}AdNetworkName = {1}; {2}", head("AdRespond"), params.AdNetworkName(),
+                Format("Result = {0}; {1}", params.ActionResultType(), ErrorOf(params)));
         break;
     case AdAction::Opened:
-        LogInfo("{0}Result = {1}; {2}{3}", head("AdOpened"), params.ActionResultType, placement, ErrorOf(params));
+        LogInfo("{0}Result = {1}; {2}{3}", head("AdOpened"), params.ActionResultType(), placement, ErrorOf(params));
         break;
     case AdAction::Closed:
-        LogInfo("{0}AdNetworkName = {1}; Result = {2}; {3}{4}", head("AdClosed"), params.AdNetworkName,
-                params.ActionResultType, placement, ErrorOf(params));
+        LogInfo("{0}AdNetworkName = {1}; Result = {2}; {3}{4}", head("AdClosed"), params.AdNetworkName(),
+                params.ActionResultType(), placement, ErrorOf(params));
         break;
     case AdAction::Click: LogInfo("{0}", head("AdClick")); break;
     case AdAction::FullyWatch: LogInfo("{0}", head("Ads Fully Watched")); break;
@@ -82,11 +82,12 @@ void AdvertisingController::Hide(const AdResultCallback& callback) {
     Answer(callback, hides ? AdActionResultType::Success : AdActionResultType::Error);
 }
 
-void AdvertisingController::HandleAction(const AdActionParams& params) {
+void AdvertisingController::HandleAction(const IAdActionParams& params) {
     LogAction(params);
-    const bool failedToShow = params.Action == AdAction::Opened && params.ActionResultType == AdActionResultType::Error;
+    const bool failedToShow =
+        params.Action() == AdAction::Opened && params.ActionResultType() == AdActionResultType::Error;
     AdResultCallback callback;
-    if (failedToShow || params.Action == AdAction::Closed) {
+    if (failedToShow || params.Action() == AdAction::Closed) {
         _showing = nullptr;
         callback = std::exchange(_advertisingHideCallback, nullptr);
     }
@@ -94,7 +95,7 @@ void AdvertisingController::HandleAction(const AdActionParams& params) {
     if (failedToShow) Answer(std::exchange(callback, nullptr), AdActionResultType::Error);
     if (auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>()) analytics->Send(params);
     Guarded([&] { OnAction.Raise(params); });
-    Answer(callback, params.ActionResultType);
+    Answer(callback, params.ActionResultType());
 }
 
 } // namespace dravelund::TollwickSDK

@@ -22,11 +22,11 @@ public:
     void Show(const std::string& placement, AdResultCallback callback);
     void Hide(const AdResultCallback& callback);
 
-    Event<const AdActionParams&> OnAction;
+    Event<const IAdActionParams&> OnAction;
 
 private:
     EventAdsImplementor* FindAvailable(const std::string& placement);
-    void HandleAction(const AdActionParams& params);
+    void HandleAction(const IAdActionParams& params);
 
     AdType _type;
     std::vector<EventAdsImplementor*> _modules;

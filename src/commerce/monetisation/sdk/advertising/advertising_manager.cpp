@@ -115,9 +115,9 @@ void AdvertisingManager::UnlockAd(AdType adType, const std::string& reason) {
     if (adType == AdType::Banner) UpdateBannerVisibility();
 }
 
-void AdvertisingManager::HandleAction(const AdActionParams& params) {
+void AdvertisingManager::HandleAction(const IAdActionParams& params) {
     // Requests, needs and impressions go to analytics only.
-    switch (params.Action) {
+    switch (params.Action()) {
     case AdAction::Respond: OnAdRespond.Raise(params); break;
     case AdAction::TryShow: OnAdTryShow.Raise(params); break;
     case AdAction::Opened: OnAdOpened.Raise(params); break;
@@ -126,9 +126,10 @@ void AdvertisingManager::HandleAction(const AdActionParams& params) {
     case AdAction::FullyWatch: OnAdsFullyWatch.Raise(params); break;
     default: break;
     }
-    const bool isBanner = params.Type == AdType::Banner;
-    const bool isOver = params.Action == AdAction::Closed || (params.Action == AdAction::Opened && !params.Succeeded());
-    if (isBanner ? params.Action == AdAction::Respond && params.Succeeded() : isOver) UpdateBannerVisibility();
+    const bool isBanner = params.Type() == AdType::Banner;
+    const bool isOver =
+        params.Action() == AdAction::Closed || (params.Action() == AdAction::Opened && !params.Succeeded());
+    if (isBanner ? params.Action() == AdAction::Respond && params.Succeeded() : isOver) UpdateBannerVisibility();
 }
 
 void AdvertisingManager::UpdateBannerVisibility() {

@@ -17,13 +17,13 @@ public:
     virtual ~IAdvertisingManager() = default;
 
     // A load ended, with its result.
-    Event<const AdActionParams&> OnAdRespond;
-    Event<const AdActionParams&> OnAdTryShow;
+    Event<const IAdActionParams&> OnAdRespond;
+    Event<const IAdActionParams&> OnAdTryShow;
     // A try to show ended, with its result.
-    Event<const AdActionParams&> OnAdOpened;
-    Event<const AdActionParams&> OnAdClosed;
-    Event<const AdActionParams&> OnAdClicked;
-    Event<const AdActionParams&> OnAdsFullyWatch;
+    Event<const IAdActionParams&> OnAdOpened;
+    Event<const IAdActionParams&> OnAdClosed;
+    Event<const IAdActionParams&> OnAdClicked;
+    Event<const IAdActionParams&> OnAdsFullyWatch;
 
     virtual void Initialize() = 0;
     virtual bool IsAdTypeAvailable(AdType adType, const std::string& placement) = 0;
@@ -65,7 +65,7 @@ private:
     AdvertisingController* ControllerOf(AdType adType);
     void AddService(IAdvertisingService& service);
     void LockWhileCovered(Event<>& covered, Event<>& uncovered, const char* reason);
-    void HandleAction(const AdActionParams& params);
+    void HandleAction(const IAdActionParams& params);
     void UpdateBannerVisibility();
 
     std::map<AdType, AdvertisingController> _controllers;

@@ -10,31 +10,33 @@ namespace {
 using enum AdActionResultType;
 
 // A stage of one of this mediation's ads, filled from what the library says of the ad.
-struct AppLovinAdActionParams : AdActionParams {
-    AppLovinAdActionParams(AdAction action, AdActionResultType result) : AdActionParams{action, result} {}
+class AppLovinAdActionParams : public AbstractAdActionParams {
+public:
+    explicit AppLovinAdActionParams(AdAction action, AdActionResultType result = Unknown)
+        : AbstractAdActionParams(action, result) {}
 
     // Where it was shown, who served it, in what format and for how much, and from which country.
     AppLovinAdActionParams& SetBaseParameters(const AdInfo& ad) {
-        Placement = ad.Placement;
-        AdNetworkName = ad.NetworkName;
-        AdFormatName = ad.Format;
-        CreativeId = ad.CreativeId;
-        Revenue = ad.Revenue;
-        CountryCode = Mediation().CountryCode();
+        SetPlacement(ad.Placement);
+        SetAdNetworkName(ad.NetworkName);
+        SetAdFormatName(ad.Format);
+        SetCreativeId(ad.CreativeId);
+        SetRevenue(ad.Revenue);
+        SetCountryCode(Mediation().CountryCode());
         return *this;
     }
     AppLovinAdActionParams& SetImpressionParameters(const AdInfo& ad) {
-        ImpressionParameters = {{"adUnitId", ad.AdUnitId},
-                                {"adFormat", ad.Format},
-                                {"networkName", ad.NetworkName},
-                                {"placement", ad.Placement},
-                                {"revenue", ad.Revenue},
-                                {"countryCode", Mediation().CountryCode()},
-                                {"networkPlacement", ad.NetworkPlacement}};
+        SetImpressionParameter("adUnitId", ad.AdUnitId);
+        SetImpressionParameter("adFormat", ad.Format);
+        SetImpressionParameter("networkName", ad.NetworkName);
+        SetImpressionParameter("placement", ad.Placement);
+        SetImpressionParameter("revenue", ad.Revenue);
+        SetImpressionParameter("countryCode", Mediation().CountryCode());
+        SetImpressionParameter("networkPlacement", ad.NetworkPlacement);
         return *this;
     }
-    AppLovinAdActionParams& SetError(const AdError& error) {
-        Error = error;
+    AppLovinAdActionParams& SetLibraryError(const AdError& error) {
+        SetError(error.Code, error.Message);
         return *this;
     }
 };
@@ -67,7 +69,7 @@ private:
     Routine BidAndLoad() {
         _isLoaded = false;
         co_await _bidder.RequestAd(Type(), _adUnitId);
-        Report({AdAction::Requested});
+        Report(AppLovinAdActionParams(AdAction::Requested));
         AskLibrary();
     }
 
@@ -91,8 +93,8 @@ public:
         // Closing an interstitial counts as having watched it.
         Relay(_format == AdFormat::Rewarded ? on.RewardReceived : on.Hidden, AdAction::FullyWatch);
         Relay(on.Hidden, AdAction::Closed);
-        OnAction.Subscribe(this, [this](const AdActionParams& params) {
-            if (params.Action == AdAction::Closed) Load();
+        OnAction.Subscribe(this, [this](const IAdActionParams& params) {
+            if (params.Action() == AdAction::Closed) Load();
         });
         Load();
     }
@@ -100,7 +102,9 @@ public:
     bool IsAvailable() const override { return _isLoaded && Mediation().IsReady(_adUnitId); }
 
     void Show(const std::string& placement) override {
-        Report({AdAction::TryShow, Unknown, placement});
+        AppLovinAdActionParams tryShow(AdAction::TryShow);
+        tryShow.SetPlacement(placement);
+        Report(std::move(tryShow));
         Mediation().Show(_format, _adUnitId, placement);
     }
 
@@ -124,11 +128,11 @@ private:
         _retryAttempt = std::min(_retryAttempt + 1, MaxBackOffPower);
         _reload.Stop();
         _reload = StartRoutine(LoadAfter(1 << _retryAttempt));
-        Report({.Action = AdAction::Respond, .ActionResultType = AdActionResultType::Error, .Error = error});
+        Report(AppLovinAdActionParams(AdAction::Respond, AdActionResultType::Error).SetLibraryError(error));
     }
 
     void OnDisplayFailed(const AdInfo& ad, const AdError& error) {
-        Report(BaseParameters(AdAction::Opened, AdActionResultType::Error, ad).SetError(error));
+        Report(BaseParameters(AdAction::Opened, AdActionResultType::Error, ad).SetLibraryError(error));
         Load();
     }
 
@@ -162,7 +166,7 @@ public:
         AdCallbacks& on = Mediation().Callbacks(AdFormat::Banner);
         on.Loaded.Subscribe(this, &AppLovinBannerModuleImplementor::OnLoaded);
         on.LoadFailed.Subscribe(this, [this](const AdError& error) {
-            Report({.Action = AdAction::Respond, .ActionResultType = AdActionResultType::Error, .Error = error});
+            Report(AppLovinAdActionParams(AdAction::Respond, AdActionResultType::Error).SetLibraryError(error));
         });
         on.Clicked.Subscribe(this, [this](const AdInfo& ad) { Report(BaseParameters(AdAction::Click, Success, ad)); });
         on.RevenuePaid.Subscribe(this, [this](const AdInfo& ad) { StartRoutine(ReportImpression(ad)); });
@@ -174,7 +178,9 @@ public:
         _placement = placement;
         _isWanted = true;
         if (!_isLoaded) Load();
-        Report({AdAction::TryShow, Unknown, placement});
+        AppLovinAdActionParams tryShow(AdAction::TryShow);
+        tryShow.SetPlacement(placement);
+        Report(std::move(tryShow));
         Mediation().SetBannerVisible(_adUnitId, true);
         Mediation().SetBannerPlacement(_adUnitId, placement);
         ReportShown();
@@ -183,7 +189,9 @@ public:
     void Hide() override {
         _isWanted = _isShown = false;
         Mediation().SetBannerVisible(_adUnitId, false);
-        Report({AdAction::Closed, Success, _placement});
+        AppLovinAdActionParams closed(AdAction::Closed, Success);
+        closed.SetPlacement(_placement);
+        Report(std::move(closed));
     }
 
 private:
@@ -204,11 +212,11 @@ private:
     }
 
     void ReportShown() {
-        if (_isWanted && _isLoaded && !std::exchange(_isShown, true))
-            Report({.Action = AdAction::Opened,
-                    .ActionResultType = Success,
-                    .Placement = _placement,
-                    .AdNetworkName = _bannerAdNetworkName});
+        if (!_isWanted || !_isLoaded || std::exchange(_isShown, true)) return;
+        AppLovinAdActionParams opened(AdAction::Opened, Success);
+        opened.SetPlacement(_placement);
+        opened.SetAdNetworkName(_bannerAdNetworkName);
+        Report(std::move(opened));
     }
 
     Routine ReportImpression(AdInfo ad) {
