@@ -64,7 +64,8 @@ protected:
 
 // A record of one stage, as a mediation writes it.
 AbstractAdActionParams Stage(AdAction action, AdType type, AdActionResultType result = AdActionResultType::Unknown) {
-    AbstractAdActionParams params(action, result);
+    AbstractAdActionParams params(result);
+    params.SetAction(action);
     params.SetAdType(type);
     params.SetMediationName("AppLovin");
     return params;

@@ -9,7 +9,8 @@ inline constexpr AdType AdTypes[] = {AdType::RewardedVideo, AdType::Interstitial
 
 enum class AdActionResultType { Unknown = -1, Error, Success, Skip, NoInternet, NotAvailable };
 
-// The stages in the life of an ad. Respond ends a load and Opened a try to show, each with its result.
+// The stages in the life of an ad, one for each event of a module. Respond ends a load and Opened a try to show,
+// each with its result.
 enum class AdAction { Requested, Respond, Needed, TryShow, Opened, Impression, Click, FullyWatch, Closed };
 
 // May be empty.
@@ -63,8 +64,8 @@ public:
 // The record itself; a mediation's own kind adds how it is filled from that mediation's ad information.
 class AbstractAdActionParams : public IAdActionParams, public IAdActionParamsWriter {
 public:
-    explicit AbstractAdActionParams(AdAction action, AdActionResultType result = AdActionResultType::Unknown)
-        : _action(action), _actionResultType(result) {}
+    explicit AbstractAdActionParams(AdActionResultType result = AdActionResultType::Unknown)
+        : _actionResultType(result) {}
 
     AdAction Action() const override { return _action; }
     const std::string& MediationName() const override { return _mediationName; }
@@ -96,9 +97,11 @@ public:
     void SetImpressionParameter(const std::string& key, AnalyticsValue value) override {
         _impressionParameters[key] = std::move(value);
     }
+    // By the event that carries it.
+    void SetAction(AdAction action) { _action = action; }
 
 private:
-    AdAction _action;
+    AdAction _action{};
     std::string _mediationName;
     AdType _adType = AdType::None;
     AdActionResultType _actionResultType;

@@ -44,58 +44,105 @@ void Answer(const AdResultCallback& callback, AdActionResultType result) {
     if (callback) Guarded([&] { callback(result); });
 }
 
-void AdvertisingController::AddService(IAdvertisingService& service) {
-    const auto found = std::ranges::find(service.SupportedAdsModules, _type, &EventAdsImplementor::Type);
-    if (found == service.SupportedAdsModules.end()) return;
-    (*found)->OnAction.Subscribe(this, &AdvertisingController::HandleAction);
-    service.OnServiceInitialized.Subscribe(this, [this, module = found->get()](InitializationStatus status) {
-        if (status == InitializationStatus::Success) _modules.push_back(module);
-    });
-}
-
-EventAdsImplementor* AdvertisingController::FindAvailable(const std::string& placement) {
-    for (EventAdsImplementor* module : _modules) {
-        module->AdNeeded(placement);
-        if (module->IsAvailable()) return module;
+template <class Module>
+void AdvertisingController<Module>::Initialize(const std::vector<IAdvertisingService*>& services) {
+    for (IAdvertisingService* service : services) {
+        Module* module = nullptr;
+        for (EventAdsImplementor* offered : service->SupportedAdsModules)
+            if (auto* typed = dynamic_cast<Module*>(offered); typed && !module) module = typed;
+        if (!module) continue;
+        Subscribe(*module);
+        service->OnServiceInitialized.Subscribe(this, [this, service, module](InitializationStatus status) {
+            if (status != InitializationStatus::Success) return;
+            service->OnServiceInitialized.Unsubscribe(this);
+            advertisingServiceInfos.push_back({service, module});
+        });
     }
-    return nullptr;
 }
 
-void AdvertisingController::Show(const std::string& placement, AdResultCallback callback) {
-    EventAdsImplementor* module = FindAvailable(placement);
-    if (IsShowing() || !module) return Answer(callback, AdActionResultType::NotAvailable);
-    _advertisingHideCallback = std::move(callback);
+template <class Module>
+void AdvertisingController<Module>::Subscribe(Module& module) {
+    for (Event<const IAdActionParams&>* event :
+         {&module.OnImpressionDataReceive, &module.OnAdRequested, &module.OnAdRespond, &module.OnAdTryShow,
+          &module.OnAdOpened, &module.OnAdClosed, &module.OnAdClick, &module.OnAdFullyWatch, &module.OnAdNeeded})
+        event->Subscribe(this, &AdvertisingController::HandleAction);
+}
+
+template <class Module>
+bool AdvertisingController<Module>::IsAvailable(AdvertisingServiceInfo*& entry, const std::string& placement) {
+    for (AdvertisingServiceInfo& info : advertisingServiceInfos) {
+        info.AdModule->AdNeeded(placement);
+        if (IsModuleAvailable(*info.AdModule)) {
+            entry = &info;
+            return true;
+        }
+    }
+    entry = nullptr;
+    return false;
+}
+
+template <class Module>
+void AdvertisingController<Module>::Show(const std::string& placement, AdResultCallback callback,
+                                         void (Module::*show)(const std::string&)) {
+    AdvertisingServiceInfo* entry = nullptr;
+    if (!IsAvailable(entry, placement) || IsShowing()) return Answer(callback, AdActionResultType::NotAvailable);
+    advertisingHideCallback = std::move(callback);
     _advertisingPlacement = placement;
-    _showing = module;
-    module->Show(placement);
+    _shownModule = entry->AdModule;
+    (entry->AdModule->*show)(placement);
 }
 
-void AdvertisingController::Hide(const AdResultCallback& callback) {
-    EventAdsImplementor* module = std::exchange(_showing, nullptr);
-    const bool hides = module && _type == AdType::Banner;
-    if (hides)
-        module->Hide();
-    else if (_type == AdType::Banner)
-        LogInfo("No active banner showing");
-    else
-        LogError("Hide{0} method for I{0} not implemented", _type);
-    Answer(callback, hides ? AdActionResultType::Success : AdActionResultType::Error);
-}
-
-void AdvertisingController::HandleAction(const IAdActionParams& params) {
+template <class Module>
+void AdvertisingController<Module>::HandleAction(const IAdActionParams& params) {
     LogAction(params);
     const bool failedToShow =
         params.Action() == AdAction::Opened && params.ActionResultType() == AdActionResultType::Error;
     AdResultCallback callback;
     if (failedToShow || params.Action() == AdAction::Closed) {
-        _showing = nullptr;
-        callback = std::exchange(_advertisingHideCallback, nullptr);
+        _shownModule = nullptr;
+        callback = std::exchange(advertisingHideCallback, nullptr);
     }
     // A failed show is answered before it is reported; a close is reported before it is answered.
     if (failedToShow) Answer(std::exchange(callback, nullptr), AdActionResultType::Error);
     if (auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>()) analytics->Send(params);
-    Guarded([&] { OnAction.Raise(params); });
+    Guarded([&] {
+        switch (params.Action()) {
+        case AdAction::Respond: return OnAdRespond.Raise(params);
+        case AdAction::Requested: return OnAdRequested.Raise(params);
+        case AdAction::TryShow: return OnAdTryShow.Raise(params);
+        case AdAction::Opened: return OnAdOpened.Raise(params);
+        case AdAction::Closed: return OnAdClosed.Raise(params);
+        case AdAction::Click: return OnAdClick.Raise(params);
+        case AdAction::FullyWatch: return OnAdsFullyWatch.Raise(params);
+        default: return;
+        }
+    });
     Answer(callback, params.ActionResultType());
+}
+
+template class AdvertisingController<IInterstitial>;
+template class AdvertisingController<IRewardedVideo>;
+template class AdvertisingController<IBanner>;
+
+void InterstitialController::HideInterstitial(const AdResultCallback& callback) {
+    StopShowing();
+    LogError("HideInterstitial method for IInterstitial not implemented");
+    Answer(callback, AdActionResultType::Error);
+}
+
+void RewardedVideoController::HideRewardedVideo(const AdResultCallback& callback) {
+    StopShowing();
+    LogError("HideRewardedVideo method for IRewardedVideo not implemented");
+    Answer(callback, AdActionResultType::Error);
+}
+
+void BannerController::HideBanner(const AdResultCallback& callback) {
+    IBanner* shown = StopShowing();
+    if (shown)
+        shown->HideBanner();
+    else
+        LogInfo("No active banner showing");
+    Answer(callback, shown ? AdActionResultType::Success : AdActionResultType::Error);
 }
 
 } // namespace dravelund::TollwickSDK

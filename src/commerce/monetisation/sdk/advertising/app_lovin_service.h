@@ -9,19 +9,20 @@ namespace dravelund::TollwickSDK {
 // Starts the mediation library, and its modules when that has succeeded.
 class AppLovinAdvertisingServiceImplementor final : public IAdvertisingService {
 public:
-    AppLovinAdvertisingServiceImplementor();
-
     std::string ServiceName() const override { return "AppLovin"; }
     std::string ServiceVersion() const override { return {}; }
     bool IsSupportedByCurrentPlatform() const override { return true; }
     std::vector<std::string> ValidateIntegration() const override;
+    bool IsInitialized() const { return _isInitialized; }
+
+    // The header-bidding adapters, which the modules take before their first load. Owned by the locator.
+    std::vector<AmazonAdsAdapter*> CustomAdapters;
 
 private:
     void Start(bool isTrackingEnabled) override;
     void OnLibraryInitialized(bool success);
 
-    AmazonAdsAdapter _bidder;
-    bool _isLibraryInitialized = false;
+    bool _isInitialized = false;
 };
 
 class AppLovinInstaller : public IServiceInstaller {
