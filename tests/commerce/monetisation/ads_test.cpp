@@ -395,6 +395,26 @@ TEST_F(Ads, ARewardCountsJustAfterItsCloseButNeverForTheNextAd) {
     EXPECT_EQ(Results, Texts(4, "failed Resurrection"));
 }
 
+// A reward that comes while a rewarded close waits for it ends the wait there and then, and the close is a Success.
+TEST_F(Ads, ARewardDuringTheClosesWaitEndsItAtOnce) {
+    Launch();
+    AwaitReward();
+    Owner listener;
+    std::optional<AdInfo> hidden;
+    Mediation().Callbacks(AdFormat::Rewarded).Hidden.Subscribe(&listener, [&](const AdInfo& ad) { hidden = ad; });
+    std::vector<AdActionResultType> closes;
+    GetServiceLocator().Resolve<IAdvertisingManager>()->OnAdClosed.Subscribe(
+        &listener, [&](const IAdActionParams& params) { closes.push_back(params.ActionResultType()); });
+    StandIn::SetMode("adReward", StandInMode::Stall);
+    AskForReward();
+    Press("Claim");
+    RunUntil([&] { return hidden.has_value(); }, 5);
+    ASSERT_TRUE(closes.empty()) << "the close waits for the reward";
+
+    Mediation().Callbacks(AdFormat::Rewarded).RewardReceived.Raise(*hidden);
+    EXPECT_EQ(closes, std::vector{AdActionResultType::Success});
+}
+
 TEST_F(Ads, ReloadsBackOffAndASuccessStartsThemAfresh) {
     StandIn::SetMode("adLoad", StandInMode::Fail);
     std::vector<int> waits;
