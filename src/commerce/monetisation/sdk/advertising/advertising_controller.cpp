@@ -16,24 +16,24 @@ std::string ErrorOf(const IAdActionParams& params) {
 
 // Each stage says what it knows: a load its network, a show its placement, a close both.
 void LogAction(const IAdActionParams& params) {
-    const auto head = [&](const char* stage) {
-        return Format("On {0} {1}: AdType = {2}; ", params.MediationName(), stage, params.Type());
-    };
+    const auto head = [&](const char* text) { return Format(text, params.MediationName(), params.Type()); };
     const std::string placement = Format("Placement = {0}; ", params.Placement());
     switch (params.Action()) {
     case AdAction::Respond:
-        LogInfo("{0}AdNetworkName = {1}; {2}", head("AdRespond"), params.AdNetworkName(),
+        LogInfo("{0}AdNetworkName = {1}; {2}", head("On {0} AdRespond: AdType = {1}; "), params.AdNetworkName(),
                 Format("Result = {0}; {1}", params.ActionResultType(), ErrorOf(params)));
         break;
     case AdAction::Opened:
-        LogInfo("{0}Result = {1}; {2}{3}", head("AdOpened"), params.ActionResultType(), placement, ErrorOf(params));
+        LogInfo("{0}{1}{2}{3}", head("On {0} AdOpened: AdType = {1}; "),
+                Format("Result = {0}; ", params.ActionResultType()), placement, ErrorOf(params));
         break;
     case AdAction::Closed:
-        LogInfo("{0}AdNetworkName = {1}; Result = {2}; {3}{4}", head("AdClosed"), params.AdNetworkName(),
-                params.ActionResultType(), placement, ErrorOf(params));
+        LogInfo("{0}{1}{2}{3}", head("On {0} AdClosed: AdType = {1}; "),
+                Format("AdNetworkName = {0}; Result = {1}; ", params.AdNetworkName(), params.ActionResultType()),
+                placement, ErrorOf(params));
         break;
-    case AdAction::Click: LogInfo("{0}", head("AdClick")); break;
-    case AdAction::FullyWatch: LogInfo("{0}", head("Ads Fully Watched")); break;
+    case AdAction::Click: LogInfo("{0}", head("On {0} AdClick: AdType = {1}; ")); break;
+    case AdAction::FullyWatch: LogInfo("{0}", head("On {0} Ads Fully Watched: AdType = {1}; ")); break;
     default: break;
     }
 }

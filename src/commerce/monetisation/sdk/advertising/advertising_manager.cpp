@@ -39,7 +39,8 @@ void AdvertisingManager::Initialize() {
     _rewardedVideoController.Initialize(services);
     for (IAdvertisingService* service : services)
         AddService(*service);
-    ServicesInitializer::Initialize({services.begin(), services.end()}, IsTrackingEnabled());
+    _advertisingManagerSettings.IsTrackingEnabled = IsTrackingEnabled();
+    ServicesInitializer::Initialize({services.begin(), services.end()}, _advertisingManagerSettings.IsTrackingEnabled);
 }
 
 void AdvertisingManager::AddService(IAdvertisingService& service) {

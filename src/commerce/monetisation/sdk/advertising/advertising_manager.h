@@ -79,6 +79,10 @@ private:
     void OnAdRespond(const IAdActionParams& params);
     void UpdateBannerVisibility();
 
+    struct AdvertisingManagerSettings {
+        bool IsTrackingEnabled = false;
+    };
+
     BannerController _bannerController;
     InterstitialController _interstitialController;
     RewardedVideoController _rewardedVideoController;
@@ -87,6 +91,7 @@ private:
     std::map<AdType, std::vector<std::string>> _lockAdReasons{
         {AdType::Banner, {}}, {AdType::Interstitial, {}}, {AdType::RewardedVideo, {}}};
     AnalyticsAdsService* _analyticsAdsService = nullptr;
+    AdvertisingManagerSettings _advertisingManagerSettings;
 };
 
 // Keeps the interstitial and the banner off the screen while a web page or the consent form covers it.

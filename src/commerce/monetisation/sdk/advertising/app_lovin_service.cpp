@@ -60,19 +60,16 @@ std::vector<std::string> AppLovinAdvertisingServiceImplementor::ValidateIntegrat
     return problems;
 }
 
-void AppLovinInstaller::Install(ServiceLocator& locator) {
-    const AdvertisingSettings& settings = Settings::Instance().Advertising;
-    if (!settings.IsAppLovinEnabled) return;
-    locator.BindSingleton<AppLovinAdvertisingServiceImplementor>();
-    auto& service = *locator.Resolve<AppLovinAdvertisingServiceImplementor>();
-    const auto add = [&]<class Module>(AdType adType) {
-        if (!settings.IsAdTypeEnabled(adType)) return;
-        locator.BindSingleton<Module>();
-        service.SupportedAdsModules.push_back(locator.Resolve<Module>());
-    };
-    add.operator()<AppLovinRewardedVideoModuleImplementor>(AdType::RewardedVideo);
-    add.operator()<AppLovinInterstitialModuleImplementor>(AdType::Interstitial);
-    add.operator()<AppLovinBannerModuleImplementor>(AdType::Banner);
+EventAdsImplementor* AppLovinInstaller::BindAdModule(ServiceLocator& locator, AdType adType) {
+    switch (adType) {
+    case AdType::RewardedVideo: return BindSingleton<AppLovinRewardedVideoModuleImplementor>(locator);
+    case AdType::Interstitial: return BindSingleton<AppLovinInterstitialModuleImplementor>(locator);
+    case AdType::Banner: return BindSingleton<AppLovinBannerModuleImplementor>(locator);
+    default: return nullptr;
+    }
+}
+
+void AppLovinInstaller::InstallAdapters(ServiceLocator& locator, AppLovinAdvertisingServiceImplementor& service) {
     locator.BindSingleton<AmazonAdsAdapter>();
     service.CustomAdapters.push_back(locator.Resolve<AmazonAdsAdapter>());
 }
