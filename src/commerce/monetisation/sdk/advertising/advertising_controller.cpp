@@ -55,7 +55,7 @@ void AdvertisingController<Module>::Initialize(const std::vector<IAdvertisingSer
         service->OnServiceInitialized.Subscribe(this, [this, service, module](InitializationStatus status) {
             if (status != InitializationStatus::Success) return;
             service->OnServiceInitialized.Unsubscribe(this);
-            advertisingServiceInfos.push_back({service, module});
+            _advertisingServiceInfos.push_back({service, module});
         });
     }
 }
@@ -70,7 +70,7 @@ void AdvertisingController<Module>::Subscribe(Module& module) {
 
 template <class Module>
 bool AdvertisingController<Module>::IsAvailable(AdvertisingServiceInfo*& entry, const std::string& placement) {
-    for (AdvertisingServiceInfo& info : advertisingServiceInfos) {
+    for (AdvertisingServiceInfo& info : _advertisingServiceInfos) {
         info.AdModule->AdNeeded(placement);
         if (IsModuleAvailable(*info.AdModule)) {
             entry = &info;
@@ -86,7 +86,7 @@ void AdvertisingController<Module>::Show(const std::string& placement, AdResultC
                                          void (Module::*show)(const std::string&)) {
     AdvertisingServiceInfo* entry = nullptr;
     if (!IsAvailable(entry, placement) || IsShowing()) return Answer(callback, AdActionResultType::NotAvailable);
-    advertisingHideCallback = std::move(callback);
+    _advertisingHideCallback = std::move(callback);
     _advertisingPlacement = placement;
     _shownModule = entry->AdModule;
     (entry->AdModule->*show)(placement);
@@ -100,7 +100,7 @@ void AdvertisingController<Module>::HandleAction(const IAdActionParams& params) 
     AdResultCallback callback;
     if (failedToShow || params.Action() == AdAction::Closed) {
         _shownModule = nullptr;
-        callback = std::exchange(advertisingHideCallback, nullptr);
+        callback = std::exchange(_advertisingHideCallback, nullptr);
     }
     // A failed show is answered before it is reported; a close is reported before it is answered.
     if (failedToShow) Answer(std::exchange(callback, nullptr), AdActionResultType::Error);

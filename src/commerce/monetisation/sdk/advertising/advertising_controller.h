@@ -44,10 +44,10 @@ private:
     void Subscribe(Module& module);
     void HandleAction(const IAdActionParams& params);
 
-    std::vector<AdvertisingServiceInfo> advertisingServiceInfos;
+    std::vector<AdvertisingServiceInfo> _advertisingServiceInfos;
     Module* _shownModule = nullptr;
     std::string _advertisingPlacement;
-    AdResultCallback advertisingHideCallback;
+    AdResultCallback _advertisingHideCallback;
 };
 
 class InterstitialController final : public AdvertisingController<IInterstitial> {

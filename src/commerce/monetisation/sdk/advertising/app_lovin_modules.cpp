@@ -42,7 +42,7 @@ public:
 template <class Base>
 void AppLovinFullScreenModule<Base>::Initialize() {
     this->TakeCustomAdapters();
-    AdCallbacks& on = Mediation().Callbacks(Format());
+    AdCallbacks& on = Mediation().Callbacks(LibraryFormat());
     on.Loaded.Subscribe(this, &AppLovinFullScreenModule::OnLoaded);
     on.LoadFailed.Subscribe(this, &AppLovinFullScreenModule::OnLoadFailed);
     on.Displayed.Subscribe(this, [this](const AdInfo& ad) {
@@ -71,12 +71,12 @@ template <class Base>
 void AppLovinFullScreenModule<Base>::Show(const std::string& placement) {
     this->SetCachedPlacement(placement);
     this->Invoke_OnAdTryShow(this->CreateAdActionParameters(placement, Unknown));
-    Mediation().Show(Format(), this->_adUnitId, placement);
+    Mediation().Show(LibraryFormat(), this->_adUnitId, placement);
 }
 
 template <class Base>
 void AppLovinFullScreenModule<Base>::AskLibrary() {
-    Mediation().Load(Format(), this->_adUnitId);
+    Mediation().Load(LibraryFormat(), this->_adUnitId);
 }
 
 template <class Base>

@@ -16,7 +16,8 @@ protected:
     void Load() {
         if (!_loading.IsRunning()) _loading = this->StartRoutine(BidAndLoad());
     }
-    virtual void SetAvailable(bool isAvailable) = 0;
+    // A banner stays available while it loads.
+    virtual void SetAvailable(bool /*isAvailable*/) {}
     // Asks the library for the ad, once the bids are in.
     virtual void AskLibrary() = 0;
 
@@ -50,7 +51,7 @@ protected:
     void Show(const std::string& placement);
     // After the library's hidden callback.
     virtual void OnHidden(const AdInfo& ad) = 0;
-    AdFormat Format() const {
+    AdFormat LibraryFormat() const {
         return this->Type() == AdType::RewardedVideo ? AdFormat::Rewarded : AdFormat::Interstitial;
     }
 
@@ -110,7 +111,6 @@ public:
     void HideBanner() override;
 
 private:
-    void SetAvailable(bool) override {}
     void AskLibrary() override;
     void OnLoaded(const AdInfo& ad);
 
