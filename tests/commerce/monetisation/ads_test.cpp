@@ -62,6 +62,15 @@ protected:
     Texts Results;
 };
 
+// A record of one stage, as a mediation writes it.
+AbstractAdActionParams Stage(AdAction action, AdType type, AdActionResultType result = AdActionResultType::Unknown) {
+    AbstractAdActionParams params(result);
+    params.SetAction(action);
+    params.SetAdType(type);
+    params.SetMediationName("AppLovin");
+    return params;
+}
+
 // Before the SDK has said so, the game asks the mediation itself whether these units have an ad.
 // The facade tells of a close only when the ad was watched or skipped.
 TEST_F(Ads, OnlyAWatchedOrSkippedCloseIsToldAsAClose) {
@@ -70,7 +79,7 @@ TEST_F(Ads, OnlyAWatchedOrSkippedCloseIsToldAsAClose) {
     TollwickAdvertising::On().OnAdClosed.Subscribe(&listener, [&](AdType type) { closed.push_back(type); });
     for (const auto result : {AdActionResultType::Success, AdActionResultType::Skip, AdActionResultType::Error,
                               AdActionResultType::Unknown, AdActionResultType::NoInternet})
-        TollwickAdvertising::Announce({.Action = AdAction::Closed, .ActionResultType = result, .Type = AdType::Banner});
+        TollwickAdvertising::Announce(Stage(AdAction::Closed, AdType::Banner, result));
     EXPECT_EQ(closed, (std::vector{AdType::Banner, AdType::Banner}));
 }
 
@@ -107,7 +116,7 @@ TEST_F(Ads, EachAdIsNumberedAndCountsTheLoadsThatFailedBeforeIt) {
     for (const AdType type : AdTypes)
         service.AddAnalyticsAds(MakeAnalyticsAdsWithCounters(type, backEnd, game), type);
     const auto report = [&](AdType type, AdAction action, AdActionResultType result = AdActionResultType::Unknown) {
-        service.Send({.Action = action, .ActionResultType = result, .Type = type, .MediationName = "AppLovin"});
+        service.Send(Stage(action, type, result));
     };
     using enum AdAction;
     using enum AdActionResultType;
@@ -143,7 +152,7 @@ TEST_F(Ads, FullViewsAreCountedForInterstitialsAndRewardsApart) {
     const int interstitials = AnalyticsAdsService::InterstitialWatchedCount();
     const int rewards = AnalyticsAdsService::RewardedVideoWatchedCount();
     for (const AdType type : {AdType::Interstitial, AdType::Interstitial, AdType::RewardedVideo, AdType::Banner})
-        service.Send({.Action = AdAction::FullyWatch, .Type = type, .MediationName = "AppLovin"});
+        service.Send(Stage(AdAction::FullyWatch, type));
     EXPECT_EQ(AnalyticsAdsService::InterstitialWatchedCount(), interstitials + 2);
     EXPECT_EQ(AnalyticsAdsService::RewardedVideoWatchedCount(), rewards + 1);
 }
@@ -242,13 +251,13 @@ TEST_F(Ads, TheManagerTellsEachStageOnItsOwnEvent) {
     IAdvertisingManager& manager = *GetServiceLocator().Resolve<IAdvertisingManager>();
     Texts heard;
     Owner listener;
-    const std::tuple<Event<const AdActionParams&>*, AdAction, const char*> events[] = {
+    const std::tuple<Event<const IAdActionParams&>*, AdAction, const char*> events[] = {
         {&manager.OnAdRespond, AdAction::Respond, "respond"}, {&manager.OnAdTryShow, AdAction::TryShow, "try"},
         {&manager.OnAdOpened, AdAction::Opened, "opened"},    {&manager.OnAdClosed, AdAction::Closed, "closed"},
         {&manager.OnAdClicked, AdAction::Click, "clicked"},   {&manager.OnAdsFullyWatch, AdAction::FullyWatch, "full"}};
     for (const auto& [event, action, name] : events)
-        event->Subscribe(&listener, [&heard, action, name](const AdActionParams& params) {
-            heard.emplace_back(params.Action == action ? name : "a stranger");
+        event->Subscribe(&listener, [&heard, action, name](const IAdActionParams& params) {
+            heard.emplace_back(params.Action() == action ? name : "a stranger");
         });
     int opened = 0;
     TollwickAdvertising::On().OnAdOpened.Subscribe(&listener, [&](AdType) { ++opened; });
@@ -384,6 +393,26 @@ TEST_F(Ads, ARewardCountsJustAfterItsCloseButNeverForTheNextAd) {
     Press("Skip");
     RunSeconds(1);
     EXPECT_EQ(Results, Texts(4, "failed Resurrection"));
+}
+
+// A reward that comes while a rewarded close waits for it ends the wait there and then, and the close is a Success.
+TEST_F(Ads, ARewardDuringTheClosesWaitEndsItAtOnce) {
+    Launch();
+    AwaitReward();
+    Owner listener;
+    std::optional<AdInfo> hidden;
+    Mediation().Callbacks(AdFormat::Rewarded).Hidden.Subscribe(&listener, [&](const AdInfo& ad) { hidden = ad; });
+    std::vector<AdActionResultType> closes;
+    GetServiceLocator().Resolve<IAdvertisingManager>()->OnAdClosed.Subscribe(
+        &listener, [&](const IAdActionParams& params) { closes.push_back(params.ActionResultType()); });
+    StandIn::SetMode("adReward", StandInMode::Stall);
+    AskForReward();
+    Press("Claim");
+    RunUntil([&] { return hidden.has_value(); }, 5);
+    ASSERT_TRUE(closes.empty()) << "the close waits for the reward";
+
+    Mediation().Callbacks(AdFormat::Rewarded).RewardReceived.Raise(*hidden);
+    EXPECT_EQ(closes, std::vector{AdActionResultType::Success});
 }
 
 TEST_F(Ads, ReloadsBackOffAndASuccessStartsThemAfresh) {

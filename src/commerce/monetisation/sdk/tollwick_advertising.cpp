@@ -34,20 +34,20 @@ Events& On() {
     return PerApplication<Events>();
 }
 
-void Announce(const AdActionParams& params) {
-    switch (params.Action) {
+void Announce(const IAdActionParams& params) {
+    switch (params.Action()) {
     case AdAction::Respond:
-        if (params.Succeeded()) On().OnAdLoaded.Raise(params.Type);
+        if (params.Succeeded()) On().OnAdLoaded.Raise(params.Type());
         return;
-    case AdAction::TryShow: return On().OnAdTryShow.Raise(params.Type);
-    case AdAction::Opened: return (params.Succeeded() ? On().OnAdOpened : On().OnAdShowFailed).Raise(params.Type);
+    case AdAction::TryShow: return On().OnAdTryShow.Raise(params.Type());
+    case AdAction::Opened: return (params.Succeeded() ? On().OnAdOpened : On().OnAdShowFailed).Raise(params.Type());
     case AdAction::Closed:
-        if (params.Succeeded() || params.ActionResultType == AdActionResultType::Skip)
-            On().OnAdClosed.Raise(params.Type);
+        if (params.Succeeded() || params.ActionResultType() == AdActionResultType::Skip)
+            On().OnAdClosed.Raise(params.Type());
         return;
-    case AdAction::Click: return On().OnAdClicked.Raise(params.Type);
+    case AdAction::Click: return On().OnAdClicked.Raise(params.Type());
     case AdAction::FullyWatch:
-        if (params.Type == AdType::RewardedVideo) On().OnRewardedVideoAdRewarded.Raise();
+        if (params.Type() == AdType::RewardedVideo) On().OnRewardedVideoAdRewarded.Raise();
         return;
     default: return;
     }
@@ -56,8 +56,8 @@ void Announce(const AdActionParams& params) {
 void Attach(IAdvertisingManager& manager) {
     Owner& owner = PerApplication<Found>()._handlers;
     owner.Reset();
-    for (Event<const AdActionParams&>* event : {&manager.OnAdRespond, &manager.OnAdTryShow, &manager.OnAdOpened,
-                                                &manager.OnAdClosed, &manager.OnAdClicked, &manager.OnAdsFullyWatch})
+    for (Event<const IAdActionParams&>* event : {&manager.OnAdRespond, &manager.OnAdTryShow, &manager.OnAdOpened,
+                                                 &manager.OnAdClosed, &manager.OnAdClicked, &manager.OnAdsFullyWatch})
         event->Subscribe(&owner, &Announce);
 }
 

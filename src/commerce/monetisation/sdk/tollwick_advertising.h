@@ -18,7 +18,7 @@ struct Events {
 
 Events& On();
 // For the advertising module: raises the event that goes with this stage.
-void Announce(const AdActionParams& params);
+void Announce(const IAdActionParams& params);
 // Announces the manager's stages from now on, in place of any manager before.
 void Attach(IAdvertisingManager& manager);
 

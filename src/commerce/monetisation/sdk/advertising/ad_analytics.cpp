@@ -79,14 +79,14 @@ void AnalyticsAdsService::AddAnalyticsAdMediations(std::unique_ptr<AbstractAnaly
     _analyticsAdMediations.push_back(std::move(adapter));
 }
 
-void AnalyticsAdsService::Send(const AdActionParams& params) {
+void AnalyticsAdsService::Send(const IAdActionParams& params) {
     using enum AdAction;
     const bool succeeded = params.Succeeded();
-    switch (params.Action) {
+    switch (params.Action()) {
     case Requested: return ToAds(params, &IAnalyticsAds::SendAdRequested);
     case Respond:
         if (succeeded) return ToAds(params, &IAnalyticsAds::SendAdLoaded);
-        if (params.ActionResultType == AdActionResultType::Error) ToAds(params, &IAnalyticsAds::SendAdLoadFailed);
+        if (params.ActionResultType() == AdActionResultType::Error) ToAds(params, &IAnalyticsAds::SendAdLoadFailed);
         return;
     case Needed: return ToAds(params, &IAnalyticsAds::SendAdNeeded);
     case TryShow: return ToAds(params, &IAnalyticsAds::SendAdTryShow);
@@ -98,13 +98,14 @@ void AnalyticsAdsService::Send(const AdActionParams& params) {
     }
 }
 
-void AnalyticsAdsService::SendAdFullyWatched(const AdActionParams& params) {
-    if (const char* key = CounterKey(params.Type)) PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + 1);
+void AnalyticsAdsService::SendAdFullyWatched(const IAdActionParams& params) {
+    if (const char* key = CounterKey(params.Type())) PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + 1);
     ToAds(params, &IAnalyticsAds::SendAdFullyWatched);
 }
 
-void AnalyticsAdsService::ToAds(const AdActionParams& params, void (IAnalyticsAds::*operation)(const AdActionParams&)) {
-    _analyticsAdsByAdType[params.Type].Call(operation, params);
+void AnalyticsAdsService::ToAds(const IAdActionParams& params,
+                                void (IAnalyticsAds::*operation)(const IAdActionParams&)) {
+    _analyticsAdsByAdType[params.Type()].Call(operation, params);
 }
 
 void AnalyticsAdsService::SendMediationInit(const std::string& mediationName, const std::string& version) {

@@ -25,17 +25,17 @@ inline constexpr const char* CreativeId = "creative_id";
 // Turns the stages of one type of ad into one back end's events.
 class IAnalyticsAds : public Owner {
 public:
-    virtual void SendAdRequested(const AdActionParams& params) = 0;
-    virtual void SendAdLoaded(const AdActionParams& params) = 0;
-    virtual void SendAdLoadFailed(const AdActionParams& params) = 0;
-    virtual void SendAdTryShow(const AdActionParams& params) = 0;
-    virtual void SendAdShow(const AdActionParams& params) = 0;
-    virtual void SendAdShowFailed(const AdActionParams& params) = 0;
-    virtual void SendAdNeeded(const AdActionParams& params) = 0;
-    virtual void SendAdFullyWatched(const AdActionParams& params) = 0;
-    virtual void SendAdClosed(const AdActionParams& params) = 0;
-    virtual void SendAdClicked(const AdActionParams& params) = 0;
-    virtual void SendAdImpressionReceived(const AdActionParams& params) = 0;
+    virtual void SendAdRequested(const IAdActionParams& params) = 0;
+    virtual void SendAdLoaded(const IAdActionParams& params) = 0;
+    virtual void SendAdLoadFailed(const IAdActionParams& params) = 0;
+    virtual void SendAdTryShow(const IAdActionParams& params) = 0;
+    virtual void SendAdShow(const IAdActionParams& params) = 0;
+    virtual void SendAdShowFailed(const IAdActionParams& params) = 0;
+    virtual void SendAdNeeded(const IAdActionParams& params) = 0;
+    virtual void SendAdFullyWatched(const IAdActionParams& params) = 0;
+    virtual void SendAdClosed(const IAdActionParams& params) = 0;
+    virtual void SendAdClicked(const IAdActionParams& params) = 0;
+    virtual void SendAdImpressionReceived(const IAdActionParams& params) = 0;
 };
 
 // Sends nothing: a back end overrides the stages it wants.
@@ -43,17 +43,17 @@ class AbstractAnalyticsAds : public IAnalyticsAds {
 public:
     explicit AbstractAnalyticsAds(IAnalytics& analytics) : _analytics(analytics) {}
 
-    void SendAdRequested(const AdActionParams&) override {}
-    void SendAdLoaded(const AdActionParams&) override {}
-    void SendAdLoadFailed(const AdActionParams&) override {}
-    void SendAdTryShow(const AdActionParams&) override {}
-    void SendAdShow(const AdActionParams&) override {}
-    void SendAdShowFailed(const AdActionParams&) override {}
-    void SendAdNeeded(const AdActionParams&) override {}
-    void SendAdFullyWatched(const AdActionParams&) override {}
-    void SendAdClosed(const AdActionParams&) override {}
-    void SendAdClicked(const AdActionParams&) override {}
-    void SendAdImpressionReceived(const AdActionParams&) override {}
+    void SendAdRequested(const IAdActionParams&) override {}
+    void SendAdLoaded(const IAdActionParams&) override {}
+    void SendAdLoadFailed(const IAdActionParams&) override {}
+    void SendAdTryShow(const IAdActionParams&) override {}
+    void SendAdShow(const IAdActionParams&) override {}
+    void SendAdShowFailed(const IAdActionParams&) override {}
+    void SendAdNeeded(const IAdActionParams&) override {}
+    void SendAdFullyWatched(const IAdActionParams&) override {}
+    void SendAdClosed(const IAdActionParams&) override {}
+    void SendAdClicked(const IAdActionParams&) override {}
+    void SendAdImpressionReceived(const IAdActionParams&) override {}
 
 protected:
     IAnalytics& _analytics;
@@ -124,8 +124,8 @@ public:
     void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter);
 
     // Each stage of an ad to the operation that reports it.
-    void Send(const AdActionParams& params);
-    void SendAdFullyWatched(const AdActionParams& params);
+    void Send(const IAdActionParams& params);
+    void SendAdFullyWatched(const IAdActionParams& params);
 
     void SendMediationInit(const std::string& mediationName, const std::string& version) override;
     void SendMediationInitSuccess(const std::string& mediationName) override;
@@ -138,7 +138,7 @@ public:
     void SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request);
 
 private:
-    void ToAds(const AdActionParams& params, void (IAnalyticsAds::*operation)(const AdActionParams&));
+    void ToAds(const IAdActionParams& params, void (IAnalyticsAds::*operation)(const IAdActionParams&));
 
     std::map<AdType, Adapters<IAnalyticsAds>> _analyticsAdsByAdType;
     std::vector<std::unique_ptr<AbstractAnalyticsAdMediations>> _analyticsAdMediations;

@@ -26,68 +26,68 @@ AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(IAnalytics& a
     game.OnAnyEventSent.Subscribe(this, [this] { _lastAdNeededLogByMediation.clear(); });
 }
 
-AnalyticsProperties AbstractAnalyticsAdsWithCounters::CreateParameters(const AdActionParams& params,
+AnalyticsProperties AbstractAnalyticsAdsWithCounters::CreateParameters(const IAdActionParams& params,
                                                                        bool includeImpressionData) {
-    AnalyticsProperties properties{{Parameters::Mediation, params.MediationName}};
+    AnalyticsProperties properties{{Parameters::Mediation, params.MediationName()}};
     if (includeImpressionData)
-        for (const auto& [key, value] : params.ImpressionParameters)
+        for (const auto& [key, value] : params.GetImpressionParameters())
             properties[key] = value;
     return properties;
 }
 
-void AbstractAnalyticsAdsWithCounters::Send(const char* stage, const AdActionParams& params,
+void AbstractAnalyticsAdsWithCounters::Send(const char* stage, const IAdActionParams& params,
                                             AnalyticsProperties properties) {
-    _analytics.SendEvent(Format("ad_{0}_{1}", AdTypeWord(params.Type), stage), properties);
+    _analytics.SendEvent(Format("ad_{0}_{1}", AdTypeWord(params.Type()), stage), properties);
 }
 
-void AbstractAnalyticsAdsWithCounters::SendShowing(const char* stage, const AdActionParams& params) {
+void AbstractAnalyticsAdsWithCounters::SendShowing(const char* stage, const IAdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Number] = Number;
-    properties[Parameters::Placement] = params.Placement;
-    properties[Parameters::CreativeId] = params.CreativeId;
+    properties[Parameters::Placement] = params.Placement();
+    properties[Parameters::CreativeId] = params.CreativeId();
     Send(stage, params, std::move(properties));
 }
 
-void AbstractAnalyticsAdsWithCounters::SendAdRequested(const AdActionParams& params) {
+void AbstractAnalyticsAdsWithCounters::SendAdRequested(const IAdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Number] = Number;
     properties[Parameters::Retry] = Retry;
     Send("request", params, std::move(properties));
 }
 
-void AbstractAnalyticsAdsWithCounters::SendAdLoaded(const AdActionParams& params) {
+void AbstractAnalyticsAdsWithCounters::SendAdLoaded(const IAdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Number] = Number;
     properties[Parameters::Retry] = Retry;
-    properties[Parameters::AdNetwork] = params.AdNetworkName;
-    properties[Parameters::CreativeId] = params.CreativeId;
+    properties[Parameters::AdNetwork] = params.AdNetworkName();
+    properties[Parameters::CreativeId] = params.CreativeId();
     Send("response", params, std::move(properties));
 }
 
-void AbstractAnalyticsAdsWithCounters::SendAdLoadFailed(const AdActionParams& params) {
+void AbstractAnalyticsAdsWithCounters::SendAdLoadFailed(const IAdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Number] = Number;
     properties[Parameters::Retry] = Retry;
-    properties[Parameters::ErrorCode] = params.Error.Code;
-    properties[Parameters::ErrorMessage] = params.Error.Message;
+    properties[Parameters::ErrorCode] = params.ErrorCode();
+    properties[Parameters::ErrorMessage] = params.ErrorMessage();
     Send("response_error", params, std::move(properties));
     ++Retry;
 }
 
-void AbstractAnalyticsAdsWithCounters::SendAdShowFailed(const AdActionParams& params) {
+void AbstractAnalyticsAdsWithCounters::SendAdShowFailed(const IAdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Number] = Number;
-    properties[Parameters::Placement] = params.Placement;
-    properties[Parameters::ErrorCode] = params.Error.Code;
-    properties[Parameters::ErrorMessage] = params.Error.Message;
-    properties[Parameters::CreativeId] = params.CreativeId;
+    properties[Parameters::Placement] = params.Placement();
+    properties[Parameters::ErrorCode] = params.ErrorCode();
+    properties[Parameters::ErrorMessage] = params.ErrorMessage();
+    properties[Parameters::CreativeId] = params.CreativeId();
     Send("show_error", params, std::move(properties));
 }
 
-void AbstractAnalyticsAdsWithCounters::SendAdNeeded(const AdActionParams& params) {
-    const AdNeededEventLog now{DateTime::Now(), params.ActionResultType != AdActionResultType::NotAvailable};
+void AbstractAnalyticsAdsWithCounters::SendAdNeeded(const IAdActionParams& params) {
+    const AdNeededEventLog now{DateTime::Now(), params.ActionResultType() != AdActionResultType::NotAvailable};
     const auto [entry, isFirst] =
-        _lastAdNeededLogByMediation.try_emplace({params.MediationName, params.Placement}, now);
+        _lastAdNeededLogByMediation.try_emplace({params.MediationName(), params.Placement()}, now);
     AdNeededEventLog& last = entry->second;
     const bool isRecent = (now.TimeStamp - last.TimeStamp).TotalSeconds() <= AdNeededEventDelaySeconds();
     if (!isFirst && isRecent && last.IsAdCached == now.IsAdCached) return;
@@ -95,19 +95,19 @@ void AbstractAnalyticsAdsWithCounters::SendAdNeeded(const AdActionParams& params
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Number] = Number;
     properties[Parameters::IsAdCached] = int(now.IsAdCached);
-    properties[Parameters::Placement] = params.Placement;
+    properties[Parameters::Placement] = params.Placement();
     Send("needed", params, std::move(properties));
 }
 
-void AbstractAnalyticsAdsWithCounters::SendAdClosed(const AdActionParams& params) {
+void AbstractAnalyticsAdsWithCounters::SendAdClosed(const IAdActionParams& params) {
     SendShowing("close", params);
     BeginNextAd();
 }
 
-void AbstractAnalyticsAdsWithCounters::SendAdImpressionReceived(const AdActionParams& params) {
+void AbstractAnalyticsAdsWithCounters::SendAdImpressionReceived(const IAdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params, true);
     properties[Parameters::Number] = Number;
-    properties[Parameters::CreativeId] = params.CreativeId;
+    properties[Parameters::CreativeId] = params.CreativeId();
     Send("ilrd", params, std::move(properties));
 }
 
@@ -116,15 +116,15 @@ void AbstractAnalyticsAdsWithCounters::BeginNextAd() {
     ++Number;
 }
 
-void AbstractAnalyticsBannerAdsWithCounters::SendAdLoaded(const AdActionParams& params) {
+void AbstractAnalyticsBannerAdsWithCounters::SendAdLoaded(const IAdActionParams& params) {
     AbstractAnalyticsAdsWithCounters::SendAdLoaded(params);
     BeginNextAd();
 }
 
-void AbstractAnalyticsBannerAdsWithCounters::SendVisible(const AdActionParams& params, bool isVisible) {
+void AbstractAnalyticsBannerAdsWithCounters::SendVisible(const IAdActionParams& params, bool isVisible) {
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Visible] = isVisible ? "on" : "off";
-    properties[Parameters::Placement] = params.Placement;
+    properties[Parameters::Placement] = params.Placement();
     Send("visible", params, std::move(properties));
 }
 
@@ -137,29 +137,30 @@ std::unique_ptr<IAnalyticsAds> MakeAnalyticsAdsWithCounters(AdType adType, IAnal
     }
 }
 
-void CampaignAnalyticsAds::SendAdFullyWatched(const AdActionParams& params) {
-    const bool isRewarded = params.Type == AdType::RewardedVideo;
-    if (!isRewarded && params.Type != AdType::Interstitial)
-        return LogWarning("{0}: Not supported AdType ({1})", TypeName(typeid(*this)), params.Type);
-    const int count = AnalyticsAdsService::GetFullViewsCount(params.Type);
+void CampaignAnalyticsAds::SendAdFullyWatched(const IAdActionParams& params) {
+    const bool isRewarded = params.Type() == AdType::RewardedVideo;
+    if (!isRewarded && params.Type() != AdType::Interstitial)
+        return LogWarning("{0}: Not supported AdType ({1})", TypeName(typeid(*this)), params.Type());
+    const int count = AnalyticsAdsService::GetFullViewsCount(params.Type());
     if (count % NotifyEvery == 0 && count <= (isRewarded ? MaxRewardedVideosCount : MaxInterstitialsCount))
         _analytics.SendEvent((isRewarded ? "af_ad_reward" : "af_ad_interstitial") + ToText(count));
 }
 
-void AppsFlyerAnalyticsAds::SendAdImpressionReceived(const AdActionParams& params) {
-    Attribution().LogAdRevenue(params.AdNetworkName, MediationCode(params.MediationName), params.Revenue, Currency);
-    LogInfo("AppsFlyer (Revenue SDK Connector): Mediation: {0}, AdNetwork: {1}, Revenue: {2}", params.MediationName,
-            params.AdNetworkName, params.Revenue);
+void AppsFlyerAnalyticsAds::SendAdImpressionReceived(const IAdActionParams& params) {
+    Attribution().LogAdRevenue(params.AdNetworkName(), MediationCode(params.MediationName()), params.Revenue(),
+                               Currency);
+    LogInfo("AppsFlyer (Revenue SDK Connector): Mediation: {0}, AdNetwork: {1}, Revenue: {2}", params.MediationName(),
+            params.AdNetworkName(), params.Revenue());
 }
 
-void FirebaseAnalyticsAds::SendAdImpressionReceived(const AdActionParams& params) {
+void FirebaseAnalyticsAds::SendAdImpressionReceived(const IAdActionParams& params) {
     for (const char* eventName : {"ad_impression", "custom_ad_impression"})
-        _analytics.SendEvent(eventName, {{"ad_platform", params.MediationName},
-                                         {"ad_source", params.AdNetworkName},
+        _analytics.SendEvent(eventName, {{"ad_platform", params.MediationName()},
+                                         {"ad_source", params.AdNetworkName()},
                                          {"ad_unit_name", params.AdTypeName()},
-                                         {"ad_format", params.AdFormatName},
+                                         {"ad_format", params.AdFormatName()},
                                          {"currency", Currency},
-                                         {"value", params.Revenue}});
+                                         {"value", params.Revenue()}});
 }
 
 } // namespace dravelund::TollwickSDK

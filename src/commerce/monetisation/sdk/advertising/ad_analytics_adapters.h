@@ -12,24 +12,24 @@ class AbstractAnalyticsAdsWithCounters : public AbstractAnalyticsAds {
 public:
     AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game);
 
-    void SendAdRequested(const AdActionParams& params) override;
-    void SendAdLoaded(const AdActionParams& params) override;
-    void SendAdLoadFailed(const AdActionParams& params) override;
-    void SendAdTryShow(const AdActionParams& params) override { SendShowing("try_show", params); }
-    void SendAdShow(const AdActionParams& params) override { SendShowing("show", params); }
-    void SendAdShowFailed(const AdActionParams& params) override;
-    void SendAdNeeded(const AdActionParams& params) override;
-    void SendAdClosed(const AdActionParams& params) override;
-    void SendAdClicked(const AdActionParams& params) override { SendShowing("click", params); }
-    void SendAdImpressionReceived(const AdActionParams& params) override;
+    void SendAdRequested(const IAdActionParams& params) override;
+    void SendAdLoaded(const IAdActionParams& params) override;
+    void SendAdLoadFailed(const IAdActionParams& params) override;
+    void SendAdTryShow(const IAdActionParams& params) override { SendShowing("try_show", params); }
+    void SendAdShow(const IAdActionParams& params) override { SendShowing("show", params); }
+    void SendAdShowFailed(const IAdActionParams& params) override;
+    void SendAdNeeded(const IAdActionParams& params) override;
+    void SendAdClosed(const IAdActionParams& params) override;
+    void SendAdClicked(const IAdActionParams& params) override { SendShowing("click", params); }
+    void SendAdImpressionReceived(const IAdActionParams& params) override;
 
 protected:
     // The same need at the same place within this many seconds is no news.
     virtual double AdNeededEventDelaySeconds() const { return 60; }
     // "med", and the impression's own data when asked for.
-    static AnalyticsProperties CreateParameters(const AdActionParams& params, bool includeImpressionData = false);
-    void Send(const char* stage, const AdActionParams& params, AnalyticsProperties properties);
-    void SendShowing(const char* stage, const AdActionParams& params);
+    static AnalyticsProperties CreateParameters(const IAdActionParams& params, bool includeImpressionData = false);
+    void Send(const char* stage, const IAdActionParams& params, AnalyticsProperties properties);
+    void SendShowing(const char* stage, const IAdActionParams& params);
     void BeginNextAd();
 
     int Retry = 0, Number = 1;
@@ -57,7 +57,7 @@ class AbstractAnalyticsRewardedAdsWithCounters : public AbstractAnalyticsAdsWith
 public:
     using AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters;
 
-    void SendAdFullyWatched(const AdActionParams& params) override { SendShowing("full", params); }
+    void SendAdFullyWatched(const IAdActionParams& params) override { SendShowing("full", params); }
 };
 
 // A banner has no need, no try and no end of its own: it is loaded, and then visible or not. Its "num" goes on with
@@ -66,16 +66,16 @@ class AbstractAnalyticsBannerAdsWithCounters : public AbstractAnalyticsAdsWithCo
 public:
     using AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters;
 
-    void SendAdRequested(const AdActionParams& params) override { Send("request", params, CreateParameters(params)); }
-    void SendAdLoaded(const AdActionParams& params) override;
-    void SendAdTryShow(const AdActionParams&) override {}
-    void SendAdShow(const AdActionParams& params) override { SendVisible(params, true); }
-    void SendAdShowFailed(const AdActionParams&) override {}
-    void SendAdNeeded(const AdActionParams&) override {}
-    void SendAdClosed(const AdActionParams& params) override { SendVisible(params, false); }
+    void SendAdRequested(const IAdActionParams& params) override { Send("request", params, CreateParameters(params)); }
+    void SendAdLoaded(const IAdActionParams& params) override;
+    void SendAdTryShow(const IAdActionParams&) override {}
+    void SendAdShow(const IAdActionParams& params) override { SendVisible(params, true); }
+    void SendAdShowFailed(const IAdActionParams&) override {}
+    void SendAdNeeded(const IAdActionParams&) override {}
+    void SendAdClosed(const IAdActionParams& params) override { SendVisible(params, false); }
 
 private:
-    void SendVisible(const AdActionParams& params, bool isVisible);
+    void SendVisible(const IAdActionParams& params, bool isVisible);
 };
 
 // One of the three above for that type of ad.
@@ -89,19 +89,19 @@ public:
 
     using AbstractAnalyticsAds::AbstractAnalyticsAds;
 
-    void SendAdFullyWatched(const AdActionParams& params) override;
+    void SendAdFullyWatched(const IAdActionParams& params) override;
 };
 
 class AppsFlyerAnalyticsAds : public CampaignAnalyticsAds {
 public:
     using CampaignAnalyticsAds::CampaignAnalyticsAds;
-    void SendAdImpressionReceived(const AdActionParams& params) override;
+    void SendAdImpressionReceived(const IAdActionParams& params) override;
 };
 
 class FirebaseAnalyticsAds : public CampaignAnalyticsAds {
 public:
     using CampaignAnalyticsAds::CampaignAnalyticsAds;
-    void SendAdImpressionReceived(const AdActionParams& params) override;
+    void SendAdImpressionReceived(const IAdActionParams& params) override;
 };
 
 } // namespace dravelund::TollwickSDK

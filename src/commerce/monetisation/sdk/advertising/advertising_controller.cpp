@@ -8,32 +8,32 @@ namespace dravelund::TollwickSDK {
 
 namespace {
 
-std::string ErrorOf(const AdActionParams& params) {
-    return params.Error.Message.empty()
+std::string ErrorOf(const IAdActionParams& params) {
+    return params.ErrorMessage().empty()
                ? ""
-               : Format("Error Code: {0}; Error: {1}", params.Error.Code, params.Error.Message);
+               : Format("Error Code: {0}; Error: {1}", params.ErrorCode(), params.ErrorMessage());
 }
 
 // Each stage says what it knows: a load its network, a show its placement, a close both.
-void LogAction(const AdActionParams& params) {
-    const auto head = [&](const char* stage) {
-        return Format("On {0} {1}: AdType = {2}; ", params.MediationName, stage, params.Type);
-    };
-    const std::string placement = Format("Placement = {0}; ", params.Placement);
-    switch (params.Action) {
+void LogAction(const IAdActionParams& params) {
+    const auto head = [&](const char* text) { return Format(text, params.MediationName(), params.Type()); };
+    const std::string placement = Format("Placement = {0}; ", params.Placement());
+    switch (params.Action()) {
     case AdAction::Respond:
-        LogInfo("{0}AdNetworkName = {1}; {2}", head("AdRespond"), params.AdNetworkName,
-                Format("Result = {0}; {1}", params.ActionResultType, ErrorOf(params)));
+        LogInfo("{0}AdNetworkName = {1}; {2}", head("On {0} AdRespond: AdType = {1}; "), params.AdNetworkName(),
+                Format("Result = {0}; {1}", params.ActionResultType(), ErrorOf(params)));
         break;
     case AdAction::Opened:
-        LogInfo("{0}Result = {1}; {2}{3}", head("AdOpened"), params.ActionResultType, placement, ErrorOf(params));
+        LogInfo("{0}{1}{2}{3}", head("On {0} AdOpened: AdType = {1}; "),
+                Format("Result = {0}; ", params.ActionResultType()), placement, ErrorOf(params));
         break;
     case AdAction::Closed:
-        LogInfo("{0}AdNetworkName = {1}; Result = {2}; {3}{4}", head("AdClosed"), params.AdNetworkName,
-                params.ActionResultType, placement, ErrorOf(params));
+        LogInfo("{0}{1}{2}{3}", head("On {0} AdClosed: AdType = {1}; "),
+                Format("AdNetworkName = {0}; Result = {1}; ", params.AdNetworkName(), params.ActionResultType()),
+                placement, ErrorOf(params));
         break;
-    case AdAction::Click: LogInfo("{0}", head("AdClick")); break;
-    case AdAction::FullyWatch: LogInfo("{0}", head("Ads Fully Watched")); break;
+    case AdAction::Click: LogInfo("{0}", head("On {0} AdClick: AdType = {1}; ")); break;
+    case AdAction::FullyWatch: LogInfo("{0}", head("On {0} Ads Fully Watched: AdType = {1}; ")); break;
     default: break;
     }
 }
@@ -44,57 +44,105 @@ void Answer(const AdResultCallback& callback, AdActionResultType result) {
     if (callback) Guarded([&] { callback(result); });
 }
 
-void AdvertisingController::AddService(IAdvertisingService& service) {
-    const auto found = std::ranges::find(service.SupportedAdsModules, _type, &EventAdsImplementor::Type);
-    if (found == service.SupportedAdsModules.end()) return;
-    (*found)->OnAction.Subscribe(this, &AdvertisingController::HandleAction);
-    service.OnServiceInitialized.Subscribe(this, [this, module = found->get()](InitializationStatus status) {
-        if (status == InitializationStatus::Success) _modules.push_back(module);
-    });
-}
-
-EventAdsImplementor* AdvertisingController::FindAvailable(const std::string& placement) {
-    for (EventAdsImplementor* module : _modules) {
-        module->AdNeeded(placement);
-        if (module->IsAvailable()) return module;
+template <class Module>
+void AdvertisingController<Module>::Initialize(const std::vector<IAdvertisingService*>& services) {
+    for (IAdvertisingService* service : services) {
+        Module* module = nullptr;
+        for (EventAdsImplementor* offered : service->SupportedAdsModules)
+            if (auto* typed = dynamic_cast<Module*>(offered); typed && !module) module = typed;
+        if (!module) continue;
+        Subscribe(*module);
+        service->OnServiceInitialized.Subscribe(this, [this, service, module](InitializationStatus status) {
+            if (status != InitializationStatus::Success) return;
+            service->OnServiceInitialized.Unsubscribe(this);
+            _advertisingServiceInfos.push_back({service, module});
+        });
     }
-    return nullptr;
 }
 
-void AdvertisingController::Show(const std::string& placement, AdResultCallback callback) {
-    EventAdsImplementor* module = FindAvailable(placement);
-    if (IsShowing() || !module) return Answer(callback, AdActionResultType::NotAvailable);
+template <class Module>
+void AdvertisingController<Module>::Subscribe(Module& module) {
+    for (Event<const IAdActionParams&>* event :
+         {&module.OnImpressionDataReceive, &module.OnAdRequested, &module.OnAdRespond, &module.OnAdTryShow,
+          &module.OnAdOpened, &module.OnAdClosed, &module.OnAdClick, &module.OnAdFullyWatch, &module.OnAdNeeded})
+        event->Subscribe(this, &AdvertisingController::HandleAction);
+}
+
+template <class Module>
+bool AdvertisingController<Module>::IsAvailable(AdvertisingServiceInfo*& entry, const std::string& placement) {
+    for (AdvertisingServiceInfo& info : _advertisingServiceInfos) {
+        info.AdModule->AdNeeded(placement);
+        if (IsModuleAvailable(*info.AdModule)) {
+            entry = &info;
+            return true;
+        }
+    }
+    entry = nullptr;
+    return false;
+}
+
+template <class Module>
+void AdvertisingController<Module>::Show(const std::string& placement, AdResultCallback callback,
+                                         void (Module::*show)(const std::string&)) {
+    AdvertisingServiceInfo* entry = nullptr;
+    if (!IsAvailable(entry, placement) || IsShowing()) return Answer(callback, AdActionResultType::NotAvailable);
     _advertisingHideCallback = std::move(callback);
     _advertisingPlacement = placement;
-    _showing = module;
-    module->Show(placement);
+    _shownModule = entry->AdModule;
+    (entry->AdModule->*show)(placement);
 }
 
-void AdvertisingController::Hide(const AdResultCallback& callback) {
-    EventAdsImplementor* module = std::exchange(_showing, nullptr);
-    const bool hides = module && _type == AdType::Banner;
-    if (hides)
-        module->Hide();
-    else if (_type == AdType::Banner)
-        LogInfo("No active banner showing");
-    else
-        LogError("Hide{0} method for I{0} not implemented", _type);
-    Answer(callback, hides ? AdActionResultType::Success : AdActionResultType::Error);
-}
-
-void AdvertisingController::HandleAction(const AdActionParams& params) {
+template <class Module>
+void AdvertisingController<Module>::HandleAction(const IAdActionParams& params) {
     LogAction(params);
-    const bool failedToShow = params.Action == AdAction::Opened && params.ActionResultType == AdActionResultType::Error;
+    const bool failedToShow =
+        params.Action() == AdAction::Opened && params.ActionResultType() == AdActionResultType::Error;
     AdResultCallback callback;
-    if (failedToShow || params.Action == AdAction::Closed) {
-        _showing = nullptr;
+    if (failedToShow || params.Action() == AdAction::Closed) {
+        _shownModule = nullptr;
         callback = std::exchange(_advertisingHideCallback, nullptr);
     }
     // A failed show is answered before it is reported; a close is reported before it is answered.
     if (failedToShow) Answer(std::exchange(callback, nullptr), AdActionResultType::Error);
     if (auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>()) analytics->Send(params);
-    Guarded([&] { OnAction.Raise(params); });
-    Answer(callback, params.ActionResultType);
+    Guarded([&] {
+        switch (params.Action()) {
+        case AdAction::Respond: return OnAdRespond.Raise(params);
+        case AdAction::Requested: return OnAdRequested.Raise(params);
+        case AdAction::TryShow: return OnAdTryShow.Raise(params);
+        case AdAction::Opened: return OnAdOpened.Raise(params);
+        case AdAction::Closed: return OnAdClosed.Raise(params);
+        case AdAction::Click: return OnAdClick.Raise(params);
+        case AdAction::FullyWatch: return OnAdsFullyWatch.Raise(params);
+        default: return;
+        }
+    });
+    Answer(callback, params.ActionResultType());
+}
+
+template class AdvertisingController<IInterstitial>;
+template class AdvertisingController<IRewardedVideo>;
+template class AdvertisingController<IBanner>;
+
+void InterstitialController::HideInterstitial(const AdResultCallback& callback) {
+    StopShowing();
+    LogError("HideInterstitial method for IInterstitial not implemented");
+    Answer(callback, AdActionResultType::Error);
+}
+
+void RewardedVideoController::HideRewardedVideo(const AdResultCallback& callback) {
+    StopShowing();
+    LogError("HideRewardedVideo method for IRewardedVideo not implemented");
+    Answer(callback, AdActionResultType::Error);
+}
+
+void BannerController::HideBanner(const AdResultCallback& callback) {
+    IBanner* shown = StopShowing();
+    if (shown)
+        shown->HideBanner();
+    else
+        LogInfo("No active banner showing");
+    Answer(callback, shown ? AdActionResultType::Success : AdActionResultType::Error);
 }
 
 } // namespace dravelund::TollwickSDK

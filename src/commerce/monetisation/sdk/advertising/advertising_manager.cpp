@@ -12,47 +12,59 @@
 namespace dravelund::TollwickSDK {
 
 AdvertisingManager::AdvertisingManager() {
-    for (const AdType type : AdTypes)
-        _controllers.try_emplace(type, type).first->second.OnAction.Subscribe(this, &AdvertisingManager::HandleAction);
+    Subscribe(_bannerController);
+    Subscribe(_interstitialController);
+    Subscribe(_rewardedVideoController);
+}
+
+template <class Controller>
+void AdvertisingManager::Subscribe(Controller& controller) {
+    controller.OnAdRespond.Subscribe(this, &AdvertisingManager::OnAdRespond);
+    controller.OnAdTryShow.Subscribe(
+        this, [this](const IAdActionParams& params) { IAdvertisingManager::OnAdTryShow.Raise(params); });
+    controller.OnAdOpened.Subscribe(this, &AdvertisingManager::OnAdOpened);
+    controller.OnAdClosed.Subscribe(this, &AdvertisingManager::OnAdClosed);
+    controller.OnAdClick.Subscribe(this, [this](const IAdActionParams& params) { OnAdClicked.Raise(params); });
+    controller.OnAdsFullyWatch.Subscribe(this,
+                                         [this](const IAdActionParams& params) { OnAdsFullyWatch.Raise(params); });
 }
 
 void AdvertisingManager::Initialize() {
     const ServiceLocator& locator = GetServiceLocator();
-    if (auto* web = locator.Resolve<IWebPresenter>())
-        LockWhileCovered(web->OnShowed, web->OnClosed, AdvertisingConstants::DisplayWebView);
-    if (auto* consent = locator.Resolve<IConsentManager>())
-        LockWhileCovered(consent->OnConsentFormShowed, consent->OnConsentFormClosed, AdvertisingConstants::DisplayCMP);
-
     std::vector<IAdvertisingService*> services = locator.ResolveMany<IAdvertisingService>();
     std::erase_if(services, std::not_fn(&IAdvertisingService::IsSupportedByCurrentPlatform));
+    _analyticsAdsService = locator.Resolve<AnalyticsAdsService>();
+    _bannerController.Initialize(services);
+    _interstitialController.Initialize(services);
+    _rewardedVideoController.Initialize(services);
     for (IAdvertisingService* service : services)
         AddService(*service);
-    ServicesInitializer::Initialize({services.begin(), services.end()}, IsTrackingEnabled());
+    _advertisingManagerSettings.IsTrackingEnabled = IsTrackingEnabled();
+    ServicesInitializer::Initialize({services.begin(), services.end()}, _advertisingManagerSettings.IsTrackingEnabled);
 }
 
 void AdvertisingManager::AddService(IAdvertisingService& service) {
-    for (auto& [type, controller] : _controllers)
-        controller.AddService(service);
+    service.OnServiceInitialized.Subscribe(this, [this, &service](InitializationStatus status) {
+        if (status == InitializationStatus::Success)
+            _availableAdvertisingServices[typeid(service)] = &service;
+        else
+            _availableAdvertisingServices.erase(typeid(service));
+    });
     StartupTiming().SubscribeToInitializer(service, ModuleType::Advertising);
     LogInfo("AdvertisingManager: {0} Initialization", service.ServiceName());
 
-    auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>();
-    if (!analytics) return;
+    if (!_analyticsAdsService) return;
     // Only the first outcome is told: a start that failed and later came good is not told again.
-    service.OnServiceInitialized.Subscribe(
-        this, [analytics, &service, told = std::make_shared<bool>(false)](InitializationStatus status) {
-            if (std::exchange(*told, true)) return;
-            if (status == InitializationStatus::Success) analytics->SendMediationInitSuccess(service.ServiceName());
-            if (status == InitializationStatus::Failed) analytics->SendMediationInitFail(service.ServiceName());
-        });
+    service.OnServiceInitialized.Subscribe(this, [analytics = _analyticsAdsService, &service,
+                                                  told = std::make_shared<bool>(false)](InitializationStatus status) {
+        if (std::exchange(*told, true)) return;
+        if (status == InitializationStatus::Success) analytics->SendMediationInitSuccess(service.ServiceName());
+        if (status == InitializationStatus::Failed) analytics->SendMediationInitFail(service.ServiceName());
+    });
 }
 
-// The player asks for a rewarded ad, so that one is never locked.
-void AdvertisingManager::LockWhileCovered(Event<>& covered, Event<>& uncovered, const char* reason) {
-    for (const AdType type : {AdType::Banner, AdType::Interstitial}) {
-        covered.Subscribe(this, [=, this] { LockAd(type, reason); });
-        uncovered.Subscribe(this, [=, this] { UnlockAd(type, reason); });
-    }
+IAdvertisingService* AdvertisingManager::GetService() const {
+    return _availableAdvertisingServices.empty() ? nullptr : _availableAdvertisingServices.begin()->second;
 }
 
 std::vector<std::string> AdvertisingManager::ValidateIntegration() const {
@@ -67,77 +79,125 @@ std::vector<std::string> AdvertisingManager::ValidateIntegration() const {
     return problems;
 }
 
-AdvertisingController* AdvertisingManager::ControllerOf(AdType adType) {
-    if (_controllers.contains(adType)) return &_controllers.at(adType);
-    LogError("{0} is not implemented!", adType);
-    return nullptr;
+bool AdvertisingManager::IsFullScreenAdShowing() const {
+    return _interstitialController.IsShowing() || _rewardedVideoController.IsShowing();
 }
 
-bool AdvertisingManager::IsFullScreenAdShowing() const {
-    return _controllers.at(AdType::Interstitial).IsShowing() || _controllers.at(AdType::RewardedVideo).IsShowing();
+bool AdvertisingManager::IsInterstitialAvailable(const std::string& placement) {
+    InterstitialController::AdvertisingServiceInfo* entry = nullptr;
+    return !IsFullScreenAdShowing() && _lockAdReasons[AdType::Interstitial].empty() &&
+           _interstitialController.IsInterstitialAvailable(entry, placement);
+}
+
+bool AdvertisingManager::IsRewardedVideoAvailable(const std::string& placement) {
+    RewardedVideoController::AdvertisingServiceInfo* entry = nullptr;
+    return !IsFullScreenAdShowing() && _lockAdReasons[AdType::RewardedVideo].empty() &&
+           _rewardedVideoController.IsRewardedVideoAvailable(entry, placement);
+}
+
+bool AdvertisingManager::IsBannerAvailable() {
+    BannerController::AdvertisingServiceInfo* entry = nullptr;
+    return !IsFullScreenAdShowing() && _lockAdReasons[AdType::Banner].empty() &&
+           _bannerController.IsBannerAvailable(entry);
 }
 
 bool AdvertisingManager::IsAdTypeAvailable(AdType adType, const std::string& placement) {
-    AdvertisingController* controller = ControllerOf(adType);
-    if (!controller || (adType != AdType::Banner && !Device().IsInternetReachable())) return false;
-    return !IsFullScreenAdShowing() && _lockAdReasons[adType].empty() && controller->IsAvailable(placement);
+    switch (adType) {
+    case AdType::RewardedVideo: return Device().IsInternetReachable() && IsRewardedVideoAvailable(placement);
+    case AdType::Interstitial: return Device().IsInternetReachable() && IsInterstitialAvailable(placement);
+    case AdType::Banner: return IsBannerAvailable();
+    default: LogError("{0} is not implemented!", adType); return false;
+    }
 }
 
 std::string AdvertisingManager::GetPlacementForAdType(AdType adType) const {
-    return _controllers.contains(adType) ? _controllers.at(adType).Placement() : "";
+    switch (adType) {
+    case AdType::RewardedVideo: return _rewardedVideoController.Placement();
+    case AdType::Interstitial: return _interstitialController.Placement();
+    case AdType::Banner: return _bannerController.Placement();
+    default: return "";
+    }
 }
 
 void AdvertisingManager::TryShowAdByModule(AdType adType, const std::string& placement, AdResultCallback callback) {
     if (adType == AdType::Banner) {
         _isNeedShowBanner = true;
-        _controllers.at(AdType::Banner).SetPlacement(placement);
+        _bannerController.SetPlacement(placement);
         UpdateBannerVisibility();
     }
     if (!Device().IsInternetReachable()) return Answer(callback, AdActionResultType::NoInternet);
     if (!IsAdTypeAvailable(adType, placement)) return Answer(callback, AdActionResultType::NotAvailable);
-    if (adType == AdType::Banner) return;
-    _controllers.at(AdType::Banner).Hide({});
-    _controllers.at(adType).Show(placement, std::move(callback));
+    switch (adType) {
+    case AdType::Banner: return;
+    case AdType::Interstitial:
+        _bannerController.HideBanner({});
+        return _interstitialController.ShowInterstitial(placement, std::move(callback));
+    case AdType::RewardedVideo:
+        _bannerController.HideBanner({});
+        return _rewardedVideoController.ShowVideo(placement, std::move(callback));
+    default: LogError("{0} is not implemented!", adType);
+    }
 }
 
 void AdvertisingManager::TryHideAdByModule(AdType adType, const AdResultCallback& callback) {
-    if (adType == AdType::Banner) _isNeedShowBanner = false;
-    if (AdvertisingController* controller = ControllerOf(adType)) controller->Hide(callback);
+    switch (adType) {
+    case AdType::Banner: _isNeedShowBanner = false; return _bannerController.HideBanner(callback);
+    case AdType::Interstitial: return _interstitialController.HideInterstitial(callback);
+    case AdType::RewardedVideo: return _rewardedVideoController.HideRewardedVideo(callback);
+    default: LogError("{0} is not implemented!", adType);
+    }
 }
 
 void AdvertisingManager::LockAd(AdType adType, const std::string& reason) {
-    _lockAdReasons[adType].insert(reason);
+    _lockAdReasons[adType].push_back(reason);
     if (adType == AdType::Banner) UpdateBannerVisibility();
 }
 
 void AdvertisingManager::UnlockAd(AdType adType, const std::string& reason) {
-    _lockAdReasons[adType].extract(reason);
+    std::vector<std::string>& reasons = _lockAdReasons[adType];
+    if (const auto found = std::ranges::find(reasons, reason); found != reasons.end()) reasons.erase(found);
     if (adType == AdType::Banner) UpdateBannerVisibility();
 }
 
-void AdvertisingManager::HandleAction(const AdActionParams& params) {
-    // Requests, needs and impressions go to analytics only.
-    switch (params.Action) {
-    case AdAction::Respond: OnAdRespond.Raise(params); break;
-    case AdAction::TryShow: OnAdTryShow.Raise(params); break;
-    case AdAction::Opened: OnAdOpened.Raise(params); break;
-    case AdAction::Closed: OnAdClosed.Raise(params); break;
-    case AdAction::Click: OnAdClicked.Raise(params); break;
-    case AdAction::FullyWatch: OnAdsFullyWatch.Raise(params); break;
-    default: break;
-    }
-    const bool isBanner = params.Type == AdType::Banner;
-    const bool isOver = params.Action == AdAction::Closed || (params.Action == AdAction::Opened && !params.Succeeded());
-    if (isBanner ? params.Action == AdAction::Respond && params.Succeeded() : isOver) UpdateBannerVisibility();
+void AdvertisingManager::OnAdRespond(const IAdActionParams& params) {
+    IAdvertisingManager::OnAdRespond.Raise(params);
+    if (params.Type() == AdType::Banner && params.Succeeded()) UpdateBannerVisibility();
+}
+
+void AdvertisingManager::OnAdOpened(const IAdActionParams& params) {
+    IAdvertisingManager::OnAdOpened.Raise(params);
+    // A wanted banner comes back when a full-screen ad could not show.
+    if (params.Type() != AdType::Banner && !params.Succeeded()) UpdateBannerVisibility();
+}
+
+void AdvertisingManager::OnAdClosed(const IAdActionParams& params) {
+    IAdvertisingManager::OnAdClosed.Raise(params);
+    if (params.Type() != AdType::Banner) UpdateBannerVisibility();
 }
 
 void AdvertisingManager::UpdateBannerVisibility() {
-    AdvertisingController& banner = _controllers.at(AdType::Banner);
-    const std::string placement = banner.Placement();
-    if (_isNeedShowBanner && IsAdTypeAvailable(AdType::Banner, placement))
-        banner.Show(placement, {});
+    if (_isNeedShowBanner && IsAdTypeAvailable(AdType::Banner, _bannerController.Placement()))
+        _bannerController.ShowBanner(_bannerController.Placement());
     else
-        banner.Hide({});
+        _bannerController.HideBanner({});
+}
+
+AdvertisingMediator::AdvertisingMediator(IWebPresenter* webPresenter, IAdvertisingManager& advertisingManager,
+                                         IConsentManager* consentManager)
+    : _advertisingManager(advertisingManager) {
+    if (webPresenter)
+        LockWhileCovered(webPresenter->OnShowed, webPresenter->OnClosed, AdvertisingConstants::DisplayWebView);
+    if (consentManager)
+        LockWhileCovered(consentManager->OnConsentFormShowed, consentManager->OnConsentFormClosed,
+                         AdvertisingConstants::DisplayCMP);
+}
+
+// The player asks for a rewarded ad, so that one is never locked.
+void AdvertisingMediator::LockWhileCovered(Event<>& covered, Event<>& uncovered, const char* reason) {
+    for (const AdType type : {AdType::Banner, AdType::Interstitial}) {
+        covered.Subscribe(this, [=, this] { _advertisingManager.LockAd(type, reason); });
+        uncovered.Subscribe(this, [=, this] { _advertisingManager.UnlockAd(type, reason); });
+    }
 }
 
 bool AdvertisingModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
@@ -151,8 +211,11 @@ void AdvertisingModuleInstaller::InstallModule(ServiceLocator& locator) {
 }
 
 Routine AdvertisingModuleInstaller::Initialize() {
-    IAdvertisingManager& manager = *GetServiceLocator().Resolve<IAdvertisingManager>();
+    const ServiceLocator& locator = GetServiceLocator();
+    IAdvertisingManager& manager = *locator.Resolve<IAdvertisingManager>();
     TollwickAdvertising::Attach(manager);
+    _mediator = std::make_unique<AdvertisingMediator>(locator.Resolve<IWebPresenter>(), manager,
+                                                      locator.Resolve<IConsentManager>());
     manager.Initialize();
     co_await RoutineUtility::WaitWhile(Settings::Instance().Advertising.StartTimeout,
                                        [&] { return manager.IsInitialized(); });

@@ -3,7 +3,13 @@
 #include "commerce/monetisation/sdk/advertising/advertising_controller.h"
 #include "commerce/monetisation/sdk/core/modules_initializer.h"
 
+#include <typeindex>
+
 namespace dravelund::TollwickSDK {
+
+class AnalyticsAdsService;
+class IConsentManager;
+class IWebPresenter;
 
 // Why an ad may not show now.
 namespace AdvertisingConstants {
@@ -17,13 +23,13 @@ public:
     virtual ~IAdvertisingManager() = default;
 
     // A load ended, with its result.
-    Event<const AdActionParams&> OnAdRespond;
-    Event<const AdActionParams&> OnAdTryShow;
+    Event<const IAdActionParams&> OnAdRespond;
+    Event<const IAdActionParams&> OnAdTryShow;
     // A try to show ended, with its result.
-    Event<const AdActionParams&> OnAdOpened;
-    Event<const AdActionParams&> OnAdClosed;
-    Event<const AdActionParams&> OnAdClicked;
-    Event<const AdActionParams&> OnAdsFullyWatch;
+    Event<const IAdActionParams&> OnAdOpened;
+    Event<const IAdActionParams&> OnAdClosed;
+    Event<const IAdActionParams&> OnAdClicked;
+    Event<const IAdActionParams&> OnAdsFullyWatch;
 
     virtual void Initialize() = 0;
     virtual bool IsAdTypeAvailable(AdType adType, const std::string& placement) = 0;
@@ -36,7 +42,7 @@ public:
     virtual void UnlockAd(AdType adType, const std::string& reason) = 0;
     // Logs what each mediation lacks, or that it lacks nothing, and answers all of it.
     virtual std::vector<std::string> ValidateIntegration() const = 0;
-    // The first mediation that has started; null before.
+    // A mediation that has started; null before.
     virtual IAdvertisingService* GetService() const = 0;
     virtual bool IsFullScreenAdShowing() const = 0;
     virtual bool IsInitialized() const = 0;
@@ -57,20 +63,47 @@ public:
     void LockAd(AdType adType, const std::string& reason) override;
     void UnlockAd(AdType adType, const std::string& reason) override;
     std::vector<std::string> ValidateIntegration() const override;
-    IAdvertisingService* GetService() const override { return ServicesInitializer::GetService<IAdvertisingService>(); }
+    // A mediation that has started; null before.
+    IAdvertisingService* GetService() const override;
     bool IsInitialized() const override { return ServicesInitializer::IsInitialized(); }
 
 private:
-    // Null, with an error, for an unknown type.
-    AdvertisingController* ControllerOf(AdType adType);
+    template <class Controller>
+    void Subscribe(Controller& controller);
     void AddService(IAdvertisingService& service);
-    void LockWhileCovered(Event<>& covered, Event<>& uncovered, const char* reason);
-    void HandleAction(const AdActionParams& params);
+    bool IsInterstitialAvailable(const std::string& placement);
+    bool IsRewardedVideoAvailable(const std::string& placement);
+    bool IsBannerAvailable();
+    void OnAdClosed(const IAdActionParams& params);
+    void OnAdOpened(const IAdActionParams& params);
+    void OnAdRespond(const IAdActionParams& params);
     void UpdateBannerVisibility();
 
-    std::map<AdType, AdvertisingController> _controllers;
-    std::map<AdType, std::multiset<std::string>> _lockAdReasons;
+    struct AdvertisingManagerSettings {
+        bool IsTrackingEnabled = false;
+    };
+
+    BannerController _bannerController;
+    InterstitialController _interstitialController;
+    RewardedVideoController _rewardedVideoController;
+    std::map<std::type_index, IAdvertisingService*> _availableAdvertisingServices;
     bool _isNeedShowBanner = false;
+    std::map<AdType, std::vector<std::string>> _lockAdReasons{
+        {AdType::Banner, {}}, {AdType::Interstitial, {}}, {AdType::RewardedVideo, {}}};
+    AnalyticsAdsService* _analyticsAdsService = nullptr;
+    AdvertisingManagerSettings _advertisingManagerSettings;
+};
+
+// Keeps the interstitial and the banner off the screen while a web page or the consent form covers it.
+class AdvertisingMediator : public Owner {
+public:
+    AdvertisingMediator(IWebPresenter* webPresenter, IAdvertisingManager& advertisingManager,
+                        IConsentManager* consentManager);
+
+private:
+    void LockWhileCovered(Event<>& covered, Event<>& uncovered, const char* reason);
+
+    IAdvertisingManager& _advertisingManager;
 };
 
 class AdvertisingModuleInstaller : public AbstractModuleInstaller {
@@ -81,6 +114,8 @@ public:
 private:
     bool IsModuleNeedToBeInstalled(const Settings& settings) const override;
     void InstallModule(ServiceLocator& locator) override;
+
+    std::unique_ptr<AdvertisingMediator> _mediator;
 };
 
 } // namespace dravelund::TollwickSDK

@@ -7,14 +7,9 @@
 
 namespace dravelund::TollwickSDK {
 
-AppLovinAdvertisingServiceImplementor::AppLovinAdvertisingServiceImplementor() {
-    for (const AdType type : AdTypes)
-        if (Settings::Instance().Advertising.IsAdTypeEnabled(type))
-            SupportedAdsModules.push_back(MakeAppLovinModule(type, ServiceName(), _bidder));
-}
-
 void AppLovinAdvertisingServiceImplementor::Start(bool) {
-    _bidder.Initialize();
+    for (AmazonAdsAdapter* adapter : CustomAdapters)
+        adapter->Initialize();
     Mediation().Initialized.Subscribe(this, &AppLovinAdvertisingServiceImplementor::OnLibraryInitialized);
 
     const Settings& settings = Settings::Instance();
@@ -36,12 +31,12 @@ void AppLovinAdvertisingServiceImplementor::Start(bool) {
 }
 
 void AppLovinAdvertisingServiceImplementor::OnLibraryInitialized(bool success) {
-    _isLibraryInitialized = success;
+    _isInitialized = success;
     Report(success);
     if (!success) return;
     Mediation().Initialized.Unsubscribe(this);
-    for (const auto& module : SupportedAdsModules)
-        module->Initialize();
+    for (EventAdsImplementor* module : SupportedAdsModules)
+        if (auto* initializer = dynamic_cast<IAdsInitializer*>(module)) initializer->Initialize();
 }
 
 std::vector<std::string> AppLovinAdvertisingServiceImplementor::ValidateIntegration() const {
@@ -51,7 +46,7 @@ std::vector<std::string> AppLovinAdvertisingServiceImplementor::ValidateIntegrat
         if (!holds) problems.push_back(ServiceName() + ": " + std::move(problem));
     };
     check(!settings.AppLovin.SdkKey.empty(), "no account key");
-    check(_isLibraryInitialized, "the library has not started");
+    check(_isInitialized, "the library has not started");
     check(GetServiceLocator().Resolve<FacebookAdsAdapter>() != nullptr, "no Facebook Ads Adapter");
     for (const AdType type : AdTypes) {
         if (!settings.Advertising.IsAdTypeEnabled(type)) continue;
@@ -59,14 +54,24 @@ std::vector<std::string> AppLovinAdvertisingServiceImplementor::ValidateIntegrat
         const auto module = std::ranges::find(SupportedAdsModules, type, &EventAdsImplementor::Type);
         check(module != SupportedAdsModules.end(), Format("no module for {0}", type));
     }
-    for (std::string& problem : _bidder.ValidateIntegration())
-        problems.push_back(ServiceName() + ": " + std::move(problem));
+    for (const AmazonAdsAdapter* adapter : CustomAdapters)
+        for (std::string& problem : adapter->ValidateIntegration())
+            problems.push_back(ServiceName() + ": " + std::move(problem));
     return problems;
 }
 
-void AppLovinInstaller::Install(ServiceLocator& locator) {
-    if (Settings::Instance().Advertising.IsAppLovinEnabled)
-        locator.BindSingleton<AppLovinAdvertisingServiceImplementor>();
+EventAdsImplementor* AppLovinInstaller::BindAdModule(ServiceLocator& locator, AdType adType) {
+    switch (adType) {
+    case AdType::RewardedVideo: return BindSingleton<AppLovinRewardedVideoModuleImplementor>(locator);
+    case AdType::Interstitial: return BindSingleton<AppLovinInterstitialModuleImplementor>(locator);
+    case AdType::Banner: return BindSingleton<AppLovinBannerModuleImplementor>(locator);
+    default: return nullptr;
+    }
+}
+
+void AppLovinInstaller::InstallAdapters(ServiceLocator& locator, AppLovinAdvertisingServiceImplementor& service) {
+    locator.BindSingleton<AmazonAdsAdapter>();
+    service.CustomAdapters.push_back(locator.Resolve<AmazonAdsAdapter>());
 }
 
 void FacebookAdsAdapter::SetDataProcessingOptions() const {
