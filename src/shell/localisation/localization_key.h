@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/validation.h"
 #include "shell/localisation/text_arguments.h"
 
 #include <string>
@@ -26,6 +27,26 @@ public:
 
 private:
     std::string _key;
+};
+
+// Marks a field that holds a text key. The key's own check judges it (the English table must have it), so the mark
+// passes whatever the field holds; warning mode is for a tool that reports keys softly.
+class LocalizationKeyValidationAttribute : public FieldValidationAttribute {
+public:
+    explicit LocalizationKeyValidationAttribute(bool warningMode = false) : _warningMode(warningMode) {}
+    ValidationResult ValidateField(const Field&, const std::type_info& target) const override {
+        return PassResult(target);
+    }
+    bool WarningMode() const { return _warningMode; }
+
+private:
+    bool _warningMode;
+};
+
+// The same for a collection of text keys.
+class LocalizationKeysValidationAttribute : public LocalizationKeyValidationAttribute {
+public:
+    using LocalizationKeyValidationAttribute::LocalizationKeyValidationAttribute;
 };
 
 namespace engine {

@@ -84,12 +84,12 @@ AssetRef<Font> LocalizationManager::GetFont(const std::string& twoLetterISOLangu
 }
 
 void LocalizationManager::FollowSave() {
-    LocalizationStorageData& record = _storageService.LocalizationData();
+    _localizationStorage = &_storageService.LocalizationData();
     _saveListener.Reset();
     _storageService.SaveReplacedEvent().Subscribe(&_saveListener, [this] { FollowSave(); });
-    record.OnSelectedTwoLetterISOLanguageNameChangedEvent.Subscribe(
+    _localizationStorage->OnSelectedTwoLetterISOLanguageNameChangedEvent.Subscribe(
         &_saveListener, [this](const std::string& code) { SetLocale(code); });
-    SetLocale(record.SelectedTwoLetterISOLanguageName());
+    SetLocale(_localizationStorage->SelectedTwoLetterISOLanguageName());
 }
 
 void LocalizationManager::SetLocale(const std::string& twoLetterISOLanguageName) {

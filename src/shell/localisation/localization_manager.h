@@ -12,6 +12,7 @@ class Font;
 
 class ILanguageStorage;
 class LocalizationSettings;
+struct LocalizationStorageData;
 
 // Gives every text that players read, in the language that the save names. A language is chosen by storing its code
 // in the save's language record.
@@ -72,6 +73,7 @@ private:
     std::string _activeCode;
     AssetRef<LocalizationMap> _activeMap;
     bool _isInitialized = false;
+    LocalizationStorageData* _localizationStorage = nullptr; // The record followed, which a replaced save renews.
     Owner _saveListener;
 };
 

@@ -20,7 +20,7 @@ const LocalizationMap& LocalizationMap::Load(std::string_view twoLetterISOLangua
 }
 
 std::string LocalizationMap::LocaleNativeName() const {
-    return IsKeyValid(NativeNameKey) ? GetString(NativeNameKey) : _twoLetterISOLanguageName;
+    return _nativeLocaleName.empty() ? _twoLetterISOLanguageName : _nativeLocaleName;
 }
 
 std::string LocalizationMap::GetString(std::string_view key, std::span<const FormatArg> args) const {
@@ -53,6 +53,7 @@ std::unique_ptr<Asset> LocalizationMap::ReadFolder(const std::string& address) {
             map->_textMap[text.Key] = text.IsNull() ? "" : text.AsText();
         }
     }
+    if (map->IsKeyValid(NativeNameKey)) map->_nativeLocaleName = map->GetString(NativeNameKey);
     return map;
 }
 

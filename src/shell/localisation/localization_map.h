@@ -15,11 +15,13 @@ constexpr std::string_view FallbackLanguage = "en";
 // The texts of one language: every `key: text` in the files of content/text/<language>/. Its address is that folder.
 class LocalizationMap : public Asset {
 public:
+    using TextMap = std::map<std::string, std::string, std::less<>>;
+
     static void MountTables();
     static const LocalizationMap& Load(std::string_view twoLetterISOLanguageName);
 
     const std::string& TwoLetterISOLanguageName() const { return _twoLetterISOLanguageName; }
-    // What the language calls itself: its text "language.name".
+    // What the language calls itself: its text "language.name", else its code.
     std::string LocaleNativeName() const;
 
     bool IsKeyValid(std::string_view key) const { return _textMap.contains(key); }
@@ -27,11 +29,17 @@ public:
     std::string GetString(std::string_view key, std::span<const FormatArg> args = {}) const;
     std::vector<std::string> GetAllKeys() const;
 
+    // For a tool that fills a table: each replaces what the table held.
+    void SetMap(const TextMap& map) { _textMap = map; }
+    void SetTwoLetterISOLanguageName(std::string code) { _twoLetterISOLanguageName = std::move(code); }
+    void SetNativeLocaleName(std::string name) { _nativeLocaleName = std::move(name); }
+
 private:
     static std::unique_ptr<Asset> ReadFolder(const std::string& address);
 
     std::string _twoLetterISOLanguageName;
-    std::map<std::string, std::string, std::less<>> _textMap;
+    std::string _nativeLocaleName;
+    TextMap _textMap;
 };
 
 } // namespace dravelund

@@ -23,6 +23,7 @@ protected:
         WriteContent("test", R"(
 shot: {like: abilities/ice_lance/lance, speed: 0.01, duration: 60}
 volley: {type: AbilityData, cooldown: 60, logic: {type: BasicProjectileShooter, projectile: shot, projectileCount: 2}}
+spikes: {type: BasicProjectileShooter, projectile: abilities/bosses/arachnotron/spike_hit}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
 _fan:
   params: {order: ~, count: 5}
@@ -60,6 +61,11 @@ TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
     RunSeconds(3);
     EXPECT_TRUE(volley.IsDead());
     EXPECT_EQ(Shots().size(), 3u);
+}
+
+TEST_F(Weapons, ThePlainShooterTakesOnlyAPlainShot) {
+    EXPECT_THAT([] { Content::Load<BaseAbilityLogic>("test/spikes"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")));
 }
 
 TEST_F(Weapons, ABurstEndsQuietlyWithItsOwnerOrWithTheRun) {

@@ -89,6 +89,43 @@ TEST_F(Localisation, ValidationNamesAKeyWithoutAnEnglishText) {
     EXPECT_THAT(Content::Validate(), testing::ElementsAre("signpost.yaml:1: keys: there is no English text t.typo"));
 }
 
+struct MarkedSignpost : Asset {
+    void Describe(Fields& fields) override {
+        fields("key", Key).Mark(std::make_shared<LocalizationKeyValidationAttribute>(true));
+        fields("keys", Keys).Mark(std::make_shared<LocalizationKeysValidationAttribute>());
+    }
+    LocalizationKey Key;
+    std::vector<LocalizationKey> Keys;
+};
+
+TEST_F(Localisation, TheMarksOfKeysLeaveTheJudgingToTheEnglishTable) {
+    Types::Add<MarkedSignpost>();
+    WriteContent("signpost", "{type: MarkedSignpost, keys: [t.english, t.typo]}");
+    EXPECT_THAT(Content::Validate(), testing::ElementsAre("signpost.yaml:1: keys: there is no English text t.typo"));
+
+    const MarkedSignpost signpost;
+    const Fields fields = Fields::Of(signpost, true);
+    const auto& mark = dynamic_cast<const LocalizationKeyValidationAttribute&>(*fields.Find("key")->Marks.at(0));
+    EXPECT_TRUE(mark.WarningMode());
+    const ValidationResult result = mark.ValidateField(*fields.Find("key"), typeid(MarkedSignpost));
+    EXPECT_TRUE(result.Result);
+    EXPECT_EQ(result.Message, "");
+}
+
+TEST_F(Localisation, AToolRefillsATableWhole) {
+    LocalizationMap map;
+    map.SetMap({{"t.old", "Old"}});
+    map.SetMap({{"t.a", "A"}, {"t.b", "B {0}"}});
+    map.SetTwoLetterISOLanguageName("fr");
+    EXPECT_EQ(map.TwoLetterISOLanguageName(), "fr");
+    EXPECT_EQ(map.LocaleNativeName(), "fr");
+    map.SetNativeLocaleName("Français");
+    EXPECT_EQ(map.LocaleNativeName(), "Français");
+    EXPECT_FALSE(map.IsKeyValid("t.old"));
+    EXPECT_EQ(map.GetAllKeys(), (std::vector<std::string>{"t.a", "t.b"}));
+    EXPECT_EQ(map.GetString("t.b", TextArguments(2)), "B 2");
+}
+
 // Which arguments a text shows. Throws on a malformed placeholder.
 std::set<int> ArgumentsOf(const LocalizationMap& map, const std::string& key) {
     struct Probe {

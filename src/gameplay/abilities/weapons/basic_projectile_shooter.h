@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/abilities/base_weapon_logic.h"
+#include "gameplay/combat/projectiles/projectile_data.h"
 
 namespace dravelund {
 
@@ -12,7 +13,7 @@ public:
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<BaseProjectileData> _projectile;
+    AssetRef<ProjectileData> _projectile; // A plain shot: it has no controller to set up.
     int _projectileCount = 1;
     float _delayBetweenShots = 0.5f;
 };
