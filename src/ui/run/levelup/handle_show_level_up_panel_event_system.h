@@ -2,6 +2,7 @@
 
 #include "core/events/gui_events.h"
 #include "engine/ecs/system.h"
+#include "engine/routines/future.h"
 #include "engine/routines/routine.h"
 
 #include <deque>
@@ -27,17 +28,16 @@ public:
     void Run() override;
 
 private:
-    struct Answer {
-        std::optional<AssetRef<BaseItemData>> Item;
-        RerollProcedureResult Reroll = RerollProcedureResult::None;
-        bool IsGiven() const { return Item || Reroll != RerollProcedureResult::None; }
-    };
+    using Item = AssetRef<BaseItemData>;
 
     Routine ProcessUpgradeEventAsync();
-    // Fills the view model and listens for the answer, which comes into `answer`.
-    void AwaitAnswer(const StartNormalUpgradesProcessEvent& offer, std::vector<AssetRef<BaseItemData>> items,
-                     Answer& answer);
-    void Apply(const StartNormalUpgradesProcessEvent& offer, const Answer& answer) const;
+    // Fills the view model, then waits for the offer to be answered: the picked item, or none when the answer was
+    // a reroll or claim-all. A pick answers the offer.
+    Task<std::optional<Item>> SelectUpgradeAsync(std::vector<Item> items, Future<> answered);
+    // Waits for the offer to be answered: a reroll or claim-all answers it, a pick leaves the result at None.
+    Task<RerollProcedureResult> WaitForRerollRequest(Future<> answered);
+    void Apply(const StartNormalUpgradesProcessEvent& offer, const std::optional<Item>& chosen,
+               RerollProcedureResult reroll) const;
     void DropHeldOffers();
 
     LevelUpScreenViewModel& _levelUpScreenViewModel;
@@ -50,7 +50,6 @@ private:
     bool _heldOverAFall = false;
     // The fall has ended the run: no offer shows any more.
     bool _runEnded = false;
-    Owner _offerListeners; // Reset as each offer is answered.
 };
 
 } // namespace dravelund
