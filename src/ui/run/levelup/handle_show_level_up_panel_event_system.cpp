@@ -42,9 +42,9 @@ GameModeEnum RunGameMode() {
 }
 
 // Runs a wait as a routine of its own and keeps its result where the flow that started it reads it.
-template <class T>
-Routine Into(Task<T> wait, T* result) {
-    *result = co_await wait;
+template <class T, class Holder>
+Routine Into(Task<T> wait, std::shared_ptr<Holder> holder, T Holder::* result) {
+    (*holder).*result = co_await wait;
 }
 
 } // namespace
@@ -79,24 +79,24 @@ void HandleShowLevelUpPanelEventSystem::DropHeldOffers() {
 
 Routine HandleShowLevelUpPanelEventSystem::ProcessUpgradeEventAsync() {
     _processingTaskInProgress = true;
-    const StartNormalUpgradesProcessEvent offer = std::move(_eventsToProcess.front());
+    const auto flow = std::make_shared<OfferFlow>(std::move(_eventsToProcess.front()));
     _eventsToProcess.pop_front();
     if (std::exchange(_heldOverAFall, false) && !_clock->IsPaused()) _clock->PauseGame();
 
-    // Both waits set up now and end in the frame in which the offer is answered.
-    const Future<> answered;
-    std::optional<Item> chosen;
-    RerollProcedureResult reroll = RerollProcedureResult::None;
-    const RoutineHandle itemWait =
-        StartRoutine(Into(SelectUpgradeAsync(KeysOf(offer.UpgradeActions), answered), &chosen));
-    const RoutineHandle rerollWait = StartRoutine(Into(WaitForRerollRequest(answered), &reroll));
+    StartRoutine(
+        Into(SelectUpgradeAsync(KeysOf(flow->Offer.UpgradeActions), flow->Answered), flow, &OfferFlow::Chosen));
+    StartRoutine(Into(WaitForRerollRequest(flow->Answered), flow, &OfferFlow::Reroll));
     _levelUpScreenViewModel.Show();
-    co_await WaitUntil([answered] { return answered.IsDone(); });
-    co_await itemWait;
-    co_await rerollWait;
+    // Routines are looked at in the order they were started, and the answer must be seen after both waits have seen
+    // it: the flow waits on in a routine started after theirs, so an offer is settled in the frame after its answer.
+    StartRoutine(SettleOnceAnswered(flow));
+    co_return;
+}
 
-    Apply(offer, chosen, reroll);
-    InvokeSafely(offer.OnProcessFinishedCallback);
+Routine HandleShowLevelUpPanelEventSystem::SettleOnceAnswered(std::shared_ptr<OfferFlow> flow) {
+    co_await WaitUntil([&flow] { return flow->Answered.IsDone(); });
+    Apply(flow->Offer, flow->Chosen, flow->Reroll);
+    InvokeSafely(flow->Offer.OnProcessFinishedCallback);
     _levelUpScreenViewModel.Hide();
     _processingTaskInProgress = false;
 }

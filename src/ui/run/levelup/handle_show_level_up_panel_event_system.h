@@ -6,6 +6,8 @@
 #include "engine/routines/routine.h"
 
 #include <deque>
+#include <memory>
+#include <optional>
 
 namespace dravelund {
 
@@ -30,7 +32,19 @@ public:
 private:
     using Item = AssetRef<BaseItemData>;
 
+    // An offer on its way: the signal that it has been answered, and what each wait hands back.
+    struct OfferFlow {
+        explicit OfferFlow(StartNormalUpgradesProcessEvent offer) : Offer(std::move(offer)) {}
+
+        StartNormalUpgradesProcessEvent Offer;
+        Future<> Answered;
+        std::optional<Item> Chosen;
+        RerollProcedureResult Reroll = RerollProcedureResult::None;
+    };
+
     Routine ProcessUpgradeEventAsync();
+    // Grants the answer, tells the publisher and hides the screen, in the frame in which both waits have ended.
+    Routine SettleOnceAnswered(std::shared_ptr<OfferFlow> flow);
     // Fills the view model, then waits for the offer to be answered: the picked item, or none when the answer was
     // a reroll or claim-all. A pick answers the offer.
     Task<std::optional<Item>> SelectUpgradeAsync(std::vector<Item> items, Future<> answered);
