@@ -154,6 +154,32 @@ TEST_F(ChoiceScreens, APickMeantForAnEarlierOfferIsNotAnAnswer) {
     EXPECT_EQ(Finished, 1);
 }
 
+// Both waits have ended by the frame in which the flow sees the answer, so the publisher hears of it a frame later,
+// not two.
+TEST_F(ChoiceScreens, AnAnswerIsSettledInTheFrameAfterIt) {
+    Hero().Get<ExperienceComponent>().CurrentLevel = 2;
+    struct Answer {
+        std::string Name;
+        std::function<void(LevelUpScreenViewModel&)> Give;
+        std::vector<std::string> Granted;
+    };
+    const Answer answers[] = {
+        {"a pick", [](LevelUpScreenViewModel& model) { model.SelectItem(Ability("fever")); }, {"fever"}},
+        // Last: the new offer that it asks for keeps the flow busy.
+        {"a reroll", [](LevelUpScreenViewModel& model) { model.RerollSkipAd(); }, {}},
+    };
+    for (int settled = 1; const Answer& answer : answers) {
+        SCOPED_TRACE(answer.Name);
+        Granted.clear();
+        Publish(LevelUp({"ice_lance", "bonebreaker", "fever"}));
+        RunFrames(2);
+        answer.Give(LevelUpModel());
+        RunFrames(1);
+        EXPECT_EQ(Finished, settled++);
+        EXPECT_EQ(Granted, answer.Granted);
+    }
+}
+
 TEST_F(ChoiceScreens, ATapBeforeARerollDoesNotReachTheNextOffer) {
     Hero().Get<ExperienceComponent>().CurrentLevel = 2;
     Wallet().Add(CurrencyEnum::Key, 5 - Wallet().Keys().Value());

@@ -12,6 +12,8 @@
 #include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
 
+#include <algorithm>
+
 namespace dravelund {
 namespace {
 
@@ -37,6 +39,12 @@ bool HasFallen(Entity hero) {
 
 GameModeEnum RunGameMode() {
     return WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
+}
+
+// Runs a wait as a routine of its own and keeps its result where the flow that started it reads it.
+template <class T, class Holder>
+Routine Into(Task<T> wait, std::shared_ptr<Holder> holder, T Holder::* result) {
+    (*holder).*result = co_await wait;
 }
 
 } // namespace
@@ -71,26 +79,35 @@ void HandleShowLevelUpPanelEventSystem::DropHeldOffers() {
 
 Routine HandleShowLevelUpPanelEventSystem::ProcessUpgradeEventAsync() {
     _processingTaskInProgress = true;
-    const StartNormalUpgradesProcessEvent offer = std::move(_eventsToProcess.front());
+    const auto flow = std::make_shared<OfferFlow>(std::move(_eventsToProcess.front()));
     _eventsToProcess.pop_front();
     if (std::exchange(_heldOverAFall, false) && !_clock->IsPaused()) _clock->PauseGame();
 
-    Answer answer;
-    AwaitAnswer(offer, KeysOf(offer.UpgradeActions), answer);
+    StartRoutine(
+        Into(SelectUpgradeAsync(KeysOf(flow->Offer.UpgradeActions), flow->Answered), flow, &OfferFlow::Chosen));
+    StartRoutine(Into(WaitForRerollRequest(flow->Answered), flow, &OfferFlow::Reroll));
     _levelUpScreenViewModel.Show();
-    co_await WaitUntil([&answer] { return answer.IsGiven(); });
-    _offerListeners.Reset();
+    // Routines are looked at in the order they were started, and the answer must be seen after both waits have seen
+    // it: the flow waits on in a routine started after theirs, so an offer is settled in the frame after its answer.
+    StartRoutine(SettleOnceAnswered(flow));
+    co_return;
+}
 
-    Apply(offer, answer);
-    InvokeSafely(offer.OnProcessFinishedCallback);
+Routine HandleShowLevelUpPanelEventSystem::SettleOnceAnswered(std::shared_ptr<OfferFlow> flow) {
+    co_await WaitUntil([&flow] { return flow->Answered.IsDone(); });
+    Apply(flow->Offer, flow->Chosen, flow->Reroll);
+    InvokeSafely(flow->Offer.OnProcessFinishedCallback);
     _levelUpScreenViewModel.Hide();
     _processingTaskInProgress = false;
 }
 
-void HandleShowLevelUpPanelEventSystem::AwaitAnswer(const StartNormalUpgradesProcessEvent& offer,
-                                                    std::vector<AssetRef<BaseItemData>> items, Answer& answer) {
+Task<std::optional<HandleShowLevelUpPanelEventSystem::Item>>
+HandleShowLevelUpPanelEventSystem::SelectUpgradeAsync(std::vector<Item> items, Future<> answered) {
     if (items.empty()) throw Error("Items count = 0.");
+    std::optional<Item> chosen;
     bool showClaimAll = false, showReroll = false;
+    // A pick that belongs to an earlier offer is not this one's answer.
+    const std::vector<Item> offered = items;
     if (RunGameMode() != GameModeEnum::Tutorial) {
         showReroll = true;
         if (WorldProvider::Hero().Get<ExperienceComponent>().CurrentLevel == 1) {
@@ -102,25 +119,39 @@ void HandleShowLevelUpPanelEventSystem::AwaitAnswer(const StartNormalUpgradesPro
     }
     _levelUpScreenViewModel.SetupPanel(std::move(items), showClaimAll, showReroll);
 
-    // A pick that belongs to an earlier offer is not this one's answer.
-    const UpgradeActions* actions = &offer.UpgradeActions;
-    _levelUpScreenViewModel.OnSelectItemUpgrade.Subscribe(&_offerListeners,
-                                                          [&answer, actions](AssetRef<BaseItemData> item) {
-                                                              if (actions->Contains(item)) answer.Item = item;
-                                                          });
-    _levelUpScreenViewModel.RerollEvent.Subscribe(&_offerListeners,
-                                                  [&answer] { answer.Reroll = RerollProcedureResult::Reroll; });
-    _levelUpScreenViewModel.ClaimAllEvent.Subscribe(&_offerListeners,
-                                                    [&answer] { answer.Reroll = RerollProcedureResult::ClaimAll; });
+    const Owner selection;
+    _levelUpScreenViewModel.OnSelectItemUpgrade.Subscribe(&selection, [&chosen, &offered, answered](Item item) {
+        if (std::ranges::find(offered, item) == offered.end()) return;
+        chosen = item;
+        answered.Resolve();
+    });
+    co_await WaitUntil([answered] { return answered.IsDone(); });
+    co_return chosen;
+}
+
+Task<HandleShowLevelUpPanelEventSystem::RerollProcedureResult>
+HandleShowLevelUpPanelEventSystem::WaitForRerollRequest(Future<> answered) {
+    RerollProcedureResult result = RerollProcedureResult::None;
+    const Owner requests;
+    _levelUpScreenViewModel.RerollEvent.Subscribe(&requests, [&result, answered] {
+        result = RerollProcedureResult::Reroll;
+        answered.Resolve();
+    });
+    _levelUpScreenViewModel.ClaimAllEvent.Subscribe(&requests, [&result, answered] {
+        result = RerollProcedureResult::ClaimAll;
+        answered.Resolve();
+    });
+    co_await WaitUntil([&result, answered] { return result != RerollProcedureResult::None || answered.IsDone(); });
+    co_return result;
 }
 
 void HandleShowLevelUpPanelEventSystem::Apply(const StartNormalUpgradesProcessEvent& offer,
-                                              const Answer& answer) const {
-    if (answer.Item)
-        if (const auto* action = offer.UpgradeActions.Find(*answer.Item)) InvokeSafely(*action);
-    if (answer.Reroll == RerollProcedureResult::Reroll)
+                                              const std::optional<Item>& chosen, RerollProcedureResult reroll) const {
+    if (chosen)
+        if (const auto* action = offer.UpgradeActions.Find(*chosen)) InvokeSafely(*action);
+    if (reroll == RerollProcedureResult::Reroll)
         Globals<GivePlayerNormalUpgradesEvent>::PublishDelayed(WorldProvider::ScenarioWorld());
-    else if (answer.Reroll == RerollProcedureResult::ClaimAll)
+    else if (reroll == RerollProcedureResult::ClaimAll)
         for (const auto& [item, action] : offer.UpgradeActions)
             InvokeSafely(action);
 }

@@ -2,9 +2,12 @@
 
 #include "core/events/gui_events.h"
 #include "engine/ecs/system.h"
+#include "engine/routines/future.h"
 #include "engine/routines/routine.h"
 
 #include <deque>
+#include <memory>
+#include <optional>
 
 namespace dravelund {
 
@@ -27,17 +30,28 @@ public:
     void Run() override;
 
 private:
-    struct Answer {
-        std::optional<AssetRef<BaseItemData>> Item;
+    using Item = AssetRef<BaseItemData>;
+
+    // An offer on its way: the signal that it has been answered, and what each wait hands back.
+    struct OfferFlow {
+        explicit OfferFlow(StartNormalUpgradesProcessEvent offer) : Offer(std::move(offer)) {}
+
+        StartNormalUpgradesProcessEvent Offer;
+        Future<> Answered;
+        std::optional<Item> Chosen;
         RerollProcedureResult Reroll = RerollProcedureResult::None;
-        bool IsGiven() const { return Item || Reroll != RerollProcedureResult::None; }
     };
 
     Routine ProcessUpgradeEventAsync();
-    // Fills the view model and listens for the answer, which comes into `answer`.
-    void AwaitAnswer(const StartNormalUpgradesProcessEvent& offer, std::vector<AssetRef<BaseItemData>> items,
-                     Answer& answer);
-    void Apply(const StartNormalUpgradesProcessEvent& offer, const Answer& answer) const;
+    // Grants the answer, tells the publisher and hides the screen, in the frame in which both waits have ended.
+    Routine SettleOnceAnswered(std::shared_ptr<OfferFlow> flow);
+    // Fills the view model, then waits for the offer to be answered: the picked item, or none when the answer was
+    // a reroll or claim-all. A pick answers the offer.
+    Task<std::optional<Item>> SelectUpgradeAsync(std::vector<Item> items, Future<> answered);
+    // Waits for the offer to be answered: a reroll or claim-all answers it, a pick leaves the result at None.
+    Task<RerollProcedureResult> WaitForRerollRequest(Future<> answered);
+    void Apply(const StartNormalUpgradesProcessEvent& offer, const std::optional<Item>& chosen,
+               RerollProcedureResult reroll) const;
     void DropHeldOffers();
 
     LevelUpScreenViewModel& _levelUpScreenViewModel;
@@ -50,7 +64,6 @@ private:
     bool _heldOverAFall = false;
     // The fall has ended the run: no offer shows any more.
     bool _runEnded = false;
-    Owner _offerListeners; // Reset as each offer is answered.
 };
 
 } // namespace dravelund
