@@ -122,5 +122,20 @@ short: {like: ui/menu/chronology/_ambition, components: [ChronologyAmbitionPanel
     EXPECT_THAT(problems, testing::ElementsAre(testing::AllOf(HasSubstr(":3:"), HasSubstr("three stages"))));
 }
 
+// An eye whose every sequence is empty would choose among them for ever within one frame.
+using EyeContent = AppTest;
+
+TEST_F(EyeContent, AnEyeWithNoStepToPlayIsRefused) {
+    WriteContent("eyes", R"(
+idle: {like: ui/menu/offers/_eye, components: [EyeOfTrueSightAnimation: {sequences: [{name: blink, sequence: []}]}]}
+still:
+  like: ui/menu/offers/_eye
+  components: [EyeOfTrueSightAnimation: {idleSequence: {name: stare, sequence: []}, sequences: [{name: blink, sequence: []}]}]
+)");
+    std::vector<std::string> problems = Content::Validate();
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("eyes"); });
+    EXPECT_THAT(problems, testing::ElementsAre(testing::AllOf(HasSubstr(":5:"), HasSubstr("at least one step"))));
+}
+
 } // namespace
 } // namespace dravelund

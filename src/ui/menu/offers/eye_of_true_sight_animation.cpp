@@ -8,6 +8,8 @@
 #include "kit/animation/image_sheet_animator.h"
 #include "kit/animation/sheet_animation.h"
 
+#include <algorithm>
+
 namespace dravelund {
 
 void AnimationSequence::Describe(Fields& fields) {
@@ -40,6 +42,14 @@ void EyeOfTrueSightAnimation::Describe(Fields& fields) {
     fields("levitationRoot", _levitationRoot).Required();
     fields("levitationHeight", _levitationHeight);
     fields("levitationInterval", _levitationInterval).AtLeast(0);
+    // Otherwise the gaze would pick empty sequences for ever without yielding a frame.
+    fields.Check([this] { return HasAStep(); }, "the eye needs a sequence with at least one step");
+}
+
+bool EyeOfTrueSightAnimation::HasAStep() const {
+    return !_idleSequence.Sequence.empty() || std::ranges::any_of(_sequences, [](const AnimationSequence& sequence) {
+        return !sequence.Sequence.empty();
+    });
 }
 
 void EyeOfTrueSightAnimation::OnEnable() {

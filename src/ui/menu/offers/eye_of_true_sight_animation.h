@@ -36,6 +36,7 @@ private:
     Routine FadeInBackRays();
     Routine Levitate();
     Routine PlayRandom();
+    bool HasAStep() const;
 
     Ref<ImageSheetAnimator> _animator;
     float _pauseDelay = 0.5f, _pauseDiv = 0.1f;
