@@ -5,6 +5,7 @@
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/sdk/advertising/advertising_manager.h"
 #include "commerce/monetisation/sdk/analytics/analytics_backends.h"
+#include "commerce/monetisation/sdk/analytics/analytics_manager.h"
 #include "commerce/monetisation/sdk/analytics/hessary.h"
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
@@ -571,6 +572,38 @@ TEST_F(Sdk, AnInitializerGivesOnlyTheServicesThatStarted) {
     EXPECT_TRUE(initializer.IsInitialized());
     EXPECT_EQ(initializer.GetService<Starting>(), &good);
     EXPECT_EQ(initializer.GetService<Failing>(), nullptr);
+    TakeErrors();
+}
+
+struct StartingBackEnd : IAnalytics {
+    explicit StartingBackEnd(bool succeeds) : Succeeds(succeeds) {}
+    std::string ServiceName() const override { return "StartingBackEnd"; }
+    void SendEvent(const std::string&, const AnalyticsProperties&) override {}
+    void Start(bool) override { Report(Succeeds); }
+    void Fail() const { Report(false); }
+    bool Succeeds;
+};
+struct FailingBackEnd : StartingBackEnd {
+    FailingBackEnd() : StartingBackEnd(false) {}
+};
+
+// The analytics manager gives each back end that started under its own type, and forgets one that fails later.
+TEST_F(Sdk, TheAnalyticsManagerGivesTheBackEndsThatStarted) {
+    StartingBackEnd good(true);
+    FailingBackEnd bad;
+    ServiceLocator locator;
+    locator.BindInstance(bad);
+    locator.BindInstance(good);
+    locator.BindSingleton<IAnalyticsManager, AnalyticsManager>();
+    IAnalyticsManager& manager = *locator.Resolve<IAnalyticsManager>();
+    EXPECT_EQ(manager.AnalyticsUserService(), nullptr) << "no fan-out service is bound here";
+    EXPECT_EQ(manager.GetService<StartingBackEnd>(), nullptr);
+    manager.Initialize();
+    EXPECT_TRUE(manager.IsInitialized());
+    EXPECT_EQ(manager.GetService<StartingBackEnd>(), &good);
+    EXPECT_EQ(manager.GetService<FailingBackEnd>(), nullptr);
+    good.Fail();
+    EXPECT_EQ(manager.GetService<StartingBackEnd>(), nullptr);
     TakeErrors();
 }
 

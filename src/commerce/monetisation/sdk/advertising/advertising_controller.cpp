@@ -92,7 +92,7 @@ void AdvertisingController::HandleAction(const AdActionParams& params) {
     }
     // A failed show is answered before it is reported; a close is reported before it is answered.
     if (failedToShow) Answer(std::exchange(callback, nullptr), AdActionResultType::Error);
-    if (auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>()) analytics->Send(params);
+    if (auto* analytics = GetServiceLocator().Resolve<IAnalyticsAdsService>()) analytics->Send(params);
     Guarded([&] { OnAction.Raise(params); });
     Answer(callback, params.ActionResultType);
 }

@@ -36,7 +36,7 @@ void AdvertisingManager::AddService(IAdvertisingService& service) {
     StartupTiming().SubscribeToInitializer(service, ModuleType::Advertising);
     LogInfo("AdvertisingManager: {0} Initialization", service.ServiceName());
 
-    auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>();
+    auto* analytics = GetServiceLocator().Resolve<IAnalyticsAdsService>();
     if (!analytics) return;
     // Only the first outcome is told: a start that failed and later came good is not told again.
     service.OnServiceInitialized.Subscribe(

@@ -20,6 +20,18 @@ std::optional<int> UserAnalyticsInfo::IsGdprZone() const {
     return PlayerPrefs::GetInt(TcfKeys::GdprApplies);
 }
 
+std::string UserAnalyticsInfo::ScreenOrientation() const {
+    return std::string(EnumName(Screen::Orientation()));
+}
+
+float UserAnalyticsInfo::BatteryLevel() const {
+    return Device().Profile().BatteryLevel;
+}
+
+std::string UserAnalyticsInfo::BatteryStatus() const {
+    return Device().Profile().BatteryStatus;
+}
+
 AnalyticsProperties UserAnalyticsInfo::Properties() const {
     const DeviceProfile& device = _device;
     const DeviceProfile now = Device().Profile();
@@ -118,6 +130,10 @@ AnalyticsUserService::AnalyticsUserService() {
         OnTollwickInitInfoReadyEvent().Raise();
         _analyticsUsers.Call(&IAnalyticsUser::SendTollwickSdkInited, info);
     });
+}
+
+void AnalyticsUserService::ResolveDependencies(ServiceLocator& locator) {
+    _userAnalyticsInfo = locator.Resolve<IUserAnalyticsInfo>();
     Tollwick::On().OnForeground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppForeground); });
     Tollwick::On().OnBackground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppBackground); });
 }
@@ -142,8 +158,8 @@ void AnalyticsUserService::RegisterConversionSource(IConversionSource& source) {
 }
 
 void AnalyticsUserService::SendUserInfo() const {
-    const auto* info = GetServiceLocator().Resolve<IUserAnalyticsInfo>();
-    _analyticsUsers.Call(&IAnalyticsUser::SendUserInfo, info ? info->Properties() : UserAnalyticsInfo().Properties());
+    _analyticsUsers.Call(&IAnalyticsUser::SendUserInfo,
+                         _userAnalyticsInfo ? _userAnalyticsInfo->Properties() : UserAnalyticsInfo().Properties());
 }
 
 } // namespace dravelund::TollwickSDK
