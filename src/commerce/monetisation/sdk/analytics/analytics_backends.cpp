@@ -274,36 +274,52 @@ private:
     }
 };
 
-// Binds a back end whose switch is on; the back end registers its adapters once it has started.
-template <class Service, bool (AnalyticsSettings::*IsEnabled)() const>
+// Binds a back end whose switch is on; the back end registers its adapters once it has started. Without the analytics
+// settings or the back end's own record there is nothing to start it with.
+template <class ServiceSettingsRecord, class Service, bool (AnalyticsSettings::*Switch)() const>
 class AbstractAnalyticsInstaller : public IServiceInstaller {
 public:
     InstallerPriority Priority() const override { return InstallerPriority::AnalyticsService; }
 
     void Install(ServiceLocator& locator) override {
-        if (!(Settings::Instance().Analytics.*IsEnabled)()) return;
+        _analyticsSettings = locator.Resolve<AnalyticsSettings>();
+        _serviceSettings = locator.Resolve<ServiceSettingsRecord>();
+        if (!_analyticsSettings || !_serviceSettings || !IsEnabled()) return;
         locator.BindSingleton<Service>();
-        locator.Resolve<Service>();
+        _service = locator.Resolve<Service>();
     }
+
+protected:
+    bool IsEnabled() const { return (_analyticsSettings->*Switch)(); }
+    const ServiceSettingsRecord* ServiceSettings() const { return _serviceSettings; }
+    // Null unless it has been bound.
+    Service* GetService() const { return _service; }
+
+private:
+    const AnalyticsSettings* _analyticsSettings = nullptr;
+    const ServiceSettingsRecord* _serviceSettings = nullptr;
+    Service* _service = nullptr;
 };
 
-using HessaryInstaller = AbstractAnalyticsInstaller<HessaryService, &AnalyticsSettings::IsHessaryEnabled>;
-using FirebaseInstaller = AbstractAnalyticsInstaller<FirebaseAnalyticsService, &AnalyticsSettings::IsFirebaseEnabled>;
-using FacebookInstaller = AbstractAnalyticsInstaller<FacebookAnalyticsService, &AnalyticsSettings::IsFacebookEnabled>;
+using HessaryInstaller =
+    AbstractAnalyticsInstaller<HessarySettings, HessaryService, &AnalyticsSettings::IsHessaryEnabled>;
+using FirebaseInstaller =
+    AbstractAnalyticsInstaller<FirebaseSettings, FirebaseAnalyticsService, &AnalyticsSettings::IsFirebaseEnabled>;
+using FacebookInstaller =
+    AbstractAnalyticsInstaller<FacebookSDKSettings, FacebookAnalyticsService, &AnalyticsSettings::IsFacebookEnabled>;
 using GameAnalyticsInstaller =
-    AbstractAnalyticsInstaller<GameAnalyticsService, &AnalyticsSettings::IsGameAnalyticsEnabled>;
+    AbstractAnalyticsInstaller<GameAnalyticsSettings, GameAnalyticsService, &AnalyticsSettings::IsGameAnalyticsEnabled>;
 // The attribution client is set up as soon as it is bound, before any module starts.
-class AppsFlyerInstaller
-    : public AbstractAnalyticsInstaller<AppsFlyerAnalyticsService, &AnalyticsSettings::IsAppsFlyerEnabled> {
+class AppsFlyerInstaller : public AbstractAnalyticsInstaller<AppsFlyerSettings, AppsFlyerAnalyticsService,
+                                                             &AnalyticsSettings::IsAppsFlyerEnabled> {
 public:
     void Install(ServiceLocator& locator) override {
         AbstractAnalyticsInstaller::Install(locator);
-        if (Settings::Instance().Analytics.IsAppsFlyerEnabled())
-            locator.Resolve<AppsFlyerAnalyticsService>()->PreInitialize(locator);
+        if (AppsFlyerAnalyticsService* service = GetService()) service->PreInitialize(locator);
     }
 };
 using AppMetricaInstaller =
-    AbstractAnalyticsInstaller<AppMetricaAnalyticsService, &AnalyticsSettings::IsAppMetricaEnabled>;
+    AbstractAnalyticsInstaller<AppMetricaSettings, AppMetricaAnalyticsService, &AnalyticsSettings::IsAppMetricaEnabled>;
 
 } // namespace
 

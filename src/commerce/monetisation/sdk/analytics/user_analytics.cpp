@@ -3,6 +3,7 @@
 #include "backends/consent_platform.h"
 #include "backends/device_profile.h"
 #include "commerce/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/core/app_utility.h"
 #include "commerce/monetisation/sdk/core/init_observer.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
@@ -16,8 +17,8 @@ namespace dravelund::TollwickSDK {
 UserAnalyticsInfo::UserAnalyticsInfo() : _device(Device().Profile()) {}
 
 std::optional<int> UserAnalyticsInfo::IsGdprZone() const {
-    if (!PlayerPrefs::HasKey(TcfKeys::GdprApplies)) return std::nullopt;
-    return PlayerPrefs::GetInt(TcfKeys::GdprApplies);
+    const auto* utility = GetServiceLocator().Resolve<AppUtility>();
+    return utility ? utility->GetPreferenceInt(TcfKeys::GdprApplies) : std::nullopt;
 }
 
 std::string UserAnalyticsInfo::ScreenOrientation() const {

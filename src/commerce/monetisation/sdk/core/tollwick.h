@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/monetisation/sdk/core/engine_services.h"
 #include "engine/base/event.h"
 #include "engine/base/namespaces.h"
 #include "engine/routines/routine.h"
@@ -45,6 +46,7 @@ private:
     void Start() override { StartRoutine(Initialize()); }
     Routine Initialize();
 
+    AppState _appState;
     bool _isInitialized = false;
 };
 
