@@ -232,6 +232,8 @@ TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
     EXPECT_EQ(locator.Resolve<Settings>(), &SdkSettings());
     EXPECT_EQ(locator.Resolve<IronSourceSettings>(), &SdkSettings().IronSource);
     EXPECT_EQ(locator.Resolve<LoggingSettings>(), &SdkSettings().Logging);
+    EXPECT_EQ(locator.Resolve<ILogger>(), &SdkLogger()) << "the SDK's own lines go through the bound logger";
+    EXPECT_EQ(Tollwick::Logger(), &SdkLogger());
     if (!DebugInstaller::IsDebugBuild()) {
         EXPECT_EQ(locator.Resolve<TollwickDebug>(), nullptr) << "players never see the panel";
         return;

@@ -77,12 +77,6 @@ HeartbeatData HeartbeatsCounter::Pack() const {
 }
 
 void HeartbeatService::ResolveDependencies(ServiceLocator& locator) {
-    if (const auto* settings = locator.Resolve<IAnalyticsManagerSettings>()) {
-        _parentSceneObject = Ref<GameObject>(settings->ParentSceneObject());
-        _heartbeatsInterval = settings->HeartbeatsInterval();
-    } else {
-        _heartbeatsInterval = Settings::Instance().Analytics.HeartbeatsInterval();
-    }
     _currentValues = locator.Resolve<HeartbeatCurrentValues>();
     _userInfo = locator.Resolve<IUserAnalyticsInfo>();
 }
@@ -90,6 +84,11 @@ void HeartbeatService::ResolveDependencies(ServiceLocator& locator) {
 void HeartbeatService::StartCollecting() {
     if (_heartbeatListeners.IsEmpty()) return;
     if (!_heartbeatsCounter) {
+        // The module's settings are bound as it starts, which may be after this service was made.
+        const auto* settings = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();
+        _parentSceneObject = Ref<GameObject>(settings ? settings->ParentSceneObject() : nullptr);
+        _heartbeatsInterval =
+            settings ? settings->HeartbeatsInterval() : Settings::Instance().Analytics.HeartbeatsInterval();
         GameObject& object = GameObject::Create("HeartbeatService", _parentSceneObject.Get());
         if (!_parentSceneObject) object.DontDestroyOnLoad();
         HeartbeatsCounter& counter = object.AddComponent<HeartbeatsCounter>();

@@ -29,6 +29,12 @@ Settings& Tollwick::Settings() {
     return TollwickSDK::Settings::Instance();
 }
 
+ILogger* Tollwick::Logger() {
+    ILogger*& found = PerApplication<Found>()._logger;
+    if (!found) found = GetServiceLocator().Resolve<ILogger>();
+    return found;
+}
+
 IWebPresenter* Tollwick::WebPresenter() {
     IWebPresenter*& found = PerApplication<Found>()._webPresenter;
     if (!found) found = GetServiceLocator().Resolve<IWebPresenter>();

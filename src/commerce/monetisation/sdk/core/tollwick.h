@@ -8,6 +8,7 @@
 
 namespace dravelund::TollwickSDK {
 
+class ILogger;
 class IModulesInitializer;
 class IWebPresenter;
 class ServiceLocator;
@@ -33,12 +34,15 @@ public:
     static TollwickSDK::Settings& Settings();
     // Kept once found: the in-app one where the settings ask for it, else the system's browser.
     static IWebPresenter* WebPresenter();
+    // Kept once found.
+    static ILogger* Logger();
     // Looked up each time; none before the installers have run.
     static IModulesInitializer* ModulesInitializer();
 
 private:
     // What the accessors keep once found, for the application's life.
     struct Found {
+        ILogger* _logger = nullptr;
         IWebPresenter* _webPresenter = nullptr;
     };
 
