@@ -30,6 +30,9 @@ public:
         view->StartRoutine(Load(url, view->GetComponentInChildren<ScrollRect>()));
     }
 
+    void SetFrame(const Rect& frame) override { _frame = frame; }
+    Rect Frame() const override { return _frame; }
+
 private:
     Routine Load(std::string url, Ref<ScrollRect> area) {
         const std::string page = "ui/stand_ins/pages/" + url.substr(url.rfind('/') + 1);
@@ -37,6 +40,8 @@ private:
         Instantiate(LoadTemplate(isFound ? page : "ui/stand_ins/pages/missing"), area->GetContent().GetObject());
         if (!isFound) LoadFailed.Raise(404, "There is no such page");
     }
+
+    Rect _frame;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/event.h"
+#include "engine/base/math.h"
 #include "engine/base/namespaces.h"
 
 namespace dravelund {
@@ -19,13 +20,17 @@ public:
     virtual ~IWebView() = default;
 
     virtual void Show(const std::string& url, const WebViewOptions& options) = 0;
+    // The area it covers, in pixels from the screen's top left.
+    virtual void SetFrame(const Rect& frame) = 0;
+    virtual Rect Frame() const = 0;
 
     // With the status and a message. The view stays open.
     Event<int, const std::string&> LoadFailed;
     Event<> Closed;
 };
 
-// This machine's has no network: a link's last part names a page in ui/stand_ins/pages. It answers as "webView".
+// This machine's has no network: a link's last part names a page in ui/stand_ins/pages. It answers as "webView". Its
+// page is laid out over the whole screen, the only frame it is ever given, and keeps to it as the screen changes.
 IWebView& WebView();
 
 } // namespace dravelund

@@ -324,7 +324,7 @@ TEST_F(Ads, AMediationsStartIsToldByItsOutcome) {
     Launch();
     EXPECT_EQ(Count("med_sdk_init_success"), 1);
     EXPECT_EQ(Count("med_sdk_init"), 0);
-    GetServiceLocator().Resolve<AnalyticsAdsService>()->SendMediationInit("AppLovin", "13.0");
+    GetServiceLocator().Resolve<IAnalyticsAdsService>()->SendMediationInit("AppLovin", "13.0");
     EXPECT_EQ(Values("med_sdk_init", "ver"), Texts{"13.0"});
     EXPECT_EQ(Values("med_sdk_init", "med"), Texts{"AppLovin"});
 }

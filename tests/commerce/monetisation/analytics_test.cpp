@@ -161,7 +161,8 @@ TEST_F(Analytics, LevelsReachEachBackEndByItsOwnRule) {
 // The attribution and game-analytics back ends have a purchases adapter too, which leaves the shop's views unreported.
 TEST_F(Analytics, TheShopsViewsReachOnlyThePublishersProduct) {
     Launch();
-    const auto& purchases = *GetServiceLocator().Resolve<AnalyticsInAppPurchasesService>();
+    const auto& purchases = dynamic_cast<const AnalyticsInAppPurchasesService&>(
+        *GetServiceLocator().Resolve<IAnalyticsInAppPurchasesService>());
     EXPECT_TRUE(purchases.Has<HessaryInAppPurchases>());
     EXPECT_TRUE(purchases.Has<AppsFlyerAnalyticsInAppPurchases>());
     EXPECT_TRUE(purchases.Has<GameAnalyticsInAppPurchases>());

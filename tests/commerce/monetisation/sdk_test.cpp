@@ -2,9 +2,11 @@
 #include "backends/ads/local_mediation.h"
 #include "backends/analytics/analytics_clients.h"
 #include "backends/consent_platform.h"
+#include "backends/web_view.h"
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/sdk/advertising/advertising_manager.h"
 #include "commerce/monetisation/sdk/analytics/analytics_backends.h"
+#include "commerce/monetisation/sdk/analytics/analytics_manager.h"
 #include "commerce/monetisation/sdk/analytics/hessary.h"
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
@@ -12,6 +14,7 @@
 #include "commerce/monetisation/sdk/att/att_module.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
+#include "commerce/monetisation/sdk/core/app_utility.h"
 #include "commerce/monetisation/sdk/core/engine_services.h"
 #include "commerce/monetisation/sdk/core/init_observer.h"
 #include "commerce/monetisation/sdk/core/installers.h"
@@ -35,6 +38,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace dravelund {
 
@@ -228,6 +232,8 @@ TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
     EXPECT_EQ(locator.Resolve<Settings>(), &SdkSettings());
     EXPECT_EQ(locator.Resolve<IronSourceSettings>(), &SdkSettings().IronSource);
     EXPECT_EQ(locator.Resolve<LoggingSettings>(), &SdkSettings().Logging);
+    EXPECT_EQ(locator.Resolve<ILogger>(), &SdkLogger()) << "the SDK's own lines go through the bound logger";
+    EXPECT_EQ(Tollwick::Logger(), &SdkLogger());
     if (!DebugInstaller::IsDebugBuild()) {
         EXPECT_EQ(locator.Resolve<TollwickDebug>(), nullptr) << "players never see the panel";
         return;
@@ -320,7 +326,7 @@ TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
 TEST_F(Sdk, TheSystemsBrowserServesUnlessTheSettingsAskForTheInAppOne) {
     SdkSettings().Core.SetUseInAppWebPresenter(false);
     LaunchWithoutConsent();
-    EXPECT_NE(dynamic_cast<NativeWebPresenter*>(Tollwick::WebPresenter()), nullptr);
+    EXPECT_EQ(Tollwick::WebPresenter(), Tollwick::Instance()->GetObject().GetComponent<NativeWebPresenter>().Get());
     EXPECT_FALSE(Tollwick::ModulesInitializer()->IsModuleInitialized(ModuleType::WebPresenter));
     // The modules time themselves on what the start-up has bound.
     const IInitObserver* timing = GetServiceLocator().Resolve<IInitObserver>();
@@ -336,8 +342,14 @@ TEST_F(Sdk, TheInAppBrowserShowsOnePageAtATimeAndClosesWithItsCloseButton) {
     Press("Continue");
     RunUntil(Tollwick::IsInitialized);
     IWebPresenter* presenter = Tollwick::WebPresenter();
-    ASSERT_NE(dynamic_cast<InAppWebPresenter*>(presenter), nullptr);
+    ASSERT_EQ(presenter, Tollwick::Instance()->GetObject().GetComponent<InAppWebPresenter>().Get());
     EXPECT_TRUE(Tollwick::ModulesInitializer()->IsModuleInitialized(ModuleType::WebPresenter));
+    const auto frameIs = [](Vec2i size) {
+        const Rect frame = WebView().Frame();
+        return std::tuple(frame.X, frame.Y, frame.Width, frame.Height) ==
+               std::tuple(0.0f, 0.0f, float(size.x), float(size.y));
+    };
+    const Vec2i window = Screen::WindowSize();
 
     presenter->Show("https://example.org/privacy");
     presenter->Show("https://example.org/terms");
@@ -347,10 +359,18 @@ TEST_F(Sdk, TheInAppBrowserShowsOnePageAtATimeAndClosesWithItsCloseButton) {
     EXPECT_EQ(closes[0]->GetComponent<Label>()->Text(), "CLOSE");
     EXPECT_THAT(Logged(engine::LogLevel::Log),
                 Contains(HasSubstr("Can't open url 'https://example.org/terms', cause web view already displayed!")));
+    EXPECT_TRUE(frameIs(Screen::Size())) << "the page covers the screen";
+    Screen::SetWindowSize(window + Vec2i(20, 10));
+    RunFrames(2);
+    EXPECT_TRUE(frameIs(Screen::Size())) << "and follows it as it changes";
 
     Press("CLOSE");
     RunFrames(2);
     EXPECT_FALSE(Shows("CLOSE"));
+    const Vec2i open = Screen::Size();
+    Screen::SetWindowSize(window);
+    RunFrames(2);
+    EXPECT_TRUE(frameIs(open)) << "a closed page is left alone";
     presenter->Show("https://example.org/terms");
     RunFrames(2);
     EXPECT_TRUE(Shows("CLOSE"));
@@ -405,6 +425,15 @@ TEST_F(Sdk, TheRootBindsItsEngineServicesToItsOwnComponents) {
     EXPECT_EQ(engineEvents, root.GetComponent<EngineEventsDispatcher>().Get());
     EXPECT_EQ(routines, root.GetComponent<RoutineRunner>().Get());
     EXPECT_EQ(orientation, root.GetComponent<ScreenOrientationService>().Get());
+    EXPECT_EQ(locator.Resolve<Tollwick>(), Tollwick::Instance().Get());
+    EXPECT_NE(locator.Resolve<AppUtility>(), nullptr);
+    const MainThreadDispatcher* mainThread = locator.Resolve<MainThreadDispatcher>();
+    ASSERT_EQ(mainThread, root.GetComponent<MainThreadDispatcher>().Get());
+    std::optional<std::thread::id> handedBack;
+    std::thread([&] { mainThread->Enqueue([&] { handedBack = std::this_thread::get_id(); }); }).join();
+    EXPECT_EQ(handedBack, std::nullopt) << "not before the next frame";
+    RunFrames(1);
+    EXPECT_EQ(handedBack, std::this_thread::get_id()) << "an outside callback runs on the main thread";
 
     Owner listener;
     int frames = 0;
@@ -572,6 +601,60 @@ TEST_F(Sdk, AnInitializerGivesOnlyTheServicesThatStarted) {
     EXPECT_EQ(initializer.GetService<Starting>(), &good);
     EXPECT_EQ(initializer.GetService<Failing>(), nullptr);
     TakeErrors();
+}
+
+struct StartingBackEnd : IAnalytics {
+    explicit StartingBackEnd(bool succeeds) : Succeeds(succeeds) {}
+    std::string ServiceName() const override { return "StartingBackEnd"; }
+    void SendEvent(const std::string&, const AnalyticsProperties&) override {}
+    void Start(bool) override { Report(Succeeds); }
+    void Fail() const { Report(false); }
+    bool Succeeds;
+};
+struct FailingBackEnd : StartingBackEnd {
+    FailingBackEnd() : StartingBackEnd(false) {}
+};
+
+// The analytics manager gives each back end that started under its own type, and forgets one that fails later.
+TEST_F(Sdk, TheAnalyticsManagerGivesTheBackEndsThatStarted) {
+    StartingBackEnd good(true);
+    FailingBackEnd bad;
+    ServiceLocator locator;
+    locator.BindInstance(bad);
+    locator.BindInstance(good);
+    locator.BindSingleton<IAnalyticsManager, AnalyticsManager>();
+    IAnalyticsManager& manager = *locator.Resolve<IAnalyticsManager>();
+    EXPECT_EQ(manager.AnalyticsUserService(), nullptr) << "no fan-out service is bound here";
+    EXPECT_EQ(manager.GetService<StartingBackEnd>(), nullptr);
+    manager.Initialize();
+    EXPECT_TRUE(manager.IsInitialized());
+    EXPECT_EQ(manager.GetService<StartingBackEnd>(), &good);
+    EXPECT_EQ(manager.GetService<FailingBackEnd>(), nullptr);
+    good.Fail();
+    EXPECT_EQ(manager.GetService<StartingBackEnd>(), nullptr);
+    TakeErrors();
+}
+
+// A back end is bound only where the locator holds the analytics settings and the back end's own record.
+TEST_F(Sdk, AnAnalyticsBackEndIsInstalledOnlyWithItsSettings) {
+    const auto installed = [](const std::function<void(ServiceLocator&)>& bind) {
+        ServiceLocator locator;
+        bind(locator);
+        AddAnalyticsInstallers(locator);
+        locator.ProcessInstallers();
+        Texts names;
+        for (const IAnalytics* service : locator.ResolveMany<IAnalytics>())
+            names.push_back(service->ServiceName());
+        return names;
+    };
+    SdkSettings().Analytics.SetIsHessaryEnabled(true);
+    EXPECT_EQ(installed([](ServiceLocator&) {}), Texts{});
+    EXPECT_EQ(installed([](ServiceLocator& locator) { locator.BindInstance(SdkSettings().Hessary); }), Texts{});
+    EXPECT_EQ(installed([](ServiceLocator& locator) {
+                  locator.BindInstance(SdkSettings().Analytics);
+                  locator.BindInstance(SdkSettings().Hessary);
+              }),
+              Texts{"Hessary"});
 }
 
 // Whether the GDPR applies is what the consent platform stored, and nothing before it has said.

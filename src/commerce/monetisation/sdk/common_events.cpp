@@ -13,24 +13,24 @@ namespace {
 
 // Each kept once found, for the application's life.
 struct Found {
-    AnalyticsInAppPurchasesService* _analyticsInAppPurchasesService = nullptr;
-    AnalyticsGameService* _analyticsGameService = nullptr;
-    HeartbeatService* _heartbeatService = nullptr;
+    IAnalyticsInAppPurchasesService* _analyticsInAppPurchasesService = nullptr;
+    IAnalyticsGameService* _analyticsGameService = nullptr;
+    IHeartbeatService* _heartbeatService = nullptr;
     HeartbeatCurrentValues* _heartbeatCurrentValues = nullptr;
 };
 
 template <class Service>
 Service*& Kept();
 template <>
-AnalyticsInAppPurchasesService*& Kept() {
+IAnalyticsInAppPurchasesService*& Kept() {
     return PerApplication<Found>()._analyticsInAppPurchasesService;
 }
 template <>
-AnalyticsGameService*& Kept() {
+IAnalyticsGameService*& Kept() {
     return PerApplication<Found>()._analyticsGameService;
 }
 template <>
-HeartbeatService*& Kept() {
+IHeartbeatService*& Kept() {
     return PerApplication<Found>()._heartbeatService;
 }
 template <>
@@ -47,40 +47,44 @@ Service* Find() {
 }
 
 template <class Service, class Method, class... Args>
-void Call(Method Service::* method, const Args&... args) {
-    if (Service* service = Find<Service>()) (service->*method)(args...);
+void Call(Method method, const Args&... args) {
+    if (Service* service = Find<Service>()) std::invoke(method, *service, args...);
 }
 
 } // namespace
 
 void NotifyLevelStart(int level, const std::string& levelId, const AnalyticsProperties& data) {
-    Call(&AnalyticsGameService::NotifyLevelStart, LevelReport{level, levelId, data});
+    Call<IAnalyticsGameService>(&IAnalyticsGameService::NotifyLevelStart, LevelReport{level, levelId, data});
 }
 
 void NotifyLevelContinue(int level, const std::string& levelId, const AnalyticsProperties& data) {
-    Call(&AnalyticsGameService::NotifyLevelContinue, LevelReport{level, levelId, data});
+    Call<IAnalyticsGameService>(&IAnalyticsGameService::NotifyLevelContinue, LevelReport{level, levelId, data});
 }
 
 void NotifyLevelCompleted(int level, const std::string& levelId, bool completed, const AnalyticsProperties& data) {
-    Call(&AnalyticsGameService::NotifyLevelCompleted, LevelReport{level, levelId, data}, completed);
+    Call<IAnalyticsGameService>(&IAnalyticsGameService::NotifyLevelCompleted, LevelReport{level, levelId, data},
+                                completed);
 }
 
 void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
                     const AnalyticsProperties& parameters) {
-    Call(&AnalyticsGameService::SendScreenShow, ScreenReport{screenName, std::nullopt, levelNumber, parameters});
+    Call<IAnalyticsGameService>(&IAnalyticsGameService::SendScreenShow,
+                                ScreenReport{screenName, std::nullopt, levelNumber, parameters});
 }
 
 void SendScreenAction(const std::string& screenName, const std::string& screenAction, std::optional<int> levelNumber,
                       const AnalyticsProperties& parameters) {
-    Call(&AnalyticsGameService::SendScreenAction, ScreenReport{screenName, screenAction, levelNumber, parameters});
+    Call<IAnalyticsGameService>(&IAnalyticsGameService::SendScreenAction,
+                                ScreenReport{screenName, screenAction, levelNumber, parameters});
 }
 
 void LogStoreShow() {
-    Call(&AnalyticsInAppPurchasesService::LogStoreShow);
+    Call<IAnalyticsInAppPurchasesService>(&IAnalyticsInAppPurchasesService::LogStoreShow);
 }
 
 void LogOfferShow(const std::string& offerType, const std::string& offerName, const std::string& productName) {
-    Call(&AnalyticsInAppPurchasesService::LogOfferShow, offerType, offerName, productName);
+    Call<IAnalyticsInAppPurchasesService>(&IAnalyticsInAppPurchasesService::LogOfferShow, offerType, offerName,
+                                          productName);
 }
 
 void AddCurrentCurrencyValue(const std::string& name, std::function<std::optional<float>()> getter) {
@@ -89,15 +93,15 @@ void AddCurrentCurrencyValue(const std::string& name, std::function<std::optiona
 }
 
 void AddCurrencyIncome(const std::string& name, float value) {
-    if (!Trim(name).empty()) Call(&HeartbeatService::AddCurrencyIncome, name, value);
+    if (!Trim(name).empty()) Call<IHeartbeatService>(&IHeartbeatService::AddCurrencyIncome, name, value);
 }
 
 void AddCurrencyExpense(const std::string& name, float value) {
-    if (!Trim(name).empty()) Call(&HeartbeatService::AddCurrencyExpense, name, value);
+    if (!Trim(name).empty()) Call<IHeartbeatService>(&IHeartbeatService::AddCurrencyExpense, name, value);
 }
 
 void SetGameSpecificAction(const std::string& name, int count) {
-    if (!Trim(name).empty()) Call(&HeartbeatService::AddGameSpecificAction, name, count);
+    if (!Trim(name).empty()) Call<IHeartbeatService>(&IHeartbeatService::AddGameSpecificAction, name, count);
 }
 
 } // namespace CommonEvents

@@ -37,10 +37,10 @@ void RegisterConsentForm(ServiceLocator& locator) {
 
 void RegisterPackages() {
     ServiceLocator& locator = GetServiceLocator();
-    locator.BindSingleton<HeartbeatCurrentValues>();
     // Read at once, as the application loads.
     locator.BindSingleton<IUserAnalyticsInfo, UserAnalyticsInfo>();
     locator.Resolve<IUserAnalyticsInfo>();
+    locator.BindSingleton<HeartbeatCurrentValues>();
     if (Settings::Instance().PrivacyPolicy.UseAdMobConsentForm()) RegisterConsentForm(locator);
     Add<PrivacyPolicyModuleInstaller, AttModuleInstaller, AnalyticsModuleInstaller, AdvertisingModuleInstaller,
         WebPresenterModuleInstaller>(locator);

@@ -68,7 +68,15 @@ void AbstractAnalyticsAdMediations::SendCustomAdapterEvent(const char* name,
     _analytics.SendEvent(Format(name, AdTypeWord(request.Type)), properties);
 }
 
-int AnalyticsAdsService::GetFullViewsCount(AdType adType) {
+int AnalyticsAdsService::InterstitialWatchedCount() {
+    return PlayerPrefs::GetInt(CounterKey(AdType::Interstitial));
+}
+
+int AnalyticsAdsService::RewardedVideoWatchedCount() {
+    return PlayerPrefs::GetInt(CounterKey(AdType::RewardedVideo));
+}
+
+int AnalyticsAdsService::GetFullViewsCount(AdType adType) const {
     if (const char* key = CounterKey(adType)) return PlayerPrefs::GetInt(key);
     LogError("Counting full AdType({0}) views not implemented", adType);
     return 0;
@@ -79,22 +87,22 @@ void AnalyticsAdsService::AddAnalyticsAdMediations(std::unique_ptr<AbstractAnaly
     _analyticsAdMediations.push_back(std::move(adapter));
 }
 
-void AnalyticsAdsService::Send(const IAdActionParams& params) {
+void IAnalyticsAdsService::Send(const IAdActionParams& params) {
     using enum AdAction;
     const bool succeeded = params.Succeeded();
     switch (params.Action()) {
-    case Requested: return ToAds(params, &IAnalyticsAds::SendAdRequested);
+    case Requested: return SendAdRequested(params);
     case Respond:
-        if (succeeded) return ToAds(params, &IAnalyticsAds::SendAdLoaded);
-        if (params.ActionResultType() == AdActionResultType::Error) ToAds(params, &IAnalyticsAds::SendAdLoadFailed);
+        if (succeeded) return SendAdLoaded(params);
+        if (params.ActionResultType() == AdActionResultType::Error) SendAdLoadFailed(params);
         return;
-    case Needed: return ToAds(params, &IAnalyticsAds::SendAdNeeded);
-    case TryShow: return ToAds(params, &IAnalyticsAds::SendAdTryShow);
-    case Opened: return ToAds(params, succeeded ? &IAnalyticsAds::SendAdShow : &IAnalyticsAds::SendAdShowFailed);
-    case Impression: return ToAds(params, &IAnalyticsAds::SendAdImpressionReceived);
-    case Click: return ToAds(params, &IAnalyticsAds::SendAdClicked);
+    case Needed: return SendAdNeeded(params);
+    case TryShow: return SendAdTryShow(params);
+    case Opened: return succeeded ? SendAdShow(params) : SendAdShowFailed(params);
+    case Impression: return SendAdImpressionReceived(params);
+    case Click: return SendAdClicked(params);
     case FullyWatch: return SendAdFullyWatched(params);
-    case Closed: return ToAds(params, &IAnalyticsAds::SendAdClosed);
+    case Closed: return SendAdClosed(params);
     }
 }
 
@@ -143,7 +151,7 @@ void AnalyticsAdsService::SendCustomAdapterAdRequestTimeout(const CustomAdapterR
         adapter->SendCustomAdapterAdRequestTimeout(request);
 }
 
-void AnalyticsAdsService::SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request) {
+void IAnalyticsAdsService::SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request) {
     using enum CustomAdapterRequestAdData::Steps;
     switch (request.Step) {
     case Start: return SendCustomAdapterAdRequestStart(request);

@@ -110,22 +110,47 @@ private:
     IAnalytics& _analytics;
 };
 
-// Passes what happens to ads, mediations and bids to the back ends, and counts the ads that are watched to the end.
-class AnalyticsAdsService : public IAnalyticsAdMediations, public IAnalyticsAdMediationsWithCustomAdapters {
+// Where every stage of an ad, every mediation's start and every bid goes on to the back ends.
+class IAnalyticsAdsService : public IAnalyticsAds,
+                             public IAnalyticsAdMediations,
+                             public IAnalyticsAdMediationsWithCustomAdapters {
 public:
+    virtual void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) = 0;
+    virtual void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter) = 0;
     // Over the life of the install.
-    static int GetFullViewsCount(AdType adType);
-    static int InterstitialWatchedCount() { return GetFullViewsCount(AdType::Interstitial); }
-    static int RewardedVideoWatchedCount() { return GetFullViewsCount(AdType::RewardedVideo); }
-
-    void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) {
-        _analyticsAdsByAdType[adType].Add(std::move(adapter));
-    }
-    void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter);
+    virtual int GetFullViewsCount(AdType adType) const = 0;
 
     // Each stage of an ad to the operation that reports it.
     void Send(const IAdActionParams& params);
-    void SendAdFullyWatched(const IAdActionParams& params);
+    // To the operation for the request's step.
+    void SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request);
+};
+
+// Passes what happens to ads, mediations and bids to the back ends, and counts the ads that are watched to the end.
+class AnalyticsAdsService final : public IAnalyticsAdsService {
+public:
+    static int InterstitialWatchedCount();
+    static int RewardedVideoWatchedCount();
+
+    void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) override {
+        _analyticsAdsByAdType[adType].Add(std::move(adapter));
+    }
+    void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter) override;
+    int GetFullViewsCount(AdType adType) const override;
+
+    void SendAdRequested(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdRequested); }
+    void SendAdLoaded(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdLoaded); }
+    void SendAdLoadFailed(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdLoadFailed); }
+    void SendAdTryShow(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdTryShow); }
+    void SendAdShow(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdShow); }
+    void SendAdShowFailed(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdShowFailed); }
+    void SendAdNeeded(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdNeeded); }
+    void SendAdFullyWatched(const IAdActionParams& params) override;
+    void SendAdClosed(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdClosed); }
+    void SendAdClicked(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdClicked); }
+    void SendAdImpressionReceived(const IAdActionParams& params) override {
+        ToAds(params, &IAnalyticsAds::SendAdImpressionReceived);
+    }
 
     void SendMediationInit(const std::string& mediationName, const std::string& version) override;
     void SendMediationInitSuccess(const std::string& mediationName) override;
@@ -134,8 +159,6 @@ public:
     void SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) override;
     void SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) override;
     void SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) override;
-    // To the operation for the request's step.
-    void SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request);
 
 private:
     void ToAds(const IAdActionParams& params, void (IAnalyticsAds::*operation)(const IAdActionParams&));

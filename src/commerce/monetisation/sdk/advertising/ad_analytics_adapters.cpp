@@ -21,7 +21,7 @@ int MediationCode(const std::string& name) {
 
 } // namespace
 
-AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game)
+AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, IAnalyticsGameService& game)
     : AbstractAnalyticsAds(analytics) {
     game.OnAnyEventSent.Subscribe(this, [this] { _lastAdNeededLogByMediation.clear(); });
 }
@@ -129,7 +129,7 @@ void AbstractAnalyticsBannerAdsWithCounters::SendVisible(const IAdActionParams& 
 }
 
 std::unique_ptr<IAnalyticsAds> MakeAnalyticsAdsWithCounters(AdType adType, IAnalytics& analytics,
-                                                            AnalyticsGameService& game) {
+                                                            IAnalyticsGameService& game) {
     switch (adType) {
     case AdType::Banner: return std::make_unique<AbstractAnalyticsBannerAdsWithCounters>(analytics, game);
     case AdType::Interstitial: return std::make_unique<AbstractAnalyticsInterAdsWithCounters>(analytics, game);
@@ -141,7 +141,8 @@ void CampaignAnalyticsAds::SendAdFullyWatched(const IAdActionParams& params) {
     const bool isRewarded = params.Type() == AdType::RewardedVideo;
     if (!isRewarded && params.Type() != AdType::Interstitial)
         return LogWarning("{0}: Not supported AdType ({1})", TypeName(typeid(*this)), params.Type());
-    const int count = AnalyticsAdsService::GetFullViewsCount(params.Type());
+    const int count =
+        isRewarded ? AnalyticsAdsService::RewardedVideoWatchedCount() : AnalyticsAdsService::InterstitialWatchedCount();
     if (count % NotifyEvery == 0 && count <= (isRewarded ? MaxRewardedVideosCount : MaxInterstitialsCount))
         _analytics.SendEvent((isRewarded ? "af_ad_reward" : "af_ad_interstitial") + ToText(count));
 }

@@ -4,13 +4,13 @@
 
 namespace dravelund::TollwickSDK {
 
-class AnalyticsGameService;
+class IAnalyticsGameService;
 
 // For product analytics: every stage of one type of full-screen ad, with the ad's ordinal ("num") and the failed
 // loads before it ("retry"). Screens ask whether there is an ad over and over: a need is sent only when it is news.
 class AbstractAnalyticsAdsWithCounters : public AbstractAnalyticsAds {
 public:
-    AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game);
+    AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, IAnalyticsGameService& game);
 
     void SendAdRequested(const IAdActionParams& params) override;
     void SendAdLoaded(const IAdActionParams& params) override;
@@ -80,7 +80,7 @@ private:
 
 // One of the three above for that type of ad.
 std::unique_ptr<IAnalyticsAds> MakeAnalyticsAdsWithCounters(AdType adType, IAnalytics& analytics,
-                                                            AnalyticsGameService& game);
+                                                            IAnalyticsGameService& game);
 
 // For back ends that follow campaigns: revenue, and a few early counts of watched ads.
 class CampaignAnalyticsAds : public AbstractAnalyticsAds {

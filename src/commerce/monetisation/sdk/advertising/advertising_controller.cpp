@@ -104,7 +104,7 @@ void AdvertisingController<Module>::HandleAction(const IAdActionParams& params) 
     }
     // A failed show is answered before it is reported; a close is reported before it is answered.
     if (failedToShow) Answer(std::exchange(callback, nullptr), AdActionResultType::Error);
-    if (auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>()) analytics->Send(params);
+    if (auto* analytics = GetServiceLocator().Resolve<IAnalyticsAdsService>()) analytics->Send(params);
     Guarded([&] {
         switch (params.Action()) {
         case AdAction::Respond: return OnAdRespond.Raise(params);

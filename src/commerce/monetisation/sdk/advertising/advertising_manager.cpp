@@ -33,7 +33,7 @@ void AdvertisingManager::Initialize() {
     const ServiceLocator& locator = GetServiceLocator();
     std::vector<IAdvertisingService*> services = locator.ResolveMany<IAdvertisingService>();
     std::erase_if(services, std::not_fn(&IAdvertisingService::IsSupportedByCurrentPlatform));
-    _analyticsAdsService = locator.Resolve<AnalyticsAdsService>();
+    _analyticsAdsService = locator.Resolve<IAnalyticsAdsService>();
     _bannerController.Initialize(services);
     _interstitialController.Initialize(services);
     _rewardedVideoController.Initialize(services);

@@ -7,7 +7,7 @@
 
 namespace dravelund::TollwickSDK {
 
-class AnalyticsAdsService;
+class IAnalyticsAdsService;
 class IConsentManager;
 class IWebPresenter;
 
@@ -90,7 +90,7 @@ private:
     bool _isNeedShowBanner = false;
     std::map<AdType, std::vector<std::string>> _lockAdReasons{
         {AdType::Banner, {}}, {AdType::Interstitial, {}}, {AdType::RewardedVideo, {}}};
-    AnalyticsAdsService* _analyticsAdsService = nullptr;
+    IAnalyticsAdsService* _analyticsAdsService = nullptr;
     AdvertisingManagerSettings _advertisingManagerSettings;
 };
 

@@ -12,7 +12,7 @@ constexpr double BannerTimeout = 10, FullScreenTimeout = 15;
 constexpr Vec2i BannerSize{320, 50}, VideoSize{320, 480};
 
 void Report(const CustomAdapterRequestAdData& step) {
-    if (auto* analytics = GetServiceLocator().Resolve<AnalyticsAdsService>())
+    if (auto* analytics = GetServiceLocator().Resolve<IAnalyticsAdsService>())
         analytics->SendCustomAdapterAdRequest(step);
 }
 

@@ -44,10 +44,10 @@ public:
 protected:
     virtual AnalyticsProperties Converted(const AnalyticsProperties& properties) const { return properties; }
     // Each registers this back end's adapters with the fan-out service it is given.
-    virtual void InstallAnalyticsAds(AnalyticsAdsService&) {}
-    virtual void InstallAnalyticsGame(AnalyticsGameService&) {}
-    virtual void InstallAnalyticsUser(AnalyticsUserService&) {}
-    virtual void InstallAnalyticsIap(AnalyticsInAppPurchasesService&) {}
+    virtual void InstallAnalyticsAds(IAnalyticsAdsService&) {}
+    virtual void InstallAnalyticsGame(IAnalyticsGameService&) {}
+    virtual void InstallAnalyticsUser(IAnalyticsUserService&) {}
+    virtual void InstallAnalyticsIap(IAnalyticsInAppPurchasesService&) {}
 
     IAnalyticsClient& Client() const { return AnalyticsClient(_backend); }
 
@@ -57,19 +57,19 @@ protected:
     }
 
     template <class Adapter>
-    void AddGameAdapter(AnalyticsGameService& game) {
+    void AddGameAdapter(IAnalyticsGameService& game) {
         game.AddAnalyticsGame(std::make_unique<Adapter>(*this, game));
     }
 
-    void AddCountingAdapters(AnalyticsAdsService& ads) {
+    void AddCountingAdapters(IAnalyticsAdsService& ads) {
         ads.AddAnalyticsAdMediations(std::make_unique<AbstractAnalyticsAdMediations>(*this));
         for (const AdType type : AdTypes)
             if (Settings::Instance().Advertising.IsAdTypeEnabled(type))
-                ads.AddAnalyticsAds(MakeAnalyticsAdsWithCounters(type, *this, FanOut<AnalyticsGameService>()), type);
+                ads.AddAnalyticsAds(MakeAnalyticsAdsWithCounters(type, *this, FanOut<IAnalyticsGameService>()), type);
     }
 
     template <class Adapter>
-    void AddCampaignAdapters(AnalyticsAdsService& ads) {
+    void AddCampaignAdapters(IAnalyticsAdsService& ads) {
         for (const AdType type : AdTypes)
             ads.AddAnalyticsAds(std::make_unique<Adapter>(*this), type);
     }
@@ -77,11 +77,12 @@ protected:
 private:
     // Once it has started: only the fan-out services that the module has, and purchases only where the game sells.
     void InstallAnalytics() {
-        const ServiceLocator& locator = GetServiceLocator();
-        if (auto* ads = locator.Resolve<AnalyticsAdsService>()) InstallAnalyticsAds(*ads);
-        if (auto* game = locator.Resolve<AnalyticsGameService>()) InstallAnalyticsGame(*game);
-        if (auto* user = locator.Resolve<AnalyticsUserService>()) InstallAnalyticsUser(*user);
-        auto* purchases = locator.Resolve<AnalyticsInAppPurchasesService>();
+        const IAnalyticsManager* manager = GetServiceLocator().Resolve<IAnalyticsManager>();
+        if (!manager) return;
+        if (auto* ads = manager->AnalyticsAdsService()) InstallAnalyticsAds(*ads);
+        if (auto* game = manager->AnalyticsGameService()) InstallAnalyticsGame(*game);
+        if (auto* user = manager->AnalyticsUserService()) InstallAnalyticsUser(*user);
+        auto* purchases = manager->AnalyticsInAppPurchasesService();
         if (purchases && Settings::Instance().Core.IsInAppPurchaseEnabled()) InstallAnalyticsIap(*purchases);
     }
 
@@ -112,16 +113,16 @@ private:
         Report(true);
     }
 
-    void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
-    void InstallAnalyticsGame(AnalyticsGameService& game) override {
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
+    void InstallAnalyticsGame(IAnalyticsGameService& game) override {
         AddGameAdapter<HessaryGame>(game);
         game.AddAnalyticsHeartbeat(std::make_unique<HessaryHeartbeats>(*this));
     }
-    void InstallAnalyticsUser(AnalyticsUserService& user) override {
+    void InstallAnalyticsUser(IAnalyticsUserService& user) override {
         user.AddAnalyticsUser(std::make_unique<HessaryUser>(*this));
         user.AddAnalyticsConversion(std::make_unique<HessaryConversion>(*this));
     }
-    void InstallAnalyticsIap(AnalyticsInAppPurchasesService& purchases) override {
+    void InstallAnalyticsIap(IAnalyticsInAppPurchasesService& purchases) override {
         purchases.AddAnalyticsInAppPurchases(std::make_unique<HessaryInAppPurchases>(*this));
     }
 };
@@ -138,8 +139,8 @@ private:
         Report(true);
     }
 
-    void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
-    void InstallAnalyticsGame(AnalyticsGameService& game) override { AddGameAdapter<AppMetricaAnalyticsGame>(game); }
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
+    void InstallAnalyticsGame(IAnalyticsGameService& game) override { AddGameAdapter<AppMetricaAnalyticsGame>(game); }
 };
 
 // Set up as it is installed, before the privacy window, but it tracks nothing until it is started.
@@ -172,12 +173,12 @@ private:
 
     AnalyticsProperties Converted(const AnalyticsProperties& properties) const override { return AsTexts(properties); }
 
-    void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCampaignAdapters<AppsFlyerAnalyticsAds>(ads); }
-    void InstallAnalyticsGame(AnalyticsGameService& game) override { AddGameAdapter<AppsFlyerAnalyticsGame>(game); }
-    void InstallAnalyticsUser(AnalyticsUserService& user) override {
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override { AddCampaignAdapters<AppsFlyerAnalyticsAds>(ads); }
+    void InstallAnalyticsGame(IAnalyticsGameService& game) override { AddGameAdapter<AppsFlyerAnalyticsGame>(game); }
+    void InstallAnalyticsUser(IAnalyticsUserService& user) override {
         if (_listener) user.RegisterConversionSource(*_listener);
     }
-    void InstallAnalyticsIap(AnalyticsInAppPurchasesService& purchases) override {
+    void InstallAnalyticsIap(IAnalyticsInAppPurchasesService& purchases) override {
         purchases.AddAnalyticsInAppPurchases(std::make_unique<AppsFlyerAnalyticsInAppPurchases>(*this));
     }
 
@@ -214,8 +215,8 @@ private:
         return converted;
     }
 
-    void InstallAnalyticsAds(AnalyticsAdsService& ads) override { AddCampaignAdapters<FirebaseAnalyticsAds>(ads); }
-    void InstallAnalyticsGame(AnalyticsGameService& game) override { AddGameAdapter<FirebaseAnalyticsGame>(game); }
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override { AddCampaignAdapters<FirebaseAnalyticsAds>(ads); }
+    void InstallAnalyticsGame(IAnalyticsGameService& game) override { AddGameAdapter<FirebaseAnalyticsGame>(game); }
 };
 
 class GameAnalyticsService : public Backend {
@@ -238,7 +239,7 @@ private:
         Report(true);
     }
 
-    void InstallAnalyticsIap(AnalyticsInAppPurchasesService& purchases) override {
+    void InstallAnalyticsIap(IAnalyticsInAppPurchasesService& purchases) override {
         purchases.AddAnalyticsInAppPurchases(std::make_unique<GameAnalyticsInAppPurchases>(*this));
     }
 };
@@ -273,36 +274,52 @@ private:
     }
 };
 
-// Binds a back end whose switch is on; the back end registers its adapters once it has started.
-template <class Service, bool (AnalyticsSettings::*IsEnabled)() const>
+// Binds a back end whose switch is on; the back end registers its adapters once it has started. Without the analytics
+// settings or the back end's own record there is nothing to start it with.
+template <class ServiceSettingsRecord, class Service, bool (AnalyticsSettings::*Switch)() const>
 class AbstractAnalyticsInstaller : public IServiceInstaller {
 public:
     InstallerPriority Priority() const override { return InstallerPriority::AnalyticsService; }
 
     void Install(ServiceLocator& locator) override {
-        if (!(Settings::Instance().Analytics.*IsEnabled)()) return;
+        _analyticsSettings = locator.Resolve<AnalyticsSettings>();
+        _serviceSettings = locator.Resolve<ServiceSettingsRecord>();
+        if (!_analyticsSettings || !_serviceSettings || !IsEnabled()) return;
         locator.BindSingleton<Service>();
-        locator.Resolve<Service>();
+        _service = locator.Resolve<Service>();
     }
+
+protected:
+    bool IsEnabled() const { return (_analyticsSettings->*Switch)(); }
+    const ServiceSettingsRecord* ServiceSettings() const { return _serviceSettings; }
+    // Null unless it has been bound.
+    Service* GetService() const { return _service; }
+
+private:
+    const AnalyticsSettings* _analyticsSettings = nullptr;
+    const ServiceSettingsRecord* _serviceSettings = nullptr;
+    Service* _service = nullptr;
 };
 
-using HessaryInstaller = AbstractAnalyticsInstaller<HessaryService, &AnalyticsSettings::IsHessaryEnabled>;
-using FirebaseInstaller = AbstractAnalyticsInstaller<FirebaseAnalyticsService, &AnalyticsSettings::IsFirebaseEnabled>;
-using FacebookInstaller = AbstractAnalyticsInstaller<FacebookAnalyticsService, &AnalyticsSettings::IsFacebookEnabled>;
+using HessaryInstaller =
+    AbstractAnalyticsInstaller<HessarySettings, HessaryService, &AnalyticsSettings::IsHessaryEnabled>;
+using FirebaseInstaller =
+    AbstractAnalyticsInstaller<FirebaseSettings, FirebaseAnalyticsService, &AnalyticsSettings::IsFirebaseEnabled>;
+using FacebookInstaller =
+    AbstractAnalyticsInstaller<FacebookSDKSettings, FacebookAnalyticsService, &AnalyticsSettings::IsFacebookEnabled>;
 using GameAnalyticsInstaller =
-    AbstractAnalyticsInstaller<GameAnalyticsService, &AnalyticsSettings::IsGameAnalyticsEnabled>;
+    AbstractAnalyticsInstaller<GameAnalyticsSettings, GameAnalyticsService, &AnalyticsSettings::IsGameAnalyticsEnabled>;
 // The attribution client is set up as soon as it is bound, before any module starts.
-class AppsFlyerInstaller
-    : public AbstractAnalyticsInstaller<AppsFlyerAnalyticsService, &AnalyticsSettings::IsAppsFlyerEnabled> {
+class AppsFlyerInstaller : public AbstractAnalyticsInstaller<AppsFlyerSettings, AppsFlyerAnalyticsService,
+                                                             &AnalyticsSettings::IsAppsFlyerEnabled> {
 public:
     void Install(ServiceLocator& locator) override {
         AbstractAnalyticsInstaller::Install(locator);
-        if (Settings::Instance().Analytics.IsAppsFlyerEnabled())
-            locator.Resolve<AppsFlyerAnalyticsService>()->PreInitialize(locator);
+        if (AppsFlyerAnalyticsService* service = GetService()) service->PreInitialize(locator);
     }
 };
 using AppMetricaInstaller =
-    AbstractAnalyticsInstaller<AppMetricaAnalyticsService, &AnalyticsSettings::IsAppMetricaEnabled>;
+    AbstractAnalyticsInstaller<AppMetricaSettings, AppMetricaAnalyticsService, &AnalyticsSettings::IsAppMetricaEnabled>;
 
 } // namespace
 

@@ -11,20 +11,43 @@
 
 namespace dravelund::TollwickSDK {
 
+void AnalyticsManager::ResolveDependencies(ServiceLocator& locator) {
+    _serviceLocator = &locator;
+    _analyticsAdsService = locator.Resolve<IAnalyticsAdsService>();
+    _analyticsGameService = locator.Resolve<IAnalyticsGameService>();
+    _analyticsUserService = locator.Resolve<IAnalyticsUserService>();
+    _analyticsInAppPurchasesService = locator.Resolve<IAnalyticsInAppPurchasesService>();
+    _analyticsManagerSettings = locator.Resolve<IAnalyticsManagerSettings>();
+}
+
 void AnalyticsManager::Initialize() {
-    const std::vector<IAnalytics*> services = GetServiceLocator().ResolveMany<IAnalytics>();
+    const std::vector<IAnalytics*> services = _serviceLocator->ResolveMany<IAnalytics>();
     for (IAnalytics* service : services)
         StartupTiming().SubscribeToInitializer(*service, ModuleType::Analytics);
-    const auto* settings = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();
-    ServicesInitializer::Initialize({services.begin(), services.end()}, settings && settings->IsTrackingEnabled());
+    ServicesInitializer::Initialize({services.begin(), services.end()},
+                                    _analyticsManagerSettings && _analyticsManagerSettings->IsTrackingEnabled());
+}
+
+IAnalytics* AnalyticsManager::GetService(std::type_index type) const {
+    const auto found = _availableAnalyticServices.find(type);
+    return found == _availableAnalyticServices.end() ? nullptr : found->second;
+}
+
+void AnalyticsManager::OnAvailableServicesChanged(IInitializable& service, bool isAvailable) {
+    auto* analytics = dynamic_cast<IAnalytics*>(&service);
+    if (!analytics) return;
+    if (isAvailable)
+        _availableAnalyticServices[typeid(*analytics)] = analytics;
+    else
+        _availableAnalyticServices.erase(typeid(*analytics));
 }
 
 void AnalyticsManager::BeforeInitializationCallback(InitializationStatus) {
-    GetServiceLocator().Resolve<AnalyticsUserService>()->SendUserInfo();
+    if (_analyticsUserService) _analyticsUserService->SendUserInfo();
 }
 
 void AnalyticsManager::AfterInitializationCallback(InitializationStatus) {
-    if (auto* game = GetServiceLocator().Resolve<AnalyticsGameService>()) game->StartHeartbeatsCollecting();
+    if (_analyticsGameService) _analyticsGameService->StartHeartbeatsCollecting();
 }
 
 bool AnalyticsModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
@@ -32,12 +55,13 @@ bool AnalyticsModuleInstaller::IsModuleNeedToBeInstalled(const Settings& setting
 }
 
 void AnalyticsModuleInstaller::InstallModule(ServiceLocator& locator) {
-    locator.BindSingleton<AnalyticsUserService>();
-    locator.BindSingleton<AnalyticsGameService>();
-    locator.BindSingleton<HeartbeatService>();
-    locator.BindSingleton<AnalyticsInAppPurchasesService>();
-    locator.BindSingleton<AnalyticsManager>();
-    if (Settings::Instance().Advertising.IsAnyAdsEnabled()) locator.BindSingleton<AnalyticsAdsService>();
+    locator.BindSingleton<IAnalyticsUserService, AnalyticsUserService>();
+    locator.BindSingleton<IAnalyticsGameService, AnalyticsGameService>();
+    locator.BindSingleton<IHeartbeatService, HeartbeatService>();
+    locator.BindSingleton<IAnalyticsInAppPurchasesService, AnalyticsInAppPurchasesService>();
+    locator.BindSingleton<IAnalyticsManager, AnalyticsManager>();
+    if (Settings::Instance().Advertising.IsAnyAdsEnabled())
+        locator.BindSingleton<IAnalyticsAdsService, AnalyticsAdsService>();
 }
 
 Routine AnalyticsModuleInstaller::Initialize() {
@@ -48,7 +72,7 @@ Routine AnalyticsModuleInstaller::Initialize() {
     _analyticsManagerSettings.emplace(isTrackingEnabled, analytics.UseLegacyEventSystem(),
                                       analytics.HeartbeatsInterval(), parent);
     GetServiceLocator().BindInstance<IAnalyticsManagerSettings>(*_analyticsManagerSettings);
-    AnalyticsManager& manager = *GetServiceLocator().Resolve<AnalyticsManager>();
+    IAnalyticsManager& manager = *GetServiceLocator().Resolve<IAnalyticsManager>();
     manager.Initialize();
     co_await WaitUntil([&] { return manager.IsInitialized(); });
 }

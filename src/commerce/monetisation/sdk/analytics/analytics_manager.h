@@ -38,15 +38,64 @@ private:
     Ref<GameObject> _parentSceneObject;
 };
 
+class IAnalytics;
+class IAnalyticsAdsService;
+class IAnalyticsGameService;
+class IAnalyticsInAppPurchasesService;
+class IAnalyticsUserService;
+
+// The analytics module's front: the back ends that have started, and the fan-out services the module has.
+class IAnalyticsManager {
+public:
+    virtual ~IAnalyticsManager() = default;
+
+    virtual bool IsInitialized() const = 0;
+    // Null where the module has none.
+    virtual IAnalyticsAdsService* AnalyticsAdsService() const = 0;
+    virtual IAnalyticsGameService* AnalyticsGameService() const = 0;
+    virtual IAnalyticsUserService* AnalyticsUserService() const = 0;
+    virtual IAnalyticsInAppPurchasesService* AnalyticsInAppPurchasesService() const = 0;
+    virtual void Initialize() = 0;
+
+    // Null unless a back end of that type has started.
+    template <class Service>
+    Service* GetService() const {
+        return dynamic_cast<Service*>(GetService(typeid(Service)));
+    }
+
+protected:
+    virtual IAnalytics* GetService(std::type_index type) const = 0;
+};
+
 // Starts the analytics back ends that are switched on. When all have reported, the device's profile goes out and the
 // heartbeats begin.
-class AnalyticsManager : public ServicesInitializer {
+class AnalyticsManager final : public IAnalyticsManager, public IResolvable, public ServicesInitializer {
 public:
-    void Initialize();
+    void ResolveDependencies(ServiceLocator& locator) override;
+
+    bool IsInitialized() const override { return ServicesInitializer::IsInitialized(); }
+    IAnalyticsAdsService* AnalyticsAdsService() const override { return _analyticsAdsService; }
+    IAnalyticsGameService* AnalyticsGameService() const override { return _analyticsGameService; }
+    IAnalyticsUserService* AnalyticsUserService() const override { return _analyticsUserService; }
+    IAnalyticsInAppPurchasesService* AnalyticsInAppPurchasesService() const override {
+        return _analyticsInAppPurchasesService;
+    }
+    void Initialize() override;
+    using IAnalyticsManager::GetService;
 
 private:
+    IAnalytics* GetService(std::type_index type) const override;
+    void OnAvailableServicesChanged(IInitializable& service, bool isAvailable) override;
     void BeforeInitializationCallback(InitializationStatus) override;
     void AfterInitializationCallback(InitializationStatus) override;
+
+    std::map<std::type_index, IAnalytics*> _availableAnalyticServices;
+    const IAnalyticsManagerSettings* _analyticsManagerSettings = nullptr;
+    ServiceLocator* _serviceLocator = nullptr;
+    IAnalyticsAdsService* _analyticsAdsService = nullptr;
+    IAnalyticsGameService* _analyticsGameService = nullptr;
+    IAnalyticsUserService* _analyticsUserService = nullptr;
+    IAnalyticsInAppPurchasesService* _analyticsInAppPurchasesService = nullptr;
 };
 
 class AnalyticsModuleInstaller : public AbstractModuleInstaller {

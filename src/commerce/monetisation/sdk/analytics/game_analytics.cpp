@@ -64,12 +64,12 @@ std::string MilestoneAnalyticsGame::GetLevelCompleteEventName(int level, bool /*
 AnalyticsGameService::AnalyticsGameService() : _currentNotifiedLevelCompleteValue(PlayerPrefs::GetInt(LastLevelKey)) {}
 
 void AnalyticsGameService::AddAnalyticsHeartbeat(std::unique_ptr<IAnalyticsHeartbeats> adapter) const {
-    if (auto* heartbeats = GetServiceLocator().Resolve<HeartbeatService>())
+    if (auto* heartbeats = GetServiceLocator().Resolve<IHeartbeatService>())
         heartbeats->RegisterHeartbeatListener(std::move(adapter));
 }
 
 void AnalyticsGameService::StartHeartbeatsCollecting() const {
-    if (auto* heartbeats = GetServiceLocator().Resolve<HeartbeatService>()) heartbeats->StartCollecting();
+    if (auto* heartbeats = GetServiceLocator().Resolve<IHeartbeatService>()) heartbeats->StartCollecting();
 }
 
 bool AnalyticsGameService::IsLegacyEventSystemEnabled() const {

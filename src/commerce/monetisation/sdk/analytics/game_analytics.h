@@ -29,14 +29,28 @@ public:
     virtual void SendScreenAction(const ScreenReport& report) = 0;
 };
 
-class AnalyticsGameService;
 class IAnalyticsHeartbeats;
+
+// The game adapters of every back end that has started, and the heartbeats that go with them.
+class IAnalyticsGameService : public IAnalyticsGame {
+public:
+    virtual void AddAnalyticsGame(std::unique_ptr<IAnalyticsGame> adapter) = 0;
+    // The heartbeats go with the game's events, through the heartbeat service.
+    virtual void AddAnalyticsHeartbeat(std::unique_ptr<IAnalyticsHeartbeats> adapter) const = 0;
+    virtual void StartHeartbeatsCollecting() const = 0;
+
+    // The last level reported completed, kept in the preferences.
+    virtual int LastNotifiedLevelCompleteValue() const = 0;
+    virtual bool IsLegacyEventSystemEnabled() const = 0;
+
+    Event<> OnAnyEventSent;
+};
 
 // The rules every back end's levels follow: only every Nth level up to a highest, failures only where the back end
 // takes them, and, unless told otherwise, each completion only once it goes past the last one reported.
 class AbstractAnalyticsGame : public IAnalyticsGame {
 public:
-    AbstractAnalyticsGame(IAnalytics& analytics, const AnalyticsGameService& analyticsGameService)
+    AbstractAnalyticsGame(IAnalytics& analytics, const IAnalyticsGameService& analyticsGameService)
         : analytics(analytics), analyticsGameService(analyticsGameService) {}
 
     void NotifyLevelStart(const LevelReport& report) override;
@@ -60,7 +74,7 @@ protected:
     virtual AnalyticsProperties LevelProperties(const LevelReport& report) const { return report.Data; }
 
     IAnalytics& analytics;
-    const AnalyticsGameService& analyticsGameService;
+    const IAnalyticsGameService& analyticsGameService;
 
 private:
     bool IsNotified(int level) const { return level <= MaxNotifyLevel() && level % NotifyEveryNEvent() == 0; }
@@ -125,14 +139,13 @@ public:
     using MilestoneAnalyticsGame::MilestoneAnalyticsGame;
 };
 
-class AnalyticsGameService : public IAnalyticsGame {
+class AnalyticsGameService final : public IAnalyticsGameService {
 public:
     AnalyticsGameService();
 
-    void AddAnalyticsGame(std::unique_ptr<IAnalyticsGame> adapter) { _analyticsGame.Add(std::move(adapter)); }
-    // The heartbeats go with the game's events, through the heartbeat service.
-    void AddAnalyticsHeartbeat(std::unique_ptr<IAnalyticsHeartbeats> adapter) const;
-    void StartHeartbeatsCollecting() const;
+    void AddAnalyticsGame(std::unique_ptr<IAnalyticsGame> adapter) override { _analyticsGame.Add(std::move(adapter)); }
+    void AddAnalyticsHeartbeat(std::unique_ptr<IAnalyticsHeartbeats> adapter) const override;
+    void StartHeartbeatsCollecting() const override;
 
     void NotifyLevelStart(const LevelReport& report) override;
     void NotifyLevelContinue(const LevelReport& report) override;
@@ -140,11 +153,8 @@ public:
     void SendScreenShow(const ScreenReport& report) override;
     void SendScreenAction(const ScreenReport& report) override;
 
-    // The last level reported completed, kept in the preferences.
-    int LastNotifiedLevelCompleteValue() const { return _currentNotifiedLevelCompleteValue; }
-    bool IsLegacyEventSystemEnabled() const;
-
-    Event<> OnAnyEventSent;
+    int LastNotifiedLevelCompleteValue() const override { return _currentNotifiedLevelCompleteValue; }
+    bool IsLegacyEventSystemEnabled() const override;
 
 private:
     Adapters<IAnalyticsGame> _analyticsGame;
@@ -199,15 +209,25 @@ public:
 };
 
 // Reports what the shop has shown, to the back ends that want to know.
-class AnalyticsInAppPurchasesService {
+class IAnalyticsInAppPurchasesService {
 public:
-    void AddAnalyticsInAppPurchases(std::unique_ptr<IAnalyticsInAppPurchases> adapter) {
+    virtual ~IAnalyticsInAppPurchasesService() = default;
+
+    virtual void AddAnalyticsInAppPurchases(std::unique_ptr<IAnalyticsInAppPurchases> adapter) = 0;
+    virtual void LogStoreShow() const = 0;
+    virtual void LogOfferShow(const std::string& offerType, const std::string& offerName,
+                              const std::string& productName) const = 0;
+};
+
+class AnalyticsInAppPurchasesService final : public IAnalyticsInAppPurchasesService {
+public:
+    void AddAnalyticsInAppPurchases(std::unique_ptr<IAnalyticsInAppPurchases> adapter) override {
         _analyticsInAppPurchases.Add(std::move(adapter));
     }
 
-    void LogStoreShow() const { _analyticsInAppPurchases.Call(&IAnalyticsInAppPurchases::LogStoreShow); }
+    void LogStoreShow() const override { _analyticsInAppPurchases.Call(&IAnalyticsInAppPurchases::LogStoreShow); }
     void LogOfferShow(const std::string& offerType, const std::string& offerName,
-                      const std::string& productName) const {
+                      const std::string& productName) const override {
         _analyticsInAppPurchases.Call(&IAnalyticsInAppPurchases::LogOfferShow, offerType, offerName, productName);
     }
 

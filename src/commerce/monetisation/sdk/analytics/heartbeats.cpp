@@ -1,7 +1,7 @@
 #include "commerce/monetisation/sdk/analytics/heartbeats.h"
 
-#include "backends/device_profile.h"
 #include "commerce/monetisation/sdk/analytics/analytics_manager.h"
+#include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/application.h"
 #include "engine/base/time.h"
@@ -19,9 +19,9 @@ OrderedMap<std::string, float> Rounded(OrderedMap<std::string, float> amounts) {
     return amounts;
 }
 
-OrderedMap<std::string, float> CurrentValues() {
+OrderedMap<std::string, float> CurrentValues(const HeartbeatCurrentValues* current) {
     OrderedMap<std::string, float> values;
-    if (const auto* current = GetServiceLocator().Resolve<HeartbeatCurrentValues>())
+    if (current)
         for (const auto& [name, getter] : current->Getters)
             if (const std::optional<float> value = getter()) values.Add(name, *value);
     return Rounded(values);
@@ -29,15 +29,15 @@ OrderedMap<std::string, float> CurrentValues() {
 
 } // namespace
 
-void HessaryHeartbeats::SendHeartbeat(const HeartbeatData& data) {
+void HessaryHeartbeats::SendHeartbeat(const IHeartbeatData& data) {
     AnalyticsProperties properties{
-        {"d", data.Distance},           {"tt", data.TouchTime},    {"tnt", data.NonTouchTime},
-        {"tog", data.NonGameTime},      {"ta", data.AllTime},      {"tc", data.TouchCount},
-        {"so", data.ScreenOrientation}, {"bl", data.BatteryLevel}, {"bs", data.BatteryStatus}};
-    const std::pair<const char*, AnalyticsProperties> groups[] = {{"vc", ToProperties(data.CurrentValues)},
-                                                                  {"vg", ToProperties(data.IncomeValues)},
-                                                                  {"vs", ToProperties(data.ExpensesValues)},
-                                                                  {"va", ToProperties(data.GameSpecificActions)}};
+        {"d", data.Distance()},           {"tt", data.TouchTime()},    {"tnt", data.NonTouchTime()},
+        {"tog", data.NonGameTime()},      {"ta", data.AllTime()},      {"tc", data.TouchCount()},
+        {"so", data.ScreenOrientation()}, {"bl", data.BatteryLevel()}, {"bs", data.BatteryStatus()}};
+    const std::pair<const char*, AnalyticsProperties> groups[] = {{"vc", ToProperties(data.CurrentValues())},
+                                                                  {"vg", ToProperties(data.IncomeValues())},
+                                                                  {"vs", ToProperties(data.ExpensesValues())},
+                                                                  {"va", ToProperties(data.GameSpecificActions())}};
     for (const auto& [key, values] : groups)
         if (!values.empty()) properties.Add(key, values);
     _analytics.SendEvent("heartbeat", properties);
@@ -68,24 +68,32 @@ void HeartbeatsCounter::Update() {
 }
 
 HeartbeatData HeartbeatsCounter::Pack() const {
-    return {.Distance = TollwickSDK::Rounded(MovedDistance, 2),
-            .TouchTime = TollwickSDK::Rounded(TouchTimeSeconds, 1),
-            .NonTouchTime = TollwickSDK::Rounded(NonTouchTimeSeconds, 1),
-            .TouchCount = TouchCount,
-            .NonGameTime = TollwickSDK::Rounded(NonGameTimeSeconds, 1),
-            .AllTime = TollwickSDK::Rounded((DateTime::Now() - _startTime).TotalSeconds(), 1)};
+    return HeartbeatData({.Distance = TollwickSDK::Rounded(MovedDistance, 2),
+                          .TouchTime = TollwickSDK::Rounded(TouchTimeSeconds, 1),
+                          .NonTouchTime = TollwickSDK::Rounded(NonTouchTimeSeconds, 1),
+                          .TouchCount = TouchCount,
+                          .NonGameTime = TollwickSDK::Rounded(NonGameTimeSeconds, 1),
+                          .AllTime = TollwickSDK::Rounded((DateTime::Now() - _startTime).TotalSeconds(), 1)});
+}
+
+void HeartbeatService::ResolveDependencies(ServiceLocator& locator) {
+    _currentValues = locator.Resolve<HeartbeatCurrentValues>();
+    _userInfo = locator.Resolve<IUserAnalyticsInfo>();
 }
 
 void HeartbeatService::StartCollecting() {
     if (_heartbeatListeners.IsEmpty()) return;
     if (!_heartbeatsCounter) {
+        // The module's settings are bound as it starts, which may be after this service was made.
         const auto* settings = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();
-        GameObject& object = GameObject::Create("HeartbeatService", settings ? settings->ParentSceneObject() : nullptr);
-        if (!settings) object.DontDestroyOnLoad();
+        _parentSceneObject = Ref<GameObject>(settings ? settings->ParentSceneObject() : nullptr);
+        _heartbeatsInterval =
+            settings ? settings->HeartbeatsInterval() : Settings::Instance().Analytics.HeartbeatsInterval();
+        GameObject& object = GameObject::Create("HeartbeatService", _parentSceneObject.Get());
+        if (!_parentSceneObject) object.DontDestroyOnLoad();
         HeartbeatsCounter& counter = object.AddComponent<HeartbeatsCounter>();
         counter.SetEnabled(false);
-        counter.Interval =
-            settings ? settings->HeartbeatsInterval() : Settings::Instance().Analytics.HeartbeatsInterval();
+        counter.Interval = _heartbeatsInterval;
         counter.OnHeartbeatReady.Subscribe(this, &HeartbeatService::OnHeartbeatDataReady);
         _heartbeatsCounter = Ref<HeartbeatsCounter>(&counter);
     }
@@ -113,14 +121,15 @@ void HeartbeatService::AddGameSpecificAction(const std::string& name, int count)
 }
 
 void HeartbeatService::OnHeartbeatDataReady(HeartbeatData data) {
-    const DeviceProfile device = Device().Profile();
-    data.ScreenOrientation = EnumName(Screen::Orientation());
-    data.BatteryStatus = device.BatteryStatus;
-    data.BatteryLevel = Rounded(device.BatteryLevel, 3);
-    data.CurrentValues = CurrentValues();
-    data.IncomeValues = Rounded(_currencyIncomes);
-    data.ExpensesValues = Rounded(_currencyExpenses);
-    data.GameSpecificActions = _gameActions;
+    std::optional<UserAnalyticsInfo> asked;
+    const IUserAnalyticsInfo& device = _userInfo ? *_userInfo : asked.emplace();
+    data.SetDevice({.ScreenOrientation = device.ScreenOrientation(),
+                    .BatteryLevel = Rounded(device.BatteryLevel(), 3),
+                    .BatteryStatus = device.BatteryStatus()});
+    data.SetEconomy({.CurrentValues = CurrentValues(_currentValues),
+                     .IncomeValues = Rounded(_currencyIncomes),
+                     .ExpensesValues = Rounded(_currencyExpenses),
+                     .GameSpecificActions = _gameActions});
     _heartbeatListeners.Call(&IAnalyticsHeartbeats::SendHeartbeat, data);
     ClearStatistics();
 }

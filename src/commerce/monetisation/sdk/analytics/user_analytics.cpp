@@ -3,6 +3,7 @@
 #include "backends/consent_platform.h"
 #include "backends/device_profile.h"
 #include "commerce/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/core/app_utility.h"
 #include "commerce/monetisation/sdk/core/init_observer.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
@@ -16,8 +17,20 @@ namespace dravelund::TollwickSDK {
 UserAnalyticsInfo::UserAnalyticsInfo() : _device(Device().Profile()) {}
 
 std::optional<int> UserAnalyticsInfo::IsGdprZone() const {
-    if (!PlayerPrefs::HasKey(TcfKeys::GdprApplies)) return std::nullopt;
-    return PlayerPrefs::GetInt(TcfKeys::GdprApplies);
+    const auto* utility = GetServiceLocator().Resolve<AppUtility>();
+    return utility ? utility->GetPreferenceInt(TcfKeys::GdprApplies) : std::nullopt;
+}
+
+std::string UserAnalyticsInfo::ScreenOrientation() const {
+    return std::string(EnumName(Screen::Orientation()));
+}
+
+float UserAnalyticsInfo::BatteryLevel() const {
+    return Device().Profile().BatteryLevel;
+}
+
+std::string UserAnalyticsInfo::BatteryStatus() const {
+    return Device().Profile().BatteryStatus;
 }
 
 AnalyticsProperties UserAnalyticsInfo::Properties() const {
@@ -118,6 +131,10 @@ AnalyticsUserService::AnalyticsUserService() {
         OnTollwickInitInfoReadyEvent().Raise();
         _analyticsUsers.Call(&IAnalyticsUser::SendTollwickSdkInited, info);
     });
+}
+
+void AnalyticsUserService::ResolveDependencies(ServiceLocator& locator) {
+    _userAnalyticsInfo = locator.Resolve<IUserAnalyticsInfo>();
     Tollwick::On().OnForeground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppForeground); });
     Tollwick::On().OnBackground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppBackground); });
 }
@@ -142,8 +159,8 @@ void AnalyticsUserService::RegisterConversionSource(IConversionSource& source) {
 }
 
 void AnalyticsUserService::SendUserInfo() const {
-    const auto* info = GetServiceLocator().Resolve<IUserAnalyticsInfo>();
-    _analyticsUsers.Call(&IAnalyticsUser::SendUserInfo, info ? info->Properties() : UserAnalyticsInfo().Properties());
+    _analyticsUsers.Call(&IAnalyticsUser::SendUserInfo,
+                         _userAnalyticsInfo ? _userAnalyticsInfo->Properties() : UserAnalyticsInfo().Properties());
 }
 
 } // namespace dravelund::TollwickSDK

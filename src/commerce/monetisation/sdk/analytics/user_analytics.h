@@ -2,6 +2,7 @@
 
 #include "backends/device_profile.h"
 #include "commerce/monetisation/sdk/analytics/i_analytics.h"
+#include "commerce/monetisation/sdk/core/service_locator.h"
 
 namespace dravelund::TollwickSDK {
 
@@ -16,6 +17,10 @@ public:
     virtual AnalyticsProperties Properties() const = 0;
     // What the consent platform stored, 1 where the GDPR applies and 0 where not; nothing before it has said.
     virtual std::optional<int> IsGdprZone() const = 0;
+    // As they stand now.
+    virtual std::string ScreenOrientation() const = 0;
+    virtual float BatteryLevel() const = 0;
+    virtual std::string BatteryStatus() const = 0;
 };
 
 // Reads what never changes as it is made, and the rest, such as the battery and free space, as it is asked.
@@ -25,6 +30,9 @@ public:
 
     AnalyticsProperties Properties() const override;
     std::optional<int> IsGdprZone() const override;
+    std::string ScreenOrientation() const override;
+    float BatteryLevel() const override;
+    std::string BatteryStatus() const override;
 
 private:
     DeviceProfile _device;
@@ -106,23 +114,41 @@ public:
     Event<const AnalyticsProperties&> OnConversionDataReceived;
 };
 
-class AnalyticsUserService : public Owner {
+// The user adapters of every back end that has started, and the sources that know where the install came from.
+class IAnalyticsUserService {
+public:
+    virtual ~IAnalyticsUserService() = default;
+
+    virtual void AddAnalyticsUser(std::unique_ptr<IAnalyticsUser> adapter) = 0;
+    virtual void AddAnalyticsConversion(std::unique_ptr<IAnalyticsConversion> adapter) = 0;
+    // A source given twice is heard once.
+    virtual void RegisterConversionSource(IConversionSource& source) = 0;
+
+    virtual void SendUserInfo() const = 0;
+    virtual void SendCmpClosed(const CmpInfo& info) const = 0;
+    virtual void SendTryShowUpdateCmp(int formNumber) const = 0;
+};
+
+class AnalyticsUserService final : public IAnalyticsUserService, public IResolvable, public Owner {
 public:
     AnalyticsUserService();
 
     // The SDK has started and timed itself. The game starts its own analytics on this.
     static Event<>& OnTollwickInitInfoReadyEvent();
 
-    void AddAnalyticsUser(std::unique_ptr<IAnalyticsUser> adapter) { _analyticsUsers.Add(std::move(adapter)); }
-    void AddAnalyticsConversion(std::unique_ptr<IAnalyticsConversion> adapter) {
+    void ResolveDependencies(ServiceLocator& locator) override;
+
+    void AddAnalyticsUser(std::unique_ptr<IAnalyticsUser> adapter) override { _analyticsUsers.Add(std::move(adapter)); }
+    void AddAnalyticsConversion(std::unique_ptr<IAnalyticsConversion> adapter) override {
         _analyticsConversion.Add(std::move(adapter));
     }
-    // A source given twice is heard once.
-    void RegisterConversionSource(IConversionSource& source);
+    void RegisterConversionSource(IConversionSource& source) override;
 
-    void SendUserInfo() const;
-    void SendCmpClosed(const CmpInfo& info) const { _analyticsUsers.Call(&IAnalyticsUser::SendCmpClosed, info); }
-    void SendTryShowUpdateCmp(int formNumber) const {
+    void SendUserInfo() const override;
+    void SendCmpClosed(const CmpInfo& info) const override {
+        _analyticsUsers.Call(&IAnalyticsUser::SendCmpClosed, info);
+    }
+    void SendTryShowUpdateCmp(int formNumber) const override {
         _analyticsUsers.Call(&IAnalyticsUser::SendTryShowUpdateCmp, formNumber);
     }
 
@@ -130,6 +156,7 @@ private:
     Adapters<IAnalyticsUser> _analyticsUsers;
     Adapters<IAnalyticsConversion> _analyticsConversion;
     std::vector<IConversionSource*> _conversionSources;
+    const IUserAnalyticsInfo* _userAnalyticsInfo = nullptr;
 };
 
 } // namespace dravelund::TollwickSDK

@@ -105,7 +105,7 @@ Routine AdMobConsentManager::ShowUpdateConsentForm() {
     co_await LoadConsentForm();
     if (!IsConsentFormAvailable()) co_return;
     OnConsentFormShowed.Raise();
-    if (auto* users = GetServiceLocator().Resolve<AnalyticsUserService>()) users->SendTryShowUpdateCmp(FormNumber());
+    if (auto* users = GetServiceLocator().Resolve<IAnalyticsUserService>()) users->SendTryShowUpdateCmp(FormNumber());
     co_await ShowForm("OnCloseUpdateConsentForm");
 }
 
@@ -126,7 +126,7 @@ Routine AdMobConsentManager::ShowForm(const char* step) {
 
 void AdMobConsentManager::SendCachedCmpInfo() {
     if (_cachedCmpFormInfo && Modules().IsModuleInitialized(ModuleType::Analytics))
-        GetServiceLocator().Resolve<AnalyticsUserService>()->SendCmpClosed(
+        GetServiceLocator().Resolve<IAnalyticsUserService>()->SendCmpClosed(
             *std::exchange(_cachedCmpFormInfo, std::nullopt));
 }
 

@@ -37,6 +37,25 @@ public:
     Event<Vec2i> OnScreenSizeChanged;
 };
 
+// Hands the callbacks of outside SDKs, which may come on any thread, back to the main thread for the next frame.
+// None runs once the SDK's root has gone.
+class MainThreadDispatcher : public Component {
+public:
+    // From any thread.
+    void Enqueue(std::function<void()> action) const;
+
+private:
+    void Awake() override { _lifetime = GetLifetime(); }
+
+    Lifetime _lifetime;
+};
+
+// Tells the SDK when the application comes to the front and when it leaves it. Here that is the engine's focus.
+class AppState : public Owner {
+public:
+    void Start(IEngineEventsDispatcher& engineEvents);
+};
+
 class EngineEventsDispatcher : public Component, public IEngineEventsDispatcher {
 private:
     void Update() override { OnUpdate.Raise(); }

@@ -8,7 +8,8 @@ namespace dravelund::TollwickSDK {
 
 void LoggerInstaller::Install() {
     Locator().BindInstance(_settings);
-    Locator().BindInstance(SdkLogger());
+    // The one that the SDK's own lines go through, made on first use.
+    if (BindInfo<ILogger>* logger = Locator().Bind<ILogger>()) logger->FromMethod([] { return &SdkLogger(); });
 }
 
 void SettingsInstaller::Install() {

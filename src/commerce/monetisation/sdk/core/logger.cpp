@@ -15,9 +15,8 @@ void Logger::Log(LogLevel level, LocatedText message, std::string_view color) co
     engine::Log::Write({severity, line, message.Where});
 }
 
-void Logger::LogEvent(std::string_view service, std::string_view eventName,
-                      const AnalyticsProperties& properties) const {
-    if (_level == LogLevel::Info) Log(LogLevel::Info, Format("{0}: {1} {2}", service, eventName, AsJson(properties)));
+void Logger::LogEvent(std::string_view service, std::string_view eventName, std::string_view json) const {
+    if (_level == LogLevel::Info) Log(LogLevel::Info, Format("{0}: {1} {2}", service, eventName, json));
 }
 
 Logger& SdkLogger() {

@@ -6,15 +6,34 @@
 namespace dravelund::TollwickSDK {
 
 // The SDK's lines in the game's log: "Tollwick:W: ...". Those below its level are dropped.
-class Logger {
+class ILogger {
+public:
+    virtual ~ILogger() = default;
+
+    virtual LogLevel Level() const = 0;
+    virtual void SetLogLevel(LogLevel level) = 0;
+    // The one that writes.
+    virtual void Log(LogLevel level, LocatedText message, std::string_view color = {}) const = 0;
+    void LogInfo(LocatedText message, std::string_view color = {}) const { Log(LogLevel::Info, message, color); }
+    void LogWarning(LocatedText message, std::string_view color = {}) const { Log(LogLevel::Warning, message, color); }
+    void LogError(LocatedText message, std::string_view color = {}) const { Log(LogLevel::Error, message, color); }
+    // Only at the Info level.
+    void LogEvent(std::string_view service, std::string_view eventName, const AnalyticsProperties& properties) const {
+        LogEvent(service, eventName, AsJson(properties));
+    }
+    virtual void LogEvent(std::string_view service, std::string_view eventName, std::string_view json) const = 0;
+};
+
+class Logger final : public ILogger {
 public:
     Logger() : _level(Settings::Instance().Logging.CurrentLogLevel()) {}
 
-    LogLevel Level() const { return _level; }
-    void SetLogLevel(LogLevel level) { _level = level; }
+    LogLevel Level() const override { return _level; }
+    void SetLogLevel(LogLevel level) override { _level = level; }
 
-    void Log(LogLevel level, LocatedText message, std::string_view color = {}) const;
-    void LogEvent(std::string_view service, std::string_view eventName, const AnalyticsProperties& properties) const;
+    void Log(LogLevel level, LocatedText message, std::string_view color = {}) const override;
+    using ILogger::LogEvent;
+    void LogEvent(std::string_view service, std::string_view eventName, std::string_view json) const override;
 
 private:
     LogLevel _level;

@@ -1,5 +1,6 @@
 #include "commerce/monetisation/sdk/core/service_locator.h"
 
+#include "commerce/monetisation/sdk/core/app_utility.h"
 #include "commerce/monetisation/sdk/core/installers.h"
 #include "engine/base/per_application.h"
 
@@ -43,6 +44,7 @@ ServiceLocator& GetServiceLocator() {
     auto& locator = PerApplication<std::unique_ptr<ServiceLocator>>();
     if (locator) return *locator;
     locator = std::make_unique<ServiceLocator>();
+    locator->BindSingleton<AppUtility>();
     Settings& settings = Settings::Instance();
     locator->AddInstaller(std::make_unique<LoggerInstaller>(settings.Logging));
     locator->AddInstaller(std::make_unique<SettingsInstaller>(settings));

@@ -22,10 +22,11 @@ void ServicesInitializer::Initialize(const std::vector<IInitializable*>& service
 void ServicesInitializer::OnReport(IInitializable& service, InitializationStatus status) {
     if (status == InitializationStatus::Success) {
         _availableServices.push_back(&service);
+        OnAvailableServicesChanged(service, true);
     } else if (status == InitializationStatus::Failed) {
         _isAnyServiceInitializationFailed = true;
         LogError(Format("Service {0} initialized ", TypeName(typeid(service))) + Format("with status {0}", status));
-        std::erase(_availableServices, &service);
+        if (std::erase(_availableServices, &service) > 0) OnAvailableServicesChanged(service, false);
     }
     std::erase(_initializingServices, &service);
     if (!_initializingServices.empty() || _isInitialized) return;

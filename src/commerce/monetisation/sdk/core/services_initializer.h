@@ -51,6 +51,8 @@ public:
     Event<InitializationStatus> OnInitialized;
 
 protected:
+    // As a service joins the available ones or leaves them.
+    virtual void OnAvailableServicesChanged(IInitializable& /*service*/, bool /*isAvailable*/) {}
     virtual void BeforeInitializationCallback(InitializationStatus) {}
     virtual void AfterInitializationCallback(InitializationStatus) {}
 

@@ -29,6 +29,12 @@ Settings& Tollwick::Settings() {
     return TollwickSDK::Settings::Instance();
 }
 
+ILogger* Tollwick::Logger() {
+    ILogger*& found = PerApplication<Found>()._logger;
+    if (!found) found = GetServiceLocator().Resolve<ILogger>();
+    return found;
+}
+
 IWebPresenter* Tollwick::WebPresenter() {
     IWebPresenter*& found = PerApplication<Found>()._webPresenter;
     if (!found) found = GetServiceLocator().Resolve<IWebPresenter>();
@@ -41,17 +47,20 @@ IModulesInitializer* Tollwick::ModulesInitializer() {
 
 void Tollwick::Awake() {
     PerApplication<Ref<Tollwick>>() = this;
+    auto& mainThread = GetObject().AddComponent<MainThreadDispatcher>();
     auto& engineEvents = GetObject().AddComponent<EngineEventsDispatcher>();
     auto& routines = GetObject().AddComponent<RoutineRunner>();
     auto& orientation = GetObject().AddComponent<ScreenOrientationService>();
     ServiceLocator& locator = GetServiceLocator();
+    locator.BindInstance<Tollwick>(*this);
+    locator.BindInstance<MainThreadDispatcher>(mainThread);
     locator.BindSingleton<ScreenUtility>();
     locator.BindInstance<IEngineEventsDispatcher>(engineEvents);
     locator.BindInstance<IRoutineRunner>(routines);
     locator.BindInstance<IScreenOrientationService>(orientation);
-    engineEvents.OnApplicationFocusChanged.Subscribe(
-        this, [](bool hasFocus) { (hasFocus ? On().OnForeground : On().OnBackground).Raise(); });
-    if (!Settings().Core.UseInAppWebPresenter()) GetServiceLocator().BindSingleton<IWebPresenter, NativeWebPresenter>();
+    if (!Settings().Core.UseInAppWebPresenter())
+        locator.BindInstance<IWebPresenter>(GetObject().AddComponent<NativeWebPresenter>());
+    _appState.Start(engineEvents);
     GetObject().DontDestroyOnLoad();
     On().OnInstanceCreated.Raise();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/monetisation/sdk/core/engine_services.h"
 #include "engine/base/event.h"
 #include "engine/base/namespaces.h"
 #include "engine/routines/routine.h"
@@ -7,6 +8,7 @@
 
 namespace dravelund::TollwickSDK {
 
+class ILogger;
 class IModulesInitializer;
 class IWebPresenter;
 class ServiceLocator;
@@ -32,12 +34,15 @@ public:
     static TollwickSDK::Settings& Settings();
     // Kept once found: the in-app one where the settings ask for it, else the system's browser.
     static IWebPresenter* WebPresenter();
+    // Kept once found.
+    static ILogger* Logger();
     // Looked up each time; none before the installers have run.
     static IModulesInitializer* ModulesInitializer();
 
 private:
     // What the accessors keep once found, for the application's life.
     struct Found {
+        ILogger* _logger = nullptr;
         IWebPresenter* _webPresenter = nullptr;
     };
 
@@ -45,6 +50,7 @@ private:
     void Start() override { StartRoutine(Initialize()); }
     Routine Initialize();
 
+    AppState _appState;
     bool _isInitialized = false;
 };
 

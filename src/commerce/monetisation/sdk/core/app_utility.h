@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/namespaces.h"
+
+#include <optional>
+#include <string>
+
+namespace dravelund::TollwickSDK {
+
+// What other parts of the application keep in the platform's preferences, such as the consent platform's answers.
+class AppUtility {
+public:
+    // Nothing where the key has never been written.
+    std::optional<std::string> GetPreferenceString(const std::string& key) const;
+    std::optional<int> GetPreferenceInt(const std::string& key) const;
+};
+
+} // namespace dravelund::TollwickSDK
