@@ -16,6 +16,7 @@
 #include "meta/stockpile/reward_stockpile_service.h"
 #include "shell/storage/storage_service.h"
 #include "shell/storage/wallet/wallet_provider.h"
+#include "support/app_test.h"
 #include "support/game_test.h"
 #include "ui/menu/compensation/upgrade_compensation_service.h"
 #include "ui/menu/stats/stats_view.h"
@@ -254,6 +255,27 @@ TEST_F(Economy, StatChangesAreSignedAndRoundedByStat) {
         {-0.3f, SpeedModifier, "-0.3"}, {0.04f, SpeedModifier, "0"}, {12.6f, ProjectileCount, "+13"}};
     for (const auto& [value, stat, text] : cases)
         EXPECT_EQ(StatsChangeStringGenerator::GetChange(value, stat), text);
+}
+
+// A gain may start at nothing, a capacity at one; from there each level must give more than the one before.
+using StockpileLevels = AppTest;
+
+TEST_F(StockpileLevels, EachTrackMustRiseFromItsLeast) {
+    WriteContent("piles", R"(
+_base: {type: RewardStockpileConfiguration, stockpileGainLevels: [{value: 0, item: {}}, {value: 5, item: {}}],
+        stockpileCapacityLevels: [{value: 1, item: {}}, {value: 9, item: {}}]}
+fine: {like: _base}
+flatGain: {like: _base, stockpileGainLevels: [{value: 5, item: {}}, {value: 5, item: {}}]}
+negativeGain: {like: _base, stockpileGainLevels: [{value: -1, item: {}}]}
+emptyCapacity: {like: _base, stockpileCapacityLevels: [{value: 0, item: {}}, {value: 9, item: {}}]}
+fallingCapacity: {like: _base, stockpileCapacityLevels: [{value: 9, item: {}}, {value: 4, item: {}}]}
+)");
+    std::vector<std::string> problems = Content::Validate();
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("piles"); });
+    EXPECT_THAT(problems, testing::UnorderedElementsAre(testing::HasSubstr(":5: flatGain: the gains must rise"),
+                                                        testing::HasSubstr(":6: negativeGain: the gains must rise"),
+                                                        testing::HasSubstr(":7: emptyCapacity: the capacities"),
+                                                        testing::HasSubstr(":8: fallingCapacity: the capacities")));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ Entity EnemyData::CreateEntity(Vec2 position) {
 
 void EnemyData::SetupRank(Entity enemy) const {
     if (ActorType == dravelund::ActorType::Regular) {
-        constexpr int Phases = SwitchColliderOverTimeComponent::DEFAULT_SWITCH_COLLIDER_RATE;
+        constexpr int Phases = PhysicsPerformance::DEFAULT_SWITCH_COLLIDER_RATE;
         enemy.Set(SwitchColliderOverTimeComponent{Time::FrameCount() % Phases});
         return;
     }

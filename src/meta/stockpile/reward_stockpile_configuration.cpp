@@ -4,6 +4,9 @@
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace dravelund {
 namespace {
 
@@ -13,10 +16,17 @@ const UpgradeValue& LevelOf(const std::vector<UpgradeValue>& track, int level, L
     return track.at(0);
 }
 
+// Each level must give more than the one before it, starting from `least`.
+bool RisesFrom(const std::vector<UpgradeValue>& track, int least) {
+    return track.empty() ||
+           (track.front().Value >= least &&
+            std::ranges::adjacent_find(track, std::greater_equal{}, &UpgradeValue::Value) == track.end());
+}
+
 } // namespace
 
 void UpgradeValue::Describe(Fields& fields) {
-    fields("value", Value).AtLeast(1);
+    fields("value", Value);
     fields("item", Item).Required();
 }
 
@@ -24,6 +34,8 @@ void RewardStockpileConfiguration::Describe(Fields& fields) {
     fields("gainIntervalInSeconds", _gainIntervalInSeconds).AtLeast(1);
     fields("stockpileGainLevels", _stockpileGainLevels).NotEmpty();
     fields("stockpileCapacityLevels", _stockpileCapacityLevels).NotEmpty();
+    fields.Check([this] { return RisesFrom(_stockpileGainLevels, 0); }, "the gains must rise from 0 or more");
+    fields.Check([this] { return RisesFrom(_stockpileCapacityLevels, 1); }, "the capacities must rise from 1 or more");
 }
 
 const UpgradeValue& RewardStockpileConfiguration::Gain(int level) const {

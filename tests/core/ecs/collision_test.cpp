@@ -70,6 +70,21 @@ TEST_F(Collisions, OnlyAProjectileLearnsOfAnEnabledDefaultColliderThatOverlapsIt
     EXPECT_TRUE(shot.Get<CollisionContainer>().OnTriggerStayCollisions.IsEmpty());
 }
 
+// The layers' matrix lives with the physics of a world: while it runs only a projectile meets a default collider, and
+// once its systems are gone nothing meets.
+TEST_F(Collisions, LayersMeetOnlyWhileAWorldsPhysicsRuns) {
+    using enum RLayer;
+    const std::pair<RLayer, RLayer> pairs[] = {{ProjectileLayer, DefaultLayer},
+                                               {DefaultLayer, ProjectileLayer},
+                                               {DefaultLayer, DefaultLayer},
+                                               {ProjectileLayer, ProjectileLayer}};
+    for (int index = 0; const auto [tested, other] : pairs)
+        EXPECT_EQ(RPhysicsLayers::DoLayersCollide(tested, other), index++ == 0) << index;
+    RenewWorlds();
+    for (const auto [tested, other] : pairs)
+        EXPECT_FALSE(RPhysicsLayers::DoLayersCollide(tested, other));
+}
+
 // Only a container that a frame filled is emptied in the next; one that went meanwhile is left alone.
 TEST_F(Collisions, AContactLastsAsLongAsTheOverlapAndGoesWithEitherEntity) {
     const Entity shot = NewCircle({}, 1, RLayer::ProjectileLayer);

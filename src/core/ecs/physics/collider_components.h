@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 
+#include <array>
 #include <cstdint>
 
 namespace dravelund {
@@ -11,10 +12,27 @@ class Fields;
 
 enum class RLayer : std::uint8_t { DefaultLayer, ProjectileLayer };
 
-// Whether a collider on the first layer learns of touching one on the second. Only projectiles do, of the others.
-constexpr bool DoLayersCollide(RLayer tested, RLayer other) {
-    return tested == RLayer::ProjectileLayer && other == RLayer::DefaultLayer;
-}
+// Which layers meet, for the one game world that runs at a time: only a projectile learns of what it touches, and only
+// of the others. The physics module sets the matrix up before its world's first frame and drops it after the last;
+// without it nothing meets.
+class RPhysicsLayers {
+public:
+    static constexpr int LayersCount = 2;
+
+    static constexpr int GetMatrixIndex(RLayer l1, RLayer l2) {
+        return static_cast<int>(l1) * LayersCount + static_cast<int>(l2);
+    }
+
+    static void Initialize();
+    static void Dispose();
+    // Whether a collider on the first layer learns of touching one on the second.
+    static bool DoLayersCollide(RLayer tested, RLayer other);
+
+private:
+    static RPhysicsLayers& Current();
+
+    std::array<bool, LayersCount * LayersCount> _collisionMatrix{};
+};
 
 // A circle. It collides when it is enabled and its entity also has a position and a `QuadrantItem`.
 struct ColliderComponent {
@@ -36,10 +54,13 @@ struct QuadrantItem {
 // A big collider, which lies in every quadrant that it overlaps.
 struct ExistsInMultipleQuadrantsTag {};
 
+struct PhysicsPerformance {
+    // In a crowd, an enemy's collider is on in one frame of this many.
+    static constexpr int DEFAULT_SWITCH_COLLIDER_RATE = 3;
+};
+
 // In a crowd, this collider is enabled in one frame of every few only.
 struct SwitchColliderOverTimeComponent {
-    static constexpr int DEFAULT_SWITCH_COLLIDER_RATE = 3;
-
     int CurrentSwitchIdx = 0;
 };
 

@@ -18,7 +18,7 @@ void SwitchColliderOverTimeSystem::Run() {
     _isEnabled = _isEnabled || _crowd.Count() > MIN_ENTITIES_TO_ENABLE;
     if (!_isEnabled) return;
     for (auto [entity, phase, collider] : _crowd) {
-        collider.Enabled = ++phase.CurrentSwitchIdx >= SwitchColliderOverTimeComponent::DEFAULT_SWITCH_COLLIDER_RATE;
+        collider.Enabled = ++phase.CurrentSwitchIdx >= PhysicsPerformance::DEFAULT_SWITCH_COLLIDER_RATE;
         if (collider.Enabled) phase.CurrentSwitchIdx = 0;
     }
 }

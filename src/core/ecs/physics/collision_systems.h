@@ -5,6 +5,18 @@
 
 namespace dravelund {
 
+// Sets up which layers meet before the world's first frame.
+class PhysicsModuleStartupSystem : public System {
+public:
+    void PreInit() override { RPhysicsLayers::Initialize(); }
+};
+
+// Drops the layers' matrix once every system of the world is gone.
+class PhysicsModuleCleanUpSystem : public System {
+public:
+    void PostDestroy() override { RPhysicsLayers::Dispose(); }
+};
+
 // Once there has been a crowd, keeps each of its colliders on in one frame of three only, for the rest of the run.
 class SwitchColliderOverTimeSystem : public System {
 public:

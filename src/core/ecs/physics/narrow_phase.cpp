@@ -62,7 +62,7 @@ void NarrowPhase::FilterByHitLayers(const Colliders& colliders) {
             const int quadrant = std::countr_zero(keys);
             if (collider.Layer == RLayer::ProjectileLayer) {
                 AddTest(entity, position.Position(), collider.Radius, quadrant);
-            } else if (DoLayersCollide(RLayer::ProjectileLayer, collider.Layer)) {
+            } else if (RPhysicsLayers::DoLayersCollide(RLayer::ProjectileLayer, collider.Layer)) {
                 Targets& targets = _targets[quadrant];
                 targets.X.push_back(position.Position().x);
                 targets.Y.push_back(position.Position().y);

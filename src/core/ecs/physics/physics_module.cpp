@@ -8,7 +8,8 @@ namespace dravelund {
 void PhysicsModuleInjector::InjectSystems(SystemList& systems) const {
     const auto narrowPhase = std::make_shared<NarrowPhase>();
     const auto filled = std::make_shared<FilledContainers>();
-    systems.Add<SwitchColliderOverTimeSystem>()
+    systems.Add<PhysicsModuleStartupSystem>()
+        .Add<SwitchColliderOverTimeSystem>()
         .Add<ClearOnEnterOnExitCollisionSystem>(filled)
         .Add<QuadrantSystem>()
         .Add<CollisionSystem>(narrowPhase)
@@ -19,7 +20,8 @@ void PhysicsModuleInjector::InjectSystems(SystemList& systems) const {
         .Add<VelocitySystem>()
         .Add<FinalizeCollisionSystem>(narrowPhase, filled)
         .Add<InvokeCollisionEventsSystem>()
-        .Add<GZonesSystem>();
+        .Add<GZonesSystem>()
+        .Add<PhysicsModuleCleanUpSystem>();
 }
 
 } // namespace dravelund
