@@ -1,30 +1,17 @@
-// A full-screen pass that bends the picture twice with a single read, at the cost of one screen of pixels in place of
-// two. The edges of the picture are drawn in by _Pull and turned a little about its middle by _Twist, as if the world
-// were going down a drain; the middle, where the hero is, stays still. Then what that shows bulges along the way the
-// hero walks, sideways by _Vertical and up and down by _Horizontal, the more the greater _Power is.
+// A full-screen pass: the picture bulges along the way the hero walks, sideways by _Vertical and up and down by
+// _Horizontal, the more the greater _Power is. Drawn after the drain, with which it is drawn as one bend.
 uniform sampler2D _MainTex;
 uniform float _Horizontal;
 uniform float _Vertical;
 uniform float _Power;
-uniform float _Pull;
-uniform float _Twist;
 
-// Each is written so that what depends on the values alone is worked out apart from what changes pixel by pixel:
-// a software rasteriser pays for every operation in every pixel that it cannot take out of them.
+// Written so that what depends on the values alone is worked out apart from what changes pixel by pixel: a software
+// rasteriser pays for every operation in every pixel that it cannot take out of them.
 vec2 Bulged(vec2 fromMiddle) {
     vec2 lean = _Power * 0.12 * (vec2(_Vertical, _Horizontal) * 0.5 + 0.5);
     return fromMiddle * (1.0 - lean * dot(fromMiddle, fromMiddle));
 }
 
-vec2 Drained(vec2 fromMiddle) {
-    float reach = dot(fromMiddle, fromMiddle);
-    float angle = (2.0 * _Twist * sin(uTime * 0.25)) * reach;
-    // The turn is a small one, so the first terms of the sine and cosine serve, for far less than the functions cost.
-    float angle2 = angle * angle;
-    float c = 1.0 - angle2 * (0.5 - angle2 * (1.0 / 24.0)), s = angle * (1.0 - angle2 * (1.0 / 6.0));
-    return mat2(c, -s, s, c) * fromMiddle * (1.0 - 2.0 * _Pull * reach);
-}
-
 vec4 Shade() {
-    return texture(_MainTex, 0.5 + Drained(Bulged(vLocal - 0.5)));
+    return texture(_MainTex, 0.5 + Bulged(vLocal - 0.5));
 }

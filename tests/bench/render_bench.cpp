@@ -92,8 +92,9 @@ BENCHMARK(WholeFrame)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// The run's full-screen passes alone, drawn as the game draws them over a 720 x 1280 picture of the horde: the lens,
-// the colour split at the strength it has a few minutes into a stage or with `mirage:1` the mirage, and the gloom.
+// The run's full-screen passes alone, drawn as the game draws them over a 720 x 1280 picture of the horde: the drain
+// and the lens, the colour split at the strength it has a few minutes into a stage or with `mirage:1` the mirage, and
+// the gloom.
 void RunPasses(benchmark::State& state) {
     Horde horde(1500);
     GameObject::Create("Camera").AddComponent<Camera>().SetOrthographicSize(27);
@@ -106,17 +107,18 @@ void RunPasses(benchmark::State& state) {
 
     const AssetRef<ForwardRendererData> passes = Content::Load<ForwardRendererData>("presentation/camera/passes");
     std::vector<Material> looks;
-    for (const char* name : {"FishEye", "MirageRendererFeature", "ChromaticAberrationUrpPass", "Gloom"})
+    for (const char* name :
+         {"PullTwistRendererFeature", "FishEye", "MirageRendererFeature", "ChromaticAberrationUrpPass", "Gloom"})
         looks.push_back(*passes->FindFeature(name)->Look);
     // As the mirage shimmers from half a minute into a stage.
-    looks[1].SetFloat("_Power", 1.2f);
-    looks[1].SetVector("_Scale", {0.7f, 0.7f, 0, 0});
-    looks[1].SetVector("_Offset", {0.15f, 0.15f, 0, 0});
-    looks[2].SetFloat("_Distortion", -0.15f);
-    looks[2].SetFloat("_Aspect", float(Screen::Height()) / float(Screen::Width()));
+    looks[2].SetFloat("_Power", 1.2f);
+    looks[2].SetVector("_Scale", {0.7f, 0.7f, 0, 0});
+    looks[2].SetVector("_Offset", {0.15f, 0.15f, 0, 0});
+    looks[3].SetFloat("_Distortion", -0.15f);
+    looks[3].SetFloat("_Aspect", float(Screen::Height()) / float(Screen::Width()));
     // A run shows either the colour split or the mirage.
     const bool mirage = state.range(0) != 0;
-    const std::vector<const Material*> chain{&looks[0], &looks[mirage ? 1 : 2], &looks[3]};
+    const std::vector<const Material*> chain{&looks[0], &looks[1], &looks[mirage ? 2 : 3], &looks[4]};
     Painter painter;
     const Surface surface{&target, {{}, Screen::Size()}};
     painter.DrawFullScreen(surface, chain, &picture);

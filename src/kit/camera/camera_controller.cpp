@@ -33,6 +33,7 @@ void CameraController::Describe(Fields& fields) {
     fields("mapSize", _mapSize).Positive();
     fields("camera", _camera).Required();
     fields("lens", _lensPass);
+    fields("drain", _drainPass);
     fields("cameraShaker", _cameraShaker).Required();
     fields("vignetteMaterial", _vignetteMaterial).Required();
 }
@@ -71,10 +72,14 @@ void CameraController::HandleOrientationChangedEvent(ScreenOrientation orientati
 }
 
 std::optional<Lens> CameraController::ShownLens() const {
-    const RendererFeature* lens =
-        _camera->Passes() && !_lensPass.empty() ? _camera->Passes()->FindFeature(_lensPass) : nullptr;
-    if (!lens || !lens->IsShown()) return std::nullopt;
-    return Lens(*lens->Look, Time::Now());
+    const auto shown = [this](const std::string& name) -> const Material* {
+        const RendererFeature* pass =
+            _camera->Passes() && !name.empty() ? _camera->Passes()->FindFeature(name) : nullptr;
+        return pass && pass->IsShown() ? &*pass->Look : nullptr;
+    };
+    const Material *drain = shown(_drainPass), *bulge = shown(_lensPass);
+    if (!drain && !bulge) return std::nullopt;
+    return Lens(drain, bulge, Time::Now());
 }
 
 Vec2 CameraController::DrawnOnScreen(Vec2 point) const {

@@ -78,7 +78,8 @@ private:
 
     float _mapSize = 27; // From the centre to the edge along the screen's long side, at zoom 1.
     Ref<Camera> _camera;
-    std::string _lensPass; // Of the camera's passes, the one that bends the picture as a Lens.
+    // Of the camera's passes, those that bend the picture as a Lens.
+    std::string _lensPass, _drainPass;
     Ref<dravelund::CameraShaker> _cameraShaker;
     AssetRef<Material> _vignetteMaterial;
 

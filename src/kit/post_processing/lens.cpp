@@ -13,13 +13,14 @@ constexpr int InverseSteps = 6;
 
 } // namespace
 
-Lens::Lens(const Material& look, float time)
-    : _lean(look.GetFloat("_Power") * 0.12f *
-            (Vec2(look.GetFloat("_Vertical"), look.GetFloat("_Horizontal")) * 0.5f + 0.5f)),
-      _pull(look.GetFloat("_Pull")),
-      _turn(2 * look.GetFloat("_Twist") * std::sin(time * 0.25f)) {}
+Lens::Lens(const Material* drain, const Material* bulge, float time)
+    : _lean(bulge ? bulge->GetFloat("_Power") * 0.12f *
+                        (Vec2(bulge->GetFloat("_Vertical"), bulge->GetFloat("_Horizontal")) * 0.5f + 0.5f)
+                  : Vec2()),
+      _pull(drain ? drain->GetFloat("_Pull") : 0),
+      _turn(drain ? 2 * drain->GetFloat("_Twist") * std::sin(time * 0.25f) : 0) {}
 
-// As the shader works it, its short series for the turn's sine and cosine included.
+// As the shaders work it, the drain's short series for the turn's sine and cosine included.
 Vec2 Lens::Read(Vec2 drawn) const {
     Vec2 fromMiddle = drawn - 0.5f;
     fromMiddle *= 1.0f - _lean * glm::dot(fromMiddle, fromMiddle);

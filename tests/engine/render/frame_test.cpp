@@ -158,10 +158,10 @@ TEST_F(Frame, TheRunsLensColourSplitGloomAndWoundsAreOneDraw) {
     EXPECT_EQ(Display::DrawCalls(), 1);
 }
 
-// The lens, or the lens and the mirage as one bend, work out where they read once a pixel for the colour split, which
-// reads beside that. The same split, with its reads written so that they call the bends whole, shows the exact picture:
-// even at the sharp edges of a frame, where red and blue part the most, the two agree within a level or two, a few more
-// for the mirage's tighter waves, and in few places.
+// The drain and the lens, or these and the mirage, as one bend work out where they read once a pixel for the colour
+// split, which reads beside that. The same split, with its reads written so that they call the bends whole, shows the
+// exact picture: even at the sharp edges of a frame, where red and blue part the most, the two agree within a level or
+// two, a few more for the mirage's tighter waves, and in few places.
 TEST_F(Frame, TheColourSplitReadsWhereTheBendsBeforeItWouldHave) {
     std::string whole = Material::ShaderSource("chromatic_aberration");
     whole = std::regex_replace(whole, std::regex(R"(texture\(_MainTex, )"), "texture(_MainTex, 1.0 * ");
@@ -169,7 +169,8 @@ TEST_F(Frame, TheColourSplitReadsWhereTheBendsBeforeItWouldHave) {
     WriteContent("passes", R"(
 type: ForwardRendererData
 features:
-  - {name: Lens, active: true, material: {shader: lens, values: {_Power: 0.01, _Pull: 0.035, _Twist: 0}}}
+  - {name: Drain, active: true, material: {shader: pull_twist, values: {_Pull: 0.035, _Twist: 0}}}
+  - {name: Lens, active: true, material: {shader: lens, values: {_Power: 0.01}}}
   - {name: Mirage, material: {shader: mirage, values: {_Power: 1.2, _Scale: [0.7, 0.7, 0, 0], _Offset: [0.15, 0.15, 0, 0]}}}
   - {name: Split, material: {shader: chromatic_aberration, values: {_Distortion: -0.35, _Aspect: 1.78}}}
   - {name: Whole, material: {shader: split_whole, values: {_Distortion: -0.35, _Aspect: 1.78}}})");
@@ -283,9 +284,11 @@ TEST_F(Frame, TheLensBulgesTheWayTheHeroWalksAndThenDrawsTheEdgesIn) {
     WriteContent("passes", R"(
 type: ForwardRendererData
 features:
-  - {name: Lens, active: true, material: {shader: lens, values: {_Horizontal: 0, _Vertical: 0, _Power: 0, _Pull: 0}}})");
+  - {name: Drain, active: true, material: {shader: pull_twist, values: {_Pull: 0, _Twist: 0}}}
+  - {name: Lens, active: true, material: {shader: lens, values: {_Horizontal: 0, _Vertical: 0, _Power: 0}}})");
     Show("  A: {components: [SpriteRenderer: {sprite: test/white, color: '#ff0000'}]}", "{renderer: passes}");
-    Material& lens = *Content::Load<ForwardRendererData>("passes")->FindFeature("Lens")->Look;
+    ForwardRendererData& passes = *Content::Load<ForwardRendererData>("passes");
+    Material &drain = *passes.FindFeature("Drain")->Look, &lens = *passes.FindFeature("Lens")->Look;
     struct Case {
         float Pull, Power, Vertical;
         std::string_view MiddleCornerSideTop;
@@ -294,7 +297,7 @@ features:
     // corners without a lean. Bulged first, the corner is drawn in only halfway.
     for (const Case& bend : {Case{0, 0, 0, "R..."}, Case{1.04f, 0, 0, "RR.."}, Case{0, 34.7f, 1, "R.R."},
                              Case{0, 34.7f, 0, "RR.."}, Case{1.04f, 34.7f, 1, "R.R."}}) {
-        lens.SetFloat("_Pull", bend.Pull);
+        drain.SetFloat("_Pull", bend.Pull);
         lens.SetFloat("_Power", bend.Power);
         lens.SetFloat("_Vertical", bend.Vertical);
         Photograph();
