@@ -1,6 +1,7 @@
 #include "app/scopes.h"
 
 #include "app/startup/app_initialization_service.h"
+#include "app/startup/project_context.h"
 #include "backends/backends.h"
 #include "commerce/monetisation/monetisation_module.h"
 #include "core/utils/factory.h"
@@ -49,6 +50,13 @@
 namespace dravelund {
 namespace {
 
+// The root scope's entry point: the root begins nothing itself, as the preloader's entry point starts the application.
+class ProjectScopeEntryPoint {
+public:
+    void Initialize() {}
+    void Dispose() {}
+};
+
 // The services that last as long as the application. Every scene's scope resolves through this one.
 class ProjectScope : public Scope {
 public:
@@ -68,7 +76,7 @@ public:
         fields("bookNarrativeProvider", _bookNarrativeProvider).Required();
         fields("skinShopData", _skinShopData).Required();
         fields("heatConditionsRegistry", _heatConditionsRegistry).Required();
-        fields("iapProductRegistry", _iapProductRegistry).Required();
+        fields("iapProductCatalog", _iapProductCatalog).Required();
         fields("infinityGameConfiguration", _infinityGameConfiguration).Required();
         fields("statUpgradeCostData", _statUpgradeCostData).Required();
         fields("leaderboard", _leaderboardConfiguration);
@@ -77,15 +85,16 @@ public:
         fields("musicServiceConfiguration", _musicServiceConfiguration).Required();
         fields("comicRegistry", _comicRegistry).Required();
         fields("tutorialHandViewFactoryConfig", _tutorialHandViewFactoryConfig).Required();
+        fields("projectContext", _projectContext);
     }
 
 private:
     void Configure(ContainerBuilder& builder) override {
         RegisterLocalBackends(builder);
         RegisterData(builder);
-        RegisterFactory<TutorialHandViewModel>(builder, ServiceLifetime::Transient);
-        builder.Register<IViewFactory<TutorialHandViewModel>, TutorialHandViewFactory>();
+        RegisterFactories(builder);
         RegisterServices(builder);
+        builder.RegisterEntryPoint<ProjectScopeEntryPoint>();
     }
 
     void RegisterData(ContainerBuilder& builder) {
@@ -103,7 +112,7 @@ private:
         builder.RegisterInstance(*_thoughtsNarrativeProvider);
         builder.RegisterInstance(*_bookNarrativeProvider);
         builder.RegisterInstance(*_skinShopData);
-        builder.RegisterInstance(*_iapProductRegistry);
+        builder.RegisterInstance(*_iapProductCatalog);
         builder.RegisterInstance<const IInfinityGameConfiguration>(*_infinityGameConfiguration);
         builder.RegisterInstance(*_statUpgradeCostData);
         builder.RegisterInstance(_leaderboardConfiguration);
@@ -112,6 +121,12 @@ private:
         builder.RegisterInstance(*_musicServiceConfiguration);
         builder.RegisterInstance(*_comicRegistry);
         builder.RegisterInstance(*_tutorialHandViewFactoryConfig);
+        builder.RegisterInstance(_projectContext);
+    }
+
+    static void RegisterFactories(ContainerBuilder& builder) {
+        RegisterFactory<TutorialHandViewModel>(builder, ServiceLifetime::Transient);
+        builder.Register<IViewFactory<TutorialHandViewModel>, TutorialHandViewFactory>();
     }
 
     void RegisterServices(ContainerBuilder& builder) {
@@ -164,7 +179,7 @@ private:
     AssetRef<BookNarrativeProvider> _bookNarrativeProvider;
     AssetRef<SkinShopData> _skinShopData;
     AssetRef<HeatConditionsRegistry> _heatConditionsRegistry;
-    AssetRef<IapProductRegistry> _iapProductRegistry;
+    AssetRef<IapProductRegistry> _iapProductCatalog;
     AssetRef<InfinityGameConfiguration> _infinityGameConfiguration;
     AssetRef<StatUpgradeCostData> _statUpgradeCostData;
     LeaderboardService::LeaderboardConfiguration _leaderboardConfiguration;
@@ -173,6 +188,7 @@ private:
     AssetRef<MusicServiceConfiguration> _musicServiceConfiguration;
     AssetRef<comics::ComicRegistry> _comicRegistry;
     AssetRef<TutorialHandViewFactoryConfig> _tutorialHandViewFactoryConfig;
+    ProjectContext _projectContext;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/startup/app_initialization_service.h"
 
+#include "app/startup/project_context.h"
 #include "backends/haptics/haptics.h"
 #include "backends/leaderboard.h"
 #include "backends/sign_in.h"
@@ -46,7 +47,9 @@ constexpr double SdkPollSeconds = 0.1;
 
 } // namespace
 
-AppInitializationService::AppInitializationService(Container& services, LeaderboardService&) : _services(services) {}
+AppInitializationService::AppInitializationService(Container& services, LeaderboardService&,
+                                                   const ProjectContext& projectContext)
+    : _services(services), _projectContext(projectContext) {}
 
 AppInitializationService::~AppInitializationService() = default;
 
@@ -103,7 +106,7 @@ void AppInitializationService::LogStep(const char* label, const char* eventName)
 // On a first launch this lasts until the player has passed the privacy window.
 Routine AppInitializationService::InitializeTollwickSdk() {
     TollwickSDK::RegisterPackages();
-    Instantiate(LoadTemplate("Tollwick/root"));
+    Instantiate(_projectContext.Tollwick());
     TollwickSDK::AnalyticsUserService::OnTollwickInitInfoReadyEvent().Subscribe(
         this, [this] { TollwickInitInfoReadyHandler(); });
     while (!TollwickSDK::Tollwick::IsInitialized())

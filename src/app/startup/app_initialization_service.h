@@ -19,13 +19,15 @@ namespace engine {
 class Container;
 }
 class LeaderboardService;
+class ProjectContext;
 
 // Takes each step's services from the root scope as it gets to them, because some can only be made after earlier steps.
 class AppInitializationService : public IAppInitializationService, public Owner {
 public:
     // The root's leaderboard is made with it, before anyone has signed in, so it is never ready; the start-up makes a
     // second one once sign-in has run, which takes its place as LeaderboardService::Instance.
-    AppInitializationService(Container& services, LeaderboardService& leaderboardService);
+    AppInitializationService(Container& services, LeaderboardService& leaderboardService,
+                             const ProjectContext& projectContext);
     ~AppInitializationService() override;
 
     Routine Initialize() override;
@@ -50,6 +52,7 @@ private:
     void UpdateSessionsCount();
 
     Container& _services;
+    const ProjectContext& _projectContext;
     std::unique_ptr<LeaderboardService> _leaderboard; // The one made after sign-in, kept for the whole launch.
     bool _didInit = false;
     double _startTime = 0, _lastTime = 0;

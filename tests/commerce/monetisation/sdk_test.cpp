@@ -284,6 +284,18 @@ TEST_F(Sdk, DataAssetsComeFromTheirAddressOrFromTheirDefaults) {
     EXPECT_THAT(Content::Validate(), Contains(HasSubstr("RemoteConfigDefaults.yaml:1: It repeats a key")));
 }
 
+TEST(SdkSettings, AnAdTypeIsEnabledOnlyWhenEveryKindThatItNamesIsSupported) {
+    const auto combined = [](AdType a, AdType b) {
+        return static_cast<AdType>(static_cast<int>(a) | static_cast<int>(b));
+    };
+    AdvertisingSettings settings;
+    settings.SupportedAdModules = {AdType::RewardedVideo, AdType::Interstitial};
+    EXPECT_TRUE(settings.IsAdTypeEnabled(AdType::Interstitial));
+    EXPECT_FALSE(settings.IsAdTypeEnabled(AdType::Banner));
+    EXPECT_TRUE(settings.IsAdTypeEnabled(combined(AdType::RewardedVideo, AdType::Interstitial)));
+    EXPECT_FALSE(settings.IsAdTypeEnabled(combined(AdType::Interstitial, AdType::Banner)));
+}
+
 TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
     SdkSettings().AppLovin.SdkKey = "hush";
     SdkSettings().Amazon.AppId.SetCurrentPlatformValue("hush");

@@ -168,6 +168,14 @@ void AppLovinSdkSettings::Describe(Fields& fields) {
     fields("bannerBackgroundColor", BannerBackgroundColor);
 }
 
+bool AdvertisingSettings::IsAdTypeEnabled(AdType adType) const {
+    int supported = 0;
+    for (const AdType module : SupportedAdModules)
+        supported |= static_cast<int>(module);
+    const int wanted = static_cast<int>(adType);
+    return (supported & wanted) == wanted;
+}
+
 const AdModuleSettings* AppLovinSdkSettings::GetAdModuleSettingsForAdType(AdType adType) const {
     const auto found = std::ranges::find(AdModulesSettings, adType, &AdModuleSettings::Type);
     return found == AdModulesSettings.end() ? nullptr : &*found;

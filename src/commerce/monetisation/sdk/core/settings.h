@@ -211,7 +211,8 @@ struct HessarySettings {
 struct AdvertisingSettings {
     void Describe(Fields& fields);
     bool IsAnyAdsEnabled() const { return IsEditorAdsEnabled || IsIronSourceEnabled || IsAppLovinEnabled; }
-    bool IsAdTypeEnabled(AdType adType) const { return std::ranges::count(SupportedAdModules, adType) > 0; }
+    // Whether every kind that adType names is among the supported modules.
+    bool IsAdTypeEnabled(AdType adType) const;
 
     bool IsEditorAdsEnabled = false, IsIronSourceEnabled = false, IsAppLovinEnabled = false;
     std::vector<AdType> SupportedAdModules;
