@@ -79,23 +79,32 @@ void AnalyticsAdsService::AddAnalyticsAdMediations(std::unique_ptr<AbstractAnaly
     _analyticsAdMediations.push_back(std::move(adapter));
 }
 
-void AnalyticsAdsService::Send(const IAdActionParams& params) {
-    using enum AdAction;
-    const bool succeeded = params.Succeeded();
-    switch (params.Action()) {
-    case Requested: return ToAds(params, &IAnalyticsAds::SendAdRequested);
-    case Respond:
-        if (succeeded) return ToAds(params, &IAnalyticsAds::SendAdLoaded);
-        if (params.ActionResultType() == AdActionResultType::Error) ToAds(params, &IAnalyticsAds::SendAdLoadFailed);
-        return;
-    case Needed: return ToAds(params, &IAnalyticsAds::SendAdNeeded);
-    case TryShow: return ToAds(params, &IAnalyticsAds::SendAdTryShow);
-    case Opened: return ToAds(params, succeeded ? &IAnalyticsAds::SendAdShow : &IAnalyticsAds::SendAdShowFailed);
-    case Impression: return ToAds(params, &IAnalyticsAds::SendAdImpressionReceived);
-    case Click: return ToAds(params, &IAnalyticsAds::SendAdClicked);
-    case FullyWatch: return SendAdFullyWatched(params);
-    case Closed: return ToAds(params, &IAnalyticsAds::SendAdClosed);
-    }
+void AnalyticsAdsService::SendAdRequested(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdRequested);
+}
+
+void AnalyticsAdsService::SendAdLoaded(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdLoaded);
+}
+
+void AnalyticsAdsService::SendAdLoadFailed(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdLoadFailed);
+}
+
+void AnalyticsAdsService::SendAdTryShow(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdTryShow);
+}
+
+void AnalyticsAdsService::SendAdShow(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdShow);
+}
+
+void AnalyticsAdsService::SendAdShowFailed(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdShowFailed);
+}
+
+void AnalyticsAdsService::SendAdNeeded(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdNeeded);
 }
 
 void AnalyticsAdsService::SendAdFullyWatched(const IAdActionParams& params) {
@@ -103,9 +112,22 @@ void AnalyticsAdsService::SendAdFullyWatched(const IAdActionParams& params) {
     ToAds(params, &IAnalyticsAds::SendAdFullyWatched);
 }
 
+void AnalyticsAdsService::SendAdClosed(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdClosed);
+}
+
+void AnalyticsAdsService::SendAdClicked(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdClicked);
+}
+
+void AnalyticsAdsService::SendAdImpressionReceived(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdImpressionReceived);
+}
+
 void AnalyticsAdsService::ToAds(const IAdActionParams& params,
-                                void (IAnalyticsAds::*operation)(const IAdActionParams&)) {
-    _analyticsAdsByAdType[params.Type()].Call(operation, params);
+                                void (IAnalyticsAds::*operation)(const IAdActionParams&)) const {
+    if (const auto found = _analyticsAdsByAdType.find(params.Type()); found != _analyticsAdsByAdType.end())
+        found->second.Call(operation, params);
 }
 
 void AnalyticsAdsService::SendMediationInit(const std::string& mediationName, const std::string& version) {

@@ -111,7 +111,10 @@ private:
 };
 
 // Passes what happens to ads, mediations and bids to the back ends, and counts the ads that are watched to the end.
-class AnalyticsAdsService : public IAnalyticsAdMediations, public IAnalyticsAdMediationsWithCustomAdapters {
+// Each stage of an ad goes to the adapters of the record's type.
+class AnalyticsAdsService : public IAnalyticsAds,
+                            public IAnalyticsAdMediations,
+                            public IAnalyticsAdMediationsWithCustomAdapters {
 public:
     // Over the life of the install.
     static int GetFullViewsCount(AdType adType);
@@ -123,9 +126,18 @@ public:
     }
     void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter);
 
-    // Each stage of an ad to the operation that reports it.
-    void Send(const IAdActionParams& params);
-    void SendAdFullyWatched(const IAdActionParams& params);
+    void SendAdRequested(const IAdActionParams& params) override;
+    void SendAdLoaded(const IAdActionParams& params) override;
+    void SendAdLoadFailed(const IAdActionParams& params) override;
+    void SendAdTryShow(const IAdActionParams& params) override;
+    void SendAdShow(const IAdActionParams& params) override;
+    void SendAdShowFailed(const IAdActionParams& params) override;
+    void SendAdNeeded(const IAdActionParams& params) override;
+    // Counts the view first.
+    void SendAdFullyWatched(const IAdActionParams& params) override;
+    void SendAdClosed(const IAdActionParams& params) override;
+    void SendAdClicked(const IAdActionParams& params) override;
+    void SendAdImpressionReceived(const IAdActionParams& params) override;
 
     void SendMediationInit(const std::string& mediationName, const std::string& version) override;
     void SendMediationInitSuccess(const std::string& mediationName) override;
@@ -138,7 +150,7 @@ public:
     void SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request);
 
 private:
-    void ToAds(const IAdActionParams& params, void (IAnalyticsAds::*operation)(const IAdActionParams&));
+    void ToAds(const IAdActionParams& params, void (IAnalyticsAds::*operation)(const IAdActionParams&)) const;
 
     std::map<AdType, Adapters<IAnalyticsAds>> _analyticsAdsByAdType;
     std::vector<std::unique_ptr<AbstractAnalyticsAdMediations>> _analyticsAdMediations;
