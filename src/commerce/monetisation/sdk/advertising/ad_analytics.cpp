@@ -68,7 +68,15 @@ void AbstractAnalyticsAdMediations::SendCustomAdapterEvent(const char* name,
     _analytics.SendEvent(Format(name, AdTypeWord(request.Type)), properties);
 }
 
-int AnalyticsAdsService::GetFullViewsCount(AdType adType) {
+int AnalyticsAdsService::InterstitialWatchedCount() {
+    return PlayerPrefs::GetInt(CounterKey(AdType::Interstitial));
+}
+
+int AnalyticsAdsService::RewardedVideoWatchedCount() {
+    return PlayerPrefs::GetInt(CounterKey(AdType::RewardedVideo));
+}
+
+int AnalyticsAdsService::GetFullViewsCount(AdType adType) const {
     if (const char* key = CounterKey(adType)) return PlayerPrefs::GetInt(key);
     LogError("Counting full AdType({0}) views not implemented", adType);
     return 0;

@@ -38,27 +38,6 @@ public:
     virtual void SendAdImpressionReceived(const IAdActionParams& params) = 0;
 };
 
-// Sends nothing: a back end overrides the stages it wants.
-class AbstractAnalyticsAds : public IAnalyticsAds {
-public:
-    explicit AbstractAnalyticsAds(IAnalytics& analytics) : _analytics(analytics) {}
-
-    void SendAdRequested(const IAdActionParams&) override {}
-    void SendAdLoaded(const IAdActionParams&) override {}
-    void SendAdLoadFailed(const IAdActionParams&) override {}
-    void SendAdTryShow(const IAdActionParams&) override {}
-    void SendAdShow(const IAdActionParams&) override {}
-    void SendAdShowFailed(const IAdActionParams&) override {}
-    void SendAdNeeded(const IAdActionParams&) override {}
-    void SendAdFullyWatched(const IAdActionParams&) override {}
-    void SendAdClosed(const IAdActionParams&) override {}
-    void SendAdClicked(const IAdActionParams&) override {}
-    void SendAdImpressionReceived(const IAdActionParams&) override {}
-
-protected:
-    IAnalytics& _analytics;
-};
-
 // A step of a bid request.
 struct CustomAdapterRequestAdData {
     enum class Steps { Start, Success, Fail, Timeout };
@@ -110,21 +89,53 @@ private:
     IAnalytics& _analytics;
 };
 
+// Where the back ends register their adapters, and what the service counts.
+class IAnalyticsAdsService : public IAnalyticsAds,
+                             public IAnalyticsAdMediations,
+                             public IAnalyticsAdMediationsWithCustomAdapters {
+public:
+    virtual void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) = 0;
+    virtual void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter) = 0;
+    // Over the life of the install; 0 for a type that is not counted.
+    virtual int GetFullViewsCount(AdType adType) const = 0;
+};
+
+// Sends nothing: a back end overrides the stages it wants.
+class AbstractAnalyticsAds : public IAnalyticsAds {
+public:
+    AbstractAnalyticsAds(IAnalyticsAdsService& analyticsAdsService, IAnalytics& analytics)
+        : _analyticsAdsService(analyticsAdsService), _analytics(analytics) {}
+
+    void SendAdRequested(const IAdActionParams&) override {}
+    void SendAdLoaded(const IAdActionParams&) override {}
+    void SendAdLoadFailed(const IAdActionParams&) override {}
+    void SendAdTryShow(const IAdActionParams&) override {}
+    void SendAdShow(const IAdActionParams&) override {}
+    void SendAdShowFailed(const IAdActionParams&) override {}
+    void SendAdNeeded(const IAdActionParams&) override {}
+    void SendAdFullyWatched(const IAdActionParams&) override {}
+    void SendAdClosed(const IAdActionParams&) override {}
+    void SendAdClicked(const IAdActionParams&) override {}
+    void SendAdImpressionReceived(const IAdActionParams&) override {}
+
+protected:
+    IAnalyticsAdsService& _analyticsAdsService;
+    IAnalytics& _analytics;
+};
+
 // Passes what happens to ads, mediations and bids to the back ends, and counts the ads that are watched to the end.
 // Each stage of an ad goes to the adapters of the record's type.
-class AnalyticsAdsService : public IAnalyticsAds,
-                            public IAnalyticsAdMediations,
-                            public IAnalyticsAdMediationsWithCustomAdapters {
+class AnalyticsAdsService : public IAnalyticsAdsService {
 public:
     // Over the life of the install.
-    static int GetFullViewsCount(AdType adType);
-    static int InterstitialWatchedCount() { return GetFullViewsCount(AdType::Interstitial); }
-    static int RewardedVideoWatchedCount() { return GetFullViewsCount(AdType::RewardedVideo); }
+    static int InterstitialWatchedCount();
+    static int RewardedVideoWatchedCount();
+    int GetFullViewsCount(AdType adType) const override;
 
-    void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) {
+    void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) override {
         _analyticsAdsByAdType[adType].Add(std::move(adapter));
     }
-    void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter);
+    void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter) override;
 
     void SendAdRequested(const IAdActionParams& params) override;
     void SendAdLoaded(const IAdActionParams& params) override;

@@ -22,7 +22,7 @@ int MediationCode(const std::string& name) {
 } // namespace
 
 AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game)
-    : AbstractAnalyticsAds(analytics) {
+    : _analytics(analytics) {
     game.OnAnyEventSent.Subscribe(this, [this] { _lastAdNeededLogByMediation.clear(); });
 }
 
@@ -141,7 +141,7 @@ void CampaignAnalyticsAds::SendAdFullyWatched(const IAdActionParams& params) {
     const bool isRewarded = params.Type() == AdType::RewardedVideo;
     if (!isRewarded && params.Type() != AdType::Interstitial)
         return LogWarning("{0}: Not supported AdType ({1})", TypeName(typeid(*this)), params.Type());
-    const int count = AnalyticsAdsService::GetFullViewsCount(params.Type());
+    const int count = _analyticsAdsService.GetFullViewsCount(params.Type());
     if (count % NotifyEvery == 0 && count <= (isRewarded ? MaxRewardedVideosCount : MaxInterstitialsCount))
         _analytics.SendEvent((isRewarded ? "af_ad_reward" : "af_ad_interstitial") + ToText(count));
 }

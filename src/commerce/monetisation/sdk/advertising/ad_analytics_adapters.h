@@ -39,7 +39,7 @@ inline constexpr AdEventNames Impression{"ad_inter_ilrd", "ad_reward_ilrd", "ad_
 
 // For product analytics: every stage of one type of full-screen ad, with the ad's ordinal ("num") and the failed
 // loads before it ("retry"). Screens ask whether there is an ad over and over: a need is sent only when it is news.
-class AbstractAnalyticsAdsWithCounters : public AbstractAnalyticsAds {
+class AbstractAnalyticsAdsWithCounters : public IAnalyticsAds {
 public:
     AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, AnalyticsGameService& game);
 
@@ -50,6 +50,7 @@ public:
     void SendAdShow(const IAdActionParams& params) override { SendShowing(AdAnalyticsEvents::Show, params); }
     void SendAdShowFailed(const IAdActionParams& params) override;
     void SendAdNeeded(const IAdActionParams& params) override;
+    void SendAdFullyWatched(const IAdActionParams&) override {}
     void SendAdClosed(const IAdActionParams& params) override;
     void SendAdClicked(const IAdActionParams& params) override { SendShowing(AdAnalyticsEvents::Click, params); }
     void SendAdImpressionReceived(const IAdActionParams& params) override;
@@ -63,6 +64,7 @@ protected:
     void SendShowing(const AdEventNames& names, const IAdActionParams& params);
     void BeginNextAd();
 
+    IAnalytics& _analytics;
     int Retry = 0, Number = 1;
 
 private:
