@@ -10,6 +10,7 @@
 #include "commerce/monetisation/sdk/advertising/ad_analytics_adapters.h"
 #include "commerce/monetisation/sdk/advertising/advertising_manager.h"
 #include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
+#include "commerce/monetisation/sdk/advertising/app_lovin_modules.h"
 #include "commerce/monetisation/sdk/analytics/game_analytics.h"
 #include "commerce/monetisation/sdk/common_events.h"
 #include "commerce/monetisation/sdk/core/routine_utility.h"
@@ -63,9 +64,8 @@ protected:
 };
 
 // A record of one stage, as a mediation writes it.
-AbstractAdActionParams Stage(AdAction action, AdType type, AdActionResultType result = AdActionResultType::Unknown) {
+AbstractAdActionParams Stage(AdType type, AdActionResultType result = AdActionResultType::Unknown) {
     AbstractAdActionParams params(result);
-    params.SetAction(action);
     params.SetAdType(type);
     params.SetMediationName("AppLovin");
     return params;
@@ -74,12 +74,14 @@ AbstractAdActionParams Stage(AdAction action, AdType type, AdActionResultType re
 // Before the SDK has said so, the game asks the mediation itself whether these units have an ad.
 // The facade tells of a close only when the ad was watched or skipped.
 TEST_F(Ads, OnlyAWatchedOrSkippedCloseIsToldAsAClose) {
+    AdvertisingManager manager;
+    TollwickAdvertising::Attach(manager);
     std::vector<AdType> closed;
     Owner listener;
     TollwickAdvertising::On().OnAdClosed.Subscribe(&listener, [&](AdType type) { closed.push_back(type); });
     for (const auto result : {AdActionResultType::Success, AdActionResultType::Skip, AdActionResultType::Error,
                               AdActionResultType::Unknown, AdActionResultType::NoInternet})
-        TollwickAdvertising::Announce(Stage(AdAction::Closed, AdType::Banner, result));
+        static_cast<IAdvertisingManager&>(manager).OnAdClosed.Raise(Stage(AdType::Banner, result));
     EXPECT_EQ(closed, (std::vector{AdType::Banner, AdType::Banner}));
 }
 
@@ -115,16 +117,18 @@ TEST_F(Ads, EachAdIsNumberedAndCountsTheLoadsThatFailedBeforeIt) {
     AnalyticsAdsService service;
     for (const AdType type : AdTypes)
         service.AddAnalyticsAds(MakeAnalyticsAdsWithCounters(type, backEnd, game), type);
-    const auto report = [&](AdType type, AdAction action, AdActionResultType result = AdActionResultType::Unknown) {
-        service.Send(Stage(action, type, result));
+    using Operation = void (AnalyticsAdsService::*)(const IAdActionParams&);
+    const auto report = [&](AdType type, Operation operation, AdActionResultType result = AdActionResultType::Unknown) {
+        (service.*operation)(Stage(type, result));
     };
-    using enum AdAction;
     using enum AdActionResultType;
+    using S = AnalyticsAdsService;
 
     for (int failure = 0; failure < 3; ++failure)
-        report(AdType::Interstitial, Respond, Error);
-    for (const AdAction action : {Respond, TryShow, Opened, Closed, Requested})
-        report(AdType::Interstitial, action, Success);
+        report(AdType::Interstitial, &S::SendAdLoadFailed, Error);
+    for (const Operation operation :
+         {&S::SendAdLoaded, &S::SendAdTryShow, &S::SendAdShow, &S::SendAdClosed, &S::SendAdRequested})
+        report(AdType::Interstitial, operation, Success);
     EXPECT_THAT(backEnd.Sent,
                 testing::ElementsAre("ad_inter_response_error num=1 retry=0", "ad_inter_response_error num=1 retry=1",
                                      "ad_inter_response_error num=1 retry=2", "ad_inter_response num=1 retry=3",
@@ -133,12 +137,13 @@ TEST_F(Ads, EachAdIsNumberedAndCountsTheLoadsThatFailedBeforeIt) {
 
     backEnd.Sent.clear();
     const int watched = AnalyticsAdsService::RewardedVideoWatchedCount();
-    report(AdType::RewardedVideo, Closed, Skip);
-    for (const AdAction action : {Needed, TryShow, FullyWatch})
-        report(AdType::Banner, action);
-    report(AdType::Banner, Opened, Error);
-    for (const AdAction action : {Requested, Respond, Opened, Closed, Respond})
-        report(AdType::Banner, action, Success);
+    report(AdType::RewardedVideo, &S::SendAdClosed, Skip);
+    for (const Operation operation : {&S::SendAdNeeded, &S::SendAdTryShow, &S::SendAdFullyWatched})
+        report(AdType::Banner, operation);
+    report(AdType::Banner, &S::SendAdShowFailed, Error);
+    for (const Operation operation :
+         {&S::SendAdRequested, &S::SendAdLoaded, &S::SendAdShow, &S::SendAdClosed, &S::SendAdLoaded})
+        report(AdType::Banner, operation, Success);
     EXPECT_THAT(backEnd.Sent,
                 testing::ElementsAre("ad_reward_close num=1", "ad_banner_request", "ad_banner_response num=1 retry=0",
                                      "ad_banner_visible visible=on", "ad_banner_visible visible=off",
@@ -152,7 +157,7 @@ TEST_F(Ads, FullViewsAreCountedForInterstitialsAndRewardsApart) {
     const int interstitials = AnalyticsAdsService::InterstitialWatchedCount();
     const int rewards = AnalyticsAdsService::RewardedVideoWatchedCount();
     for (const AdType type : {AdType::Interstitial, AdType::Interstitial, AdType::RewardedVideo, AdType::Banner})
-        service.Send(Stage(AdAction::FullyWatch, type));
+        service.SendAdFullyWatched(Stage(type));
     EXPECT_EQ(AnalyticsAdsService::InterstitialWatchedCount(), interstitials + 2);
     EXPECT_EQ(AnalyticsAdsService::RewardedVideoWatchedCount(), rewards + 1);
 }
@@ -251,14 +256,11 @@ TEST_F(Ads, TheManagerTellsEachStageOnItsOwnEvent) {
     IAdvertisingManager& manager = *GetServiceLocator().Resolve<IAdvertisingManager>();
     Texts heard;
     Owner listener;
-    const std::tuple<Event<const IAdActionParams&>*, AdAction, const char*> events[] = {
-        {&manager.OnAdRespond, AdAction::Respond, "respond"}, {&manager.OnAdTryShow, AdAction::TryShow, "try"},
-        {&manager.OnAdOpened, AdAction::Opened, "opened"},    {&manager.OnAdClosed, AdAction::Closed, "closed"},
-        {&manager.OnAdClicked, AdAction::Click, "clicked"},   {&manager.OnAdsFullyWatch, AdAction::FullyWatch, "full"}};
-    for (const auto& [event, action, name] : events)
-        event->Subscribe(&listener, [&heard, action, name](const IAdActionParams& params) {
-            heard.emplace_back(params.Action() == action ? name : "a stranger");
-        });
+    const std::pair<Event<const IAdActionParams&>*, const char*> events[] = {
+        {&manager.OnAdRespond, "respond"}, {&manager.OnAdTryShow, "try"},     {&manager.OnAdOpened, "opened"},
+        {&manager.OnAdClosed, "closed"},   {&manager.OnAdClicked, "clicked"}, {&manager.OnAdsFullyWatch, "full"}};
+    for (const auto& [event, name] : events)
+        event->Subscribe(&listener, [&heard, name](const IAdActionParams&) { heard.emplace_back(name); });
     int opened = 0;
     TollwickAdvertising::On().OnAdOpened.Subscribe(&listener, [&](AdType) { ++opened; });
 
@@ -301,6 +303,18 @@ TEST_F(Ads, AFailedShowIsAnsweredFirstAndEachStageLogsWhatItKnows) {
     for (const std::string& line : lines("AdRespond"))
         EXPECT_THAT(line, testing::Not(HasSubstr("Placement"))) << line;
     EXPECT_THAT(logged, Contains(HasSubstr("No active banner showing")));
+}
+
+// A show that ended without a result, or with a skip, is neither a show nor a failed one to analytics.
+TEST_F(Ads, OnlyAShowsSuccessOrFailureIsReportedAsSuch) {
+    Launch();
+    AwaitReward();
+    auto& module = *GetServiceLocator().Resolve<AppLovinRewardedVideoModuleImplementor>();
+    using enum AdActionResultType;
+    for (const auto result : {Unknown, Skip, NoInternet, NotAvailable})
+        module.Invoke_OnAdShow(Stage(AdType::RewardedVideo, result));
+    EXPECT_EQ(Count("ad_reward_show_error"), 2);
+    EXPECT_EQ(Count("ad_reward_show"), 0);
 }
 
 // Each change of the banner's locks sets its visibility again: one that nobody wants is hidden, and says there was

@@ -34,31 +34,24 @@ Events& On() {
     return PerApplication<Events>();
 }
 
-void Announce(const IAdActionParams& params) {
-    switch (params.Action()) {
-    case AdAction::Respond:
-        if (params.Succeeded()) On().OnAdLoaded.Raise(params.Type());
-        return;
-    case AdAction::TryShow: return On().OnAdTryShow.Raise(params.Type());
-    case AdAction::Opened: return (params.Succeeded() ? On().OnAdOpened : On().OnAdShowFailed).Raise(params.Type());
-    case AdAction::Closed:
-        if (params.Succeeded() || params.ActionResultType() == AdActionResultType::Skip)
-            On().OnAdClosed.Raise(params.Type());
-        return;
-    case AdAction::Click: return On().OnAdClicked.Raise(params.Type());
-    case AdAction::FullyWatch:
-        if (params.Type() == AdType::RewardedVideo) On().OnRewardedVideoAdRewarded.Raise();
-        return;
-    default: return;
-    }
-}
-
 void Attach(IAdvertisingManager& manager) {
     Owner& owner = PerApplication<Found>()._handlers;
     owner.Reset();
-    for (Event<const IAdActionParams&>* event : {&manager.OnAdRespond, &manager.OnAdTryShow, &manager.OnAdOpened,
-                                                 &manager.OnAdClosed, &manager.OnAdClicked, &manager.OnAdsFullyWatch})
-        event->Subscribe(&owner, &Announce);
+    manager.OnAdRespond.Subscribe(&owner, [](const IAdActionParams& params) {
+        if (params.Succeeded()) On().OnAdLoaded.Raise(params.Type());
+    });
+    manager.OnAdTryShow.Subscribe(&owner, [](const IAdActionParams& params) { On().OnAdTryShow.Raise(params.Type()); });
+    manager.OnAdOpened.Subscribe(&owner, [](const IAdActionParams& params) {
+        (params.Succeeded() ? On().OnAdOpened : On().OnAdShowFailed).Raise(params.Type());
+    });
+    manager.OnAdClosed.Subscribe(&owner, [](const IAdActionParams& params) {
+        if (params.Succeeded() || params.ActionResultType() == AdActionResultType::Skip)
+            On().OnAdClosed.Raise(params.Type());
+    });
+    manager.OnAdClicked.Subscribe(&owner, [](const IAdActionParams& params) { On().OnAdClicked.Raise(params.Type()); });
+    manager.OnAdsFullyWatch.Subscribe(&owner, [](const IAdActionParams& params) {
+        if (params.Type() == AdType::RewardedVideo) On().OnRewardedVideoAdRewarded.Raise();
+    });
 }
 
 bool IsAdAvailable(AdType adType, const std::string& placement) {

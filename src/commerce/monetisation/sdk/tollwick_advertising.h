@@ -17,9 +17,7 @@ struct Events {
 };
 
 Events& On();
-// For the advertising module: raises the event that goes with this stage.
-void Announce(const IAdActionParams& params);
-// Announces the manager's stages from now on, in place of any manager before.
+// Raises the facade's events on the manager's from now on, in place of any manager before.
 void Attach(IAdvertisingManager& manager);
 
 // Asking also tells analytics that an ad was wanted there.

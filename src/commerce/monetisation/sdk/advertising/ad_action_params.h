@@ -9,19 +9,15 @@ inline constexpr AdType AdTypes[] = {AdType::RewardedVideo, AdType::Interstitial
 
 enum class AdActionResultType { Unknown = -1, Error, Success, Skip, NoInternet, NotAvailable };
 
-// The stages in the life of an ad, one for each event of a module. Respond ends a load and Opened a try to show,
-// each with its result.
-enum class AdAction { Requested, Respond, Needed, TryShow, Opened, Impression, Click, FullyWatch, Closed };
-
 // May be empty.
 using AdResultCallback = std::function<void(AdActionResultType)>;
 
-// One stage of one ad, as its listeners read it. What does not apply to that stage is left empty.
+// One stage of one ad, as its listeners read it; the event that carries it says which stage. What does not apply to
+// that stage is left empty.
 class IAdActionParams {
 public:
     virtual ~IAdActionParams() = default;
 
-    virtual AdAction Action() const = 0;
     virtual const std::string& MediationName() const = 0;
     virtual AdType Type() const = 0;
     virtual AdActionResultType ActionResultType() const = 0;
@@ -67,7 +63,6 @@ public:
     explicit AbstractAdActionParams(AdActionResultType result = AdActionResultType::Unknown)
         : _actionResultType(result) {}
 
-    AdAction Action() const override { return _action; }
     const std::string& MediationName() const override { return _mediationName; }
     AdType Type() const override { return _adType; }
     AdActionResultType ActionResultType() const override { return _actionResultType; }
@@ -97,11 +92,8 @@ public:
     void SetImpressionParameter(const std::string& key, AnalyticsValue value) override {
         _impressionParameters[key] = std::move(value);
     }
-    // By the event that carries it.
-    void SetAction(AdAction action) { _action = action; }
 
 private:
-    AdAction _action{};
     std::string _mediationName;
     AdType _adType = AdType::None;
     AdActionResultType _actionResultType;

@@ -87,23 +87,32 @@ void AnalyticsAdsService::AddAnalyticsAdMediations(std::unique_ptr<AbstractAnaly
     _analyticsAdMediations.push_back(std::move(adapter));
 }
 
-void IAnalyticsAdsService::Send(const IAdActionParams& params) {
-    using enum AdAction;
-    const bool succeeded = params.Succeeded();
-    switch (params.Action()) {
-    case Requested: return SendAdRequested(params);
-    case Respond:
-        if (succeeded) return SendAdLoaded(params);
-        if (params.ActionResultType() == AdActionResultType::Error) SendAdLoadFailed(params);
-        return;
-    case Needed: return SendAdNeeded(params);
-    case TryShow: return SendAdTryShow(params);
-    case Opened: return succeeded ? SendAdShow(params) : SendAdShowFailed(params);
-    case Impression: return SendAdImpressionReceived(params);
-    case Click: return SendAdClicked(params);
-    case FullyWatch: return SendAdFullyWatched(params);
-    case Closed: return SendAdClosed(params);
-    }
+void AnalyticsAdsService::SendAdRequested(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdRequested);
+}
+
+void AnalyticsAdsService::SendAdLoaded(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdLoaded);
+}
+
+void AnalyticsAdsService::SendAdLoadFailed(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdLoadFailed);
+}
+
+void AnalyticsAdsService::SendAdTryShow(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdTryShow);
+}
+
+void AnalyticsAdsService::SendAdShow(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdShow);
+}
+
+void AnalyticsAdsService::SendAdShowFailed(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdShowFailed);
+}
+
+void AnalyticsAdsService::SendAdNeeded(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdNeeded);
 }
 
 void AnalyticsAdsService::SendAdFullyWatched(const IAdActionParams& params) {
@@ -111,9 +120,22 @@ void AnalyticsAdsService::SendAdFullyWatched(const IAdActionParams& params) {
     ToAds(params, &IAnalyticsAds::SendAdFullyWatched);
 }
 
+void AnalyticsAdsService::SendAdClosed(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdClosed);
+}
+
+void AnalyticsAdsService::SendAdClicked(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdClicked);
+}
+
+void AnalyticsAdsService::SendAdImpressionReceived(const IAdActionParams& params) {
+    ToAds(params, &IAnalyticsAds::SendAdImpressionReceived);
+}
+
 void AnalyticsAdsService::ToAds(const IAdActionParams& params,
-                                void (IAnalyticsAds::*operation)(const IAdActionParams&)) {
-    _analyticsAdsByAdType[params.Type()].Call(operation, params);
+                                void (IAnalyticsAds::*operation)(const IAdActionParams&)) const {
+    if (const auto found = _analyticsAdsByAdType.find(params.Type()); found != _analyticsAdsByAdType.end())
+        found->second.Call(operation, params);
 }
 
 void AnalyticsAdsService::SendMediationInit(const std::string& mediationName, const std::string& version) {

@@ -38,27 +38,6 @@ public:
     virtual void SendAdImpressionReceived(const IAdActionParams& params) = 0;
 };
 
-// Sends nothing: a back end overrides the stages it wants.
-class AbstractAnalyticsAds : public IAnalyticsAds {
-public:
-    explicit AbstractAnalyticsAds(IAnalytics& analytics) : _analytics(analytics) {}
-
-    void SendAdRequested(const IAdActionParams&) override {}
-    void SendAdLoaded(const IAdActionParams&) override {}
-    void SendAdLoadFailed(const IAdActionParams&) override {}
-    void SendAdTryShow(const IAdActionParams&) override {}
-    void SendAdShow(const IAdActionParams&) override {}
-    void SendAdShowFailed(const IAdActionParams&) override {}
-    void SendAdNeeded(const IAdActionParams&) override {}
-    void SendAdFullyWatched(const IAdActionParams&) override {}
-    void SendAdClosed(const IAdActionParams&) override {}
-    void SendAdClicked(const IAdActionParams&) override {}
-    void SendAdImpressionReceived(const IAdActionParams&) override {}
-
-protected:
-    IAnalytics& _analytics;
-};
-
 // A step of a bid request.
 struct CustomAdapterRequestAdData {
     enum class Steps { Start, Success, Fail, Timeout };
@@ -110,47 +89,69 @@ private:
     IAnalytics& _analytics;
 };
 
-// Where every stage of an ad, every mediation's start and every bid goes on to the back ends.
+// Where the back ends register their adapters, and what the service counts.
 class IAnalyticsAdsService : public IAnalyticsAds,
                              public IAnalyticsAdMediations,
                              public IAnalyticsAdMediationsWithCustomAdapters {
 public:
     virtual void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) = 0;
     virtual void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter) = 0;
-    // Over the life of the install.
+    // Over the life of the install; 0 for a type that is not counted.
     virtual int GetFullViewsCount(AdType adType) const = 0;
 
-    // Each stage of an ad to the operation that reports it.
-    void Send(const IAdActionParams& params);
     // To the operation for the request's step.
     void SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request);
 };
 
-// Passes what happens to ads, mediations and bids to the back ends, and counts the ads that are watched to the end.
-class AnalyticsAdsService final : public IAnalyticsAdsService {
+// Sends nothing: a back end overrides the stages it wants.
+class AbstractAnalyticsAds : public IAnalyticsAds {
 public:
+    AbstractAnalyticsAds(IAnalyticsAdsService& analyticsAdsService, IAnalytics& analytics)
+        : _analyticsAdsService(analyticsAdsService), _analytics(analytics) {}
+
+    void SendAdRequested(const IAdActionParams&) override {}
+    void SendAdLoaded(const IAdActionParams&) override {}
+    void SendAdLoadFailed(const IAdActionParams&) override {}
+    void SendAdTryShow(const IAdActionParams&) override {}
+    void SendAdShow(const IAdActionParams&) override {}
+    void SendAdShowFailed(const IAdActionParams&) override {}
+    void SendAdNeeded(const IAdActionParams&) override {}
+    void SendAdFullyWatched(const IAdActionParams&) override {}
+    void SendAdClosed(const IAdActionParams&) override {}
+    void SendAdClicked(const IAdActionParams&) override {}
+    void SendAdImpressionReceived(const IAdActionParams&) override {}
+
+protected:
+    IAnalyticsAdsService& _analyticsAdsService;
+    IAnalytics& _analytics;
+};
+
+// Passes what happens to ads, mediations and bids to the back ends, and counts the ads that are watched to the end.
+// Each stage of an ad goes to the adapters of the record's type.
+class AnalyticsAdsService : public IAnalyticsAdsService {
+public:
+    // Over the life of the install.
     static int InterstitialWatchedCount();
     static int RewardedVideoWatchedCount();
+    int GetFullViewsCount(AdType adType) const override;
 
     void AddAnalyticsAds(std::unique_ptr<IAnalyticsAds> adapter, AdType adType) override {
         _analyticsAdsByAdType[adType].Add(std::move(adapter));
     }
     void AddAnalyticsAdMediations(std::unique_ptr<AbstractAnalyticsAdMediations> adapter) override;
-    int GetFullViewsCount(AdType adType) const override;
 
-    void SendAdRequested(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdRequested); }
-    void SendAdLoaded(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdLoaded); }
-    void SendAdLoadFailed(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdLoadFailed); }
-    void SendAdTryShow(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdTryShow); }
-    void SendAdShow(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdShow); }
-    void SendAdShowFailed(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdShowFailed); }
-    void SendAdNeeded(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdNeeded); }
+    void SendAdRequested(const IAdActionParams& params) override;
+    void SendAdLoaded(const IAdActionParams& params) override;
+    void SendAdLoadFailed(const IAdActionParams& params) override;
+    void SendAdTryShow(const IAdActionParams& params) override;
+    void SendAdShow(const IAdActionParams& params) override;
+    void SendAdShowFailed(const IAdActionParams& params) override;
+    void SendAdNeeded(const IAdActionParams& params) override;
+    // Counts the view first.
     void SendAdFullyWatched(const IAdActionParams& params) override;
-    void SendAdClosed(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdClosed); }
-    void SendAdClicked(const IAdActionParams& params) override { ToAds(params, &IAnalyticsAds::SendAdClicked); }
-    void SendAdImpressionReceived(const IAdActionParams& params) override {
-        ToAds(params, &IAnalyticsAds::SendAdImpressionReceived);
-    }
+    void SendAdClosed(const IAdActionParams& params) override;
+    void SendAdClicked(const IAdActionParams& params) override;
+    void SendAdImpressionReceived(const IAdActionParams& params) override;
 
     void SendMediationInit(const std::string& mediationName, const std::string& version) override;
     void SendMediationInitSuccess(const std::string& mediationName) override;
@@ -161,7 +162,7 @@ public:
     void SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) override;
 
 private:
-    void ToAds(const IAdActionParams& params, void (IAnalyticsAds::*operation)(const IAdActionParams&));
+    void ToAds(const IAdActionParams& params, void (IAnalyticsAds::*operation)(const IAdActionParams&)) const;
 
     std::map<AdType, Adapters<IAnalyticsAds>> _analyticsAdsByAdType;
     std::vector<std::unique_ptr<AbstractAnalyticsAdMediations>> _analyticsAdMediations;

@@ -22,7 +22,7 @@ int MediationCode(const std::string& name) {
 } // namespace
 
 AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, IAnalyticsGameService& game)
-    : AbstractAnalyticsAds(analytics) {
+    : _analytics(analytics) {
     game.OnAnyEventSent.Subscribe(this, [this] { _lastAdNeededLogByMediation.clear(); });
 }
 
@@ -35,24 +35,24 @@ AnalyticsProperties AbstractAnalyticsAdsWithCounters::CreateParameters(const IAd
     return properties;
 }
 
-void AbstractAnalyticsAdsWithCounters::Send(const char* stage, const IAdActionParams& params,
+void AbstractAnalyticsAdsWithCounters::Send(const AdEventNames& names, const IAdActionParams& params,
                                             AnalyticsProperties properties) {
-    _analytics.SendEvent(Format("ad_{0}_{1}", AdTypeWord(params.Type()), stage), properties);
+    if (const char* name = names.For(params.Type())) _analytics.SendEvent(name, properties);
 }
 
-void AbstractAnalyticsAdsWithCounters::SendShowing(const char* stage, const IAdActionParams& params) {
+void AbstractAnalyticsAdsWithCounters::SendShowing(const AdEventNames& names, const IAdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Number] = Number;
     properties[Parameters::Placement] = params.Placement();
     properties[Parameters::CreativeId] = params.CreativeId();
-    Send(stage, params, std::move(properties));
+    Send(names, params, std::move(properties));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdRequested(const IAdActionParams& params) {
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Number] = Number;
     properties[Parameters::Retry] = Retry;
-    Send("request", params, std::move(properties));
+    Send(AdAnalyticsEvents::Request, params, std::move(properties));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdLoaded(const IAdActionParams& params) {
@@ -61,7 +61,7 @@ void AbstractAnalyticsAdsWithCounters::SendAdLoaded(const IAdActionParams& param
     properties[Parameters::Retry] = Retry;
     properties[Parameters::AdNetwork] = params.AdNetworkName();
     properties[Parameters::CreativeId] = params.CreativeId();
-    Send("response", params, std::move(properties));
+    Send(AdAnalyticsEvents::Response, params, std::move(properties));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdLoadFailed(const IAdActionParams& params) {
@@ -70,7 +70,7 @@ void AbstractAnalyticsAdsWithCounters::SendAdLoadFailed(const IAdActionParams& p
     properties[Parameters::Retry] = Retry;
     properties[Parameters::ErrorCode] = params.ErrorCode();
     properties[Parameters::ErrorMessage] = params.ErrorMessage();
-    Send("response_error", params, std::move(properties));
+    Send(AdAnalyticsEvents::ResponseError, params, std::move(properties));
     ++Retry;
 }
 
@@ -81,7 +81,7 @@ void AbstractAnalyticsAdsWithCounters::SendAdShowFailed(const IAdActionParams& p
     properties[Parameters::ErrorCode] = params.ErrorCode();
     properties[Parameters::ErrorMessage] = params.ErrorMessage();
     properties[Parameters::CreativeId] = params.CreativeId();
-    Send("show_error", params, std::move(properties));
+    Send(AdAnalyticsEvents::ShowError, params, std::move(properties));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdNeeded(const IAdActionParams& params) {
@@ -96,11 +96,11 @@ void AbstractAnalyticsAdsWithCounters::SendAdNeeded(const IAdActionParams& param
     properties[Parameters::Number] = Number;
     properties[Parameters::IsAdCached] = int(now.IsAdCached);
     properties[Parameters::Placement] = params.Placement();
-    Send("needed", params, std::move(properties));
+    Send(AdAnalyticsEvents::Needed, params, std::move(properties));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdClosed(const IAdActionParams& params) {
-    SendShowing("close", params);
+    SendShowing(AdAnalyticsEvents::Close, params);
     BeginNextAd();
 }
 
@@ -108,7 +108,7 @@ void AbstractAnalyticsAdsWithCounters::SendAdImpressionReceived(const IAdActionP
     AnalyticsProperties properties = CreateParameters(params, true);
     properties[Parameters::Number] = Number;
     properties[Parameters::CreativeId] = params.CreativeId();
-    Send("ilrd", params, std::move(properties));
+    Send(AdAnalyticsEvents::Impression, params, std::move(properties));
 }
 
 void AbstractAnalyticsAdsWithCounters::BeginNextAd() {
@@ -125,7 +125,7 @@ void AbstractAnalyticsBannerAdsWithCounters::SendVisible(const IAdActionParams& 
     AnalyticsProperties properties = CreateParameters(params);
     properties[Parameters::Visible] = isVisible ? "on" : "off";
     properties[Parameters::Placement] = params.Placement();
-    Send("visible", params, std::move(properties));
+    Send(isVisible ? AdAnalyticsEvents::Show : AdAnalyticsEvents::Close, params, std::move(properties));
 }
 
 std::unique_ptr<IAnalyticsAds> MakeAnalyticsAdsWithCounters(AdType adType, IAnalytics& analytics,
@@ -141,8 +141,7 @@ void CampaignAnalyticsAds::SendAdFullyWatched(const IAdActionParams& params) {
     const bool isRewarded = params.Type() == AdType::RewardedVideo;
     if (!isRewarded && params.Type() != AdType::Interstitial)
         return LogWarning("{0}: Not supported AdType ({1})", TypeName(typeid(*this)), params.Type());
-    const int count =
-        isRewarded ? AnalyticsAdsService::RewardedVideoWatchedCount() : AnalyticsAdsService::InterstitialWatchedCount();
+    const int count = _analyticsAdsService.GetFullViewsCount(params.Type());
     if (count % NotifyEvery == 0 && count <= (isRewarded ? MaxRewardedVideosCount : MaxInterstitialsCount))
         _analytics.SendEvent((isRewarded ? "af_ad_reward" : "af_ad_interstitial") + ToText(count));
 }

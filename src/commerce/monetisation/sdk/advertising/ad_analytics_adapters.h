@@ -6,21 +6,53 @@ namespace dravelund::TollwickSDK {
 
 class IAnalyticsGameService;
 
+// What one stage is called for each type of ad; null where that type does not send it.
+struct AdEventNames {
+    const char* Interstitial;
+    const char* Rewarded;
+    const char* Banner;
+
+    const char* For(AdType adType) const {
+        switch (adType) {
+        case AdType::Interstitial: return Interstitial;
+        case AdType::RewardedVideo: return Rewarded;
+        case AdType::Banner: return Banner;
+        default: return nullptr;
+        }
+    }
+};
+
+namespace AdAnalyticsEvents {
+inline constexpr AdEventNames Request{"ad_inter_request", "ad_reward_request", "ad_banner_request"};
+inline constexpr AdEventNames Response{"ad_inter_response", "ad_reward_response", "ad_banner_response"};
+inline constexpr AdEventNames ResponseError{"ad_inter_response_error", "ad_reward_response_error",
+                                            "ad_banner_response_error"};
+inline constexpr AdEventNames Needed{"ad_inter_needed", "ad_reward_needed", nullptr};
+inline constexpr AdEventNames TryShow{"ad_inter_try_show", "ad_reward_try_show", nullptr};
+inline constexpr AdEventNames Show{"ad_inter_show", "ad_reward_show", "ad_banner_visible"};
+inline constexpr AdEventNames ShowError{"ad_inter_show_error", "ad_reward_show_error", nullptr};
+inline constexpr AdEventNames Full{nullptr, "ad_reward_full", nullptr};
+inline constexpr AdEventNames Close{"ad_inter_close", "ad_reward_close", "ad_banner_visible"};
+inline constexpr AdEventNames Click{"ad_inter_click", "ad_reward_click", "ad_banner_click"};
+inline constexpr AdEventNames Impression{"ad_inter_ilrd", "ad_reward_ilrd", "ad_banner_ilrd"};
+} // namespace AdAnalyticsEvents
+
 // For product analytics: every stage of one type of full-screen ad, with the ad's ordinal ("num") and the failed
 // loads before it ("retry"). Screens ask whether there is an ad over and over: a need is sent only when it is news.
-class AbstractAnalyticsAdsWithCounters : public AbstractAnalyticsAds {
+class AbstractAnalyticsAdsWithCounters : public IAnalyticsAds {
 public:
     AbstractAnalyticsAdsWithCounters(IAnalytics& analytics, IAnalyticsGameService& game);
 
     void SendAdRequested(const IAdActionParams& params) override;
     void SendAdLoaded(const IAdActionParams& params) override;
     void SendAdLoadFailed(const IAdActionParams& params) override;
-    void SendAdTryShow(const IAdActionParams& params) override { SendShowing("try_show", params); }
-    void SendAdShow(const IAdActionParams& params) override { SendShowing("show", params); }
+    void SendAdTryShow(const IAdActionParams& params) override { SendShowing(AdAnalyticsEvents::TryShow, params); }
+    void SendAdShow(const IAdActionParams& params) override { SendShowing(AdAnalyticsEvents::Show, params); }
     void SendAdShowFailed(const IAdActionParams& params) override;
     void SendAdNeeded(const IAdActionParams& params) override;
+    void SendAdFullyWatched(const IAdActionParams&) override {}
     void SendAdClosed(const IAdActionParams& params) override;
-    void SendAdClicked(const IAdActionParams& params) override { SendShowing("click", params); }
+    void SendAdClicked(const IAdActionParams& params) override { SendShowing(AdAnalyticsEvents::Click, params); }
     void SendAdImpressionReceived(const IAdActionParams& params) override;
 
 protected:
@@ -28,10 +60,11 @@ protected:
     virtual double AdNeededEventDelaySeconds() const { return 60; }
     // "med", and the impression's own data when asked for.
     static AnalyticsProperties CreateParameters(const IAdActionParams& params, bool includeImpressionData = false);
-    void Send(const char* stage, const IAdActionParams& params, AnalyticsProperties properties);
-    void SendShowing(const char* stage, const IAdActionParams& params);
+    void Send(const AdEventNames& names, const IAdActionParams& params, AnalyticsProperties properties);
+    void SendShowing(const AdEventNames& names, const IAdActionParams& params);
     void BeginNextAd();
 
+    IAnalytics& _analytics;
     int Retry = 0, Number = 1;
 
 private:
@@ -57,7 +90,7 @@ class AbstractAnalyticsRewardedAdsWithCounters : public AbstractAnalyticsAdsWith
 public:
     using AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters;
 
-    void SendAdFullyWatched(const IAdActionParams& params) override { SendShowing("full", params); }
+    void SendAdFullyWatched(const IAdActionParams& params) override { SendShowing(AdAnalyticsEvents::Full, params); }
 };
 
 // A banner has no need, no try and no end of its own: it is loaded, and then visible or not. Its "num" goes on with
@@ -66,7 +99,9 @@ class AbstractAnalyticsBannerAdsWithCounters : public AbstractAnalyticsAdsWithCo
 public:
     using AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters;
 
-    void SendAdRequested(const IAdActionParams& params) override { Send("request", params, CreateParameters(params)); }
+    void SendAdRequested(const IAdActionParams& params) override {
+        Send(AdAnalyticsEvents::Request, params, CreateParameters(params));
+    }
     void SendAdLoaded(const IAdActionParams& params) override;
     void SendAdTryShow(const IAdActionParams&) override {}
     void SendAdShow(const IAdActionParams& params) override { SendVisible(params, true); }

@@ -6,11 +6,6 @@ namespace dravelund::TollwickSDK {
 
 using enum AdActionResultType;
 
-void EventAdsImplementor::Raise(Event<const IAdActionParams&>& event, AdAction action, AbstractAdActionParams& params) {
-    params.SetAction(action);
-    event.Raise(params);
-}
-
 AbstractAdActionParams EventAdsImplementor::CreateAdActionParameters(AdActionResultType result) const {
     AbstractAdActionParams params(result);
     params.SetMediationName(ServiceName());
@@ -28,7 +23,7 @@ AbstractAdActionParams EventAdsImplementor::CreateAdActionParameters(const std::
 void EventAdsImplementor::ResolveDependencies(ServiceLocator&) {}
 
 void EventAdsImplementor::Invoke_OnAdRequested(AbstractAdActionParams params) {
-    Raise(OnAdRequested, AdAction::Requested, params);
+    OnAdRequested.Raise(params);
 }
 
 void EventAdsImplementor::Invoke_OnAdTryShow(AbstractAdActionParams params) {
@@ -36,24 +31,24 @@ void EventAdsImplementor::Invoke_OnAdTryShow(AbstractAdActionParams params) {
     _shownCreativeId = _lastLoadedCreativeId;
     _isFullyWatched = false;
     params.SetCreativeId(_shownCreativeId);
-    Raise(OnAdTryShow, AdAction::TryShow, params);
+    OnAdTryShow.Raise(params);
 }
 
 void EventAdsImplementor::Invoke_OnAdClick(AbstractAdActionParams params) {
-    Raise(OnAdClick, AdAction::Click, params);
+    OnAdClick.Raise(params);
 }
 
 void EventAdsImplementor::Invoke_OnImpressionDataReceive(AbstractAdActionParams params) {
-    Raise(OnImpressionDataReceive, AdAction::Impression, params);
+    OnImpressionDataReceive.Raise(params);
 }
 
 void EventAdsImplementor::Invoke_OnAdRespond(AbstractAdActionParams params) {
     _lastLoadedCreativeId = params.CreativeId();
-    Raise(OnAdRespond, AdAction::Respond, params);
+    OnAdRespond.Raise(params);
 }
 
 void EventAdsImplementor::Invoke_OnAdShow(AbstractAdActionParams params) {
-    Raise(OnAdOpened, AdAction::Opened, params);
+    OnAdOpened.Raise(params);
 }
 
 void EventAdsImplementor::Invoke_OnAdHide(AbstractAdActionParams params) {
@@ -62,16 +57,16 @@ void EventAdsImplementor::Invoke_OnAdHide(AbstractAdActionParams params) {
 
 void EventAdsImplementor::Close(AbstractAdActionParams params, AdActionResultType unwatched) {
     params.SetActionResultType(std::exchange(_isFullyWatched, false) ? Success : unwatched);
-    Raise(OnAdClosed, AdAction::Closed, params);
+    OnAdClosed.Raise(params);
 }
 
 void EventAdsImplementor::Invoke_OnAdFullyWatch(AbstractAdActionParams params) {
     _isFullyWatched |= params.CreativeId() == _shownCreativeId;
-    Raise(OnAdFullyWatch, AdAction::FullyWatch, params);
+    OnAdFullyWatch.Raise(params);
 }
 
 void EventAdsImplementor::Invoke_OnAdNeeded(AbstractAdActionParams params) {
-    Raise(OnAdNeeded, AdAction::Needed, params);
+    OnAdNeeded.Raise(params);
 }
 
 void EventAdsImplementor::AdNeeded(const std::string& placement) {

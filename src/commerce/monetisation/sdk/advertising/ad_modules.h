@@ -68,8 +68,6 @@ protected:
     void Close(AbstractAdActionParams params, AdActionResultType unwatched);
 
 private:
-    static void Raise(Event<const IAdActionParams&>& event, AdAction action, AbstractAdActionParams& params);
-
     bool _isFullyWatched = false;
     std::string _cachedPlacement;
     std::string _lastLoadedCreativeId, _shownCreativeId;

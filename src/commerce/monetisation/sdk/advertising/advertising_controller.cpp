@@ -14,28 +14,24 @@ std::string ErrorOf(const IAdActionParams& params) {
                : Format("Error Code: {0}; Error: {1}", params.ErrorCode(), params.ErrorMessage());
 }
 
-// Each stage says what it knows: a load its network, a show its placement, a close both.
-void LogAction(const IAdActionParams& params) {
-    const auto head = [&](const char* text) { return Format(text, params.MediationName(), params.Type()); };
-    const std::string placement = Format("Placement = {0}; ", params.Placement());
-    switch (params.Action()) {
-    case AdAction::Respond:
-        LogInfo("{0}AdNetworkName = {1}; {2}", head("On {0} AdRespond: AdType = {1}; "), params.AdNetworkName(),
-                Format("Result = {0}; {1}", params.ActionResultType(), ErrorOf(params)));
-        break;
-    case AdAction::Opened:
-        LogInfo("{0}{1}{2}{3}", head("On {0} AdOpened: AdType = {1}; "),
-                Format("Result = {0}; ", params.ActionResultType()), placement, ErrorOf(params));
-        break;
-    case AdAction::Closed:
-        LogInfo("{0}{1}{2}{3}", head("On {0} AdClosed: AdType = {1}; "),
-                Format("AdNetworkName = {0}; Result = {1}; ", params.AdNetworkName(), params.ActionResultType()),
-                placement, ErrorOf(params));
-        break;
-    case AdAction::Click: LogInfo("{0}", head("On {0} AdClick: AdType = {1}; ")); break;
-    case AdAction::FullyWatch: LogInfo("{0}", head("On {0} Ads Fully Watched: AdType = {1}; ")); break;
-    default: break;
-    }
+std::string Head(const char* text, const IAdActionParams& params) {
+    return Format(text, params.MediationName(), params.Type());
+}
+
+std::string PlacementOf(const IAdActionParams& params) {
+    return Format("Placement = {0}; ", params.Placement());
+}
+
+using Report = void (IAnalyticsAds::*)(const IAdActionParams&);
+
+// To the ad analytics, when there is any.
+void ToAnalytics(Report report, const IAdActionParams& params) {
+    if (auto* analytics = GetServiceLocator().Resolve<IAnalyticsAdsService>()) (analytics->*report)(params);
+}
+
+// What a listener throws is logged, so that the next stages are still handled.
+void RaiseGuarded(Event<const IAdActionParams&>& event, const IAdActionParams& params) {
+    Guarded([&] { event.Raise(params); });
 }
 
 } // namespace
@@ -62,10 +58,15 @@ void AdvertisingController<Module>::Initialize(const std::vector<IAdvertisingSer
 
 template <class Module>
 void AdvertisingController<Module>::Subscribe(Module& module) {
-    for (Event<const IAdActionParams&>* event :
-         {&module.OnImpressionDataReceive, &module.OnAdRequested, &module.OnAdRespond, &module.OnAdTryShow,
-          &module.OnAdOpened, &module.OnAdClosed, &module.OnAdClick, &module.OnAdFullyWatch, &module.OnAdNeeded})
-        event->Subscribe(this, &AdvertisingController::HandleAction);
+    module.OnImpressionDataReceive.Subscribe(this, &AdvertisingController::HandleImpressionDataReceive);
+    module.OnAdRequested.Subscribe(this, &AdvertisingController::HandleAdRequested);
+    module.OnAdRespond.Subscribe(this, &AdvertisingController::HandleAdRespond);
+    module.OnAdTryShow.Subscribe(this, &AdvertisingController::HandleAdTryShow);
+    module.OnAdOpened.Subscribe(this, &AdvertisingController::HandleAdOpened);
+    module.OnAdClosed.Subscribe(this, &AdvertisingController::HandleAdClosed);
+    module.OnAdClick.Subscribe(this, &AdvertisingController::HandleAdClick);
+    module.OnAdFullyWatch.Subscribe(this, &AdvertisingController::HandleAdFullyWatch);
+    module.OnAdNeeded.Subscribe(this, &AdvertisingController::HandleAdNeeded);
 }
 
 template <class Module>
@@ -93,31 +94,81 @@ void AdvertisingController<Module>::Show(const std::string& placement, AdResultC
 }
 
 template <class Module>
-void AdvertisingController<Module>::HandleAction(const IAdActionParams& params) {
-    LogAction(params);
-    const bool failedToShow =
-        params.Action() == AdAction::Opened && params.ActionResultType() == AdActionResultType::Error;
-    AdResultCallback callback;
-    if (failedToShow || params.Action() == AdAction::Closed) {
+void AdvertisingController<Module>::HandleImpressionDataReceive(const IAdActionParams& params) {
+    ToAnalytics(&IAnalyticsAds::SendAdImpressionReceived, params);
+}
+
+template <class Module>
+void AdvertisingController<Module>::HandleAdRequested(const IAdActionParams& params) {
+    ToAnalytics(&IAnalyticsAds::SendAdRequested, params);
+    RaiseGuarded(OnAdRequested, params);
+}
+
+template <class Module>
+void AdvertisingController<Module>::HandleAdRespond(const IAdActionParams& params) {
+    LogInfo("{0}AdNetworkName = {1}; {2}", Head("On {0} AdRespond: AdType = {1}; ", params), params.AdNetworkName(),
+            Format("Result = {0}; {1}", params.ActionResultType(), ErrorOf(params)));
+    if (params.ActionResultType() == AdActionResultType::Success) ToAnalytics(&IAnalyticsAds::SendAdLoaded, params);
+    if (params.ActionResultType() == AdActionResultType::Error) ToAnalytics(&IAnalyticsAds::SendAdLoadFailed, params);
+    RaiseGuarded(OnAdRespond, params);
+}
+
+template <class Module>
+void AdvertisingController<Module>::HandleAdTryShow(const IAdActionParams& params) {
+    ToAnalytics(&IAnalyticsAds::SendAdTryShow, params);
+    RaiseGuarded(OnAdTryShow, params);
+}
+
+// A failed show is answered before it is reported.
+template <class Module>
+void AdvertisingController<Module>::HandleAdOpened(const IAdActionParams& params) {
+    using enum AdActionResultType;
+    LogInfo("{0}{1}{2}{3}", Head("On {0} AdOpened: AdType = {1}; ", params),
+            Format("Result = {0}; ", params.ActionResultType()), PlacementOf(params), ErrorOf(params));
+    switch (params.ActionResultType()) {
+    case Success: ToAnalytics(&IAnalyticsAds::SendAdShow, params); break;
+    case Error:
         _shownModule = nullptr;
-        callback = std::exchange(_advertisingHideCallback, nullptr);
+        Answer(std::exchange(_advertisingHideCallback, nullptr), Error);
+        ToAnalytics(&IAnalyticsAds::SendAdShowFailed, params);
+        break;
+    case NoInternet:
+    case NotAvailable: ToAnalytics(&IAnalyticsAds::SendAdShowFailed, params); break;
+    default: break;
     }
-    // A failed show is answered before it is reported; a close is reported before it is answered.
-    if (failedToShow) Answer(std::exchange(callback, nullptr), AdActionResultType::Error);
-    if (auto* analytics = GetServiceLocator().Resolve<IAnalyticsAdsService>()) analytics->Send(params);
-    Guarded([&] {
-        switch (params.Action()) {
-        case AdAction::Respond: return OnAdRespond.Raise(params);
-        case AdAction::Requested: return OnAdRequested.Raise(params);
-        case AdAction::TryShow: return OnAdTryShow.Raise(params);
-        case AdAction::Opened: return OnAdOpened.Raise(params);
-        case AdAction::Closed: return OnAdClosed.Raise(params);
-        case AdAction::Click: return OnAdClick.Raise(params);
-        case AdAction::FullyWatch: return OnAdsFullyWatch.Raise(params);
-        default: return;
-        }
-    });
+    RaiseGuarded(OnAdOpened, params);
+}
+
+// A close is reported before it is answered.
+template <class Module>
+void AdvertisingController<Module>::HandleAdClosed(const IAdActionParams& params) {
+    LogInfo("{0}{1}{2}{3}", Head("On {0} AdClosed: AdType = {1}; ", params),
+            Format("AdNetworkName = {0}; Result = {1}; ", params.AdNetworkName(), params.ActionResultType()),
+            PlacementOf(params), ErrorOf(params));
+    _shownModule = nullptr;
+    const AdResultCallback callback = std::exchange(_advertisingHideCallback, nullptr);
+    ToAnalytics(&IAnalyticsAds::SendAdClosed, params);
+    RaiseGuarded(OnAdClosed, params);
     Answer(callback, params.ActionResultType());
+}
+
+template <class Module>
+void AdvertisingController<Module>::HandleAdClick(const IAdActionParams& params) {
+    LogInfo("{0}", Head("On {0} AdClick: AdType = {1}; ", params));
+    ToAnalytics(&IAnalyticsAds::SendAdClicked, params);
+    RaiseGuarded(OnAdClick, params);
+}
+
+template <class Module>
+void AdvertisingController<Module>::HandleAdFullyWatch(const IAdActionParams& params) {
+    LogInfo("{0}", Head("On {0} Ads Fully Watched: AdType = {1}; ", params));
+    ToAnalytics(&IAnalyticsAds::SendAdFullyWatched, params);
+    RaiseGuarded(OnAdsFullyWatch, params);
+}
+
+template <class Module>
+void AdvertisingController<Module>::HandleAdNeeded(const IAdActionParams& params) {
+    ToAnalytics(&IAnalyticsAds::SendAdNeeded, params);
 }
 
 template class AdvertisingController<IInterstitial>;

@@ -42,7 +42,16 @@ protected:
 
 private:
     void Subscribe(Module& module);
-    void HandleAction(const IAdActionParams& params);
+    // One for each event of a module.
+    void HandleImpressionDataReceive(const IAdActionParams& params);
+    void HandleAdRequested(const IAdActionParams& params);
+    void HandleAdRespond(const IAdActionParams& params);
+    void HandleAdTryShow(const IAdActionParams& params);
+    void HandleAdOpened(const IAdActionParams& params);
+    void HandleAdClosed(const IAdActionParams& params);
+    void HandleAdClick(const IAdActionParams& params);
+    void HandleAdFullyWatch(const IAdActionParams& params);
+    void HandleAdNeeded(const IAdActionParams& params);
 
     std::vector<AdvertisingServiceInfo> _advertisingServiceInfos;
     Module* _shownModule = nullptr;

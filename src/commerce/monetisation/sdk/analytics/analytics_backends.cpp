@@ -71,7 +71,7 @@ protected:
     template <class Adapter>
     void AddCampaignAdapters(IAnalyticsAdsService& ads) {
         for (const AdType type : AdTypes)
-            ads.AddAnalyticsAds(std::make_unique<Adapter>(*this), type);
+            ads.AddAnalyticsAds(std::make_unique<Adapter>(ads, *this), type);
     }
 
 private:
