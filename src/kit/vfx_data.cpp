@@ -13,9 +13,9 @@
 namespace dravelund {
 
 void RendererData::Describe(Fields& fields) {
-    fields("charactersMaterial", CharactersMaterial).Required();
-    fields("corpsesMaterial", CorpsesMaterial).Required();
-    fields("effectsMaterial", EffectsMaterial).Required();
+    fields("charactersMaterial", _charactersMaterial).Required();
+    fields("corpsesMaterial", _corpsesMaterial).Required();
+    fields("effectsMaterial", _effectsMaterial).Required();
 }
 
 void CombatSounds::Describe(Fields& fields) {
@@ -40,24 +40,24 @@ void VfxData::Describe(Fields& fields) {
     fields("hubrisAimTemplate", HubrisAimTemplate).Required();
     fields("telekinesisTemplate", TelekinesisTemplate).Required();
     fields("sliderBarTemplate", SliderBarTemplate).Required();
-    fields("aimView", AimView).Required();
+    fields("aimView", _aimView).Required();
     fields("livesView", LivesView).Required();
     fields("buffsViewTemplate", BuffsViewTemplate).Required();
     fields("bloodSplatterParticle", BloodSplatterParticle).Required();
-    fields("spawnOnDeathParticle", SpawnOnDeathParticle).Required();
+    fields("spawnOnDeathParticle", _spawnOnDeathParticle).Required();
     fields("hideMapEffectTemplate", HideMapEffectTemplate);
 
-    fields("trailEffectPool", TrailEffectPool).Required();
+    fields("trailEffectPool", _trailEffectPool).Required();
     fields("cautionEffectPool", CautionEffectPool).Required();
     fields("groundAimEffectPool", GroundAimEffectPool).Required();
-    fields("portalPool", PortalPool).Required();
-    fields("healEffectPool", HealEffectPool).Required();
+    fields("portalPool", _portalPool).Required();
+    fields("healEffectPool", _healEffectPool).Required();
     fields("deathEffectPool", DeathEffectPool).Required();
 
-    fields("invincibilityOutlineColor", InvincibilityOutlineColor);
+    fields("invincibilityOutlineColor", _invincibilityOutlineColor);
     fields("hitFlash", HitFlash);
     fields("sounds", Sounds);
-    fields("rendererData", RendererData);
+    fields("rendererData", _rendererData);
     fields("cameraZoomConfiguration", CameraZoomConfiguration);
     fields("bossFraming", BossFraming);
     fields("shakeOnHitSettings", ShakeOnHitSettings).NotEmpty();

@@ -21,12 +21,18 @@ class SliderBarComponent;
 class TrailEffectPool;
 
 // The looks of the three groups of quads.
-struct RendererData {
+class RendererData {
+public:
     void Describe(Fields& fields);
 
-    AssetRef<Material> CharactersMaterial;
-    AssetRef<Material> CorpsesMaterial;
-    AssetRef<Material> EffectsMaterial;
+    const AssetRef<Material>& CharactersMaterial() const { return _charactersMaterial; }
+    const AssetRef<Material>& CorpsesMaterial() const { return _corpsesMaterial; }
+    const AssetRef<Material>& EffectsMaterial() const { return _effectsMaterial; }
+
+private:
+    AssetRef<Material> _charactersMaterial;
+    AssetRef<Material> _corpsesMaterial;
+    AssetRef<Material> _effectsMaterial;
 };
 
 // What wounds and deaths sound like, whatever dealt them.
@@ -52,28 +58,38 @@ public:
     Template<GameObject> HubrisAimTemplate; // Marks the target of the electric storm.
     Template<GameObject> TelekinesisTemplate;
     Template<SliderBarComponent> SliderBarTemplate;
-    Template<dravelund::AimView> AimView;
     Template<dravelund::LivesView> LivesView;
     Template<BuffsView> BuffsViewTemplate;
     Template<ParticleSystem> BloodSplatterParticle;
-    Template<ParticleSystem> SpawnOnDeathParticle;
     Template<OpenVfxController>
         HideMapEffectTemplate; // The dark of a stage that hides the map, opening round the hero.
 
-    AssetRef<dravelund::TrailEffectPool> TrailEffectPool;
     AssetRef<dravelund::CautionEffectPool> CautionEffectPool;
     AssetRef<dravelund::CautionEffectPool> GroundAimEffectPool;
-    AssetRef<ArenaSpawnerEffectPool> PortalPool;
-    AssetRef<dravelund::HealEffectPool> HealEffectPool;
     AssetRef<dravelund::DeathEffectPool> DeathEffectPool;
 
-    Color InvincibilityOutlineColor;
     dravelund::HitFlash HitFlash;
     CombatSounds Sounds;
-    dravelund::RendererData RendererData;
     dravelund::CameraZoomConfiguration CameraZoomConfiguration;
     dravelund::BossFraming BossFraming;
     std::vector<ShakeOnHitStruct> ShakeOnHitSettings; // The first is also for a lost shield charge.
+
+    const Template<dravelund::AimView>& AimView() const { return _aimView; }
+    const Template<ParticleSystem>& SpawnOnDeathParticle() const { return _spawnOnDeathParticle; }
+    const AssetRef<dravelund::TrailEffectPool>& TrailEffectPool() const { return _trailEffectPool; }
+    const AssetRef<ArenaSpawnerEffectPool>& PortalPool() const { return _portalPool; }
+    const AssetRef<dravelund::HealEffectPool>& HealEffectPool() const { return _healEffectPool; }
+    Color InvincibilityOutlineColor() const { return _invincibilityOutlineColor; }
+    const dravelund::RendererData& RendererData() const { return _rendererData; }
+
+private:
+    Template<dravelund::AimView> _aimView;
+    Template<ParticleSystem> _spawnOnDeathParticle;
+    AssetRef<dravelund::TrailEffectPool> _trailEffectPool;
+    AssetRef<ArenaSpawnerEffectPool> _portalPool;
+    AssetRef<dravelund::HealEffectPool> _healEffectPool;
+    Color _invincibilityOutlineColor;
+    dravelund::RendererData _rendererData;
 };
 
 } // namespace dravelund

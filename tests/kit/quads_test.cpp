@@ -157,16 +157,16 @@ TEST_F(Quads, CharactersIdleOrMoveAndEachFrameKeepsItsOwnSize) {
     const auto& sheet = imp.Get<SheetAnimationComponent>();
     imp.Set(VelocityComponent{{0, -0.06f}});
     RunFrames();
-    EXPECT_EQ(sheet.CurrentAnimation(), &animations->MoveAnimation->Animation());
+    EXPECT_EQ(sheet.CurrentAnimation(), &animations->MoveAnimation()->Animation());
     imp.Set(VelocityComponent{{0.05f, 0}});
     RunFrames();
-    EXPECT_EQ(sheet.CurrentAnimation(), &animations->IdleAnimation->Animation());
+    EXPECT_EQ(sheet.CurrentAnimation(), &animations->IdleAnimation()->Animation());
 
     imp.Set(VelocityComponent{});
     imp.Get<CharacterAnimatorComponent>().Enabled = false;
-    SwitchCurrentAnimation(imp.Get<SheetAnimationComponent>(), animations->DeathAnimation);
+    SwitchCurrentAnimation(imp.Get<SheetAnimationComponent>(), animations->DeathAnimation());
     RunSeconds(2);
-    const AssetRef<Sprite> last = animations->DeathAnimation->Animation().Frames.back();
+    const AssetRef<Sprite> last = animations->DeathAnimation()->Animation().Frames.back();
     EXPECT_EQ(SlotOf(imp).Image, last.Get());
     EXPECT_EQ(SlotOf(imp).Size, last->Bounds().Size());
 }
@@ -197,15 +197,15 @@ TEST_F(Quads, TemplatesAnimateFromTheNameOfAFigure) {
 
 TEST_F(Quads, AClipIsOneAssetHoweverItIsNamed) {
     WriteContent("test/sets", R"(
-        mixed: {type: CharacterAnimations, idleAnimation: art/enemies/imp, moveAnimation: art/enemies/imp/Move,
-                deathAnimation: {frames: [art/loot/gem, art/loot/key], frameRate: 4}}
-        wrong: {type: CharacterAnimations, idleAnimation: art/enemies/imp/Fly})");
+        mixed: {type: CharacterAnimations, idleAnimationSo: art/enemies/imp, moveAnimationSo: art/enemies/imp/Move,
+                deathAnimationSo: {frames: [art/loot/gem, art/loot/key], frameRate: 4}}
+        wrong: {type: CharacterAnimations, idleAnimationSo: art/enemies/imp/Fly})");
     const auto mixed = Content::Load<CharacterAnimations>("test/sets/mixed"),
                whole = CharacterAnimations::OfFigure(*Imp);
-    EXPECT_EQ(mixed->IdleAnimation, whole->IdleAnimation);
-    EXPECT_EQ(mixed->MoveAnimation, whole->MoveAnimation);
-    EXPECT_EQ(mixed->DeathAnimation->Animation().Duration(), 0.5f);
-    EXPECT_THAT(ErrorOf([] { Content::LoadAny("test/sets/wrong"); }), HasSubstr("sets.yaml:4: idleAnimation"));
+    EXPECT_EQ(mixed->IdleAnimation(), whole->IdleAnimation());
+    EXPECT_EQ(mixed->MoveAnimation(), whole->MoveAnimation());
+    EXPECT_EQ(mixed->DeathAnimation()->Animation().Duration(), 0.5f);
+    EXPECT_THAT(ErrorOf([] { Content::LoadAny("test/sets/wrong"); }), HasSubstr("sets.yaml:4: idleAnimationSo"));
 }
 
 TEST_F(Quads, SheetsWrapOrHoldTheirLastFrame) {

@@ -61,11 +61,11 @@ TEST_F(VfxTest, AHitFlashesItsTargetUnlessThatIsInvincible) {
     AddDamageEvent(Hero, {.Damage = 1});
     RunFrames(3);
     EXPECT_EQ(material.EmissionPower(), 1);
-    EXPECT_EQ(material.Outline(), Vfx->InvincibilityOutlineColor);
+    EXPECT_EQ(material.Outline(), Vfx->InvincibilityOutlineColor());
     // It ends in the hero's own pale line, which is always there.
     RunSeconds(0.6);
     EXPECT_EQ(material.Outline(), Hero.Get<OutlineRendererComponent>().DefaultOutlineColor);
-    EXPECT_NE(material.Outline(), Vfx->InvincibilityOutlineColor);
+    EXPECT_NE(material.Outline(), Vfx->InvincibilityOutlineColor());
 }
 
 // A pale figure has a flash of its own, so that it keeps its shading under steady fire; the rest take the run's.
@@ -258,7 +258,7 @@ TEST_F(VfxTest, WoundsCloseTheVignetteAndOnlyHealsGlow) {
 
     EXPECT_THAT(ErrorOf([&] {
                     for (int i = 0; i < 400; ++i)
-                        Vfx->HealEffectPool->CreateEntity(Hero, {}, 1);
+                        Vfx->HealEffectPool()->CreateEntity(Hero, {}, 1);
                 }),
                 HasSubstr("Reached pool cap at 300"));
 }
@@ -303,8 +303,8 @@ TEST_F(VfxTest, OnlyAMovingTargetLaysGhosts) {
     runner.Set(VelocityComponent{{-5, 0}});
     runner.Get<FacingDirectionComponent>().SetFacingDirection(runner, FacingDirection::Left);
     for (const Entity target : {runner, stander})
-        Globals<CreateTrailEvent>::Publish(*Game, {target, sprite, Vfx->TrailEffectPool->TrailRate() * 2.5f});
-    RunSeconds(Vfx->TrailEffectPool->TrailRate() * 4);
+        Globals<CreateTrailEvent>::Publish(*Game, {target, sprite, Vfx->TrailEffectPool()->TrailRate() * 2.5f});
+    RunSeconds(Vfx->TrailEffectPool()->TrailRate() * 4);
 
     ASSERT_EQ(ghosts.Count(), 3);
     EXPECT_LT(PositionOf(ghosts.EntityAt(2)).x, PositionOf(ghosts.EntityAt(0)).x);

@@ -61,7 +61,7 @@ levels: {type: HeroLevelAchievementData, targetHero: heroes/orphan/hero,
                  15: {reward: $, description: achievement.soul.25}}}
 stages: {type: CompleteStageAchievementData, targetHero: heroes/orphan/hero,
          parts: {1: {reward: $, description: achievement.soul.50}, 2: {reward: $, description: achievement.soul.90}}}
-lance: {type: AbilityLevelAchievementData, ability: abilities/ice_lance/level1, reward: $, description: achievement.mastery}
+lance: {type: AbilityLevelAchievementData, ability: abilities/ice_lance/level1, reward: $, descriptionLocalizationKey: achievement.mastery}
 mastery: {type: UpgradeAllAbilitiesAchievementData, abilities: [abilities/ice_lance/level1], reward: $,
           description: achievement.mastery}
 bestiary: {type: KillAllEnemiesAchievementData, targetEnemies: [stage/post, stage/stake], reward: $,

@@ -1,52 +1,73 @@
 #pragma once
 
-#include "engine/base/ref.h"
+#include "engine/base/owner.h"
 #include "engine/ecs/entity.h"
 
+#include <bit>
+#include <span>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace dravelund {
 
-// The delayed events of one type, for all worlds; see `Globals`. Each waiting value is a component on a holder entity
-// in a private world, which gives it a fixed address and keeps this class free of templates.
-class DelayedEvents : public Owner {
+// Entities of one world, each with a value, in the order they came. An entity is found by its slot, without hashing;
+// that look-up is never cleared, so the entry it names is checked. Emptying keeps the storage for the next frame.
+template <class Value = std::monostate>
+class EntityMap {
 public:
-    struct Operations {
-        void (*Deliver)(Entity holder, Entity target);
-        void (*Remove)(Entity target);
+    struct Entry {
+        Entity Key;
+        [[no_unique_address]] Value Item{};
     };
 
-    DelayedEvents();
-    ~DelayedEvents() override;
+    Value* Find(Entity key) {
+        const auto index = static_cast<std::size_t>(key.Index());
+        if (index >= _placeBySlot.size()) return nullptr;
+        const std::size_t place = _placeBySlot[index];
+        return place < _entries.size() && _entries[place].Key == key ? &_entries[place].Item : nullptr;
+    }
 
-    // Each type's queue is made on first use. Those of all the types that the program may delay are made at once here,
-    // so that a rare event met late in a long session adds nothing then.
-    static void Know(DelayedEvents& (*queue)());
-    static void MakeAll();
+    // The key's value, and whether it is new.
+    std::pair<Value&, bool> Emplace(Entity key) {
+        if (Value* found = Find(key)) return {*found, false};
+        const auto index = static_cast<std::size_t>(key.Index());
+        if (index >= _placeBySlot.size()) _placeBySlot.resize(std::bit_ceil(index + 1));
+        _placeBySlot[index] = static_cast<unsigned>(_entries.size());
+        _entries.push_back({key});
+        return {_entries.back().Item, true};
+    }
 
-    // These two return the holder to write the value to.
-    Entity Enqueue(const Operations& operations, EcsWorld& targetWorld);
-    Entity BufferFor(const Operations& operations, Entity target, std::source_location where);
+    // The last entry takes the place of the erased one.
+    void Erase(Entity key) {
+        if (!Find(key)) return;
+        Entry& erased = _entries[_placeBySlot[static_cast<std::size_t>(key.Index())]];
+        if (&erased != &_entries.back()) {
+            erased = std::move(_entries.back());
+            _placeBySlot[static_cast<std::size_t>(erased.Key.Index())] =
+                static_cast<unsigned>(&erased - _entries.data());
+        }
+        _entries.pop_back();
+    }
 
-    void MarkForRemoval(const Operations& operations, Entity target, std::source_location where);
-    void UnmarkForRemoval(Entity target);
-    bool IsMarkedForRemoval(Entity target) const;
+    bool IsEmpty() const { return _entries.empty(); }
+    void Clear() { _entries.clear(); }
+    std::span<Entry> Entries() { return _entries; }
 
 private:
-    struct Pending;
-    struct DelayedEventsData;
+    std::vector<Entry> _entries;
+    std::vector<unsigned> _placeBySlot;
+};
 
-    void Initialize(const Operations& operations);
-    DelayedEventsData& DataFor(EcsWorld& world);
-    Pending& PendingFor(Entity target, std::source_location where);
-    void Flush(EcsWorld& targetWorld);
-    void Dispose();
+// The event types that the program may delay. Each type's state is made on first use; those of all the types are
+// made at once with the first world, so that a rare event met late in a long session adds nothing that stays.
+class DelayedTypes {
+public:
+    static void Know(void (*make)());
+    static void MakeAll();
 
-    bool _hasBeenInitialized = false;
-    const Operations* _operations = nullptr;
-    Ref<EcsWorld> _cacheWorld; // Where the waiting values are held, from the first delayed call to the disposal.
-    std::vector<DelayedEventsData> _events;
-    std::unique_ptr<Pending> _forTheDead;
+    // Hands the type's delivery and disposal to every world's `GlobalsInvoker`.
+    static void Subscribe(const Owner& state, void (*flush)(EcsWorld&), void (*dispose)());
 };
 
 } // namespace dravelund

@@ -15,7 +15,7 @@ Event<>& GlobalsInvoker::OnDispose() {
 }
 
 void GlobalsInvoker::Init() {
-    DelayedEvents::MakeAll();
+    DelayedTypes::MakeAll();
 }
 
 void GlobalsInvoker::Run() {

@@ -65,7 +65,7 @@ void CharacterData::Describe(Fields& fields) {
 }
 
 AssetRef<SheetAnimationSo> CharacterData::IdleAnimation() const {
-    return Animations->IdleAnimation;
+    return Animations->IdleAnimation();
 }
 
 AssetRef<Sprite> CharacterData::PreviewSprite() const {
@@ -134,7 +134,7 @@ void CharacterData::SetupLooks(Entity entity, AssetRef<CharacterAnimations> anim
     if (_rotateToTarget) entity.Get<FacingDirectionComponent>().SetFacingDirection(entity, FacingDirection::Left);
 
     entity.Set(CharacterAnimatorComponent{animations});
-    entity.Set(DeathAnimationComponent{animations->DeathAnimation,
+    entity.Set(DeathAnimationComponent{animations->DeathAnimation(),
                                        _overrideCorpseLifetime ? _corpseLifetime : DefaultCorpseLifetime});
     entity.Get<SheetAnimationComponent>();
 }

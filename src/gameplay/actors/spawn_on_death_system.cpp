@@ -14,7 +14,7 @@ namespace dravelund {
 
 void SpawnOnDeathSystem::Init() {
     _worlds = Injected<RunWorlds>();
-    _splatter = Instantiate(Injected<VfxData>().SpawnOnDeathParticle);
+    _splatter = Instantiate(Injected<VfxData>().SpawnOnDeathParticle());
 }
 
 void SpawnOnDeathSystem::Run() {

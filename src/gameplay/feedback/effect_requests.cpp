@@ -39,7 +39,7 @@ void HandleCreateTrailEventSystem::Run() {
 }
 
 Routine HandleCreateTrailEventSystem::LayGhosts(CreateTrailEvent request) {
-    TrailEffectPool& pool = *Injected<VfxData>().TrailEffectPool;
+    TrailEffectPool& pool = *Injected<VfxData>().TrailEffectPool();
     const Entity target = request.TargetEntity;
     const Color color = target.Get<ColorComponent>().Color();
     for (float time = 0; time < request.Duration && target.IsAlive(); time += pool.TrailRate()) {
@@ -66,7 +66,7 @@ void HandleCreateCautionEffectEventSystem::Run() {
 
 void HandleSpawnEnemyFromPortalEventSystem::Run() {
     for (auto [event, request] : _requests) {
-        Injected<VfxData>().PortalPool->CreateAt(request.Position, request.PortalLifetime);
+        Injected<VfxData>().PortalPool()->CreateAt(request.Position, request.PortalLifetime);
         StartRoutine(SpawnEnemy(request));
     }
 }

@@ -211,7 +211,7 @@ class AddInvincibilityEffectVfxSystem : public System {
 public:
     void Run() override {
         for (auto [entity, event, outline] : _shielded)
-            outline.ApplyOutline(Injected<VfxData>().InvincibilityOutlineColor);
+            outline.ApplyOutline(Injected<VfxData>().InvincibilityOutlineColor());
     }
 
 private:
@@ -266,7 +266,7 @@ class PlayerHealVfxSystem : public System {
 public:
     void Run() override {
         for (auto [hero, change, maxHealth, size] : _changed)
-            if (change.Value > 0) Injected<VfxData>().HealEffectPool->CreateEntity(hero, {0, size.Height / 2}, 1);
+            if (change.Value > 0) Injected<VfxData>().HealEffectPool()->CreateEntity(hero, {0, size.Height / 2}, 1);
     }
 
 private:

@@ -121,7 +121,7 @@ public:
     void Run() override {
         for (auto [target, request, transform] : _requests) {
             const float height = target.Get<HeightComponent>().Height;
-            const Ref<AimView> marker = Instantiate(Injected<VfxData>().AimView);
+            const Ref<AimView> marker = Instantiate(Injected<VfxData>().AimView());
             AttachOverlay(target, marker->GetObject(), {0, height / 2}).Set(LifetimeComponent{request.Duration});
             marker->Setup(request.Duration, height);
         }

@@ -20,7 +20,7 @@ public:
             animator.IsMoving = std::abs(motion.Velocity.x) > _velocityThresholdForMoveAnimation ||
                                 std::abs(motion.Velocity.y) > _velocityThresholdForMoveAnimation;
             const CharacterAnimations& animations = *animator.Animations;
-            SwitchCurrentAnimation(sheet, animator.IsMoving ? animations.MoveAnimation : animations.IdleAnimation);
+            SwitchCurrentAnimation(sheet, animator.IsMoving ? animations.MoveAnimation() : animations.IdleAnimation());
         }
     }
 

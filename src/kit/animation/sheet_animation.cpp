@@ -69,16 +69,16 @@ AssetRef<CharacterAnimations> CharacterAnimations::OfFigure(const Sprite& figure
     AssetRef<CharacterAnimations>& shared = Shared<CharacterAnimations>(figure.Address());
     if (shared) return shared;
     shared = Content::Create<CharacterAnimations>(figure.Address());
-    shared->IdleAnimation = SheetAnimationSo::OfArt(figure.Address());
-    shared->MoveAnimation = figure.FindClip("Move") ? ClipOf(figure, "Move") : shared->IdleAnimation;
-    shared->DeathAnimation = ClipOf(figure, "Death");
+    shared->_idleAnimationSo = SheetAnimationSo::OfArt(figure.Address());
+    shared->_moveAnimationSo = figure.FindClip("Move") ? ClipOf(figure, "Move") : shared->_idleAnimationSo;
+    shared->_deathAnimationSo = ClipOf(figure, "Death");
     return shared;
 }
 
 void CharacterAnimations::Describe(Fields& fields) {
-    fields("idleAnimation", IdleAnimation).Required();
-    fields("moveAnimation", MoveAnimation).Required();
-    fields("deathAnimation", DeathAnimation);
+    fields("idleAnimationSo", _idleAnimationSo).Required();
+    fields("moveAnimationSo", _moveAnimationSo).Required();
+    fields("deathAnimationSo", _deathAnimationSo);
 }
 
 const SheetAnimation& StringSheetAnimationSoDictionary::Require(const std::string& name,

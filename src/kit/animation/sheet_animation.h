@@ -46,7 +46,7 @@ private:
     SheetAnimation _animation;
 };
 
-// Written out: {idleAnimation: ..., moveAnimation: ..., deathAnimation: ...}.
+// Written out: {idleAnimationSo: ..., moveAnimationSo: ..., deathAnimationSo: ...}.
 class CharacterAnimations : public Asset {
 public:
     // The one asset of a figure, from its clips Idle, Move and Death. One without Move idles as it goes.
@@ -54,9 +54,14 @@ public:
 
     void Describe(Fields& fields) override;
 
-    AssetRef<SheetAnimationSo> IdleAnimation;
-    AssetRef<SheetAnimationSo> MoveAnimation;
-    AssetRef<SheetAnimationSo> DeathAnimation; // May be empty.
+    const AssetRef<SheetAnimationSo>& IdleAnimation() const { return _idleAnimationSo; }
+    const AssetRef<SheetAnimationSo>& MoveAnimation() const { return _moveAnimationSo; }
+    const AssetRef<SheetAnimationSo>& DeathAnimation() const { return _deathAnimationSo; } // May be empty.
+
+private:
+    AssetRef<SheetAnimationSo> _idleAnimationSo;
+    AssetRef<SheetAnimationSo> _moveAnimationSo;
+    AssetRef<SheetAnimationSo> _deathAnimationSo;
 };
 
 // An animator's animations by name.

@@ -11,7 +11,7 @@ namespace {
 
 struct SceneGroups : Owner {
     explicit SceneGroups(const RendererData& data)
-        : Characters(data.CharactersMaterial), Corpses(data.CorpsesMaterial), Effects(data.EffectsMaterial) {
+        : Characters(data.CharactersMaterial()), Corpses(data.CorpsesMaterial()), Effects(data.EffectsMaterial()) {
         Display::DrawingWorld().Subscribe(this, &SceneGroups::Render);
     }
 
@@ -38,7 +38,7 @@ const std::shared_ptr<SceneGroups>& Groups() {
 } // namespace
 
 void QuadRenderer::SetupRenderer(const VfxData& vfxData) {
-    PerApplication<RendererState>() = {std::make_shared<SceneGroups>(vfxData.RendererData)};
+    PerApplication<RendererState>() = {std::make_shared<SceneGroups>(vfxData.RendererData())};
 }
 
 void QuadRenderer::SetupUV(RenderQuad& quad, AssetRef<Sprite> sprite, float scale) {

@@ -24,8 +24,8 @@ AchievementRecords AchievementRecordsOf(IStorageService& save) {
 }
 
 void AchievementPartData::Describe(Fields& fields) {
-    fields("reward", Reward).Required();
-    fields("description", Description);
+    fields("reward", _reward).Required();
+    fields("description", _description);
 }
 
 void ThresholdAchievementData::Describe(Fields& fields) {
@@ -41,13 +41,13 @@ bool ThresholdAchievementData::IsComplete(AchievementRecords records) const {
 BaseAchievementData::Rewards ThresholdAchievementData::GetAllAvailableRewards(AchievementRecords records) const {
     Rewards rewards;
     for (const int key : ClaimableKeys(records))
-        rewards.push_back(Parts.At(key).Reward);
+        rewards.push_back(Parts.At(key).Reward());
     return rewards;
 }
 
 void ThresholdAchievementData::ReceiveAllAvailableRewards(AchievementRecords records) {
     for (const int key : ClaimableKeys(records)) {
-        Parts.At(key).Reward->Get();
+        Parts.At(key).Reward()->Get();
         SetRewardReceived(records, key);
     }
 }
@@ -108,7 +108,7 @@ int MetaUpgradeAchievementData::Progress(AchievementRecords records) const {
 void MetaUpgradeAchievementData::OnUpgradeNumChanged(int newValue) {
     const int target = NextTarget(std::exchange(_upgradeNum, newValue));
     if (target == NextTarget(newValue) || !Parts.Contains(target)) return;
-    OnCompleteAchievementPartEvent.Raise(Parts.At(target).Description);
+    OnCompleteAchievementPartEvent.Raise(Parts.At(target).Description());
 }
 
 ReceivedParts& MetaUpgradeAchievementData::Received(AchievementRecords records) const {
@@ -155,13 +155,12 @@ HeroLevelAchievementStorageData& HeroLevelAchievementData::Record(AchievementRec
 }
 
 void SingleGoalAchievementData::Describe(Fields& fields) {
-    fields("reward", Reward).Required();
-    fields("description", Description);
+    fields("reward", _reward).Required();
 }
 
 void SingleGoalAchievementData::ReceiveAllAvailableRewards(AchievementRecords records) {
     if (!HasReward(records)) return;
-    Reward->Get();
+    _reward->Get();
     SetRewardReceived(records);
 }
 
@@ -173,6 +172,7 @@ void SingleGoalAchievementData::SetRewardReceived(AchievementRecords records) {
 void AbilityLevelAchievementData::Describe(Fields& fields) {
     SingleGoalAchievementData::Describe(fields);
     fields("ability", _ability).Required();
+    fields("descriptionLocalizationKey", _descriptionLocalizationKey);
 }
 
 const std::string& AbilityLevelAchievementData::AbilityId() const {
@@ -190,6 +190,7 @@ AbilityLevelAchievementStorageData& AbilityLevelAchievementData::Record(Achievem
 void KillAllEnemiesAchievementData::Describe(Fields& fields) {
     SingleGoalAchievementData::Describe(fields);
     fields("targetEnemies", TargetEnemies).NotEmpty();
+    fields("description", _description);
 }
 
 void KillAllEnemiesAchievementData::AddProgress(AchievementRecords records, const std::string& enemyId) {
@@ -205,6 +206,7 @@ KillAllEnemiesAchievementStorageData& KillAllEnemiesAchievementData::Record(Achi
 void UpgradeAllAbilitiesAchievementData::Describe(Fields& fields) {
     SingleGoalAchievementData::Describe(fields);
     fields("abilities", Abilities).NotEmpty();
+    fields("description", _description);
 }
 
 void UpgradeAllAbilitiesAchievementData::AddProgress(AchievementRecords records, const AbilityData& abilityData) {

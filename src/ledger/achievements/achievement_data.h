@@ -39,11 +39,16 @@ public:
     virtual int Progress(AchievementRecords records) const = 0;
 };
 
-struct AchievementPartData {
+class AchievementPartData {
+public:
     void Describe(Fields& fields);
 
-    AssetRef<GameplayRewardItem> Reward;
-    LocalizationKey Description;
+    const AssetRef<GameplayRewardItem>& Reward() const { return _reward; }
+    const LocalizationKey& Description() const { return _description; }
+
+private:
+    AssetRef<GameplayRewardItem> _reward;
+    LocalizationKey _description;
 };
 
 // One counter, and a reward at each of its thresholds.
@@ -170,7 +175,7 @@ public:
         return !IsRewardReceived(records) && Progress(records) >= Goal();
     }
     Rewards GetAllAvailableRewards(AchievementRecords records) const override {
-        return HasReward(records) ? Rewards{Reward} : Rewards();
+        return HasReward(records) ? Rewards{_reward} : Rewards();
     }
     void ReceiveAllAvailableRewards(AchievementRecords records) override;
 
@@ -178,10 +183,12 @@ public:
     virtual bool RewardConditionComplete(AchievementRecords records) const = 0;
     void SetRewardReceived(AchievementRecords records);
 
-    AssetRef<GameplayRewardItem> Reward;
-    LocalizationKey Description;
+    const AssetRef<GameplayRewardItem>& Reward() const { return _reward; }
+    virtual const LocalizationKey& Description() const = 0;
 
 private:
+    AssetRef<GameplayRewardItem> _reward;
+
     virtual int Goal() const = 0;
     virtual bool& IsRewardReceived(AchievementRecords records) const = 0;
 };
@@ -191,6 +198,7 @@ class AbilityLevelAchievementData : public SingleGoalAchievementData {
 public:
     void Describe(Fields& fields) override;
 
+    const LocalizationKey& Description() const override { return _descriptionLocalizationKey; }
     const std::string& AbilityId() const;
     int MaxLevel() const;
     int Progress(AchievementRecords records) const override { return Record(records).AbilityLevel; }
@@ -205,6 +213,7 @@ private:
     bool& IsRewardReceived(AchievementRecords records) const override { return Record(records).IsRewardReceived; }
 
     AssetRef<AbilityData> _ability;
+    LocalizationKey _descriptionLocalizationKey;
 };
 
 class KillAllEnemiesAchievementData : public SingleGoalAchievementData {
@@ -217,6 +226,7 @@ public:
     }
     // Counts a listed enemy, once.
     void AddProgress(AchievementRecords records, const std::string& enemyId);
+    const LocalizationKey& Description() const override { return _description; }
 
     std::vector<AssetRef<CharacterData>> TargetEnemies;
 
@@ -224,6 +234,8 @@ private:
     static KillAllEnemiesAchievementStorageData& Record(AchievementRecords records);
     int Goal() const override { return static_cast<int>(TargetEnemies.size()); }
     bool& IsRewardReceived(AchievementRecords records) const override { return Record(records).IsRewardReceived; }
+
+    LocalizationKey _description;
 };
 
 class UpgradeAllAbilitiesAchievementData : public SingleGoalAchievementData {
@@ -236,6 +248,7 @@ public:
     }
     // Counts a listed ability at its last level, once.
     void AddProgress(AchievementRecords records, const AbilityData& abilityData);
+    const LocalizationKey& Description() const override { return _description; }
 
     std::vector<AssetRef<AbilityData>> Abilities;
 
@@ -243,6 +256,8 @@ private:
     static UpgradeAllAbilitiesAchievementStorageData& Record(AchievementRecords records);
     int Goal() const override { return static_cast<int>(Abilities.size()); }
     bool& IsRewardReceived(AchievementRecords records) const override { return Record(records).IsRewardReceived; }
+
+    LocalizationKey _description;
 };
 
 } // namespace dravelund

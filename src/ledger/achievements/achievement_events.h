@@ -11,7 +11,7 @@ class AbilityLevelAchievementData;
 class KillAllEnemiesAchievementData;
 class KillEnemyAchievementData;
 class UpgradeAllAbilitiesAchievementData;
-struct AchievementPartData;
+class AchievementPartData;
 
 // The hero has entered a stage's exit portal.
 struct CompleteStageAchievementEvent {};

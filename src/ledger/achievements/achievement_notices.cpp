@@ -36,18 +36,18 @@ private:
 
 template <class Notification>
 std::shared_ptr<BaseAchievementNotification> OfPart(const AchievementPartData* part) {
-    return std::make_shared<Notification>(part->Description);
+    return std::make_shared<Notification>(part->Description());
 }
 
 template <class Notification>
 std::shared_ptr<BaseAchievementNotification> OfGoal(const SingleGoalAchievementData& achievement) {
-    return std::make_shared<Notification>(achievement.Description);
+    return std::make_shared<Notification>(achievement.Description());
 }
 
 using HandleCompleteKillEnemyAchievementPartEventSystem =
     NoticeSystem<CompleteKillEnemyAchievementPartEvent, [](const CompleteKillEnemyAchievementPartEvent& event) {
         return std::shared_ptr<BaseAchievementNotification>(std::make_shared<KillEnemyAchievementNotification>(
-            event.AchievementPartData->Description, event.KillEnemyAchievementData->EnemyIcon()));
+            event.AchievementPartData->Description(), event.KillEnemyAchievementData->EnemyIcon()));
     }>;
 using HandleCompleteAbilityAchievementEventSystem =
     NoticeSystem<CompleteAbilityAchievementEvent, [](const CompleteAbilityAchievementEvent& event) {

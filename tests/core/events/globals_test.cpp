@@ -107,14 +107,20 @@ TEST_F(EventBus, TheFirstWorldToEndDropsEverythingAndTheBusStartsAfresh) {
     EXPECT_THAT(Amounts(*Game), ElementsAre(2));
 }
 
-// Its queue was made with the first world, as all of them were: a long session holds no more once it meets it.
-TEST_F(EventBus, ARareEventFirstDelayedLateAddsNothingThatStays) {
-    Coins::PublishDelayed(*Game, {1});
-    GameSystems.Run();
+// The state of every type that may be delayed is made with the first world, and what a type holds for its delayed
+// calls goes with the first world to end: a long session that meets a rare event late holds no more for it.
+TEST_F(EventBus, WhatTheDelayedEventsHoldGoesWithTheFirstWorldToEnd) {
     const std::size_t owners = LiveOwnerCount();
+    Coins::PublishDelayed(*Game, {1});
     Globals<RareEvent>::PublishDelayed(*Game);
     GameSystems.Run();
     EXPECT_EQ(Filter<RareEvent>(*Game).Count(), 1);
+    {
+        EcsWorld world;
+        SystemList systems(world);
+        systems.Add<GlobalsInvoker>().Init();
+        systems.Destroy();
+    }
     EXPECT_EQ(LiveOwnerCount(), owners);
 }
 

@@ -63,7 +63,7 @@ void VagrantEgg::SetupHealth(Entity e, float health) const {
 }
 
 void VagrantEgg::SetupVisual(Entity e) {
-    SwitchCurrentAnimation(e.Get<SheetAnimationComponent>(), _eggAnimations->IdleAnimation);
+    SwitchCurrentAnimation(e.Get<SheetAnimationComponent>(), _eggAnimations->IdleAnimation());
     e.Set(CharacterAnimatorComponent{_eggAnimations});
     AddSpriteRendererReferenceComponent(e, *_spriteRenderer, Color::White);
     e.Set(EmissiveRendererComponent{_spriteRenderer});

@@ -116,8 +116,8 @@ std::shared_ptr<IPoolObject> DropData::CreatePoolEntity() {
 void UpgradableDropData::Describe(Fields& fields) {
     DropData::Describe(fields);
     fields("dropLevel", DropLevel);
-    fields("requiredForUpgrade", RequiredForUpgrade);
-    fields("upgradeVersion", UpgradeVersion);
+    fields("requiredForUpgrade", _requiredForUpgrade);
+    fields("upgradeVersion", _upgradeVersion);
 }
 
 Entity UpgradableDropData::CreateEntity() {

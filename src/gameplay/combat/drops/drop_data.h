@@ -54,8 +54,13 @@ public:
     Entity CreateEntity() override;
 
     int DropLevel = 1; // Authored beside the drop's tier; nothing reads it.
-    int RequiredForUpgrade = 100;
-    AssetRef<DropData> UpgradeVersion; // Without one it never merges.
+
+    int RequiredForUpgrade() const { return _requiredForUpgrade; }
+    const AssetRef<DropData>& UpgradeVersion() const { return _upgradeVersion; }
+
+private:
+    int _requiredForUpgrade = 100;
+    AssetRef<DropData> _upgradeVersion; // Without one it never merges.
 };
 
 } // namespace dravelund

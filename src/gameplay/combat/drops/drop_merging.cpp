@@ -18,14 +18,13 @@ namespace dravelund {
 namespace {
 
 constexpr int CheckPeriod = 600; // Frames.
-constexpr float AbsorbDuration = 1;
 constexpr float MergeRange = 10;
 
-void Absorb(Entity drop, Vec2 from, Vec2 to) {
+void Absorb(Entity drop, Vec2 from, Vec2 to, float seconds) {
     drop.Del<MoveSplineComponent>(); // The rest of a hop.
     drop.Set(VelocityComponent{});
-    drop.Set(MoveToComponent{from, to, AbsorbDuration});
-    drop.Set(LifetimeComponent{AbsorbDuration});
+    drop.Set(MoveToComponent{from, to, seconds});
+    drop.Set(LifetimeComponent{seconds});
     drop.Del<StopLifetimeTickInsideFOVComponent>();
     drop.Del<UpgradableDropComponent>();
     drop.Del<DropItemComponent>();
@@ -39,7 +38,7 @@ void CountUpgradableDropsSystem::Run() {
         count = 0;
     for (auto [entity, drop] : _drops) {
         const AssetRef<UpgradableDropData> kind = drop.DropDataRef;
-        if (++_counts[kind] < std::max(kind->RequiredForUpgrade, 2) || !kind->UpgradeVersion) continue;
+        if (++_counts[kind] < std::max(kind->RequiredForUpgrade(), 2) || !kind->UpgradeVersion()) continue;
         Globals<UpgradeDropsEvent>::Publish(World(), {kind});
         return;
     }
@@ -49,20 +48,20 @@ void HandleUpgradeDropsEventSystem::Run() {
     const Entity hero = Injected<RunWorlds>().Hero();
     if (hero.IsDead()) return;
     for (auto [entity, merge] : _events) {
-        const AssetRef<DropData> upgrade = merge.DropDataRef->UpgradeVersion;
+        const AssetRef<DropData> upgrade = merge.DropDataRef->UpgradeVersion();
         if (!upgrade->CanSpawn()) continue;
         const Vec2 point = RandomOffset(hero.Get<PositionComponent>().Position(), MergeRange);
         for (auto [drop, upgradable, position] : _drops)
-            if (upgradable.DropDataRef == merge.DropDataRef) Absorb(drop, position.Position(), point);
+            if (upgradable.DropDataRef == merge.DropDataRef) Absorb(drop, position.Position(), point, _absorbDuration);
         StartRoutine(SpawnUpgradeDropAt(upgrade, point));
     }
 }
 
 Routine HandleUpgradeDropsEventSystem::SpawnUpgradeDropAt(AssetRef<DropData> dropToSpawn, Vec2 position) {
     DestroyAfter(*Instantiate(Injected<VfxData>().TelekinesisTemplate, {.Position = Vec3(position, 0)}),
-                 AbsorbDuration);
-    co_await TimeTracker::TaskWaitForSeconds(AbsorbDuration);
-    dropToSpawn->TrySpawnDropAt(position, true, true);
+                 _absorbDuration);
+    co_await TimeTracker::TaskWaitForSeconds(_absorbDuration);
+    if (!_cancelAbsorbTask) dropToSpawn->TrySpawnDropAt(position, true, true);
 }
 
 } // namespace dravelund

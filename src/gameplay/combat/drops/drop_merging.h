@@ -24,12 +24,17 @@ private:
 class HandleUpgradeDropsEventSystem : public System {
 public:
     void Run() override;
+    // A merge still waiting for its drop spawns none once the run's systems are gone.
+    void Destroy() override { _cancelAbsorbTask = true; }
 
 private:
+    static constexpr float _absorbDuration = 1; // Seconds.
+
     Routine SpawnUpgradeDropAt(AssetRef<DropData> dropToSpawn, Vec2 position);
 
     Filter<UpgradeDropsEvent> _events{World()};
     Filter<UpgradableDropComponent, PositionComponent> _drops{World()};
+    bool _cancelAbsorbTask = false;
 };
 
 } // namespace dravelund

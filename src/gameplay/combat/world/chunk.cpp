@@ -45,21 +45,21 @@ void Chunk::Describe(Fields& fields) {
     fields("instantiateObjectsOffset", _instantiateObjectsOffset);
 }
 
-std::vector<Ref<Tilemap>> Chunk::Tilemaps() const {
+std::vector<Ref<Tilemap>> Chunk::FindTilemaps() const {
     return GetObject().GetComponentsInChildren<Tilemap>(true);
 }
 
 void Chunk::Initialize() {
     if (_groundSprite) return;
-    const std::vector<Ref<Tilemap>> tilemaps = Tilemaps();
-    const TileRange range(tilemaps);
-    _groundSprite = TilemapExtension::GetGroundSprite(tilemaps, range.Min, range.Max, range.Max - range.Min + 1,
+    _tilemaps = FindTilemaps();
+    const TileRange range(_tilemaps);
+    _groundSprite = TilemapExtension::GetGroundSprite(_tilemaps, range.Min, range.Max, range.Max - range.Min + 1,
                                                       Name() + " Sprite", range.PixelsPerTile);
 }
 
 ChunkInstance Chunk::Create(Vec3 position) {
     Initialize();
-    ChunkInstance instance;
+    ChunkInstance instance(Ref<Chunk>(*this));
     instance.ChunkObjectsRoot = Place(_chunkObjects, position + _chunkObjectsOffset);
     instance.InstantiateChunkObjects = Place(_instantiateObjects, position + _instantiateObjectsOffset);
     SpriteRenderer& ground = MonoFactory::CreateBackgroundSprite(_groundSprite, position);
@@ -73,7 +73,7 @@ Color Chunk::GetChunkColor() const {
 }
 
 bool Chunk::ValidateChunk() const {
-    const std::vector<Ref<Tilemap>> tilemaps = Tilemaps();
+    const std::vector<Ref<Tilemap>> tilemaps = FindTilemaps();
     const TileRange range(tilemaps);
     for (const Ref<Tilemap>& tilemap : tilemaps)
         for (int y = range.Min.y; y <= range.Max.y; ++y)

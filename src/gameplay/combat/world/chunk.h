@@ -11,11 +11,19 @@ class Sprite;
 class Tilemap;
 } // namespace engine
 
+class Chunk;
+
 // The scene objects of one placed chunk.
 struct ChunkInstance {
     void Enable() const { SetShown(true); }
     void Disable() const { SetShown(false); }
     void Destroy() const;
+
+    ChunkInstance() = default;
+    explicit ChunkInstance(Ref<Chunk> chunk) : _chunk(std::move(chunk)) {}
+
+    // The template it was placed from.
+    const Ref<Chunk>& Template() const { return _chunk; }
 
     Ref<GameObject> Ground;
     Ref<GameObject> ChunkObjectsRoot;        // Shown and hidden with the ground.
@@ -23,6 +31,8 @@ struct ChunkInstance {
 
 private:
     void SetShown(bool shown) const;
+
+    Ref<Chunk> _chunk;
 };
 
 // The top of a template for one square of the endless ground. The template itself is never copied: the tilemaps among
@@ -46,9 +56,10 @@ public:
     bool ValidateChunk() const;
 
 private:
-    std::vector<Ref<Tilemap>> Tilemaps() const;
+    std::vector<Ref<Tilemap>> FindTilemaps() const;
 
     float _mass = 1;
+    std::vector<Ref<Tilemap>> _tilemaps; // Among its children, found when it is baked.
     Vec3 _chunkObjectsOffset, _instantiateObjectsOffset;
     Template<GameObject> _chunkObjects, _instantiateObjects;
     AssetRef<Sprite> _groundSprite;

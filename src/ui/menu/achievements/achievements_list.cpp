@@ -168,13 +168,13 @@ void ThresholdAchievementView<Data>::UpdateView() {
     Data& achievement = *_achievement;
     if (achievement.IsComplete(Records())) {
         const AchievementPartData& last = achievement.GetLastAchievementPart();
-        return ShowFinished(last.Description, last.Reward.Get(), ShownProgress());
+        return ShowFinished(last.Description(), last.Reward().Get(), ShownProgress());
     }
     const int key = achievement.GetActiveAchievementPartKey(Records());
     const AchievementPartData* part = achievement.Parts.Find(key);
     if (!part) throw Error("Achievement {0} has no part {1}", achievement.Address(), key);
-    const GameplayRewardItem* reward = part->Reward.Get();
-    Show({part->Description, reward, ShownProgress(), key, [this, reward, key] {
+    const GameplayRewardItem* reward = part->Reward().Get();
+    Show({part->Description(), reward, ShownProgress(), key, [this, reward, key] {
               Claim(
                   reward, [this, key] { _achievement->SetRewardReceived(Records(), key); },
                   [this](IAnalyticsService& analytics) { Report(analytics); });
@@ -184,11 +184,11 @@ void ThresholdAchievementView<Data>::UpdateView() {
 template <class Data>
 void SingleGoalAchievementView<Data>::UpdateView() {
     Data& achievement = *_achievement;
-    const GameplayRewardItem* reward = achievement.Reward.Get();
+    const GameplayRewardItem* reward = achievement.Reward().Get();
     const AchievementRecords records = Records();
     if (achievement.IsComplete(records))
-        return ShowFinished(achievement.Description, reward, achievement.Progress(records));
-    Show({achievement.Description, reward, achievement.Progress(records), Target(), [this, reward] {
+        return ShowFinished(achievement.Description(), reward, achievement.Progress(records));
+    Show({achievement.Description(), reward, achievement.Progress(records), Target(), [this, reward] {
               Claim(
                   reward, [this] { _achievement->SetRewardReceived(Records()); },
                   [this](IAnalyticsService& analytics) { Report(analytics); });

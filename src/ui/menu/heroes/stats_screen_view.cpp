@@ -249,7 +249,7 @@ void StatsScreenView::Show() {
 
 void StatsScreenView::SetupHero(HeroData& hero) const {
     if (const AssetRef<SkinData> skin = _startup->HeroSkin(); skin && skin->Animations)
-        _heroAnimator->Play(skin->Animations->IdleAnimation);
+        _heroAnimator->Play(skin->Animations->IdleAnimation());
     _heroNameLocalizedText->SetLocalizationKey(hero.NameKey);
     _heroDescriptionLocalizedText->SetLocalizationKey(hero.Description);
 }

@@ -100,7 +100,7 @@ void PlayPanel::ShowHero(const std::vector<Ref<ImageSheetAnimator>>& figures) co
     const AssetRef<SkinData> skin = _startup->HeroSkin();
     if (!skin || !skin->Animations) return;
     for (const Ref<ImageSheetAnimator>& figure : figures)
-        figure->Play(skin->Animations->IdleAnimation);
+        figure->Play(skin->Animations->IdleAnimation());
 }
 
 void MainMenuMobileView::FeatureButton::Describe(Fields& fields) {

@@ -47,10 +47,10 @@ void ShowSprite(Image& image, AspectRatioFitter* fitter, AssetRef<Sprite> sprite
 
 // A figure's idle clip, played on the image from its first frame.
 void PlayIdle(ImageSheetAnimator& image, const AssetRef<CharacterAnimations>& animations) {
-    if (!animations || !animations->IdleAnimation) return;
-    const SheetAnimation& idle = animations->IdleAnimation->Animation();
+    if (!animations || !animations->IdleAnimation()) return;
+    const SheetAnimation& idle = animations->IdleAnimation()->Animation();
     if (!idle.Frames.empty()) image.SetSprite(idle.Frames.front());
-    image.Play(animations->IdleAnimation);
+    image.Play(animations->IdleAnimation());
 }
 
 } // namespace

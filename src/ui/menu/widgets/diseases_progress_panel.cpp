@@ -67,7 +67,7 @@ void DiseasesProgressPanel::ForceSetView() {
     const SkinData* skin = model.SkinData.Get();
     if (!GetObject().ActiveInHierarchy() || !skin || !skin->Animations) return;
     _characterAnimation.Stop();
-    _characterAnimation = StartRoutine(AnimateCharacterImage(_heroPreview, skin->Animations->IdleAnimation));
+    _characterAnimation = StartRoutine(AnimateCharacterImage(_heroPreview, skin->Animations->IdleAnimation()));
 }
 
 void DiseasesProgressPanel::ActiveDiseasesAmountChangeHandler() {

@@ -57,9 +57,9 @@ Routine DeathShutterEffect::ShowShutter(bool useDeathAnimation) {
     if (copy && hero.IsAlive() && hero.Has<CharacterAnimatorComponent>()) {
         const auto& animations = hero.Get<CharacterAnimatorComponent>().Animations;
         if (animations)
-            co_await AnimationCharacterSprite(copy, useDeathAnimation && animations->DeathAnimation
-                                                        ? animations->DeathAnimation
-                                                        : animations->IdleAnimation);
+            co_await AnimationCharacterSprite(copy, useDeathAnimation && animations->DeathAnimation()
+                                                        ? animations->DeathAnimation()
+                                                        : animations->IdleAnimation());
     }
     co_await WaitForSeconds(HoldSeconds);
     co_await TweenExtensions::Progress(CloseDuration, [this](float t) { SetMaskPower(Lerp(_endMaskPower, 0.f, t)); });

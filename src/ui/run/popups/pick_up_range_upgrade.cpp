@@ -70,8 +70,8 @@ void PickUpRangeUpgradeScreen::Open() {
     const Entity hero = WorldProvider::Hero();
     if (hero.IsAlive())
         if (const auto* animator = hero.TryGet<CharacterAnimatorComponent>();
-            animator && animator->Animations && animator->Animations->IdleAnimation) {
-            const auto& frames = animator->Animations->IdleAnimation->Animation().Frames;
+            animator && animator->Animations && animator->Animations->IdleAnimation()) {
+            const auto& frames = animator->Animations->IdleAnimation()->Animation().Frames;
             if (!frames.empty()) _heroImage->SetSprite(frames.front());
         }
     UpdateLevels();

@@ -84,7 +84,7 @@ void AiSpawnEnemiesState::SetUp(Entity caster) {
 void AiSpawnEnemiesState::TearDown(Entity caster) {
     AiUtils::StopAnimation(caster);
     if (const auto* animator = caster.TryGet<CharacterAnimatorComponent>())
-        SwitchCurrentAnimation(caster.Get<SheetAnimationComponent>(), animator->Animations->IdleAnimation);
+        SwitchCurrentAnimation(caster.Get<SheetAnimationComponent>(), animator->Animations->IdleAnimation());
 }
 
 Vec2 AiSpawnEnemiesState::DrawPosition(SpawnPosition kind, Vec2 caster, Vec2 hero) const {
