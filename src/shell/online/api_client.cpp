@@ -75,10 +75,18 @@ Task<Response> ApiClient::PostAsync(std::string uri, std::optional<std::string> 
 
 Task<std::string> ApiClient::PostFormAsync(std::string uri, HttpFields form, bool verboseException) {
     try {
-        const HttpResponse answer = co_await WebRequest::PostForm(uri, form);
-        if (answer.StatusCode < 400) co_return answer.Body;
+        HttpResponse answer;
+        std::string failure;
+        // No answer at all fails as a bad status does, with what went wrong in place of the status.
+        try {
+            answer = co_await WebRequest::PostForm(uri, form);
+            if (answer.StatusCode < 400) co_return answer.Body;
+            failure = StatusName(answer.StatusCode);
+        } catch (const HttpError& error) {
+            failure = error.what();
+        }
         if (!verboseException) throw Error("{0}", answer.Body);
-        throw Error("Http failed with status code: {0}. Details:\n{1}", StatusName(answer.StatusCode), answer.Body);
+        throw Error("Http failed with status code: {0}. Details:\n{1}", failure, answer.Body);
     } catch (const std::exception& error) {
         Log::Info("[POST] {0} failed. Exception: {1}", uri, error.what());
         throw;

@@ -83,6 +83,12 @@ TEST_F(Api, AnUnreachableServerIsLoggedAndPassedOn) {
     EXPECT_EQ(client.GetUriBuilder({"a", "b"}), "http://127.0.0.1:1//a/b");
     EXPECT_NE(ErrorOf([&] { Await(client.GetAsync(client.GetUriBuilder({"a"}))); }), "");
     EXPECT_THAT(Logged(LogLevel::Log), testing::Contains(HasSubstr("//a failed. Exception: ")));
+    // A form that reaches nobody fails as a refused one does.
+    EXPECT_THAT(ErrorOf([&] { Await(client.PostFormAsync(client.GetUriBuilder({"f"}), {{"a", "b"}})); }),
+                testing::StartsWith("Http failed with status code: "));
+    const auto quietly = [&] { Await(client.PostFormAsync(client.GetUriBuilder({"f"}), {{"a", "b"}}, false)); };
+    EXPECT_THROW(quietly(), std::exception);
+    EXPECT_EQ(ErrorOf(quietly), "") << "a quiet failure says only the body, and there is none";
 }
 
 } // namespace
