@@ -49,7 +49,7 @@ void Response::ThrowIfNotOk(bool verbose) const {
 
 ResponseException::ResponseException(const Response& response, bool verbose)
     : Error(verbose ? "Response status code: {0}.\n Body: {1}" : "Response status code: {0}.",
-            StatusName(response.StatusCode), Excerpt(response.Body)) {}
+            StatusName(response.StatusCode), response.Body) {}
 
 ApiClient::ApiClient(std::string scheme, std::string host, int port, std::string apiPrefix)
     : _scheme(std::move(scheme)), _host(std::move(host)), _port(port), _apiPrefix(std::move(apiPrefix)) {}
@@ -69,17 +69,24 @@ Task<Response> ApiClient::GetAsync(std::string uri) {
 Task<Response> ApiClient::PostAsync(std::string uri, std::optional<std::string> json) {
     HttpRequest request{.Url = uri, .Body = json.value_or("")};
     if (json) request.Headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-    Log::Info(json ? "[POST] {0} {1}" : "[POST] {0}", uri, Excerpt(*request.Body));
+    Log::Info(json ? "[POST] {0} {1}" : "[POST] {0}", uri, *request.Body);
     co_return co_await Send(std::move(request));
 }
 
 Task<std::string> ApiClient::PostFormAsync(std::string uri, HttpFields form, bool verboseException) {
     try {
-        const HttpResponse answer = co_await WebRequest::PostForm(uri, form);
-        if (answer.StatusCode < 400) co_return answer.Body;
-        if (!verboseException) throw Error(Excerpt(answer.Body));
-        throw Error("Http failed with status code: {0}. Details:\n{1}", StatusName(answer.StatusCode),
-                    Excerpt(answer.Body));
+        HttpResponse answer;
+        std::string failure;
+        // No answer at all fails as a bad status does, with what went wrong in place of the status.
+        try {
+            answer = co_await WebRequest::PostForm(uri, form);
+            if (answer.StatusCode < 400) co_return answer.Body;
+            failure = StatusName(answer.StatusCode);
+        } catch (const HttpError& error) {
+            failure = error.what();
+        }
+        if (!verboseException) throw Error("{0}", answer.Body);
+        throw Error("Http failed with status code: {0}. Details:\n{1}", failure, answer.Body);
     } catch (const std::exception& error) {
         Log::Info("[POST] {0} failed. Exception: {1}", uri, error.what());
         throw;

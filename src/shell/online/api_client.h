@@ -68,8 +68,8 @@ private:
         try {
             return {response, FromJson<T>(response.Body)};
         } catch (const Error& error) {
-            if (!verbose) throw Error(Excerpt(response.Body));
-            throw Error("{0}Could not convert [{1}] to [{2}] \n {3}", request, Excerpt(response.Body), TypeName<T>(),
+            if (!verbose) throw Error("{0}", response.Body);
+            throw Error("{0}Could not convert [{1}] to [{2}] \n {3}", request, response.Body, TypeName<T>(),
                         error.what());
         }
     }

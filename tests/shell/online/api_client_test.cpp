@@ -33,6 +33,12 @@ protected:
             answer.status = 503;
             answer.body = "Brewing";
         });
+        const auto essay = [](const Request&, httplib::Response& answer) {
+            answer.status = 500;
+            answer.body = Essay;
+        };
+        Server.Get("/v1/essay", essay);
+        Server.Post("/v1/essay", essay);
         Server.Start();
         // The answers take real time.
         Application::On(FramePhase::Input).Subscribe(this, [] {
@@ -41,6 +47,9 @@ protected:
     }
 
     LocalServer Server;
+    // Longer than any excerpt, with braces that must not be read as placeholders.
+    static constexpr const char* Essay =
+        "<html>{0} The kitchen is out of tea, and the kettle is somewhere else.</html>";
 };
 
 TEST_F(Api, SendsJsonAndFormsAndSaysWhatWentWrong) {
@@ -59,11 +68,27 @@ TEST_F(Api, SendsJsonAndFormsAndSaysWhatWentWrong) {
     EXPECT_EQ(ErrorOf([&] { Await(client.PostFormAsync(form, {{"age", "9"}}, false)); }), "Who?");
 }
 
+TEST_F(Api, AnErrorCarriesTheWholeBody) {
+    ApiClient client("http", "127.0.0.1", Server.Port(), "v1");
+    const std::string essay = client.GetUriBuilder({"essay"});
+    EXPECT_EQ(ErrorOf([&] { Await(client.GetAsync(essay)).ThrowIfNotOk(); }),
+              std::string("Response status code: InternalServerError.\n Body: ") + Essay);
+    EXPECT_EQ(ErrorOf([&] { Await(client.PostAs<Greeting>(essay, std::string("{}"), false)); }), Essay);
+    EXPECT_THAT(ErrorOf([&] { Await(client.GetAs<Greeting>(essay)); }),
+                HasSubstr(std::string("Could not convert [") + Essay + "] to ["));
+}
+
 TEST_F(Api, AnUnreachableServerIsLoggedAndPassedOn) {
     ApiClient client("http", "127.0.0.1", 1);
     EXPECT_EQ(client.GetUriBuilder({"a", "b"}), "http://127.0.0.1:1//a/b");
     EXPECT_NE(ErrorOf([&] { Await(client.GetAsync(client.GetUriBuilder({"a"}))); }), "");
     EXPECT_THAT(Logged(LogLevel::Log), testing::Contains(HasSubstr("//a failed. Exception: ")));
+    // A form that reaches nobody fails as a refused one does.
+    EXPECT_THAT(ErrorOf([&] { Await(client.PostFormAsync(client.GetUriBuilder({"f"}), {{"a", "b"}})); }),
+                testing::StartsWith("Http failed with status code: "));
+    const auto quietly = [&] { Await(client.PostFormAsync(client.GetUriBuilder({"f"}), {{"a", "b"}}, false)); };
+    EXPECT_THROW(quietly(), std::exception);
+    EXPECT_EQ(ErrorOf(quietly), "") << "a quiet failure says only the body, and there is none";
 }
 
 } // namespace

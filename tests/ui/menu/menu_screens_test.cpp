@@ -391,6 +391,23 @@ bomb: {like: abilities/atomic_bomb/level1, abilityDescriptionData: long}
         EXPECT_EQ(view->NameLabel().FontSize(), size);
 }
 
+TEST_F(MenuScreens, TheStatsDrawADamageTypeIconInItsOwnProportions) {
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    StatsScreenView& stats = Only<StatsScreenView>();
+    stats.Show();
+    RunFrames(1);
+    const auto views =
+        stats.GetObject().Find("Popup/Body/Pages/Abilities/List/Content")->GetComponentsInChildren<StatsAbilityView>();
+    ASSERT_FALSE(views.empty());
+    const AssetRef<Sprite> wide = Content::Load<Sprite>("art/ui/kit/bar");
+    const float ratio = wide->Bounds().Width / wide->Bounds().Height;
+    ASSERT_GT(ratio, 1.2f);
+    views.front()->SetDamageTypeIcon(wide);
+    RunFrames(1);
+    const Vec2 size = views.front()->GetObject().Find("Damage")->GetComponent<RectTransform>()->LocalRect().Size();
+    EXPECT_NEAR(size.x / size.y, ratio, 0.01f);
+}
+
 TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
     StatsScreenView& stats = Only<StatsScreenView>();

@@ -65,6 +65,7 @@ void StatsAbilityView::Describe(Fields& fields) {
     fields("abilityDescriptionLocalizedText", _abilityDescriptionLocalizedText).Required();
     fields("iconImage", _iconImage).Required();
     fields("damageTypeIconImage", _damageTypeIconImage).Required();
+    fields("damageTypeIconAspectRatioFitter", _damageTypeIconAspectRatioFitter);
     fields("damageTypeImagesSo", _damageTypeImagesSo).Required();
 }
 
@@ -88,7 +89,10 @@ void StatsAbilityView::Setup(const AbilityDescription& description) const {
 
 void StatsAbilityView::SetDamageTypeIcon(AssetRef<Sprite> sprite) const {
     _damageTypeIconImage->GetObject().SetActive(bool(sprite));
-    if (sprite) _damageTypeIconImage->SetSprite(sprite);
+    if (!sprite) return;
+    _damageTypeIconImage->SetSprite(sprite);
+    if (_damageTypeIconAspectRatioFitter && sprite->Bounds().Height > 0)
+        _damageTypeIconAspectRatioFitter->SetAspectRatio(sprite->Bounds().Width / sprite->Bounds().Height);
 }
 
 void StatsScreenAbilitiesTab::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/menu/heroes/stats_screen_soul_tab.h"
@@ -47,6 +48,8 @@ public:
 private:
     Ref<LocalizedTextWithParameters> _abilityNameLocalizedText, _abilityDescriptionLocalizedText;
     Ref<engine::Image> _iconImage, _damageTypeIconImage;
+    // Gives the damage type's icon its own proportions.
+    Ref<engine::AspectRatioFitter> _damageTypeIconAspectRatioFitter;
     AssetRef<DamageTypeImagesSo> _damageTypeImagesSo;
 };
 
