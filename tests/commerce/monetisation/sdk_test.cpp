@@ -581,6 +581,19 @@ TEST_F(Sdk, TheLoggerWritesOnlyWhatIsAtItsLevelOrAbove) {
     EXPECT_FALSE(written(TollwickSDK::LogLevel::Warning, "quiet at none"));
 }
 
+// A list keeps its order and a name given twice, which a map would merge.
+TEST_F(Sdk, AnEventGivenAsAListIsLoggedWholeAndOnlyAtTheInfoLevel) {
+    Logger logger;
+    const AnalyticsParameters parameters{{"stage", 3}, {"hero", "Ashe"}, {"stage", 4}};
+    logger.SetLogLevel(TollwickSDK::LogLevel::Warning);
+    logger.LogEvent("Hessary", "quiet_event", parameters);
+    EXPECT_THAT(Logged(engine::LogLevel::Log), testing::Not(Contains(HasSubstr("quiet_event"))));
+    logger.SetLogLevel(TollwickSDK::LogLevel::Info);
+    logger.LogEvent("Hessary", "stage_start", parameters);
+    EXPECT_THAT(Logged(engine::LogLevel::Log),
+                Contains(HasSubstr(R"(Hessary: stage_start [{"stage":3},{"hero":"Ashe"},{"stage":4}])")));
+}
+
 struct Starting : AbstractInitializable {
     explicit Starting(bool succeeds) : Succeeds(succeeds) {}
     std::string ServiceName() const override { return "Starting"; }
