@@ -25,8 +25,10 @@
 #include "commerce/monetisation/sdk/core/settings.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
 #include "commerce/monetisation/sdk/core/web_presenter.h"
+#include "commerce/monetisation/sdk/packages.h"
 #include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
+#include "engine/base/live_counts.h"
 #include "engine/base/per_application.h"
 #include "engine/content/fields.h"
 #include "engine/render/screen.h"
@@ -302,6 +304,33 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
         testing::IsSupersetOf({"AppLovin: no ad unit for RewardedVideo", "AppLovin: no ad unit for Interstitial"}));
     for (const auto& entry : Logged(engine::LogLevel::Warning))
         EXPECT_THAT(entry, testing::Not(HasSubstr("hush")));
+}
+
+// Registering binds the consent form's manager without making it; the facade hears each close all the same.
+TEST_F(Sdk, TheConsentManagerIsMadeOnFirstUseAndEachOfItsClosesReachesTheFacade) {
+    const auto ownersMadeByRegistering = [this](bool useForm) {
+        Restart();
+        SdkSettings().PrivacyPolicy.SetUseAdMobConsentForm(useForm);
+        const std::size_t before = engine::LiveOwnerCount();
+        RegisterPackages();
+        return engine::LiveOwnerCount() - before;
+    };
+    EXPECT_EQ(ownersMadeByRegistering(true), ownersMadeByRegistering(false));
+
+    Restart();
+    PlayerPrefs::DeleteAll();
+    int closes = 0;
+    Owner listener;
+    TollwickPrivacyPolicy::OnConsentFormClosed().Subscribe(&listener, [&closes] { ++closes; });
+    LaunchWithoutConsent();
+    Press("Continue");
+    Press("Consent");
+    RunUntil(Tollwick::IsInitialized);
+    EXPECT_EQ(closes, 1);
+    TollwickPrivacyPolicy::ShowUpdateConsentForm();
+    RunFrames(5);
+    Press("Consent");
+    EXPECT_EQ(closes, 2);
 }
 
 TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedInTheConsentManagersWords) {
