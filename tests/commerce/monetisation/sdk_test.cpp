@@ -31,7 +31,9 @@
 #include "engine/base/live_counts.h"
 #include "engine/base/per_application.h"
 #include "engine/content/fields.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/template.h"
 #include "engine/storage/player_prefs.h"
 #include "playtest/sight.h"
 #include "shell/localisation/localization_map.h"
@@ -621,6 +623,21 @@ TEST_F(Sdk, AnEventGivenAsAListIsLoggedWholeAndOnlyAtTheInfoLevel) {
     logger.LogEvent("Hessary", "stage_start", parameters);
     EXPECT_THAT(Logged(engine::LogLevel::Log),
                 Contains(HasSubstr(R"(Hessary: stage_start [{"stage":3},{"hero":"Ashe"},{"stage":4}])")));
+}
+
+// The panel's crash fails the way a fault in the game does: thrown, then caught and logged by the engine.
+TEST_F(Sdk, TheDebugPanelsCrashButtonFailsThroughTheApplicationUtility) {
+    Launch();
+    Instantiate(LoadTemplate("Tollwick/debug_panel"));
+    RunFrames(2);
+    const std::optional<Vec2> crash = playtest::FindReachable({"Crash"});
+    ASSERT_TRUE(crash);
+    for (const auto action : {platform::PointerAction::Press, platform::PointerAction::Release}) {
+        Input::Inject(platform::FingerEvent{.Action = action, .Position = *crash});
+        RunFrames(1);
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Forced crash")));
+    EXPECT_TRUE(Shows("Crash")) << "the game goes on after it";
 }
 
 struct Starting : AbstractInitializable {
