@@ -650,6 +650,31 @@ struct Failing : Starting {
     Failing() : Starting(false) {}
 };
 
+// A service is timed once, under the name it was given, from its start to its first report of how it went.
+TEST_F(Sdk, TheStartUpTimingTimesAServiceOnceUnderItsGivenName) {
+    struct Telling : IInitializable {
+        std::string ServiceName() const override { return "Telling"; }
+        void Start(bool) override {}
+    } service;
+    InitObserver observer;
+    observer.InitStarted();
+    observer.SubscribeToInitializer(service, ModuleType::Analytics, "telling_unit");
+    service.Initialize(false);
+    service.OnServiceInitialized.Raise(InitializationStatus::None);
+    service.OnServiceInitialized.Raise(InitializationStatus::Success);
+    service.Initialize(false);
+    service.OnServiceInitialized.Raise(InitializationStatus::Failed);
+
+    std::vector<std::string> names;
+    Owner listener;
+    observer.OnInitDataReady.Subscribe(&listener, [&names](const ITollwickInitInfo& info) {
+        for (const TimeRecord& record : info.ModuleInfos().at(ModuleType::Analytics).Records)
+            names.push_back(record.Name);
+    });
+    observer.InitCompleted();
+    EXPECT_EQ(names, std::vector<std::string>{"telling_unit"});
+}
+
 TEST_F(Sdk, AnInitializerGivesOnlyTheServicesThatStarted) {
     Starting good(true);
     Failing bad;
