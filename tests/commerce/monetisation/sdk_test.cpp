@@ -25,11 +25,15 @@
 #include "commerce/monetisation/sdk/core/settings.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
 #include "commerce/monetisation/sdk/core/web_presenter.h"
+#include "commerce/monetisation/sdk/packages.h"
 #include "commerce/monetisation/sdk/tollwick_advertising.h"
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
+#include "engine/base/live_counts.h"
 #include "engine/base/per_application.h"
 #include "engine/content/fields.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/template.h"
 #include "engine/storage/player_prefs.h"
 #include "playtest/sight.h"
 #include "shell/localisation/localization_map.h"
@@ -316,6 +320,33 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
         EXPECT_THAT(entry, testing::Not(HasSubstr("hush")));
 }
 
+// Registering binds the consent form's manager without making it; the facade hears each close all the same.
+TEST_F(Sdk, TheConsentManagerIsMadeOnFirstUseAndEachOfItsClosesReachesTheFacade) {
+    const auto ownersMadeByRegistering = [this](bool useForm) {
+        Restart();
+        SdkSettings().PrivacyPolicy.SetUseAdMobConsentForm(useForm);
+        const std::size_t before = engine::LiveOwnerCount();
+        RegisterPackages();
+        return engine::LiveOwnerCount() - before;
+    };
+    EXPECT_EQ(ownersMadeByRegistering(true), ownersMadeByRegistering(false));
+
+    Restart();
+    PlayerPrefs::DeleteAll();
+    int closes = 0;
+    Owner listener;
+    TollwickPrivacyPolicy::OnConsentFormClosed().Subscribe(&listener, [&closes] { ++closes; });
+    LaunchWithoutConsent();
+    Press("Continue");
+    Press("Consent");
+    RunUntil(Tollwick::IsInitialized);
+    EXPECT_EQ(closes, 1);
+    TollwickPrivacyPolicy::ShowUpdateConsentForm();
+    RunFrames(5);
+    Press("Consent");
+    EXPECT_EQ(closes, 2);
+}
+
 TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedInTheConsentManagersWords) {
     StandIn::SetMode("consent", StandInMode::Fail);
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
@@ -593,6 +624,34 @@ TEST_F(Sdk, TheLoggerWritesOnlyWhatIsAtItsLevelOrAbove) {
     EXPECT_FALSE(written(TollwickSDK::LogLevel::Warning, "quiet at none"));
 }
 
+// A list keeps its order and a name given twice, which a map would merge.
+TEST_F(Sdk, AnEventGivenAsAListIsLoggedWholeAndOnlyAtTheInfoLevel) {
+    Logger logger;
+    const AnalyticsParameters parameters{{"stage", 3}, {"hero", "Ashe"}, {"stage", 4}};
+    logger.SetLogLevel(TollwickSDK::LogLevel::Warning);
+    logger.LogEvent("Hessary", "quiet_event", parameters);
+    EXPECT_THAT(Logged(engine::LogLevel::Log), testing::Not(Contains(HasSubstr("quiet_event"))));
+    logger.SetLogLevel(TollwickSDK::LogLevel::Info);
+    logger.LogEvent("Hessary", "stage_start", parameters);
+    EXPECT_THAT(Logged(engine::LogLevel::Log),
+                Contains(HasSubstr(R"(Hessary: stage_start [{"stage":3},{"hero":"Ashe"},{"stage":4}])")));
+}
+
+// The panel's crash fails the way a fault in the game does: thrown, then caught and logged by the engine.
+TEST_F(Sdk, TheDebugPanelsCrashButtonFailsThroughTheApplicationUtility) {
+    Launch();
+    Instantiate(LoadTemplate("Tollwick/debug_panel"));
+    RunFrames(2);
+    const std::optional<Vec2> crash = playtest::FindReachable({"Crash"});
+    ASSERT_TRUE(crash);
+    for (const auto action : {platform::PointerAction::Press, platform::PointerAction::Release}) {
+        Input::Inject(platform::FingerEvent{.Action = action, .Position = *crash});
+        RunFrames(1);
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Forced crash")));
+    EXPECT_TRUE(Shows("Crash")) << "the game goes on after it";
+}
+
 struct Starting : AbstractInitializable {
     explicit Starting(bool succeeds) : Succeeds(succeeds) {}
     std::string ServiceName() const override { return "Starting"; }
@@ -602,6 +661,31 @@ struct Starting : AbstractInitializable {
 struct Failing : Starting {
     Failing() : Starting(false) {}
 };
+
+// A service is timed once, under the name it was given, from its start to its first report of how it went.
+TEST_F(Sdk, TheStartUpTimingTimesAServiceOnceUnderItsGivenName) {
+    struct Telling : IInitializable {
+        std::string ServiceName() const override { return "Telling"; }
+        void Start(bool) override {}
+    } service;
+    InitObserver observer;
+    observer.InitStarted();
+    observer.SubscribeToInitializer(service, ModuleType::Analytics, "telling_unit");
+    service.Initialize(false);
+    service.OnServiceInitialized.Raise(InitializationStatus::None);
+    service.OnServiceInitialized.Raise(InitializationStatus::Success);
+    service.Initialize(false);
+    service.OnServiceInitialized.Raise(InitializationStatus::Failed);
+
+    std::vector<std::string> names;
+    Owner listener;
+    observer.OnInitDataReady.Subscribe(&listener, [&names](const ITollwickInitInfo& info) {
+        for (const TimeRecord& record : info.ModuleInfos().at(ModuleType::Analytics).Records)
+            names.push_back(record.Name);
+    });
+    observer.InitCompleted();
+    EXPECT_EQ(names, std::vector<std::string>{"telling_unit"});
+}
 
 TEST_F(Sdk, AnInitializerGivesOnlyTheServicesThatStarted) {
     Starting good(true);

@@ -7,6 +7,7 @@
 #include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
 #include "commerce/monetisation/sdk/analytics/facebook_sdk_constants.h"
 #include "commerce/monetisation/sdk/consent/consent_manager.h"
+#include "commerce/monetisation/sdk/core/app_utility.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/scene/template.h"
 
@@ -81,6 +82,9 @@ std::string IntegrationSection() {
 
 void DebugSettingsPanel::Describe(Fields& fields) {
     fields("text", _text).Required();
+    fields.Operation("ForceCrash", [] {
+        if (const auto* utility = GetServiceLocator().Resolve<AppUtility>()) utility->ForceCrash();
+    });
 }
 
 void DebugSettingsPanel::Update() {

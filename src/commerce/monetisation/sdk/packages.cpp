@@ -10,6 +10,7 @@
 #include "commerce/monetisation/sdk/consent/consent_manager.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/core/installers.h"
+#include "commerce/monetisation/sdk/core/tollwick.h"
 #include "commerce/monetisation/sdk/core/web_presenter.h"
 #include "commerce/monetisation/sdk/tollwick_privacy_policy.h"
 #include "engine/base/per_application.h"
@@ -23,13 +24,17 @@ void Add(ServiceLocator& locator) {
     (locator.AddInstaller(std::make_unique<Installers>()), ...);
 }
 
-void RegisterConsentForm(ServiceLocator& locator) {
-    locator.BindSingleton<IConsentManager, AdMobConsentManager>();
-    IConsentManager* manager = locator.Resolve<IConsentManager>();
-    // The relay lasts as long as the application, as the manager does.
-    manager->OnConsentFormClosed.Subscribe(&PerApplication<Owner, IConsentManager>(), [] {
-        LogInfo("CMP form closed.");
-        TollwickPrivacyPolicy::OnConsentFormClosed().Raise();
+// The facade passes on each close of the consent form. The manager is made on first use, so the relay looks for it
+// only as the start-up begins, which happens once.
+void RelayConsentFormClosed() {
+    Owner& relay = PerApplication<Owner, IConsentManager>();
+    Tollwick::On().OnInitializationStarted.Subscribe(&relay, [&relay] {
+        IConsentManager* manager = GetServiceLocator().Resolve<IConsentManager>();
+        if (!manager) return;
+        manager->OnConsentFormClosed.Subscribe(&relay, [] {
+            LogInfo("CMP form closed.");
+            TollwickPrivacyPolicy::OnConsentFormClosed().Raise();
+        });
     });
 }
 
@@ -41,7 +46,9 @@ void RegisterPackages() {
     locator.BindSingleton<IUserAnalyticsInfo, UserAnalyticsInfo>();
     locator.Resolve<IUserAnalyticsInfo>();
     locator.BindSingleton<HeartbeatCurrentValues>();
-    if (Settings::Instance().PrivacyPolicy.UseAdMobConsentForm()) RegisterConsentForm(locator);
+    if (Settings::Instance().PrivacyPolicy.UseAdMobConsentForm())
+        locator.BindSingleton<IConsentManager, AdMobConsentManager>();
+    RelayConsentFormClosed();
     Add<PrivacyPolicyModuleInstaller, AttModuleInstaller, AnalyticsModuleInstaller, AdvertisingModuleInstaller,
         WebPresenterModuleInstaller>(locator);
     AddAnalyticsInstallers(locator);

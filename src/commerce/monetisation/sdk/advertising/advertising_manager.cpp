@@ -50,7 +50,7 @@ void AdvertisingManager::AddService(IAdvertisingService& service) {
         else
             _availableAdvertisingServices.erase(typeid(service));
     });
-    StartupTiming().SubscribeToInitializer(service, ModuleType::Advertising);
+    StartupTiming().SubscribeToInitializer(service, ModuleType::Advertising, service.ServiceName());
     LogInfo("AdvertisingManager: {0} Initialization", service.ServiceName());
 
     if (!_analyticsAdsService) return;

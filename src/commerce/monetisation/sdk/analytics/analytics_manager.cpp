@@ -23,7 +23,7 @@ void AnalyticsManager::ResolveDependencies(ServiceLocator& locator) {
 void AnalyticsManager::Initialize() {
     const std::vector<IAnalytics*> services = _serviceLocator->ResolveMany<IAnalytics>();
     for (IAnalytics* service : services)
-        StartupTiming().SubscribeToInitializer(*service, ModuleType::Analytics);
+        StartupTiming().SubscribeToInitializer(*service, ModuleType::Analytics, service->ServiceName());
     ServicesInitializer::Initialize({services.begin(), services.end()},
                                     _analyticsManagerSettings && _analyticsManagerSettings->IsTrackingEnabled());
 }

@@ -13,6 +13,8 @@ public:
     // Nothing where the key has never been written.
     std::optional<std::string> GetPreferenceString(const std::string& key) const;
     std::optional<int> GetPreferenceInt(const std::string& key) const;
+    // For the debug panel: fails as a fault in the game would, so that the crash reports can be seen at work.
+    [[noreturn]] void ForceCrash() const;
 };
 
 } // namespace dravelund::TollwickSDK

@@ -42,11 +42,13 @@ float InitObserver::SetModuleInitTime(ModuleType module, float startTime) {
     return info.InitTime;
 }
 
-void InitObserver::SubscribeToInitializer(IInitializable& service, ModuleType module) {
+void InitObserver::SubscribeToInitializer(IInitializable& service, ModuleType module, const std::string& name) {
     service.OnServiceInitializationStart.Subscribe(
-        this, [this, &service, module] { _initializers[&service] = {service.ServiceName(), CurrentTime(), module}; });
+        this, [this, &service, module, name] { _initializers[&service] = {name, CurrentTime(), module}; });
     service.OnServiceInitialized.Subscribe(this, [this, &service](InitializationStatus status) {
         if (status == InitializationStatus::None) return;
+        service.OnServiceInitializationStart.Unsubscribe(this);
+        service.OnServiceInitialized.Unsubscribe(this);
         if (const auto started = _initializers.extract(&service)) {
             const InitializerInfo& info = started.mapped();
             SetModuleUnitInitTime(info.Module, info.Name, info.InitStartTime, false);

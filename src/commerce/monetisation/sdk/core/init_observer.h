@@ -56,8 +56,8 @@ public:
     virtual float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,
                                         bool isUserDependent) = 0;
     virtual float SetModuleInitTime(ModuleType module, float startTime) = 0;
-    // Times the service from its start to its report.
-    virtual void SubscribeToInitializer(IInitializable& service, ModuleType module) = 0;
+    // Times the service under that name from its start to its first report of how it went.
+    virtual void SubscribeToInitializer(IInitializable& service, ModuleType module, const std::string& name) = 0;
 };
 
 class InitObserver : public IInitObserver {
@@ -68,7 +68,7 @@ public:
     float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,
                                 bool isUserDependent) override;
     float SetModuleInitTime(ModuleType module, float startTime) override;
-    void SubscribeToInitializer(IInitializable& service, ModuleType module) override;
+    void SubscribeToInitializer(IInitializable& service, ModuleType module, const std::string& name) override;
 
 private:
     // A service that has started and not yet reported.

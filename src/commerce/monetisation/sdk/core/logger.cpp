@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/per_application.h"
+#include "engine/content/node.h"
 
 namespace dravelund::TollwickSDK {
 
@@ -13,6 +14,16 @@ void Logger::Log(LogLevel level, LocatedText message, std::string_view color) co
                           : level == LogLevel::Warning ? engine::LogLevel::Warning
                                                        : engine::LogLevel::Error;
     engine::Log::Write({severity, line, message.Where});
+}
+
+void ILogger::LogEvent(std::string_view service, std::string_view eventName,
+                       const AnalyticsParameters& parameters) const {
+    Node list = Node::List();
+    for (const auto& [name, value] : parameters) {
+        Node& parameter = list.Items.emplace_back(Node::Map());
+        parameter.Add(name, value.ToNode());
+    }
+    LogEvent(service, eventName, WriteJson(list));
 }
 
 void Logger::LogEvent(std::string_view service, std::string_view eventName, std::string_view json) const {

@@ -5,6 +5,13 @@
 
 namespace dravelund::TollwickSDK {
 
+// One property of an event given as a list: unlike a map, it keeps the caller's order and a name that comes twice.
+struct AnalyticsParameter {
+    std::string Name;
+    AnalyticsValue Value;
+};
+using AnalyticsParameters = std::vector<AnalyticsParameter>;
+
 // The SDK's lines in the game's log: "Tollwick:W: ...". Those below its level are dropped.
 class ILogger {
 public:
@@ -21,6 +28,8 @@ public:
     void LogEvent(std::string_view service, std::string_view eventName, const AnalyticsProperties& properties) const {
         LogEvent(service, eventName, AsJson(properties));
     }
+    // Written as a JSON list of one-property objects.
+    void LogEvent(std::string_view service, std::string_view eventName, const AnalyticsParameters& parameters) const;
     virtual void LogEvent(std::string_view service, std::string_view eventName, std::string_view json) const = 0;
 };
 
