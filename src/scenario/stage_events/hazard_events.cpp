@@ -67,11 +67,19 @@ std::vector<Vec2> AirstrikeEvent::OrientationBasedSpawn::Slots(float width, floa
     return slots;
 }
 
+float AirstrikeEvent::OrientationBasedSpawn::_spaceWidth(const CameraController& camera) {
+    return camera.WorldSpaceWidth();
+}
+
+float AirstrikeEvent::OrientationBasedSpawn::_spaceHeight(const CameraController& camera) {
+    return camera.WorldSpaceHeight();
+}
+
 Routine AirstrikeEvent::OrientationBasedSpawn::SpawnCoroutine(const StageEventRun& run, ShootAction shootAction) const {
     const Entity hero = run.Worlds.Hero();
     if (hero.IsDead()) co_return;
     const CameraController& camera = run.Camera;
-    const float width = camera.WorldSpaceWidth(), height = camera.WorldSpaceHeight();
+    const float width = _spaceWidth(camera), height = _spaceHeight(camera);
     const float span = IsVertical(_spawnDirection) ? height : width;
     const int linesCount = ToInt(span / _spaceBetweenLines);
     const Vec2 step = StepOf(_spawnDirection);

@@ -16,6 +16,7 @@ namespace dravelund {
 
 class AirstrikeProjectileData;
 class BaseNotificationData;
+class CameraController;
 class CameraShakingConfig;
 class FallingObjectWeaponLogic;
 class HurricaneWeaponLogic;
@@ -44,6 +45,10 @@ public:
         std::vector<Vec2> Slots(float width, float height) const;
 
     private:
+        // The camera's view of the world, read once as a sweep begins.
+        static float _spaceWidth(const CameraController& camera);
+        static float _spaceHeight(const CameraController& camera);
+
         DirectionEnum _spawnDirection = DirectionEnum::LeftToRight;
         int _projectilesCount = 10;
         float _delayBetweenLines = 1;

@@ -25,6 +25,7 @@
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/events/game_events_view.h"
 #include "ui/menu/events/game_events_view_model.h"
+#include "ui/menu/heroes/heroes_buttons.h"
 #include "ui/menu/host/main_menu_screens.h"
 #include "ui/menu/host/main_menu_states.h"
 #include "ui/menu/host/main_menu_templates_registry.h"
@@ -32,6 +33,7 @@
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 #include <algorithm>
 #include <regex>
@@ -212,6 +214,19 @@ TEST_F(MenuHost, TheEventsButtonTellsOfItsPressAndTheHubOpensTheEventsOnIt) {
     RunSeconds(0.5);
     EXPECT_EQ(presses, 1);
     EXPECT_NE(dynamic_cast<ScreenState<GameEventsViewModel>*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
+}
+
+TEST_F(MenuHost, TheHeroesButtonTellsOfItsPressAndTheHubOpensTheHeroesOnIt) {
+    Resolve<MainMenuViewModel>().SetHeroesMenuUnlocked(true);
+    RunSeconds(0.5);
+    GameObject& heroes = Hub("Root/Safe/Buttons/Row/Heroes");
+    int presses = 0;
+    Owner listening;
+    heroes.GetComponent<HeroesMainMenuButton>()->ClickedEvent.Subscribe(&listening, [&] { ++presses; });
+    heroes.GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(0.5);
+    EXPECT_EQ(presses, 1);
+    EXPECT_NE(dynamic_cast<UpgradeState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
 }
 
 TEST_F(MenuHost, TheEventsCountdownToTheNextRefillIsTheBareClock) {

@@ -327,6 +327,19 @@ TEST_F(MenuScreens, TheMindsButtonOpensTheMindOnlyWithoutItsLock) {
     }
 }
 
+// The mind's button has a dot that this screen never lights: whatever hero comes into view, the dot is out.
+TEST_F(MenuScreens, AHeroInViewPutsOutTheMindsDot) {
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    GameObject& dot = *Only<UpgradeScreenView>().GetObject().Find("Root/Heroes/Safe/Bottom/Mind/Dot");
+    dot.SetActive(true);
+    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+    RunSeconds(1);
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    EXPECT_FALSE(dot.ActiveSelf());
+}
+
 // The blinking arrow that says the heroes' row scrolls lies over none of its cards, at any shape of the window.
 TEST_F(MenuScreens, TheHeroesScrollHintLiesOverNoCard) {
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();

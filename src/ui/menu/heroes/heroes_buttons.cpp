@@ -17,6 +17,8 @@ namespace dravelund {
 
 void HeroesMainMenuButton::Describe(Fields& fields) {
     fields("root", _root).Required();
+    fields("button", _button).Required();
+    fields("lockedView", _lockedView);
     fields("notificationCircleView", _notificationCircleView).Required();
     fields("upDuration", _upDuration).AtLeast(0);
     fields("downDuration", _downDuration).AtLeast(0);
@@ -28,6 +30,10 @@ void HeroesMainMenuButton::Inject(Container& services) {
     if (services.CanResolve<IHeroUpgradeService>()) services.Inject(_heroUpgrades);
     if (services.CanResolve<MainMenuMasksContext>())
         services.Resolve<MainMenuMasksContext>().HeroesMenuButtonMask = _maskedAreaView;
+}
+
+void HeroesMainMenuButton::Start() {
+    _button->OnClick.Subscribe(this, [this] { ClickedEvent.Raise(); });
 }
 
 void HeroesMainMenuButton::UpdateNotificationCircle() const {

@@ -3,6 +3,7 @@
 #include "core/utils/serialized_dictionary.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "ui/menu/widgets/menu_widgets.h"
 
 namespace dravelund {
 
@@ -21,11 +22,17 @@ public:
 
     void UpdateNotificationCircle() const;
     Routine ClickEffect();
+    const LockedView& GetLockedView() const { return _lockedView; }
+
+    Event<> ClickedEvent;
 
 private:
+    void Start() override;
     void OnEnable() override { UpdateNotificationCircle(); }
 
     Ref<Transform> _root;
+    Ref<engine::Button> _button;
+    LockedView _lockedView;
     Ref<NotificationCircleView> _notificationCircleView;
     float _upDuration = 0.35f, _downDuration = 0.35f, _scale = 1.1f;
     Ref<IHeroUpgradeService> _heroUpgrades;

@@ -60,6 +60,7 @@ void HeroesScreen::Describe(Fields& fields) {
     fields("mindButton", _mindButton);
     fields("statsButtonLockedImage", _statsButtonLockedImage);
     fields("paintingsButtonLockedImage", _paintingsButtonLockedImage);
+    fields("mindButtonNotificationCircle", _mindButtonNotificationCircle);
     fields("paintingsButtonNotificationCircle", _paintingsButtonNotificationCircle);
     fields("chronologyButtonNotificationCircle", _chronologyButtonNotificationCircle);
     fields("paintingsScreenMask", _paintingsScreenMask);
@@ -285,6 +286,8 @@ void HeroesScreen::HandlePreviewHeroChangedEvent(HeroData& hero) {
     _paintingsButton->SetInteractable(unlocked);
     if (_statsButtonLockedImage) _statsButtonLockedImage->SetActive(!unlocked);
     if (_paintingsButtonLockedImage) _paintingsButtonLockedImage->SetActive(!unlocked);
+    // Nothing on this screen lights the mind's dot; a hero coming into view puts it out.
+    if (_mindButtonNotificationCircle) _mindButtonNotificationCircle->SetActive(false);
     if (_paintingsButtonNotificationCircle)
         _paintingsButtonNotificationCircle->SetActive(unlocked && _heroUpgrades->IsUpgradeAvailableAndAffordable(hero));
 }

@@ -81,8 +81,8 @@ private:
     Ref<AmbitionSlotView> _ambitionSlot; // The current ambition of an unlocked hero, once minds are open.
     Ref<HeroPowerLabel> _heroPowerLabel; // The next run's hero's, shown while an unlocked hero is previewed.
     Ref<MaskedAreaView> _paintingsScreenMask;
-    Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _paintingsButtonNotificationCircle,
-        _chronologyButtonNotificationCircle;
+    Ref<GameObject> _statsButtonLockedImage, _paintingsButtonLockedImage, _mindButtonNotificationCircle,
+        _paintingsButtonNotificationCircle, _chronologyButtonNotificationCircle;
     Ref<engine::Image> _flashImage;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     AssetRef<CharactersPool> _pool;

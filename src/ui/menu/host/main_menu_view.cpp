@@ -159,7 +159,10 @@ void MainMenuMobileView::Awake() {
         if (!button) return; // A hub may leave a feature out.
         button->OnClick.Subscribe(this, [this, operation] { (ViewModel().*operation)(); });
     };
-    wire(_heroesButton.Button, &MainMenuViewModel::Heroes);
+    if (_heroesButtonEffect)
+        _heroesButtonEffect->ClickedEvent.Subscribe(this, [this] { ViewModel().Heroes(); });
+    else
+        wire(_heroesButton.Button, &MainMenuViewModel::Heroes);
     if (_shopButtonEffect)
         _shopButtonEffect->ClickedEvent.Subscribe(this, [this] { ViewModel().Shop(); });
     else

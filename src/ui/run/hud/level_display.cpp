@@ -9,20 +9,20 @@
 namespace dravelund {
 
 void RarityFrames::Describe(Fields& fields) {
-    fields("commonFrame", CommonFrame);
-    fields("uncommonFrame", UncommonFrame);
-    fields("rareFrame", RareFrame);
-    fields("epicFrame", EpicFrame);
-    fields("legendaryFrame", LegendaryFrame);
+    fields("commonFrame", _commonFrame);
+    fields("uncommonFrame", _uncommonFrame);
+    fields("rareFrame", _rareFrame);
+    fields("epicFrame", _epicFrame);
+    fields("legendaryFrame", _legendaryFrame);
 }
 
 AssetRef<Sprite> RarityFrames::GetImageFor(RarityEnum rarity) const {
     switch (rarity) {
-    case RarityEnum::Common: return CommonFrame;
-    case RarityEnum::Uncommon: return UncommonFrame;
-    case RarityEnum::Rare: return RareFrame;
-    case RarityEnum::Epic: return EpicFrame;
-    case RarityEnum::Legendary: return LegendaryFrame;
+    case RarityEnum::Common: return _commonFrame;
+    case RarityEnum::Uncommon: return _uncommonFrame;
+    case RarityEnum::Rare: return _rareFrame;
+    case RarityEnum::Epic: return _epicFrame;
+    case RarityEnum::Legendary: return _legendaryFrame;
     }
     throw Error("rarity is out of range: {0}", static_cast<int>(rarity));
 }

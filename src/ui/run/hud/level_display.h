@@ -13,12 +13,14 @@ class Sprite;
 } // namespace engine
 
 // The frame of an item picture for each rarity.
-struct RarityFrames {
+class RarityFrames {
+public:
     void Describe(Fields& fields);
     // Throws for a rarity outside the five.
     AssetRef<Sprite> GetImageFor(RarityEnum rarity) const;
 
-    AssetRef<Sprite> CommonFrame, UncommonFrame, RareFrame, EpicFrame, LegendaryFrame;
+private:
+    AssetRef<Sprite> _commonFrame, _uncommonFrame, _rareFrame, _epicFrame, _legendaryFrame;
 };
 
 // One pip of an ability's level row.
