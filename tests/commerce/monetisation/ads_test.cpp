@@ -114,7 +114,9 @@ TEST_F(Ads, EachAdIsNumberedAndCountsTheLoadsThatFailedBeforeIt) {
     AnalyticsGameService game;
     AnalyticsAdsService service;
     for (const AdType type : AdTypes)
-        service.AddAnalyticsAds(MakeAnalyticsAdsWithCounters(type, backEnd, game), type);
+        service.AddAnalyticsAds(
+            MakeAnalyticsAdsWithCounters<HessaryBannerAds, HessaryInterAds, HessaryRewardedAds>(type, backEnd, game),
+            type);
     const auto report = [&](AdType type, AdAction action, AdActionResultType result = AdActionResultType::Unknown) {
         service.Send(Stage(action, type, result));
     };
