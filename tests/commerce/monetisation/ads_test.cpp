@@ -116,7 +116,9 @@ TEST_F(Ads, EachAdIsNumberedAndCountsTheLoadsThatFailedBeforeIt) {
     AnalyticsGameService game;
     AnalyticsAdsService service;
     for (const AdType type : AdTypes)
-        service.AddAnalyticsAds(MakeAnalyticsAdsWithCounters(type, backEnd, game), type);
+        service.AddAnalyticsAds(
+            MakeAnalyticsAdsWithCounters<HessaryBannerAds, HessaryInterAds, HessaryRewardedAds>(type, backEnd, game),
+            type);
     using Operation = void (AnalyticsAdsService::*)(const IAdActionParams&);
     const auto report = [&](AdType type, Operation operation, AdActionResultType result = AdActionResultType::Unknown) {
         (service.*operation)(Stage(type, result));

@@ -128,23 +128,20 @@ void AbstractAnalyticsBannerAdsWithCounters::SendVisible(const IAdActionParams& 
     Send(isVisible ? AdAnalyticsEvents::Show : AdAnalyticsEvents::Close, params, std::move(properties));
 }
 
-std::unique_ptr<IAnalyticsAds> MakeAnalyticsAdsWithCounters(AdType adType, IAnalytics& analytics,
-                                                            IAnalyticsGameService& game) {
-    switch (adType) {
-    case AdType::Banner: return std::make_unique<AbstractAnalyticsBannerAdsWithCounters>(analytics, game);
-    case AdType::Interstitial: return std::make_unique<AbstractAnalyticsInterAdsWithCounters>(analytics, game);
-    default: return std::make_unique<AbstractAnalyticsRewardedAdsWithCounters>(analytics, game);
-    }
-}
-
-void CampaignAnalyticsAds::SendAdFullyWatched(const IAdActionParams& params) {
+template <class Constants>
+void CampaignAnalyticsAds<Constants>::SendAdFullyWatched(const IAdActionParams& params) {
     const bool isRewarded = params.Type() == AdType::RewardedVideo;
     if (!isRewarded && params.Type() != AdType::Interstitial)
         return LogWarning("{0}: Not supported AdType ({1})", TypeName(typeid(*this)), params.Type());
     const int count = _analyticsAdsService.GetFullViewsCount(params.Type());
-    if (count % NotifyEvery == 0 && count <= (isRewarded ? MaxRewardedVideosCount : MaxInterstitialsCount))
-        _analytics.SendEvent((isRewarded ? "af_ad_reward" : "af_ad_interstitial") + ToText(count));
+    const int maxCount = isRewarded ? Constants::MaxRewardedVideosCount : Constants::MaxInterstitialsCount;
+    if (count % NotifyEvery == 0 && count <= maxCount)
+        _analytics.SendEvent((isRewarded ? Constants::Events::AdReward : Constants::Events::AdInterstitial) +
+                             ToText(count));
 }
+
+template class CampaignAnalyticsAds<AppsFlyerConstants>;
+template class CampaignAnalyticsAds<FirebaseConstants>;
 
 void AppsFlyerAnalyticsAds::SendAdImpressionReceived(const IAdActionParams& params) {
     Attribution().LogAdRevenue(params.AdNetworkName(), MediationCode(params.MediationName()), params.Revenue(),
@@ -154,13 +151,15 @@ void AppsFlyerAnalyticsAds::SendAdImpressionReceived(const IAdActionParams& para
 }
 
 void FirebaseAnalyticsAds::SendAdImpressionReceived(const IAdActionParams& params) {
-    for (const char* eventName : {"ad_impression", "custom_ad_impression"})
-        _analytics.SendEvent(eventName, {{"ad_platform", params.MediationName()},
-                                         {"ad_source", params.AdNetworkName()},
-                                         {"ad_unit_name", params.AdTypeName()},
-                                         {"ad_format", params.AdFormatName()},
-                                         {"currency", Currency},
-                                         {"value", params.Revenue()}});
+    using Events = FirebaseConstants::Events;
+    using Parameters = FirebaseConstants::Parameters;
+    for (const char* eventName : {Events::AdImpression, Events::CustomAdImpression})
+        _analytics.SendEvent(eventName, {{Parameters::AdPlatform, params.MediationName()},
+                                         {Parameters::AdSource, params.AdNetworkName()},
+                                         {Parameters::AdUnitName, params.AdTypeName()},
+                                         {Parameters::AdFormat, params.AdFormatName()},
+                                         {Parameters::Currency, Currency},
+                                         {Parameters::Value, params.Revenue()}});
 }
 
 } // namespace dravelund::TollwickSDK

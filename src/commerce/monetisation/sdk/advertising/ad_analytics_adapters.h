@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/monetisation/sdk/advertising/ad_analytics.h"
+#include "commerce/monetisation/sdk/analytics/backend_constants.h"
 
 namespace dravelund::TollwickSDK {
 
@@ -113,27 +114,70 @@ private:
     void SendVisible(const IAdActionParams& params, bool isVisible);
 };
 
-// One of the three above for that type of ad.
+// The publisher's own product and the second product-analytics service count alike; each has its own adapters.
+class HessaryAdMediations final : public AbstractAnalyticsAdMediations {
+public:
+    using AbstractAnalyticsAdMediations::AbstractAnalyticsAdMediations;
+};
+class HessaryBannerAds final : public AbstractAnalyticsBannerAdsWithCounters {
+public:
+    using AbstractAnalyticsBannerAdsWithCounters::AbstractAnalyticsBannerAdsWithCounters;
+};
+class HessaryInterAds final : public AbstractAnalyticsInterAdsWithCounters {
+public:
+    using AbstractAnalyticsInterAdsWithCounters::AbstractAnalyticsInterAdsWithCounters;
+};
+class HessaryRewardedAds final : public AbstractAnalyticsRewardedAdsWithCounters {
+public:
+    using AbstractAnalyticsRewardedAdsWithCounters::AbstractAnalyticsRewardedAdsWithCounters;
+};
+
+class AppMetricaAnalyticsAdMediations final : public AbstractAnalyticsAdMediations {
+public:
+    using AbstractAnalyticsAdMediations::AbstractAnalyticsAdMediations;
+};
+class AppMetricaAnalyticsBannerAds final : public AbstractAnalyticsBannerAdsWithCounters {
+public:
+    using AbstractAnalyticsBannerAdsWithCounters::AbstractAnalyticsBannerAdsWithCounters;
+};
+class AppMetricaAnalyticsInterAds final : public AbstractAnalyticsInterAdsWithCounters {
+public:
+    using AbstractAnalyticsInterAdsWithCounters::AbstractAnalyticsInterAdsWithCounters;
+};
+class AppMetricaAnalyticsRewardedAds final : public AbstractAnalyticsRewardedAdsWithCounters {
+public:
+    using AbstractAnalyticsRewardedAdsWithCounters::AbstractAnalyticsRewardedAdsWithCounters;
+};
+
+// One back end's counting adapters, one for each type of ad.
+template <class Banner, class Inter, class Rewarded>
 std::unique_ptr<IAnalyticsAds> MakeAnalyticsAdsWithCounters(AdType adType, IAnalytics& analytics,
-                                                            IAnalyticsGameService& game);
+                                                            IAnalyticsGameService& game) {
+    switch (adType) {
+    case AdType::Banner: return std::make_unique<Banner>(analytics, game);
+    case AdType::Interstitial: return std::make_unique<Inter>(analytics, game);
+    default: return std::make_unique<Rewarded>(analytics, game);
+    }
+}
 
 // For back ends that follow campaigns: revenue, and a few early counts of watched ads.
+template <class Constants>
 class CampaignAnalyticsAds : public AbstractAnalyticsAds {
 public:
-    static constexpr int NotifyEvery = 5, MaxRewardedVideosCount = 10, MaxInterstitialsCount = 15;
+    static constexpr int NotifyEvery = 5;
 
     using AbstractAnalyticsAds::AbstractAnalyticsAds;
 
     void SendAdFullyWatched(const IAdActionParams& params) override;
 };
 
-class AppsFlyerAnalyticsAds : public CampaignAnalyticsAds {
+class AppsFlyerAnalyticsAds : public CampaignAnalyticsAds<AppsFlyerConstants> {
 public:
     using CampaignAnalyticsAds::CampaignAnalyticsAds;
     void SendAdImpressionReceived(const IAdActionParams& params) override;
 };
 
-class FirebaseAnalyticsAds : public CampaignAnalyticsAds {
+class FirebaseAnalyticsAds : public CampaignAnalyticsAds<FirebaseConstants> {
 public:
     using CampaignAnalyticsAds::CampaignAnalyticsAds;
     void SendAdImpressionReceived(const IAdActionParams& params) override;

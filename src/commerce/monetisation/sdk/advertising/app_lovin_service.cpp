@@ -21,7 +21,7 @@ void AppLovinAdvertisingServiceImplementor::Start(bool) {
     for (const AdType type : AdTypes)
         if (std::string unit = settings.AppLovin.AdUnitId(type); !unit.empty()) options.AdUnitIds.push_back(unit);
 
-    if (const auto* adapter = GetServiceLocator().Resolve<FacebookAdsAdapter>()) {
+    if (const auto* adapter = GetServiceLocator().Resolve<IFacebookAdsAdapter>()) {
         adapter->SetDataProcessingOptions();
         adapter->Initialize();
     } else {
@@ -47,7 +47,7 @@ std::vector<std::string> AppLovinAdvertisingServiceImplementor::ValidateIntegrat
     };
     check(!settings.AppLovin.SdkKey.empty(), "no account key");
     check(_isInitialized, "the library has not started");
-    check(GetServiceLocator().Resolve<FacebookAdsAdapter>() != nullptr, "no Facebook Ads Adapter");
+    check(GetServiceLocator().Resolve<IFacebookAdsAdapter>() != nullptr, "no Facebook Ads Adapter");
     for (const AdType type : AdTypes) {
         if (!settings.Advertising.IsAdTypeEnabled(type)) continue;
         check(!settings.AppLovin.AdUnitId(type).empty(), Format("no ad unit for {0}", type));
@@ -87,7 +87,8 @@ void FacebookAdsAdapter::Initialize() const {
 
 void FacebookAdsAdapterInstaller::Install(ServiceLocator& locator) {
     const AdvertisingSettings& settings = Settings::Instance().Advertising;
-    if (settings.IsIronSourceEnabled || settings.IsAppLovinEnabled) locator.BindSingleton<FacebookAdsAdapter>();
+    if (settings.IsIronSourceEnabled || settings.IsAppLovinEnabled)
+        locator.BindSingleton<IFacebookAdsAdapter, FacebookAdsAdapter>();
 }
 
 } // namespace dravelund::TollwickSDK

@@ -65,11 +65,19 @@ private:
     void InstallAdapters(ServiceLocator& locator, AppLovinAdvertisingServiceImplementor& service) override;
 };
 
-// The social platform's ad network, which the mediation serves ads from.
-class FacebookAdsAdapter {
+// The social platform's ad network, which the mediation serves ads from. The advertising service readies it as it
+// starts.
+class IFacebookAdsAdapter {
 public:
-    void SetDataProcessingOptions() const;
-    void Initialize() const;
+    virtual ~IFacebookAdsAdapter() = default;
+    virtual void SetDataProcessingOptions() const = 0;
+    virtual void Initialize() const = 0;
+};
+
+class FacebookAdsAdapter final : public IFacebookAdsAdapter {
+public:
+    void SetDataProcessingOptions() const override;
+    void Initialize() const override;
 };
 
 class FacebookAdsAdapterInstaller : public IServiceInstaller {

@@ -61,11 +61,14 @@ protected:
         game.AddAnalyticsGame(std::make_unique<Adapter>(*this, game));
     }
 
+    template <class Mediations, class Banner, class Inter, class Rewarded>
     void AddCountingAdapters(IAnalyticsAdsService& ads) {
-        ads.AddAnalyticsAdMediations(std::make_unique<AbstractAnalyticsAdMediations>(*this));
+        ads.AddAnalyticsAdMediations(std::make_unique<Mediations>(*this));
         for (const AdType type : AdTypes)
             if (Settings::Instance().Advertising.IsAdTypeEnabled(type))
-                ads.AddAnalyticsAds(MakeAnalyticsAdsWithCounters(type, *this, FanOut<IAnalyticsGameService>()), type);
+                ads.AddAnalyticsAds(
+                    MakeAnalyticsAdsWithCounters<Banner, Inter, Rewarded>(type, *this, FanOut<IAnalyticsGameService>()),
+                    type);
     }
 
     template <class Adapter>
@@ -113,7 +116,9 @@ private:
         Report(true);
     }
 
-    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override {
+        AddCountingAdapters<HessaryAdMediations, HessaryBannerAds, HessaryInterAds, HessaryRewardedAds>(ads);
+    }
     void InstallAnalyticsGame(IAnalyticsGameService& game) override {
         AddGameAdapter<HessaryGame>(game);
         game.AddAnalyticsHeartbeat(std::make_unique<HessaryHeartbeats>(*this));
@@ -139,7 +144,10 @@ private:
         Report(true);
     }
 
-    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override { AddCountingAdapters(ads); }
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override {
+        AddCountingAdapters<AppMetricaAnalyticsAdMediations, AppMetricaAnalyticsBannerAds, AppMetricaAnalyticsInterAds,
+                            AppMetricaAnalyticsRewardedAds>(ads);
+    }
     void InstallAnalyticsGame(IAnalyticsGameService& game) override { AddGameAdapter<AppMetricaAnalyticsGame>(game); }
 };
 
@@ -327,13 +335,37 @@ Event<>& OnFirebaseDependenciesReady() {
     return PerApplication<Event<>, struct FirebaseDependenciesReadyTag>();
 }
 
-void AddAnalyticsInstallers(ServiceLocator& locator) {
+void HessaryConfiguration(ServiceLocator& locator) {
     locator.AddInstaller(std::make_unique<HessaryInstaller>());
+}
+
+void FirebaseAnalyticsConfiguration(ServiceLocator& locator) {
     locator.AddInstaller(std::make_unique<FirebaseInstaller>());
+}
+
+void FacebookAnalyticsConfiguration(ServiceLocator& locator) {
     locator.AddInstaller(std::make_unique<FacebookInstaller>());
+}
+
+void GameAnalyticsConfiguration(ServiceLocator& locator) {
     locator.AddInstaller(std::make_unique<GameAnalyticsInstaller>());
+}
+
+void AppsFlyerAnalyticsConfiguration(ServiceLocator& locator) {
     locator.AddInstaller(std::make_unique<AppsFlyerInstaller>());
+}
+
+void AppMetricaAnalyticsConfiguration(ServiceLocator& locator) {
     locator.AddInstaller(std::make_unique<AppMetricaInstaller>());
+}
+
+void AddAnalyticsInstallers(ServiceLocator& locator) {
+    HessaryConfiguration(locator);
+    FirebaseAnalyticsConfiguration(locator);
+    FacebookAnalyticsConfiguration(locator);
+    GameAnalyticsConfiguration(locator);
+    AppsFlyerAnalyticsConfiguration(locator);
+    AppMetricaAnalyticsConfiguration(locator);
 }
 
 } // namespace dravelund::TollwickSDK

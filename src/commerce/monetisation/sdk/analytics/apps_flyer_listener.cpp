@@ -60,8 +60,8 @@ void AppsFlyerListener::OnConversionData(const std::string& json) const {
     try {
         data = ReadConversion(ParseJson(json));
     } catch (const std::exception& error) {
-        LogError("Error while parsing {0} conversion! Conversion: {1}; Exception: {2}", ServiceName(), json,
-                 error.what());
+        LogError("Error while parsing {0} conversion! {1}", ServiceName(),
+                 Format("Conversion: {0}; Exception: {1}", json, error.what()));
     }
     const int hash = HashOf(data);
     if (data.empty() || LastReceivedConversionHash() == hash) return;

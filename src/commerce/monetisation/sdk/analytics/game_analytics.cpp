@@ -33,8 +33,10 @@ std::string AbstractAnalyticsGame::GetLevelCompleteEventName(int /*level*/, bool
 }
 
 AnalyticsProperties AppMetricaAnalyticsGame::LevelProperties(const LevelReport& report) const {
-    AnalyticsProperties properties{{"level_number", report.Level},
-                                   {"level_id", Trim(report.LevelId).empty() ? ToText(report.Level) : report.LevelId}};
+    using Parameters = HessaryConstants::Parameters;
+    AnalyticsProperties properties{
+        {Parameters::LevelNumber, report.Level},
+        {Parameters::LevelId, Trim(report.LevelId).empty() ? ToText(report.Level) : report.LevelId}};
     for (const auto& [key, value] : report.Data) {
         if (properties.Contains(key))
             LogError("{0} already contain key {1}", TypeName(typeid(*this)), key);
@@ -53,13 +55,17 @@ void HessaryGame::SendScreen(const char* operation, const ScreenReport& report) 
     if (report.Action) properties.Add("action", *report.Action);
     for (const auto& [key, value] : report.Data)
         if (!properties.Contains(key)) properties.Add(key, value);
-    if (report.LevelNumber) properties["level_number"] = *report.LevelNumber;
+    if (report.LevelNumber) properties[HessaryConstants::Parameters::LevelNumber] = *report.LevelNumber;
     analytics.SendEvent(report.Action ? "screen_action" : "screen_show", properties);
 }
 
-std::string MilestoneAnalyticsGame::GetLevelCompleteEventName(int level, bool /*completed*/) const {
+template <class Constants>
+std::string MilestoneAnalyticsGame<Constants>::GetLevelCompleteEventName(int level, bool /*completed*/) const {
     return LevelCompleteEventName() + ToText(level);
 }
+
+template class MilestoneAnalyticsGame<FirebaseConstants>;
+template class MilestoneAnalyticsGame<AppsFlyerConstants>;
 
 AnalyticsGameService::AnalyticsGameService() : _currentNotifiedLevelCompleteValue(PlayerPrefs::GetInt(LastLevelKey)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commerce/monetisation/sdk/analytics/backend_constants.h"
 #include "commerce/monetisation/sdk/analytics/i_analytics.h"
 
 namespace dravelund::TollwickSDK {
@@ -86,15 +87,15 @@ public:
     using AbstractAnalyticsGame::AbstractAnalyticsGame;
 
     void NotifyLevelContinue(const LevelReport& report) override {
-        analytics.SendEvent("game_continue_level", LevelProperties(report));
+        analytics.SendEvent(HessaryConstants::Events::GameContinueLevel, LevelProperties(report));
     }
 
 protected:
     bool IgnoreLastNotifiedLevelCompleteValue() const override { return true; }
     bool IsSendFailedLevelEventsEnabled() const override { return true; }
-    std::string LevelStartEventName() const override { return "game_start_level"; }
-    std::string LevelCompleteEventName() const override { return "game_complete_level"; }
-    std::string LevelFailEventName() const override { return "game_fail_level"; }
+    std::string LevelStartEventName() const override { return HessaryConstants::Events::GameStartLevel; }
+    std::string LevelCompleteEventName() const override { return HessaryConstants::Events::GameCompleteLevel; }
+    std::string LevelFailEventName() const override { return HessaryConstants::Events::GameFailLevel; }
     int NotifyEveryNEvent() const override { return 1; }
     int MaxNotifyLevel() const override { return std::numeric_limits<int>::max(); }
     AnalyticsProperties LevelProperties(const LevelReport& report) const override;
@@ -113,6 +114,7 @@ private:
 };
 
 // For back ends that follow campaigns: a few early victories, each under its own name. Starts are not theirs.
+template <class Constants>
 class MilestoneAnalyticsGame : public AbstractAnalyticsGame {
 public:
     using AbstractAnalyticsGame::AbstractAnalyticsGame;
@@ -122,19 +124,20 @@ public:
 protected:
     bool IsSendFailedLevelEventsEnabled() const override { return false; }
     std::string LevelStartEventName() const override { return {}; }
-    std::string LevelCompleteEventName() const override { return "af_level_achieved"; }
+    // Both campaign back ends take it under the one name.
+    std::string LevelCompleteEventName() const override { return FirebaseConstants::Events::LevelAchieved; }
     std::string LevelFailEventName() const override { return {}; }
     int NotifyEveryNEvent() const override { return 5; }
-    int MaxNotifyLevel() const override { return 20; }
+    int MaxNotifyLevel() const override { return Constants::MaxNotifyLevel; }
     std::string GetLevelCompleteEventName(int level, bool completed) const override;
 };
 
-class FirebaseAnalyticsGame : public MilestoneAnalyticsGame {
+class FirebaseAnalyticsGame : public MilestoneAnalyticsGame<FirebaseConstants> {
 public:
     using MilestoneAnalyticsGame::MilestoneAnalyticsGame;
 };
 
-class AppsFlyerAnalyticsGame : public MilestoneAnalyticsGame {
+class AppsFlyerAnalyticsGame : public MilestoneAnalyticsGame<AppsFlyerConstants> {
 public:
     using MilestoneAnalyticsGame::MilestoneAnalyticsGame;
 };

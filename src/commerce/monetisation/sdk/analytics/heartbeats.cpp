@@ -1,6 +1,7 @@
 #include "commerce/monetisation/sdk/analytics/heartbeats.h"
 
 #include "commerce/monetisation/sdk/analytics/analytics_manager.h"
+#include "commerce/monetisation/sdk/analytics/backend_constants.h"
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/core/service_locator.h"
 #include "engine/application.h"
@@ -30,17 +31,24 @@ OrderedMap<std::string, float> CurrentValues(const HeartbeatCurrentValues* curre
 } // namespace
 
 void HessaryHeartbeats::SendHeartbeat(const IHeartbeatData& data) {
-    AnalyticsProperties properties{
-        {"d", data.Distance()},           {"tt", data.TouchTime()},    {"tnt", data.NonTouchTime()},
-        {"tog", data.NonGameTime()},      {"ta", data.AllTime()},      {"tc", data.TouchCount()},
-        {"so", data.ScreenOrientation()}, {"bl", data.BatteryLevel()}, {"bs", data.BatteryStatus()}};
-    const std::pair<const char*, AnalyticsProperties> groups[] = {{"vc", ToProperties(data.CurrentValues())},
-                                                                  {"vg", ToProperties(data.IncomeValues())},
-                                                                  {"vs", ToProperties(data.ExpensesValues())},
-                                                                  {"va", ToProperties(data.GameSpecificActions())}};
+    using Keys = HessaryConstants::Heartbeat;
+    AnalyticsProperties properties{{Keys::Distance, data.Distance()},
+                                   {Keys::TouchTime, data.TouchTime()},
+                                   {Keys::NonTouchTime, data.NonTouchTime()},
+                                   {Keys::NonGameTime, data.NonGameTime()},
+                                   {Keys::AllTime, data.AllTime()},
+                                   {Keys::TouchCount, data.TouchCount()},
+                                   {Keys::ScreenOrientation, data.ScreenOrientation()},
+                                   {Keys::BatteryLevel, data.BatteryLevel()},
+                                   {Keys::BatteryStatus, data.BatteryStatus()}};
+    const std::pair<const char*, AnalyticsProperties> groups[] = {
+        {Keys::CurrentValues, ToProperties(data.CurrentValues())},
+        {Keys::IncomeValues, ToProperties(data.IncomeValues())},
+        {Keys::ExpensesValues, ToProperties(data.ExpensesValues())},
+        {Keys::GameSpecificActions, ToProperties(data.GameSpecificActions())}};
     for (const auto& [key, values] : groups)
         if (!values.empty()) properties.Add(key, values);
-    _analytics.SendEvent("heartbeat", properties);
+    _analytics.SendEvent(HessaryConstants::Events::Heartbeat, properties);
 }
 
 void HeartbeatsCounter::Reset() {

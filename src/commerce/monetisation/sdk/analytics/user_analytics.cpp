@@ -2,6 +2,7 @@
 
 #include "backends/consent_platform.h"
 #include "backends/device_profile.h"
+#include "commerce/monetisation/sdk/analytics/backend_constants.h"
 #include "commerce/monetisation/sdk/consent/consent_manager.h"
 #include "commerce/monetisation/sdk/core/app_utility.h"
 #include "commerce/monetisation/sdk/core/init_observer.h"
@@ -89,8 +90,10 @@ AnalyticsProperties TimesOf(const ModuleInfo& module) {
     AnalyticsProperties times;
     for (const TimeRecord& record : module.Records)
         times[record.Name] = record.Time;
-    times["init_time"] = module.InitTime;
-    if (module.UserDependentTime() > 0) times["init_time_no_user"] = module.InitTime - module.UserDependentTime();
+    using Keys = HessaryConstants::InitTime;
+    times[Keys::ModuleInitTime] = module.InitTime;
+    if (module.UserDependentTime() > 0)
+        times[Keys::ModuleInitTimeNoUser] = module.InitTime - module.UserDependentTime();
     return times;
 }
 
@@ -109,21 +112,25 @@ void HessaryUser::SendTollwickSdkInited(const ITollwickInitInfo& info) {
         modules.Add(module.Name, TimesOf(module));
         userTime += module.UserDependentTime();
     }
-    AnalyticsProperties properties{{"time_since_startup", info.TimeSinceStartup()}, {"sdk_init_time", info.InitTime()}};
-    if (!modules.empty()) properties.Add("modules_info", modules);
-    if (userTime > 0) properties.Add("sdk_init_time_no_user", info.InitTime() - userTime);
-    _analytics.SendEvent("tw_sdk_init", properties);
+    using Keys = HessaryConstants::InitTime;
+    AnalyticsProperties properties{{Keys::TimeSinceStartup, info.TimeSinceStartup()},
+                                   {Keys::SdkInitTime, info.InitTime()}};
+    if (!modules.empty()) properties.Add(Keys::ModulesInfo, modules);
+    if (userTime > 0) properties.Add(Keys::SdkInitTimeNoUser, info.InitTime() - userTime);
+    _analytics.SendEvent(HessaryConstants::Events::TollwickSdkInit, properties);
 }
 
 void HessaryUser::SendCmpClosed(const CmpInfo& info) {
-    _analytics.SendEvent("cmp_choice", {{"num", info.Num},
-                                        {"tcf_string", info.TcfString},
-                                        {"addtl_consents", info.AdditionalConsents},
-                                        {"time", ToText(info.Time, "0.00")}});
+    using Parameters = HessaryConstants::Parameters;
+    _analytics.SendEvent(HessaryConstants::Events::CmpChoice,
+                         {{Parameters::Num, info.Num},
+                          {Parameters::TcfString, info.TcfString},
+                          {Parameters::AdditionalConsents, info.AdditionalConsents},
+                          {Parameters::Time, ToText(info.Time, "0.00")}});
 }
 
 void HessaryUser::SendTryShowUpdateCmp(int formNumber) {
-    _analytics.SendEvent("cmp_update_try_show", {{"num", formNumber}});
+    _analytics.SendEvent(HessaryConstants::Events::CmpUpdateTryShow, {{HessaryConstants::Parameters::Num, formNumber}});
 }
 
 AnalyticsUserService::AnalyticsUserService() {

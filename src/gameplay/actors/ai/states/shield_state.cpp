@@ -25,11 +25,11 @@ private:
 } // namespace
 
 void AiShieldStateData::Describe(Fields& fields) {
-    fields("stateDuration", StateDuration).AtLeast(0);
-    fields("healthRatioTriggers", HealthRatioTriggers);
-    fields("regenerationEnabled", RegenerationEnabled);
-    fields("regenerationRate", RegenerationRate).AtLeast(0);
-    fields("regenerationAmount", RegenerationAmount).AtLeast(0);
+    fields("stateDuration", _stateDuration).AtLeast(0);
+    fields("healthRatioTriggers", _healthRatioTriggers);
+    fields("regenerationEnabled", _regenerationEnabled);
+    fields("regenerationRate", _regenerationRate).AtLeast(0);
+    fields("regenerationAmount", _regenerationAmount).AtLeast(0);
 }
 
 void AiShieldState::AddUpdateSystem(SystemList& systems) {
@@ -37,27 +37,27 @@ void AiShieldState::AddUpdateSystem(SystemList& systems) {
 }
 
 AiShieldState::AiShieldState(AiShieldStateData data) : Data(std::move(data)) {
-    std::ranges::sort(_healthRatioTriggers);
+    std::ranges::sort(HealthRatioTriggers);
 }
 
 bool AiShieldState::IsDueAt(float healthRatio) const {
-    return !_healthRatioTriggers.empty() && healthRatio < _healthRatioTriggers.back();
+    return !HealthRatioTriggers.empty() && healthRatio < HealthRatioTriggers.back();
 }
 
 void AiShieldState::Update(Entity entity) {
     const float now = AiUtils::Now(entity);
-    if (Data.RegenerationEnabled && _regeneration.CanInvoke(now)) {
-        _regeneration.Reset(now);
-        Globals<HealEvent>::RefPublishDelayed(entity).Value += Data.RegenerationAmount;
+    if (Data._regenerationEnabled && RegenerationRateComponent.CanInvoke(now)) {
+        RegenerationRateComponent.Reset(now);
+        Globals<HealEvent>::RefPublishDelayed(entity).Value += Data._regenerationAmount;
     }
-    if (_stateDuration.CanInvoke(now)) MarkAsFinished();
+    if (StateDurationRateComponent.CanInvoke(now)) MarkAsFinished();
 }
 
 void AiShieldState::SetUp(Entity entity) {
-    _stateDuration.Reset(AiUtils::Now(entity));
-    _regeneration.Reset(AiUtils::Now(entity));
-    if (!_healthRatioTriggers.empty()) _healthRatioTriggers.pop_back();
-    Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(entity, {Data.StateDuration});
+    StateDurationRateComponent.Reset(AiUtils::Now(entity));
+    RegenerationRateComponent.Reset(AiUtils::Now(entity));
+    if (!HealthRatioTriggers.empty()) HealthRatioTriggers.pop_back();
+    Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(entity, {Data._stateDuration});
 }
 
 } // namespace dravelund

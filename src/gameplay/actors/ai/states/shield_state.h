@@ -6,14 +6,27 @@
 
 namespace dravelund {
 
-struct AiShieldStateData {
+class AiShieldStateData {
+public:
+    AiShieldStateData() = default;
+    AiShieldStateData(float stateDuration, std::vector<float> healthRatioTriggers, bool regenerationEnabled = false,
+                      float regenerationRate = 0, float regenerationAmount = 0)
+        : _stateDuration(stateDuration),
+          _healthRatioTriggers(std::move(healthRatioTriggers)),
+          _regenerationEnabled(regenerationEnabled),
+          _regenerationRate(regenerationRate),
+          _regenerationAmount(regenerationAmount) {}
+
     void Describe(Fields& fields);
 
-    float StateDuration = 0;
-    std::vector<float> HealthRatioTriggers; // In any order. Each gives one shield.
-    bool RegenerationEnabled = false;
-    float RegenerationRate = 0; // Seconds between heals.
-    float RegenerationAmount = 0;
+private:
+    friend class AiShieldState;
+
+    float _stateDuration = 0;
+    std::vector<float> _healthRatioTriggers; // In any order. Each gives one shield.
+    bool _regenerationEnabled = false;
+    float _regenerationRate = 0; // Seconds between heals.
+    float _regenerationAmount = 0;
 };
 
 // Stands invincible for a while, and may heal meanwhile.
@@ -28,13 +41,13 @@ public:
     void Update(Entity entity);
 
     const AiShieldStateData Data;
+    RateComponent StateDurationRateComponent{Data._stateDuration};
+    RateComponent RegenerationRateComponent{Data._regenerationRate};
+    // Ascending, so that the last is the highest threshold not used yet.
+    std::vector<float> HealthRatioTriggers = Data._healthRatioTriggers;
 
 private:
     void SetUp(Entity entity) override;
-
-    std::vector<float> _healthRatioTriggers = Data.HealthRatioTriggers; // Ascending.
-    RateComponent _stateDuration{Data.StateDuration};
-    RateComponent _regeneration{Data.RegenerationRate};
 };
 
 } // namespace dravelund

@@ -69,6 +69,7 @@ void AiSpawnEnemiesState::OnStateEnter(Entity entity) {
 }
 
 void AiSpawnEnemiesState::SetUp(Entity caster) {
+    _caster = caster;
     DelayRate.Reset(AiUtils::Now(caster));
     AiUtils::ApplyAnimation(caster, Data.StartAnimation);
 
@@ -78,7 +79,7 @@ void AiSpawnEnemiesState::SetUp(Entity caster) {
     const Vec2 heroPosition = hero.Get<PositionComponent>().Position();
     for (const SpawnEnemiesData& group : Data.SpawnedEnemies)
         for (int count = 0; count < group.Count; ++count)
-            OpenPortal(caster, group.Enemy, DrawPosition(group.SpawnPosition, casterPosition, heroPosition));
+            OpenPortal(group.Enemy, DrawPosition(group.SpawnPosition, casterPosition, heroPosition));
 }
 
 void AiSpawnEnemiesState::TearDown(Entity caster) {
@@ -95,21 +96,23 @@ Vec2 AiSpawnEnemiesState::DrawPosition(SpawnPosition kind, Vec2 caster, Vec2 her
     return caster + side * Data.FarDistanceToBoss + Random::InsideUnitCircle() * Data.SpawnFarRadius;
 }
 
-// The state lives as long as its caster, so the callbacks may touch it once they have found that alive.
-void AiSpawnEnemiesState::OpenPortal(Entity caster, AssetRef<EnemyData> enemy, Vec2 position) {
+// The state lives as long as its caster, so a callback tests a copy of the caster before it touches the state.
+void AiSpawnEnemiesState::OpenPortal(AssetRef<EnemyData> enemy, Vec2 position) {
+    const Entity caster = _caster;
     const auto onSpawned = [this, caster](Entity spawned) {
-        if (caster.IsAlive() && Data.GrantInvincibilityToCaster) OnSpawned(caster, spawned);
+        if (caster.IsAlive() && Data.GrantInvincibilityToCaster) OnSpawned(spawned);
     };
     Globals<SpawnEnemyFromPortalEvent>::Publish(
-        caster.World(), {enemy, position, PortalLifetime, SpawnEnemyDelay, ScaleDuration, onSpawned});
+        _caster.World(), {enemy, position, PortalLifetime, SpawnEnemyDelay, ScaleDuration, onSpawned});
 }
 
-void AiSpawnEnemiesState::OnSpawned(Entity caster, Entity enemy) {
+void AiSpawnEnemiesState::OnSpawned(Entity enemy) {
     ++_countOfAliveEnemiesGrantingInvincibility;
-    Globals<ApplyInvincibilityEffectEvent>::Publish(caster, {InvincibilityAfterSpawn});
+    Globals<ApplyInvincibilityEffectEvent>::Publish(_caster, {InvincibilityAfterSpawn});
+    const Entity caster = _caster;
     enemy.Get<OnDeathCallback>().Add([this, caster](Entity) {
         if (caster.IsAlive() && --_countOfAliveEnemiesGrantingInvincibility <= 0)
-            caster.Get<InvincibilityEffectComponent>().LeftDuration = InvincibilityAfterLastDeath;
+            _caster.Get<InvincibilityEffectComponent>().LeftDuration = InvincibilityAfterLastDeath;
     });
 }
 

@@ -51,9 +51,10 @@ private:
     void SetUp(Entity caster) override;
     void TearDown(Entity caster) override;
     Vec2 DrawPosition(SpawnPosition kind, Vec2 caster, Vec2 hero) const;
-    void OpenPortal(Entity caster, AssetRef<EnemyData> enemy, Vec2 position);
-    void OnSpawned(Entity caster, Entity enemy);
+    void OpenPortal(AssetRef<EnemyData> enemy, Vec2 position);
+    void OnSpawned(Entity enemy);
 
+    Entity _caster; // The one that entered it last.
     int _countOfAliveEnemiesGrantingInvincibility = 0;
 };
 
