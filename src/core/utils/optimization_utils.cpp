@@ -15,11 +15,15 @@ float TrackTimeMs(const std::function<void()>& action, bool log) {
 }
 
 float TrackTimeAvgMs(const std::function<void()>& action, int iterations, bool log) {
-    const double start = Time::Realtime();
-    for (int i = 0; action && i < iterations; ++i)
-        action();
-    const float average = iterations > 0 ? static_cast<float>((Time::Realtime() - start) * 1000 / iterations)
-                                         : std::numeric_limits<float>::quiet_NaN();
+    double total = 0;
+    for (int i = 0; i < iterations; ++i) {
+        const double start = Time::Realtime();
+        if (action) action();
+        total += (Time::Realtime() - start) * 1000;
+    }
+    // No calls at all average to nothing, not to a figure.
+    const float average =
+        iterations == 0 ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(total / iterations);
     if (log) Log::Info("T: {0}ms", average);
     return average;
 }

@@ -47,7 +47,7 @@ BaseAchievementData::Rewards ThresholdAchievementData::GetAllAvailableRewards(Ac
 
 void ThresholdAchievementData::ReceiveAllAvailableRewards(AchievementRecords records) {
     for (const int key : ClaimableKeys(records)) {
-        Parts.At(key).Reward()->Get();
+        GamePlayerRewardExtensions::Get(*Parts.At(key).Reward());
         SetRewardReceived(records, key);
     }
 }
@@ -160,7 +160,7 @@ void SingleGoalAchievementData::Describe(Fields& fields) {
 
 void SingleGoalAchievementData::ReceiveAllAvailableRewards(AchievementRecords records) {
     if (!HasReward(records)) return;
-    _reward->Get();
+    GamePlayerRewardExtensions::Get(*_reward);
     SetRewardReceived(records);
 }
 

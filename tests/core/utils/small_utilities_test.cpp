@@ -1,5 +1,6 @@
 #include "core/utils/float_range.h"
 #include "core/utils/fps_tracker.h"
+#include "core/utils/optimization_utils.h"
 #include "core/utils/player_prefs_extensions.h"
 #include "core/utils/serializable_time_span.h"
 #include "engine/content/content.h"
@@ -22,6 +23,17 @@ TEST_F(SmallUtilities, ASteadyFrameRateReadsAsItIs) {
     EXPECT_NEAR(tracker.FpsValues().size(), 16, 1);
     EXPECT_EQ(tracker.FpsValues().front(), 0);
     EXPECT_NEAR(FpsTracker::MeanFPS(), 60, 0.01);
+}
+
+TEST_F(SmallUtilities, TimingAveragesOverTheCallsMade) {
+    int calls = 0;
+    const auto call = [&calls] { ++calls; };
+    EXPECT_GE(OptimizationUtils::TrackTimeAvgMs(call, 3, false), 0);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(std::isnan(OptimizationUtils::TrackTimeAvgMs(call, 0, false)));
+    // No call is made, and nothing over a negative count is still a number.
+    EXPECT_EQ(OptimizationUtils::TrackTimeAvgMs(call, -2, false), 0);
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(SmallUtilities, DurationsAddUpTheirPartsWithinTheRange) {

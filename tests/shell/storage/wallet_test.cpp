@@ -6,6 +6,7 @@
 #include "gameplay/combat/player/combined_purchaser.h"
 #include "gameplay/combat/player/player_components.h"
 #include "shell/storage/records/storage_data.h"
+#include "shell/storage/wallet/gameplay_reward_item.h"
 #include "shell/storage/wallet/purchasers.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/ecs_test.h"
@@ -29,6 +30,14 @@ TEST_F(WalletTest, TheRecordChangesBeforeObserversHearAndEveryChangeSaves) {
     wallet.Take(Key, 5);
     EXPECT_THAT(recorded, testing::ElementsAre(3, -2));
     EXPECT_THAT(ErrorOf([&] { wallet.Add(CurrencyEnum{3}, 1); }), testing::HasSubstr("currency"));
+}
+
+TEST_F(WalletTest, AnAchievementsRewardGoesIntoTheSavedWallet) {
+    WriteContent("reward", "{type: GameplayRewardItem, currency: Key, reward: 4}");
+    GamePlayerRewardExtensions::Get(*Content::Load<GameplayRewardItem>("reward"));
+    EXPECT_EQ(Storage().GetStorageData().Wallet.Keys, 4);
+    RunSeconds(0.2);
+    EXPECT_EQ(Storage().GetSaveId(), 1);
 }
 
 TEST_F(WalletTest, PricesAreComparedExactlyAndNothingWrapsAround) {

@@ -11,8 +11,8 @@ void GameplayRewardItem::Describe(Fields& fields) {
     fields("reward", Value).Positive();
 }
 
-void GameplayRewardItem::Get() const {
-    StorageService::Instance().Wallet().Add(Currency, Value);
+void GamePlayerRewardExtensions::Get(const GameplayRewardItem& reward) {
+    StorageService::Instance().Wallet().Add(reward.Currency, reward.Value);
 }
 
 } // namespace dravelund

@@ -10,11 +10,15 @@ class GameplayRewardItem : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    // Adds it to the wallet.
-    void Get() const;
-
     CurrencyEnum Currency = CurrencyEnum::Gold;
     int Value = 0;
 };
+
+inline namespace GamePlayerRewardExtensions {
+
+// Adds the reward to the wallet, which saves.
+void Get(const GameplayRewardItem& reward);
+
+} // namespace GamePlayerRewardExtensions
 
 } // namespace dravelund

@@ -156,7 +156,7 @@ void BaseAchievementView::Show(const Look& look) {
 
 void BaseAchievementView::Claim(const GameplayRewardItem* reward, const std::function<void()>& record,
                                 const std::function<void(IAnalyticsService&)>& report) {
-    if (reward) reward->Get();
+    if (reward) GamePlayerRewardExtensions::Get(*reward);
     record();
     UpdateView();
     OnRewardReceivedEvent.Raise();
