@@ -12,6 +12,7 @@
 #include "commerce/monetisation/sdk/analytics/user_analytics.h"
 #include "commerce/monetisation/sdk/anr/anr_checker.h"
 #include "commerce/monetisation/sdk/att/att_module.h"
+#include "commerce/monetisation/sdk/consent/consent_manager.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "commerce/monetisation/sdk/core/app_utility.h"
@@ -345,6 +346,36 @@ TEST_F(Sdk, TheConsentManagerIsMadeOnFirstUseAndEachOfItsClosesReachesTheFacade)
     RunFrames(5);
     Press("Consent");
     EXPECT_EQ(closes, 2);
+}
+
+// The facade asks the locator once and keeps what it found, as the advertising and analytics facades do.
+TEST_F(Sdk, ThePrivacyFacadeKeepsTheConsentManagerItFoundFirst) {
+    struct FormManager final : IConsentManager {
+        explicit FormManager(bool available) : Available(available) {}
+        std::string PluginVersion() const override { return ""; }
+        bool IsUserConsentRequired() const override { return false; }
+        bool IsUserConsentMutable() const override { return false; }
+        bool IsConsentFormAvailable() const override { return Available; }
+        Routine Initialize() override { co_return; }
+        RoutineHandle LoadConsentForm() override { return {}; }
+        Routine ShowInitialConsentForm() override { co_return; }
+        void TryShowUpdateConsentForm() override { ++Shown; }
+        void ResetConsentStatus() override {}
+        bool Available;
+        int Shown = 0;
+    };
+    Restart();
+    FormManager first(true), second(false);
+    int asked = 0;
+    GetServiceLocator().Bind<IConsentManager>()->FromMethod(
+        [&]() -> IConsentManager* { return ++asked == 1 ? &first : &second; });
+
+    EXPECT_TRUE(TollwickPrivacyPolicy::IsConsentFormAvailable());
+    EXPECT_TRUE(TollwickPrivacyPolicy::IsConsentFormAvailable());
+    TollwickPrivacyPolicy::ShowUpdateConsentForm();
+    EXPECT_EQ(first.Shown, 1);
+    EXPECT_EQ(second.Shown, 0);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedInTheConsentManagersWords) {

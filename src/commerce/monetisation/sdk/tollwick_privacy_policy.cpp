@@ -7,26 +7,50 @@
 namespace dravelund::TollwickSDK {
 
 namespace TollwickPrivacyPolicy {
+namespace {
+
+// Each kept once found, for the application's life.
+struct Found {
+    IConsentManager* _consentManager = nullptr;
+    PrivacyPolicyService* _privacyPolicyService = nullptr;
+};
+
+// Null while its module is off.
+template <class Service>
+Service* Find(Service*& kept) {
+    if (!kept) kept = GetServiceLocator().Resolve<Service>();
+    return kept;
+}
+
+IConsentManager* ConsentManager() {
+    return Find(PerApplication<Found>()._consentManager);
+}
+
+PrivacyPolicyService* Links() {
+    return Find(PerApplication<Found>()._privacyPolicyService);
+}
+
+} // namespace
 
 bool IsConsentFormAvailable() {
-    const auto* manager = GetServiceLocator().Resolve<IConsentManager>();
+    const auto* manager = ConsentManager();
     return manager && manager->IsConsentFormAvailable();
 }
 
 void ShowUpdateConsentForm() {
-    if (auto* manager = GetServiceLocator().Resolve<IConsentManager>()) manager->TryShowUpdateConsentForm();
+    if (auto* manager = ConsentManager()) manager->TryShowUpdateConsentForm();
 }
 
 void ResetConsentFormStatus() {
-    if (auto* manager = GetServiceLocator().Resolve<IConsentManager>()) manager->ResetConsentStatus();
+    if (auto* manager = ConsentManager()) manager->ResetConsentStatus();
 }
 
 void ShowPrivacyPolicy() {
-    if (const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>()) service->OpenPrivacyPolicyLink();
+    if (const auto* service = Links()) service->OpenPrivacyPolicyLink();
 }
 
 void ShowTermsOfUse() {
-    if (const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>()) service->OpenTermsOfUseLink();
+    if (const auto* service = Links()) service->OpenTermsOfUseLink();
 }
 
 Event<>& OnConsentFormClosed() {
