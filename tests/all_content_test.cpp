@@ -40,6 +40,24 @@ music: {like: audio/music/stages, musicClips: [audio/music/brood]}
               "changed.yaml:4: music: The stage track audio/music/ash_procession is not among the music clips");
 }
 
+// The camera shakes with whatever these give it, so each must name its shake.
+TEST_F(AllContent, RefusesAShakingAbilityOrProjectileThatNamesNoShake) {
+    WriteContent("unshaken", R"(
+vortex: {like: abilities/saint_vortex/level1, logic: {cameraShakingConfig: ~}}
+matrix: {like: abilities/dark_matrix/level1, logic: {cameraShakingConfig: ~}}
+strike: {like: abilities/sunstrike/strike, template: {components: [SunstrikeProjectileController: {cameraShakingConfig: ~}]}}
+hole: {like: projectiles/hubris/black_hole, template: {components: [BlackHoleProjectileController: {cameraShakingConfig: ~}]}}
+bomb: {like: abilities/void_zone/bomb, template: {components: [VoidZoneProjectileController: {cameraShakingConfig: ~}]}}
+)");
+    std::vector<std::string> problems = Content::Validate();
+    std::erase_if(problems, [](const std::string& problem) {
+        return !problem.starts_with("unshaken") || problem.find("cameraShakingConfig") == std::string::npos;
+    });
+    using testing::HasSubstr;
+    EXPECT_THAT(problems, testing::UnorderedElementsAre(HasSubstr(":2:"), HasSubstr(":3:"), HasSubstr(":4:"),
+                                                        HasSubstr(":5:"), HasSubstr(":6:")));
+}
+
 // So that a player hears a stage's track go round no more than once a minute or so.
 TEST_F(AllContent, TracksLastOneToTwoMinutes) {
     std::istringstream index(platform::ReadFile(Application::CookedFolder() / "audio.index").value());

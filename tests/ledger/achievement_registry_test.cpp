@@ -45,7 +45,7 @@ TEST_F(AchievementRegistry, EveryListedAchievementIsTrackedAndNoEnemyOrHeroCount
     for (const auto& levels : Registry.HeroLevelAchievements())
         EXPECT_TRUE(levelHeroes.insert(levels->HeroId()).second) << levels->HeroId();
 
-    for (const auto& kind : Registry.KillAllEnemiesAchievementData()->TargetEnemies)
+    for (const auto& kind : Registry.KillAllEnemiesAchievementData()->TargetEnemies())
         EXPECT_TRUE(enemies.contains(kind->CharacterId))
             << "each kind of the bestiary has its own: " << kind->CharacterId;
     std::set<std::string> heroes;

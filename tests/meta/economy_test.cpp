@@ -224,9 +224,14 @@ TEST_F(Economy, AnAchievementsPartIsPaidOnceEvenAboveAnUnclaimedOne) {
     EXPECT_EQ(Gold(), 150);
     EXPECT_FALSE(kills()->HasReward(records()) || kills()->IsComplete(records()));
 
-    auto& bestiary = *Content::Load<KillAllEnemiesAchievementData>("achievements/general/bestiary");
-    bestiary.TargetEnemies.pop_back();
-    for (const auto enemy : bestiary.TargetEnemies)
+    // A bestiary that lists one kind fewer than the save, as one whose content has changed since it was saved.
+    const auto& listed = Content::Load<KillAllEnemiesAchievementData>("achievements/general/bestiary")->TargetEnemies();
+    std::string shorter;
+    for (std::size_t i = 0; i + 1 < listed.size(); ++i)
+        shorter += (i ? ", " : "") + listed[i]->Address();
+    WriteContent("test/shrunk", "bestiary: {like: achievements/general/bestiary, targetEnemies: [" + shorter + "]}");
+    auto& bestiary = *Content::Load<KillAllEnemiesAchievementData>("test/shrunk/bestiary");
+    for (const auto& enemy : bestiary.TargetEnemies())
         bestiary.AddProgress(records(), enemy->CharacterId);
     bestiary.ReceiveAllAvailableRewards(records());
     bestiary.ReceiveAllAvailableRewards(records());

@@ -47,9 +47,26 @@ constexpr double SdkPollSeconds = 0.1;
 
 } // namespace
 
-AppInitializationService::AppInitializationService(Container& services, LeaderboardService&,
-                                                   const ProjectContext& projectContext)
-    : _services(services), _projectContext(projectContext) {}
+AppInitializationService::AppInitializationService(
+    Container& services, CharactersPool& charactersPool,
+    const LeaderboardService::LeaderboardConfiguration& leaderboardConfiguration, IStorageService& storageService,
+    ICloudStorage& cloudStorage, IAnalyticsService& analyticsService, IAdsService& adService,
+    LeaderboardService& leaderboardService, IGameStartupService& gameStartupService,
+    IHeroSkinsService& heroSkinsService, IInfinityGameService& infinityGameService,
+    LocalizationManager& localizationManager, const ProjectContext& projectContext)
+    : _services(services),
+      _charactersPool(charactersPool),
+      _leaderboardConfiguration(leaderboardConfiguration),
+      _storageService(storageService),
+      _cloudStorage(cloudStorage),
+      _analyticsService(analyticsService),
+      _adService(adService),
+      _leaderboardService(leaderboardService),
+      _gameStartupService(gameStartupService),
+      _heroSkinsService(heroSkinsService),
+      _infinityGameService(infinityGameService),
+      _localizationManager(localizationManager),
+      _projectContext(projectContext) {}
 
 AppInitializationService::~AppInitializationService() = default;
 
@@ -96,9 +113,8 @@ void AppInitializationService::LogStep(const char* label, const char* eventName)
     Log::Warning("Init: [{0}] {1:00.00} +{2:0.00}", label, now - _startTime, now - _lastTime);
     // Read again, so that the time the line took counts for neither step.
     _lastTime = Time::Realtime();
-    auto& analytics = _services.Resolve<IAnalyticsService>();
-    if (analytics.Initialized())
-        analytics.SendEvent(InitializationAnalyticsEvent(eventName));
+    if (_analyticsService.Initialized())
+        _analyticsService.SendEvent(InitializationAnalyticsEvent(eventName));
     else
         Log::Error("Analytics are not initialized yet. Will not send: {0}", eventName);
 }
@@ -118,7 +134,7 @@ void AppInitializationService::TollwickInitInfoReadyHandler() {
 }
 
 void AppInitializationService::ConfigureAnalytics() {
-    Guarded([this] { _services.Resolve<IAnalyticsService>().Initialize(); });
+    Guarded([this] { _analyticsService.Initialize(); });
 }
 
 Routine AppInitializationService::ConfigureAuthentication() {
@@ -130,9 +146,8 @@ Routine AppInitializationService::ConfigureAuthentication() {
 }
 
 Routine AppInitializationService::ConfigureStorage() {
-    auto& cloud = _services.Resolve<ICloudStorage>();
-    if (co_await cloud.DownloadData() && _services.Resolve<IStorageService>().GetSaveId() < cloud.GetSaveId())
-        cloud.OverrideLocalSave();
+    if (co_await _cloudStorage.DownloadData() && _storageService.GetSaveId() < _cloudStorage.GetSaveId())
+        _cloudStorage.OverrideLocalSave();
 }
 
 void AppInitializationService::ConfigureStore() {
@@ -142,11 +157,11 @@ void AppInitializationService::ConfigureStore() {
 }
 
 Routine AppInitializationService::ConfigureLocalization() {
-    co_await GuardedRoutine(_services.Resolve<LocalizationManager>().InitializeAsync());
+    co_await GuardedRoutine(_localizationManager.InitializeAsync());
 }
 
 void AppInitializationService::ConfigureAds() {
-    Guarded([this] { _services.Resolve<IAdsService>().Initialize(); });
+    Guarded([this] { _adService.Initialize(); });
 }
 
 void AppInitializationService::ConfigureApplicationSettings() {
@@ -158,12 +173,12 @@ void AppInitializationService::ConfigureApplicationSettings() {
 }
 
 void AppInitializationService::ConfigureLeaderboards() {
-    const auto& configuration = _services.Resolve<LeaderboardService::LeaderboardConfiguration>();
-    Guarded([&] {
-        _leaderboard = std::make_unique<LeaderboardService>(configuration, _services.Resolve<AuthenticationService>(),
-                                                            _services.Resolve<ILeaderboardBackend>());
+    Guarded([this] {
+        _leaderboard =
+            std::make_unique<LeaderboardService>(_leaderboardConfiguration, _services.Resolve<AuthenticationService>(),
+                                                 _services.Resolve<ILeaderboardBackend>());
     });
-    if (configuration.EnableLeaderboard) return;
+    if (_leaderboardConfiguration.EnableLeaderboard) return;
     Log::Info("Disable leaderboard");
     LeaderboardService::Instance().Disable();
 }
@@ -171,8 +186,7 @@ void AppInitializationService::ConfigureLeaderboards() {
 void AppInitializationService::ConfigureNotifications() {
     auto& notifications = _services.Resolve<NotificationsService>();
     notifications.InitializeAsync();
-    if (notifications.DidOpenNotification())
-        _services.Resolve<IAnalyticsService>().SendEvent(NotificationOpenedEvent());
+    if (notifications.DidOpenNotification()) _analyticsService.SendEvent(NotificationOpenedEvent());
 }
 
 // The service makes itself the process-wide music service; a failure here ends the start-up like any unguarded step.
@@ -181,18 +195,15 @@ void AppInitializationService::ConfigureMusicService() {
 }
 
 void AppInitializationService::ConfigureGameStartupData() {
-    auto& pool = _services.Resolve<CharactersPool>();
-    GameStartupDataHandler::Instance().Init(pool);
-    SelectSavedHero(pool, _services.Resolve<IStorageService>(), _services.Resolve<IGameStartupService>(),
-                    _services.Resolve<IHeroSkinsService>());
-    _services.Resolve<IInfinityGameService>().Initialize();
+    GameStartupDataHandler::Instance().Init(_charactersPool);
+    SelectSavedHero(_charactersPool, _storageService, _gameStartupService, _heroSkinsService);
+    _infinityGameService.Initialize();
 }
 
 void AppInitializationService::UpdateSessionsCount() {
-    auto& storage = _services.Resolve<IStorageService>();
-    int& count = storage.User().Data().SessionsCount;
+    int& count = _storageService.User().Data().SessionsCount;
     count = ClampedSum(count, 1);
-    storage.SaveAll();
+    _storageService.SaveAll();
 }
 
 } // namespace dravelund

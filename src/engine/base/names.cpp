@@ -28,12 +28,12 @@ std::string TypeName(const std::type_info& type) {
 }
 
 // The compiler spells the list as "[Values = <(Side)-1, Side::Left, Side::Right, (Side)2 ...>]".
-std::vector<Enumerator> detail::ParseEnumerators(std::string_view signature) {
+std::vector<Enumerator> detail::ParseEnumerators(std::string_view signature, int lowest) {
     std::string_view rest = signature.substr(signature.find("= <") + 3);
     rest = rest.substr(0, rest.rfind(">]"));
 
     std::vector<Enumerator> enumerators;
-    for (int value = LowestEnumerator; !rest.empty(); ++value) {
+    for (int value = lowest; !rest.empty(); ++value) {
         const std::string_view item = rest.substr(0, rest.find(", "));
         const std::string_view name = item.substr(item.find_last_of(":)") + 1);
         if (name[0] != '-' && !std::isdigit(name[0])) enumerators.push_back({value, name});

@@ -29,12 +29,17 @@ struct Enumerator {
     std::string_view Name;
 };
 
+// The values among which the members of an `enum class` are looked for. Each value looked at lengthens the build of
+// every file that names the enum's members, so an enum with a member beyond these specialises this for itself.
+template <class E>
+struct EnumeratorBounds {
+    static constexpr int Lowest = -1;
+    static constexpr int Highest = 128;
+};
+
 namespace detail {
 
-constexpr int LowestEnumerator = -1;
-constexpr int EnumeratorRange = 130;
-
-std::vector<Enumerator> ParseEnumerators(std::string_view signature);
+std::vector<Enumerator> ParseEnumerators(std::string_view signature, int lowest);
 
 template <auto... Values>
 const char* Signature() {
@@ -43,18 +48,20 @@ const char* Signature() {
 
 template <class E, int... Offsets>
 const char* SignatureOf(std::integer_sequence<int, Offsets...>) {
-    return Signature<static_cast<E>(Offsets + LowestEnumerator)...>();
+    return Signature<static_cast<E>(Offsets + EnumeratorBounds<E>::Lowest)...>();
 }
 
 std::string EnumName(std::span<const Enumerator> enumerators, int value);
 
 } // namespace detail
 
-// The members of an `enum class` whose values lie between -1 and 128, in ascending order.
+// The members of an `enum class` whose values lie within its EnumeratorBounds, in ascending order.
 template <class E>
 std::span<const Enumerator> Enumerators() {
-    static const auto found =
-        detail::ParseEnumerators(detail::SignatureOf<E>(std::make_integer_sequence<int, detail::EnumeratorRange>()));
+    using Bounds = EnumeratorBounds<E>;
+    static const auto found = detail::ParseEnumerators(
+        detail::SignatureOf<E>(std::make_integer_sequence<int, Bounds::Highest - Bounds::Lowest + 1>()),
+        Bounds::Lowest);
     return found;
 }
 

@@ -189,7 +189,7 @@ AbilityLevelAchievementStorageData& AbilityLevelAchievementData::Record(Achievem
 
 void KillAllEnemiesAchievementData::Describe(Fields& fields) {
     SingleGoalAchievementData::Describe(fields);
-    fields("targetEnemies", TargetEnemies).NotEmpty();
+    fields("targetEnemies", _targetEnemies).NotEmpty();
     fields("description", _description);
 }
 

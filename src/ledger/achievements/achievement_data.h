@@ -227,14 +227,14 @@ public:
     // Counts a listed enemy, once.
     void AddProgress(AchievementRecords records, const std::string& enemyId);
     const LocalizationKey& Description() const override { return _description; }
-
-    std::vector<AssetRef<CharacterData>> TargetEnemies;
+    const std::vector<AssetRef<CharacterData>>& TargetEnemies() const { return _targetEnemies; }
 
 private:
     static KillAllEnemiesAchievementStorageData& Record(AchievementRecords records);
-    int Goal() const override { return static_cast<int>(TargetEnemies.size()); }
+    int Goal() const override { return static_cast<int>(_targetEnemies.size()); }
     bool& IsRewardReceived(AchievementRecords records) const override { return Record(records).IsRewardReceived; }
 
+    std::vector<AssetRef<CharacterData>> _targetEnemies;
     LocalizationKey _description;
 };
 

@@ -103,7 +103,7 @@ void SaveContent::AddAchievementEntries(AchievementsData& data) const {
         AddEntry(data.HeroLevelAchievementsStorageData, achievement->HeroId(), achievement);
 
     if (const auto killAll = achievements.KillAllEnemiesAchievementData())
-        for (const auto& enemy : killAll->TargetEnemies)
+        for (const auto& enemy : killAll->TargetEnemies())
             AddMissing(data.KillAllEnemiesAchievementStorageData.KilledEnemyDictionary, enemy->CharacterId);
     for (const auto& achievement : achievements.AbilityAchievementsData())
         AddMissing(data.AbilityLevelAchievementsStorageData, achievement->AbilityId());

@@ -266,6 +266,15 @@ TEST_F(Sdk, OnlyTheReleaseLevelOfTheLoggingSettingsGovernsThisBuild) {
     EXPECT_FALSE(SdkSettings().Logging.IsExternalSdkInfoLogEnabled());
 }
 
+// None lies far above the other levels, and is still written and read by its name, in content and preferences.
+TEST_F(Sdk, TheLoggingLevelThatWritesNothingGoesByItsName) {
+    EXPECT_EQ(static_cast<int>(TollwickSDK::LogLevel::None), 255);
+    EXPECT_EQ(EnumName(TollwickSDK::LogLevel::None), "None");
+    EXPECT_EQ(ParseEnum<TollwickSDK::LogLevel>("None"), TollwickSDK::LogLevel::None);
+    PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "None");
+    EXPECT_EQ(SdkSettings().Logging.CurrentLogLevel(), TollwickSDK::LogLevel::None);
+}
+
 struct Unauthored : SingletonDataAsset<Unauthored> {
     void Describe(Fields& fields) override { fields("limit", Limit); }
     int Limit = 7;

@@ -79,7 +79,7 @@ void DarkMatrixAbilityLogic::Describe(Fields& fields) {
     BaseAbilityLogic::Describe(fields);
     fields("shieldView", _shieldView);
     fields("viewOffset", _viewOffset);
-    fields("cameraShakingConfig", _cameraShakingConfig);
+    fields("cameraShakingConfig", _cameraShakingConfig).Required();
     fields("upDuration", _upDuration).AtLeast(0);
     fields("downDuration", _downDuration).AtLeast(0);
     fields("pitchTarget", _pitchTarget).Between(0, 1);

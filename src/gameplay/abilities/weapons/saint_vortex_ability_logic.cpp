@@ -20,7 +20,7 @@ void SaintVortexAbilityLogic::Describe(Fields& fields) {
     fields("projectileCount", _projectileCount).AtLeast(1);
     fields("delayBetweenShots", _delayBetweenShots).Positive();
     fields("sphereProjectile", _sphereProjectile).Required();
-    fields("cameraShakingConfig", _cameraShakingConfig);
+    fields("cameraShakingConfig", _cameraShakingConfig).Required();
 }
 
 Entity SaintVortexAbilityLogic::CreateVortex(Entity owner, float pullForce) {

@@ -40,7 +40,7 @@ void BlackHoleProjectileController::Describe(Fields& fields) {
     fields("effect", _effect).Required();
     fields("pullIn", _pullIn);
     fields("pushOut", _pushOut);
-    fields("cameraShakingConfig", _cameraShakingConfig);
+    fields("cameraShakingConfig", _cameraShakingConfig).Required();
     fields("maxPower", _maxPower).AtLeast(1);
     fields("explosionDelay", _explosionDelay).AtLeast(0);
 }
@@ -140,7 +140,7 @@ void VoidZoneProjectileController::Describe(Fields& fields) {
     fields("twistEffectController", _twistEffectController).Required();
     fields("gZone", _gZone).Required();
     fields("triggerOnSpawn", _triggerOnSpawn);
-    fields("cameraShakingConfig", _cameraShakingConfig);
+    fields("cameraShakingConfig", _cameraShakingConfig).Required();
 }
 
 void VoidZoneProjectileController::SetupVoidBomb(float damageTickRate, float zoneForce, float zoneLifetime,

@@ -30,7 +30,7 @@ void SunstrikeProjectileController::Describe(Fields& fields) {
     fields("beamHeight", _beamHeight).Positive();
     fields("chargeDuration", _chargeDuration).Positive();
     fields("hitCollider", _hitCollider).Required();
-    fields("cameraShakingConfig", _cameraShakingConfig);
+    fields("cameraShakingConfig", _cameraShakingConfig).Required();
     fields("impactZoneSprites", _impactZoneSprites);
     fields("impactZoneView", _impactZoneView).Required();
     fields("impactZoneAlpha", _impactZoneAlpha).Between(0, 1);

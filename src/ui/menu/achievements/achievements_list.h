@@ -188,7 +188,7 @@ class MetaUpgradeAchievementView final : public ThresholdAchievementView<MetaUpg
     void Report(IAnalyticsService& analytics) const override;
 };
 class KillAllEnemiesAchievementView final : public SingleGoalAchievementView<KillAllEnemiesAchievementData> {
-    int Target() const override { return static_cast<int>(_achievement->TargetEnemies.size()); }
+    int Target() const override { return static_cast<int>(_achievement->TargetEnemies().size()); }
     void Report(IAnalyticsService& analytics) const override;
 };
 class UpgradeAllAbilitiesAchievementView final : public SingleGoalAchievementView<UpgradeAllAbilitiesAchievementData> {

@@ -2,6 +2,7 @@
 
 #include "backends/ads/mediation.h"
 #include "engine/base/event.h"
+#include "engine/base/names.h"
 #include "engine/content/asset.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -12,8 +13,19 @@ namespace dravelund::TollwickSDK {
 
 // The SDK's one settings asset and its records. Keys and ids are the deployment's to fill in, and are never logged.
 
-enum class LogLevel { Info, Warning, Error, None };
+enum class LogLevel { Info, Warning, Error, None = 255 };
 enum class AdType { None = 0, RewardedVideo = 1, Interstitial = 2, Banner = 4 };
+
+} // namespace dravelund::TollwickSDK
+
+// None lies beyond the range in which members are looked for by default; content and preferences name it.
+template <>
+struct dravelund::engine::EnumeratorBounds<dravelund::TollwickSDK::LogLevel> {
+    static constexpr int Lowest = 0;
+    static constexpr int Highest = 255;
+};
+
+namespace dravelund::TollwickSDK {
 
 // Sets a switch, and raises its process-wide event with the new value when that differs from the old one.
 void SetSwitch(bool& value, bool to, Event<bool>& changed);
