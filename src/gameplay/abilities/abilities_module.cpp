@@ -137,14 +137,15 @@ private:
 class AimEffectSystem : public System {
 public:
     void Init() override {
-        _aimTransform = Instantiate(Injected<const VfxData>().HubrisAimTemplate)->GetTransform();
+        _vfxData = &Injected<const VfxData>();
+        _aimTransform = Instantiate(_vfxData->HubrisAimTemplate)->GetTransform();
         _aimTransform->SetLocalScale(0);
     }
 
     void Run() override {
         for (auto [hero, aim] : _heroes) {
             const bool hasTarget = !aim.Targets.IsEmpty() && aim.Targets.Nearest().Entity.IsAlive();
-            _aimTransform->SetLocalScale(hasTarget ? 1.f : 0.f);
+            _aimTransform->SetLocalScale(hasTarget ? _scale : Vec3(0));
             if (hasTarget) GlideTo(aim.Targets.Nearest().EntityPosition);
         }
     }
@@ -157,6 +158,8 @@ private:
     }
 
     const Vec3 _offset{0, 0.5f, -5};
+    const Vec3 _scale{1, 1, 1};
+    const VfxData* _vfxData = nullptr;
     Ref<Transform> _aimTransform;
     Filter<AimDataComponent, PlayerTag, HasElectricStormAbilityTag> _heroes{World()};
 };
