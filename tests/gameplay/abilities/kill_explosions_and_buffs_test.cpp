@@ -101,6 +101,20 @@ TEST_F(KillExplosionsAndBuffs, DeathExperienceWantsMoreThanItsCrowdAndPutsOffIts
     EXPECT_TRUE(near.IsDead() || HealthOf(near) <= 0);
 }
 
+TEST_F(KillExplosionsAndBuffs, APutOffDeathExperienceIsAFullBasePeriodThatTheCooldownStatThenScales) {
+    Hero.Set(CooldownComponent(50));
+    const Entity reaper = Equip("test/reaper");
+    // As the cooldown left it when it last triggered.
+    reaper.Get<AbilityComponent>().ArmedMultiplier = 0.5f;
+    reaper.Get<AbilityComponent>().AbilityLogic->Execute(Hero, {});
+    const float putOff = Now();
+    EXPECT_NEAR(reaper.Get<RateComponent>().NextInvokeTime, putOff + 30, 0.01);
+
+    Hero.Get<OnStatsChangeEvent>();
+    RunFrames();
+    EXPECT_NEAR(reaper.Get<RateComponent>().NextInvokeTime, putOff + 15, 0.01);
+}
+
 TEST_F(KillExplosionsAndBuffs, FasterThanBulletStretchesTheDashRechargeFromItsStart) {
     const Entity tracker = NewEnemyAt({});
     tracker.Set(CooldownComponent(100));

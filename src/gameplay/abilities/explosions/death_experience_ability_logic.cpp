@@ -27,9 +27,12 @@ void DeathExperienceAbilityLogic::Execute(Entity owner, Targets) {
     const float now = AbilityRun::Of(owner).Clock->TotalTime();
     if (const auto* inventory = owner.TryGet<InventoryComponent>())
         for (Entity ability : inventory->Abilities) {
-            const auto* held = ability.IsAlive() ? ability.TryGet<AbilityComponent>() : nullptr;
+            auto* held = ability.IsAlive() ? ability.TryGet<AbilityComponent>() : nullptr;
             auto* rate = held ? ability.TryGet<RateComponent>() : nullptr;
-            if (rate && dynamic_cast<const DeathExperienceAbilityLogic*>(held->AbilityLogic.get())) rate->Reset(now);
+            if (!rate || !dynamic_cast<const DeathExperienceAbilityLogic*>(held->AbilityLogic.get())) continue;
+            // A full base period, which a later change of the cooldown stat then scales like any other.
+            rate->Reset(now);
+            held->ArmedMultiplier = 1;
         }
     Start(owner.World(), Strike(owner.World()));
 }
