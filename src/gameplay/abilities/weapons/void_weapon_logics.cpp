@@ -3,7 +3,6 @@
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
-#include "engine/ecs/filter.h"
 #include "gameplay/actors/projectiles/gravity_zones.h"
 
 namespace dravelund {
@@ -47,7 +46,8 @@ void VoidZoneWeaponLogic::Describe(Fields& fields) {
 }
 
 Routine VoidZoneWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
-    const int alive = static_cast<int>(Filter<VoidBombTag>(owner.World()).Count());
+    if (!_voidBombs) _voidBombs.emplace(owner.World());
+    const int alive = static_cast<int>(_voidBombs->Count());
     const int count = std::min(_projectileCount + ExtraProjectiles(owner), MAX_VOID_BOMBS_COUNT - alive);
     if (count <= 0) co_return;
     Vec2 offset = RandomSignedOffset(_dropRange.x, _dropRange.y);

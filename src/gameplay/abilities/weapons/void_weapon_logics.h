@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/ecs/filter.h"
 #include "gameplay/abilities/base_weapon_logic.h"
+
+#include <optional>
 
 namespace dravelund {
 
@@ -45,6 +48,7 @@ private:
     float _voidZoneSize = 1;
     Vec2 _dropRange{3, 5};
     AssetRef<VoidZoneProjectileData> _projectile;
+    std::optional<Filter<VoidBombTag>> _voidBombs; // Of the owner's world, taken at the first throw.
 };
 
 } // namespace dravelund
