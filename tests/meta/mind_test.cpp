@@ -114,6 +114,15 @@ TEST_F(Minds, AThoughtTurnsToDustOnceAndLeavesTheMerger) {
     EXPECT_FALSE(Mind().ThoughtsMerger.TryGetValidRecipe());
 }
 
+TEST_F(Minds, TheSlotsTakeTheHerosColoursAgainAtEachNewAmbitionStage) {
+    const ThoughtColor own = ColorOfSlot(0);
+    Mind().Slots.Slots[0].SetThoughtColor(own == Red ? Blue : Red);
+    const Ambition& first = Mind().Ambitions.CurrentAmbition();
+    Mind().Ambitions.AddExperience(first.GetExperienceRequirement(first.GetStage(0)));
+    ASSERT_TRUE(Mind().Ambitions.UpgradeAmbition(&first));
+    EXPECT_EQ(ColorOfSlot(0), own);
+}
+
 TEST_F(Minds, RunsWearSlottedThoughtsIntoAmbitionExperience) {
     const ThoughtPtr thought = Think(ColorOfSlot(3)), resting = Think(Red);
     Mind().SetThoughtToMindSlot(thought, 3);

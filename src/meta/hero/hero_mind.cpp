@@ -44,6 +44,8 @@ HeroMind::HeroMind(HeroData& hero, HeroMindStorageData& record, const AmbitionsR
       ThoughtsMerger(recipes),
       _thoughtsGenerationSettings(settings),
       _storage(storage) {
+    Ambitions.CurrentAmbitionStageChangedEvent.Subscribe(this, [this](const Ambition&) { ApplySlotColors(); });
+    ApplySlotColors();
     RestoreInventory();
     RestoreSlots();
 }
@@ -116,11 +118,16 @@ void HeroMind::RestoreInventory() {
     });
 }
 
-void HeroMind::RestoreSlots() {
+// The hero's own colours, set again at each new ambition stage.
+void HeroMind::ApplySlotColors() {
     const SlotColors& colors = _thoughtsGenerationSettings.HeroSlotColors.At(Hero);
+    for (std::size_t i = 0; i < Slots.Slots.size(); ++i)
+        Slots.Slots[i].SetThoughtColor(colors[i]);
+}
+
+void HeroMind::RestoreSlots() {
     for (std::size_t i = 0; i < Slots.Slots.size(); ++i) {
         MindSlot& slot = Slots.Slots[i];
-        slot.SetThoughtColor(colors[i]);
         slot.IsUnlocked.SetValue(_storage.MindStorageProvider().GetMindData().IsSlotUnlocked(i));
         if (const ThoughtStorageData* record = StorageData.ThoughtInSlot(i)) {
             slot.AssignThought(ThoughtGenerator.GenerateThoughtFrom(*record, Hero));

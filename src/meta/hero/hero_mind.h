@@ -39,6 +39,7 @@ public:
     dravelund::ThoughtsMerger ThoughtsMerger;
 
 private:
+    void ApplySlotColors();
     void RestoreInventory();
     void RestoreSlots();
     void WatchNarrative(Thought& thought);
