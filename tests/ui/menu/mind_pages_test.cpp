@@ -31,6 +31,8 @@
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/masks/masked_area_view.h"
 #include "ui/menu/mind/mind_screen.h"
+#include "ui/menu/shop/product_details_panel.h"
+#include "ui/menu/shop/products.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 #include "ui/menu/widgets/menu_widgets.h"
 #include "ui/run/results/mind_game_result_screen.h"
@@ -240,6 +242,28 @@ TEST_F(MindPages, TheHeroesScreenShowsTheNextRunsHerosPowerWhileAnUnlockedHeroIs
     RunSeconds(0.5);
     ASSERT_TRUE(Resolve<IStorageService>().HeroesProvider().IsUnlocked("blot"));
     EXPECT_FALSE(power.ActiveSelf()) << "a hero just bought shows its power once the carousel moves";
+}
+
+TEST_F(MindPages, AProductBoughtInTheDetailsPanelOfTheExperienceOfferClosesTheOffer) {
+    WriteContent("test/chronology", R"(
+like: ui/menu/chronology/chronology
+children:
+  Offer:
+    components: [ChronologyExperienceOfferPanel: {productDetailsPanel: Details}]
+    children:
+      Details: {like: ui/menu/shop/details})");
+    const Ref<ChronologyScreen> screen = Instantiate(LoadTemplate<ChronologyScreen>("test/chronology"),
+                                                     {.Parent = &Resolve<MainMenuContext>().RootCanvas().GetObject()});
+    screen->GetObject().SetActive(true);
+    RunFrames();
+    GameObject& offer = *screen->GetObject().Find("Offer");
+    offer.GetComponent<ChronologyExperienceOfferPanel>()->Open();
+    RunSeconds(0.5);
+    ASSERT_TRUE(offer.ActiveSelf());
+    offer.Find("Details")->GetComponent<ProductDetailsPanel>()->PurchaseSucceededEvent.Raise(
+        *Content::Load<ProductData>("shop/products/scroll_1"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(offer.ActiveSelf());
 }
 
 TEST_F(MindPages, TheReachedCardLeadsToTheChronologyOfTheNextRunsHero) {

@@ -18,6 +18,7 @@
 #include "ui/menu/offers/book_offers.h"
 #include "ui/menu/shop/iap_product_registry.h"
 #include "ui/menu/shop/iap_service.h"
+#include "ui/menu/shop/product_details_panel.h"
 #include "ui/menu/shop/product_views.h"
 #include "ui/menu/shop/products.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
@@ -37,6 +38,7 @@ constexpr float PopupIconDrop = 100;
 
 void ChronologyExperienceOfferPanel::Describe(Fields& fields) {
     fields("root", _root).Required();
+    fields("productDetailsPanel", _productDetailsPanel);
     fields("heroDiaryOffer", _heroDiaryOffer).Required();
     fields("experienceScrollSmallView", _experienceScrollSmallView).Required();
     fields("experienceScrollMediumView", _experienceScrollMediumView).Required();
@@ -55,6 +57,8 @@ void ChronologyExperienceOfferPanel::Start() {
         views[idx]->ButtonClickedEvent.Subscribe(this, [this](ProductData& product) { OnScrollClicked(product); });
         if (products[idx]) views[idx]->Setup(*products[idx]);
     }
+    if (_productDetailsPanel)
+        _productDetailsPanel->PurchaseSucceededEvent.Subscribe(this, [this](ProductData&) { Close(); });
     _heroDiaryOffer->BoughtEvent.Subscribe(this, [this] {
         _heroDiaryOffer->GetObject().SetActive(false);
         Close();

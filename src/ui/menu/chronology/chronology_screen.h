@@ -20,6 +20,7 @@ class IGameStartupService;
 class ImageSheetAnimator;
 class PopupPanelView;
 class ProductData;
+class ProductDetailsPanel;
 class PurchasableProductView;
 class UpgradeScreenViewModel;
 class MainMenuStateMachine;
@@ -43,6 +44,7 @@ private:
     void OnScrollClicked(ProductData& product);
 
     Ref<PopupPanelView> _root;
+    Ref<ProductDetailsPanel> _productDetailsPanel; // A product bought there closes the offer too.
     Ref<dravelund::HeroDiaryOfferView> _heroDiaryOffer;
     Ref<PurchasableProductView> _experienceScrollSmallView, _experienceScrollMediumView, _experienceScrollLargeView;
     AssetRef<HeroData> _hero;
