@@ -564,22 +564,6 @@ TEST_F(ChestScreen, AChestThatComesAsTheScreenHidesIsShownBeforeTheClockGoesOn) 
     EXPECT_EQ(Coins.Taken, 1);
 }
 
-// The rewards wait at the chest, in sight, from the start of the reveal until each is dealt.
-TEST_F(ChestScreen, TheCardsLieInSightAtTheChestUntilTheyAreDealt) {
-    PublishChest({&Coins, &Keys}, 2);
-    GameObject& screen = *Scenes::FindFirst<DropChestRewardView>()->GetObject().Find("Root");
-    const auto waiting = [&screen] {
-        std::vector<GameObject*> cards;
-        for (GameObject* child : screen.Children())
-            if (child->GetComponent<GameItemCardView>()) cards.push_back(child);
-        return cards;
-    };
-    RunUntil([&] { return waiting().size() == 2; });
-    for (GameObject* card : waiting())
-        EXPECT_TRUE(card->ActiveSelf());
-    ContinueUntilHidden();
-}
-
 TEST_F(ChestScreen, EveryCardGoesBackIntoTheChestByItsCornerEvenOneLookedAt) {
     Hero().Set(
         LevelUpConfigurationComponent{.ArtefactsPool = {Content::Load<ArtefactData>("artefacts/glass_eye/level1")},

@@ -259,8 +259,11 @@ void DropChestRewardView::CreateCards(const std::vector<AssetRef<dravelund::Game
 }
 
 Routine DropChestRewardView::Deal() {
+    for (const Ref<GameItemCardView>& card : _cards)
+        card->GetObject().SetActive(false);
     co_await WaitForSeconds(DealStartDelay);
     for (int i = 0; i < std::ssize(_cards); ++i) {
+        _cards[i]->GetObject().SetActive(true);
         StartRoutine(FlyIn(i));
         co_await WaitForSeconds(_delayBetweenShowCard);
     }
