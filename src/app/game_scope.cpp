@@ -102,8 +102,9 @@ private:
         co_await _initialization.Initialize();
         if (_devStartup.OverrideGameStartup) ApplyDevStartup();
         if (!GameProgressionTracker::Exists()) GameProgressionTracker::CreateTracker();
-        _errorReports.SetRunDetails(_startup.RunScenario()->Name(),
-                                    GameProgressionTracker::GetInstance().GameProgression.GetStageIndex());
+        DebugAnalyticsServiceExtensions::SetRunDetails(
+            _errorReports, _startup.RunScenario()->Name(),
+            GameProgressionTracker::GetInstance().GameProgression.GetStageIndex());
         CreateWorlds();
         _clock.emplace();
         BuildScreens();

@@ -77,7 +77,7 @@ private:
         // An endless run costs energy, so the play button must not start another.
         if (const auto scenario = _startup.RunScenario(); scenario && scenario->GameMode == GameModeEnum::InfinityGame)
             _startup.SetHero(*_startup.Hero());
-        _errorReports.SetMainMenuDetails();
+        DebugAnalyticsServiceExtensions::SetMainMenuDetails(_errorReports);
         // These read the save as they are made, so not before the start-up has settled it.
         _services.Resolve<IRewardStockpileService>().Initialize();
         _services.Resolve<IDailyRewardService>();

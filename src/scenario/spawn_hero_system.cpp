@@ -29,25 +29,24 @@ constexpr double SecondsBeforeFirstOffer = 3;
 constexpr float BoughtDashCooldownFactor = 0.75f;
 
 template <class Stat>
-void Raise(Entity hero, const StatUpgradeData& upgrade, float value) {
-    GenericStatModifier<Stat>(value, upgrade.StackingMethod).Apply(hero);
+void Raise(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels) {
+    GenericStatModifier<Stat>(upgrade, levels).Apply(hero);
 }
 
 void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels) {
-    const float value = upgrade.CurrentLevelValue(levels);
     switch (upgrade.Type) {
-    case StatEnum::Cooldown: return Raise<CooldownComponent>(hero, upgrade, value);
-    case StatEnum::CriticalHitChance: return Raise<CriticalHitChanceComponent>(hero, upgrade, value);
-    case StatEnum::ExperienceGain: return Raise<ExperienceGainComponent>(hero, upgrade, value);
-    case StatEnum::Force: return Raise<ForceComponent>(hero, upgrade, value);
-    case StatEnum::MaxHealth: return Raise<MaxHealthComponent>(hero, upgrade, value);
-    case StatEnum::PickUpRange: return Raise<PickUpRangeComponent>(hero, upgrade, value);
-    case StatEnum::ProjectileCount: return Raise<ProjectileCountComponent>(hero, upgrade, value);
-    case StatEnum::RegenerationModifier: return Raise<RegenerationComponent>(hero, upgrade, value);
-    case StatEnum::SpeedModifier: return Raise<SpeedComponent>(hero, upgrade, value);
-    case StatEnum::VampirismModifier: return Raise<VampirismComponent>(hero, upgrade, value);
-    case StatEnum::CoinGain: return Raise<CoinsGainComponent>(hero, upgrade, value);
-    case StatEnum::AdditionalAbilities: return Raise<AdditionalAbilitiesComponent>(hero, upgrade, value);
+    case StatEnum::Cooldown: return Raise<CooldownComponent>(hero, upgrade, levels);
+    case StatEnum::CriticalHitChance: return Raise<CriticalHitChanceComponent>(hero, upgrade, levels);
+    case StatEnum::ExperienceGain: return Raise<ExperienceGainComponent>(hero, upgrade, levels);
+    case StatEnum::Force: return Raise<ForceComponent>(hero, upgrade, levels);
+    case StatEnum::MaxHealth: return Raise<MaxHealthComponent>(hero, upgrade, levels);
+    case StatEnum::PickUpRange: return Raise<PickUpRangeComponent>(hero, upgrade, levels);
+    case StatEnum::ProjectileCount: return Raise<ProjectileCountComponent>(hero, upgrade, levels);
+    case StatEnum::RegenerationModifier: return Raise<RegenerationComponent>(hero, upgrade, levels);
+    case StatEnum::SpeedModifier: return Raise<SpeedComponent>(hero, upgrade, levels);
+    case StatEnum::VampirismModifier: return Raise<VampirismComponent>(hero, upgrade, levels);
+    case StatEnum::CoinGain: return Raise<CoinsGainComponent>(hero, upgrade, levels);
+    case StatEnum::AdditionalAbilities: return Raise<AdditionalAbilitiesComponent>(hero, upgrade, levels);
     }
     throw Error("The stat {0} is out of range", static_cast<int>(upgrade.Type));
 }

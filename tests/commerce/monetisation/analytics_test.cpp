@@ -279,7 +279,7 @@ protected:
 };
 
 TEST_F(ErrorReports, AreGroupedByPlaceTrimmedAndPostedWithTheirDetails) {
-    Reporter->SetRunDetails("story", 2);
+    DebugAnalyticsServiceExtensions::SetRunDetails(*Reporter, "story", 2);
     for (const char* text : {"first", "second"})
         Log::Error(text);
     Log::Warning("ignored");
@@ -300,7 +300,7 @@ TEST_F(ErrorReports, AreGroupedByPlaceTrimmedAndPostedWithTheirDetails) {
 
 TEST_F(ErrorReports, ADeadCollectorLosesNoneAndSetsOffNoStorm) {
     IsDead = true;
-    Reporter->SetMainMenuDetails();
+    DebugAnalyticsServiceExtensions::SetMainMenuDetails(*Reporter);
     Log::Error("kept");
     const RoutineHandle flush = Reporter->Flush();
     EXPECT_TRUE(flush.IsRunning()) << "the caller does not wait for the network";

@@ -48,7 +48,7 @@ hunt: {like: maps/graveyard/_chunk, stains: ["d.d"]}
         std::map<std::pair<int, int>, AssetRef<Sprite>> cells;
         for (const Ref<SpriteRenderer>& renderer : Scenes::FindAll<SpriteRenderer>()) {
             if (renderer->GetObject().Layer() != "Ground" || !renderer->IsActiveAndEnabled()) continue;
-            const Vec2i cell = WorldGenerator::CellAt(renderer->GetTransform().Position2D());
+            const Vec2i cell = WorldGenerator::GetCellLocalPosition(renderer->GetTransform().Position2D());
             EXPECT_TRUE(cells.emplace(std::pair(cell.x, cell.y), renderer->GetSprite()).second);
         }
         return cells;
@@ -60,6 +60,16 @@ hunt: {like: maps/graveyard/_chunk, stains: ["d.d"]}
         return Ground();
     }
 };
+
+// The nearest screen holds a position, a half going away from zero; screens' centres lie a screen apart.
+TEST(WorldScreens, APositionIsInTheNearestScreenAndAHalfGoesAwayFromZero) {
+    const std::pair<Vec2, Vec2i> cases[] = {
+        {{11.9f, 0}, {0, 0}}, {{12, 0}, {1, 0}}, {{-12, 0}, {-1, 0}}, {{-11.9f, 30}, {0, 1}}, {{0, -36}, {0, -2}}};
+    for (const auto& [position, screen] : cases)
+        EXPECT_EQ(WorldGenerator::GetScreenLocalPosition(position), screen) << position.x << ", " << position.y;
+    EXPECT_EQ(WorldGenerator::GetScreenLocalToWorld({1, -2}), Vec3(24, -48, 0));
+    EXPECT_EQ(WorldGenerator::GetCellLocalToWorld({-1, 0}), Vec3(-24, 0, 0));
+}
 
 TEST_F(GameWorld, TheGroundComesWithTheScenarioMovesWithTheHeroAndIsFoundAgain) {
     EXPECT_THAT(GroundAround({}), IsEmpty());

@@ -17,12 +17,20 @@ public:
     virtual void SetDetails(LogDetails details, bool autoFlush) = 0;
     // Starts posting, unless that is under way. Awaiting it is optional, and never throws.
     virtual RoutineHandle Flush() = 0;
-
-    void SetMainMenuDetails() { SetDetails({{"Scope", "MainMenu"}}, true); }
-    void SetRunDetails(const std::string& runId, int stageId) {
-        SetDetails({{"Scope", "Match"}, {"Run", runId}, {"Stage", std::to_string(stageId)}}, false);
-    }
 };
+
+// The two places the game reports from: the main menu posts each error at once, a run keeps them for its end.
+namespace DebugAnalyticsServiceExtensions {
+
+inline void SetMainMenuDetails(IDebugAnalyticsService& service) {
+    service.SetDetails({{"Scope", "MainMenu"}}, true);
+}
+
+inline void SetRunDetails(IDebugAnalyticsService& service, const std::string& runId, int stageId) {
+    service.SetDetails({{"Scope", "Match"}, {"Run", runId}, {"Stage", std::to_string(stageId)}}, false);
+}
+
+} // namespace DebugAnalyticsServiceExtensions
 
 class DebugAnalyticsService : public IDebugAnalyticsService, public Owner {
 public:

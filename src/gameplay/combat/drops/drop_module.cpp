@@ -125,12 +125,12 @@ public:
                 PickUpDropsSystem::PickUpPoint(item.ActivePickUpper.Get<PositionComponent>()) - position.Position();
             motion.Velocity = Normalized(way) * (speed.GetClampedValue() * item.PickupState);
             item.PickupState = std::clamp(item.PickupState + RampPerSecond * Time::Delta(), -1.f, 1.f);
-            if (SqrLength(way) < ProximityThresholdSqr) drop.Set(PickupEvent{item.ActivePickUpper});
+            if (SqrLength(way) < _proximityThresholdSqr) drop.Set(PickupEvent{item.ActivePickUpper});
         }
     }
 
 private:
-    static constexpr float ProximityThresholdSqr = 0.0625f;
+    const float _proximityThresholdSqr = 0.0625f; // Closer than a quarter of a unit, a drop is picked up.
     static constexpr float RampPerSecond = 3;
 
     Filter<PositionComponent, VelocityComponent, SpeedComponent, DropItemComponent> _drops{World()};

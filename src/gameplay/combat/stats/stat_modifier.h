@@ -8,6 +8,8 @@ namespace dravelund {
 namespace engine {
 class Fields;
 }
+class StatUpgradeData;
+class StatUpgradeLevelsProvider;
 
 enum class StackingMethod {
     Additive,      // The value is the change itself.
@@ -41,6 +43,9 @@ template <IStatComponent Stat>
 class GenericStatModifier : public BaseStatModifier {
 public:
     using BaseStatModifier::BaseStatModifier;
+    GenericStatModifier() = default;
+    // A soul stat's worth at the level reached, stacked as the soul stat says (defined with StatUpgradeData).
+    GenericStatModifier(const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels);
 
     float Apply(Entity entity) const override { return Shift(entity, 1); }
     float Revert(Entity entity) const override { return Shift(entity, -1); }

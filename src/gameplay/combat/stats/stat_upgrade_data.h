@@ -44,6 +44,10 @@ private:
     LocalizationKey _descriptionKey;
 };
 
+template <IStatComponent Stat>
+GenericStatModifier<Stat>::GenericStatModifier(const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels)
+    : BaseStatModifier(upgrade.CurrentLevelValue(levels), upgrade.StackingMethod) {}
+
 // The soul stats that a run applies.
 class StatUpgradesPack : public Asset {
 public:

@@ -37,10 +37,11 @@ private:
 
     Vec2 GetWorldPivotPosition() const {
         const Entity hero = _worlds->Hero();
-        return hero.IsAlive() ? hero.Get<PositionComponent>().Position() : Vec2();
+        return hero.IsAlive() ? hero.Get<PositionComponent>().Position() : _worldCenter;
     }
 
     Ref<RunWorlds> _worlds;
+    Vec2 _worldCenter{}; // While there is no hero.
 };
 
 class RelocateEntitiesOutsideWorldSystem : public System {
@@ -93,14 +94,14 @@ public:
         if (!_mapChanges.IsEmpty()) {
             auto [entity, change] = _mapChanges.First();
             _worldGenerator->ChangeMap(*change.NewMap);
-            _worldGenerator->GenerateMap(_cell);
+            _worldGenerator->GenerateMap(_currentScreenLocalPosition);
         }
-        // Cell by cell, so that a leap leaves no hole in the ground.
-        const Vec2i goal = WorldGenerator::CellAt(hero.Get<PositionComponent>().Position());
-        while (_cell != goal) {
-            const Vec2i step = glm::sign(goal - _cell);
-            _cell += step;
-            _worldGenerator->UpdateWorld(_cell, step);
+        // Screen by screen, so that a leap leaves no hole in the ground.
+        const Vec2i goal = WorldGenerator::GetScreenLocalPosition(hero.Get<PositionComponent>().Position());
+        while (_currentScreenLocalPosition != goal) {
+            const Vec2i step = glm::sign(goal - _currentScreenLocalPosition);
+            _currentScreenLocalPosition += step;
+            _worldGenerator->UpdateWorld(_currentScreenLocalPosition, step);
         }
     }
 
@@ -110,14 +111,14 @@ private:
             co_await NextFrame();
         const auto& ground = _worlds->Scenario().Get<RunGroundComponent>();
         _worldGenerator.emplace(*ground.Ground, ground.StageIndex, ground.Config, Injected<TimeTracker>());
-        _worldGenerator->GenerateMap(_cell);
+        _worldGenerator->GenerateMap(_currentScreenLocalPosition);
     }
 
     static bool HasGround(Entity scenario) { return scenario.IsAlive() && scenario.Has<RunGroundComponent>(); }
 
     Ref<RunWorlds> _worlds;
     std::optional<WorldGenerator> _worldGenerator;
-    Vec2i _cell; // The hero's, who starts at the origin.
+    Vec2i _currentScreenLocalPosition; // The hero's, who starts at the origin.
     Filter<ChangeGameWorldEvent> _mapChanges{World()};
 };
 

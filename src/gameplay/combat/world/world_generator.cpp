@@ -15,8 +15,20 @@ Vec2 CenterOf(Vec2i cell) {
 
 } // namespace
 
-Vec2i WorldGenerator::CellAt(Vec2 position) {
+Vec2i WorldGenerator::GetCellLocalPosition(Vec2 position) {
     return ToInt2(glm::round(position / WorldCellSize));
+}
+
+Vec3 WorldGenerator::GetCellLocalToWorld(Vec2i cell) {
+    return {CenterOf(cell), 0};
+}
+
+Vec2i WorldGenerator::GetScreenLocalPosition(Vec2 position) {
+    return ToInt2(glm::round(position / (WorldCellSize * Vec2(ScreenSizeInCells))));
+}
+
+Vec3 WorldGenerator::GetScreenLocalToWorld(Vec2i screen) {
+    return {Vec2(screen * ScreenSizeInCells) * WorldCellSize, 0};
 }
 
 WorldGenerator::WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config,

@@ -19,8 +19,13 @@ public:
     // A screen of the block is this many cells, columns by rows.
     static constexpr Vec2i ScreenSizeInCells{1, 1};
 
-    // A border belongs to the cell that lies farther from the origin.
-    static Vec2i CellAt(Vec2 position);
+    // The cell of a world position, and a cell's centre at depth 0. A border belongs to the cell that lies farther
+    // from the origin.
+    static Vec2i GetCellLocalPosition(Vec2 position);
+    static Vec3 GetCellLocalToWorld(Vec2i cell);
+    // The same for the screens, of ScreenSizeInCells cells each, by which the block follows the hero.
+    static Vec2i GetScreenLocalPosition(Vec2 position);
+    static Vec3 GetScreenLocalToWorld(Vec2i screen);
 
     // The clock spaces out the quests, and outlives it.
     WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config, const TimeTracker& clock);

@@ -91,18 +91,23 @@ Routine NotificationController::Presentation(Ref<BaseNotificationView> view,
         if (setUpFirst) setup();
         view->GetObject().SetActive(true);
         if (!setUpFirst) setup();
-        co_await view->EnterStep();
-        co_await view->ShowStep();
-        co_await view->HideStep();
+        co_await ShowAchievementNotificationAndDisable(view);
     } catch (...) {
         CutShort();
         throw;
     }
-    view->GetObject().SetActive(false);
     _isPresenting = false;
     _shown = nullptr;
     _presented = {};
     Report();
+}
+
+// Every kind of toast runs these steps; a text or an event toast only takes its record before it is switched on.
+Routine NotificationController::ShowAchievementNotificationAndDisable(Ref<BaseNotificationView> view) {
+    co_await view->EnterStep();
+    co_await view->ShowStep();
+    co_await view->HideStep();
+    view->GetObject().SetActive(false);
 }
 
 void NotificationController::CutShort() {

@@ -46,6 +46,7 @@ private:
                  std::function<void()> setup, bool setUpFirst);
     Routine Presentation(Ref<BaseNotificationView> view, std::shared_ptr<INotification> notification,
                          std::function<void()> setup, bool setUpFirst);
+    static Routine ShowAchievementNotificationAndDisable(Ref<BaseNotificationView> view);
     void CutShort();
     void Report();
 
