@@ -216,7 +216,7 @@ TEST_F(Quads, TemplatesAnimateFromTheNameOfAFigure) {
 TEST_F(Quads, AClipIsOneAssetHoweverItIsNamed) {
     WriteContent("test/sets", R"(
         mixed: {type: CharacterAnimations, idleAnimationSo: art/enemies/imp, moveAnimationSo: art/enemies/imp/Move,
-                deathAnimationSo: {frames: [art/loot/gem, art/loot/key], frameRate: 4}}
+                deathAnimationSo: {preview: art/loot/gem, frames: [art/loot/gem, art/loot/key], frameRate: 4}}
         wrong: {type: CharacterAnimations, idleAnimationSo: art/enemies/imp/Fly})");
     const auto mixed = Content::Load<CharacterAnimations>("test/sets/mixed"),
                whole = CharacterAnimations::OfFigure(*Imp);
