@@ -211,7 +211,7 @@ class AddInvincibilityEffectVfxSystem : public System {
 public:
     void Run() override {
         for (auto [entity, event, outline] : _shielded)
-            outline.ApplyOutline(Injected<VfxData>().InvincibilityOutlineColor());
+            ApplyOutline(outline, Injected<VfxData>().InvincibilityOutlineColor());
     }
 
 private:
@@ -222,7 +222,7 @@ class RemoveInvincibilityEffectVfxSystem : public System {
 public:
     void Run() override {
         for (auto [entity, effect, outline] : _invincible)
-            if (Globals<InvincibilityEffectComponent>::DelDelayedExists(entity)) outline.ApplyDefaultOutline();
+            if (Globals<InvincibilityEffectComponent>::DelDelayedExists(entity)) ApplyDefaultOutline(outline);
     }
 
 private:
