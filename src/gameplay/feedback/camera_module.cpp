@@ -205,9 +205,9 @@ private:
 void CameraModuleInjector::InjectSystems(SystemList& systems) const {
     const auto bossZoom = std::make_shared<float>(1.f);
     systems.Add<CameraFollowPlayerSystem>(_vfxData.BossFraming, bossZoom)
-        .Add<CameraZoomSystem>(_vfxData.CameraZoomConfiguration, bossZoom)
-        .Add<ShakeCameraOnHeroHitSystem>(_vfxData.ShakeOnHitSettings)
-        .Add<ShakeCameraOnShieldChargesLost>(_vfxData.ShakeOnHitSettings)
+        .Add<CameraZoomSystem>(_vfxData.CameraZoomConfiguration(), bossZoom)
+        .Add<ShakeCameraOnHeroHitSystem>(_vfxData.ShakeOnHitSettings())
+        .Add<ShakeCameraOnShieldChargesLost>(_vfxData.ShakeOnHitSettings())
         .Add<HandleShakeCameraEventSystem>()
         .Add<LiftBossBarsClearOfTheFootSystem>();
 }

@@ -134,8 +134,8 @@ private:
 void TextParticleModuleInjector::InjectSystems(SystemList& systems) const {
     if (!_vfxData) throw Error("The numbers' systems need the effects data");
     const auto service =
-        std::make_shared<TextParticleService>(_vfxData->ParticleSymbols, _vfxData->ParticleSystemsPack);
-    systems.Add<DamageTextParticleSystem>(service, _vfxData->ParticleSystemsPack.ClearOfHero)
+        std::make_shared<TextParticleService>(_vfxData->ParticleSymbols(), _vfxData->ParticleSystemsPack());
+    systems.Add<DamageTextParticleSystem>(service, _vfxData->ParticleSystemsPack().ClearOfHero)
         .Add<HealTextParticleSystem>(service);
 }
 

@@ -90,7 +90,7 @@ class DeathEffectSystem : public System {
 public:
     void Run() override {
         if (_dying.IsEmpty() || !Injected<IStorageService>().Preferences().ShowCorpses.Value()) return;
-        DeathEffectPool& pool = *Injected<VfxData>().DeathEffectPool;
+        DeathEffectPool& pool = *Injected<VfxData>().DeathEffectPool();
         for (auto [body, place, death, own, scale] : _dying) {
             if (!pool.CanCreate()) return;
             if (!death.DeathAnimation) continue;
@@ -121,7 +121,7 @@ private:
 
 class HeroHitEffectSystem : public System {
 public:
-    void Init() override { _blood = Instantiate(Injected<VfxData>().BloodSplatterParticle); }
+    void Init() override { _blood = Instantiate(Injected<VfxData>().BloodSplatterParticle()); }
 
     void Run() override {
         for (auto [hero, hits, place] : _struck) {
