@@ -142,7 +142,7 @@ TEST_F(RunCamera, APulseWaitsOutAPauseAndAnAbsoluteZoomDoesNot) {
 }
 
 TEST_F(RunCamera, ShakesByTheSizeOfAHitAndWhenTheHerosShieldLosesACharge) {
-    const float light = Vfx.ShakeOnHitSettings()[0].CameraShakingConfig->Intensity;
+    const float light = Vfx.ShakeOnHitSettings()[0].CameraShakingConfig()->Intensity();
     const auto hit = [&](float damage) {
         Hero.Get<TakeDamageEvent>().DamageContainers.push_back({.Damage = damage});
         return ShakeRadius();
