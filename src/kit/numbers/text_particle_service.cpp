@@ -84,9 +84,9 @@ TextParticleService::TextParticleService(SymbolsTextureData symbols, const Custo
     GameObject& root = GameObject::Create("Numbers");
     const auto composer = std::make_shared<const GlyphComposer>(_particleSymbols);
     for (const Template<ParticleSystem>& style :
-         {pack.DefaultDamageParticleSystem, pack.HeroDamageParticleSystem, pack.HealParticleSystem,
-          pack.FireParticleSystem, pack.BloodParticleSystem, pack.ColdParticleSystem, pack.MagicParticleSystem,
-          pack.CriticalParticleSystem})
+         {pack.DefaultDamageParticleSystem(), pack.HeroDamageParticleSystem(), pack.HealParticleSystem(),
+          pack.FireParticleSystem(), pack.BloodParticleSystem(), pack.ColdParticleSystem(), pack.MagicParticleSystem(),
+          pack.CriticalParticleSystem()})
         _particleSystems.emplace_back(Instantiate(style, root))->SetComposer(composer);
     // Added after the systems, so that it sees each frame's numbers once they have moved.
     root.AddComponent<NumberSpacing>().Keep(_particleSystems);
