@@ -90,6 +90,9 @@ TextParticleService::TextParticleService(SymbolsTextureData symbols, const Custo
         _particleSystems.emplace_back(Instantiate(style, root))->SetComposer(composer);
     // Added after the systems, so that it sees each frame's numbers once they have moved.
     root.AddComponent<NumberSpacing>().Keep(_particleSystems);
+    _cachedStrings.reserve(CachedStringsCount);
+    for (int value = 0; value < CachedStringsCount; ++value)
+        _cachedStrings.push_back(std::to_string(value));
 }
 
 void TextParticleService::SpawnParticle(Vec2 position, std::string_view message, TextParticleTypeEnum type,
@@ -101,7 +104,12 @@ void TextParticleService::SpawnParticle(Vec2 position, std::string_view message,
 }
 
 void TextParticleService::SpawnParticle(Vec2 position, int number, TextParticleTypeEnum type, float startSize) const {
-    SpawnParticle(position, std::to_string(number), type, startSize);
+    SpawnParticle(position, GetString(number), type, startSize);
+}
+
+std::string TextParticleService::GetString(int value) const {
+    return value >= 0 && value < CachedStringsCount ? _cachedStrings[static_cast<std::size_t>(value)]
+                                                    : std::to_string(value);
 }
 
 ParticleSystem& TextParticleService::GetTextParticleSystem(TextParticleTypeEnum type) const {
