@@ -32,8 +32,8 @@ void HitFlash::Describe(Fields& fields) {
 }
 
 void VfxData::Describe(Fields& fields) {
-    fields("particleSymbols", ParticleSymbols);
-    fields("particleSystemsPack", ParticleSystemsPack);
+    fields("particleSymbols", _particleSymbols);
+    fields("particleSystemsPack", _particleSystemsPack);
 
     fields("navigationArrowTemplate", NavigationArrowTemplate).Required();
     fields("questEnemyArrowTemplate", QuestEnemyArrowTemplate).Required();
@@ -41,26 +41,26 @@ void VfxData::Describe(Fields& fields) {
     fields("telekinesisTemplate", TelekinesisTemplate).Required();
     fields("sliderBarTemplate", SliderBarTemplate).Required();
     fields("aimView", _aimView).Required();
-    fields("livesView", LivesView).Required();
+    fields("livesView", _livesView).Required();
     fields("buffsViewTemplate", BuffsViewTemplate).Required();
-    fields("bloodSplatterParticle", BloodSplatterParticle).Required();
+    fields("bloodSplatterParticle", _bloodSplatterParticle).Required();
     fields("spawnOnDeathParticle", _spawnOnDeathParticle).Required();
     fields("hideMapEffectTemplate", HideMapEffectTemplate);
 
     fields("trailEffectPool", _trailEffectPool).Required();
-    fields("cautionEffectPool", CautionEffectPool).Required();
-    fields("groundAimEffectPool", GroundAimEffectPool).Required();
+    fields("cautionEffectPool", _cautionEffectPool).Required();
+    fields("groundAimEffectPool", _groundAimEffectPool).Required();
     fields("portalPool", _portalPool).Required();
     fields("healEffectPool", _healEffectPool).Required();
-    fields("deathEffectPool", DeathEffectPool).Required();
+    fields("deathEffectPool", _deathEffectPool).Required();
 
     fields("invincibilityOutlineColor", _invincibilityOutlineColor);
     fields("hitFlash", HitFlash);
     fields("sounds", Sounds);
     fields("rendererData", _rendererData);
-    fields("cameraZoomConfiguration", CameraZoomConfiguration);
+    fields("cameraZoomConfiguration", _cameraZoomConfiguration);
     fields("bossFraming", BossFraming);
-    fields("shakeOnHitSettings", ShakeOnHitSettings).NotEmpty();
+    fields("shakeOnHitSettings", _shakeOnHitSettings).NotEmpty();
 }
 
 } // namespace dravelund

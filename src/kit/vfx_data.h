@@ -50,45 +50,53 @@ class VfxData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    SymbolsTextureData ParticleSymbols;
-    CustomParticleSystemsPack ParticleSystemsPack;
-
     Template<GameObject> NavigationArrowTemplate; // Points down.
     Template<GameObject> QuestEnemyArrowTemplate;
     Template<GameObject> HubrisAimTemplate; // Marks the target of the electric storm.
     Template<GameObject> TelekinesisTemplate;
     Template<SliderBarComponent> SliderBarTemplate;
-    Template<dravelund::LivesView> LivesView;
     Template<BuffsView> BuffsViewTemplate;
-    Template<ParticleSystem> BloodSplatterParticle;
     Template<OpenVfxController>
         HideMapEffectTemplate; // The dark of a stage that hides the map, opening round the hero.
 
-    AssetRef<dravelund::CautionEffectPool> CautionEffectPool;
-    AssetRef<dravelund::CautionEffectPool> GroundAimEffectPool;
-    AssetRef<dravelund::DeathEffectPool> DeathEffectPool;
-
     dravelund::HitFlash HitFlash;
     CombatSounds Sounds;
-    dravelund::CameraZoomConfiguration CameraZoomConfiguration;
     dravelund::BossFraming BossFraming;
-    std::vector<ShakeOnHitStruct> ShakeOnHitSettings; // The first is also for a lost shield charge.
 
+    const SymbolsTextureData& ParticleSymbols() const { return _particleSymbols; }
+    const CustomParticleSystemsPack& ParticleSystemsPack() const { return _particleSystemsPack; }
+    const AssetRef<dravelund::TrailEffectPool>& TrailEffectPool() const { return _trailEffectPool; }
+    const AssetRef<dravelund::CautionEffectPool>& CautionEffectPool() const { return _cautionEffectPool; }
+    const AssetRef<dravelund::CautionEffectPool>& GroundAimEffectPool() const { return _groundAimEffectPool; }
     const Template<dravelund::AimView>& AimView() const { return _aimView; }
     const Template<ParticleSystem>& SpawnOnDeathParticle() const { return _spawnOnDeathParticle; }
-    const AssetRef<dravelund::TrailEffectPool>& TrailEffectPool() const { return _trailEffectPool; }
-    const AssetRef<ArenaSpawnerEffectPool>& PortalPool() const { return _portalPool; }
-    const AssetRef<dravelund::HealEffectPool>& HealEffectPool() const { return _healEffectPool; }
     Color InvincibilityOutlineColor() const { return _invincibilityOutlineColor; }
+    const AssetRef<ArenaSpawnerEffectPool>& PortalPool() const { return _portalPool; }
+    const Template<dravelund::LivesView>& LivesView() const { return _livesView; }
+    const AssetRef<dravelund::HealEffectPool>& HealEffectPool() const { return _healEffectPool; }
+    const Template<ParticleSystem>& BloodSplatterParticle() const { return _bloodSplatterParticle; }
+    const AssetRef<dravelund::DeathEffectPool>& DeathEffectPool() const { return _deathEffectPool; }
+    // The first is also for a lost shield charge.
+    const std::vector<ShakeOnHitStruct>& ShakeOnHitSettings() const { return _shakeOnHitSettings; }
+    const dravelund::CameraZoomConfiguration& CameraZoomConfiguration() const { return _cameraZoomConfiguration; }
     const dravelund::RendererData& RendererData() const { return _rendererData; }
 
 private:
-    Template<dravelund::AimView> _aimView;
-    Template<ParticleSystem> _spawnOnDeathParticle;
+    SymbolsTextureData _particleSymbols;
+    CustomParticleSystemsPack _particleSystemsPack;
     AssetRef<dravelund::TrailEffectPool> _trailEffectPool;
-    AssetRef<ArenaSpawnerEffectPool> _portalPool;
-    AssetRef<dravelund::HealEffectPool> _healEffectPool;
+    AssetRef<dravelund::CautionEffectPool> _cautionEffectPool;
+    AssetRef<dravelund::CautionEffectPool> _groundAimEffectPool;
+    Template<dravelund::AimView> _aimView;
     Color _invincibilityOutlineColor;
+    AssetRef<ArenaSpawnerEffectPool> _portalPool;
+    Template<dravelund::LivesView> _livesView;
+    AssetRef<dravelund::HealEffectPool> _healEffectPool;
+    Template<ParticleSystem> _bloodSplatterParticle;
+    Template<ParticleSystem> _spawnOnDeathParticle;
+    AssetRef<dravelund::DeathEffectPool> _deathEffectPool;
+    std::vector<ShakeOnHitStruct> _shakeOnHitSettings;
+    dravelund::CameraZoomConfiguration _cameraZoomConfiguration;
     dravelund::RendererData _rendererData;
 };
 

@@ -25,7 +25,7 @@ void NumbersFrame(benchmark::State& state) {
                              .TimeSource = std::make_shared<VirtualClock>()});
     RegisterGameTypes();
     const auto vfx = Content::Load<VfxData>("presentation/vfx");
-    const TextParticleService numbers(vfx->ParticleSymbols, vfx->ParticleSystemsPack);
+    const TextParticleService numbers(vfx->ParticleSymbols(), vfx->ParticleSystemsPack());
     using Style = TextParticleService::TextParticleTypeEnum;
     GameObject& root = *numbers.GetTextParticleSystem(Style::DefaultDamage).GetObject().Parent();
     root.GetComponent<NumberSpacing>()->SetEnabled(state.range(1) != 0);

@@ -59,7 +59,7 @@ TEST_F(RunCamera, FollowsTheHeroAndNeverShowsMoreThanTheFieldEitherWayUp) {
     Screen::SetWindowSize({1920, 1080});
     RunFrames(2);
     EXPECT_THAT(upright, IsAt(View->WorldSpaceHeight(), View->WorldSpaceWidth()));
-    const float widest = Vfx.CameraZoomConfiguration.Thresholds.back().CameraZoom;
+    const float widest = Vfx.CameraZoomConfiguration().Thresholds.back().CameraZoom;
     EXPECT_LT(View->WorldSpaceWidth() * widest, WorldSpace::WorldRect().Width);
     EXPECT_LT(View->WorldSpaceHeight() * widest, WorldSpace::WorldRect().Height);
 }
@@ -76,7 +76,7 @@ TEST_F(RunCamera, PicksPointsInTheBandBeyondEachSide) {
 }
 
 TEST_F(RunCamera, DrawsBackFromACrowdAndReturnsForABoss) {
-    const auto& thresholds = Vfx.CameraZoomConfiguration.Thresholds;
+    const auto& thresholds = Vfx.CameraZoomConfiguration().Thresholds;
     for (int count = 0; count < thresholds[0].CountThreshold; ++count)
         Game->NewEntity().Get<EnemyTag>();
     RunSeconds(3);
@@ -142,7 +142,7 @@ TEST_F(RunCamera, APulseWaitsOutAPauseAndAnAbsoluteZoomDoesNot) {
 }
 
 TEST_F(RunCamera, ShakesByTheSizeOfAHitAndWhenTheHerosShieldLosesACharge) {
-    const float light = Vfx.ShakeOnHitSettings[0].CameraShakingConfig->Intensity;
+    const float light = Vfx.ShakeOnHitSettings()[0].CameraShakingConfig()->Intensity();
     const auto hit = [&](float damage) {
         Hero.Get<TakeDamageEvent>().DamageContainers.push_back({.Damage = damage});
         return ShakeRadius();

@@ -233,7 +233,7 @@ TEST(HeroClearances, MoveAWoundInsideToTheEdgeAndLeaveOthersAlone) {
 
 // The hero's own wounds are the ones to see over it.
 TEST_F(NumbersTest, OnlyTheHerosOwnNumbersRiseOverTheHero) {
-    const HeroClearance& clearance = Vfx->ParticleSystemsPack.ClearOfHero;
+    const HeroClearance& clearance = Vfx->ParticleSystemsPack().ClearOfHero;
     const Entity target = NewEntityAt(Hero.Get<PositionComponent>().Position() + Vec2(0.5f, 0));
     target.Set(HealthComponent{50});
     AddDamageEvent(target, {.Damage = 5});
@@ -249,7 +249,7 @@ TEST_F(NumbersTest, OnlyTheHerosOwnNumbersRiseOverTheHero) {
 }
 
 TEST_F(NumbersTest, ALongTextIsCutAndSurvivesThePacking) {
-    SymbolsTextureData symbols = Vfx->ParticleSymbols;
+    SymbolsTextureData symbols = Vfx->ParticleSymbols();
     symbols.Initialize();
     const PackedText text("9876543210CRIT!+9999999111", symbols);
     EXPECT_EQ(text.Data()[0].x, 998979);

@@ -150,6 +150,24 @@ TEST_F(Quads, GiveUpTheirSlotsHoweverTheyAreDestroyed) {
     EXPECT_EQ(QuadRenderer::CharactersRenderGroup().Slots().size(), 150);
 }
 
+TEST_F(Quads, AFreedSlotLosesItsAreaAndKeepsItsPictureAndGlow) {
+    const Entity gone = NewQuad({10, 5});
+    gone.Get<ColorComponent>().SetPower(3);
+    RunFrames(2);
+    const int slot = gone.Get<RenderQuad>().AllocatedQuadIdx;
+    gone.Get<DestroyEntityEvent>();
+    RunFrames();
+    EXPECT_EQ(DrawnCount(), 0);
+
+    const QuadInstance& freed = QuadRenderer::CharactersRenderGroup().Slots()[slot];
+    EXPECT_EQ(freed.Image, Imp.Get());
+    EXPECT_EQ(freed.Emission, 3);
+    EXPECT_EQ(freed.Size, Vec2());
+    EXPECT_EQ(freed.Position, Vec3());
+    EXPECT_EQ(freed.Rotation, 0);
+    EXPECT_EQ(freed.Tint, Color(1, 0, 0, 0));
+}
+
 TEST_F(Quads, CharactersIdleOrMoveAndEachFrameKeepsItsOwnSize) {
     const AssetRef<CharacterAnimations> animations = CharacterAnimations::OfFigure(*Imp);
     const Entity imp = NewQuad();
@@ -198,7 +216,7 @@ TEST_F(Quads, TemplatesAnimateFromTheNameOfAFigure) {
 TEST_F(Quads, AClipIsOneAssetHoweverItIsNamed) {
     WriteContent("test/sets", R"(
         mixed: {type: CharacterAnimations, idleAnimationSo: art/enemies/imp, moveAnimationSo: art/enemies/imp/Move,
-                deathAnimationSo: {frames: [art/loot/gem, art/loot/key], frameRate: 4}}
+                deathAnimationSo: {preview: art/loot/gem, frames: [art/loot/gem, art/loot/key], frameRate: 4}}
         wrong: {type: CharacterAnimations, idleAnimationSo: art/enemies/imp/Fly})");
     const auto mixed = Content::Load<CharacterAnimations>("test/sets/mixed"),
                whole = CharacterAnimations::OfFigure(*Imp);

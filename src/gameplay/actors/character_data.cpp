@@ -120,7 +120,7 @@ void CharacterData::SetupSpriteView(Entity entity, Vec2 position) {
     outline.UseDefaultOutline = _useOutline;
     outline.DefaultOutlineColor = _defaultOutlineColor;
     outline.Renderer = renderer;
-    outline.ApplyDefaultOutline();
+    ApplyDefaultOutline(outline);
 }
 
 void CharacterData::SetupLooks(Entity entity, AssetRef<CharacterAnimations> animations) const {

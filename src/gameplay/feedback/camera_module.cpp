@@ -35,8 +35,9 @@ Rect Shifted(const Rect& rect, Vec2 by) {
 }
 
 void PublishShake(EcsWorld& world, HitShakes shakes, HitShakes::iterator chosen) {
-    if (chosen == shakes.end() || !chosen->CameraShakingConfig) return Log::Error("Could not find shake camera config");
-    Globals<ShakeCameraEvent>::Publish(world, {chosen->CameraShakingConfig});
+    if (chosen == shakes.end() || !chosen->CameraShakingConfig())
+        return Log::Error("Could not find shake camera config");
+    Globals<ShakeCameraEvent>::Publish(world, {chosen->CameraShakingConfig()});
 }
 
 class CameraFollowPlayerSystem : public System {
@@ -113,7 +114,7 @@ public:
         for (auto [hero, hits] : _hitHeroes)
             if (!hits.DamageContainers.empty()) damage = std::max(damage, hits.DamageContainers.front().Damage);
         const auto difference = [damage](const ShakeOnHitStruct& shake) {
-            return std::abs(damage - static_cast<float>(shake.Damage));
+            return std::abs(damage - static_cast<float>(shake.Damage()));
         };
         PublishShake(World(), _shakes, std::ranges::min_element(_shakes, {}, difference));
     }
@@ -205,9 +206,9 @@ private:
 void CameraModuleInjector::InjectSystems(SystemList& systems) const {
     const auto bossZoom = std::make_shared<float>(1.f);
     systems.Add<CameraFollowPlayerSystem>(_vfxData.BossFraming, bossZoom)
-        .Add<CameraZoomSystem>(_vfxData.CameraZoomConfiguration, bossZoom)
-        .Add<ShakeCameraOnHeroHitSystem>(_vfxData.ShakeOnHitSettings)
-        .Add<ShakeCameraOnShieldChargesLost>(_vfxData.ShakeOnHitSettings)
+        .Add<CameraZoomSystem>(_vfxData.CameraZoomConfiguration(), bossZoom)
+        .Add<ShakeCameraOnHeroHitSystem>(_vfxData.ShakeOnHitSettings())
+        .Add<ShakeCameraOnShieldChargesLost>(_vfxData.ShakeOnHitSettings())
         .Add<HandleShakeCameraEventSystem>()
         .Add<LiftBossBarsClearOfTheFootSystem>();
 }

@@ -59,7 +59,8 @@ void HandleCreateQuestEnemyArrowPointingSystem::Run() {
 void HandleCreateCautionEffectEventSystem::Run() {
     for (auto [event, request] : _requests) {
         const VfxData& vfx = Injected<VfxData>();
-        const auto kind = request.EffectType == EffectTypeEnum::Sign ? vfx.CautionEffectPool : vfx.GroundAimEffectPool;
+        const auto kind =
+            request.EffectType == EffectTypeEnum::Sign ? vfx.CautionEffectPool() : vfx.GroundAimEffectPool();
         kind->CreateAt(request.Position, request.Lifetime, request.Scale);
     }
 }

@@ -41,12 +41,13 @@ Style StyleOf(DamageTypeEnum type) {
 class DamageTextParticleSystem : public NumberSystem {
 public:
     DamageTextParticleSystem(SharedService service, HeroClearance clearance)
-        : _service(std::move(service)), _clearance(clearance) {}
+        : _textParticleService(std::move(service)), _clearance(clearance) {}
 
     void Run() override {
         for (auto [hero, hits, place] : _playerFilter)
             for (const DamageContainer& hit : hits.DamageContainers)
-                _service->SpawnParticle(place.Position(), RoundToInt(hit.Damage), Style::HeroDamage, StartSize);
+                _textParticleService->SpawnParticle(place.Position(), RoundToInt(hit.Damage), Style::HeroDamage,
+                                                    StartSize);
 
         if (!ShowDamageNumbers() || !TakeTurn()) return;
         const Entity hero = Injected<RunWorlds>().Hero();
@@ -78,13 +79,14 @@ private:
     void Show(const DamageContainer& hit, Vec2 position) {
         const int amount = RoundToInt(hit.Damage);
         if (amount < 1) return;
-        if (!hit.IsCritical) return _service->SpawnParticle(position, amount, StyleOf(hit.DamageType), StartSize);
+        if (!hit.IsCritical)
+            return _textParticleService->SpawnParticle(position, amount, StyleOf(hit.DamageType), StartSize);
 
         const std::string text = _random.Value() < CriticalNumberChance ? std::to_string(amount) + '!' : CRITICAL;
-        _service->SpawnParticle(position, text, Style::CriticalDamage, StartSize);
+        _textParticleService->SpawnParticle(position, text, Style::CriticalDamage, StartSize);
     }
 
-    SharedService _service;
+    SharedService _textParticleService;
     HeroClearance _clearance;
     RandomGenerator _random{1}; // Its own, so that the player's switch does not change the run.
     float _nextMinTime = 0;
@@ -105,7 +107,7 @@ struct PendingHealComponent {
 // numbers would bury the hero that they heal.
 class HealTextParticleSystem : public NumberSystem {
 public:
-    explicit HealTextParticleSystem(SharedService service) : _service(std::move(service)) {}
+    explicit HealTextParticleSystem(SharedService service) : _particleService(std::move(service)) {}
 
     void Run() override {
         if (!ShowDamageNumbers()) return;
@@ -115,7 +117,7 @@ public:
             pending.Wait -= Time::Delta();
             const int amount = RoundToInt(pending.Amount);
             if (amount < 1 || pending.Wait > 0) continue;
-            _service->SpawnParticle(place.Position(), '+' + std::to_string(amount), Style::Heal, StartSize);
+            _particleService->SpawnParticle(place.Position(), '+' + std::to_string(amount), Style::Heal, StartSize);
             pending = {.Amount = pending.Amount - static_cast<float>(amount), .Wait = ShortestGap};
         }
     }
@@ -124,7 +126,7 @@ private:
     // Seconds between two heal numbers of one entity.
     static constexpr float ShortestGap = 0.4f;
 
-    SharedService _service;
+    SharedService _particleService;
     Filter<ModifyHealthEvent, PositionComponent> _healed{World()};
     Filter<PendingHealComponent, PositionComponent> _pending{World()};
 };
@@ -134,8 +136,8 @@ private:
 void TextParticleModuleInjector::InjectSystems(SystemList& systems) const {
     if (!_vfxData) throw Error("The numbers' systems need the effects data");
     const auto service =
-        std::make_shared<TextParticleService>(_vfxData->ParticleSymbols, _vfxData->ParticleSystemsPack);
-    systems.Add<DamageTextParticleSystem>(service, _vfxData->ParticleSystemsPack.ClearOfHero)
+        std::make_shared<TextParticleService>(_vfxData->ParticleSymbols(), _vfxData->ParticleSystemsPack());
+    systems.Add<DamageTextParticleSystem>(service, _vfxData->ParticleSystemsPack().ClearOfHero)
         .Add<HealTextParticleSystem>(service);
 }
 

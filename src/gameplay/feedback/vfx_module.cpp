@@ -90,7 +90,7 @@ class DeathEffectSystem : public System {
 public:
     void Run() override {
         if (_dying.IsEmpty() || !Injected<IStorageService>().Preferences().ShowCorpses.Value()) return;
-        DeathEffectPool& pool = *Injected<VfxData>().DeathEffectPool;
+        DeathEffectPool& pool = *Injected<VfxData>().DeathEffectPool();
         for (auto [body, place, death, own, scale] : _dying) {
             if (!pool.CanCreate()) return;
             if (!death.DeathAnimation) continue;
@@ -121,7 +121,7 @@ private:
 
 class HeroHitEffectSystem : public System {
 public:
-    void Init() override { _blood = Instantiate(Injected<VfxData>().BloodSplatterParticle); }
+    void Init() override { _blood = Instantiate(Injected<VfxData>().BloodSplatterParticle()); }
 
     void Run() override {
         for (auto [hero, hits, place] : _struck) {
@@ -211,7 +211,7 @@ class AddInvincibilityEffectVfxSystem : public System {
 public:
     void Run() override {
         for (auto [entity, event, outline] : _shielded)
-            outline.ApplyOutline(Injected<VfxData>().InvincibilityOutlineColor());
+            ApplyOutline(outline, Injected<VfxData>().InvincibilityOutlineColor());
     }
 
 private:
@@ -222,7 +222,7 @@ class RemoveInvincibilityEffectVfxSystem : public System {
 public:
     void Run() override {
         for (auto [entity, effect, outline] : _invincible)
-            if (Globals<InvincibilityEffectComponent>::DelDelayedExists(entity)) outline.ApplyDefaultOutline();
+            if (Globals<InvincibilityEffectComponent>::DelDelayedExists(entity)) ApplyDefaultOutline(outline);
     }
 
 private:

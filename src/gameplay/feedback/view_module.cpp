@@ -135,7 +135,7 @@ class HandleCreateLivesViewEventSystem : public System {
 public:
     void Run() override {
         for (auto [owner, request] : _requests) {
-            const Ref<LivesView> view = Instantiate(Injected<VfxData>().LivesView);
+            const Ref<LivesView> view = Instantiate(Injected<VfxData>().LivesView());
             AttachOverlay(owner, view->GetObject(), request.LocalPositionOffset, InFront);
             view->SetLives(owner.Get<LivesComponent>().Lives);
             view->SetSize(request.Size);

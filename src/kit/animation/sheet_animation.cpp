@@ -60,6 +60,7 @@ AssetRef<SheetAnimationSo> SheetAnimationSo::OfArt(const std::string& address) {
 }
 
 void SheetAnimationSo::Describe(Fields& fields) {
+    fields("preview", _preview);
     fields("frames", _animation.Frames).NotEmpty();
     fields("frameRate", _animation.FrameRate).Positive();
     fields("loop", _animation.Loop);

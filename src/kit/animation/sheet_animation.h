@@ -29,7 +29,8 @@ struct SheetAnimation {
     bool Loop = false;
 };
 
-// Written out: {frames: [art/a, art/b], frameRate: 8, loop: true}.
+// Written out: {frames: [art/a, art/b], frameRate: 8, loop: true}, with an optional `preview` drawing that only
+// authoring tools show.
 class SheetAnimationSo : public Asset {
 public:
     // The one asset of a cooked clip. A figure stands for its Idle, or else its first clip, and a drawing without clips
@@ -43,6 +44,7 @@ public:
     const SheetAnimation& Animation() const { return _animation; }
 
 private:
+    AssetRef<Sprite> _preview;
     SheetAnimation _animation;
 };
 

@@ -4,24 +4,17 @@
 #include "engine/base/log.h"
 
 namespace dravelund {
-namespace {
-
-constexpr float MuteLevel = AudioMixerGroup::SilentDecibels;
-constexpr float LowerBound = -40;
-
-} // namespace
-
 float AudioMixerController::MixerValueToNormalized(float decibels) {
-    return (decibels - LowerBound) / -LowerBound;
+    return (decibels - _lowerBound) / -_lowerBound;
 }
 
 float AudioMixerController::NormalizedToMixerValue(float normalized) {
-    return LerpUnclamped(LowerBound, 0.f, normalized);
+    return LerpNoClamp(_lowerBound, 0, normalized);
 }
 
 void AudioMixerController::SetGroupVolume(std::string_view groupName, float normalizedVolume) const {
     const float decibels = NormalizedToMixerValue(normalizedVolume);
-    TrySetGroupVolume(groupName, decibels <= LowerBound ? MuteLevel : decibels);
+    TrySetGroupVolume(groupName, decibels <= _lowerBound ? _muteLevel : decibels);
     Log::Info("AudioMixer.SetGroupVolume: {0} n: {1} db: {2}", groupName, normalizedVolume,
               TryGetGroupVolume(groupName));
 }
@@ -48,7 +41,7 @@ Routine AudioMixerController::Fade(AudioMixerController mixer, std::string group
 }
 
 void AudioMixerController::MuteGroup(std::string_view groupName) const {
-    TrySetGroupVolume(groupName, MuteLevel);
+    TrySetGroupVolume(groupName, _muteLevel);
 }
 
 bool AudioMixerController::GroupExists(std::string_view groupName) const {

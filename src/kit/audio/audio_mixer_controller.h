@@ -32,8 +32,13 @@ public:
 
     static float MixerValueToNormalized(float decibels);
     static float NormalizedToMixerValue(float normalized);
+    static float LerpNoClamp(float a, float b, float t) { return a + (b - a) * t; }
 
 private:
+    static constexpr float _muteLevel = AudioMixerGroup::SilentDecibels;
+    // The decibels of a normalised 0, where a volume is muted.
+    static constexpr float _lowerBound = -40;
+
     static Routine Fade(AudioMixerController mixer, std::string groupName, float normalizedValue, float duration);
     AssetRef<AudioMixerGroup> FindOrComplain(std::string_view groupName) const;
 

@@ -172,7 +172,7 @@ float CameraController::GetZoom() const {
 }
 
 void CameraController::SetVignettePower(float power) const {
-    _vignetteMaterial->SetFloat("_VignettePower", power);
+    _vignetteMaterial->SetFloat(Power, power);
 }
 
 CameraShaker& CameraController::CameraShaker() const {

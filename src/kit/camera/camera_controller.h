@@ -7,6 +7,7 @@
 #include "kit/post_processing/lens.h"
 
 #include <optional>
+#include <string_view>
 
 namespace dravelund {
 
@@ -64,6 +65,8 @@ public:
     // The present orthographic size.
     float GetZoom() const;
 
+    // The vignette material's property that SetVignettePower writes, unchanged.
+    static constexpr std::string_view Power = "_VignettePower";
     void SetVignettePower(float power) const;
     dravelund::CameraShaker& CameraShaker() const;
 

@@ -69,8 +69,8 @@ float BossFraming::Zoom(Vec2 viewSize, float restingHeight, Vec2 rest, Vec2 hero
 }
 
 void ShakeOnHitStruct::Describe(Fields& fields) {
-    fields("damage", Damage).AtLeast(0);
-    fields("shakingConfig", CameraShakingConfig).Required();
+    fields("damage", _damage).AtLeast(0);
+    fields("shakingConfig", _shakingConfig).Required();
 }
 
 } // namespace dravelund

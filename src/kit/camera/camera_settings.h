@@ -56,8 +56,12 @@ struct BossFraming {
 struct ShakeOnHitStruct {
     void Describe(Fields& fields);
 
-    int Damage = 0;
-    AssetRef<dravelund::CameraShakingConfig> CameraShakingConfig;
+    int Damage() const { return _damage; }
+    const AssetRef<dravelund::CameraShakingConfig>& CameraShakingConfig() const { return _shakingConfig; }
+
+private:
+    int _damage = 0;
+    AssetRef<dravelund::CameraShakingConfig> _shakingConfig;
 };
 
 } // namespace dravelund

@@ -9,8 +9,8 @@ namespace dravelund {
 namespace {
 
 Routine Shake(Ref<Transform> camera, const CameraShakingConfig* config) {
-    co_await TweenExtensions::Progress(config->Duration, [&](float progress) {
-        const float radius = config->SmoothingCurve.Evaluate(progress) * config->Intensity;
+    co_await TweenExtensions::Progress(config->Duration(), [&](float progress) {
+        const float radius = config->SmoothingCurve().Evaluate(progress) * config->Intensity();
         camera->SetLocalPosition({Random::InsideUnitCircle() * radius, 0});
     });
     camera->SetLocalPosition({});
@@ -19,9 +19,9 @@ Routine Shake(Ref<Transform> camera, const CameraShakingConfig* config) {
 } // namespace
 
 void CameraShakingConfig::Describe(Fields& fields) {
-    fields("smoothingCurve", SmoothingCurve);
-    fields("intensity", Intensity).AtLeast(0);
-    fields("duration", Duration).AtLeast(0);
+    fields("smoothingCurve", _smoothingCurve);
+    fields("intensity", _intensity).AtLeast(0);
+    fields("duration", _duration).AtLeast(0);
 }
 
 void CameraShaker::Describe(Fields& fields) {

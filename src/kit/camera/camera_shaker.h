@@ -16,9 +16,15 @@ class CameraShakingConfig : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    AnimationCurve SmoothingCurve{1.f}; // Scales the radius, over a progress from 0 to 1.
-    float Intensity = 0.1f;             // The radius.
-    float Duration = 1;
+    // Scales the radius, over a progress from 0 to 1.
+    const AnimationCurve& SmoothingCurve() const { return _smoothingCurve; }
+    float Intensity() const { return _intensity; } // The radius.
+    float Duration() const { return _duration; }
+
+private:
+    AnimationCurve _smoothingCurve{1.f};
+    float _intensity = 0.1f;
+    float _duration = 1;
 };
 
 // One-frame, in the game world. Only the first of a frame is played.

@@ -40,14 +40,14 @@ Vec2 HeroClearance::KeepClear(Vec2 wound, Vec2 hero) const {
 
 void CustomParticleSystemsPack::Describe(Fields& fields) {
     fields("clearOfHero", ClearOfHero);
-    fields("defaultDamageParticleSystem", DefaultDamageParticleSystem).Required();
-    fields("heroDamageParticleSystem", HeroDamageParticleSystem).Required();
-    fields("healParticleSystem", HealParticleSystem).Required();
-    fields("fireParticleSystem", FireParticleSystem).Required();
-    fields("bloodParticleSystem", BloodParticleSystem).Required();
-    fields("coldParticleSystem", ColdParticleSystem).Required();
-    fields("magicParticleSystem", MagicParticleSystem).Required();
-    fields("criticalParticleSystem", CriticalParticleSystem).Required();
+    fields("defaultDamageParticleSystem", _defaultDamageParticleSystem).Required();
+    fields("heroDamageParticleSystem", _heroDamageParticleSystem).Required();
+    fields("healParticleSystem", _healParticleSystem).Required();
+    fields("fireParticleSystem", _fireParticleSystem).Required();
+    fields("bloodParticleSystem", _bloodParticleSystem).Required();
+    fields("coldParticleSystem", _coldParticleSystem).Required();
+    fields("magicParticleSystem", _magicParticleSystem).Required();
+    fields("criticalParticleSystem", _criticalParticleSystem).Required();
 }
 
 } // namespace dravelund

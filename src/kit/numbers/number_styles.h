@@ -51,18 +51,29 @@ struct HeroClearance {
 };
 
 // One particle system for each kind of number. Its `size` is the height of the glyphs.
-struct CustomParticleSystemsPack {
+class CustomParticleSystemsPack {
+public:
     void Describe(Fields& fields);
 
     HeroClearance ClearOfHero;
-    Template<ParticleSystem> DefaultDamageParticleSystem;
-    Template<ParticleSystem> HeroDamageParticleSystem;
-    Template<ParticleSystem> HealParticleSystem;
-    Template<ParticleSystem> FireParticleSystem;
-    Template<ParticleSystem> BloodParticleSystem;
-    Template<ParticleSystem> ColdParticleSystem;
-    Template<ParticleSystem> MagicParticleSystem;
-    Template<ParticleSystem> CriticalParticleSystem;
+    const Template<ParticleSystem>& DefaultDamageParticleSystem() const { return _defaultDamageParticleSystem; }
+    const Template<ParticleSystem>& HeroDamageParticleSystem() const { return _heroDamageParticleSystem; }
+    const Template<ParticleSystem>& HealParticleSystem() const { return _healParticleSystem; }
+    const Template<ParticleSystem>& FireParticleSystem() const { return _fireParticleSystem; }
+    const Template<ParticleSystem>& BloodParticleSystem() const { return _bloodParticleSystem; }
+    const Template<ParticleSystem>& ColdParticleSystem() const { return _coldParticleSystem; }
+    const Template<ParticleSystem>& MagicParticleSystem() const { return _magicParticleSystem; }
+    const Template<ParticleSystem>& CriticalParticleSystem() const { return _criticalParticleSystem; }
+
+private:
+    Template<ParticleSystem> _defaultDamageParticleSystem;
+    Template<ParticleSystem> _heroDamageParticleSystem;
+    Template<ParticleSystem> _healParticleSystem;
+    Template<ParticleSystem> _fireParticleSystem;
+    Template<ParticleSystem> _bloodParticleSystem;
+    Template<ParticleSystem> _coldParticleSystem;
+    Template<ParticleSystem> _magicParticleSystem;
+    Template<ParticleSystem> _criticalParticleSystem;
 };
 
 } // namespace dravelund

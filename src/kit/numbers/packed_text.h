@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace dravelund {
@@ -18,8 +19,16 @@ public:
     static constexpr int SlotsPerFloat = 3, SlotsPerChannel = 12;
     static constexpr std::array<int, SlotsPerFloat> PlaceValues{10000, 100, 1};
 
+    // The cells of a text: the glyphs, then (0, the length) in the last.
+    using Slots = std::array<Vec2i, MaxLength + 1>;
+
     // A longer text is cut short.
     PackedText(std::string_view text, const SymbolsTextureData& symbols);
+
+    // Up to three cells as the six decimal digits x1 y1 x2 y2 x3 y3; those not given are 0.
+    static float PackFloatAsVector2(std::span<const Vec2i> cells);
+    // Each component packs the next three slots from `offset` on.
+    static void SetupParticleCustomData(Vec4& value, const Slots& slots, int offset);
     explicit PackedText(const CustomData& data) : _data(data) {}
 
     const CustomData& Data() const { return _data; }
@@ -43,7 +52,6 @@ public:
     }
 
 private:
-    void Put(int slot, Vec2i cell);
     int DigitsAt(int slot) const {
         return ToInt(_data.at(slot / SlotsPerChannel)[slot % SlotsPerChannel / SlotsPerFloat]) /
                PlaceValues[slot % SlotsPerFloat] % 100;

@@ -84,12 +84,15 @@ TextParticleService::TextParticleService(SymbolsTextureData symbols, const Custo
     GameObject& root = GameObject::Create("Numbers");
     const auto composer = std::make_shared<const GlyphComposer>(_particleSymbols);
     for (const Template<ParticleSystem>& style :
-         {pack.DefaultDamageParticleSystem, pack.HeroDamageParticleSystem, pack.HealParticleSystem,
-          pack.FireParticleSystem, pack.BloodParticleSystem, pack.ColdParticleSystem, pack.MagicParticleSystem,
-          pack.CriticalParticleSystem})
+         {pack.DefaultDamageParticleSystem(), pack.HeroDamageParticleSystem(), pack.HealParticleSystem(),
+          pack.FireParticleSystem(), pack.BloodParticleSystem(), pack.ColdParticleSystem(), pack.MagicParticleSystem(),
+          pack.CriticalParticleSystem()})
         _particleSystems.emplace_back(Instantiate(style, root))->SetComposer(composer);
     // Added after the systems, so that it sees each frame's numbers once they have moved.
     root.AddComponent<NumberSpacing>().Keep(_particleSystems);
+    _cachedStrings.reserve(CachedStringsCount);
+    for (int value = 0; value < CachedStringsCount; ++value)
+        _cachedStrings.push_back(std::to_string(value));
 }
 
 void TextParticleService::SpawnParticle(Vec2 position, std::string_view message, TextParticleTypeEnum type,
@@ -101,7 +104,12 @@ void TextParticleService::SpawnParticle(Vec2 position, std::string_view message,
 }
 
 void TextParticleService::SpawnParticle(Vec2 position, int number, TextParticleTypeEnum type, float startSize) const {
-    SpawnParticle(position, std::to_string(number), type, startSize);
+    SpawnParticle(position, GetString(number), type, startSize);
+}
+
+std::string TextParticleService::GetString(int value) const {
+    return value >= 0 && value < CachedStringsCount ? _cachedStrings[static_cast<std::size_t>(value)]
+                                                    : std::to_string(value);
 }
 
 ParticleSystem& TextParticleService::GetTextParticleSystem(TextParticleTypeEnum type) const {

@@ -2,6 +2,7 @@
 
 #include "kit/numbers/number_styles.h"
 
+#include <string>
 #include <string_view>
 
 namespace dravelund {
@@ -27,8 +28,13 @@ public:
     void SpawnParticle(Vec2 position, int number, TextParticleTypeEnum type, float startSize) const;
 
     ParticleSystem& GetTextParticleSystem(TextParticleTypeEnum type) const;
+    // The decimal text; those of 0 to 999 are made once.
+    std::string GetString(int value) const;
 
 private:
+    static constexpr int CachedStringsCount = 1000;
+
+    std::vector<std::string> _cachedStrings;
     SymbolsTextureData _particleSymbols;
     std::vector<Ref<ParticleSystem>> _particleSystems;
 };

@@ -52,7 +52,7 @@ void ChromaticAberrationPostProcessingEffectController::EnableEffect() {
 }
 
 void ChromaticAberrationPostProcessingEffectController::SmoothDisableEffect() {
-    _routine->Start(Fade(_look.GetFloat("_Distortion") / _targetDistortion));
+    _routine->Start(Fade(_look.GetFloat(CAUtils::Distortion) / _targetDistortion));
 }
 
 Routine ChromaticAberrationPostProcessingEffectController::Run() {
@@ -61,7 +61,7 @@ Routine ChromaticAberrationPostProcessingEffectController::Run() {
     for (float second = 1;; ++second) {
         SetStrength(_intensityOverTime.Evaluate(second / _curveTime) * _power);
         const float width = float(Screen::Width()), height = float(Screen::Height());
-        _look.SetFloat("_Aspect", IsLandscape(Screen::Orientation()) ? width / height : height / width);
+        _look.SetFloat(CAUtils::Aspect, IsLandscape(Screen::Orientation()) ? width / height : height / width);
         co_await TimeTracker::WaitForSeconds(1);
     }
 }
@@ -71,7 +71,7 @@ Routine ChromaticAberrationPostProcessingEffectController::Fade(float from) {
 }
 
 void ChromaticAberrationPostProcessingEffectController::SetStrength(float strength) const {
-    _look.SetFloat("_Distortion", _targetDistortion * _powerMultiplier * strength);
+    _look.SetFloat(CAUtils::Distortion, _targetDistortion * _powerMultiplier * strength);
 }
 
 void MiragePostProcessingEffectController::Describe(Fields& fields) {

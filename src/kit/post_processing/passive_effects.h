@@ -21,6 +21,12 @@ public:
     virtual void SetPowerMultiplier(float multiplier) = 0;
 };
 
+// The properties of the colour-splitting material.
+struct CAUtils {
+    static constexpr std::string_view Distortion = "_Distortion";
+    static constexpr std::string_view Aspect = "_Aspect";
+};
+
 // Splits the colours at the edges of the screen, more as the stage goes on.
 class ChromaticAberrationPostProcessingEffectController
     : public Singleton<ChromaticAberrationPostProcessingEffectController>,

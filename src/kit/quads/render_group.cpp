@@ -74,7 +74,12 @@ int RenderGroup::AllocateIdx(Entity owner) {
 
 void RenderGroup::ReleaseIdx(int slot) {
     _occupancy[slot] = {};
-    _slots[slot] = {};
+    // Without area it is no longer drawn; its picture and glow stay until the next owner overwrites them.
+    QuadInstance& freed = _slots[slot];
+    freed.Position = {};
+    freed.Rotation = 0;
+    freed.Size = {};
+    freed.Tint = {1, 0, 0, 0};
     _firstMaybeFree = std::min(_firstMaybeFree, slot);
 }
 

@@ -9,8 +9,8 @@
 namespace dravelund {
 
 void BuffViewConfig::Describe(Fields& fields) {
-    fields("durationImageColor", DurationImageColor);
-    fields("buffIcon", BuffIcon).Required();
+    fields("durationImageColor", _durationImageColor);
+    fields("buffIcon", _buffIcon).Required();
 }
 
 void BuffsViewElement::Describe(Fields& fields) {
@@ -20,8 +20,8 @@ void BuffsViewElement::Describe(Fields& fields) {
 
 void BuffsViewElement::Setup(const BuffViewConfig& config) {
     SetFillAmount(1);
-    _durationFillImage->SetColor(config.DurationImageColor);
-    _iconImage->SetSprite(config.BuffIcon);
+    _durationFillImage->SetColor(config.DurationImageColor());
+    _iconImage->SetSprite(config.BuffIcon());
 }
 
 void BuffsViewElement::StartDepletionTimer(float duration) {

@@ -15,8 +15,12 @@ class BuffViewConfig : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    Color DurationImageColor;
-    AssetRef<Sprite> BuffIcon;
+    Color DurationImageColor() const { return _durationImageColor; }
+    const AssetRef<Sprite>& BuffIcon() const { return _buffIcon; }
+
+private:
+    Color _durationImageColor = Color::White;
+    AssetRef<Sprite> _buffIcon;
 };
 
 // One buff's icon, with a fill that runs down. It destroys itself when the time is up.

@@ -19,7 +19,7 @@ void EmissiveSpriteBlinker::OnEnable() {
 
 Routine EmissiveSpriteBlinker::Blink() {
     const auto shine = [this](float share) {
-        _renderer->OwnMaterial().SetFloat("_EmissionPower", Lerp(_minValue, _maxValue, share));
+        _renderer->OwnMaterial().SetFloat(EmissionPower, Lerp(_minValue, _maxValue, share));
     };
     do {
         co_await TweenExtensions::Progress(_period, shine);

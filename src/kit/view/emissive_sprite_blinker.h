@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <string_view>
+
 namespace dravelund {
 
 namespace engine {
@@ -11,6 +13,9 @@ class Drawable;
 // Makes a renderer throb with light for as long as it is enabled.
 class EmissiveSpriteBlinker : public Component {
 public:
+    // The material property that it drives.
+    static constexpr std::string_view EmissionPower = "_EmissionPower";
+
     void Describe(Fields& fields) override;
 
 private:

@@ -4,11 +4,26 @@
 
 namespace dravelund {
 
-void OutlineRendererComponent::Show(Color color, bool visible) {
-    OutlineColor = color;
-    Material& material = Renderer->OwnMaterial();
-    material.SetColor("_OutlineColor", color);
-    material.SetFloat("_OutlineAlpha", visible ? 1 : 0);
+inline namespace OutlineRendererComponentExtensions {
+namespace {
+
+void Show(OutlineRendererComponent& outline, Color color, bool visible) {
+    outline.OutlineColor = color;
+    Material& material = outline.Renderer->OwnMaterial();
+    material.SetColor(OutlineColor, color);
+    material.SetFloat(OutlineAlpha, visible ? 1 : 0);
 }
+
+} // namespace
+
+void ApplyOutline(OutlineRendererComponent& outline, Color color) {
+    Show(outline, color, true);
+}
+
+void ApplyDefaultOutline(OutlineRendererComponent& outline) {
+    Show(outline, outline.DefaultOutlineColor, outline.UseDefaultOutline);
+}
+
+} // namespace OutlineRendererComponentExtensions
 
 } // namespace dravelund

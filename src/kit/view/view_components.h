@@ -5,6 +5,8 @@
 #include "engine/base/ref.h"
 #include "engine/ecs/entity.h"
 
+#include <string_view>
+
 namespace dravelund {
 
 namespace engine {
@@ -56,16 +58,22 @@ struct EmissiveRendererComponent {
 
 // The line round a character that is drawn by a sprite renderer.
 struct OutlineRendererComponent {
-    void ApplyOutline(Color color) { Show(color, true); }
-    void ApplyDefaultOutline() { Show(DefaultOutlineColor, UseDefaultOutline); }
-
     bool UseDefaultOutline = false;
     Color DefaultOutlineColor;
     Color OutlineColor;
     Ref<Drawable> Renderer;
-
-private:
-    void Show(Color color, bool visible);
 };
+
+inline namespace OutlineRendererComponentExtensions {
+
+// The material properties of the line.
+inline constexpr std::string_view OutlineColor = "_OutlineColor";
+inline constexpr std::string_view OutlineAlpha = "_OutlineAlpha";
+
+void ApplyOutline(OutlineRendererComponent& outline, Color color);
+// Hidden unless the character asks for its default line.
+void ApplyDefaultOutline(OutlineRendererComponent& outline);
+
+} // namespace OutlineRendererComponentExtensions
 
 } // namespace dravelund

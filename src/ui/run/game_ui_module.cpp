@@ -17,9 +17,9 @@
 namespace dravelund {
 
 void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
-    HudViewModel& hud = _resolver.Resolve<HudViewModel>();
+    HudViewModel& hud = _hudViewModel;
     // The systems run in this order; each is written with its screen.
-    systems.Add<HandleStartGuiSystem>(_resolver.Resolve<IGameStartupService>(), hud);
+    systems.Add<HandleStartGuiSystem>(_gameStartupService, hud);
     systems.Add<HandleUpdateTimerEventSystem>();
     systems.Add<HandleUpdateExperienceGuiPanelEventSystem>(hud);
     systems.Add<HandleUpdateHeroInventoryGuiEventSystem>(hud);
@@ -27,9 +27,8 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleUpdateKillCountGuiPanelEventSystem>(hud);
     systems.Add<HandleDisplayStageInformationEventSystem>(hud);
     systems.Add<HandleSetColorFilterEventSystem>();
-    systems.Add<HandleShowLevelUpPanelEventSystem>(_resolver.Resolve<LevelUpScreenViewModel>(),
-                                                   _resolver.Resolve<GameEndViewModel>());
-    systems.Add<HandleShowCardPanelEventSystem>(_resolver.Resolve<CardPanelViewModel>());
+    systems.Add<HandleShowLevelUpPanelEventSystem>(_levelUpScreenViewModel, _resolver.Resolve<GameEndViewModel>());
+    systems.Add<HandleShowCardPanelEventSystem>(_cardPanelViewModel);
     systems.Add<HandleShowNotificationEventSystem>(hud);
     systems.Add<HandleForceHidePauseButtonEventSystem>(hud);
     systems.Add<HandleShowPauseButtonEventSystem>(hud);
@@ -43,7 +42,7 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleJoystickShowTutorAnimationEventSystem>(hud);
     systems.Add<HandleJoystickHideTutorAnimationEventSystem>(hud);
     systems.Add<HandleInstantiateTimerEventSystem>(hud);
-    systems.Add<HandleStartGiveDropChestEventSystem>(_resolver.Resolve<DropChestRewardViewModel>());
+    systems.Add<HandleStartGiveDropChestEventSystem>(_dropChestRewardViewModel);
     systems.Add<HandleSetMovementJoystickThumbEventSystem>(hud);
     systems.Add<HandleShowHeartEventSystem>(_resolver.Resolve<GameViewService>(), _resolver.Resolve<HeartViewModel>(),
                                             _resolver.Resolve<IViewFactory<HeartViewModel>>());

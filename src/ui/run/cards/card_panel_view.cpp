@@ -332,8 +332,8 @@ Routine CardPanelView::Shake() {
     const Vec3 rest = label->GetTransform().LocalPosition();
     label->SetColor(ShakeColor);
     const CameraShakingConfig& config = *_keyShakingConfig;
-    co_await TweenExtensions::Progress(config.Duration, [&config, label, rest](float p) {
-        const Vec2 offset = config.SmoothingCurve.Evaluate(p) * config.Intensity * Random::InsideUnitCircle();
+    co_await TweenExtensions::Progress(config.Duration(), [&config, label, rest](float p) {
+        const Vec2 offset = config.SmoothingCurve().Evaluate(p) * config.Intensity() * Random::InsideUnitCircle();
         label->GetTransform().SetLocalPosition(rest + Vec3(offset, 0));
     });
     label->GetTransform().SetLocalPosition(rest);
