@@ -66,14 +66,14 @@ TEST_F(DailyScreen, TheHubOpensTheCalendarOnTodayAndAPlainClaimTakesIt) {
     EXPECT_NE(dynamic_cast<MainMenuState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
 }
 
-// A day of keys alone starts with its keys, not with an empty line where the gold would be.
-TEST_F(DailyScreen, EachDayListsOneLineForEachCurrencyItGives) {
+// The gold takes the first line and the keys the second, also on a day of keys alone.
+TEST_F(DailyScreen, EachDayListsItsGoldAndThenItsKeysOnTheNextLine) {
     std::vector<std::string> rewards;
     for (const GameObject* day : View("Popup/Body/Days/Content").Children())
         if (day->ActiveSelf()) rewards.push_back(day->Find("Reward")->GetComponent<Label>()->Text());
-    EXPECT_THAT(rewards, ElementsAre("<sprite=0>\u00A0200", "<sprite=1>\u00A03", "<sprite=0>\u00A0400",
+    EXPECT_THAT(rewards, ElementsAre("<sprite=0>\u00A0200", "\n<sprite=1>\u00A03", "<sprite=0>\u00A0400",
                                      "<sprite=0>\u00A0300\n<sprite=1>\u00A03", "<sprite=0>\u00A0700",
-                                     "<sprite=1>\u00A08", "<sprite=0>\u00A01200\n<sprite=1>\u00A010"));
+                                     "\n<sprite=1>\u00A08", "<sprite=0>\u00A01200\n<sprite=1>\u00A010"));
 }
 
 // The phone's clock set back while the calendar shows a claim: the calendar refuses it and the screen catches up.

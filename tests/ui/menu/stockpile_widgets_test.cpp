@@ -21,16 +21,17 @@ protected:
             - Button
             - RewardStockpileUpgradeButton:
                 {button: ., buyView: Buy, maxView: Max, changeLabel: Buy/Change, maxValueLabel: Max/Value,
-                 priceLabel: Buy/Price, currencyToStringSo: tables/currencies_plain}
+                 priceLabel: Buy/Price, changeFormat: stockpile.upgrade.change,
+                 maxValueFormat: stockpile.upgrade.max, currencyToStringSo: tables/currencies_plain}
           size: [400, 200]
           children:
             Buy:
               children:
-                Change: {components: [Label, LocalizedTextWithParameters: {key: stockpile.upgrade.change}]}
+                Change: {components: [Label, LocalizedTextWithParameters]}
                 Price: {components: [Label]}
             Max:
               children:
-                Value: {components: [Label, LocalizedTextWithParameters: {key: stockpile.upgrade.max}]})");
+                Value: {components: [Label, LocalizedTextWithParameters]})");
     }
 
     void ShowCoinRow() {

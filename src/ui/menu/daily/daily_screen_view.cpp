@@ -2,7 +2,6 @@
 
 #include "core/utils/instantiator.h"
 #include "engine/base/format.h"
-#include "engine/base/strings.h"
 #include "engine/container/container.h"
 #include "engine/scene/template.h"
 #include "shell/storage/i_storage_service.h"
@@ -17,6 +16,7 @@ namespace dravelund {
 
 void DailyRewardListElement::Describe(Fields& fields) {
     fields("dayLabel", _dayLabel).Required();
+    fields("dayKeyFormat", _dayKeyFormat).Required();
     fields("rewardLabel", _rewardLabel).Required();
     fields("currencyToStringSo", _currencyToStringSo).Required();
     fields("claimedOverlay", _claimedOverlay).Required();
@@ -25,14 +25,16 @@ void DailyRewardListElement::Describe(Fields& fields) {
 }
 
 void DailyRewardListElement::SetDay(int day) const {
+    _dayLabel->SetLocalizationKey(_dayKeyFormat);
     _dayLabel->SetParameters(day);
 }
 
 void DailyRewardListElement::SetReward(const DailyRewardItemData& reward) const {
-    std::vector<std::string> lines;
-    if (reward.Gold >= 1) lines.push_back(_currencyToStringSo->GenerateString(CurrencyEnum::Gold, reward.Gold));
-    if (reward.Keys > 0) lines.push_back(_currencyToStringSo->GenerateString(CurrencyEnum::Key, reward.Keys));
-    _rewardLabel->SetText(Join(lines, "\n"));
+    // The keys take the second line even on a day without gold, so that they stand level on every day.
+    std::string text;
+    if (reward.Gold >= 1) text = _currencyToStringSo->GenerateString(CurrencyEnum::Gold, reward.Gold);
+    if (reward.Keys > 0) text += "\n" + _currencyToStringSo->GenerateString(CurrencyEnum::Key, reward.Keys);
+    _rewardLabel->SetText(text);
 }
 
 void DailyRewardListElement::Show(bool reward, bool claimed, bool locked) const {
@@ -52,6 +54,7 @@ void DailyScreenView::Describe(Fields& fields) {
     fields("listRoot", _listRoot).Required();
     fields("elementTemplate", _elementTemplate).Required();
     fields("nextRewardTimerLabel", _nextRewardTimerLabel).Required();
+    fields("nextRewardKeyFormat", _nextRewardKeyFormat).Required();
     fields("defaultButtonsGroup", _defaultButtonsGroup).Required();
     fields("midasButtonsGroup", _midasButtonsGroup).Required();
 }
@@ -64,6 +67,7 @@ void DailyScreenView::Awake() {
     _popup->CloseInstantly();
     if (_backdrop) _backdrop->SetActive(false);
     _elementTemplate->GetObject().SetActive(false);
+    _nextRewardTimerLabel->SetLocalizationKey(_nextRewardKeyFormat);
     _closeButton->OnClick.Subscribe(this, [this] { ViewModel().ExitDailyScreen(); });
     _collectButton->OnClick.Subscribe(this, [this] { ViewModel().ClaimReward(); });
     _collectWithAdButton->OnClick.Subscribe(this, [this] { ViewModel().ClaimRewardWithAd(); });

@@ -29,7 +29,8 @@ public:
 private:
     void Show(bool reward, bool claimed, bool locked) const;
 
-    Ref<LocalizedTextWithParameters> _dayLabel; // Its key has the day's number as {0}.
+    Ref<LocalizedTextWithParameters> _dayLabel;
+    LocalizationKey _dayKeyFormat; // {0}: the day's number.
     Ref<Label> _rewardLabel;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     Ref<GameObject> _claimedOverlay, _lockedOverlay, _currentLook;
@@ -57,7 +58,8 @@ private:
     Ref<Button> _closeButton, _collectButton, _collectWithAdButton, _collectWithMidasButton;
     Ref<RectTransform> _listRoot;
     Ref<DailyRewardListElement> _elementTemplate;
-    Ref<LocalizedTextWithParameters> _nextRewardTimerLabel; // Its key has the time left as {0}.
+    Ref<LocalizedTextWithParameters> _nextRewardTimerLabel;
+    LocalizationKey _nextRewardKeyFormat; // {0}: the time left.
     Ref<GameObject> _defaultButtonsGroup, _midasButtonsGroup;
     std::vector<Ref<DailyRewardListElement>> _elements;
     Ref<IInstantiator> _instantiator;

@@ -12,11 +12,11 @@ namespace {
 
 std::string Hex(Color color) {
     const auto byte = [](float channel) { return static_cast<int>(std::lround(Clamp01(channel) * 255)); };
-    return Format("#{0:X2}{1:X2}{2:X2}", byte(color.R), byte(color.G), byte(color.B));
+    return Format("{0:X2}{1:X2}{2:X2}", byte(color.R), byte(color.G), byte(color.B));
 }
 
 std::string Coloured(const std::string& text, Color color) {
-    return Format("<color={0}>{1}</color>", Hex(color), text);
+    return Format("<color=#{0}>{1}</color>", Hex(color), text);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ std::string ArtefactBuffsText(const std::vector<AssetRef<BaseStatModifierData>>&
     std::string text;
     const auto add = [&](const std::vector<AssetRef<BaseStatModifierData>>& buffs, Color color) {
         for (const AssetRef<BaseStatModifierData>& buff : buffs)
-            text += "<color=" + Hex(color) + ">" + (buff && buff->Value() > 0 ? "+" : "") + line(buff) + "</color>\n";
+            text += "<color=#" + Hex(color) + ">" + (buff && buff->Value() > 0 ? "+" : "") + line(buff) + "</color>\n";
     };
     add(positive, positiveColor);
     if (!text.empty()) text += "\n";

@@ -74,7 +74,7 @@ void ArtefactsScreen::Describe(Fields& fields) {
     fields("cellTemplate", _cellTemplate).Required();
     fields("selectedArtefact", _selectedArtefact).Required();
     fields("counter", _counter).Required();
-    fields.Operation("RequestScreenClosure", [this] { RequestClose(); });
+    fields.Operation("RequestScreenClosure", [this] { RequestScreenClosure(); });
 }
 
 void ArtefactsScreen::Inject(Container& services) {

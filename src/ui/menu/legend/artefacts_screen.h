@@ -60,6 +60,8 @@ public:
     void Inject(Container& services) override;
 
     void Setup(ArtefactsSo& artefacts, FoundArtefactsProvider& found);
+    // Bound to the tab's close control.
+    void RequestScreenClosure() { RequestClose(); }
     void ShowSelectedArtefact(const ArtefactData& artefact) const;
 
 private:

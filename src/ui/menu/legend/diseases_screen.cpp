@@ -19,7 +19,7 @@ void DiseasesScreen::Describe(Fields& fields) {
     fields("diseaseInfoView", _diseaseInfoView).Required();
     fields("cardTemplate", _cardTemplate).Required();
     fields("viewData", _viewData);
-    fields.Operation("RequestScreenClosure", [this] { RequestClose(); });
+    fields.Operation("RequestScreenClosure", [this] { RequestScreenClosure(); });
 }
 
 void DiseasesScreen::Inject(Container& services) {

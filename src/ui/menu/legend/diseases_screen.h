@@ -24,6 +24,8 @@ public:
     void Inject(Container& services) override;
 
     void Setup(IDeceaseService& diseases, FoundDiseasesProvider& found);
+    // Bound to the tab's close control.
+    void RequestScreenClosure() { RequestClose(); }
     void OpenScreen() override;
     // Diseases caught since the last look turn face up.
     void UpdateView();

@@ -154,11 +154,15 @@ void RewardStockpileUpgradeButton::Describe(Fields& fields) {
     fields("maxView", _maxView).Required();
     fields("changeLabel", _changeLabel).Required();
     fields("maxValueLabel", _maxValueLabel).Required();
+    fields("changeFormat", _changeFormat).Required();
+    fields("maxValueFormat", _maxValueFormat).Required();
     fields("priceLabel", _priceLabel).Required();
     fields("currencyToStringSo", _currencyToStringSo).Required();
 }
 
 void RewardStockpileUpgradeButton::Awake() {
+    _changeLabel->SetLocalizationKey(_changeFormat);
+    _maxValueLabel->SetLocalizationKey(_maxValueFormat);
     _button->OnClick.Subscribe(this, &RewardStockpileUpgradeButton::Buy);
 }
 

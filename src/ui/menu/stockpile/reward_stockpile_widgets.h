@@ -90,8 +90,10 @@ private:
 
     Ref<Button> _button;
     Ref<GameObject> _buyView, _maxView;
-    // {0} → {1}, and {0}: values that outlast the labels being hidden and a change of language.
+    // Their values outlast the labels being hidden and a change of language.
     Ref<LocalizedTextWithParameters> _changeLabel, _maxValueLabel;
+    LocalizationKey _changeFormat;   // {0}: the value now, {1}: the next level's.
+    LocalizationKey _maxValueFormat; // {0}: the last level's value.
     Ref<Label> _priceLabel;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
     AssetRef<GameProductData> _item;
