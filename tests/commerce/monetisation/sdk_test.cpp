@@ -366,7 +366,7 @@ TEST_F(Sdk, ThePrivacyFacadeKeepsTheConsentManagerItFoundFirst) {
         bool IsUserConsentMutable() const override { return false; }
         bool IsConsentFormAvailable() const override { return Available; }
         Routine Initialize() override { co_return; }
-        RoutineHandle LoadConsentForm() override { return {}; }
+        Routine LoadConsentForm() override { co_return; }
         Routine ShowInitialConsentForm() override { co_return; }
         void TryShowUpdateConsentForm() override { ++Shown; }
         void ResetConsentStatus() override {}
@@ -397,10 +397,12 @@ TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedInTheConsentManagersWords) {
 }
 
 TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
-    SdkSettings().PrivacyPolicy.PrivacyPolicyLink = {"ios/privacy", "android/privacy"};
-    SdkSettings().PrivacyPolicy.TermsLink = {"ios/terms", "android/terms"};
+    ReadValue(SdkSettings().PrivacyPolicy,
+              ParseJson(R"({"iosPrivacyPolicyLink": "ios/privacy", "androidPrivacyPolicyLink": "android/privacy",
+                            "iosTermsLink": "ios/terms", "androidTermsLink": "android/terms"})"),
+              {.IsSave = true});
     LaunchWithoutConsent();
-    const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>();
+    const auto* service = GetServiceLocator().Resolve<IPrivacyPolicyService>();
     ASSERT_TRUE(service);
     EXPECT_EQ(service->PrivacyPolicyLink(), "android/privacy");
     EXPECT_EQ(service->TermsOfUseLink(), "android/terms");

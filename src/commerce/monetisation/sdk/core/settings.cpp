@@ -54,9 +54,11 @@ void PlatformSpecificStringSetting::Describe(Fields& fields) {
 }
 
 void PrivacyPolicySettings::Describe(Fields& fields) {
-    fields("privacyPolicyWindowTemplate", PrivacyPolicyWindowTemplate).Required();
-    fields("privacyPolicyLink", PrivacyPolicyLink);
-    fields("termsLink", TermsLink);
+    fields("privacyPolicyWindowTemplate", _privacyPolicyWindowTemplate).Required();
+    fields("iosPrivacyPolicyLink", _iosPrivacyPolicyLink);
+    fields("iosTermsLink", _iosTermsLink);
+    fields("androidPrivacyPolicyLink", _androidPrivacyPolicyLink);
+    fields("androidTermsLink", _androidTermsLink);
     fields("useAdMobConsentForm", _useAdMobConsentForn);
 }
 

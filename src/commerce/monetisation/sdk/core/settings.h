@@ -90,7 +90,8 @@ private:
     std::string _ios, _android;
 };
 
-struct PrivacyPolicySettings {
+class PrivacyPolicySettings {
+public:
     void Describe(Fields& fields);
 
     static Event<bool>& OnAdMobAvailabilityStatusChanged();
@@ -100,10 +101,14 @@ struct PrivacyPolicySettings {
         SetSwitch(_useAdMobConsentForn, value, OnAdMobAvailabilityStatusChanged());
     }
 
-    Template<> PrivacyPolicyWindowTemplate;
-    PlatformSpecificStringSetting PrivacyPolicyLink, TermsLink;
+    const Template<>& PrivacyPolicyWindowTemplate() const { return _privacyPolicyWindowTemplate; }
+    // The pages of the platform the game runs on, which counts as Android.
+    const std::string& PrivacyPolicyLink() const { return _androidPrivacyPolicyLink; }
+    const std::string& TermsLink() const { return _androidTermsLink; }
 
 private:
+    Template<> _privacyPolicyWindowTemplate;
+    std::string _iosPrivacyPolicyLink, _iosTermsLink, _androidPrivacyPolicyLink, _androidTermsLink;
     bool _useAdMobConsentForn = false;
 };
 
