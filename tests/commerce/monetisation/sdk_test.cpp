@@ -53,6 +53,12 @@ using namespace TollwickSDK;
 using testing::Contains;
 using testing::HasSubstr;
 
+// Sets what the text names in a settings record, and leaves the rest as it was.
+template <class Record>
+void Configure(Record& record, std::string_view json) {
+    ReadValue(record, ParseJson(json), {.IsSave = true});
+}
+
 class Sdk : public PublisherTest {
 protected:
     void LaunchWithoutConsent() {
@@ -397,10 +403,9 @@ TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedInTheConsentManagersWords) {
 }
 
 TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
-    ReadValue(SdkSettings().PrivacyPolicy,
-              ParseJson(R"({"iosPrivacyPolicyLink": "ios/privacy", "androidPrivacyPolicyLink": "android/privacy",
-                            "iosTermsLink": "ios/terms", "androidTermsLink": "android/terms"})"),
-              {.IsSave = true});
+    Configure(SdkSettings().PrivacyPolicy,
+              R"({"iosPrivacyPolicyLink": "ios/privacy", "androidPrivacyPolicyLink": "android/privacy",
+                  "iosTermsLink": "ios/terms", "androidTermsLink": "android/terms"})");
     LaunchWithoutConsent();
     const auto* service = GetServiceLocator().Resolve<IPrivacyPolicyService>();
     ASSERT_TRUE(service);
@@ -555,8 +560,8 @@ TEST_F(Sdk, TheRootBindsItsEngineServicesToItsOwnComponents) {
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
     StandIn::SetMode("analytics", StandInMode::Fail);
     SdkSettings().Core.SetIsAdvertisingEnabled(false);
-    SdkSettings().Hessary.ApiKey.SetCurrentPlatformValue("hush");
-    SdkSettings().AppsFlyer.DevKey.SetCurrentPlatformValue("hush");
+    Configure(SdkSettings().Hessary, R"({"androidApiKey": "hush"})");
+    Configure(SdkSettings().AppsFlyer, R"({"appsFlyerAndroidDevKey": "hush"})");
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
     Launch();
     EXPECT_THAT(TakeErrors(),

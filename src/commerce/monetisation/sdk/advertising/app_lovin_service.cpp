@@ -82,7 +82,7 @@ void FacebookAdsAdapter::SetDataProcessingOptions() const {
 void FacebookAdsAdapter::Initialize() const {
     IAnalyticsClient& client = AnalyticsClient(AnalyticsBackend::AudienceNetwork);
     LogInfo("Initializing Facebook Ads Adapter: {0}", client.Version());
-    client.Initialize(Settings::Instance().Facebook.AppId);
+    client.Initialize(Settings::Instance().Facebook.AppId());
 }
 
 void FacebookAdsAdapterInstaller::Install(ServiceLocator& locator) {

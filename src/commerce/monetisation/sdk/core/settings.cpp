@@ -113,18 +113,20 @@ Event<bool>& AnalyticsSettings::OnHessaryAvailabilityValueChange() {
 }
 
 void FacebookSDKSettings::Describe(Fields& fields) {
-    fields("appName", AppName);
-    fields("appId", AppId);
-    fields("clientToken", ClientToken);
+    fields("appName", _appName);
+    fields("appId", _appId);
+    fields("clientToken", _clientToken);
 }
 
 void GameAnalyticsSettings::Describe(Fields& fields) {
-    fields("gameKey", GameKey);
-    fields("secretKey", SecretKey);
+    fields("iosGameAnalyticsGameKey", _iosGameAnalyticsGameKey);
+    fields("iosGameAnalyticsSecretKey", _iosGameAnalyticsSecretKey);
+    fields("androidGameAnalyticsGameKey", _androidGameAnalyticsGameKey);
+    fields("androidGameAnalyticsSecretKey", _androidGameAnalyticsSecretKey);
 }
 
 void AppMetricaSettings::Describe(Fields& fields) {
-    fields("appMetricaApiKey", AppMetricaApiKey);
+    fields("appMetricaApiKey", _appMetricaApiKey);
 }
 
 void FirebaseSettings::Describe(Fields& fields) {
@@ -140,14 +142,21 @@ void FirebaseSettings::SetActiveModules(std::vector<FirebaseModule> modules) {
     ActiveModulesUpdated().Raise(_activeModules);
 }
 
+bool FirebaseSettings::IsFirebaseEnabled() {
+    return Settings::Instance().Analytics.IsFirebaseEnabled();
+}
+
 void AppsFlyerSettings::Describe(Fields& fields) {
-    fields("devKey", DevKey);
-    fields("iosAppId", IosAppId);
+    fields("appsFlyerDevKey", _appsFlyerDevKey);
+    fields("appsFlyerAndroidDevKey", _appsFlyerAndroidDevKey);
+    fields("iosAppId", _iosAppId);
 }
 
 void HessarySettings::Describe(Fields& fields) {
-    fields("apiKey", ApiKey);
-    fields("serverName", ServerName);
+    fields("iosApiKey", _iosApiKey);
+    fields("androidApiKey", _androidApiKey);
+    fields("iosServerName", _iosServerName);
+    fields("androidServerName", _adnroidServerName);
 }
 
 void AdvertisingSettings::Describe(Fields& fields) {
