@@ -53,12 +53,6 @@ using namespace TollwickSDK;
 using testing::Contains;
 using testing::HasSubstr;
 
-// Sets what the text names in a settings record, and leaves the rest as it was.
-template <class Record>
-void Configure(Record& record, std::string_view json) {
-    ReadValue(record, ParseJson(json), {.IsSave = true});
-}
-
 class Sdk : public PublisherTest {
 protected:
     void LaunchWithoutConsent() {
@@ -309,7 +303,7 @@ TEST(SdkSettings, AnAdTypeIsEnabledOnlyWhenEveryKindThatItNamesIsSupported) {
         return static_cast<AdType>(static_cast<int>(a) | static_cast<int>(b));
     };
     AdvertisingSettings settings;
-    settings.SupportedAdModules = {AdType::RewardedVideo, AdType::Interstitial};
+    ReadValue(settings, ParseJson(R"({"supportedAdModules": ["RewardedVideo", "Interstitial"]})"), {.IsSave = true});
     EXPECT_TRUE(settings.IsAdTypeEnabled(AdType::Interstitial));
     EXPECT_FALSE(settings.IsAdTypeEnabled(AdType::Banner));
     EXPECT_TRUE(settings.IsAdTypeEnabled(combined(AdType::RewardedVideo, AdType::Interstitial)));

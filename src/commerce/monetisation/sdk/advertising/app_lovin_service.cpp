@@ -87,7 +87,7 @@ void FacebookAdsAdapter::Initialize() const {
 
 void FacebookAdsAdapterInstaller::Install(ServiceLocator& locator) {
     const AdvertisingSettings& settings = Settings::Instance().Advertising;
-    if (settings.IsIronSourceEnabled || settings.IsAppLovinEnabled)
+    if (settings.IsIronSourceEnabled() || settings.IsAppLovinEnabled())
         locator.BindSingleton<IFacebookAdsAdapter, FacebookAdsAdapter>();
 }
 

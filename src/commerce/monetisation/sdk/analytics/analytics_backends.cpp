@@ -242,8 +242,8 @@ private:
         Client().SetOption("logging", IsVerbose());
         Client().SetOption("secretKey", settings.GameAnalytics.SecretKey());
         Client().Initialize(settings.GameAnalytics.GameKey());
-        if (settings.Advertising.IsIronSourceEnabled) Client().SetOption("listenToImpressions", "IronSource");
-        if (settings.Advertising.IsAppLovinEnabled) Client().SetOption("listenToImpressions", "AppLovin");
+        if (settings.Advertising.IsIronSourceEnabled()) Client().SetOption("listenToImpressions", "IronSource");
+        if (settings.Advertising.IsAppLovinEnabled()) Client().SetOption("listenToImpressions", "AppLovin");
         Report(true);
     }
 

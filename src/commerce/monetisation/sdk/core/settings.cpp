@@ -160,10 +160,10 @@ void HessarySettings::Describe(Fields& fields) {
 }
 
 void AdvertisingSettings::Describe(Fields& fields) {
-    fields("isEditorAdsEnabled", IsEditorAdsEnabled);
-    fields("isIronSourceEnabled", IsIronSourceEnabled);
-    fields("isAppLovinEnabled", IsAppLovinEnabled);
-    fields("supportedAdModules", SupportedAdModules);
+    fields("isEditorAdsEnabled", _isEditorAdsEnabled);
+    fields("isIronSourceEnabled", _isIronSourceEnabled);
+    fields("isAppLovinEnabled", _isAppLovinEnabled);
+    fields("supportedAdModules", _supportedAdModules);
     fields("startTimeout", StartTimeout).AtLeast(0);
 }
 
@@ -181,7 +181,7 @@ void AppLovinSdkSettings::Describe(Fields& fields) {
 
 bool AdvertisingSettings::IsAdTypeEnabled(AdType adType) const {
     int supported = 0;
-    for (const AdType module : SupportedAdModules)
+    for (const AdType module : _supportedAdModules)
         supported |= static_cast<int>(module);
     const int wanted = static_cast<int>(adType);
     return (supported & wanted) == wanted;

@@ -252,16 +252,24 @@ private:
     std::string _iosApiKey, _androidApiKey, _iosServerName = DefaultServerName, _adnroidServerName = DefaultServerName;
 };
 
-struct AdvertisingSettings {
+class AdvertisingSettings {
+public:
     void Describe(Fields& fields);
-    bool IsAnyAdsEnabled() const { return IsEditorAdsEnabled || IsIronSourceEnabled || IsAppLovinEnabled; }
+    bool IsAnyAdsEnabled() const { return _isEditorAdsEnabled || _isIronSourceEnabled || _isAppLovinEnabled; }
     // Whether every kind that adType names is among the supported modules.
     bool IsAdTypeEnabled(AdType adType) const;
 
-    bool IsEditorAdsEnabled = false, IsIronSourceEnabled = false, IsAppLovinEnabled = false;
-    std::vector<AdType> SupportedAdModules;
+    bool IsEditorAdsEnabled() const { return _isEditorAdsEnabled; }
+    bool IsIronSourceEnabled() const { return _isIronSourceEnabled; }
+    bool IsAppLovinEnabled() const { return _isAppLovinEnabled; }
+    const std::vector<AdType>& SupportedAdModules() const { return _supportedAdModules; }
+
     // The game starts without ads when the mediation takes more seconds than this. They join when it answers.
     float StartTimeout = 3;
+
+private:
+    bool _isEditorAdsEnabled = false, _isIronSourceEnabled = false, _isAppLovinEnabled = false;
+    std::vector<AdType> _supportedAdModules;
 };
 
 struct AdModuleSettings {
