@@ -30,12 +30,12 @@ constexpr float BoughtDashCooldownFactor = 0.75f;
 
 template <class Stat>
 void Raise(Entity hero, const StatUpgradeData& upgrade, float value) {
-    GenericStatModifier<Stat>(value, upgrade.StackingMethod).Apply(hero);
+    GenericStatModifier<Stat>(value, upgrade.StackingMethod()).Apply(hero);
 }
 
 void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels) {
     const float value = upgrade.CurrentLevelValue(levels);
-    switch (upgrade.Type) {
+    switch (upgrade.Type()) {
     case StatEnum::Cooldown: return Raise<CooldownComponent>(hero, upgrade, value);
     case StatEnum::CriticalHitChance: return Raise<CriticalHitChanceComponent>(hero, upgrade, value);
     case StatEnum::ExperienceGain: return Raise<ExperienceGainComponent>(hero, upgrade, value);
@@ -49,7 +49,7 @@ void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLe
     case StatEnum::CoinGain: return Raise<CoinsGainComponent>(hero, upgrade, value);
     case StatEnum::AdditionalAbilities: return Raise<AdditionalAbilitiesComponent>(hero, upgrade, value);
     }
-    throw Error("The stat {0} is out of range", static_cast<int>(upgrade.Type));
+    throw Error("The stat {0} is out of range", static_cast<int>(upgrade.Type()));
 }
 
 // The hero's own range, and what each level bought in an earlier stage adds.

@@ -105,7 +105,7 @@ void StatsView::Inject(Container& services) {
 void StatsView::SetStats() {
     StatUpgradeLevelsProvider& levels = _storage->StatUpgradeLevels();
     for (const auto& [label, stat] : _rows)
-        label->SetText(StatsChangeStringGenerator::GetChange(stat->CurrentLevelValue(levels), stat->Type));
+        label->SetText(StatsChangeStringGenerator::GetChange(stat->CurrentLevelValue(levels), stat->Type()));
 }
 
 void DamageTypeImagesSo::Describe(Fields& fields) {
