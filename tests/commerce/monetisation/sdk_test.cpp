@@ -229,6 +229,12 @@ TEST_F(Sdk, TheAppAnalyticsModulesTellOfEachNewSet) {
                                      testing::IsEmpty()));
     EXPECT_TRUE(firebase.ActiveModules().empty());
     EXPECT_FALSE(firebase.IsActive(FirebaseModule::RemoteConfig));
+
+    // Whether the service runs at all is the analytics settings' switch.
+    for (const bool on : {false, true}) {
+        SdkSettings().Analytics.SetIsFirebaseEnabled(on);
+        EXPECT_EQ(FirebaseSettings::IsFirebaseEnabled(), on);
+    }
 }
 
 TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
