@@ -22,12 +22,22 @@ IConsentPlatform::Answer LocalConsentPlatform::UpdateConsentInfo(bool) {
     co_return std::nullopt;
 }
 
-IConsentPlatform::Answer LocalConsentPlatform::LoadForm() {
-    if (co_await StandIn::Succeeds("consentForm") && IsFormAvailable()) co_return std::nullopt;
-    co_return ConsentError{3, "There is no form"};
+namespace {
+
+class LocalConsentForm final : public IConsentForm {
+public:
+    ConsentAnswer Show() override;
+};
+
+} // namespace
+
+Task<LoadedConsentForm> LocalConsentPlatform::LoadForm() {
+    if (co_await StandIn::Succeeds("consentForm") && IsFormAvailable())
+        co_return LoadedConsentForm{.Form = std::make_shared<LocalConsentForm>()};
+    co_return LoadedConsentForm{.Error = ConsentError{3, "There is no form"}};
 }
 
-IConsentPlatform::Answer LocalConsentPlatform::ShowForm() {
+ConsentAnswer LocalConsentForm::Show() {
     const Ref<GameObject> form = ShowOverlay(LoadTemplate("ui/stand_ins/consent_form"));
     // Once answered, the form may be left as it stands, by its close or the back key, and the choices stay as they
     // were; before any answer it must be answered.
@@ -40,7 +50,7 @@ IConsentPlatform::Answer LocalConsentPlatform::ShowForm() {
             choice.Resolve(closes ? std::nullopt : std::optional(consents));
         });
     }
-    if (const std::optional<bool> consents = co_await choice) StoreChoice(*consents);
+    if (const std::optional<bool> consents = co_await choice) LocalConsentPlatform::StoreChoice(*consents);
     form->Destroy();
     co_return std::nullopt;
 }

@@ -19,11 +19,28 @@ struct ConsentError {
     std::string Message;
 };
 
+// Nothing on success.
+using ConsentAnswer = Task<std::optional<ConsentError>>;
+
+// A form that the platform has loaded, to be shown as often as the player asks.
+class IConsentForm {
+public:
+    virtual ~IConsentForm() = default;
+
+    // Ends when the form has closed.
+    virtual ConsentAnswer Show() = 0;
+};
+
+// The form, or why there is none.
+struct LoadedConsentForm {
+    std::shared_ptr<IConsentForm> Form;
+    std::optional<ConsentError> Error;
+};
+
 // The ad network's service that asks for the player's advertising choices where the law requires it.
 class IConsentPlatform {
 public:
-    // Nothing on success.
-    using Answer = Task<std::optional<ConsentError>>;
+    using Answer = ConsentAnswer;
 
     virtual ~IConsentPlatform() = default;
 
@@ -32,9 +49,7 @@ public:
     virtual ConsentStatus Status() const = 0;
     virtual bool IsFormAvailable() const = 0;
     virtual Answer UpdateConsentInfo(bool isUnderAge) = 0;
-    virtual Answer LoadForm() = 0;
-    // Ends when the form has closed.
-    virtual Answer ShowForm() = 0;
+    virtual Task<LoadedConsentForm> LoadForm() = 0;
 };
 
 // Shows a form marked as a test. It answers as the stand-ins "consent" and "consentForm".
@@ -44,8 +59,7 @@ public:
     ConsentStatus Status() const override;
     bool IsFormAvailable() const override { return _isUpdated && GdprApplies; }
     Answer UpdateConsentInfo(bool isUnderAge) override;
-    Answer LoadForm() override;
-    Answer ShowForm() override;
+    Task<LoadedConsentForm> LoadForm() override;
 
     // What the form's buttons do.
     static void StoreChoice(bool consents);

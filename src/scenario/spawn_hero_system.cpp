@@ -34,7 +34,7 @@ void Raise(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLevelsProvide
 }
 
 void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels) {
-    switch (upgrade.Type) {
+    switch (upgrade.Type()) {
     case StatEnum::Cooldown: return Raise<CooldownComponent>(hero, upgrade, levels);
     case StatEnum::CriticalHitChance: return Raise<CriticalHitChanceComponent>(hero, upgrade, levels);
     case StatEnum::ExperienceGain: return Raise<ExperienceGainComponent>(hero, upgrade, levels);
@@ -48,7 +48,7 @@ void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLe
     case StatEnum::CoinGain: return Raise<CoinsGainComponent>(hero, upgrade, levels);
     case StatEnum::AdditionalAbilities: return Raise<AdditionalAbilitiesComponent>(hero, upgrade, levels);
     }
-    throw Error("The stat {0} is out of range", static_cast<int>(upgrade.Type));
+    throw Error("The stat {0} is out of range", static_cast<int>(upgrade.Type()));
 }
 
 // The hero's own range, and what each level bought in an earlier stage adds.

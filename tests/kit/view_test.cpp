@@ -52,21 +52,28 @@ TEST_F(ViewTest, TheBarAndTheLivesFollowTheHeroAndEndWithThem) {
     EXPECT_THAT(AllInScene<LivesView>(), IsEmpty());
 }
 
-// A summon's bar rides its scene object; a massacre's follows its owner as an overlay. Either drains on the run's
-// clock, moves with its owner and goes when its entity's time is up, though the owner lives on.
+// A summon's bar rides its scene object; a massacre's follows its owner as an overlay. Either is made from the
+// template that its ability names, drains on the run's clock, moves with its owner and goes when its entity's time is
+// up, though the owner lives on.
 TEST_F(ViewTest, ADurationBarDrainsOnTheClockOfTheRunAndGoesAtItsTime) {
+    WriteContent("test/bar", "like: presentation/slider_bar\nchildren: {Marker: {}}");
     for (const bool overlay : {false, true}) {
         SCOPED_TRACE(overlay ? "overlay" : "rider");
         const Entity owner = NewEntityAt({});
         GameObject& object = *Instantiate(LoadTemplate("abilities/turret/view"));
         AddTransformComponents(owner, {}, object.GetTransform());
         AddSceneObjectRef(owner, object, true);
-        const Entity holder = RequestDurationBar(
-            {.Owner = owner, .Duration = 2, .Offset = {0, 1.5f}, .Color = Color(0, 1, 1, 1), .Overlay = overlay});
+        const Entity holder = RequestDurationBar({.Owner = owner,
+                                                  .Bar = LoadTemplate("test/bar"),
+                                                  .Duration = 2,
+                                                  .Offset = {0, 1.5f},
+                                                  .Color = Color(0, 1, 1, 1),
+                                                  .Overlay = overlay});
         RunFrames();
         const auto bars = AllInScene<SliderBarComponent>();
         ASSERT_THAT(bars, SizeIs(1));
         const Ref<SliderBarComponent>& bar = bars[0];
+        EXPECT_TRUE(bar->GetObject().Find("Marker")) << "the bar of the template that was asked for";
         const Ref<Image> fill = bar->GetObject().Find("Frame/Fill")->GetComponent<Image>();
         EXPECT_EQ(fill->GetColor(), Color(0, 1, 1, 1));
         const Vec2 offset = bar->GetTransform().Position2D();

@@ -142,7 +142,7 @@ TEST_F(Economy, TheDropTableNeverGivesAMaxedStatWhileAnotherCanRise) {
     const auto& drops = Resolve<UpgradeDropData>();
     StatUpgradeLevelsProvider& levels = StorageService::Instance().StatUpgradeLevels();
     StatUpgradeData& scripted = drops.GetUpgradeData(levels, 0);
-    scripted.SetCurrentLevel(levels, scripted.MaxLevel);
+    scripted.SetCurrentLevel(levels, scripted.MaxLevel());
     for (int bought = 0; drops.HasUpgrade(levels); ++bought) {
         StatUpgradeData& stat = drops.GetUpgradeData(levels, bought);
         stat.SetCurrentLevel(levels, stat.GetCurrentLevel(levels) + 1);

@@ -34,7 +34,7 @@ plus: {type: ForceModifierData, value: 4}
             datas.push_back(Content::Load<BaseStatModifierData>("rows/" + name).Get());
         const HeroData& hero = *Content::Load<HeroData>("heroes/orphan/hero");
         return StatsScreenSoulTab::GetTotalStatValue(
-            datas, upgrade, StatsScreenSoulTab::BaseOf(upgrade.Type, hero).Value, upgrade.Type, levels);
+            datas, upgrade, StatsScreenSoulTab::BaseOf(upgrade.Type(), hero).Value, upgrade.Type(), levels);
     }
 };
 

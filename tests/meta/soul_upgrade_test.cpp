@@ -106,7 +106,7 @@ TEST_F(SoulUpgrades, AMaxedStatStaysAsItIsWhileThePurchaseGoesOn) {
     EXPECT_EQ(Gold(), 0) << "the paintings still charge";
     EXPECT_EQ(Levels().GetUpgradeNumByCharacter(Hero().CharacterId), 2) << "and count it";
     for (const StatUpgradeData* stat : raised)
-        EXPECT_EQ(stat->GetCurrentLevel(Levels()), stat->MaxLevel);
+        EXPECT_EQ(stat->GetCurrentLevel(Levels()), stat->MaxLevel());
     EXPECT_FALSE(drops.HasUpgrade(Levels()));
     EXPECT_TRUE(TakeErrors().empty());
 }

@@ -59,8 +59,9 @@ void Buy(Script& script, const Node& step) {
 } // namespace
 
 void GiveConsent() {
-    TollwickSDK::PrivacyPolicyService::AcceptPrivacyPolicy();
-    TollwickSDK::PrivacyPolicyService::AcceptTcfPrivacyPolicy();
+    TollwickSDK::PrivacyPolicyService service;
+    service.AcceptPrivacyPolicy();
+    service.AcceptTcfPrivacyPolicy();
     LocalConsentPlatform::StoreChoice(true);
 }
 

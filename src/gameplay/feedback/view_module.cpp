@@ -90,16 +90,25 @@ public:
     }
 
 private:
-    Ref<SliderBarComponent> Overlay(Entity holder, const CreateDurationBarEvent& request) const {
-        const auto bar = Instantiate(Injected<VfxData>().SliderBarTemplate, {.Parent = SceneObjectOf(request.Owner)});
+    // The bar of the template that the ability names, made under parent.
+    static Ref<SliderBarComponent> Make(const CreateDurationBarEvent& request, GameObject* parent) {
+        const Ref<GameObject> object = Instantiate(request.Bar, {.Parent = parent});
+        const Ref<SliderBarComponent> bar = object->GetComponent<SliderBarComponent>();
+        if (bar) return bar;
+        object->Destroy();
+        throw Error("The duration bar's template {0} holds no slider bar", object->Name());
+    }
+
+    static Ref<SliderBarComponent> Overlay(Entity holder, const CreateDurationBarEvent& request) {
+        const auto bar = Make(request, SceneObjectOf(request.Owner));
         AttachOverlay(holder, request.Owner, bar->GetObject(), request.Offset, InFront);
         return bar;
     }
 
-    Ref<SliderBarComponent> Rider(Entity holder, const CreateDurationBarEvent& request) const {
+    static Ref<SliderBarComponent> Rider(Entity holder, const CreateDurationBarEvent& request) {
         const auto* object = request.Owner.TryGet<RefComponent<GameObject>>();
         if (!object || !object->Reference) return nullptr;
-        const auto bar = Instantiate<SliderBarComponent>(Injected<VfxData>().SliderBarTemplate, *object->Reference);
+        const auto bar = Make(request, object->Reference.Get());
         bar->GetTransform().SetLocalPosition({request.Offset, 0});
         AddSceneObjectRef(holder, bar->GetObject(), true);
         return bar;

@@ -14,7 +14,7 @@ namespace dravelund {
 
 void RaiseSoulStat(StatUpgradeLevelsProvider& levels, const StatUpgradeData& stat) {
     const int level = stat.GetCurrentLevel(levels);
-    if (level >= stat.MaxLevel) return;
+    if (level >= stat.MaxLevel()) return;
     stat.SetCurrentLevel(levels, level + 1);
 }
 

@@ -12,7 +12,7 @@ constexpr int UnlistedCost = 1000;
 constexpr int PreviewLength = 200;
 
 bool IsMaxed(const StatUpgradeLevelsProvider& levels, const StatUpgradeData& stat) {
-    return stat.GetCurrentLevel(levels) >= stat.MaxLevel;
+    return stat.GetCurrentLevel(levels) >= stat.MaxLevel();
 }
 
 } // namespace

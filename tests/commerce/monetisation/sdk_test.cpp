@@ -229,6 +229,12 @@ TEST_F(Sdk, TheAppAnalyticsModulesTellOfEachNewSet) {
                                      testing::IsEmpty()));
     EXPECT_TRUE(firebase.ActiveModules().empty());
     EXPECT_FALSE(firebase.IsActive(FirebaseModule::RemoteConfig));
+
+    // Whether the service runs at all is the analytics settings' switch.
+    for (const bool on : {false, true}) {
+        SdkSettings().Analytics.SetIsFirebaseEnabled(on);
+        EXPECT_EQ(FirebaseSettings::IsFirebaseEnabled(), on);
+    }
 }
 
 TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
@@ -303,7 +309,7 @@ TEST(SdkSettings, AnAdTypeIsEnabledOnlyWhenEveryKindThatItNamesIsSupported) {
         return static_cast<AdType>(static_cast<int>(a) | static_cast<int>(b));
     };
     AdvertisingSettings settings;
-    settings.SupportedAdModules = {AdType::RewardedVideo, AdType::Interstitial};
+    ReadValue(settings, ParseJson(R"({"supportedAdModules": ["RewardedVideo", "Interstitial"]})"), {.IsSave = true});
     EXPECT_TRUE(settings.IsAdTypeEnabled(AdType::Interstitial));
     EXPECT_FALSE(settings.IsAdTypeEnabled(AdType::Banner));
     EXPECT_TRUE(settings.IsAdTypeEnabled(combined(AdType::RewardedVideo, AdType::Interstitial)));
@@ -366,7 +372,7 @@ TEST_F(Sdk, ThePrivacyFacadeKeepsTheConsentManagerItFoundFirst) {
         bool IsUserConsentMutable() const override { return false; }
         bool IsConsentFormAvailable() const override { return Available; }
         Routine Initialize() override { co_return; }
-        RoutineHandle LoadConsentForm() override { return {}; }
+        Routine LoadConsentForm() override { co_return; }
         Routine ShowInitialConsentForm() override { co_return; }
         void TryShowUpdateConsentForm() override { ++Shown; }
         void ResetConsentStatus() override {}
@@ -397,10 +403,11 @@ TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedInTheConsentManagersWords) {
 }
 
 TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
-    SdkSettings().PrivacyPolicy.PrivacyPolicyLink = {"ios/privacy", "android/privacy"};
-    SdkSettings().PrivacyPolicy.TermsLink = {"ios/terms", "android/terms"};
+    Configure(SdkSettings().PrivacyPolicy,
+              R"({"iosPrivacyPolicyLink": "ios/privacy", "androidPrivacyPolicyLink": "android/privacy",
+                  "iosTermsLink": "ios/terms", "androidTermsLink": "android/terms"})");
     LaunchWithoutConsent();
-    const auto* service = GetServiceLocator().Resolve<PrivacyPolicyService>();
+    const auto* service = GetServiceLocator().Resolve<IPrivacyPolicyService>();
     ASSERT_TRUE(service);
     EXPECT_EQ(service->PrivacyPolicyLink(), "android/privacy");
     EXPECT_EQ(service->TermsOfUseLink(), "android/terms");
@@ -553,8 +560,8 @@ TEST_F(Sdk, TheRootBindsItsEngineServicesToItsOwnComponents) {
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
     StandIn::SetMode("analytics", StandInMode::Fail);
     SdkSettings().Core.SetIsAdvertisingEnabled(false);
-    SdkSettings().Hessary.ApiKey.SetCurrentPlatformValue("hush");
-    SdkSettings().AppsFlyer.DevKey.SetCurrentPlatformValue("hush");
+    Configure(SdkSettings().Hessary, R"({"androidApiKey": "hush"})");
+    Configure(SdkSettings().AppsFlyer, R"({"appsFlyerAndroidDevKey": "hush"})");
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
     Launch();
     EXPECT_THAT(TakeErrors(),

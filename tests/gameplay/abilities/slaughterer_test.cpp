@@ -45,6 +45,7 @@ massacre:
   radius: 2
   characterSpeedModifier: 1.5
   showDurationBar: false
+  sliderBarTemplate: presentation/slider_bar
   massacreProjectileData: abilities/massacre/ring
   massacreLoopAudio: loop
 shown: {like: test/massacre, showDurationBar: true, sliderBarOffset: [0, -0.45]}
@@ -144,6 +145,7 @@ TEST_F(Slaughterer, AMassacreAsksForABarInFrontOfTheHeroThatLastsAsLongAsItDoes)
     ASSERT_EQ(bars.size(), 1u);
     const auto& request = bars[0].Get<CreateDurationBarEvent>();
     EXPECT_EQ(request.Owner, Hero);
+    EXPECT_EQ(request.Bar, LoadTemplate("presentation/slider_bar"));
     EXPECT_TRUE(request.Overlay);
     EXPECT_EQ(request.Duration, 2);
     EXPECT_THAT(request.Offset, IsAt(0, -0.45f));

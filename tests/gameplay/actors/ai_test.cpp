@@ -2,6 +2,7 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/events/globals.h"
 #include "engine/content/content.h"
+#include "engine/content/fields.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_extensions.h"
@@ -401,12 +402,10 @@ TEST_F(Ai, EachThresholdGivesOneShieldWhichHeals) {
 
 TEST_F(Ai, ASummonerOpensPortalsAndIsSafeUntilItsLastMinionDies) {
     const Entity boss = NewPuppet({6, 0});
-    const auto imp = Content::Load<EnemyData>("enemies/demons/imp");
-    auto& summon = AddState<AiSpawnEnemiesState>(
-        boss, AiSpawnEnemiesStateData{.SpawnedEnemies = {{imp, 1, SpawnPosition::Near}, {imp, 1, SpawnPosition::Far}},
-                                      .NearDistanceToPlayer = 2,
-                                      .FarDistanceToBoss = 3,
-                                      .Delay = 1});
+    auto& summon = AddState<AiSpawnEnemiesState>(boss, engine::FromJson<AiSpawnEnemiesStateData>(R"({
+        "spawnedEnemies": [{"enemy": "enemies/demons/imp", "count": 1, "spawnPosition": "Near"},
+                           {"enemy": "enemies/demons/imp", "count": 1, "spawnPosition": "Far"}],
+        "nearDistanceToPlayer": 2, "farDistanceToBoss": 3, "delay": 1})"));
     summon.OnStateEnter(boss);
 
     std::vector<Entity> minions;
@@ -431,9 +430,9 @@ TEST_F(Ai, ASummonerOpensPortalsAndIsSafeUntilItsLastMinionDies) {
 // However close the caster stands to the hero, the near group comes at its distance on the caster's side.
 TEST_F(Ai, ASummonerAtTheHerosSideCallsItsNearGroupAtItsDistance) {
     const Entity boss = NewPuppet({-2e-6f, 0});
-    const auto imp = Content::Load<EnemyData>("enemies/demons/imp");
-    AddState<AiSpawnEnemiesState>(
-        boss, AiSpawnEnemiesStateData{.SpawnedEnemies = {{imp, 1, SpawnPosition::Near}}, .NearDistanceToPlayer = 2})
+    AddState<AiSpawnEnemiesState>(boss, engine::FromJson<AiSpawnEnemiesStateData>(R"({
+        "spawnedEnemies": [{"enemy": "enemies/demons/imp", "count": 1, "spawnPosition": "Near"}],
+        "nearDistanceToPlayer": 2})"))
         .OnStateEnter(boss);
     const auto portals = Filter<SpawnEnemyFromPortalEvent>(*Game).Entities();
     ASSERT_EQ(portals.size(), 1u);

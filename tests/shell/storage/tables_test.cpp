@@ -48,10 +48,10 @@ TEST_F(Tables, EveryHeroCanBeReachedAndEverySoulUpgradeHasALevelToRaise) {
     int levels = 0;
     std::vector<StatEnum> stats;
     for (const AssetRef<StatUpgradeData> stat : Content::Load<StatUpgradesPack>("soul/stats/pack")->StatUpgrades) {
-        levels += stat->MaxLevel;
-        stats.push_back(stat->Type);
-        EXPECT_NE(stat->Rarity, RarityEnum::Legendary);
-        EXPECT_EQ(table.Icons.at(table.GetSpriteFor(stat->Type)), stat->Icon) << stat->Address();
+        levels += stat->MaxLevel();
+        stats.push_back(stat->Type());
+        EXPECT_NE(stat->Rarity(), RarityEnum::Legendary);
+        EXPECT_EQ(table.Icons.at(table.GetSpriteFor(stat->Type())), stat->Icon()) << stat->Address();
     }
     EXPECT_THAT(stats, testing::UnorderedElementsAreArray(EnumValues<StatEnum>()));
 

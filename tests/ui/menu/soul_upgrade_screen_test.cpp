@@ -15,6 +15,7 @@
 #include "support/storage_test.h"
 #include "support/ui_test.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/stats/stats_view.h"
 #include "ui/menu/upgrade/stat_upgrade_widgets.h"
 #include "ui/menu/upgrade/upgrade_screen_mobile_view.h"
 
@@ -60,6 +61,46 @@ TEST_F(SoulUpgradeScreen, TheKeyButtonShowsItsPriceOrFreeAndHidesBothWhenDeactiv
     spin.Activate();
     EXPECT_TRUE(Shown("Spin/Free"));
     EXPECT_TRUE(Usable("Spin"));
+}
+
+// Each label writes the worth of its own upgrade at the level bought, in the format of its stat.
+TEST_F(SoulUpgradeScreen, TheStatsPanelWritesEachUpgradesWorthInItsLabelsFormat) {
+    using G = StatsChangeStringGenerator;
+    const struct {
+        std::string label;
+        std::string upgrade;
+        std::string (*format)(float);
+    } rows[] = {{"maxHealth", "maxHealth", &G::GetMaxHealth},
+                {"force", "force", &G::GetForce},
+                {"criticalHitChance", "criticalHit", &G::GetCriticalHitChance},
+                {"cooldown", "cooldown", &G::GetCooldown},
+                {"speed", "speed", &G::GetSpeed},
+                {"projectileCount", "projectileCount", &G::GetProjectileCount},
+                {"vampirism", "vampirism", &G::GetVampirism},
+                {"regeneration", "regeneration", &G::GetRegeneration},
+                {"experienceGain", "experience", &G::GetExperienceGain},
+                {"pickUpRange", "pickUpRange", &G::GetPickUpRange},
+                {"coinGain", "gold", &G::GetCoinGain},
+                {"additionalAbilities", "abilities", &G::GetAdditionalAbilities}};
+    const auto upgrade = [](const std::string& name) { return Content::Load<StatUpgradeData>("soul/stats/" + name); };
+    std::string fields, children;
+    for (const auto& row : rows) {
+        const char* data = row.label == "additionalAbilities" ? "UpgradeData" : "StatUpgradeData";
+        fields += row.label + ": " + row.label + ", " + row.label + data + ": soul/stats/" + row.upgrade + ", ";
+        children += row.label + ": {components: [Label]}, ";
+    }
+    WriteContent("test/stats", "components: [StatsView: {" + fields + "}]\nchildren: {" + children + "}");
+    StatUpgradeLevelsProvider& levels = Storage().StatUpgradeLevels();
+    for (const auto& row : rows)
+        levels.SetValueByEnum(upgrade(row.upgrade)->Type(), 2);
+
+    const Ref<StatsView> view = Instantiate(LoadTemplate<StatsView>("test/stats"), {.Services = Services.get()});
+    view->SetStats();
+    for (const auto& row : rows) {
+        const float worth = upgrade(row.upgrade)->CurrentLevelValue(levels);
+        EXPECT_NE(worth, 0) << row.upgrade;
+        EXPECT_EQ(view->GetObject().Find(row.label)->GetComponent<Label>()->Text(), row.format(worth)) << row.label;
+    }
 }
 
 // The whole screen in the real menu, opened where no menu leads to it.

@@ -49,15 +49,15 @@ std::string AnalyticsSections(const Settings& settings) {
         text += Section("Hessary", {{"API key", settings.Hessary.PlatformApiKey()},
                                     {"Server", settings.Hessary.PlatformServerName()}});
     text += Section("AppsFlyer", {{"Version", AnalyticsClient(AnalyticsBackend::AppsFlyer).Version()},
-                                  {"Developer key", settings.AppsFlyer.DevKey.CurrentPlatformValue()}});
+                                  {"Developer key", settings.AppsFlyer.DevKey()}});
     if (on.IsFirebaseEnabled())
         text += Section("Firebase", {{"Crash reporting", isActive(FirebaseModule::Crashlytics)},
                                      {"Remote configuration", isActive(FirebaseModule::RemoteConfig)}});
-    text += Section("GameAnalytics", {{"Game key", settings.GameAnalytics.GameKey.CurrentPlatformValue()},
-                                      {"Secret key", Masked(settings.GameAnalytics.SecretKey.CurrentPlatformValue())}});
+    text += Section("GameAnalytics", {{"Game key", settings.GameAnalytics.GameKey()},
+                                      {"Secret key", Masked(settings.GameAnalytics.SecretKey())}});
     return text +
-           Section("Facebook", {{FacebookSDKConstants::AppIdLabel, settings.Facebook.AppId},
-                                {FacebookSDKConstants::ClientTokenLabel, Masked(settings.Facebook.ClientToken)}});
+           Section("Facebook", {{FacebookSDKConstants::AppIdLabel, settings.Facebook.AppId()},
+                                {FacebookSDKConstants::ClientTokenLabel, Masked(settings.Facebook.ClientToken())}});
 }
 
 std::string BiddingSection(const AmazonSettings& slots) {

@@ -12,7 +12,7 @@ namespace {
 // Each kept once found, for the application's life.
 struct Found {
     IConsentManager* _consentManager = nullptr;
-    PrivacyPolicyService* _privacyPolicyService = nullptr;
+    IPrivacyPolicyService* _privacyPolicyService = nullptr;
 };
 
 // Null while its module is off.
@@ -26,7 +26,7 @@ IConsentManager* ConsentManager() {
     return Find(PerApplication<Found>()._consentManager);
 }
 
-PrivacyPolicyService* Links() {
+IPrivacyPolicyService* Links() {
     return Find(PerApplication<Found>()._privacyPolicyService);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ecs/team.h"
 #include "engine/content/fields.h"
+#include "engine/scene/template.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "kit/view/overlay.h"
 #include "kit/view/view_events.h"
@@ -30,13 +31,18 @@ void GiveSummonStats(Entity owner, Entity summon, float forceMultiplier) {
 
 void DurationBarSettings::Describe(Fields& fields) {
     fields("showDurationBar", ShowDurationBar);
+    fields("sliderBarTemplate", SliderBarTemplate).Required();
     fields("sliderBarColor", SliderBarColor);
     fields("sliderBarOffset", SliderBarOffset);
 }
 
 void DurationBarSettings::Show(Entity summon, float duration) const {
     if (ShowDurationBar)
-        RequestDurationBar({.Owner = summon, .Duration = duration, .Offset = SliderBarOffset, .Color = SliderBarColor});
+        RequestDurationBar({.Owner = summon,
+                            .Bar = SliderBarTemplate,
+                            .Duration = duration,
+                            .Offset = SliderBarOffset,
+                            .Color = SliderBarColor});
 }
 
 } // namespace dravelund

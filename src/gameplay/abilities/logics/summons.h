@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/ecs/entity.h"
+#include "engine/scene/component.h"
 
 namespace dravelund {
 
@@ -20,6 +21,7 @@ struct DurationBarSettings {
     void Show(Entity summon, float duration) const;
 
     bool ShowDurationBar = true;
+    Template<> SliderBarTemplate; // Holds a slider bar.
     Color SliderBarColor;
     Vec2 SliderBarOffset;
 };

@@ -4,6 +4,7 @@
 #include "core/ecs/destruction/hierarchy.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
+#include "engine/scene/template.h"
 #include "gameplay/actors/projectiles/slaughterer_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_modifier.h"
@@ -33,6 +34,7 @@ void MassacreAbilityLogic::Describe(Fields& fields) {
     fields("characterSpeedModifier", _characterSpeedModifier);
     fields("bloodDotModifier", _bloodDotModifier);
     fields("showDurationBar", _showDurationBar);
+    fields("sliderBarTemplate", _sliderBarTemplate).Required();
     fields("sliderBarColor", _sliderBarColor);
     fields("sliderBarOffset", _sliderBarOffset);
     fields("massacreProjectileData", _massacreProjectileData).Required();
@@ -54,6 +56,7 @@ Routine MassacreAbilityLogic::Massacre(Entity owner) {
     CreateZone(owner);
     if (_showDurationBar)
         RequestDurationBar({.Owner = owner,
+                            .Bar = _sliderBarTemplate,
                             .Duration = _effectDuration,
                             .Offset = _sliderBarOffset,
                             .Color = _sliderBarColor,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/scene/component.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/effects/effect_components.h"
 
@@ -32,6 +33,7 @@ private:
     float _characterSpeedModifier = 0;
     BloodDotEffectComponent _bloodDotModifier;
     bool _showDurationBar = true;
+    Template<> _sliderBarTemplate; // Holds a slider bar.
     Color _sliderBarColor;
     Vec2 _sliderBarOffset;
     AssetRef<BaseProjectileData> _massacreProjectileData;

@@ -8,24 +8,24 @@
 namespace dravelund {
 
 void StatUpgradeData::Describe(Fields& fields) {
-    fields("stat", Type);
-    fields("maxLevel", MaxLevel).Between(1, 100);
-    fields("stackingMethod", StackingMethod);
+    fields("stat", _type);
+    fields("maxLevel", _maxLevel).Between(1, 100);
+    fields("stackingMethod", _stackingMethod);
     fields("upgradeLevels", _upgradeLevels);
     fields("nameKey", _nameKey).Required();
     fields("descriptionKey", _descriptionKey).Required();
-    fields("rarity", Rarity);
-    fields("graphics", Icon).Required();
-    fields.Check([this] { return std::ssize(_upgradeLevels) == MaxLevel; }, "needs one value for each level");
+    fields("rarity", _rarity);
+    fields("graphics", _graphics).Required();
+    fields.Check([this] { return std::ssize(_upgradeLevels) == _maxLevel; }, "needs one value for each level");
 }
 
 int StatUpgradeData::GetCurrentLevel(const StatUpgradeLevelsProvider& levels) const {
-    return levels.GetValueByEnum(Type);
+    return levels.GetValueByEnum(_type);
 }
 
 void StatUpgradeData::SetCurrentLevel(StatUpgradeLevelsProvider& levels, int value) const {
-    if (value < 1 || value > MaxLevel) throw Error("value is out of range: {0} has no level {1}", Type, value);
-    levels.SetValueByEnum(Type, value);
+    if (value < 1 || value > _maxLevel) throw Error("value is out of range: {0} has no level {1}", _type, value);
+    levels.SetValueByEnum(_type, value);
     levels.SaveAll();
 }
 

@@ -32,21 +32,26 @@ public:
     // The whole change to the stat. A saved level beyond the table is first brought back to its end, and saved.
     float CurrentLevelValue(StatUpgradeLevelsProvider& levels) const;
 
-    StatEnum Type = StatEnum::Cooldown;
-    int MaxLevel = 1;
-    dravelund::StackingMethod StackingMethod = dravelund::StackingMethod::Additive;
-    RarityEnum Rarity = RarityEnum::Common;
-    AssetRef<Sprite> Icon;
+    StatEnum Type() const { return _type; }
+    dravelund::StackingMethod StackingMethod() const { return _stackingMethod; }
+    RarityEnum Rarity() const { return _rarity; }
+    const AssetRef<Sprite>& Icon() const { return _graphics; }
+    int MaxLevel() const { return _maxLevel; }
 
 private:
-    std::vector<float> _upgradeLevels;
+    StatEnum _type = StatEnum::Cooldown;
+    int _maxLevel = 1;
+    dravelund::StackingMethod _stackingMethod = dravelund::StackingMethod::Additive;
+    std::vector<float> _upgradeLevels; // One for each level, the first level's first.
     LocalizationKey _nameKey;
     LocalizationKey _descriptionKey;
+    RarityEnum _rarity = RarityEnum::Common;
+    AssetRef<Sprite> _graphics;
 };
 
 template <IStatComponent Stat>
 GenericStatModifier<Stat>::GenericStatModifier(const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels)
-    : BaseStatModifier(upgrade.CurrentLevelValue(levels), upgrade.StackingMethod) {}
+    : BaseStatModifier(upgrade.CurrentLevelValue(levels), upgrade.StackingMethod()) {}
 
 // The soul stats that a run applies.
 class StatUpgradesPack : public Asset {

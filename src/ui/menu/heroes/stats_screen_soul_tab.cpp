@@ -69,9 +69,9 @@ void StatsScreenSoulTab::SetupStats(HeroData& hero) {
 
     const auto row = [&]<class ModifierData>(const Row& row) {
         if (!row.View || !row.Upgrade) return;
-        const auto [text, value] = BaseOf(row.Upgrade->Type, hero);
+        const auto [text, value] = BaseOf(row.Upgrade->Type(), hero);
         row.View->Setup(text, GetTotalStatValue(GetStatModifiers<ModifierData>(kept), *row.Upgrade, value,
-                                                row.Upgrade->Type, _storage->StatUpgradeLevels()));
+                                                row.Upgrade->Type(), _storage->StatUpgradeLevels()));
     };
     row.operator()<MaxHealthModifierData>(_maxHealth);
     row.operator()<ForceModifierData>(_force);
@@ -118,7 +118,7 @@ StatsScreenSoulTab::GetStatModifiers(const std::vector<const StatMindModifier*>&
 std::string StatsScreenSoulTab::GetTotalStatValue(const ModifierDatas& statModifiers,
                                                   const StatUpgradeData& statUpgradeData, float defaultValue,
                                                   StatEnum statEnum, StatUpgradeLevelsProvider& levels) {
-    float total = GetApplyPercentModificationValue(statUpgradeData.StackingMethod,
+    float total = GetApplyPercentModificationValue(statUpgradeData.StackingMethod(),
                                                    statUpgradeData.CurrentLevelValue(levels), defaultValue);
     for (const auto data : statModifiers)
         total += GetApplyModificationValue(data->GetStackingMethod(), data->Value(), defaultValue);

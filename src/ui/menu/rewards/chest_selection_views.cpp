@@ -321,8 +321,8 @@ void PowerDesireView::UpgradeStat() {
     const int count = Count();
     // The draw reads the saved levels and never writes them; only the record of this view rises.
     const StatUpgradeData& data = _dropRandomizer->GetUpgradeData(_storage->StatUpgradeLevels(), count);
-    const int level = _statUpgradeLevelsProvider->GetValueByEnum(data.Type) + 1;
-    _statUpgradeLevelsProvider->SetValueByEnum(data.Type, level);
+    const int level = _statUpgradeLevelsProvider->GetValueByEnum(data.Type()) + 1;
+    _statUpgradeLevelsProvider->SetValueByEnum(data.Type(), level);
     CountPress();
     _statUpgradeController->OnSelectionAnimationFinishEvent.Subscribe(
         this, [this, count = Count()] { FinishUpgrade(count); });

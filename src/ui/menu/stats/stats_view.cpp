@@ -88,13 +88,51 @@ std::string StatsChangeStringGenerator::GetAdditionalAbilities(float value) {
     return Whole(value);
 }
 
-void StatsView::Row::Describe(Fields& fields) {
-    fields("label", Label).Required();
-    fields("stat", Stat).Required();
-}
+// In the order in which the labels are set.
+const StatsView::Row StatsView::Rows[] = {
+    {&StatsView::_maxHealth, &StatsView::_maxHealthStatUpgradeData, &StatsChangeStringGenerator::GetMaxHealth},
+    {&StatsView::_speed, &StatsView::_speedStatUpgradeData, &StatsChangeStringGenerator::GetSpeed},
+    {&StatsView::_cooldown, &StatsView::_cooldownStatUpgradeData, &StatsChangeStringGenerator::GetCooldown},
+    {&StatsView::_force, &StatsView::_forceStatUpgradeData, &StatsChangeStringGenerator::GetForce},
+    {&StatsView::_criticalHitChance, &StatsView::_criticalHitChanceStatUpgradeData,
+     &StatsChangeStringGenerator::GetCriticalHitChance},
+    {&StatsView::_vampirism, &StatsView::_vampirismStatUpgradeData, &StatsChangeStringGenerator::GetVampirism},
+    {&StatsView::_projectileCount, &StatsView::_projectileCountStatUpgradeData,
+     &StatsChangeStringGenerator::GetProjectileCount},
+    {&StatsView::_pickUpRange, &StatsView::_pickUpRangeStatUpgradeData, &StatsChangeStringGenerator::GetPickUpRange},
+    {&StatsView::_experienceGain, &StatsView::_experienceGainStatUpgradeData,
+     &StatsChangeStringGenerator::GetExperienceGain},
+    {&StatsView::_regeneration, &StatsView::_regenerationStatUpgradeData, &StatsChangeStringGenerator::GetRegeneration},
+    {&StatsView::_coinGain, &StatsView::_coinGainStatUpgradeData, &StatsChangeStringGenerator::GetCoinGain},
+    {&StatsView::_additionalAbilities, &StatsView::_additionalAbilitiesUpgradeData,
+     &StatsChangeStringGenerator::GetAdditionalAbilities},
+};
 
 void StatsView::Describe(Fields& fields) {
-    fields("rows", _rows);
+    fields("maxHealth", _maxHealth).Required();
+    fields("force", _force).Required();
+    fields("criticalHitChance", _criticalHitChance).Required();
+    fields("cooldown", _cooldown).Required();
+    fields("speed", _speed).Required();
+    fields("projectileCount", _projectileCount).Required();
+    fields("vampirism", _vampirism).Required();
+    fields("regeneration", _regeneration).Required();
+    fields("experienceGain", _experienceGain).Required();
+    fields("pickUpRange", _pickUpRange).Required();
+    fields("coinGain", _coinGain).Required();
+    fields("additionalAbilities", _additionalAbilities).Required();
+    fields("maxHealthStatUpgradeData", _maxHealthStatUpgradeData).Required();
+    fields("forceStatUpgradeData", _forceStatUpgradeData).Required();
+    fields("criticalHitChanceStatUpgradeData", _criticalHitChanceStatUpgradeData).Required();
+    fields("cooldownStatUpgradeData", _cooldownStatUpgradeData).Required();
+    fields("speedStatUpgradeData", _speedStatUpgradeData).Required();
+    fields("projectileCountStatUpgradeData", _projectileCountStatUpgradeData).Required();
+    fields("vampirismStatUpgradeData", _vampirismStatUpgradeData).Required();
+    fields("regenerationStatUpgradeData", _regenerationStatUpgradeData).Required();
+    fields("experienceGainStatUpgradeData", _experienceGainStatUpgradeData).Required();
+    fields("pickUpRangeStatUpgradeData", _pickUpRangeStatUpgradeData).Required();
+    fields("coinGainStatUpgradeData", _coinGainStatUpgradeData).Required();
+    fields("additionalAbilitiesUpgradeData", _additionalAbilitiesUpgradeData).Required();
     fields.Operation("SetStats", [this] { SetStats(); });
 }
 
@@ -104,8 +142,8 @@ void StatsView::Inject(Container& services) {
 
 void StatsView::SetStats() {
     StatUpgradeLevelsProvider& levels = _storage->StatUpgradeLevels();
-    for (const auto& [label, stat] : _rows)
-        label->SetText(StatsChangeStringGenerator::GetChange(stat->CurrentLevelValue(levels), stat->Type));
+    for (const auto& [label, stat, format] : Rows)
+        (this->*label)->SetText(format((this->*stat)->CurrentLevelValue(levels)));
 }
 
 void DamageTypeImagesSo::Describe(Fields& fields) {

@@ -34,7 +34,7 @@ public:
     static std::string GetSpeed(float value);
 };
 
-// A label for each soul stat, showing what its level is worth.
+// A label for each soul stat, showing what its level is worth in the stat's own format.
 class StatsView : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -42,14 +42,20 @@ public:
     void SetStats();
 
 private:
+    // One label, the upgrade whose worth it shows, and how it writes it.
     struct Row {
-        void Describe(Fields& fields);
-
-        Ref<engine::Label> Label;
-        AssetRef<StatUpgradeData> Stat;
+        Ref<engine::Label> StatsView::* Label;
+        AssetRef<StatUpgradeData> StatsView::* Stat;
+        std::string (*Format)(float value);
     };
+    static const Row Rows[];
 
-    std::vector<Row> _rows;
+    Ref<engine::Label> _maxHealth, _force, _criticalHitChance, _cooldown, _speed, _projectileCount, _vampirism,
+        _regeneration, _experienceGain, _pickUpRange, _coinGain, _additionalAbilities;
+    AssetRef<StatUpgradeData> _maxHealthStatUpgradeData, _forceStatUpgradeData, _criticalHitChanceStatUpgradeData,
+        _cooldownStatUpgradeData, _speedStatUpgradeData, _projectileCountStatUpgradeData, _vampirismStatUpgradeData,
+        _regenerationStatUpgradeData, _experienceGainStatUpgradeData, _pickUpRangeStatUpgradeData,
+        _coinGainStatUpgradeData, _additionalAbilitiesUpgradeData;
     Ref<IStorageService> _storage;
 };
 

@@ -332,11 +332,11 @@ void PaintingIncreaseStatsView::Describe(Fields& fields) {
 
 void PaintingIncreaseStatsView::ForceShowStatUpgradeData(const StatUpgradeData& stat,
                                                          StatUpgradeLevelsProvider& levels) const {
-    _statIcon->SetSprite(stat.Icon);
+    _statIcon->SetSprite(stat.Icon());
     _statName->SetText(stat.Name());
     const int level = stat.GetCurrentLevel(levels);
     _statLevel->SetText(_levelFormat ? _levelFormat.GetString(level) : ToText(level));
-    _statChange->SetText(StatsChangeStringGenerator::GetChange(stat.CurrentLevelValue(levels), stat.Type));
+    _statChange->SetText(StatsChangeStringGenerator::GetChange(stat.CurrentLevelValue(levels), stat.Type()));
 }
 
 Routine PaintingIncreaseStatsView::ShowStats(int oldSoulLevel, const StatUpgradeData& stat,

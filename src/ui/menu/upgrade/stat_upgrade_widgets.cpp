@@ -82,7 +82,8 @@ void UpgradeIcon::Awake() {
 }
 
 int UpgradeIcon::Level() const {
-    if (_fake && _statUpgradeLevelsProvider) return _statUpgradeLevelsProvider->GetValueByEnum(_statUpgradeData->Type);
+    if (_fake && _statUpgradeLevelsProvider)
+        return _statUpgradeLevelsProvider->GetValueByEnum(_statUpgradeData->Type());
     return SavedLevel();
 }
 
@@ -92,27 +93,27 @@ int UpgradeIcon::SavedLevel() const {
 
 void UpgradeIcon::Setup() const {
     const StatUpgradeData& stat = *_statUpgradeData;
-    _iconImage->SetSprite(stat.Icon);
+    _iconImage->SetSprite(stat.Icon());
     const int level = Level();
     _iconImage->GetObject().SetActive(level >= 1);
     _levelLabel->GetObject().SetActive(level >= 1);
     _levelZeroImage->SetActive(level < 1);
     if (level >= 1)
-        _levelLabel->SetText(level == stat.MaxLevel ? _maxLevelLocalizationKey.GetString()
-                                                    : LocalizationKey("menu.level").GetString(level));
+        _levelLabel->SetText(level == stat.MaxLevel() ? _maxLevelLocalizationKey.GetString()
+                                                      : LocalizationKey("menu.level").GetString(level));
     const auto show = [this](const Ref<GameObject>& shown) {
         for (const Ref<GameObject>& background :
              {_commonBackground, _uncommonBackground, _rareBackground, _epicBackground})
             background->SetActive(background == shown);
     };
-    switch (stat.Rarity) {
+    switch (stat.Rarity()) {
     case RarityEnum::Common: return show(_commonBackground);
     case RarityEnum::Uncommon: return show(_uncommonBackground);
     case RarityEnum::Rare: return show(_rareBackground);
     case RarityEnum::Epic: return show(_epicBackground);
     case RarityEnum::Legendary: break;
     }
-    throw Error("{0}: no background for the rarity {1}", stat.Name(), static_cast<int>(stat.Rarity));
+    throw Error("{0}: no background for the rarity {1}", stat.Name(), static_cast<int>(stat.Rarity()));
 }
 
 void StatUpgradePopup::Describe(Fields& fields) {
@@ -141,13 +142,13 @@ void StatUpgradePopup::Awake() {
 void StatUpgradePopup::Show(const StatUpgradeData& stat) {
     const bool fake = _fake && _statUpgradeLevelsProvider;
     StatUpgradeLevelsProvider& saved = _storage->StatUpgradeLevels();
-    const int level = fake ? _statUpgradeLevelsProvider->GetValueByEnum(stat.Type) : stat.GetCurrentLevel(saved);
-    _iconImage->SetSprite(stat.Icon);
+    const int level = fake ? _statUpgradeLevelsProvider->GetValueByEnum(stat.Type()) : stat.GetCurrentLevel(saved);
+    _iconImage->SetSprite(stat.Icon());
     _nameLabel->SetText(stat.Name());
     _descriptionLabel->SetText(stat.Description());
     _levelLabel->SetText(_levelFormat ? _levelFormat.GetString(level) : ToText(level));
     _changeLabel->SetText(StatsChangeStringGenerator::GetChange(
-        fake ? static_cast<float>(level) : stat.CurrentLevelValue(saved), stat.Type));
+        fake ? static_cast<float>(level) : stat.CurrentLevelValue(saved), stat.Type()));
     if (GetObject().ActiveInHierarchy() && _routine)
         _routine->Start(ShowRoutine());
     else
@@ -209,7 +210,7 @@ void StatUpgradeController::ShowSelectionAnimation(const StatUpgradeData& chosen
     for (int i = 0; i < std::ssize(_upgradeIcons); ++i) {
         const UpgradeIcon& icon = *_upgradeIcons[i];
         if (target < 0 && &icon.Stat() == &chosen) target = i;
-        if (icon.SavedLevel() < icon.Stat().MaxLevel) candidates.push_back(i);
+        if (icon.SavedLevel() < icon.Stat().MaxLevel()) candidates.push_back(i);
     }
     // A stat without an icon has nothing to highlight: the animation ends at once.
     if (target < 0) return OnSelectionAnimationFinishEvent.Raise();
@@ -264,18 +265,19 @@ void UpgradeLevelStatsDisplay::UpdateStats(const std::vector<AssetRef<StatUpgrad
     Fill(stats, [this, &levels](const StatUpgradeData& stat) -> std::optional<std::string> {
         if (stat.GetCurrentLevel(levels) == 0) return std::nullopt;
         const float value = stat.CurrentLevelValue(levels);
-        return (value > 0 ? "+" : "") + _statLocalizationTable->GetStatName(stat.Type) + " " +
-               _statLocalizationTable->GetValueChangeFor(stat.Type, value, stat.StackingMethod) + "\n";
+        return (value > 0 ? "+" : "") + _statLocalizationTable->GetStatName(stat.Type()) + " " +
+               _statLocalizationTable->GetValueChangeFor(stat.Type(), value, stat.StackingMethod()) + "\n";
     });
 }
 
 void UpgradeLevelStatsDisplay::UpdateStatsFake(const std::vector<AssetRef<StatUpgradeData>>& stats,
                                                const StatUpgradeLevelsProvider& provider) {
     Fill(stats, [this, &provider](const StatUpgradeData& stat) -> std::optional<std::string> {
-        const int level = provider.GetValueByEnum(stat.Type);
+        const int level = provider.GetValueByEnum(stat.Type());
         if (level == 0) return std::nullopt;
-        return (level >= 1 ? "+" : "") + _statLocalizationTable->GetStatName(stat.Type) + " " +
-               _statLocalizationTable->GetValueChangeFor(stat.Type, static_cast<float>(level), stat.StackingMethod) +
+        return (level >= 1 ? "+" : "") + _statLocalizationTable->GetStatName(stat.Type()) + " " +
+               _statLocalizationTable->GetValueChangeFor(stat.Type(), static_cast<float>(level),
+                                                         stat.StackingMethod()) +
                "\n";
     });
 }
@@ -323,10 +325,10 @@ void SoulLevelStatElementView::Setup(StatUpgradeLevelsProvider& levels, const St
     const int level = stat.GetCurrentLevel(levels);
     _nameLabel->SetText(stat.Name());
     _levelLabel->SetText(_levelFormat ? _levelFormat.GetString(ToText(level)) : ToText(level));
-    _iconImage->SetSprite(stat.Icon);
+    _iconImage->SetSprite(stat.Icon());
     const float value = stat.CurrentLevelValue(levels);
     _detailsLabel->SetText((value > 0 ? "+" : "") +
-                           _statLocalizationTable->GetValueChangeFor(stat.Type, value, stat.StackingMethod));
+                           _statLocalizationTable->GetValueChangeFor(stat.Type(), value, stat.StackingMethod()));
     _lockedView->SetActive(level < 1);
     _unlockedView->SetActive(level >= 1);
 }
@@ -341,7 +343,7 @@ void SoulLevelStatsPanel::Describe(Fields& fields) {
 
 const StatUpgradeData* SoulLevelStatsPanel::Find(const StatUpgradesPack& pack, StatEnum type) {
     for (const AssetRef<StatUpgradeData>& stat : pack.StatUpgrades)
-        if (stat && stat->Type == type) return stat.Get();
+        if (stat && stat->Type() == type) return stat.Get();
     return nullptr;
 }
 

@@ -82,12 +82,12 @@ void FacebookAdsAdapter::SetDataProcessingOptions() const {
 void FacebookAdsAdapter::Initialize() const {
     IAnalyticsClient& client = AnalyticsClient(AnalyticsBackend::AudienceNetwork);
     LogInfo("Initializing Facebook Ads Adapter: {0}", client.Version());
-    client.Initialize(Settings::Instance().Facebook.AppId);
+    client.Initialize(Settings::Instance().Facebook.AppId());
 }
 
 void FacebookAdsAdapterInstaller::Install(ServiceLocator& locator) {
     const AdvertisingSettings& settings = Settings::Instance().Advertising;
-    if (settings.IsIronSourceEnabled || settings.IsAppLovinEnabled)
+    if (settings.IsIronSourceEnabled() || settings.IsAppLovinEnabled())
         locator.BindSingleton<IFacebookAdsAdapter, FacebookAdsAdapter>();
 }
 

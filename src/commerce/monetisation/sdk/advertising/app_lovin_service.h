@@ -59,7 +59,7 @@ protected:
 
 class AppLovinInstaller final : public AbstractAdvertisingInstaller<AppLovinAdvertisingServiceImplementor> {
 private:
-    bool IsEnabled(const AdvertisingSettings& settings) const override { return settings.IsAppLovinEnabled; }
+    bool IsEnabled(const AdvertisingSettings& settings) const override { return settings.IsAppLovinEnabled(); }
     EventAdsImplementor* BindAdModule(ServiceLocator& locator, AdType adType) override;
     // The header-bidding adapter.
     void InstallAdapters(ServiceLocator& locator, AppLovinAdvertisingServiceImplementor& service) override;

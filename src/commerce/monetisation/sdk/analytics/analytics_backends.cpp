@@ -140,7 +140,7 @@ private:
     void Start(bool) override {
         LogInfo("Initialize AppMetrica");
         Client().SetOption("logging", IsVerbose());
-        Client().Initialize(Settings::Instance().AppMetrica.AppMetricaApiKey);
+        Client().Initialize(Settings::Instance().AppMetrica.AppMetricaApiKey());
         Report(true);
     }
 
@@ -164,8 +164,8 @@ public:
         object.DontDestroyOnLoad();
         _listener = Ref(&object.AddComponent<AppsFlyerListener>());
         locator.BindInstance<AppsFlyerListener>(*_listener);
-        Client().SetOption("appId", settings.AppsFlyer.IosAppId);
-        Client().Initialize(settings.AppsFlyer.DevKey.CurrentPlatformValue());
+        Client().SetOption("appId", settings.AppsFlyer.IosAppId());
+        Client().Initialize(settings.AppsFlyer.DevKey());
         Client().SetOption(settings.PrivacyPolicy.UseAdMobConsentForm() ? "collectTcfData" : "nonGdprUser", true);
     }
 
@@ -240,10 +240,10 @@ private:
         LogInfo("Initialize GameAnalytics");
         const Settings& settings = Settings::Instance();
         Client().SetOption("logging", IsVerbose());
-        Client().SetOption("secretKey", settings.GameAnalytics.SecretKey.CurrentPlatformValue());
-        Client().Initialize(settings.GameAnalytics.GameKey.CurrentPlatformValue());
-        if (settings.Advertising.IsIronSourceEnabled) Client().SetOption("listenToImpressions", "IronSource");
-        if (settings.Advertising.IsAppLovinEnabled) Client().SetOption("listenToImpressions", "AppLovin");
+        Client().SetOption("secretKey", settings.GameAnalytics.SecretKey());
+        Client().Initialize(settings.GameAnalytics.GameKey());
+        if (settings.Advertising.IsIronSourceEnabled()) Client().SetOption("listenToImpressions", "IronSource");
+        if (settings.Advertising.IsAppLovinEnabled()) Client().SetOption("listenToImpressions", "AppLovin");
         Report(true);
     }
 
@@ -263,8 +263,8 @@ public:
 private:
     void Start(bool isTrackingEnabled) override {
         LogInfo("Initialize Facebook");
-        Client().SetOption("clientToken", Settings::Instance().Facebook.ClientToken);
-        Client().Initialize(Settings::Instance().Facebook.AppId);
+        Client().SetOption("clientToken", Settings::Instance().Facebook.ClientToken());
+        Client().Initialize(Settings::Instance().Facebook.AppId());
         StartRoutine(Activate(isTrackingEnabled));
     }
 

@@ -120,13 +120,13 @@ void HessaryUser::SendTollwickSdkInited(const ITollwickInitInfo& info) {
     _analytics.SendEvent(HessaryConstants::Events::TollwickSdkInit, properties);
 }
 
-void HessaryUser::SendCmpClosed(const CmpInfo& info) {
+void HessaryUser::SendCmpClosed(const ICmpInfo& info) {
     using Parameters = HessaryConstants::Parameters;
     _analytics.SendEvent(HessaryConstants::Events::CmpChoice,
-                         {{Parameters::Num, info.Num},
-                          {Parameters::TcfString, info.TcfString},
-                          {Parameters::AdditionalConsents, info.AdditionalConsents},
-                          {Parameters::Time, ToText(info.Time, "0.00")}});
+                         {{Parameters::Num, info.Num()},
+                          {Parameters::TcfString, info.TcfString()},
+                          {Parameters::AdditionalConsents, info.AdditionalConsents()},
+                          {Parameters::Time, ToText(info.Time(), "0.00")}});
 }
 
 void HessaryUser::SendTryShowUpdateCmp(int formNumber) {

@@ -6,7 +6,7 @@
 
 namespace dravelund::TollwickSDK {
 
-struct CmpInfo;
+class ICmpInfo;
 class ITollwickInitInfo;
 
 // The device as the analytics describe it to every back end as the application starts.
@@ -47,7 +47,7 @@ public:
     virtual void SendAppBackground() = 0;
     virtual void SendAppForeground() = 0;
     virtual void SendTollwickSdkInited(const ITollwickInitInfo& info) = 0;
-    virtual void SendCmpClosed(const CmpInfo& info) = 0;
+    virtual void SendCmpClosed(const ICmpInfo& info) = 0;
     virtual void SendTryShowUpdateCmp(int formNumber) = 0;
 };
 
@@ -75,7 +75,7 @@ public:
     using AbstractUserAnalytics::AbstractUserAnalytics;
 
     void SendTollwickSdkInited(const ITollwickInitInfo& info) override;
-    void SendCmpClosed(const CmpInfo& info) override;
+    void SendCmpClosed(const ICmpInfo& info) override;
     void SendTryShowUpdateCmp(int formNumber) override;
 };
 
@@ -125,7 +125,7 @@ public:
     virtual void RegisterConversionSource(IConversionSource& source) = 0;
 
     virtual void SendUserInfo() const = 0;
-    virtual void SendCmpClosed(const CmpInfo& info) const = 0;
+    virtual void SendCmpClosed(const ICmpInfo& info) const = 0;
     virtual void SendTryShowUpdateCmp(int formNumber) const = 0;
 };
 
@@ -145,7 +145,7 @@ public:
     void RegisterConversionSource(IConversionSource& source) override;
 
     void SendUserInfo() const override;
-    void SendCmpClosed(const CmpInfo& info) const override {
+    void SendCmpClosed(const ICmpInfo& info) const override {
         _analyticsUsers.Call(&IAnalyticsUser::SendCmpClosed, info);
     }
     void SendTryShowUpdateCmp(int formNumber) const override {

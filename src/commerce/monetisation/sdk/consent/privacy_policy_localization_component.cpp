@@ -1,6 +1,7 @@
 #include "commerce/monetisation/sdk/consent/privacy_policy_localization_component.h"
 
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
+#include "commerce/monetisation/sdk/core/tollwick.h"
 #include "engine/content/fields.h"
 #include "shell/localisation/localization_manager.h"
 #include "shell/storage/storage_service.h"
@@ -24,9 +25,10 @@ void PrivacyPolicyLocalizationComponent::Awake() {
 }
 
 void PrivacyPolicyLocalizationComponent::UpdateValue() {
-    TollwickSDK::SetPrivacyPolicyTexts({Text(_headerKey), Text(_defaultDescriptionKey), Text(_tcfDescriptionKey),
-                                        Text(_privacyPolicyLinkKey), Text(_termsOfUseLinkKey), Text(_acceptKey),
-                                        Text(_defaultToTcfDescriptionKey)});
+    TollwickSDK::PrivacyPolicyExtensions::SetPrivacyPolicyTexts(
+        TollwickSDK::Tollwick::Configuration(),
+        {Text(_headerKey), Text(_defaultDescriptionKey), Text(_tcfDescriptionKey), Text(_privacyPolicyLinkKey),
+         Text(_termsOfUseLinkKey), Text(_acceptKey), Text(_defaultToTcfDescriptionKey)});
 }
 
 std::string PrivacyPolicyLocalizationComponent::Text(const LocalizationKey& key) const {

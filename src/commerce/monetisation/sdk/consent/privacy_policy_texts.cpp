@@ -34,18 +34,20 @@ PrivacyPolicyTexts PrivacyPolicyTexts::GetDefaultTexts() {
 
 void PrivacyPolicyTexts::FillTexts(const PrivacyPolicyTexts& texts) {
     *this = texts;
-    const std::pair<const char*, std::string_view> required[] = {{"header", Header},
-                                                                 {"defaultDescription", DefaultDescription},
-                                                                 {"tcfDescription", TcfDescription},
-                                                                 {"privacyPolicyLinkText", PrivacyPolicyLinkText},
-                                                                 {"termsOfUseLinkText", TermsOfUseLinkText},
-                                                                 {"acceptButton", AcceptButton}};
-    for (const auto& [name, text] : required)
-        if (Trim(text).empty()) LogError("Invalid text! Argument: {0}", name);
+    const std::pair<const char*, std::string_view> required[] = {
+        {"Invalid text! Argument: header", Header},
+        {"Invalid text! Argument: defaultDescription", DefaultDescription},
+        {"Invalid text! Argument: tcfDescription", TcfDescription},
+        {"Invalid text! Argument: privacyPolicyLinkText", PrivacyPolicyLinkText},
+        {"Invalid text! Argument: termsOfUseLinkText", TermsOfUseLinkText},
+        {"Invalid text! Argument: acceptButton", AcceptButton}};
+    for (const auto& [invalid, text] : required)
+        if (Trim(text).empty()) LogError(invalid);
     if (Trim(DefaultToTcfDescription).empty()) DefaultToTcfDescription = TcfDescription;
 }
 
-void SetPrivacyPolicyTexts(const PrivacyPolicyTexts& texts) {
+void PrivacyPolicyExtensions::SetPrivacyPolicyTexts(const TollwickConfiguration& /*configuration*/,
+                                                    const PrivacyPolicyTexts& texts) {
     ServiceLocator& locator = GetServiceLocator();
     if (!locator.Resolve<PrivacyPolicyTexts>()) locator.BindSingleton<PrivacyPolicyTexts>();
     locator.Resolve<PrivacyPolicyTexts>()->FillTexts(texts);

@@ -4,6 +4,8 @@
 
 namespace dravelund::TollwickSDK {
 
+struct TollwickConfiguration;
+
 // What the privacy window says.
 struct PrivacyPolicyTexts {
     // In English, for a window that opens before the game has a language.
@@ -19,7 +21,12 @@ struct PrivacyPolicyTexts {
     std::string DefaultToTcfDescription; // The same, for a player who accepted before there was a form.
 };
 
+// How the game gives the privacy window its texts, through the SDK's configuration.
+namespace PrivacyPolicyExtensions {
+
 // For the next window that opens.
-void SetPrivacyPolicyTexts(const PrivacyPolicyTexts& texts);
+void SetPrivacyPolicyTexts(const TollwickConfiguration& configuration, const PrivacyPolicyTexts& texts);
+
+} // namespace PrivacyPolicyExtensions
 
 } // namespace dravelund::TollwickSDK

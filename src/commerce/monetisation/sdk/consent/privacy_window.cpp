@@ -3,6 +3,7 @@
 #include "backends/device_profile.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_service.h"
 #include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
+#include "commerce/monetisation/sdk/core/screen_utility.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -71,8 +72,11 @@ void PrivacyPolicyController::Describe(Fields& fields) {
 
 // The texts are those bound when the window opens: a later change is for the next window.
 void PrivacyPolicyController::Awake() {
-    _privacyPolicyService = GetServiceLocator().Resolve<PrivacyPolicyService>();
-    const auto* bound = GetServiceLocator().Resolve<PrivacyPolicyTexts>();
+    ServiceLocator& locator = GetServiceLocator();
+    _privacyPolicyService = locator.Resolve<IPrivacyPolicyService>();
+    _screenUtility = locator.Resolve<ScreenUtility>();
+    _canvasScaler = GetComponent<Canvas>();
+    const auto* bound = locator.Resolve<PrivacyPolicyTexts>();
     _privacyPolicyTexts = bound ? *bound : PrivacyPolicyTexts::GetDefaultTexts();
     Fill(*_portraitWindow);
     Fill(*_landscapeWindow);
@@ -80,7 +84,7 @@ void PrivacyPolicyController::Awake() {
 
 void PrivacyPolicyController::Fill(const PrivacyWindowView& view) const {
     const PrivacyPolicyTexts& texts = _privacyPolicyTexts;
-    const PrivacyPolicyService& service = *_privacyPolicyService;
+    const IPrivacyPolicyService& service = *_privacyPolicyService;
     const std::string& withChoices = service.IsGdprAccepted() ? texts.DefaultToTcfDescription : texts.TcfDescription;
     view.HeaderText(texts.Header);
     view.DescriptionText(service.IsTcfGdprNeeded() ? withChoices : texts.DefaultDescription);
@@ -102,7 +106,7 @@ void PrivacyPolicyController::Show(PrivacyWindowView& view) {
     _currentActiveWindow = &view;
     view.GetObject().SetActive(true);
     view.UpdateViewSize();
-    PrivacyPolicyService& service = *_privacyPolicyService;
+    IPrivacyPolicyService& service = *_privacyPolicyService;
     view.OnPrivacyLinkClicked.Subscribe(this, [&service] { service.OpenPrivacyPolicyLink(); });
     view.OnTermsLinkClicked.Subscribe(this, [&service] { service.OpenTermsOfUseLink(); });
     view.OnAcceptClicked.Subscribe(this, [&service] {
@@ -117,9 +121,11 @@ void PrivacyPolicyController::Update() {
 
 void PrivacyPolicyController::Arrange() {
     _arrangedFor = Screen::SafeArea();
-    GetComponent<Canvas>()->SetScaleFactor(Device().Dpi() / UnitsPerInch);
+    _canvasScaler->SetScaleFactor(Device().Dpi() / UnitsPerInch);
     const Vec2 screen(Screen::Size());
-    _safeAreaRect->SetAnchors(_arrangedFor.Min() / screen, _arrangedFor.Max() / screen);
+    const Insets insets = _screenUtility ? _screenUtility->GetScreenInsets() : Insets{};
+    _safeAreaRect->SetAnchors({std::abs(insets.Left / screen.x), std::abs(insets.Bottom / screen.y)},
+                              {1 - std::abs(insets.Right / screen.x), 1 - std::abs(insets.Top / screen.y)});
     _safeAreaRect->SetSizeDelta({});
     Canvas::ForceUpdateCanvases();
 

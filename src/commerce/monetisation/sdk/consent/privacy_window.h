@@ -4,13 +4,15 @@
 #include "engine/base/namespaces.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 
 namespace dravelund::TollwickSDK {
 
-class PrivacyPolicyService;
+class IPrivacyPolicyService;
+class ScreenUtility;
 
 // One layout of the privacy window. Its buttons raise its events; only the layout on show has listeners.
 class PrivacyWindowView : public UiComponent {
@@ -53,10 +55,12 @@ private:
     void Show(PrivacyWindowView& view);
 
     Ref<RectTransform> _safeAreaRect;
+    Ref<Canvas> _canvasScaler;
     float _landscapeStartWidth = 481;
     Ref<PrivacyWindowView> _portraitWindow, _landscapeWindow;
     AssetRef<Sprite> _defaultIcon;
-    PrivacyPolicyService* _privacyPolicyService = nullptr;
+    IPrivacyPolicyService* _privacyPolicyService = nullptr;
+    const ScreenUtility* _screenUtility = nullptr;
     PrivacyPolicyTexts _privacyPolicyTexts;
     Ref<PrivacyWindowView> _currentActiveWindow;
     Rect _arrangedFor;

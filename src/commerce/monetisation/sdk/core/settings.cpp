@@ -54,9 +54,11 @@ void PlatformSpecificStringSetting::Describe(Fields& fields) {
 }
 
 void PrivacyPolicySettings::Describe(Fields& fields) {
-    fields("privacyPolicyWindowTemplate", PrivacyPolicyWindowTemplate).Required();
-    fields("privacyPolicyLink", PrivacyPolicyLink);
-    fields("termsLink", TermsLink);
+    fields("privacyPolicyWindowTemplate", _privacyPolicyWindowTemplate).Required();
+    fields("iosPrivacyPolicyLink", _iosPrivacyPolicyLink);
+    fields("iosTermsLink", _iosTermsLink);
+    fields("androidPrivacyPolicyLink", _androidPrivacyPolicyLink);
+    fields("androidTermsLink", _androidTermsLink);
     fields("useAdMobConsentForm", _useAdMobConsentForn);
 }
 
@@ -111,18 +113,20 @@ Event<bool>& AnalyticsSettings::OnHessaryAvailabilityValueChange() {
 }
 
 void FacebookSDKSettings::Describe(Fields& fields) {
-    fields("appName", AppName);
-    fields("appId", AppId);
-    fields("clientToken", ClientToken);
+    fields("appName", _appName);
+    fields("appId", _appId);
+    fields("clientToken", _clientToken);
 }
 
 void GameAnalyticsSettings::Describe(Fields& fields) {
-    fields("gameKey", GameKey);
-    fields("secretKey", SecretKey);
+    fields("iosGameAnalyticsGameKey", _iosGameAnalyticsGameKey);
+    fields("iosGameAnalyticsSecretKey", _iosGameAnalyticsSecretKey);
+    fields("androidGameAnalyticsGameKey", _androidGameAnalyticsGameKey);
+    fields("androidGameAnalyticsSecretKey", _androidGameAnalyticsSecretKey);
 }
 
 void AppMetricaSettings::Describe(Fields& fields) {
-    fields("appMetricaApiKey", AppMetricaApiKey);
+    fields("appMetricaApiKey", _appMetricaApiKey);
 }
 
 void FirebaseSettings::Describe(Fields& fields) {
@@ -138,21 +142,28 @@ void FirebaseSettings::SetActiveModules(std::vector<FirebaseModule> modules) {
     ActiveModulesUpdated().Raise(_activeModules);
 }
 
+bool FirebaseSettings::IsFirebaseEnabled() {
+    return Settings::Instance().Analytics.IsFirebaseEnabled();
+}
+
 void AppsFlyerSettings::Describe(Fields& fields) {
-    fields("devKey", DevKey);
-    fields("iosAppId", IosAppId);
+    fields("appsFlyerDevKey", _appsFlyerDevKey);
+    fields("appsFlyerAndroidDevKey", _appsFlyerAndroidDevKey);
+    fields("iosAppId", _iosAppId);
 }
 
 void HessarySettings::Describe(Fields& fields) {
-    fields("apiKey", ApiKey);
-    fields("serverName", ServerName);
+    fields("iosApiKey", _iosApiKey);
+    fields("androidApiKey", _androidApiKey);
+    fields("iosServerName", _iosServerName);
+    fields("androidServerName", _adnroidServerName);
 }
 
 void AdvertisingSettings::Describe(Fields& fields) {
-    fields("isEditorAdsEnabled", IsEditorAdsEnabled);
-    fields("isIronSourceEnabled", IsIronSourceEnabled);
-    fields("isAppLovinEnabled", IsAppLovinEnabled);
-    fields("supportedAdModules", SupportedAdModules);
+    fields("isEditorAdsEnabled", _isEditorAdsEnabled);
+    fields("isIronSourceEnabled", _isIronSourceEnabled);
+    fields("isAppLovinEnabled", _isAppLovinEnabled);
+    fields("supportedAdModules", _supportedAdModules);
     fields("startTimeout", StartTimeout).AtLeast(0);
 }
 
@@ -170,7 +181,7 @@ void AppLovinSdkSettings::Describe(Fields& fields) {
 
 bool AdvertisingSettings::IsAdTypeEnabled(AdType adType) const {
     int supported = 0;
-    for (const AdType module : SupportedAdModules)
+    for (const AdType module : _supportedAdModules)
         supported |= static_cast<int>(module);
     const int wanted = static_cast<int>(adType);
     return (supported & wanted) == wanted;

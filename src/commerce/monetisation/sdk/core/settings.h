@@ -90,7 +90,8 @@ private:
     std::string _ios, _android;
 };
 
-struct PrivacyPolicySettings {
+class PrivacyPolicySettings {
+public:
     void Describe(Fields& fields);
 
     static Event<bool>& OnAdMobAvailabilityStatusChanged();
@@ -100,10 +101,14 @@ struct PrivacyPolicySettings {
         SetSwitch(_useAdMobConsentForn, value, OnAdMobAvailabilityStatusChanged());
     }
 
-    Template<> PrivacyPolicyWindowTemplate;
-    PlatformSpecificStringSetting PrivacyPolicyLink, TermsLink;
+    const Template<>& PrivacyPolicyWindowTemplate() const { return _privacyPolicyWindowTemplate; }
+    // The pages of the platform the game runs on, which counts as Android.
+    const std::string& PrivacyPolicyLink() const { return _androidPrivacyPolicyLink; }
+    const std::string& TermsLink() const { return _androidTermsLink; }
 
 private:
+    Template<> _privacyPolicyWindowTemplate;
+    std::string _iosPrivacyPolicyLink, _iosTermsLink, _androidPrivacyPolicyLink, _androidTermsLink;
     bool _useAdMobConsentForn = false;
 };
 
@@ -169,22 +174,39 @@ private:
          _isAppsFlyerEnabled = false, _isFirebaseEnabled = false, _isHessaryEnabled = false;
 };
 
-struct FacebookSDKSettings {
+class FacebookSDKSettings {
+public:
     void Describe(Fields& fields);
 
-    std::string AppName, AppId, ClientToken;
+    const std::string& AppName() const { return _appName; }
+    const std::string& AppId() const { return _appId; }
+    const std::string& ClientToken() const { return _clientToken; }
+
+private:
+    std::string _appName, _appId, _clientToken;
 };
 
-struct GameAnalyticsSettings {
+class GameAnalyticsSettings {
+public:
     void Describe(Fields& fields);
 
-    PlatformSpecificStringSetting GameKey, SecretKey;
+    // This platform's, which counts as Android.
+    const std::string& GameKey() const { return _androidGameAnalyticsGameKey; }
+    const std::string& SecretKey() const { return _androidGameAnalyticsSecretKey; }
+
+private:
+    std::string _iosGameAnalyticsGameKey, _iosGameAnalyticsSecretKey, _androidGameAnalyticsGameKey,
+        _androidGameAnalyticsSecretKey;
 };
 
-struct AppMetricaSettings {
+class AppMetricaSettings {
+public:
     void Describe(Fields& fields);
 
-    std::string AppMetricaApiKey;
+    const std::string& AppMetricaApiKey() const { return _appMetricaApiKey; }
+
+private:
+    std::string _appMetricaApiKey;
 };
 
 enum class FirebaseModule { None = 0, Analytics = 1, Crashlytics = 2, RemoteConfig = 4 };
@@ -196,6 +218,8 @@ public:
     // Raised with the new modules by each change of them.
     static Event<const std::vector<FirebaseModule>&>& ActiveModulesUpdated();
     const std::vector<FirebaseModule>& ActiveModules() const { return _activeModules; }
+    // The switch of the asset's analytics settings.
+    static bool IsFirebaseEnabled();
     bool IsActive(FirebaseModule module) const { return std::ranges::count(_activeModules, module) > 0; }
     void SetActiveModules(std::vector<FirebaseModule> modules);
 
@@ -203,33 +227,49 @@ private:
     std::vector<FirebaseModule> _activeModules;
 };
 
-struct AppsFlyerSettings {
+class AppsFlyerSettings {
+public:
     void Describe(Fields& fields);
 
-    PlatformSpecificStringSetting DevKey;
-    std::string IosAppId;
+    // This platform's, which counts as Android.
+    const std::string& DevKey() const { return _appsFlyerAndroidDevKey; }
+    const std::string& IosAppId() const { return _iosAppId; }
+
+private:
+    std::string _appsFlyerDevKey, _appsFlyerAndroidDevKey, _iosAppId;
 };
 
-struct HessarySettings {
+class HessarySettings {
+public:
     static constexpr const char* DefaultServerName = "EU1";
 
     void Describe(Fields& fields);
-    const std::string& PlatformApiKey() const { return ApiKey.CurrentPlatformValue(); }
-    const std::string& PlatformServerName() const { return ServerName.CurrentPlatformValue(); }
+    // This platform's, which counts as Android.
+    const std::string& PlatformApiKey() const { return _androidApiKey; }
+    const std::string& PlatformServerName() const { return _adnroidServerName; }
 
-    PlatformSpecificStringSetting ApiKey, ServerName{DefaultServerName, DefaultServerName};
+private:
+    std::string _iosApiKey, _androidApiKey, _iosServerName = DefaultServerName, _adnroidServerName = DefaultServerName;
 };
 
-struct AdvertisingSettings {
+class AdvertisingSettings {
+public:
     void Describe(Fields& fields);
-    bool IsAnyAdsEnabled() const { return IsEditorAdsEnabled || IsIronSourceEnabled || IsAppLovinEnabled; }
+    bool IsAnyAdsEnabled() const { return _isEditorAdsEnabled || _isIronSourceEnabled || _isAppLovinEnabled; }
     // Whether every kind that adType names is among the supported modules.
     bool IsAdTypeEnabled(AdType adType) const;
 
-    bool IsEditorAdsEnabled = false, IsIronSourceEnabled = false, IsAppLovinEnabled = false;
-    std::vector<AdType> SupportedAdModules;
+    bool IsEditorAdsEnabled() const { return _isEditorAdsEnabled; }
+    bool IsIronSourceEnabled() const { return _isIronSourceEnabled; }
+    bool IsAppLovinEnabled() const { return _isAppLovinEnabled; }
+    const std::vector<AdType>& SupportedAdModules() const { return _supportedAdModules; }
+
     // The game starts without ads when the mediation takes more seconds than this. They join when it answers.
     float StartTimeout = 3;
+
+private:
+    bool _isEditorAdsEnabled = false, _isIronSourceEnabled = false, _isAppLovinEnabled = false;
+    std::vector<AdType> _supportedAdModules;
 };
 
 struct AdModuleSettings {

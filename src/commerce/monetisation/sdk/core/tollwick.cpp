@@ -45,6 +45,11 @@ IModulesInitializer* Tollwick::ModulesInitializer() {
     return GetServiceLocator().Resolve<IModulesInitializer>();
 }
 
+const TollwickConfiguration& Tollwick::Configuration() {
+    static constexpr TollwickConfiguration configuration;
+    return configuration;
+}
+
 void Tollwick::Awake() {
     PerApplication<Ref<Tollwick>>() = this;
     auto& mainThread = GetObject().AddComponent<MainThreadDispatcher>();

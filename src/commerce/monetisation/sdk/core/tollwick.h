@@ -14,6 +14,9 @@ class IWebPresenter;
 class ServiceLocator;
 class Settings;
 
+// What the game sets up in the SDK beyond its settings asset. The modules add their own operations on it.
+struct TollwickConfiguration {};
+
 // The root of the publisher's SDK. Register the packages, make one of these, and wait for IsInitialized: it installs
 // them and starts the modules, the privacy window first. After that the game uses only the facades in sdk/.
 class Tollwick : public Component {
@@ -38,6 +41,7 @@ public:
     static ILogger* Logger();
     // Looked up each time; none before the installers have run.
     static IModulesInitializer* ModulesInitializer();
+    static const TollwickConfiguration& Configuration();
 
 private:
     // What the accessors keep once found, for the application's life.

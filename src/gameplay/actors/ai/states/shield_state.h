@@ -27,6 +27,11 @@ private:
     bool _regenerationEnabled = false;
     float _regenerationRate = 0; // Seconds between heals.
     float _regenerationAmount = 0;
+
+    // What one shield heals in all, for the brain's editor: the game reads its heals one by one.
+    float _totalRegeneration() const {
+        return _regenerationRate > 0 ? _stateDuration / _regenerationRate * _regenerationAmount : 0;
+    }
 };
 
 // Stands invincible for a while, and may heal meanwhile.

@@ -50,14 +50,15 @@ void SpawnEnemiesData::Describe(Fields& fields) {
 }
 
 void AiSpawnEnemiesStateData::Describe(Fields& fields) {
-    fields("spawnedEnemies", SpawnedEnemies);
-    fields("grantInvincibilityToCaster", GrantInvincibilityToCaster);
-    fields("startAnimation", StartAnimation);
-    fields("nearDistanceToPlayer", NearDistanceToPlayer);
-    fields("spawnNearRadius", SpawnNearRadius).AtLeast(0);
-    fields("farDistanceToBoss", FarDistanceToBoss);
-    fields("spawnFarRadius", SpawnFarRadius).AtLeast(0);
-    fields("delay", Delay).AtLeast(0);
+    fields("spawnedEnemies", _spanEnemies);
+    fields("grantInvincibilityToCaster", _grantInvincibilityToCaster);
+    fields("startAnimation", _startAnimation);
+    fields("nearDistanceToPlayer", _nearDistanceToPlayer);
+    fields("spawnNearRadius", _spawnNearRadius).AtLeast(0);
+    fields("farDistanceToBoss", _farDistanceToBoss);
+    fields("spawnFarRadius", _spawnFarRadius).AtLeast(0);
+    fields("delay", _delay).AtLeast(0);
+    fields("drawGizmos", _drawGizmos);
 }
 
 void AiSpawnEnemiesState::AddUpdateSystem(SystemList& systems) {
@@ -71,13 +72,13 @@ void AiSpawnEnemiesState::OnStateEnter(Entity entity) {
 void AiSpawnEnemiesState::SetUp(Entity caster) {
     _caster = caster;
     DelayRate.Reset(AiUtils::Now(caster));
-    AiUtils::ApplyAnimation(caster, Data.StartAnimation);
+    AiUtils::ApplyAnimation(caster, _data._startAnimation);
 
     const Entity hero = HeroOf(caster.World());
     if (hero.IsDead()) return;
     const Vec2 casterPosition = caster.Get<PositionComponent>().Position();
     const Vec2 heroPosition = hero.Get<PositionComponent>().Position();
-    for (const SpawnEnemiesData& group : Data.SpawnedEnemies)
+    for (const SpawnEnemiesData& group : _data._spanEnemies)
         for (int count = 0; count < group.Count; ++count)
             OpenPortal(group.Enemy, DrawPosition(group.SpawnPosition, casterPosition, heroPosition));
 }
@@ -91,16 +92,16 @@ void AiSpawnEnemiesState::TearDown(Entity caster) {
 Vec2 AiSpawnEnemiesState::DrawPosition(SpawnPosition kind, Vec2 caster, Vec2 hero) const {
     const Vec2 toCaster = UnitOrZero(caster - hero);
     if (kind == SpawnPosition::Near)
-        return hero + toCaster * Data.NearDistanceToPlayer + Random::InsideUnitCircle() * Data.SpawnNearRadius;
+        return hero + toCaster * _data._nearDistanceToPlayer + Random::InsideUnitCircle() * _data._spawnNearRadius;
     const Vec2 side = RotateVector(toCaster, Random::Value() > 0.5f ? Pi / 2 : -Pi / 2);
-    return caster + side * Data.FarDistanceToBoss + Random::InsideUnitCircle() * Data.SpawnFarRadius;
+    return caster + side * _data._farDistanceToBoss + Random::InsideUnitCircle() * _data._spawnFarRadius;
 }
 
 // The state lives as long as its caster, so a callback tests a copy of the caster before it touches the state.
 void AiSpawnEnemiesState::OpenPortal(AssetRef<EnemyData> enemy, Vec2 position) {
     const Entity caster = _caster;
     const auto onSpawned = [this, caster](Entity spawned) {
-        if (caster.IsAlive() && Data.GrantInvincibilityToCaster) OnSpawned(spawned);
+        if (caster.IsAlive() && _data._grantInvincibilityToCaster) OnSpawned(spawned);
     };
     Globals<SpawnEnemyFromPortalEvent>::Publish(
         _caster.World(), {enemy, position, PortalLifetime, SpawnEnemyDelay, ScaleDuration, onSpawned});

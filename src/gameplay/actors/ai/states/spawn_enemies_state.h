@@ -21,17 +21,22 @@ struct SpawnEnemiesData {
     dravelund::SpawnPosition SpawnPosition = dravelund::SpawnPosition::Near;
 };
 
-struct AiSpawnEnemiesStateData {
+class AiSpawnEnemiesStateData {
+public:
     void Describe(Fields& fields);
 
-    std::vector<SpawnEnemiesData> SpawnedEnemies;
-    bool GrantInvincibilityToCaster = true; // While any of them lives.
-    AssetRef<SheetAnimationSo> StartAnimation;
-    float NearDistanceToPlayer = 0;
-    float SpawnNearRadius = 0;
-    float FarDistanceToBoss = 0;
-    float SpawnFarRadius = 0;
-    float Delay = 0; // How long the state lasts.
+private:
+    friend class AiSpawnEnemiesState;
+
+    std::vector<SpawnEnemiesData> _spanEnemies;
+    bool _grantInvincibilityToCaster = true; // While any of them lives.
+    AssetRef<SheetAnimationSo> _startAnimation;
+    float _nearDistanceToPlayer = 0;
+    float _spawnNearRadius = 0;
+    float _farDistanceToBoss = 0;
+    float _spawnFarRadius = 0;
+    float _delay = 0;         // How long the state lasts.
+    bool _drawGizmos = false; // For the editor's view of the brain; the game reads nothing of it.
 };
 
 // Calls groups of enemies through portals as it is entered, and then waits.
@@ -39,13 +44,12 @@ class AiSpawnEnemiesState : public AiState<AiSpawnEnemiesState> {
 public:
     static void AddUpdateSystem(SystemList& systems);
 
-    explicit AiSpawnEnemiesState(AiSpawnEnemiesStateData data) : Data(std::move(data)) {}
+    explicit AiSpawnEnemiesState(AiSpawnEnemiesStateData data) : DelayRate{data._delay}, _data(std::move(data)) {}
 
     // Nothing for a dead entity.
     void OnStateEnter(Entity entity) override;
 
-    const AiSpawnEnemiesStateData Data;
-    RateComponent DelayRate{Data.Delay};
+    RateComponent DelayRate;
 
 private:
     void SetUp(Entity caster) override;
@@ -54,6 +58,7 @@ private:
     void OpenPortal(AssetRef<EnemyData> enemy, Vec2 position);
     void OnSpawned(Entity enemy);
 
+    const AiSpawnEnemiesStateData _data;
     Entity _caster; // The one that entered it last.
     int _countOfAliveEnemiesGrantingInvincibility = 0;
 };
