@@ -344,6 +344,16 @@ TEST_F(Ai, AChargeWarnsAndThenRunsAtWhereTheTargetStood) {
     EXPECT_EQ(hound.Get<SpeedComponent>().GetClampedValue(), 0.01f);
 }
 
+// However near the spot it was told to run at, a charger has a way to go: its whole range, straight at that spot.
+TEST_F(Ai, AChargerAHairsBreadthFromItsMarkStillRunsItsRangeAtIt) {
+    const Entity puppet = NewPuppet({4, 0});
+    puppet.Set(AiTargetComponent{.TargetPosition = PositionOf(puppet) + Vec2(8e-6f, 0)});
+    auto& charge = AddState<AiChargeState>(puppet, AiChargeStateData{.ShowTrailEffect = false});
+    charge.OnStateEnter(puppet);
+    RunUntil([&] { return charge.SubState() == AiChargeState::SubStates::Charge; });
+    EXPECT_THAT(puppet.Get<GForceComponent>().Force, IsAt(charge.Data.ChargeSpeed(), 0));
+}
+
 // The zone hangs at half the charger's height and the hero is hit at the feet, so a small one passes overhead.
 TEST_F(Ai, EveryChargerHitsAHeroThatItRunsThroughSideways) {
     for (const char* name : {"demons/hound", "demons/tormentor", "bugs/wasp", "bugs/mantis", "machines/sawwheel"}) {
