@@ -223,6 +223,28 @@ TEST_F(Ai, AFleeingWalkerAHairsBreadthFromItsTargetStillStepsAway) {
     EXPECT_NEAR(PositionOf(walker).y, start.y, 1e-3);
 }
 
+// However near its goal, a pursuer still steps towards it. Its record of the target is refreshed in only a third of the
+// frames, here with the pursuer as its own target, and in the others it reads a goal a hair's breadth ahead.
+TEST_F(Ai, APursuerAHairsBreadthFromItsGoalStillStepsTowardsIt) {
+    RunFrames();
+    const Vec2 start = GroundHeatMapSystem::Instance()->GridToWorld({5, 5});
+    const Entity pursuer = NewEntityAt(start);
+    pursuer.Set(SpeedComponent(1));
+    pursuer.Get<MovementLogicComponent>();
+    pursuer.Get<AppliedForceComponent>();
+    pursuer.Get<VelocityComponent>();
+    AddState<AiPursueState>(pursuer).OnStateEnter(pursuer);
+    for (int other = 0; other < 5; ++other)
+        NewEntityAt(start + Vec2(0, 3 + other)).Get<AiTargetComponent>();
+    for (int frame = 0; frame < 30; ++frame) {
+        pursuer.Set(AiTargetComponent{
+            .Target = pursuer, .TargetPosition = PositionOf(pursuer) + Vec2(8e-6f, 0), .SqrDistanceToTarget = 1});
+        RunFrames();
+    }
+    EXPECT_GT(PositionOf(pursuer).x - start.x, 0.1);
+    EXPECT_NEAR(PositionOf(pursuer).y, start.y, 1e-3);
+}
+
 TEST_F(Ai, AnEnemyThatIsGrowingInNeitherChasesNorStrikes) {
     const Entity imp = NewEnemy("enemies/demons/imp", {0.5f, 0});
     StartRoutine(AiUtils::DisableAiForScaleDuration(imp, 2));
