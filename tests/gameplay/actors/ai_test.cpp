@@ -318,7 +318,7 @@ TEST_F(Ai, ASummonTargetsTheNearestFoeOnceThereAreThreeCandidates) {
 
 TEST_F(Ai, ACasterWindsUpCastsOnceAndWaitsOutItsCooldown) {
     const Entity caster =
-        NewImp("movementSpeed: 0, ai: {type: RangedCasterAiBrain, abilityState: {abilitySelectionMethod: All, "
+        NewImp("movementSpeed: 0, ai: {type: RangedCasterAiBrain, useAbilityStateData: {abilitySelectionMethod: All, "
                "abilities: [spells/one, spells/two], range: 5, animation: art/enemies/tormentor/Attack}}",
                {4, 0});
     NewEnemy("imp1", {6, 0});
@@ -340,7 +340,7 @@ TEST_F(Ai, ACasterWindsUpCastsOnceAndWaitsOutItsCooldown) {
 }
 
 TEST_F(Ai, ADroneStaysPutAndDrawsItsAbilityAnewEachTime) {
-    const Entity drone = NewImp("ai: {type: CombatDroneAiBrain, abilityState: {abilitySelectionMethod: Random, "
+    const Entity drone = NewImp("ai: {type: CombatDroneAiBrain, useAbilityData: {abilitySelectionMethod: Random, "
                                 "abilities: [spells/one, spells/two], beforeCastTime: 0, afterCastTime: 0}}",
                                 {4, 0});
     RunSeconds(30);
