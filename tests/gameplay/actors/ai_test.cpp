@@ -6,6 +6,7 @@
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_extensions.h"
 #include "gameplay/actors/ai/ai_utils.h"
+#include "gameplay/actors/ai/states/ability_state.h"
 #include "gameplay/actors/ai/states/charge_state.h"
 #include "gameplay/actors/ai/states/idle_state.h"
 #include "gameplay/actors/ai/states/melee_attack_state.h"
@@ -319,7 +320,8 @@ TEST_F(Ai, ASummonTargetsTheNearestFoeOnceThereAreThreeCandidates) {
 TEST_F(Ai, ACasterWindsUpCastsOnceAndWaitsOutItsCooldown) {
     const Entity caster =
         NewImp("movementSpeed: 0, ai: {type: RangedCasterAiBrain, useAbilityStateData: {abilitySelectionMethod: All, "
-               "abilities: [spells/one, spells/two], range: 5, animation: art/enemies/tormentor/Attack}}",
+               "abilities: [spells/one, spells/two], range: 5, useCustomAnimation: true, "
+               "animation: art/enemies/tormentor/Attack}}",
                {4, 0});
     NewEnemy("imp1", {6, 0});
     RunSeconds(0.9);
@@ -337,6 +339,16 @@ TEST_F(Ai, ACasterWindsUpCastsOnceAndWaitsOutItsCooldown) {
     EXPECT_EQ(Spell("first").Casts, 1);
     RunSeconds(1);
     EXPECT_EQ(Spell("first").Casts, 2);
+}
+
+// An animation that the state names is shown only when the state says that it uses it.
+TEST_F(Ai, ACasterWindsUpInItsOwnAnimationUnlessItsStateUsesACustomOne) {
+    const Entity caster = NewImp("movementSpeed: 0, ai: {type: RangedCasterAiBrain, useAbilityStateData: {ability: "
+                                 "spells/one, range: 5, animation: art/enemies/tormentor/Attack}}",
+                                 {4, 0});
+    RunSeconds(0.9);
+    ASSERT_TRUE(caster.Has<AiStateComponent<AiAbilityState>>());
+    EXPECT_TRUE(caster.Get<CharacterAnimatorComponent>().Enabled);
 }
 
 TEST_F(Ai, ADroneStaysPutAndDrawsItsAbilityAnewEachTime) {
