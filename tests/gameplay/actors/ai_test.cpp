@@ -1,6 +1,7 @@
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/events/globals.h"
+#include "engine/base/random.h"
 #include "engine/content/content.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/ai/ai_components.h"
@@ -416,6 +417,18 @@ TEST_F(Ai, AGliderEndsOnItsCircleOrWhenItsTimeIsUp) {
         else
             EXPECT_NEAR(frames, 240, 2);
     }
+}
+
+// The way to its circle is that of a point drawn in the disc, and a draw at the disc's very centre gives none.
+TEST_F(Ai, AGliderWhoseDrawIsTheDiscsCentreGoesForTheTargetItself) {
+    const Entity boss = NewPuppet({8, 0});
+    auto& glide = AddState<AiPursueFromDistanceState>(
+        boss, AiPursueFromDistanceStateData{.RadiusTargetCircle = 3, .DistanceToTargetPoint = 0.01f, .MoveSpeed = 9});
+    // A generator whose first draw is 0: the mix of its first step is that of 0.
+    Random::Generator() = RandomGenerator(0 - 0x9e3779b97f4a7c15ULL);
+    glide.OnStateEnter(boss);
+    RunUntil([&] { return glide.HasFinished(); });
+    EXPECT_LT(Length(PositionOf(boss) - PositionOf(Hero)), 0.02);
 }
 
 TEST_F(Ai, AWandererFollowsItsOwner) {

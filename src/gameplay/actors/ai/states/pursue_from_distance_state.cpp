@@ -59,7 +59,8 @@ void AiPursueFromDistanceState::Update(const AiTargetComponent& target, Position
 
 void AiPursueFromDistanceState::SetUp(Entity entity) {
     _moveSpeed = Data.MoveSpeed;
-    _offsetFromTarget = Random::OnUnitCircle() * Data.RadiusTargetCircle;
+    // A point of the disc gives the way; at its very centre there is none, and the glide aims at the target itself.
+    _offsetFromTarget = Normalized(Random::InsideUnitCircle()) * Data.RadiusTargetCircle;
     _stopPursueRate.Reset(AiUtils::Now(entity));
     AiUtils::ApplyAnimation(entity, Data.OptionalAnimation);
 }
