@@ -41,6 +41,7 @@ public:
     void Update(Entity caster, const AiTargetComponent& target);
 
     const UseAbilityStateData Data;
+    const float RangeSqr = Data.Range * Data.Range;
 
 private:
     struct AbilityCooldown {
