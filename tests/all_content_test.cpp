@@ -48,6 +48,7 @@ matrix: {like: abilities/dark_matrix/level1, logic: {cameraShakingConfig: ~}}
 strike: {like: abilities/sunstrike/strike, template: {components: [SunstrikeProjectileController: {cameraShakingConfig: ~}]}}
 hole: {like: projectiles/hubris/black_hole, template: {components: [BlackHoleProjectileController: {cameraShakingConfig: ~}]}}
 bomb: {like: abilities/void_zone/bomb, template: {components: [VoidZoneProjectileController: {cameraShakingConfig: ~}]}}
+fall: {like: projectiles/falling/gravestone, templates: [{components: [FallingObjectProjectileController: {}]}]}
 )");
     std::vector<std::string> problems = Content::Validate();
     std::erase_if(problems, [](const std::string& problem) {
@@ -55,7 +56,7 @@ bomb: {like: abilities/void_zone/bomb, template: {components: [VoidZoneProjectil
     });
     using testing::HasSubstr;
     EXPECT_THAT(problems, testing::UnorderedElementsAre(HasSubstr(":2:"), HasSubstr(":3:"), HasSubstr(":4:"),
-                                                        HasSubstr(":5:"), HasSubstr(":6:")));
+                                                        HasSubstr(":5:"), HasSubstr(":6:"), HasSubstr(":7:")));
 }
 
 // So that a player hears a stage's track go round no more than once a minute or so.

@@ -1,12 +1,14 @@
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/events/globals.h"
+#include "engine/base/random.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_extensions.h"
 #include "gameplay/actors/ai/ai_utils.h"
+#include "gameplay/actors/ai/states/ability_state.h"
 #include "gameplay/actors/ai/states/charge_state.h"
 #include "gameplay/actors/ai/states/idle_state.h"
 #include "gameplay/actors/ai/states/melee_attack_state.h"
@@ -224,6 +226,28 @@ TEST_F(Ai, AFleeingWalkerAHairsBreadthFromItsTargetStillStepsAway) {
     EXPECT_NEAR(PositionOf(walker).y, start.y, 1e-3);
 }
 
+// However near its goal, a pursuer still steps towards it. Its record of the target is refreshed in only a third of the
+// frames, here with the pursuer as its own target, and in the others it reads a goal a hair's breadth ahead.
+TEST_F(Ai, APursuerAHairsBreadthFromItsGoalStillStepsTowardsIt) {
+    RunFrames();
+    const Vec2 start = GroundHeatMapSystem::Instance()->GridToWorld({5, 5});
+    const Entity pursuer = NewEntityAt(start);
+    pursuer.Set(SpeedComponent(1));
+    pursuer.Get<MovementLogicComponent>();
+    pursuer.Get<AppliedForceComponent>();
+    pursuer.Get<VelocityComponent>();
+    AddState<AiPursueState>(pursuer).OnStateEnter(pursuer);
+    for (int other = 0; other < 5; ++other)
+        NewEntityAt(start + Vec2(0, 3 + other)).Get<AiTargetComponent>();
+    for (int frame = 0; frame < 30; ++frame) {
+        pursuer.Set(AiTargetComponent{
+            .Target = pursuer, .TargetPosition = PositionOf(pursuer) + Vec2(8e-6f, 0), .SqrDistanceToTarget = 1});
+        RunFrames();
+    }
+    EXPECT_GT(PositionOf(pursuer).x - start.x, 0.1);
+    EXPECT_NEAR(PositionOf(pursuer).y, start.y, 1e-3);
+}
+
 TEST_F(Ai, AnEnemyThatIsGrowingInNeitherChasesNorStrikes) {
     const Entity imp = NewEnemy("enemies/demons/imp", {0.5f, 0});
     StartRoutine(AiUtils::DisableAiForScaleDuration(imp, 2));
@@ -297,8 +321,9 @@ TEST_F(Ai, ASummonTargetsTheNearestFoeOnceThereAreThreeCandidates) {
 
 TEST_F(Ai, ACasterWindsUpCastsOnceAndWaitsOutItsCooldown) {
     const Entity caster =
-        NewImp("movementSpeed: 0, ai: {type: RangedCasterAiBrain, abilityState: {abilitySelectionMethod: All, "
-               "abilities: [spells/one, spells/two], range: 5, animation: art/enemies/tormentor/Attack}}",
+        NewImp("movementSpeed: 0, ai: {type: RangedCasterAiBrain, useAbilityStateData: {abilitySelectionMethod: All, "
+               "abilities: [spells/one, spells/two], range: 5, useCustomAnimation: true, "
+               "animation: art/enemies/tormentor/Attack}}",
                {4, 0});
     NewEnemy("imp1", {6, 0});
     RunSeconds(0.9);
@@ -318,8 +343,18 @@ TEST_F(Ai, ACasterWindsUpCastsOnceAndWaitsOutItsCooldown) {
     EXPECT_EQ(Spell("first").Casts, 2);
 }
 
+// An animation that the state names is shown only when the state says that it uses it.
+TEST_F(Ai, ACasterWindsUpInItsOwnAnimationUnlessItsStateUsesACustomOne) {
+    const Entity caster = NewImp("movementSpeed: 0, ai: {type: RangedCasterAiBrain, useAbilityStateData: {ability: "
+                                 "spells/one, range: 5, animation: art/enemies/tormentor/Attack}}",
+                                 {4, 0});
+    RunSeconds(0.9);
+    ASSERT_TRUE(caster.Has<AiStateComponent<AiAbilityState>>());
+    EXPECT_TRUE(caster.Get<CharacterAnimatorComponent>().Enabled);
+}
+
 TEST_F(Ai, ADroneStaysPutAndDrawsItsAbilityAnewEachTime) {
-    const Entity drone = NewImp("ai: {type: CombatDroneAiBrain, abilityState: {abilitySelectionMethod: Random, "
+    const Entity drone = NewImp("ai: {type: CombatDroneAiBrain, useAbilityData: {abilitySelectionMethod: Random, "
                                 "abilities: [spells/one, spells/two], beforeCastTime: 0, afterCastTime: 0}}",
                                 {4, 0});
     RunSeconds(30);
@@ -343,6 +378,16 @@ TEST_F(Ai, AChargeWarnsAndThenRunsAtWhereTheTargetStood) {
     EXPECT_NEAR(PositionOf(hound).x, 4 - 5.55, 0.2);
     EXPECT_NEAR(PositionOf(hound).y, 0, 0.05);
     EXPECT_EQ(hound.Get<SpeedComponent>().GetClampedValue(), 0.01f);
+}
+
+// However near the spot it was told to run at, a charger has a way to go: its whole range, straight at that spot.
+TEST_F(Ai, AChargerAHairsBreadthFromItsMarkStillRunsItsRangeAtIt) {
+    const Entity puppet = NewPuppet({4, 0});
+    puppet.Set(AiTargetComponent{.TargetPosition = PositionOf(puppet) + Vec2(8e-6f, 0)});
+    auto& charge = AddState<AiChargeState>(puppet, AiChargeStateData{.ShowTrailEffect = false});
+    charge.OnStateEnter(puppet);
+    RunUntil([&] { return charge.SubState() == AiChargeState::SubStates::Charge; });
+    EXPECT_THAT(puppet.Get<GForceComponent>().Force, IsAt(charge.Data.ChargeSpeed(), 0));
 }
 
 // The zone hangs at half the charger's height and the hero is hit at the feet, so a small one passes overhead.
@@ -373,6 +418,18 @@ TEST_F(Ai, AGliderEndsOnItsCircleOrWhenItsTimeIsUp) {
         else
             EXPECT_NEAR(frames, 240, 2);
     }
+}
+
+// The way to its circle is that of a point drawn in the disc, and a draw at the disc's very centre gives none.
+TEST_F(Ai, AGliderWhoseDrawIsTheDiscsCentreGoesForTheTargetItself) {
+    const Entity boss = NewPuppet({8, 0});
+    auto& glide = AddState<AiPursueFromDistanceState>(
+        boss, AiPursueFromDistanceStateData{.RadiusTargetCircle = 3, .DistanceToTargetPoint = 0.01f, .MoveSpeed = 9});
+    // A generator whose first draw is 0: the mix of its first step is that of 0.
+    Random::Generator() = RandomGenerator(0 - 0x9e3779b97f4a7c15ULL);
+    glide.OnStateEnter(boss);
+    RunUntil([&] { return glide.HasFinished(); });
+    EXPECT_LT(Length(PositionOf(boss) - PositionOf(Hero)), 0.02);
 }
 
 TEST_F(Ai, AWandererFollowsItsOwner) {

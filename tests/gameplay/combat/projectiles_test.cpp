@@ -1,3 +1,4 @@
+#include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/collider_pack.h"
@@ -27,6 +28,7 @@ namespace dravelund {
 namespace {
 
 using testing::HasSubstr;
+using testing::SizeIs;
 
 class CountingController : public ProjectileController {
 public:
@@ -284,6 +286,20 @@ TEST_F(Projectiles, AFrostyExplosionFreezesWhatHasNoTeamAndGivesItNone) {
                      .CreateProjectile<FrostyExplosionProjectileController>(Hero, setup, {}, {}, 1, 0));
     EXPECT_TRUE(stray.Has<FreezeEffectComponent>());
     EXPECT_FALSE(stray.Has<TeamComponent>());
+}
+
+// Its freezing area goes in the update after the blast's animation, one before the blast's own entity.
+TEST_F(Projectiles, AFrostyExplosionTakesItsFreezingAreaAwayAsItsAnimationEnds) {
+    const auto setup = [](auto& blast, Entity) { blast.Setup(0, 2, TeamEnum::Ally, {.Duration = 5, .Power = 1}); };
+    const Entity blast = Kind("projectiles/zones/frosty_explosion")
+                             .CreateProjectile<FrostyExplosionProjectileController>(Hero, setup, {}, {}, 1, 0);
+    RunFrames();
+    ASSERT_THAT(blast.Get<ParentComponent>().Children, SizeIs(1));
+    const Entity area = blast.Get<ParentComponent>().Children.front();
+    RunUntil([&] { return blast.Get<LifetimeComponent>().Lifetime <= 0; });
+    RunFrames();
+    EXPECT_TRUE(area.IsDead());
+    EXPECT_TRUE(blast.IsAlive());
 }
 
 TEST_F(Projectiles, AFreezingVengeanceBurstsOnceAfterItsDurationAndItsLifetimeCoversTheBurst) {

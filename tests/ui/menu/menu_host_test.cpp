@@ -22,6 +22,8 @@
 #include "shell/storage/storage_service.h"
 #include "shell/storage/wallet/wallet_provider.h"
 #include "support/game_test.h"
+#include "ui/menu/achievements/achievements_list.h"
+#include "ui/menu/achievements/achievements_view_model.h"
 #include "ui/menu/daily/daily_screen_view_model.h"
 #include "ui/menu/events/game_events_view.h"
 #include "ui/menu/events/game_events_view_model.h"
@@ -227,6 +229,19 @@ TEST_F(MenuHost, TheHeroesButtonTellsOfItsPressAndTheHubOpensTheHeroesOnIt) {
     RunSeconds(0.5);
     EXPECT_EQ(presses, 1);
     EXPECT_NE(dynamic_cast<UpgradeState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
+}
+
+TEST_F(MenuHost, TheAchievementsButtonTellsOfItsPressAndTheHubOpensTheAchievementsOnIt) {
+    Resolve<MainMenuViewModel>().SetAchievementsMenuUnlocked(true);
+    RunSeconds(0.5);
+    GameObject& achievements = Hub("Root/Safe/Buttons/Row/Achievements");
+    int presses = 0;
+    Owner listening;
+    achievements.GetComponent<AchivementsMainMenuButton>()->OnButtonClick.Subscribe(&listening, [&] { ++presses; });
+    achievements.GetComponent<Button>()->OnClick.Raise();
+    RunSeconds(0.5);
+    EXPECT_EQ(presses, 1);
+    EXPECT_NE(dynamic_cast<AchievementsState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
 }
 
 TEST_F(MenuHost, TheEventsCountdownToTheNextRefillIsTheBareClock) {

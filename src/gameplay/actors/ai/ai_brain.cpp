@@ -62,6 +62,11 @@ struct AbilityAttack {
     UseAbilityStateData Data;
 };
 
+// The one attack of a caster that only casts, under a key of its own.
+struct CastAttack : AbilityAttack {
+    static constexpr const char* Key = "useAbilityStateData";
+};
+
 // Pursues with these attacks, the first preferred.
 template <class... Attacks>
 class PursuingAiBrainWith : public PursuingAiBrain {
@@ -78,12 +83,12 @@ class PursuingAiBrainWith : public PursuingAiBrain {
 
 class MeleeAiBrain : public PursuingAiBrainWith<MeleeAttack> {};
 class MeleeChargeAiBrain : public PursuingAiBrainWith<MeleeAttack, ChargeAttack> {};
-class RangedCasterAiBrain : public PursuingAiBrainWith<AbilityAttack> {};
+class RangedCasterAiBrain : public PursuingAiBrainWith<CastAttack> {};
 class RangedCasterAndMeleeAttacker : public PursuingAiBrainWith<AbilityAttack, MeleeAttack> {};
 
 // Only waits and casts: the ability that summoned the drone moves it.
 class CombatDroneAiBrain : public BaseAiBrain {
-    void Describe(Fields& fields) override { fields("abilityState", _useAbilityData); }
+    void Describe(Fields& fields) override { fields("useAbilityData", _useAbilityData); }
 
     void SetupStates(Entity entity) override {
         auto& idle = AddState<AiIdleState>(entity);

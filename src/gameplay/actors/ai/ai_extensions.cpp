@@ -12,8 +12,8 @@
 namespace dravelund {
 namespace {
 
-bool IsTargetWithin(Entity entity, float range) {
-    return entity.Get<AiTargetComponent>().SqrDistanceToTarget < range * range;
+bool IsTargetWithin(Entity entity, float rangeSqr) {
+    return entity.Get<AiTargetComponent>().SqrDistanceToTarget < rangeSqr;
 }
 
 bool IsInReach(float attackRangeSqr, Entity entity) {
@@ -55,7 +55,7 @@ void AddMeleeAttackState(AiMeleeAttackState& state, BaseAiState& from, BaseAiSta
 void AddAbilityState(AiAbilityState& state, BaseAiState& from, BaseAiState& to) {
     const auto isOver = [&state](Entity) { return state.SubState() == AiAbilityState::SubStates::Finish; };
     from.AddTransition({&state, [&state, isOver](Entity entity) {
-                            return isOver(entity) && IsTargetWithin(entity, state.Data.Range) &&
+                            return isOver(entity) && IsTargetWithin(entity, state.RangeSqr) &&
                                    state.IsAnyAbilityReady(AiUtils::Now(entity));
                         }});
     state.AddTransition({&to, isOver});
@@ -63,7 +63,7 @@ void AddAbilityState(AiAbilityState& state, BaseAiState& from, BaseAiState& to) 
 
 void AddChargeState(AiChargeState& state, BaseAiState& from, BaseAiState& to) {
     AddUntilFinished(state, from, to, [&state](Entity entity) {
-        return IsTargetWithin(entity, state.Data.Range) && state.IsReady(AiUtils::Now(entity));
+        return IsTargetWithin(entity, state.RangeSqr) && state.IsReady(AiUtils::Now(entity));
     });
 }
 

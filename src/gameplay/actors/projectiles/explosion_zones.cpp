@@ -1,10 +1,12 @@
 #include "gameplay/actors/projectiles/explosion_zones.h"
 
+#include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/g_zone_entity_component.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/events/globals.h"
 #include "core/utils/tweens.h"
 #include "gameplay/actors/actor_components.h"
 #include "kit/animation/sheet_animator.h"
@@ -51,6 +53,7 @@ Routine ExplosionZoneController::Explode() {
     co_await TweenExtensions::Progress(
         duration, [this](float progress) { SetRadius(_gZone->GZoneColliders(), _zoneSize * progress); });
     SetLifetime(0);
+    CloseArea();
 }
 
 void FieryExplosionProjectileController::Describe(Fields& fields) {
@@ -76,11 +79,18 @@ void FrostyExplosionProjectileController::ResetProjectile() {
 
 // The colliders hang on a child, which goes with the projectile, so that their contacts are not hits.
 void FrostyExplosionProjectileController::OpenArea() {
-    const Entity trigger = EntityFactory::CreateEmptyEntity();
-    trigger.Set(ProjectileEntity().Get<PositionComponent>());
-    SetParent(trigger, ProjectileEntity());
-    CreateArea(*_triggerZone, trigger);
-    trigger.Get<CollisionListenersContainer>().AddEnterListener(this, &FrostyExplosionProjectileController::Freeze);
+    _triggerZoneEntity = EntityFactory::CreateEmptyEntity();
+    _triggerZoneEntity.Set(ProjectileEntity().Get<PositionComponent>());
+    SetParent(_triggerZoneEntity, ProjectileEntity());
+    CreateArea(*_triggerZone, _triggerZoneEntity);
+    _triggerZoneEntity.Get<CollisionListenersContainer>().AddEnterListener(
+        this, &FrostyExplosionProjectileController::Freeze);
+}
+
+// The area goes in the next update, a step before the blast that it hangs on.
+void FrostyExplosionProjectileController::CloseArea() {
+    const Entity trigger = std::exchange(_triggerZoneEntity, {});
+    if (trigger.IsAlive()) Globals<DestroyEntityEvent>::PublishDelayed(trigger);
 }
 
 void FrostyExplosionProjectileController::Freeze(Entity, Entity other) {

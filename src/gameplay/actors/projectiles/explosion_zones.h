@@ -30,6 +30,8 @@ protected:
 private:
     bool ShowAwakeColliders() const override { return false; }
     virtual void OpenArea() = 0;
+    // As the blast ends, beside its lifetime.
+    virtual void CloseArea() {}
     Routine Explode();
 
     Ref<SheetAnimator> _viewAnimator;
@@ -58,9 +60,11 @@ public:
 
 private:
     void OpenArea() override;
+    void CloseArea() override;
     void Freeze(Entity trigger, Entity other);
 
     Ref<ColliderPack> _triggerZone;
+    Entity _triggerZoneEntity;
     FreezeModifier _freezeModifier;
     EntitySet _freezingEntities;
 };

@@ -46,7 +46,7 @@ void FallingObjectProjectileController::Describe(Fields& fields) {
     fields("offset", _offset);
     fields("startShadowSize", _startShadowSize);
     fields("finisShadowSize", _finisShadowSize);
-    fields("cameraShakingConfig", _cameraShakingConfig);
+    fields("cameraShakingConfig", _cameraShakingConfig).Required();
     fields("dimInDuration", _dimInDuration).AtLeast(0);
     fields("aimDelay", _aimDelay).AtLeast(0);
     fields("dimOutDuration", _dimOutDuration).AtLeast(0);
@@ -107,7 +107,7 @@ Routine FallingObjectProjectileController::HandleLandingEffectsCoroutine(float f
     if (entity.IsDead()) co_return;
     _damageCollider->CreateColliders(entity, 1);
     if (_staticCollider) _staticCollider->SetActive(true);
-    if (_cameraShakingConfig) Globals<ShakeCameraEvent>::Publish(entity.World(), {_cameraShakingConfig});
+    Globals<ShakeCameraEvent>::Publish(entity.World(), {_cameraShakingConfig});
 }
 
 void FallingObjectProjectileController::ResetProjectile() {

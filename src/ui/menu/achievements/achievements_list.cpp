@@ -329,6 +329,8 @@ void AchievementsList::OnDestroy() {
 }
 
 void AchivementsMainMenuButton::Describe(Fields& fields) {
+    fields("button", _button).Required();
+    fields("lockedView", _lockedView);
     fields("rewardsCountContainer", _rewardsCountContainer).Required();
     fields("achievements", _achievements).Required();
     fields("mask", _mask);
@@ -338,6 +340,10 @@ void AchivementsMainMenuButton::Inject(Container& services) {
     services.Inject(_storage);
     if (services.CanResolve<MainMenuMasksContext>())
         services.Resolve<MainMenuMasksContext>().AchievementMenuButtonMask = _mask;
+}
+
+void AchivementsMainMenuButton::Start() {
+    _button->OnClick.Subscribe(this, [this] { OnButtonClick.Raise(); });
 }
 
 void AchivementsMainMenuButton::Setup() const {

@@ -244,8 +244,16 @@ public:
     void Inject(Container& services) override;
 
     void Setup() const;
+    const dravelund::LockedView& LockedView() const { return _lockedView; }
+
+    // At each press, on which the hub opens the achievements.
+    Event<> OnButtonClick;
 
 private:
+    void Start() override;
+
+    Ref<Button> _button;
+    dravelund::LockedView _lockedView;
     Ref<GameObject> _rewardsCountContainer;
     AssetRef<AchievementsSo> _achievements;
     Ref<MaskedAreaView> _mask;

@@ -167,7 +167,10 @@ void MainMenuMobileView::Awake() {
         _shopButtonEffect->ClickedEvent.Subscribe(this, [this] { ViewModel().Shop(); });
     else
         wire(_shopButton.Button, &MainMenuViewModel::Shop);
-    wire(_achievementsButton.Button, &MainMenuViewModel::Achievements);
+    if (_achievementsBadge)
+        _achievementsBadge->OnButtonClick.Subscribe(this, [this] { ViewModel().Achievements(); });
+    else
+        wire(_achievementsButton.Button, &MainMenuViewModel::Achievements);
     if (_gameEventsButtonEffect)
         _gameEventsButtonEffect->ClickedEvent.Subscribe(this, [this] { ViewModel().InfinityGame(); });
     else

@@ -69,6 +69,14 @@ void SelectionOptionView::SetIcon(AssetRef<Sprite> sprite) const {
     _iconImage->SetSprite(sprite);
 }
 
+void SelectionOptionView::SetAnchor(float minX, float minY, float maxX, float maxY) const {
+    _rootRectTransform->SetAnchors({minX, minY}, {maxX, maxY});
+}
+
+void SelectionOptionView::SetOffset(float minX, float minY, float maxX, float maxY) const {
+    _rootRectTransform->SetOffsets({minX, minY}, {maxX, maxY});
+}
+
 void SelectionEnvironment::Describe(Fields& fields) {
     fields("autoSelectionDistance", _autoSelectionDistance).AtLeast(0);
     fields("autoSelectionMovementSpeed", _autoSelectionMovementSpeed).Positive();
@@ -95,9 +103,9 @@ void SelectionEnvironment::Setup(const std::array<const ChestDesireData*, 4>& de
         const Ref<SelectionOptionView> option = _instantiator->Instantiate(_selectionOptionTemplate, &slot);
         option->GetObject().SetActive(true);
         // The option keeps its own size, centred in its slot.
-        RectTransform& rect = option->RootRect();
-        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect.SetAnchoredPosition({});
+        const Vec2 half = option->RootRect().Size() / 2.0f;
+        option->SetAnchor(0.5f, 0.5f, 0.5f, 0.5f);
+        option->SetOffset(-half.x, -half.y, half.x, half.y);
         option->Setup(*desire);
         _optionViews.push_back(option);
     }
@@ -162,7 +170,11 @@ void ChestRewardSelectionScreenView::Describe(Fields& fields) {
 void ChestRewardSelectionScreenView::Setup(const std::array<const ChestDesireData*, 4>& desires) {
     _selectionEnvironment->Setup(desires);
     _selectionEnvironment->OnSelectChestDesireEvent.Subscribe(
-        this, [this](const ChestDesireData& desire) { OnSelectChestDesireEvent.Raise(desire); });
+        this, &ChestRewardSelectionScreenView::SelectChestDesireHandler);
+}
+
+void ChestRewardSelectionScreenView::SelectChestDesireHandler(const ChestDesireData& desire) {
+    OnSelectChestDesireEvent.Raise(desire);
 }
 
 void ChestRewardSelectionScreenView::Open() const {

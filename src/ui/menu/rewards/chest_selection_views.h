@@ -61,6 +61,9 @@ public:
 
     void Setup(const ChestDesireData& desire);
     void SetIcon(AssetRef<Sprite> sprite) const;
+    // Of its rectangle in its parent.
+    void SetAnchor(float minX, float minY, float maxX, float maxY) const;
+    void SetOffset(float minX, float minY, float maxX, float maxY) const;
     const ChestDesireData& Desire() const { return *_desire; }
     RectTransform& RootRect() const { return *_rootRectTransform; }
 
@@ -117,6 +120,8 @@ public:
     Event<const ChestDesireData&> OnSelectChestDesireEvent;
 
 private:
+    void SelectChestDesireHandler(const ChestDesireData& desire);
+
     Ref<PopupPanelView> _popupPanelView;
     Ref<SelectionEnvironment> _selectionEnvironment;
 };

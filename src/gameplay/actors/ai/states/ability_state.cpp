@@ -33,6 +33,7 @@ void UseAbilityStateData::Describe(Fields& fields) {
     fields("range", Range).Positive();
     fields("beforeCastTime", BeforeCastTime).AtLeast(0);
     fields("afterCastTime", AfterCastTime).AtLeast(0);
+    fields("useCustomAnimation", UseCustomAnimation);
     fields("animation", Animation);
     fields.Check(
         [this] {
@@ -46,6 +47,7 @@ void UseAbilityStateData::Describe(Fields& fields) {
                                        [&](auto ability) { return std::ranges::count(Abilities, ability) == 1; });
         },
         "casts an ability twice at once");
+    fields.Check([this] { return !UseCustomAnimation || bool(Animation); }, "uses a custom animation but names none");
 }
 
 void AiAbilityState::AddUpdateSystem(SystemList& systems) {
@@ -89,14 +91,14 @@ void AiAbilityState::Update(Entity caster, const AiTargetComponent& target) {
 void AiAbilityState::SetUp(Entity entity) {
     SelectAbilities();
     _subState = SubStates::Start;
-    AiUtils::ApplyAnimation(entity, Data.Animation);
+    if (Data.UseCustomAnimation) AiUtils::ApplyAnimation(entity, Data.Animation);
 }
 
 void AiAbilityState::TearDown(Entity entity) {
     for (AbilityCooldown& entry : _selected)
         entry.Cooldown.Reset(AiUtils::Now(entity));
     _subState = SubStates::Finish;
-    if (Data.Animation) AiUtils::StopAnimation(entity);
+    if (Data.UseCustomAnimation) AiUtils::StopAnimation(entity);
 }
 
 void AiAbilityState::SelectAbilities() {

@@ -21,7 +21,8 @@ struct UseAbilityStateData {
     float Range = 7.5f;
     float BeforeCastTime = 1;
     float AfterCastTime = 1;
-    AssetRef<SheetAnimationSo> Animation; // May be empty.
+    bool UseCustomAnimation = false;
+    AssetRef<SheetAnimationSo> Animation; // Shown in place of the caster's own while the state runs, when it is used.
 };
 
 // Stands, winds up, casts once at the target and recovers. The abilities' cooldowns run from when it is left.
@@ -40,6 +41,7 @@ public:
     void Update(Entity caster, const AiTargetComponent& target);
 
     const UseAbilityStateData Data;
+    const float RangeSqr = Data.Range * Data.Range;
 
 private:
     struct AbilityCooldown {

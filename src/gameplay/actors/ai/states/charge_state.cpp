@@ -4,6 +4,7 @@
 #include "core/ecs/physics/motion_components.h"
 #include "core/ecs/ref_component.h"
 #include "core/events/globals.h"
+#include "core/utils/math_extensions.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/system_list.h"
 #include "engine/render/sprite_renderer.h"
@@ -90,7 +91,7 @@ void AiChargeState::WindUp(Entity charger, Vec2 targetPosition) {
     charger.Del<GoToCommand>();
 
     const Vec2 position = charger.Get<PositionComponent>().Position();
-    _chargeDirectionNormalized = Normalized(targetPosition - position);
+    ChargeDirectionNormalized = UnitOrZero(targetPosition - position);
     const Vec2 overhead = position + Vec2(0, charger.Get<HeightComponent>().Height);
     Globals<CreateCautionEffectEvent>::Publish(
         charger.World(), {EffectTypeEnum::Sign, overhead, Data.ChargeDelay, Data.CautionEffectScale});
@@ -101,7 +102,7 @@ void AiChargeState::Rush(Entity charger) {
     _chargeDuration.Reset(AiUtils::Now(charger));
     Standstill.Revert(charger);
     charger.Set(
-        GForceComponent{.Force = _chargeDirectionNormalized * Data.ChargeSpeed(), .Duration = Data.ChargeDuration});
+        GForceComponent{.Force = ChargeDirectionNormalized * Data.ChargeSpeed(), .Duration = Data.ChargeDuration});
     CreateDamagePart(charger);
     if (Data.ShowTrailEffect)
         Globals<CreateTrailEvent>::Publish(charger.World(), {charger, ShownSprite(charger), Data.ChargeDuration});

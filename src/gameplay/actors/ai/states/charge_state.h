@@ -41,6 +41,8 @@ public:
     void Update(Entity charger, const AiTargetComponent& target);
 
     const AiChargeStateData Data;
+    const float RangeSqr = Data.Range * Data.Range;
+    Vec2 ChargeDirectionNormalized; // Fixed as the warning begins.
 
 private:
     void SetUp(Entity) override { _subState = SubStates::Start; }
@@ -49,7 +51,6 @@ private:
     void Rush(Entity charger);
     void CreateDamagePart(Entity charger) const;
 
-    Vec2 _chargeDirectionNormalized;
     RateComponent _chargeDelay{Data.ChargeDelay};
     RateComponent _chargeDuration{Data.ChargeDuration};
     RateComponent _cooldown{Data.Cooldown};

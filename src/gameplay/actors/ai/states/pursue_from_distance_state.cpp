@@ -48,19 +48,20 @@ void AiPursueFromDistanceState::AddUpdateSystem(SystemList& systems) {
 }
 
 void AiPursueFromDistanceState::Update(const AiTargetComponent& target, PositionComponent& position, float now) {
-    if (_stopPursueRate.CanInvoke(now)) return MarkAsFinished();
+    if (StopPursueRate.CanInvoke(now)) return MarkAsFinished();
     if (target.Target.IsDead()) return;
 
-    const Vec2 goal = target.TargetPosition + _offsetFromTarget;
-    position.SetPosition(MoveTowards(position.Position(), goal, _moveSpeed * Time::Delta()));
-    _moveSpeed = Clamp(_moveSpeed + Data.Acceleration * Time::Delta(), LeastSpeed, Data.MaxSpeed);
-    if (Length(goal - position.Position()) < Data.DistanceToTargetPoint) MarkAsFinished();
+    const Vec2 goal = target.TargetPosition + OffsetFromTarget;
+    position.SetPosition(MoveTowards(position.Position(), goal, MoveSpeed * Time::Delta()));
+    MoveSpeed = Clamp(MoveSpeed + Data.Acceleration * Time::Delta(), LeastSpeed, Data.MaxSpeed);
+    if (SqrLength(goal - position.Position()) < RangeToTargetPointSqr) MarkAsFinished();
 }
 
 void AiPursueFromDistanceState::SetUp(Entity entity) {
-    _moveSpeed = Data.MoveSpeed;
-    _offsetFromTarget = Random::OnUnitCircle() * Data.RadiusTargetCircle;
-    _stopPursueRate.Reset(AiUtils::Now(entity));
+    MoveSpeed = Data.MoveSpeed;
+    // A point of the disc gives the way; at its very centre there is none, and the glide aims at the target itself.
+    OffsetFromTarget = Normalized(Random::InsideUnitCircle()) * RadiusTargetCircle;
+    StopPursueRate.Reset(AiUtils::Now(entity));
     AiUtils::ApplyAnimation(entity, Data.OptionalAnimation);
 }
 

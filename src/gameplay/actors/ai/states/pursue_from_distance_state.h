@@ -34,14 +34,15 @@ public:
     void Update(const AiTargetComponent& target, PositionComponent& position, float now);
 
     const AiPursueFromDistanceStateData Data;
+    Vec2 OffsetFromTarget; // Drawn at each entry.
+    const float RangeToTargetPointSqr = Data.DistanceToTargetPoint * Data.DistanceToTargetPoint;
+    float MoveSpeed = 0;
+    const float RadiusTargetCircle = Data.RadiusTargetCircle;
+    RateComponent StopPursueRate{Data.MaxPursueTime};
 
 private:
     void SetUp(Entity entity) override;
     void TearDown(Entity entity) override;
-
-    Vec2 _offsetFromTarget;
-    float _moveSpeed = 0;
-    RateComponent _stopPursueRate{Data.MaxPursueTime};
 };
 
 } // namespace dravelund

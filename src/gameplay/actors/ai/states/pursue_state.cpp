@@ -2,6 +2,7 @@
 
 #include "core/ecs/chunk_iterate.h"
 #include "core/ecs/transforms/transform_components.h"
+#include "core/utils/math_extensions.h"
 #include "engine/ecs/system_list.h"
 #include "gameplay/actors/ai/ai_components.h"
 #include "gameplay/actors/ai/ai_utils.h"
@@ -27,7 +28,7 @@ public:
                 continue;
             }
             pursue.State->MarkAsUnFinished();
-            const Vec2 direction = Normalized(NextGoal(target) - position.Position());
+            const Vec2 direction = UnitOrZero(NextGoal(target) - position.Position());
             AiUtils::AiGoInDirection(Maps(), entity, position.Position(), direction, movement, speed);
         }
     }
