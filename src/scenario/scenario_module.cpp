@@ -129,7 +129,7 @@ public:
 
         SetUpWaves(*SampleOne(stage.Waves));
         for (const auto event : stage.StageEvents)
-            Schedule({event->StageEvent, event->StartTime, event->Probability});
+            Schedule({event->StageEvent(), event->StartTime(), event->Probability()});
 
         Announce(run, stageIndex);
         Globals<SpawnHeroEvent>::PublishDelayed(World());

@@ -1,5 +1,6 @@
 #include "engine/content/asset_reference.h"
 #include "engine/content/fields.h"
+#include "engine/scene/component.h"
 #include "support/app_test.h"
 
 namespace dravelund {
@@ -168,6 +169,29 @@ e: {like: _base, id: " ", spares: [~]}
                     "blades.yaml:6: id: ID is null or empty. Group blades.\nBlade id.",
                     "blades.yaml:6: edge: Field \"edge\" of Blade is missing.",
                     testing::ContainsRegex("6: spares: Element of collection of type vector.* on Blade is missing.")));
+}
+
+// A mark that only the place where a template is used can satisfy, so templates themselves are not judged by it.
+struct JudgedInPlace : FieldValidationAttribute {
+    JudgedInPlace() : FieldValidationAttribute(false) {}
+    ValidationResult ValidateField(const Field& field, const std::type_info& target) const override {
+        return FailResult(Format("{0} was judged", field.Name), target);
+    }
+};
+
+struct Latch : Component {
+    void Describe(Fields& fields) override { fields("bolt", Bolt).Mark(std::make_shared<JudgedInPlace>()); }
+    int Bolt = 0;
+};
+
+TEST_F(ContentTest, AMarkMayLeaveTemplatesToTheScenesThatUseThem) {
+    Types::Add<Latch>();
+    WriteContent("door", "{components: [Latch]}");
+    WriteContent("scenes/hall", "{components: [Latch]}");
+    std::vector<std::string> problems = Content::Validate();
+    std::erase_if(problems,
+                  [](const std::string& problem) { return problem.find("bolt was judged") == std::string::npos; });
+    EXPECT_THAT(problems, testing::ElementsAre(testing::StartsWith("scenes/hall.yaml:1:")));
 }
 
 struct Record {

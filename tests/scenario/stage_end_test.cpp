@@ -1,8 +1,10 @@
 #include "backends/analytics/properties.h"
 #include "commerce/monetisation/analytics/events/run_events.h"
 #include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
 #include "core/ecs/heat_maps/heat_maps.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
@@ -10,6 +12,7 @@
 #include "engine/ecs/filter.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "gameplay/actors/actor_components.h"
@@ -102,6 +105,27 @@ TEST_F(StageEnd, ThePortalWaitsForTheLastEnemyAndOpensNearTheHero) {
         EXPECT_LE(axis, 6 + 0.01f);
     }
     EXPECT_TRUE(WavesPaused());
+}
+
+// The arrival portal is drawn through its entity, and goes with it once its time is up.
+TEST_F(StageEnd, TheArrivalPortalGoesWithItsEntity) {
+    Start("", "rules: {}");
+    const auto arrivals = Scenes::FindAll<StartStagePortalEntity>();
+    ASSERT_EQ(arrivals.size(), 1U);
+    const Ref<StartStagePortalEntity>& arrival = arrivals.front();
+    RunUntil([&arrival] { return arrival->Initialized(); });
+    const Entity entity = arrival->GetEntity();
+    const auto* object = entity.TryGet<RefComponent<GameObject>>();
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->Reference.Get(), &arrival->GetObject());
+    EXPECT_TRUE(entity.Has<DestroySceneObjectOnEntityDestructionTag>());
+    const auto* sprite = entity.TryGet<RefComponent<SpriteRenderer>>();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Reference.Get(), arrival->GetObject().GetComponent<SpriteRenderer>().Get());
+
+    RunUntil([&entity] { return entity.IsDead(); }, 5);
+    RunFrames(1);
+    EXPECT_FALSE(arrival);
 }
 
 // The hero never walks into an obstacle: a portal whose mouth lay on a tomb could not be entered, and the run would go

@@ -110,7 +110,7 @@ void CheatSystem::SpawnOne(const AssetRef<EnemyData>& enemy) {
 
 void CheatSystem::StartStageEvent(const AssetRef<StageEventContainer>& event) {
     const Entity scenario = WorldProvider::Scenario();
-    if (event && scenario.IsAlive()) scenario.Set(StartStageEventEvent{event->StageEvent});
+    if (event && scenario.IsAlive()) scenario.Set(StartStageEventEvent{event->StageEvent()});
 }
 
 void CheatSystem::SpawnExperience() const {

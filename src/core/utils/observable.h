@@ -22,13 +22,13 @@ public:
     void SetValue(T value) {
         if (Holds(value)) return;
         _value = std::move(value);
-        _changed.Raise(_value);
+        _observers.Raise(_value);
     }
 
     // The observer is a function or a method of the owner, and may leave out the argument.
     template <class Subscriber, class Observer>
     Subscription Subscribe(Subscriber* owner, Observer observer, bool notifyAfterSubscribe = true) const {
-        const Subscription subscription = _changed.Subscribe(owner, observer);
+        const Subscription subscription = _observers.Subscribe(owner, observer);
         if (notifyAfterSubscribe) {
             Event<const T&> first;
             first.Subscribe(owner, std::move(observer));
@@ -37,8 +37,8 @@ public:
         return subscription;
     }
 
-    void Unsubscribe(const Owner* owner) const { _changed.Unsubscribe(owner); }
-    void Unsubscribe(Subscription subscription) const { _changed.Unsubscribe(subscription); }
+    void Unsubscribe(const Owner* owner) const { _observers.Unsubscribe(owner); }
+    void Unsubscribe(Subscription subscription) const { _observers.Unsubscribe(subscription); }
 
 private:
     bool Holds(const T& value) const {
@@ -48,7 +48,7 @@ private:
     }
 
     T _value{};
-    mutable Event<const T&> _changed;
+    mutable Event<const T&> _observers;
 };
 
 } // namespace dravelund

@@ -3,9 +3,10 @@
 namespace dravelund {
 
 void PoolContainer::Initialize(Pool::CreateFunction createPoolObjectFunction, int poolIncreaseSize) {
-    const auto createAndCount = [this, create = std::move(createPoolObjectFunction)] {
+    _createPoolObjectFunction = std::move(createPoolObjectFunction);
+    const auto createAndCount = [this] {
         ++_allocated;
-        return create();
+        return _createPoolObjectFunction();
     };
     _pool = Pool(createAndCount, poolIncreaseSize);
     _pool.PopulatePool(poolIncreaseSize);

@@ -29,6 +29,7 @@ public:
 
 private:
     Pool _pool{nullptr, 0};
+    Pool::CreateFunction _createPoolObjectFunction;
     int _allocated = 0;
     int _taken = 0;
 };

@@ -3,7 +3,10 @@
 namespace dravelund {
 
 PoolGameObject::PoolGameObject(engine::GameObject& gameObject, DisableMethod disableMethod)
-    : GameObject(gameObject), _disableMethod(disableMethod), _defaultScale(gameObject.GetTransform().LocalScale()) {
+    : GameObject(gameObject),
+      _disableMethod(disableMethod),
+      _transform(gameObject.GetTransform()),
+      _defaultScale(_transform->LocalScale()) {
     SetShown(false);
 }
 
@@ -23,7 +26,7 @@ void PoolGameObject::DestroySelf() {
 
 void PoolGameObject::SetShown(bool shown) const {
     if (_disableMethod == DisableMethod::ScaleZero)
-        GameObject->GetTransform().SetLocalScale(shown ? _defaultScale : Vec3());
+        _transform->SetLocalScale(shown ? _defaultScale : Vec3());
     else
         GameObject->SetActive(shown);
 }

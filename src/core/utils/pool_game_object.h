@@ -26,6 +26,7 @@ private:
     void SetShown(bool shown) const;
 
     DisableMethod _disableMethod;
+    Ref<engine::Transform> _transform;
     Vec3 _defaultScale;
 };
 

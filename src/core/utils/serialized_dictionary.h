@@ -4,8 +4,8 @@
 
 namespace dravelund {
 
-// The map that assets hold. In content it is a plain YAML map, kept in the order that it was written in; a key written
-// twice keeps its last value.
+// The map that assets hold. In content it is a plain YAML map, kept in the order that it was written in; the loader
+// refuses a key written twice.
 template <class K, class V>
 class SerializedDictionaryBase : public OrderedMap<K, V> {
 public:

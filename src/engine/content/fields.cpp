@@ -80,7 +80,7 @@ Field& Field::Mark(std::shared_ptr<FieldValidationAttribute> mark) {
 }
 
 void Fields::Check(std::function<bool()> holds, std::string_view message) {
-    if (_keepMarks) _checks.push_back({std::move(holds), message});
+    if (_keepMarks) _checks.emplace_back(std::move(holds), message);
 }
 
 void Fields::Operation(std::string_view name, std::function<void()> operation) {
@@ -127,7 +127,7 @@ void Fields::Read(const Node& node, const Reader& reader) const {
             else
                 item.Reading(read);
             // Validation goes on to list every problem; anything else refuses the value.
-            if (!reader.IsSave && !reader.Problems && Judged(*field, reader))
+            if (!reader.IsSave && !reader.Problems)
                 if (std::optional<std::string> problem = field->RangeProblem(*_target)) item.Fail("{0}", *problem);
         } else if (reader.IsSave) {
             // A save may hold what a later version added, but not one of its own members under a damaged name.
@@ -177,25 +177,26 @@ Field& Fields::Add(std::string_view name, void* value, const FieldType& type) {
     return _fields.emplace_back(name, value, &type, _keepMarks);
 }
 
-bool Fields::Judged(const Field& field, const Reader& reader) {
-    return !reader.InTemplate || field.ValidateInTemplate;
+bool Fields::Judged(const BaseValidationAttribute& mark, const Reader& reader) {
+    return !reader.InTemplate || mark.ValidateInTemplate();
 }
 
 void Fields::Judge(const Node& node, const Reader& reader) const {
     for (const Field& field : _fields) {
-        if (!Judged(field, reader)) continue;
         const Node* given = node.Find(field.Name);
         const Node absent{.Key = std::string(field.Name), .From = node.From, .Line = node.Line};
         const Node& place = given ? *given : absent;
         // Reading nothing into a struct changes nothing, and judges its fields.
-        if (!given && field.Type->IsRecord && field.RecursiveValidation) field.Type->Read(field.Value, absent, reader);
+        const bool recursive = std::ranges::all_of(field.Marks, &FieldValidationAttribute::RecursiveValidation);
+        if (!given && field.Type->IsRecord && recursive) field.Type->Read(field.Value, absent, reader);
         if (std::optional<std::string> problem = field.RangeProblem(*_target)) reader.Report(place, *problem);
         for (const auto& mark : field.Marks)
-            if (const ValidationResult result = mark->ValidateField(field, *_target); !result.Result)
-                reader.Report(place, result.Message);
+            if (Judged(*mark, reader))
+                if (const ValidationResult result = mark->ValidateField(field, *_target); !result.Result)
+                    reader.Report(place, result.Message);
     }
     for (const ValidationMethodAttribute& check : _checks)
-        if (!check.Holds()) reader.Report(node, check.Message);
+        if (Judged(check, reader) && !check.Holds()) reader.Report(node, check.Message());
 }
 
 } // namespace dravelund::engine

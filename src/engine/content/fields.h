@@ -150,8 +150,6 @@ struct Field {
     void* Value;
     const FieldType* Type;
     bool KeepsMarks;
-    bool ValidateInTemplate = true;
-    bool RecursiveValidation = true;
     std::vector<std::shared_ptr<FieldValidationAttribute>> Marks;
     double Least = -std::numeric_limits<double>::infinity();
     double Most = std::numeric_limits<double>::infinity();
@@ -193,17 +191,12 @@ private:
     // Fails on a field that the earlier copy of the record holds and this one lacks.
     void RequireEarlierFields(const Node& node, const Node& earlier) const;
 
-    struct ValidationMethodAttribute {
-        std::function<bool()> Holds;
-        std::string_view Message;
-    };
-
     Fields(const std::type_info& target, bool keepMarks) : _target(&target), _keepMarks(keepMarks) {}
 
     Field& Add(std::string_view name, void* value, const FieldType& type);
     void Judge(const Node& node, const Reader& reader) const;
-    // Whether the field's marks and range hold where it is read.
-    static bool Judged(const Field& field, const Reader& reader);
+    // Whether the mark is judged where the object is read.
+    static bool Judged(const BaseValidationAttribute& mark, const Reader& reader);
 
     const std::type_info* _target;
     bool _keepMarks;

@@ -3,9 +3,11 @@
 #include "engine/base/namespaces.h"
 
 #include <any>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 // The marks that a field list puts on its fields. Content::Validate judges them; the game does not while it plays.
@@ -43,10 +45,46 @@ struct ValidationSession {
     static std::map<std::string, std::any>& Data();
 };
 
-class FieldValidationAttribute {
+// A mark on a field, or a check over an object. What it says of templates, the validation reads; the mark does not.
+class BaseValidationAttribute {
 public:
-    virtual ~FieldValidationAttribute() = default;
+    virtual ~BaseValidationAttribute() = default;
+
+    // Whether it is judged in templates too, and not only where they are used.
+    bool ValidateInTemplate() const { return _validateInTemplate; }
+
+protected:
+    explicit BaseValidationAttribute(bool validateInTemplate = true) : _validateInTemplate(validateInTemplate) {}
+
+private:
+    bool _validateInTemplate;
+};
+
+class BaseMethodValidationAttribute : public BaseValidationAttribute {};
+
+// A rule that the object's own function judges, and the text to report when it does not hold.
+class ValidationMethodAttribute : public BaseMethodValidationAttribute {
+public:
+    ValidationMethodAttribute(std::function<bool()> holds, std::string_view message)
+        : _holds(std::move(holds)), _message(message) {}
+
+    bool Holds() const { return _holds(); }
+    std::string_view Message() const { return _message; }
+
+private:
+    std::function<bool()> _holds;
+    std::string_view _message;
+};
+
+class FieldValidationAttribute : public BaseValidationAttribute {
+public:
+    explicit FieldValidationAttribute(bool validateInTemplate = true, bool recursiveValidation = true)
+        : BaseValidationAttribute(validateInTemplate), RecursiveValidation(recursiveValidation) {}
+
     virtual ValidationResult ValidateField(const Field& field, const std::type_info& target) const;
+
+    // Whether the validation goes on into the fields of the value.
+    bool RecursiveValidation;
 };
 
 class NotNullValidationAttribute : public FieldValidationAttribute {

@@ -14,6 +14,7 @@
 #include "kit/animation/sheet_animator.h"
 #include "kit/audio/audio_manager.h"
 #include "kit/vfx/vfx_events.h"
+#include "kit/view/entity_factory_extensions.h"
 #include "scenario/scenario_events.h"
 
 namespace dravelund {
@@ -88,16 +89,17 @@ void StartStagePortalEntity::Describe(Fields& fields) {
     fields("spriteRenderer", _spriteRenderer);
 }
 
+// The object goes with its entity, and its sprite takes the entity's colour.
 void StartStagePortalEntity::SetupEntity(Entity entity) {
     _entity = entity;
+    AddSceneObjectRef(entity, GetObject(), true);
+    if (_spriteRenderer) AddSpriteRendererReferenceComponent(entity, *_spriteRenderer, _spriteRenderer->GetColor());
     StartRoutine(DestroyCoroutine());
 }
 
 Routine StartStagePortalEntity::DestroyCoroutine() {
     co_await WaitForSeconds(_duration);
     if (_entity.IsAlive()) Globals<DestroyEntityEvent>::PublishDelayed(_entity);
-    // The entity holds no reference to this object, so the object goes by itself.
-    GetObject().Destroy();
 }
 
 } // namespace dravelund

@@ -19,14 +19,24 @@ namespace {
 struct HasHeatModifierTag {};
 struct HasWorldModifierTag {};
 
-// Takes anything with the four percents: the scenario asset, or the modifiers on its entity.
-void ApplyDamageAndHealth(Entity enemy, const auto& extras) {
-    const bool isBoss = enemy.Has<BossTag>();
-    const float damage = isBoss ? extras.ExtraBossDamage : extras.ExtraEnemyDamage;
-    const float health = isBoss ? extras.ExtraBossHealth : extras.ExtraEnemyHealth;
-    GenericStatModifier<ForceComponent>(damage, StackingMethod::Additive).Apply(enemy);
-    MaxHealthModifier(health / 100, StackingMethod::Multiplicative).Apply(enemy);
-}
+// The stage's extra damage and health, for bosses and for the others, as the modifiers that all its enemies share.
+struct DamageAndHealthModifiers {
+    // Takes anything with the four percents: the scenario asset, or the modifiers on its entity.
+    explicit DamageAndHealthModifiers(const auto& extras)
+        : Damage(extras.ExtraEnemyDamage, StackingMethod::Additive),
+          BossDamage(extras.ExtraBossDamage, StackingMethod::Additive),
+          MaxHealth(extras.ExtraEnemyHealth / 100, StackingMethod::Multiplicative),
+          BossMaxHealth(extras.ExtraBossHealth / 100, StackingMethod::Multiplicative) {}
+
+    void Apply(Entity enemy) const {
+        const bool isBoss = enemy.Has<BossTag>();
+        (isBoss ? BossDamage : Damage).Apply(enemy);
+        (isBoss ? BossMaxHealth : MaxHealth).Apply(enemy);
+    }
+
+    GenericStatModifier<ForceComponent> Damage, BossDamage;
+    MaxHealthModifier MaxHealth, BossMaxHealth;
+};
 
 // Drops the nodes that have ended, and applies those that have begun.
 template <class Node>
@@ -50,7 +60,7 @@ public:
         if (_newEnemies.IsEmpty()) return;
         const Entity scenario = _worlds->Scenario();
         if (scenario.IsDead()) return;
-        if (!_heat) _heat = scenario.Get<ScenarioModifiersComponent>();
+        if (!_modificationsSetup) SetupModifications(scenario.Get<ScenarioModifiersComponent>());
         const auto* timer = scenario.TryGet<ScenarioTimerComponent>();
         const float seconds = timer ? timer->ScenarioTime : 0;
         auto* endless = scenario.TryGet<InfinityGameScenarioComponent>();
@@ -66,14 +76,32 @@ public:
     }
 
 private:
+    // As the heat stood for the stage's first enemy: later changes reach no enemy.
+    void SetupModifications(const ScenarioModifiersComponent& heat) {
+        _modificationsSetup = true;
+        const DamageAndHealthModifiers modifiers(heat);
+        _damageHeatModifier = modifiers.Damage;
+        _bossDamageHeatModifier = modifiers.BossDamage;
+        _maxHealthHeatModifier = modifiers.MaxHealth;
+        _bossMaxHealthHeatModifier = modifiers.BossMaxHealth;
+        _speedHeatModifier = {heat.ExtraEnemySpeed / 100, StackingMethod::Multiplicative};
+        _shieldCharges = heat.ShieldCharges;
+    }
+
     void ApplyHeat(Entity enemy) const {
-        GenericStatModifier<SpeedComponent>(_heat->ExtraEnemySpeed / 100, StackingMethod::Multiplicative).Apply(enemy);
-        ApplyDamageAndHealth(enemy, *_heat);
-        if (_heat->ShieldCharges > 0) enemy.Set(HeatShieldComponent{_heat->ShieldCharges});
+        _speedHeatModifier.Apply(enemy);
+        const bool isBoss = enemy.Has<BossTag>();
+        (isBoss ? _bossDamageHeatModifier : _damageHeatModifier).Apply(enemy);
+        (isBoss ? _bossMaxHealthHeatModifier : _maxHealthHeatModifier).Apply(enemy);
+        if (_shieldCharges > 0) enemy.Get<HeatShieldComponent>().LeftCharges = _shieldCharges;
     }
 
     Ref<RunWorlds> _worlds;
-    std::optional<ScenarioModifiersComponent> _heat; // As it was for the stage's first enemy.
+    bool _modificationsSetup = false;
+    GenericStatModifier<ForceComponent> _damageHeatModifier, _bossDamageHeatModifier;
+    MaxHealthModifier _maxHealthHeatModifier, _bossMaxHealthHeatModifier;
+    GenericStatModifier<SpeedComponent> _speedHeatModifier;
+    int _shieldCharges = 0;
     Filter<EnemyTag, Without<HasHeatModifierTag>> _newEnemies{World()};
 };
 
@@ -83,15 +111,29 @@ public:
 
     void Run() override {
         if (_newEnemies.IsEmpty() || _worlds->Scenario().IsDead()) return;
-        const RunScenario& run = *_worlds->Scenario().Get<RefComponent<RunScenario>>().Reference;
+        if (!_modificationsSetup) SetupModifications(*_worlds->Scenario().Get<RefComponent<RunScenario>>().Reference);
         for (Entity enemy : _newEnemies) {
-            ApplyDamageAndHealth(enemy, run);
+            const bool isBoss = enemy.Has<BossTag>();
+            (isBoss ? _bossDamageModifier : _damageModifier).Apply(enemy);
+            (isBoss ? _bossMaxHealthModifier : _maxHealthModifier).Apply(enemy);
             enemy.Get<HasWorldModifierTag>();
         }
     }
 
 private:
+    void SetupModifications(const RunScenario& run) {
+        _modificationsSetup = true;
+        const DamageAndHealthModifiers modifiers(run);
+        _damageModifier = modifiers.Damage;
+        _bossDamageModifier = modifiers.BossDamage;
+        _maxHealthModifier = modifiers.MaxHealth;
+        _bossMaxHealthModifier = modifiers.BossMaxHealth;
+    }
+
     Ref<RunWorlds> _worlds;
+    bool _modificationsSetup = false;
+    GenericStatModifier<ForceComponent> _damageModifier, _bossDamageModifier;
+    MaxHealthModifier _maxHealthModifier, _bossMaxHealthModifier;
     Filter<EnemyTag, Without<HasWorldModifierTag>> _newEnemies{World()};
 };
 

@@ -25,9 +25,9 @@ const StageEventRun& BaseStageEvent::Run() const {
 }
 
 void StageEventContainer::Describe(Fields& fields) {
-    fields("stageEvent", StageEvent).Required();
-    fields("startTimeInSec", StartTime).AtLeast(0);
-    fields("probability", Probability).Between(0, 1);
+    fields("stageEvent", _stageEvent).Required();
+    fields("startTimeInSec", _startTimeInSec).AtLeast(0);
+    fields("probability", _probability).Between(0, 1);
 }
 
 void RandomStageEvent::Describe(Fields& fields) {

@@ -76,9 +76,15 @@ class StageEventContainer : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    AssetRef<BaseStageEvent> StageEvent;
-    int StartTime = 0; // Seconds on the scenario's clock.
-    float Probability = 1;
+    const AssetRef<BaseStageEvent>& StageEvent() const { return _stageEvent; }
+    // Seconds on the scenario's clock.
+    int StartTime() const { return _startTimeInSec; }
+    float Probability() const { return _probability; }
+
+private:
+    AssetRef<BaseStageEvent> _stageEvent;
+    int _startTimeInSec = 0;
+    float _probability = 1;
 };
 
 // One of its events, drawn at the start. The drawn one is the shared asset, and this wrapper never asks to stop.

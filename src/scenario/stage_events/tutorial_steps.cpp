@@ -65,7 +65,8 @@ bool TutorialStepEvent::IsOffered(const UpgradesOffered& filter) {
 }
 
 void TutorialStepEvent::StartNextStep() const {
-    Globals<StartStageEventEvent>::PublishDelayed(Run().Worlds.ScenarioWorld(), {_nextTutorialStageEvent->StageEvent});
+    Globals<StartStageEventEvent>::PublishDelayed(Run().Worlds.ScenarioWorld(),
+                                                  {_nextTutorialStageEvent->StageEvent()});
 }
 
 void StartTutorialStepEvent::StartEvent() {

@@ -56,34 +56,34 @@ float BaseWavePart::EnemyHealth() const {
 
 void PeriodicWavePart::Describe(Fields& fields) {
     BaseWavePart::Describe(fields);
-    fields("targetCount", _targetCount).AtLeast(1);
-    fields("spawnAmount", _spawnAmount).AtLeast(0);
-    fields("respawnRate", _respawnRateComponent.Rate).AtLeast(0);
-    fields("maxRespawnAmount", _maxRespawnAmount).AtLeast(0);
-    fields("respawnLogic", _respawnLogic);
+    fields("targetCount", TargetCount).AtLeast(1);
+    fields("spawnAmount", SpawnAmount).AtLeast(0);
+    fields("respawnRate", RespawnRateComponent.Rate).AtLeast(0);
+    fields("maxRespawnAmount", MaxRespawnAmount).AtLeast(0);
+    fields("respawnLogic", RespawnLogic);
 }
 
 void PeriodicWavePart::Reset() {
     BaseWavePart::Reset();
-    _respawnRateComponent.NextInvokeTime = 0;
-    _spawnedAlready = 0;
+    RespawnRateComponent.NextInvokeTime = 0;
+    SpawnedAlready = 0;
 }
 
 void PeriodicWavePart::Step(const WaveMoment& moment) {
-    const float target = moment.SpawnMultiplier * _targetCount;
+    const float target = moment.SpawnMultiplier * TargetCount;
     float alive = moment.Alive->CountOf(*EnemyData);
     if (target <= alive) return;
 
     if (moment.TryInvoke(_rateComponent)) {
         const int spawned =
-            Request(std::min(moment.SpawnMultiplier * _spawnAmount, target - alive), _waveSpawnLogic, moment);
-        _spawnedAlready += spawned;
+            Request(std::min(moment.SpawnMultiplier * SpawnAmount, target - alive), _waveSpawnLogic, moment);
+        SpawnedAlready += spawned;
         alive += spawned;
     }
 
-    if (_respawnRateComponent.Rate == 0 || _maxRespawnAmount == 0 || !moment.TryInvoke(_respawnRateComponent)) return;
-    const float cap = std::min<float>(_spawnedAlready, std::ceil(target));
-    Request(std::min(moment.SpawnMultiplier * _maxRespawnAmount, cap - alive), _respawnLogic, moment);
+    if (RespawnRateComponent.Rate == 0 || MaxRespawnAmount == 0 || !moment.TryInvoke(RespawnRateComponent)) return;
+    const float cap = std::min<float>(SpawnedAlready, std::ceil(target));
+    Request(std::min(moment.SpawnMultiplier * MaxRespawnAmount, cap - alive), RespawnLogic, moment);
 }
 
 int PeriodicWavePart::Request(float most, WaveSpawnLogic logic, const WaveMoment& moment) const {
@@ -100,24 +100,24 @@ int PeriodicWavePart::Request(float most, WaveSpawnLogic logic, const WaveMoment
 
 void BurstWavePart::Describe(Fields& fields) {
     BaseWavePart::Describe(fields);
-    fields("burstsCount", _burstsCount).AtLeast(1);
-    fields("spawnCount", _spawnCount).AtLeast(1);
-    fields("spawnInGroup", _spawnInGroup);
+    fields("burstsCount", BurstsCount).AtLeast(1);
+    fields("spawnCount", SpawnCount).AtLeast(1);
+    fields("spawnInGroup", SpawnInGroup);
 }
 
 void BurstWavePart::Reset() {
     BaseWavePart::Reset();
-    _alreadySpawnedWavesCount = 0;
+    AlreadySpawnedWavesCount = 0;
 }
 
 void BurstWavePart::Step(const WaveMoment& moment) {
-    if (_alreadySpawnedWavesCount >= _burstsCount || !moment.TryInvoke(_rateComponent)) return;
-    ++_alreadySpawnedWavesCount;
+    if (AlreadySpawnedWavesCount >= BurstsCount || !moment.TryInvoke(_rateComponent)) return;
+    ++AlreadySpawnedWavesCount;
 
-    const Vec2 groupCenter = _spawnInGroup ? moment.DrawPosition(_waveSpawnLogic) : Vec2();
-    for (int left = ToInt(moment.SpawnMultiplier * _spawnCount); left > 0; --left) {
+    const Vec2 groupCenter = SpawnInGroup ? moment.DrawPosition(_waveSpawnLogic) : Vec2();
+    for (int left = ToInt(moment.SpawnMultiplier * SpawnCount); left > 0; --left) {
         const Vec2 position =
-            _spawnInGroup ? RandomOffset(groupCenter, GroupSpread) : moment.DrawPosition(_waveSpawnLogic);
+            SpawnInGroup ? RandomOffset(groupCenter, GroupSpread) : moment.DrawPosition(_waveSpawnLogic);
         const Entity enemy = MonoFactory::CreateEnemy(*EnemyData, position);
         _maxHealthModifier.Apply(enemy);
         _forceModifier.Apply(enemy);

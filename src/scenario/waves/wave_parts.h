@@ -73,21 +73,19 @@ public:
     void Reset() override;
     void Step(const WaveMoment& moment) override;
     WaveType GetWaveType() const override { return WaveType::PeriodicWave; }
-    float HealthPerSecond() const override {
-        return EnemyData ? _spawnAmount * EnemyHealth() / _rateComponent.Rate : 0;
-    }
-    float MaxTotalHealth() const override { return _targetCount * EnemyHealth(); }
+    float HealthPerSecond() const override { return EnemyData ? SpawnAmount * EnemyHealth() / _rateComponent.Rate : 0; }
+    float MaxTotalHealth() const override { return TargetCount * EnemyHealth(); }
+
+    int TargetCount = 1;
+    int SpawnAmount = 1;
+    RateComponent RespawnRateComponent; // No refills at a rate of 0.
+    int MaxRespawnAmount = 0;
+    WaveSpawnLogic RespawnLogic = WaveSpawnLogic::Random;
+    int SpawnedAlready = 0; // Refills aside, which never bring the living above it.
 
 private:
     // Asks for enemies one by one, as long as fewer than `most` were asked for. Returns how many that made.
     int Request(float most, WaveSpawnLogic logic, const WaveMoment& moment) const;
-
-    int _targetCount = 1;
-    int _spawnAmount = 1;
-    RateComponent _respawnRateComponent; // No refills at a rate of 0.
-    int _maxRespawnAmount = 0;
-    WaveSpawnLogic _respawnLogic = WaveSpawnLogic::Random;
-    int _spawnedAlready = 0; // Refills aside, which never bring the living above it.
 };
 
 // A fixed number of bursts, the first as its wave begins. They are made on the spot, with no SpawnEnemyEvent.
@@ -98,13 +96,12 @@ public:
     void Step(const WaveMoment& moment) override;
     WaveType GetWaveType() const override { return WaveType::BurstWave; }
     float HealthPerSecond() const override { return EnemyData ? MaxTotalHealth() / _rateComponent.Rate : 0; }
-    float MaxTotalHealth() const override { return _burstsCount * _spawnCount * EnemyHealth(); }
+    float MaxTotalHealth() const override { return BurstsCount * SpawnCount * EnemyHealth(); }
 
-private:
-    int _burstsCount = 1;
-    int _spawnCount = 1;
-    bool _spawnInGroup = false;
-    int _alreadySpawnedWavesCount = 0;
+    int BurstsCount = 1;
+    int SpawnCount = 1;
+    bool SpawnInGroup = false;
+    int AlreadySpawnedWavesCount = 0;
 };
 
 // A part whose enemy is drawn anew for each stage.

@@ -44,10 +44,12 @@ void HandleBloodMoonEventSystem::Rise(const BloodMoonRiseEvent& rise) {
     if (!GameplayGuiManager::Exists()) return;
     const GameplayGuiManager& gui = GameplayGuiManager::GetInstance();
     Risen& risen = _risen.emplace_back(Risen{.Source = rise.Source});
-    risen.Moon = Instantiator::Instance().Instantiate(Ref<BloodMoonView>(rise.Moon), &gui.RootCanvas().GetTransform());
-    risen.Moon->Appear();
+    risen._bloodMoonView =
+        Instantiator::Instance().Instantiate(Ref<BloodMoonView>(rise.Moon), &gui.RootCanvas().GetTransform());
+    risen._bloodMoonView->Appear();
     if (gui.BlackVignette().Power > rise.VeilPower) return;
-    risen.DarkenedTo = rise.VeilPower;
+    risen._didSetBlackVignette = true;
+    risen.VeilPower = rise.VeilPower;
     CoroutineRunner::Instance().StartRoutine(TweenExtensions::Progress(
         rise.Seconds, [power = rise.VeilPower](float progress) { SetVignette(progress * power); }));
 }
@@ -55,8 +57,8 @@ void HandleBloodMoonEventSystem::Rise(const BloodMoonRiseEvent& rise) {
 void HandleBloodMoonEventSystem::Set(const BloodMoonSetEvent& set) {
     const auto risen = std::ranges::find(_risen, set.Source, &Risen::Source);
     if (risen == _risen.end()) return;
-    if (risen->Moon) risen->Moon->Disappear();
-    if (const float power = risen->DarkenedTo; power > 0)
+    if (risen->_bloodMoonView) risen->_bloodMoonView->Disappear();
+    if (const float power = risen->VeilPower; std::exchange(risen->_didSetBlackVignette, false))
         CoroutineRunner::Instance().StartRoutine(
             TweenExtensions::ReverseProgress(set.Seconds, [power](float progress) { SetVignette(progress * power); }));
     _risen.erase(risen);

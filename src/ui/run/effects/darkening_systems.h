@@ -34,8 +34,9 @@ private:
     // A blood moon that has risen and not yet set. Two may overlap.
     struct Risen {
         Entity Source;
-        Ref<BloodMoonView> Moon;
-        float DarkenedTo = 0; // The power that its rise gave the vignette, or 0 when it left it.
+        Ref<BloodMoonView> _bloodMoonView;
+        bool _didSetBlackVignette = false; // Its rise darkened the vignette, to this power, which its set takes back.
+        float VeilPower = 0;
     };
 
     Filter<BloodMoonRiseEvent> _rises{World()};
