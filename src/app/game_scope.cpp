@@ -44,16 +44,22 @@ namespace dravelund {
 namespace {
 
 // For developers: starts the game scene with this hero and scenario, whatever the menus chose.
-struct DevGameStartupData {
+class DevGameStartupData {
+public:
     void Describe(Fields& fields) {
-        fields("overrideGameStartup", OverrideGameStartup);
-        fields("heroData", HeroData);
-        fields("runScenario", RunScenario);
+        fields("overrideGameStartup", _overrideGameStartup);
+        fields("heroData", _heroData);
+        fields("runScenario", _runScenario);
     }
 
-    bool OverrideGameStartup = false;
-    AssetRef<dravelund::HeroData> HeroData;
-    AssetRef<dravelund::RunScenario> RunScenario;
+    bool OverrideGameStartup() const { return _overrideGameStartup; }
+    AssetRef<dravelund::HeroData> HeroData() const { return _heroData; }
+    AssetRef<dravelund::RunScenario> RunScenario() const { return _runScenario; }
+
+private:
+    bool _overrideGameStartup = false;
+    AssetRef<dravelund::HeroData> _heroData;
+    AssetRef<dravelund::RunScenario> _runScenario;
 };
 
 // Makes the worlds, the clock and the screens of one stage, and ends them with the scene.
@@ -100,7 +106,7 @@ private:
 
     Routine Run() {
         co_await _initialization.Initialize();
-        if (_devStartup.OverrideGameStartup) ApplyDevStartup();
+        if (_devStartup.OverrideGameStartup()) ApplyDevStartup();
         if (!GameProgressionTracker::Exists()) GameProgressionTracker::CreateTracker();
         DebugAnalyticsServiceExtensions::SetRunDetails(
             _errorReports, _startup.RunScenario()->Name(),
@@ -130,9 +136,9 @@ private:
     }
 
     void ApplyDevStartup() {
-        _startup.SetHero(*_devStartup.HeroData);
-        _startup.SetHeroSkin(*_skins.GetSelectedSkin(*_devStartup.HeroData));
-        _startup.SetRunScenario(_devStartup.RunScenario);
+        _startup.SetHero(*_devStartup.HeroData());
+        _startup.SetHeroSkin(*_skins.GetSelectedSkin(*_devStartup.HeroData()));
+        _startup.SetRunScenario(_devStartup.RunScenario());
     }
 
     void CreateWorlds() {

@@ -61,7 +61,6 @@ public:
         _services.Resolve<MainMenuGui>().Dispose();
         _services.Resolve<IRateUsService>().Dispose();
         _services.Resolve<IMetaTutorialService>().Dispose();
-        _services.Resolve<IRewardService>().Dispose();
         _errorReports.Flush();
     }
 

@@ -145,8 +145,13 @@ private:
         });
         RegisterMonetisation(builder);
         builder.Register<LeaderboardService>();
-        builder.Register<IMusicService, MusicService>();
-        builder.Register<NotificationsService>();
+        // The start-up's music step makes the process-wide one. A start-up that stopped before it leaves one to be
+        // made here on first ask, so that the legend still lists the tracks.
+        builder.RegisterMadeBy<IMusicService>([](Container& services) -> std::shared_ptr<IMusicService> {
+            if (MusicService* music = MusicService::Instance()) return {std::shared_ptr<void>(), music};
+            return std::make_shared<MusicService>(services.Resolve<MusicServiceConfiguration>(),
+                                                  services.Resolve<IStorageService>());
+        });
         builder.Register<DescentGameModeService>();
         builder.Register<IHeatService, HeatService>().WithParameter(*_heatConditionsRegistry);
         builder.Register<IGameStartupService, GameStartupService>();

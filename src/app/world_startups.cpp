@@ -18,6 +18,7 @@
 #include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
+#include "engine/render/camera.h"
 #include "gameplay/abilities/abilities_module.h"
 #include "gameplay/actors/ai/ai_module.h"
 #include "gameplay/actors/character_counter.h"
@@ -175,6 +176,11 @@ void ScenarioWorldStartup::Describe(Fields& fields) {
     fields("worldData", _worldData).Required();
 }
 
+void ScenarioWorldStartup::Initialize(EcsWorld& world) {
+    _gameEndViewModel = &Services().Resolve<RunEndPrompt>();
+    WorldStartup::Initialize(world);
+}
+
 void ScenarioWorldStartup::AddModules(SystemList& systems) {
     systems.Inject(*_worldData)
         .Inject(Services().Resolve<AchievementsSo>())
@@ -209,7 +215,7 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
 
 GameResultInjector ScenarioWorldStartup::GameResult() const {
     return {*_worldData,
-            Services().Resolve<RunEndPrompt>(),
+            *_gameEndViewModel,
             Services().Resolve<GameResultScreenViewModel>(),
             Services().Resolve<DescentGameModeService>(),
             Services().Resolve<IGameStartupService>(),
@@ -230,6 +236,10 @@ void GameWorldStartup::Describe(Fields& fields) {
 }
 
 void GameWorldStartup::Initialize(EcsWorld& world) {
+    _mainCamera = Camera::Main();
+    _inGameAudioController = &Services().Resolve<InGameAudioController>();
+    _healthModuleInjector = &Services().Resolve<HealthModuleInjector>();
+    _deceaseModuleInjector = &Services().Resolve<DeceaseModuleInjector>();
     EntityFactory::Initialize(world);
     QuadRenderer::SetupRenderer(*_vfxData);
     WorldStartup::Initialize(world);
@@ -240,6 +250,7 @@ void GameWorldStartup::AddModules(SystemList& systems) {
         .Inject(*_vfxData)
         .Inject(*_vibrationConfig)
         .Inject(Services().Resolve<IStorageService>());
+    if (_mainCamera) systems.Inject(*_mainCamera);
     systems.Add<MarkRenderQuadTransformDirtySystem>();
     AddModule(systems, TransformationModuleInjector());
     AddModule(systems, PhysicsModuleInjector());
@@ -257,11 +268,11 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, DamageModuleInjector());
     AddModule(systems, GameplayPortalModuleInjector(*_worldData));
     AddModule(systems, StatsModuleInjector());
-    AddModule(systems, Services().Resolve<HealthModuleInjector>());
+    AddModule(systems, *_healthModuleInjector);
     AddModule(systems, DropModuleInjector());
-    AddModule(systems, Services().Resolve<DeceaseModuleInjector>());
+    AddModule(systems, *_deceaseModuleInjector);
     AddModule(systems, GameStatisticsModuleInjector());
-    AddModule(systems, SoundModuleInjector(Services().Resolve<InGameAudioController>()));
+    AddModule(systems, SoundModuleInjector(*_inGameAudioController));
     AddModule(systems, RenderQuadsModule());
     AddModule(systems, AnimationModuleInjector());
     AddModule(systems, CameraModuleInjector(*_vfxData));
@@ -288,7 +299,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, DropModuleInjector());
     AddModuleEvents(systems, EffectsModuleInjector());
     AddModuleEvents(systems, EntityLifetimeModuleInjector());
-    AddModuleEvents(systems, Services().Resolve<HealthModuleInjector>());
+    AddModuleEvents(systems, *_healthModuleInjector);
     AddModuleEvents(systems, HeroExperienceModuleInjector());
     AddModuleEvents(systems, InventoryModuleInjector());
     AddModuleEvents(systems, PlayerModuleInjector());
@@ -296,7 +307,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, GameplayPortalModuleInjector(*_worldData));
     AddModuleEvents(systems, StatsModuleInjector());
     AddModuleEvents(systems, GameStatisticsModuleInjector());
-    AddModuleEvents(systems, SoundModuleInjector(Services().Resolve<InGameAudioController>()));
+    AddModuleEvents(systems, SoundModuleInjector(*_inGameAudioController));
     AddModuleEvents(systems, AnimationModuleInjector());
     AddModuleEvents(systems, CameraModuleInjector(*_vfxData));
     AddModuleEvents(systems, VfxModuleInjector());
@@ -304,21 +315,23 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, PostProcessingModuleInjector(PostProcessingController::GetInstance().Vertigo()));
     AddModuleEvents(systems, VibrationModuleInjector());
     AddModuleEvents(systems, TextParticleModuleInjector());
-    AddModuleEvents(systems, Services().Resolve<DeceaseModuleInjector>());
+    AddModuleEvents(systems, *_deceaseModuleInjector);
 }
 
 void GuiWorldStartup::Initialize(EcsWorld& world) {
+    _gameplayGuiManager = &GameplayGuiManager::GetInstance();
+    _gameUiModuleInjector = &Services().Resolve<GameUiModuleInjector>();
     WorldStartup::Initialize(world);
     Globals<StartGuiEvent>::Publish(world);
 }
 
 void GuiWorldStartup::AddModules(SystemList& systems) {
-    systems.Inject(GameplayGuiManager::GetInstance());
-    AddModule(systems, Services().Resolve<GameUiModuleInjector>());
+    systems.Inject(*_gameplayGuiManager);
+    AddModule(systems, *_gameUiModuleInjector);
 }
 
 void GuiWorldStartup::AddEvents(SystemList& systems) {
-    AddModuleEvents(systems, Services().Resolve<GameUiModuleInjector>());
+    AddModuleEvents(systems, *_gameUiModuleInjector);
 }
 
 } // namespace dravelund

@@ -11,8 +11,17 @@
 
 namespace dravelund {
 
+namespace engine {
+class Camera;
+}
+class DeceaseModuleInjector;
+class GameUiModuleInjector;
+class GameplayGuiManager;
+class HealthModuleInjector;
 class IAnalyticsService;
+class InGameAudioController;
 class IStorageService;
+class RunEndPrompt;
 class RunWorlds;
 class TimeTracker;
 class VfxData;
@@ -73,6 +82,7 @@ private:
 class ScenarioWorldStartup : public WorldStartup {
 public:
     void Describe(Fields& fields) override;
+    void Initialize(EcsWorld& world) override;
 
 private:
     void AddModules(SystemList& systems) override;
@@ -81,6 +91,7 @@ private:
     GameResultInjector GameResult() const;
 
     AssetRef<WorldData> _worldData;
+    RunEndPrompt* _gameEndViewModel = nullptr;
 };
 
 // Everything on the field.
@@ -97,6 +108,11 @@ private:
     AssetRef<VfxData> _vfxData;
     AssetRef<VibrationConfig> _vibrationConfig;
     bool _debugDrawing = false; // The developer's lines over the field, as the world data's switches say.
+    Ref<engine::Camera> _mainCamera;
+    Ref<InGameAudioController> _inGameAudioController;
+    // The scope's own, which its services also reach.
+    HealthModuleInjector* _healthModuleInjector = nullptr;
+    DeceaseModuleInjector* _deceaseModuleInjector = nullptr;
 };
 
 // The run's interface, which goes on through a pause.
@@ -108,6 +124,9 @@ private:
     void AddModules(SystemList& systems) override;
     void AddEvents(SystemList& systems) override;
     bool RunsWhilePaused() const override { return true; }
+
+    Ref<GameplayGuiManager> _gameplayGuiManager;
+    GameUiModuleInjector* _gameUiModuleInjector = nullptr;
 };
 
 } // namespace dravelund

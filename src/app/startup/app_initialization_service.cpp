@@ -3,6 +3,7 @@
 #include "app/startup/project_context.h"
 #include "backends/haptics/haptics.h"
 #include "backends/leaderboard.h"
+#include "backends/reminders.h"
 #include "backends/sign_in.h"
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/analytics/events/app_events.h"
@@ -20,7 +21,9 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "kit/audio/music_service.h"
+#include "meta/hero/thoughts_narrative_provider.h"
 #include "meta/infinity/infinity_game_service.h"
+#include "meta/notifications/notifications_configuration.h"
 #include "meta/notifications/notifications_service.h"
 #include "meta/startup/game_startup_service.h"
 #include "meta/startup/hero_skins_service.h"
@@ -49,14 +52,19 @@ constexpr double SdkPollSeconds = 0.1;
 
 AppInitializationService::AppInitializationService(
     Container& services, CharactersPool& charactersPool,
-    const LeaderboardService::LeaderboardConfiguration& leaderboardConfiguration, IStorageService& storageService,
+    const LeaderboardService::LeaderboardConfiguration& leaderboardConfiguration,
+    const NotificationsConfiguration& notificationsConfiguration,
+    const MusicServiceConfiguration& musicServiceConfiguration, IStorageService& storageService,
     ICloudStorage& cloudStorage, IAnalyticsService& analyticsService, IAdsService& adService,
     LeaderboardService& leaderboardService, IGameStartupService& gameStartupService,
     IHeroSkinsService& heroSkinsService, IInfinityGameService& infinityGameService,
-    LocalizationManager& localizationManager, const ProjectContext& projectContext)
+    LocalizationManager& localizationManager, const ProjectContext& projectContext,
+    const ThoughtsNarrativeProvider& thoughtsNarrativeProvider, const HeroesRegistry& heroesRegistry)
     : _services(services),
       _charactersPool(charactersPool),
       _leaderboardConfiguration(leaderboardConfiguration),
+      _notificationsConfiguration(notificationsConfiguration),
+      _musicServiceConfiguration(musicServiceConfiguration),
       _storageService(storageService),
       _cloudStorage(cloudStorage),
       _analyticsService(analyticsService),
@@ -66,9 +74,15 @@ AppInitializationService::AppInitializationService(
       _heroSkinsService(heroSkinsService),
       _infinityGameService(infinityGameService),
       _localizationManager(localizationManager),
-      _projectContext(projectContext) {}
+      _projectContext(projectContext),
+      _thoughtsNarrativeProvider(thoughtsNarrativeProvider),
+      _heroesRegistry(heroesRegistry) {}
 
 AppInitializationService::~AppInitializationService() = default;
+
+void AppInitializationService::Dispose() {
+    _notifications.reset();
+}
 
 Routine AppInitializationService::Initialize() {
     if (std::exchange(_didInit, true)) co_return;
@@ -97,7 +111,7 @@ Routine AppInitializationService::RunSteps() {
     LogStep("Localization", Initialization::Localization);
     ConfigureAds();
     LogStep("Ads", Initialization::Ads);
-    Guarded([this] { ConfigureLeaderboards(); });
+    ConfigureLeaderboards();
     LogStep("Leaderboard", Initialization::Leaderboards);
     Guarded([this] { ConfigureNotifications(); });
     LogStep("Notifications", Initialization::Notifications);
@@ -184,14 +198,16 @@ void AppInitializationService::ConfigureLeaderboards() {
 }
 
 void AppInitializationService::ConfigureNotifications() {
-    auto& notifications = _services.Resolve<NotificationsService>();
-    notifications.InitializeAsync();
-    if (notifications.DidOpenNotification()) _analyticsService.SendEvent(NotificationOpenedEvent());
+    _notifications =
+        std::make_unique<NotificationsService>(_notificationsConfiguration, _storageService, _thoughtsNarrativeProvider,
+                                               _heroesRegistry, _services.Resolve<IReminderBackend>());
+    _notifications->InitializeAsync();
+    if (_notifications->DidOpenNotification()) _analyticsService.SendEvent(NotificationOpenedEvent());
 }
 
 // The service makes itself the process-wide music service; a failure here ends the start-up like any unguarded step.
 void AppInitializationService::ConfigureMusicService() {
-    _services.Resolve<IMusicService>();
+    _music = std::make_unique<MusicService>(_musicServiceConfiguration, _storageService);
 }
 
 void AppInitializationService::ConfigureGameStartupData() {

@@ -78,13 +78,13 @@ Routine SceneLoader::Unload(std::string address) {
 
 // A scene is held from the moment its load is asked for until its unload has ended.
 Routine SceneLoader::LoadAddressable(std::string address, LoadSceneMode mode) {
-    if (_addressableScenes.contains(address)) throw Error("Did not unload scene: {0}", address);
+    if (_scenesDictionary.contains(address)) throw Error("Did not unload scene: {0}", address);
     const SceneOperation operation = Scenes::LoadAsync(address, mode);
-    _addressableScenes.emplace(address, operation);
+    _scenesDictionary.emplace(address, operation);
     try {
         co_await Follow(operation);
     } catch (...) {
-        _addressableScenes.erase(address); // a scene that could not be read was never there
+        _scenesDictionary.erase(address); // a scene that could not be read was never there
         throw;
     }
     OnSceneLoadedEvent.Raise(address);
@@ -92,11 +92,11 @@ Routine SceneLoader::LoadAddressable(std::string address, LoadSceneMode mode) {
 
 Routine SceneLoader::UnloadAddressable(std::string address) {
     Log::Warning("Unload scene: {0}", address);
-    const auto held = _addressableScenes.find(address);
-    if (held == _addressableScenes.end()) throw Error("The scene {0} was not loaded", address);
+    const auto held = _scenesDictionary.find(address);
+    if (held == _scenesDictionary.end()) throw Error("The scene {0} was not loaded", address);
     // A load in single mode may have taken it already; one still under way is undone as it ends.
     if (!held->second.IsDone() || Scenes::Find(address)) co_await Unload(address);
-    _addressableScenes.erase(address);
+    _scenesDictionary.erase(address);
     OnSceneUnloadedEvent.Raise(address);
 }
 

@@ -43,7 +43,7 @@ private:
     Ref<SceneLoaderView> _sceneLoaderView;
     bool _loadingScene = false;
     int _changesUnderWay = 0;
-    std::map<std::string, SceneOperation> _addressableScenes; // with the load that brought each
+    std::map<std::string, SceneOperation> _scenesDictionary; // with the load that brought each
 };
 
 } // namespace dravelund

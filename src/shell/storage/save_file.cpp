@@ -155,7 +155,8 @@ std::string SaveFileBytes(const std::optional<StorageData>& data) {
 }
 
 void JsonSaver::Save(const std::optional<StorageData>& data) const {
-    SaveBytes(SaveFileBytes(data));
+    if (_saveAsBinary) return SaveBytes(SaveFileBytes(data));
+    SaveBytes(data ? SaveRecordJson(*data) : ToJson(data));
 }
 
 void JsonSaver::SaveBytes(std::string_view bytes) const {
@@ -179,13 +180,17 @@ LoadResult JsonLoader::Load(std::optional<StorageData>& data, std::string& bytes
         return IsTooLarge(error) ? LoadResult::Damaged : LoadResult::Unreadable;
     }
     try {
-        data = ReadSaveRecord(SaveFileText(bytes), earlier.empty() ? "" : SaveFileText(earlier));
+        data = ReadSaveRecord(Text(bytes), earlier.empty() ? "" : Text(earlier));
         Log::Info("[JsonLoader:LOG] Data loading complete from {0}", _savePath.string());
         return LoadResult::Loaded;
     } catch (const std::exception& error) {
         LogFailure(error);
         return LoadResult::Damaged;
     }
+}
+
+std::string JsonLoader::Text(std::string_view bytes) const {
+    return _readAsBinary ? SaveFileText(bytes) : std::string(bytes);
 }
 
 void JsonLoader::LogFailure(const std::exception& error) const {

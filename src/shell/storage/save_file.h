@@ -57,9 +57,11 @@ std::string SaveFileText(std::string_view bytes);
 // know is kept in the record's Unknown, for SaveRecordJson to write back; null is no record.
 std::optional<StorageData> ReadSaveRecord(std::string_view json, std::string_view earlier = {});
 
+// The save's file is binary; the text form, the JSON alone in UTF-8, is for records that are no save.
 class JsonSaver : public IDataSaver {
 public:
-    explicit JsonSaver(std::filesystem::path savePath) : _savePath(std::move(savePath)) {}
+    explicit JsonSaver(std::filesystem::path savePath, bool saveAsBinary = true)
+        : _savePath(std::move(savePath)), _saveAsBinary(saveAsBinary) {}
     void Save(const std::optional<StorageData>& data) const override;
     // Writes bytes made by SaveFileBytes, and logs as Save does.
     void SaveBytes(std::string_view bytes) const;
@@ -67,18 +69,22 @@ public:
 
 private:
     std::filesystem::path _savePath;
+    bool _saveAsBinary;
 };
 
 class JsonLoader : public IDataLoader {
 public:
-    explicit JsonLoader(std::filesystem::path savePath) : _savePath(std::move(savePath)) {}
+    explicit JsonLoader(std::filesystem::path savePath, bool readAsBinary = true)
+        : _savePath(std::move(savePath)), _readAsBinary(readAsBinary) {}
     LoadResult Load(std::optional<StorageData>& data, std::string& bytes, std::string_view earlier) const override;
     const std::filesystem::path& Path() const { return _savePath; }
 
 private:
     void LogFailure(const std::exception& error) const;
+    std::string Text(std::string_view bytes) const;
 
     std::filesystem::path _savePath;
+    bool _readAsBinary;
 };
 
 // Where the earlier good generation of a save is kept: "data.sav.prev" beside "data.sav".

@@ -122,6 +122,22 @@ TEST_F(SaveFile, PlayedValuesAreWrittenInTheirFormsAndReadBack) {
     EXPECT_EQ(Bytes(), bytes);
 }
 
+TEST_F(SaveFile, InTextFormARecordIsItsJsonAsItStandsAndReadsBack) {
+    StorageData record;
+    record.SaveMethodVersion = StorageData::CurrentVersion;
+    record.Wallet.Gold = 12;
+    record.ScenarioData.ScenarioId = "ñ€\"a";
+    JsonSaver(Data / "record.json", false).Save(record);
+
+    const std::string text = Bytes("record.json");
+    EXPECT_EQ(text, SaveRecordJson(record)) << "no count before it";
+    EXPECT_THAT(text, HasSubstr(R"("ScenarioId":"ñ€\"a")")) << "every character as it stands";
+    std::optional<StorageData> read;
+    ASSERT_TRUE(JsonLoader(Data / "record.json", false).TryLoad(read));
+    EXPECT_EQ(read.value().ScenarioData.ScenarioId, "ñ€\"a");
+    EXPECT_EQ(read.value().Wallet.Gold, 12);
+}
+
 TEST_F(SaveFile, AnOddFloatDoesNotCostThePlayerTheSave) {
     for (const float odd : {NAN, INFINITY, -INFINITY, 1e30f, 1e-42f}) {
         StorageData record;

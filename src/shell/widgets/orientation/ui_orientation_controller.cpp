@@ -12,13 +12,14 @@ void UIOrientationController::Describe(Fields& fields) {
 }
 
 void UIOrientationController::Start() {
-    OrientationTracker::GetInstance().OrientationChangedEvent.Subscribe(
-        this, &UIOrientationController::UpdateScreenOrientation);
+    _orientationTracker = &OrientationTracker::GetInstance();
+    _orientationTracker->OrientationChangedEvent.Subscribe(this, &UIOrientationController::UpdateScreenOrientation);
     ForceUpdate();
 }
 
 void UIOrientationController::ForceUpdate() {
-    UpdateScreenOrientation(OrientationTracker::GetInstance().ScreenOrientation());
+    if (!_orientationTracker) _orientationTracker = &OrientationTracker::GetInstance();
+    UpdateScreenOrientation(_orientationTracker->ScreenOrientation());
 }
 
 void UIOrientationController::UpdateScreenOrientation(ScreenOrientation orientation) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "shell/widgets/orientation/base_ui_backer.h"
+#include "shell/widgets/orientation/orientation_tracker.h"
 
 namespace dravelund {
 
@@ -29,6 +30,7 @@ private:
     bool _forceUpdateCanvas = false;
     // With none listed, it finds them each time.
     std::vector<Ref<BaseUIBacker>> _uiBakers;
+    Ref<OrientationTracker> _orientationTracker;
 };
 
 } // namespace dravelund

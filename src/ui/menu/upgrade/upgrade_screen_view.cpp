@@ -16,7 +16,7 @@ void UpgradeScreenView::Describe(Fields& fields) {
     fields("heroesScreen", _heroesScreen).Required();
     fields("paintingsScreenView", _paintingsScreenView).Required();
     fields("statsScreenView", _statsScreenView).Required();
-    fields("mindScreen", _mindScreen).Required();
+    fields("mindScreenView", _mindScreenView).Required();
 }
 
 void UpgradeScreenView::Inject(Container& services) {
@@ -30,7 +30,7 @@ void UpgradeScreenView::Initialize() {
     model.OnOpenChronologyEvent.Subscribe(this, [this](HeroData& hero) { _heroesScreen->OpenChronologyScreen(hero); });
     _heroesScreen->ExitHeroesScreenEvent.Subscribe(this, [this] { ViewModel().Close(); });
     _heroesScreen->MindButtonClickedEvent.Subscribe(this, [this] { OpenMindScreen(); });
-    _mindScreen->OnScreenCloseEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
+    _mindScreenView->OnScreenCloseEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
     _heroesScreen->StatsButtonClickedEvent.Subscribe(this, [this] { _statsScreenView->Show(); });
     _heroesScreen->PaintingsButtonClickedEvent.Subscribe(this, [this] { _paintingsScreenView->Show(); });
     _paintingsScreenView->ClosedEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
@@ -51,7 +51,7 @@ void UpgradeScreenView::Dispose() {
         _heroesScreen->PaintingsButtonClickedEvent.Unsubscribe(this);
         _heroesScreen->MindButtonClickedEvent.Unsubscribe(this);
     }
-    if (_mindScreen) _mindScreen->OnScreenCloseEvent.Unsubscribe(this);
+    if (_mindScreenView) _mindScreenView->OnScreenCloseEvent.Unsubscribe(this);
 }
 
 void UpgradeScreenView::Show() const {
@@ -74,8 +74,8 @@ void UpgradeScreenView::OpenMindScreen() const {
     const AssetRef<HeroData> hero = _startup->Hero();
     if (!hero) return;
     _heroesScreen->Hide();
-    _mindScreen->Setup(*hero);
-    _mindScreen->OpenScreen();
+    _mindScreenView->Setup(*hero);
+    _mindScreenView->OpenScreen();
 }
 
 void UpgradeScreenView::ShowHeroesScreen() const {

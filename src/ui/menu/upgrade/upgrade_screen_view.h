@@ -30,7 +30,7 @@ private:
     Ref<HeroesScreen> _heroesScreen;
     Ref<PaintingsScreenView> _paintingsScreenView;
     Ref<StatsScreenView> _statsScreenView;
-    Ref<MindScreen> _mindScreen;
+    Ref<MindScreen> _mindScreenView;
     Ref<IGameStartupService> _startup;
 };
 
