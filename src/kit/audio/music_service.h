@@ -3,6 +3,7 @@
 #include "engine/content/asset.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace dravelund {
@@ -56,7 +57,8 @@ public:
 
 private:
     const MusicServiceConfiguration& _configuration;
-    MusicStorageProvider& _musicStorageProvider;
+    // Asked for at each use: a save that the cloud replaces brings a provider of its own.
+    std::function<MusicStorageProvider&()> _musicStorageProvider;
     std::deque<AssetRef<MusicClipSo>> _stagesMusicClips;
 };
 

@@ -2,6 +2,7 @@
 #include "kit/audio/music_clip.h"
 #include "kit/audio/music_service.h"
 #include "shell/storage/providers/discovery_providers.h"
+#include "shell/storage/records/storage_data.h"
 #include "support/storage_test.h"
 
 namespace dravelund {
@@ -66,6 +67,23 @@ stray: {type: MusicServiceConfiguration, musicClips: [a], stageClips: [a, boss]}
     EXPECT_TRUE(music.DidFindClip(boss));
     // A stage track missing from the whole list would be dealt, yet never shown.
     EXPECT_THROW(Content::Load<MusicServiceConfiguration>("tracks/stray"), Error);
+}
+
+// The settings' cloud copy replaces the save while the music service lives on: what is found next goes into the new
+// save.
+TEST_F(MusicRotation, ATrackFoundAfterTheSaveIsReplacedIsKeptInTheNewSave) {
+    WriteContent("tracks", R"(
+_track: {type: MusicClipSo, clipName: music.ash_procession, artistName: Somebody, audioClipRef: audio/music/menu}
+a: {like: _track, clipId: a}
+rotation: {type: MusicServiceConfiguration, musicClips: [a]}
+)");
+    MusicService music(*Content::Load<MusicServiceConfiguration>("tracks/rotation"), Storage());
+    Storage().OverrideLocalSave({.SaveId = 7, .SaveMethodVersion = 3});
+    const MusicClipSo& track = *Content::Load<MusicClipSo>("tracks/a");
+    EXPECT_FALSE(music.DidFindClip(track));
+    music.AddFoundClip(track);
+    EXPECT_TRUE(Storage().MusicProvider().DidFindMusicClip("a"));
+    EXPECT_TRUE(music.DidFindClip(track));
 }
 
 TEST_F(MusicRotation, EveryTrackOfTheGameIsListed) {
