@@ -93,7 +93,7 @@ Routine FlamethrowerWeaponLogic::Stream(Entity owner, float verticalOffset, Vec2
         const float turn = localSpace ? owner.Get<RotationComponent>().RadAngle() : 0;
         const Vec2 heading = GetModifiedDirection(owner, RotateVector(direction, turn));
         const Vec2 aim = RandomOffset(from + heading * Reach + Vec2(0, verticalOffset), Scatter);
-        Spray(owner, from + Vec2(0, verticalOffset) + heading * MuzzleLead, aim, Speed, _distance * 0.25f,
+        Spray(owner, from + Vec2(0, verticalOffset) + heading * MuzzleLead, aim, _speed, _distance * 0.25f,
               counter % _collidersRatio == 0);
         if (!co_await Survives(owner, _fireRate)) co_return;
     }
@@ -125,7 +125,7 @@ float FlamethrowerWeaponLogic::FlameSpeed(Entity owner) const {
     const auto* velocity = owner.TryGet<VelocityComponent>();
     const float moving = velocity ? Length(velocity->Velocity) : 0;
     const float extra = std::min(owner.Get<SpeedComponent>().GetClampedValue(), moving);
-    return std::isnan(extra) || extra < 0 ? Speed : Speed + extra;
+    return std::isnan(extra) || extra < 0 ? _speed : _speed + extra;
 }
 
 } // namespace dravelund

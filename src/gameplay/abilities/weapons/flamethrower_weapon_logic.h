@@ -13,7 +13,7 @@ class FlamethrowerProjectileData;
 // Sprays a stream of short flames for a few seconds: where the hero aims, or at the nearest target.
 class FlamethrowerWeaponLogic : public BaseWeaponLogic {
 public:
-    static constexpr float Speed = 4;         // of a flame, before the owner's own
+    static constexpr float _speed = 4;        // of a flame, before the owner's own
     static constexpr float _fireRate = 0.08f; // seconds between two flames of a line
 
     void Describe(Fields& fields) override;
