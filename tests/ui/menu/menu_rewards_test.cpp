@@ -112,6 +112,43 @@ TEST_F(DailyScreen, ThePassingCountdownRefreshesTheScreenAndAPlayerWithoutAdsTak
     EXPECT_EQ(Days(), "xxxx---");
 }
 
+// A rewarded ad that is always ready and answers only when the test says, as a real one answers seconds later.
+class HeldAds : public IAdsService {
+public:
+    void Initialize() override {}
+    const Observable<bool>& IsInterstitialReady() const override { return _ready; }
+    const Observable<bool>& IsRewardedAdReady() const override { return _ready; }
+    bool ShouldShowInterstitial() const override { return false; }
+    bool IsDisplayingRewardedAd() const override { return false; }
+    std::string MediationName() const override { return "none"; }
+    int GetRewardNeededNum(const std::string&) const override { return 1; }
+    void ShowInterstitial(Callback, Callback failed, const std::string&) override { failed(); }
+    void ShowReward(Callback displayed, Callback, const std::string&) override { Watched = std::move(displayed); }
+
+    Callback Watched;
+
+private:
+    Observable<bool> _ready{true};
+};
+
+TEST_F(DailyScreen, AWatchedAdDoublesTheClaimOnlyWhileItsScreenIsThere) {
+    HeldAds ads;
+    std::optional<DailyScreenViewModel> gone(std::in_place, Resolve<MainMenuStateMachine>(), ads,
+                                             Resolve<IDailyRewardService>());
+    gone->ClaimRewardWithAd();
+    gone.reset();
+    const int gold = Gold();
+    ads.Watched();
+    EXPECT_EQ(Gold(), gold) << "the menu went before the ad answered";
+    EXPECT_TRUE(Model().CanCollectReward());
+
+    DailyScreenViewModel there(Resolve<MainMenuStateMachine>(), ads, Resolve<IDailyRewardService>());
+    there.ClaimRewardWithAd();
+    ads.Watched();
+    EXPECT_EQ(Gold(), gold + 2 * 200);
+    EXPECT_FALSE(Model().CanCollectReward());
+}
+
 // Two achievements over one kill counter: gold at 2 kills and keys at 9; mind dust at 2.
 class TakeAll : public WithStorage<UiTest> {
 protected:

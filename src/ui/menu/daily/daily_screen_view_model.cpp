@@ -15,7 +15,12 @@ void DailyScreenViewModel::ClaimReward() {
 
 void DailyScreenViewModel::ClaimRewardWithAd() {
     if (!IsAdAvailable()) return ClaimReward();
-    _ads.ShowReward([this] { Claim(true); }, nullptr, "DailyRewardMlt");
+    // The ad may answer after the menu has gone.
+    _ads.ShowReward(
+        [this, alive = GetLifetime()] {
+            if (alive) Claim(true);
+        },
+        nullptr, "DailyRewardMlt");
 }
 
 void DailyScreenViewModel::ClaimRewardWithMidas() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/owner.h"
 #include "meta/daily/daily_reward_service.h"
 #include "ui/screens/view.h"
 
@@ -10,7 +11,7 @@ class IAdsService;
 class MainMenuStateMachine;
 
 // The login calendar's pop-up: today's reward, plainly, doubled by an ad, or doubled for a player without ads.
-class DailyScreenViewModel : public IViewModel {
+class DailyScreenViewModel : public IViewModel, public Owner {
 public:
     DailyScreenViewModel(MainMenuStateMachine& stateMachine, IAdsService& ads, IDailyRewardService& dailyRewards)
         : _stateMachine(stateMachine), _ads(ads), _dailyRewards(dailyRewards) {}
