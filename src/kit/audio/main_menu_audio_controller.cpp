@@ -20,11 +20,7 @@ void MainMenuAudioController::Awake() {
 }
 
 void MainMenuAudioController::Start() {
-    StartRoutine(PlayDefault());
-}
-
-Routine MainMenuAudioController::PlayDefault() {
-    co_await NextFrame();
+    // The accessor finds the scene's manager or makes one, so the menu's track starts on this very frame.
     AudioManager::GetInstance();
     TryPlayClip(_defaultClip);
 }

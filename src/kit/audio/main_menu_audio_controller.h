@@ -23,7 +23,6 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    Routine PlayDefault();
     Routine LoadAndPlay(AssetRef<AudioClipRef> clip);
 
     AssetRef<AudioClipRef> _defaultClip;

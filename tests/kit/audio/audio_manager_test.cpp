@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "kit/audio/audio_manager.h"
 #include "kit/audio/audio_tools.h"
+#include "kit/audio/main_menu_audio_controller.h"
 #include "kit/audio/play_audio_on_enable.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/preferences_provider.h"
@@ -28,6 +29,7 @@ looped: {like: tune, loop: true}
 low: {type: AudioConfigSo, priorityLevel: LOW, pitch: 2}
 nothing: {type: AudioClipRef, mode: Random}
 player: {components: [AudioPlayerComponent: {clip: tune}]}
+menu: {components: [MainMenuAudioController: {defaultClip: audio/music/menu}]}
 fading: {components: [AudioPlayerComponent: {mode: WeakReference, reference: audio/music/menu, stopOnDisable: true, requireFadeIn: true}]}
 own: {components: [PlayAudioOnEnable: {source: ., randomizePitch: true, pitchDiv: 0.25}, AudioSource: {clip: music/menu, volume: 0.5}]}
 button: {transform: RectTransform, components: [Button: {onClick: ".:Deactivate"}, ButtonSound: {clip: audio/ui/click}]}
@@ -236,6 +238,15 @@ TEST_F(AudioManagerTest, AButtonSoundsEvenWhenItsClickHidesIt) {
     Instantiate(LoadTemplate<Button>("test/audio/button"))->OnClick.Raise();
     RunFrames();
     EXPECT_EQ(SourcesInUse().size(), 1u);
+}
+
+TEST_F(AudioManagerTest, TheMenuPlaysItsOwnTrackFromItsFirstFrame) {
+    Await(AudioManager::LoadAsync(Content::Load<AudioClipRef>("audio/music/menu")));
+    Instantiate(LoadTemplate<MainMenuAudioController>("test/audio/menu"));
+    RunFrames();
+    const std::vector<Ref<AudioSource>> sources = SourcesInUse();
+    ASSERT_EQ(sources.size(), 1u) << "the manager is there to be had at once";
+    EXPECT_TRUE(sources[0]->IsPlaying());
 }
 
 TEST_F(AudioManagerTest, TheToolsReplaceAndListClips) {

@@ -214,15 +214,16 @@ TEST_F(Legend, OneKnownCardAtATimeFliesToTheInfoAndOnlyItsCancelSendsItBack) {
 
 TEST_F(Legend, APressWhileATrackStillLoadsIsRefusedAndLeavesNoRowMarked) {
     MusicScreen& tab = Tab<MusicScreen>();
-    ASSERT_GE(tab.Rows().size(), 2u);
-    tab.Rows()[0]->RequestPlay();
-    EXPECT_TRUE(tab.Rows()[0]->IsMarked());
-    tab.Rows()[1]->RequestPlay();
-    EXPECT_FALSE(tab.Rows()[0]->IsMarked());
-    EXPECT_FALSE(tab.Rows()[1]->IsMarked());
-    RunSeconds(2);
+    ASSERT_GE(tab.Rows().size(), 3u);
+    // The first row is the menu's own track, loaded already: the next two still have to load.
     tab.Rows()[1]->RequestPlay();
     EXPECT_TRUE(tab.Rows()[1]->IsMarked());
+    tab.Rows()[2]->RequestPlay();
+    EXPECT_FALSE(tab.Rows()[1]->IsMarked());
+    EXPECT_FALSE(tab.Rows()[2]->IsMarked());
+    RunSeconds(2);
+    tab.Rows()[2]->RequestPlay();
+    EXPECT_TRUE(tab.Rows()[2]->IsMarked());
 }
 
 TEST_F(Legend, AComicIsCoveredAndSaysWhyUntilItsStoryIsToldAndTheCounterCountsUnlockedHeroes) {
