@@ -90,7 +90,7 @@ void HandleSpawnHeroEventSystem::Run() {
     _start.ApplyMind(hero, gifts);
     auto& storage = Injected<IStorageService>();
     ApplyBoughtUpgrades(hero, storage.PurchasableUpgrades(), gifts);
-    for (const auto upgrade : _start.StatUpgradesPack().StatUpgrades)
+    for (const auto upgrade : _start.StatUpgradesPack().StatUpgrades())
         ApplySoulUpgrade(hero, *upgrade, storage.StatUpgradeLevels());
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
     _tracker->GameProgression.LoadState(hero, _worlds->GuiWorld(), Injected<TimeTracker>().TotalTime());

@@ -124,12 +124,12 @@ TEST_F(SoulUpgrades, APaintingPurchaseChargesRaisesAndCountsForTheHeroAndIsSaved
     ASSERT_NE(sale.TryBuy(Hero()), nullptr);
     EXPECT_EQ(Gold(), 0);
     int levels = 0;
-    for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades)
+    for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades())
         levels += stat->GetCurrentLevel(Levels());
     Relaunch();
     EXPECT_EQ(Levels().GetUpgradeNumByCharacter(Hero().CharacterId), 3);
     int saved = 0;
-    for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades)
+    for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades())
         saved += stat->GetCurrentLevel(Levels());
     EXPECT_EQ(levels, 3);
     EXPECT_EQ(saved, 3);
@@ -143,7 +143,7 @@ TEST_F(SoulUpgrades, AFreeUpgradeFromTheUpgradeScreenIsSaved) {
     screen.FreeUpgrade();
     Relaunch();
     int saved = 0;
-    for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades)
+    for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades())
         saved += stat->GetCurrentLevel(Levels());
     EXPECT_EQ(saved, 1);
 }

@@ -113,8 +113,8 @@ TEST_F(Rules, TheStoryOffersDrawFromTheSharedAbilitiesAndTheHerosOwn) {
     const auto& configuration = Hero().Get<LevelUpConfigurationComponent>();
     const auto& config = *Content::Load<LevelUpConfig>("scenarios/level_up");
     EXPECT_EQ(configuration.AbilitiesPool.size(),
-              config.SharedAbilities.size() + configuration.SelfAbilitiesPool.size());
-    EXPECT_EQ(configuration.LevelUpOptionsCount, config.DefaultUpgradeOptionsCount);
+              config.SharedAbilities().size() + configuration.SelfAbilitiesPool.size());
+    EXPECT_EQ(configuration.LevelUpOptionsCount, config.DefaultUpgradeOptionsCount());
 }
 
 TEST_F(Rules, ALevelUpHealsAShareOfTheMaximumHealth) {

@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
+#include "engine/render/forward_renderer_data.h"
 #include "engine/render/material.h"
 #include "engine/render/screen.h"
 #include "shell/storage/providers/preferences_provider.h"
@@ -22,7 +23,8 @@ bool IsLandscape(ScreenOrientation orientation) {
 } // namespace
 
 void ChromaticAberrationPostProcessingEffectController::Describe(Fields& fields) {
-    _look.Describe(fields);
+    fields("forwardRendererData", _forwardRendererData).Required();
+    fields("material", _caMaterial).Required();
     fields("intensityOverTime", _intensityOverTime);
     fields("curveTime", _curveTime).Positive();
     fields("power", _power);
@@ -44,15 +46,15 @@ void ChromaticAberrationPostProcessingEffectController::StartEffect() {
 }
 
 void ChromaticAberrationPostProcessingEffectController::DisableEffect() {
-    _look.SwitchFeature(FeatureName, false);
+    Look().SwitchFeature(FeatureName, false);
 }
 
 void ChromaticAberrationPostProcessingEffectController::EnableEffect() {
-    _look.SwitchFeature(FeatureName, true);
+    Look().SwitchFeature(FeatureName, true);
 }
 
 void ChromaticAberrationPostProcessingEffectController::SmoothDisableEffect() {
-    _routine->Start(Fade(_look.GetFloat(CAUtils::Distortion) / _targetDistortion));
+    _routine->Start(Fade(Look().GetFloat(CAUtils::Distortion) / _targetDistortion));
 }
 
 Routine ChromaticAberrationPostProcessingEffectController::Run() {
@@ -61,7 +63,7 @@ Routine ChromaticAberrationPostProcessingEffectController::Run() {
     for (float second = 1;; ++second) {
         SetStrength(_intensityOverTime.Evaluate(second / _curveTime) * _power);
         const float width = float(Screen::Width()), height = float(Screen::Height());
-        _look.SetFloat(CAUtils::Aspect, IsLandscape(Screen::Orientation()) ? width / height : height / width);
+        Look().SetFloat(CAUtils::Aspect, IsLandscape(Screen::Orientation()) ? width / height : height / width);
         co_await TimeTracker::WaitForSeconds(1);
     }
 }
@@ -71,7 +73,7 @@ Routine ChromaticAberrationPostProcessingEffectController::Fade(float from) {
 }
 
 void ChromaticAberrationPostProcessingEffectController::SetStrength(float strength) const {
-    _look.SetFloat(CAUtils::Distortion, _targetDistortion * _powerMultiplier * strength);
+    Look().SetFloat(CAUtils::Distortion, _targetDistortion * _powerMultiplier * strength);
 }
 
 void MiragePostProcessingEffectController::Describe(Fields& fields) {

@@ -51,8 +51,10 @@ private:
     Routine Run();
     Routine Fade(float from);
     void SetStrength(float strength) const;
+    ScreenEffectLook Look() const { return {_forwardRendererData, _caMaterial}; }
 
-    ScreenEffectLook _look;
+    AssetRef<ForwardRendererData> _forwardRendererData;
+    AssetRef<Material> _caMaterial;
     AnimationCurve _intensityOverTime;
     float _curveTime = 210;
     float _power = 1;

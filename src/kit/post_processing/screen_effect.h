@@ -16,6 +16,11 @@ class Material;
 // What a full-screen effect works on: its material, and the renderer whose named passes show it.
 class ScreenEffectLook {
 public:
+    ScreenEffectLook() = default;
+    // Over an effect that keeps the two under names of its own.
+    ScreenEffectLook(AssetRef<ForwardRendererData> forwardRendererData, AssetRef<Material> material)
+        : _forwardRendererData(forwardRendererData), _material(material) {}
+
     void Describe(Fields& fields);
 
     // An unknown name is logged.

@@ -54,7 +54,7 @@ Routine HandleGivePlayerArtefactEventSystem::OfferArtefacts() {
         const Entity hero = _worlds->Hero();
         if (const LevelUpConfigurationComponent* offers = OffersOf(hero)) {
             ValidateItemsPool(hero);
-            const int count = offers->LevelUpConfig->ArtefactOptionsCount;
+            const int count = offers->LevelUpConfig->ArtefactOptionsCount();
             UpgradeActions first = GetPossibleUpgrades(hero, count);
             UpgradeActions second = GetPossibleUpgrades(hero, count);
             if (!first.empty()) {
@@ -75,7 +75,7 @@ Routine HandleGivePlayerArtefactEventSystem::OfferArtefacts() {
 UpgradeActions HandleGivePlayerArtefactEventSystem::GetPossibleUpgrades(Entity hero, int count) {
     std::vector<AssetRef<ArtefactData>> upgrades = GetArtefactUpgrades(hero);
     std::vector<AssetRef<ArtefactData>> news = GetNewArtefacts(hero);
-    const float upgradeChance = OffersOf(hero)->LevelUpConfig->UpgradeArtefactChance;
+    const float upgradeChance = OffersOf(hero)->LevelUpConfig->UpgradeArtefactChance();
 
     UpgradeActions offer;
     Drawing drawing{offer, _upgradeActions, count};

@@ -22,15 +22,15 @@ namespace {
 constexpr double SecondsBetweenLooks = 0.01;
 
 bool CanAddRestoringHealthAbility(Entity hero, const LevelUpConfigurationComponent& offers) {
-    if (!offers.LevelUpConfig->RestoringHealthAbility || hero.Has<AppliedRestoringHealthAbilityTag>()) return false;
+    if (!offers.LevelUpConfig->RestoringHealthAbility() || hero.Has<AppliedRestoringHealthAbilityTag>()) return false;
     return hero.Get<HealthComponent>().CurrentHealth <
-           hero.Get<MaxHealthComponent>().GetClampedValue() * offers.LevelUpConfig->MaxHealthMultiplier;
+           hero.Get<MaxHealthComponent>().GetClampedValue() * offers.LevelUpConfig->MaxHealthMultiplier();
 }
 
 // Only for those who have been through the tutorial.
 bool CanAddAdditionalLiveAbility(Entity hero, const LevelUpConfig& config, IStorageService& storage) {
-    if (!config.AdditionalLiveAbility || hero.Has<AppliedAdditionalLiveAbilityTag>()) return false;
-    const bool lucky = Random::Value() < config.AdditionalLiveAbilityGetChance;
+    if (!config.AdditionalLiveAbility() || hero.Has<AppliedAdditionalLiveAbilityTag>()) return false;
+    const bool lucky = Random::Value() < config.AdditionalLiveAbilityGetChance();
     return lucky && storage.User().Data().TutorialProgressionData.DidFinishTutorialGame;
 }
 
@@ -108,13 +108,13 @@ UpgradeActions HandleGivePlayerNormalUpgradesEventSystem::GetPossibleUpgrades(En
     const LevelUpConfig& config = *offers.LevelUpConfig;
     // Abilities outside the hero's own pool weigh more.
     const auto multiplier = [&](AssetRef<AbilityData> ability) {
-        return Lists(offers.SelfAbilitiesPool, ability) ? 1.f : config.SelfAbilitiesWeightMultiplier;
+        return Lists(offers.SelfAbilitiesPool, ability) ? 1.f : config.SelfAbilitiesWeightMultiplier();
     };
 
     UpgradeActions offer;
     Drawing drawing{offer, _upgradeActions, count};
     while (drawing.Remaining >= 1) {
-        const bool upgrade = !upgrades.empty() && (news.empty() || Random::Value() <= config.UpgradeChance);
+        const bool upgrade = !upgrades.empty() && (news.empty() || Random::Value() <= config.UpgradeChance());
         if (upgrade)
             drawing.Take(upgrades, 0);
         else if (!news.empty())
@@ -124,12 +124,12 @@ UpgradeActions HandleGivePlayerNormalUpgradesEventSystem::GetPossibleUpgrades(En
     }
 
     if (CanAddAdditionalLiveAbility(hero, config, Injected<IStorageService>()) &&
-        !offer.Contains(config.AdditionalLiveAbility)) {
-        const std::function<void()> extraLife = ExecuteOn(hero, config.AdditionalLiveAbility);
+        !offer.Contains(config.AdditionalLiveAbility())) {
+        const std::function<void()> extraLife = ExecuteOn(hero, config.AdditionalLiveAbility());
         if (drawing.Remaining == 0)
-            ReplaceFirst(offer, config.AdditionalLiveAbility, extraLife);
+            ReplaceFirst(offer, config.AdditionalLiveAbility(), extraLife);
         else
-            offer.Add(config.AdditionalLiveAbility, extraLife);
+            offer.Add(config.AdditionalLiveAbility(), extraLife);
     }
     return offer;
 }
@@ -155,14 +155,14 @@ std::vector<AssetRef<AbilityData>> HandleGivePlayerNormalUpgradesEventSystem::Ge
 std::vector<AssetRef<AbilityData>> HandleGivePlayerNormalUpgradesEventSystem::GetNewAbilities(Entity hero) {
     const LevelUpConfigurationComponent& offers = *OffersOf(hero);
     const LevelUpConfig& config = *offers.LevelUpConfig;
-    const float slots = hero.Get<AdditionalAbilitiesComponent>().GetClampedValue() + config.MaxAbilitiesCount;
+    const float slots = hero.Get<AdditionalAbilitiesComponent>().GetClampedValue() + config.MaxAbilitiesCount();
     const float owned = static_cast<float>(hero.Get<InventoryComponent>().Abilities.size());
     const bool canHeal = CanAddRestoringHealthAbility(hero, offers);
     std::vector<AssetRef<AbilityData>> news;
     const auto addHeal = [&] {
-        if (canHeal && !_upgradeActions.Contains(config.RestoringHealthAbility)) {
-            _upgradeActions.Add(config.RestoringHealthAbility, ExecuteOn(hero, config.RestoringHealthAbility));
-            news.push_back(config.RestoringHealthAbility);
+        if (canHeal && !_upgradeActions.Contains(config.RestoringHealthAbility())) {
+            _upgradeActions.Add(config.RestoringHealthAbility(), ExecuteOn(hero, config.RestoringHealthAbility()));
+            news.push_back(config.RestoringHealthAbility());
         }
     };
     if (slots <= owned) {

@@ -50,12 +50,12 @@ void HandOfMidasGameItemData::GetItem() {
 void GameplayItemDescriptionData::Describe(Fields& fields) {
     fields("itemNameKey", _itemNameKey).Required();
     fields("itemDescriptionKey", _itemDescriptionKey).Required();
-    fields("itemIcon", ItemIcon).Required();
-    fields("itemColor", ItemColor);
+    fields("itemIcon", _itemIcon).Required();
+    fields("itemColor", _iconColor);
 }
 
 void GameplayItemsConfigurationSo::Describe(Fields& fields) {
-    fields("items", Items).NotEmpty();
+    fields("items", _itemDescriptions).NotEmpty();
 }
 
 } // namespace dravelund

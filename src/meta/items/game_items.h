@@ -60,19 +60,24 @@ public:
 
     std::string ItemName() const { return _itemNameKey.GetString(); }
     std::string ItemDescription() const { return _itemDescriptionKey.GetString(); }
-
-    AssetRef<Sprite> ItemIcon;
-    Color ItemColor = Color::White;
+    const AssetRef<Sprite>& ItemIcon() const { return _itemIcon; }
+    Color ItemColor() const { return _iconColor; }
 
 private:
     LocalizationKey _itemNameKey, _itemDescriptionKey;
+    AssetRef<Sprite> _itemIcon;
+    Color _iconColor = Color::White;
 };
 
 class GameplayItemsConfigurationSo : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    std::vector<AssetRef<GameplayItemDescriptionData>> Items;
+    // In the order the items screen lists them.
+    const std::vector<AssetRef<GameplayItemDescriptionData>>& Items() const { return _itemDescriptions; }
+
+private:
+    std::vector<AssetRef<GameplayItemDescriptionData>> _itemDescriptions;
 };
 
 } // namespace dravelund

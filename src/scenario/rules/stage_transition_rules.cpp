@@ -84,11 +84,11 @@ void LevelUpConfigRule::Describe(Fields& fields) {
 
 void LevelUpConfigRule::ApplyRule(const ScenarioRuleContext& context) {
     const HeroData& hero = *context.Start.Hero();
-    std::vector<AssetRef<AbilityData>> abilities = _config->SharedAbilities;
+    std::vector<AssetRef<AbilityData>> abilities = _config->SharedAbilities();
     AddHeroPools(abilities, hero, context.Storage);
     context.Worlds.GameWorld().NewEntity().Set(
         HeroUpgradesConfigurationComponent{std::move(abilities), hero.HeroAbilitiesPool, _config->Artefacts, _config,
-                                           _config->DefaultUpgradeOptionsCount});
+                                           _config->DefaultUpgradeOptionsCount()});
 }
 
 void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData&,

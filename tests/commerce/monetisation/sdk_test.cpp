@@ -684,6 +684,17 @@ TEST_F(Sdk, AnEventGivenAsAListIsLoggedWholeAndOnlyAtTheInfoLevel) {
                 Contains(HasSubstr(R"(Hessary: stage_start [{"stage":3},{"hero":"Ashe"},{"stage":4}])")));
 }
 
+// The mediation tab lists each adapter the mediation bids through, with its version.
+TEST_F(Sdk, TheDebugPanelsMediationTabHasARowForEachAdapter) {
+    Launch();
+    Instantiate(LoadTemplate("Tollwick/debug_panel"));
+    RunFrames(2);
+    std::string shown;
+    for (const Ref<Label>& label : playtest::VisibleLabels())
+        shown += label->Text();
+    EXPECT_THAT(shown, HasSubstr("Mediation</color>\n<color=mist>Amazon Ad Marketplace</color>  1.9.0"));
+}
+
 // The panel's crash fails the way a fault in the game does: thrown, then caught and logged by the engine.
 TEST_F(Sdk, TheDebugPanelsCrashButtonFailsThroughTheApplicationUtility) {
     Launch();

@@ -47,7 +47,7 @@ TEST_F(Tables, EveryHeroCanBeReachedAndEverySoulUpgradeHasALevelToRaise) {
     const StatLocalizationTable& table = *Content::Load<StatLocalizationTable>("tables/stats");
     int levels = 0;
     std::vector<StatEnum> stats;
-    for (const AssetRef<StatUpgradeData> stat : Content::Load<StatUpgradesPack>("soul/stats/pack")->StatUpgrades) {
+    for (const AssetRef<StatUpgradeData> stat : Content::Load<StatUpgradesPack>("soul/stats/pack")->StatUpgrades()) {
         levels += stat->MaxLevel();
         stats.push_back(stat->Type());
         EXPECT_NE(stat->Rarity(), RarityEnum::Legendary);

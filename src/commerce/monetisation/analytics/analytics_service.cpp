@@ -12,8 +12,8 @@ namespace dravelund {
 
 void AnalyticsConfiguration::Describe(Fields& fields) {
     fields("enabled", Enabled);
-    fields("amplitudeApiKey", AmplitudeApiKey);
-    fields("debugAnalyticsConfig", DebugAnalyticsConfig);
+    fields("amplitudeApiKey", _amplitudeApiKey);
+    fields("debugAnalyticsConfig", _debugAnalyticsConfig);
     fields("eventFilter", _eventFilter);
     fields.Check([this] { return DifferencesFromRoutingTable().empty(); },
                  "The event filter differs from the routing table in routing_table.cpp");
@@ -36,7 +36,7 @@ std::vector<std::string> AnalyticsConfiguration::DifferencesFromRoutingTable() c
 AnalyticsService::AnalyticsService(const AnalyticsConfiguration& configuration, IStorageService& storageService)
     : _configuration(configuration),
       _storageService(storageService),
-      _debugAnalytics(configuration.DebugAnalyticsConfig) {
+      _debugAnalytics(configuration._debugAnalyticsConfig) {
     PerApplication<Ref<AnalyticsService>>() = this;
 }
 
@@ -47,7 +47,7 @@ Ref<IAnalyticsService> AnalyticsService::Instance() {
 void AnalyticsService::Initialize() {
     _senders = {std::make_shared<GameAnalyticsSender>(), std::make_shared<AppMetricaAnalyticsSender>(),
                 std::make_shared<AppsFlyerAnalyticsSender>(),
-                std::make_shared<AmplitudeAnalyticsSender>(_configuration.AmplitudeApiKey),
+                std::make_shared<AmplitudeAnalyticsSender>(_configuration._amplitudeApiKey),
                 std::make_shared<HessarySender>()};
 }
 

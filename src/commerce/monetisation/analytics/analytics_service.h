@@ -28,13 +28,15 @@ public:
     void Describe(Fields& fields) override;
 
     bool Enabled = true;
-    std::string AmplitudeApiKey; // The deployment sets it.
-    DebugAnalyticsService::Configuration DebugAnalyticsConfig;
 
 private:
+    // Only the service reads these: the key goes to its product-analytics client and nowhere else.
+    friend class AnalyticsService;
     // The rows where the copy and the table in code differ, by the event's name.
     std::vector<std::string> DifferencesFromRoutingTable() const;
 
+    std::string _amplitudeApiKey; // The deployment sets it.
+    DebugAnalyticsService::Configuration _debugAnalyticsConfig;
     AnalyticsEventFilter _eventFilter;
 };
 

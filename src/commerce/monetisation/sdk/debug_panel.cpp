@@ -5,6 +5,7 @@
 #include "backends/consent_platform.h"
 #include "commerce/monetisation/sdk/advertising/ad_modules.h"
 #include "commerce/monetisation/sdk/advertising/amazon_ads_adapter.h"
+#include "commerce/monetisation/sdk/advertising/app_lovin_service.h"
 #include "commerce/monetisation/sdk/analytics/facebook_sdk_constants.h"
 #include "commerce/monetisation/sdk/consent/consent_manager.h"
 #include "commerce/monetisation/sdk/core/app_utility.h"
@@ -60,14 +61,18 @@ std::string AnalyticsSections(const Settings& settings) {
                                 {FacebookSDKConstants::ClientTokenLabel, Masked(settings.Facebook.ClientToken())}});
 }
 
-std::string BiddingSection(const AmazonSettings& slots) {
-    return Section("Header bidding", {{"Plugin", AmazonAdsAdapter::PluginVersion},
-                                      {"Library", HeaderBidding().Version()},
-                                      {"App id", slots.AppId.CurrentPlatformValue()},
-                                      {"Banner", slots.BannerSlotId.CurrentPlatformValue()},
-                                      {"Static interstitial", slots.InterStaticSlotId.CurrentPlatformValue()},
-                                      {"Video interstitial", slots.InterVideoSlotId.CurrentPlatformValue()},
-                                      {"Rewarded", slots.RewardSlotId.CurrentPlatformValue()}});
+// The mediation's own adapters, a row each.
+std::string MediationSection() {
+    const auto* service = GetServiceLocator().Resolve<AppLovinAdvertisingServiceImplementor>();
+    if (!service) return {};
+    std::string rows;
+    for (const AmazonAdsAdapter* adapter : service->CustomAdapters) {
+        if (!adapter) continue;
+        AppLovinAdapterDataPanel row;
+        row.Init(AmazonAdsAdapter::MarketplaceName, AmazonAdsAdapter::PluginVersion);
+        rows += row.Text();
+    }
+    return Format("<color=gold>Mediation</color>\n{0}\n", rows);
 }
 
 std::string IntegrationSection() {
@@ -80,6 +85,26 @@ std::string IntegrationSection() {
 
 } // namespace
 
+std::string AmazonSettingsPanel::Text(const AmazonSettings& slots) {
+    if (!_nativeVersion) _nativeVersion = HeaderBidding().Version();
+    return Section("Header bidding", {{"Plugin", AmazonAdsAdapter::PluginVersion},
+                                      {"Library", *_nativeVersion},
+                                      {"App id", slots.AppId.CurrentPlatformValue()},
+                                      {"Banner", slots.BannerSlotId.CurrentPlatformValue()},
+                                      {"Static interstitial", slots.InterStaticSlotId.CurrentPlatformValue()},
+                                      {"Video interstitial", slots.InterVideoSlotId.CurrentPlatformValue()},
+                                      {"Rewarded", slots.RewardSlotId.CurrentPlatformValue()}});
+}
+
+void AppLovinAdapterDataPanel::Init(std::string name, std::string version) {
+    _name = std::move(name);
+    _version = std::move(version);
+}
+
+std::string AppLovinAdapterDataPanel::Text() const {
+    return Format("<color=mist>{0}</color>  {1}\n", _name, _version);
+}
+
 void DebugSettingsPanel::Describe(Fields& fields) {
     fields("text", _text).Required();
     fields.Operation("ForceCrash", [] {
@@ -89,8 +114,8 @@ void DebugSettingsPanel::Describe(Fields& fields) {
 
 void DebugSettingsPanel::Update() {
     const Settings& settings = Settings::Instance();
-    _text->SetText(ConsentSection() + AnalyticsSections(settings) + BiddingSection(settings.Amazon) +
-                   IntegrationSection());
+    _text->SetText(ConsentSection() + AnalyticsSections(settings) + _amazonSettingsPanel.Text(settings.Amazon) +
+                   MediationSection() + IntegrationSection());
 }
 
 } // namespace dravelund::TollwickSDK

@@ -5,19 +5,19 @@
 namespace dravelund {
 
 void LevelUpConfig::Describe(Fields& fields) {
-    fields("maxAbilitiesCount", MaxAbilitiesCount).AtLeast(1);
-    fields("defaultUpgradeOptionsCount", DefaultUpgradeOptionsCount).AtLeast(1);
-    fields("upgradeChance", UpgradeChance).Between(0, 1);
-    fields("selfAbilitiesWeightMultiplier", SelfAbilitiesWeightMultiplier).Positive();
-    fields("sharedAbilities", SharedAbilities).Required();
+    fields("maxAbilitiesCount", _maxAbilitiesCount).AtLeast(1);
+    fields("defaultUpgradeOptionsCount", _defaultUpgradeOptionsCount).AtLeast(1);
+    fields("upgradeChance", _upgradeChance).Between(0, 1);
+    fields("selfAbilitiesWeightMultiplier", _selfAbilitiesWeightMultiplier).Positive();
+    fields("sharedAbilities", _sharedAbilities).Required();
     fields("artefacts", Artefacts).Required();
     fields("maxArtefactsCount", MaxArtefactsCount).AtLeast(0);
-    fields("artefactOptionsCount", ArtefactOptionsCount).AtLeast(1);
-    fields("upgradeArtefactChance", UpgradeArtefactChance).Between(0, 1);
-    fields("restoringHealthAbility", RestoringHealthAbility);
-    fields("maxHealthMultiplier", MaxHealthMultiplier).Between(0, 1);
-    fields("additionalLiveAbility", AdditionalLiveAbility);
-    fields("additionalLiveAbilityGetChance", AdditionalLiveAbilityGetChance).Between(0, 1);
+    fields("artefactOptionsCount", _artefactOptionsCount).AtLeast(1);
+    fields("upgradeArtefactChance", _upgradeArtefactChance).Between(0, 1);
+    fields("restoringHealthAbility", _restoringHealthAbility);
+    fields("maxHealthMultiplier", _maxHealthMultiplier).Between(0, 1);
+    fields("additionalLiveAbility", _additionalLiveAbility);
+    fields("additionalLiveAbilityGetChance", _additionalLiveAbilityGetChance).Between(0, 1);
 }
 
 } // namespace dravelund

@@ -37,7 +37,7 @@ float StatUpgradeData::CurrentLevelValue(StatUpgradeLevelsProvider& levels) cons
 }
 
 void StatUpgradesPack::Describe(Fields& fields) {
-    fields("statUpgrades", StatUpgrades).NotEmpty();
+    fields("statUpgrades", _statUpgrades).NotEmpty();
 }
 
 void StatUpgradeCharactersData::Describe(Fields& fields) {

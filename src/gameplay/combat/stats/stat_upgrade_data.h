@@ -58,7 +58,10 @@ class StatUpgradesPack : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    std::vector<AssetRef<StatUpgradeData>> StatUpgrades;
+    const std::vector<AssetRef<StatUpgradeData>>& StatUpgrades() const { return _statUpgrades; }
+
+private:
+    std::vector<AssetRef<StatUpgradeData>> _statUpgrades;
 };
 
 // How many soul upgrades can be bought for each hero.

@@ -1,5 +1,6 @@
 #include "gameplay/combat/world/world_generator.h"
 
+#include "core/utils/debug_draw.h"
 #include "core/utils/math_extensions.h"
 #include "engine/base/random.h"
 #include "gameplay/combat/world/map_ground.h"
@@ -8,6 +9,7 @@ namespace dravelund {
 namespace {
 
 constexpr int SeedLimit = 9999999;
+constexpr Color DebugBlue{0, 0, 1, 1};
 
 Vec2 CenterOf(Vec2i cell) {
     return Vec2(cell) * WorldGenerator::WorldCellSize;
@@ -29,6 +31,17 @@ Vec2i WorldGenerator::GetScreenLocalPosition(Vec2 position) {
 
 Vec3 WorldGenerator::GetScreenLocalToWorld(Vec2i screen) {
     return {Vec2(screen * ScreenSizeInCells) * WorldCellSize, 0};
+}
+
+void WorldGenerator::DrawCell(Vec2 position) {
+    DebugDrawExtensions::DrawRect(
+        Rect::Around(Vec2(GetCellLocalToWorld(GetCellLocalPosition(position))), Vec2(WorldCellSize)), DebugBlue);
+}
+
+void WorldGenerator::DrawScreen(Vec2 position) {
+    DebugDrawExtensions::DrawRect(Rect::Around(Vec2(GetScreenLocalToWorld(GetScreenLocalPosition(position))),
+                                               WorldCellSize * Vec2(ScreenSizeInCells)),
+                                  DebugBlue);
 }
 
 WorldGenerator::WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config,

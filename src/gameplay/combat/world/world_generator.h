@@ -26,6 +26,10 @@ public:
     // The same for the screens, of ScreenSizeInCells cells each, by which the block follows the hero.
     static Vec2i GetScreenLocalPosition(Vec2 position);
     static Vec3 GetScreenLocalToWorld(Vec2i screen);
+    // For looking at the grid by eye: the outline, in blue debug lines, of the cell or the screen that holds a world
+    // position.
+    static void DrawCell(Vec2 position);
+    static void DrawScreen(Vec2 position);
 
     // The clock spaces out the quests, and outlives it.
     WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config, const TimeTracker& clock);

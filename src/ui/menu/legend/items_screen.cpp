@@ -16,8 +16,8 @@ void ItemsScreenListElement::Describe(Fields& fields) {
 void ItemsScreenListElement::Setup(const GameplayItemDescriptionData& item) {
     _item = &item;
     SetTexts();
-    _icon->SetSprite(item.ItemIcon);
-    _icon->SetColor(item.ItemColor);
+    _icon->SetSprite(item.ItemIcon());
+    _icon->SetColor(item.ItemColor());
     _icon->SetNativeSize();
 }
 
@@ -45,7 +45,7 @@ void ItemsScreen::Inject(Container& services) {
 
 void ItemsScreen::SetupListing() {
     _rowTemplate->GetObject().SetActive(false);
-    for (const AssetRef<GameplayItemDescriptionData>& item : _items->Items) {
+    for (const AssetRef<GameplayItemDescriptionData>& item : _items->Items()) {
         const Ref<ItemsScreenListElement> row = _instantiator->Instantiate(_rowTemplate, &*_rowsRoot);
         row->Setup(*item);
         row->GetObject().SetActive(true);

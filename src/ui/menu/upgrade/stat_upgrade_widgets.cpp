@@ -342,7 +342,7 @@ void SoulLevelStatsPanel::Describe(Fields& fields) {
 }
 
 const StatUpgradeData* SoulLevelStatsPanel::Find(const StatUpgradesPack& pack, StatEnum type) {
-    for (const AssetRef<StatUpgradeData>& stat : pack.StatUpgrades)
+    for (const AssetRef<StatUpgradeData>& stat : pack.StatUpgrades())
         if (stat && stat->Type() == type) return stat.Get();
     return nullptr;
 }

@@ -38,34 +38,34 @@ void AbstractAnalyticsAdMediations::SendMediationInitFail(const std::string& med
     _analytics.SendEvent("med_sdk_init_error", {{Parameters::Mediation, mediationName}});
 }
 
-void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) {
-    SendCustomAdapterEvent("custom_ad_{0}_request", request);
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestStart(const ICustomAdapterRequestAdData& request) {
+    SendCustomAdapterEvent("custom_ad_{0}_request", request, false);
 }
 
-void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) {
-    SendCustomAdapterEvent("custom_ad_{0}_response", request);
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestSuccess(const ICustomAdapterRequestAdData& request) {
+    SendCustomAdapterEvent("custom_ad_{0}_response", request, true);
 }
 
-void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) {
-    SendCustomAdapterEvent("custom_ad_{0}_response_error", request);
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestFail(const ICustomAdapterRequestAdData& request) {
+    SendCustomAdapterEvent("custom_ad_{0}_response_error", request, true, true);
 }
 
-void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) {
-    SendCustomAdapterEvent("custom_ad_{0}_response_timeout", request);
+void AbstractAnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(const ICustomAdapterRequestAdData& request) {
+    SendCustomAdapterEvent("custom_ad_{0}_response_timeout", request, true);
 }
 
-void AbstractAnalyticsAdMediations::SendCustomAdapterEvent(const char* name,
-                                                           const CustomAdapterRequestAdData& request) {
-    using enum CustomAdapterRequestAdData::Steps;
-    AnalyticsProperties properties{{Parameters::Mediation, request.Mediation}, {Parameters::Adapter, request.Adapter}};
-    if (request.Step != Start) properties[Parameters::Time] = ToText(request.Time, "0.000");
-    if (request.Step == Fail) {
-        properties[Parameters::ErrorCode] = request.Error.Code;
-        properties[Parameters::ErrorMessage] = request.Error.Message;
+void AbstractAnalyticsAdMediations::SendCustomAdapterEvent(const char* name, const ICustomAdapterRequestAdData& request,
+                                                           bool hasTime, bool hasError) {
+    AnalyticsProperties properties{{Parameters::Mediation, request.Mediation()},
+                                   {Parameters::Adapter, request.Adapter()}};
+    if (hasTime) properties[Parameters::Time] = ToText(request.Time(), "0.000");
+    if (hasError) {
+        properties[Parameters::ErrorCode] = request.ErrorCode();
+        properties[Parameters::ErrorMessage] = request.ErrorMessage();
     }
-    for (const auto& [key, value] : request.Data)
+    for (const auto& [key, value] : request.Data())
         properties[key] = value;
-    _analytics.SendEvent(Format(name, AdTypeWord(request.Type)), properties);
+    _analytics.SendEvent(Format(name, AdTypeWord(request.Type())), properties);
 }
 
 int AnalyticsAdsService::InterstitialWatchedCount() {
@@ -153,29 +153,29 @@ void AnalyticsAdsService::SendMediationInitFail(const std::string& mediationName
         adapter->SendMediationInitFail(mediationName);
 }
 
-void AnalyticsAdsService::SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) {
+void AnalyticsAdsService::SendCustomAdapterAdRequestStart(const ICustomAdapterRequestAdData& request) {
     for (auto* adapter : _analyticsAdMediationsWithCustomAdapters)
         adapter->SendCustomAdapterAdRequestStart(request);
 }
 
-void AnalyticsAdsService::SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) {
+void AnalyticsAdsService::SendCustomAdapterAdRequestSuccess(const ICustomAdapterRequestAdData& request) {
     for (auto* adapter : _analyticsAdMediationsWithCustomAdapters)
         adapter->SendCustomAdapterAdRequestSuccess(request);
 }
 
-void AnalyticsAdsService::SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) {
+void AnalyticsAdsService::SendCustomAdapterAdRequestFail(const ICustomAdapterRequestAdData& request) {
     for (auto* adapter : _analyticsAdMediationsWithCustomAdapters)
         adapter->SendCustomAdapterAdRequestFail(request);
 }
 
-void AnalyticsAdsService::SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) {
+void AnalyticsAdsService::SendCustomAdapterAdRequestTimeout(const ICustomAdapterRequestAdData& request) {
     for (auto* adapter : _analyticsAdMediationsWithCustomAdapters)
         adapter->SendCustomAdapterAdRequestTimeout(request);
 }
 
 void IAnalyticsAdsService::SendCustomAdapterAdRequest(const CustomAdapterRequestAdData& request) {
     using enum CustomAdapterRequestAdData::Steps;
-    switch (request.Step) {
+    switch (request.Step()) {
     case Start: return SendCustomAdapterAdRequestStart(request);
     case Success: return SendCustomAdapterAdRequestSuccess(request);
     case Fail: return SendCustomAdapterAdRequestFail(request);

@@ -38,16 +38,54 @@ public:
     virtual void SendAdImpressionReceived(const IAdActionParams& params) = 0;
 };
 
+// What the ad analytics read of a bid request's step.
+class ICustomAdapterRequestAdData {
+public:
+    virtual ~ICustomAdapterRequestAdData() = default;
+
+    virtual const std::string& Mediation() const = 0;
+    virtual const std::string& Adapter() const = 0;
+    virtual AdType Type() const = 0;
+    // Seconds since the request started; -1 for its start.
+    virtual float Time() const = 0;
+    virtual int ErrorCode() const = 0;
+    virtual const std::string& ErrorMessage() const = 0;
+    virtual const AnalyticsProperties& Data() const = 0;
+};
+
 // A step of a bid request.
-struct CustomAdapterRequestAdData {
+class CustomAdapterRequestAdData final : public ICustomAdapterRequestAdData {
+public:
     enum class Steps { Start, Success, Fail, Timeout };
 
-    Steps Step{};
-    std::string Mediation, Adapter;
-    AdType Type = AdType::None;
-    float Time = -1; // Seconds since the start.
-    AdError Error;
-    AnalyticsProperties Data;
+    CustomAdapterRequestAdData(std::string mediation, std::string adapter, AdType type)
+        : _mediation(std::move(mediation)), _adapter(std::move(adapter)), _type(type) {}
+
+    const std::string& Mediation() const override { return _mediation; }
+    const std::string& Adapter() const override { return _adapter; }
+    AdType Type() const override { return _type; }
+    float Time() const override { return _time; }
+    int ErrorCode() const override { return _error.Code; }
+    const std::string& ErrorMessage() const override { return _error.Message; }
+    const AnalyticsProperties& Data() const override { return _data; }
+    Steps Step() const { return _step; }
+
+    // The request's sub-type, for a kind that asks in more than one way.
+    void SetSubType(const std::string& subType) { _data["type"] = subType; }
+    // An answer, an error or a time-out, this long after the start.
+    void Finish(Steps step, float time, AdError error = {}) {
+        _step = step;
+        _time = time;
+        _error = std::move(error);
+    }
+
+private:
+    Steps _step = Steps::Start;
+    std::string _mediation, _adapter;
+    AdType _type = AdType::None;
+    float _time = -1;
+    AdError _error;
+    AnalyticsProperties _data;
 };
 
 class IAnalyticsAdMediations {
@@ -63,10 +101,10 @@ class IAnalyticsAdMediationsWithCustomAdapters {
 public:
     virtual ~IAnalyticsAdMediationsWithCustomAdapters() = default;
 
-    virtual void SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) = 0;
-    virtual void SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) = 0;
-    virtual void SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) = 0;
-    virtual void SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) = 0;
+    virtual void SendCustomAdapterAdRequestStart(const ICustomAdapterRequestAdData& request) = 0;
+    virtual void SendCustomAdapterAdRequestSuccess(const ICustomAdapterRequestAdData& request) = 0;
+    virtual void SendCustomAdapterAdRequestFail(const ICustomAdapterRequestAdData& request) = 0;
+    virtual void SendCustomAdapterAdRequestTimeout(const ICustomAdapterRequestAdData& request) = 0;
 };
 
 // The mediations' start and the bids, as one back end's events.
@@ -77,14 +115,16 @@ public:
     void SendMediationInit(const std::string& mediationName, const std::string& version) override;
     void SendMediationInitSuccess(const std::string& mediationName) override;
     void SendMediationInitFail(const std::string& mediationName) override;
-    void SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) override;
-    void SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) override;
-    void SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) override;
-    void SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestStart(const ICustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestSuccess(const ICustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestFail(const ICustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestTimeout(const ICustomAdapterRequestAdData& request) override;
 
 private:
-    // The name is a template with the ad type's word in place of {0}.
-    void SendCustomAdapterEvent(const char* name, const CustomAdapterRequestAdData& request);
+    // The name is a template with the ad type's word in place of {0}. The start has no time yet, and only a failure
+    // has an error.
+    void SendCustomAdapterEvent(const char* name, const ICustomAdapterRequestAdData& request, bool hasTime,
+                                bool hasError = false);
 
     IAnalytics& _analytics;
 };
@@ -156,10 +196,10 @@ public:
     void SendMediationInit(const std::string& mediationName, const std::string& version) override;
     void SendMediationInitSuccess(const std::string& mediationName) override;
     void SendMediationInitFail(const std::string& mediationName) override;
-    void SendCustomAdapterAdRequestStart(const CustomAdapterRequestAdData& request) override;
-    void SendCustomAdapterAdRequestSuccess(const CustomAdapterRequestAdData& request) override;
-    void SendCustomAdapterAdRequestFail(const CustomAdapterRequestAdData& request) override;
-    void SendCustomAdapterAdRequestTimeout(const CustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestStart(const ICustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestSuccess(const ICustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestFail(const ICustomAdapterRequestAdData& request) override;
+    void SendCustomAdapterAdRequestTimeout(const ICustomAdapterRequestAdData& request) override;
 
 private:
     void ToAds(const IAdActionParams& params, void (IAnalyticsAds::*operation)(const IAdActionParams&)) const;

@@ -47,8 +47,9 @@ void AmazonAdsAdapter::Initialize() {
                         .RichMediaVersions = {"1.0", "2.0", "3.0"},
                         .Logging = settings.Logging.IsExternalSdkInfoLogEnabled(),
                         .UseGeoLocation = false});
-    LogInfo("{0}: Amazon is initialized: {1}, test mode: {2}, is get location enabled {3}", AdapterName,
-            library.IsInitialized(), library.IsTestMode(), library.UsesLocation());
+    LogInfo("{0}{1}{2}", Format("{0}: Amazon is initialized: {1}", AdapterName, library.IsInitialized()),
+            Format(", test mode: {0}", library.IsTestMode()),
+            Format(", is get location enabled {0}", library.UsesLocation()));
 }
 
 Routine AmazonAdsAdapter::RequestAd(AdType adType, std::string adUnitId) {
@@ -100,8 +101,8 @@ Routine AmazonAdsAdapter::RequestInterAd(std::string adUnitId) {
 Task<bool> AmazonAdsAdapter::Request(Bid bid) {
     using enum CustomAdapterRequestAdData::Steps;
     LogInfo("AmazonAdsAdapter: Start {0}{1} request", bid.Type, bid.SubType);
-    CustomAdapterRequestAdData step{Start, "AppLovin", "Amazon Ad Marketplace", bid.Type};
-    if (!bid.SubType.empty()) step.Data.Add("type", bid.SubType);
+    CustomAdapterRequestAdData step("AppLovin", MarketplaceName, bid.Type);
+    if (!bid.SubType.empty()) step.SetSubType(bid.SubType);
     Report(step);
 
     const double start = Time::Realtime();
@@ -110,11 +111,12 @@ Task<bool> AmazonAdsAdapter::Request(Bid bid) {
     co_await RoutineUtility::WaitWhile(bid.Timeout, [&] { return answer->has_value(); });
 
     const AdError* error = *answer ? std::get_if<AdError>(&**answer) : nullptr;
-    step.Step = error ? Fail : *answer ? Success : Timeout;
-    step.Time = static_cast<float>(Time::Realtime() - start);
-    if (error) step.Error = *error;
+    step.Finish(error     ? Fail
+                : *answer ? Success
+                          : Timeout,
+                static_cast<float>(Time::Realtime() - start), error ? *error : AdError{});
     Report(step);
-    co_return step.Step == Success;
+    co_return step.Step() == Success;
 }
 
 Routine AmazonAdsAdapter::AwaitAnswer(Bid bid, std::shared_ptr<std::optional<BidAnswer>> answer) {

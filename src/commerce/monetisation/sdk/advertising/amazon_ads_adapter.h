@@ -47,6 +47,8 @@ class AmazonAdsAdapter : public Owner,
                          public IAppLovinCustomRewardedAdapter {
 public:
     static constexpr const char* PluginVersion = "1.9.0";
+    // How the ad analytics and the debug panel name it.
+    static constexpr const char* MarketplaceName = "Amazon Ad Marketplace";
 
     // Once: later calls do nothing, whatever the library answered.
     void Initialize() override;

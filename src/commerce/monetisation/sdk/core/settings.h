@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/ads/mediation.h"
+#include "commerce/monetisation/sdk/consent/privacy_policy_texts.h"
 #include "engine/base/event.h"
 #include "engine/base/names.h"
 #include "engine/content/asset.h"
@@ -105,11 +106,14 @@ public:
     // The pages of the platform the game runs on, which counts as Android.
     const std::string& PrivacyPolicyLink() const { return _androidPrivacyPolicyLink; }
     const std::string& TermsLink() const { return _androidTermsLink; }
+    // Kept with the settings; the window takes its texts from the service locator.
+    const TollwickSDK::PrivacyPolicyTexts& PrivacyPolicyTexts() const { return _privacyPolicyTexts; }
 
 private:
     Template<> _privacyPolicyWindowTemplate;
     std::string _iosPrivacyPolicyLink, _iosTermsLink, _androidPrivacyPolicyLink, _androidTermsLink;
     bool _useAdMobConsentForn = false;
+    TollwickSDK::PrivacyPolicyTexts _privacyPolicyTexts;
 };
 
 class LoggingSettings {
