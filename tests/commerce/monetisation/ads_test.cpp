@@ -499,22 +499,6 @@ TEST_F(Ads, PagesTheFormAndFullScreenAdsPushTheOthersAside) {
     EXPECT_EQ(Values("cmp_choice", "num"), Values("cmp_update_try_show", "num"));
 }
 
-// The banner's visibility is set again only by a banner lock change, a full-screen ad's close and a banner load: a
-// full-screen ad that could not show leaves the banner hidden.
-TEST_F(Ads, AFullScreenAdThatFailsToShowLeavesTheBannerHidden) {
-    Configure(SdkSettings().Advertising, R"({"supportedAdModules": ["RewardedVideo", "Interstitial", "Banner"]})");
-    Launch();
-    AwaitReward();
-    TollwickAdvertising::DisplayBanner("Global");
-    RunSeconds(1);
-    ASSERT_TRUE(Shows("Test banner"));
-    StandIn::SetMode("adShow", StandInMode::Fail);
-    TollwickAdvertising::ShowRewardVideo("Resurrection", {});
-    RunFrames(2);
-    StandIn::SetMode("adShow", StandInMode::Answer);
-    EXPECT_FALSE(Shows("Test banner"));
-}
-
 TEST_F(Ads, ABidThatFailsOrStallsOnlyDelaysTheFirstLoad) {
     StandIn::SetMode("bids", StandInMode::Fail);
     Launch();

@@ -22,8 +22,7 @@ void AdvertisingManager::Subscribe(Controller& controller) {
     controller.OnAdRespond.Subscribe(this, &AdvertisingManager::OnAdRespond);
     controller.OnAdTryShow.Subscribe(
         this, [this](const IAdActionParams& params) { IAdvertisingManager::OnAdTryShow.Raise(params); });
-    controller.OnAdOpened.Subscribe(
-        this, [this](const IAdActionParams& params) { IAdvertisingManager::OnAdOpened.Raise(params); });
+    controller.OnAdOpened.Subscribe(this, &AdvertisingManager::OnAdOpened);
     controller.OnAdClosed.Subscribe(this, &AdvertisingManager::OnAdClosed);
     controller.OnAdClick.Subscribe(this, [this](const IAdActionParams& params) { OnAdClicked.Raise(params); });
     controller.OnAdsFullyWatch.Subscribe(this,
@@ -163,6 +162,12 @@ void AdvertisingManager::UnlockAd(AdType adType, const std::string& reason) {
 void AdvertisingManager::OnAdRespond(const IAdActionParams& params) {
     IAdvertisingManager::OnAdRespond.Raise(params);
     if (params.Type() == AdType::Banner && params.Succeeded()) UpdateBannerVisibility();
+}
+
+void AdvertisingManager::OnAdOpened(const IAdActionParams& params) {
+    IAdvertisingManager::OnAdOpened.Raise(params);
+    // A wanted banner comes back when a full-screen ad could not show.
+    if (params.Type() != AdType::Banner && !params.Succeeded()) UpdateBannerVisibility();
 }
 
 void AdvertisingManager::OnAdClosed(const IAdActionParams& params) {

@@ -75,6 +75,7 @@ private:
     bool IsRewardedVideoAvailable(const std::string& placement);
     bool IsBannerAvailable();
     void OnAdClosed(const IAdActionParams& params);
+    void OnAdOpened(const IAdActionParams& params);
     void OnAdRespond(const IAdActionParams& params);
     void UpdateBannerVisibility();
 
