@@ -284,6 +284,32 @@ TEST_F(Ai, AStepTakesTheBestFreeCellAndSlowsInACrush) {
     EXPECT_THAT(step({-0.7f, 0.7f}, {.IgnoreObstacles = true}), FieldsAre(-1, 1, 1));
 }
 
+// Each direction's step draws on the pattern of its sector: straight up or down, sideways, or aslant.
+TEST(AiCells, EachSectorStepsByItsOwnPatternFromTheOrigin) {
+    using Cells = std::array<Vec2i, 5>;
+    const Cells vertical{{{3, 6}, {4, 6}, {2, 6}, {4, 7}, {2, 7}}};
+    EXPECT_EQ(AiUtils::GetVerticalCells(3, 7, -1), vertical);
+    const Cells horizontal{{{4, 7}, {4, 8}, {4, 6}, {3, 8}, {3, 6}}};
+    EXPECT_EQ(AiUtils::GetHorizontalCells(3, 7, 1), horizontal);
+    const Cells diagonal{{{2, 8}, {3, 8}, {2, 7}, {4, 8}, {2, 6}}};
+    EXPECT_EQ(AiUtils::GetDiagonalCells(3, 7, -1, 1), diagonal);
+
+    const std::tuple<Vec2, int, Cells> sectors[] = {{{0.3f, -0.95f}, 4, vertical},
+                                                    {{0.95f, 0}, 2, horizontal},
+                                                    {{-0.7f, 0.7f}, 7, diagonal},
+                                                    {{AiUtils::cos5Pi8, -0.9238795f}, 5, {}},
+                                                    {{AiUtils::cos7Pi8, 0.38268343f}, 6, {}},
+                                                    {{-0.3f, 0.95f}, 0, {}}};
+    for (const auto& [direction, sector, cells] : sectors) {
+        EXPECT_EQ(AiUtils::GetDirection(direction), sector) << direction.x << ", " << direction.y;
+        if (cells[0] != Vec2i()) EXPECT_EQ(AiUtils::CalculatePotentialMovementCells(direction, {3, 7}), cells);
+    }
+    // A second call of one kind refills the array that the first handed out.
+    const Cells& first = AiUtils::GetVerticalCells(0, 0, 1);
+    AiUtils::GetVerticalCells(3, 7, -1);
+    EXPECT_EQ(first, vertical);
+}
+
 TEST_F(Ai, AWalkerShovesThoseInItsWayButNoBoss) {
     for (const bool isBoss : {false, true}) {
         const float side = isBoss ? 1 : -1;

@@ -15,22 +15,23 @@ void AiWalkingSystem::Init() {
 namespace AiUtils {
 namespace {
 
-constexpr float CosPi8 = 0.9238795f;
-constexpr float Cos3Pi8 = 0.38268343f;
 // More claims than this on one cell slow those who make them.
 constexpr float CrowdedHeat = 2;
 
 using Cells = std::array<Vec2i, 5>;
 
-constexpr Cells GetVerticalCells(int x, int y, int signY) {
+// What the three kinds of cell set hand out.
+Cells m_verticalCells, m_horizontalCells, m_diagonalCells;
+
+constexpr Cells VerticalPattern(int x, int y, int signY) {
     return {{{x, y + signY}, {x + 1, y + signY}, {x - 1, y + signY}, {x + 1, y}, {x - 1, y}}};
 }
 
-constexpr Cells GetHorizontalCells(int x, int y, int signX) {
+constexpr Cells HorizontalPattern(int x, int y, int signX) {
     return {{{x + signX, y}, {x + signX, y + 1}, {x + signX, y - 1}, {x, y + 1}, {x, y - 1}}};
 }
 
-constexpr Cells GetDiagonalCells(int x, int y, int signX, int signY) {
+constexpr Cells DiagonalPattern(int x, int y, int signX, int signY) {
     return {{{x + signX, y + signY}, {x, y + signY}, {x + signX, y}, {x - signX, y + signY}, {x + signX, y - signY}}};
 }
 
@@ -48,9 +49,9 @@ const Cells& MovementOffsets(Vec2 direction) {
         std::array<std::array<std::array<Cells, 3>, 3>, Ways> offsets;
         for (int signX = -1; signX <= 1; ++signX)
             for (int signY = -1; signY <= 1; ++signY) {
-                offsets[Vertical][signX + 1][signY + 1] = GetVerticalCells(0, 0, signY);
-                offsets[Horizontal][signX + 1][signY + 1] = GetHorizontalCells(0, 0, signX);
-                offsets[Diagonal][signX + 1][signY + 1] = GetDiagonalCells(0, 0, signX, signY);
+                offsets[Vertical][signX + 1][signY + 1] = VerticalPattern(0, 0, signY);
+                offsets[Horizontal][signX + 1][signY + 1] = HorizontalPattern(0, 0, signX);
+                offsets[Diagonal][signX + 1][signY + 1] = DiagonalPattern(0, 0, signX, signY);
             }
         return offsets;
     }();
@@ -81,11 +82,23 @@ float Now(Entity entity) {
 
 int GetDirection(Vec2 direction) {
     const bool up = direction.y > 0;
-    if (direction.x > CosPi8) return 2;
-    if (direction.x > Cos3Pi8) return up ? 1 : 3;
-    if (direction.x > -Cos3Pi8) return up ? 0 : 4;
-    if (direction.x > -CosPi8) return up ? 7 : 5;
+    if (direction.x > cosPi8) return 2;
+    if (direction.x > cos3Pi8) return up ? 1 : 3;
+    if (direction.x > cos5Pi8) return up ? 0 : 4;
+    if (direction.x > cos7Pi8) return up ? 7 : 5;
     return 6;
+}
+
+const Cells& GetVerticalCells(int originX, int originY, int signY) {
+    return m_verticalCells = VerticalPattern(originX, originY, signY);
+}
+
+const Cells& GetHorizontalCells(int originX, int originY, int signX) {
+    return m_horizontalCells = HorizontalPattern(originX, originY, signX);
+}
+
+const Cells& GetDiagonalCells(int originX, int originY, int signX, int signY) {
+    return m_diagonalCells = DiagonalPattern(originX, originY, signX, signY);
 }
 
 Cells CalculatePotentialMovementCells(Vec2 direction, Vec2i origin) {

@@ -43,8 +43,20 @@ namespace AiUtils {
 // The run's clock, on which every delay of the AI is measured, as the list of the live entity's world offers it.
 float Now(Entity entity);
 
+// The bounds between the eight directions: the cosines of odd eighths of a half turn.
+constexpr float cosPi8 = 0.9238795f;
+constexpr float cos3Pi8 = 0.38268343f;
+constexpr float cos5Pi8 = -0.38268343f;
+constexpr float cos7Pi8 = -0.9238795f;
+
 // The nearest of eight directions to a unit vector, clockwise from 0, which is up.
 int GetDirection(Vec2 direction);
+
+// The five cells of a step straight up or down, sideways, or aslant, from a cell, the best first. Each kind fills
+// one shared array, which holds until the next call of that kind.
+const std::array<Vec2i, 5>& GetVerticalCells(int originX, int originY, int signY);
+const std::array<Vec2i, 5>& GetHorizontalCells(int originX, int originY, int signX);
+const std::array<Vec2i, 5>& GetDiagonalCells(int originX, int originY, int signX, int signY);
 // The cells that a step may lead to, the best first: ahead, to either side of that, and sideways.
 std::array<Vec2i, 5> CalculatePotentialMovementCells(Vec2 direction, Vec2i origin);
 
