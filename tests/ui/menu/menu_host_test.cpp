@@ -159,15 +159,25 @@ TEST_F(MenuHost, WideTheHerosNameKeepsClearOfTheWorldsPictureAndIsCentredWithout
     EXPECT_LT(beside.Width, name.Width);
 }
 
+// The shop's looks are the hub's to hold; the achievements button holds its own, and the hub switches them.
 TEST_F(MenuHost, ALockedFeatureButtonShowsItsLockAndTakesNoPresses) {
     MainMenuViewModel& hub = Resolve<MainMenuViewModel>();
-    hub.SetShopMenuUnlocked(false);
-    EXPECT_TRUE(Hub("Root/Safe/Buttons/Row/Shop/Lock").ActiveSelf());
-    EXPECT_FALSE(Hub("Root/Safe/Buttons/Row/Shop/Icon").ActiveSelf());
-    EXPECT_FALSE(Hub("Root/Safe/Buttons/Row/Shop").GetComponent<Button>()->Interactable());
-    hub.SetShopMenuUnlocked(true);
-    EXPECT_FALSE(Hub("Root/Safe/Buttons/Row/Shop/Lock").ActiveSelf());
-    EXPECT_TRUE(Hub("Root/Safe/Buttons/Row/Shop").GetComponent<Button>()->Interactable());
+    const struct {
+        std::string button;
+        void (MainMenuViewModel::*setUnlocked)(bool);
+    } features[] = {{"Shop", &MainMenuViewModel::SetShopMenuUnlocked},
+                    {"Achievements", &MainMenuViewModel::SetAchievementsMenuUnlocked}};
+    for (const auto& [button, setUnlocked] : features) {
+        const std::string path = "Root/Safe/Buttons/Row/" + button;
+        (hub.*setUnlocked)(false);
+        EXPECT_TRUE(Hub(path + "/Lock").ActiveSelf()) << button;
+        EXPECT_FALSE(Hub(path + "/Icon").ActiveSelf()) << button;
+        EXPECT_FALSE(Hub(path).GetComponent<Button>()->Interactable()) << button;
+        (hub.*setUnlocked)(true);
+        EXPECT_FALSE(Hub(path + "/Lock").ActiveSelf()) << button;
+        EXPECT_TRUE(Hub(path + "/Icon").ActiveSelf()) << button;
+        EXPECT_TRUE(Hub(path).GetComponent<Button>()->Interactable()) << button;
+    }
 }
 
 TEST_F(MenuHost, ALockedFeatureButtonHidesItsDotWhateverWaitsAndShowsItAgainOnUnlocking) {

@@ -110,11 +110,11 @@ void MainMenuMobileView::FeatureButton::Describe(Fields& fields) {
     fields("mask", Mask);
 }
 
-void MainMenuMobileView::FeatureButton::Show(bool unlocked) const {
+void MainMenuMobileView::FeatureButton::Show(bool unlocked, const LockedView& looks) const {
     if (unlocked)
-        Locked.ShowUnlockedView();
+        looks.ShowUnlockedView();
     else
-        Locked.ShowLockedView();
+        looks.ShowLockedView();
     if (Alert) Alert->SetActive(unlocked);
     // A locked button takes no presses.
     Button->SetInteractable(unlocked);
@@ -222,7 +222,14 @@ void MainMenuMobileView::Initialize() {
     viewModel.OnShowRequestedEvent.Subscribe(this, &MainMenuMobileView::Show);
     viewModel.OnForceHideRequestedEvent.Subscribe(this, &MainMenuMobileView::ForceHide);
     viewModel.OnOpenHeroesRequestedEvent.Subscribe(this, [this] { StartRoutine(ForceClickOnHeroesButton()); });
-    Subscribe(viewModel.IsAchievementsMenuUnlocked, {&_achievementsButton});
+    viewModel.IsAchievementsMenuUnlocked.Subscribe(this, [this](bool unlocked) {
+        if (!_achievementsButton.Button) return;
+        // The achievements button holds its own locked looks.
+        if (_achievementsBadge)
+            _achievementsButton.Show(unlocked, _achievementsBadge->LockedView());
+        else
+            _achievementsButton.Show(unlocked);
+    });
     Subscribe(viewModel.IsShopMenuUnlocked, {&_shopButton, &_stockpileButton});
     Subscribe(viewModel.IsDailyRewardMenuUnlocked, {&_dailyRewardButton});
     Subscribe(viewModel.IsHeroesMenuUnlocked, {&_heroesButton});

@@ -82,7 +82,9 @@ public:
 private:
     struct FeatureButton {
         void Describe(Fields& fields);
-        void Show(bool unlocked) const;
+        void Show(bool unlocked) const { Show(unlocked, Locked); }
+        // With the looks that the button's own component holds.
+        void Show(bool unlocked, const LockedView& looks) const;
 
         Ref<Button> Button;
         LockedView Locked;
