@@ -79,13 +79,16 @@ void CollisionSystem::DetectionNtoN(std::span<const int> main, std::span<const i
         job.CollidersM[k] = *record.Collider;
         job.CollisionContainers.push_back(record.Handle);
     }
+    float largestRadius = 0;
     for (int j = 0; j < othersCount; ++j) {
         const Record& record = _records[others[j]];
         job.PositionsC[j] = record.Position->Position();
         job.CollidersC[j] = *record.Collider;
+        largestRadius = std::max(largestRadius, std::abs(record.Collider->Radius));
         job.EntitiesC[j] = {record.Handle.Index(), record.Handle.Generation()};
     }
     job.Job = {.OthersCount = othersCount,
+               .LargestOtherRadius = largestRadius,
                .PositionsM = job.PositionsM,
                .PositionsC = job.PositionsC,
                .CollidersM = job.CollidersM,

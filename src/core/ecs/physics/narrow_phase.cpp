@@ -13,14 +13,12 @@ bool Overlap(double dx, double dy, double reach) {
 }
 
 // A quick test of a block of others, without a branch so that the compiler vectorises it, which never misses an
-// overlap.
-bool MayOverlapBlock(Vec2 center, float radius, const Vec2* positions, const ColliderComponent* colliders) {
+// overlap: `reach` is at least the sum of the radii for any of them.
+bool MayOverlapBlock(Vec2 center, float reach, const Vec2* positions) {
     int near = 0;
-    for (int j = 0; j < OthersPerBlock; ++j) {
-        const float reach = std::abs(radius + colliders[j].Radius);
-        const Vec2 other = positions[j];
-        near |= (std::abs(other.x - center.x) < reach) & static_cast<int>(std::abs(other.y - center.y) < reach);
-    }
+    for (int j = 0; j < OthersPerBlock; ++j)
+        near |= (std::abs(positions[j].x - center.x) < reach) &
+                static_cast<int>(std::abs(positions[j].y - center.y) < reach);
     return near != 0;
 }
 
@@ -44,10 +42,10 @@ void CollisionPairMap::Reset(int keys, int valuesPerKey) {
 void DetectCircleCollision::Execute(int k) const {
     const Vec2 center = PositionsM[k];
     const float radius = CollidersM[k].Radius;
+    const float reach = std::abs(radius) + LargestOtherRadius;
     for (int first = 0; first < OthersCount; first += OthersPerBlock) {
         const int last = std::min(first + OthersPerBlock, OthersCount);
-        if (last - first == OthersPerBlock && !MayOverlapBlock(center, radius, &PositionsC[first], &CollidersC[first]))
-            continue;
+        if (last - first == OthersPerBlock && !MayOverlapBlock(center, reach, &PositionsC[first])) continue;
         for (int j = first; j < last; ++j) {
             const Vec2 other = PositionsC[j];
             if (Overlap(other.x - center.x, other.y - center.y, radius + CollidersC[j].Radius))

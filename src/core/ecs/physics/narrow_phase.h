@@ -42,6 +42,7 @@ struct DetectCircleCollision {
     void Execute(int k) const;
 
     int OthersCount = 0;
+    float LargestOtherRadius = 0; // by magnitude, to pass over a block of others at once
     std::span<const Vec2> PositionsM, PositionsC;
     std::span<const ColliderComponent> CollidersM, CollidersC;
     std::span<const EcsEntityIdGen> EntitiesC;
