@@ -73,6 +73,8 @@ public:
 
     // The slot in its world: small, and given to a later entity once this one is dead.
     int Index() const { return static_cast<int>(_place & IndexMask); }
+    // Tells this handle from those that held the slot before or will after.
+    int Generation() const { return static_cast<int>(_generation); }
 
     friend bool operator==(Entity, Entity) = default;
     friend std::strong_ordering operator<=>(Entity, Entity) = default;

@@ -31,6 +31,11 @@ public:
     // Alive although empty, until it is destroyed or loses its last component. Throws once the world is destroyed.
     Entity NewEntity();
     int EntityCount() const;
+    // The handle with that slot and generation, as `Index` and `Generation` gave them: dead once the slot moved on.
+    Entity EntityOf(int index, int generation) const {
+        return {_number << Entity::IndexBits | (static_cast<std::uint32_t>(index) & Entity::IndexMask),
+                static_cast<std::uint32_t>(generation)};
+    }
 
     // Ends the world before the object itself goes. A second call does nothing.
     void Destroy();

@@ -2,6 +2,7 @@
 #include "core/ecs/entity_factory.h"
 #include "core/ecs/physics/collider_pack.h"
 #include "core/ecs/physics/collision_components.h"
+#include "core/ecs/physics/collision_systems.h"
 #include "core/ecs/physics/quadrant_system.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -103,6 +104,65 @@ TEST_F(Collisions, AContactLastsAsLongAsTheOverlapAndGoesWithEitherEntity) {
     enemy.Set(PositionComponent({1, 0}));
     RunFrames();
     EXPECT_THAT(Touched(shot), ElementsAre(enemy));
+}
+
+// The centre quadrant holds shots from the start; the far corner's only enemy there meets none.
+TEST_F(Collisions, AQuadrantGetsAJobOnlyWithCollidersOfBothSidesAndTheJobsAreReused) {
+    const Entity shot = NewCircle({}, 1, RLayer::ProjectileLayer);
+    const Entity lonelyShot = NewCircle({20, 20}, 1, RLayer::ProjectileLayer);
+    NewCircle({-20, -20}, 1);
+    shot.Del<CollisionContainer>();
+    lonelyShot.Del<CollisionContainer>();
+    RunFrames(5);
+    EXPECT_THAT(CollisionSystem::Jobs, IsEmpty());
+    EXPECT_FALSE(shot.Has<CollisionContainer>());
+
+    const Entity enemy = NewCircle({5, 0}, 1);
+    RunFrames(5);
+    ASSERT_EQ(CollisionSystem::Jobs.size(), 1u);
+    EXPECT_THAT(CollisionSystem::Jobs[0]->CollisionContainers, ElementsAre(shot));
+    EXPECT_TRUE(shot.Has<CollisionContainer>()) << "a shot that touched nothing still gets its container";
+    EXPECT_FALSE(lonelyShot.Has<CollisionContainer>());
+
+    NewCircle({20, 20}, 1);
+    enemy.Set(PositionComponent({1, 0}));
+    RunFrames(5);
+    ASSERT_EQ(CollisionSystem::Jobs.size(), 2u);
+    EXPECT_THAT(Touched(shot), ElementsAre(enemy));
+    EXPECT_FALSE(CollisionSystem::Jobs[0]->IsRunning);
+    RenewWorlds();
+    EXPECT_THAT(CollisionSystem::Jobs, IsEmpty());
+}
+
+// The main side's buffers grow by steps when they must, and never shrink; the other side's keep their first length.
+TEST_F(Collisions, AJobsBuffersGrowByTwentyFiveOrToWhatIsNeeded) {
+    const struct {
+        int Shots;
+        std::size_t Length;
+    } steps[] = {{10, 50}, {60, 75}, {80, 100}, {30, 100}, {260, 260}};
+    // Each step's shots are sorted into their quadrant at once, so that the main side grows in one frame.
+    const auto newShot = [&] {
+        const Entity shot = NewCircle({}, 0.5f, RLayer::ProjectileLayer);
+        shot.Get<QuadrantItem>().QuadrantKeys = 1 << QuadrantSystem::WorldToQuadrantIndex({});
+        return shot;
+    };
+    NewCircle({}, 1);
+    std::vector<Entity> shots;
+    for (const auto [count, length] : steps) {
+        while (std::ssize(shots) < count)
+            shots.push_back(newShot());
+        for (; std::ssize(shots) > count; shots.pop_back())
+            shots.back().Destroy();
+        RunFrames(5);
+        ASSERT_EQ(CollisionSystem::Jobs.size(), 1u);
+        const JobData& job = *CollisionSystem::Jobs[0];
+        EXPECT_EQ(job.PositionsM.size(), length) << count;
+        EXPECT_EQ(job.CollidersM.size(), length) << count;
+        EXPECT_EQ(job.PositionsC.size(), 50u) << count;
+        EXPECT_EQ(job.EntitiesC.size(), 50u) << count;
+        EXPECT_GE(job.CollisionHashmapM.Capacity(), std::max(50, count)) << count;
+        EXPECT_EQ(Touched(shots.back()).size(), 1u) << count;
+    }
 }
 
 TEST_F(Collisions, AParentHearsOfAContactOnceHoweverManyChildrenMakeIt) {

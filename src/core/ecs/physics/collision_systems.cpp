@@ -1,5 +1,10 @@
 #include "core/ecs/physics/collision_systems.h"
 
+#include "engine/ecs/world.h"
+
+#include <algorithm>
+#include <bit>
+
 namespace dravelund {
 namespace {
 
@@ -35,18 +40,99 @@ void ClearOnEnterOnExitCollisionSystem::Run() {
     _filled->clear();
 }
 
-// Only the motion systems have run since the colliders were copied, so all their entities still live.
-void FinalizeCollisionSystem::Run() {
-    for (const NarrowPhase::Test& test : _narrowPhase->Complete()) {
-        if (test.Touched.empty()) continue;
-        test.Projectile.Get<CollisionContainer>().ThisFrameCollisions.AddAll(test.Touched);
-        _filled->push_back(test.Projectile);
+void CollisionSystem::Run() {
+    FilterByHitLayers(RLayer::ProjectileLayer);
+    for (const auto& [main, others] : _sides)
+        DetectionNtoN(main, others);
+}
+
+void CollisionSystem::FilterByHitLayers(RLayer mainLayer) {
+    _records.clear();
+    for (auto& sides : _sides)
+        for (std::vector<int>& side : sides)
+            side.clear();
+    for (auto [entity, collider, item, position] : _colliders) {
+        if (!collider.Enabled) continue;
+        Side side = Main;
+        if (collider.Layer != mainLayer) {
+            if (!RPhysicsLayers::DoLayersCollide(mainLayer, collider.Layer)) continue;
+            side = Other;
+        }
+        const int index = static_cast<int>(_records.size());
+        _records.push_back({entity, &position, &collider});
+        unsigned keys = static_cast<unsigned>(item.QuadrantKeys) & ((1u << QuadrantSystem::QuadrantsCount) - 1);
+        for (; keys != 0; keys &= keys - 1)
+            _sides[std::countr_zero(keys)][side].push_back(index);
     }
+}
+
+void CollisionSystem::DetectionNtoN(std::span<const int> main, std::span<const int> others) {
+    const int count = static_cast<int>(main.size());
+    const int othersCount = static_cast<int>(others.size());
+    if (count == 0 || othersCount == 0) return;
+    JobData& job = FreeJob();
+    job.IsRunning = true;
+    job.Prepare(count, othersCount);
+    for (int k = 0; k < count; ++k) {
+        const Record& record = _records[main[k]];
+        job.PositionsM[k] = record.Position->Position();
+        job.CollidersM[k] = *record.Collider;
+        job.CollisionContainers.push_back(record.Handle);
+    }
+    float largestRadius = 0;
+    for (int j = 0; j < othersCount; ++j) {
+        const Record& record = _records[others[j]];
+        job.PositionsC[j] = record.Position->Position();
+        job.CollidersC[j] = *record.Collider;
+        largestRadius = std::max(largestRadius, std::abs(record.Collider->Radius));
+        job.EntitiesC[j] = {record.Handle.Index(), record.Handle.Generation()};
+    }
+    job.Job = {.OthersCount = othersCount,
+               .LargestOtherRadius = largestRadius,
+               .PositionsM = job.PositionsM,
+               .PositionsC = job.PositionsC,
+               .CollidersM = job.CollidersM,
+               .CollidersC = job.CollidersC,
+               .EntitiesC = job.EntitiesC,
+               .Pairs = &job.CollisionHashmapM};
+    if (count * othersCount >= PairsWorthThreads) return job.JobHandle.Schedule(count);
+    for (int k = 0; k < count; ++k)
+        job.Job.Execute(k);
+}
+
+JobData& CollisionSystem::FreeJob() {
+    const auto free = std::ranges::find_if(Jobs, [](const auto& job) { return !job->IsRunning; });
+    if (free != Jobs.end()) return **free;
+    return *Jobs.emplace_back(std::make_unique<JobData>());
+}
+
+void FinalizeCollisionSystem::Run() {
+    for (const auto& job : CollisionSystem::Jobs)
+        if (job->IsRunning) Complete(*job);
 
     for (auto [entity, container] : _parents) {
         if (container.ChildColliders.empty()) continue;
         GatherFromChildren(container);
         UpdateTransitions(container);
+        _filled->push_back(entity);
+    }
+}
+
+// Only the motion systems have run since the colliders were copied, so the main side still lives unless an update
+// failed half-way; an entity of the other side is looked up by its generation.
+void FinalizeCollisionSystem::Complete(JobData& job) {
+    job.JobHandle.Complete();
+    job.IsRunning = false;
+    const EcsWorld& world = World();
+    for (int k = 0; k < std::ssize(job.CollisionContainers); ++k) {
+        const Entity entity = job.CollisionContainers[k];
+        if (entity.IsDead()) continue;
+        auto& container = entity.Get<CollisionContainer>();
+        _gathered.clear();
+        for (const auto [index, generation] : job.CollisionHashmapM.Values(k))
+            if (const Entity other = world.EntityOf(index, generation); other.IsAlive()) _gathered.push_back(other);
+        if (_gathered.empty()) continue;
+        container.ThisFrameCollisions.AddAll(_gathered);
         _filled->push_back(entity);
     }
 }

@@ -2,6 +2,10 @@
 
 #include "core/ecs/physics/collision_components.h"
 #include "core/ecs/physics/narrow_phase.h"
+#include "core/ecs/physics/quadrant_system.h"
+
+#include <array>
+#include <memory>
 
 namespace dravelund {
 
@@ -43,31 +47,51 @@ private:
     std::shared_ptr<FilledContainers> _filled;
 };
 
-// Starts the narrow phase, which works while the motion systems run.
+// Starts the narrow phase: a job for each quadrant with colliders of both sides, on copies of them, which works while
+// the motion systems run.
 class CollisionSystem : public System {
 public:
-    explicit CollisionSystem(std::shared_ptr<NarrowPhase> narrowPhase) : _narrowPhase(std::move(narrowPhase)) {}
+    using Colliders = Filter<ColliderComponent, QuadrantItem, PositionComponent>;
 
-    void Run() override { _narrowPhase->Schedule(_colliders); }
+    // With fewer pairs than this in a quadrant, waking the workers takes longer than the tests.
+    static constexpr int PairsWorthThreads = 20'000;
+
+    // Reused from frame to frame, and from world to world until the systems of one are destroyed.
+    static inline std::vector<std::unique_ptr<JobData>> Jobs;
+
+    void Run() override;
+    void Destroy() override { Jobs.clear(); }
 
 private:
-    std::shared_ptr<NarrowPhase> _narrowPhase;
-    NarrowPhase::Colliders _colliders{World()};
+    enum Side { Main, Other };
+    struct Record {
+        Entity Handle;
+        const PositionComponent* Position;
+        const ColliderComponent* Collider;
+    };
+
+    void FilterByHitLayers(RLayer mainLayer);
+    void DetectionNtoN(std::span<const int> main, std::span<const int> others);
+    static JobData& FreeJob();
+
+    Colliders _colliders{World()};
+    std::vector<Record> _records;
+    // For each quadrant, the indices in `_records` of either side.
+    std::array<std::array<std::vector<int>, 2>, QuadrantSystem::QuadrantsCount> _sides;
 };
 
 // Collects the narrow phase's contacts, gathers those of child colliders on their parent, and tells which began and
 // which ended.
 class FinalizeCollisionSystem : public System {
 public:
-    FinalizeCollisionSystem(std::shared_ptr<NarrowPhase> narrowPhase, std::shared_ptr<FilledContainers> filled)
-        : _narrowPhase(std::move(narrowPhase)), _filled(std::move(filled)) {}
+    explicit FinalizeCollisionSystem(std::shared_ptr<FilledContainers> filled) : _filled(std::move(filled)) {}
 
     void Run() override;
 
 private:
+    void Complete(JobData& job);
     void GatherFromChildren(CollisionContainer& container);
 
-    std::shared_ptr<NarrowPhase> _narrowPhase;
     std::shared_ptr<FilledContainers> _filled;
     std::vector<Entity> _gathered;
     Filter<CollisionContainer, HasChildCollidersTag> _parents{World()};

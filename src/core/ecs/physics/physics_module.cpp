@@ -6,19 +6,18 @@
 namespace dravelund {
 
 void PhysicsModuleInjector::InjectSystems(SystemList& systems) const {
-    const auto narrowPhase = std::make_shared<NarrowPhase>();
     const auto filled = std::make_shared<FilledContainers>();
     systems.Add<PhysicsModuleStartupSystem>()
         .Add<SwitchColliderOverTimeSystem>()
         .Add<ClearOnEnterOnExitCollisionSystem>(filled)
         .Add<QuadrantSystem>()
-        .Add<CollisionSystem>(narrowPhase)
+        .Add<CollisionSystem>()
         .Add<GForceSystem>()
         .Add<TorqueSystem>()
         .Add<FrictionAndForcesSystem>()
         .Add<StopOnObstacleMapCollisionSystem>()
         .Add<VelocitySystem>()
-        .Add<FinalizeCollisionSystem>(narrowPhase, filled)
+        .Add<FinalizeCollisionSystem>(filled)
         .Add<InvokeCollisionEventsSystem>()
         .Add<GZonesSystem>()
         .Add<PhysicsModuleCleanUpSystem>();
