@@ -76,7 +76,7 @@ void RevolverWeaponLogic::ShootOne(Entity owner, const Targets& targets, float v
 
 void ShotgunBaseWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("projectile", _projectile).Required();
+    fields("projectile", Projectile).Required();
     fields("projectileCount", _projectileCount).AtLeast(1);
     fields("spreadAngle", _spreadAngle).Between(0, 90);
     fields("shootsTwice", _shootsTwice);
@@ -105,7 +105,7 @@ Routine ShotgunBaseWeaponLogic::Fire(Entity owner, Targets targets, float vertic
         _blastEffectData->CreateEffect(muzzle, direction);
         if (!co_await Survives(owner, BlastLead)) co_return;
         for (const float angle : PelletAngles(count, _spreadAngle))
-            Launch(*_projectile, owner, muzzle, origin + RotateVector(direction, angle * Deg2Rad));
+            Launch(*Projectile, owner, muzzle, origin + RotateVector(direction, angle * Deg2Rad));
         if (!co_await Survives(owner, ShotgunVolleyPause)) co_return;
     }
 }

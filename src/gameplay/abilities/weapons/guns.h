@@ -45,10 +45,11 @@ public:
     // Degrees from the aim, counter-clockwise, of each of `count` pellets: the middle first, then outwards in turn.
     static std::vector<float> PelletAngles(int count, float spreadAngle);
 
+    AssetRef<BaseProjectileData> Projectile; // The pellet.
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<BaseProjectileData> _projectile;
     int _projectileCount = 1;
     float _spreadAngle = 15; // Degrees between neighbours.
     bool _shootsTwice = false;

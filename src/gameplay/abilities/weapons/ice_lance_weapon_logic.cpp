@@ -14,7 +14,7 @@ namespace dravelund {
 
 void IceLanceWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("projectile", _projectile).Required();
+    fields("projectile", Projectile).Required();
     fields("projectileCount", _projectileCount).AtLeast(1);
     fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
     fields("angleSpread", _angleSpread).Between(0, Pi);
@@ -43,7 +43,7 @@ Entity IceLanceWeaponLogic::Hurl(Entity owner, Vec2 target, float verticalOffset
         _overrideShootOffset ? PositionOf(owner) + _shootOffset * FacingOf(owner).x : MuzzleOf(owner, verticalOffset);
     const Vec2 direction = GetModifiedDirection(owner, target - muzzle);
     const float turn = Random::Range(-_angleSpread, _angleSpread);
-    return Launch(*_projectile, owner, muzzle, muzzle + RotateVector(direction, turn));
+    return Launch(*Projectile, owner, muzzle, muzzle + RotateVector(direction, turn));
 }
 
 } // namespace dravelund

@@ -10,11 +10,12 @@ class IceLanceWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<BaseProjectileData> Projectile;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
     Entity Hurl(Entity owner, Vec2 target, float verticalOffset);
 
-    AssetRef<BaseProjectileData> _projectile;
     int _projectileCount = 1;
     float _delayBetweenShots = 0.1f;
     float _angleSpread = 0; // Radians, to either side.
