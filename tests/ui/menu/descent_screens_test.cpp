@@ -1,4 +1,3 @@
-#include "commerce/monetisation/ads/i_ads_service.h"
 #include "engine/content/content.h"
 #include "meta/descent/descent_game_mode_service.h"
 #include "meta/descent/heat_service.h"
@@ -9,6 +8,7 @@
 #include "shell/storage/providers/descend_mode_storage_provider.h"
 #include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/records/user_records.h"
+#include "support/ads_stand_in.h"
 #include "support/game_test.h"
 #include "ui/menu/descent/descent_screen_view_model.h"
 #include "ui/menu/descent/heat_screen_view_model.h"
@@ -101,27 +101,6 @@ TEST_F(DescentScreens, HeatRisesOneAboveTheBestAndLeavingKeepsIt) {
     EXPECT_EQ(changes, 2) << "a level below 0 is no change";
     EXPECT_TRUE(screen.CanIncreaseCondition(health));
 }
-
-// Ready or not, as the test says; counts the rewarded ads it was asked for and answers at once.
-class AdsStandIn : public IAdsService {
-public:
-    void Initialize() override {}
-    const Observable<bool>& IsInterstitialReady() const override { return Ready; }
-    const Observable<bool>& IsRewardedAdReady() const override { return Ready; }
-    bool ShouldShowInterstitial() const override { return false; }
-    bool IsDisplayingRewardedAd() const override { return false; }
-    std::string MediationName() const override { return "none"; }
-    int GetRewardNeededNum(const std::string&) const override { return 1; }
-    void ShowInterstitial(Callback, Callback failed, const std::string&) override { failed(); }
-    void ShowReward(Callback displayed, Callback failed, const std::string& placement) override {
-        Placements.push_back(placement);
-        if (Callback& answer = Displays ? displayed : failed) answer();
-    }
-
-    Observable<bool> Ready{false};
-    bool Displays = true;
-    std::vector<std::string> Placements;
-};
 
 class EndlessEvent : public DescentScreens {
 protected:

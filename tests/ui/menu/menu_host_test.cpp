@@ -66,6 +66,22 @@ protected:
         Resolve<MainMenuViewModel>().Play();
         RunUntil([] { return Scenes::Active().Name() == "scenes/game"; });
     }
+
+    // Unlocks a hub button's feature and presses it: the button tells of the press once, and the hub opens `Screen`.
+    template <class Screen, class HubButton>
+    void ExpectThePressToldAndOpening(std::string_view path, void (MainMenuViewModel::*unlock)(bool),
+                                      Event<> HubButton::* clicked) {
+        (Resolve<MainMenuViewModel>().*unlock)(true);
+        RunSeconds(0.5);
+        GameObject& button = Hub(path);
+        int presses = 0;
+        Owner listening;
+        ((*button.GetComponent<HubButton>()).*clicked).Subscribe(&listening, [&] { ++presses; });
+        button.GetComponent<Button>()->OnClick.Raise();
+        RunSeconds(0.5);
+        EXPECT_EQ(presses, 1) << path;
+        EXPECT_NE(dynamic_cast<Screen*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr) << path;
+    }
 };
 
 TEST_F(MenuHost, PlayCountsTheRunAndItsStoryAttemptThenLoadsTheGameScene) {
@@ -216,42 +232,20 @@ TEST_F(MenuHost, TheDailyButtonWearsADotWhileTodaysRewardWaitsAndOpensTheCalenda
 }
 
 TEST_F(MenuHost, TheEventsButtonTellsOfItsPressAndTheHubOpensTheEventsOnIt) {
-    Resolve<MainMenuViewModel>().SetGameEventMenuUnlocked(true);
-    RunSeconds(0.5);
-    GameObject& events = Hub("Root/Safe/Buttons/Row/Events");
-    int presses = 0;
-    Owner listening;
-    events.GetComponent<GameEventsMainMenuButton>()->ClickedEvent.Subscribe(&listening, [&] { ++presses; });
-    events.GetComponent<Button>()->OnClick.Raise();
-    RunSeconds(0.5);
-    EXPECT_EQ(presses, 1);
-    EXPECT_NE(dynamic_cast<ScreenState<GameEventsViewModel>*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
+    ExpectThePressToldAndOpening<ScreenState<GameEventsViewModel>>("Root/Safe/Buttons/Row/Events",
+                                                                   &MainMenuViewModel::SetGameEventMenuUnlocked,
+                                                                   &GameEventsMainMenuButton::ClickedEvent);
 }
 
 TEST_F(MenuHost, TheHeroesButtonTellsOfItsPressAndTheHubOpensTheHeroesOnIt) {
-    Resolve<MainMenuViewModel>().SetHeroesMenuUnlocked(true);
-    RunSeconds(0.5);
-    GameObject& heroes = Hub("Root/Safe/Buttons/Row/Heroes");
-    int presses = 0;
-    Owner listening;
-    heroes.GetComponent<HeroesMainMenuButton>()->ClickedEvent.Subscribe(&listening, [&] { ++presses; });
-    heroes.GetComponent<Button>()->OnClick.Raise();
-    RunSeconds(0.5);
-    EXPECT_EQ(presses, 1);
-    EXPECT_NE(dynamic_cast<UpgradeState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
+    ExpectThePressToldAndOpening<UpgradeState>(
+        "Root/Safe/Buttons/Row/Heroes", &MainMenuViewModel::SetHeroesMenuUnlocked, &HeroesMainMenuButton::ClickedEvent);
 }
 
 TEST_F(MenuHost, TheAchievementsButtonTellsOfItsPressAndTheHubOpensTheAchievementsOnIt) {
-    Resolve<MainMenuViewModel>().SetAchievementsMenuUnlocked(true);
-    RunSeconds(0.5);
-    GameObject& achievements = Hub("Root/Safe/Buttons/Row/Achievements");
-    int presses = 0;
-    Owner listening;
-    achievements.GetComponent<AchivementsMainMenuButton>()->OnButtonClick.Subscribe(&listening, [&] { ++presses; });
-    achievements.GetComponent<Button>()->OnClick.Raise();
-    RunSeconds(0.5);
-    EXPECT_EQ(presses, 1);
-    EXPECT_NE(dynamic_cast<AchievementsState*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr);
+    ExpectThePressToldAndOpening<AchievementsState>("Root/Safe/Buttons/Row/Achievements",
+                                                    &MainMenuViewModel::SetAchievementsMenuUnlocked,
+                                                    &AchivementsMainMenuButton::OnButtonClick);
 }
 
 TEST_F(MenuHost, TheEventsCountdownToTheNextRefillIsTheBareClock) {

@@ -1,4 +1,3 @@
-#include "commerce/monetisation/ads/i_ads_service.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "ledger/achievements/achievement_data.h"
@@ -7,6 +6,7 @@
 #include "shell/storage/records/user_records.h"
 #include "shell/storage/storage_service.h"
 #include "shell/storage/wallet/wallet_provider.h"
+#include "support/ads_stand_in.h"
 #include "support/game_test.h"
 #include "support/storage_test.h"
 #include "support/ui_test.h"
@@ -112,39 +112,23 @@ TEST_F(DailyScreen, ThePassingCountdownRefreshesTheScreenAndAPlayerWithoutAdsTak
     EXPECT_EQ(Days(), "xxxx---");
 }
 
-// A rewarded ad that is always ready and answers only when the test says, as a real one answers seconds later.
-class HeldAds : public IAdsService {
-public:
-    void Initialize() override {}
-    const Observable<bool>& IsInterstitialReady() const override { return _ready; }
-    const Observable<bool>& IsRewardedAdReady() const override { return _ready; }
-    bool ShouldShowInterstitial() const override { return false; }
-    bool IsDisplayingRewardedAd() const override { return false; }
-    std::string MediationName() const override { return "none"; }
-    int GetRewardNeededNum(const std::string&) const override { return 1; }
-    void ShowInterstitial(Callback, Callback failed, const std::string&) override { failed(); }
-    void ShowReward(Callback displayed, Callback, const std::string&) override { Watched = std::move(displayed); }
-
-    Callback Watched;
-
-private:
-    Observable<bool> _ready{true};
-};
-
 TEST_F(DailyScreen, AWatchedAdDoublesTheClaimOnlyWhileItsScreenIsThere) {
-    HeldAds ads;
+    // Always ready, and answering only when the test says, as a real ad answers seconds later.
+    AdsStandIn ads;
+    ads.Ready.SetValue(true);
+    ads.Holds = true;
     std::optional<DailyScreenViewModel> gone(std::in_place, Resolve<MainMenuStateMachine>(), ads,
                                              Resolve<IDailyRewardService>());
     gone->ClaimRewardWithAd();
     gone.reset();
     const int gold = Gold();
-    ads.Watched();
+    ads.Held();
     EXPECT_EQ(Gold(), gold) << "the menu went before the ad answered";
     EXPECT_TRUE(Model().CanCollectReward());
 
     DailyScreenViewModel there(Resolve<MainMenuStateMachine>(), ads, Resolve<IDailyRewardService>());
     there.ClaimRewardWithAd();
-    ads.Watched();
+    ads.Held();
     EXPECT_EQ(Gold(), gold + 2 * 200);
     EXPECT_FALSE(Model().CanCollectReward());
 }
