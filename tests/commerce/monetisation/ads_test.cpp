@@ -75,7 +75,7 @@ AbstractAdActionParams Stage(AdType type, AdActionResultType result = AdActionRe
 // The facade tells of a close only when the ad was watched or skipped.
 TEST_F(Ads, OnlyAWatchedOrSkippedCloseIsToldAsAClose) {
     AdvertisingManager manager;
-    TollwickAdvertising::Attach(manager);
+    const TollwickAdvertising facade(manager);
     std::vector<AdType> closed;
     Owner listener;
     TollwickAdvertising::On().OnAdClosed.Subscribe(&listener, [&](AdType type) { closed.push_back(type); });
@@ -83,6 +83,29 @@ TEST_F(Ads, OnlyAWatchedOrSkippedCloseIsToldAsAClose) {
                               AdActionResultType::Unknown, AdActionResultType::NoInternet})
         static_cast<IAdvertisingManager&>(manager).OnAdClosed.Raise(Stage(AdType::Banner, result));
     EXPECT_EQ(closed, (std::vector{AdType::Banner, AdType::Banner}));
+}
+
+// Each of the manager's six stages reaches the game while the facade serves, and none once it has been disposed.
+TEST_F(Ads, ADisposedFacadeTellsNoStage) {
+    AdvertisingManager manager;
+    TollwickAdvertising facade(manager);
+    int told = 0;
+    Owner listener;
+    TollwickAdvertising::Events& on = TollwickAdvertising::On();
+    for (Event<AdType>* event : {&on.OnAdLoaded, &on.OnAdTryShow, &on.OnAdOpened, &on.OnAdClosed, &on.OnAdClicked})
+        event->Subscribe(&listener, [&](AdType) { ++told; });
+    on.OnRewardedVideoAdRewarded.Subscribe(&listener, [&] { ++told; });
+    IAdvertisingManager& stages = manager;
+    const auto raiseAll = [&] {
+        for (Event<const IAdActionParams&>* event : {&stages.OnAdRespond, &stages.OnAdTryShow, &stages.OnAdOpened,
+                                                     &stages.OnAdClosed, &stages.OnAdClicked, &stages.OnAdsFullyWatch})
+            event->Raise(Stage(AdType::RewardedVideo, AdActionResultType::Success));
+    };
+    raiseAll();
+    EXPECT_EQ(told, 6);
+    facade.Dispose();
+    raiseAll();
+    EXPECT_EQ(told, 6);
 }
 
 TEST_F(Ads, TheGameAsksAfterTheMediationsOwnUnitsAndCountsNeedsByPlacement) {

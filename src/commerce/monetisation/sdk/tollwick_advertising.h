@@ -5,45 +5,45 @@
 namespace dravelund::TollwickSDK {
 
 class IAdvertisingManager;
+class ServiceLocator;
 
 // The SDK's ads. With advertising switched off nothing is available, and a request logs an error and is not answered.
-namespace TollwickAdvertising {
+// One object of it serves the process: the advertising module makes it as it starts, and from then until it is
+// disposed it tells each of the manager's stages on the events below.
+class TollwickAdvertising : public Owner {
+public:
+    static constexpr const char* AdvertisingNotInitialisedMessage = "Advertising not initialised.";
 
-inline constexpr const char* AdvertisingNotInitialisedMessage = "Advertising not initialised.";
+    struct Events {
+        Event<AdType> OnAdLoaded, OnAdTryShow, OnAdOpened, OnAdClosed, OnAdClicked, OnAdShowFailed;
+        Event<> OnRewardedVideoAdRewarded;
+    };
 
-struct Events {
-    Event<AdType> OnAdLoaded, OnAdTryShow, OnAdOpened, OnAdClosed, OnAdClicked, OnAdShowFailed;
-    Event<> OnRewardedVideoAdRewarded;
+    explicit TollwickAdvertising(IAdvertisingManager& manager);
+    // It tells nothing more.
+    void Dispose() { Reset(); }
+
+    static Events& On();
+    // The process's one, bound in the locator, in place of any before it, which is disposed.
+    static TollwickAdvertising& Create(ServiceLocator& locator, IAdvertisingManager& manager);
+
+    // Asking also tells analytics that an ad was wanted there.
+    static bool IsAdAvailable(AdType adType, const std::string& placement);
+    static bool IsVideoAdsShowing();
+    // Where that type was last shown; empty without advertising.
+    static std::string PlacementOf(AdType adType);
+    static std::string RewardPlacement() { return PlacementOf(AdType::RewardedVideo); }
+    static std::string InterstitialPlacement() { return PlacementOf(AdType::Interstitial); }
+    static std::string BannerPlacement() { return PlacementOf(AdType::Banner); }
+
+    static void ShowRewardVideo(const std::string& placement, AdResultCallback resultAction);
+    static void ShowInterstitialVideo(const std::string& placement, AdResultCallback resultAction);
+    static void DisplayBanner(const std::string& placement, AdResultCallback resultAction = {});
+    static void HideBanner(const AdResultCallback& resultAction = {});
+    static void LockAd(AdType adType, const std::string& reason);
+    static void UnlockAd(AdType adType, const std::string& reason);
+    // Logs what keeps the mediations from serving ads as they should.
+    static void ValidateIntegration();
 };
-
-Events& On();
-// Raises the facade's events on the manager's from now on, in place of any manager before.
-void Attach(IAdvertisingManager& manager);
-
-// Asking also tells analytics that an ad was wanted there.
-bool IsAdAvailable(AdType adType, const std::string& placement);
-bool IsVideoAdsShowing();
-// Where that type was last shown; empty without advertising.
-std::string PlacementOf(AdType adType);
-inline std::string RewardPlacement() {
-    return PlacementOf(AdType::RewardedVideo);
-}
-inline std::string InterstitialPlacement() {
-    return PlacementOf(AdType::Interstitial);
-}
-inline std::string BannerPlacement() {
-    return PlacementOf(AdType::Banner);
-}
-
-void ShowRewardVideo(const std::string& placement, AdResultCallback resultAction);
-void ShowInterstitialVideo(const std::string& placement, AdResultCallback resultAction);
-void DisplayBanner(const std::string& placement, AdResultCallback resultAction = {});
-void HideBanner(const AdResultCallback& resultAction = {});
-void LockAd(AdType adType, const std::string& reason);
-void UnlockAd(AdType adType, const std::string& reason);
-// Logs what keeps the mediations from serving ads as they should.
-void ValidateIntegration();
-
-} // namespace TollwickAdvertising
 
 } // namespace dravelund::TollwickSDK

@@ -24,7 +24,7 @@ public:
     void ResetProjectile() override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Fly(Vec2 from, Vec2 to);
     void Blast();
 

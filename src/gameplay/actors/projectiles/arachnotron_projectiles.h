@@ -25,7 +25,7 @@ public:
     void ResetProjectile() override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     bool InFlight() const;
     void OnTrigger(Entity, Entity other);
     Routine Land();
@@ -54,7 +54,7 @@ public:
     void SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Expand();
 
     Ref<ColliderPack> _damageZone;
@@ -73,7 +73,7 @@ public:
     void SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     void Push(Entity, Entity other) const;
 
     Ref<ColliderPack> _damageZone;
@@ -91,7 +91,7 @@ public:
     void SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
 
     Ref<ColliderPack> _damageZone;
     float _zoneRadius = 1;

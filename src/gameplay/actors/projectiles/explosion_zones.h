@@ -28,7 +28,7 @@ protected:
     TeamEnum _team = TeamEnum::Neutral;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     virtual void OpenArea() = 0;
     // As the blast ends, beside its lifetime.
     virtual void CloseArea() {}

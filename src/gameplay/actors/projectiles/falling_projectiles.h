@@ -28,7 +28,7 @@ protected:
     Ref<ColliderPack> _damageCollider;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Shot(Vec2 start, Vec2 target);
     Routine GroundMarker(Vec2 target);
     Routine Shadow(Vec2 start, Vec2 finish);
@@ -89,7 +89,7 @@ protected:
     Ref<SheetAnimator> _sheetAnimator;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Shadow(Vec2 start, Vec2 finish);
 
     Vec2 _offset;

@@ -43,7 +43,7 @@ public:
     void ResetProjectile() override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Zone();
     Routine Beam();
     Routine Animate();
@@ -72,7 +72,7 @@ public:
     void ResetProjectile() override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     void CreateTrigger();
     void OnTrigger(Entity self, Entity other);
     Routine OpenZone();

@@ -27,7 +27,7 @@ public:
     void ResetProjectile() override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     void Awake() override;
     Routine View();
     Routine Effect();
@@ -58,7 +58,7 @@ public:
     float ExplosionDistanceSqr() const { return _explosionDistance * _explosionDistance; }
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Pursue();
     void Explode();
 

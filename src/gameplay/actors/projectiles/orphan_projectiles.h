@@ -35,7 +35,7 @@ public:
     Event<FreezingVengeanceProjectileController&, Entity> ExplosionEvent;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     void Awake() override;
     Routine Sequence(float delay);
 
@@ -63,7 +63,7 @@ public:
     void SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Fall(Vec2 start, Vec2 end);
 
     Ref<ColliderPack> _collider;

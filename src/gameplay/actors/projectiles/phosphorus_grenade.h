@@ -23,7 +23,7 @@ public:
     void ResetProjectile() override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
 
     Routine Explode();
     Routine Shadow(Vec2 start, Vec2 finish);

@@ -8,7 +8,7 @@
 namespace dravelund {
 
 void ProjectileController::Describe(Fields& fields) {
-    if (ShowAwakeColliders()) fields("awakeColliders", _awakeColliders);
+    if (_showAwakeColliders()) fields("awakeColliders", _awakeColliders);
 }
 
 void ProjectileController::SetProjectile(Entity projectileEntity, Vec2, Vec2) {

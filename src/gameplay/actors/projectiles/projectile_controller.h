@@ -31,7 +31,7 @@ public:
 
 protected:
     // Whether content may give the kind `awakeColliders`.
-    virtual bool ShowAwakeColliders() const { return true; }
+    virtual bool _showAwakeColliders() const { return true; }
 
     float LifetimeLeft() const;
     // 0 ends the shot. Nothing once the entity is gone.

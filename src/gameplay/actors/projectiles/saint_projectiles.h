@@ -45,7 +45,7 @@ public:
     void ResetProjectile() override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Pull();
     Routine Twist();
 

@@ -26,7 +26,7 @@ public:
 
 private:
     void Awake() override;
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Strike();
     Routine FixSize(float duration);
     Routine Follow(float duration);
@@ -56,7 +56,7 @@ public:
     void SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
 
     Ref<TrailRenderer> _trailRenderer;
     Ref<ColliderPack> _colliders;

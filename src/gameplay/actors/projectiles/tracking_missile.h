@@ -32,7 +32,7 @@ public:
     static std::array<Vec2, Resolution + 1> Path(Vec2 start, Vec2 target, float backDistance, float swing);
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
 
     Routine Fly(Vec2 start, Vec2 target);
     Routine Home(const std::array<Vec2, Resolution + 1>& positions);

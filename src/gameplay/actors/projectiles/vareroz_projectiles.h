@@ -29,7 +29,7 @@ public:
     void SpawnShrapnel(Entity owner, Vec2 point) const;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Shot(Entity entity);
     Routine Shadow(Vec2 start, Vec2 finish);
 
@@ -64,7 +64,7 @@ public:
     Event<GrenadeProjectileController&> ExplosionEvent;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Flight(Vec2 start, Vec2 target);
     void Explode(Vec2 target);
     void DestroyShadow();
@@ -99,7 +99,7 @@ public:
     void ResetProjectile() override;
 
 private:
-    bool ShowAwakeColliders() const override { return false; }
+    bool _showAwakeColliders() const override { return false; }
     Routine Charge(Entity entity);
 
     Ref<Transform> _projectileTransform;

@@ -211,9 +211,9 @@ void AdvertisingModuleInstaller::InstallModule(ServiceLocator& locator) {
 }
 
 Routine AdvertisingModuleInstaller::Initialize() {
-    const ServiceLocator& locator = GetServiceLocator();
+    ServiceLocator& locator = GetServiceLocator();
     IAdvertisingManager& manager = *locator.Resolve<IAdvertisingManager>();
-    TollwickAdvertising::Attach(manager);
+    TollwickAdvertising::Create(locator, manager);
     _mediator = std::make_unique<AdvertisingMediator>(locator.Resolve<IWebPresenter>(), manager,
                                                       locator.Resolve<IConsentManager>());
     manager.Initialize();
