@@ -125,13 +125,14 @@ protected:
 
     void BuyPack() {
         IapProductRegistry& products = Store();
-        const std::array packs{products.SmallGoldProduct,     products.MediumGoldProduct,  products.LargeGoldProduct,
-                               products.VeryLargeGoldProduct, products.SmallKeyProduct,    products.MediumKeyProduct,
-                               products.LargeKeyProduct,      products.VeryLargeKeyProduct};
+        const std::array packs{products.SmallGoldProduct(), products.MediumGoldProduct(),
+                               products.LargeGoldProduct(), products.VeryLargeGoldProduct(),
+                               products.SmallKeyProduct(),  products.MediumKeyProduct(),
+                               products.LargeKeyProduct(),  products.VeryLargeKeyProduct()};
         CurrencyIapProduct& pack = *packs[Dice.Range(0, static_cast<int>(packs.size()))];
         // The first of each pays more, once, whatever the restarts.
         const int amount =
-            pack.CurrencyGameItemData->Value + (Packs.contains(pack.Id) ? 0 : pack.FirstBuyExtraAmount());
+            pack.CurrencyGameItemData()->Value + (Packs.contains(pack.Id) ? 0 : pack.FirstBuyExtraAmount());
         ASSERT_EQ(pack.GetAmount(), amount);
         if (!Buy(pack)) return;
         Money[pack.Currency()] += amount;
@@ -200,9 +201,9 @@ protected:
 
     void BuyBook() {
         const auto& shop = Resolve<IapProductRegistry>();
-        const std::array books{shop.RedBookProduct,    shop.GreenBookProduct,   shop.BlueBookProduct,
-                               shop.YellowBookProduct, shop.RegularBookProduct, shop.MindBookProduct,
-                               shop.RareBookProduct,   shop.GoldBookProduct};
+        const std::array books{shop.RedBookProduct(),    shop.GreenBookProduct(),   shop.BlueBookProduct(),
+                               shop.YellowBookProduct(), shop.RegularBookProduct(), shop.MindBookProduct(),
+                               shop.RareBookProduct(),   shop.GoldBookProduct()};
         BookProduct& book = *books[Dice.Range(0, static_cast<int>(books.size()))];
         if (!Purse().CanAfford(book.Currency, book.Price())) return;
         Money[book.Currency] -= book.Price();

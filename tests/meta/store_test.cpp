@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Store, OnlyAConfirmedPurchasePaysAndTheFirstPaysDouble) {
-    IapProductData& pack = *Products().SmallGoldProduct;
+    IapProductData& pack = *Products().SmallGoldProduct();
     Begin(pack);
     Answer(false);
     Begin(pack);
@@ -49,7 +49,7 @@ TEST_F(Store, OnlyAConfirmedPurchasePaysAndTheFirstPaysDouble) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 
     Relaunch();
-    Begin(*Products().SmallGoldProduct);
+    Begin(*Products().SmallGoldProduct());
     Answer(true);
     EXPECT_EQ(Heard, "failed failed 4000 failed 6000 ");
 }
@@ -83,11 +83,11 @@ TEST_F(Store, ADiaryDressesOnlyItsOwnHero) {
     Begin(*Products().GetHeroDiary(*blot));
     Answer(true);
     EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin(), worn);
-    EXPECT_TRUE(skins.IsUnlocked(*Products().GetHeroDiary(*blot)->Skin1));
+    EXPECT_TRUE(skins.IsUnlocked(*Products().GetHeroDiary(*blot)->Skin1()));
 
     Begin(*Products().GetHeroDiary(*orphan));
     Answer(true);
-    EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin(), Products().GetHeroDiary(*orphan)->Skin1);
+    EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin(), Products().GetHeroDiary(*orphan)->Skin1());
     Relaunch();
     EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin()->SkinId, "orphan_diary1");
     EXPECT_THAT(Heard, testing::Not(testing::HasSubstr("failed")));

@@ -10,19 +10,19 @@ namespace dravelund {
 void ProductData::Describe(Fields& fields) {
     fields("productIcon", _productIcon);
     fields("hasAnimation", _hasAnimation);
-    fields("productSheetAnimation", ProductSheetAnimation);
-    fields("highlightInShop", HighlightInShop);
-    fields("showGodRaysInShop", ShowGodRaysInShop);
-    fields("productNameKey", TitleLocalizationKey);
+    fields("productSheetAnimation", _productSheetAnimation);
+    fields("highlightInShop", _highlightInShop);
+    fields("showGodRaysInShop", _showGodRaysInShop);
+    fields("productNameKey", _productNameKey);
     fields("productDescriptionKey", _productDescriptionKey);
-    fields("valueIncrease", ValueIncrease).AtLeast(0);
-    fields("shopAppearAudio", ShopAppearAudio);
-    fields.Check([this] { return !_hasAnimation || bool(ProductSheetAnimation); },
+    fields("valueIncrease", _valueIncrease).AtLeast(0);
+    fields("shopAppearAudio", _shopAppearAudio);
+    fields.Check([this] { return !_hasAnimation || bool(_productSheetAnimation); },
                  "hasAnimation needs a productSheetAnimation");
 }
 
 AssetRef<Sprite> ProductData::ProductIcon() const {
-    return HasAnimation() ? ProductSheetAnimation->Animation().Frames.at(0) : _productIcon;
+    return HasAnimation() ? _productSheetAnimation->Animation().Frames.at(0) : _productIcon;
 }
 
 void GameProductData::Describe(Fields& fields) {

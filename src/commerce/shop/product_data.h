@@ -21,23 +21,29 @@ public:
     bool HasAnimation() const { return _hasAnimation; }
     // The animation's first frame, if it is drawn by one.
     AssetRef<Sprite> ProductIcon() const;
-    std::string Title() const { return TitleLocalizationKey.GetString(); }
+    const AssetRef<SheetAnimationSo>& ProductSheetAnimation() const { return _productSheetAnimation; }
+    std::string Title() const { return _productNameKey.GetString(); }
+    const LocalizationKey& TitleLocalizationKey() const { return _productNameKey; }
     virtual std::string Description() const { return _productDescriptionKey.GetString(); }
+    bool HighlightInShop() const { return _highlightInShop; }
+    bool ShowGodRaysInShop() const { return _showGodRaysInShop; }
+    // Shown as a badge from 1 up.
+    int ValueIncrease() const { return _valueIncrease; }
+    const AssetRef<AudioClip>& ShopAppearAudio() const { return _shopAppearAudio; }
 
     // Gives what has been paid for.
     virtual void GetReward() = 0;
 
-    AssetRef<SheetAnimationSo> ProductSheetAnimation;
-    bool HighlightInShop = false;
-    bool ShowGodRaysInShop = false;
-    LocalizationKey TitleLocalizationKey;
-    int ValueIncrease = 0; // Shown as a badge from 1 up.
-    AssetRef<AudioClip> ShopAppearAudio;
-
 protected:
     AssetRef<Sprite> _productIcon;
     bool _hasAnimation = false;
+    AssetRef<SheetAnimationSo> _productSheetAnimation;
+    bool _highlightInShop = false;
+    bool _showGodRaysInShop = false;
+    LocalizationKey _productNameKey;
     LocalizationKey _productDescriptionKey;
+    int _valueIncrease = 0;
+    AssetRef<AudioClip> _shopAppearAudio;
 };
 
 // A product that is paid for from the wallet. A plain one is only a price: whoever sells it gives the goods.

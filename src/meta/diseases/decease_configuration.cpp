@@ -22,10 +22,10 @@ void DeceaseConfiguration::Describe(Fields& fields) {
     fields("startGameDelay", StartGameDelay);
     fields("allDiseases", AllDiseases).Required();
     fields("testDiseases", TestDiseases).Required();
+    fields("treats", Treats).Required();
     fields("maxAwaitGameResultTime", MaxAwaitGameResultTime);
     fields("scriptedDiseases", ScriptedDiseases).Required();
     fields("deceases", Deceases);
-    fields("treats", Treats).Required();
 }
 
 AssetRef<BaseDisease> DeceaseConfiguration::Find(const std::string& diseaseId) const {

@@ -40,10 +40,10 @@ public:
     float StartGameDelay = 30;
     std::vector<AssetRef<BaseDisease>> AllDiseases;
     std::vector<AssetRef<BaseDisease>> TestDiseases;
+    std::vector<AssetRef<TreatData>> Treats;
     TimeSpan MaxAwaitGameResultTime;
     std::vector<AssetRef<BaseDisease>> ScriptedDiseases; // One for each of the first dealings.
     GetDiseaseData Deceases;
-    std::vector<AssetRef<TreatData>> Treats;
 };
 
 } // namespace dravelund

@@ -17,16 +17,16 @@ public:
     virtual const Diseases& AllDiseases() const = 0;
     virtual const std::vector<AssetRef<TreatData>>& Treats() const = 0;
 
-    // Diseases are kept out of runs: these three are empty whatever a hero carries.
+    // Diseases are kept out of runs: these and `GetGameDeceases` are empty whatever a hero carries.
     Diseases GetHeroDiseases(const HeroData&) const { return {}; }
     Diseases GetHeroDiseases(const std::string& /*heroId*/) const override { return {}; }
-    Diseases GetGameDeceases() const { return {}; }
 
     // Charges nothing.
     virtual bool TryTreat(const HeroData& hero, const TreatData& treat, const BaseDisease& disease) = 0;
     // These two bracket a descent, and ignore other runs.
     virtual void StartGame() = 0;
     virtual void WinGame() = 0;
+    Diseases GetGameDeceases() const { return {}; }
     // The cards to choose from, which may repeat. It changes nothing.
     virtual Diseases ForceGetDeceases(const HeroData& hero) const = 0;
     virtual void AddSelectedGameDisease(const HeroData& hero, BaseDisease& disease) = 0;

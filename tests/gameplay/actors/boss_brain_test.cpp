@@ -3,6 +3,7 @@
 #include "core/events/globals.h"
 #include "core/events/globals_invoker.h"
 #include "engine/content/content.h"
+#include "engine/content/fields.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "gameplay/abilities/base_ability_logic.h"
@@ -102,20 +103,11 @@ gun:
     }
 
     AiMoveAroundSidesState& StartStrafing(Entity boss) {
-        auto& state = AddState<AiMoveAroundSidesState>(
-            boss,
-            AiMoveAroundSidesStateData{.OffsetFromSide = 1,
-                                       .OffsetFromTop = 1,
-                                       .RandomZoneWidth = 2,
-                                       .OffsetFromTopVertical = 2,
-                                       .RandomZoneHeightVertical = 3,
-                                       .OffsetFromBottomVertical = 1.5f,
-                                       .RadiusTargetCircle = 0.2f,
-                                       .GunHeightOffset = 0.5f,
-                                       .MoveRandomPointSpeed = 30,
-                                       .MoveMiddlePointSpeed = 30,
-                                       .MoveShootSpeed = 1,
-                                       .MachineGunAbility = Content::Load<MachineGunAbilityLogic>("boss_spells/gun")});
+        auto& state = AddState<AiMoveAroundSidesState>(boss, engine::FromJson<AiMoveAroundSidesStateData>(R"({
+                "offsetFromSide": 1, "offsetFromTop": 1, "randomZoneWidth": 2, "offsetFromTopVertical": 2,
+                "randomZoneHeightVertical": 3, "offsetFromBottomVertical": 1.5, "radiusTargetCircle": 0.2,
+                "gunHeightOffset": 0.5, "moveRandomPointSpeed": 30, "moveMiddlePointSpeed": 30, "moveShootSpeed": 1,
+                "machineGunAbility": "boss_spells/gun"})"));
         state.OnStateEnter(boss);
         return state;
     }

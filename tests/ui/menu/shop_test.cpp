@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(Shop, SeveralBooksAreChargedAtTheFirstCopysPriceAndEachRaisesTheNextPrice) {
-    BookProduct& red = *Products().RedBookProduct;
+    BookProduct& red = *Products().RedBookProduct();
     SetKeys(100);
     ASSERT_EQ(red.Price(), 8);
     OpenBook(red, 3);
@@ -78,7 +78,7 @@ TEST_F(Shop, SeveralBooksAreChargedAtTheFirstCopysPriceAndEachRaisesTheNextPrice
 
 // A grant counts the copy in the record; the save that the payment asked for writes it.
 TEST_F(Shop, ABooksCountReachesTheFileOnlyWithTheNextSave) {
-    Products().RedBookProduct->GetReward();
+    Products().RedBookProduct()->GetReward();
     const IapStorageData& counted = StorageService::Instance().User().Data().IapStorageData;
     EXPECT_EQ(counted.BoughtBooks.Find("red") ? *counted.BoughtBooks.Find("red") : 0, 1);
     Relaunch();
@@ -87,7 +87,7 @@ TEST_F(Shop, ABooksCountReachesTheFileOnlyWithTheNextSave) {
 }
 
 TEST_F(Shop, TooFewKeysOpenTheKeyPacksAndTakeNothing) {
-    BookProduct& red = *Products().RedBookProduct;
+    BookProduct& red = *Products().RedBookProduct();
     SetKeys(23);
     BookProductDetailsPanel& panel = OpenBook(red, 3);
     Press("Safe/BookDetails/Popup/Body/Buy");
@@ -99,7 +99,7 @@ TEST_F(Shop, TooFewKeysOpenTheKeyPacksAndTakeNothing) {
 }
 
 TEST_F(Shop, TheCountNeverDropsBelowOneAndAStoreProductTakesOnlyOne) {
-    OpenBook(*Products().RedBookProduct, 2);
+    OpenBook(*Products().RedBookProduct(), 2);
     const Button& fewer = *Screen("Safe/BookDetails/Popup/Body/Count/Fewer").GetComponent<Button>();
     EXPECT_TRUE(fewer.Interactable());
     Press("Safe/BookDetails/Popup/Body/Count/Fewer");
@@ -110,7 +110,7 @@ TEST_F(Shop, TheCountNeverDropsBelowOneAndAStoreProductTakesOnlyOne) {
         << "the price of one copy";
 
     auto& details = *Screen("Safe/Details").GetComponent<ProductDetailsPanel>();
-    details.Setup(*Products().SmallGoldProduct, "store");
+    details.Setup(*Products().SmallGoldProduct(), "store");
     EXPECT_THAT([&] { details.ChangeCountBy(1); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("Count parameter is not supported")));
 }
@@ -281,8 +281,8 @@ TEST_F(Shop, ABookUpCloseShowsThePowerItsThoughtsMayHave) {
     };
     // The least of a common thought, and twice the most of the book's best: a rare idea, or for the worn book, which
     // holds no ideas, a rare thought.
-    EXPECT_EQ(range(*Products().RedBookProduct), "min 20 - max 190");
-    EXPECT_EQ(range(*Products().RegularBookProduct), "min 20 - max 90");
+    EXPECT_EQ(range(*Products().RedBookProduct()), "min 20 - max 190");
+    EXPECT_EQ(range(*Products().RegularBookProduct()), "min 20 - max 90");
 }
 
 TEST_F(Shop, ABookUpCloseListsTheThoughtsItMayHoldInWordsAndPictures) {
@@ -296,8 +296,8 @@ TEST_F(Shop, ABookUpCloseListsTheThoughtsItMayHoldInWordsAndPictures) {
         BookProduct* Book;
         long Lines, Pictures;
         const char* FirstLine;
-    } cases[] = {{Products().RedBookProduct.Get(), 4, 6, "1-2 × red thought"},
-                 {Products().RegularBookProduct.Get(), 3, 12, "1 × any thought"}};
+    } cases[] = {{Products().RedBookProduct().Get(), 4, 6, "1-2 × red thought"},
+                 {Products().RegularBookProduct().Get(), 3, 12, "1 × any thought"}};
     for (const auto& c : cases) {
         OpenBook(*c.Book, 1);
         EXPECT_EQ(shown("Safe/BookDetails/Popup/Body/Thoughts"), c.Lines) << c.Book->Name();
@@ -327,7 +327,7 @@ children: {Loading: {components: [ProductLoadingOverlay: {root: Cover, spinnerTr
         Ref<PurchasableProductView>(LoadTemplate<PurchasableProductView>("test/tile")),
         &Resolve<MainMenuContext>().RootCanvas().GetTransform());
     GameObject& cover = *tile->GetObject().Find("Loading/Cover");
-    ProductData& pack = *Products().SmallGoldProduct;
+    ProductData& pack = *Products().SmallGoldProduct();
     const auto coveredAfterSetup = [&] {
         cover.SetActive(true);
         tile->Setup(pack);

@@ -6,17 +6,17 @@
 namespace dravelund {
 
 void GZoneEntityComponent::Describe(Fields& fields) {
-    fields("gForce", _settings.Force);
-    fields("duration", _settings.Duration).AtLeast(0);
-    fields("easing", _settings.Easing);
-    fields("collisionType", _settings.CollisionType);
+    fields("gForce", _gForce);
+    fields("duration", _duration).AtLeast(0);
+    fields("easing", _easing);
+    fields("collisionType", _collisionType);
     fields("zone", _zone).Required();
-    fields("team", _settings.SelfTeam);
+    fields("team", _team);
 }
 
 void GZoneEntityComponent::SetupEntity(Entity entity) {
-    _zone->CreateColliders(entity);
-    entity.Set(_settings);
+    _zone->CreateColliders(entity, 1);
+    SetupGZone(_team, _gForce, _duration, _easing, _collisionType);
 }
 
 void GZoneEntityComponent::OnDestroyEntity() {
@@ -26,12 +26,20 @@ void GZoneEntityComponent::OnDestroyEntity() {
 
 void GZoneEntityComponent::SetupGZone(TeamEnum team, float force, float duration, Easing easing,
                                       CollisionType collisionType) {
-    _settings = {force, easing, duration, team, collisionType};
-    if (GetEntity().IsAlive()) GetEntity().Set(_settings);
+    _team = team;
+    _gForce = force;
+    _duration = duration;
+    _easing = easing;
+    _collisionType = collisionType;
+    if (GetEntity().IsAlive()) GetEntity().Set(Settings());
 }
 
 void GZoneEntityComponent::SetForce(float force) {
     if (GetEntity().IsAlive()) GetEntity().Get<GZoneComponent>().Force = force;
+}
+
+GZoneComponent GZoneEntityComponent::Settings() const {
+    return {_gForce, _easing, _duration, _team, _collisionType};
 }
 
 const std::vector<Entity>& GZoneEntityComponent::GZoneColliders() const {

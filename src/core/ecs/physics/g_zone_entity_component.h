@@ -22,8 +22,14 @@ public:
     const std::vector<Entity>& GZoneColliders() const;
 
 private:
-    GZoneComponent _settings{.Force = 2, .Duration = 0.3f};
+    GZoneComponent Settings() const;
+
+    float _gForce = 2;
+    float _duration = 0.3f;
+    Easing _easing = Easing::None;
+    CollisionType _collisionType = CollisionType::OnEnter;
     Ref<ColliderPack> _zone;
+    TeamEnum _team = TeamEnum::Neutral;
 };
 
 } // namespace dravelund

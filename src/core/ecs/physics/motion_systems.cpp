@@ -32,7 +32,7 @@ std::optional<int> StepsToObstacle(const ObstacleMapSystem& map, Vec2i cell, Vec
 
 Vec2 Slowed(Vec2 velocity, const FrictionComponent& friction) {
     const auto slow = [kept = friction.OneMinusFriction()](float speed) {
-        return std::abs(speed) < FrictionAndForcesSystem::STOP_THRESHOLD ? 0 : speed * kept;
+        return std::abs(speed) < FrictionSystem::STOP_THRESHOLD ? 0 : speed * kept;
     };
     return {slow(velocity.x), slow(velocity.y)};
 }
@@ -56,6 +56,11 @@ void Push(Entity target, const GZoneComponent& zone, Vec2 zoneCenter) {
 
 } // namespace
 
+void FrictionSystem::Run() {
+    for (auto [entity, body, friction] : _slowed)
+        body.Velocity = Slowed(body.Velocity, friction);
+}
+
 void GForceSystem::Run() {
     for (auto [entity, forces, push] : _pushed) {
         const float progress = push.Duration > 0 ? push.TimePassed / push.Duration : 1;
@@ -74,11 +79,7 @@ void TorqueSystem::Run() {
         rotation.SetRadAngle(rotation.RadAngle() + Time::Delta() * torque.Speed * Deg2Rad);
 }
 
-void FrictionAndForcesSystem::Run() {
-    for (auto [entity, forces, body, friction] : _slowedAndPushed)
-        body.Velocity = Pushed(Slowed(body.Velocity, friction), forces);
-    for (auto [entity, body, friction] : _slowed)
-        body.Velocity = Slowed(body.Velocity, friction);
+void ApplyForceSystem::Run() {
     for (auto [entity, forces, body] : _pushed)
         body.Velocity = Pushed(body.Velocity, forces);
 }

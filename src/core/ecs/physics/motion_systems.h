@@ -6,6 +6,18 @@
 
 namespace dravelund {
 
+// Slows each body by its friction, whatever the length of the frame.
+class FrictionSystem : public System {
+public:
+    // Along an axis, anything slower comes to rest.
+    static constexpr float STOP_THRESHOLD = 0.01f;
+
+    void Run() override;
+
+private:
+    Filter<VelocityComponent, FrictionComponent> _slowed{World()};
+};
+
 // Turns a lasting push into this frame's force. It runs before the forces are applied.
 class GForceSystem : public System {
 public:
@@ -23,18 +35,13 @@ private:
     Filter<PositionComponent, RotationComponent, TorqueComponent> _spinning{World()};
 };
 
-// Slows each body by its friction, then adds the forces on it to its velocity. A body that has both is visited once.
-class FrictionAndForcesSystem : public System {
+// Adds the forces on each body to its velocity, as a change in one frame.
+class ApplyForceSystem : public System {
 public:
-    // Along an axis, anything slower comes to rest.
-    static constexpr float STOP_THRESHOLD = 0.01f;
-
     void Run() override;
 
 private:
-    Filter<AppliedForceComponent, VelocityComponent, FrictionComponent> _slowedAndPushed{World()};
-    Filter<VelocityComponent, FrictionComponent, Without<AppliedForceComponent>> _slowed{World()};
-    Filter<AppliedForceComponent, VelocityComponent, Without<FrictionComponent>> _pushed{World()};
+    Filter<AppliedForceComponent, VelocityComponent> _pushed{World()};
 };
 
 // Looks a fixed way ahead of an entity that was knocked back. It stops when an obstacle is just that far, and bounces

@@ -51,8 +51,9 @@ void ChronologyExperienceOfferPanel::Inject(Container& services) {
 
 void ChronologyExperienceOfferPanel::Start() {
     const std::array views{_experienceScrollSmallView, _experienceScrollMediumView, _experienceScrollLargeView};
-    const std::array products{_iapProductRegistry->SmallExperienceScroll, _iapProductRegistry->MediumExperienceScroll,
-                              _iapProductRegistry->LargeExperienceScroll};
+    const std::array products{_iapProductRegistry->SmallExperienceScroll(),
+                              _iapProductRegistry->MediumExperienceScroll(),
+                              _iapProductRegistry->LargeExperienceScroll()};
     for (size_t idx = 0; idx < views.size(); ++idx) {
         views[idx]->ButtonClickedEvent.Subscribe(this, [this](ProductData& product) { OnScrollClicked(product); });
         if (products[idx]) views[idx]->Setup(*products[idx]);

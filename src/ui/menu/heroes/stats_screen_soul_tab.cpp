@@ -16,7 +16,7 @@
 namespace dravelund {
 namespace {
 
-// To the nearest whole number, halves to the even one.
+// Rounded to the nearest whole number, halves to the even one.
 std::string Rounded(float value) {
     return ToText(static_cast<long long>(std::nearbyint(value)));
 }
@@ -33,23 +33,28 @@ void StatView::Setup(std::string_view valueString, std::string_view changeValueS
     _changeValueText->SetText(changeValueString);
 }
 
-void StatsScreenSoulTab::Row::Describe(Fields& fields) {
-    fields("view", View).Required();
-    fields("upgrade", Upgrade).Required();
-}
-
 void StatsScreenSoulTab::Describe(Fields& fields) {
     fields("soulLevelLabel", _soulLevelLabel).Required();
-    fields("maxHealth", _maxHealth);
-    fields("force", _force);
-    fields("criticalHitChance", _criticalHitChance);
-    fields("cooldown", _cooldown);
-    fields("speed", _speed);
-    fields("projectilesCount", _projectilesCount);
-    fields("vampirism", _vampirism);
-    fields("regeneration", _regeneration);
-    fields("experienceGain", _experienceGain);
-    fields("pickUpRange", _pickUpRange);
+    fields("totalMaxHealthStatView", _totalMaxHealthStatView);
+    fields("totalForceStatView", _totalForceStatView);
+    fields("totalCriticalHitChanceStatView", _totalCriticalHitChanceStatView);
+    fields("totalCooldownStatView", _totalCooldownStatView);
+    fields("totalSpeedStatView", _totalSpeedStatView);
+    fields("totalProjectilesCountStatView", _totalProjectilesCountStatView);
+    fields("totalVampirismStatView", _totalVampirismStatView);
+    fields("totalRegenerationStatView", _totalRegenerationStatView);
+    fields("totalExperienceGainStatView", _totalExperienceGainStatView);
+    fields("totalPickUpRangeStatView", _totalPickUpRangeStatView);
+    fields("maxHealthStatUpgradeData", _maxHealthStatUpgradeData);
+    fields("forceStatUpgradeData", _forceStatUpgradeData);
+    fields("criticalHitChanceStatUpgradeData", _criticalHitChanceStatUpgradeData);
+    fields("cooldownStatUpgradeData", _cooldownStatUpgradeData);
+    fields("speedStatUpgradeData", _speedStatUpgradeData);
+    fields("projectilesCountStatUpgradeData", _projectilesCountStatUpgradeData);
+    fields("vampirismStatUpgradeData", _vampirismStatUpgradeData);
+    fields("regenerationStatUpgradeData", _regenerationStatUpgradeData);
+    fields("experienceGainStatUpgradeData", _experienceGainStatUpgradeData);
+    fields("pickUpRangeStatUpgradeData", _pickUpRangeStatUpgradeData);
 }
 
 void StatsScreenSoulTab::Inject(Container& container) {
@@ -67,22 +72,26 @@ void StatsScreenSoulTab::SetupStats(HeroData& hero) {
     for (const auto modifier : _minds->GetUnlockedAndRelevantModifiersFor(hero))
         if (const auto stat = modifier.As<StatMindModifier>()) kept.push_back(stat.Get());
 
-    const auto row = [&]<class ModifierData>(const Row& row) {
-        if (!row.View || !row.Upgrade) return;
-        const auto [text, value] = BaseOf(row.Upgrade->Type(), hero);
-        row.View->Setup(text, GetTotalStatValue(GetStatModifiers<ModifierData>(kept), *row.Upgrade, value,
-                                                row.Upgrade->Type(), _storage->StatUpgradeLevels()));
-    };
-    row.operator()<MaxHealthModifierData>(_maxHealth);
-    row.operator()<ForceModifierData>(_force);
-    row.operator()<CriticalHitChanceModifierData>(_criticalHitChance);
-    row.operator()<CooldownModifierData>(_cooldown);
-    row.operator()<SpeedModifierData>(_speed);
-    row.operator()<ProjectileCountModifierData>(_projectilesCount);
-    row.operator()<VampirismModifierData>(_vampirism);
-    row.operator()<RegenerationModifierData>(_regeneration);
-    row.operator()<ExperienceGainModifierData>(_experienceGain);
-    row.operator()<PickUpRangeModifierData>(_pickUpRange);
+    SetupRow<MaxHealthModifierData>(_totalMaxHealthStatView, _maxHealthStatUpgradeData, hero, kept);
+    SetupRow<ForceModifierData>(_totalForceStatView, _forceStatUpgradeData, hero, kept);
+    SetupRow<CriticalHitChanceModifierData>(_totalCriticalHitChanceStatView, _criticalHitChanceStatUpgradeData, hero,
+                                            kept);
+    SetupRow<CooldownModifierData>(_totalCooldownStatView, _cooldownStatUpgradeData, hero, kept);
+    SetupRow<SpeedModifierData>(_totalSpeedStatView, _speedStatUpgradeData, hero, kept);
+    SetupRow<ProjectileCountModifierData>(_totalProjectilesCountStatView, _projectilesCountStatUpgradeData, hero, kept);
+    SetupRow<VampirismModifierData>(_totalVampirismStatView, _vampirismStatUpgradeData, hero, kept);
+    SetupRow<RegenerationModifierData>(_totalRegenerationStatView, _regenerationStatUpgradeData, hero, kept);
+    SetupRow<ExperienceGainModifierData>(_totalExperienceGainStatView, _experienceGainStatUpgradeData, hero, kept);
+    SetupRow<PickUpRangeModifierData>(_totalPickUpRangeStatView, _pickUpRangeStatUpgradeData, hero, kept);
+}
+
+template <class ModifierData>
+void StatsScreenSoulTab::SetupRow(const Ref<StatView>& view, const AssetRef<StatUpgradeData>& upgrade,
+                                  const HeroData& hero, const std::vector<const StatMindModifier*>& kept) const {
+    if (!view || !upgrade) return;
+    const auto [text, value] = BaseOf(upgrade->Type(), hero);
+    view->Setup(text, GetTotalStatValue(GetStatModifiers<ModifierData>(kept), *upgrade, value, upgrade->Type(),
+                                        _storage->StatUpgradeLevels()));
 }
 
 StatsScreenSoulTab::Base StatsScreenSoulTab::BaseOf(StatEnum statEnum, const HeroData& hero) {

@@ -60,15 +60,31 @@ public:
     static float GetApplyModificationValue(StackingMethod stackingMethod, float modificationValue, float defaultValue);
 
 private:
-    struct Row {
-        void Describe(Fields& fields);
-        Ref<StatView> View;
-        AssetRef<StatUpgradeData> Upgrade;
-    };
+    template <class ModifierData>
+    void SetupRow(const Ref<StatView>& view, const AssetRef<StatUpgradeData>& upgrade, const HeroData& hero,
+                  const std::vector<const StatMindModifier*>& kept) const;
 
     Ref<engine::Label> _soulLevelLabel;
-    Row _maxHealth, _force, _criticalHitChance, _cooldown, _speed, _projectilesCount, _vampirism, _regeneration,
-        _experienceGain, _pickUpRange;
+    Ref<StatView> _totalMaxHealthStatView;
+    Ref<StatView> _totalForceStatView;
+    Ref<StatView> _totalCriticalHitChanceStatView;
+    Ref<StatView> _totalCooldownStatView;
+    Ref<StatView> _totalSpeedStatView;
+    Ref<StatView> _totalProjectilesCountStatView;
+    Ref<StatView> _totalVampirismStatView;
+    Ref<StatView> _totalRegenerationStatView;
+    Ref<StatView> _totalExperienceGainStatView;
+    Ref<StatView> _totalPickUpRangeStatView;
+    AssetRef<StatUpgradeData> _maxHealthStatUpgradeData;
+    AssetRef<StatUpgradeData> _forceStatUpgradeData;
+    AssetRef<StatUpgradeData> _criticalHitChanceStatUpgradeData;
+    AssetRef<StatUpgradeData> _cooldownStatUpgradeData;
+    AssetRef<StatUpgradeData> _speedStatUpgradeData;
+    AssetRef<StatUpgradeData> _projectilesCountStatUpgradeData;
+    AssetRef<StatUpgradeData> _vampirismStatUpgradeData;
+    AssetRef<StatUpgradeData> _regenerationStatUpgradeData;
+    AssetRef<StatUpgradeData> _experienceGainStatUpgradeData;
+    AssetRef<StatUpgradeData> _pickUpRangeStatUpgradeData;
     Ref<IStorageService> _storage;
     Ref<IMindService> _minds;
 };

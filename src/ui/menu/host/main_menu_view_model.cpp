@@ -90,7 +90,7 @@ bool MainMenuViewModel::CanCreatePlayerComboProductValue() const {
     if (user.GamesStarted <= 2) return false;
     IapStorageData& iap = user.IapStorageData;
     if (iap.DidBuyNewPlayerCombo || iap.DidBuyMidas) return false;
-    const AssetRef<NewPlayerComboProduct>& combo = _products.NewPlayerComboProduct;
+    const AssetRef<NewPlayerComboProduct>& combo = _products.NewPlayerComboProduct();
     if (!combo || !combo->HeroData || StorageService.HeroesProvider().IsUnlocked(combo->HeroData->CharacterId))
         return false;
     if (iap.NewPlayerComboEndTime == DateTime{}) iap.NewPlayerComboEndTime = DateTime::UtcNow() + TimeSpan::FromDays(2);

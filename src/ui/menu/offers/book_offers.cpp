@@ -92,7 +92,7 @@ void HeroDiaryOfferView::Setup(HeroData& hero) {
     _product = _products->GetHeroDiary(hero);
     if (!_product) throw Error("{0} has no diary", hero.CharacterId);
     _priceLabel->SetText(_product->Price());
-    _header->SetLocalizationKey(_product->TitleLocalizationKey);
+    _header->SetLocalizationKey(_product->TitleLocalizationKey());
     _worthLabel->SetLocalizationKey(_worthExperienceKey);
     _worthLabel->SetParameters(_mind->Ambitions.GetMaxAmbitionRequirement());
     // Kept hidden: the trial is reached from elsewhere.
@@ -101,8 +101,8 @@ void HeroDiaryOfferView::Setup(HeroData& hero) {
 
 Routine HeroDiaryOfferView::Animate() {
     co_await WaitUntil([this] { return bool(_product); });
-    _skin1Animator->Play(_product->Skin1->Animations->IdleAnimation());
-    _skin2Animator->Play(_product->Skin2->Animations->IdleAnimation());
+    _skin1Animator->Play(_product->Skin1()->Animations->IdleAnimation());
+    _skin2Animator->Play(_product->Skin2()->Animations->IdleAnimation());
     if (_product->AppearAnimation) {
         _diaryAnimator->Play(_product->AppearAnimation);
         co_await WaitForSeconds(_product->AppearAnimation->Animation().Duration());
@@ -131,14 +131,14 @@ void HeroDiaryOfferView::Buy() {
     const AssetRef<HeroDiaryProduct> product = _product;
     _iapService->PurchaseFor(*this, *product, "offer", [this, product] {
         _rewardService->ShowRewards({PurchaseIapProductReward{AssetRef<IapProductData>(product)},
-                                     UnlockSkinReward{product->Skin1}, UnlockSkinReward{product->Skin2}});
+                                     UnlockSkinReward{product->Skin1()}, UnlockSkinReward{product->Skin2()}});
         BoughtEvent.Raise();
     });
 }
 
 void HeroDiaryOfferView::TryHero() {
-    _startup->SetTryScenario(*_product->TryScenario, *_product->TryHero, *_product->TrySkin,
-                             _product->TryEnableMindModifiers);
+    _startup->SetTryScenario(*_product->TryScenario(), *_product->TryHero(), *_product->TrySkin(),
+                             _product->TryEnableMindModifiers());
     _stateMachine->Enter<LoadGameState>();
     // The run's load has asked for a save already, and that one writes the count too.
     if (HeroStorageData* record = _storage->HeroesProvider().GetHeroData(_product->Hero->CharacterId))

@@ -40,7 +40,7 @@ void NewPlayerTimedComboView::OnEnable() {
 }
 
 void NewPlayerTimedComboView::OnPurchased(IapProductData& bought) {
-    if (&bought != _iapProductRegistry->NewPlayerComboProduct.Get()) return;
+    if (&bought != _iapProductRegistry->NewPlayerComboProduct().Get()) return;
     UnsubscribeFromBought();
     _mainMenuContext->NewcomerOfferPanel().PresentPurchase(*_rewardService, bought);
     GetObject().Destroy();

@@ -185,7 +185,7 @@ void MidasOfferPanelView::Start() {
 }
 
 int MidasOfferPanelView::ComboGold() const {
-    return _comboProduct->CurrencyGameItemData->Value + _storage->User().Data().IapStorageData.MidasAdditionalValue;
+    return _comboProduct->CurrencyGameItemData()->Value + _storage->User().Data().IapStorageData.MidasAdditionalValue;
 }
 
 void MidasOfferPanelView::Open() {
@@ -250,7 +250,7 @@ void NewcomerProductPanel::Start() {
 void NewcomerProductPanel::FillTexts(const NewPlayerComboProduct& product, const CurrencyToStringSo& currencies,
                                      int value, LocalizedTextWithParameters& description,
                                      LocalizedTextWithParameters& valueText) {
-    const CurrencyGameItemData& money = *product.CurrencyGameItemData;
+    const CurrencyGameItemData& money = *product.CurrencyGameItemData();
     // "+" keeps to the amount's line.
     description.SetParameters("+\u00A0" + currencies.GenerateString(money.Currency, float(money.Value)));
     valueText.SetParameters(value);
@@ -292,7 +292,7 @@ void NewcomerProductPanel::PresentPurchase(IRewardService& rewards, IapProductDa
     _presented = _purchases;
     const auto* combo = dynamic_cast<const NewPlayerComboProduct*>(&bought);
     const NewPlayerComboProduct& product = combo ? *combo : *_product;
-    const CurrencyGameItemData& money = *product.CurrencyGameItemData;
+    const CurrencyGameItemData& money = *product.CurrencyGameItemData();
     rewards.ShowRewards({PurchaseIapProductReward{AssetRef<IapProductData>(bought)},
                          UnlockedHeroReward{product.HeroData}, CurrencyReward{money.Currency, float(money.Value)}});
 }

@@ -37,8 +37,9 @@ void BuyCurrencyPanel::Inject(Container& services) {
 void BuyCurrencyPanel::Setup() {
     const IapProductRegistry& registry = *_productsRegistry;
     const std::array<AssetRef<CurrencyIapProduct>, 8> packs{
-        registry.SmallGoldProduct, registry.MediumGoldProduct, registry.LargeGoldProduct, registry.VeryLargeGoldProduct,
-        registry.SmallKeyProduct,  registry.MediumKeyProduct,  registry.LargeKeyProduct,  registry.VeryLargeKeyProduct};
+        registry.SmallGoldProduct(),     registry.MediumGoldProduct(),  registry.LargeGoldProduct(),
+        registry.VeryLargeGoldProduct(), registry.SmallKeyProduct(),    registry.MediumKeyProduct(),
+        registry.LargeKeyProduct(),      registry.VeryLargeKeyProduct()};
     for (int i = 0; i < 8; ++i) {
         PurchasableProductView& tile = *(i < 4 ? _goldProducts[i] : _keyProducts[i - 4]);
         if (packs[i]) tile.Setup(*packs[i]);

@@ -6,28 +6,28 @@
 namespace dravelund {
 
 void IapProductRegistry::Describe(Fields& fields) {
-    fields("handOfMidasIapProduct", HandOfMidasProduct).Required();
-    fields("smallGoldIapProduct", SmallGoldProduct).Required();
-    fields("mediumGoldIapProduct", MediumGoldProduct).Required();
-    fields("largeGoldIapProduct", LargeGoldProduct).Required();
-    fields("veryLargeGoldIapProduct", VeryLargeGoldProduct).Required();
-    fields("smallKeyIapProduct", SmallKeyProduct).Required();
-    fields("mediumKeyIapProduct", MediumKeyProduct).Required();
-    fields("largeKeyIapProduct", LargeKeyProduct).Required();
-    fields("veryLargeKeyIapProduct", VeryLargeKeyProduct).Required();
-    fields("goldComboIapProduct", GoldComboProduct).Required();
-    fields("newPlayerComboProduct", NewPlayerComboProduct).Required();
-    fields("smallExperienceScroll", SmallExperienceScroll).Required();
-    fields("mediumExperienceScroll", MediumExperienceScroll).Required();
-    fields("largeExperienceScroll", LargeExperienceScroll).Required();
-    fields("redBookProduct", RedBookProduct).Required();
-    fields("greenBookProduct", GreenBookProduct).Required();
-    fields("blueBookProduct", BlueBookProduct).Required();
-    fields("yellowBookProduct", YellowBookProduct).Required();
-    fields("regularBookProduct", RegularBookProduct).Required();
-    fields("mindBookProduct", MindBookProduct).Required();
-    fields("rareBookProduct", RareBookProduct).Required();
-    fields("goldBookProduct", GoldBookProduct).Required();
+    fields("handOfMidasIapProduct", _handOfMidasIapProduct).Required();
+    fields("smallGoldIapProduct", _smallGoldIapProduct).Required();
+    fields("mediumGoldIapProduct", _mediumGoldIapProduct).Required();
+    fields("largeGoldIapProduct", _largeGoldIapProduct).Required();
+    fields("veryLargeGoldIapProduct", _veryLargeGoldIapProduct).Required();
+    fields("smallKeyIapProduct", _smallKeyIapProduct).Required();
+    fields("mediumKeyIapProduct", _mediumKeyIapProduct).Required();
+    fields("largeKeyIapProduct", _largeKeyIapProduct).Required();
+    fields("veryLargeKeyIapProduct", _veryLargeKeyIapProduct).Required();
+    fields("goldComboIapProduct", _goldComboIapProduct).Required();
+    fields("newPlayerComboProduct", _newPlayerComboProduct).Required();
+    fields("smallExperienceScroll", _smallExperienceScroll).Required();
+    fields("mediumExperienceScroll", _mediumExperienceScroll).Required();
+    fields("largeExperienceScroll", _largeExperienceScroll).Required();
+    fields("redBookProduct", _redBookProduct).Required();
+    fields("greenBookProduct", _greenBookProduct).Required();
+    fields("blueBookProduct", _blueBookProduct).Required();
+    fields("yellowBookProduct", _yellowBookProduct).Required();
+    fields("regularBookProduct", _regularBookProduct).Required();
+    fields("mindBookProduct", _mindBookProduct).Required();
+    fields("rareBookProduct", _rareBookProduct).Required();
+    fields("goldBookProduct", _goldBookProduct).Required();
     fields("disableAdsProduct", _disableAdsProduct).Required();
     fields("megaBookProduct", _megaBookProduct).Required();
     fields("hubrisDiary", _hubrisDiary).Required();
@@ -69,13 +69,13 @@ std::array<AssetRef<HeroDiaryProduct>, 5> IapProductRegistry::Diaries() const {
 }
 
 std::vector<AssetRef<IapProductData>> IapProductRegistry::StoreProducts() const {
-    std::vector<AssetRef<IapProductData>> products{HandOfMidasProduct, SmallGoldProduct,      MediumGoldProduct,
-                                                   LargeGoldProduct,   VeryLargeGoldProduct,  SmallKeyProduct,
-                                                   MediumKeyProduct,   LargeKeyProduct,       VeryLargeKeyProduct,
-                                                   GoldComboProduct,   NewPlayerComboProduct, _disableAdsProduct};
+    std::vector<AssetRef<IapProductData>> products{
+        _handOfMidasIapProduct,   _smallGoldIapProduct, _mediumGoldIapProduct,  _largeGoldIapProduct,
+        _veryLargeGoldIapProduct, _smallKeyIapProduct,  _mediumKeyIapProduct,   _largeKeyIapProduct,
+        _veryLargeKeyIapProduct,  _goldComboIapProduct, _newPlayerComboProduct, _disableAdsProduct};
     std::ranges::copy(Diaries(), std::back_inserter(products));
     products.insert(products.end(),
-                    {_megaBookProduct, SmallExperienceScroll, MediumExperienceScroll, LargeExperienceScroll});
+                    {_megaBookProduct, _smallExperienceScroll, _mediumExperienceScroll, _largeExperienceScroll});
     return products;
 }
 

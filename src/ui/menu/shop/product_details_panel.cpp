@@ -54,16 +54,16 @@ void ProductDetailsPanel::Setup(ProductData& product, std::string placement) {
     _productName->SetText(product.Title());
     _productDescription->SetText(product.Description());
     UpdatePrice();
-    if (_valueLabelRoot) _valueLabelRoot->SetActive(product.ValueIncrease >= 1);
-    if (_valueLabel && product.ValueIncrease >= 1)
-        _valueLabel->SetText(_valueFormatKey.GetString(product.ValueIncrease));
-    if (_appearAudio) _appearAudio->Clip = product.ShopAppearAudio;
+    if (_valueLabelRoot) _valueLabelRoot->SetActive(product.ValueIncrease() >= 1);
+    if (_valueLabel && product.ValueIncrease() >= 1)
+        _valueLabel->SetText(_valueFormatKey.GetString(product.ValueIncrease()));
+    if (_appearAudio) _appearAudio->Clip = product.ShopAppearAudio();
 }
 
 void ProductDetailsPanel::Open() {
     _popupPanel->Open();
     if (_product && _product->HasAnimation() && _productMonoSheetAnimator)
-        _productMonoSheetAnimator->Play(_product->ProductSheetAnimation);
+        _productMonoSheetAnimator->Play(_product->ProductSheetAnimation());
     if (_appearAudio && _appearAudio->Clip) _appearAudio->Play();
 }
 

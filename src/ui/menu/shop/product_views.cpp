@@ -35,15 +35,15 @@ void PurchasableProductView::Awake() {
 
 void PurchasableProductView::OnEnable() {
     if (_product && _product->HasAnimation() && _productMonoSheetAnimator)
-        _productMonoSheetAnimator->Play(_product->ProductSheetAnimation);
+        _productMonoSheetAnimator->Play(_product->ProductSheetAnimation());
 }
 
 void PurchasableProductView::Setup(ProductData& product) {
     _product = product;
-    _productNameText->SetLocalizationKey(product.TitleLocalizationKey);
+    _productNameText->SetLocalizationKey(product.TitleLocalizationKey());
     _productIconImage->SetSprite(product.ProductIcon());
-    if (_backgroundImage) _backgroundImage->SetColor(product.HighlightInShop ? _highlightedColor : _defaultColor);
-    if (_godRays) _godRays->GetObject().SetActive(product.ShowGodRaysInShop);
+    if (_backgroundImage) _backgroundImage->SetColor(product.HighlightInShop() ? _highlightedColor : _defaultColor);
+    if (_godRays) _godRays->GetObject().SetActive(product.ShowGodRaysInShop());
     UpdateView();
     _purchaseButton->SetInteractable(true);
     if (_showPurchaseAwaitComplete) ShowAwaitPurchaseComplete();
@@ -72,10 +72,10 @@ void PurchasableProductView::UpdateCurrency() const {
     const auto* pack = dynamic_cast<const CurrencyIapProduct*>(_product.Get());
     const auto* scroll = dynamic_cast<const AmbitionExperienceProduct*>(_product.Get());
     _currencyLabel->GetObject().SetActive(pack || scroll);
-    if (scroll) _currencyLabel->SetText(LocalizationKey("menu.experience_amount").GetString(scroll->Amount));
+    if (scroll) _currencyLabel->SetText(LocalizationKey("menu.experience_amount").GetString(scroll->Amount()));
     if (!pack) return;
     const bool boughtBefore = pack->DidBuyThisProductBefore();
-    const int shown = boughtBefore ? pack->GetAmount() : pack->CurrencyGameItemData->Value;
+    const int shown = boughtBefore ? pack->GetAmount() : pack->CurrencyGameItemData()->Value;
     _currencyLabel->SetText(_currencyToStringSo->GenerateString(pack->Currency(), float(shown)));
     if (!_firstBuyValuePanel) return;
     _firstBuyValuePanel->SetActive(!boughtBefore);

@@ -53,7 +53,7 @@ void IapProductData::Describe(Fields& fields) {
 
 void CurrencyIapProduct::Describe(Fields& fields) {
     IapProductData::Describe(fields);
-    fields("currencyGameItemData", CurrencyGameItemData).Required();
+    fields("currencyGameItemData", _currencyGameItemData).Required();
     fields("firstTimeGameItemData", _firstTimeGameItemData).Required();
     fields("currencyToStringSo", _currencyToStringSo).Required();
     fields.Check([this] { return ValidateThatCurrenciesMatch(); }, "both items must be of one currency");
@@ -73,23 +73,23 @@ bool CurrencyIapProduct::DidBuyThisProductBefore() const {
 }
 
 bool CurrencyIapProduct::ValidateThatCurrenciesMatch() const {
-    return !CurrencyGameItemData || !_firstTimeGameItemData || Currency() == _firstTimeGameItemData->Currency;
+    return !_currencyGameItemData || !_firstTimeGameItemData || Currency() == _firstTimeGameItemData->Currency;
 }
 
 void AmbitionExperienceProduct::Describe(Fields& fields) {
     IapProductData::Describe(fields);
-    fields("amount", Amount).AtLeast(1);
+    fields("amount", _amount).AtLeast(1);
 }
 
 void AmbitionExperienceProduct::GetReward() {
     const Ref<HeroMind> mind = Service<IapContext>().HeroMindForAmbitionExperienceProduct;
     if (!mind) throw Error("HeroMind is missing in iap context");
-    mind->Ambitions.AddExperience(Amount);
+    mind->Ambitions.AddExperience(_amount);
     StorageService::Instance().SaveAll();
 }
 
 std::string AmbitionExperienceProduct::Description() const {
-    return LocalizationKey("menu.experience_gain").GetString(Amount);
+    return LocalizationKey("menu.experience_gain").GetString(_amount);
 }
 
 void DisableAdsProduct::GetReward() {
@@ -112,22 +112,22 @@ void HandOfMidasIapProduct::GrantHandOfMidas() {
 
 void MidasComboProduct::Describe(Fields& fields) {
     HandOfMidasIapProduct::Describe(fields);
-    fields("currencyGameItemData", CurrencyGameItemData).Required();
+    fields("currencyGameItemData", _currencyGameItemData).Required();
     fields("currencyToStringSo", _currencyToStringSo).Required();
 }
 
 void MidasComboProduct::GetReward() {
-    CurrencyGameItemData->GetItem();
+    _currencyGameItemData->GetItem();
     GrantHandOfMidas();
 }
 
 std::string MidasComboProduct::Description() const {
     return _productDescriptionKey.GetString(
-        "+ " + _currencyToStringSo->GenerateString(CurrencyGameItemData->Currency, CurrencyGameItemData->Value));
+        "+ " + _currencyToStringSo->GenerateString(_currencyGameItemData->Currency, _currencyGameItemData->Value));
 }
 
 void GoldMidasComboProduct::GetReward() {
-    CurrencyGameItemData->GetItem();
+    _currencyGameItemData->GetItem();
     StorageService::Instance().Wallet().Add(CurrencyEnum::Gold, Purchases().MidasAdditionalValue);
     GrantHandOfMidas();
 }
@@ -152,22 +152,22 @@ void HeroDiaryProduct::Describe(Fields& fields) {
     fields("hero", Hero).Required();
     fields("appearAnimation", AppearAnimation);
     fields("idleAnimation", IdleAnimation);
-    fields("skin1", Skin1).Required();
-    fields("skin2", Skin2).Required();
-    fields("tryScenario", TryScenario);
-    fields("tryHero", TryHero);
-    fields("tryHeroSkin", TrySkin);
-    fields("tryEnableMindModifiers", TryEnableMindModifiers).Required();
+    fields("skin1", _skin1).Required();
+    fields("skin2", _skin2).Required();
+    fields("tryScenario", _tryScenario);
+    fields("tryHero", _tryHero);
+    fields("tryHeroSkin", _tryHeroSkin);
+    fields("tryEnableMindModifiers", _tryEnableMindModifiers).Required();
 }
 
 void HeroDiaryProduct::GetReward() {
     ClaimAllStages(Service<IMindService>().GetHeroMind(*Hero).Ambitions);
-    Service<IHeroSkinsService>().UnlockSkin(*Skin1);
-    Service<IHeroSkinsService>().UnlockSkin(*Skin2);
+    Service<IHeroSkinsService>().UnlockSkin(*_skin1);
+    Service<IHeroSkinsService>().UnlockSkin(*_skin2);
     // Another hero's skin would be dressed on the selected one.
     if (const auto selected = Service<IGameStartupService>().Hero();
         selected && selected->CharacterId == Hero->CharacterId)
-        Service<IGameStartupService>().SetHeroSkin(*Skin1);
+        Service<IGameStartupService>().SetHeroSkin(*_skin1);
     Purchases().BuyDiary(Hero->CharacterId);
     StorageService::Instance().SaveAll();
 }

@@ -42,20 +42,20 @@ public:
     std::string Description() const override;
     dravelund::ProductType ProductType() const override { return dravelund::ProductType::Consumable; }
 
-    CurrencyEnum Currency() const { return CurrencyGameItemData->Currency; }
+    CurrencyEnum Currency() const { return _currencyGameItemData->Currency; }
+    const AssetRef<dravelund::CurrencyGameItemData>& CurrencyGameItemData() const { return _currencyGameItemData; }
     // What buying it now would give.
     int GetAmount() const { return NextItem().Value; }
-    int FirstBuyExtraAmount() const { return _firstTimeGameItemData->Value - CurrencyGameItemData->Value; }
+    int FirstBuyExtraAmount() const { return _firstTimeGameItemData->Value - _currencyGameItemData->Value; }
     bool DidBuyThisProductBefore() const;
-
-    AssetRef<dravelund::CurrencyGameItemData> CurrencyGameItemData;
 
 private:
     dravelund::CurrencyGameItemData& NextItem() const {
-        return *(DidBuyThisProductBefore() ? CurrencyGameItemData : _firstTimeGameItemData);
+        return *(DidBuyThisProductBefore() ? _currencyGameItemData : _firstTimeGameItemData);
     }
     bool ValidateThatCurrenciesMatch() const;
 
+    AssetRef<dravelund::CurrencyGameItemData> _currencyGameItemData;
     AssetRef<dravelund::CurrencyGameItemData> _firstTimeGameItemData;
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
 };
@@ -68,7 +68,10 @@ public:
     std::string Description() const override;
     dravelund::ProductType ProductType() const override { return dravelund::ProductType::Consumable; }
 
-    int Amount = 0;
+    int Amount() const { return _amount; }
+
+private:
+    int _amount = 0;
 };
 
 class DisableAdsProduct : public IapProductData {
@@ -96,7 +99,10 @@ public:
     void GetReward() override;
     std::string Description() const override;
 
-    AssetRef<dravelund::CurrencyGameItemData> CurrencyGameItemData;
+    const AssetRef<dravelund::CurrencyGameItemData>& CurrencyGameItemData() const { return _currencyGameItemData; }
+
+protected:
+    AssetRef<dravelund::CurrencyGameItemData> _currencyGameItemData;
 
 private:
     AssetRef<CurrencyToStringSo> _currencyToStringSo;
@@ -124,14 +130,23 @@ public:
     void GetReward() override;
     std::string Description() const override { return ""; }
 
+    const AssetRef<SkinData>& Skin1() const { return _skin1; }
+    const AssetRef<SkinData>& Skin2() const { return _skin2; }
+    // For the offer's trial run.
+    const AssetRef<RunScenario>& TryScenario() const { return _tryScenario; }
+    const AssetRef<HeroData>& TryHero() const { return _tryHero; }
+    const AssetRef<SkinData>& TrySkin() const { return _tryHeroSkin; }
+    const MindModifiers& TryEnableMindModifiers() const { return _tryEnableMindModifiers; }
+
     AssetRef<HeroData> Hero;
     AssetRef<SheetAnimationSo> AppearAnimation, IdleAnimation;
-    AssetRef<SkinData> Skin1, Skin2;
-    // For the offer's trial run.
-    AssetRef<RunScenario> TryScenario;
-    AssetRef<HeroData> TryHero;
-    AssetRef<SkinData> TrySkin;
-    MindModifiers TryEnableMindModifiers;
+
+private:
+    AssetRef<SkinData> _skin1, _skin2;
+    AssetRef<RunScenario> _tryScenario;
+    AssetRef<HeroData> _tryHero;
+    AssetRef<SkinData> _tryHeroSkin;
+    MindModifiers _tryEnableMindModifiers;
 };
 
 class MegaBookIapProduct : public IapProductData {

@@ -57,12 +57,12 @@ void PurchasableProductsView::Initialize(IStorageService& storageService) {
 void PurchasableProductsView::SetupTiles() {
     const IapProductRegistry& registry = *_iapProductRegistry;
     const std::array<ProductData*, TileCount> products{
-        registry.SmallGoldProduct.Get(),     registry.MediumGoldProduct.Get(),   registry.LargeGoldProduct.Get(),
-        registry.VeryLargeGoldProduct.Get(), registry.SmallKeyProduct.Get(),     registry.MediumKeyProduct.Get(),
-        registry.LargeKeyProduct.Get(),      registry.VeryLargeKeyProduct.Get(), registry.RedBookProduct.Get(),
-        registry.GreenBookProduct.Get(),     registry.BlueBookProduct.Get(),     registry.YellowBookProduct.Get(),
-        registry.RegularBookProduct.Get(),   registry.MindBookProduct.Get(),     registry.RareBookProduct.Get(),
-        registry.GoldBookProduct.Get()};
+        registry.SmallGoldProduct().Get(),     registry.MediumGoldProduct().Get(),   registry.LargeGoldProduct().Get(),
+        registry.VeryLargeGoldProduct().Get(), registry.SmallKeyProduct().Get(),     registry.MediumKeyProduct().Get(),
+        registry.LargeKeyProduct().Get(),      registry.VeryLargeKeyProduct().Get(), registry.RedBookProduct().Get(),
+        registry.GreenBookProduct().Get(),     registry.BlueBookProduct().Get(),     registry.YellowBookProduct().Get(),
+        registry.RegularBookProduct().Get(),   registry.MindBookProduct().Get(),     registry.RareBookProduct().Get(),
+        registry.GoldBookProduct().Get()};
     for (int i = 0; i < TileCount; ++i) {
         if (!products[i]) throw Error("The shop has no product for its {0}", TileNames[i]);
         _tiles[i]->Setup(*products[i]);

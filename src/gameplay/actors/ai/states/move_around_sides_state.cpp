@@ -51,25 +51,25 @@ private:
 } // namespace
 
 void AiMoveAroundSidesStateData::Describe(Fields& fields) {
-    fields("offsetFromSide", OffsetFromSide);
-    fields("offsetFromTop", OffsetFromTop);
-    fields("randomZoneWidth", RandomZoneWidth).AtLeast(0);
-    fields("offsetFromTopVertical", OffsetFromTopVertical);
-    fields("randomZoneHeightVertical", RandomZoneHeightVertical).AtLeast(0);
-    fields("offsetFromBottomVertical", OffsetFromBottomVertical);
-    fields("radiusTargetCircle", RadiusTargetCircle).Positive();
-    fields("gunHeightOffset", GunHeightOffset);
-    fields("moveRandomPointSpeed", MoveRandomPointSpeed).Positive();
-    fields("moveMiddlePointSpeed", MoveMiddlePointSpeed).Positive();
-    fields("moveShootSpeed", MoveShootSpeed).Positive();
-    fields("startShootAnimation", StartShootAnimation);
-    fields("shootAnimation", ShootAnimation);
-    fields("finishShootAnimation", FinishShootAnimation);
-    fields("machineGunAbility", MachineGunAbility).Required();
+    fields("offsetFromSide", _offsetFromSide);
+    fields("offsetFromTop", _offsetFromTop);
+    fields("randomZoneWidth", _randomZoneWidth).AtLeast(0);
+    fields("offsetFromTopVertical", _offsetFromTopVertical);
+    fields("randomZoneHeightVertical", _randomZoneHeightVertical).AtLeast(0);
+    fields("offsetFromBottomVertical", _offsetFromBottomVertical);
+    fields("radiusTargetCircle", _radiusTargetCircle).Positive();
+    fields("gunHeightOffset", _gunHeightOffset);
+    fields("moveRandomPointSpeed", _moveRandomPointSpeed).Positive();
+    fields("moveMiddlePointSpeed", _moveMiddlePointSpeed).Positive();
+    fields("moveShootSpeed", _moveShootSpeed).Positive();
+    fields("startShootAnimation", _startShootAnimation);
+    fields("shootAnimation", _shootAnimation);
+    fields("finishShootAnimation", _finishShootAnimation);
+    fields("machineGunAbility", _machineGunAbility).Required();
 }
 
 float AiMoveAroundSidesStateData::CastDuration() const {
-    return MachineGunAbility ? MachineGunAbility->GetDuration() : 0;
+    return _machineGunAbility ? _machineGunAbility->GetDuration() : 0;
 }
 
 void AiMoveAroundSidesState::AddUpdateSystem(SystemList& systems) {
@@ -77,24 +77,24 @@ void AiMoveAroundSidesState::AddUpdateSystem(SystemList& systems) {
 }
 
 AiMoveAroundSidesState::AiMoveAroundSidesState(const AiMoveAroundSidesStateData& data)
-    : _randomZoneWidth(data.RandomZoneWidth),
-      _offsetFromSide(data.OffsetFromSide),
-      _offsetFromTop(data.OffsetFromTop),
-      _gunHeightOffset(data.GunHeightOffset),
-      _offsetFromTopVertical(data.OffsetFromTopVertical),
-      _offsetFromBottomVertical(data.OffsetFromBottomVertical),
-      _randomZoneHeightVertical(data.RandomZoneHeightVertical),
-      RadiusTargetCircleSqr(data.RadiusTargetCircle * data.RadiusTargetCircle),
-      MoveRandomPointSpeed(data.MoveRandomPointSpeed),
-      MoveMiddlePointSpeed(data.MoveMiddlePointSpeed),
-      MoveShootSpeed(data.MoveShootSpeed),
-      StartShootAnimation(data.StartShootAnimation),
-      ShootAnimation(data.ShootAnimation),
-      FinishShootAnimation(data.FinishShootAnimation),
-      StartShootAnimationRate{DurationOf(data.StartShootAnimation)},
+    : _randomZoneWidth(data._randomZoneWidth),
+      _offsetFromSide(data._offsetFromSide),
+      _offsetFromTop(data._offsetFromTop),
+      _gunHeightOffset(data._gunHeightOffset),
+      _offsetFromTopVertical(data._offsetFromTopVertical),
+      _offsetFromBottomVertical(data._offsetFromBottomVertical),
+      _randomZoneHeightVertical(data._randomZoneHeightVertical),
+      RadiusTargetCircleSqr(data._radiusTargetCircle * data._radiusTargetCircle),
+      MoveRandomPointSpeed(data._moveRandomPointSpeed),
+      MoveMiddlePointSpeed(data._moveMiddlePointSpeed),
+      MoveShootSpeed(data._moveShootSpeed),
+      StartShootAnimation(data._startShootAnimation),
+      ShootAnimation(data._shootAnimation),
+      FinishShootAnimation(data._finishShootAnimation),
+      StartShootAnimationRate{DurationOf(data._startShootAnimation)},
       AfterCastRate{data.CastDuration()},
-      FinishShootAnimationRate{DurationOf(data.FinishShootAnimation)},
-      _machineGunAbilityLogic(data.MachineGunAbility) {}
+      FinishShootAnimationRate{DurationOf(data._finishShootAnimation)},
+      _machineGunAbilityLogic(data._machineGunAbility) {}
 
 void AiMoveAroundSidesState::SetUp(Entity entity) {
     const CameraController& view = OfferedTo<const CameraController>(entity.World());

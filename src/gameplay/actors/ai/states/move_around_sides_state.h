@@ -11,26 +11,30 @@ namespace dravelund {
 class MachineGunAbilityLogic;
 class SheetAnimationSo;
 
-struct AiMoveAroundSidesStateData {
+class AiMoveAroundSidesStateData {
+public:
     void Describe(Fields& fields);
     // The attack's planned length.
     float CastDuration() const;
 
-    float OffsetFromSide = 0;
-    float OffsetFromTop = 0;
-    float RandomZoneWidth = 0;
-    float OffsetFromTopVertical = 0;
-    float RandomZoneHeightVertical = 0;
-    float OffsetFromBottomVertical = 0;
-    float RadiusTargetCircle = 0; // Near enough to a point to count as there.
-    float GunHeightOffset = 0;
-    float MoveRandomPointSpeed = 0;
-    float MoveMiddlePointSpeed = 0;
-    float MoveShootSpeed = 0;
-    AssetRef<SheetAnimationSo> StartShootAnimation;
-    AssetRef<SheetAnimationSo> ShootAnimation;
-    AssetRef<SheetAnimationSo> FinishShootAnimation;
-    AssetRef<MachineGunAbilityLogic> MachineGunAbility;
+private:
+    friend class AiMoveAroundSidesState;
+
+    float _offsetFromSide = 0;
+    float _offsetFromTop = 0;
+    float _randomZoneWidth = 0;
+    float _offsetFromTopVertical = 0;
+    float _randomZoneHeightVertical = 0;
+    float _offsetFromBottomVertical = 0;
+    float _radiusTargetCircle = 0; // Near enough to a point to count as there.
+    float _gunHeightOffset = 0;
+    float _moveRandomPointSpeed = 0;
+    float _moveMiddlePointSpeed = 0;
+    float _moveShootSpeed = 0;
+    AssetRef<SheetAnimationSo> _startShootAnimation;
+    AssetRef<SheetAnimationSo> _shootAnimation;
+    AssetRef<SheetAnimationSo> _finishShootAnimation;
+    AssetRef<MachineGunAbilityLogic> _machineGunAbility;
 };
 
 // A strafing run: to a random point of a band along one edge of the screen (left or right in landscape, top or bottom
