@@ -127,9 +127,18 @@ public:
 
 private:
     void Configure(ContainerBuilder& builder) override {
+        RegisterData(builder);
+        RegisterComponents(builder);
+        builder.RegisterEntryPoint<ComicEntryPoint>();
+    }
+
+    void RegisterData(ContainerBuilder& builder) {
         builder.RegisterInstance(_showComicConfig);
         builder.RegisterInstance(*_comicSceneLoadingData);
         builder.RegisterInstance(*_comicData);
+    }
+
+    void RegisterComponents(ContainerBuilder& builder) {
         builder.RegisterInstance(*_screenOrientationView);
         builder.RegisterInstance(*_comicController);
         builder.RegisterInstance(*_comicInputService);
@@ -137,7 +146,6 @@ private:
         builder.RegisterInstance(*_showComicView);
         builder.RegisterInstance(*_camera);
         builder.RegisterInstance(*_eventSystem);
-        builder.RegisterEntryPoint<ComicEntryPoint>();
     }
 
     ShowComicConfig _showComicConfig;

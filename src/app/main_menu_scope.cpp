@@ -5,11 +5,13 @@
 #include "commerce/monetisation/ads/ads_utility.h"
 #include "commerce/monetisation/analytics/debug_analytics_service.h"
 #include "commerce/monetisation/analytics/i_analytics_service.h"
+#include "core/utils/factory.h"
 #include "core/utils/instantiator.h"
 #include "engine/container/scope.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/character_lists.h"
 #include "kit/audio/main_menu_audio_controller.h"
+#include "ledger/chest/chest_selection.h"
 #include "meta/daily/daily_reward_service.h"
 #include "meta/daily/daily_shop_reward_service.h"
 #include "meta/rewards/reward_service.h"
@@ -98,6 +100,7 @@ public:
     void Describe(Fields& fields) override {
         fields("mainMenuContext", _mainMenuContext);
         fields("dailyRewardsConfig", _dailyRewardsConfig).Required();
+        fields("chestData", _chestData).Required();
         fields("upgradeDropData", _upgradeDropData).Required();
         fields("rouletteConfiguration", _rouletteConfiguration).Required();
         fields("upgradeCompensationData", _upgradeCompensationData).Required();
@@ -108,65 +111,93 @@ public:
         fields("storyModeProgressConfig", _storyModeProgressConfig).Required();
         fields("music", _music);
         fields("newPlayerTimedComboTemplates", _newPlayerTimedComboTemplates).Required();
-        fields("metaTutorialConfig", _metaTutorialConfig).Required();
+        fields("metaTutorialConfig", _featureUnlockConfig).Required();
         fields("rateUsConfig", _rateUsConfig).Required();
     }
 
 private:
     void Configure(ContainerBuilder& builder) override {
-        builder.RegisterInstance(_mainMenuContext);
-        builder.RegisterInstance(*_upgradeDropData);
+        RegisterData(builder);
+        RegisterServices(builder);
+        RegisterModels(builder);
+        RegisterContexts(builder);
+        RegisterComponents(builder);
+        RegisterViews(builder);
+        builder.Register<MainMenuGui>();
+        builder.RegisterEntryPoint<MainMenuEntryPoint>();
+    }
+
+    void RegisterData(ContainerBuilder& builder) {
         builder.RegisterInstance(*_rewardStockpileConfiguration);
-        builder.Register<IInstantiator, Instantiator>();
+        builder.RegisterInstance(*_chestData);
+        builder.RegisterInstance(*_upgradeDropData);
+        builder.RegisterInstance(*_rateUsConfig);
+        builder.RegisterInstance(*_storyModeProgressConfig);
+        builder.RegisterInstance(*_storyModeProgressConfig->RewardData);
+        builder.RegisterInstance<IRewardConfig>(*_rewardConfig);
+        builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
+        builder.RegisterInstance(*_featureUnlockTemplates);
+    }
+
+    void RegisterServices(ContainerBuilder& builder) {
         builder.Register<IRewardStockpileService, RewardStockpileRunner>();
         // These tables belong to their services alone.
         builder.Register<IDailyRewardService, DailyRewardService>().WithParameter(*_dailyRewardsConfig);
         builder.Register<IDailyShopRewardService, DailyShopRewardService>().WithParameter(*_dailyRewardsConfig);
+        builder.Register<IInstantiator, Instantiator>();
         builder.Register<IRouletteService, RouletteService>().WithParameter(*_rouletteConfiguration);
-        builder.Register<IUpgradeCompensationService, UpgradeCompensationService>().WithParameter(
-            *_upgradeCompensationData);
-        builder.Register<IRewardService, RewardService>();
-        builder.Register<RewardViewModel>();
-        builder.RegisterInstance<IRewardConfig>(*_rewardConfig);
-        builder.Register<RewardScreenViewFactory::Interface, RewardScreenViewFactory>();
-        builder.Register<MainMenuMasksContext>();
-        builder.Register<MindScreenContext>();
-        builder.RegisterInstance<IMainMenuTemplatesRegistry>(*_templatesRegistry);
-        builder.Register<MainMenuStateMachine>();
-        builder.Register<MainMenuViewModel>(ServiceLifetime::Scoped);
-        builder.Register<PaintingUpgradeSale>();
-        builder.Register<IViewFactory<MainMenuViewModel>, MainMenuViewFactory>();
-        for (const MainMenuScreen& screen : MainMenuScreens())
-            screen.Register(builder, screen.Template);
-        builder.Register<MainMenuGui>();
-        builder.RegisterInstance(*_featureUnlockTemplates);
-        builder.RegisterInstance(*_storyModeProgressConfig);
-        builder.RegisterInstance(*_storyModeProgressConfig->RewardData);
-        if (_music) builder.RegisterInstance(*_music);
+        builder.Register<IRateUsService, RateUsService>();
         builder.Register<IStoryProgressService, StoryProgressService>();
         builder.Register<StoryProgressPopup>();
-        builder.RegisterInstance<ITemplateContext<NewPlayerTimedComboView>>(*_newPlayerTimedComboTemplates);
-        builder.Register<NewPlayerTimedComboViewFactory>();
-        builder.RegisterInstance(*_metaTutorialConfig);
+        builder.Register<IRewardService, RewardService>();
+        builder.Register<MainMenuMasksContext>();
+        builder.Register<IGetDiseaseService, GetDiseasesService>();
+        builder.Register<MindScreenContext>();
+        builder.Register<IUpgradeCompensationService, UpgradeCompensationService>().WithParameter(
+            *_upgradeCompensationData);
+        builder.Register<PaintingUpgradeSale>();
+        builder.Register<IContentPresentationService, ContentPresentationService>();
+        builder.RegisterInstance(*_featureUnlockConfig);
         builder.Register<MetaTutorialServices>();
+        builder.Register<IMetaTutorialService, MetaTutorialService>();
         builder.Register<WelcomeMetaStep>();
         builder.Register<ShopMetaStep>();
         builder.Register<MindMetaStep>();
         builder.Register<PaintingReminderMetaStep>();
-        builder.Register<IMetaTutorialService, MetaTutorialService>();
-        builder.RegisterInstance(*_rateUsConfig);
-        builder.Register<RateUsViewModel>();
+    }
+
+    // The story pop-up's and the disease picker's view models are made by their services, one for each showing.
+    static void RegisterModels(ContainerBuilder& builder) {
+        RegisterFactory<MainMenuViewModel>(builder, ServiceLifetime::Scoped);
+        for (const MainMenuScreen& screen : MainMenuScreens())
+            screen.RegisterModel(builder);
+        RegisterFactory<RateUsViewModel>(builder, ServiceLifetime::Singleton);
+        RegisterFactory<RewardViewModel>(builder, ServiceLifetime::Singleton);
+        builder.Register<MainMenuStateMachine>();
+    }
+
+    void RegisterContexts(ContainerBuilder& builder) {
+        builder.RegisterInstance(_mainMenuContext);
+        builder.RegisterInstance<ITemplateContext<NewPlayerTimedComboView>>(*_newPlayerTimedComboTemplates);
+    }
+
+    void RegisterComponents(ContainerBuilder& builder) {
+        if (_music) builder.RegisterInstance(*_music);
+    }
+
+    static void RegisterViews(ContainerBuilder& builder) {
+        builder.Register<IViewFactory<MainMenuViewModel>, MainMenuViewFactory>();
+        for (const MainMenuScreen& screen : MainMenuScreens())
+            screen.RegisterView(builder, screen.Template);
         builder.Register<RateUsViewFactory::Interface, RateUsViewFactory>();
-        builder.Register<IRateUsService, RateUsService>();
-        builder.Register<IContentPresentationService, ContentPresentationService>();
+        builder.Register<RewardScreenViewFactory::Interface, RewardScreenViewFactory>();
         builder.Register<IViewFactory<GetDiseasesViewModel>, GetDiseasesViewFactory>();
-        builder.Register<IGetDiseaseService, GetDiseasesService>();
-        // The story pop-up's and the disease picker's view models are made by their services, one for each showing.
-        builder.RegisterEntryPoint<MainMenuEntryPoint>();
+        builder.Register<NewPlayerTimedComboViewFactory>();
     }
 
     MainMenuContext _mainMenuContext;
     AssetRef<DailyRewardsConfig> _dailyRewardsConfig;
+    AssetRef<ChestData> _chestData;
     AssetRef<UpgradeDropData> _upgradeDropData;
     AssetRef<RouletteConfiguration> _rouletteConfiguration;
     AssetRef<UpgradeCompensationData> _upgradeCompensationData;
@@ -177,7 +208,7 @@ private:
     AssetRef<StoryModeProgressConfig> _storyModeProgressConfig;
     Ref<MainMenuAudioController> _music;
     AssetRef<NewPlayerTimedComboViewFactoryTemplateContext> _newPlayerTimedComboTemplates;
-    AssetRef<MetaTutorialConfig> _metaTutorialConfig;
+    AssetRef<MetaTutorialConfig> _featureUnlockConfig;
     AssetRef<RateUsConfig> _rateUsConfig;
 };
 

@@ -19,8 +19,8 @@ const LocalizationMap& LocalizationMap::Load(std::string_view twoLetterISOLangua
     return *Content::Load<LocalizationMap>(std::string(Folder).append(twoLetterISOLanguageName));
 }
 
-std::string LocalizationMap::LocaleNativeName() const {
-    return _nativeLocaleName.empty() ? _twoLetterISOLanguageName : _nativeLocaleName;
+const std::string& LocalizationMap::LocaleNativeName() const {
+    return _nativeLocaleName;
 }
 
 std::string LocalizationMap::GetString(std::string_view key, std::span<const FormatArg> args) const {

@@ -21,10 +21,11 @@ public:
     static const LocalizationMap& Load(std::string_view twoLetterISOLanguageName);
 
     const std::string& TwoLetterISOLanguageName() const { return _twoLetterISOLanguageName; }
-    // What the language calls itself: its text "language.name", else its code.
-    std::string LocaleNativeName() const;
+    // What the language calls itself: its text "language.name".
+    const std::string& LocaleNativeName() const;
 
-    bool IsKeyValid(std::string_view key) const { return _textMap.contains(key); }
+    // An empty key names no text, whatever a tool put in the table.
+    bool IsKeyValid(std::string_view key) const { return !key.empty() && _textMap.contains(key); }
     // Without arguments the text comes as it is stored, braces and all. Throws when the key is not valid.
     std::string GetString(std::string_view key, std::span<const FormatArg> args = {}) const;
     std::vector<std::string> GetAllKeys() const;

@@ -10,11 +10,11 @@ const LocalizationSettings& LocalizationSettings::Load() {
 }
 
 void LocalizationSettings::Describe(Fields& fields) {
-    fields("localizationMaps", _localizationMaps).NotEmpty();
+    fields("localizationMaps", _localizationMaps.Dictionary).NotEmpty();
     fields("defaultLocale", _defaultLocale).Required();
     fields("fontConfig", _fontConfig).Required();
-    fields.Check([this] { return _localizationMaps.Contains(_defaultLocale); }, "the default language needs a table");
-    fields.Check([this] { return _localizationMaps.Contains(std::string(FallbackLanguage)); }, "English needs a table");
+    fields.Check([this] { return Maps().Contains(_defaultLocale); }, "the default language needs a table");
+    fields.Check([this] { return Maps().Contains(std::string(FallbackLanguage)); }, "English needs a table");
 }
 
 } // namespace dravelund

@@ -10,13 +10,15 @@ namespace dravelund {
 class LocalizationSettings : public Asset {
 public:
     // From a language's code to its table.
-    using MapDictionary = SerializedDictionary<std::string, AssetReference>;
+    struct MapDictionary {
+        SerializedDictionary<std::string, AssetReference> Dictionary;
+    };
 
     static const LocalizationSettings& Load();
 
     void Describe(Fields& fields) override;
 
-    const MapDictionary& Maps() const { return _localizationMaps; }
+    const SerializedDictionary<std::string, AssetReference>& Maps() const { return _localizationMaps.Dictionary; }
     // For a player whose own language has no table.
     const std::string& DefaultLocale() const { return _defaultLocale; }
     const FontConfig& GetFontConfig() const { return *_fontConfig; }

@@ -118,12 +118,14 @@ TEST_F(Localisation, AToolRefillsATableWhole) {
     map.SetMap({{"t.a", "A"}, {"t.b", "B {0}"}});
     map.SetTwoLetterISOLanguageName("fr");
     EXPECT_EQ(map.TwoLetterISOLanguageName(), "fr");
-    EXPECT_EQ(map.LocaleNativeName(), "fr");
+    EXPECT_EQ(map.LocaleNativeName(), ""); // A table names itself only as its tool says.
     map.SetNativeLocaleName("Français");
     EXPECT_EQ(map.LocaleNativeName(), "Français");
     EXPECT_FALSE(map.IsKeyValid("t.old"));
     EXPECT_EQ(map.GetAllKeys(), (std::vector<std::string>{"t.a", "t.b"}));
     EXPECT_EQ(map.GetString("t.b", TextArguments(2)), "B 2");
+    map.SetMap({{"", "Blank"}});
+    EXPECT_FALSE(map.IsKeyValid(""));
 }
 
 // Which arguments a text shows. Throws on a malformed placeholder.

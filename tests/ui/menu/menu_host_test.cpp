@@ -1,3 +1,4 @@
+#include "core/utils/factory.h"
 #include "engine/content/content.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "kit/animation/image_sheet_animator.h"
+#include "ledger/chest/chest_selection.h"
 #include "ledger/tracker/game_progression_tracker.h"
 #include "meta/daily/daily_reward_service.h"
 #include "meta/infinity/infinity_game_service.h"
@@ -35,6 +37,9 @@
 #include "ui/menu/host/main_menu_view_model.h"
 #include "ui/menu/host/messages.h"
 #include "ui/menu/main_menu_context.h"
+#include "ui/menu/rate/rate_us.h"
+#include "ui/menu/rewards/reward_screen.h"
+#include "ui/menu/settings/settings_view_models.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 #include <algorithm>
@@ -83,6 +88,22 @@ protected:
         EXPECT_NE(dynamic_cast<Screen*>(Resolve<MainMenuStateMachine>().ActiveState()), nullptr) << path;
     }
 };
+
+// A menu view model comes with a factory that hands out the scope's own object of it.
+TEST_F(MenuHost, TheMenuHoldsTheChestsTable) {
+    EXPECT_EQ(&Resolve<ChestData>(), Content::Load<ChestData>("rewards/chests/desires").Get());
+}
+
+TEST_F(MenuHost, EveryMenuViewModelHasAFactoryOfTheScopesOwnObject) {
+    auto check = []<class T>(std::type_identity<T>) {
+        EXPECT_EQ(&Resolve<IFactory<T>>().Create(), &Resolve<T>()) << typeid(T).name();
+    };
+    check(std::type_identity<MainMenuViewModel>());
+    check(std::type_identity<SettingsScreenViewModel>());
+    check(std::type_identity<DailyScreenViewModel>());
+    check(std::type_identity<RateUsViewModel>());
+    check(std::type_identity<RewardViewModel>());
+}
 
 TEST_F(MenuHost, PlayCountsTheRunAndItsStoryAttemptThenLoadsTheGameScene) {
     const int played = Orphan().GamesPlayed, attempts = Orphan().StoryModeData.AttemptsCount;

@@ -6,12 +6,34 @@ namespace dravelund {
 
 class IncreasedCooldownAbilityLogic : public StatAbilityLogic<CooldownComponent> {
 public:
-    IncreasedCooldownAbilityLogic() : StatAbilityLogic("cooldownModifierValue", -10, StackingMethod::Multiplicative) {}
+    IncreasedCooldownAbilityLogic() : StatAbilityLogic(StackingMethod::Multiplicative) {}
+    void Describe(Fields& fields) override {
+        StatAbilityLogic::Describe(fields);
+        fields("cooldownModifierValue", _cooldownModifierValue);
+    }
+
+private:
+    float ModifierValue() const override { return _cooldownModifierValue; }
+    std::optional<Modifier>& ModifierField() override { return _cooldownModifier; }
+
+    float _cooldownModifierValue = -10;
+    std::optional<Modifier> _cooldownModifier;
 };
 
 class IncreasedSpeedAbilityLogic : public StatAbilityLogic<SpeedComponent> {
 public:
-    IncreasedSpeedAbilityLogic() : StatAbilityLogic("speedModifierValue", 10, StackingMethod::Multiplicative) {}
+    IncreasedSpeedAbilityLogic() : StatAbilityLogic(StackingMethod::Multiplicative) {}
+    void Describe(Fields& fields) override {
+        StatAbilityLogic::Describe(fields);
+        fields("speedModifierValue", _speedModifierValue);
+    }
+
+private:
+    float ModifierValue() const override { return _speedModifierValue; }
+    std::optional<Modifier>& ModifierField() override { return _speedModifier; }
+
+    float _speedModifierValue = 10;
+    std::optional<Modifier> _speedModifier;
 };
 
 } // namespace dravelund

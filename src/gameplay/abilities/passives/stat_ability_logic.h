@@ -10,46 +10,40 @@ namespace dravelund {
 
 // An ability that never fires, but changes one of its owner's stats for as long as it is equipped. Its value is in
 // points when it is additive, and otherwise in percent of the stat's default. A level gives the whole change, not the
-// step from the level before.
+// step from the level before. Each logic holds its own value and the modifier built from it.
 template <IStatComponent Stat>
 class StatAbilityLogic : public BaseAbilityLogic {
 public:
-    void Describe(Fields& fields) override {
-        BaseAbilityLogic::Describe(fields);
-        fields(_key, _value);
-    }
+    using Modifier = GenericStatModifier<Stat>;
 
     void Execute(Entity, Targets) override {}
 
     void OnAbilityEquip(Entity owner, Entity abilityEntity) override {
         BaseAbilityLogic::OnAbilityEquip(owner, abilityEntity);
         if (!IsInitialized()) Init();
-        _modifier->Apply(owner);
+        ModifierField()->Apply(owner);
     }
     void OnAbilityUnequip(Entity owner) override {
         BaseAbilityLogic::OnAbilityUnequip(owner);
-        if (!IsInitialized()) Init();
-        _modifier->Revert(owner);
+        if (!IsInitialized()) Init(); // Never the case in play; an empty modifier can't be used.
+        ModifierField()->Revert(owner);
     }
 
     // Builds the modifier that every equip and unequip of this asset then uses.
-    void Init() { _modifier = GetModifier(); }
-    bool IsInitialized() const { return _modifier.has_value(); }
-
-    GenericStatModifier<Stat> GetModifier() const {
-        return {_stackingMethod == StackingMethod::Additive ? _value : _value / 100, _stackingMethod};
+    void Init() {
+        const float value = ModifierValue();
+        ModifierField() = Modifier(_stackingMethod == StackingMethod::Additive ? value : value / 100, _stackingMethod);
     }
+    bool IsInitialized() const { return const_cast<StatAbilityLogic*>(this)->ModifierField().has_value(); }
 
 protected:
-    // The key, a literal, is what content calls the value.
-    StatAbilityLogic(std::string_view key, float defaultValue, StackingMethod stackingMethod)
-        : _key(key), _value(defaultValue), _stackingMethod(stackingMethod) {}
+    explicit StatAbilityLogic(StackingMethod stackingMethod) : _stackingMethod(stackingMethod) {}
 
 private:
-    std::string_view _key;
-    float _value;
+    virtual float ModifierValue() const = 0;
+    virtual std::optional<Modifier>& ModifierField() = 0;
+
     StackingMethod _stackingMethod;
-    std::optional<GenericStatModifier<Stat>> _modifier;
 };
 
 } // namespace dravelund

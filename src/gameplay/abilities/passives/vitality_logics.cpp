@@ -7,6 +7,7 @@ namespace dravelund {
 void IncreasedMaxHealthAbilityLogic::Describe(Fields& fields) {
     StatAbilityLogic::Describe(fields);
     fields("healthModifierValue", _healthModifierValue);
+    fields("maxHealthModifierValue", _maxHealthModifierValue);
 }
 
 void IncreasedMaxHealthAbilityLogic::OnAbilityEquip(Entity owner, Entity abilityEntity) {

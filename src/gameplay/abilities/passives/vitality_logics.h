@@ -7,18 +7,29 @@ namespace dravelund {
 // Also heals, so that the new room is not all empty.
 class IncreasedMaxHealthAbilityLogic : public StatAbilityLogic<MaxHealthComponent> {
 public:
-    IncreasedMaxHealthAbilityLogic() : StatAbilityLogic("maxHealthModifierValue", 10, StackingMethod::Multiplicative) {}
+    IncreasedMaxHealthAbilityLogic() : StatAbilityLogic(StackingMethod::Multiplicative) {}
 
     void Describe(Fields& fields) override;
     void OnAbilityEquip(Entity owner, Entity abilityEntity) override;
 
 private:
+    float ModifierValue() const override { return _maxHealthModifierValue; }
+    std::optional<Modifier>& ModifierField() override { return _maxHealthModifier; }
+
     float _healthModifierValue = 10; // Percent of the default maximum.
+    float _maxHealthModifierValue = 10;
+    std::optional<Modifier> _maxHealthModifier;
 };
 
-class VampirismPassiveAbilityLogic : public StatAbilityLogic<VampirismComponent> {
+class VampirismPassiveAbilityLogic : public BaseAbilityLogic {
 public:
-    VampirismPassiveAbilityLogic() : StatAbilityLogic("value", 1, StackingMethod::Additive) {}
+    void Describe(Fields& fields) override {
+        BaseAbilityLogic::Describe(fields);
+        fields("value", _value);
+    }
+    void Execute(Entity, Targets) override {}
+
+    GenericStatModifier<VampirismComponent> GetModifier() const { return {_value, StackingMethod::Additive}; }
 
     // A new modifier each time: taking one of the same value away undoes the apply.
     void OnAbilityEquip(Entity owner, Entity abilityEntity) override {
@@ -29,6 +40,9 @@ public:
         BaseAbilityLogic::OnAbilityUnequip(owner);
         GetModifier().Revert(owner);
     }
+
+private:
+    float _value = 1; // Points of vampirism.
 };
 
 } // namespace dravelund

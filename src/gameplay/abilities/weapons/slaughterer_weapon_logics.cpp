@@ -12,11 +12,11 @@ namespace dravelund {
 
 void WhirlingAxeWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("projectileData", _projectileData).Required();
+    fields("projectileData", ProjectileData).Required();
     fields("throwAudio", _throwAudio);
     fields("hitAudio", _hitAudio);
     fields("projectileCount", _projectileCount).AtLeast(1);
-    fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
+    fields("delayBetweenShots", DelayBetweenShots).AtLeast(0);
     fields("damageTickRate", _damageTickRate).AtLeast(0);
     fields("bloodDotModifier", _bloodDotModifier);
     fields("bounceOffScreen", _bounceOffScreen);
@@ -32,14 +32,14 @@ Routine WhirlingAxeWeaponLogic::Fire(Entity owner, Targets targets, float vertic
     for (int axe = 0; axe < count; ++axe) {
         offset = RotateVector(offset, step);
         Throw(owner, offset, verticalOffset);
-        if (!co_await Survives(owner, _delayBetweenShots)) co_return;
+        if (!co_await Survives(owner, DelayBetweenShots)) co_return;
     }
 }
 
 void WhirlingAxeWeaponLogic::Throw(Entity owner, Vec2 offset, float verticalOffset) {
     const Vec2 position = PositionOf(owner);
     const float rate = _damageTickRate;
-    const Entity axe = _projectileData->CreateProjectile<WhirlingAxeProjectileController>(
+    const Entity axe = ProjectileData->CreateProjectile<WhirlingAxeProjectileController>(
         owner, [rate](WhirlingAxeProjectileController& controller, Entity) { controller.Setup(rate); },
         position + Vec2(0, verticalOffset), position + offset, 1, _baseDamageIncrease);
     axe.Set(ProjectileBloodDotEffectOnHitComponent{{_bloodDotModifier}});

@@ -13,15 +13,16 @@ class WhirlingAxeWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<BaseProjectileData> ProjectileData;
+    float DelayBetweenShots = 0.5f;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
     void Throw(Entity owner, Vec2 offset, float verticalOffset);
 
-    AssetRef<BaseProjectileData> _projectileData;
     AssetRef<AudioClipData> _throwAudio;
     AssetRef<AudioClipData> _hitAudio;
     int _projectileCount = 1;
-    float _delayBetweenShots = 0.5f;
     float _damageTickRate = 0.25f;
     BloodDotEffectComponent _bloodDotModifier;
     bool _bounceOffScreen = false;

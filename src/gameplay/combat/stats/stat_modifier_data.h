@@ -8,15 +8,15 @@ namespace dravelund {
 // One stat change as an asset: {type: ForceModifierData, value: 10, stackingMethod: Additive}.
 class BaseStatModifierData : public Asset {
 public:
-    float Value() const { return Modifier().Value; }
-    StackingMethod GetStackingMethod() const { return Modifier().GetStackingMethod(); }
+    float Value() const { return _modifier().Value; }
+    StackingMethod GetStackingMethod() const { return _modifier().GetStackingMethod(); }
     virtual bool IsPositiveBuff() const { return Value() > 0; }
 
-    void ApplyTo(Entity target) const { Modifier().Apply(target); }
-    void RevertFrom(Entity target) const { Modifier().Revert(target); }
+    void ApplyTo(Entity target) const { _modifier().Apply(target); }
+    void RevertFrom(Entity target) const { _modifier().Revert(target); }
 
 private:
-    virtual const BaseStatModifier& Modifier() const = 0;
+    virtual const BaseStatModifier& _modifier() const = 0;
 };
 
 template <class StatModifier>
@@ -25,7 +25,7 @@ public:
     void Describe(Fields& fields) override { _statModifier.Describe(fields); }
 
 private:
-    const BaseStatModifier& Modifier() const override { return _statModifier; }
+    const BaseStatModifier& _modifier() const override { return _statModifier; }
 
     StatModifier _statModifier;
 };

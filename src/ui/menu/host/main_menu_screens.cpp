@@ -1,5 +1,6 @@
 #include "ui/menu/host/main_menu_screens.h"
 
+#include "core/utils/factory.h"
 #include "core/utils/instantiator.h"
 #include "engine/container/container.h"
 #include "ui/menu/achievements/achievements_view_model.h"
@@ -26,9 +27,9 @@ MainMenuScreen ScreenOf(std::string templateAddress, void (*addTypes)() = nullpt
     return {.Template = std::move(templateAddress),
             .ViewModel = &typeid(T),
             .AddTypes = addTypes,
-            .Register =
+            .RegisterModel = [](ContainerBuilder& builder) { RegisterFactory<T>(builder, ServiceLifetime::Singleton); },
+            .RegisterView =
                 [](ContainerBuilder& builder, const std::string& address) {
-                    builder.Register<T>();
                     builder.RegisterMadeBy<IViewFactory<T>>([address](Container& services) {
                         return std::make_shared<MainMenuListedScreenFactory<T>>(
                             services.Resolve<IInstantiator>(), services.Resolve<MainMenuContext>(), address);

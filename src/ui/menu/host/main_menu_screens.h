@@ -19,14 +19,15 @@ struct HubButton {
 };
 
 // One screen of the menu: its template, what adds its authored types, if it has types of its own to add; what
-// registers its view model and factory in the menu's scope; what makes its view and state as the menu starts; and what
-// enters that state.
+// registers its view model (with a factory of it) and its view factory in the menu's scope; what makes its view and
+// state as the menu starts; and what enters that state.
 struct MainMenuScreen {
     std::string Template;
     // The view model that the screen's view shows.
     const std::type_info* ViewModel = nullptr;
     void (*AddTypes)() = nullptr;
-    void (*Register)(engine::ContainerBuilder& builder, const std::string& templateAddress) = nullptr;
+    void (*RegisterModel)(engine::ContainerBuilder& builder) = nullptr;
+    void (*RegisterView)(engine::ContainerBuilder& builder, const std::string& templateAddress) = nullptr;
     void (*Create)(MainMenuGui& gui) = nullptr;
     void (*Enter)(MainMenuStateMachine& states) = nullptr;
     // Set for a screen that the hub leads to by a button of its own, in the hub's row of further screens.
