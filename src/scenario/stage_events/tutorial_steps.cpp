@@ -169,6 +169,7 @@ void UpgradeTutorialStepEvent::StartEvent() {
         return Log::Error("The tutorial's hero has no level-up configuration");
     auto& configuration = hero.Get<LevelUpConfigurationComponent>();
     _abilitiesPool = configuration.SelfAbilitiesPool;
+    // A new list: the one the hero shares with the scenario's configuration keeps what it holds.
     configuration.AbilitiesPool = {_firstAbility};
 }
 
@@ -187,7 +188,7 @@ void UpgradeTutorialStepEvent::StopEvent() {
     Run().Routines.StartRoutine(RestorePool(worlds, _abilitiesPool));
 }
 
-Routine UpgradeTutorialStepEvent::RestorePool(const RunWorlds& worlds, std::vector<AssetRef<AbilityData>> pool) {
+Routine UpgradeTutorialStepEvent::RestorePool(const RunWorlds& worlds, SharedList<AssetRef<AbilityData>> pool) {
     co_await WaitForSecondsRealtime(RestorePause);
     if (const Entity hero = worlds.Hero(); hero.IsAlive() && hero.Has<LevelUpConfigurationComponent>())
         hero.Get<LevelUpConfigurationComponent>().AbilitiesPool = std::move(pool);
