@@ -4,6 +4,7 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
+#include "engine/base/math.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/artefact_data.h"
@@ -40,9 +41,7 @@ void StageTransitionRule::Describe(Fields& fields) {
 }
 
 int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
-    constexpr int never = std::numeric_limits<int>::max();
-    if (endless || !(wavesDuration < static_cast<float>(never))) return never;
-    return static_cast<int>(std::max(wavesDuration, static_cast<float>(std::numeric_limits<int>::min())));
+    return endless ? std::numeric_limits<int>::max() : ToInt(wavesDuration);
 }
 
 void StageTransitionRule::ApplyRule(const ScenarioRuleContext& context) {

@@ -5,6 +5,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
@@ -183,7 +184,7 @@ void UpgradeTutorialStepEvent::StopEvent() {
     StartNextStep();
     const RunWorlds& worlds = Run().Worlds;
     const Filter<WavesDataComponent> waves(worlds.ScenarioWorld());
-    const int portalTime = waves.IsEmpty() ? 0 : static_cast<int>(waves.First().get<1>().Duration);
+    const int portalTime = waves.IsEmpty() ? 0 : ToInt(waves.First().get<1>().Duration);
     Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), {RunClock::Countdown, portalTime});
     Run().Routines.StartRoutine(RestorePool(worlds, _abilitiesPool));
 }
