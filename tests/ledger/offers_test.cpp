@@ -108,9 +108,9 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
         LevelUpConfigurationComponent& offers = Hero.Get<LevelUpConfigurationComponent>();
         offers = {.LevelUpConfig = Content::Load<LevelUpConfig>("offers/" + config), .LevelUpOptionsCount = options};
         for (const std::string& ability : abilities)
-            offers.AbilitiesPool.push_back(Ability(ability));
+            offers.AbilitiesPool->push_back(Ability(ability));
         for (const std::string& artefact : artefacts)
-            offers.ArtefactsPool.push_back(Artefact(artefact));
+            offers.ArtefactsPool->push_back(Artefact(artefact));
     }
 
     static AssetRef<AbilityData> Ability(const std::string& name) {
@@ -333,7 +333,7 @@ TEST_F(ArtefactOffers, UpgradesFillOnlyTheFirstDrawAndATwiceListedCandidateIsDea
     panel->OnProcessFinishedCallback();
     RunFrames(2);
     EXPECT_THAT(CarriedArtefacts(), ElementsAre("ring2", "cup"));
-    EXPECT_THAT(Hero.Get<LevelUpConfigurationComponent>().ArtefactsPool,
+    EXPECT_THAT(*Hero.Get<LevelUpConfigurationComponent>().ArtefactsPool,
                 ElementsAre(Artefact("lamp"), Artefact("lamp")));
 }
 
@@ -348,9 +348,9 @@ TEST_F(ArtefactOffers, AHeroWithFullSlotsAndNothingToUpgradeGoesStraightOn) {
 TEST_F(ArtefactOffers, AHeroWithAFullHandOfTheGamesArtefactsIsOfferedTheirUpgradesAndNoRedraw) {
     LevelUpConfigurationComponent& offers = Hero.Get<LevelUpConfigurationComponent>();
     offers.LevelUpConfig = Content::Load<LevelUpConfig>("scenarios/level_up");
-    offers.ArtefactsPool = offers.LevelUpConfig->Artefacts;
+    offers.ArtefactsPool = SharedList(offers.LevelUpConfig->Artefacts);
     for (int carried = 0; carried < offers.LevelUpConfig->MaxArtefactsCount; ++carried)
-        offers.ArtefactsPool.at(static_cast<std::size_t>(carried))->Equip(Hero);
+        offers.ArtefactsPool->at(static_cast<std::size_t>(carried))->Equip(Hero);
     ShowCardPanelEvent* panel = Deal();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->UpgradeActions.size(), 3u);

@@ -172,7 +172,7 @@ TEST_F(MindModifiersOnStage, AReplacedAbilityLeavesTheHeroAndThePools) {
         equipped.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId);
     EXPECT_THAT(equipped, testing::Contains("sunray"));
     EXPECT_THAT(equipped, testing::Not(testing::Contains("ice_lance")));
-    const auto& pool = Hero().Get<LevelUpConfigurationComponent>().SelfAbilitiesPool;
+    const auto& pool = *Hero().Get<LevelUpConfigurationComponent>().SelfAbilitiesPool;
     EXPECT_EQ(std::ranges::count(pool, Content::Load<AbilityData>("abilities/ice_lance/level1")), 0);
 }
 

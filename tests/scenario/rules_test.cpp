@@ -2,12 +2,15 @@
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "gameplay/abilities/ability_components.h"
+#include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/combat/drops/drop_components.h"
 #include "gameplay/combat/drops/drop_effects.h"
 #include "gameplay/combat/experience/experience_components.h"
 #include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/health/health_components.h"
+#include "gameplay/combat/inventory/inventory_components.h"
 #include "gameplay/combat/offer_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/rule_components.h"
@@ -85,36 +88,95 @@ TEST(HeroPower, TheBlendRunsAcrossTheBandAndAHeroAtANarrowRequirementCountsAsStr
         EXPECT_EQ(HeroPowerModifiersRule::BlendFactor(power, requirement, below, above), expected) << power;
 }
 
-TEST_F(Rules, TheOfferedArtefactsLeaveOutWhatTheHeroHasAndTheLevelsBelowIt) {
-    WriteContent("chain", R"(
+// Two chains of artefacts, of three levels and of two.
+constexpr auto ArtefactChains = R"(
 a1: {type: ArtefactData, artefactId: a, artefactDescription: {}, upgradeData: a2}
 a2: {like: a1, level: 2, upgradeData: a3}
 a3: {like: a1, level: 3, upgradeData: ~}
 b1: {like: a1, artefactId: b, upgradeData: b2}
 b2: {like: b1, level: 2, upgradeData: ~}
 config: {like: scenarios/level_up, artefacts: [a1, a2, a3, b1, b2]}
-)");
+)";
+
+std::vector<std::string> Names(const std::vector<AssetRef<ArtefactData>>& artefacts) {
+    std::vector<std::string> names;
+    names.reserve(artefacts.size());
+    for (const auto artefact : artefacts)
+        names.push_back(artefact->Name());
+    return names;
+}
+
+// What the scenario's level-up rule left for the heroes.
+HeroUpgradesConfigurationComponent& Upgrades() {
+    return Filter<HeroUpgradesConfigurationComponent>(WorldProvider::GameWorld()).First().get<1>();
+}
+
+TEST_F(Rules, TheOfferedArtefactsLeaveOutWhatTheHeroHasAndTheLevelsBelowIt) {
+    WriteContent("chain", ArtefactChains);
     Launch();
     StartWith("");
     Content::Load<ArtefactData>("chain/a3")->Equip(Hero());
     Content::Load<ArtefactData>("chain/b1")->Equip(Hero());
     Hero().Del<LevelUpConfigurationComponent>();
-    WorldProvider::GameWorld().NewEntity().Set(
-        HeroUpgradesConfigurationComponent{.Artefacts = Content::Load<LevelUpConfig>("chain/config")->Artefacts});
+    WorldProvider::GameWorld().NewEntity().Set(HeroUpgradesConfigurationComponent{
+        .Artefacts = SharedList(Content::Load<LevelUpConfig>("chain/config")->Artefacts)});
     RunFrames();
-    std::vector<std::string> offered;
-    for (const auto artefact : Hero().Get<LevelUpConfigurationComponent>().ArtefactsPool)
-        offered.push_back(artefact->Name());
-    EXPECT_THAT(offered, ElementsAre("b2"));
+    EXPECT_THAT(Names(*Hero().Get<LevelUpConfigurationComponent>().ArtefactsPool), ElementsAre("b2"));
+}
+
+// Each hero takes the configuration's own lists: the artefacts that either hero has are gone from all of them, and
+// what one hero's offers take is gone from the other's.
+TEST_F(Rules, HeroesMadeInOneUpdateShareTheScenariosLists) {
+    WriteContent("chain", ArtefactChains);
+    Launch();
+    StartWith("");
+    Content::Load<ArtefactData>("chain/a1")->Equip(Hero());
+    Hero().Del<LevelUpConfigurationComponent>();
+    const Entity second = WorldProvider::GameWorld().NewEntity();
+    second.Get<PlayerTag>();
+    const Entity owned = WorldProvider::GameWorld().NewEntity();
+    owned.Set(ArtefactComponent{Content::Load<ArtefactData>("chain/b1")});
+    second.Get<InventoryComponent>().Artefacts.push_back(owned);
+    WorldProvider::GameWorld().NewEntity().Set(HeroUpgradesConfigurationComponent{
+        .Abilities = {Content::Load<AbilityData>("abilities/fever/level1")},
+        .Artefacts = SharedList(Content::Load<LevelUpConfig>("chain/config")->Artefacts)});
+    RunFrames();
+
+    EXPECT_THAT(Names(*Upgrades().Artefacts), ElementsAre("a2", "a3", "b2"));
+    for (const Entity hero : {Hero(), second}) {
+        const auto& pools = hero.Get<LevelUpConfigurationComponent>();
+        EXPECT_TRUE(pools.AbilitiesPool.SharesWith(Upgrades().Abilities));
+        EXPECT_TRUE(pools.SelfAbilitiesPool.SharesWith(Upgrades().SelfAbilities));
+        EXPECT_TRUE(pools.ArtefactsPool.SharesWith(Upgrades().Artefacts));
+    }
+    std::erase(*Hero().Get<LevelUpConfigurationComponent>().ArtefactsPool, Content::Load<ArtefactData>("chain/a2"));
+    EXPECT_THAT(Names(*second.Get<LevelUpConfigurationComponent>().ArtefactsPool), ElementsAre("a3", "b2"));
 }
 
 TEST_F(Rules, TheStoryOffersDrawFromTheSharedAbilitiesAndTheHerosOwn) {
     StartWith("{type: StoryLevelUpConfigRule, config: scenarios/level_up}");
     const auto& configuration = Hero().Get<LevelUpConfigurationComponent>();
     const auto& config = *Content::Load<LevelUpConfig>("scenarios/level_up");
-    EXPECT_EQ(configuration.AbilitiesPool.size(),
-              config.SharedAbilities().size() + configuration.SelfAbilitiesPool.size());
+    EXPECT_EQ(configuration.AbilitiesPool->size(),
+              config.SharedAbilities().size() + configuration.SelfAbilitiesPool->size());
     EXPECT_EQ(configuration.LevelUpOptionsCount, config.DefaultUpgradeOptionsCount());
+}
+
+// The swap is made in the pools themselves, which are the scenario's lists.
+TEST_F(Rules, AnAbilitySwappedInTheHerosPoolsIsSwappedInTheScenariosLists) {
+    StartWith("{type: StoryLevelUpConfigRule, config: scenarios/level_up}");
+    std::vector<AssetRef<AbilityData>> own = *Upgrades().SelfAbilities;
+    ASSERT_FALSE(own.empty());
+    const AssetRef<AbilityData> from = own.front();
+    const AssetRef<AbilityData> to = Content::Load<AbilityData>("abilities/fever/level1");
+    const std::size_t offered = Upgrades().Abilities->size();
+    Globals<ReplaceAbilityInPoolEvent>::Publish(WorldProvider::GameWorld(), {from, to});
+    RunFrames();
+    own.erase(own.begin());
+    own.push_back(to);
+    EXPECT_EQ(*Upgrades().SelfAbilities, own);
+    EXPECT_EQ(Upgrades().Abilities->size(), offered);
+    EXPECT_EQ(Upgrades().Abilities->back(), to);
 }
 
 TEST_F(Rules, ALevelUpHealsAShareOfTheMaximumHealth) {

@@ -7,8 +7,10 @@
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/dash/dash_components.h"
 #include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/experience/level_up_config.h"
 #include "gameplay/combat/input/input_service.h"
 #include "gameplay/combat/offer_components.h"
+#include "gameplay/combat/rule_components.h"
 #include "gameplay/combat/run_components.h"
 #include "kit/audio/in_game_audio_controller.h"
 #include "kit/audio/music_clip.h"
@@ -145,13 +147,16 @@ TEST_F(Tutorial, AnIdlePlayerIsGivenWhatTheLevelStillNeeds) {
     EXPECT_EQ(Hero().Get<ExperienceComponent>().CurrentLevel, 2);
 }
 
-TEST_F(Tutorial, TheFirstLevelUpDrawsOnTheOneAbilityAndThenTheHerosOwnPoolComesBack) {
+// The lesson's list is one of its own; the pool that follows is the hero's own list itself, not a copy of it.
+TEST_F(Tutorial, TheFirstLevelUpDrawsOnTheOneAbilityAndThenOnTheHerosOwnList) {
     StartLesson("upgrade", "rules: {initRules: [{type: StoryLevelUpConfigRule, config: scenarios/level_up}],"
                            " gameplayRules: []}");
     auto& fever = *Content::Load<AbilityData>("abilities/fever/level1");
-    auto& configuration = Hero().Get<LevelUpConfigurationComponent>();
-    const auto own = configuration.SelfAbilitiesPool;
-    EXPECT_THAT(configuration.AbilitiesPool, ElementsAre(AssetRef<AbilityData>(fever)));
+    const auto& upgrades = Filter<HeroUpgradesConfigurationComponent>(WorldProvider::GameWorld()).First().get<1>();
+    const auto& configuration = Hero().Get<LevelUpConfigurationComponent>();
+    EXPECT_THAT(*configuration.AbilitiesPool, ElementsAre(AssetRef<AbilityData>(fever)));
+    EXPECT_EQ(upgrades.Abilities->size(), upgrades.Config->SharedAbilities().size() + upgrades.SelfAbilities->size())
+        << "the scenario's list keeps all it offers";
     Globals<GivePlayerNormalUpgradesEvent>::PublishDelayed(WorldProvider::ScenarioWorld());
     RunFrames(3);
     ASSERT_TRUE(TimeTracker::Instance()->IsPaused()) << "the offer is up";
@@ -160,7 +165,8 @@ TEST_F(Tutorial, TheFirstLevelUpDrawsOnTheOneAbilityAndThenTheHerosOwnPoolComesB
     RunFrames(2);
     EXPECT_TRUE(NextLessonStarted());
     RunSeconds(1);
-    EXPECT_EQ(Hero().Get<LevelUpConfigurationComponent>().AbilitiesPool, own);
+    EXPECT_TRUE(configuration.AbilitiesPool.SharesWith(configuration.SelfAbilitiesPool));
+    EXPECT_TRUE(configuration.SelfAbilitiesPool.SharesWith(upgrades.SelfAbilities));
 }
 
 TEST_F(Tutorial, TheFirstLessonHoldsTheStageForAHeroWhoHasNoDashYet) {

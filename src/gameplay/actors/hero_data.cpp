@@ -41,7 +41,7 @@ void HeroData::Describe(Fields& fields) {
     fields("descriptionKey", Description);
     fields("criticalHitChance", CriticalHitChance).Between(0, 100);
     fields("criticalHitDamageMultiplier", _criticalHitDamageMultiplierComponent);
-    fields("heroAbilitiesPool", HeroAbilitiesPool).Required();
+    fields("heroAbilitiesPool", _heroAbilitiesPool).Required();
     fields("fireElementDamage", FireDamage);
     fields("coldElementDamage", ColdDamage);
     fields("magicElementDamage", MagicDamage);

@@ -26,10 +26,11 @@ public:
     // The first of its start abilities, if it has any.
     AssetRef<AbilityData> HeroUniqueAbility() const { return _startAbilities.empty() ? nullptr : _startAbilities[0]; }
     bool HasBerserkAnimations() const { return bool(_berserkAnimations); }
+    // Its own abilities, offered at its level-ups.
+    const std::vector<AssetRef<AbilityData>>& HeroAbilitiesPool() const { return _heroAbilitiesPool; }
 
     LocalizationKey Description;
     int CriticalHitChance = 5;
-    std::vector<AssetRef<AbilityData>> HeroAbilitiesPool; // Offered at its level-ups alone.
     // In percent points, on top of 100.
     int FireDamage = 0;
     int ColdDamage = 0;
@@ -46,6 +47,7 @@ private:
     AssetRef<ExpandZoneWeaponLogic> _levelUpExpandZoneWeaponLogic;
     AssetRef<EvasionEffectComponentData> _evasionEffectComponent;
     float _criticalHitDamageMultiplierComponent = 2.5f;
+    std::vector<AssetRef<AbilityData>> _heroAbilitiesPool;
     AssetRef<CharacterAnimations> _berserkAnimations;
     std::vector<AssetRef<AbilityData>> _startAbilities;
     std::vector<AssetRef<ArtefactData>> _startArtefacts;

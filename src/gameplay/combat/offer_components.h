@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/mass_item.h"
+#include "core/utils/shared_list.h"
 #include "engine/content/asset.h"
 
 #include <vector>
@@ -13,11 +14,12 @@ class ArtefactData;
 class GameItemData;
 class LevelUpConfig;
 
-// On the hero: what may still be offered.
+// On the hero: what may still be offered. The lists are those of the scenario's configuration, shared with it and with
+// any other hero: what is taken from one is gone from all.
 struct LevelUpConfigurationComponent {
-    std::vector<AssetRef<AbilityData>> AbilitiesPool;
-    std::vector<AssetRef<AbilityData>> SelfAbilitiesPool; // The hero's own, which weigh differently in the draw.
-    std::vector<AssetRef<ArtefactData>> ArtefactsPool;
+    SharedList<AssetRef<AbilityData>> AbilitiesPool;
+    SharedList<AssetRef<AbilityData>> SelfAbilitiesPool; // The hero's own, which weigh differently in the draw.
+    SharedList<AssetRef<ArtefactData>> ArtefactsPool;
     AssetRef<dravelund::LevelUpConfig> LevelUpConfig;
     int LevelUpOptionsCount = 0;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/utils/shared_list.h"
 #include "engine/content/asset.h"
 #include "shell/localisation/localization_key.h"
-
-#include <vector>
 
 // What the rules leave in the worlds for the systems of other modules, each on an entity of its own in the game world
 // unless it says otherwise. The systems read the first.
@@ -20,11 +19,11 @@ struct DeathToCreditsComponent {
     LocalizationKey Phrase;
 };
 
-// What the hero's level-up offers are drawn from. A new hero takes these lists as they are.
+// What the hero's level-up offers are drawn from. A new hero shares these lists, not copies of them.
 struct HeroUpgradesConfigurationComponent {
-    std::vector<AssetRef<AbilityData>> Abilities;
-    std::vector<AssetRef<AbilityData>> SelfAbilities;
-    std::vector<AssetRef<ArtefactData>> Artefacts;
+    SharedList<AssetRef<AbilityData>> Abilities;
+    SharedList<AssetRef<AbilityData>> SelfAbilities;
+    SharedList<AssetRef<ArtefactData>> Artefacts;
     AssetRef<LevelUpConfig> Config;
     int LevelUpOptionsCount = 0;
 };

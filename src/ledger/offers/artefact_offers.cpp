@@ -19,7 +19,7 @@ constexpr double SecondsBetweenLooks = 0.01;
 constexpr double LongestShutterWait = 3;
 
 std::vector<AssetRef<ArtefactData>>& PoolOf(Entity hero) {
-    return hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
+    return *hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
 }
 
 Routine WaitUntilCovered(const FieldCover* cover) {
@@ -113,7 +113,7 @@ std::vector<AssetRef<ArtefactData>> HandleGivePlayerArtefactEventSystem::GetNewA
     const LevelUpConfigurationComponent& offers = *OffersOf(hero);
     if (std::ssize(hero.Get<InventoryComponent>().Artefacts) >= offers.LevelUpConfig->MaxArtefactsCount) return {};
     std::vector<AssetRef<ArtefactData>> news;
-    for (const AssetRef<ArtefactData> artefact : offers.ArtefactsPool) {
+    for (const AssetRef<ArtefactData> artefact : *offers.ArtefactsPool) {
         news.push_back(artefact);
         if (_upgradeActions.Contains(artefact)) continue;
         _upgradeActions.Add(artefact, [hero, artefact] {

@@ -42,7 +42,7 @@ std::function<void()> ExecuteOn(Entity hero, AssetRef<AbilityData> ability) {
 }
 
 std::vector<AssetRef<AbilityData>>& PoolOf(Entity hero) {
-    return hero.Get<LevelUpConfigurationComponent>().AbilitiesPool;
+    return *hero.Get<LevelUpConfigurationComponent>().AbilitiesPool;
 }
 
 int CountActive(Entity hero) {
@@ -108,7 +108,7 @@ UpgradeActions HandleGivePlayerNormalUpgradesEventSystem::GetPossibleUpgrades(En
     const LevelUpConfig& config = *offers.LevelUpConfig;
     // Abilities outside the hero's own pool weigh more.
     const auto multiplier = [&](AssetRef<AbilityData> ability) {
-        return Lists(offers.SelfAbilitiesPool, ability) ? 1.f : config.SelfAbilitiesWeightMultiplier();
+        return Lists(*offers.SelfAbilitiesPool, ability) ? 1.f : config.SelfAbilitiesWeightMultiplier();
     };
 
     UpgradeActions offer;
@@ -171,7 +171,7 @@ std::vector<AssetRef<AbilityData>> HandleGivePlayerNormalUpgradesEventSystem::Ge
     }
 
     // A pool may list an ability twice, when it joins the pools of several heroes: it is offered once.
-    for (const AssetRef<AbilityData> ability : offers.AbilitiesPool) {
+    for (const AssetRef<AbilityData> ability : *offers.AbilitiesPool) {
         if (_upgradeActions.Contains(ability)) continue;
         news.push_back(ability);
         _upgradeActions.Add(ability, [hero, ability] {

@@ -37,7 +37,7 @@ std::vector<Offer> NewArtefacts(Entity hero) {
     if (!levelUp || !levelUp->LevelUpConfig) return {};
     if (std::ssize(hero.Get<InventoryComponent>().Artefacts) >= levelUp->LevelUpConfig->MaxArtefactsCount) return {};
     std::vector<Offer> offers;
-    for (const auto artefact : levelUp->ArtefactsPool) {
+    for (const auto artefact : *levelUp->ArtefactsPool) {
         if (Find(offers, artefact)) {
             Log::Error("The artefact pool lists {0} twice", artefact->ArtefactId);
             return {};
@@ -62,7 +62,7 @@ std::optional<Offer> StillOnOffer(Entity hero, AssetRef<ArtefactData> artefact) 
 }
 
 void Grant(Entity hero, const Offer& offer) {
-    auto& pool = hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
+    auto& pool = *hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
     std::erase(pool, offer.Artefact);
     if (offer.Replaces.IsNull()) {
         offer.Artefact->Equip(hero);

@@ -4,6 +4,7 @@
 #include "core/ecs/ref_component.h"
 #include "core/ecs/run_worlds.h"
 #include "core/events/globals.h"
+#include "engine/base/math.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "gameplay/abilities/artefact_data.h"
@@ -40,9 +41,7 @@ void StageTransitionRule::Describe(Fields& fields) {
 }
 
 int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
-    constexpr int never = std::numeric_limits<int>::max();
-    if (endless || !(wavesDuration < static_cast<float>(never))) return never;
-    return static_cast<int>(std::max(wavesDuration, static_cast<float>(std::numeric_limits<int>::min())));
+    return endless ? std::numeric_limits<int>::max() : ToInt(wavesDuration);
 }
 
 void StageTransitionRule::ApplyRule(const ScenarioRuleContext& context) {
@@ -86,9 +85,9 @@ void LevelUpConfigRule::ApplyRule(const ScenarioRuleContext& context) {
     const HeroData& hero = *context.Start.Hero();
     std::vector<AssetRef<AbilityData>> abilities = _config->SharedAbilities();
     AddHeroPools(abilities, hero, context.Storage);
-    context.Worlds.GameWorld().NewEntity().Set(
-        HeroUpgradesConfigurationComponent{std::move(abilities), hero.HeroAbilitiesPool, _config->Artefacts, _config,
-                                           _config->DefaultUpgradeOptionsCount()});
+    context.Worlds.GameWorld().NewEntity().Set(HeroUpgradesConfigurationComponent{
+        SharedList(std::move(abilities)), SharedList(hero.HeroAbilitiesPool()), SharedList(_config->Artefacts), _config,
+        _config->DefaultUpgradeOptionsCount()});
 }
 
 void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData&,
@@ -96,12 +95,13 @@ void CarnageLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& 
     const AssetRef<CharactersPool> heroes = Content::Load<CharactersPool>("heroes/registry/pool");
     for (const std::string& heroId : storage.HeroesProvider().GetUnlockedHeroes())
         if (const AssetRef<HeroData> unlocked = heroes->Find(heroId))
-            abilities.insert(abilities.end(), unlocked->HeroAbilitiesPool.begin(), unlocked->HeroAbilitiesPool.end());
+            abilities.insert(abilities.end(), unlocked->HeroAbilitiesPool().begin(),
+                             unlocked->HeroAbilitiesPool().end());
 }
 
 void StoryLevelUpConfigRule::AddHeroPools(std::vector<AssetRef<AbilityData>>& abilities, const HeroData& hero,
                                           IStorageService&) const {
-    abilities.insert(abilities.end(), hero.HeroAbilitiesPool.begin(), hero.HeroAbilitiesPool.end());
+    abilities.insert(abilities.end(), hero.HeroAbilitiesPool().begin(), hero.HeroAbilitiesPool().end());
 }
 
 } // namespace dravelund

@@ -5,6 +5,7 @@
 #include "core/ecs/transforms/transform_components.h"
 #include "core/events/globals.h"
 #include "core/events/gui_events.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
@@ -169,6 +170,7 @@ void UpgradeTutorialStepEvent::StartEvent() {
         return Log::Error("The tutorial's hero has no level-up configuration");
     auto& configuration = hero.Get<LevelUpConfigurationComponent>();
     _abilitiesPool = configuration.SelfAbilitiesPool;
+    // A new list: the one the hero shares with the scenario's configuration keeps what it holds.
     configuration.AbilitiesPool = {_firstAbility};
 }
 
@@ -182,12 +184,12 @@ void UpgradeTutorialStepEvent::StopEvent() {
     StartNextStep();
     const RunWorlds& worlds = Run().Worlds;
     const Filter<WavesDataComponent> waves(worlds.ScenarioWorld());
-    const int portalTime = waves.IsEmpty() ? 0 : static_cast<int>(waves.First().get<1>().Duration);
+    const int portalTime = waves.IsEmpty() ? 0 : ToInt(waves.First().get<1>().Duration);
     Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), {RunClock::Countdown, portalTime});
     Run().Routines.StartRoutine(RestorePool(worlds, _abilitiesPool));
 }
 
-Routine UpgradeTutorialStepEvent::RestorePool(const RunWorlds& worlds, std::vector<AssetRef<AbilityData>> pool) {
+Routine UpgradeTutorialStepEvent::RestorePool(const RunWorlds& worlds, SharedList<AssetRef<AbilityData>> pool) {
     co_await WaitForSecondsRealtime(RestorePause);
     if (const Entity hero = worlds.Hero(); hero.IsAlive() && hero.Has<LevelUpConfigurationComponent>())
         hero.Get<LevelUpConfigurationComponent>().AbilitiesPool = std::move(pool);

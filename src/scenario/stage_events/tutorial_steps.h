@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/shared_list.h"
 #include "engine/base/owner.h"
 #include "engine/ecs/entity.h"
 #include "engine/ecs/filter.h"
@@ -89,7 +90,8 @@ private:
     UpgradesOffered _givePlayerNormalUpgradesEventFilter;
 };
 
-// The first level-up offers the one ability; the hero's own pool comes back half a second after.
+// The first level-up offers the one ability, from a list of its own; half a second after, the hero's own abilities
+// become the pool, the very list that the hero's own pool is.
 class UpgradeTutorialStepEvent : public TutorialStepEvent {
 public:
     static constexpr auto TutorialStepName = "Upgrade";
@@ -100,10 +102,10 @@ public:
     void StopEvent() override;
 
 private:
-    static Routine RestorePool(const RunWorlds& worlds, std::vector<AssetRef<AbilityData>> pool);
+    static Routine RestorePool(const RunWorlds& worlds, SharedList<AssetRef<AbilityData>> pool);
 
     AssetRef<AbilityData> _firstAbility;
-    std::vector<AssetRef<AbilityData>> _abilitiesPool;
+    SharedList<AssetRef<AbilityData>> _abilitiesPool;
     UpgradesOffered _givePlayerNormalUpgradesEventFilter;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "engine/content/fields.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/screen.h"
@@ -47,6 +48,13 @@
 
 namespace dravelund {
 namespace {
+
+// The hero's own abilities, written as its file would write them; gives back those it had.
+std::vector<AssetRef<AbilityData>> SetHeroAbilitiesPool(HeroData& hero, std::vector<AssetRef<AbilityData>> pool) {
+    const Fields fields = Fields::Of(hero);
+    auto& field = *static_cast<std::vector<AssetRef<AbilityData>>*>(fields.Find("heroAbilitiesPool")->Value);
+    return std::exchange(field, std::move(pool));
+}
 
 struct FillCase {
     int Current, Max, Total;
@@ -363,14 +371,14 @@ TEST_F(MenuScreens, TheHeroesScrollHintLiesOverNoCard) {
 TEST_F(MenuScreens, TheStatsLeaveOutAnAbilityWithoutADescription) {
     WriteContent("test/bare", "{like: abilities/atomic_bomb/level1, abilityDescriptionData: ~}");
     HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
-    const std::vector<AssetRef<AbilityData>> pool = orphan.HeroAbilitiesPool;
-    orphan.HeroAbilitiesPool = {Content::Load<AbilityData>("test/bare"), pool.front()};
+    const std::vector<AssetRef<AbilityData>> pool = orphan.HeroAbilitiesPool();
+    SetHeroAbilitiesPool(orphan, {Content::Load<AbilityData>("test/bare"), pool.front()});
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
     StatsScreenView& stats = Only<StatsScreenView>();
     Resolve<IGameStartupService>().SetHero(orphan);
     stats.Show();
     RunFrames(1);
-    orphan.HeroAbilitiesPool = pool;
+    SetHeroAbilitiesPool(orphan, pool);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("AbilityDescription is missing on: bare"));
     const std::set<const AbilityData*> listed{orphan.HeroUniqueAbility().Get(), pool.front().Get()};
     EXPECT_EQ(stats.GetObject()
@@ -387,14 +395,14 @@ long: {like: abilities/atomic_bomb/description, nameKey: ~, itemName: An ability
 bomb: {like: abilities/atomic_bomb/level1, abilityDescriptionData: long}
 )");
     HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
-    const std::vector<AssetRef<AbilityData>> pool = orphan.HeroAbilitiesPool;
-    orphan.HeroAbilitiesPool = {pool.front(), Content::Load<AbilityData>("test/bomb")};
+    const std::vector<AssetRef<AbilityData>> pool = orphan.HeroAbilitiesPool();
+    SetHeroAbilitiesPool(orphan, {pool.front(), Content::Load<AbilityData>("test/bomb")});
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
     StatsScreenView& stats = Only<StatsScreenView>();
     Resolve<IGameStartupService>().SetHero(orphan);
     stats.Show();
     RunFrames(3);
-    orphan.HeroAbilitiesPool = pool;
+    SetHeroAbilitiesPool(orphan, pool);
     const auto views =
         stats.GetObject().Find("Popup/Body/Pages/Abilities/List/Content")->GetComponentsInChildren<StatsAbilityView>();
     ASSERT_GE(views.size(), 2u);
@@ -429,7 +437,7 @@ TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {
         stats.Show();
         RunFrames(1);
         std::set<const AbilityData*> abilities{hero->HeroUniqueAbility().Get()};
-        for (const AssetRef<AbilityData>& ability : hero->HeroAbilitiesPool)
+        for (const AssetRef<AbilityData>& ability : hero->HeroAbilitiesPool())
             abilities.insert(ability.Get());
         std::set<std::string> names;
         const auto views = stats.GetObject()

@@ -651,7 +651,7 @@ other: {like: level1, artefactId: other, upgradeData: ~}
 TEST_F(CardScreen, AnUpgradedCardReplacesTheArtefactItOutranks) {
     Artefact("other")->Equip(Hero());
     Artefact("level1")->Equip(Hero());
-    auto& pool = Hero().Get<LevelUpConfigurationComponent>().ArtefactsPool;
+    auto& pool = *Hero().Get<LevelUpConfigurationComponent>().ArtefactsPool;
     pool = {Artefact("level1"), Artefact("level2"), Artefact("level3"), Artefact("other")};
     HandleShowCardPanelEventSystem::SwapForUpgradedCard(Hero(), Artefact("level3"));
     RunFrames(1);

@@ -83,18 +83,18 @@ bool IsOwnedOrBelow(const ArtefactData& candidate, const ArtefactData& owned) {
 }
 
 // Gives each new hero the scenario's level-up pools, without the artefacts that the hero already has and the levels
-// below them.
+// below them. The hero shares the configuration's lists, so the artefacts it leaves out are gone from them too.
 class SetupHeroLevelUpComponentSystem : public System {
 public:
     void Run() override {
-        // Without a configuration a hero waits, and a frame that only checks must not copy the list.
+        // Without a configuration a hero waits.
         if (_hero.IsEmpty() || _configuration.IsEmpty()) return;
         for (Entity hero : _hero.Entities()) {
-            HeroUpgradesConfigurationComponent& configuration =
+            const HeroUpgradesConfigurationComponent& configuration =
                 _configuration.EntityAt(0).Get<HeroUpgradesConfigurationComponent>();
             for (const Entity artefact : hero.Get<InventoryComponent>().Artefacts) {
                 const ArtefactData& owned = *artefact.Get<ArtefactComponent>().ArtefactDataRef;
-                std::erase_if(configuration.Artefacts,
+                std::erase_if(*configuration.Artefacts,
                               [&](AssetRef<ArtefactData> a) { return IsOwnedOrBelow(*a, owned); });
             }
             hero.Set(LevelUpConfigurationComponent{configuration.Abilities, configuration.SelfAbilities,
@@ -108,6 +108,8 @@ private:
     Filter<PlayerTag, Without<LevelUpConfigurationComponent>> _hero{World()};
 };
 
+// Swaps one ability for another on the hero and in its pools. The pools change in place, and with them the lists that
+// the hero shares with the scenario's configuration.
 class HandleReplaceAbilityInPoolEventSystem : public System {
 public:
     void Run() override {
@@ -115,8 +117,8 @@ public:
         const auto [hero, configuration] = _heroes.First();
         for (auto [entity, replacement] : _events) {
             ReplaceEquipped(hero, replacement);
-            ReplaceInPool(configuration.AbilitiesPool, replacement);
-            ReplaceInPool(configuration.SelfAbilitiesPool, replacement);
+            ReplaceInPool(*configuration.AbilitiesPool, replacement);
+            ReplaceInPool(*configuration.SelfAbilitiesPool, replacement);
         }
     }
 

@@ -128,7 +128,7 @@ std::vector<AssetRef<AbilityData>> StatsScreenAbilitiesTab::ListedAbilities(cons
         if (ability && std::ranges::find(abilities, ability) == abilities.end()) abilities.push_back(ability);
     };
     add(hero.HeroUniqueAbility());
-    std::ranges::for_each(hero.HeroAbilitiesPool, add);
+    std::ranges::for_each(hero.HeroAbilitiesPool(), add);
     return abilities;
 }
 

@@ -71,7 +71,7 @@ void HandleShowCardPanelEventSystem::SwapForUpgradedCard(Entity hero, AssetRef<A
     });
     const Entity replaced = outranked == artefacts.end() ? Entity() : *outranked;
 
-    auto& pool = hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
+    auto& pool = *hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
     std::erase_if(pool, [&](AssetRef<ArtefactData> artefact) { return artefact->UpgradeData == chosen; });
     std::erase(pool, chosen);
     if (chosen->UpgradeData) std::erase(pool, chosen->UpgradeData);
