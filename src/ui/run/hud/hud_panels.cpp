@@ -347,6 +347,10 @@ void GameplayGuiManager::Describe(Fields& fields) {
     fields("blackVignette", _blackVignette).Required();
 }
 
+Transform& GameplayGuiManager::RootCanvasNode() const {
+    return RootCanvas().GetTransform();
+}
+
 void GuiBuildVersionLabel::Describe(Fields& fields) {
     fields("label", _label).Required();
 }
