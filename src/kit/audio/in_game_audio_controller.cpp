@@ -89,11 +89,12 @@ Routine InGameAudioController::SwitchTo(AssetRef<MusicClipSo> bossTrack) {
 }
 
 void InGameAudioController::OnLevelUpShow() {
-    StartRoutine(DuckWhenPlaying());
+    StartRoutine(DuckOnceThereIsMusic());
 }
 
-Routine InGameAudioController::DuckWhenPlaying() {
-    co_await WaitUntil([this] { return bool(_musicSoundEmitter.Source()); });
+// Only the stage's first track, still loading, holds the jingle back: a track whose play is over does not.
+Routine InGameAudioController::DuckOnceThereIsMusic() {
+    co_await WaitUntil([this] { return bool(_musicSoundEmitter); });
     FadeMusic(0.5f, 1);
     AudioManager::PlayAudioClip(_levelUpAudio);
 }

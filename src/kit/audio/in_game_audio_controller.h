@@ -51,7 +51,7 @@ private:
     Routine WaitForServices();
     Routine Play(AssetRef<MusicClipSo> track);
     Routine SwitchTo(AssetRef<MusicClipSo> bossTrack);
-    Routine DuckWhenPlaying();
+    Routine DuckOnceThereIsMusic();
     void LerpEffects(float sfx, float abilities, float duration);
 
     void OnPaused();

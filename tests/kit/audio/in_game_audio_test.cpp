@@ -1,8 +1,10 @@
 #include "commerce/monetisation/ads/i_ads_service.h"
 #include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "core/ecs/clock/time_tracker.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "kit/audio/audio_manager.h"
@@ -17,6 +19,7 @@
 #include "ui/run/hud/hud_view_model.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace dravelund {
@@ -77,6 +80,16 @@ TEST_F(InGameAudio, TheScreensItIsHandedGiveTheMusicItsCuesAndShowWhatPlays) {
     cards.OnShowRequestedEvent.Raise();
     RunSeconds(1.2);
     EXPECT_FALSE(audio.MusicSoundEmitter().IsPlaying()) << "the artefact cards fade the music out and stop it";
+    const auto jingles = [] {
+        const AssetRef<AudioClip> levelUp = Content::Load<AudioClip>("sound/jingles/level_up");
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->Clip == levelUp && source->IsPlaying();
+        });
+    };
+    ASSERT_EQ(jingles(), 0);
+    levelUp.OnShowRequestedEvent.Raise();
+    RunFrames(2);
+    EXPECT_EQ(jingles(), 1) << "a level-up after the music has stopped still has its jingle";
 
     MusicClipSo& boss = *Content::Load<MusicClipSo>("audio/music/drowned_bell");
     audio.PlayBossTrack(boss);
