@@ -38,7 +38,6 @@
 #include "ui/run/popups/heart_view.h"
 #include "ui/run/popups/stage_completion_map.h"
 #include "ui/run/results/game_result_screen.h"
-#include "ui/run/run_audio_cues.h"
 
 namespace dravelund {
 namespace {
@@ -242,7 +241,6 @@ private:
         builder.RegisterInstance(*_startups->GetComponent<GuiWorldStartup>());
         builder.RegisterInstance(*_cameraController);
         builder.RegisterInstance(*_audioController);
-        builder.RegisterBuildCallback([this](Container& services) { CueRunAudio(*_audioController, services); });
     }
 
     GameContext _gameContext;

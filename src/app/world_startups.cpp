@@ -55,6 +55,7 @@
 #include "kit/post_processing/screen_effects.h"
 #include "kit/quads/quad_renderer.h"
 #include "kit/quads/render_quads_module.h"
+#include "kit/vfx/interface_effects.h"
 #include "kit/vfx_data.h"
 #include "ledger/achievements/achievement_module.h"
 #include "ledger/achievements/achievements_so.h"
@@ -116,6 +117,7 @@ void OfferRun(SystemList& systems, RunWorlds& worlds, TimeTracker& clock) {
         systems.Inject(ChromaticAberrationPostProcessingEffectController::GetInstance());
     if (AudioManager::Exists()) systems.Inject(AudioManager::GetInstance());
     if (InGameAudioController::Exists()) systems.Inject(InGameAudioController::GetInstance());
+    if (GameplayGuiManager::Exists()) systems.Inject<IFieldOverlays>(GameplayGuiManager::GetInstance());
     if (SceneLoader::Exists()) systems.Inject(SceneLoader::GetInstance());
     if (CharacterCounter::Exists()) systems.Inject(CharacterCounter::GetInstance());
 }

@@ -1,16 +1,28 @@
+#include "core/ecs/clock/time_tracker.h"
+#include "core/ecs/run_worlds.h"
 #include "core/ecs/world_provider.h"
 #include "core/events/globals.h"
+#include "core/utils/instantiator.h"
+#include "engine/base/owner.h"
+#include "engine/content/authored.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/actors/projectiles/falling_projectiles.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "kit/camera/camera_controller.h"
 #include "kit/lifetime/lifetime_components.h"
 #include "kit/vfx/blood_moon_view.h"
 #include "kit/vfx/interface_effects.h"
+#include "scenario/run_listener.h"
+#include "scenario/run_start.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/hazard_events.h"
+#include "scenario/stage_events/stage_event.h"
+#include "shell/storage/i_storage_service.h"
 #include "support/stage_test.h"
 #include "ui/run/hud/hud_panels.h"
 
@@ -117,6 +129,38 @@ TEST_F(HazardEvents, ABloodMoonsMeteorIsNoShotAndGoesOnceItHasBroughtItsEnemies)
     EXPECT_GE(enemies(), before + 3) << "its landing brings a group";
     RunSeconds(5);
     EXPECT_EQ(meteors(), 0u) << "each goes with its burst";
+}
+
+TEST_F(HazardEvents, EachBloodMoonLaysANewMoonUnderTheCanvasOfItsRunThatRisesAtItsStartAndSetsAtItsStop) {
+    // A canvas of the test's own, which nothing but the event itself can lay a moon under.
+    const GameObject& canvas = GameObject::Create("Overlays", nullptr, FactoryOf<RectTransform>());
+    Owner routines;
+    const StageEventRun run{.Worlds = WorldProvider::GetInstance().Worlds(),
+                            .Clock = *TimeTracker::Instance(),
+                            .Camera = CameraController::GetInstance(),
+                            .Routines = routines,
+                            .Start = Resolve<IRunStart>(),
+                            .Listener = Resolve<IRunListener>(),
+                            .Storage = Resolve<IStorageService>(),
+                            .Instantiator = Resolve<IInstantiator>(),
+                            .RootCanvas = &canvas.GetTransform()};
+    const auto size = [](const Ref<BloodMoonView>& moon) {
+        return moon->GetObject().Find("Moon")->GetTransform().LocalScale();
+    };
+    for (std::size_t rise = 1; rise <= 2; ++rise) {
+        const std::shared_ptr<BaseStageEvent> bloodMoon =
+            StageEventComponent::StartOf(*Content::Load<BaseStageEvent>("hazards/no_rain")).StageEvent;
+        bloodMoon->Start(run);
+        const std::vector<Ref<BloodMoonView>> moons = canvas.GetComponentsInChildren<BloodMoonView>(true);
+        ASSERT_EQ(moons.size(), rise) << "a new moon for each blood moon, the moment it starts";
+        const Ref<BloodMoonView>& moon = moons.back();
+        EXPECT_TRUE(moon->GetObject().ActiveInHierarchy());
+        RunSeconds(3.2);
+        EXPECT_EQ(size(moon), Vec3(1)) << "it has risen";
+        bloodMoon->StopEvent();
+        RunSeconds(2.2);
+        EXPECT_EQ(size(moon), Vec3(0)) << "it has set";
+    }
 }
 
 TEST_F(HazardEvents, EachBloodMoonDarkensTheEdgesAndTakesBackOnlyWhatItGave) {

@@ -56,13 +56,13 @@ void InGameAudioController::PlayMusic(MusicClipSo& track) {
 }
 
 Routine InGameAudioController::Play(AssetRef<MusicClipSo> track) {
-    Sound sound = co_await AudioManager::PlayAudioClipAsync(track->AudioClipRef);
+    Sound sound = co_await AudioManager::PlayAudioClipAsync(track->AudioClipRef());
     // Two switches that overlap while a track loads would otherwise leave the first playing for good.
     if (_musicSoundEmitter && _musicSoundEmitter.IsPlaying()) _musicSoundEmitter.Stop();
     _musicSoundEmitter = sound;
     if (const Ref<AudioSource> source = sound.Source()) source->Volume = _musicLevel;
     _musicSoundEmitter.SetParent(GetObject());
-    TrackStartedEvent.Raise(track);
+    ShowActiveMusicClip(track);
 }
 
 void InGameAudioController::PlayBossTrack(MusicClipSo& track) {
@@ -88,12 +88,13 @@ Routine InGameAudioController::SwitchTo(AssetRef<MusicClipSo> bossTrack) {
         PlayStageTrack();
 }
 
-void InGameAudioController::DuckForLevelUp() {
-    StartRoutine(DuckWhenPlaying());
+void InGameAudioController::OnLevelUpShow() {
+    StartRoutine(DuckOnceThereIsMusic());
 }
 
-Routine InGameAudioController::DuckWhenPlaying() {
-    co_await WaitUntil([this] { return bool(_musicSoundEmitter.Source()); });
+// Only the stage's first track, still loading, holds the jingle back: a track whose play is over does not.
+Routine InGameAudioController::DuckOnceThereIsMusic() {
+    co_await WaitUntil([this] { return bool(_musicSoundEmitter); });
     FadeMusic(0.5f, 1);
     AudioManager::PlayAudioClip(_levelUpAudio);
 }
@@ -126,6 +127,18 @@ void InGameAudioController::OnEnterArtefactSelectionMode() {
 void InGameAudioController::OnDeath() {
     FadeMusic(0, 1);
     AudioManager::PlayAudioClip(_deathAudio);
+}
+
+void InGameAudioController::OnRevive() const {
+    FadeMusic(1, 1.5f);
+}
+
+void InGameAudioController::OnTryAgain() const {
+    FadeMusic(1, 1);
+}
+
+void InGameAudioController::OnLevelUpHide() const {
+    FadeMusic(1, 1);
 }
 
 } // namespace dravelund

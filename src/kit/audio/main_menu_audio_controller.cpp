@@ -16,7 +16,7 @@ void MainMenuAudioController::Awake() {
     // The menu's own track is one of the legend's, found from the first visit on.
     if (MusicService* music = MusicService::Instance())
         for (const AssetRef<MusicClipSo>& clip : music->GetAllClips())
-            if (clip->AudioClipRef == _defaultClip) music->AddFoundClip(*clip);
+            if (clip->AudioClipRef() == _defaultClip) music->AddFoundClip(*clip);
 }
 
 void MainMenuAudioController::Start() {

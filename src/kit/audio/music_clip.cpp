@@ -9,10 +9,10 @@
 namespace dravelund {
 
 void MusicClipSo::Describe(Fields& fields) {
-    fields("clipId", ClipId).Required();
-    fields("clipName", ClipName).Required();
-    fields("artistName", ArtistName).Required();
-    fields("audioClipRef", AudioClipRef).Required();
+    fields("clipId", _clipId).Required();
+    fields("clipName", _clipName).Required();
+    fields("artistName", _artistName).Required();
+    fields("audioClipRef", _audioClipRef).Required();
     fields.Check([this] { return ValidateData(); }, "needs an id, a name and an artist");
 }
 
@@ -20,7 +20,7 @@ bool MusicClipSo::ValidateData() const {
     const auto filled = [](const std::string& text) {
         return std::ranges::any_of(text, [](unsigned char letter) { return !std::isspace(letter); });
     };
-    return filled(ClipId) && filled(ClipName.GetKey()) && filled(ArtistName);
+    return filled(_clipId) && filled(_clipName.GetKey()) && filled(_artistName);
 }
 
 } // namespace dravelund

@@ -14,10 +14,19 @@ public:
     // None of its three texts is empty or only spaces.
     bool ValidateData() const;
 
-    std::string ClipId;       // The save knows it by this.
-    LocalizationKey ClipName; // The title, in the player's language.
-    std::string ArtistName;
-    AssetRef<dravelund::AudioClipRef> AudioClipRef;
+    // The save knows it by this.
+    const std::string& ClipId() const { return _clipId; }
+    // The title, in the player's language.
+    const LocalizationKey& ClipName() const { return _clipName; }
+    const std::string& ArtistName() const { return _artistName; }
+    // Loaded when it is to play.
+    const AssetRef<dravelund::AudioClipRef>& AudioClipRef() const { return _audioClipRef; }
+
+private:
+    std::string _clipId;
+    LocalizationKey _clipName;
+    std::string _artistName;
+    AssetRef<dravelund::AudioClipRef> _audioClipRef;
 };
 
 // Both are published to the game world, where the sound module hands them to the run's audio controller.

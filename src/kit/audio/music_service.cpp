@@ -61,7 +61,7 @@ MusicClipSo& MusicService::GetNextStageClip() {
     const AssetRef<MusicClipSo> clip = _stagesMusicClips.front();
     _stagesMusicClips.pop_front();
     _stagesMusicClips.push_back(clip);
-    _musicStorageProvider().AddToFoundMusicClips(clip->ClipId);
+    _musicStorageProvider().AddToFoundMusicClips(clip->ClipId());
     return *clip;
 }
 
@@ -71,11 +71,11 @@ MusicClipSo& MusicService::GetStageClip(MusicClipSo& own) {
 }
 
 void MusicService::AddFoundClip(const MusicClipSo& clip) {
-    _musicStorageProvider().AddToFoundMusicClips(clip.ClipId);
+    _musicStorageProvider().AddToFoundMusicClips(clip.ClipId());
 }
 
 bool MusicService::DidFindClip(const MusicClipSo& clip) const {
-    return _musicStorageProvider().DidFindMusicClip(clip.ClipId);
+    return _musicStorageProvider().DidFindMusicClip(clip.ClipId());
 }
 
 } // namespace dravelund

@@ -10,6 +10,7 @@ namespace dravelund {
 namespace engine {
 class Image;
 class Label;
+class Transform;
 } // namespace engine
 class LocalizedText;
 
@@ -26,6 +27,17 @@ private:
     void Start() override { SetPower(0); }
 
     Ref<Image> _image;
+};
+
+// What the run's interface offers the field's events and diseases that lay something over the field: the node of its
+// root canvas, which their overlays go under, and the veil over the field's edges. The interface implements it.
+class IFieldOverlays {
+public:
+    virtual Transform& RootCanvasNode() const = 0;
+    virtual VignetteController& BlackVignette() const = 0;
+
+protected:
+    ~IFieldOverlays() = default;
 };
 
 // Pulses the "_Power" of an interface image's material while it is enabled.

@@ -8,6 +8,7 @@
 #include "core/events/gui_events.h"
 #include "core/utils/instantiator.h"
 #include "core/utils/sampling.h"
+#include "core/utils/tweens.h"
 #include "engine/base/random.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/filter.h"
@@ -18,9 +19,12 @@
 #include "gameplay/combat/run_events.h"
 #include "kit/color/color_components.h"
 #include "kit/vfx/blood_moon_view.h"
+#include "kit/vfx/interface_effects.h"
 #include "kit/view/entity_factory_extensions.h"
 #include "scenario/scenario_events.h"
 #include "scenario/stage_events/notification_data.h"
+
+#include <utility>
 
 namespace dravelund {
 namespace {
@@ -72,15 +76,29 @@ void BloodMoonEvent::StartEvent() {
     _enemiesNoTag.emplace(worlds.GameWorld());
     _enemiesWithTag.emplace(worlds.GameWorld());
     Globals<SetColorFilterEvent>::PublishDelayed(worlds.GuiWorld(), {_filterColor, FilterFadeSeconds});
-
-    Globals<BloodMoonRiseEvent>::Publish(worlds.GuiWorld(),
-                                         {_eventOwner, _bloodMoonViewPrefab, VignettePower, FilterFadeSeconds});
+    _bloodMoonView = Run().Instantiator.Instantiate(Ref<BloodMoonView>(_bloodMoonViewPrefab), &*Run().RootCanvas);
+    _bloodMoonView->Appear();
 
     const float now = Run().Clock.TotalTime();
     _spawnRateComponent = {_spawnRate, 0};
     _spawnRateComponent.Reset(now);
     _bloodAbilityRateComponent = {_bloodRainAbilityRate, 0};
     _bloodAbilityRateComponent.Reset(now);
+
+    // A field already darker, by blindness, is left as it is.
+    if (Run().BlackVignette && Run().BlackVignette->Power <= VignettePower) {
+        _didSetBlackVignette = true;
+        DarkenEdges(true);
+    }
+}
+
+void BloodMoonEvent::DarkenEdges(bool darker) const {
+    // The veil ends with the stage, as these do.
+    const auto setPower = [vignette = Run().BlackVignette](float progress) {
+        if (vignette) vignette->SetPower(progress * VignettePower);
+    };
+    Run().Routines.StartRoutine(darker ? TweenExtensions::Progress(FilterFadeSeconds, setPower)
+                                       : TweenExtensions::ReverseProgress(FilterFadeSeconds, setPower));
 }
 
 void BloodMoonEvent::UpdateEvent() {
@@ -145,7 +163,7 @@ void BloodMoonEvent::RainBlood() {
 void BloodMoonEvent::StopEvent() {
     EcsWorld& gui = Run().Worlds.GuiWorld();
     Globals<SetColorFilterEvent>::PublishDelayed(gui, {engine::Color::Clear, FilterFadeSeconds});
-    Globals<BloodMoonSetEvent>::Publish(gui, {_eventOwner, FilterFadeSeconds});
+    _bloodMoonView->Disappear();
     if (_eventOwner.IsAlive()) _eventOwner.Destroy();
 
     for (Entity enemy : _enemiesWithTag->Entities()) {
@@ -157,6 +175,8 @@ void BloodMoonEvent::StopEvent() {
         const engine::Color now = enemy.Get<ColorComponent>().Color();
         enemy.Set(LerpColorComponent{now, engine::Color::White, 1, 1, 0, 1, 0});
     }
+
+    if (std::exchange(_didSetBlackVignette, false)) DarkenEdges(false);
 }
 
 } // namespace dravelund

@@ -41,6 +41,7 @@ private:
     void BuffNewEnemies() const;
     void DropMeteor();
     void RainBlood();
+    void DarkenEdges(bool darker) const;
 
     float _speedIncrease = -0.9f;
     float _damageIncrease = 5;
@@ -58,6 +59,8 @@ private:
     AssetRef<BaseNotificationData> _notification;
 
     Entity _eventOwner;
+    Ref<BloodMoonView> _bloodMoonView;
+    bool _didSetBlackVignette = false; // Its start darkened the field's edges, which its stop takes back.
     std::optional<Filter<EnemyTag, Without<UnderEffectOfBloodMoonTag>, Without<BossTag>>> _enemiesNoTag;
     std::optional<Filter<EnemyTag, UnderEffectOfBloodMoonTag>> _enemiesWithTag;
     RateComponent _spawnRateComponent, _bloodAbilityRateComponent;

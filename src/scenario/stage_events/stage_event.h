@@ -11,6 +11,9 @@
 
 namespace dravelund {
 
+namespace engine {
+class Transform;
+}
 class BlackWhiteVfxController;
 class CameraController;
 class IInstantiator;
@@ -19,6 +22,7 @@ class IRunStart;
 class IStorageService;
 class RunWorlds;
 class TimeTracker;
+class VignetteController;
 
 // What a started event works with, from the stage events' systems. Its routines run on `Routines`, so that they end
 // with the stage's worlds.
@@ -34,6 +38,10 @@ struct StageEventRun {
     const IInstantiator& Instantiator;
     // Null in a scene without the effect.
     Ref<BlackWhiteVfxController> Dimmer;
+    // The node of the run interface's root canvas, which what an event lays over the field goes under, and the
+    // interface's veil over the field's edges. Both null in a scene without the interface.
+    Ref<Transform> RootCanvas;
+    Ref<VignetteController> BlackVignette;
 };
 
 // Something that happens at a set time of a stage, beside its waves. Every start works on its own copy of the asset,

@@ -10,6 +10,7 @@
 #include "gameplay/combat/run_components.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/post_processing/screen_effects.h"
+#include "kit/vfx/interface_effects.h"
 #include "scenario/run_listener.h"
 #include "scenario/run_start.h"
 #include "scenario/stage_events/stage_event.h"
@@ -41,6 +42,7 @@ private:
 class HandleStartStageEventEventSystem : public System {
 public:
     void Init() override {
+        const IFieldOverlays* overlays = TryInjected<IFieldOverlays>();
         _run.emplace(StageEventRun{.Worlds = Injected<RunWorlds>(),
                                    .Clock = Injected<TimeTracker>(),
                                    .Camera = Injected<CameraController>(),
@@ -49,7 +51,9 @@ public:
                                    .Listener = Injected<IRunListener>(),
                                    .Storage = Injected<IStorageService>(),
                                    .Instantiator = Injected<IInstantiator>(),
-                                   .Dimmer = TryInjected<BlackWhiteVfxController>()});
+                                   .Dimmer = TryInjected<BlackWhiteVfxController>(),
+                                   .RootCanvas = overlays ? &overlays->RootCanvasNode() : nullptr,
+                                   .BlackVignette = overlays ? &overlays->BlackVignette() : nullptr});
     }
 
     void Run() override {

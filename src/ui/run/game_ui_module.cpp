@@ -5,7 +5,6 @@
 #include "meta/startup/game_startup_service.h"
 #include "ui/run/cards/handle_show_card_panel_event_system.h"
 #include "ui/run/chest/handle_start_give_drop_chest_event_system.h"
-#include "ui/run/effects/darkening_systems.h"
 #include "ui/run/game_end/game_end_view_model.h"
 #include "ui/run/game_view_service.h"
 #include "ui/run/hud/hud_view_model.h"
@@ -46,18 +45,12 @@ void GameUiModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleSetMovementJoystickThumbEventSystem>(hud);
     systems.Add<HandleShowHeartEventSystem>(_resolver.Resolve<GameViewService>(), _resolver.Resolve<HeartViewModel>(),
                                             _resolver.Resolve<IViewFactory<HeartViewModel>>());
-    // The hazards' looks come after the screens' own systems.
-    systems.Add<HandleBlindnessEventSystem>();
-    systems.Add<HandleBloodMoonEventSystem>();
 }
 
 void GameUiModuleInjector::InjectEvents(SystemList& systems) const {
     systems.OneFrame<StartGuiEvent>()
         .OneFrame<DisplayScenarioInformationEvent>()
         .OneFrame<SetColorFilterEvent>()
-        .OneFrame<BlindnessEvent>()
-        .OneFrame<BloodMoonRiseEvent>()
-        .OneFrame<BloodMoonSetEvent>()
         .OneFrame<UpdateTimerEvent>()
         .OneFrame<UpdateExperienceGuiPanelEvent>()
         .OneFrame<UpdateHeroStatsGuiEvent>()

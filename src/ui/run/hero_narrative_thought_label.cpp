@@ -33,22 +33,25 @@ void HeroNarrativeThoughtLabel::Describe(Fields& fields) {
 
 void HeroNarrativeThoughtLabel::Show() {
     const std::string text = PickThought();
-    if (Trim(text).empty()) return Fade(0, 0, 0);
+    if (Trim(text).empty()) return _canvasGroup->SetAlpha(0);
     _label->SetText(text);
-    Fade(0, 1, _appearDuration);
+    Fade(TweenExtensions::Progress(_appearDuration, SetAlpha()));
 }
 
 void HeroNarrativeThoughtLabel::Hide() {
-    if (_canvasGroup->Alpha() != 0) Fade(1, 0, _disappearDuration);
+    if (_canvasGroup->Alpha() != 0) Fade(TweenExtensions::ReverseProgress(_disappearDuration, SetAlpha()));
 }
 
-// On the shared host, so that a fade runs to its end though the loading screen turns its canvas off meanwhile.
-void HeroNarrativeThoughtLabel::Fade(float from, float to, float duration) {
-    _fade.Stop();
-    _fade = CoroutineRunner::Instance().StartRoutine(
-        OrsikTweenExtensions::DoFloat(from, to, duration, [group = _canvasGroup](float alpha) {
-            if (group) group->SetAlpha(alpha);
-        }));
+std::function<void(float)> HeroNarrativeThoughtLabel::SetAlpha() const {
+    return [group = _canvasGroup](float alpha) {
+        if (group) group->SetAlpha(alpha);
+    };
+}
+
+// On the shared host, so that a fade runs to its end though the loading screen turns its canvas off meanwhile. The
+// fades leave each other running.
+void HeroNarrativeThoughtLabel::Fade(Routine fade) {
+    CoroutineRunner::Instance().StartRoutine(std::move(fade));
 }
 
 } // namespace dravelund

@@ -5,6 +5,8 @@
 #include "engine/ui/label.h"
 #include "shell/scene_loading/loading_caption.h"
 
+#include <functional>
+
 namespace dravelund {
 
 // Quotes one of the chosen hero's thoughts on the loading screen.
@@ -17,13 +19,13 @@ public:
     void Hide() override;
 
 private:
-    void Fade(float from, float to, float duration);
+    std::function<void(float)> SetAlpha() const;
+    static void Fade(Routine fade);
 
     Ref<Label> _label;
     Ref<CanvasGroup> _canvasGroup;
     float _appearDuration = 0.35f;
     float _disappearDuration = 1;
-    RoutineHandle _fade;
 };
 
 } // namespace dravelund

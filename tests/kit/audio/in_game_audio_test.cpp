@@ -1,6 +1,10 @@
+#include "commerce/monetisation/ads/i_ads_service.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "core/ecs/clock/time_tracker.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/abilities/shields/dark_matrix_ability_logic.h"
 #include "gameplay/combat/effects/shield_components.h"
 #include "kit/audio/audio_manager.h"
@@ -8,7 +12,15 @@
 #include "kit/audio/in_game_audio_controller.h"
 #include "kit/audio/music_clip.h"
 #include "kit/audio/music_service.h"
+#include "shell/storage/i_storage_service.h"
 #include "support/stage_test.h"
+#include "ui/run/cards/card_panel_view_model.h"
+#include "ui/run/game_end/game_end_view_model.h"
+#include "ui/run/hud/hud_view_model.h"
+#include "ui/run/levelup/level_up_screen_view_model.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace dravelund {
 namespace {
@@ -34,6 +46,55 @@ TEST_F(InGameAudio, APauseHushesBothEffectGroupsAndTheEndOfItBringsBothBack) {
     RunSeconds(0.5);
     EXPECT_NEAR(Volume(SfxVolumeGroup), 0.85f, 1e-3);
     EXPECT_NEAR(Volume(AbilitiesSfxVolumeGroup), 0.7f, 1e-3);
+}
+
+TEST_F(InGameAudio, TheScreensItIsHandedGiveTheMusicItsCuesAndShowWhatPlays) {
+    StartStage();
+    RunSeconds(1);
+    auto& audio = Resolve<InGameAudioController>();
+    const Ref<AudioSource> music = audio.MusicSoundEmitter().Source();
+    ASSERT_TRUE(music);
+    const float full = music->Volume;
+    // Screens of the test's own, which nothing else hears: only the controller's own subscriptions can answer them.
+    GameEndViewModel gameEnd;
+    HudViewModel hud;
+    CardPanelViewModel cards(Resolve<IStorageService>(), Resolve<IAdsService>());
+    LevelUpScreenViewModel levelUp(Resolve<IStorageService>(), Resolve<IAnalyticsService>(), hud);
+    audio.Inject(gameEnd, cards, levelUp, hud);
+
+    const struct {
+        const char* Cue;
+        std::function<void()> Raise;
+        float Share;
+    } cues[] = {{"a level-up shown", [&] { levelUp.OnShowRequestedEvent.Raise(); }, 0.5f},
+                {"the level-up hidden", [&] { levelUp.OnHideRequestedEvent.Raise(); }, 1},
+                {"a death", [&] { gameEnd.InvokeDeathEvent(); }, 0},
+                {"a revive", [&] { gameEnd.InvokeReviveEvent(); }, 1},
+                {"a second death", [&] { gameEnd.InvokeDeathEvent(); }, 0},
+                {"trying again", [&] { gameEnd.InvokeTryAgain(); }, 1}};
+    for (const auto& cue : cues) {
+        cue.Raise();
+        RunSeconds(1.6);
+        EXPECT_NEAR(music->Volume, cue.Share * full, 1e-3f) << cue.Cue;
+    }
+    cards.OnShowRequestedEvent.Raise();
+    RunSeconds(1.2);
+    EXPECT_FALSE(audio.MusicSoundEmitter().IsPlaying()) << "the artefact cards fade the music out and stop it";
+    const auto jingles = [] {
+        const AssetRef<AudioClip> levelUp = Content::Load<AudioClip>("sound/jingles/level_up");
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->Clip == levelUp && source->IsPlaying();
+        });
+    };
+    ASSERT_EQ(jingles(), 0);
+    levelUp.OnShowRequestedEvent.Raise();
+    RunFrames(2);
+    EXPECT_EQ(jingles(), 1) << "a level-up after the music has stopped still has its jingle";
+
+    MusicClipSo& boss = *Content::Load<MusicClipSo>("audio/music/drowned_bell");
+    audio.PlayBossTrack(boss);
+    RunSeconds(2.5);
+    EXPECT_EQ(hud.ActiveMusicClip.Value().Get(), &boss) << "the HUD it was handed shows the track that plays";
 }
 
 TEST_F(InGameAudio, EachStageTakesTheNextTrackAndABossTrackGivesWayToTheRotationAgain) {

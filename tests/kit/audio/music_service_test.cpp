@@ -25,7 +25,7 @@ rotation: {type: MusicServiceConfiguration, musicClips: [a, b, c]}
     std::vector<std::string> dealt;
     dealt.reserve(Stages);
     for (int stage = 0; stage < Stages; ++stage)
-        dealt.push_back(music.GetNextStageClip().ClipId);
+        dealt.push_back(music.GetNextStageClip().ClipId());
     EXPECT_TRUE(std::is_permutation(dealt.begin(), dealt.begin() + 3, std::vector<std::string>{"a", "b", "c"}.begin()));
     EXPECT_TRUE(std::equal(dealt.begin(), dealt.begin() + 3, dealt.begin() + 3)) << "the rotation comes round again";
     EXPECT_TRUE(music.DidFindClip(*Content::Load<MusicClipSo>("tracks/" + dealt[0])));
@@ -42,10 +42,10 @@ rotation: {type: MusicServiceConfiguration, musicClips: [a, b]}
 )");
     MusicService music(*Content::Load<MusicServiceConfiguration>("tracks/rotation"), Storage());
     MusicClipSo& own = *Content::Load<MusicClipSo>("tracks/own");
-    const std::string first = music.GetNextStageClip().ClipId;
+    const std::string first = music.GetNextStageClip().ClipId();
     EXPECT_EQ(&music.GetStageClip(own), &own);
     EXPECT_TRUE(music.DidFindClip(own));
-    EXPECT_NE(music.GetNextStageClip().ClipId, first) << "the rotation goes on from where it was";
+    EXPECT_NE(music.GetNextStageClip().ClipId(), first) << "the rotation goes on from where it was";
 }
 
 TEST_F(MusicRotation, OnlyTheStageTracksAreDealtWhileEveryTrackIsListed) {
@@ -60,7 +60,7 @@ stray: {type: MusicServiceConfiguration, musicClips: [a], stageClips: [a, boss]}
     MusicService music(*Content::Load<MusicServiceConfiguration>("tracks/rotation"), Storage());
     EXPECT_EQ(music.GetAllClips().size(), 3u);
     for (int stage = 0; stage < 6; ++stage)
-        EXPECT_NE(music.GetNextStageClip().ClipId, "boss");
+        EXPECT_NE(music.GetNextStageClip().ClipId(), "boss");
     const MusicClipSo& boss = *Content::Load<MusicClipSo>("tracks/boss");
     EXPECT_FALSE(music.DidFindClip(boss));
     music.AddFoundClip(boss);

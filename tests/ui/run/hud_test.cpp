@@ -295,15 +295,16 @@ TEST_F(Hud, TheStatsShowTheHerosLevelAndEachStatPlainOrAsAShare) {
     const Ref<GuiStatsPart> stats = Instantiate(LoadTemplate<GuiStatsPart>("ui/run/hud/stats/stats"),
                                                 Resolve<GameContext>().RootCanvas().GetObject());
     Hero().Set(ExperienceComponent{0, 4});
-    // A range that upgrades have multiplied to a float's every digit reads to the hundredth, and a whole one whole.
-    Hero().Set(PickUpRangeComponent{1.3775f});
+    // A range that upgrades have multiplied to a float's every digit reads in seven digits at most, a whole one whole,
+    // and a share the same.
+    Hero().Set(PickUpRangeComponent{1.1f * 1.1f * 1.1f});
     Hero().Set(MaxHealthComponent{85});
     stats->UpdateStats();
     const auto shown = [&](std::string_view stat) {
         return stats->GetObject().Find(Format("Stats/{0}/Value", stat))->GetComponent<Label>()->PlainText();
     };
     EXPECT_EQ(stats->GetObject().Find("Level")->GetComponent<Label>()->PlainText(), "Level 4");
-    EXPECT_EQ(shown("PickUpRange"), "1.38");
+    EXPECT_EQ(shown("PickUpRange"), "1.331");
     EXPECT_EQ(shown("MaxHealth"), "85");
     EXPECT_EQ(shown("Cooldown"), Format("{0}%", Hero().Get<CooldownComponent>().GetClampedValue()));
     EXPECT_EQ(shown("MagicDamage"), Format("{0}%", Hero().Get<MagicDamageComponent>().GetClampedValue()));
@@ -326,9 +327,9 @@ TEST_F(Hud, TheStatsPanelSetsEachOfItsTenStatsPlainOrAsAShare) {
         {&GuiStatsPanel::SetSpeed, "Speed", 3.25f, "3.25"},
         {&GuiStatsPanel::SetProjectileCount, "ProjectileCount", 2, "2"},
         {&GuiStatsPanel::SetVampirism, "Vampirism", 4, "4%"},
-        {&GuiStatsPanel::SetRegeneration, "Regeneration", 1.5f, "1.5%"},
+        {&GuiStatsPanel::SetRegeneration, "Regeneration", 1.1f * 1.1f * 1.1f, "1.331%"},
         {&GuiStatsPanel::SetExperienceGain, "ExperienceGain", 110, "110%"},
-        {&GuiStatsPanel::SetPickUpRange, "PickUpRange", 1.3775f, "1.38"},
+        {&GuiStatsPanel::SetPickUpRange, "PickUpRange", 1.3775f, "1.3775"},
     };
     // All are set before any is read, so that a setter that writes another's text shows.
     for (const auto& stat : stats)

@@ -5,13 +5,20 @@
 
 namespace dravelund {
 
+namespace engine {
+class Owner;
+}
 class ChromaticAberrationPostProcessingEffectController;
 class RunWorlds;
+class VignetteController;
 
-// What a disease works on beside its hero, from the system that applies it. The scene may lack the colour split.
+// What a disease works on beside its hero, from the system that applies it, whose routines end with the stage. The
+// scene may lack the colour split and the interface's veil over the field's edges.
 struct DiseaseRun {
     const RunWorlds& Worlds;
+    Owner& Routines;
     ChromaticAberrationPostProcessingEffectController* Aberration = nullptr;
+    VignetteController* BlackVignette = nullptr;
 };
 
 // An affliction that a hero carries from run to run.

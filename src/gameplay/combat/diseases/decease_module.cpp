@@ -5,6 +5,7 @@
 #include "gameplay/actors/actor_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "kit/post_processing/passive_effects.h"
+#include "kit/vfx/interface_effects.h"
 
 namespace dravelund {
 namespace {
@@ -41,10 +42,11 @@ public:
     void Init() override {
         _worlds = Injected<RunWorlds>();
         _aberration = TryInjected<ChromaticAberrationPostProcessingEffectController>();
+        if (const IFieldOverlays* overlays = TryInjected<IFieldOverlays>()) _blackVignette = &overlays->BlackVignette();
     }
 
     void Run() override {
-        const DiseaseRun run{*_worlds, _aberration.Get()};
+        const DiseaseRun run{*_worlds, *this, _aberration.Get(), _blackVignette.Get()};
         for (auto [hero, event] : _sick)
             for (const AssetRef<BaseDisease>& disease : event.Diseases)
                 if (disease) disease->Apply(hero, run);
@@ -53,6 +55,7 @@ public:
 private:
     Ref<RunWorlds> _worlds;
     Ref<ChromaticAberrationPostProcessingEffectController> _aberration;
+    Ref<VignetteController> _blackVignette;
     Filter<ApplyDiseaseEvent> _sick{World()};
 };
 

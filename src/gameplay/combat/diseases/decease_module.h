@@ -18,14 +18,6 @@ struct ApplyDiseaseEvent {
     std::vector<AssetRef<BaseDisease>> Diseases;
 };
 
-// One-frame, in the gui world, which answers it: the edges of the field darken from nothing over so many seconds, to
-// a power that follows the shape of the screen as it turns.
-struct BlindnessEvent {
-    float UprightPower = 0;
-    float WidePower = 0;
-    float Seconds = 0;
-};
-
 // Each new hero entity, as every stage makes one, is given the diseases that its hero carries.
 class DeceaseModuleInjector : public EcsModuleInjector {
 public:

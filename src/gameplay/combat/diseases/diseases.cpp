@@ -1,7 +1,8 @@
 #include "gameplay/combat/diseases/diseases.h"
 
 #include "core/ecs/run_worlds.h"
-#include "core/events/globals.h"
+#include "core/utils/screen_orientation_extensions.h"
+#include "core/utils/tweens.h"
 #include "engine/content/fields.h"
 #include "engine/ecs/world.h"
 #include "gameplay/abilities/stroke/stroke_ability_logic.h"
@@ -34,9 +35,14 @@ void BlindnessDisease::Describe(Fields& fields) {
 }
 
 void BlindnessDisease::Apply(Entity, const DiseaseRun& run) {
-    Globals<BlindnessEvent>::Publish(
-        run.Worlds.GuiWorld(),
-        {.UprightPower = _verticalStrength, .WidePower = _horizontalStrength, .Seconds = BlindnessFadeSeconds});
+    if (!run.BlackVignette) return;
+    run.BlackVignette->GetObject().SetActive(true);
+    // The screen may turn while it darkens: each step takes the strength for its shape then.
+    run.Routines.StartRoutine(TweenExtensions::Progress(
+        BlindnessFadeSeconds, [vignette = Ref<VignetteController>(run.BlackVignette), wide = _horizontalStrength,
+                               upright = _verticalStrength](float t) {
+            if (vignette) vignette->SetPower(t * (IsLandscape(GetScreenOrientation()) ? wide : upright));
+        }));
 }
 
 void ContusionDisease::Apply(Entity hero, const DiseaseRun&) {

@@ -23,15 +23,15 @@ void MusicListElement::Describe(Fields& fields) {
 void MusicListElement::Setup(Ref<MainMenuAudioController> player, const MusicClipSo& clip, bool isFound) {
     _player = std::move(player);
     _clip = &clip;
-    _artistName->SetText(clip.ArtistName);
-    _clipName->SetText(clip.ClipName.GetString());
+    _artistName->SetText(clip.ArtistName());
+    _clipName->SetText(clip.ClipName().GetString());
     _playButton->OnClick.Subscribe(this, [this] { PlayRequestedEvent.Raise(*this); });
     _foundView->SetActive(isFound);
     _notFoundView->SetActive(!isFound);
 }
 
 void MusicListElement::PlayMusic() const {
-    if (_player && _clip && _player->TryPlayClip(_clip->AudioClipRef)) _activeFrame->SetActive(true);
+    if (_player && _clip && _player->TryPlayClip(_clip->AudioClipRef())) _activeFrame->SetActive(true);
 }
 
 void MusicScreen::Describe(Fields& fields) {

@@ -7,6 +7,7 @@
 #include "core/utils/tweens.h"
 #include "engine/application.h"
 #include "engine/base/format.h"
+#include "engine/base/math.h"
 #include "engine/base/time.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
@@ -20,20 +21,26 @@
 #include "shell/storage/providers/preferences_provider.h"
 #include "shell/storage/storage_service.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 namespace dravelund {
 namespace {
 
 constexpr float BannerDelay = 2;
 
-// To the hundredth at most: a stat that upgrades multiply reads as a number, not as a float's every digit.
+// The float's general form: seven significant digits at most, and only those needed, so that a stat that upgrades
+// multiply reads as a number and not as a float's every digit.
 std::string Plain(float value) {
-    return Format("{0:0.##}", value);
+    constexpr int Significant = 7;
+    const int whole = value == 0 ? 1 : FloorToInt(std::log10(std::abs(value))) + 1;
+    return Format("{0:0." + std::string(std::max(0, Significant - whole), '#') + "}", value);
 }
 
 std::string Share(float value) {
-    return Format("{0}%", value);
+    return Plain(value) + "%";
 }
 
 template <class Stat>
@@ -345,6 +352,10 @@ void GameplayGuiManager::Describe(Fields& fields) {
     fields("rootCanvas", _rootCanvas).Required();
     fields("colorFilterController", _colorFilterController).Required();
     fields("blackVignette", _blackVignette).Required();
+}
+
+Transform& GameplayGuiManager::RootCanvasNode() const {
+    return RootCanvas().GetTransform();
 }
 
 void GuiBuildVersionLabel::Describe(Fields& fields) {

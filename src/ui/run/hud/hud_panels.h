@@ -5,6 +5,7 @@
 #include "engine/base/color.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
+#include "kit/vfx/interface_effects.h"
 #include "shell/localisation/localization_key.h"
 
 // The small pieces of the HUD and its neighbours, which the HUD's view and the gui world's systems call directly.
@@ -180,15 +181,16 @@ private:
 };
 
 // What the game scene's interface offers the gui world and the field: the canvas of the run's screens, and the tint.
-class GameplayGuiManager : public Singleton<GameplayGuiManager> {
+class GameplayGuiManager : public Singleton<GameplayGuiManager>, public IFieldOverlays {
 public:
     void Describe(Fields& fields) override;
 
     // The same as the game context's.
     Canvas& RootCanvas() const { return *_rootCanvas; }
+    Transform& RootCanvasNode() const override;
     dravelund::ColorFilterController& ColorFilterController() const { return *_colorFilterController; }
     // Darkens the field from its edges: the blood moon and blindness.
-    VignetteController& BlackVignette() const { return *_blackVignette; }
+    VignetteController& BlackVignette() const override { return *_blackVignette; }
 
 private:
     Ref<Canvas> _rootCanvas;

@@ -145,7 +145,7 @@ void MusicClipDescription::Awake() {
 }
 
 void MusicClipDescription::Configure(const MusicClipSo& clip) {
-    _clipNameLabel->SetText(clip.ArtistName + " - " + clip.ClipName.GetString());
+    _clipNameLabel->SetText(clip.ArtistName() + " - " + clip.ClipName().GetString());
 }
 
 } // namespace dravelund
