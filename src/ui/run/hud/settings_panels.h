@@ -77,7 +77,6 @@ private:
     AssetRef<AudioClipData> _audioClip;
 };
 
-// "Artist - Track" of the music now playing.
 // The caption of the track that plays. It shows only while the music is switched on, and follows the switch.
 class MusicClipDescription : public Component {
 public:
