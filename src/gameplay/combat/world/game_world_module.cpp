@@ -62,9 +62,11 @@ private:
 
 class FlyTowardsOwnerOnExitWorldSpace : public System {
 public:
+    void Init() override { _cameraController = TryInjected<const CameraController>(); }
+
     void Run() override {
         for (auto [shot, turns, velocity, projectile, position, speed] : _shots) {
-            if (Injected<const CameraController>().IsInsideFOV(position.Position())) continue;
+            if (_cameraController->IsInsideFOV(position.Position())) continue;
             if (turns.Count <= 0) return Globals<DestroyEntityEvent>::Publish(shot);
             --turns.Count;
             const Entity owner = projectile.ProjectileOwner;
@@ -79,6 +81,7 @@ private:
     Filter<FlyTowardsOwnerOnExitWorldSpaceComponent, VelocityComponent, ProjectileComponent, PositionComponent,
            SpeedComponent>
         _shots{World()};
+    Ref<const CameraController> _cameraController; // The view that a shot turns back at.
 };
 
 class GenerateWorldNearPlayerSystem : public System {
