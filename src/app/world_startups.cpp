@@ -146,7 +146,7 @@ Routine WorldStartup::UpdateEveryFrame() {
 }
 
 void CoreStartup::Inject(Container& container) {
-    container.Inject(_storage, _analytics);
+    container.Inject(_storageService, _analyticsService);
 }
 
 void CoreStartup::Initialize(EcsWorld& world) {
@@ -157,7 +157,7 @@ void CoreStartup::Initialize(EcsWorld& world) {
 void CoreStartup::Dispose() {
     WorldStartup::Dispose();
     if (std::exchange(_didSendAnalytics, true)) return;
-    if (const auto report = PerformanceReport(*_storage, _fpsTracker)) _analytics->SendEvent(*report);
+    if (const auto report = PerformanceReport(*_storageService, _fpsTracker)) _analyticsService->SendEvent(*report);
 }
 
 void CoreStartup::AddModules(SystemList& systems) {

@@ -72,8 +72,8 @@ private:
     void AddEvents(SystemList& systems) override;
     Routine TrackFrameRate();
 
-    Ref<IStorageService> _storage;
-    Ref<IAnalyticsService> _analytics;
+    Ref<IStorageService> _storageService;
+    Ref<IAnalyticsService> _analyticsService;
     FpsTracker _fpsTracker;
     bool _didSendAnalytics = false;
 };
