@@ -16,6 +16,7 @@
 #include "core/events/globals_invoker.h"
 #include "core/events/gui_events.h"
 #include "core/utils/instantiator.h"
+#include "engine/base/error.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
@@ -124,7 +125,9 @@ void WorldStartup::Inject(Container& container) {
     _services = container;
 }
 
-void WorldStartup::Initialize(EcsWorld& world) {
+void WorldStartup::Initialize() {
+    if (!_world) throw Error("A world's start-up runs only once its world is made");
+    EcsWorld& world = *_world;
     SystemList& systems = _systems.emplace(world);
     OfferRun(systems, WorldProvider::GetInstance().Worlds(), *TimeTracker::Instance());
     systems.Add<GlobalsInvoker>();
@@ -138,6 +141,7 @@ void WorldStartup::Initialize(EcsWorld& world) {
 void WorldStartup::Dispose() {
     StopAllRoutines();
     _systems.reset();
+    _world.reset();
 }
 
 Routine WorldStartup::UpdateEveryFrame() {
@@ -149,8 +153,9 @@ void CoreStartup::Inject(Container& container) {
     container.Inject(_storageService, _analyticsService);
 }
 
-void CoreStartup::Initialize(EcsWorld& world) {
-    WorldStartup::Initialize(world);
+void CoreStartup::Initialize() {
+    CreateWorld();
+    WorldStartup::Initialize();
     StartRoutine(TrackFrameRate());
 }
 
@@ -176,9 +181,9 @@ void ScenarioWorldStartup::Describe(Fields& fields) {
     fields("worldData", _worldData).Required();
 }
 
-void ScenarioWorldStartup::Initialize(EcsWorld& world) {
+void ScenarioWorldStartup::Initialize() {
     _gameEndViewModel = &Services().Resolve<RunEndPrompt>();
-    WorldStartup::Initialize(world);
+    WorldStartup::Initialize();
 }
 
 void ScenarioWorldStartup::AddModules(SystemList& systems) {
@@ -235,14 +240,14 @@ void GameWorldStartup::Describe(Fields& fields) {
     fields("debugDrawing", _debugDrawing);
 }
 
-void GameWorldStartup::Initialize(EcsWorld& world) {
+void GameWorldStartup::Initialize() {
     _mainCamera = Camera::Main();
     _inGameAudioController = &Services().Resolve<InGameAudioController>();
     _healthModuleInjector = &Services().Resolve<HealthModuleInjector>();
     _deceaseModuleInjector = &Services().Resolve<DeceaseModuleInjector>();
-    EntityFactory::Initialize(world);
+    EntityFactory::Initialize(WorldProvider::GameWorld());
     QuadRenderer::SetupRenderer(*_vfxData);
-    WorldStartup::Initialize(world);
+    WorldStartup::Initialize();
 }
 
 void GameWorldStartup::AddModules(SystemList& systems) {
@@ -318,11 +323,11 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, *_deceaseModuleInjector);
 }
 
-void GuiWorldStartup::Initialize(EcsWorld& world) {
+void GuiWorldStartup::Initialize() {
     _gameplayGuiManager = &GameplayGuiManager::GetInstance();
     _gameUiModuleInjector = &Services().Resolve<GameUiModuleInjector>();
-    WorldStartup::Initialize(world);
-    Globals<StartGuiEvent>::Publish(world);
+    WorldStartup::Initialize();
+    Globals<StartGuiEvent>::Publish(WorldProvider::GuiWorld());
 }
 
 void GuiWorldStartup::AddModules(SystemList& systems) {

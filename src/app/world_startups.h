@@ -37,9 +37,11 @@ void OfferRun(SystemList& systems, RunWorlds& worlds, TimeTracker& clock);
 // The lists in world_startups.cpp are the order of all the game's logic.
 class WorldStartup : public Component {
 public:
-    // The first update happens in here. The world must stay until Dispose.
-    virtual void Initialize(EcsWorld& world);
-    // Ends the systems. A second call does nothing.
+    // Made by the game scene's entry point, which registers it before any start-up runs. The core makes its own.
+    EcsWorld& CreateWorld() { return _world.emplace(); }
+    // The first update happens in here.
+    virtual void Initialize();
+    // Ends the systems, then the world. A second call does nothing.
     virtual void Dispose();
 
 protected:
@@ -56,6 +58,7 @@ private:
     Routine UpdateEveryFrame();
 
     Ref<Container> _services;
+    std::optional<EcsWorld> _world;
     std::optional<SystemList> _systems;
 };
 
@@ -63,8 +66,8 @@ private:
 class CoreStartup : public WorldStartup {
 public:
     void Inject(Container& container) override;
-    void Initialize(EcsWorld& world) override;
-    // Also reports how the frame rate has been.
+    void Initialize() override;
+    // Also reports how the frame rate has been, once its world is gone.
     void Dispose() override;
 
 private:
@@ -82,7 +85,7 @@ private:
 class ScenarioWorldStartup : public WorldStartup {
 public:
     void Describe(Fields& fields) override;
-    void Initialize(EcsWorld& world) override;
+    void Initialize() override;
 
 private:
     void AddModules(SystemList& systems) override;
@@ -98,7 +101,7 @@ private:
 class GameWorldStartup : public WorldStartup {
 public:
     void Describe(Fields& fields) override;
-    void Initialize(EcsWorld& world) override;
+    void Initialize() override;
 
 private:
     void AddModules(SystemList& systems) override;
@@ -118,7 +121,7 @@ private:
 // The run's interface, which goes on through a pause.
 class GuiWorldStartup : public WorldStartup {
 public:
-    void Initialize(EcsWorld& world) override;
+    void Initialize() override;
 
 private:
     void AddModules(SystemList& systems) override;
