@@ -182,14 +182,17 @@ void ScenarioWorldStartup::Describe(Fields& fields) {
 }
 
 void ScenarioWorldStartup::Initialize() {
+    _achievements = &Services().Resolve<AchievementsSo>();
+    _gameStartupService = &Services().Resolve<IGameStartupService>();
     _gameEndViewModel = &Services().Resolve<RunEndPrompt>();
+    _gameResultScreenViewModel = &Services().Resolve<GameResultScreenViewModel>();
+    _descentGameModeService = &Services().Resolve<DescentGameModeService>();
+    _infinityGameService = &Services().Resolve<IInfinityGameService>();
     WorldStartup::Initialize();
 }
 
 void ScenarioWorldStartup::AddModules(SystemList& systems) {
-    systems.Inject(*_worldData)
-        .Inject(Services().Resolve<AchievementsSo>())
-        .Inject(Services().Resolve<IStorageService>());
+    systems.Inject(*_worldData).Inject(*_achievements).Inject(Services().Resolve<IStorageService>());
     // What the scenario's rules and stage events ask for.
     systems.Inject(Services().Resolve<IRunStart>()).Inject(Services().Resolve<IRunListener>());
     systems.Inject(Services().Resolve<IInstantiator>());
@@ -221,10 +224,10 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
 GameResultInjector ScenarioWorldStartup::GameResult() const {
     return {*_worldData,
             *_gameEndViewModel,
-            Services().Resolve<GameResultScreenViewModel>(),
-            Services().Resolve<DescentGameModeService>(),
-            Services().Resolve<IGameStartupService>(),
-            Services().Resolve<IInfinityGameService>(),
+            *_gameResultScreenViewModel,
+            *_descentGameModeService,
+            *_gameStartupService,
+            *_infinityGameService,
             Services().Resolve<IBooksService>(),
             Services().Resolve<IStageListener>()};
 }

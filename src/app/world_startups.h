@@ -14,11 +14,16 @@ namespace dravelund {
 namespace engine {
 class Camera;
 }
+class AchievementsSo;
 class DeceaseModuleInjector;
+class DescentGameModeService;
+class GameResultScreenViewModel;
 class GameUiModuleInjector;
 class GameplayGuiManager;
 class HealthModuleInjector;
 class IAnalyticsService;
+class IGameStartupService;
+class IInfinityGameService;
 class InGameAudioController;
 class IStorageService;
 class RunEndPrompt;
@@ -94,7 +99,13 @@ private:
     GameResultInjector GameResult() const;
 
     AssetRef<WorldData> _worldData;
+    // The scope's own, taken as the list is built.
+    AchievementsSo* _achievements = nullptr;
+    IGameStartupService* _gameStartupService = nullptr;
     RunEndPrompt* _gameEndViewModel = nullptr;
+    GameResultScreenViewModel* _gameResultScreenViewModel = nullptr;
+    DescentGameModeService* _descentGameModeService = nullptr;
+    IInfinityGameService* _infinityGameService = nullptr;
 };
 
 // Everything on the field.
