@@ -76,32 +76,25 @@ public:
           _devStartup(devStartup),
           _camera(camera),
           _errorReports(analytics.DebugAnalytics()),
-          _core{core},
-          _scenario{scenario},
-          _game{game},
-          _gui{gui},
+          _core(core),
+          _scenario(scenario),
+          _game(game),
+          _gui(gui),
           _hudFactory(hudFactory),
           _hud(hud) {}
 
     void Initialize() { StartRoutine(Run()); }
 
     void Dispose() {
-        for (DrivenWorld* driven : InStartOrder()) {
-            driven->Startup.Dispose();
-            driven->World.reset();
-        }
+        for (WorldStartup* startup : InStartOrder())
+            startup->Dispose();
         _camera.Dispose();
         _errorReports.Flush();
         if (_clock) _clock->Dispose();
     }
 
 private:
-    struct DrivenWorld {
-        WorldStartup& Startup;
-        std::optional<EcsWorld> World;
-    };
-
-    std::array<DrivenWorld*, 4> InStartOrder() { return {&_core, &_scenario, &_game, &_gui}; }
+    std::array<WorldStartup*, 4> InStartOrder() { return {&_core, &_scenario, &_game, &_gui}; }
 
     Routine Run() {
         co_await _initialization.Initialize();
@@ -114,8 +107,8 @@ private:
         _clock.emplace();
         BuildScreens();
         _camera.Initialize();
-        for (DrivenWorld* driven : InStartOrder())
-            driven->Startup.Initialize(*driven->World);
+        for (WorldStartup* startup : InStartOrder())
+            startup->Initialize();
     }
 
     template <class ViewModel>
@@ -142,10 +135,9 @@ private:
 
     void CreateWorlds() {
         WorldProvider& worlds = WorldProvider::GetInstance();
-        worlds.SetGameWorld(_game.World.emplace());
-        worlds.SetGuiWorld(_gui.World.emplace());
-        worlds.SetGameScenarioWorld(_scenario.World.emplace());
-        _core.World.emplace();
+        worlds.SetGameWorld(_game.CreateWorld());
+        worlds.SetGuiWorld(_gui.CreateWorld());
+        worlds.SetGameScenarioWorld(_scenario.CreateWorld());
     }
 
     Container& _services;
@@ -155,7 +147,10 @@ private:
     const DevGameStartupData& _devStartup;
     CameraController& _camera;
     IDebugAnalyticsService& _errorReports;
-    DrivenWorld _core, _scenario, _game, _gui;
+    CoreStartup& _core;
+    ScenarioWorldStartup& _scenario;
+    GameWorldStartup& _game;
+    GuiWorldStartup& _gui;
     std::optional<TimeTracker> _clock;
     IViewFactory<HudViewModel>& _hudFactory;
     HudViewModel& _hud;

@@ -16,6 +16,7 @@
 #include "core/events/globals_invoker.h"
 #include "core/events/gui_events.h"
 #include "core/utils/instantiator.h"
+#include "engine/base/error.h"
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
@@ -126,7 +127,9 @@ void WorldStartup::Inject(Container& container) {
     _services = container;
 }
 
-void WorldStartup::Initialize(EcsWorld& world) {
+void WorldStartup::Initialize() {
+    if (!_world) throw Error("A world's start-up runs only once its world is made");
+    EcsWorld& world = *_world;
     SystemList& systems = _systems.emplace(world);
     OfferRun(systems, WorldProvider::GetInstance().Worlds(), *TimeTracker::Instance());
     systems.Add<GlobalsInvoker>();
@@ -140,6 +143,7 @@ void WorldStartup::Initialize(EcsWorld& world) {
 void WorldStartup::Dispose() {
     StopAllRoutines();
     _systems.reset();
+    _world.reset();
 }
 
 Routine WorldStartup::UpdateEveryFrame() {
@@ -148,18 +152,19 @@ Routine WorldStartup::UpdateEveryFrame() {
 }
 
 void CoreStartup::Inject(Container& container) {
-    container.Inject(_storage, _analytics);
+    container.Inject(_storageService, _analyticsService);
 }
 
-void CoreStartup::Initialize(EcsWorld& world) {
-    WorldStartup::Initialize(world);
+void CoreStartup::Initialize() {
+    CreateWorld();
+    WorldStartup::Initialize();
     StartRoutine(TrackFrameRate());
 }
 
 void CoreStartup::Dispose() {
     WorldStartup::Dispose();
     if (std::exchange(_didSendAnalytics, true)) return;
-    if (const auto report = PerformanceReport(*_storage, _fpsTracker)) _analytics->SendEvent(*report);
+    if (const auto report = PerformanceReport(*_storageService, _fpsTracker)) _analyticsService->SendEvent(*report);
 }
 
 void CoreStartup::AddModules(SystemList& systems) {
@@ -178,15 +183,18 @@ void ScenarioWorldStartup::Describe(Fields& fields) {
     fields("worldData", _worldData).Required();
 }
 
-void ScenarioWorldStartup::Initialize(EcsWorld& world) {
+void ScenarioWorldStartup::Initialize() {
+    _achievements = &Services().Resolve<AchievementsSo>();
+    _gameStartupService = &Services().Resolve<IGameStartupService>();
     _gameEndViewModel = &Services().Resolve<RunEndPrompt>();
-    WorldStartup::Initialize(world);
+    _gameResultScreenViewModel = &Services().Resolve<GameResultScreenViewModel>();
+    _descentGameModeService = &Services().Resolve<DescentGameModeService>();
+    _infinityGameService = &Services().Resolve<IInfinityGameService>();
+    WorldStartup::Initialize();
 }
 
 void ScenarioWorldStartup::AddModules(SystemList& systems) {
-    systems.Inject(*_worldData)
-        .Inject(Services().Resolve<AchievementsSo>())
-        .Inject(Services().Resolve<IStorageService>());
+    systems.Inject(*_worldData).Inject(*_achievements).Inject(Services().Resolve<IStorageService>());
     // What the scenario's rules and stage events ask for.
     systems.Inject(Services().Resolve<IRunStart>()).Inject(Services().Resolve<IRunListener>());
     systems.Inject(Services().Resolve<IInstantiator>());
@@ -218,10 +226,10 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
 GameResultInjector ScenarioWorldStartup::GameResult() const {
     return {*_worldData,
             *_gameEndViewModel,
-            Services().Resolve<GameResultScreenViewModel>(),
-            Services().Resolve<DescentGameModeService>(),
-            Services().Resolve<IGameStartupService>(),
-            Services().Resolve<IInfinityGameService>(),
+            *_gameResultScreenViewModel,
+            *_descentGameModeService,
+            *_gameStartupService,
+            *_infinityGameService,
             Services().Resolve<IBooksService>(),
             Services().Resolve<IStageListener>()};
 }
@@ -237,14 +245,14 @@ void GameWorldStartup::Describe(Fields& fields) {
     fields("debugDrawing", _debugDrawing);
 }
 
-void GameWorldStartup::Initialize(EcsWorld& world) {
+void GameWorldStartup::Initialize() {
     _mainCamera = Camera::Main();
     _inGameAudioController = &Services().Resolve<InGameAudioController>();
     _healthModuleInjector = &Services().Resolve<HealthModuleInjector>();
     _deceaseModuleInjector = &Services().Resolve<DeceaseModuleInjector>();
-    EntityFactory::Initialize(world);
+    EntityFactory::Initialize(WorldProvider::GameWorld());
     QuadRenderer::SetupRenderer(*_vfxData);
-    WorldStartup::Initialize(world);
+    WorldStartup::Initialize();
 }
 
 void GameWorldStartup::AddModules(SystemList& systems) {
@@ -320,11 +328,11 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, *_deceaseModuleInjector);
 }
 
-void GuiWorldStartup::Initialize(EcsWorld& world) {
+void GuiWorldStartup::Initialize() {
     _gameplayGuiManager = &GameplayGuiManager::GetInstance();
     _gameUiModuleInjector = &Services().Resolve<GameUiModuleInjector>();
-    WorldStartup::Initialize(world);
-    Globals<StartGuiEvent>::Publish(world);
+    WorldStartup::Initialize();
+    Globals<StartGuiEvent>::Publish(WorldProvider::GuiWorld());
 }
 
 void GuiWorldStartup::AddModules(SystemList& systems) {

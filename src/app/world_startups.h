@@ -14,11 +14,16 @@ namespace dravelund {
 namespace engine {
 class Camera;
 }
+class AchievementsSo;
 class DeceaseModuleInjector;
+class DescentGameModeService;
+class GameResultScreenViewModel;
 class GameUiModuleInjector;
 class GameplayGuiManager;
 class HealthModuleInjector;
 class IAnalyticsService;
+class IGameStartupService;
+class IInfinityGameService;
 class InGameAudioController;
 class IStorageService;
 class RunEndPrompt;
@@ -37,9 +42,11 @@ void OfferRun(SystemList& systems, RunWorlds& worlds, TimeTracker& clock);
 // The lists in world_startups.cpp are the order of all the game's logic.
 class WorldStartup : public Component {
 public:
-    // The first update happens in here. The world must stay until Dispose.
-    virtual void Initialize(EcsWorld& world);
-    // Ends the systems. A second call does nothing.
+    // Made by the game scene's entry point, which registers it before any start-up runs. The core makes its own.
+    EcsWorld& CreateWorld() { return _world.emplace(); }
+    // The first update happens in here.
+    virtual void Initialize();
+    // Ends the systems, then the world. A second call does nothing.
     virtual void Dispose();
 
 protected:
@@ -56,6 +63,7 @@ private:
     Routine UpdateEveryFrame();
 
     Ref<Container> _services;
+    std::optional<EcsWorld> _world;
     std::optional<SystemList> _systems;
 };
 
@@ -63,8 +71,8 @@ private:
 class CoreStartup : public WorldStartup {
 public:
     void Inject(Container& container) override;
-    void Initialize(EcsWorld& world) override;
-    // Also reports how the frame rate has been.
+    void Initialize() override;
+    // Also reports how the frame rate has been, once its world is gone.
     void Dispose() override;
 
 private:
@@ -72,8 +80,8 @@ private:
     void AddEvents(SystemList& systems) override;
     Routine TrackFrameRate();
 
-    Ref<IStorageService> _storage;
-    Ref<IAnalyticsService> _analytics;
+    Ref<IStorageService> _storageService;
+    Ref<IAnalyticsService> _analyticsService;
     FpsTracker _fpsTracker;
     bool _didSendAnalytics = false;
 };
@@ -82,7 +90,7 @@ private:
 class ScenarioWorldStartup : public WorldStartup {
 public:
     void Describe(Fields& fields) override;
-    void Initialize(EcsWorld& world) override;
+    void Initialize() override;
 
 private:
     void AddModules(SystemList& systems) override;
@@ -91,14 +99,20 @@ private:
     GameResultInjector GameResult() const;
 
     AssetRef<WorldData> _worldData;
+    // The scope's own, taken as the list is built.
+    AchievementsSo* _achievements = nullptr;
+    IGameStartupService* _gameStartupService = nullptr;
     RunEndPrompt* _gameEndViewModel = nullptr;
+    GameResultScreenViewModel* _gameResultScreenViewModel = nullptr;
+    DescentGameModeService* _descentGameModeService = nullptr;
+    IInfinityGameService* _infinityGameService = nullptr;
 };
 
 // Everything on the field.
 class GameWorldStartup : public WorldStartup {
 public:
     void Describe(Fields& fields) override;
-    void Initialize(EcsWorld& world) override;
+    void Initialize() override;
 
 private:
     void AddModules(SystemList& systems) override;
@@ -118,7 +132,7 @@ private:
 // The run's interface, which goes on through a pause.
 class GuiWorldStartup : public WorldStartup {
 public:
-    void Initialize(EcsWorld& world) override;
+    void Initialize() override;
 
 private:
     void AddModules(SystemList& systems) override;

@@ -10,8 +10,13 @@
 namespace dravelund {
 namespace {
 
+// The game world once it has started; false again once that world is destroyed.
+struct FactoryState {
+    Ref<EcsWorld> _world;
+};
+
 Ref<EcsWorld>& StartedWorld() {
-    return PerApplication<Ref<EcsWorld>, EntityFactory>();
+    return PerApplication<FactoryState>()._world;
 }
 
 } // namespace

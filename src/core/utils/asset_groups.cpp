@@ -24,14 +24,14 @@ Task<AssetRef<Asset>> Outcome(AssetHandle handle, std::string address, bool star
 
 } // namespace
 
-void AssetGroup::ReleaseAll() {
-    for (const auto& [address, handle] : std::exchange(*_handles, {}))
+void AssetGroup::ReleaseAll(Handles& handles) {
+    for (const auto& [address, handle] : std::exchange(handles, {}))
         ReleaseIfValid(handle);
 }
 
-void AssetGroup::ReleaseHandle(const std::string& address) {
-    ReleaseIfValid(_handles->At(address));
-    _handles->Remove(address);
+void AssetGroup::ReleaseHandle(Handles& handles, const std::string& address) {
+    ReleaseIfValid(handles.At(address));
+    handles.Remove(address);
 }
 
 Task<AssetRef<Asset>> AssetGroup::LoadReference(std::shared_ptr<Handles> handles, AssetReference reference) {

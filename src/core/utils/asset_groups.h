@@ -9,13 +9,10 @@
 // For a service that loads many assets in the background and lets go of them all when it ends.
 namespace dravelund {
 
-// The loads that one group holds, by address.
+// What the groups share.
 class AssetGroup {
-public:
-    // The group can load again afterwards.
-    void ReleaseAll();
-
 protected:
+    // A group's loads by address, shared with the loads under way, which may outlast the group.
     using Handles = OrderedMap<std::string, AssetHandle>;
 
     static Task<AssetRef<Asset>> LoadReference(std::shared_ptr<Handles> handles, AssetReference reference);
@@ -28,22 +25,28 @@ protected:
         co_return asset.As<T>();
     }
 
+    // The group can load again afterwards.
+    static void ReleaseAll(Handles& handles);
     // Throws when the group does not hold it.
-    void ReleaseHandle(const std::string& address);
-
-    // Shared with the loads under way, which may outlast the group.
-    std::shared_ptr<Handles> _handles = std::make_shared<Handles>();
+    static void ReleaseHandle(Handles& handles, const std::string& address);
 };
 
 template <class T>
 class AssetReferenceGroup : public AssetGroup {
 public:
     // Loads of one reference share one operation, and each of them throws its failure.
-    Task<AssetRef<T>> Load(AssetReference reference) { return Typed<T>(LoadReference(_handles, std::move(reference))); }
+    Task<AssetRef<T>> Load(AssetReference reference) {
+        return Typed<T>(LoadReference(_loadedAssets, std::move(reference)));
+    }
 
     void Release(const AssetReference& reference) {
-        if (_handles->Contains(reference.Address())) ReleaseHandle(reference.Address());
+        if (_loadedAssets->Contains(reference.Address())) ReleaseHandle(*_loadedAssets, reference.Address());
     }
+    void ReleaseAll() { AssetGroup::ReleaseAll(*_loadedAssets); }
+
+private:
+    // Only the loads that succeeded.
+    std::shared_ptr<Handles> _loadedAssets = std::make_shared<Handles>();
 };
 
 // The same for addresses that the code works out itself.
@@ -51,8 +54,13 @@ template <class T>
 class ResourceLocationGroup : public AssetGroup {
 public:
     Task<AssetRef<T>> Load(std::string resourceLocation) {
-        return Typed<T>(LoadLocation(_handles, std::move(resourceLocation)));
+        return Typed<T>(LoadLocation(_resourceLocationDict, std::move(resourceLocation)));
     }
+    void ReleaseAll() { AssetGroup::ReleaseAll(*_resourceLocationDict); }
+
+private:
+    // Every load started here, the failed ones too.
+    std::shared_ptr<Handles> _resourceLocationDict = std::make_shared<Handles>();
 };
 
 // Fetches an asset and all that it refers to, ahead of use.
@@ -60,13 +68,16 @@ class AssetLoader : public AssetGroup {
 public:
     // False when it failed. `progress` hears the fraction done about thirty times a second, but never the final 1.
     Task<bool> Load(AssetReference assetReference, std::function<void(float)> progress = nullptr) {
-        return Fetch(_handles, assetReference.Address(), std::move(progress));
+        return Fetch(_assets, assetReference.Address(), std::move(progress));
     }
 
     // Throws for a reference that was never loaded.
-    void Release(const AssetReference& assetReference) { ReleaseHandle(assetReference.Address()); }
+    void Release(const AssetReference& assetReference) { ReleaseHandle(*_assets, assetReference.Address()); }
+    void ReleaseAll() { AssetGroup::ReleaseAll(*_assets); }
 
 private:
+    std::shared_ptr<Handles> _assets = std::make_shared<Handles>();
+
     static Task<bool> Fetch(std::shared_ptr<Handles> handles, std::string address, std::function<void(float)> progress);
 };
 

@@ -320,6 +320,26 @@ TEST_F(GuidedUnlocks, TheMindLeadsThroughTheHeroesToTheLibraryAndEndsWithItsTip)
     EXPECT_FALSE(Lock()) << "the tip holds no lock";
 }
 
+// The mind waits for the story of the tutorial's own first hero: another hero of the same id has no story of its own.
+TEST_F(GuidedUnlocks, TheMindOpensByTheStoryOfTheTutorialsOwnFirstHero) {
+    BecomeVeteran(2, 2, [this] {
+        FinishStory();
+        WriteContent("test/tutorial_heroes", R"(
+twin: {like: heroes/orphan/hero}
+pool: {type: CharactersPool, characters: [test/tutorial_heroes/twin, heroes/vareroz/hero]}
+)");
+        WriteContent("ui/menu/tutorial/config", R"(
+type: MetaTutorialConfig
+charactersPool: test/tutorial_heroes/pool
+booksToGive: [mind/books/red, mind/books/blue]
+unlockGameEventsSoulLevel: 10
+)");
+    });
+    RunSeconds(2);
+    EXPECT_EQ(Cards(), 0) << "the mind's card";
+    EXPECT_FALSE(Tutorial().MindUnlocked);
+}
+
 TEST_F(GuidedUnlocks, AMindStepLeftBeforeItsTipIsNotRepeated) {
     BecomeVeteran(2, 2, FinishStory);
     const auto books = [] { return Scenes::Persistent().Services()->Resolve<IBooksService>().GetOwnedBooks().size(); };

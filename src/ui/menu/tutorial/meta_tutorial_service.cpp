@@ -94,7 +94,7 @@ void MetaTutorialService::UnlockAll() {
 
 bool MetaTutorialService::DidFinishStoryAsFirstHero() const {
     const AssetRef<HeroData> hero = _config.CharactersPool->Characters.at(0);
-    const AssetRef<RunScenario> story = _startup.TryGetHeroStoryScenario(hero->CharacterId);
+    const AssetRef<RunScenario> story = _startup.TryGetHeroStoryScenario(*hero);
     if (!story) return false;
     const HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero->CharacterId);
     return saved && saved->StoryModeData.CompletedStageNumber >= story->StagesCount;
