@@ -318,7 +318,7 @@ TEST(SdkSettings, AnAdTypeIsEnabledOnlyWhenEveryKindThatItNamesIsSupported) {
 
 TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
     SdkSettings().AppLovin.SdkKey = "hush";
-    SdkSettings().Amazon.AppId.SetCurrentPlatformValue("hush");
+    Configure(SdkSettings().Amazon, R"({"appId": {"android": "hush"}})");
     Launch();
     TollwickAdvertising::ValidateIntegration();
     const auto problems = GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration();

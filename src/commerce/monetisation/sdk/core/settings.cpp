@@ -206,11 +206,11 @@ void AdMobSettings::Describe(Fields& fields) {
 }
 
 void AmazonSettings::Describe(Fields& fields) {
-    fields("appId", AppId);
-    fields("bannerSlotId", BannerSlotId);
-    fields("rewardSlotId", RewardSlotId);
-    fields("interVideoSlotId", InterVideoSlotId);
-    fields("interStaticSlotId", InterStaticSlotId);
+    fields("appId", _appId);
+    fields("bannerSlotId", _bannerSlotId);
+    fields("rewardSlotId", _rewardSlotId);
+    fields("interVideoSlotId", _interVideoSlotId);
+    fields("interStaticSlotId", _interStaticSlotId);
 }
 
 Settings& Settings::Instance() {

@@ -310,10 +310,19 @@ struct AdMobSettings {
     PlatformSpecificStringSetting AppId;
 };
 
-struct AmazonSettings {
+// The header-bidding library's app and the slot each kind of ad bids for.
+class AmazonSettings {
+public:
     void Describe(Fields& fields);
 
-    PlatformSpecificStringSetting AppId, BannerSlotId, RewardSlotId, InterVideoSlotId, InterStaticSlotId;
+    const PlatformSpecificStringSetting& AppId() const { return _appId; }
+    const PlatformSpecificStringSetting& BannerSlotId() const { return _bannerSlotId; }
+    const PlatformSpecificStringSetting& RewardSlotId() const { return _rewardSlotId; }
+    const PlatformSpecificStringSetting& InterVideoSlotId() const { return _interVideoSlotId; }
+    const PlatformSpecificStringSetting& InterStaticSlotId() const { return _interStaticSlotId; }
+
+private:
+    PlatformSpecificStringSetting _appId, _bannerSlotId, _rewardSlotId, _interVideoSlotId, _interStaticSlotId;
 };
 
 class Settings : public Asset {
