@@ -317,7 +317,7 @@ TEST(SdkSettings, AnAdTypeIsEnabledOnlyWhenEveryKindThatItNamesIsSupported) {
 }
 
 TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
-    SdkSettings().AppLovin.SdkKey = "hush";
+    Configure(SdkSettings().AppLovin, R"({"sdkKey": "hush"})");
     Configure(SdkSettings().Amazon, R"({"appId": {"android": "hush"}})");
     Launch();
     TollwickAdvertising::ValidateIntegration();
@@ -328,7 +328,7 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
     EXPECT_THAT(Logged(engine::LogLevel::Warning),
                 Contains(HasSubstr("Tollwick:W: AppLovin: Amazon: no rewarded slot")));
 
-    SdkSettings().AppLovin.AdModulesSettings.clear();
+    Configure(SdkSettings().AppLovin, R"({"adModulesSettings": []})");
     EXPECT_THAT(
         GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration(),
         testing::IsSupersetOf({"AppLovin: no ad unit for RewardedVideo", "AppLovin: no ad unit for Interstitial"}));
