@@ -73,7 +73,7 @@ bool CurrencyIapProduct::DidBuyThisProductBefore() const {
 }
 
 bool CurrencyIapProduct::ValidateThatCurrenciesMatch() const {
-    return !CurrencyGameItemData || !_firstTimeGameItemData || Currency() == _firstTimeGameItemData->Currency;
+    return !CurrencyGameItemData || !_firstTimeGameItemData || Currency() == _firstTimeGameItemData->Currency();
 }
 
 void AmbitionExperienceProduct::Describe(Fields& fields) {
@@ -123,7 +123,7 @@ void MidasComboProduct::GetReward() {
 
 std::string MidasComboProduct::Description() const {
     return _productDescriptionKey.GetString(
-        "+ " + _currencyToStringSo->GenerateString(CurrencyGameItemData->Currency, CurrencyGameItemData->Value));
+        "+ " + _currencyToStringSo->GenerateString(CurrencyGameItemData->Currency(), CurrencyGameItemData->Value()));
 }
 
 void GoldMidasComboProduct::GetReward() {

@@ -42,10 +42,10 @@ public:
     std::string Description() const override;
     dravelund::ProductType ProductType() const override { return dravelund::ProductType::Consumable; }
 
-    CurrencyEnum Currency() const { return CurrencyGameItemData->Currency; }
+    CurrencyEnum Currency() const { return CurrencyGameItemData->Currency(); }
     // What buying it now would give.
-    int GetAmount() const { return NextItem().Value; }
-    int FirstBuyExtraAmount() const { return _firstTimeGameItemData->Value - CurrencyGameItemData->Value; }
+    int GetAmount() const { return NextItem().Value(); }
+    int FirstBuyExtraAmount() const { return _firstTimeGameItemData->Value() - CurrencyGameItemData->Value(); }
     bool DidBuyThisProductBefore() const;
 
     AssetRef<dravelund::CurrencyGameItemData> CurrencyGameItemData;
