@@ -132,7 +132,7 @@ protected:
         CurrencyIapProduct& pack = *packs[Dice.Range(0, static_cast<int>(packs.size()))];
         // The first of each pays more, once, whatever the restarts.
         const int amount =
-            pack.CurrencyGameItemData()->Value + (Packs.contains(pack.Id) ? 0 : pack.FirstBuyExtraAmount());
+            pack.CurrencyGameItemData()->Value() + (Packs.contains(pack.Id) ? 0 : pack.FirstBuyExtraAmount());
         ASSERT_EQ(pack.GetAmount(), amount);
         if (!Buy(pack)) return;
         Money[pack.Currency()] += amount;
@@ -160,7 +160,7 @@ protected:
         if (const auto* gold = dynamic_cast<DailyShopAdGoldReward*>(&reward))
             Money[CurrencyEnum::Gold] += gold->GetAmount();
         else if (const auto* item = dynamic_cast<DailyShopAdItemReward*>(&reward)) {
-            if (const auto money = item->Item.As<CurrencyGameItemData>()) Money[money->Currency] += money->Value;
+            if (const auto money = item->Item.As<CurrencyGameItemData>()) Money[money->Currency()] += money->Value();
             if (item->Item.As<BookGameItemData>()) ++Books;
         }
         ASSERT_EQ(idx, StripClaimed + 1);

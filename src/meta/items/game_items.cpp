@@ -19,12 +19,12 @@ void BookGameItemData::GetItem() {
 }
 
 void CurrencyGameItemData::Describe(Fields& fields) {
-    fields("currency", Currency);
-    fields("value", Value).AtLeast(1);
+    fields("currency", _currencyEnum);
+    fields("value", _currencyValue).AtLeast(1);
 }
 
 void CurrencyGameItemData::GetItem() {
-    StorageService::Instance().Wallet().Add(Currency, Value);
+    StorageService::Instance().Wallet().Add(_currencyEnum, _currencyValue);
 }
 
 void DailyRewardItemData::Describe(Fields& fields) {

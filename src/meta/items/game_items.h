@@ -19,13 +19,18 @@ public:
     AssetRef<BookSo> Book;
 };
 
+// An amount of one currency, into the wallet.
 class CurrencyGameItemData : public GameItemData {
 public:
     void Describe(Fields& fields) override;
     void GetItem() override;
 
-    CurrencyEnum Currency = CurrencyEnum::Gold;
-    int Value = 0;
+    CurrencyEnum Currency() const { return _currencyEnum; }
+    int Value() const { return _currencyValue; }
+
+private:
+    CurrencyEnum _currencyEnum = CurrencyEnum::Gold;
+    int _currencyValue = 0;
 };
 
 // One day of the login calendar.

@@ -61,7 +61,7 @@ void StoryProgressService::GiveRewards(HeroData& hero, HeroStorageData& saved) {
     const AssetRef<comics::ComicData> comic = _comics.GetComicData(hero);
     if (!comic) throw Error("No comic for the hero {0}", hero.CharacterId);
     item->GetItem();
-    std::vector<BaseReward> rewards{CurrencyReward{item->Currency, static_cast<float>(item->Value)}};
+    std::vector<BaseReward> rewards{CurrencyReward{item->Currency(), static_cast<float>(item->Value())}};
     DataSaver::ComicData().SetShowComicType(ShowComicType::ShowAllComic);
     rewards.emplace_back(ComicReward{comic, ComicPartRewardEnum::AllComic});
     // With the story done, this makes the hero's next run a descent.

@@ -29,18 +29,6 @@ std::string StatusName(int code) {
     return name ? *name : ToText(code);
 }
 
-Task<Response> Send(HttpRequest request) {
-    request.Headers.emplace_back("accept", "application/json");
-    try {
-        HttpResponse answer = co_await WebRequest::Send(request);
-        co_return {answer.StatusCode, std::move(answer.Headers), std::move(answer.Body)};
-    } catch (const std::exception& error) {
-        Log::Info(request.Body ? "[POST] {0} failed. Exception: {1}" : "[GET] {0} failed. Exception: {1}", request.Url,
-                  error.what());
-        throw;
-    }
-}
-
 } // namespace
 
 void Response::ThrowIfNotOk(bool verbose) const {
@@ -49,7 +37,31 @@ void Response::ThrowIfNotOk(bool verbose) const {
 
 ResponseException::ResponseException(const Response& response, bool verbose)
     : Error(verbose ? "Response status code: {0}.\n Body: {1}" : "Response status code: {0}.",
-            StatusName(response.StatusCode), response.Body) {}
+            StatusName(response.StatusCode), response.Body),
+      _response(response),
+      _verbose(verbose) {}
+
+Future<HttpResponse> ApiClient::HttpClient::Send(HttpRequest request) const {
+    request.Headers.insert(request.Headers.end(), _defaultHeaders.begin(), _defaultHeaders.end());
+    return WebRequest::Send(std::move(request));
+}
+
+// The engine's form is the fields themselves, in order.
+HttpFields ApiClient::GetForm(const HttpFields& form) {
+    return {form.begin(), form.end()};
+}
+
+// A failure is an error in the log, and the caller gets it too.
+Task<Response> ApiClient::Send(HttpRequest request) const {
+    try {
+        HttpResponse answer = co_await _client.Send(request);
+        co_return {answer.StatusCode, std::move(answer.Headers), std::move(answer.Body)};
+    } catch (const std::exception& error) {
+        Log::Error(request.Body ? "[POST] {0} failed. Exception: {1}" : "[GET] {0} failed. Exception: {1}", request.Url,
+                   error.what());
+        throw;
+    }
+}
 
 ApiClient::ApiClient(std::string scheme, std::string host, int port, std::string apiPrefix)
     : _scheme(std::move(scheme)), _host(std::move(host)), _port(port), _apiPrefix(std::move(apiPrefix)) {}
@@ -79,7 +91,7 @@ Task<std::string> ApiClient::PostFormAsync(std::string uri, HttpFields form, boo
         std::string failure;
         // No answer at all fails as a bad status does, with what went wrong in place of the status.
         try {
-            answer = co_await WebRequest::PostForm(uri, form);
+            answer = co_await WebRequest::PostForm(uri, GetForm(form));
             if (answer.StatusCode < 400) co_return answer.Body;
             failure = StatusName(answer.StatusCode);
         } catch (const HttpError& error) {
@@ -88,7 +100,7 @@ Task<std::string> ApiClient::PostFormAsync(std::string uri, HttpFields form, boo
         if (!verboseException) throw Error("{0}", answer.Body);
         throw Error("Http failed with status code: {0}. Details:\n{1}", failure, answer.Body);
     } catch (const std::exception& error) {
-        Log::Info("[POST] {0} failed. Exception: {1}", uri, error.what());
+        Log::Error("[POST] {0} failed. Exception: {1}", uri, error.what());
         throw;
     }
 }

@@ -18,14 +18,36 @@ struct Response {
     std::string Body;
 };
 
+// A response whose body is read as a T as soon as it is made, whatever the status. A T is any type with a field list.
+// With a request address, a conversion error names it; a quiet one says only the body.
 template <class T>
 struct TypedResponse : Response {
-    T Data;
+    explicit TypedResponse(Response response, const std::string& requestUri = "", bool verbose = true)
+        : Response(std::move(response)), _verbose(verbose) {
+        try {
+            Data = FromJson<T>(Body);
+        } catch (const Error& error) {
+            if (!_verbose) throw Error("{0}", Body);
+            const std::string request = requestUri.empty() ? "" : "Request " + requestUri + " : ";
+            throw Error("{0}Could not convert [{1}] to [{2}] \n {3}", request, Body, TypeName<T>(), error.what());
+        }
+    }
+
+    T Data{};
+
+private:
+    bool _verbose = true;
 };
 
 class ResponseException : public Error {
 public:
     explicit ResponseException(const Response& response, bool verbose = true);
+
+    const Response& GetResponse() const { return _response; }
+
+private:
+    Response _response;
+    bool _verbose = true;
 };
 
 // Talks JSON with one HTTP service. Every request is logged, and so is a failure before it is passed on.
@@ -48,30 +70,18 @@ public:
         return PostAsync(std::move(uri), ToJson(data));
     }
 
-    // These read the body as a T, whatever the status.
+    // These read the body as a T, whatever the status. A GET's conversion error does not name the address.
     template <class T>
     Task<TypedResponse<T>> GetAs(std::string uri) {
-        co_return Convert<T>(co_await GetAsync(uri), "", true);
+        co_return TypedResponse<T>(co_await GetAsync(uri));
     }
     template <class T, class Data>
     Task<TypedResponse<T>> PostAs(std::string uri, Data data, bool verbose = true) {
-        co_return Convert<T>(co_await PostAsync(uri, data), "Request " + uri + " : ", verbose);
+        co_return TypedResponse<T>(co_await PostAsync(uri, data), uri, verbose);
     }
     template <class T>
     Task<T> PostFormAs(std::string uri, HttpFields form, bool verboseException = true) {
         co_return FromJson<T>(co_await PostFormAsync(uri, form, verboseException));
-    }
-
-private:
-    template <class T>
-    static TypedResponse<T> Convert(const Response& response, const std::string& request, bool verbose) {
-        try {
-            return {response, FromJson<T>(response.Body)};
-        } catch (const Error& error) {
-            if (!verbose) throw Error("{0}", response.Body);
-            throw Error("{0}Could not convert [{1}] to [{2}] \n {3}", request, response.Body, TypeName<T>(),
-                        error.what());
-        }
     }
 };
 
@@ -86,8 +96,22 @@ public:
     Task<std::string> PostFormAsync(std::string uri, HttpFields form, bool verboseException = true) override;
 
 private:
+    // Sends through the engine's requests, asking every answer for JSON.
+    class HttpClient {
+    public:
+        Future<HttpResponse> Send(HttpRequest request) const;
+
+    private:
+        HttpFields _defaultHeaders{{"accept", "application/json"}};
+    };
+
+    // One engine form field for each pair, in order.
+    static HttpFields GetForm(const HttpFields& form);
+    Task<Response> Send(HttpRequest request) const;
+
     std::string _scheme, _host;
     int _port;
+    HttpClient _client;
     std::string _apiPrefix;
 };
 

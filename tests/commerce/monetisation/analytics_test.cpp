@@ -22,6 +22,8 @@
 #include "support/local_server.h"
 #include "support/publisher_test.h"
 
+#include <limits>
+
 namespace dravelund {
 
 namespace {
@@ -253,7 +255,7 @@ protected:
     ErrorReports() {
         Server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             // Headers that promise a body which never comes: a collector that dies as it answers.
-            if (IsDead)
+            if (IsDead || AnswersLeft-- <= 0)
                 return response.set_content_provider(
                     10, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             const std::scoped_lock lock(Mutex);
@@ -261,8 +263,7 @@ protected:
             Received.push_back(FromJson<LogReport>(request.body));
         });
         Server.Start();
-        Reporter.emplace(
-            DebugAnalyticsService::Configuration{{.ProjectId = "demo", .Host = "127.0.0.1", .Port = Server.Port()}});
+        Reporter.emplace(DebugAnalyticsService::Configuration({"demo", "127.0.0.1", Server.Port()}));
     }
 
     void Finish(const RoutineHandle& flush) {
@@ -272,6 +273,7 @@ protected:
 
     std::mutex Mutex;
     std::atomic<bool> IsDead = false;
+    std::atomic<int> AnswersLeft = std::numeric_limits<int>::max();
     std::string Path;
     std::vector<LogReport> Received;
     LocalServer Server;
@@ -295,6 +297,8 @@ TEST_F(ErrorReports, AreGroupedByPlaceTrimmedAndPostedWithTheirDetails) {
     EXPECT_THAT(Received[0].Stacktrace, HasSubstr("analytics_test.cpp:"));
     EXPECT_EQ(Received[0].Details, (LogDetails{{"Scope", "Match"}, {"Run", "story"}, {"Stage", "2"}}));
     EXPECT_EQ(Received[1].Message, std::string(511, 'x') + "é");
+    EXPECT_THAT(Logged(engine::LogLevel::Log), Contains(testing::StartsWith("[POST] http://127.0.0.1:")))
+        << "the reports go through the shared client, which logs each request";
     TakeErrors();
 }
 
@@ -312,6 +316,32 @@ TEST_F(ErrorReports, ADeadCollectorLosesNoneAndSetsOffNoStorm) {
     Finish(Reporter->Flush());
     ASSERT_EQ(Received.size(), 2u);
     EXPECT_EQ(Received[0].Message, "kept");
+}
+
+TEST_F(ErrorReports, AFailedPostStopsTheFlushAndTheNextPostsTheWholeQueueFromItsStart) {
+    DebugAnalyticsServiceExtensions::SetRunDetails(*Reporter, "story", 1);
+    Log::Error("first");
+    Log::Error("second");
+    AnswersLeft = 1;
+    Finish(Reporter->Flush());
+    const auto messages = [&] {
+        std::vector<std::string> all(Received.size());
+        std::ranges::transform(Received, all.begin(), &LogReport::Message);
+        return all;
+    };
+    EXPECT_THAT(messages(), testing::ElementsAre("first")) << "nothing is posted after the failure";
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_THAT(errors[2], testing::StartsWith("[POST] http://127.0.0.1:"));
+
+    // The failure line was logged on the main thread, so it waits in the queue as one report of its own.
+    AnswersLeft = std::numeric_limits<int>::max();
+    Finish(Reporter->Flush());
+    EXPECT_THAT(messages(), testing::ElementsAre("first", "first", "second", errors[2]));
+    EXPECT_EQ(Received.back().Count, 1);
+    EXPECT_EQ(Received.back().Details, (LogDetails{{"Scope", "Match"}, {"Run", "story"}, {"Stage", "1"}}));
+    Finish(Reporter->Flush());
+    EXPECT_EQ(Received.size(), 4u) << "a complete flush empties the queue";
 }
 
 } // namespace

@@ -317,8 +317,8 @@ TEST(SdkSettings, AnAdTypeIsEnabledOnlyWhenEveryKindThatItNamesIsSupported) {
 }
 
 TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
-    SdkSettings().AppLovin.SdkKey = "hush";
-    SdkSettings().Amazon.AppId.SetCurrentPlatformValue("hush");
+    Configure(SdkSettings().AppLovin, R"({"sdkKey": "hush"})");
+    Configure(SdkSettings().Amazon, R"({"appId": {"android": "hush"}})");
     Launch();
     TollwickAdvertising::ValidateIntegration();
     const auto problems = GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration();
@@ -328,7 +328,7 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
     EXPECT_THAT(Logged(engine::LogLevel::Warning),
                 Contains(HasSubstr("Tollwick:W: AppLovin: Amazon: no rewarded slot")));
 
-    SdkSettings().AppLovin.AdModulesSettings.clear();
+    Configure(SdkSettings().AppLovin, R"({"adModulesSettings": []})");
     EXPECT_THAT(
         GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration(),
         testing::IsSupersetOf({"AppLovin: no ad unit for RewardedVideo", "AppLovin: no ad unit for Interstitial"}));

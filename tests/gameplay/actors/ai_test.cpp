@@ -510,6 +510,33 @@ TEST_F(Ai, ASummonerOpensPortalsAndIsSafeUntilItsLastMinionDies) {
     EXPECT_TRUE(summon.HasFinished());
 }
 
+// Its states go with the caster, so a minion that comes or dies after the caster is gone touches nothing of it.
+TEST_F(Ai, ASummonerThatIsGoneFirstLeavesItsMinionsHarmless) {
+    const Entity boss = NewPuppet({6, 0});
+    AddState<AiSpawnEnemiesState>(boss, engine::FromJson<AiSpawnEnemiesStateData>(R"({
+        "spawnedEnemies": [{"enemy": "enemies/demons/imp", "count": 2, "spawnPosition": "Near"}],
+        "nearDistanceToPlayer": 2, "delay": 1})"))
+        .OnStateEnter(boss);
+    const auto portals = Filter<SpawnEnemyFromPortalEvent>(*Game).Entities();
+    ASSERT_EQ(portals.size(), 2u);
+    const Entity early = NewPuppet({2, 0});
+    portals[0].Get<SpawnEnemyFromPortalEvent>().SpawnCallback(early);
+    const auto late = portals[1].Get<SpawnEnemyFromPortalEvent>().SpawnCallback;
+
+    boss.Destroy();
+    RunSeconds(0.1);
+    ASSERT_TRUE(boss.IsDead());
+    const Entity straggler = NewPuppet({2, 1});
+    late(straggler);
+    int deaths = 0;
+    for (const Entity minion : {early, straggler}) {
+        minion.Get<OnDeathCallback>().Add([&](Entity) { ++deaths; });
+        AddDamageEvent(minion, {.Damage = 1000});
+    }
+    RunSeconds(0.3);
+    EXPECT_EQ(deaths, 2) << "the summoner's callback ran first, and did nothing";
+}
+
 // However close the caster stands to the hero, the near group comes at its distance on the caster's side.
 TEST_F(Ai, ASummonerAtTheHerosSideCallsItsNearGroupAtItsDistance) {
     const Entity boss = NewPuppet({-2e-6f, 0});

@@ -66,6 +66,8 @@ TEST_F(Api, SendsJsonAndFormsAndSaysWhatWentWrong) {
     EXPECT_EQ(Await(client.PostFormAs<Greeting>(form, {{"name", "a&b=c d"}})).Name, "a&b=c d");
     EXPECT_THAT(ErrorOf([&] { Await(client.PostFormAsync(form, {{"age", "9"}})); }), HasSubstr("BadRequest"));
     EXPECT_EQ(ErrorOf([&] { Await(client.PostFormAsync(form, {{"age", "9"}}, false)); }), "Who?");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("form failed. Exception: Http failed with status code"),
+                                                   testing::EndsWith("form failed. Exception: Who?")));
 }
 
 TEST_F(Api, AnErrorCarriesTheWholeBody) {
@@ -78,17 +80,21 @@ TEST_F(Api, AnErrorCarriesTheWholeBody) {
                 HasSubstr(std::string("Could not convert [") + Essay + "] to ["));
 }
 
-TEST_F(Api, AnUnreachableServerIsLoggedAndPassedOn) {
+TEST_F(Api, AnUnreachableServerIsLoggedAsAnErrorAndPassedOn) {
     ApiClient client("http", "127.0.0.1", 1);
     EXPECT_EQ(client.GetUriBuilder({"a", "b"}), "http://127.0.0.1:1//a/b");
     EXPECT_NE(ErrorOf([&] { Await(client.GetAsync(client.GetUriBuilder({"a"}))); }), "");
-    EXPECT_THAT(Logged(LogLevel::Log), testing::Contains(HasSubstr("//a failed. Exception: ")));
+    EXPECT_NE(ErrorOf([&] { Await(client.PostAsync(client.GetUriBuilder({"p"}), std::string("{}"))); }), "");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::StartsWith("[GET] http://127.0.0.1:1//a failed. Exception: "),
+                                     testing::StartsWith("[POST] http://127.0.0.1:1//p failed. Exception: ")));
     // A form that reaches nobody fails as a refused one does.
     EXPECT_THAT(ErrorOf([&] { Await(client.PostFormAsync(client.GetUriBuilder({"f"}), {{"a", "b"}})); }),
                 testing::StartsWith("Http failed with status code: "));
     const auto quietly = [&] { Await(client.PostFormAsync(client.GetUriBuilder({"f"}), {{"a", "b"}}, false)); };
     EXPECT_THROW(quietly(), std::exception);
     EXPECT_EQ(ErrorOf(quietly), "") << "a quiet failure says only the body, and there is none";
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("[POST] http://127.0.0.1:1//f failed. Exception: ")));
 }
 
 } // namespace

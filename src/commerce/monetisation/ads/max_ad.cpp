@@ -74,22 +74,28 @@ int MaxAd::GetRewardNeededNum(const std::string& placement) const {
     return _rewardNeededNumDict.contains(placement) ? _rewardNeededNumDict.at(placement) : 1;
 }
 
+void MaxAd::ShowCallbacks::Answer(bool wasShown) const {
+    if (const Callback& callback = wasShown ? _displayedCallback : _failedToDisplayCallback) callback();
+}
+
 void MaxAd::ShowInterstitial(Callback displayed, Callback failed, const std::string& placement) {
+    const ShowCallbacks callbacks(std::move(displayed), std::move(failed));
     TollwickAdvertising::ShowInterstitialVideo(placement, [=, self = Ref(this)](AdActionResultType result) {
         self->_lastAdTime = DateTime::UtcNow();
         const bool wasShown = result == AdActionResultType::Success;
         if (wasShown) self->_analyticsService.SendEvent(InterstitialAdEvent(placement));
-        if (const Callback& callback = wasShown ? displayed : failed) callback();
+        callbacks.Answer(wasShown);
     });
 }
 
 void MaxAd::ShowReward(Callback displayed, Callback failed, const std::string& placement) {
     ++_openRewardRequests;
+    const ShowCallbacks callbacks(std::move(displayed), std::move(failed));
     TollwickAdvertising::ShowRewardVideo(placement, [=, self = Ref(this)](AdActionResultType result) {
         self->_lastAdTime = DateTime::UtcNow();
         --self->_openRewardRequests;
         const bool pays = result == AdActionResultType::Success;
-        if (const Callback& callback = pays ? displayed : failed) callback();
+        callbacks.Answer(pays);
         if (pays) self->RewardShowedHandler(placement);
     });
 }

@@ -48,6 +48,20 @@ public:
     const std::string RewardId, InterstitialId;
 
 private:
+    // One show request's callbacks. Its result runs these, whatever was asked for meanwhile: a late answer must
+    // not pay the reward of a later request.
+    class ShowCallbacks {
+    public:
+        ShowCallbacks(Callback displayed, Callback failed)
+            : _displayedCallback(std::move(displayed)), _failedToDisplayCallback(std::move(failed)) {}
+
+        // Either may be absent.
+        void Answer(bool wasShown) const;
+
+    private:
+        Callback _displayedCallback, _failedToDisplayCallback;
+    };
+
     void AdLoadedHandler(TollwickSDK::AdType adType);
     void AdClosedHandler(TollwickSDK::AdType adType);
     void AdShowFailedHandler(TollwickSDK::AdType adType);

@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/content/fields.h"
-#include "engine/net/web_request.h"
 
 namespace dravelund {
 
@@ -26,18 +25,6 @@ std::string CleanUpMessage(std::string text, int limit) {
     return text;
 }
 
-Routine Post(std::string uri, std::string json) {
-    try {
-        co_await WebRequest::Send(
-            {.Url = uri,
-             .Headers = {{"Content-Type", "application/json; charset=utf-8"}, {"accept", "application/json"}},
-             .Body = json});
-    } catch (const HttpError& error) {
-        Log::Error("[POST] {0} failed. Exception: {1}", uri, error.what());
-        throw;
-    }
-}
-
 } // namespace
 
 void LogReport::Describe(Fields& fields) {
@@ -48,29 +35,34 @@ void LogReport::Describe(Fields& fields) {
 }
 
 void AnalyticsHub::Configuration::Describe(Fields& fields) {
-    fields("projectId", ProjectId);
-    fields("host", Host);
-    fields("port", Port).Between(1, 65535);
-    fields("messageLengthLimit", MessageLengthLimit).AtLeast(0);
-    fields("stacktraceLengthLimit", StacktraceLengthLimit).AtLeast(0);
+    fields("projectId", _projectId);
+    fields("host", _host);
+    fields("port", _port).Between(1, 65535);
+    fields("sendInEditor", _sendInEditor);
+    fields("messageLengthLimit", _messageLengthLimit).AtLeast(0);
+    fields("stacktraceLengthLimit", _stacktraceLengthLimit).AtLeast(0);
 }
 
+AnalyticsHub::AnalyticsHub(Configuration configuration)
+    : _configuration(std::move(configuration)), _apiClient("http", _configuration.Host(), _configuration.Port()) {}
+
 void AnalyticsHub::EnqueueLogEvent(std::string message, std::string stacktrace, const LogDetails& details) {
-    if (_configuration.Host.empty()) return;
-    stacktrace = CleanUpMessage(std::move(stacktrace), _configuration.StacktraceLengthLimit);
+    if (_configuration.Host().empty()) return;
+    stacktrace = CleanUpMessage(std::move(stacktrace), _configuration.StacktraceLengthLimit());
     if (const auto same = std::ranges::find(_enqueuedLogs, stacktrace, &LogReport::Stacktrace);
         same != _enqueuedLogs.end())
         ++same->Count;
     else
         _enqueuedLogs.push_back(
-            {1, CleanUpMessage(std::move(message), _configuration.MessageLengthLimit), stacktrace, details});
+            {1, CleanUpMessage(std::move(message), _configuration.MessageLengthLimit()), stacktrace, details});
 }
 
 Routine AnalyticsHub::FlushEvents() {
     std::vector<int> posted;
     while (posted.size() < _enqueuedLogs.size()) {
         const LogReport report = _enqueuedLogs[posted.size()];
-        co_await Post(GetUri("report/" + GetProjectId() + "/log"), ToJson(report));
+        // The answer is not looked at; a failure is logged by the client and ends the flush here.
+        co_await _apiClient.PostAsync(GetUri("report/" + GetProjectId() + "/log"), report);
         posted.push_back(report.Count);
     }
     // An error that came again after its report had left waits for the next flush.
@@ -80,11 +72,11 @@ Routine AnalyticsHub::FlushEvents() {
 }
 
 std::string AnalyticsHub::GetUri(const std::string& path) const {
-    return Format("http://{0}:{1}/{2}", _configuration.Host, _configuration.Port, path);
+    return Format("http://{0}:{1}/{2}", _configuration.Host(), _configuration.Port(), path);
 }
 
 std::string AnalyticsHub::GetProjectId() const {
-    return Format("{0}_{1}", _configuration.ProjectId, Application::Version());
+    return Format("{0}_{1}", _configuration.ProjectId(), Application::Version());
 }
 
 } // namespace dravelund

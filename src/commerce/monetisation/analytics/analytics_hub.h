@@ -3,6 +3,7 @@
 #include "engine/base/namespaces.h"
 #include "engine/base/ordered_map.h"
 #include "engine/routines/routine.h"
+#include "shell/online/api_client.h"
 
 namespace dravelund {
 
@@ -25,15 +26,31 @@ struct LogReport {
 // The queue of error reports, and their posting to the developer's collector. Without a host it keeps nothing.
 class AnalyticsHub {
 public:
-    struct Configuration {
+    class Configuration {
+    public:
+        Configuration() = default;
+        Configuration(std::string projectId, std::string host, int port)
+            : _projectId(std::move(projectId)), _host(std::move(host)), _port(port) {}
+
         void Describe(Fields& fields);
 
-        std::string ProjectId, Host;
-        int Port = 80;
-        int MessageLengthLimit = 512, StacktraceLengthLimit = 2048;
+        // The application's version is appended to it.
+        const std::string& ProjectId() const { return _projectId; }
+        const std::string& Host() const { return _host; }
+        int Port() const { return _port; }
+        // Characters kept of each.
+        int MessageLengthLimit() const { return _messageLengthLimit; }
+        int StacktraceLengthLimit() const { return _stacktraceLengthLimit; }
+
+    private:
+        std::string _projectId, _host;
+        int _port = 80;
+        // For a run inside an authoring editor, which this game has none of: read, never consulted.
+        bool _sendInEditor = false;
+        int _messageLengthLimit = 512, _stacktraceLengthLimit = 2048;
     };
 
-    explicit AnalyticsHub(Configuration configuration) : _configuration(std::move(configuration)) {}
+    explicit AnalyticsHub(Configuration configuration);
 
     void EnqueueLogEvent(std::string message, std::string stacktrace, const LogDetails& details);
     // One at a time. When a post fails this throws and the queue stays whole, so a report can arrive twice.
@@ -44,6 +61,7 @@ public:
 
 private:
     Configuration _configuration;
+    ApiClient _apiClient;
     std::vector<LogReport> _enqueuedLogs;
 };
 

@@ -7,11 +7,11 @@
 namespace dravelund {
 
 void DebugAnalyticsService::Configuration::Describe(Fields& fields) {
-    fields("analyticsHubConfig", AnalyticsHubConfig);
+    fields("analyticsHubConfig", _analyticsHubConfig);
 }
 
 DebugAnalyticsService::DebugAnalyticsService(const Configuration& configuration)
-    : _analyticsHub(configuration.AnalyticsHubConfig) {
+    : _analyticsHub(configuration.AnalyticsHubConfig()) {
     Log::Written().Subscribe(this, &DebugAnalyticsService::Capture);
     Application::Quitting().Subscribe(this, [this] { Flush(); });
 }

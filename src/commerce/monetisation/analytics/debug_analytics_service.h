@@ -34,10 +34,18 @@ inline void SetRunDetails(IDebugAnalyticsService& service, const std::string& ru
 
 class DebugAnalyticsService : public IDebugAnalyticsService, public Owner {
 public:
-    struct Configuration {
+    class Configuration {
+    public:
+        Configuration() = default;
+        explicit Configuration(AnalyticsHub::Configuration analyticsHubConfig)
+            : _analyticsHubConfig(std::move(analyticsHubConfig)) {}
+
         void Describe(Fields& fields);
 
-        AnalyticsHub::Configuration AnalyticsHubConfig;
+        const AnalyticsHub::Configuration& AnalyticsHubConfig() const { return _analyticsHubConfig; }
+
+    private:
+        AnalyticsHub::Configuration _analyticsHubConfig;
     };
 
     explicit DebugAnalyticsService(const Configuration& configuration);

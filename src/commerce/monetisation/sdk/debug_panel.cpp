@@ -89,11 +89,11 @@ std::string AmazonSettingsPanel::Text(const AmazonSettings& slots) {
     if (!_nativeVersion) _nativeVersion = HeaderBidding().Version();
     return Section("Header bidding", {{"Plugin", AmazonAdsAdapter::PluginVersion},
                                       {"Library", *_nativeVersion},
-                                      {"App id", slots.AppId.CurrentPlatformValue()},
-                                      {"Banner", slots.BannerSlotId.CurrentPlatformValue()},
-                                      {"Static interstitial", slots.InterStaticSlotId.CurrentPlatformValue()},
-                                      {"Video interstitial", slots.InterVideoSlotId.CurrentPlatformValue()},
-                                      {"Rewarded", slots.RewardSlotId.CurrentPlatformValue()}});
+                                      {"App id", slots.AppId().CurrentPlatformValue()},
+                                      {"Banner", slots.BannerSlotId().CurrentPlatformValue()},
+                                      {"Static interstitial", slots.InterStaticSlotId().CurrentPlatformValue()},
+                                      {"Video interstitial", slots.InterVideoSlotId().CurrentPlatformValue()},
+                                      {"Rewarded", slots.RewardSlotId().CurrentPlatformValue()}});
 }
 
 void AppLovinAdapterDataPanel::Init(std::string name, std::string version) {

@@ -5,7 +5,7 @@
 
 namespace dravelund::TollwickSDK {
 
-struct AmazonSettings;
+class AmazonSettings;
 
 // The header-bidding tab: the adapter's versions and the current platform's app and slot ids. The native library is
 // asked for its version once.

@@ -14,7 +14,7 @@ namespace dravelund {
 
 void ChainingRazorWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("razorBallWeaponProjectileData", _razorBallWeaponProjectileData).Required();
+    fields("razorBallWeaponProjectileData", RazorBallWeaponProjectileData).Required();
     fields("collisionCount", _collisionCount).AtLeast(0);
     fields("projectileCount", _projectileCount).AtLeast(1);
     fields("delayBetweenShots", _delayBetweenShots).Positive();
@@ -27,7 +27,7 @@ Routine ChainingRazorWeaponLogic::Fire(Entity owner, Targets targets, float vert
     for (int shot = 0, count = _projectileCount + ExtraProjectiles(owner); shot < count; ++shot) {
         const EntityProximityItem target = targets[std::min(shot, targets.Count() - 1)];
         const Entity razor =
-            Launch(*_razorBallWeaponProjectileData, owner, MuzzleOf(owner, verticalOffset), target.EntityPosition);
+            Launch(*RazorBallWeaponProjectileData, owner, MuzzleOf(owner, verticalOffset), target.EntityPosition);
         razor.Set(ChainingProjectileComponent{.CollisionsCount = _collisionCount, .Target = target.Entity});
         razor.Set(ProjectileBloodDotEffectOnHitComponent{_bloodDotModifier});
         razor.Set(HitAudioComponent{_hitAudio});

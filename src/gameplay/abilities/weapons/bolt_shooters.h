@@ -12,10 +12,11 @@ class ChainingRazorWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<BaseProjectileData> RazorBallWeaponProjectileData; // The razor.
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<BaseProjectileData> _razorBallWeaponProjectileData;
     int _collisionCount = 0;
     int _projectileCount = 1;
     float _delayBetweenShots = 0.1f;

@@ -12,7 +12,7 @@ namespace dravelund {
 
 void GrenadeWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("grenadeProjectile", _grenadeProjectile).Required();
+    fields("grenadeProjectile", GrenadeProjectile).Required();
     fields("explosionAreaScale", _explosionAreaScale).Positive();
     fields("projectileCount", _projectileCount).AtLeast(1);
     fields("delayBetweenShots", _delayBetweenShots).Positive();
@@ -48,7 +48,7 @@ Routine GrenadeWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
                     HandleExplosionEvent(exploded);
                 });
         };
-        Launch<GrenadeProjectileController>(*_grenadeProjectile, owner, setup, MuzzleOf(owner, verticalOffset), target);
+        Launch<GrenadeProjectileController>(*GrenadeProjectile, owner, setup, MuzzleOf(owner, verticalOffset), target);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
 }

@@ -15,11 +15,12 @@ public:
     // The ring of pieces, for the grenade's projectile owner. Nothing for a dead one.
     void SpawnShrapnelAt(Entity owner, Vec2 position);
 
+    AssetRef<GrenadeProjectileData> GrenadeProjectile;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
     void HandleExplosionEvent(GrenadeProjectileController& projectile);
 
-    AssetRef<GrenadeProjectileData> _grenadeProjectile;
     float _explosionAreaScale = 1;
     int _projectileCount = 1;
     float _delayBetweenShots = 0.3f;

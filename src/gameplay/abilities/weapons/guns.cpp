@@ -23,7 +23,7 @@ constexpr float ShotgunVolleyPause = 0.5f;
 
 void RevolverWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("revolverProjectile", _revolverProjectile).Required();
+    fields("revolverProjectile", RevolverProjectile).Required();
     fields("projectileCount", _projectileCount).AtLeast(1);
     fields("aimAngleDeg", _aimAngleDeg).Between(0, 360);
     fields("maxAimDistance", _maxAimDistance).AtLeast(0);
@@ -58,7 +58,7 @@ Routine RevolverWeaponLogic::Fire(Entity owner, Targets targets, float verticalO
     for (int shot = 0, count = _projectileCount + ExtraProjectiles(owner); shot < count; ++shot) {
         const float jitter = Random::Range(-_verticalDiv, _verticalDiv);
         BaseProjectileData& bullet =
-            _useUpgradedProjectiles && shot < _upgradedProjectilesCount ? *_upgradedProjectile : *_revolverProjectile;
+            _useUpgradedProjectiles && shot < _upgradedProjectilesCount ? *_upgradedProjectile : *RevolverProjectile;
         ShootOne(owner, targets, verticalOffset, jitter, false, maxAimAngle, bullet);
         if (_shootInOppositeDirection) ShootOne(owner, targets, verticalOffset, jitter, true, maxAimAngle, bullet);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;

@@ -20,12 +20,13 @@ public:
     Vec2 Aim(Entity owner, Vec2 startShootPosition, Vec2 targetPosition, Vec2 targetShootPosition,
              float maxAimAngle) const;
 
+    AssetRef<BaseProjectileData> RevolverProjectile; // The normal bullet.
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
     void ShootOne(Entity owner, const Targets& targets, float verticalOffset, float jitter, bool backwards,
                   float maxAimAngle, BaseProjectileData& bullet);
 
-    AssetRef<BaseProjectileData> _revolverProjectile;
     int _projectileCount = 1;
     float _aimAngleDeg = 0; // The whole width of the cone.
     float _maxAimDistance = 0;

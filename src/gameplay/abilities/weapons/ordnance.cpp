@@ -47,13 +47,13 @@ void AtomicBombWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
     fields("projectileCount", _projectileCount).AtLeast(0);
     fields("delayBetweenShots", _delayBetweenShots).Positive();
-    fields("atomicBombProjectile", _atomicBombProjectile).Required();
+    fields("atomicBombProjectile", AtomicBombProjectile).Required();
 }
 
 Routine AtomicBombWeaponLogic::Fire(Entity owner, Targets, float) {
     for (int i = 0; i < _projectileCount; ++i) {
         if (owner.IsDead()) co_return;
-        Launch(*_atomicBombProjectile, owner, PositionOf(owner), PositionOf(owner));
+        Launch(*AtomicBombProjectile, owner, PositionOf(owner), PositionOf(owner));
         co_await TimeTracker::WaitForSeconds(_delayBetweenShots);
     }
 }

@@ -30,12 +30,13 @@ class AtomicBombWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<AtomicBombProjectileData> AtomicBombProjectile;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
     int _projectileCount = 1;
     float _delayBetweenShots = 5;
-    AssetRef<AtomicBombProjectileData> _atomicBombProjectile;
 };
 
 // Drops one object where its owner stands. The stage events that rain objects down call it at points of their own.

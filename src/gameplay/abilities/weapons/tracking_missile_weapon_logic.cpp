@@ -8,7 +8,7 @@ namespace dravelund {
 
 void TrackingMissileBaseWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("trackingMissileWeaponProjectile", _trackingMissileWeaponProjectile).Required();
+    fields("trackingMissileWeaponProjectile", TrackingMissileWeaponProjectile).Required();
     fields("missilesCount", _missilesCount).AtLeast(1);
     fields("delayBetweenShots", _delayBetweenShots).AtLeast(0.01f);
 }
@@ -18,7 +18,7 @@ Routine TrackingMissileBaseWeaponLogic::Fire(Entity owner, Targets targets, floa
     for (int left = _missilesCount + ExtraProjectiles(owner); left > 0; --left) {
         const EntityProximityItem target = SampleOne(targets);
         Launch<TrackingMissileProjectileController>(
-            *_trackingMissileWeaponProjectile, owner,
+            *TrackingMissileWeaponProjectile, owner,
             [&](TrackingMissileProjectileController& controller, Entity) { controller.Setup(target.Entity); },
             MuzzleOf(owner, verticalOffset), target.EntityPosition);
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;

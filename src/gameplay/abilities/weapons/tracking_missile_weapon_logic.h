@@ -11,10 +11,11 @@ class TrackingMissileBaseWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<TrackingMissileProjectileData> TrackingMissileWeaponProjectile;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<TrackingMissileProjectileData> _trackingMissileWeaponProjectile;
     int _missilesCount = 1;
     float _delayBetweenShots = 0.2f;
 };

@@ -9,19 +9,19 @@
 namespace dravelund {
 
 void CurrencyInGameItemData::Describe(Fields& fields) {
-    fields("currency", Currency);
-    fields("value", Value).AtLeast(1);
+    fields("currency", _currency);
+    fields("value", _value).AtLeast(1);
 }
 
 void CurrencyInGameItemData::GetItem() {
     const Entity hero = WorldProvider::Hero();
     if (hero.IsDead()) return;
-    if (Currency == CurrencyEnum::Key)
-        Globals<ChangeHeroKeysAmountEvent>::RefPublishDelayed(hero).Amount += Value;
-    else if (Currency == CurrencyEnum::Gold)
-        Globals<ChangeHeroCoinsAmountEvent>::RefPublishDelayed(hero).Amount += Value;
+    if (_currency == CurrencyEnum::Key)
+        Globals<ChangeHeroKeysAmountEvent>::RefPublishDelayed(hero).Amount += _value;
+    else if (_currency == CurrencyEnum::Gold)
+        Globals<ChangeHeroCoinsAmountEvent>::RefPublishDelayed(hero).Amount += _value;
     else
-        Log::Error("Unsupported currency: {0}", EnumName(Currency));
+        Log::Error("Unsupported currency: {0}", EnumName(_currency));
 }
 
 } // namespace dravelund

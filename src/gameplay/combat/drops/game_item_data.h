@@ -19,8 +19,12 @@ public:
     void Describe(Fields& fields) override;
     void GetItem() override;
 
-    CurrencyEnum Currency = CurrencyEnum::Gold;
-    int Value = 0;
+    CurrencyEnum Currency() const { return _currency; }
+    int Value() const { return _value; }
+
+private:
+    CurrencyEnum _currency = CurrencyEnum::Gold;
+    int _value = 0;
 };
 
 } // namespace dravelund

@@ -40,7 +40,7 @@ void DailyShopRewardLabels::Describe(Fields& fields) {
 void DailyShopRewardLabels::Fill(const CurrencyToStringSo& currencies) const {
     if (const auto keys = KeysReward->Item.As<CurrencyGameItemData>())
         for (const Ref<Label>& label : KeysLabels)
-            label->SetText(currencies.GenerateStringReversed(keys->Currency, float(keys->Value)));
+            label->SetText(currencies.GenerateStringReversed(keys->Currency(), float(keys->Value())));
     if (const auto book = BookReward->Item.As<BookGameItemData>())
         for (const Ref<Image>& icon : BookIcons)
             icon->SetSprite(book->Book->Icon);
@@ -51,7 +51,7 @@ void DailyShopRewardLabels::Fill(const CurrencyToStringSo& currencies) const {
 std::vector<BaseReward> DailyShopRewardLabels::Rewards() const {
     std::vector<BaseReward> rewards;
     if (const auto keys = KeysReward->Item.As<CurrencyGameItemData>())
-        rewards.emplace_back(CurrencyReward{keys->Currency, float(keys->Value)});
+        rewards.emplace_back(CurrencyReward{keys->Currency(), float(keys->Value())});
     if (const auto book = BookReward->Item.As<BookGameItemData>())
         rewards.emplace_back(dravelund::BookReward{book->Book});
     rewards.emplace_back(CurrencyReward{CurrencyEnum::Gold, float(GoldReward->GetAmount())});
@@ -185,7 +185,7 @@ void MidasOfferPanelView::Start() {
 }
 
 int MidasOfferPanelView::ComboGold() const {
-    return _comboProduct->CurrencyGameItemData()->Value + _storage->User().Data().IapStorageData.MidasAdditionalValue;
+    return _comboProduct->CurrencyGameItemData()->Value() + _storage->User().Data().IapStorageData.MidasAdditionalValue;
 }
 
 void MidasOfferPanelView::Open() {
@@ -252,7 +252,7 @@ void NewcomerProductPanel::FillTexts(const NewPlayerComboProduct& product, const
                                      LocalizedTextWithParameters& valueText) {
     const CurrencyGameItemData& money = *product.CurrencyGameItemData();
     // "+" keeps to the amount's line.
-    description.SetParameters("+\u00A0" + currencies.GenerateString(money.Currency, float(money.Value)));
+    description.SetParameters("+\u00A0" + currencies.GenerateString(money.Currency(), float(money.Value())));
     valueText.SetParameters(value);
 }
 
@@ -294,7 +294,7 @@ void NewcomerProductPanel::PresentPurchase(IRewardService& rewards, IapProductDa
     const NewPlayerComboProduct& product = combo ? *combo : *_product;
     const CurrencyGameItemData& money = *product.CurrencyGameItemData();
     rewards.ShowRewards({PurchaseIapProductReward{AssetRef<IapProductData>(bought)},
-                         UnlockedHeroReward{product.HeroData}, CurrencyReward{money.Currency, float(money.Value)}});
+                         UnlockedHeroReward{product.HeroData}, CurrencyReward{money.Currency(), float(money.Value())}});
 }
 
 } // namespace dravelund

@@ -76,7 +76,7 @@ void RateUsService::RateHandler(int starsCount) {
         StartRoutine(_store.ShowGoogleRateUs());
         CurrencyGameItemData& reward = *_config.RewardCurrencyGameItemData;
         reward.GetItem();
-        _rewards.ShowReward(CurrencyReward{reward.Currency, static_cast<float>(reward.Value)});
+        _rewards.ShowReward(CurrencyReward{reward.Currency(), static_cast<float>(reward.Value())});
     }
     _context.DisableNotificationLock();
 }

@@ -68,8 +68,8 @@ void DailyAdReward::Setup() {
         _rewardLabel->SetText(_currencyToStringSo->GenerateString(gold->Currency, float(gold->GetAmount())));
     else if (const auto* item = dynamic_cast<const DailyShopAdItemReward*>(&reward)) {
         const auto* currency = dynamic_cast<const CurrencyGameItemData*>(item->Item.Get());
-        _rewardLabel->SetText(currency ? _currencyToStringSo->GenerateString(currency->Currency, float(currency->Value))
-                                       : "");
+        _rewardLabel->SetText(
+            currency ? _currencyToStringSo->GenerateString(currency->Currency(), float(currency->Value())) : "");
     }
     _adRewardView->SetActive(false);
     _claimedRewardView->SetActive(false);

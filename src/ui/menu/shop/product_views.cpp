@@ -75,7 +75,7 @@ void PurchasableProductView::UpdateCurrency() const {
     if (scroll) _currencyLabel->SetText(LocalizationKey("menu.experience_amount").GetString(scroll->Amount()));
     if (!pack) return;
     const bool boughtBefore = pack->DidBuyThisProductBefore();
-    const int shown = boughtBefore ? pack->GetAmount() : pack->CurrencyGameItemData()->Value;
+    const int shown = boughtBefore ? pack->GetAmount() : pack->CurrencyGameItemData()->Value();
     _currencyLabel->SetText(_currencyToStringSo->GenerateString(pack->Currency(), float(shown)));
     if (!_firstBuyValuePanel) return;
     _firstBuyValuePanel->SetActive(!boughtBefore);

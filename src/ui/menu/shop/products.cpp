@@ -73,7 +73,7 @@ bool CurrencyIapProduct::DidBuyThisProductBefore() const {
 }
 
 bool CurrencyIapProduct::ValidateThatCurrenciesMatch() const {
-    return !_currencyGameItemData || !_firstTimeGameItemData || Currency() == _firstTimeGameItemData->Currency;
+    return !_currencyGameItemData || !_firstTimeGameItemData || Currency() == _firstTimeGameItemData->Currency();
 }
 
 void AmbitionExperienceProduct::Describe(Fields& fields) {
@@ -123,7 +123,7 @@ void MidasComboProduct::GetReward() {
 
 std::string MidasComboProduct::Description() const {
     return _productDescriptionKey.GetString(
-        "+ " + _currencyToStringSo->GenerateString(_currencyGameItemData->Currency, _currencyGameItemData->Value));
+        "+ " + _currencyToStringSo->GenerateString(_currencyGameItemData->Currency(), _currencyGameItemData->Value()));
 }
 
 void GoldMidasComboProduct::GetReward() {

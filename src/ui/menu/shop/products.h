@@ -42,11 +42,11 @@ public:
     std::string Description() const override;
     dravelund::ProductType ProductType() const override { return dravelund::ProductType::Consumable; }
 
-    CurrencyEnum Currency() const { return _currencyGameItemData->Currency; }
+    CurrencyEnum Currency() const { return _currencyGameItemData->Currency(); }
     const AssetRef<dravelund::CurrencyGameItemData>& CurrencyGameItemData() const { return _currencyGameItemData; }
     // What buying it now would give.
-    int GetAmount() const { return NextItem().Value; }
-    int FirstBuyExtraAmount() const { return _firstTimeGameItemData->Value - _currencyGameItemData->Value; }
+    int GetAmount() const { return NextItem().Value(); }
+    int FirstBuyExtraAmount() const { return _firstTimeGameItemData->Value() - _currencyGameItemData->Value(); }
     bool DidBuyThisProductBefore() const;
 
 private:

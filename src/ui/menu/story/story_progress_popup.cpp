@@ -73,7 +73,7 @@ void StoryModeProgressViewModel::GetCurrency() const {
     const AssetRef<CurrencyGameItemData> item = _rewardData.Get2StageReward(hero->CharacterId);
     if (!item) return;
     item->GetItem();
-    _rewards.ShowReward(CurrencyReward{item->Currency, static_cast<float>(item->Value)});
+    _rewards.ShowReward(CurrencyReward{item->Currency(), static_cast<float>(item->Value())});
 }
 
 void StoryModeProgressViewModel::ShowSecondComicPart() const {

@@ -79,13 +79,13 @@ void GameItemCardView::Setup(AssetRef<dravelund::GameItemData> gameItemData) {
         _levelText->GetObject().SetActive(false);
         if (_artefactRoot) _artefactRoot->SetActive(false);
         _currencyRoot->SetActive(true);
-        if (currency->Currency == CurrencyEnum::Key) _currencyImage->SetSprite(_keySprite);
-        if (currency->Currency == CurrencyEnum::Gold) _currencyImage->SetSprite(_goldSprite);
+        if (currency->Currency() == CurrencyEnum::Key) _currencyImage->SetSprite(_keySprite);
+        if (currency->Currency() == CurrencyEnum::Gold) _currencyImage->SetSprite(_goldSprite);
         if (_currencyAspectRatioFitter && _currencyImage->GetSprite()) {
             const Vec2 size = _currencyImage->GetSprite()->Bounds().Size();
             if (size.y > 0) _currencyAspectRatioFitter->SetAspectRatio(size.x / size.y);
         }
-        _nameText->SetText(std::to_string(currency->Value));
+        _nameText->SetText(std::to_string(currency->Value()));
     }
 }
 

@@ -25,13 +25,13 @@ std::vector<std::string> AmazonAdsAdapter::ValidateIntegration() const {
     const auto check = [&](const PlatformSpecificStringSetting& setting, const char* name) {
         if (setting.CurrentPlatformValue().empty()) problems.push_back(Format("Amazon: no {0}", name));
     };
-    check(slots.AppId, "app id");
+    check(slots.AppId(), "app id");
     const auto isEnabled = [&](AdType type) { return settings.Advertising.IsAdTypeEnabled(type); };
-    if (isEnabled(AdType::Banner)) check(slots.BannerSlotId, "banner slot");
-    if (isEnabled(AdType::RewardedVideo)) check(slots.RewardSlotId, "rewarded slot");
+    if (isEnabled(AdType::Banner)) check(slots.BannerSlotId(), "banner slot");
+    if (isEnabled(AdType::RewardedVideo)) check(slots.RewardSlotId(), "rewarded slot");
     if (isEnabled(AdType::Interstitial)) {
-        check(slots.InterVideoSlotId, "video interstitial slot");
-        check(slots.InterStaticSlotId, "static interstitial slot");
+        check(slots.InterVideoSlotId(), "video interstitial slot");
+        check(slots.InterStaticSlotId(), "static interstitial slot");
     }
     return problems;
 }
@@ -41,7 +41,7 @@ void AmazonAdsAdapter::Initialize() {
     LogInfo("AmazonAdsAdapter: Initializing started.");
     IHeaderBidding& library = HeaderBidding();
     const Settings& settings = Settings::Instance();
-    library.Initialize({.AppId = settings.Amazon.AppId.CurrentPlatformValue(),
+    library.Initialize({.AppId = settings.Amazon.AppId().CurrentPlatformValue(),
                         .MediationNetwork = "AppLovin",
                         .RichMediaPolicy = "Custom",
                         .RichMediaVersions = {"1.0", "2.0", "3.0"},
@@ -68,7 +68,7 @@ Routine AmazonAdsAdapter::RequestBannerAd(std::string adUnitId) {
     const AmazonSettings& slots = Settings::Instance().Amazon;
     co_await Request({AdType::Banner,
                       std::move(adUnitId),
-                      {BidRequest::Kinds::Banner, slots.BannerSlotId.CurrentPlatformValue(), BannerSize},
+                      {BidRequest::Kinds::Banner, slots.BannerSlotId().CurrentPlatformValue(), BannerSize},
                       BannerTimeout});
 }
 
@@ -77,7 +77,7 @@ Routine AmazonAdsAdapter::RequestRewardedAd(std::string adUnitId) {
     const AmazonSettings& slots = Settings::Instance().Amazon;
     co_await Request({AdType::RewardedVideo,
                       std::move(adUnitId),
-                      {BidRequest::Kinds::Video, slots.RewardSlotId.CurrentPlatformValue(), VideoSize},
+                      {BidRequest::Kinds::Video, slots.RewardSlotId().CurrentPlatformValue(), VideoSize},
                       FullScreenTimeout});
 }
 
@@ -87,13 +87,13 @@ Routine AmazonAdsAdapter::RequestInterAd(std::string adUnitId) {
     const AmazonSettings& slots = Settings::Instance().Amazon;
     if (co_await Request({AdType::Interstitial,
                           adUnitId,
-                          {BidRequest::Kinds::Video, slots.InterVideoSlotId.CurrentPlatformValue(), VideoSize},
+                          {BidRequest::Kinds::Video, slots.InterVideoSlotId().CurrentPlatformValue(), VideoSize},
                           FullScreenTimeout,
                           "Video"}))
         co_return;
     co_await Request({AdType::Interstitial,
                       std::move(adUnitId),
-                      {BidRequest::Kinds::Interstitial, slots.InterStaticSlotId.CurrentPlatformValue()},
+                      {BidRequest::Kinds::Interstitial, slots.InterStaticSlotId().CurrentPlatformValue()},
                       FullScreenTimeout,
                       "Static"});
 }

@@ -164,8 +164,8 @@ void AppLovinBannerModuleImplementor::HideBanner() {
 }
 
 void AppLovinBannerModuleImplementor::AskLibrary() {
-    Mediation().CreateBanner(_adUnitId, _appLovinSettings.AppLovinBannerPosition,
-                             _appLovinSettings.BannerBackgroundColor);
+    Mediation().CreateBanner(_adUnitId, _appLovinSettings.AppLovinBannerPosition(),
+                             _appLovinSettings.BannerBackgroundColor());
     Mediation().SetBannerPlacement(_adUnitId, CachedPlacement());
 }
 

@@ -15,7 +15,7 @@ void AppLovinAdvertisingServiceImplementor::Start(bool) {
     const Settings& settings = Settings::Instance();
     // Where the player has choices, the library reads them from the consent platform instead.
     const auto* consent = GetServiceLocator().Resolve<IConsentManager>();
-    MediationOptions options{.SdkKey = settings.AppLovin.SdkKey,
+    MediationOptions options{.SdkKey = settings.AppLovin.SdkKey(),
                              .HasUserConsent = !consent || !consent->IsUserConsentMutable(),
                              .VerboseLogging = settings.Logging.IsExternalSdkInfoLogEnabled()};
     for (const AdType type : AdTypes)
@@ -45,7 +45,7 @@ std::vector<std::string> AppLovinAdvertisingServiceImplementor::ValidateIntegrat
     const auto check = [&](bool holds, std::string problem) {
         if (!holds) problems.push_back(ServiceName() + ": " + std::move(problem));
     };
-    check(!settings.AppLovin.SdkKey.empty(), "no account key");
+    check(!settings.AppLovin.SdkKey().empty(), "no account key");
     check(_isInitialized, "the library has not started");
     check(GetServiceLocator().Resolve<IFacebookAdsAdapter>() != nullptr, "no Facebook Ads Adapter");
     for (const AdType type : AdTypes) {

@@ -168,15 +168,16 @@ void AdvertisingSettings::Describe(Fields& fields) {
 }
 
 void AdModuleSettings::Describe(Fields& fields) {
-    fields("adType", Type);
-    fields("moduleId", ModuleId);
+    fields("adType", _adType);
+    fields("iosModuleID", _iosModuleID);
+    fields("androidModuleId", _androidModuleId);
 }
 
 void AppLovinSdkSettings::Describe(Fields& fields) {
-    fields("sdkKey", SdkKey);
-    fields("adModulesSettings", AdModulesSettings);
-    fields("appLovinBannerPosition", AppLovinBannerPosition);
-    fields("bannerBackgroundColor", BannerBackgroundColor);
+    fields("sdkKey", _sdkKey);
+    fields("adModulesSettings", _adModulesSettings);
+    fields("appLovinBannerPosition", _appLovinBannerPosition);
+    fields("bannerBackgroundColor", _bannerBackgroundColor);
 }
 
 bool AdvertisingSettings::IsAdTypeEnabled(AdType adType) const {
@@ -188,13 +189,13 @@ bool AdvertisingSettings::IsAdTypeEnabled(AdType adType) const {
 }
 
 const AdModuleSettings* AppLovinSdkSettings::GetAdModuleSettingsForAdType(AdType adType) const {
-    const auto found = std::ranges::find(AdModulesSettings, adType, &AdModuleSettings::Type);
-    return found == AdModulesSettings.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(_adModulesSettings, adType, &AdModuleSettings::Type);
+    return found == _adModulesSettings.end() ? nullptr : &*found;
 }
 
 std::string AppLovinSdkSettings::AdUnitId(AdType adType) const {
     const AdModuleSettings* module = GetAdModuleSettingsForAdType(adType);
-    return module ? module->ModuleId.CurrentPlatformValue() : "";
+    return module ? module->ModuleId() : "";
 }
 
 void IronSourceSettings::Describe(Fields& fields) {
@@ -206,11 +207,11 @@ void AdMobSettings::Describe(Fields& fields) {
 }
 
 void AmazonSettings::Describe(Fields& fields) {
-    fields("appId", AppId);
-    fields("bannerSlotId", BannerSlotId);
-    fields("rewardSlotId", RewardSlotId);
-    fields("interVideoSlotId", InterVideoSlotId);
-    fields("interStaticSlotId", InterStaticSlotId);
+    fields("appId", _appId);
+    fields("bannerSlotId", _bannerSlotId);
+    fields("rewardSlotId", _rewardSlotId);
+    fields("interVideoSlotId", _interVideoSlotId);
+    fields("interStaticSlotId", _interStaticSlotId);
 }
 
 Settings& Settings::Instance() {

@@ -276,24 +276,39 @@ private:
     std::vector<AdType> _supportedAdModules;
 };
 
-struct AdModuleSettings {
+// The mediation's ad unit for one kind of ad, on each platform.
+class AdModuleSettings {
+public:
     void Describe(Fields& fields);
 
-    AdType Type = AdType::None;
-    PlatformSpecificStringSetting ModuleId;
+    AdType Type() const { return _adType; }
+    // The unit this game loads: the Android one.
+    const std::string& ModuleId() const { return _androidModuleId; }
+
+private:
+    AdType _adType = AdType::None;
+    std::string _iosModuleID, _androidModuleId;
 };
 
-struct AppLovinSdkSettings {
+// The mediation's account and units, and where its banner sits. The account key is a secret: never logged or shown.
+class AppLovinSdkSettings {
+public:
     void Describe(Fields& fields);
     // Null when there is none.
     const AdModuleSettings* GetAdModuleSettingsForAdType(AdType adType) const;
     // Empty when there is none.
     std::string AdUnitId(AdType adType) const;
 
-    std::string SdkKey;
-    std::vector<AdModuleSettings> AdModulesSettings;
-    BannerPosition AppLovinBannerPosition = BannerPosition::BottomCenter;
-    Color BannerBackgroundColor;
+    const std::string& SdkKey() const { return _sdkKey; }
+    const std::vector<AdModuleSettings>& AdModulesSettings() const { return _adModulesSettings; }
+    BannerPosition AppLovinBannerPosition() const { return _appLovinBannerPosition; }
+    const Color& BannerBackgroundColor() const { return _bannerBackgroundColor; }
+
+private:
+    std::string _sdkKey;
+    std::vector<AdModuleSettings> _adModulesSettings;
+    BannerPosition _appLovinBannerPosition = BannerPosition::BottomCenter;
+    Color _bannerBackgroundColor;
 };
 
 // A mediation that the game does not use: its switch is AdvertisingSettings::IsIronSourceEnabled.
@@ -310,10 +325,19 @@ struct AdMobSettings {
     PlatformSpecificStringSetting AppId;
 };
 
-struct AmazonSettings {
+// The header-bidding library's app and the slot each kind of ad bids for.
+class AmazonSettings {
+public:
     void Describe(Fields& fields);
 
-    PlatformSpecificStringSetting AppId, BannerSlotId, RewardSlotId, InterVideoSlotId, InterStaticSlotId;
+    const PlatformSpecificStringSetting& AppId() const { return _appId; }
+    const PlatformSpecificStringSetting& BannerSlotId() const { return _bannerSlotId; }
+    const PlatformSpecificStringSetting& RewardSlotId() const { return _rewardSlotId; }
+    const PlatformSpecificStringSetting& InterVideoSlotId() const { return _interVideoSlotId; }
+    const PlatformSpecificStringSetting& InterStaticSlotId() const { return _interStaticSlotId; }
+
+private:
+    PlatformSpecificStringSetting _appId, _bannerSlotId, _rewardSlotId, _interVideoSlotId, _interStaticSlotId;
 };
 
 class Settings : public Asset {
