@@ -82,6 +82,20 @@ TEST_F(StoryProgress, TheFirstComicPartDarkensTheMenuAtOnce) {
     EXPECT_FALSE(context.RootCanvas().Enabled()) << "not only once the comic has loaded";
 }
 
+TEST_F(StoryProgress, TheStoryCurrencyIsPaidByThePopupOrRefusedForAHeroTheTableLacks) {
+    const auto popup = [](StoryModeRewardData& rewards) {
+        return StoryModeProgressViewModel(Startup(), Resolve<IStorageService>(), Resolve<IRewardService>(), rewards,
+                                          Resolve<comics::ComicRegistry>(), Resolve<MainMenuContext>());
+    };
+    const int gold = Gold();
+    popup(Resolve<StoryModeRewardData>()).GetCurrency();
+    EXPECT_EQ(Gold(), gold + 1500);
+
+    StoryModeRewardData noRewards;
+    EXPECT_EQ(ErrorOf([&] { popup(noRewards).GetCurrency(); }), "The hero has no story reward");
+    EXPECT_EQ(Gold(), gold + 1500);
+}
+
 TEST_F(StoryProgress, ThePopupWaitsItsTurnAndHoldsTheOverlayLock) {
     auto& context = Resolve<MainMenuContext>();
     context.EnableNotificationLock();

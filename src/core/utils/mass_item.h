@@ -21,20 +21,21 @@ struct MassItem {
 
 inline namespace MassRandomExtensions {
 
-// The item of the first candidate whose running mass reaches `draw`. Throws when there is no candidate.
+// The item of the first candidate whose running mass reaches `draw`. Throws when no candidate has mass to take it.
 template <std::ranges::forward_range Candidates>
 auto ItemAtMass(Candidates&& candidates, float draw) {
     const auto end = std::ranges::end(candidates);
-    auto fallback = std::ranges::begin(candidates);
-    if (fallback == end) throw Error("Item not found");
-
+    auto fallback = end;
     float sum = 0;
-    for (auto candidate = fallback; candidate != end; ++candidate) {
+    for (auto candidate = std::ranges::begin(candidates); candidate != end; ++candidate) {
         sum += (*candidate).Mass;
         if (draw <= sum) return (*candidate).Item;
         if ((*candidate).Mass > 0) fallback = candidate;
     }
-    return (*fallback).Item; // Rounding left the sum a little short of the total.
+    // Rounding can leave the sum a little short of the total, and a candidate with mass takes that draw. A sum that
+    // negative masses pulled below 0 is short of any draw from 0.
+    if (fallback == end || sum < 0) throw Error("Item not found");
+    return (*fallback).Item;
 }
 
 // Draws an item with a chance proportional to its mass; the first when all masses are 0.

@@ -70,6 +70,10 @@ TEST_F(Collections, WeightedDrawsFollowTheMasses) {
     EXPECT_EQ(ItemAtMass(items, 1), 'a');
     EXPECT_EQ(ItemAtMass(items, 4.0001f), 'c') << "a draw that rounding put past the sum";
     EXPECT_EQ(ErrorOf([] { GetRandom(std::vector<MassItem<int>>()); }), "Item not found");
+    for (const std::vector<MassItem<int>>& negative :
+         {std::vector<MassItem<int>>{{1, -1}, {2, 0}}, {{1, -1}, {2, 0.5f}}})
+        EXPECT_EQ(ErrorOf([&] { ItemAtMass(negative, 0); }), "Item not found")
+            << "a draw past a sum that negative masses lowered";
 }
 
 TEST_F(Collections, HeapSortSortsListsOfEverySize) {

@@ -73,6 +73,22 @@ TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
 
     for (const StatEnum stat : EnumValues<StatEnum>())
         Storage().StatUpgradeLevels().SetValueByEnum(stat, static_cast<int>(stat) + 1);
+    using Levels = StatUpgradeLevelsProvider;
+    const std::vector<std::pair<StatEnum, int (Levels::*)() const>> reads{
+        {StatEnum::Cooldown, &Levels::CooldownLevel},
+        {StatEnum::CriticalHitChance, &Levels::CriticalChanceLevel},
+        {StatEnum::ExperienceGain, &Levels::ExperienceGainLevel},
+        {StatEnum::Force, &Levels::ForceLevel},
+        {StatEnum::MaxHealth, &Levels::MaxHealthLevel},
+        {StatEnum::PickUpRange, &Levels::PickUpRangeLevel},
+        {StatEnum::ProjectileCount, &Levels::ProjectileCountLevel},
+        {StatEnum::RegenerationModifier, &Levels::RegenerationLevel},
+        {StatEnum::SpeedModifier, &Levels::MovementSpeedLevel},
+        {StatEnum::VampirismModifier, &Levels::VampirismLevel},
+        {StatEnum::CoinGain, &Levels::CoinGainLevel},
+        {StatEnum::AdditionalAbilities, &Levels::AdditionalAbilitiesLevel}};
+    for (const auto& [stat, read] : reads)
+        EXPECT_EQ((Storage().StatUpgradeLevels().*read)(), static_cast<int>(stat) + 1);
     EXPECT_EQ(force.CurrentLevelValue(Storage().StatUpgradeLevels()), 9);
     Storage().SaveAll();
     Relaunch();

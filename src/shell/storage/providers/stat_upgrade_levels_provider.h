@@ -15,6 +15,19 @@ public:
     explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels, IStorageService* storageService = nullptr)
         : _levels(levels), _storageService(storageService) {}
 
+    int MaxHealthLevel() const { return _levels.MaxHealthLevel; }
+    int CooldownLevel() const { return _levels.CooldownLevel; }
+    int CriticalChanceLevel() const { return _levels.CriticalChanceLevel; }
+    int ExperienceGainLevel() const { return _levels.ExperienceGainLevel; }
+    int ForceLevel() const { return _levels.ForceLevel; }
+    int PickUpRangeLevel() const { return _levels.PickUpRangeLevel; }
+    int ProjectileCountLevel() const { return _levels.ProjectileCountLevel; }
+    int RegenerationLevel() const { return _levels.RegenerationLevel; }
+    int MovementSpeedLevel() const { return _levels.MovementSpeedLevel; }
+    int VampirismLevel() const { return _levels.VampirismLevel; }
+    int CoinGainLevel() const { return _levels.CoinGainLevel; }
+    int AdditionalAbilitiesLevel() const { return _levels.AdditionalAbilitiesLevel; }
+
     // Both throw for an unknown stat, and the setter for a level below 1. Setting saves nothing by itself.
     int GetValueByEnum(StatEnum type) const;
     void SetValueByEnum(StatEnum type, int value);

@@ -69,9 +69,8 @@ void StoryModeProgressViewModel::SetMenuShown(bool shown) const {
 
 void StoryModeProgressViewModel::GetCurrency() const {
     const AssetRef<HeroData> hero = _startup.Hero();
-    if (!hero) return;
-    const AssetRef<CurrencyGameItemData> item = _rewardData.Get2StageReward(hero->CharacterId);
-    if (!item) return;
+    const AssetRef<CurrencyGameItemData> item = hero ? _rewardData.Get2StageReward(hero->CharacterId) : nullptr;
+    if (!item) throw Error("The hero has no story reward");
     item->GetItem();
     _rewards.ShowReward(CurrencyReward{item->Currency(), static_cast<float>(item->Value())});
 }
