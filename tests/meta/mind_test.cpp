@@ -96,7 +96,7 @@ TEST_F(Minds, MergesFollowTheRecipesAndAreOnlyPaidForWhenTheyHappen) {
         EXPECT_EQ(Mind().Inventory.Thoughts().size(), before);
         if (!result) continue;
 
-        Purse().Add(CurrencyEnum::MindDust, Mind().ThoughtsMerger.TryGetValidRecipe()->MergeDustPrice);
+        Purse().Add(CurrencyEnum::MindDust, Mind().ThoughtsMerger.TryGetValidRecipe()->MergeDustPrice());
         Mind().MergeThoughts();
         const auto& merged = *Mind().Inventory.Thoughts().back();
         EXPECT_EQ(std::pair(merged.Colors, merged.Type), result);

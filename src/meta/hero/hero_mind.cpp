@@ -62,8 +62,8 @@ void HeroMind::MergeThoughts() {
     const auto recipe = ThoughtsMerger.TryGetValidRecipe();
     if (!recipe) return Log::Error("No valid merge recipe available");
     WalletProvider& wallet = _storage.Wallet();
-    if (!wallet.CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice))
-        return Log::Error("Cannot afford to merge. Price: {0}. In wallet: {1}", recipe->MergeDustPrice,
+    if (!wallet.CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice()))
+        return Log::Error("Cannot afford to merge. Price: {0}. In wallet: {1}", recipe->MergeDustPrice(),
                           wallet.MindDust().Value());
 
     const std::vector<ThoughtPtr> inputs = ThoughtsMerger.GetSlotThoughts();
@@ -74,7 +74,7 @@ void HeroMind::MergeThoughts() {
         Inventory.RemoveThought(input);
     Inventory.AddThought(result);
     ThoughtsMerger.Reset(Inventory);
-    wallet.Take(CurrencyEnum::MindDust, recipe->MergeDustPrice);
+    wallet.Take(CurrencyEnum::MindDust, recipe->MergeDustPrice());
 }
 
 void HeroMind::UpdateStorageData() {
