@@ -81,7 +81,7 @@ void ChronologyAmbitionRewardPanel::Inject(Container& services) {
 }
 
 void ChronologyAmbitionRewardPanel::Start() {
-    _powerChangeLabel->SetText(Format("+{0}", _thoughtsGenerationSettings->PowerPerReachedAmbitionStage));
+    _powerChangeLabel->SetText(Format("+{0}", _thoughtsGenerationSettings->PowerPerReachedAmbitionStage()));
 }
 
 void ChronologyAmbitionRewardPanel::Setup(const AmbitionSo& ambition, bool isUnlocked) {
