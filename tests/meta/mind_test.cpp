@@ -205,11 +205,10 @@ TEST(BookPresets, EachReplacesBothListsWithItsRecipesAtFullEnergy) {
     };
     for (const auto& preset : presets) {
         BookSo book;
-        book.RandomThoughts.resize(9);
-        book.ThoughtsCount.resize(4);
+        book.SetBookConfiguration3(); // Lists to be replaced, not added to.
         preset.Apply(book);
         std::vector<Line> recipes;
-        for (const auto& [config, weight] : book.RandomThoughts) {
+        for (const auto& [config, weight] : book.RandomThoughts()) {
             recipes.emplace_back(config.Type, config.Rarity, weight);
             EXPECT_EQ(config.EnergyMlt, 1);
             EXPECT_EQ(config.RandomColor, !preset.Color);
@@ -217,8 +216,8 @@ TEST(BookPresets, EachReplacesBothListsWithItsRecipesAtFullEnergy) {
         }
         EXPECT_EQ(recipes, preset.Recipes);
         std::vector<std::pair<int, float>> counts;
-        counts.reserve(book.ThoughtsCount.size());
-        for (const auto& [count, weight] : book.ThoughtsCount)
+        counts.reserve(book.ThoughtsCount().size());
+        for (const auto& [count, weight] : book.ThoughtsCount())
             counts.emplace_back(count, weight);
         EXPECT_EQ(counts, preset.Counts);
     }
