@@ -161,7 +161,7 @@ TEST_F(Minds, AmbitionsAreClaimedInOrderAndThenHoldInRuns) {
 
     MindModifiers shared;
     for (const Ambition& ambition : Mind().Ambitions.Ambitions())
-        if (ambition.Data->WorksOnAllHeroes) std::ranges::copy(ambition.Data->Modifiers, std::back_inserter(shared));
+        if (ambition.Data->WorksOnAllHeroes()) std::ranges::copy(ambition.Data->Modifiers, std::back_inserter(shared));
     EXPECT_EQ(Service().GetUnlockedAndRelevantModifiersFor(Mind("blot").Hero), shared);
 }
 
