@@ -50,13 +50,18 @@ void GameStartupService::SetHeroSkin(SkinData& skin) {
 
 void GameStartupService::SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin,
                                         MindModifiers modifiers) {
-    _beforeTry = std::exchange(_choice, {scenario, hero, skin});
+    _isTryMode = true;
+    _beforeTryScenario = _choice.Scenario;
+    _beforeTryHero = _choice.Hero;
+    _beforeTrySkin = _choice.Skin;
+    _choice = {scenario, hero, skin};
     _extraMindModifiers = std::move(modifiers);
 }
 
 void GameStartupService::RevertTryMode() {
-    if (!_beforeTry) return;
-    _choice = *std::exchange(_beforeTry, std::nullopt);
+    if (!_isTryMode) return;
+    _isTryMode = false;
+    _choice = {_beforeTryScenario, _beforeTryHero, _beforeTrySkin};
     _extraMindModifiers.clear();
 }
 
