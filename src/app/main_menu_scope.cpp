@@ -76,7 +76,8 @@ private:
             SelectSavedHero(pool, _services.Resolve<IStorageService>(), _startup,
                             _services.Resolve<IHeroSkinsService>());
         // An endless run costs energy, so the play button must not start another.
-        if (const auto scenario = _startup.RunScenario(); scenario && scenario->GameMode == GameModeEnum::InfinityGame)
+        if (const auto scenario = _startup.RunScenario();
+            scenario && scenario->GameMode() == GameModeEnum::InfinityGame)
             _startup.SetHero(*_startup.Hero());
         DebugAnalyticsServiceExtensions::SetMainMenuDetails(_errorReports);
         // These read the save as they are made, so not before the start-up has settled it.

@@ -42,7 +42,7 @@ private:
 
     void LoadNextScene() {
         const bool knowsHowToPlay = _storage.User().Data().TutorialProgressionData.DidFinishTutorialGame;
-        if (!knowsHowToPlay) _startup.SetRunScenario(_scenarios.TutorialScenario);
+        if (!knowsHowToPlay) _startup.SetRunScenario(_scenarios.TutorialScenario());
         SceneLoader::GetInstance().LoadSceneAsync(*(knowsHowToPlay ? _scenes.MainMenuScene : _scenes.GameScene));
     }
 

@@ -15,39 +15,43 @@ void MapsByStage::Describe(Fields& fields) {
 }
 
 void RunScenario::Describe(Fields& fields) {
-    fields("scenarioId", ScenarioId).Required();
-    fields("gameMode", GameMode);
-    fields("stagesCount", StagesCount).AtLeast(1);
+    fields("scenarioId", _scenarioId).Required();
+    fields("gameMode", _gameMode);
+    fields("stagesCount", _stagesCount).AtLeast(1);
     fields("mapsByStage", _mapsByStage);
-    fields("rules", Rules).Required();
-    fields("extraEnemyDamage", ExtraEnemyDamage);
-    fields("extraBossDamage", ExtraBossDamage);
-    fields("extraEnemyHealth", ExtraEnemyHealth);
-    fields("extraBossHealth", ExtraBossHealth);
+    fields("rules", _rules).Required();
+    fields("extraEnemyDamage", _extraEnemyDamage);
+    fields("extraBossDamage", _extraBossDamage);
+    fields("extraEnemyHealth", _extraEnemyHealth);
+    fields("extraBossHealth", _extraBossHealth);
     fields.Check([this] { return ValidateMapsByStages(); }, "needs maps for each of its stages");
 }
 
 MapData& RunScenario::GetMap(int stageIdx, int mapVariantCounter) const {
     if (stageIdx < 0 || stageIdx >= std::ssize(_mapsByStage))
-        throw Error("The scenario {0} has no maps for stage {1}", ScenarioId, stageIdx);
+        throw Error("The scenario {0} has no maps for stage {1}", _scenarioId, stageIdx);
     const auto& maps = _mapsByStage[stageIdx].Maps;
     return *maps.at(mapVariantCounter % sampling::CountNotEmpty(maps));
 }
 
 void ScenariosRegistry::Describe(Fields& fields) {
-    fields("tutorialScenario", TutorialScenario);
-    fields("heroToStoryScenarioRule", HeroToStoryScenarioRule).Required();
-    fields("scenarios", Scenarios).Required();
-    fields("infinityGameScenario", InfinityGameScenario);
+    fields("tutorialScenario", _tutorialScenario);
+    fields("heroToStoryScenarioRule", _heroToStoryScenarioRule).Required();
+    fields("scenarios", _scenarios).Required();
+    fields("infinityGameScenario", _infinityGameScenario);
+}
+
+void DescentWorldRewardData::Describe(Fields& fields) {
+    fields("goldRewardPerLevel", _goldRewardPerLevel).AtLeast(0);
+    fields("keysRewardPerLevel", _keysRewardsPerLevel).AtLeast(0);
 }
 
 void DescentWorldConfig::Describe(Fields& fields) {
-    fields("runScenario", RunScenario).Required();
-    fields("powerLevelRequirement", PowerLevelRequirement).AtLeast(0);
-    fields("goldRewardPerLevel", GoldRewardPerLevel).AtLeast(0);
-    fields("keysRewardPerLevel", KeysRewardPerLevel).AtLeast(0);
-    fields("worldSprite", WorldSprite);
-    fields("worldName", WorldName);
+    fields("runScenario", _runScenario).Required();
+    fields("powerLevelRequirement", _powerLevelRequirement).AtLeast(0);
+    _worldReward.Describe(fields);
+    fields("worldSprite", _worldSprite);
+    fields("worldName", _worldName);
 }
 
 AssetRef<RunScenario> StageScenario(Entity scenario) {

@@ -47,7 +47,7 @@ T& Present(const RunWorlds& worlds) {
 }
 
 bool IsDescent(const RunWorlds& worlds) {
-    return Present<RunScenario>(worlds).GameMode == GameModeEnum::Descent;
+    return Present<RunScenario>(worlds).GameMode() == GameModeEnum::Descent;
 }
 
 // A system that applies the scenario's rules: they keep its context, and run their routines on it.
@@ -95,13 +95,13 @@ public:
         scenario.Set(RunGroundComponent{
             .Ground = map,
             .StageIndex = progression.GetStageIndex(),
-            .Config = run.GameMode == GameModeEnum::ImmortalChest ? ImmortalChestGround : WorldGeneratorConfig{},
+            .Config = run.GameMode() == GameModeEnum::ImmortalChest ? ImmortalChestGround : WorldGeneratorConfig{},
         });
         scenario.Get<ScenarioTimerComponent>();
         scenario.Get<ScenarioModifiersComponent>();
         worlds.SetScenario(scenario);
 
-        run.Rules->SetupInitRules(Rules());
+        run.Rules()->SetupInitRules(Rules());
         if (IsDescent(worlds)) _start.ApplyHeat();
     }
 };
@@ -122,18 +122,18 @@ public:
         const StageData& stage = Present<StageData>(*_worlds);
         const int stageIndex = _tracker->GameProgression.GetStageIndex();
 
-        if (run.GameMode == GameModeEnum::Tutorial) Globals<ForceHidePauseButtonEvent>::Publish(_worlds->GuiWorld());
+        if (run.GameMode() == GameModeEnum::Tutorial) Globals<ForceHidePauseButtonEvent>::Publish(_worlds->GuiWorld());
         GameStatsCollector::InitStageStats(Present<MapData>(*_worlds).MapName(), stageIndex,
                                            Injected<TimeTracker>().TotalTime());
-        if (stageIndex == 0) GameStatsCollector::InitGameStats(run.GameMode);
+        if (stageIndex == 0) GameStatsCollector::InitGameStats(run.GameMode());
 
-        SetUpWaves(*SampleOne(stage.Waves));
-        for (const auto event : stage.StageEvents)
+        SetUpWaves(*SampleOne(stage.Waves()));
+        for (const auto event : stage.StageEvents())
             Schedule({event->StageEvent(), event->StartTime(), event->Probability()});
 
         Announce(run, stageIndex);
         Globals<SpawnHeroEvent>::PublishDelayed(World());
-        run.Rules->SetupGameplayRules(Rules());
+        run.Rules()->SetupGameplayRules(Rules());
     }
 
 private:
@@ -156,10 +156,10 @@ private:
         const std::optional<int> heat = IsDescent(*_worlds) ? _start.HeatLevel() : std::nullopt;
         Globals<DisplayScenarioInformationEvent>::PublishDelayed(
             _worlds->GuiWorld(), {.StageNumber = stageIndex + 1,
-                                  .TotalStages = run.StagesCount,
+                                  .TotalStages = run.StagesCount(),
                                   .MapName = Present<MapData>(*_worlds).MapName(),
-                                  .DisplayHeatLevel = run.GameMode == GameModeEnum::Descent,
-                                  .IsTutorial = run.GameMode == GameModeEnum::Tutorial,
+                                  .DisplayHeatLevel = run.GameMode() == GameModeEnum::Descent,
+                                  .IsTutorial = run.GameMode() == GameModeEnum::Tutorial,
                                   .HeatLevel = heat.value_or(0)});
     }
 
@@ -229,7 +229,7 @@ public:
         GameStatsCollector::GameStats().SetCompletedStagesCount(completed);
         GameStatsCollector::OnStageFinished(_worlds->Hero(), true, Injected<TimeTracker>().TotalTime(), _stages);
 
-        const int total = Present<RunScenario>(*_worlds).StagesCount;
+        const int total = Present<RunScenario>(*_worlds).StagesCount();
         if (completed >= total) throw Error("Cannot load next stage {0}. Stages count: {1}", completed, total);
         progression.SetStageIndex(completed);
         progression.SetMapVariantCounter(progression.GetMapVariantCounter() + 1);

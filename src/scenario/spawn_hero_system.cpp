@@ -98,7 +98,7 @@ void HandleSpawnHeroEventSystem::Run() {
 
     Globals<UpdateExperienceGuiPanelEvent>::Publish(_worlds->GuiWorld());
     // The stage's own scenario: a rule may already have pointed the start-up at the next run's.
-    const GameModeEnum mode = _worlds->Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
+    const GameModeEnum mode = _worlds->Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode();
     if (StartsWithOffer(mode) && hero.Get<ExperienceComponent>().CurrentLevel < 2) StartRoutine(OfferFirstUpgrade());
 }
 

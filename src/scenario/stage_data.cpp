@@ -6,8 +6,8 @@
 namespace dravelund {
 
 void StageData::Describe(Fields& fields) {
-    fields("waves", Waves).NotEmpty();
-    fields("stageEvents", StageEvents).Required();
+    fields("waves", _waves).NotEmpty();
+    fields("stageEvents", _stageEvents).Required();
 }
 
 } // namespace dravelund

@@ -14,8 +14,12 @@ class StageData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    std::vector<AssetRef<WavesData>> Waves; // One of these plans is drawn for the whole stage.
-    std::vector<AssetRef<StageEventContainer>> StageEvents;
+    const std::vector<AssetRef<WavesData>>& Waves() const { return _waves; }
+    const std::vector<AssetRef<StageEventContainer>>& StageEvents() const { return _stageEvents; }
+
+private:
+    std::vector<AssetRef<WavesData>> _waves; // One of these plans is drawn for the whole stage.
+    std::vector<AssetRef<StageEventContainer>> _stageEvents;
 };
 
 } // namespace dravelund

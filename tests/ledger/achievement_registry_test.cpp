@@ -50,7 +50,7 @@ TEST_F(AchievementRegistry, EveryListedAchievementIsTrackedAndNoEnemyOrHeroCount
             << "each kind of the bestiary has its own: " << kind->CharacterId;
     std::set<std::string> heroes;
     for (const auto& [hero, story] :
-         Content::Load<ScenariosRegistry>("scenarios/registry/registry")->HeroToStoryScenarioRule)
+         Content::Load<ScenariosRegistry>("scenarios/registry/registry")->HeroToStoryScenarioRule())
         heroes.insert(hero->CharacterId);
     EXPECT_EQ(stageHeroes, heroes) << "one of each for every hero";
     EXPECT_EQ(levelHeroes, heroes);

@@ -134,7 +134,7 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
         std::vector<std::string> names;
         for (const auto& [item, action] : offer) {
             if (const auto ability = item.As<AbilityData>())
-                names.push_back(ability->AbilityId + (ability->Level > 1 ? std::to_string(ability->Level) : ""));
+                names.push_back(ability->AbilityId() + (ability->Level > 1 ? std::to_string(ability->Level) : ""));
             else
                 names.push_back(item.As<ArtefactData>()->ArtefactId + (item.As<ArtefactData>()->Level > 1 ? "2" : ""));
         }

@@ -169,7 +169,7 @@ TEST_F(MindModifiersOnStage, AReplacedAbilityLeavesTheHeroAndThePools) {
     startup.RevertTryMode();
     std::vector<std::string> equipped;
     for (const Entity ability : Hero().Get<InventoryComponent>().Abilities)
-        equipped.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId);
+        equipped.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId());
     EXPECT_THAT(equipped, testing::Contains("sunray"));
     EXPECT_THAT(equipped, testing::Not(testing::Contains("ice_lance")));
     const auto& pool = *Hero().Get<LevelUpConfigurationComponent>().SelfAbilitiesPool;

@@ -96,7 +96,7 @@ TEST_F(Minds, MergesFollowTheRecipesAndAreOnlyPaidForWhenTheyHappen) {
         EXPECT_EQ(Mind().Inventory.Thoughts().size(), before);
         if (!result) continue;
 
-        Purse().Add(CurrencyEnum::MindDust, Mind().ThoughtsMerger.TryGetValidRecipe()->MergeDustPrice);
+        Purse().Add(CurrencyEnum::MindDust, Mind().ThoughtsMerger.TryGetValidRecipe()->MergeDustPrice());
         Mind().MergeThoughts();
         const auto& merged = *Mind().Inventory.Thoughts().back();
         EXPECT_EQ(std::pair(merged.Colors, merged.Type), result);
@@ -161,7 +161,7 @@ TEST_F(Minds, AmbitionsAreClaimedInOrderAndThenHoldInRuns) {
 
     MindModifiers shared;
     for (const Ambition& ambition : Mind().Ambitions.Ambitions())
-        if (ambition.Data->WorksOnAllHeroes) std::ranges::copy(ambition.Data->Modifiers, std::back_inserter(shared));
+        if (ambition.Data->WorksOnAllHeroes()) std::ranges::copy(ambition.Data->Modifiers, std::back_inserter(shared));
     EXPECT_EQ(Service().GetUnlockedAndRelevantModifiersFor(Mind("blot").Hero), shared);
 }
 
@@ -205,11 +205,10 @@ TEST(BookPresets, EachReplacesBothListsWithItsRecipesAtFullEnergy) {
     };
     for (const auto& preset : presets) {
         BookSo book;
-        book.RandomThoughts.resize(9);
-        book.ThoughtsCount.resize(4);
+        book.SetBookConfiguration3(); // Lists to be replaced, not added to.
         preset.Apply(book);
         std::vector<Line> recipes;
-        for (const auto& [config, weight] : book.RandomThoughts) {
+        for (const auto& [config, weight] : book.RandomThoughts()) {
             recipes.emplace_back(config.Type, config.Rarity, weight);
             EXPECT_EQ(config.EnergyMlt, 1);
             EXPECT_EQ(config.RandomColor, !preset.Color);
@@ -217,8 +216,8 @@ TEST(BookPresets, EachReplacesBothListsWithItsRecipesAtFullEnergy) {
         }
         EXPECT_EQ(recipes, preset.Recipes);
         std::vector<std::pair<int, float>> counts;
-        counts.reserve(book.ThoughtsCount.size());
-        for (const auto& [count, weight] : book.ThoughtsCount)
+        counts.reserve(book.ThoughtsCount().size());
+        for (const auto& [count, weight] : book.ThoughtsCount())
             counts.emplace_back(count, weight);
         EXPECT_EQ(counts, preset.Counts);
     }

@@ -246,8 +246,8 @@ protected:
             if (slot < MindSlotCount && thought->Colors == model->Colors && thought->Type == model->Type)
                 merger.SetThoughtToMergerSlot(thought, slot++);
         const auto recipe = merger.TryGetValidRecipe();
-        if (!recipe || Money[CurrencyEnum::MindDust] < recipe->MergeDustPrice) return;
-        Money[CurrencyEnum::MindDust] -= recipe->MergeDustPrice;
+        if (!recipe || Money[CurrencyEnum::MindDust] < recipe->MergeDustPrice()) return;
+        Money[CurrencyEnum::MindDust] -= recipe->MergeDustPrice();
         for (const ThoughtPtr& thought : merger.GetSlotThoughts())
             Thoughts.erase(thought->Id);
         Mind().MergeThoughts();

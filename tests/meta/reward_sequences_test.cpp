@@ -111,7 +111,7 @@ protected:
         const Ref<ChestRewardSelectionScreenView> screen = Scenes::FindFirst<ChestRewardSelectionScreenView>();
         ASSERT_TRUE(screen);
         // As the selection environment does when the eye has rested on power.
-        screen->OnSelectChestDesireEvent.Raise(Content::Load<ChestData>("rewards/chests/desires")->PowerDesireData);
+        screen->OnSelectChestDesireEvent.Raise(Content::Load<ChestData>("rewards/chests/desires")->PowerDesireData());
         if (const Ref<PowerDesireView> opened = Scenes::FindFirst<PowerDesireView>())
             PortraitAtOpening = Child(*opened, "Hubris").GetComponent<Image>()->GetSprite();
         RunFrames();
@@ -247,7 +247,7 @@ TEST_F(ChestSelection, ADropNearADesireChoosesItAfterTheCountdownAndAPressCancel
     EXPECT_FALSE(TimerShown()) << "a press left the countdown running";
     DragSelectorTo(Centre("Slots/Power"));
     RunSeconds(4);
-    EXPECT_THAT(Chosen, ElementsAre(&chest.PowerDesireData)) << "the cancelled choice went through";
+    EXPECT_THAT(Chosen, ElementsAre(&chest.PowerDesireData())) << "the cancelled choice went through";
 }
 
 TEST_F(ChestSelection, TheSelectorStaysInItsAreaAndAFarDropChoosesNothing) {

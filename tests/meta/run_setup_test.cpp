@@ -46,7 +46,7 @@ TEST_F(RunSetup, TheStartUpChoiceAndTheSkinsAreReachedWithoutTheServices) {
 TEST_F(RunSetup, AHeroPlaysTheStoryAndThenTheDescentAtItsSavedHeat) {
     Resolve<IStorageService>().HeroesProvider().GetHeroData("blot")->IsUnlocked = true;
     Startup().SetHero(Blot());
-    EXPECT_EQ(Startup().RunScenario()->ScenarioId, "story_blot");
+    EXPECT_EQ(Startup().RunScenario()->ScenarioId(), "story_blot");
 
     HeatConfiguration heat = Resolve<IHeatService>().GetHeatConfiguration(0);
     heat.DecreaseCondition(Speed());
@@ -55,11 +55,11 @@ TEST_F(RunSetup, AHeroPlaysTheStoryAndThenTheDescentAtItsSavedHeat) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Min level of 0"), HasSubstr("Max level of")));
     Resolve<IHeatService>().SetHeatConfiguration(0, heat);
     Resolve<IStorageService>().HeroesProvider().GetHeroData("blot")->StoryModeData.CompletedStageNumber =
-        Startup().RunScenario()->StagesCount;
+        Startup().RunScenario()->StagesCount();
 
     Relaunch();
     EXPECT_EQ(Startup().Hero().Get(), &Blot());
-    EXPECT_EQ(Startup().RunScenario()->GameMode, GameModeEnum::Descent);
+    EXPECT_EQ(Startup().RunScenario()->GameMode(), GameModeEnum::Descent);
     EXPECT_EQ(Startup().HeatConfiguration()->HeatLevel(), Speed().MaxLevel());
     EXPECT_EQ(Startup().HeatConfiguration()->GetGoldChange(), 15 * Speed().MaxLevel());
 }
@@ -68,9 +68,9 @@ TEST_F(RunSetup, AHerosStoryIsFoundByItsOwnAssetNotByAnotherOfTheSameId) {
     WriteContent("test/twin", "{like: heroes/blot/hero}");
     HeroData& twin = *Content::Load<HeroData>("test/twin");
     ASSERT_EQ(twin.CharacterId, Blot().CharacterId);
-    EXPECT_EQ(Startup().TryGetHeroStoryScenario(Blot())->ScenarioId, "story_blot");
+    EXPECT_EQ(Startup().TryGetHeroStoryScenario(Blot())->ScenarioId(), "story_blot");
     EXPECT_EQ(Startup().TryGetHeroStoryScenario(twin), nullptr);
-    EXPECT_EQ(Startup().TryGetHeroStoryScenario("blot")->ScenarioId, "story_blot") << "the first entry of that id";
+    EXPECT_EQ(Startup().TryGetHeroStoryScenario("blot")->ScenarioId(), "story_blot") << "the first entry of that id";
 }
 
 TEST_F(RunSetup, WinningAWorldOpensTheNextAndKeepsTheBestHeat) {

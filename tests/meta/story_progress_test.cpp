@@ -32,7 +32,7 @@ protected:
     static StoryModeData& Story() {
         return Resolve<IStorageService>().HeroesProvider().GetHeroData("orphan")->StoryModeData;
     }
-    static int Stages() { return Startup().TryGetHeroStoryScenario("orphan")->StagesCount; }
+    static int Stages() { return Startup().TryGetHeroStoryScenario("orphan")->StagesCount(); }
     static int Gold() { return Resolve<IStorageService>().Wallet().Gold().Value(); }
     static void EnterMenu() { Resolve<IStoryProgressService>().GiveAvailableRewards(); }
 };
@@ -43,7 +43,7 @@ TEST_F(StoryProgress, AFinishedStoryPaysOnceAndTheHeroDescendsNext) {
     EnterMenu();
     EXPECT_EQ(Gold(), gold + 1500);
     EXPECT_TRUE(Story().IsRewardReceived);
-    EXPECT_EQ(Startup().RunScenario()->GameMode, GameModeEnum::Descent);
+    EXPECT_EQ(Startup().RunScenario()->GameMode(), GameModeEnum::Descent);
     EnterMenu();
     EXPECT_EQ(Gold(), gold + 1500) << "paid once";
     RunSeconds(1);
@@ -56,7 +56,7 @@ TEST_F(StoryProgress, AnUnfinishedStoryOrTheTutorialPaysNothing) {
     Story().CompletedStageNumber = Stages() - 1;
     EnterMenu();
     EXPECT_EQ(Gold(), gold);
-    EXPECT_EQ(Startup().RunScenario()->GameMode, GameModeEnum::Story);
+    EXPECT_EQ(Startup().RunScenario()->GameMode(), GameModeEnum::Story);
 
     Story().CompletedStageNumber = Stages();
     Startup().SetRunScenario(Content::Load<RunScenario>("scenarios/registry/tutorial"));

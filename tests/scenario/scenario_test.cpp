@@ -141,7 +141,7 @@ TEST_F(Stage, TheHeroCarriesItemsTalliesAndBoughtRangeToTheNextStage) {
     EXPECT_FLOAT_EQ(PickUpRange(), range * (1 + 0.9f + 1.4f));
     std::vector<std::string> abilities;
     for (const Entity ability : Hero().Get<InventoryComponent>().Abilities)
-        abilities.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId);
+        abilities.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId());
     EXPECT_THAT(abilities, ElementsAre("ice_lance", "hare"));
 }
 

@@ -49,7 +49,7 @@ void CloseRecords(bool won) {
     GameStatsCollector::OnGameFinished(hero);
     const IGameStartupService* startup = FindSceneService<IGameStartupService>();
     const AssetRef<RunScenario> scenario = startup ? startup->RunScenario() : nullptr;
-    if (won && scenario) GameStatsCollector::GameStats().CompletedStagesCount = scenario->StagesCount;
+    if (won && scenario) GameStatsCollector::GameStats().CompletedStagesCount = scenario->StagesCount();
 }
 
 // The detail views that no screen sets up yet, filled with the run as it stands.
@@ -63,7 +63,7 @@ void ShowDetails(const Node& step) {
     const GameObject& details = *Instantiate(LoadTemplate("ui/run/results/details/details"), {.Parent = parent});
     const GameStats& stats = GameStatsCollector::GameStats();
     const IGameStartupService* startup = FindSceneService<IGameStartupService>();
-    const int stages = startup && startup->RunScenario() ? startup->RunScenario()->StagesCount : 1;
+    const int stages = startup && startup->RunScenario() ? startup->RunScenario()->StagesCount() : 1;
     const Ref<GuiGameResultsScreenButtons> tabs = details.GetComponentInChildren<GuiGameResultsScreenButtons>();
     tabs->Setup();
     // Each tab slides its screen in, as the screen that leads here will have them do.

@@ -7,7 +7,7 @@ namespace dravelund {
 bool BasePoolEntityData::CanCreate(bool ignoreMaxSize) {
     const PoolSettings settings = GetPoolSettings();
     // Without a cap the pool is left alone: a kind that is drawn as a quad has nothing to fill one with.
-    return ignoreMaxSize || !settings.CapMaxSize || !Pool().IsEmpty() || Pool().Allocated() < settings.MaxSize;
+    return ignoreMaxSize || !settings._capMaxSize || !Pool().IsEmpty() || Pool().Allocated() < settings._maxSize;
 }
 
 PoolContainer& BasePoolEntityData::Pool() {
@@ -17,13 +17,13 @@ PoolContainer& BasePoolEntityData::Pool() {
 
 std::shared_ptr<IPoolObject> BasePoolEntityData::TakeFromPool(bool ignoreMaxSize) {
     if (!CanCreate(ignoreMaxSize))
-        throw Error("Cannot create more entities. Reached pool cap at {0}", GetPoolSettings().MaxSize);
+        throw Error("Cannot create more entities. Reached pool cap at {0}", GetPoolSettings()._maxSize);
     return Pool().Get();
 }
 
 void BasePoolEntityData::SetupPool() {
     _poolContainer = GameObject::Create("Pool " + Name()).AddComponent<PoolContainer>();
-    _poolContainer->Initialize([this] { return CreatePoolEntity(); }, GetPoolSettings().PoolIncreaseSize);
+    _poolContainer->Initialize([this] { return CreatePoolEntity(); }, GetPoolSettings()._poolIncreaseSize);
 }
 
 } // namespace dravelund

@@ -21,9 +21,9 @@ public:
 
 protected:
     struct PoolSettings {
-        int PoolIncreaseSize = 1; // Made at first, and whenever the pool runs dry.
-        int MaxSize = 300;        // Not counting the first batch.
-        bool CapMaxSize = false;
+        int _poolIncreaseSize = 1; // Made at first, and whenever the pool runs dry.
+        int _maxSize = 300;        // Not counting the first batch.
+        bool _capMaxSize = false;
     };
     virtual PoolSettings GetPoolSettings() const = 0;
     virtual std::shared_ptr<IPoolObject> CreatePoolEntity() = 0;

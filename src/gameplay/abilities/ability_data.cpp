@@ -22,7 +22,7 @@ void AbilityData::Describe(Fields& fields) {
     fields("upgradeDescriptionKey", _upgradeDescriptionKey);
     fields("abilityDescriptionData", _abilityDescriptionData);
     fields("upgradeData", UpgradeData);
-    fields("abilityId", AbilityId);
+    fields("abilityId", _abilityId);
     fields("level", Level).AtLeast(0);
     fields("useCooldown", _useCooldown);
     fields("cooldown", Cooldown).AtLeast(0);

@@ -21,17 +21,18 @@ public:
 
     // Throws when there is none.
     const AbilityDescription& ItemDescription() const override;
+    const std::string& AbilityId() const { return _abilityId; }
     // What this level adds. May be empty.
     std::string UpgradeDescription() const;
 
     AssetRef<BaseAbilityLogic> AbilityLogic; // The shared one. Each instance has a copy.
     AbilityTypeEnum AbilityType = AbilityTypeEnum::Active;
     AssetRef<AbilityData> UpgradeData; // None at the last level.
-    std::string AbilityId;             // The same at every level.
     int Level = 0;
     float Cooldown = 3;
 
 private:
+    std::string _abilityId; // The same at every level.
     LocalizationKey _upgradeDescriptionKey;
     AssetRef<AbilityDescriptionSo> _abilityDescriptionData;
     bool _useCooldown = true;

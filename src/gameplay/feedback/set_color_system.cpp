@@ -7,29 +7,27 @@
 namespace dravelund {
 namespace {
 
-constexpr int ChunkCount = 3;
-
-void Propagate(const auto& filter, auto show) {
-    for (auto [entity, color, visual] : ChunkIterate(filter, ChunkCount))
+void Propagate(const auto& filter, int chunkCount, auto show) {
+    for (auto [entity, color, visual] : ChunkIterate(filter, chunkCount))
         if (std::exchange(color.IsDirty, false)) show(color, visual);
 }
 
 } // namespace
 
 void SetColorSystem::Run() {
-    Propagate(_quads, [](const ColorComponent&, RenderQuad& quad) { quad.ColorIsDirty = true; });
-    Propagate(_emissive, [](const ColorComponent& color, const EmissiveRendererComponent& emissive) {
+    Propagate(_quads, _chunkCount, [](const ColorComponent&, RenderQuad& quad) { quad.ColorIsDirty = true; });
+    Propagate(_emissive, _chunkCount, [](const ColorComponent& color, const EmissiveRendererComponent& emissive) {
         Material& material = emissive.Renderer->OwnMaterial();
-        material.SetColor("_EmissionColor", color.Color());
-        material.SetFloat("_EmissionPower", color.Power());
+        material.SetColor(EmissionColor, color.Color());
+        material.SetFloat(EmissionPower, color.Power());
     });
 
     // A sprite renderer or a label takes the colour alone.
     const auto tint = [](const ColorComponent& color, const auto& visual) {
         if (visual.Reference) visual.Reference->SetColor(color.Color());
     };
-    Propagate(_sprites, tint);
-    Propagate(_labels, tint);
+    Propagate(_sprites, _chunkCount, tint);
+    Propagate(_labels, _chunkCount, tint);
 }
 
 } // namespace dravelund

@@ -19,6 +19,10 @@ public:
     void Run() override;
 
 private:
+    static constexpr int _chunkCount = 3;
+    static constexpr std::string_view EmissionColor = "_EmissionColor";
+    static constexpr std::string_view EmissionPower = "_EmissionPower";
+
     Filter<ColorComponent, RenderQuad> _quads{World()};
     Filter<ColorComponent, EmissiveRendererComponent> _emissive{World()};
     Filter<ColorComponent, RefComponent<SpriteRenderer>, Without<EmissiveRendererComponent>> _sprites{World()};

@@ -77,12 +77,14 @@ private:
 // The stage is over once its exit portal stands: the screen's passive effect fades.
 class DisablePostProcessingOnSpawnPortalEvent : public System {
 public:
+    void Init() override { _postProcessingController = TryInjected<PostProcessingController>(); }
+
     void Run() override {
-        if (_portals.IsEmpty()) return;
-        if (auto* screen = TryInjected<PostProcessingController>()) screen->SmoothDisableEffects();
+        if (!_portals.IsEmpty() && _postProcessingController) _postProcessingController->SmoothDisableEffects();
     }
 
 private:
+    PostProcessingController* _postProcessingController = nullptr; // A world without a screen has none.
     Filter<SpawnPortalEvent> _portals{World()};
 };
 
@@ -162,13 +164,13 @@ public:
     void Run() override {
         for (auto [entity, freeze, sheet, own, color] : _frozen) {
             const float power = Globals<FreezeEffectComponent>::DelDelayedExists(entity) ? 0 : freeze.Power;
-            color.SetColor(Lerp(own.Color, FreezeColor, power));
+            color.SetColor(Lerp(own.Color, _freezeColor, power));
             sheet.IsPaused = power >= 1;
         }
     }
 
 private:
-    static constexpr Color FreezeColor{0, 0, 1, 1};
+    static constexpr Color _freezeColor{0, 0, 1, 1};
 
     Filter<FreezeEffectComponent, SheetAnimationComponent, DefaultColorComponent, ColorComponent> _frozen{World()};
 };
@@ -180,12 +182,12 @@ public:
         for (auto [entity, burn, own, color] : _burning) {
             const bool isOver = Globals<FireDotEffectComponent>::DelDelayedExists(entity);
             const float flicker = std::max(0.25f, std::sin(7 * (now - burn.LeftDuration)));
-            color.SetColor(isOver ? own.Color : Lerp(own.Color, FireTint, flicker));
+            color.SetColor(isOver ? own.Color : Lerp(own.Color, _fireTint, flicker));
         }
     }
 
 private:
-    static constexpr Color FireTint{209 / 255.f, 80 / 255.f, 25 / 255.f, 1};
+    static constexpr Color _fireTint{209 / 255.f, 80 / 255.f, 25 / 255.f, 1};
 
     Filter<FireDotEffectComponent, DefaultColorComponent, ColorComponent> _burning{World()};
 };

@@ -66,7 +66,7 @@ public:
     float TrailRate() const { return _trailRate; }
 
 private:
-    PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 2}; }
+    PoolSettings GetPoolSettings() const override { return {._poolIncreaseSize = 2}; }
     std::shared_ptr<IPoolObject> CreatePoolEntity() override;
 
     float _trailRate = 0.1f;
@@ -92,12 +92,12 @@ private:
 
 // Warnings of an attack, which come in volleys.
 class CautionEffectPool : public TemplateEffectPool {
-    PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 5}; }
+    PoolSettings GetPoolSettings() const override { return {._poolIncreaseSize = 5}; }
 };
 
 // The portals that summoned enemies climb out of. The template has an ArenaSpawnerView.
 class ArenaSpawnerEffectPool : public TemplateEffectPool {
-    PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 5}; }
+    PoolSettings GetPoolSettings() const override { return {._poolIncreaseSize = 5}; }
 };
 
 // The flash at a gun's muzzle. The template points up.

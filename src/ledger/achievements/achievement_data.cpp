@@ -176,7 +176,7 @@ void AbilityLevelAchievementData::Describe(Fields& fields) {
 }
 
 const std::string& AbilityLevelAchievementData::AbilityId() const {
-    return _ability->AbilityId;
+    return _ability->AbilityId();
 }
 
 int AbilityLevelAchievementData::MaxLevel() const {
@@ -210,7 +210,8 @@ void UpgradeAllAbilitiesAchievementData::Describe(Fields& fields) {
 }
 
 void UpgradeAllAbilitiesAchievementData::AddProgress(AchievementRecords records, const AbilityData& abilityData) {
-    if (abilityData.Level == abilityData.ItemDescription().MaxLevel) Record(records).AddProgress(abilityData.AbilityId);
+    if (abilityData.Level == abilityData.ItemDescription().MaxLevel)
+        Record(records).AddProgress(abilityData.AbilityId());
 }
 
 UpgradeAllAbilitiesAchievementStorageData& UpgradeAllAbilitiesAchievementData::Record(AchievementRecords records) {

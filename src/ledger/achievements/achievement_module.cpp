@@ -198,7 +198,7 @@ public:
         for (auto [entity, equip] : _filter) {
             if (equip.TargetEntity != Worlds().Hero() || !equip.AbilityData) continue;
             const AssetRef<AbilityLevelAchievementData> achievement =
-                _abilityLevelAchievementDictionary.Find(equip.AbilityData->AbilityId);
+                _abilityLevelAchievementDictionary.Find(equip.AbilityData->AbilityId());
             const int level = equip.AbilityData->Level;
             const AchievementRecords records = Records();
             Advance<CompleteAbilityAchievementEvent>(

@@ -7,18 +7,18 @@
 namespace dravelund {
 
 void ChestDesireData::Describe(Fields& fields) {
-    fields("nameLocalizationKey", NameLocalizationKey).Required();
-    fields("icon", Icon).Required();
+    fields("nameLocalizationKey", _nameLocalizationKey).Required();
+    fields("icon", _icon).Required();
 }
 
 void ChestData::Describe(Fields& fields) {
     fields("idleAnimation", _idleAnimation).Required();
     fields("openAnimation", _openAnimation).Required();
     fields("nameKey", _nameKey).Required();
-    fields("loveDesireData", LoveDesireData);
-    fields("powerDesireData", PowerDesireData);
-    fields("wealthDesireData", WealthDesireData);
-    fields("immortalityDesireData", ImmortalityDesireData);
+    fields("loveDesireData", _loveDesireData);
+    fields("powerDesireData", _powerDesireData);
+    fields("wealthDesireData", _wealthDesireData);
+    fields("immortalityDesireData", _immortalityDesireData);
 }
 
 AssetRef<Sprite> ChestData::PreviewSprite() const {

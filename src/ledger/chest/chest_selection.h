@@ -13,11 +13,16 @@ class Sprite;
 }
 class SheetAnimationSo;
 
-struct ChestDesireData {
+class ChestDesireData {
+public:
     void Describe(Fields& fields);
 
-    LocalizationKey NameLocalizationKey;
-    AssetRef<Sprite> Icon;
+    const LocalizationKey& NameLocalizationKey() const { return _nameLocalizationKey; }
+    const AssetRef<Sprite>& Icon() const { return _icon; }
+
+private:
+    LocalizationKey _nameLocalizationKey;
+    AssetRef<Sprite> _icon;
 };
 
 class ChestData : public Asset {
@@ -30,14 +35,17 @@ public:
     std::string Name() const { return _nameKey.GetString(); }
     // Love, power, wealth, immortality: the order of the screen's slots.
     std::array<const ChestDesireData*, 4> Desires() const {
-        return {&LoveDesireData, &PowerDesireData, &WealthDesireData, &ImmortalityDesireData};
+        return {&_loveDesireData, &_powerDesireData, &_wealthDesireData, &_immortalityDesireData};
     }
-
-    ChestDesireData LoveDesireData, PowerDesireData, WealthDesireData, ImmortalityDesireData;
+    const ChestDesireData& LoveDesireData() const { return _loveDesireData; }
+    const ChestDesireData& PowerDesireData() const { return _powerDesireData; }
+    const ChestDesireData& WealthDesireData() const { return _wealthDesireData; }
+    const ChestDesireData& ImmortalityDesireData() const { return _immortalityDesireData; }
 
 private:
     AssetRef<SheetAnimationSo> _idleAnimation, _openAnimation;
     LocalizationKey _nameKey;
+    ChestDesireData _loveDesireData, _powerDesireData, _wealthDesireData, _immortalityDesireData;
 };
 
 } // namespace dravelund

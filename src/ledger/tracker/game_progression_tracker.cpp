@@ -8,11 +8,13 @@
 namespace dravelund {
 
 void GameProgressionData::SaveState(Entity hero) {
-    if (hero.IsAlive()) _heroProgressionData.emplace().SaveHero(hero);
+    if (!hero.IsAlive()) return;
+    _wasSavedAtLeastOnce = true;
+    _heroProgressionData.SaveHero(hero);
 }
 
 void GameProgressionData::LoadState(Entity hero, EcsWorld& gui, float runClock) const {
-    if (_heroProgressionData && hero.IsAlive()) _heroProgressionData->UpdateHero(hero, gui, runClock);
+    if (_wasSavedAtLeastOnce && hero.IsAlive()) _heroProgressionData.UpdateHero(hero, gui, runClock);
 }
 
 void GameProgressionTracker::CreateTracker() {

@@ -3,7 +3,6 @@
 #include "core/utils/singleton.h"
 #include "ledger/tracker/hero_progression_data.h"
 
-#include <optional>
 #include <string>
 
 namespace dravelund {
@@ -29,8 +28,8 @@ private:
     int _stageIndex = 0;
     int _mapVariantCounter = 0;
     std::string _hll;
-    // None until the first save.
-    std::optional<HeroProgressionData> _heroProgressionData;
+    HeroProgressionData _heroProgressionData;
+    bool _wasSavedAtLeastOnce = false; // A load does nothing before it.
 };
 
 // Each stage is a new game scene, and this is all that outlasts them. Whoever begins a new run deletes it.

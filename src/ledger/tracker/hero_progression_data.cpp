@@ -15,18 +15,17 @@ namespace dravelund {
 void HeroProgressionData::SaveHero(Entity hero) {
     Log::Info("<color=blue>Progression</color>SaveHero. Level: {0}", hero.Get<ExperienceComponent>().CurrentLevel);
     SaveInventory(hero);
-    std::apply([&]<class... T>(T&... kept) { ((kept = hero.Get<T>()), ...); }, _components);
-    _lives = hero.Get<LivesComponent>().Lives;
+    std::apply([&]<class... T>(T&... kept) { ((kept = hero.Get<T>()), ...); }, CarriedComponents(*this));
+    _livesComponent.Lives = hero.Get<LivesComponent>().Lives;
 }
 
 void HeroProgressionData::UpdateHero(Entity hero, EcsWorld& gui, float runClock) const {
-    Log::Info("<color=blue>Progression</color>UpdateHero. Level: {0}",
-              std::get<ExperienceComponent>(_components).CurrentLevel);
+    Log::Info("<color=blue>Progression</color>UpdateHero. Level: {0}", _experienceComponent.CurrentLevel);
     LoadInventory(hero, runClock);
-    std::apply([&]<class... T>(const T&... kept) { ((hero.Get<T>() = kept), ...); }, _components);
-    if (_lives != 0) {
+    std::apply([&]<class... T>(const T&... kept) { ((hero.Get<T>() = kept), ...); }, CarriedComponents(*this));
+    if (_livesComponent.Lives != 0) {
         // Set, not added: an item that was just equipped again may have asked for its life once more.
-        Globals<ModifyLivesEvent>::RefPublishDelayed(hero).Value = _lives;
+        Globals<ModifyLivesEvent>::RefPublishDelayed(hero).Value = _livesComponent.Lives;
         hero.Get<AppliedAdditionalLiveAbilityTag>();
     }
 

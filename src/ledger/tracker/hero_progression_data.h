@@ -3,6 +3,7 @@
 #include "engine/ecs/entity.h"
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/experience/experience_components.h"
+#include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/statistics_components.h"
 
@@ -25,14 +26,27 @@ private:
     void SaveInventory(Entity hero);
     void LoadInventory(Entity hero, float runClock) const;
 
+    // The components carried over as they are, in the order they are copied.
+    template <class Self>
+    static auto CarriedComponents(Self& self) {
+        return std::tie(self._experienceComponent, self._collectedCoinsComponent, self._collectedKeysComponent,
+                        self._collectedBooksComponent, self._killCountComponent,
+                        self._abilitiesUsageStatisticsComponent, self._deathsCountComponent,
+                        self._heroResurrectionsTrackerComponent, self._upgradedPickUpRangeComponent);
+    }
+
     std::vector<AssetRef<AbilityData>> _abilities;
     std::vector<AssetRef<ArtefactData>> _artefacts;
-    int _lives = 0;
-    // Carried over as they are.
-    std::tuple<ExperienceComponent, CollectedCoinsComponent, CollectedKeysComponent, CollectedBooksComponent,
-               KillCountComponent, AbilitiesUsageStatisticsComponent, DeathsCountComponent,
-               HeroResurrectionsTrackerComponent, UpgradedPickUpRangeComponent>
-        _components;
+    ExperienceComponent _experienceComponent;
+    CollectedCoinsComponent _collectedCoinsComponent;
+    CollectedKeysComponent _collectedKeysComponent;
+    CollectedBooksComponent _collectedBooksComponent;
+    KillCountComponent _killCountComponent;
+    DeathsCountComponent _deathsCountComponent;
+    LivesComponent _livesComponent; // Only its count of lives.
+    AbilitiesUsageStatisticsComponent _abilitiesUsageStatisticsComponent;
+    HeroResurrectionsTrackerComponent _heroResurrectionsTrackerComponent;
+    UpgradedPickUpRangeComponent _upgradedPickUpRangeComponent;
 };
 
 } // namespace dravelund

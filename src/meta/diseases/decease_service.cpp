@@ -76,7 +76,7 @@ void DeceaseService::RemoveDisease(const HeroData& hero, const BaseDisease& dise
 
 bool DeceaseService::IsDescent() const {
     const auto scenario = _startup.RunScenario();
-    return scenario && scenario->GameMode == GameModeEnum::Descent;
+    return scenario && scenario->GameMode() == GameModeEnum::Descent;
 }
 
 } // namespace dravelund

@@ -21,10 +21,10 @@ void CurrencyAmbitionStageReward::GetReward() const {
 }
 
 void AmbitionStage::Describe(Fields& fields) {
-    fields("reward", Reward).Required();
-    fields("icon", Icon).Required();
-    fields("titleKey", TitleKey).Required();
-    fields("experienceRequirement", ExperienceRequirement).Positive();
+    fields("reward", _reward).Required();
+    fields("icon", _icon).Required();
+    fields("titleKey", _titleKey).Required();
+    fields("experienceRequirement", _experienceRequirement).Positive();
 }
 
 void RewardData::Describe(Fields& fields) {
@@ -38,7 +38,7 @@ void AmbitionSo::Describe(Fields& fields) {
     fields("title", Title).Required();
     fields("reward", Reward);
     fields("modifiers", Modifiers).NotEmpty();
-    fields("worksOnAllHeroes", WorksOnAllHeroes);
+    fields("worksOnAllHeroes", _worksOnAllHeroes);
 }
 
 void AmbitionsRegistry::HeroAmbitionsGroup::Describe(Fields& fields) {

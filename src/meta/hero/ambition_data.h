@@ -27,13 +27,20 @@ public:
     int Amount = 0;
 };
 
-struct AmbitionStage {
+class AmbitionStage {
+public:
     void Describe(Fields& fields);
 
-    AssetRef<BaseAmbitionStageReward> Reward;
-    AssetRef<Sprite> Icon;
-    LocalizationKey TitleKey;
-    float ExperienceRequirement = 0; // This stage's own share.
+    const AssetRef<BaseAmbitionStageReward>& Reward() const { return _reward; }
+    const AssetRef<Sprite>& Icon() const { return _icon; }
+    const LocalizationKey& TitleKey() const { return _titleKey; }
+    float ExperienceRequirement() const { return _experienceRequirement; }
+
+private:
+    AssetRef<BaseAmbitionStageReward> _reward;
+    AssetRef<Sprite> _icon;
+    LocalizationKey _titleKey;
+    float _experienceRequirement = 0; // This stage's own share.
 };
 
 // How an ambition's modifiers are shown.
@@ -54,7 +61,10 @@ public:
     LocalizationKey Title;
     RewardData Reward;
     MindModifiers Modifiers;
-    bool WorksOnAllHeroes = false;
+    bool WorksOnAllHeroes() const { return _worksOnAllHeroes; }
+
+private:
+    bool _worksOnAllHeroes = false;
 };
 
 class AmbitionsRegistry : public Asset {

@@ -21,8 +21,8 @@ void BookSo::Describe(Fields& fields) {
     fields("icon", Icon).Required();
     fields("name", BookName);
     fields("nameKey", NameKey);
-    fields("randomThoughts", RandomThoughts).NotEmpty();
-    fields("thoughtsCount", ThoughtsCount).NotEmpty();
+    fields("randomThoughts", _randomThoughts).NotEmpty();
+    fields("thoughtsCount", _thoughtsCount).NotEmpty();
 }
 
 namespace {
@@ -58,30 +58,30 @@ std::vector<MassItem<ThoughtGenerationConfig>> Recipes(std::initializer_list<Rec
 
 void BookSo::SetColorBookConfiguration(ThoughtColor color) {
     using enum ThoughtRarity;
-    RandomThoughts = Recipes({Plain(Common, 0.2f), Plain(Uncommon, 0.5f), Plain(Rare, 0.2f), Idea(Common, 0.05f),
-                              Idea(Uncommon, 0.05f), Idea(Rare, 0.05f)},
-                             color);
-    ThoughtsCount = {{1, 0.5f}, {2, 0.5f}};
+    _randomThoughts = Recipes({Plain(Common, 0.2f), Plain(Uncommon, 0.5f), Plain(Rare, 0.2f), Idea(Common, 0.05f),
+                               Idea(Uncommon, 0.05f), Idea(Rare, 0.05f)},
+                              color);
+    _thoughtsCount = {{1, 0.5f}, {2, 0.5f}};
 }
 
 void BookSo::SetBookConfiguration1() {
     using enum ThoughtRarity;
-    RandomThoughts = Recipes({Plain(Common, 0.7f), Plain(Uncommon, 0.2f), Plain(Rare, 0.1f)});
-    ThoughtsCount = {{1, 1}};
+    _randomThoughts = Recipes({Plain(Common, 0.7f), Plain(Uncommon, 0.2f), Plain(Rare, 0.1f)});
+    _thoughtsCount = {{1, 1}};
 }
 
 void BookSo::SetBookConfiguration2() {
     using enum ThoughtRarity;
-    RandomThoughts = Recipes({Plain(Common, 0.1f), Plain(Uncommon, 0.5f), Plain(Rare, 0.3f), Idea(Common, 0.05f),
-                              Idea(Uncommon, 0.05f), Idea(Rare, 0.05f)});
-    ThoughtsCount = {{1, 1}};
+    _randomThoughts = Recipes({Plain(Common, 0.1f), Plain(Uncommon, 0.5f), Plain(Rare, 0.3f), Idea(Common, 0.05f),
+                               Idea(Uncommon, 0.05f), Idea(Rare, 0.05f)});
+    _thoughtsCount = {{1, 1}};
 }
 
 void BookSo::SetBookConfiguration3() {
     using enum ThoughtRarity;
-    RandomThoughts = Recipes({Plain(Common, 0.1f), Plain(Uncommon, 0.2f), Plain(Rare, 0.5f), Idea(Common, 0.666f),
-                              Idea(Uncommon, 0.666f), Idea(Rare, 0.666f)});
-    ThoughtsCount = {{2, 1}};
+    _randomThoughts = Recipes({Plain(Common, 0.1f), Plain(Uncommon, 0.2f), Plain(Rare, 0.5f), Idea(Common, 0.666f),
+                               Idea(Uncommon, 0.666f), Idea(Rare, 0.666f)});
+    _thoughtsCount = {{2, 1}};
 }
 
 void BooksRegistry::Describe(Fields& fields) {
@@ -95,13 +95,13 @@ AssetRef<BookSo> BooksRegistry::TryGetBookById(const std::string& id) const {
 }
 
 void BookNarrative::Describe(Fields& fields) {
-    fields("title", Title).Required();
-    fields("author", Author).Required();
-    fields("quotes", Quotes).NotEmpty();
+    fields("title", _title).Required();
+    fields("author", _author).Required();
+    fields("quotes", _narrative).NotEmpty();
 }
 
 int BookNarrative::GetRandomNarrativeIdx(const std::vector<int>& preferablyWithout) const {
-    std::vector<int> all(Quotes.size());
+    std::vector<int> all(_narrative.size());
     std::iota(all.begin(), all.end(), 0);
     std::vector<int> unseen = all;
     std::erase_if(unseen, [&](int idx) { return std::ranges::count(preferablyWithout, idx); });
@@ -109,7 +109,7 @@ int BookNarrative::GetRandomNarrativeIdx(const std::vector<int>& preferablyWitho
 }
 
 const LocalizationKey& BookNarrative::GetNarrativeByIdx(int idx) const {
-    return Wrapped(Quotes, idx);
+    return Wrapped(_narrative, idx);
 }
 
 void BookNarrativeProvider::Describe(Fields& fields) {

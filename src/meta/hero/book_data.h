@@ -21,14 +21,18 @@ public:
     std::string BookName;
     // The name that the player reads, in the shop and when a book is given; without one, the name above.
     LocalizationKey NameKey;
-    std::vector<MassItem<ThoughtGenerationConfig>> RandomThoughts;
-    std::vector<MassItem<int>> ThoughtsCount;
+    const std::vector<MassItem<ThoughtGenerationConfig>>& RandomThoughts() const { return _randomThoughts; }
+    const std::vector<MassItem<int>>& ThoughtsCount() const { return _thoughtsCount; }
 
     // Starting points for whoever authors a book: each replaces both weighted lists.
     void SetColorBookConfiguration(ThoughtColor color);
     void SetBookConfiguration1();
     void SetBookConfiguration2();
     void SetBookConfiguration3();
+
+private:
+    std::vector<MassItem<ThoughtGenerationConfig>> _randomThoughts;
+    std::vector<MassItem<int>> _thoughtsCount;
 };
 
 class BooksRegistry : public Asset {
@@ -40,16 +44,21 @@ public:
 };
 
 // A title, which a copy of any kind may bear.
-struct BookNarrative {
+class BookNarrative {
+public:
     void Describe(Fields& fields);
 
     int GetRandomNarrativeIdx(const std::vector<int>& preferablyWithout) const;
     // Any index will do.
     const LocalizationKey& GetNarrativeByIdx(int idx) const;
 
-    LocalizationKey Title;
-    LocalizationKey Author;
-    std::vector<LocalizationKey> Quotes;
+    const LocalizationKey& Title() const { return _title; }
+    const LocalizationKey& Author() const { return _author; }
+
+private:
+    LocalizationKey _title;
+    LocalizationKey _author;
+    std::vector<LocalizationKey> _narrative; // The quotes.
 };
 
 class BookNarrativeProvider : public Asset {

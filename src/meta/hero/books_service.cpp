@@ -37,9 +37,9 @@ std::vector<ThoughtPtr> BooksService::UseBook(Book book, HeroMind& mind) {
 
     const int extra = _mindService.FindModifier<PolymathMindModifier>(mind.Hero) ? 1 : 0;
     std::vector<ThoughtPtr> thoughts;
-    for (int left = GetRandom(book.Data->ThoughtsCount) + extra; left > 0; --left)
+    for (int left = GetRandom(book.Data->ThoughtsCount()) + extra; left > 0; --left)
         mind.Inventory.AddThought(
-            thoughts.emplace_back(_thoughtGenerator.GenerateNewThought(GetRandom(book.Data->RandomThoughts), mind)));
+            thoughts.emplace_back(_thoughtGenerator.GenerateNewThought(GetRandom(book.Data->RandomThoughts()), mind)));
     _storage.SaveAll();
     BookRemovedEvent.Raise(book);
     return thoughts;
@@ -60,8 +60,8 @@ Book BooksService::MakeBook(const BookStorageData& record, BookSo& bookSo) const
     const BookNarrative& narrative = _bookNarrativeProvider.GetBookByIdx(record.BookNarrativeIdx);
     return {record.BookInstanceId,
             bookSo,
-            narrative.Author,
-            narrative.Title,
+            narrative.Author(),
+            narrative.Title(),
             narrative.GetNarrativeByIdx(record.BookNarrativeQuoteIdx),
             record.BookNarrativeIdx,
             record.BookNarrativeQuoteIdx};

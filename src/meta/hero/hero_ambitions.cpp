@@ -12,7 +12,7 @@ namespace dravelund {
 int Ambition::GetStageIdx(const AmbitionStage& stage) const {
     for (int idx = 0; idx < StagesPerAmbition; ++idx)
         if (&GetStage(idx) == &stage) return idx;
-    Log::Error("Missing ambition stage: {0}", stage.TitleKey.GetString());
+    Log::Error("Missing ambition stage: {0}", stage.TitleKey().GetString());
     return 0;
 }
 
@@ -24,7 +24,7 @@ void Ambition::SetCurrentStage(int idx) {
 float Ambition::GetExperienceRequirement(const AmbitionStage& stage) const {
     float requirement = FlatExperienceOffset;
     for (int idx = 0, last = GetStageIdx(stage); idx <= last; ++idx)
-        requirement += GetStage(idx).ExperienceRequirement;
+        requirement += GetStage(idx).ExperienceRequirement();
     return requirement;
 }
 
@@ -38,7 +38,7 @@ HeroAmbitions::HeroAmbitions(HeroAmbitionsStorageData& progress, const std::vect
 
     Ambition& current = _ambitions[Clamp(progress.CurrentAmbitionIdx, 0, _ambitions.back().Idx)];
     for (Ambition& earlier : std::span(_ambitions).first(current.Idx)) {
-        earlier.Status = AmbitionStatusEnum::Unlocked;
+        earlier.SetStatus(AmbitionStatusEnum::Unlocked);
         earlier.CurrentStageIdx = Ambition::GetMaxStageIdx();
     }
     current.SetCurrentStage(progress.CurrentAmbitionStageIdx);
@@ -55,7 +55,7 @@ float HeroAmbitions::GetMaxAmbitionRequirement() const {
 }
 
 float HeroAmbitions::GetNormalizedAmbitionExperience(const Ambition& ambition) const {
-    return (Experience() - ambition.FlatExperienceOffset) / ambition.GetCurrentStage().ExperienceRequirement;
+    return (Experience() - ambition.FlatExperienceOffset) / ambition.GetCurrentStage().ExperienceRequirement();
 }
 
 void HeroAmbitions::AddExperience(float value) {
@@ -92,7 +92,8 @@ bool HeroAmbitions::UpgradeAmbition(const Ambition* ambition) {
         SetCurrentAmbition(current, AmbitionStatusEnum::Current);
         return true;
     }
-    _storageData.CurrentAmbitionStatus = current.Status = AmbitionStatusEnum::Unlocked;
+    current.SetStatus(AmbitionStatusEnum::Unlocked);
+    _storageData.CurrentAmbitionStatus = current.Status;
     CurrentAmbitionChangedEvent.Raise(current);
     if (!IsLastAmbition(current)) SetCurrentAmbition(_ambitions[_currentIdx + 1], AmbitionStatusEnum::Current);
     return true;
@@ -108,7 +109,8 @@ int HeroAmbitions::GetUnlockedAmbitionStagesCount() const {
 void HeroAmbitions::SetCurrentAmbition(Ambition& ambition, AmbitionStatusEnum status) {
     _storageData.CurrentAmbitionIdx = _currentIdx = ambition.Idx;
     _storageData.CurrentAmbitionStageIdx = ambition.CurrentStageIdx;
-    _storageData.CurrentAmbitionStatus = ambition.Status = status;
+    ambition.SetStatus(status);
+    _storageData.CurrentAmbitionStatus = status;
     CurrentAmbitionStageChangedEvent.Raise(ambition);
     CurrentAmbitionChangedEvent.Raise(ambition);
 }

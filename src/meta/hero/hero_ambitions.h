@@ -18,6 +18,7 @@ struct Ambition {
     void SetCurrentStage(int idx);
     // Counted from the very first stage of the hero's first ambition.
     float GetExperienceRequirement(const AmbitionStage& stage) const;
+    void SetStatus(AmbitionStatusEnum status) { Status = status; }
 
     int Idx = 0;
     AssetRef<AmbitionSo> Data;

@@ -62,8 +62,8 @@ void HeroMind::MergeThoughts() {
     const auto recipe = ThoughtsMerger.TryGetValidRecipe();
     if (!recipe) return Log::Error("No valid merge recipe available");
     WalletProvider& wallet = _storage.Wallet();
-    if (!wallet.CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice))
-        return Log::Error("Cannot afford to merge. Price: {0}. In wallet: {1}", recipe->MergeDustPrice,
+    if (!wallet.CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice()))
+        return Log::Error("Cannot afford to merge. Price: {0}. In wallet: {1}", recipe->MergeDustPrice(),
                           wallet.MindDust().Value());
 
     const std::vector<ThoughtPtr> inputs = ThoughtsMerger.GetSlotThoughts();
@@ -74,7 +74,7 @@ void HeroMind::MergeThoughts() {
         Inventory.RemoveThought(input);
     Inventory.AddThought(result);
     ThoughtsMerger.Reset(Inventory);
-    wallet.Take(CurrencyEnum::MindDust, recipe->MergeDustPrice);
+    wallet.Take(CurrencyEnum::MindDust, recipe->MergeDustPrice());
 }
 
 void HeroMind::UpdateStorageData() {
@@ -90,8 +90,8 @@ bool HeroMind::CanBuyDiary() const {
 
 int HeroMind::CalculateHeroPower() const {
     const ThoughtsGenerationSettings& settings = _thoughtsGenerationSettings;
-    double power = 1.0 * Ambitions.GetUnlockedAmbitionStagesCount() * settings.PowerPerReachedAmbitionStage +
-                   1.0 * _storage.StatUpgradeLevels().UpgradesCount() * settings.PowerPerSoulLevel;
+    double power = 1.0 * Ambitions.GetUnlockedAmbitionStagesCount() * settings.PowerPerReachedAmbitionStage() +
+                   1.0 * _storage.StatUpgradeLevels().UpgradesCount() * settings.PowerPerSoulLevel();
     for (const ThoughtPtr& thought : Slots.GetActiveThoughts())
         power += thought->Power;
     return ToInt(power);
@@ -102,7 +102,7 @@ void HeroMind::RestoreInventory() {
         const ThoughtPtr thought = ThoughtGenerator.GenerateThoughtFrom(record, Hero);
         // Older saves have no power.
         if (thought->Power < 1)
-            thought->Power = _thoughtsGenerationSettings.ThoughtPower.GetValue(record.Type, record.Rarity);
+            thought->Power = _thoughtsGenerationSettings.ThoughtPower().GetValue(record.Type, record.Rarity);
         WatchNarrative(*thought);
         Inventory.AddThought(thought);
     }
@@ -120,7 +120,7 @@ void HeroMind::RestoreInventory() {
 
 // The hero's own colours, set again at each new ambition stage.
 void HeroMind::ApplySlotColors() {
-    const SlotColors& colors = _thoughtsGenerationSettings.HeroSlotColors.At(Hero);
+    const SlotColors& colors = _thoughtsGenerationSettings.HeroSlotColors().At(Hero);
     for (std::size_t i = 0; i < Slots.Slots.size(); ++i)
         Slots.Slots[i].SetThoughtColor(colors[i]);
 }

@@ -32,7 +32,7 @@ float CalculateEnergyMlt(Thoughts thoughts) {
 } // namespace
 
 void BaseThoughtMergeRecipe::Describe(Fields& fields) {
-    fields("mergeDustPrice", MergeDustPrice).AtLeast(0);
+    fields("mergeDustPrice", _mergeDustPrice).AtLeast(0);
 }
 
 ThoughtGenerationConfig BaseThoughtMergeRecipe::Merge(Thoughts thoughts) const {
@@ -66,7 +66,7 @@ bool SixIdeasMergeRecipe::IsValidCombination(Thoughts thoughts) const {
 }
 
 void ThoughtMergeRecipesRegistry::Describe(Fields& fields) {
-    fields("recipes", Recipes).NotEmpty();
+    fields("recipes", _recipes).NotEmpty();
 }
 
 } // namespace dravelund

@@ -17,10 +17,11 @@ public:
     virtual bool IsValidCombination(Thoughts thoughts) const = 0;
     // Throws unless they are one.
     ThoughtGenerationConfig Merge(Thoughts thoughts) const;
-
-    int MergeDustPrice = 0;
+    int MergeDustPrice() const { return _mergeDustPrice; }
 
 private:
+    int _mergeDustPrice = 0;
+
     // Unless overridden, a rare super idea of all their colours.
     virtual ThoughtGenerationConfig Result(Thoughts thoughts) const;
 };
@@ -50,7 +51,10 @@ class ThoughtMergeRecipesRegistry : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    std::vector<AssetRef<BaseThoughtMergeRecipe>> Recipes;
+    const std::vector<AssetRef<BaseThoughtMergeRecipe>>& Recipes() const { return _recipes; }
+
+private:
+    std::vector<AssetRef<BaseThoughtMergeRecipe>> _recipes;
 };
 
 } // namespace dravelund

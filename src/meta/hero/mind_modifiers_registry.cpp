@@ -6,12 +6,12 @@
 namespace dravelund {
 
 void ThoughtModifierGeneration::Describe(Fields& fields) {
-    fields("thoughtModifiers", ThoughtModifiers);
-    fields("ideaModifiers", IdeaModifiers);
+    fields("thoughtModifiers", _thoughtModifiers);
+    fields("ideaModifiers", _ideaModifiers);
     fields.Check(
         [this] {
-            return std::ranges::none_of(ThoughtModifiers, &MindModifiers::empty) &&
-                   std::ranges::none_of(IdeaModifiers, &MindModifiers::empty);
+            return std::ranges::none_of(_thoughtModifiers, &MindModifiers::empty) &&
+                   std::ranges::none_of(_ideaModifiers, &MindModifiers::empty);
         },
         "Every rarity needs something to draw.");
 }
@@ -34,7 +34,7 @@ MindModifiers MindModifiersRegistry::GetModifierFor(ThoughtColor color, ThoughtT
                                                     int count) const {
     const ThoughtModifierGeneration& group = PickGroup(color);
     const MindModifiers& choices =
-        (type == ThoughtType::Thought ? group.ThoughtModifiers : group.IdeaModifiers)[IndexOf(rarity)];
+        (type == ThoughtType::Thought ? group.ThoughtModifiers() : group.IdeaModifiers())[IndexOf(rarity)];
     MindModifiers drawn;
     while (std::ssize(drawn) < count)
         std::ranges::copy(SampleUnique(choices, count), std::back_inserter(drawn));

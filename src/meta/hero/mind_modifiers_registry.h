@@ -10,11 +10,16 @@ namespace dravelund {
 
 using MindModifiers = std::vector<AssetRef<BaseMindModifier>>;
 
-struct ThoughtModifierGeneration {
+class ThoughtModifierGeneration {
+public:
     void Describe(Fields& fields);
 
     // A list to draw from for each rarity. Super ideas draw as ideas.
-    std::array<MindModifiers, 3> ThoughtModifiers, IdeaModifiers;
+    const std::array<MindModifiers, 3>& ThoughtModifiers() const { return _thoughtModifiers; }
+    const std::array<MindModifiers, 3>& IdeaModifiers() const { return _ideaModifiers; }
+
+private:
+    std::array<MindModifiers, 3> _thoughtModifiers, _ideaModifiers;
 };
 
 // Every modifier that a thought can carry, and which ones a new thought draws from.

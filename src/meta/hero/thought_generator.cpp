@@ -54,10 +54,10 @@ ThoughtPtr ThoughtGenerator::GenerateThoughtFrom(const ThoughtStorageData& recor
 
 void ThoughtGenerator::SetNumbers(Thought& thought, float energyMlt) const {
     const auto valueIn = [&](const ThoughtStatsValues& table) { return table.GetValue(thought.Type, thought.Rarity); };
-    thought.ExperienceGain = valueIn(_settings.Experience);
-    thought.EnergyCapacity = valueIn(_settings.Energy);
-    thought.DustGain = valueIn(_settings.DustGain);
-    thought.Power = valueIn(_settings.ThoughtPower);
+    thought.ExperienceGain = valueIn(_settings.Experience());
+    thought.EnergyCapacity = valueIn(_settings.Energy());
+    thought.DustGain = valueIn(_settings.DustGain());
+    thought.Power = valueIn(_settings.ThoughtPower());
     thought.CurrentEnergy = std::floor(std::fmax(LeastEnergy, energyMlt * thought.EnergyCapacity));
 }
 

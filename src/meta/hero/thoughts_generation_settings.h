@@ -11,14 +11,16 @@ namespace dravelund {
 class HeroData;
 
 // One of a thought's numbers: a base for its grade, plus an offset for its rarity.
-struct ThoughtStatsValues {
+class ThoughtStatsValues {
+public:
     void Describe(Fields& fields);
     int GetValue(ThoughtType type, ThoughtRarity rarity) const;
 
-    std::array<int, 3> ThoughtValues{}; // Only the first is read.
-    std::array<int, 3> IdeasValues{};   // Only the second is read.
-    int SuperIdeaValue = 0;
-    std::array<int, 3> RarityOffsets{};
+private:
+    std::array<int, 3> _thoughtValues{}; // Only the first is read.
+    std::array<int, 3> _ideasValues{};   // Only the second is read.
+    int _superIdeaValue = 0;
+    std::array<int, 3> _rarityOffsets{};
 };
 
 using SlotColors = std::array<ThoughtColor, MindSlotCount>;
@@ -28,13 +30,25 @@ public:
     void Describe(Fields& fields) override;
     int ModifiersCount(ThoughtType type) const;
 
-    ThoughtStatsValues Experience, Energy, DustGain, ThoughtPower;
-    SerializedDictionary<AssetRef<HeroData>, SlotColors> HeroSlotColors;
-    int PowerPerReachedAmbitionStage = 50;
-    int PowerPerSoulLevel = 100;
-    int ThoughtModifiersCount = 1;
-    int IdeaModifiersCount = 2;
-    int SuperIdeaModifiersCount = 3;
+    const ThoughtStatsValues& Experience() const { return _experience; }
+    const ThoughtStatsValues& Energy() const { return _energy; }
+    const ThoughtStatsValues& DustGain() const { return _dustGain; }
+    const ThoughtStatsValues& ThoughtPower() const { return _thoughtPower; }
+    const SerializedDictionary<AssetRef<HeroData>, SlotColors>& HeroSlotColors() const { return _heroSlotColors; }
+    int PowerPerReachedAmbitionStage() const { return _powerPerReachedAmbitionStage; }
+    int PowerPerSoulLevel() const { return _powerPerSoulLevel; }
+    int ThoughtModifiersCount() const { return _thoughtModifiersCount; }
+    int IdeaModifiersCount() const { return _ideaModifiersCount; }
+    int SuperIdeaModifiersCount() const { return _superIdeaModifiersCount; }
+
+private:
+    ThoughtStatsValues _experience, _energy, _dustGain, _thoughtPower;
+    SerializedDictionary<AssetRef<HeroData>, SlotColors> _heroSlotColors;
+    int _powerPerReachedAmbitionStage = 50;
+    int _powerPerSoulLevel = 100;
+    int _thoughtModifiersCount = 1;
+    int _ideaModifiersCount = 2;
+    int _superIdeaModifiersCount = 3;
 };
 
 } // namespace dravelund

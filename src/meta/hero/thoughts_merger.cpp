@@ -14,7 +14,7 @@ ThoughtMergerSlot& ThoughtsMerger::GetSlot(int idx) {
 
 AssetRef<BaseThoughtMergeRecipe> ThoughtsMerger::TryGetValidRecipe() const {
     const std::vector<ThoughtPtr> thoughts = GetSlotThoughts();
-    for (const auto recipe : _thoughtMergeRecipesRegistry.Recipes)
+    for (const auto recipe : _thoughtMergeRecipesRegistry.Recipes())
         if (recipe->IsValidCombination(thoughts)) return recipe;
     return nullptr;
 }

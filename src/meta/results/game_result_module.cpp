@@ -41,7 +41,7 @@ constexpr int LeaderboardMinLevel = 20;
 constexpr int LeaderboardMinKills = 1000;
 
 GameModeEnum GameModeOfRun() {
-    return WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
+    return WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode();
 }
 
 class HandleHeroWinSystem : public System {
@@ -66,8 +66,8 @@ private:
         const DescentWorldConfig& world = _descent.GetSelectedWorld();
         const Entity hero = WorldProvider::Hero();
         if (hero.IsDead()) return;
-        hero.Get<CollectedCoinsComponent>().Amount += static_cast<float>(world.GoldRewardPerLevel);
-        hero.Get<CollectedKeysComponent>().Amount += world.KeysRewardPerLevel;
+        hero.Get<CollectedCoinsComponent>().Amount += static_cast<float>(world.GoldRewardPerLevel());
+        hero.Get<CollectedKeysComponent>().Amount += world.KeysRewardPerLevel();
     }
 
     const RunEndPrompt& _gameEnd;
@@ -127,7 +127,7 @@ private:
         const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
         const Ref<IAnalyticsService> analytics = AnalyticsService::Instance();
         const float playedSeconds = TimeTracker::Instance()->TotalTime();
-        if (run.GameMode == GameModeEnum::InfinityGame) {
+        if (run.GameMode() == GameModeEnum::InfinityGame) {
             if (analytics) analytics->SendEvent(CompleteInfinityHellAnalyticsEvent(stats, playedSeconds));
             _infinity.UpdateHighScore(playedSeconds, stats.KillCount);
         }
@@ -136,9 +136,9 @@ private:
             analytics->SendEvent(AbilityUsageAnalyticsEvent(ability, static_cast<float>(usage.TotalDamageDealt),
                                                             static_cast<float>(usage.OwnedTime)));
         const int level = user.GameCompleted + (isVictory ? 0 : 1);
-        TollwickSDK::CommonEvents::NotifyLevelCompleted(level, run.ScenarioId, isVictory);
+        TollwickSDK::CommonEvents::NotifyLevelCompleted(level, run.ScenarioId(), isVictory);
         const auto& heat = _startup.HeatConfiguration();
-        if (run.GameMode == GameModeEnum::Descent && heat)
+        if (run.GameMode() == GameModeEnum::Descent && heat)
             analytics->SendEvent(CompleteDescentGameAnalyticsEvent(stats, heat->HeatLevel()));
         else
             analytics->SendEvent(CompleteGameAnalyticsEvent(stats));

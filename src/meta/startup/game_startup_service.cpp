@@ -50,39 +50,44 @@ void GameStartupService::SetHeroSkin(SkinData& skin) {
 
 void GameStartupService::SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin,
                                         MindModifiers modifiers) {
-    _beforeTry = std::exchange(_choice, {scenario, hero, skin});
+    _isTryMode = true;
+    _beforeTryScenario = _choice.Scenario;
+    _beforeTryHero = _choice.Hero;
+    _beforeTrySkin = _choice.Skin;
+    _choice = {scenario, hero, skin};
     _extraMindModifiers = std::move(modifiers);
 }
 
 void GameStartupService::RevertTryMode() {
-    if (!_beforeTry) return;
-    _choice = *std::exchange(_beforeTry, std::nullopt);
+    if (!_isTryMode) return;
+    _isTryMode = false;
+    _choice = {_beforeTryScenario, _beforeTryHero, _beforeTrySkin};
     _extraMindModifiers.clear();
 }
 
 AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const HeroData& hero) const {
-    for (const auto& [entry, scenario] : _scenarios.HeroToStoryScenarioRule)
+    for (const auto& [entry, scenario] : _scenarios.HeroToStoryScenarioRule())
         if (entry.Get() == &hero) return scenario;
     return nullptr;
 }
 
 AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const std::string& heroId) const {
-    for (const auto& [hero, scenario] : _scenarios.HeroToStoryScenarioRule)
+    for (const auto& [hero, scenario] : _scenarios.HeroToStoryScenarioRule())
         if (hero->CharacterId == heroId) return scenario;
     return nullptr;
 }
 
 AssetRef<RunScenario> GameStartupService::GetInfinityScenario() const {
-    return _scenarios.InfinityGameScenario;
+    return _scenarios.InfinityGameScenario();
 }
 
 void GameStartupService::ChooseScenarioFor(const HeroData& hero) {
     const HeroesProvider& heroes = _storage.HeroesProvider();
     const auto story = TryGetHeroStoryScenario(hero);
     if (!story || !heroes.HeroDataExists(hero.CharacterId)) return;
-    if (heroes.GetHeroData(hero.CharacterId)->StoryModeData.CompletedStageNumber < story->StagesCount)
+    if (heroes.GetHeroData(hero.CharacterId)->StoryModeData.CompletedStageNumber < story->StagesCount())
         return SetRunScenario(story);
-    SetRunScenario(_descent.GetSelectedWorld().RunScenario);
+    SetRunScenario(_descent.GetSelectedWorld().RunScenario());
     SetHeatConfiguration(_heat.GetHeatConfiguration(_descent.GetSelectedWorldIdx()));
 }
 

@@ -74,7 +74,7 @@ public:
     void SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin,
                         MindModifiers modifiers) override;
     void RevertTryMode() override;
-    bool IsTryMode() const override { return _beforeTry.has_value(); }
+    bool IsTryMode() const override { return _isTryMode; }
     const MindModifiers& ExtraMindModifiers() const override { return _extraMindModifiers; }
 
     AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const HeroData& hero) const override;
@@ -96,7 +96,11 @@ private:
     const DescentGameModeService& _descent;
     const IHeatService& _heat;
     Choice _choice;
-    std::optional<Choice> _beforeTry;
+    // What was chosen when the present try began.
+    bool _isTryMode = false;
+    AssetRef<dravelund::RunScenario> _beforeTryScenario;
+    AssetRef<HeroData> _beforeTryHero;
+    AssetRef<SkinData> _beforeTrySkin;
     std::optional<dravelund::HeatConfiguration> _heatConfiguration;
     MindModifiers _extraMindModifiers;
 };

@@ -9,7 +9,7 @@ namespace dravelund {
 bool PlayedRun::IsTutorialOrNone() const {
     AssetRef<RunScenario> scenario = StageScenario(WorldProvider::Scenario());
     if (!scenario) scenario = _startup.RunScenario();
-    return !scenario || scenario->GameMode == GameModeEnum::Tutorial;
+    return !scenario || scenario->GameMode() == GameModeEnum::Tutorial;
 }
 
 } // namespace dravelund

@@ -109,7 +109,7 @@ void SaveContent::AddAchievementEntries(AchievementsData& data) const {
         AddMissing(data.AbilityLevelAchievementsStorageData, achievement->AbilityId());
     if (const auto upgradeAll = achievements.UpgradeAllAbilitiesAchievementData())
         for (const auto& ability : upgradeAll->Abilities)
-            AddMissing(data.UpgradeAllAbilitiesAchievementStorageData.UpgradeDictionary, ability->AbilityId);
+            AddMissing(data.UpgradeAllAbilitiesAchievementStorageData.UpgradeDictionary, ability->AbilityId());
     AddParts(data.MetaUpgradeAchievementStorageData.Parts, achievements.MetaUpgradeAchievementData());
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 bool IsTutorial(const IGameStartupService& startup) {
     const AssetRef<RunScenario> scenario = startup.RunScenario();
-    return scenario && scenario->GameMode == GameModeEnum::Tutorial;
+    return scenario && scenario->GameMode() == GameModeEnum::Tutorial;
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void StoryProgressService::GiveAvailableRewards() {
     HeroStorageData* saved = heroes.GetHeroData(hero->CharacterId);
     const AssetRef<RunScenario> story = _startup.TryGetHeroStoryScenario(hero->CharacterId);
     if (!story) return;
-    if (saved->StoryModeData.CompletedStageNumber >= story->StagesCount && !saved->StoryModeData.IsRewardReceived)
+    if (saved->StoryModeData.CompletedStageNumber >= story->StagesCount() && !saved->StoryModeData.IsRewardReceived)
         GiveRewards(*hero, *saved);
 }
 

@@ -114,7 +114,7 @@ public:
 private:
     void RecordStoryProgress() const {
         const RunScenario& run = *_worlds->Scenario().Get<RefComponent<RunScenario>>().Reference;
-        if (run.GameMode != GameModeEnum::Story) return;
+        if (run.GameMode() != GameModeEnum::Story) return;
         const auto hero = _start.Hero();
         IStorageService& storage = Injected<IStorageService>();
         HeroStorageData* record = hero ? storage.HeroesProvider().GetHeroData(hero->CharacterId) : nullptr;

@@ -69,9 +69,9 @@ void HeroPowerModifiersRule::ApplyRule(const ScenarioRuleContext& context) {
     const std::optional<int> heroPower = start.HeroPower();
     if (!heroPower) return;
     const RunScenario& run = *context.Worlds.Scenario().Get<RefComponent<RunScenario>>().Reference;
-    if (run.GameMode != GameModeEnum::Descent) return;
+    if (run.GameMode() != GameModeEnum::Descent) return;
 
-    const auto requirement = static_cast<float>(start.DescentWorld().PowerLevelRequirement);
+    const auto requirement = static_cast<float>(start.DescentWorld().PowerLevelRequirement());
     const auto power = static_cast<float>(*heroPower);
     const float t = BlendFactor(power, requirement, _minPowerRequirement, _maxPowerRequirement);
     auto& modifiers = context.Worlds.Scenario().Get<ScenarioModifiersComponent>();

@@ -50,7 +50,7 @@ void SpawnBookRewardOnPortalRule::Describe(Fields& fields) {
 
 void SpawnBookRewardOnPortalRule::ApplyRule(const ScenarioRuleContext& context) {
     const RunScenario& run = *context.Worlds.Scenario().Get<RefComponent<RunScenario>>().Reference;
-    const bool recordStage = run.StagesCount == StageIndex(context) + 1 && run.GameMode == GameModeEnum::Descent &&
+    const bool recordStage = run.StagesCount() == StageIndex(context) + 1 && run.GameMode() == GameModeEnum::Descent &&
                              context.Start.IsHighScoreWorld();
     if (!recordStage && !(Random::Value() < _spawnProbability)) return;
     context.Worlds.GameWorld().NewEntity().Set(SpawnBookOnPortalSpawnComponent{SampleOne(_bookDrops)});
@@ -74,7 +74,7 @@ void DeathToCreditsRule::ApplyRule(const ScenarioRuleContext& context) {
 
 void DescentWorldProgressionRule::ApplyRule(const ScenarioRuleContext& context) {
     const IRunStart& start = context.Start;
-    if (start.IsTryMode() || StageIndex(context) + 1 != start.RunScenario()->StagesCount) return;
+    if (start.IsTryMode() || StageIndex(context) + 1 != start.RunScenario()->StagesCount()) return;
     context.Worlds.Scenario().Get<IncreaseDescentWorldHeatLevelOnVictoryHandler>();
 }
 

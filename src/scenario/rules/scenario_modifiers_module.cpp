@@ -21,12 +21,12 @@ struct HasWorldModifierTag {};
 
 // The stage's extra damage and health, for bosses and for the others, as the modifiers that all its enemies share.
 struct DamageAndHealthModifiers {
-    // Takes anything with the four percents: the scenario asset, or the modifiers on its entity.
-    explicit DamageAndHealthModifiers(const auto& extras)
-        : Damage(extras.ExtraEnemyDamage, StackingMethod::Additive),
-          BossDamage(extras.ExtraBossDamage, StackingMethod::Additive),
-          MaxHealth(extras.ExtraEnemyHealth / 100, StackingMethod::Multiplicative),
-          BossMaxHealth(extras.ExtraBossHealth / 100, StackingMethod::Multiplicative) {}
+    // The four percents, from the scenario asset or the modifiers on its entity.
+    DamageAndHealthModifiers(float enemyDamage, float bossDamage, float enemyHealth, float bossHealth)
+        : Damage(enemyDamage, StackingMethod::Additive),
+          BossDamage(bossDamage, StackingMethod::Additive),
+          MaxHealth(enemyHealth / 100, StackingMethod::Multiplicative),
+          BossMaxHealth(bossHealth / 100, StackingMethod::Multiplicative) {}
 
     void Apply(Entity enemy) const {
         const bool isBoss = enemy.Has<BossTag>();
@@ -79,7 +79,8 @@ private:
     // As the heat stood for the stage's first enemy: later changes reach no enemy.
     void SetupModifications(const ScenarioModifiersComponent& heat) {
         _modificationsSetup = true;
-        const DamageAndHealthModifiers modifiers(heat);
+        const DamageAndHealthModifiers modifiers(heat.ExtraEnemyDamage, heat.ExtraBossDamage, heat.ExtraEnemyHealth,
+                                                 heat.ExtraBossHealth);
         _damageHeatModifier = modifiers.Damage;
         _bossDamageHeatModifier = modifiers.BossDamage;
         _maxHealthHeatModifier = modifiers.MaxHealth;
@@ -123,7 +124,8 @@ public:
 private:
     void SetupModifications(const RunScenario& run) {
         _modificationsSetup = true;
-        const DamageAndHealthModifiers modifiers(run);
+        const DamageAndHealthModifiers modifiers(run.ExtraEnemyDamage(), run.ExtraBossDamage(), run.ExtraEnemyHealth(),
+                                                 run.ExtraBossHealth());
         _damageModifier = modifiers.Damage;
         _bossDamageModifier = modifiers.BossDamage;
         _maxHealthModifier = modifiers.MaxHealth;

@@ -46,7 +46,7 @@ int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
 
 void StageTransitionRule::ApplyRule(const ScenarioRuleContext& context) {
     const int stageIndex = context.Progression.GameProgression.GetStageIndex();
-    const bool last = stageIndex + 1 == context.Start.RunScenario()->StagesCount;
+    const bool last = stageIndex + 1 == context.Start.RunScenario()->StagesCount();
     const Entity marker = context.Worlds.ScenarioWorld().NewEntity();
     if (last)
         marker.Get<FinishGameOnPlayerEnterPortalHandler>();
@@ -54,7 +54,7 @@ void StageTransitionRule::ApplyRule(const ScenarioRuleContext& context) {
         MarkNextStage(marker);
 
     const Entity scenario = context.Worlds.Scenario();
-    const bool endless = scenario.Get<RefComponent<RunScenario>>().Reference->GameMode == GameModeEnum::InfinityGame;
+    const bool endless = scenario.Get<RefComponent<RunScenario>>().Reference->GameMode() == GameModeEnum::InfinityGame;
     const int spawnTime = PortalSpawnTime(scenario.Get<WavesDataComponent>().Duration, endless);
     context.Routines.StartRoutine(OpenPortalAt(context.Worlds, spawnTime, _portalStageEvent));
     // A portal that never opens has nothing to count down to: the endless mode's stopwatch stays.

@@ -502,7 +502,7 @@ TEST_F(Ads, InterstitialsKeepTheirPacingAndSpareSomePlayers) {
 }
 
 TEST_F(Ads, PagesTheFormAndFullScreenAdsPushTheOthersAside) {
-    Configure(SdkSettings().Advertising, R"({"supportedAdModules": ["RewardedVideo", "Interstitial", "Banner"]})");
+    Configure(SdkSettings().Advertising(), R"({"supportedAdModules": ["RewardedVideo", "Interstitial", "Banner"]})");
     Launch();
     AwaitReward();
     TollwickAdvertising::DisplayBanner("Global");

@@ -177,7 +177,7 @@ TEST_F(Analytics, TheShopsViewsReachOnlyThePublishersProduct) {
 }
 
 TEST_F(Analytics, HeartbeatsCountOnlyTimeInFocusAndStartAfresh) {
-    SdkSettings().Analytics.SetHeartbeatsInterval(5);
+    SdkSettings().Analytics().SetHeartbeatsInterval(5);
     Launch();
     CommonEvents::AddCurrencyIncome("coins", 2);
     CommonEvents::AddCurrencyIncome("coins", 3);

@@ -71,7 +71,7 @@ protected:
 TEST_F(Sdk, WithoutAFormOnlyItsOwnWindowIsShown) {
     const std::function<void()> reasons[] = {[] { PerApplication<LocalConsentPlatform>().GdprApplies = false; },
                                              [] { StandIn::SetMode("consent", StandInMode::Fail); },
-                                             [] { SdkSettings().PrivacyPolicy.SetUseAdMobConsentForm(false); }};
+                                             [] { SdkSettings().PrivacyPolicy().SetUseAdMobConsentForm(false); }};
     for (const auto& arrange : reasons) {
         Restart();
         PlayerPrefs::DeleteAll();
@@ -232,7 +232,7 @@ TEST_F(Sdk, TheAppAnalyticsModulesTellOfEachNewSet) {
 
     // Whether the service runs at all is the analytics settings' switch.
     for (const bool on : {false, true}) {
-        SdkSettings().Analytics.SetIsFirebaseEnabled(on);
+        SdkSettings().Analytics().SetIsFirebaseEnabled(on);
         EXPECT_EQ(FirebaseSettings::IsFirebaseEnabled(), on);
     }
 }
@@ -241,8 +241,8 @@ TEST_F(Sdk, TheLocatorComesWithTheSettingsAndDebugBuildsWithTheirPanel) {
     Launch();
     ServiceLocator& locator = GetServiceLocator();
     EXPECT_EQ(locator.Resolve<Settings>(), &SdkSettings());
-    EXPECT_EQ(locator.Resolve<IronSourceSettings>(), &SdkSettings().IronSource);
-    EXPECT_EQ(locator.Resolve<LoggingSettings>(), &SdkSettings().Logging);
+    EXPECT_EQ(locator.Resolve<IronSourceSettings>(), &SdkSettings().IronSource());
+    EXPECT_EQ(locator.Resolve<LoggingSettings>(), &SdkSettings().Logging());
     EXPECT_EQ(locator.Resolve<ILogger>(), &SdkLogger()) << "the SDK's own lines go through the bound logger";
     EXPECT_EQ(Tollwick::Logger(), &SdkLogger());
     if (!DebugInstaller::IsDebugBuild()) {
@@ -268,8 +268,8 @@ TEST_F(Sdk, OnlyTheReleaseLevelOfTheLoggingSettingsGovernsThisBuild) {
     WriteContent("Tollwick/TollwickSDKSettings", settings);
     Restart();
     EXPECT_THAT(Content::Validate(), testing::IsEmpty());
-    EXPECT_EQ(SdkSettings().Logging.CurrentLogLevel(), TollwickSDK::LogLevel::Error);
-    EXPECT_FALSE(SdkSettings().Logging.IsExternalSdkInfoLogEnabled());
+    EXPECT_EQ(SdkSettings().Logging().CurrentLogLevel(), TollwickSDK::LogLevel::Error);
+    EXPECT_FALSE(SdkSettings().Logging().IsExternalSdkInfoLogEnabled());
 }
 
 // None lies far above the other levels, and is still written and read by its name, in content and preferences.
@@ -278,7 +278,7 @@ TEST_F(Sdk, TheLoggingLevelThatWritesNothingGoesByItsName) {
     EXPECT_EQ(EnumName(TollwickSDK::LogLevel::None), "None");
     EXPECT_EQ(ParseEnum<TollwickSDK::LogLevel>("None"), TollwickSDK::LogLevel::None);
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "None");
-    EXPECT_EQ(SdkSettings().Logging.CurrentLogLevel(), TollwickSDK::LogLevel::None);
+    EXPECT_EQ(SdkSettings().Logging().CurrentLogLevel(), TollwickSDK::LogLevel::None);
 }
 
 struct Unauthored : SingletonDataAsset<Unauthored> {
@@ -318,7 +318,7 @@ TEST(SdkSettings, AnAdTypeIsEnabledOnlyWhenEveryKindThatItNamesIsSupported) {
 
 TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
     Configure(SdkSettings().AppLovin, R"({"sdkKey": "hush"})");
-    Configure(SdkSettings().Amazon, R"({"appId": {"android": "hush"}})");
+    Configure(SdkSettings().Amazon(), R"({"appId": {"android": "hush"}})");
     Launch();
     TollwickAdvertising::ValidateIntegration();
     const auto problems = GetServiceLocator().Resolve<AdvertisingManager>()->ValidateIntegration();
@@ -340,7 +340,7 @@ TEST_F(Sdk, ValidatingTheIntegrationNamesWhatIsMissingAndNoKey) {
 TEST_F(Sdk, TheConsentManagerIsMadeOnFirstUseAndEachOfItsClosesReachesTheFacade) {
     const auto ownersMadeByRegistering = [this](bool useForm) {
         Restart();
-        SdkSettings().PrivacyPolicy.SetUseAdMobConsentForm(useForm);
+        SdkSettings().PrivacyPolicy().SetUseAdMobConsentForm(useForm);
         const std::size_t before = engine::LiveOwnerCount();
         RegisterPackages();
         return engine::LiveOwnerCount() - before;
@@ -403,7 +403,7 @@ TEST_F(Sdk, AConsentServiceThatDoesNotAnswerIsLoggedInTheConsentManagersWords) {
 }
 
 TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
-    Configure(SdkSettings().PrivacyPolicy,
+    Configure(SdkSettings().PrivacyPolicy(),
               R"({"iosPrivacyPolicyLink": "ios/privacy", "androidPrivacyPolicyLink": "android/privacy",
                   "iosTermsLink": "ios/terms", "androidTermsLink": "android/terms"})");
     LaunchWithoutConsent();
@@ -414,7 +414,7 @@ TEST_F(Sdk, ThePrivacyLinksAreThoseOfThisPlatform) {
 }
 
 TEST_F(Sdk, TheSystemsBrowserServesUnlessTheSettingsAskForTheInAppOne) {
-    SdkSettings().Core.SetUseInAppWebPresenter(false);
+    SdkSettings().Core().SetUseInAppWebPresenter(false);
     LaunchWithoutConsent();
     EXPECT_EQ(Tollwick::WebPresenter(), Tollwick::Instance()->GetObject().GetComponent<NativeWebPresenter>().Get());
     EXPECT_FALSE(Tollwick::ModulesInitializer()->IsModuleInitialized(ModuleType::WebPresenter));
@@ -425,8 +425,8 @@ TEST_F(Sdk, TheSystemsBrowserServesUnlessTheSettingsAskForTheInAppOne) {
 }
 
 TEST_F(Sdk, TheInAppBrowserShowsOnePageAtATimeAndClosesWithItsCloseButton) {
-    SdkSettings().Core.SetUseInAppWebPresenter(true);
-    SdkSettings().PrivacyPolicy.SetUseAdMobConsentForm(false);
+    SdkSettings().Core().SetUseInAppWebPresenter(true);
+    SdkSettings().PrivacyPolicy().SetUseAdMobConsentForm(false);
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
     LaunchWithoutConsent();
     Press("Continue");
@@ -559,9 +559,9 @@ TEST_F(Sdk, TheRootBindsItsEngineServicesToItsOwnComponents) {
 
 TEST_F(Sdk, StartsWithBackEndsThatFailAndWithAdsOffAndNeverLogsAKey) {
     StandIn::SetMode("analytics", StandInMode::Fail);
-    SdkSettings().Core.SetIsAdvertisingEnabled(false);
-    Configure(SdkSettings().Hessary, R"({"androidApiKey": "hush"})");
-    Configure(SdkSettings().AppsFlyer, R"({"appsFlyerAndroidDevKey": "hush"})");
+    SdkSettings().Core().SetIsAdvertisingEnabled(false);
+    Configure(SdkSettings().Hessary(), R"({"androidApiKey": "hush"})");
+    Configure(SdkSettings().AppsFlyer(), R"({"appsFlyerAndroidDevKey": "hush"})");
     PlayerPrefs::SetString("TollwickSDK.Logging.LogLevel", "Info");
     Launch();
     EXPECT_THAT(TakeErrors(),
@@ -801,12 +801,12 @@ TEST_F(Sdk, AnAnalyticsBackEndIsInstalledOnlyWithItsSettings) {
             names.push_back(service->ServiceName());
         return names;
     };
-    SdkSettings().Analytics.SetIsHessaryEnabled(true);
+    SdkSettings().Analytics().SetIsHessaryEnabled(true);
     EXPECT_EQ(installed([](ServiceLocator&) {}), Texts{});
-    EXPECT_EQ(installed([](ServiceLocator& locator) { locator.BindInstance(SdkSettings().Hessary); }), Texts{});
+    EXPECT_EQ(installed([](ServiceLocator& locator) { locator.BindInstance(SdkSettings().Hessary()); }), Texts{});
     EXPECT_EQ(installed([](ServiceLocator& locator) {
-                  locator.BindInstance(SdkSettings().Analytics);
-                  locator.BindInstance(SdkSettings().Hessary);
+                  locator.BindInstance(SdkSettings().Analytics());
+                  locator.BindInstance(SdkSettings().Hessary());
               }),
               Texts{"Hessary"});
 }

@@ -8,7 +8,9 @@ namespace {
 
 class Pebbles : public PoolEntityData<PoolGameObject> {
     Entity CreateEntity() override { return {}; }
-    PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 5, .MaxSize = 10, .CapMaxSize = true}; }
+    PoolSettings GetPoolSettings() const override {
+        return {._poolIncreaseSize = 5, ._maxSize = 10, ._capMaxSize = true};
+    }
     std::shared_ptr<IPoolObject> CreatePoolEntity() override {
         return std::make_shared<PoolGameObject>(GameObject::Create("Pebble"));
     }

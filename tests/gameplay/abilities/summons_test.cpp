@@ -145,7 +145,7 @@ clone: {type: CharacterCloneAbility, cloneDuration: 2, showDurationBar: false, c
     const Entity clone = clones[0];
     std::vector<std::string> copied;
     for (const Entity ability : clone.Get<InventoryComponent>().Abilities)
-        copied.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId);
+        copied.push_back(ability.Get<AbilityComponent>().AbilityDataRef->AbilityId());
     std::ranges::sort(copied);
     EXPECT_THAT(copied, testing::ElementsAre("revolver", "shotgun"));
     EXPECT_EQ(Hero.Get<InventoryComponent>().Abilities.size(), 3u);

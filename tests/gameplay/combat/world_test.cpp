@@ -93,7 +93,8 @@ TEST_F(GameWorld, AWiderConfigKeepsAWiderBlock) {
 }
 
 TEST_F(GameWorld, EveryChunkOfTheMapFillsItsCellAndLeavesTheStartClear) {
-    for (const Template<Chunk>& chunk : Content::Load<MapData>("maps/graveyard/map")->GetRandomMapVariant().MapChunks) {
+    for (const Template<Chunk>& chunk :
+         Content::Load<MapData>("maps/graveyard/map")->GetRandomMapVariant().MapChunks()) {
         EXPECT_TRUE(chunk->ValidateChunk());
         const ChunkInstance placed = chunk->Create({});
         RunFrames(3);
@@ -118,7 +119,7 @@ TEST_F(GameWorld, EachTemplateHasItsTrialAndTheFirstTakesTheRest) {
 // A quest's ground, met first in the middle of a walk and kept for good, would be a hitch then and a step in memory.
 TEST_F(GameWorld, EveryQuestChunkOfTheMapIsBakedBeforeItIsMet) {
     const auto map = Content::Load<MapData>("maps/test/questing");
-    const std::vector<Template<Chunk>> quests = map->GetRandomMapVariant().MapQuests->AllQuestChunks();
+    const std::vector<Template<Chunk>> quests = map->GetRandomMapVariant().MapQuests()->AllQuestChunks();
     ASSERT_THAT(quests, SizeIs(2));
     EXPECT_FALSE(quests[0]->IsBaked() || quests[1]->IsBaked());
     const WorldGenerator generator(*map, 0, {}, *Clock);

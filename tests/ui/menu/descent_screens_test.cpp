@@ -57,7 +57,7 @@ TEST_F(DescentScreens, ChoosingAWorldBringsItsOwnSavedHeatToTheNextRun) {
     storage.DescendModeStorageProvider().SetUnlockedWorldIdx(1);
     ASSERT_TRUE(screen.TrySelectWorld(next));
     EXPECT_EQ(descent.GetSelectedWorldIdx(), 1);
-    EXPECT_EQ(Startup().RunScenario()->ScenarioId, "test_world");
+    EXPECT_EQ(Startup().RunScenario()->ScenarioId(), "test_world");
     EXPECT_EQ(Startup().HeatConfiguration()->HeatLevel(), 2) << "not the first world's heat";
 
     ASSERT_TRUE(screen.TrySelectWorld(first));

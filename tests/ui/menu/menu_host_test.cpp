@@ -65,7 +65,7 @@ protected:
     // A pill writes the amount beside its icon, then its blank sign's space.
     static std::string Pill(int amount) { return std::to_string(amount) + "\u00A0 "; }
     static HeroStorageData& Orphan() { return *StorageService::Instance().HeroesProvider().GetHeroData("orphan"); }
-    static int StoryStages() { return Resolve<IGameStartupService>().TryGetHeroStoryScenario("orphan")->StagesCount; }
+    static int StoryStages() { return Resolve<IGameStartupService>().TryGetHeroStoryScenario("orphan")->StagesCount(); }
 
     void Play() {
         Resolve<MainMenuViewModel>().Play();
@@ -131,7 +131,7 @@ TEST_F(MenuHost, AFinishedStoryCountsTheRunButNoAttempt) {
 TEST_F(MenuHost, TheStoryLineIsTheSameHoweverFarTheStoryGot) {
     IGameStartupService& startup = Resolve<IGameStartupService>();
     const AssetRef<RunScenario> story = startup.TryGetHeroStoryScenario("orphan");
-    ASSERT_EQ(story->StagesCount, 3);
+    ASSERT_EQ(story->StagesCount(), 3);
     for (const int cleared : {0, 1, 2, 3}) {
         Orphan().StoryModeData.CompletedStageNumber = cleared;
         startup.SetRunScenario(story);

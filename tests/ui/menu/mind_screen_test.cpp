@@ -568,7 +568,7 @@ TEST_F(MindScreenTest, TheAmbitionViewMarksAStageThatCanBeClaimed) {
     RunFrames(1);
     const auto shown = [&view](std::string_view path) { return view->GetObject().Find(path)->ActiveInHierarchy(); };
     EXPECT_EQ(Ref(view->GetObject().Find("Icon"))->GetComponent<Image>()->GetSprite(),
-              Mind().Ambitions.CurrentAmbition().GetCurrentStage().Icon);
+              Mind().Ambitions.CurrentAmbition().GetCurrentStage().Icon());
     EXPECT_FALSE(shown("Rays"));
 
     HeroAmbitions& ambitions = Mind().Ambitions;

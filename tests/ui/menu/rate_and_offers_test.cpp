@@ -238,10 +238,7 @@ protected:
 
     static SimpleHandPointerShowConfig On(const std::string& path) {
         Transform& point = Scenes::Active().Root().Find(path)->GetTransform();
-        return {.MovementDuration = 1,
-                .Root = Ref<Transform>(&point),
-                .StartPoint = Ref<Transform>(&point),
-                .FinishPoint = Ref<Transform>(&point)};
+        return {1, Ref<Transform>(&point), Ref<Transform>(&point), Ref<Transform>(&point)};
     }
     static std::size_t Hands() { return Scenes::FindAll<TutorialHandView>().size(); }
 };
@@ -257,7 +254,7 @@ TEST_F(HandPointer, AHiddenHandIsReusedFirstAndAnUnknownOneIsRefused) {
     hands.ShowHandPointer(c);
     RunSeconds(0.5);
     EXPECT_EQ(Hands(), 2u);
-    const Ref<TutorialHandView> onLegend = c.Root->GetObject().GetComponentInChildren<TutorialHandView>();
+    const Ref<TutorialHandView> onLegend = c.Root()->GetObject().GetComponentInChildren<TutorialHandView>();
     ASSERT_TRUE(onLegend);
     EXPECT_TRUE(onLegend->GetObject().Find("Hand")->ActiveSelf());
 

@@ -177,7 +177,7 @@ TEST_F(Ending, TheResultsPayTheBonusOnADefeatAndCountUpToIt) {
 
 // A won run ends on its last stage, not on the one after it. The time is the time survived, its pauses left out.
 TEST_F(Ending, TheResultsNameTheStageTheRunEndedOnAndHowLongItLasted) {
-    const int stages = std::max(Resolve<IGameStartupService>().RunScenario()->StagesCount, 1);
+    const int stages = std::max(Resolve<IGameStartupService>().RunScenario()->StagesCount(), 1);
     GameStats& stats = GameStatsCollector::GameStats();
     stats.CompletedStagesCount = stages;
     stats.GameDuration = TimeSpan::FromSeconds(300);

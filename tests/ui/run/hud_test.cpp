@@ -103,7 +103,7 @@ TEST_F(Hud, ATutorialOffersNoRangeUpgrade) {
     StartStage("", R"(gameMode: Tutorial, rules: {type: ScenarioRules, gameplayRules: [
         {type: HeroSelectionRule, hero: heroes/orphan/hero, heroSkin: heroes/orphan/defaultSkin}]})");
     RunSeconds(1);
-    ASSERT_NE(Resolve<IGameStartupService>().RunScenario()->GameMode, GameModeEnum::Tutorial);
+    ASSERT_NE(Resolve<IGameStartupService>().RunScenario()->GameMode(), GameModeEnum::Tutorial);
     EXPECT_FALSE(Part("Safe/Top/Range").ActiveInHierarchy());
 }
 

@@ -32,33 +32,33 @@ std::string ConsentSection() {
     if (!manager) return {};
     return Section("Consent", {{"Mutable", manager->IsUserConsentMutable()},
                                {"Form available", manager->IsConsentFormAvailable()},
-                               {"AdMob app id", Settings::Instance().AdMob.AppId.CurrentPlatformValue()},
+                               {"AdMob app id", Settings::Instance().AdMob().AppId.CurrentPlatformValue()},
                                {"Version", manager->PluginVersion()}});
 }
 
 std::string AnalyticsSections(const Settings& settings) {
-    const AnalyticsSettings& on = settings.Analytics;
-    const auto isActive = [&](FirebaseModule module) { return settings.Firebase.IsActive(module); };
+    const AnalyticsSettings& on = settings.Analytics();
+    const auto isActive = [&](FirebaseModule module) { return settings.Firebase().IsActive(module); };
     std::string text = Section("Analytics", {{"Hessary", on.IsHessaryEnabled()},
                                              {"AppMetrica", on.IsAppMetricaEnabled()},
                                              {"AppsFlyer", on.IsAppsFlyerEnabled()},
                                              {"Firebase", on.IsFirebaseEnabled()},
                                              {"GameAnalytics", on.IsGameAnalyticsEnabled()},
                                              {"Facebook", on.IsFacebookEnabled()},
-                                             {"In-app purchases", settings.Core.IsInAppPurchaseEnabled()}});
+                                             {"In-app purchases", settings.Core().IsInAppPurchaseEnabled()}});
     if (on.IsHessaryEnabled())
-        text += Section("Hessary", {{"API key", settings.Hessary.PlatformApiKey()},
-                                    {"Server", settings.Hessary.PlatformServerName()}});
+        text += Section("Hessary", {{"API key", settings.Hessary().PlatformApiKey()},
+                                    {"Server", settings.Hessary().PlatformServerName()}});
     text += Section("AppsFlyer", {{"Version", AnalyticsClient(AnalyticsBackend::AppsFlyer).Version()},
-                                  {"Developer key", settings.AppsFlyer.DevKey()}});
+                                  {"Developer key", settings.AppsFlyer().DevKey()}});
     if (on.IsFirebaseEnabled())
         text += Section("Firebase", {{"Crash reporting", isActive(FirebaseModule::Crashlytics)},
                                      {"Remote configuration", isActive(FirebaseModule::RemoteConfig)}});
-    text += Section("GameAnalytics", {{"Game key", settings.GameAnalytics.GameKey()},
-                                      {"Secret key", Masked(settings.GameAnalytics.SecretKey())}});
+    text += Section("GameAnalytics", {{"Game key", settings.GameAnalytics().GameKey()},
+                                      {"Secret key", Masked(settings.GameAnalytics().SecretKey())}});
     return text +
-           Section("Facebook", {{FacebookSDKConstants::AppIdLabel, settings.Facebook.AppId()},
-                                {FacebookSDKConstants::ClientTokenLabel, Masked(settings.Facebook.ClientToken())}});
+           Section("Facebook", {{FacebookSDKConstants::AppIdLabel, settings.Facebook().AppId()},
+                                {FacebookSDKConstants::ClientTokenLabel, Masked(settings.Facebook().ClientToken())}});
 }
 
 // The mediation's own adapters, a row each.
@@ -114,7 +114,7 @@ void DebugSettingsPanel::Describe(Fields& fields) {
 
 void DebugSettingsPanel::Update() {
     const Settings& settings = Settings::Instance();
-    _text->SetText(ConsentSection() + AnalyticsSections(settings) + _amazonSettingsPanel.Text(settings.Amazon) +
+    _text->SetText(ConsentSection() + AnalyticsSections(settings) + _amazonSettingsPanel.Text(settings.Amazon()) +
                    MediationSection() + IntegrationSection());
 }
 

@@ -46,7 +46,7 @@ void RegisterPackages() {
     locator.BindSingleton<IUserAnalyticsInfo, UserAnalyticsInfo>();
     locator.Resolve<IUserAnalyticsInfo>();
     locator.BindSingleton<HeartbeatCurrentValues>();
-    if (Settings::Instance().PrivacyPolicy.UseAdMobConsentForm())
+    if (Settings::Instance().PrivacyPolicy().UseAdMobConsentForm())
         locator.BindSingleton<IConsentManager, AdMobConsentManager>();
     RelayConsentFormClosed();
     Add<PrivacyPolicyModuleInstaller, AttModuleInstaller, AnalyticsModuleInstaller, AdvertisingModuleInstaller,

@@ -27,7 +27,7 @@ public:
 
 protected:
     PoolSettings GetPoolSettings() const override {
-        return {.PoolIncreaseSize = 2, .MaxSize = 300, .CapMaxSize = true};
+        return {._poolIncreaseSize = 2, ._maxSize = 300, ._capMaxSize = true};
     }
 
 private:

@@ -32,7 +32,9 @@ class CoinDropData : public DropKind<UpgradableDropData, CoinDropComponent> {};
 class KeyDropData : public DropKind<UpgradableDropData, KeyDropComponent> {};
 
 class HealthDropData : public DropKind<UpgradableDropData, HealDropComponent> {
-    PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 2, .MaxSize = 20, .CapMaxSize = true}; }
+    PoolSettings GetPoolSettings() const override {
+        return {._poolIncreaseSize = 2, ._maxSize = 20, ._capMaxSize = true};
+    }
 };
 
 class ChestDropData : public DropKind<DropData, ChestDropComponent> {};

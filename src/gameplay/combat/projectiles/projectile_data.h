@@ -61,7 +61,7 @@ protected:
 private:
     using Setup = std::function<void(BaseProjectileController&, Entity)>;
 
-    PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 2}; }
+    PoolSettings GetPoolSettings() const override { return {._poolIncreaseSize = 2}; }
     std::shared_ptr<IPoolObject> CreatePoolEntity() override;
 
     Entity Create(Entity owner, const Setup& setup, Vec2 position, Vec2 targetPosition, float velocityMultiplier,

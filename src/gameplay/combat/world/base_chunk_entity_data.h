@@ -13,7 +13,7 @@ public:
     Entity CreateEntity() override;
 
 protected:
-    PoolSettings GetPoolSettings() const override { return {.PoolIncreaseSize = 2, .MaxSize = 36}; }
+    PoolSettings GetPoolSettings() const override { return {._poolIncreaseSize = 2, ._maxSize = 36}; }
     std::shared_ptr<IPoolObject> CreatePoolEntity() override;
 
 private:

@@ -36,8 +36,8 @@ std::vector<Template<Chunk>> MapQuests::AllQuestChunks() const {
 }
 
 void MapVariant::Describe(Fields& fields) {
-    fields("mapChunks", MapChunks).NotEmpty();
-    fields("quests", MapQuests);
+    fields("mapChunks", _mapChunks).NotEmpty();
+    fields("quests", _quests);
 }
 
 void MapGround::Describe(Fields& fields) {

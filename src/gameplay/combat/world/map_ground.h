@@ -30,11 +30,16 @@ private:
 };
 
 // One look of a map's ground.
-struct MapVariant {
+class MapVariant {
+public:
     void Describe(Fields& fields);
 
-    std::vector<Template<Chunk>> MapChunks;
-    AssetRef<dravelund::MapQuests> MapQuests; // May be empty.
+    const std::vector<Template<Chunk>>& MapChunks() const { return _mapChunks; }
+    const AssetRef<dravelund::MapQuests>& MapQuests() const { return _quests; }
+
+private:
+    std::vector<Template<Chunk>> _mapChunks;
+    AssetRef<dravelund::MapQuests> _quests; // May be empty.
 };
 
 // The ground of a map, of which each stage lays one look.

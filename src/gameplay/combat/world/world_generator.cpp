@@ -48,7 +48,7 @@ WorldGenerator::WorldGenerator(const MapGround& ground, int stageIdx, WorldGener
                                const TimeTracker& clock)
     : _mapVariant(&ground.GetRandomMapVariant()),
       _worldGeneratorConfig(config),
-      _questChunkGenerator(_mapVariant->MapQuests, {}, stageIdx, clock) {
+      _questChunkGenerator(_mapVariant->MapQuests(), {}, stageIdx, clock) {
     _worldSeed.x = Random::Range(0, SeedLimit);
     _worldSeed.y = Random::Range(0, SeedLimit);
     PrepareVariant();
@@ -56,7 +56,7 @@ WorldGenerator::WorldGenerator(const MapGround& ground, int stageIdx, WorldGener
 
 void WorldGenerator::ChangeMap(const MapGround& ground) {
     _mapVariant = &ground.GetRandomMapVariant();
-    _questChunkGenerator.SetMapQuests(_mapVariant->MapQuests);
+    _questChunkGenerator.SetMapQuests(_mapVariant->MapQuests());
     for (const auto& [key, chunk] : std::exchange(_activeWorldObjects, {}))
         chunk.Destroy();
     PrepareVariant();
@@ -66,12 +66,12 @@ void WorldGenerator::ChangeMap(const MapGround& ground) {
 // stage may never meet them: their grounds are kept for good once baked, and a later run would bake them then.
 void WorldGenerator::PrepareVariant() {
     _patternsTotalMass = 0;
-    for (const Template<Chunk>& chunk : _mapVariant->MapChunks) {
+    for (const Template<Chunk>& chunk : _mapVariant->MapChunks()) {
         _patternsTotalMass += chunk->Mass();
         chunk->Initialize();
     }
-    if (_mapVariant->MapQuests)
-        for (const Template<Chunk>& chunk : _mapVariant->MapQuests->AllQuestChunks())
+    if (_mapVariant->MapQuests())
+        for (const Template<Chunk>& chunk : _mapVariant->MapQuests()->AllQuestChunks())
             chunk->Initialize();
 }
 
@@ -129,14 +129,14 @@ Vec3 WorldGenerator::GenerateChunkPosition(Vec2i cell) {
 int WorldGenerator::GetRandomChunkPosition(Vec2i cell) const {
     const glm::uvec2 terms = glm::uvec2(_worldSeed) * glm::uvec2(ToInt2(CenterOf(cell)));
     RandomGenerator draws(terms.x + terms.y);
-    const auto& chunks = _mapVariant->MapChunks;
+    const auto& chunks = _mapVariant->MapChunks();
     for (int index = 0; index < std::ssize(chunks); ++index)
         if (draws.Value() <= std::trunc(chunks[index]->Mass()) / _patternsTotalMass) return index;
     return 0;
 }
 
 Chunk& WorldGenerator::RegularChunkOf(Vec2i cell) const {
-    return *_mapVariant->MapChunks.at(GetRandomChunkPosition(cell));
+    return *_mapVariant->MapChunks().at(GetRandomChunkPosition(cell));
 }
 
 const ChunkInstance* WorldGenerator::Find(Vec2i cell) const {

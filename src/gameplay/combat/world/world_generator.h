@@ -9,7 +9,7 @@
 namespace dravelund {
 
 class MapGround;
-struct MapVariant;
+class MapVariant;
 
 // Lays the endless ground. The plane is a grid of square cells, and cell (0, 0) is centred on the origin. A cell gets
 // its chunk when it first comes near, and keeps it, shown or hidden, until the map changes.

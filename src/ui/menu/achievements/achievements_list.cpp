@@ -333,13 +333,16 @@ void AchivementsMainMenuButton::Describe(Fields& fields) {
     fields("lockedView", _lockedView);
     fields("rewardsCountContainer", _rewardsCountContainer).Required();
     fields("achievements", _achievements).Required();
-    fields("mask", _mask);
+    fields("mask", _maskedAreaView);
 }
 
 void AchivementsMainMenuButton::Inject(Container& services) {
     services.Inject(_storage);
-    if (services.CanResolve<MainMenuMasksContext>())
-        services.Resolve<MainMenuMasksContext>().AchievementMenuButtonMask = _mask;
+    // A hub without a tutorial has no masks to register with.
+    if (services.CanResolve<MainMenuMasksContext>()) {
+        services.Inject(_mainMenuMasksContext);
+        _mainMenuMasksContext->AchievementMenuButtonMask = _maskedAreaView;
+    }
 }
 
 void AchivementsMainMenuButton::Start() {

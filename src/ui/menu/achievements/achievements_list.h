@@ -13,6 +13,7 @@
 namespace dravelund {
 
 class MaskedAreaView;
+struct MainMenuMasksContext;
 
 namespace engine {
 class AspectRatioFitter;
@@ -256,7 +257,8 @@ private:
     dravelund::LockedView _lockedView;
     Ref<GameObject> _rewardsCountContainer;
     AssetRef<AchievementsSo> _achievements;
-    Ref<MaskedAreaView> _mask;
+    Ref<MaskedAreaView> _maskedAreaView;
+    Ref<MainMenuMasksContext> _mainMenuMasksContext;
     Ref<IStorageService> _storage;
 };
 

@@ -90,15 +90,15 @@ void BookTextRewardsGroup::Setup(const BookSo& book) {
     _template->GetObject().SetActive(false);
     DestroyAll(_elements);
     int min = 0, max = 0;
-    if (!book.ThoughtsCount.empty()) {
-        const auto [low, high] = std::ranges::minmax(book.ThoughtsCount, {}, &MassItem<int>::Item);
+    if (!book.ThoughtsCount().empty()) {
+        const auto [low, high] = std::ranges::minmax(book.ThoughtsCount(), {}, &MassItem<int>::Item);
         min = low.Item;
         max = high.Item;
     }
     float total = 0;
-    for (const MassItem<ThoughtGenerationConfig>& entry : book.RandomThoughts)
+    for (const MassItem<ThoughtGenerationConfig>& entry : book.RandomThoughts())
         total += entry.Mass;
-    for (const MassItem<ThoughtGenerationConfig>& entry : book.RandomThoughts) {
+    for (const MassItem<ThoughtGenerationConfig>& entry : book.RandomThoughts()) {
         if (int(_elements.size()) >= MaxLabels) break;
         const ThoughtGenerationConfig& config = entry.Item;
         const ThoughtColor color = config.RandomColor ? ThoughtColor(AllColors) : config.Color;
@@ -124,7 +124,7 @@ void BookImageRewardsGroup::Setup(const BookSo& book) {
         image->SetSprite(_thoughtIconProvider->GetIconForThought(config, color));
         _elements.push_back(image);
     };
-    for (const MassItem<ThoughtGenerationConfig>& entry : book.RandomThoughts) {
+    for (const MassItem<ThoughtGenerationConfig>& entry : book.RandomThoughts()) {
         if (!entry.Item.RandomColor) {
             add(entry.Item, entry.Item.Color);
             continue;

@@ -24,8 +24,8 @@ const std::string HiddenText = "...";
 StageProgress StageProgress::Of(const Ambition& ambition, int stageIdx, float experience) {
     StageProgress progress{.Start = ambition.FlatExperienceOffset};
     for (int idx = 0; idx < stageIdx; ++idx)
-        progress.Start += ambition.GetStage(idx).ExperienceRequirement;
-    const float own = ambition.GetStage(stageIdx).ExperienceRequirement;
+        progress.Start += ambition.GetStage(idx).ExperienceRequirement();
+    const float own = ambition.GetStage(stageIdx).ExperienceRequirement();
     progress.Requirement = progress.Start + own;
     progress.Normalized = (experience - progress.Start) / own;
     return progress;
@@ -81,7 +81,7 @@ void ChronologyAmbitionRewardPanel::Inject(Container& services) {
 }
 
 void ChronologyAmbitionRewardPanel::Start() {
-    _powerChangeLabel->SetText(Format("+{0}", _thoughtsGenerationSettings->PowerPerReachedAmbitionStage));
+    _powerChangeLabel->SetText(Format("+{0}", _thoughtsGenerationSettings->PowerPerReachedAmbitionStage()));
 }
 
 void ChronologyAmbitionRewardPanel::Setup(const AmbitionSo& ambition, bool isUnlocked) {
@@ -90,7 +90,7 @@ void ChronologyAmbitionRewardPanel::Setup(const AmbitionSo& ambition, bool isUnl
     _rewardIcon->SetSprite(ambition.Reward.Icon);
     _rewardTitleLabel->SetLocalizationKey(ambition.Reward.Title);
     _rewardDescriptionLabel->SetLocalizationKey(ambition.Reward.Description);
-    _allHeroesView->SetActive(ambition.WorksOnAllHeroes);
+    _allHeroesView->SetActive(ambition.WorksOnAllHeroes());
 }
 
 void ChronologyAmbitionStageSocketPanel::Describe(Fields& fields) {
@@ -136,7 +136,7 @@ void ChronologyAmbitionStageDetailsPanel::UpdateLabel(const AmbitionStage& stage
         return;
     }
     if (std::exchange(_didAppear, true)) return;
-    Appear(stage.TitleKey.GetString());
+    Appear(stage.TitleKey().GetString());
 }
 
 void ChronologyAmbitionStageDetailsPanel::Appear(std::string text) {
@@ -221,7 +221,7 @@ void ChronologyAmbitionStagePanel::ShowUpgradeView(bool value) const {
     _upgradeButton->GetObject().SetActive(value);
     if (!value) return _notificationCircle->Hide();
     _notificationCircle->Show();
-    const auto currency = _stage->Reward.As<CurrencyAmbitionStageReward>();
+    const auto currency = _stage->Reward().As<CurrencyAmbitionStageReward>();
     _upgradeRewardLabel->SetText(
         currency ? "+" + _currencyToStringSo->GenerateString(currency->Currency, float(currency->Amount)) : "");
 }
@@ -289,7 +289,7 @@ void ChronologyAmbitionPanel::Claim(ChronologyAmbitionStagePanel& stagePanel) co
     if (!ambition || !_mind || !stagePanel.IsClaimable()) return;
     const AmbitionStage& claimed = ambition->GetCurrentStage();
     if (!_mind->Ambitions.UpgradeAmbition(ambition)) return;
-    if (claimed.Reward) claimed.Reward->GetReward();
+    if (claimed.Reward()) claimed.Reward()->GetReward();
     _storage->SaveAll();
     stagePanel.ShowUpgradeView(false);
     stagePanel.DisplayUnlockedView(true);

@@ -70,7 +70,7 @@ class ChronologyAmbitionStageSocketPanel : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Setup(const AmbitionStage& stage) const { _stageArt->SetSprite(stage.Icon); }
+    void Setup(const AmbitionStage& stage) const { _stageArt->SetSprite(stage.Icon()); }
     void ShowDetails(bool value);
     void DisplayUnlockedView(bool isUnlocked) const;
 

@@ -260,9 +260,9 @@ Routine AmbitionReachedPanelView::Appear() {
 }
 
 void AmbitionReachedPanelView::Setup(const AmbitionStage& stage) const {
-    _ambitionIcon->SetSprite(stage.Icon);
+    _ambitionIcon->SetSprite(stage.Icon());
     _ambitionIcon->SetColor(Color::White);
-    _ambitionTitle->SetLocalizationKey(stage.TitleKey);
+    _ambitionTitle->SetLocalizationKey(stage.TitleKey());
 }
 
 void AmbitionReachedPanelView::Claim() const {

@@ -48,17 +48,17 @@ void DescentWorldUiElement::Describe(Fields& fields) {
 
 void DescentWorldUiElement::Setup(DescentWorldConfig& world, bool unlocked, int heatHighScore, float betterThan) {
     WorldConfig = AssetRef<DescentWorldConfig>(&world);
-    _art->SetSprite(world.WorldSprite);
-    if (world.WorldSprite && _artAspect) {
-        const Vec2 size = world.WorldSprite->Shape().TextureRect.Size();
+    _art->SetSprite(world.WorldSprite());
+    if (world.WorldSprite() && _artAspect) {
+        const Vec2 size = world.WorldSprite()->Shape().TextureRect.Size();
         if (size.y > 0) _artAspect->SetAspectRatio(size.x / size.y);
     }
-    _nameLabel->SetText(world.WorldName.GetString());
-    const std::string gold = world.GoldRewardPerLevel != 0
-                                 ? _currencyToStringSo->GenerateString(CurrencyEnum::Gold, world.GoldRewardPerLevel)
+    _nameLabel->SetText(world.WorldName().GetString());
+    const std::string gold = world.GoldRewardPerLevel() != 0
+                                 ? _currencyToStringSo->GenerateString(CurrencyEnum::Gold, world.GoldRewardPerLevel())
                                  : "";
-    const std::string keys = world.KeysRewardPerLevel != 0
-                                 ? _currencyToStringSo->GenerateString(CurrencyEnum::Key, world.KeysRewardPerLevel)
+    const std::string keys = world.KeysRewardPerLevel() != 0
+                                 ? _currencyToStringSo->GenerateString(CurrencyEnum::Key, world.KeysRewardPerLevel())
                                  : "";
     _rewardLabel->SetLocalizationKey(_rewardFormatKey);
     if (gold.empty() && keys.empty())
@@ -70,7 +70,7 @@ void DescentWorldUiElement::Setup(DescentWorldConfig& world, bool unlocked, int 
     ShowBetterThan(*_betterThanLabel, _betterThanFormatKey, betterThan);
     _lockImage->GetObject().SetActive(false);
     if (!unlocked) ShowLockedView();
-    _recommendedPowerLabel->SetText(std::to_string(world.PowerLevelRequirement));
+    _recommendedPowerLabel->SetText(std::to_string(world.PowerLevelRequirement()));
 }
 
 void DescentWorldUiElement::ShowLockedView() const {

@@ -25,7 +25,7 @@ void DescentScreenViewModel::OpenHeatScreen() const {
 bool DescentScreenViewModel::TrySelectWorld(DescentWorldConfig& world) {
     if (!_descent.IsUnlocked(world)) return false;
     _descent.SelectWorld(world);
-    _startup.SetRunScenario(world.RunScenario);
+    _startup.SetRunScenario(world.RunScenario());
     _startup.SetHeatConfiguration(_heat.GetHeatConfiguration(_descent.GetWorldIdx(world)));
     return true;
 }

@@ -33,7 +33,7 @@ void HeatScreenViewModel::ApplyHeatConfiguration() {
 
 void HeatScreenViewModel::Play() {
     ApplyHeatConfiguration();
-    _startup.SetRunScenario(_descent.GetSelectedWorld().RunScenario);
+    _startup.SetRunScenario(_descent.GetSelectedWorld().RunScenario());
     _startup.SetHeatConfiguration(_heat.GetHeatConfiguration(SelectedWorldIdx()));
     _stateMachine.Enter<LoadGameState>();
 }
@@ -43,7 +43,7 @@ void HeatScreenViewModel::GoToDescentScreen() const {
 }
 
 std::string HeatScreenViewModel::GetWorldName() const {
-    return _descent.GetSelectedWorld().WorldName.GetString();
+    return _descent.GetSelectedWorld().WorldName().GetString();
 }
 
 int HeatScreenViewModel::GetConditionLevel(const HeatCondition& condition) const {

@@ -182,14 +182,14 @@ void StatsScreenMindTab::Setup(HeroData& hero) {
 void StatsScreenMindTab::SetupFromSoulPart() const {
     const int soul = _storage->StatUpgradeLevels().UpgradesCount();
     _soulLevelLabel->SetText(ToText(soul));
-    _fromSoulLabel->SetText(ToText(soul * _settings->PowerPerSoulLevel));
+    _fromSoulLabel->SetText(ToText(soul * _settings->PowerPerSoulLevel()));
 }
 
 void StatsScreenMindTab::SetupFromAmbitionsPart(HeroData& hero) const {
     const HeroAmbitions& ambitions = _minds->GetHeroMind(hero).Ambitions;
     const int stages = ambitions.GetUnlockedAmbitionStagesCount();
     _ambitionsLabel->SetText(Format("{0} / {1}", stages, ambitions.GetTotalAmbitionStagesCount()));
-    _fromAmbitionsLabel->SetText(ToText(stages * _settings->PowerPerReachedAmbitionStage));
+    _fromAmbitionsLabel->SetText(ToText(stages * _settings->PowerPerReachedAmbitionStage()));
 }
 
 void StatsScreenMindTab::SetupFromThoughtsPart(HeroData& hero) {

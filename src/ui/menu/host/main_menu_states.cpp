@@ -55,8 +55,8 @@ void LoadGameState::CountRun() {
     if (GameProgressionTracker::Exists()) GameProgressionTracker::DeleteTracker();
 
     IncreaseGamesPlayedCounter(heroId);
-    TollwickSDK::CommonEvents::NotifyLevelStart(_storage.User().Data().GameCompleted + 1, scenario->ScenarioId);
-    if (scenario->GameMode == GameModeEnum::Story) IncreaseGameModeAttemptsCounter(heroId);
+    TollwickSDK::CommonEvents::NotifyLevelStart(_storage.User().Data().GameCompleted + 1, scenario->ScenarioId());
+    if (scenario->GameMode() == GameModeEnum::Story) IncreaseGameModeAttemptsCounter(heroId);
     _storage.SaveAll();
 }
 
@@ -70,7 +70,7 @@ void LoadGameState::IncreaseGamesPlayedCounter(const std::string& heroId) {
 void LoadGameState::IncreaseGameModeAttemptsCounter(const std::string& heroId) {
     StoryModeData& story = _storage.HeroesProvider().GetHeroData(heroId)->StoryModeData;
     const AssetRef<RunScenario> storyScenario = _startup.TryGetHeroStoryScenario(heroId);
-    if (!storyScenario || story.CompletedStageNumber < storyScenario->StagesCount) story.AttemptsCount += 1;
+    if (!storyScenario || story.CompletedStageNumber < storyScenario->StagesCount()) story.AttemptsCount += 1;
 }
 
 } // namespace dravelund

@@ -69,11 +69,11 @@ void PlayPanel::Setup() {
     if (!_startup || !GetObject().ActiveInHierarchy()) return;
     const AssetRef<RunScenario> scenario = _startup->RunScenario();
     if (!scenario) return;
-    if (scenario->GameMode == GameModeEnum::Descent) {
+    if (scenario->GameMode() == GameModeEnum::Descent) {
         _configurationButton->SetInteractable(true);
         const std::optional<HeatConfiguration>& heat = _startup->HeatConfiguration();
-        ShowDescentView(_descent->GetSelectedWorld().WorldName.GetString(), heat ? heat->HeatLevel() : 0);
-    } else if (scenario->GameMode == GameModeEnum::Story) {
+        ShowDescentView(_descent->GetSelectedWorld().WorldName().GetString(), heat ? heat->HeatLevel() : 0);
+    } else if (scenario->GameMode() == GameModeEnum::Story) {
         _configurationButton->SetInteractable(false);
         ShowStoryView();
     }
@@ -91,7 +91,7 @@ void PlayPanel::ShowDescentView(const std::string& worldName, int heatLevel) con
     _descentView->SetActive(true);
     _configurationLabel->SetValue(worldName + "\n" + _heatFormatKey.GetString(heatLevel + 1));
     for (const Ref<Image>& icon : _worldIcons)
-        icon->SetSprite(_descent->GetSelectedWorld().WorldSprite);
+        icon->SetSprite(_descent->GetSelectedWorld().WorldSprite());
     ShowHero(_descentHeroes);
 }
 

@@ -405,7 +405,7 @@ void AmbitionSlotView::HandleCurrentAmbition(const Ambition* ambition) {
     } else if (!ambition) {
         return;
     }
-    _ambitionIcon->SetSprite(ambition->GetCurrentStage().Icon);
+    _ambitionIcon->SetSprite(ambition->GetCurrentStage().Icon());
     UpdateClaimMarker();
 }
 

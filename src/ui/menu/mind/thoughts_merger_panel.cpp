@@ -190,7 +190,7 @@ void ThoughtsMergerPanel::RefreshRecipe() {
             return;
         }
         _mergePriceLabel->SetText(
-            _currencyToStringSo->GenerateString(CurrencyEnum::MindDust, static_cast<float>(recipe->MergeDustPrice)));
+            _currencyToStringSo->GenerateString(CurrencyEnum::MindDust, static_cast<float>(recipe->MergeDustPrice())));
         _previewSlot->ShowRecipePreview(*recipe, _thoughtsMerger->GetSlotThoughts());
     } catch (const std::exception& error) {
         Log::Error("Could not show the merge recipe: {0}", error.what());
@@ -203,7 +203,7 @@ void ThoughtsMergerPanel::Merge() {
         _incorrectRecipeLabel->SetActive(true);
         return;
     }
-    if (!_storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice)) return;
+    if (!_storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice())) return;
     _mindContext->SelectedMind->MergeThoughts();
     if (_mergeSound) AudioManager::PlayAudioClip(_mergeSound);
 }
@@ -212,7 +212,7 @@ void ThoughtsMergerPanel::RefreshMergeButton() const {
     if (!_thoughtsMerger) return;
     const auto recipe = _thoughtsMerger->TryGetValidRecipe();
     const bool affordable =
-        recipe && _storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice);
+        recipe && _storageService->Wallet().CanAfford(CurrencyEnum::MindDust, recipe->MergeDustPrice());
     // Without a recipe a press still says why; a price out of reach does nothing.
     _mergeButton->SetInteractable(affordable || !recipe);
     _mergeButton->SetGreyedOut(!affordable);

@@ -29,32 +29,32 @@ void LogOfferShown(const IapProductData& product) {
 }
 
 void DailyShopRewardLabels::Describe(Fields& fields) {
-    fields("keysReward", KeysReward).Required();
-    fields("bookReward", BookReward).Required();
-    fields("goldReward", GoldReward).Required();
-    fields("keysLabels", KeysLabels);
-    fields("bookIcons", BookIcons);
-    fields("goldLabels", GoldLabels);
+    fields("keysReward", _keysReward).Required();
+    fields("bookReward", _bookReward).Required();
+    fields("goldReward", _goldReward).Required();
+    fields("keysLabels", _keysLabels);
+    fields("bookIcons", _bookIcons);
+    fields("goldLabels", _goldLabels);
 }
 
 void DailyShopRewardLabels::Fill(const CurrencyToStringSo& currencies) const {
-    if (const auto keys = KeysReward->Item.As<CurrencyGameItemData>())
-        for (const Ref<Label>& label : KeysLabels)
+    if (const auto keys = _keysReward->Item.As<CurrencyGameItemData>())
+        for (const Ref<Label>& label : _keysLabels)
             label->SetText(currencies.GenerateStringReversed(keys->Currency(), float(keys->Value())));
-    if (const auto book = BookReward->Item.As<BookGameItemData>())
-        for (const Ref<Image>& icon : BookIcons)
+    if (const auto book = _bookReward->Item.As<BookGameItemData>())
+        for (const Ref<Image>& icon : _bookIcons)
             icon->SetSprite(book->Book->Icon);
-    for (const Ref<Label>& label : GoldLabels)
-        label->SetText(currencies.GenerateStringReversed(CurrencyEnum::Gold, float(GoldReward->GetAmount())));
+    for (const Ref<Label>& label : _goldLabels)
+        label->SetText(currencies.GenerateStringReversed(CurrencyEnum::Gold, float(_goldReward->GetAmount())));
 }
 
 std::vector<BaseReward> DailyShopRewardLabels::Rewards() const {
     std::vector<BaseReward> rewards;
-    if (const auto keys = KeysReward->Item.As<CurrencyGameItemData>())
+    if (const auto keys = _keysReward->Item.As<CurrencyGameItemData>())
         rewards.emplace_back(CurrencyReward{keys->Currency(), float(keys->Value())});
-    if (const auto book = BookReward->Item.As<BookGameItemData>())
+    if (const auto book = _bookReward->Item.As<BookGameItemData>())
         rewards.emplace_back(dravelund::BookReward{book->Book});
-    rewards.emplace_back(CurrencyReward{CurrencyEnum::Gold, float(GoldReward->GetAmount())});
+    rewards.emplace_back(CurrencyReward{CurrencyEnum::Gold, float(_goldReward->GetAmount())});
     return rewards;
 }
 

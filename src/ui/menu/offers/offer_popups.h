@@ -34,16 +34,22 @@ class SheetAnimationSo;
 void LogOfferShown(const IapProductData& product);
 // What the daily shop's three rewards give, on any number of labels and icons: keys and gold as an amount with its
 // mark, the book as its picture.
-struct DailyShopRewardLabels {
+class DailyShopRewardLabels {
+public:
     void Describe(Fields& fields);
     void Fill(const CurrencyToStringSo& currencies) const;
     // Keys, book and gold, in that order: what a claim of all three shows.
     std::vector<BaseReward> Rewards() const;
 
-    AssetRef<DailyShopAdItemReward> KeysReward, BookReward;
-    AssetRef<DailyShopAdGoldReward> GoldReward;
-    std::vector<Ref<Label>> KeysLabels, GoldLabels;
-    std::vector<Ref<Image>> BookIcons;
+    DailyShopAdItemReward& KeysReward() const { return *_keysReward; }
+    DailyShopAdItemReward& BookReward() const { return *_bookReward; }
+    DailyShopAdGoldReward& GoldReward() const { return *_goldReward; }
+
+private:
+    AssetRef<DailyShopAdItemReward> _keysReward, _bookReward;
+    AssetRef<DailyShopAdGoldReward> _goldReward;
+    std::vector<Ref<Label>> _keysLabels, _goldLabels;
+    std::vector<Ref<Image>> _bookIcons;
 };
 
 // The common part of the menu's offer pop-ups: a window that opens and closes, and says when it has closed.

@@ -95,9 +95,9 @@ void DisableAdsShopOfferView::ShowClaimedState(bool claimed) const {
 void DisableAdsShopOfferView::ClaimAll() {
     if (!_storage->User().Data().IapStorageData.DidBuyDisableAds || !_dailyShopRewards->IsAvailable.Value()) return;
     _dailyShopRewards->OnClaimAll();
-    _rewards.KeysReward->GetItem();
-    _rewards.GoldReward->GetItem();
-    _rewards.BookReward->GetItem();
+    _rewards.KeysReward().GetItem();
+    _rewards.GoldReward().GetItem();
+    _rewards.BookReward().GetItem();
     _storage->SaveAll();
     _rewardService->ShowRewards(_rewards.Rewards());
     ShowClaimedState(true);

@@ -59,8 +59,8 @@ void SelectionOptionView::Describe(Fields& fields) {
 
 void SelectionOptionView::Setup(const ChestDesireData& desire) {
     _desire = &desire;
-    SetIcon(desire.Icon);
-    _nameLocalizedText->SetLocalizationKey(desire.NameLocalizationKey);
+    SetIcon(desire.Icon());
+    _nameLocalizedText->SetLocalizationKey(desire.NameLocalizationKey());
 }
 
 void SelectionOptionView::SetIcon(AssetRef<Sprite> sprite) const {

@@ -351,15 +351,15 @@ Routine UnlockedChestRewardSequence::RewardSequenceCoroutine() {
 
 void UnlockedChestRewardSequence::SelectDesire(const ChestDesireData& desire) {
     if (_desireSound) AudioManager::PlayAudioClip(_desireSound);
-    if (&desire == &_chest->LoveDesireData)
+    if (&desire == &_chest->LoveDesireData())
         StartRun(_lustScenario);
-    else if (&desire == &_chest->PowerDesireData) {
+    else if (&desire == &_chest->PowerDesireData()) {
         const Ref<PowerDesireView> power = _instantiator->Instantiate(_powerDesireTemplate, &*_powerDesireRoot);
         power->GetObject().SetActive(true);
         power->OnShowedDesireEvent.Subscribe(this, [this] { _desireExecuted = true; });
-    } else if (&desire == &_chest->ImmortalityDesireData)
+    } else if (&desire == &_chest->ImmortalityDesireData())
         StartRun(_immortalScenario);
-    else if (&desire == &_chest->WealthDesireData)
+    else if (&desire == &_chest->WealthDesireData())
         StartRun(_greedScenario);
     _selected = true;
 }

@@ -29,7 +29,7 @@ class MainMenuAudioController;
 class MainMenuStateMachine;
 class PowerDesireView;
 class RunScenario;
-struct ChestDesireData;
+class ChestDesireData;
 
 // The flash, and the confirm button of the kinds that have one.
 class FlashedRewardSequence : public BaseRewardSequence {

@@ -40,7 +40,7 @@ void ClaimAllStages(HeroAmbitions& ambitions) {
     ambitions.SetMaxExperience();
     while (ambitions.CanUpgradeAmbition(ambitions.CurrentAmbition())) {
         const AmbitionStage& stage = ambitions.CurrentAmbition().GetCurrentStage();
-        if (ambitions.UpgradeAmbition(&ambitions.CurrentAmbition()) && stage.Reward) stage.Reward->GetReward();
+        if (ambitions.UpgradeAmbition(&ambitions.CurrentAmbition()) && stage.Reward()) stage.Reward()->GetReward();
     }
 }
 

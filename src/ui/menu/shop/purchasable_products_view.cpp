@@ -28,8 +28,9 @@ void MoveToEnd(const std::vector<Ref<Transform>>& transforms) {
 } // namespace
 
 void PurchasableProductsView::Describe(Fields& fields) {
+    const auto tiles = Tiles();
     for (int i = 0; i < TileCount; ++i)
-        fields(TileNames[i], _tiles[i]).Required();
+        fields(TileNames[i], *tiles[i]).Required();
     fields("iapProductPanel", _iapProductPanel).Required();
     fields("bookProductPanel", _bookProductPanel).Required();
     fields("midasGroupTransforms", _midasGroupTransforms);
@@ -63,10 +64,11 @@ void PurchasableProductsView::SetupTiles() {
         registry.GreenBookProduct().Get(),     registry.BlueBookProduct().Get(),     registry.YellowBookProduct().Get(),
         registry.RegularBookProduct().Get(),   registry.MindBookProduct().Get(),     registry.RareBookProduct().Get(),
         registry.GoldBookProduct().Get()};
+    const auto tiles = Tiles();
     for (int i = 0; i < TileCount; ++i) {
         if (!products[i]) throw Error("The shop has no product for its {0}", TileNames[i]);
-        _tiles[i]->Setup(*products[i]);
-        _tiles[i]->ButtonClickedEvent.Subscribe(this, &PurchasableProductsView::OnTileClicked);
+        (*tiles[i])->Setup(*products[i]);
+        (*tiles[i])->ButtonClickedEvent.Subscribe(this, &PurchasableProductsView::OnTileClicked);
     }
 }
 
@@ -79,8 +81,8 @@ void PurchasableProductsView::Refresh() {
     const IapStorageData& iap = _storageService->User().Data().IapStorageData;
     if (iap.DidBuyNewPlayerCombo) MoveToEnd(_newcomerOfferGroupTransforms);
     if (iap.DidBuyMidas || iap.DidBuyNewPlayerCombo) MoveToEnd(_midasGroupTransforms);
-    for (const Ref<PurchasableProductView>& tile : _tiles)
-        tile->UpdateView();
+    for (const Ref<PurchasableProductView>* tile : Tiles())
+        (*tile)->UpdateView();
 }
 
 void PurchasableProductsView::OnTileClicked(ProductData& product) {

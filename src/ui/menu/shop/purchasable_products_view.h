@@ -33,7 +33,16 @@ private:
     Ref<IapProductRegistry> _iapProductRegistry;
     // Gold small to very large, keys small to very large, then the red, green, blue, yellow, regular, mind, rare and
     // gold books.
-    std::array<Ref<PurchasableProductView>, TileCount> _tiles;
+    std::array<Ref<PurchasableProductView>*, TileCount> Tiles() {
+        return {&_smallGoldProduct,   &_mediumGoldProduct, &_largeGoldProduct, &_veryLargeGoldProduct,
+                &_smallKeyProduct,    &_mediumKeyProduct,  &_largeKeyProduct,  &_veryLargeKeyProduct,
+                &_redBookProduct,     &_greenBookProduct,  &_blueBookProduct,  &_yellowBookProduct,
+                &_regularBookProduct, &_mindBookProduct,   &_rareBookProduct,  &_goldBookProduct};
+    }
+
+    Ref<PurchasableProductView> _smallGoldProduct, _mediumGoldProduct, _largeGoldProduct, _veryLargeGoldProduct,
+        _smallKeyProduct, _mediumKeyProduct, _largeKeyProduct, _veryLargeKeyProduct, _redBookProduct, _greenBookProduct,
+        _blueBookProduct, _yellowBookProduct, _regularBookProduct, _mindBookProduct, _rareBookProduct, _goldBookProduct;
     Ref<ProductDetailsPanel> _iapProductPanel;
     Ref<BookProductDetailsPanel> _bookProductPanel;
     std::vector<Ref<Transform>> _midasGroupTransforms, _newcomerOfferGroupTransforms;

@@ -31,7 +31,7 @@ StoryModeProgressViewModel::StoryModeProgressViewModel(IGameStartupService& star
     : _startup(startup), _rewards(rewards), _rewardData(rewardData), _comics(comics), _context(context) {
     const AssetRef<RunScenario> scenario = startup.RunScenario();
     const AssetRef<HeroData> hero = startup.Hero();
-    if (!hero || (scenario && scenario->GameMode == GameModeEnum::Tutorial)) return;
+    if (!hero || (scenario && scenario->GameMode() == GameModeEnum::Tutorial)) return;
     if (const HeroStorageData* saved = storage.HeroesProvider().GetHeroData(hero->CharacterId)) {
         CompletedStageNumber = saved->StoryModeData.CompletedStageNumber;
         IsRewardReceived = saved->StoryModeData.IsRewardReceived;

@@ -20,7 +20,7 @@ class IUpgradeCompensationService;
 class MainMenuContext;
 class MainMenuStateMachine;
 class MainMenuViewModel;
-struct AmbitionStage;
+class AmbitionStage;
 struct UserData;
 
 // The pop-ups of the menu's rotation, in the order in which they are considered.

@@ -97,7 +97,7 @@ bool MetaTutorialService::DidFinishStoryAsFirstHero() const {
     const AssetRef<RunScenario> story = _startup.TryGetHeroStoryScenario(*hero);
     if (!story) return false;
     const HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero->CharacterId);
-    return saved && saved->StoryModeData.CompletedStageNumber >= story->StagesCount;
+    return saved && saved->StoryModeData.CompletedStageNumber >= story->StagesCount();
 }
 
 bool MetaTutorialService::GameEventsAreDue() const {

@@ -11,10 +11,10 @@
 namespace dravelund {
 
 void SimpleHandPointerShowConfig::Describe(Fields& fields) {
-    fields("movementDuration", MovementDuration).AtLeast(0);
-    fields("root", Root).Required();
-    fields("startPoint", StartPoint).Required();
-    fields("finishPoint", FinishPoint).Required();
+    fields("movementDuration", _movementDuration).AtLeast(0);
+    fields("root", _root).Required();
+    fields("startPoint", _startPoint).Required();
+    fields("finishPoint", _finishPoint).Required();
 }
 
 void TutorialHandView::Describe(Fields& fields) {
@@ -34,7 +34,7 @@ void TutorialHandView::ForceShow(Transform& root, Vec3 position) {
 }
 
 void TutorialHandView::Show(const SimpleHandPointerShowConfig& config) {
-    ForceShow(*config.Root, config.StartPoint->Position());
+    ForceShow(*config.Root(), config.StartPoint()->Position());
     // One loop at a time, however often the view is reused.
     _slide.Stop();
     _slide = StartRoutine(Slide(config));
@@ -42,10 +42,10 @@ void TutorialHandView::Show(const SimpleHandPointerShowConfig& config) {
 
 Routine TutorialHandView::Slide(SimpleHandPointerShowConfig config) {
     for (;;) {
-        co_await TweenExtensions::Progress(config.MovementDuration, [this, config](float p) {
-            if (!config.StartPoint || !config.FinishPoint) return;
-            const Vec3 start = config.StartPoint->Position();
-            GetTransform().SetPosition(start + (config.FinishPoint->Position() - start) * std::clamp(p, 0.0f, 1.0f));
+        co_await TweenExtensions::Progress(config.MovementDuration(), [this, config](float p) {
+            if (!config.StartPoint() || !config.FinishPoint()) return;
+            const Vec3 start = config.StartPoint()->Position();
+            GetTransform().SetPosition(start + (config.FinishPoint()->Position() - start) * std::clamp(p, 0.0f, 1.0f));
         });
     }
 }

@@ -13,12 +13,27 @@ class IFactory;
 
 // Where a screen wants the pointing hand: under `Root`, sliding from one of its points to another. A screen keeps one
 // as its own data, and hides the hand by the same record.
-struct SimpleHandPointerShowConfig {
+class SimpleHandPointerShowConfig {
+public:
+    SimpleHandPointerShowConfig() = default;
+    SimpleHandPointerShowConfig(float movementDuration, Ref<Transform> root, Ref<Transform> startPoint,
+                                Ref<Transform> finishPoint)
+        : _movementDuration(movementDuration),
+          _root(std::move(root)),
+          _startPoint(std::move(startPoint)),
+          _finishPoint(std::move(finishPoint)) {}
+
     void Describe(Fields& fields);
     bool operator==(const SimpleHandPointerShowConfig&) const = default;
 
-    float MovementDuration = 1;
-    Ref<Transform> Root, StartPoint, FinishPoint;
+    float MovementDuration() const { return _movementDuration; }
+    const Ref<Transform>& Root() const { return _root; }
+    const Ref<Transform>& StartPoint() const { return _startPoint; }
+    const Ref<Transform>& FinishPoint() const { return _finishPoint; }
+
+private:
+    float _movementDuration = 1;
+    Ref<Transform> _root, _startPoint, _finishPoint;
 };
 
 class TutorialHandViewModel : public IViewModel {

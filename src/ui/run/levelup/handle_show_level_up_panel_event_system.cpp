@@ -38,7 +38,7 @@ bool HasFallen(Entity hero) {
 }
 
 GameModeEnum RunGameMode() {
-    return WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode;
+    return WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference->GameMode();
 }
 
 // Runs a wait as a routine of its own and keeps its result where the flow that started it reads it.

@@ -9,17 +9,15 @@ namespace dravelund {
 void NotificationController::Describe(Fields& fields) {
     fields("textFadeNotificationView", _textFadeNotificationView).Required();
     fields("eventNotificationView", _eventNotificationView).Required();
-    auto& [killEnemy, abilityLevel, completeStage, heroLevel, killAllEnemies, killAnyEnemy, killBoss, metaUpgrade,
-           upgradeAllAbilities] = _achievementViews;
-    fields("killEnemyAchievementNotificationView", killEnemy);
-    fields("abilityLevelAchievementNotificationView", abilityLevel);
-    fields("completeStageAchievementNotificationView", completeStage);
-    fields("heroLevelAchievementNotificationView", heroLevel);
-    fields("killAllEnemiesAchievementNotificationView", killAllEnemies);
-    fields("killAnyEnemyAchievementNotificationView", killAnyEnemy);
-    fields("killBossAchievementNotificationView", killBoss);
-    fields("metaUpgradeAchievementNotificationView", metaUpgrade);
-    fields("upgradeAllAbilitiesAchievementNotificationView", upgradeAllAbilities);
+    fields("killEnemyAchievementNotificationView", _killEnemyAchievementNotificationView);
+    fields("abilityLevelAchievementNotificationView", _abilityLevelAchievementNotificationView);
+    fields("completeStageAchievementNotificationView", _completeStageAchievementNotificationView);
+    fields("heroLevelAchievementNotificationView", _heroLevelAchievementNotificationView);
+    fields("killAllEnemiesAchievementNotificationView", _killAllEnemiesAchievementNotificationView);
+    fields("killAnyEnemyAchievementNotificationView", _killAnyEnemyAchievementNotificationView);
+    fields("killBossAchievementNotificationView", _killBossAchievementNotificationView);
+    fields("metaUpgradeAchievementNotificationView", _metaUpgradeAchievementNotificationView);
+    fields("upgradeAllAbilitiesAchievementNotificationView", _upgradeAllAbilitiesAchievementNotificationView);
 }
 
 Task<void> NotificationController::ShowNotificationAsync(std::shared_ptr<INotification> notification) {
@@ -58,7 +56,7 @@ bool NotificationController::TryAchievement(const std::shared_ptr<INotification>
             };
             return (tryView(views) || ...);
         },
-        _achievementViews);
+        AchievementViews());
 }
 
 void NotificationController::Present(Ref<BaseNotificationView> view, std::shared_ptr<INotification> notification,

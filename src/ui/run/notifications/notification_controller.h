@@ -30,13 +30,6 @@ public:
     Event<> OnNotificationShowedEvent;
 
 private:
-    using AchievementViews =
-        std::tuple<Ref<KillEnemyAchievementNotificationView>, Ref<AbilityLevelAchievementNotificationView>,
-                   Ref<CompleteStageAchievementNotificationView>, Ref<HeroLevelAchievementNotificationView>,
-                   Ref<KillAllEnemiesAchievementNotificationView>, Ref<KillAnyEnemyAchievementNotificationView>,
-                   Ref<KillBossAchievementNotificationView>, Ref<MetaUpgradeAchievementNotificationView>,
-                   Ref<UpgradeAllAbilitiesAchievementNotificationView>>;
-
     void OnDisable() override { CutShort(); }
     void OnDestroy() override { CutShort(); }
 
@@ -50,9 +43,26 @@ private:
     void CutShort();
     void Report();
 
+    // The achievement views, in the order in which a toast is matched to its kind.
+    auto AchievementViews() const {
+        return std::tie(_killEnemyAchievementNotificationView, _abilityLevelAchievementNotificationView,
+                        _completeStageAchievementNotificationView, _heroLevelAchievementNotificationView,
+                        _killAllEnemiesAchievementNotificationView, _killAnyEnemyAchievementNotificationView,
+                        _killBossAchievementNotificationView, _metaUpgradeAchievementNotificationView,
+                        _upgradeAllAbilitiesAchievementNotificationView);
+    }
+
     Ref<TextFadeNotificationView> _textFadeNotificationView;
     Ref<EventNotificationView> _eventNotificationView;
-    AchievementViews _achievementViews;
+    Ref<KillEnemyAchievementNotificationView> _killEnemyAchievementNotificationView;
+    Ref<AbilityLevelAchievementNotificationView> _abilityLevelAchievementNotificationView;
+    Ref<CompleteStageAchievementNotificationView> _completeStageAchievementNotificationView;
+    Ref<HeroLevelAchievementNotificationView> _heroLevelAchievementNotificationView;
+    Ref<KillAllEnemiesAchievementNotificationView> _killAllEnemiesAchievementNotificationView;
+    Ref<KillAnyEnemyAchievementNotificationView> _killAnyEnemyAchievementNotificationView;
+    Ref<KillBossAchievementNotificationView> _killBossAchievementNotificationView;
+    Ref<MetaUpgradeAchievementNotificationView> _metaUpgradeAchievementNotificationView;
+    Ref<UpgradeAllAbilitiesAchievementNotificationView> _upgradeAllAbilitiesAchievementNotificationView;
 
     struct Presented {
         Ref<BaseNotificationView> View;

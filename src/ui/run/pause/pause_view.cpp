@@ -193,17 +193,18 @@ void PauseWorldInfoView::OnEnable() {
     if (std::exchange(_isFilled, true)) return;
     const RunScenario& scenario = *_gameStartupService->RunScenario();
     const auto& heat = _gameStartupService->HeatConfiguration();
-    if (scenario.GameMode == GameModeEnum::Descent) {
-        _worldNameLabel->SetText(_descentGameModeService->GetSelectedWorld().WorldName.GetString());
+    if (scenario.GameMode() == GameModeEnum::Descent) {
+        _worldNameLabel->SetText(_descentGameModeService->GetSelectedWorld().WorldName().GetString());
         _heatLevelLabel->SetText(_heatLevelFormatKey.GetString(heat ? heat->HeatLevel() : 0));
     } else {
         _worldNameLabel->SetText("");
         _heatLevelLabel->SetText("");
     }
-    if (scenario.StagesCount < 1 || !GameProgressionTracker::Exists()) return;
+    if (scenario.StagesCount() < 1 || !GameProgressionTracker::Exists()) return;
     const int stage = GameProgressionTracker::GetInstance().GameProgression.GetStageIndex();
-    _stageLabel->SetText(_stageFormatKey.GetString(std::min(stage + 1, scenario.StagesCount), scenario.StagesCount));
-    for (int index = 0; index < scenario.StagesCount; ++index) {
+    _stageLabel->SetText(
+        _stageFormatKey.GetString(std::min(stage + 1, scenario.StagesCount()), scenario.StagesCount()));
+    for (int index = 0; index < scenario.StagesCount(); ++index) {
         const Ref<StageCompletionMapElement> circle = Instantiate(_elementPrefab, _stageCirclesView->GetObject());
         circle->GetObject().SetActive(true);
         index < stage ? circle->SetFinishedState() : circle->SetNotFinishedState();

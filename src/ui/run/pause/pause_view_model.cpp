@@ -38,7 +38,7 @@ void PauseViewModel::UnpauseGame() {
 
 void PauseViewModel::ExitToMainMenu() const {
     TollwickSDK::CommonEvents::NotifyLevelCompleted(_storage.User().Data().GameCompleted + 1,
-                                                    _startup.RunScenario()->ScenarioId, false);
+                                                    _startup.RunScenario()->ScenarioId(), false);
 }
 
 } // namespace dravelund

@@ -137,7 +137,7 @@ void PickUpRangeUpgradeButton::Inject(Container& container) {
 
 void PickUpRangeUpgradeButton::Start() {
     _button->OnClick.Subscribe(this, &PickUpRangeUpgradeButton::HandleButtonClickedEvent);
-    if (PlayedScenario().GameMode == GameModeEnum::Tutorial)
+    if (PlayedScenario().GameMode() == GameModeEnum::Tutorial)
         GetObject().SetActive(false);
     else
         StartRoutine(AtStageStart());

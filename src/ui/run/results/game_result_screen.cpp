@@ -18,7 +18,7 @@ void GameResultScreenViewModel::Show() {
     GameStats = GameStatsCollector::GameStats();
     AssetRef<RunScenario> scenario = StageScenario(WorldProvider::Scenario());
     if (!scenario) scenario = GameStartupService.RunScenario();
-    StagesCount = scenario ? scenario->StagesCount : 0;
+    StagesCount = scenario ? scenario->StagesCount() : 0;
     OnShowRequestedEvent.Raise();
 }
 

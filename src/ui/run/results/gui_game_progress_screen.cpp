@@ -158,7 +158,7 @@ void GameResultRunInfoPanel::Inject(Container& services) {
 void GameResultRunInfoPanel::Setup(bool isVictory) const {
     const AssetRef<Sprite> icon = HeroIcon(*_gameStartupService);
     const AssetRef<RunScenario> scenario = _gameStartupService->RunScenario();
-    const GameModeEnum mode = scenario ? scenario->GameMode : GameModeEnum::Story;
+    const GameModeEnum mode = scenario ? scenario->GameMode() : GameModeEnum::Story;
     if (mode == GameModeEnum::Descent) {
         SetupDescentView(icon, _descentGameModeService->GetSelectedWorld());
         const auto& heat = _gameStartupService->HeatConfiguration();
@@ -187,8 +187,8 @@ void GameResultRunInfoPanel::ShowProgress(int stage, int stagesCount, TimeSpan d
 void GameResultRunInfoPanel::SetupDescentView(AssetRef<Sprite> heroIconSprite, const DescentWorldConfig& world) const {
     SetupDescentHeroIcon(heroIconSprite);
     ShowOnly(_descentViewGroup);
-    ShowRunName(nullptr, world.WorldName.GetString());
-    SetupDescentWorldIcon(world.WorldSprite);
+    ShowRunName(nullptr, world.WorldName().GetString());
+    SetupDescentWorldIcon(world.WorldSprite());
 }
 
 void GameResultRunInfoPanel::SetupInfinityHellView(AssetRef<Sprite> heroIconSprite) const {
@@ -265,7 +265,7 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
     DefeatView->SetActive(!victory);
 
     const AssetRef<RunScenario> scenario = gameStartupService.RunScenario();
-    if (scenario && scenario->GameMode == GameModeEnum::InfinityGame)
+    if (scenario && scenario->GameMode() == GameModeEnum::InfinityGame)
         _statsPanel->Setup(_gameStats.KillCount, infinityGameService.LastTimeSpan, _gameStats.GoldEarned,
                            _gameStats.KeysEarned);
     else

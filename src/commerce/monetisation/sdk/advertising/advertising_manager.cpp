@@ -201,7 +201,7 @@ void AdvertisingMediator::LockWhileCovered(Event<>& covered, Event<>& uncovered,
 }
 
 bool AdvertisingModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
-    return settings.Core.IsAdvertisingEnabled() && settings.Advertising.IsAnyAdsEnabled();
+    return settings.Core().IsAdvertisingEnabled() && settings.Advertising().IsAnyAdsEnabled();
 }
 
 void AdvertisingModuleInstaller::InstallModule(ServiceLocator& locator) {
@@ -217,7 +217,7 @@ Routine AdvertisingModuleInstaller::Initialize() {
     _mediator = std::make_unique<AdvertisingMediator>(locator.Resolve<IWebPresenter>(), manager,
                                                       locator.Resolve<IConsentManager>());
     manager.Initialize();
-    co_await RoutineUtility::WaitWhile(Settings::Instance().Advertising.StartTimeout,
+    co_await RoutineUtility::WaitWhile(Settings::Instance().Advertising().StartTimeout,
                                        [&] { return manager.IsInitialized(); });
 }
 

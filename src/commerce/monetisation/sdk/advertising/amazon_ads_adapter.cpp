@@ -20,13 +20,13 @@ void Report(const CustomAdapterRequestAdData& step) {
 
 std::vector<std::string> AmazonAdsAdapter::ValidateIntegration() const {
     const Settings& settings = Settings::Instance();
-    const AmazonSettings& slots = settings.Amazon;
+    const AmazonSettings& slots = settings.Amazon();
     std::vector<std::string> problems;
     const auto check = [&](const PlatformSpecificStringSetting& setting, const char* name) {
         if (setting.CurrentPlatformValue().empty()) problems.push_back(Format("Amazon: no {0}", name));
     };
     check(slots.AppId(), "app id");
-    const auto isEnabled = [&](AdType type) { return settings.Advertising.IsAdTypeEnabled(type); };
+    const auto isEnabled = [&](AdType type) { return settings.Advertising().IsAdTypeEnabled(type); };
     if (isEnabled(AdType::Banner)) check(slots.BannerSlotId(), "banner slot");
     if (isEnabled(AdType::RewardedVideo)) check(slots.RewardSlotId(), "rewarded slot");
     if (isEnabled(AdType::Interstitial)) {
@@ -41,11 +41,11 @@ void AmazonAdsAdapter::Initialize() {
     LogInfo("AmazonAdsAdapter: Initializing started.");
     IHeaderBidding& library = HeaderBidding();
     const Settings& settings = Settings::Instance();
-    library.Initialize({.AppId = settings.Amazon.AppId().CurrentPlatformValue(),
+    library.Initialize({.AppId = settings.Amazon().AppId().CurrentPlatformValue(),
                         .MediationNetwork = "AppLovin",
                         .RichMediaPolicy = "Custom",
                         .RichMediaVersions = {"1.0", "2.0", "3.0"},
-                        .Logging = settings.Logging.IsExternalSdkInfoLogEnabled(),
+                        .Logging = settings.Logging().IsExternalSdkInfoLogEnabled(),
                         .UseGeoLocation = false});
     LogInfo("{0}{1}{2}", Format("{0}: Amazon is initialized: {1}", AdapterName, library.IsInitialized()),
             Format(", test mode: {0}", library.IsTestMode()),
@@ -65,7 +65,7 @@ Routine AmazonAdsAdapter::RequestAd(AdType adType, std::string adUnitId) {
 
 Routine AmazonAdsAdapter::RequestBannerAd(std::string adUnitId) {
     if (std::exchange(_isBannerRequested, true)) co_return;
-    const AmazonSettings& slots = Settings::Instance().Amazon;
+    const AmazonSettings& slots = Settings::Instance().Amazon();
     co_await Request({AdType::Banner,
                       std::move(adUnitId),
                       {BidRequest::Kinds::Banner, slots.BannerSlotId().CurrentPlatformValue(), BannerSize},
@@ -74,7 +74,7 @@ Routine AmazonAdsAdapter::RequestBannerAd(std::string adUnitId) {
 
 Routine AmazonAdsAdapter::RequestRewardedAd(std::string adUnitId) {
     if (std::exchange(_isRewardedRequested, true)) co_return;
-    const AmazonSettings& slots = Settings::Instance().Amazon;
+    const AmazonSettings& slots = Settings::Instance().Amazon();
     co_await Request({AdType::RewardedVideo,
                       std::move(adUnitId),
                       {BidRequest::Kinds::Video, slots.RewardSlotId().CurrentPlatformValue(), VideoSize},
@@ -84,7 +84,7 @@ Routine AmazonAdsAdapter::RequestRewardedAd(std::string adUnitId) {
 // A static interstitial is asked for only when no video bid came.
 Routine AmazonAdsAdapter::RequestInterAd(std::string adUnitId) {
     if (std::exchange(_isInterRequested, true)) co_return;
-    const AmazonSettings& slots = Settings::Instance().Amazon;
+    const AmazonSettings& slots = Settings::Instance().Amazon();
     if (co_await Request({AdType::Interstitial,
                           adUnitId,
                           {BidRequest::Kinds::Video, slots.InterVideoSlotId().CurrentPlatformValue(), VideoSize},

@@ -17,7 +17,7 @@ void AppLovinAdvertisingServiceImplementor::Start(bool) {
     const auto* consent = GetServiceLocator().Resolve<IConsentManager>();
     MediationOptions options{.SdkKey = settings.AppLovin.SdkKey(),
                              .HasUserConsent = !consent || !consent->IsUserConsentMutable(),
-                             .VerboseLogging = settings.Logging.IsExternalSdkInfoLogEnabled()};
+                             .VerboseLogging = settings.Logging().IsExternalSdkInfoLogEnabled()};
     for (const AdType type : AdTypes)
         if (std::string unit = settings.AppLovin.AdUnitId(type); !unit.empty()) options.AdUnitIds.push_back(unit);
 
@@ -49,7 +49,7 @@ std::vector<std::string> AppLovinAdvertisingServiceImplementor::ValidateIntegrat
     check(_isInitialized, "the library has not started");
     check(GetServiceLocator().Resolve<IFacebookAdsAdapter>() != nullptr, "no Facebook Ads Adapter");
     for (const AdType type : AdTypes) {
-        if (!settings.Advertising.IsAdTypeEnabled(type)) continue;
+        if (!settings.Advertising().IsAdTypeEnabled(type)) continue;
         check(!settings.AppLovin.AdUnitId(type).empty(), Format("no ad unit for {0}", type));
         const auto module = std::ranges::find(SupportedAdsModules, type, &EventAdsImplementor::Type);
         check(module != SupportedAdsModules.end(), Format("no module for {0}", type));
@@ -82,11 +82,11 @@ void FacebookAdsAdapter::SetDataProcessingOptions() const {
 void FacebookAdsAdapter::Initialize() const {
     IAnalyticsClient& client = AnalyticsClient(AnalyticsBackend::AudienceNetwork);
     LogInfo("Initializing Facebook Ads Adapter: {0}", client.Version());
-    client.Initialize(Settings::Instance().Facebook.AppId());
+    client.Initialize(Settings::Instance().Facebook().AppId());
 }
 
 void FacebookAdsAdapterInstaller::Install(ServiceLocator& locator) {
-    const AdvertisingSettings& settings = Settings::Instance().Advertising;
+    const AdvertisingSettings& settings = Settings::Instance().Advertising();
     if (settings.IsIronSourceEnabled() || settings.IsAppLovinEnabled())
         locator.BindSingleton<IFacebookAdsAdapter, FacebookAdsAdapter>();
 }

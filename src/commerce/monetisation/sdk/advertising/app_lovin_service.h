@@ -33,7 +33,7 @@ public:
     InstallerPriority Priority() const override { return InstallerPriority::AdvertisingService; }
 
     void Install(ServiceLocator& locator) override {
-        const AdvertisingSettings& settings = Settings::Instance().Advertising;
+        const AdvertisingSettings& settings = Settings::Instance().Advertising();
         if (!IsEnabled(settings)) return;
         locator.BindSingleton<Service>();
         Service& service = *locator.Resolve<Service>();

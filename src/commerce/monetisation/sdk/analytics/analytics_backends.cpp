@@ -18,7 +18,7 @@ namespace dravelund::TollwickSDK {
 namespace {
 
 bool IsVerbose() {
-    return Settings::Instance().Logging.IsExternalSdkInfoLogEnabled();
+    return Settings::Instance().Logging().IsExternalSdkInfoLogEnabled();
 }
 
 // What the six have in common: an outside client, and adapters that come only after a successful start.
@@ -65,7 +65,7 @@ protected:
     void AddCountingAdapters(IAnalyticsAdsService& ads) {
         ads.AddAnalyticsAdMediations(std::make_unique<Mediations>(*this));
         for (const AdType type : AdTypes)
-            if (Settings::Instance().Advertising.IsAdTypeEnabled(type))
+            if (Settings::Instance().Advertising().IsAdTypeEnabled(type))
                 ads.AddAnalyticsAds(
                     MakeAnalyticsAdsWithCounters<Banner, Inter, Rewarded>(type, *this, FanOut<IAnalyticsGameService>()),
                     type);
@@ -86,7 +86,7 @@ private:
         if (auto* game = manager->AnalyticsGameService()) InstallAnalyticsGame(*game);
         if (auto* user = manager->AnalyticsUserService()) InstallAnalyticsUser(*user);
         auto* purchases = manager->AnalyticsInAppPurchasesService();
-        if (purchases && Settings::Instance().Core.IsInAppPurchaseEnabled()) InstallAnalyticsIap(*purchases);
+        if (purchases && Settings::Instance().Core().IsInAppPurchaseEnabled()) InstallAnalyticsIap(*purchases);
     }
 
     AnalyticsBackend _backend;
@@ -107,7 +107,7 @@ public:
 private:
     void Start(bool) override {
         LogInfo("Initialize Hessary");
-        const HessarySettings& settings = Settings::Instance().Hessary;
+        const HessarySettings& settings = Settings::Instance().Hessary();
         Hessary& client = Hessary::Instance();
         client.SetServer(settings.PlatformServerName());
         client.EnableLog(IsVerbose());
@@ -140,7 +140,7 @@ private:
     void Start(bool) override {
         LogInfo("Initialize AppMetrica");
         Client().SetOption("logging", IsVerbose());
-        Client().Initialize(Settings::Instance().AppMetrica.AppMetricaApiKey());
+        Client().Initialize(Settings::Instance().AppMetrica().AppMetricaApiKey());
         Report(true);
     }
 
@@ -164,9 +164,9 @@ public:
         object.DontDestroyOnLoad();
         _listener = Ref(&object.AddComponent<AppsFlyerListener>());
         locator.BindInstance<AppsFlyerListener>(*_listener);
-        Client().SetOption("appId", settings.AppsFlyer.IosAppId());
-        Client().Initialize(settings.AppsFlyer.DevKey());
-        Client().SetOption(settings.PrivacyPolicy.UseAdMobConsentForm() ? "collectTcfData" : "nonGdprUser", true);
+        Client().SetOption("appId", settings.AppsFlyer().IosAppId());
+        Client().Initialize(settings.AppsFlyer().DevKey());
+        Client().SetOption(settings.PrivacyPolicy().UseAdMobConsentForm() ? "collectTcfData" : "nonGdprUser", true);
     }
 
 private:
@@ -240,10 +240,10 @@ private:
         LogInfo("Initialize GameAnalytics");
         const Settings& settings = Settings::Instance();
         Client().SetOption("logging", IsVerbose());
-        Client().SetOption("secretKey", settings.GameAnalytics.SecretKey());
-        Client().Initialize(settings.GameAnalytics.GameKey());
-        if (settings.Advertising.IsIronSourceEnabled()) Client().SetOption("listenToImpressions", "IronSource");
-        if (settings.Advertising.IsAppLovinEnabled()) Client().SetOption("listenToImpressions", "AppLovin");
+        Client().SetOption("secretKey", settings.GameAnalytics().SecretKey());
+        Client().Initialize(settings.GameAnalytics().GameKey());
+        if (settings.Advertising().IsIronSourceEnabled()) Client().SetOption("listenToImpressions", "IronSource");
+        if (settings.Advertising().IsAppLovinEnabled()) Client().SetOption("listenToImpressions", "AppLovin");
         Report(true);
     }
 
@@ -263,8 +263,8 @@ public:
 private:
     void Start(bool isTrackingEnabled) override {
         LogInfo("Initialize Facebook");
-        Client().SetOption("clientToken", Settings::Instance().Facebook.ClientToken());
-        Client().Initialize(Settings::Instance().Facebook.AppId());
+        Client().SetOption("clientToken", Settings::Instance().Facebook().ClientToken());
+        Client().Initialize(Settings::Instance().Facebook().AppId());
         StartRoutine(Activate(isTrackingEnabled));
     }
 

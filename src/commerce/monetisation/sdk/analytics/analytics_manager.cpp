@@ -51,7 +51,7 @@ void AnalyticsManager::AfterInitializationCallback(InitializationStatus) {
 }
 
 bool AnalyticsModuleInstaller::IsModuleNeedToBeInstalled(const Settings& settings) const {
-    return settings.Core.IsAnalyticsEnabled() && settings.Analytics.IsAnyAnalyticsEnabled();
+    return settings.Core().IsAnalyticsEnabled() && settings.Analytics().IsAnyAnalyticsEnabled();
 }
 
 void AnalyticsModuleInstaller::InstallModule(ServiceLocator& locator) {
@@ -60,7 +60,7 @@ void AnalyticsModuleInstaller::InstallModule(ServiceLocator& locator) {
     locator.BindSingleton<IHeartbeatService, HeartbeatService>();
     locator.BindSingleton<IAnalyticsInAppPurchasesService, AnalyticsInAppPurchasesService>();
     locator.BindSingleton<IAnalyticsManager, AnalyticsManager>();
-    if (Settings::Instance().Advertising.IsAnyAdsEnabled())
+    if (Settings::Instance().Advertising().IsAnyAdsEnabled())
         locator.BindSingleton<IAnalyticsAdsService, AnalyticsAdsService>();
 }
 
@@ -68,7 +68,7 @@ Routine AnalyticsModuleInstaller::Initialize() {
     const bool isTrackingEnabled = IsTrackingEnabled();
     const Ref<Tollwick> root = Tollwick::Instance();
     GameObject& parent = GameObject::Create("AnalyticsManager", root ? &root->GetObject() : nullptr);
-    const AnalyticsSettings& analytics = Settings::Instance().Analytics;
+    const AnalyticsSettings& analytics = Settings::Instance().Analytics();
     _analyticsManagerSettings.emplace(isTrackingEnabled, analytics.UseLegacyEventSystem(),
                                       analytics.HeartbeatsInterval(), parent);
     GetServiceLocator().BindInstance<IAnalyticsManagerSettings>(*_analyticsManagerSettings);

@@ -96,7 +96,7 @@ void HeartbeatService::StartCollecting() {
         const auto* settings = GetServiceLocator().Resolve<IAnalyticsManagerSettings>();
         _parentSceneObject = Ref<GameObject>(settings ? settings->ParentSceneObject() : nullptr);
         _heartbeatsInterval =
-            settings ? settings->HeartbeatsInterval() : Settings::Instance().Analytics.HeartbeatsInterval();
+            settings ? settings->HeartbeatsInterval() : Settings::Instance().Analytics().HeartbeatsInterval();
         GameObject& object = GameObject::Create("HeartbeatService", _parentSceneObject.Get());
         if (!_parentSceneObject) object.DontDestroyOnLoad();
         HeartbeatsCounter& counter = object.AddComponent<HeartbeatsCounter>();

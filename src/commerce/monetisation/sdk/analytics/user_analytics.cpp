@@ -80,7 +80,7 @@ AnalyticsProperties UserAnalyticsInfo::Properties() const {
                              {"dravelund_version", std::string(Application::Version())},
                              {"sdk_version", Tollwick::SDK_VERSION}};
     if (device.CpuNameSource.empty()) info.Remove("cpu_info");
-    if (!Settings::Instance().PrivacyPolicy.UseAdMobConsentForm()) info.Remove("is_gdpr_zone");
+    if (!Settings::Instance().PrivacyPolicy().UseAdMobConsentForm()) info.Remove("is_gdpr_zone");
     return AsTexts(info);
 }
 

@@ -41,15 +41,16 @@ public:
 
     void StartChecking() const {
         using std::chrono::milliseconds;
-        Watchdog().Start({milliseconds(_settings.CheckInterval), milliseconds(_settings.CheckTimeout),
-                          milliseconds(_settings.HealthCheckTimeout),
-                          _settings.LogLevel == CheckerSettings::LogLevels::Debug, _settings.UseAutoKilling});
+        _anrChecker->Start({milliseconds(_settings.CheckInterval), milliseconds(_settings.CheckTimeout),
+                            milliseconds(_settings.HealthCheckTimeout),
+                            _settings.LogLevel == CheckerSettings::LogLevels::Debug, _settings.UseAutoKilling});
     }
-    void StopChecking() const { Watchdog().Stop(); }
-    void GenerateTestAnr() const { Watchdog().GenerateTestHang(); }
+    void StopChecking() const { _anrChecker->Stop(); }
+    void GenerateTestAnr() const { _anrChecker->GenerateTestHang(); }
 
 private:
     CheckerSettings _settings;
+    IWatchdog* _anrChecker = &Watchdog(); // The process's one watchdog, which outlives this.
 };
 
 } // namespace dravelund::TollwickSDK

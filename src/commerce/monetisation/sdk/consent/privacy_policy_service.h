@@ -61,7 +61,7 @@ public:
 
 private:
     bool IsModuleNeedToBeInstalled(const Settings& settings) const override {
-        return settings.Core.IsPrivacyPolicyEnabled() && GetServiceLocator().Resolve<PrivacyPolicySettings>();
+        return settings.Core().IsPrivacyPolicyEnabled() && GetServiceLocator().Resolve<PrivacyPolicySettings>();
     }
     void InstallModule(ServiceLocator& locator) override {
         locator.BindSingleton<IPrivacyPolicyService, PrivacyPolicyService>();

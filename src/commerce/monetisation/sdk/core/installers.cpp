@@ -15,19 +15,19 @@ void LoggerInstaller::Install() {
 void SettingsInstaller::Install() {
     ServiceLocator& locator = Locator();
     locator.BindInstance(_settings);
-    locator.BindInstance(_settings.Core);
-    locator.BindInstance(_settings.PrivacyPolicy);
-    locator.BindInstance(_settings.Analytics);
-    locator.BindInstance(_settings.Hessary);
-    locator.BindInstance(_settings.Facebook);
-    locator.BindInstance(_settings.GameAnalytics);
-    locator.BindInstance(_settings.Firebase);
-    locator.BindInstance(_settings.AppsFlyer);
-    locator.BindInstance(_settings.AppMetrica);
-    locator.BindInstance(_settings.Advertising);
+    locator.BindInstance(_settings.Core());
+    locator.BindInstance(_settings.PrivacyPolicy());
+    locator.BindInstance(_settings.Analytics());
+    locator.BindInstance(_settings.Hessary());
+    locator.BindInstance(_settings.Facebook());
+    locator.BindInstance(_settings.GameAnalytics());
+    locator.BindInstance(_settings.Firebase());
+    locator.BindInstance(_settings.AppsFlyer());
+    locator.BindInstance(_settings.AppMetrica());
+    locator.BindInstance(_settings.Advertising());
     locator.BindInstance(_settings.AppLovin);
-    locator.BindInstance(_settings.Amazon);
-    locator.BindInstance(_settings.IronSource);
+    locator.BindInstance(_settings.Amazon());
+    locator.BindInstance(_settings.IronSource());
 }
 
 void ModulesInitializerInstaller::Install() {

@@ -35,7 +35,7 @@ public:
 
 class Logger final : public ILogger {
 public:
-    Logger() : _level(Settings::Instance().Logging.CurrentLogLevel()) {}
+    Logger() : _level(Settings::Instance().Logging().CurrentLogLevel()) {}
 
     LogLevel Level() const override { return _level; }
     void SetLogLevel(LogLevel level) override { _level = level; }

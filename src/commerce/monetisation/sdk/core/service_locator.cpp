@@ -46,7 +46,7 @@ ServiceLocator& GetServiceLocator() {
     locator = std::make_unique<ServiceLocator>();
     locator->BindSingleton<AppUtility>();
     Settings& settings = Settings::Instance();
-    locator->AddInstaller(std::make_unique<LoggerInstaller>(settings.Logging));
+    locator->AddInstaller(std::make_unique<LoggerInstaller>(settings.Logging()));
     locator->AddInstaller(std::make_unique<SettingsInstaller>(settings));
     locator->AddInstaller(std::make_unique<ModulesInitializerInstaller>());
     return *locator;

@@ -143,7 +143,7 @@ void FirebaseSettings::SetActiveModules(std::vector<FirebaseModule> modules) {
 }
 
 bool FirebaseSettings::IsFirebaseEnabled() {
-    return Settings::Instance().Analytics.IsFirebaseEnabled();
+    return Settings::Instance().Analytics().IsFirebaseEnabled();
 }
 
 void AppsFlyerSettings::Describe(Fields& fields) {
@@ -220,21 +220,21 @@ Settings& Settings::Instance() {
 
 void Settings::Describe(Fields& fields) {
     fields("appIconTexture", AppIconTexture);
-    fields("coreSettings", Core);
-    fields("privacyPolicySettings", PrivacyPolicy);
-    fields("loggingSettings", Logging);
-    fields("analyticsSettings", Analytics);
-    fields("facebookSDKSettings", Facebook);
-    fields("gameAnalyticsSettings", GameAnalytics);
-    fields("appMetricaSettings", AppMetrica);
-    fields("firebaseSettings", Firebase);
-    fields("appsFlyerSettings", AppsFlyer);
-    fields("hessarySettings", Hessary);
-    fields("advertisingSettings", Advertising);
-    fields("ironSourceSettings", IronSource);
+    fields("coreSettings", _coreSettings);
+    fields("privacyPolicySettings", _privacyPolicySettings);
+    fields("loggingSettings", _loggingSettings);
+    fields("analyticsSettings", _analyticsSettings);
+    fields("facebookSDKSettings", _facebookSDKSettings);
+    fields("gameAnalyticsSettings", _gameAnalyticsSettings);
+    fields("appMetricaSettings", _appMetricaSettings);
+    fields("firebaseSettings", _firebaseSettings);
+    fields("appsFlyerSettings", _appsFlyerSettings);
+    fields("hessarySettings", _hessarySettings);
+    fields("advertisingSettings", _advertisingSettings);
+    fields("ironSourceSettings", _ironSourceSettings);
     fields("appLovinSdkSettings", AppLovin);
-    fields("adMobSettings", AdMob);
-    fields("amazonSettings", Amazon);
+    fields("adMobSettings", _adMobSettings);
+    fields("amazonSettings", _amazonSettings);
 }
 
 } // namespace dravelund::TollwickSDK

@@ -348,21 +348,52 @@ public:
     void Describe(Fields& fields) override;
 
     AssetRef<Sprite> AppIconTexture;
-    CoreSettings Core;
-    PrivacyPolicySettings PrivacyPolicy;
-    LoggingSettings Logging;
-    AnalyticsSettings Analytics;
-    FacebookSDKSettings Facebook;
-    GameAnalyticsSettings GameAnalytics;
-    AppMetricaSettings AppMetrica;
-    FirebaseSettings Firebase;
-    AppsFlyerSettings AppsFlyer;
-    HessarySettings Hessary;
-    AdvertisingSettings Advertising;
-    IronSourceSettings IronSource;
     AppLovinSdkSettings AppLovin;
-    AdMobSettings AdMob;
-    AmazonSettings Amazon;
+
+    CoreSettings& Core() { return _coreSettings; }
+    const CoreSettings& Core() const { return _coreSettings; }
+    PrivacyPolicySettings& PrivacyPolicy() { return _privacyPolicySettings; }
+    const PrivacyPolicySettings& PrivacyPolicy() const { return _privacyPolicySettings; }
+    LoggingSettings& Logging() { return _loggingSettings; }
+    const LoggingSettings& Logging() const { return _loggingSettings; }
+    AnalyticsSettings& Analytics() { return _analyticsSettings; }
+    const AnalyticsSettings& Analytics() const { return _analyticsSettings; }
+    FacebookSDKSettings& Facebook() { return _facebookSDKSettings; }
+    const FacebookSDKSettings& Facebook() const { return _facebookSDKSettings; }
+    GameAnalyticsSettings& GameAnalytics() { return _gameAnalyticsSettings; }
+    const GameAnalyticsSettings& GameAnalytics() const { return _gameAnalyticsSettings; }
+    AppMetricaSettings& AppMetrica() { return _appMetricaSettings; }
+    const AppMetricaSettings& AppMetrica() const { return _appMetricaSettings; }
+    FirebaseSettings& Firebase() { return _firebaseSettings; }
+    const FirebaseSettings& Firebase() const { return _firebaseSettings; }
+    AppsFlyerSettings& AppsFlyer() { return _appsFlyerSettings; }
+    const AppsFlyerSettings& AppsFlyer() const { return _appsFlyerSettings; }
+    HessarySettings& Hessary() { return _hessarySettings; }
+    const HessarySettings& Hessary() const { return _hessarySettings; }
+    AdvertisingSettings& Advertising() { return _advertisingSettings; }
+    const AdvertisingSettings& Advertising() const { return _advertisingSettings; }
+    IronSourceSettings& IronSource() { return _ironSourceSettings; }
+    const IronSourceSettings& IronSource() const { return _ironSourceSettings; }
+    AdMobSettings& AdMob() { return _adMobSettings; }
+    const AdMobSettings& AdMob() const { return _adMobSettings; }
+    AmazonSettings& Amazon() { return _amazonSettings; }
+    const AmazonSettings& Amazon() const { return _amazonSettings; }
+
+private:
+    CoreSettings _coreSettings;
+    PrivacyPolicySettings _privacyPolicySettings;
+    LoggingSettings _loggingSettings;
+    AnalyticsSettings _analyticsSettings;
+    FacebookSDKSettings _facebookSDKSettings;
+    GameAnalyticsSettings _gameAnalyticsSettings;
+    AppMetricaSettings _appMetricaSettings;
+    FirebaseSettings _firebaseSettings;
+    AppsFlyerSettings _appsFlyerSettings;
+    HessarySettings _hessarySettings;
+    AdvertisingSettings _advertisingSettings;
+    IronSourceSettings _ironSourceSettings;
+    AdMobSettings _adMobSettings;
+    AmazonSettings _amazonSettings;
 };
 
 } // namespace dravelund::TollwickSDK

@@ -63,7 +63,7 @@ void Tollwick::Awake() {
     locator.BindInstance<IEngineEventsDispatcher>(engineEvents);
     locator.BindInstance<IRoutineRunner>(routines);
     locator.BindInstance<IScreenOrientationService>(orientation);
-    if (!Settings().Core.UseInAppWebPresenter())
+    if (!Settings().Core().UseInAppWebPresenter())
         locator.BindInstance<IWebPresenter>(GetObject().AddComponent<NativeWebPresenter>());
     _appState.Start(engineEvents);
     GetObject().DontDestroyOnLoad();

@@ -53,7 +53,7 @@ public:
 
 private:
     bool IsModuleNeedToBeInstalled(const Settings& settings) const override {
-        return settings.Core.UseInAppWebPresenter();
+        return settings.Core().UseInAppWebPresenter();
     }
     // On the SDK's root.
     void InstallModule(ServiceLocator& locator) override;
