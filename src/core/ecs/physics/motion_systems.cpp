@@ -32,7 +32,7 @@ std::optional<int> StepsToObstacle(const ObstacleMapSystem& map, Vec2i cell, Vec
 
 Vec2 Slowed(Vec2 velocity, const FrictionComponent& friction) {
     const auto slow = [kept = friction.OneMinusFriction()](float speed) {
-        return std::abs(speed) < FrictionAndForcesSystem::STOP_THRESHOLD ? 0 : speed * kept;
+        return std::abs(speed) < FrictionSystem::STOP_THRESHOLD ? 0 : speed * kept;
     };
     return {slow(velocity.x), slow(velocity.y)};
 }
@@ -74,11 +74,12 @@ void TorqueSystem::Run() {
         rotation.SetRadAngle(rotation.RadAngle() + Time::Delta() * torque.Speed * Deg2Rad);
 }
 
-void FrictionAndForcesSystem::Run() {
-    for (auto [entity, forces, body, friction] : _slowedAndPushed)
-        body.Velocity = Pushed(Slowed(body.Velocity, friction), forces);
+void FrictionSystem::Run() {
     for (auto [entity, body, friction] : _slowed)
         body.Velocity = Slowed(body.Velocity, friction);
+}
+
+void ApplyForceSystem::Run() {
     for (auto [entity, forces, body] : _pushed)
         body.Velocity = Pushed(body.Velocity, forces);
 }

@@ -23,8 +23,8 @@ private:
     Filter<PositionComponent, RotationComponent, TorqueComponent> _spinning{World()};
 };
 
-// Slows each body by its friction, then adds the forces on it to its velocity. A body that has both is visited once.
-class FrictionAndForcesSystem : public System {
+// Slows each body by its friction. The frame time plays no part.
+class FrictionSystem : public System {
 public:
     // Along an axis, anything slower comes to rest.
     static constexpr float STOP_THRESHOLD = 0.01f;
@@ -32,9 +32,16 @@ public:
     void Run() override;
 
 private:
-    Filter<AppliedForceComponent, VelocityComponent, FrictionComponent> _slowedAndPushed{World()};
-    Filter<VelocityComponent, FrictionComponent, Without<AppliedForceComponent>> _slowed{World()};
-    Filter<AppliedForceComponent, VelocityComponent, Without<FrictionComponent>> _pushed{World()};
+    Filter<VelocityComponent, FrictionComponent> _slowed{World()};
+};
+
+// Adds the forces on each body to its velocity, at full strength: a force is a change of velocity in one frame.
+class ApplyForceSystem : public System {
+public:
+    void Run() override;
+
+private:
+    Filter<AppliedForceComponent, VelocityComponent> _pushed{World()};
 };
 
 // Looks a fixed way ahead of an entity that was knocked back. It stops when an obstacle is just that far, and bounces
