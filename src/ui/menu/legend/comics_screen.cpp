@@ -98,7 +98,7 @@ void ComicScreenListElement::OnShowButtonClickHandler() const {
 }
 
 bool ComicScreenListElement::IsOwnScene(const std::string& sceneId) const {
-    return _comic && _comic->ComicSceneLoadingData().SceneAssetReference.Address() == sceneId;
+    return _comic && _comic->ComicSceneLoadingData().SceneAssetReference().Address() == sceneId;
 }
 
 void ComicScreenListElement::OnSceneLoaded(const std::string& sceneId) const {
