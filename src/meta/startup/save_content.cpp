@@ -57,8 +57,8 @@ std::vector<std::string> SaveContent::HeroIds() const {
 
 std::vector<std::string> SaveContent::ShopHeroIds() const {
     std::vector<std::string> ids;
-    ids.reserve(_heroes.Characters.size());
-    for (const auto& [hero, offer] : _heroes.Characters)
+    ids.reserve(_heroes.Characters().size());
+    for (const auto& [hero, offer] : _heroes.Characters())
         ids.push_back(hero->CharacterId);
     return ids;
 }
