@@ -49,8 +49,8 @@ SaveContent::SaveContent(const CharactersShopRegistry& shop, const CharactersPoo
 
 std::vector<std::string> SaveContent::HeroIds() const {
     std::vector<std::string> ids;
-    ids.reserve(_heroesPool.Characters.size());
-    for (const AssetRef<HeroData> hero : _heroesPool.Characters)
+    ids.reserve(_heroesPool.Characters().size());
+    for (const AssetRef<HeroData> hero : _heroesPool.Characters())
         ids.push_back(hero->CharacterId);
     return ids;
 }

@@ -23,7 +23,7 @@
 namespace dravelund {
 
 void HeroSelectionPanel::Setup() {
-    _heroes = _pool.Characters;
+    _heroes = _pool.Characters();
 }
 
 std::optional<int> HeroSelectionPanel::Show(double realtime) {
