@@ -87,7 +87,7 @@ std::optional<std::string> SaveContent::ArtefactIdNamed(const std::string& name)
     const auto& artefacts = _artefactsSo.GetArtefacts();
     const auto artefact = std::ranges::find(artefacts, name, &Asset::Name);
     if (artefact == artefacts.end()) return std::nullopt;
-    return (*artefact)->ArtefactId;
+    return (*artefact)->ArtefactId();
 }
 
 void SaveContent::AddAchievementEntries(AchievementsData& data) const {

@@ -123,16 +123,16 @@ TEST_F(Legend, TheArtefactGridHasEachArtefactOnceCommonestFirstAndEqualRaritiesI
     std::vector<std::string> ids;
     ids.reserve(listed.size());
     for (const auto& artefact : listed)
-        ids.push_back(artefact->ArtefactId);
+        ids.push_back(artefact->ArtefactId());
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
     EXPECT_TRUE(std::ranges::is_sorted(listed, std::ranges::greater{},
-                                       [](const auto& artefact) { return static_cast<int>(artefact->ItemRarity); }));
+                                       [](const auto& artefact) { return static_cast<int>(artefact->ItemRarity()); }));
     for (size_t i = 1; i < listed.size(); ++i) {
-        if (listed[i]->ItemRarity != listed[i - 1]->ItemRarity) continue;
+        if (listed[i]->ItemRarity() != listed[i - 1]->ItemRarity()) continue;
         const auto at = [&](const AssetRef<ArtefactData>& artefact) {
             return std::ranges::find(registry->GetArtefacts(), artefact) - registry->GetArtefacts().begin();
         };
-        EXPECT_LT(at(listed[i - 1]), at(listed[i])) << listed[i]->ArtefactId;
+        EXPECT_LT(at(listed[i - 1]), at(listed[i])) << listed[i]->ArtefactId();
     }
 }
 
