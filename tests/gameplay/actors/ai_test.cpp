@@ -419,7 +419,7 @@ TEST_F(Ai, AChargeWarnsAndThenRunsAtWhereTheTargetStood) {
 TEST_F(Ai, AChargerAHairsBreadthFromItsMarkStillRunsItsRangeAtIt) {
     const Entity puppet = NewPuppet({4, 0});
     puppet.Set(AiTargetComponent{.TargetPosition = PositionOf(puppet) + Vec2(8e-6f, 0)});
-    auto& charge = AddState<AiChargeState>(puppet, AiChargeStateData{.ShowTrailEffect = false});
+    auto& charge = AddState<AiChargeState>(puppet, Authored<AiChargeStateData>("{showTrailEffect: false}"));
     charge.OnStateEnter(puppet);
     RunUntil([&] { return charge.SubState() == AiChargeState::SubStates::Charge; });
     EXPECT_THAT(puppet.Get<GForceComponent>().Force, IsAt(charge.Data.ChargeSpeed(), 0));
@@ -433,7 +433,7 @@ TEST_F(Ai, EveryChargerHitsAHeroThatItRunsThroughSideways) {
         charger.Set(SpeedComponent(0));
         HealthOf(Hero) = 100;
         RunUntil([&] { return IsIn<AiChargeState>(charger); });
-        const float damage = charger.Get<AiStateComponent<AiChargeState>>().State->Data.ChargeDamage;
+        const float damage = charger.Get<AiStateComponent<AiChargeState>>().State->Data.ChargeDamage();
         RunUntil([&] { return !IsIn<AiChargeState>(charger); });
         EXPECT_LE(HealthOf(Hero), 100 - damage);
         AddDamageEvent(charger, {.Damage = 1e6});
