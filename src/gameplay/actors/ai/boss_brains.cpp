@@ -131,14 +131,9 @@ struct OphanimTeleportAbilityStateData {
     }
 
     AiAbilityState& ToAbilityState(Entity entity) const {
-        UseAbilityStateData data;
-        data.Ability = _ability;
-        data.BeforeCastTime = 1;
-        data.AfterCastTime =
-            _teleportInAnimation->Animation().Duration() + _teleportOutAnimation->Animation().Duration();
-        data.AbilitySelectionMethod = AbilitySelectMethodEnum::Single;
-        data.Range = 7.5f;
-        return AddState<AiAbilityState>(entity, std::move(data));
+        return AddState<AiAbilityState>(entity, UseAbilityStateData(_ability, 1,
+                                                                    _teleportInAnimation->Animation().Duration() +
+                                                                        _teleportOutAnimation->Animation().Duration()));
     }
 
     AssetRef<AbilityData> _ability;
