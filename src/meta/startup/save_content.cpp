@@ -65,7 +65,7 @@ std::vector<std::string> SaveContent::ShopHeroIds() const {
 
 std::string SaveContent::DefaultSkinId(const std::string& heroId) const {
     const AssetRef<SkinData> skin = _charactersSkinRegistry.GetDefaultSkin(heroId);
-    return skin ? skin->SkinId : std::string();
+    return skin ? skin->SkinId() : std::string();
 }
 
 std::vector<std::string> SaveContent::SkinIds(const std::string& heroId) const {
@@ -73,7 +73,7 @@ std::vector<std::string> SaveContent::SkinIds(const std::string& heroId) const {
     std::vector<std::string> ids;
     ids.reserve(skins.size());
     for (const AssetRef<SkinData> skin : skins)
-        ids.push_back(skin->SkinId);
+        ids.push_back(skin->SkinId());
     return ids;
 }
 
