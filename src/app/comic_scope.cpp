@@ -84,8 +84,8 @@ private:
         _stateMachine.AddState(std::make_shared<RotateScreenState>(_stateMachine, tracker));
         _stateMachine.AddState(
             std::make_shared<AutoShowComicState>(_stateMachine, _controller, _autoShowView, _comic, _analytics));
-        _stateMachine.AddState(std::make_shared<ShowComicState>(_stateMachine, _config.ShowFirstPartComicData,
-                                                                _config.ShowAllComicStateData, _input, _camera,
+        _stateMachine.AddState(std::make_shared<ShowComicState>(_stateMachine, _config.ShowFirstPartComicData(),
+                                                                _config.ShowAllComicStateData(), _input, _camera,
                                                                 _showView, _comic));
         _stateMachine.AddState(
             std::make_shared<LoadMainMenuState>(_comicScene, *_scenes.MainMenuScene, _config, tracker));

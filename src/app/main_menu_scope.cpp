@@ -72,7 +72,7 @@ private:
         _startup.RevertTryMode();
         // A run may play a hero of its own, as the tutorial does; left early, it must not stay the next run's.
         const CharactersPool& pool = _services.Resolve<CharactersPool>();
-        if (std::ranges::find(pool.Characters, _startup.Hero()) == pool.Characters.end())
+        if (std::ranges::find(pool.Characters(), _startup.Hero()) == pool.Characters().end())
             SelectSavedHero(pool, _services.Resolve<IStorageService>(), _startup,
                             _services.Resolve<IHeroSkinsService>());
         // An endless run costs energy, so the play button must not start another.

@@ -136,7 +136,8 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
             if (const auto ability = item.As<AbilityData>())
                 names.push_back(ability->AbilityId() + (ability->Level > 1 ? std::to_string(ability->Level) : ""));
             else
-                names.push_back(item.As<ArtefactData>()->ArtefactId + (item.As<ArtefactData>()->Level > 1 ? "2" : ""));
+                names.push_back(item.As<ArtefactData>()->ArtefactId() +
+                                (item.As<ArtefactData>()->Level > 1 ? "2" : ""));
         }
         return names;
     }

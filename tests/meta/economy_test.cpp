@@ -245,7 +245,7 @@ TEST_F(Economy, DiseasesAreDealtByScriptAndThenFromThoseTheHeroLacks) {
     };
     std::vector<std::string> caught;
     for (auto cards = deal(); !cards.empty() && caught.size() < 20; cards = deal()) {
-        caught.push_back(cards.at(2)->DiseaseId);
+        caught.push_back(cards.at(2)->DiseaseId());
         Resolve<IDeceaseService>().AddSelectedGameDisease(*Content::Load<HeroData>("heroes/orphan/hero"), *cards[2]);
         if (caught.size() == 1) Relaunch();
     }

@@ -28,7 +28,7 @@ protected:
     }
 
     static const CharactersPool& Pool() { return *Content::Load<CharactersPool>("heroes/registry/pool"); }
-    static HeroData& Hero(int idx) { return *Pool().Characters.at(idx); }
+    static HeroData& Hero(int idx) { return *Pool().Characters().at(idx); }
     static IGameStartupService& Startup() { return Resolve<IGameStartupService>(); }
     static IStorageService& Storage() { return Resolve<IStorageService>(); }
     static void SetGold(int gold) {

@@ -71,6 +71,7 @@ TEST_F(Notifications, TheDevicesRemindersAskLeaveOnlyWithoutItAndStandInWhenMiss
         EXPECT_EQ(TakeErrors().size(), static_cast<std::size_t>(errors));
         EXPECT_EQ(dynamic_cast<AndroidNotificationsProvider*>(provider.get()) != nullptr, isDevices);
         EXPECT_EQ(dynamic_cast<MockNotificationsProvider*>(provider.get()) != nullptr, !isDevices);
+        EXPECT_EQ(dynamic_cast<IosNotificationsProvider*>(provider.get()), nullptr) << "never the other platform's";
         provider->ScheduleNotification(NotificationsIds::GetStockpileNotification(0), "title", "text", DateTime::Now());
         EXPECT_EQ(provider->DidUserOpenedNotification(), isDevices) << "only the device's is ever opened";
         EXPECT_EQ(device.Calls.size(), calls.size() + (isDevices ? 1 : 0)) << "the stand-in plans nothing";

@@ -105,9 +105,9 @@ TEST_F(SkinShopContent, EverySkinButTheDefaultIsForSaleInGold) {
         for (const AssetRef<SkinData> skin : skins.GetAvailableSkins(*hero)) {
             if (registry.IsDefaultSkin(*skin)) continue;
             const AssetRef<GameProductData> product = skins.GetSkinPurchasableItem(*skin);
-            ASSERT_TRUE(product) << skin->SkinId;
-            EXPECT_EQ(product->Currency, CurrencyEnum::Gold) << skin->SkinId;
-            EXPECT_GT(product->Price(), 0) << skin->SkinId;
+            ASSERT_TRUE(product) << skin->SkinId();
+            EXPECT_EQ(product->Currency, CurrencyEnum::Gold) << skin->SkinId();
+            EXPECT_GT(product->Price(), 0) << skin->SkinId();
         }
 }
 

@@ -89,7 +89,7 @@ TEST_F(Store, ADiaryDressesOnlyItsOwnHero) {
     Answer(true);
     EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin(), Products().GetHeroDiary(*orphan)->Skin1());
     Relaunch();
-    EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin()->SkinId, "orphan_diary1");
+    EXPECT_EQ(Resolve<IGameStartupService>().HeroSkin()->SkinId(), "orphan_diary1");
     EXPECT_THAT(Heard, testing::Not(testing::HasSubstr("failed")));
 }
 

@@ -27,7 +27,7 @@ void Grant(AssetRef<BaseItemData> item) {
     if (const auto ability = item.As<AbilityData>())
         for (const Entity owned : hero.Get<InventoryComponent>().Abilities) {
             const AssetRef<AbilityData> data = owned.Get<AbilityComponent>().AbilityDataRef;
-            if (data->AbilityId() == ability->AbilityId() && data->UpgradeData == ability)
+            if (data->AbilityId() == ability->AbilityId() && data->UpgradeData() == ability)
                 return data->Upgrade(hero, owned);
         }
     item->Equip(hero);

@@ -192,7 +192,7 @@ void AppInitializationService::ConfigureLeaderboards() {
             std::make_unique<LeaderboardService>(_leaderboardConfiguration, _services.Resolve<AuthenticationService>(),
                                                  _services.Resolve<ILeaderboardBackend>());
     });
-    if (_leaderboardConfiguration.EnableLeaderboard) return;
+    if (_leaderboardConfiguration.EnableLeaderboard()) return;
     Log::Info("Disable leaderboard");
     LeaderboardService::Instance().Disable();
 }

@@ -18,10 +18,10 @@ namespace dravelund {
 void AbilityData::Describe(Fields& fields) {
     BaseItemData::Describe(fields);
     fields("logic", AbilityLogic).Required();
-    fields("abilityType", AbilityType);
+    fields("abilityType", _abilityType);
     fields("upgradeDescriptionKey", _upgradeDescriptionKey);
     fields("abilityDescriptionData", _abilityDescriptionData);
-    fields("upgradeData", UpgradeData);
+    fields("upgradeData", _upgradeData);
     fields("abilityId", _abilityId);
     fields("level", Level).AtLeast(0);
     fields("useCooldown", _useCooldown);
@@ -34,7 +34,7 @@ Entity AbilityData::CreateEntity() {
     const Entity instance = EntityFactory::CreateEmptyEntity();
     if (_useCooldown) instance.Set(RateComponent{Cooldown});
     instance.Set(AbilityComponent{.AbilityLogic = logic, .AbilityDataRef = this});
-    instance.Set(RarityComponent{ItemRarity});
+    instance.Set(RarityComponent{ItemRarity()});
     logic->OnProjectileCreated.Subscribe(&instance.World(), [instance](Entity projectile) {
         projectile.Get<ProjectileAbilitySourceComponent>().AbilitySource = instance;
     });
@@ -58,8 +58,8 @@ void AbilityData::Unequip(Entity target, Entity instance) {
 
 void AbilityData::Upgrade(Entity target, Entity oldAbility) {
     if (target.IsDead() || oldAbility.IsDead()) return;
-    const Entity instance = Replace(target, &InventoryComponent::Abilities, oldAbility, *UpgradeData);
-    if (!_useCooldown || !UpgradeData->_useCooldown) return;
+    const Entity instance = Replace(target, &InventoryComponent::Abilities, oldAbility, *_upgradeData);
+    if (!_useCooldown || !_upgradeData->_useCooldown) return;
 
     const RateComponent& old = oldAbility.Get<RateComponent>();
     instance.Get<RateComponent>().Reset(std::max(0.f, old.NextInvokeTime - old.Rate));
@@ -67,7 +67,7 @@ void AbilityData::Upgrade(Entity target, Entity oldAbility) {
 
 const AbilityDescription& AbilityData::ItemDescription() const {
     if (!_abilityDescriptionData) throw Error("Item description of {0} is missing", Name());
-    return _abilityDescriptionData->AbilityDescription;
+    return _abilityDescriptionData->AbilityDescription();
 }
 
 std::string AbilityData::UpgradeDescription() const {

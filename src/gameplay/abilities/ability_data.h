@@ -25,16 +25,20 @@ public:
     // What this level adds. May be empty.
     std::string UpgradeDescription() const;
 
+    AbilityTypeEnum AbilityType() const { return _abilityType; }
+    // None at the last level.
+    const AssetRef<AbilityData>& UpgradeData() const { return _upgradeData; }
+
     AssetRef<BaseAbilityLogic> AbilityLogic; // The shared one. Each instance has a copy.
-    AbilityTypeEnum AbilityType = AbilityTypeEnum::Active;
-    AssetRef<AbilityData> UpgradeData; // None at the last level.
     int Level = 0;
     float Cooldown = 3;
 
 private:
     std::string _abilityId; // The same at every level.
+    AbilityTypeEnum _abilityType = AbilityTypeEnum::Active;
     LocalizationKey _upgradeDescriptionKey;
     AssetRef<AbilityDescriptionSo> _abilityDescriptionData;
+    AssetRef<AbilityData> _upgradeData;
     bool _useCooldown = true;
     bool _cooldownStatDependant = true;
 };

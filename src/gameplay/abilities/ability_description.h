@@ -16,9 +16,12 @@ struct AbilityDescription : ItemDescription {
 // The description that all levels of one ability share. In content its fields are the description's own.
 class AbilityDescriptionSo : public Asset {
 public:
-    void Describe(Fields& fields) override { AbilityDescription.Describe(fields); }
+    void Describe(Fields& fields) override { _abilityDescription.Describe(fields); }
 
-    dravelund::AbilityDescription AbilityDescription;
+    const dravelund::AbilityDescription& AbilityDescription() const { return _abilityDescription; }
+
+private:
+    dravelund::AbilityDescription _abilityDescription;
 };
 
 } // namespace dravelund

@@ -14,18 +14,18 @@ void ArtefactData::Describe(Fields& fields) {
     BaseItemData::Describe(fields);
     fields("baseModifiers", BaseModifiers);
     fields("artefactDescription", _artefactDescription).Required();
-    fields("upgradeData", UpgradeData);
+    fields("upgradeData", _upgradeData);
     fields("level", Level).AtLeast(1);
     fields("addAbility", _addAbility);
     fields("ability", _ability);
-    fields("artefactId", ArtefactId).Required();
+    fields("artefactId", _artefactId).Required();
     fields.Check([this] { return !_addAbility || _ability; }, "adds an ability but names none");
 }
 
 Entity ArtefactData::CreateEntity() {
     const Entity instance = EntityFactory::CreateEmptyEntity();
     instance.Set(ArtefactComponent{this});
-    instance.Set(RarityComponent{ItemRarity});
+    instance.Set(RarityComponent{ItemRarity()});
     return instance;
 }
 
@@ -49,7 +49,7 @@ void ArtefactData::Unequip(Entity target, Entity instance) {
 
 void ArtefactData::Upgrade(Entity target, Entity oldArtefact) {
     if (target.IsAlive() && oldArtefact.IsAlive())
-        Replace(target, &InventoryComponent::Artefacts, oldArtefact, *UpgradeData);
+        Replace(target, &InventoryComponent::Artefacts, oldArtefact, *_upgradeData);
 }
 
 std::vector<AssetRef<BaseStatModifierData>> ArtefactData::GetBuffs(bool positive) const {

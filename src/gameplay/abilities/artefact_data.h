@@ -12,9 +12,12 @@ class BaseStatModifierData;
 // The description that all levels of one artefact share. In content its fields are the description's own.
 class ArtefactDescriptionSo : public Asset {
 public:
-    void Describe(Fields& fields) override { ItemDescription.Describe(fields); }
+    void Describe(Fields& fields) override { _itemDescription.Describe(fields); }
 
-    dravelund::ItemDescription ItemDescription;
+    const dravelund::ItemDescription& ItemDescription() const { return _itemDescription; }
+
+private:
+    dravelund::ItemDescription _itemDescription;
 };
 
 // One level of an artefact: stat changes for its owner, and perhaps an ability.
@@ -31,12 +34,17 @@ public:
     std::vector<AssetRef<BaseStatModifierData>> GetPositiveBuffs() const { return GetBuffs(true); }
     std::vector<AssetRef<BaseStatModifierData>> GetNegativeBuffs() const { return GetBuffs(false); }
 
-    const dravelund::ItemDescription& ItemDescription() const override { return _artefactDescription->ItemDescription; }
+    const dravelund::ItemDescription& ItemDescription() const override {
+        return _artefactDescription->ItemDescription();
+    }
+
+    // None at the last level.
+    const AssetRef<ArtefactData>& UpgradeData() const { return _upgradeData; }
+    // The same at every level. The save knows the artefact by it.
+    const std::string& ArtefactId() const { return _artefactId; }
 
     std::vector<AssetRef<BaseStatModifierData>> BaseModifiers;
-    AssetRef<ArtefactData> UpgradeData; // None at the last level.
     int Level = 1;
-    std::string ArtefactId; // The same at every level. The save knows the artefact by it.
 
 private:
     std::vector<AssetRef<BaseStatModifierData>> GetBuffs(bool positive) const;
@@ -44,6 +52,8 @@ private:
     AssetRef<ArtefactDescriptionSo> _artefactDescription;
     bool _addAbility = false;
     AssetRef<AbilityData> _ability;
+    AssetRef<ArtefactData> _upgradeData;
+    std::string _artefactId;
 };
 
 // Every artefact of the game.

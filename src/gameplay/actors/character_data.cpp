@@ -51,8 +51,8 @@ void CharacterData::Describe(Fields& fields) {
     fields("defaultOutlineColor", _defaultOutlineColor);
     fields("overrideCorpseLifetime", _overrideCorpseLifetime);
     fields("corpseLifetime", _corpseLifetime);
-    fields("previewImageOffset", PreviewImageOffset);
-    fields("previewImageScale", PreviewImageScale);
+    fields("previewImageOffset", _previewImageOffset);
+    fields("previewImageScale", _previewImageScale);
 
     fields("healthBar", _healthBar);
     fields("width", _width);

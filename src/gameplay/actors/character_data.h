@@ -40,8 +40,10 @@ public:
     int MaxHealth = 0;
     float MovementSpeed = 0;
     AssetRef<CharacterAnimations> Animations;
-    Vec2 PreviewImageOffset{};
-    float PreviewImageScale = 1;
+
+    // Of its picture in the menus.
+    Vec2 PreviewImageOffset() const { return _previewImageOffset; }
+    float PreviewImageScale() const { return _previewImageScale; }
 
 protected:
     PoolSettings GetPoolSettings() const override { return {}; }
@@ -55,6 +57,8 @@ protected:
     float _healthBarYOffset = 0;
 
 private:
+    Vec2 _previewImageOffset{};
+    float _previewImageScale = 1;
     void SetupSpriteView(Entity entity, Vec2 position);
     void SetupLooks(Entity entity, AssetRef<CharacterAnimations> animations) const;
     void SetupBody(Entity entity) const;

@@ -7,12 +7,12 @@
 namespace dravelund {
 
 void CharactersPool::Describe(Fields& fields) {
-    fields("characters", Characters).NotEmpty();
+    fields("characters", _characters).NotEmpty();
 }
 
 AssetRef<HeroData> CharactersPool::Find(const std::string& heroId) const {
-    const auto found = std::ranges::find(Characters, heroId, &HeroData::CharacterId);
-    return found == Characters.end() ? nullptr : *found;
+    const auto found = std::ranges::find(_characters, heroId, &HeroData::CharacterId);
+    return found == _characters.end() ? nullptr : *found;
 }
 
 void EnemiesContainer::Describe(Fields& fields) {

@@ -17,7 +17,10 @@ public:
     // Empty for an unknown id.
     AssetRef<HeroData> Find(const std::string& heroId) const;
 
-    std::vector<AssetRef<HeroData>> Characters;
+    const std::vector<AssetRef<HeroData>>& Characters() const { return _characters; }
+
+private:
+    std::vector<AssetRef<HeroData>> _characters;
 };
 
 // Enemies for a wave to draw from.

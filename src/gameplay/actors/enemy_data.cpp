@@ -27,7 +27,7 @@ void TargetHero(Entity enemy) {
 
 void EnemyData::Describe(Fields& fields) {
     CharacterData::Describe(fields);
-    fields("actorType", ActorType);
+    fields("actorType", _actorType);
     fields("ai", _ai).Required();
     fields("drops", _drops);
     fields("spawnOnDeath", _spawnOnDeathComponent);
@@ -54,12 +54,12 @@ Entity EnemyData::CreateEntity(Vec2 position) {
 }
 
 void EnemyData::SetupRank(Entity enemy) const {
-    if (ActorType == dravelund::ActorType::Regular) {
+    if (_actorType == dravelund::ActorType::Regular) {
         constexpr int Phases = PhysicsPerformance::DEFAULT_SWITCH_COLLIDER_RATE;
         enemy.Set(SwitchColliderOverTimeComponent{Time::FrameCount() % Phases});
         return;
     }
-    if (ActorType == dravelund::ActorType::Boss)
+    if (_actorType == dravelund::ActorType::Boss)
         enemy.Get<BossTag>();
     else
         enemy.Get<MiniBossTag>();

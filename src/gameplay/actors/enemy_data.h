@@ -20,12 +20,13 @@ public:
     // It hunts the hero, if there is one. Throws when the asset has no brain.
     Entity CreateEntity(Vec2 position);
 
-    dravelund::ActorType ActorType = dravelund::ActorType::Regular;
+    dravelund::ActorType ActorType() const { return _actorType; }
 
 private:
     void SetupRank(Entity enemy) const;
     void SetupMusic(Entity enemy) const;
 
+    dravelund::ActorType _actorType = dravelund::ActorType::Regular;
     AssetRef<BaseAiBrain> _ai;
     AssetRef<DropTable> _drops;
     std::optional<SpawnOnDeathComponent> _spawnOnDeathComponent;

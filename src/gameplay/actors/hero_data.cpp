@@ -42,16 +42,16 @@ void HeroData::Describe(Fields& fields) {
     fields("criticalHitChance", CriticalHitChance).Between(0, 100);
     fields("criticalHitDamageMultiplier", _criticalHitDamageMultiplierComponent);
     fields("heroAbilitiesPool", _heroAbilitiesPool).Required();
-    fields("fireElementDamage", FireDamage);
-    fields("coldElementDamage", ColdDamage);
-    fields("magicElementDamage", MagicDamage);
-    fields("bloodElementDamage", BloodDamage);
+    fields("fireElementDamage", _fireElementDamage);
+    fields("coldElementDamage", _coldElementDamage);
+    fields("magicElementDamage", _magicElementDamage);
+    fields("bloodElementDamage", _bloodElementDamage);
     fields("berserkAnimations", _berserkAnimations);
-    fields("addAimingComponent", AddAimingComponent);
+    fields("addAimingComponent", _addAimingComponent);
     fields("startAbilities", _startAbilities).Required();
     fields("startArtefacts", _startArtefacts).Required();
     fields("levelUpExpandZoneWeaponLogic", _levelUpExpandZoneWeaponLogic).Required();
-    fields("dashAbilityConfig", DashAbilityConfig);
+    fields("dashAbilityConfig", _dashAbilityConfig);
     fields("evasionEffect", _evasionEffectComponent).Required();
 }
 
@@ -67,11 +67,11 @@ Entity HeroData::CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<C
     if (berserkAnimations) hero.Set(MassacreAnimatorComponents{berserkAnimations});
 
     hero.Get<InputMovementDirectionComponent>();
-    if (AddAimingComponent) hero.Get<InputAimingDirectionComponent>();
+    if (_addAimingComponent) hero.Get<InputAimingDirectionComponent>();
     hero.Get<IgnoreLimitVelocityAgainstObstacleMapTag>();
     AddTallies(hero);
     hero.Set(LevelUpExpandZoneComponent{_levelUpExpandZoneWeaponLogic});
-    if (DashAbilityConfig) DashAbilityConfig->SetupDashAbility(hero, _healthBarYOffset);
+    if (_dashAbilityConfig) _dashAbilityConfig->SetupDashAbility(hero, _healthBarYOffset);
     hero.Set(_evasionEffectComponent->Component()).DefaultRadius = _collider.Radius;
 
     hero.Get<InventoryComponent>();
@@ -84,10 +84,10 @@ Entity HeroData::CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<C
 
 void HeroData::SetupStats(Entity hero) const {
     CharacterData::SetupStats(hero);
-    hero.Set(MagicDamageComponent(100.f + MagicDamage));
-    hero.Set(BloodDamageComponent(100.f + BloodDamage));
-    hero.Set(ColdDamageComponent(100.f + ColdDamage));
-    hero.Set(FireDamageComponent(100.f + FireDamage));
+    hero.Set(MagicDamageComponent(100.f + _magicElementDamage));
+    hero.Set(BloodDamageComponent(100.f + _bloodElementDamage));
+    hero.Set(ColdDamageComponent(100.f + _coldElementDamage));
+    hero.Set(FireDamageComponent(100.f + _fireElementDamage));
     hero.Set(CriticalHitChanceComponent(static_cast<float>(CriticalHitChance)));
     hero.Set(CriticalHitDamageMultiplierComponent(_criticalHitDamageMultiplierComponent));
     hero.Set(CooldownComponent(100));

@@ -32,18 +32,23 @@ public:
     LocalizationKey Description;
     int CriticalHitChance = 5;
     // In percent points, on top of 100.
-    int FireDamage = 0;
-    int ColdDamage = 0;
-    int MagicDamage = 0;
-    int BloodDamage = 0;
-    bool AddAimingComponent = false;
-    AssetRef<dravelund::DashAbilityConfig> DashAbilityConfig; // May be empty.
+    int FireDamage() const { return _fireElementDamage; }
+    int ColdDamage() const { return _coldElementDamage; }
+    int MagicDamage() const { return _magicElementDamage; }
+    int BloodDamage() const { return _bloodElementDamage; }
+    // Whether it reads the aiming stick.
+    bool AddAimingComponent() const { return _addAimingComponent; }
+    // May be empty.
+    const AssetRef<dravelund::DashAbilityConfig>& DashAbilityConfig() const { return _dashAbilityConfig; }
 
 private:
     Entity CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations,
                       Vec2 position);
     void SetupStats(Entity hero) const override;
 
+    int _fireElementDamage = 0, _coldElementDamage = 0, _magicElementDamage = 0, _bloodElementDamage = 0;
+    bool _addAimingComponent = false;
+    AssetRef<dravelund::DashAbilityConfig> _dashAbilityConfig;
     AssetRef<ExpandZoneWeaponLogic> _levelUpExpandZoneWeaponLogic;
     AssetRef<EvasionEffectComponentData> _evasionEffectComponent;
     float _criticalHitDamageMultiplierComponent = 2.5f;

@@ -8,16 +8,16 @@
 namespace dravelund {
 
 void SkinData::Describe(Fields& fields) {
-    fields("skinId", SkinId).Required().Unique("skins");
-    fields("nameKey", SkinNameLocalizationKey);
-    fields("descriptionKey", SkinDescriptionLocalizationKey);
+    fields("skinId", _skinId).Required().Unique("skins");
+    fields("nameKey", _skinNameLocalizationKey);
+    fields("descriptionKey", _skinDescriptionLocalizationKey);
     fields("animations", Animations).Required();
     fields("berserkAnimations", BerserkAnimations);
 }
 
 void SkinCollection::Describe(Fields& fields) {
-    fields("defaultSkin", DefaultSkin).Required();
-    fields("skins", Skins).Required();
+    fields("defaultSkin", _defaultSkin).Required();
+    fields("skins", _skins).Required();
 }
 
 void CharactersSkinRegistry::Describe(Fields& fields) {
@@ -25,39 +25,39 @@ void CharactersSkinRegistry::Describe(Fields& fields) {
 }
 
 AssetRef<SkinData> CharactersSkinRegistry::GetDefaultSkin(const HeroData& hero) const {
-    if (const SkinCollection* collection = FindCollection(hero)) return collection->DefaultSkin;
+    if (const SkinCollection* collection = FindCollection(hero)) return collection->DefaultSkin();
     Log::Error("Default Skins Not Found: {0}", hero.CharacterId);
     return nullptr;
 }
 
 AssetRef<SkinData> CharactersSkinRegistry::GetDefaultSkin(const std::string& heroId) const {
-    if (const SkinCollection* collection = FindCollection(heroId)) return collection->DefaultSkin;
+    if (const SkinCollection* collection = FindCollection(heroId)) return collection->DefaultSkin();
     Log::Error("Default Skins Not Found: {0}", heroId);
     return nullptr;
 }
 
 std::vector<AssetRef<SkinData>> CharactersSkinRegistry::GetAvailableSkins(const HeroData& hero) const {
-    if (const SkinCollection* collection = FindCollection(hero)) return collection->Skins;
+    if (const SkinCollection* collection = FindCollection(hero)) return collection->Skins();
     Log::Error("Skins Not Found: {0}", hero.CharacterId);
     return {};
 }
 
 std::vector<AssetRef<SkinData>> CharactersSkinRegistry::GetAvailableSkins(const std::string& heroId) const {
-    if (const SkinCollection* collection = FindCollection(heroId)) return collection->Skins;
+    if (const SkinCollection* collection = FindCollection(heroId)) return collection->Skins();
     Log::Error("Skins Not Found: {0}", heroId);
     return {};
 }
 
 bool CharactersSkinRegistry::IsDefaultSkin(const SkinData& skin) const {
-    return std::ranges::any_of(_skinsDictionary,
-                               [&](const auto& entry) { return entry.second.DefaultSkin->SkinId == skin.SkinId; });
+    return std::ranges::any_of(
+        _skinsDictionary, [&](const auto& entry) { return entry.second.DefaultSkin()->SkinId() == skin.SkinId(); });
 }
 
 AssetRef<SkinData> CharactersSkinRegistry::GetSkin(const std::string& skinId) const {
     for (const auto& [hero, collection] : _skinsDictionary) {
-        for (const AssetRef<SkinData> skin : collection.Skins)
-            if (skin->SkinId == skinId) return skin;
-        if (collection.DefaultSkin->SkinId == skinId) return collection.DefaultSkin;
+        for (const AssetRef<SkinData> skin : collection.Skins())
+            if (skin->SkinId() == skinId) return skin;
+        if (collection.DefaultSkin()->SkinId() == skinId) return collection.DefaultSkin();
     }
     return nullptr;
 }

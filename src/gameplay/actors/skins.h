@@ -18,18 +18,31 @@ public:
 
     bool HasBerserkAnimations() const { return bool(BerserkAnimations); }
 
-    std::string SkinId; // The save knows it by this.
-    LocalizationKey SkinNameLocalizationKey;
-    LocalizationKey SkinDescriptionLocalizationKey;
+    // The save knows it by this.
+    const std::string& SkinId() const { return _skinId; }
+    const LocalizationKey& SkinNameLocalizationKey() const { return _skinNameLocalizationKey; }
+    const LocalizationKey& SkinDescriptionLocalizationKey() const { return _skinDescriptionLocalizationKey; }
+
     AssetRef<CharacterAnimations> Animations;
     AssetRef<CharacterAnimations> BerserkAnimations;
+
+private:
+    std::string _skinId;
+    LocalizationKey _skinNameLocalizationKey;
+    LocalizationKey _skinDescriptionLocalizationKey;
 };
 
-struct SkinCollection {
+class SkinCollection {
+public:
     void Describe(Fields& fields);
 
-    AssetRef<SkinData> DefaultSkin;
-    std::vector<AssetRef<SkinData>> Skins; // Beside the default.
+    const AssetRef<SkinData>& DefaultSkin() const { return _defaultSkin; }
+    // Beside the default.
+    const std::vector<AssetRef<SkinData>>& Skins() const { return _skins; }
+
+private:
+    AssetRef<SkinData> _defaultSkin;
+    std::vector<AssetRef<SkinData>> _skins;
 };
 
 // Every hero's skins. Asking about a hero that it lacks logs an error and gives nothing.

@@ -95,7 +95,7 @@ std::vector<AssetRef<ArtefactData>> HandleGivePlayerArtefactEventSystem::GetArte
     std::vector<AssetRef<ArtefactData>> upgrades;
     for (const Entity artefact : hero.Get<InventoryComponent>().Artefacts) {
         const AssetRef<ArtefactData> current = artefact.Get<ArtefactComponent>().ArtefactDataRef;
-        const AssetRef<ArtefactData> next = current->UpgradeData;
+        const AssetRef<ArtefactData> next = current->UpgradeData();
         if (!next || _upgradeActions.Contains(next)) continue;
         upgrades.push_back(next);
         _upgradeActions.Add(next, [hero, artefact, current, next] {

@@ -47,7 +47,7 @@ std::vector<AssetRef<AbilityData>>& PoolOf(Entity hero) {
 
 int CountActive(Entity hero) {
     return static_cast<int>(std::ranges::count_if(hero.Get<InventoryComponent>().Abilities, [](Entity ability) {
-        return ability.Get<AbilityComponent>().AbilityDataRef->AbilityType == AbilityTypeEnum::Active;
+        return ability.Get<AbilityComponent>().AbilityDataRef->AbilityType() == AbilityTypeEnum::Active;
     }));
 }
 
@@ -102,7 +102,7 @@ UpgradeActions HandleGivePlayerNormalUpgradesEventSystem::GetPossibleUpgrades(En
     std::vector<AssetRef<AbilityData>> news = GetNewAbilities(hero);
     if (!includePassives)
         std::erase_if(news,
-                      [](AssetRef<AbilityData> ability) { return ability->AbilityType == AbilityTypeEnum::Passive; });
+                      [](AssetRef<AbilityData> ability) { return ability->AbilityType() == AbilityTypeEnum::Passive; });
 
     const LevelUpConfigurationComponent& offers = *OffersOf(hero);
     const LevelUpConfig& config = *offers.LevelUpConfig;
@@ -138,7 +138,7 @@ std::vector<AssetRef<AbilityData>> HandleGivePlayerNormalUpgradesEventSystem::Ge
     std::vector<AssetRef<AbilityData>> upgrades;
     for (const Entity ability : hero.Get<InventoryComponent>().Abilities) {
         const AssetRef<AbilityData> current = ability.Get<AbilityComponent>().AbilityDataRef;
-        const AssetRef<AbilityData> next = current->UpgradeData;
+        const AssetRef<AbilityData> next = current->UpgradeData();
         if (!next || _upgradeActions.Contains(next)) continue;
         upgrades.push_back(next);
         _upgradeActions.Add(next, [hero, ability, current, next] {

@@ -52,7 +52,7 @@ struct Drawing {
     void TakeOneOf(std::vector<AssetRef<T>>& candidates, Weight weight) {
         float sum = 0;
         for (const AssetRef<T> candidate : candidates)
-            sum += weight(candidate) * static_cast<float>(candidate->ItemRarity);
+            sum += weight(candidate) * static_cast<float>(candidate->ItemRarity());
         for (std::size_t index = candidates.size(); index-- > 0;)
             if (Random::Value() < weight(candidates[index]) / sum) return Take(candidates, index);
     }

@@ -43,7 +43,7 @@ IDeceaseService::Diseases DeceaseService::ForceGetDeceases(const HeroData& hero)
 
     auto pool = _configuration.Deceases.Deceases;
     for (const std::string& carried : saved.GetDeceases(hero.CharacterId)) {
-        const auto entry = std::ranges::find(pool, carried, [](const auto& card) { return card.Item->DiseaseId; });
+        const auto entry = std::ranges::find(pool, carried, [](const auto& card) { return card.Item->DiseaseId(); });
         if (entry != pool.end()) pool.erase(entry);
     }
     Diseases dealt;
@@ -60,7 +60,7 @@ void DeceaseService::AddSelectedGameDisease(const HeroData& hero, const Diseases
     DiseaseStorageProvider& saved = _storage.DiseaseStorageProvider();
     std::vector<std::string> ids;
     for (const auto disease : diseases)
-        ids.push_back(disease->DiseaseId);
+        ids.push_back(disease->DiseaseId());
     saved.AddDeceases(hero.CharacterId, ids);
     saved.SetGameResultGiven(true);
     saved.SetGivenDiseasesAmount(ClampedSum(saved.GivenDiseasesAmount(), static_cast<int>(diseases.size())));
@@ -70,7 +70,7 @@ void DeceaseService::AddSelectedGameDisease(const HeroData& hero, const Diseases
 }
 
 void DeceaseService::RemoveDisease(const HeroData& hero, const BaseDisease& disease) {
-    _storage.DiseaseStorageProvider().RemoveDecease(hero.CharacterId, disease.DiseaseId);
+    _storage.DiseaseStorageProvider().RemoveDecease(hero.CharacterId, disease.DiseaseId());
     _storage.SaveAll();
 }
 

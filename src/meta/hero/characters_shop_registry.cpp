@@ -7,13 +7,13 @@
 namespace dravelund {
 
 void CharacterShopData::Describe(Fields& fields) {
-    fields("defaultIsUnlock", DefaultIsUnlocked);
-    fields("soulLevelRequirement", SoulLevelRequirement).AtLeast(0);
-    fields("purchasableItem", PurchasableItem).Required();
+    fields("defaultIsUnlock", _defaultIsUnlock);
+    fields("soulLevelRequirement", _soulLevelRequirement).AtLeast(0);
+    fields("purchasableItem", _purchasableItem).Required();
 }
 
 void CharactersShopRegistry::Describe(Fields& fields) {
-    fields("characterShopItems", Characters).NotEmpty();
+    fields("characterShopItems", _characterShopItems).NotEmpty();
 }
 
 } // namespace dravelund

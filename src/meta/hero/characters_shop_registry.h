@@ -9,12 +9,19 @@ class GameProductData;
 class HeroData;
 
 // What it takes to unlock one hero.
-struct CharacterShopData {
+class CharacterShopData {
+public:
     void Describe(Fields& fields);
 
-    bool DefaultIsUnlocked = false;
-    int SoulLevelRequirement = 0; // Soul upgrades bought, over all heroes.
-    AssetRef<GameProductData> PurchasableItem;
+    bool DefaultIsUnlocked() const { return _defaultIsUnlock; }
+    // Soul upgrades bought, over all heroes.
+    int SoulLevelRequirement() const { return _soulLevelRequirement; }
+    const AssetRef<GameProductData>& PurchasableItem() const { return _purchasableItem; }
+
+private:
+    bool _defaultIsUnlock = false;
+    int _soulLevelRequirement = 0;
+    AssetRef<GameProductData> _purchasableItem;
 };
 
 // The heroes that are for sale. Each gets a record in the save.
@@ -22,7 +29,12 @@ class CharactersShopRegistry : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    SerializedDictionary<AssetRef<HeroData>, CharacterShopData> Characters;
+    const SerializedDictionary<AssetRef<HeroData>, CharacterShopData>& Characters() const {
+        return _characterShopItems;
+    }
+
+private:
+    SerializedDictionary<AssetRef<HeroData>, CharacterShopData> _characterShopItems;
 };
 
 } // namespace dravelund

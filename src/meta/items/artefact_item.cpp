@@ -26,7 +26,8 @@ const Offer* Find(const std::vector<Offer>& offers, AssetRef<ArtefactData> artef
 std::vector<Offer> Upgrades(Entity hero) {
     std::vector<Offer> offers;
     for (const Entity owned : hero.Get<InventoryComponent>().Artefacts)
-        if (const auto next = owned.Get<ArtefactComponent>().ArtefactDataRef->UpgradeData; next && !Find(offers, next))
+        if (const auto next = owned.Get<ArtefactComponent>().ArtefactDataRef->UpgradeData();
+            next && !Find(offers, next))
             offers.push_back({next, owned});
     return offers;
 }
@@ -39,7 +40,7 @@ std::vector<Offer> NewArtefacts(Entity hero) {
     std::vector<Offer> offers;
     for (const auto artefact : *levelUp->ArtefactsPool) {
         if (Find(offers, artefact)) {
-            Log::Error("The artefact pool lists {0} twice", artefact->ArtefactId);
+            Log::Error("The artefact pool lists {0} twice", artefact->ArtefactId());
             return {};
         }
         offers.push_back({artefact});

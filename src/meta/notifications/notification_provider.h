@@ -44,4 +44,14 @@ public:
     bool DidUserOpenedNotification() const override { return false; }
 };
 
+// The other phone platform's, which this build cannot reach: it plans nothing, is never opened from, and its request
+// for leave is answered at once. The service does not make it.
+class IosNotificationsProvider : public INotificationProvider {
+public:
+    void RequestAuthorization() const {}
+    void ScheduleNotification(int, const std::string&, const std::string&, DateTime) override {}
+    void CancelNotification(int) override {}
+    bool DidUserOpenedNotification() const override { return false; }
+};
+
 } // namespace dravelund

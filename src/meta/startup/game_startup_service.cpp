@@ -42,7 +42,7 @@ void GameStartupService::SetHero(HeroData& hero) {
 
 void GameStartupService::SetHeroSkin(SkinData& skin) {
     _choice.Skin = skin;
-    _storage.HeroesProvider().SetSelectedSkin(skin.SkinId);
+    _storage.HeroesProvider().SetSelectedSkin(skin.SkinId());
     _storage.SaveAll();
     ChangedEvent.Raise();
     SkinChangedEvent.Raise();

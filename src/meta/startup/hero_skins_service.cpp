@@ -24,7 +24,7 @@ bool SkinShopData::ValidateMissingProducts() const {
 
 AssetRef<GameProductData> SkinShopData::GetPurchasableItem(SkinData& skin) const {
     if (const auto* product = _purchasableItemDictionary.Find(skin)) return *product;
-    Log::Error("Not Skin Purchasable Item: {0}", skin.SkinId);
+    Log::Error("Not Skin Purchasable Item: {0}", skin.SkinId());
     return nullptr;
 }
 
@@ -50,21 +50,21 @@ AssetRef<SkinData> HeroSkinsService::GetSelectedSkin(const HeroData& hero) const
 }
 
 void HeroSkinsService::UnlockSkin(const SkinData& skin) {
-    _storage.HeroesProvider().SetUnlockedSkin(skin.SkinId);
+    _storage.HeroesProvider().SetUnlockedSkin(skin.SkinId());
     _storage.SaveAll();
-    AnalyticsService::Instance()->SendEvent(UnlockedSkinAnalyticsEvent(skin.SkinId));
+    AnalyticsService::Instance()->SendEvent(UnlockedSkinAnalyticsEvent(skin.SkinId()));
 }
 
 void HeroSkinsService::SelectSkin(const SkinData& skin) {
-    _storage.HeroesProvider().SetSelectedSkin(skin.SkinId);
+    _storage.HeroesProvider().SetSelectedSkin(skin.SkinId());
     _storage.SaveAll();
 }
 
 bool HeroSkinsService::IsUnlocked(const SkinData& skin) const {
-    return _storage.HeroesProvider().CheckUnlockedSkin(skin.SkinId) || _registry.IsDefaultSkin(skin);
+    return _storage.HeroesProvider().CheckUnlockedSkin(skin.SkinId()) || _registry.IsDefaultSkin(skin);
 }
 bool HeroSkinsService::IsSelected(const SkinData& skin) const {
-    return _storage.HeroesProvider().CheckSelectedSkin(skin.SkinId);
+    return _storage.HeroesProvider().CheckSelectedSkin(skin.SkinId());
 }
 
 } // namespace dravelund

@@ -40,58 +40,58 @@ void AddEntry(OrderedMap<std::string, Record>& entries, const std::string& id,
 SaveContent::SaveContent(const CharactersShopRegistry& shop, const CharactersPool& heroesPool,
                          const CharactersSkinRegistry& skins, const AchievementsSo& achievements,
                          const DeceaseConfiguration& diseases, const ArtefactsSo& artefacts)
-    : _shop(shop),
+    : _heroes(shop),
       _heroesPool(heroesPool),
-      _skins(skins),
-      _achievements(achievements),
-      _diseases(diseases),
-      _artefacts(artefacts) {}
+      _charactersSkinRegistry(skins),
+      _achievementsSo(achievements),
+      _deceaseConfiguration(diseases),
+      _artefactsSo(artefacts) {}
 
 std::vector<std::string> SaveContent::HeroIds() const {
     std::vector<std::string> ids;
-    ids.reserve(_heroesPool.Characters.size());
-    for (const AssetRef<HeroData> hero : _heroesPool.Characters)
+    ids.reserve(_heroesPool.Characters().size());
+    for (const AssetRef<HeroData> hero : _heroesPool.Characters())
         ids.push_back(hero->CharacterId);
     return ids;
 }
 
 std::vector<std::string> SaveContent::ShopHeroIds() const {
     std::vector<std::string> ids;
-    ids.reserve(_shop.Characters.size());
-    for (const auto& [hero, offer] : _shop.Characters)
+    ids.reserve(_heroes.Characters().size());
+    for (const auto& [hero, offer] : _heroes.Characters())
         ids.push_back(hero->CharacterId);
     return ids;
 }
 
 std::string SaveContent::DefaultSkinId(const std::string& heroId) const {
-    const AssetRef<SkinData> skin = _skins.GetDefaultSkin(heroId);
-    return skin ? skin->SkinId : std::string();
+    const AssetRef<SkinData> skin = _charactersSkinRegistry.GetDefaultSkin(heroId);
+    return skin ? skin->SkinId() : std::string();
 }
 
 std::vector<std::string> SaveContent::SkinIds(const std::string& heroId) const {
-    const std::vector<AssetRef<SkinData>> skins = _skins.GetAvailableSkins(heroId);
+    const std::vector<AssetRef<SkinData>> skins = _charactersSkinRegistry.GetAvailableSkins(heroId);
     std::vector<std::string> ids;
     ids.reserve(skins.size());
     for (const AssetRef<SkinData> skin : skins)
-        ids.push_back(skin->SkinId);
+        ids.push_back(skin->SkinId());
     return ids;
 }
 
 // The configuration's assets are loaded with it and stay for as long as the application, so a configured disease is
 // never found unloaded here.
 SavedDisease SaveContent::FindDisease(const std::string& diseaseId) const {
-    return _diseases.Find(diseaseId) ? SavedDisease::Loaded : SavedDisease::NotConfigured;
+    return _deceaseConfiguration.Find(diseaseId) ? SavedDisease::Loaded : SavedDisease::NotConfigured;
 }
 
 std::optional<std::string> SaveContent::ArtefactIdNamed(const std::string& name) const {
-    const auto& artefacts = _artefacts.GetArtefacts();
+    const auto& artefacts = _artefactsSo.GetArtefacts();
     const auto artefact = std::ranges::find(artefacts, name, &Asset::Name);
     if (artefact == artefacts.end()) return std::nullopt;
-    return (*artefact)->ArtefactId;
+    return (*artefact)->ArtefactId();
 }
 
 void SaveContent::AddAchievementEntries(AchievementsData& data) const {
-    const AchievementsSo& achievements = _achievements;
+    const AchievementsSo& achievements = _achievementsSo;
     AddParts(data.KillAnyEnemyAchievementStorageData.Parts, achievements.KillAnyEnemyAchievement());
     for (const auto& achievement : achievements.KillEnemyAchievements())
         AddEntry(data.KillEnemyAchievementsStorageData, achievement->EnemyId(), achievement);

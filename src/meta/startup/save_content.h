@@ -31,12 +31,12 @@ public:
     void AddAchievementEntries(AchievementsData& data) const override;
 
 private:
-    const CharactersShopRegistry& _shop;
+    const CharactersShopRegistry& _heroes;
     const CharactersPool& _heroesPool;
-    const CharactersSkinRegistry& _skins;
-    const AchievementsSo& _achievements;
-    const DeceaseConfiguration& _diseases;
-    const ArtefactsSo& _artefacts;
+    const CharactersSkinRegistry& _charactersSkinRegistry;
+    const AchievementsSo& _achievementsSo;
+    const DeceaseConfiguration& _deceaseConfiguration;
+    const ArtefactsSo& _artefactsSo;
 };
 
 // Registers ISaveContent, and the six assets that it is made from.

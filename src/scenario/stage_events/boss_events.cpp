@@ -93,7 +93,7 @@ void BossEvent::BossDeathHandler(Entity boss) {
     // A boss about to come out of this one keeps the screen drained: it is tracked as it appears.
     if (const auto* spawns = boss.IsAlive() ? boss.TryGet<SpawnOnDeathComponent>() : nullptr;
         spawns && !spawns->SpawnOnDeathEnemies.empty() && spawns->SpawnOnDeathEnemies.front().SpawnOnDeathEnemy &&
-        spawns->SpawnOnDeathEnemies.front().SpawnOnDeathEnemy->ActorType == ActorType::Boss)
+        spawns->SpawnOnDeathEnemies.front().SpawnOnDeathEnemy->ActorType() == ActorType::Boss)
         return;
     DimTo(Run(), 1, 1);
 }

@@ -86,9 +86,9 @@ private:
 } // namespace
 
 void LeaderboardService::LeaderboardConfiguration::Describe(Fields& fields) {
-    fields("googleHeatLeaderboardId", GoogleHeatLeaderboardID).Required();
-    fields("iosHeatLeaderboardId", IosHeatLeaderboardId);
-    fields("enableLeaderboard", EnableLeaderboard);
+    fields("googleHeatLeaderboardId", _googleHeatLeaderboardId).Required();
+    fields("iosHeatLeaderboardId", _iosHeatLeaderboardId);
+    fields("enableLeaderboard", _enableLeaderboard);
 }
 
 LeaderboardService::LeaderboardService(const LeaderboardConfiguration& configuration,
@@ -97,7 +97,7 @@ LeaderboardService::LeaderboardService(const LeaderboardConfiguration& configura
     PerApplication<Ref<LeaderboardService>>() = this;
     if (_isReady)
         _controller =
-            std::make_unique<dravelund::LeaderboardController>(configuration.GoogleHeatLeaderboardID, backend);
+            std::make_unique<dravelund::LeaderboardController>(configuration.GoogleHeatLeaderboardID(), backend);
     Log::Info("Leaderboard ready: {0}", _isReady);
 }
 

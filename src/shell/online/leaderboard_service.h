@@ -34,12 +34,19 @@ public:
 // The board of heat scores. Whether it can be used is settled as it is made, by whether the player is signed in.
 class LeaderboardService : public Owner {
 public:
-    struct LeaderboardConfiguration {
+    class LeaderboardConfiguration {
+    public:
         void Describe(Fields& fields);
 
-        std::string GoogleHeatLeaderboardID;
-        std::string IosHeatLeaderboardId;
-        bool EnableLeaderboard = true;
+        const std::string& GoogleHeatLeaderboardID() const { return _googleHeatLeaderboardId; }
+        // Kept for the other store's board; nothing here reads it.
+        const std::string& IosHeatLeaderboardId() const { return _iosHeatLeaderboardId; }
+        bool EnableLeaderboard() const { return _enableLeaderboard; }
+
+    private:
+        std::string _googleHeatLeaderboardId;
+        std::string _iosHeatLeaderboardId;
+        bool _enableLeaderboard = true;
     };
 
     LeaderboardService(const LeaderboardConfiguration& configuration, const AuthenticationService& authentication,

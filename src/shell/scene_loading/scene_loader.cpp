@@ -28,13 +28,13 @@ void SceneLoader::LoadSceneAsync(const SceneLoadingData& scene, LoadSceneMode mo
     BeginLoad(Load(scene.SceneName(), mode));
 }
 void SceneLoader::LoadSceneAsync(const AddressableSceneLoadingData& scene, LoadSceneMode mode) {
-    BeginLoad(LoadAddressable(scene.SceneAssetReference.Address(), mode));
+    BeginLoad(LoadAddressable(scene.SceneAssetReference().Address(), mode));
 }
 void SceneLoader::UnloadSceneAsync(const SceneLoadingData& scene) {
     StartRoutine(BehindView(Change::Unload, Unload(scene.SceneName())));
 }
 void SceneLoader::UnloadSceneAsync(const AddressableSceneLoadingData& scene) {
-    StartRoutine(BehindView(Change::Unload, UnloadAddressable(scene.SceneAssetReference.Address())));
+    StartRoutine(BehindView(Change::Unload, UnloadAddressable(scene.SceneAssetReference().Address())));
 }
 
 void SceneLoader::BeginLoad(Routine load) {

@@ -9,7 +9,7 @@ void SceneLoadingData::Describe(Fields& fields) {
 }
 
 void AddressableSceneLoadingData::Describe(Fields& fields) {
-    fields("sceneAssetReference", SceneAssetReference).Required();
+    fields("sceneAssetReference", _sceneAssetReference).Required();
 }
 
 void ScenesRegistry::Describe(Fields& fields) {

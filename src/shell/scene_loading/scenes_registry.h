@@ -18,7 +18,10 @@ class AddressableSceneLoadingData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    AssetReference SceneAssetReference;
+    const AssetReference& SceneAssetReference() const { return _sceneAssetReference; }
+
+private:
+    AssetReference _sceneAssetReference;
 };
 
 class ScenesRegistry : public Asset {

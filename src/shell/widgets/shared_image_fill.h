@@ -11,12 +11,16 @@ public:
     void SetFill(float value);
 
 private:
-    struct FillImage {
+    // One image, which fills as the value goes from its start to its end.
+    class FillImage {
+    public:
         void Describe(Fields& fields);
+        void SetFill(float value) const;
 
-        float StartValue = 0;
-        float EndValue = 1;
-        Ref<engine::Image> Image;
+    private:
+        float _startValue = 0;
+        float _endValue = 1;
+        Ref<engine::Image> _image;
     };
 
     void Start() override { SetFill(_fill); }

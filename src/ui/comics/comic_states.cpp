@@ -27,26 +27,26 @@ constexpr float LargestPinchRatio = 10;
 constexpr float Tolerance = 8 * std::numeric_limits<float>::min();
 
 Vec3 BottomLeft(const ShowComicStateData& data) {
-    return {data.AnchorPosition - data.ComicSize / 2.0f, 0};
+    return {data.AnchorPosition() - data.ComicSize() / 2.0f, 0};
 }
 
 Vec3 TopRight(const ShowComicStateData& data) {
-    return {data.AnchorPosition + data.ComicSize / 2.0f, 0};
+    return {data.AnchorPosition() + data.ComicSize() / 2.0f, 0};
 }
 
 } // namespace
 
 void ShowComicStateData::Describe(Fields& fields) {
-    fields("comicSize", ComicSize);
-    fields("anchorPosition", AnchorPosition);
-    fields("maxDistance", MaxDistance).Positive();
-    fields("minDistance", MinDistance).Positive();
+    fields("comicSize", _comicSize);
+    fields("anchorPosition", _anchorPosition);
+    fields("maxDistance", _maxDistance).Positive();
+    fields("minDistance", _minDistance).Positive();
 }
 
 void ShowComicConfig::Describe(Fields& fields) {
-    fields("showFirstPartComicData", ShowFirstPartComicData);
-    fields("showAllComicStateData", ShowAllComicStateData);
-    fields("forceRotateToPortrait", ForceRotateToPortrait);
+    fields("showFirstPartComicData", _showFirstPartComicData);
+    fields("showAllComicStateData", _showAllComicStateData);
+    fields("forceRotateToPortrait", _forceRotateToPortrait);
 }
 
 bool ShowsFirstPartOnly() {
@@ -176,7 +176,7 @@ void ShowComicState::OnMovedTwoTouch(Vec2 first, Vec2 firstMovement, Vec2 second
 void ShowComicState::OnScrollWheel(float value) {
     const ShowComicStateData& active = Active();
     Transform& camera = _camera->GetTransform();
-    const float distance = std::clamp(value - camera.Position().z, active.MinDistance, active.MaxDistance);
+    const float distance = std::clamp(value - camera.Position().z, active.MinDistance(), active.MaxDistance());
     camera.SetPosition({Vec2(camera.Position()), -distance});
     ClampCamera();
 }
@@ -191,8 +191,9 @@ Vec3 ShowComicState::ComicPoint(Vec2 screenPoint) const {
 
 Vec3 ShowComicState::ViewportComicPoint(Vec2 viewportPoint) const {
     const Ray ray = _camera->ViewportPointToRay(viewportPoint);
-    if (std::abs(ray.Direction.z) <= Tolerance) return {};
-    const float along = -ray.Origin.z / ray.Direction.z;
+    const float facing = glm::dot(_plane.Normal, ray.Direction);
+    if (std::abs(facing) <= Tolerance) return {};
+    const float along = (_plane.Distance - glm::dot(_plane.Normal, ray.Origin)) / facing;
     if (along < 0) return {};
     return ray.Origin + ray.Direction * along;
 }
@@ -210,10 +211,10 @@ void ShowComicState::ClampCamera() const {
 
     Transform& camera = _camera->GetTransform();
     const Vec3 position = camera.Position();
-    if (-position.z > active.MaxDistance)
-        camera.SetPosition({Vec2(position), -active.MaxDistance});
-    else if (-position.z < active.MinDistance)
-        camera.SetPosition({Vec2(position), -active.MinDistance});
+    if (-position.z > active.MaxDistance())
+        camera.SetPosition({Vec2(position), -active.MaxDistance()});
+    else if (-position.z < active.MinDistance())
+        camera.SetPosition({Vec2(position), -active.MinDistance()});
 
     const Vec3 low = ViewportComicPoint({0, 0});
     MoveCamera({std::max(bottomLeft.x - low.x, 0.0f), std::max(bottomLeft.y - low.y, 0.0f), 0});
@@ -231,7 +232,7 @@ void LoadMainMenuState::OnStateEnter() {
         Log::Info("main menu not loaded");
         loader.LoadSceneAsync(_mainMenuScene);
     }
-    if (!_config.ForceRotateToPortrait) return;
+    if (!_config.ForceRotateToPortrait()) return;
     if (_tracker.IsLandscape()) Screen::SetOrientation(ScreenOrientation::Portrait);
     Screen::AllowAutoRotationToLandscape(false);
     Screen::SetOrientation(ScreenOrientation::AutoRotation);

@@ -25,19 +25,39 @@ class ComicInputService;
 class ShowComicView;
 
 // The rectangle of the comic's plane that may be looked at, and how near and far the camera may be.
-struct ShowComicStateData {
+class ShowComicStateData {
+public:
     void Describe(Fields& fields);
 
-    Vec2 ComicSize{1}, AnchorPosition{};
-    float MaxDistance = 10, MinDistance = 1;
+    Vec2 ComicSize() const { return _comicSize; }
+    // The centre of the rectangle.
+    Vec2 AnchorPosition() const { return _anchorPosition; }
+    float MaxDistance() const { return _maxDistance; }
+    float MinDistance() const { return _minDistance; }
+
+private:
+    Vec2 _comicSize{1}, _anchorPosition{};
+    float _maxDistance = 10, _minDistance = 1;
 };
 
-struct ShowComicConfig {
+class ShowComicConfig {
+public:
     void Describe(Fields& fields);
 
-    ShowComicStateData ShowFirstPartComicData, ShowAllComicStateData;
+    const ShowComicStateData& ShowFirstPartComicData() const { return _showFirstPartComicData; }
+    const ShowComicStateData& ShowAllComicStateData() const { return _showAllComicStateData; }
     // On the way back to the menu.
-    bool ForceRotateToPortrait = false;
+    bool ForceRotateToPortrait() const { return _forceRotateToPortrait; }
+
+private:
+    ShowComicStateData _showFirstPartComicData, _showAllComicStateData;
+    bool _forceRotateToPortrait = false;
+};
+
+// The points p with Dot(Normal, p) equal to Distance.
+struct Plane {
+    Vec3 Normal{};
+    float Distance = 0;
 };
 
 // Whether the comic now showing stops after its first part.
@@ -119,6 +139,8 @@ private:
 
     ComicStateMachine& _stateMachine;
     const ShowComicStateData &_firstPart, &_all;
+    // The comic's page.
+    const Plane _plane{{0, 0, 1}, 0};
     Ref<ComicInputService> _input;
     Ref<engine::Camera> _camera;
     Ref<ShowComicView> _view;

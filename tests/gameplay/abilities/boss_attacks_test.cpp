@@ -125,7 +125,8 @@ TEST_F(BossAttacks, InPortraitTheMachineGunFiresStraightAtTheHerosRowAndStopsWhe
 }
 
 TEST_F(BossAttacks, AMachineGunPartOfNeitherKindIsRefused) {
-    const MachineGunShotPart unknown{.ShotType = static_cast<MachineGunShotType>(2)};
+    MachineGunShotPart unknown;
+    ReadValue(unknown, ParseJson(R"({"shotType": 2})"), {.IsSave = true});
     EXPECT_FALSE(unknown.IsDefaultType() || unknown.IsSkipType());
     EXPECT_THAT(ErrorOf([&] { unknown.PlannedDuration(); }), HasSubstr("shotType is out of range: 2"));
 }

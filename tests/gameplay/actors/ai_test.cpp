@@ -31,6 +31,15 @@ namespace {
 
 using namespace testing;
 
+// A state's settings as content writes them.
+template <class Data>
+Data Authored(std::string_view yaml) {
+    static const Source source{"test", "test"};
+    Data data;
+    ReadValue(data, ParseYaml(yaml, source));
+    return data;
+}
+
 struct CountingLogic : BaseAbilityLogic {
     void Execute(Entity, Targets targets) override {
         ++Casts;
@@ -410,7 +419,7 @@ TEST_F(Ai, AChargeWarnsAndThenRunsAtWhereTheTargetStood) {
 TEST_F(Ai, AChargerAHairsBreadthFromItsMarkStillRunsItsRangeAtIt) {
     const Entity puppet = NewPuppet({4, 0});
     puppet.Set(AiTargetComponent{.TargetPosition = PositionOf(puppet) + Vec2(8e-6f, 0)});
-    auto& charge = AddState<AiChargeState>(puppet, AiChargeStateData{.ShowTrailEffect = false});
+    auto& charge = AddState<AiChargeState>(puppet, Authored<AiChargeStateData>("{showTrailEffect: false}"));
     charge.OnStateEnter(puppet);
     RunUntil([&] { return charge.SubState() == AiChargeState::SubStates::Charge; });
     EXPECT_THAT(puppet.Get<GForceComponent>().Force, IsAt(charge.Data.ChargeSpeed(), 0));
@@ -424,7 +433,7 @@ TEST_F(Ai, EveryChargerHitsAHeroThatItRunsThroughSideways) {
         charger.Set(SpeedComponent(0));
         HealthOf(Hero) = 100;
         RunUntil([&] { return IsIn<AiChargeState>(charger); });
-        const float damage = charger.Get<AiStateComponent<AiChargeState>>().State->Data.ChargeDamage;
+        const float damage = charger.Get<AiStateComponent<AiChargeState>>().State->Data.ChargeDamage();
         RunUntil([&] { return !IsIn<AiChargeState>(charger); });
         EXPECT_LE(HealthOf(Hero), 100 - damage);
         AddDamageEvent(charger, {.Damage = 1e6});
@@ -435,8 +444,9 @@ TEST_F(Ai, AGliderEndsOnItsCircleOrWhenItsTimeIsUp) {
     for (const float speed : {9.f, 0.1f}) {
         const Entity boss = NewPuppet({8, 0});
         auto& glide = AddState<AiPursueFromDistanceState>(
-            boss, AiPursueFromDistanceStateData{
-                      .RadiusTargetCircle = 3, .DistanceToTargetPoint = 0.01f, .MoveSpeed = speed, .MaxPursueTime = 4});
+            boss,
+            Authored<AiPursueFromDistanceStateData>("{radiusTargetCircle: 3, distanceToTargetPoint: 0.01, moveSpeed: " +
+                                                    std::to_string(speed) + ", maxPursueTime: 4}"));
         glide.OnStateEnter(boss);
         const int frames = RunUntil([&] { return glide.HasFinished(); });
         if (speed > 1)
@@ -450,7 +460,8 @@ TEST_F(Ai, AGliderEndsOnItsCircleOrWhenItsTimeIsUp) {
 TEST_F(Ai, AGliderWhoseDrawIsTheDiscsCentreGoesForTheTargetItself) {
     const Entity boss = NewPuppet({8, 0});
     auto& glide = AddState<AiPursueFromDistanceState>(
-        boss, AiPursueFromDistanceStateData{.RadiusTargetCircle = 3, .DistanceToTargetPoint = 0.01f, .MoveSpeed = 9});
+        boss,
+        Authored<AiPursueFromDistanceStateData>("{radiusTargetCircle: 3, distanceToTargetPoint: 0.01, moveSpeed: 9}"));
     // A generator whose first draw is 0: the mix of its first step is that of 0.
     Random::Generator() = RandomGenerator(0 - 0x9e3779b97f4a7c15ULL);
     glide.OnStateEnter(boss);

@@ -35,8 +35,8 @@ TEST_F(Characters, EveryHeroSpawnsWithItsOwnNumbersAndFigure) {
         const Entity hero = NewHero(data->CharacterId, {2, 3});
         EXPECT_EQ(HealthOf(hero), data->MaxHealth);
         EXPECT_EQ(hero.Get<SpeedComponent>().GetClampedValue(), data->MovementSpeed);
-        EXPECT_EQ(hero.Get<ColdDamageComponent>().GetClampedValue(), 100 + data->ColdDamage);
-        EXPECT_EQ(hero.Get<FireDamageComponent>().GetClampedValue(), 100 + data->FireDamage);
+        EXPECT_EQ(hero.Get<ColdDamageComponent>().GetClampedValue(), 100 + data->ColdDamage());
+        EXPECT_EQ(hero.Get<FireDamageComponent>().GetClampedValue(), 100 + data->FireDamage());
         EXPECT_EQ(hero.Get<EvasionEffectComponent>().DefaultRadius, 0.3f);
         EXPECT_EQ(hero.Get<CharacterAnimatorComponent>().Animations, data->Animations);
         EXPECT_TRUE(HasDashCharge(hero));

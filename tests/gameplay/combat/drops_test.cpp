@@ -119,8 +119,8 @@ TEST_F(Drops, OnlyADropMarkedAsAnimatedPlaysItsAnimationAndTheRestShowTheirSprit
     EXPECT_FALSE(drop.Has<SheetAnimationComponent>());
     EXPECT_EQ(drop.Get<RenderQuad>().Sprite, Lay("coins/purse", {5, 0}).Get<RenderQuad>().Sprite);
     EXPECT_TRUE(Lay("coins/coin", {5, 0}).Has<SheetAnimationComponent>());
-    EXPECT_EQ(still->DropLevel, 3);
-    EXPECT_EQ(Kind("coins/coin").As<UpgradableDropData>()->DropLevel, 1);
+    EXPECT_EQ(still->DropLevel(), 3);
+    EXPECT_EQ(Kind("coins/coin").As<UpgradableDropData>()->DropLevel(), 1);
 }
 
 TEST_F(Drops, PooledDropsStopAtTheirCapAndQuadsNever) {

@@ -252,10 +252,10 @@ TEST_F(Providers, DiseasesAndHeroesThatAreGoneStayInTheRecordOnly) {
     EXPECT_EQ(ToJson(Storage().GetStorageData().DiseaseStorageData.ActiveDisease),
               R"({"gone":["a"],"blot":["cured","b"]})");
 
-    Storage().FoundDiseases().OnDiseaseFound(a->DiseaseId);
-    Storage().FoundDiseases().OnDiseaseFound(a->DiseaseId);
+    Storage().FoundDiseases().OnDiseaseFound(a->DiseaseId());
+    Storage().FoundDiseases().OnDiseaseFound(a->DiseaseId());
     EXPECT_EQ(Storage().FoundDiseases().GetFoundDiseasesCount(), 1);
-    EXPECT_FALSE(Storage().FoundDiseases().DidFindDisease(b->DiseaseId));
+    EXPECT_FALSE(Storage().FoundDiseases().DidFindDisease(b->DiseaseId()));
 }
 
 // The game's content as a save might meet it after an update: one disease configured and loaded, one configured

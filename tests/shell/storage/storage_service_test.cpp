@@ -287,7 +287,7 @@ TEST_F(StorageServiceTest, AFolderThatCannotBeWrittenIsSaidOnceAndCostsNothingOn
 
 TEST_F(StorageServiceTest, AReplacementThatFailsChangesNothing) {
     Storage().Wallet().Add(CurrencyEnum::Gold, 5);
-    Services->Resolve<CharactersPool>().Characters.clear();
+    Services->Resolve<CharactersPool>() = CharactersPool(); // with no hero
     EXPECT_THROW(Storage().OverrideLocalSave({.SaveId = 7, .ApplicationPreferences = {.PostProcessing = false}}),
                  Error);
     EXPECT_EQ(TakeErrors().size(), 1u);

@@ -56,8 +56,8 @@ TEST_F(Tables, EveryHeroCanBeReachedAndEverySoulUpgradeHasALevelToRaise) {
     EXPECT_THAT(stats, testing::UnorderedElementsAreArray(EnumValues<StatEnum>()));
 
     int caps = 0;
-    for (const auto& [hero, offer] : Services->Resolve<CharactersShopRegistry>().Characters) {
-        EXPECT_LE(offer.SoulLevelRequirement, caps) << hero->CharacterId;
+    for (const auto& [hero, offer] : Services->Resolve<CharactersShopRegistry>().Characters()) {
+        EXPECT_LE(offer.SoulLevelRequirement(), caps) << hero->CharacterId;
         caps += Content::Load<StatUpgradeCharactersData>("heroes/registry/upgradeCaps")->GetMaxLevel(*hero);
     }
     EXPECT_LE(caps, levels);

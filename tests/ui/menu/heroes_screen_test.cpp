@@ -33,7 +33,7 @@ protected:
     }
 
     static HeroData& Hero(int idx) {
-        return *Content::Load<CharactersPool>("heroes/registry/pool")->Characters.at(idx);
+        return *Content::Load<CharactersPool>("heroes/registry/pool")->Characters().at(idx);
     }
     static void Set(CurrencyEnum currency, int amount) {
         WalletProvider& wallet = Storage().Wallet();

@@ -123,16 +123,16 @@ TEST_F(Legend, TheArtefactGridHasEachArtefactOnceCommonestFirstAndEqualRaritiesI
     std::vector<std::string> ids;
     ids.reserve(listed.size());
     for (const auto& artefact : listed)
-        ids.push_back(artefact->ArtefactId);
+        ids.push_back(artefact->ArtefactId());
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
     EXPECT_TRUE(std::ranges::is_sorted(listed, std::ranges::greater{},
-                                       [](const auto& artefact) { return static_cast<int>(artefact->ItemRarity); }));
+                                       [](const auto& artefact) { return static_cast<int>(artefact->ItemRarity()); }));
     for (size_t i = 1; i < listed.size(); ++i) {
-        if (listed[i]->ItemRarity != listed[i - 1]->ItemRarity) continue;
+        if (listed[i]->ItemRarity() != listed[i - 1]->ItemRarity()) continue;
         const auto at = [&](const AssetRef<ArtefactData>& artefact) {
             return std::ranges::find(registry->GetArtefacts(), artefact) - registry->GetArtefacts().begin();
         };
-        EXPECT_LT(at(listed[i - 1]), at(listed[i])) << listed[i]->ArtefactId;
+        EXPECT_LT(at(listed[i - 1]), at(listed[i])) << listed[i]->ArtefactId();
     }
 }
 
@@ -175,10 +175,10 @@ TEST_F(Legend, EveryFigureOfTheBestiaryStandsWithinItsCard) {
 TEST_F(Legend, ADiseaseCaughtMeanwhileIsFoundTheNextTimeTheTabOpens) {
     DiseasesScreen& tab = Tab<DiseasesScreen>();
     const GetDiseaseView& stroke = **std::ranges::find_if(
-        tab.Cards(), [](const Ref<GetDiseaseView>& card) { return card->Disease()->DiseaseId == "stroke"; });
+        tab.Cards(), [](const Ref<GetDiseaseView>& card) { return card->Disease()->DiseaseId() == "stroke"; });
     EXPECT_FALSE(stroke.IsUnlocked());
 
-    Storage().FoundDiseases().OnDiseaseFound(stroke.Disease()->DiseaseId);
+    Storage().FoundDiseases().OnDiseaseFound(stroke.Disease()->DiseaseId());
     Hub().SwitchScreen(tab);
     RunSeconds(1);
     EXPECT_TRUE(stroke.IsUnlocked());
@@ -188,7 +188,7 @@ TEST_F(Legend, ADiseaseCaughtMeanwhileIsFoundTheNextTimeTheTabOpens) {
 TEST_F(Legend, OneKnownCardAtATimeFliesToTheInfoAndOnlyItsCancelSendsItBack) {
     DiseasesScreen& tab = Tab<DiseasesScreen>();
     for (const Ref<GetDiseaseView>& card : tab.Cards())
-        Storage().FoundDiseases().OnDiseaseFound(card->Disease()->DiseaseId);
+        Storage().FoundDiseases().OnDiseaseFound(card->Disease()->DiseaseId());
     Hub().SwitchScreen(tab);
     RunSeconds(1);
     GetDiseaseView& first = *tab.Cards().at(0);
@@ -308,13 +308,13 @@ TEST_F(Legend, OnlyTheFirstCardTurnedCountsAndItIsRecordedBeforeAnyConfirmation)
     EXPECT_TRUE(cards[0]->IsUnlocked());
     EXPECT_TRUE(cards[0]->IsSelected());
     EXPECT_FALSE(cards[1]->IsUnlocked());
-    EXPECT_TRUE(Storage().FoundDiseases().DidFindDisease(cards[0]->Disease()->DiseaseId));
+    EXPECT_TRUE(Storage().FoundDiseases().DidFindDisease(cards[0]->Disease()->DiseaseId()));
 
     // Cancel changes nothing: the screen stays, and so does the disease.
     screen->GetObject().Find("Screen/Select/Panel/Cancel")->GetComponent<Button>()->OnClick.Raise();
     RunSeconds(1);
     EXPECT_TRUE(screen->GetObject().Find("Screen")->ActiveSelf());
-    EXPECT_TRUE(Storage().FoundDiseases().DidFindDisease(cards[0]->Disease()->DiseaseId));
+    EXPECT_TRUE(Storage().FoundDiseases().DidFindDisease(cards[0]->Disease()->DiseaseId()));
 
     screen->GetObject().Find("Screen/Select/Panel/Continue")->GetComponent<Button>()->OnClick.Raise();
     RunSeconds(1);

@@ -22,7 +22,7 @@ TEST_F(ArtefactCard, EveryTintedPartOfTheFaceTakesTheRaritysColourWhole) {
         const AssetRef<ArtefactData> artefact = Content::Load<ArtefactData>(name);
         At<Card>("Card").Initialize(artefact, true, true, {});
         for (const char* part : {"Card/Face/Edge", "Card/Face/Slot/Wash", "Card/Face/Slot/Edge", "Card/Face/Band"})
-            EXPECT_EQ(At<Graphic>(part).GetColor(), rarities.GetRarityColor(artefact->ItemRarity))
+            EXPECT_EQ(At<Graphic>(part).GetColor(), rarities.GetRarityColor(artefact->ItemRarity()))
                 << name << " " << part;
     }
 }

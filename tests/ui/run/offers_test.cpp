@@ -619,7 +619,7 @@ TEST_F(ChestScreen, AnArtefactsCardTakesItsRaritysColourWhole) {
     band.SetColor(Color{1, 1, 1, 0.3f});
     card.Setup(card.GameItemData());
 
-    const Color rarity = Content::Load<RarityLocalizationTable>("tables/rarities")->GetRarityColor(eye->ItemRarity);
+    const Color rarity = Content::Load<RarityLocalizationTable>("tables/rarities")->GetRarityColor(eye->ItemRarity());
     for (const char* part : {"Face/Edge", "Face/Artefact/Slot/Wash", "Face/Artefact/Slot/Edge", "Face/Band"})
         EXPECT_EQ(card.GetObject().Find(part)->GetComponent<Graphic>()->GetColor(), rarity) << part;
     ContinueUntilHidden();

@@ -34,13 +34,25 @@ Vec2 QuadrantSystem::GridToWorld(Vec2i grid) {
     return WorldSpace::WorldRect().Center() + QuadrantCellSize * Vec2(grid - 1);
 }
 
+std::vector<int> QuadrantSystem::GetAllEntitiesInQuadrants(int totalCount,
+                                                           const GetQuadrantItemDelegate& getQuadrantItem,
+                                                           std::span<const int> quadrantKeys) {
+    std::vector<int> indices;
+    for (int index = 0; index < totalCount; ++index) {
+        const QuadrantItem* item = getQuadrantItem(index);
+        if (item && std::ranges::any_of(quadrantKeys, [&](int quadrant) { return item->At(quadrant); }))
+            indices.push_back(index);
+    }
+    return indices;
+}
+
 std::vector<Entity> QuadrantSystem::GetAllEntitiesInQuadrants(const FilterBase& filter,
                                                               std::span<const int> quadrantKeys) {
-    std::vector<Entity> entities = filter.Entities();
-    std::erase_if(entities, [&](Entity entity) {
-        const auto* item = entity.TryGet<QuadrantItem>();
-        return !item || std::ranges::none_of(quadrantKeys, [&](int quadrant) { return item->At(quadrant); });
-    });
+    const std::vector<Entity> candidates = filter.Entities();
+    const auto itemAt = [&](int index) { return candidates.at(index).TryGet<QuadrantItem>(); };
+    std::vector<Entity> entities;
+    for (int index : GetAllEntitiesInQuadrants(std::ssize(candidates), itemAt, quadrantKeys))
+        entities.push_back(candidates.at(index));
     return entities;
 }
 

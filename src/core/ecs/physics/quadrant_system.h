@@ -5,6 +5,7 @@
 #include "engine/base/color.h"
 #include "engine/ecs/system.h"
 
+#include <functional>
 #include <span>
 
 namespace dravelund {
@@ -24,6 +25,12 @@ public:
     // The centre of the cell.
     static Vec2 GridToWorld(Vec2i grid);
 
+    // The quadrant item of the candidate at an index, or none.
+    using GetQuadrantItemDelegate = std::function<const QuadrantItem*(int index)>;
+
+    // The indices below the count whose item lies in any of the quadrants, ascending.
+    static std::vector<int> GetAllEntitiesInQuadrants(int totalCount, const GetQuadrantItemDelegate& getQuadrantItem,
+                                                      std::span<const int> quadrantKeys);
     // Those of the filter's entities that lie in any of the quadrants, in its order. Where this would run every frame,
     // walk the filter and ask `QuadrantItem::At` instead.
     static std::vector<Entity> GetAllEntitiesInQuadrants(const FilterBase& filter, std::span<const int> quadrantKeys);

@@ -44,11 +44,11 @@ class HandleParabolicPopMovementEventSystem : public System {
 public:
     void Init() override {
         constexpr float FullTurn = 6.28f;
-        for (int variant = 0; variant < Variants; ++variant) {
-            const Vec2 direction = RotateVector({0, 1}, static_cast<float>(variant) / Variants * FullTurn);
+        for (int variant = 0; variant < _variants; ++variant) {
+            const Vec2 direction = RotateVector({0, 1}, static_cast<float>(variant) / _variants * FullTurn);
             std::vector<Vec2>& path = _parabolas.emplace_back();
-            for (int step = 1; step <= Steps; ++step)
-                path.push_back(SplineMovement::ParabolicFunction({}, direction, 1, static_cast<float>(step) / Steps));
+            for (int step = 1; step <= _steps; ++step)
+                path.push_back(SplineMovement::ParabolicFunction({}, direction, 1, static_cast<float>(step) / _steps));
         }
     }
 
@@ -62,8 +62,8 @@ public:
     }
 
 private:
-    static constexpr int Variants = 25;
-    static constexpr int Steps = 4;
+    static constexpr int _variants = 25;
+    static constexpr int _steps = 4;
 
     std::vector<std::vector<Vec2>> _parabolas;
     Filter<PositionComponent, ParabolicPopMovementEvent> _popping{World()};

@@ -9,18 +9,18 @@
 namespace dravelund {
 
 void BulletHellShootPartData::Describe(Fields& fields) {
-    fields("bulletsCount", BulletsCount).AtLeast(0);
-    fields("spreadAngleDegOffset", SpreadAngleDegOffset);
-    fields("bulletsColor", BulletsColor);
-    fields("bounceCount", BounceCount).AtLeast(0);
-    fields("shotType", ShotType);
-    fields("delayBetweenShoots", DelayBetweenShoots).AtLeast(0);
+    fields("bulletsCount", _bulletsCount).AtLeast(0);
+    fields("spreadAngleDegOffset", _spreadAngleDegOffset);
+    fields("bulletsColor", _bulletsColor);
+    fields("bounceCount", _bounceCount).AtLeast(0);
+    fields("shotType", _shotType);
+    fields("delayBetweenShoots", _delayBetweenShoots).AtLeast(0);
 }
 
 void BulletHellShootData::Describe(Fields& fields) {
-    fields("parts", Parts).NotEmpty();
-    fields("spreadAngleDeg", SpreadAngleDeg).Between(0, 360);
-    fields("shootType", ShootType);
+    fields("parts", _parts).NotEmpty();
+    fields("spreadAngleDeg", _spreadAngleDeg).Between(0, 360);
+    fields("shootType", _shootType);
 }
 
 void BulletHellAbilityLogic::Describe(Fields& fields) {
@@ -40,7 +40,7 @@ Routine BulletHellAbilityLogic::Fire(Entity owner, Targets targets, float vertic
         if (owner.IsDead()) co_return;
         const Vec2 start = PositionOf(owner) + shootOffset;
         const Vec2 toTarget = targets.Nearest().EntityPosition - start;
-        if (volley.ShootType == BulletHellShootData::ShootType::ToHero && SqrLength(toTarget) == 0)
+        if (volley.ShootType() == BulletHellShootData::ShootType::ToHero && SqrLength(toTarget) == 0)
             throw Error("{0} has no aim: its target stands on its muzzle", Name());
         const Vec2 aim = SqrLength(toTarget) > 0 ? toTarget / Length(toTarget) : Vec2();
         co_await ShootData(owner, volley, extra, aim, start, shootOffset);
@@ -51,14 +51,14 @@ Routine BulletHellAbilityLogic::ShootData(Entity owner, const BulletHellShootDat
                                           int addBulletsCount, Vec2 shootDirection, Vec2 startPosition,
                                           Vec2 shootOffset) {
     const Vec2 direction =
-        bulletHellShootData.ShootType == BulletHellShootData::ShootType::ToHero ? shootDirection : Vec2(0, 1);
-    const float spread = bulletHellShootData.SpreadAngleDeg * Deg2Rad;
-    for (const BulletHellShootPartData& part : bulletHellShootData.Parts) {
-        const int count = part.BulletsCount + addBulletsCount;
+        bulletHellShootData.ShootType() == BulletHellShootData::ShootType::ToHero ? shootDirection : Vec2(0, 1);
+    const float spread = bulletHellShootData.SpreadAngleDeg() * Deg2Rad;
+    for (const BulletHellShootPartData& part : bulletHellShootData.Parts()) {
+        const int count = part.BulletsCount() + addBulletsCount;
         const float step = count < 2 ? 0 : spread / static_cast<float>(count);
         const float edge = count == 1 ? 0 : spread / 2 - step / 2;
-        const float offset = part.SpreadAngleDegOffset * Deg2Rad;
-        switch (part.ShotType) {
+        const float offset = part.SpreadAngleDegOffset() * Deg2Rad;
+        switch (part.ShotType()) {
         case ShotType::Simultaneously:
             ShootSimultaneously(count, owner, direction, edge + offset, -step, startPosition, part);
             break;
@@ -93,7 +93,7 @@ Routine BulletHellAbilityLogic::ShootQueueSideFromSide(int bulletsCount, Entity 
     for (int i = 0; i < bulletsCount; ++i) {
         ShootAlong(owner, PositionOf(owner) + shotOffset,
                    RotateVector(partShotDirection, startAngle + static_cast<float>(i) * angleStep), shootData);
-        if (!co_await Survives(owner, shootData.DelayBetweenShoots)) co_return;
+        if (!co_await Survives(owner, shootData.DelayBetweenShoots())) co_return;
     }
 }
 
@@ -104,12 +104,12 @@ Routine BulletHellAbilityLogic::ShootQueueFromCenterToOutwards(int bulletsCount,
     const bool odd = bulletsCount % 2 == 1;
     if (odd) {
         ShootAlong(owner, PositionOf(owner) + shotOffset, base, shootData);
-        if (!co_await Survives(owner, shootData.DelayBetweenShoots)) co_return;
+        if (!co_await Survives(owner, shootData.DelayBetweenShoots())) co_return;
     }
     for (int i = odd ? 1 : 0; i < (bulletsCount + 1) / 2; ++i) {
         const float away = (static_cast<float>(i) + (odd ? 0.f : 0.5f)) * angleStep;
         ShootPair(owner, PositionOf(owner) + shotOffset, base, away, shootData);
-        if (!co_await Survives(owner, shootData.DelayBetweenShoots)) co_return;
+        if (!co_await Survives(owner, shootData.DelayBetweenShoots())) co_return;
     }
 }
 
@@ -121,7 +121,7 @@ Routine BulletHellAbilityLogic::ShootQueueFromOutwardsToCenter(int bulletsCount,
     for (int i = bulletsCount / 2; i >= 1; --i) {
         const float away = (static_cast<float>(i) - (odd ? 0.f : 0.5f)) * angleStep;
         ShootPair(owner, PositionOf(owner) + shotOffset, base, away, shootData);
-        if (!co_await Survives(owner, shootData.DelayBetweenShoots)) co_return;
+        if (!co_await Survives(owner, shootData.DelayBetweenShoots())) co_return;
     }
     if (odd) ShootAlong(owner, PositionOf(owner) + shotOffset, base, shootData);
 }
@@ -140,7 +140,7 @@ void BulletHellAbilityLogic::ShootAlong(Entity owner, Vec2 origin, Vec2 directio
 
 void BulletHellAbilityLogic::CreateProjectile(Entity owner, Vec2 startPosition, Vec2 targetPosition,
                                               const BulletHellShootPartData& shotPartData) {
-    const Color color = shotPartData.BulletsColor;
+    const Color color = shotPartData.BulletsColor();
     const Entity bullet = Launch<BulletHellProjectileController>(
         *_bulletHellProjectileData, owner,
         [color](BulletHellProjectileController& controller, Entity) { controller.Setup(color); }, startPosition,
@@ -149,7 +149,7 @@ void BulletHellAbilityLogic::CreateProjectile(Entity owner, Vec2 startPosition, 
         bullet.Set(LifetimeComponent{_lifetime});
     else
         bullet.Del<LifetimeComponent>();
-    bullet.Get<BounceOffObstacleComponent>().BounceCountLeft = shotPartData.BounceCount;
+    bullet.Get<BounceOffObstacleComponent>().BounceCountLeft = shotPartData.BounceCount();
 }
 
 } // namespace dravelund

@@ -9,27 +9,45 @@ namespace dravelund {
 class BulletHellProjectileData;
 
 // One fan of a volley, tinted and bouncing.
-struct BulletHellShootPartData {
+class BulletHellShootPartData {
+public:
     void Describe(Fields& fields);
-    bool IsQueue() const { return ShotType != dravelund::ShotType::Simultaneously; }
+    bool IsQueue() const { return _shotType != dravelund::ShotType::Simultaneously; }
 
-    int BulletsCount = 0;
-    float SpreadAngleDegOffset = 0; // Turns this fan against the volley's aim.
-    Color BulletsColor{0, 0, 0, 0};
-    int BounceCount = 0; // Off obstacles.
-    dravelund::ShotType ShotType = dravelund::ShotType::Simultaneously;
-    float DelayBetweenShoots = 0.5f; // After each queued shot or pair.
+    int BulletsCount() const { return _bulletsCount; }
+    // Turns this fan against the volley's aim.
+    float SpreadAngleDegOffset() const { return _spreadAngleDegOffset; }
+    Color BulletsColor() const { return _bulletsColor; }
+    // Off obstacles.
+    int BounceCount() const { return _bounceCount; }
+    dravelund::ShotType ShotType() const { return _shotType; }
+    // After each queued shot or pair.
+    float DelayBetweenShoots() const { return _delayBetweenShoots; }
+
+private:
+    int _bulletsCount = 0;
+    float _spreadAngleDegOffset = 0;
+    Color _bulletsColor{0, 0, 0, 0};
+    int _bounceCount = 0;
+    dravelund::ShotType _shotType = dravelund::ShotType::Simultaneously;
+    float _delayBetweenShoots = 0.5f;
 };
 
 // Fans that share one width and one aim: at the hero, or straight up the screen whatever the hero does.
-struct BulletHellShootData {
+class BulletHellShootData {
+public:
     enum class ShootType { ToHero, ConstantDirection };
 
     void Describe(Fields& fields);
 
-    std::vector<BulletHellShootPartData> Parts;
-    float SpreadAngleDeg = 0;
-    ShootType ShootType = ShootType::ToHero;
+    const std::vector<BulletHellShootPartData>& Parts() const { return _parts; }
+    float SpreadAngleDeg() const { return _spreadAngleDeg; }
+    enum ShootType ShootType() const { return _shootType; }
+
+private:
+    std::vector<BulletHellShootPartData> _parts;
+    float _spreadAngleDeg = 0;
+    enum ShootType _shootType = ShootType::ToHero;
 };
 
 // Volleys of fans fired in turn. A fan of n bullets steps its width by n, not n - 1, so its outer bullets stand half a

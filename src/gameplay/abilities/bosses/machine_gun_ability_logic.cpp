@@ -12,17 +12,17 @@
 namespace dravelund {
 
 void MachineGunShotPart::Describe(Fields& fields) {
-    fields("shotType", ShotType);
-    fields("bulletsCount", BulletsCount).AtLeast(0);
-    fields("delayBetweenShots", DelayBetweenShots).AtLeast(0);
-    fields("spreadAngleDeg", SpreadAngleDeg).Between(0, 360);
-    fields("skipDuration", SkipDuration).AtLeast(0);
+    fields("shotType", _shotType);
+    fields("bulletsCount", _bulletsCount).AtLeast(0);
+    fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
+    fields("spreadAngleDeg", _spreadAngleDeg).Between(0, 360);
+    fields("skipDuration", _skipDuration).AtLeast(0);
 }
 
 float MachineGunShotPart::PlannedDuration() const {
-    if (IsDefaultType()) return DelayBetweenShots * static_cast<float>(BulletsCount);
-    if (IsSkipType()) return SkipDuration;
-    throw Error("{0} is out of range: {1}", "shotType", static_cast<int>(ShotType));
+    if (IsDefaultType()) return _delayBetweenShots * static_cast<float>(_bulletsCount);
+    if (IsSkipType()) return _skipDuration;
+    throw Error("{0} is out of range: {1}", "shotType", static_cast<int>(_shotType));
 }
 
 void MachineGunAbilityLogic::Describe(Fields& fields) {
@@ -50,15 +50,15 @@ Routine MachineGunAbilityLogic::Fire(Entity owner, Targets targets, float) {
         } else if (part.IsSkipType()) {
             co_await SkipShot(part, owner);
         } else {
-            throw Error("{0} is out of range: {1}", "shotType", static_cast<int>(part.ShotType));
+            throw Error("{0} is out of range: {1}", "shotType", static_cast<int>(part.ShotType()));
         }
     }
 }
 
 Routine MachineGunAbilityLogic::DefaultShot(MachineGunShotPart part, Entity owner, Targets targets) {
     if (_shotOffsets.empty()) throw Error("{0} has no muzzle offsets", Name());
-    const int count = part.BulletsCount + ExtraProjectilesRounded(owner);
-    const float spread = DegToRad(part.SpreadAngleDeg);
+    const int count = part.BulletsCount() + ExtraProjectilesRounded(owner);
+    const float spread = DegToRad(part.SpreadAngleDeg());
     const Entity target = targets.Nearest().Entity;
     for (int i = 0; i < count; ++i) {
         const Vec2 facing = FacingOf(owner);
@@ -70,12 +70,12 @@ Routine MachineGunAbilityLogic::DefaultShot(MachineGunShotPart part, Entity owne
             IsLandscape(GetScreenOrientation()) ? facing : GetVerticalDirection(muzzle, PositionOf(target));
         const Vec2 scattered = RotateVector(direction, Random::Range(-spread / 2, spread / 2));
         Launch(*_bulletProjectileData, owner, muzzle, muzzle + scattered);
-        if (!co_await Survives(owner, part.DelayBetweenShots)) co_return;
+        if (!co_await Survives(owner, part.DelayBetweenShots())) co_return;
     }
 }
 
 Task<bool> MachineGunAbilityLogic::SkipShot(const MachineGunShotPart& part, Entity owner) {
-    return Survives(owner, part.SkipDuration);
+    return Survives(owner, part.SkipDuration());
 }
 
 } // namespace dravelund

@@ -7,18 +7,28 @@ namespace dravelund {
 enum class MachineGunShotType { Default, Skip };
 
 // A salvo, or a pause between two.
-struct MachineGunShotPart {
+class MachineGunShotPart {
+public:
     void Describe(Fields& fields);
-    bool IsDefaultType() const { return ShotType == MachineGunShotType::Default; }
-    bool IsSkipType() const { return ShotType == MachineGunShotType::Skip; }
+    bool IsDefaultType() const { return _shotType == MachineGunShotType::Default; }
+    bool IsSkipType() const { return _shotType == MachineGunShotType::Skip; }
     // Throws for a type that is neither.
     float PlannedDuration() const;
 
-    MachineGunShotType ShotType = MachineGunShotType::Default;
-    int BulletsCount = 0;
-    float DelayBetweenShots = 0; // After each bullet.
-    float SpreadAngleDeg = 0;    // The whole width of the random scatter.
-    float SkipDuration = 0;
+    MachineGunShotType ShotType() const { return _shotType; }
+    int BulletsCount() const { return _bulletsCount; }
+    // After each bullet.
+    float DelayBetweenShots() const { return _delayBetweenShots; }
+    // The whole width of the random scatter.
+    float SpreadAngleDeg() const { return _spreadAngleDeg; }
+    float SkipDuration() const { return _skipDuration; }
+
+private:
+    MachineGunShotType _shotType = MachineGunShotType::Default;
+    int _bulletsCount = 0;
+    float _delayBetweenShots = 0;
+    float _spreadAngleDeg = 0;
+    float _skipDuration = 0;
 };
 
 // Salvos from a cycle of muzzles: along the owner's facing in landscape, and straight up or down at the target in

@@ -15,22 +15,30 @@ namespace dravelund {
 
 void DashAbilityConfig::Describe(Fields& fields) {
     fields("descriptionKey", DescriptionKey);
-    fields("dashForce", _dash.DashForce).Positive();
-    fields("dashDuration", _dash.DashDuration).Positive();
-    fields("applyInvincibility", _dash.ApplyInvincibility);
+    fields("dashForce", _dashForce).Positive();
+    fields("dashDuration", _dashDuration).Positive();
+    fields("applyInvincibility", _applyInvincibility);
     fields("dashCooldown", _dashCooldown).AtLeast(0);
-    fields("onStartAbility", _dash.AbilityOnStart);
-    fields("onFinishAbility", _dash.AbilityOnEnd);
-    fields("particleTemplate", _dash.ParticleTemplate);
+    fields("onStartAbility", _onStartAbility);
+    fields("onFinishAbility", _onFinishAbility);
+    fields("particleTemplate", _particleTemplate);
     fields("chargesViewTemplate", _chargesViewTemplate).Required();
-    fields("audio", _dash.Audio);
-    fields("useTeleportEffect", _dash.UseTeleportEffect);
+    fields("audio", _audio);
+    fields("useTeleportEffect", _useTeleportEffect);
 }
 
 void DashAbilityConfig::SetupDashAbility(Entity entity, float heightOffset) const {
     const Ref<ChargesView> view = Instantiate(_chargesViewTemplate, {.Parent = SceneObjectOf(entity)});
     const Entity tracker = AttachOverlay(entity, view->GetObject(), {0, heightOffset});
-    entity.Set(_dash).DashChargesTracker = tracker;
+    entity.Set(DashAbilityComponent{.DashForce = _dashForce,
+                                    .DashDuration = _dashDuration,
+                                    .ApplyInvincibility = _applyInvincibility,
+                                    .DashChargesTracker = tracker,
+                                    .AbilityOnStart = _onStartAbility,
+                                    .AbilityOnEnd = _onFinishAbility,
+                                    .UseTeleportEffect = _useTeleportEffect,
+                                    .ParticleTemplate = _particleTemplate,
+                                    .Audio = _audio});
 
     tracker.Set(CooldownComponent(100));
     tracker.Set(ChargesComponent{.CurrentCharges = 1, .MaxCharges = 1});

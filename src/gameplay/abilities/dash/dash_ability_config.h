@@ -20,9 +20,15 @@ public:
     LocalizationKey DescriptionKey;
 
 private:
-    DashAbilityComponent _dash;
-    float _dashCooldown = 1;
+    float _dashForce = 25;
+    float _dashDuration = 0.5f;
+    bool _applyInvincibility = true;
+    float _dashCooldown = 1; // Seconds to refill a charge at the base cooldown stat.
+    AssetRef<BaseAbilityLogic> _onStartAbility, _onFinishAbility;
     Template<ChargesView> _chargesViewTemplate;
+    Template<ParticleSystem> _particleTemplate;
+    AssetRef<AudioClipData> _audio;
+    bool _useTeleportEffect = false;
 };
 
 } // namespace dravelund

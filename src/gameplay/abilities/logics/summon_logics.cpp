@@ -78,7 +78,7 @@ Entity TurretAbilityLogic::CreateTurret(Entity owner) {
     turret.Set(LifetimeComponent{_turretDuration});
 
     auto& idle = AddState<AiIdleState>(turret);
-    auto& cast = AddState<AiAbilityState>(turret, UseAbilityStateData{.Ability = _ability, .Range = CastRange});
+    auto& cast = AddState<AiAbilityState>(turret, UseAbilityStateData(_ability, CastRange));
     idle.OnStateEnter(turret);
     AddAbilityState(cast, idle, idle);
     turret.Get<AiTargetComponent>();

@@ -131,14 +131,9 @@ struct OphanimTeleportAbilityStateData {
     }
 
     AiAbilityState& ToAbilityState(Entity entity) const {
-        UseAbilityStateData data;
-        data.Ability = _ability;
-        data.BeforeCastTime = 1;
-        data.AfterCastTime =
-            _teleportInAnimation->Animation().Duration() + _teleportOutAnimation->Animation().Duration();
-        data.AbilitySelectionMethod = AbilitySelectMethodEnum::Single;
-        data.Range = 7.5f;
-        return AddState<AiAbilityState>(entity, std::move(data));
+        return AddState<AiAbilityState>(entity, UseAbilityStateData(_ability, 1,
+                                                                    _teleportInAnimation->Animation().Duration() +
+                                                                        _teleportOutAnimation->Animation().Duration()));
     }
 
     AssetRef<AbilityData> _ability;
@@ -266,11 +261,11 @@ class SkeletonBossAiBrain : public BossAiBrain<SkeletonStatesEnum> {
 
     void Describe(Fields& fields) override {
         BossAiBrain::Describe(fields);
-        fields("spawnEnemiesState1Data", _spawnEnemiesStateData[0]);
-        fields("spawnEnemiesState2Data", _spawnEnemiesStateData[1]);
-        fields("spawnEnemiesState3Data", _spawnEnemiesStateData[2]);
-        fields("spawnEnemiesState4Data", _spawnEnemiesStateData[3]);
-        fields("spawnEnemiesState5Data", _spawnEnemiesStateData[4]);
+        fields("spawnEnemiesState1Data", _spawnEnemiesState1Data);
+        fields("spawnEnemiesState2Data", _spawnEnemiesState2Data);
+        fields("spawnEnemiesState3Data", _spawnEnemiesState3Data);
+        fields("spawnEnemiesState4Data", _spawnEnemiesState4Data);
+        fields("spawnEnemiesState5Data", _spawnEnemiesState5Data);
         fields("clockAbilityStateData", _clockAbilityStateData);
         fields("bulletHellAbilityStateData", _bulletHellAbilityStateData);
         fields("longIdleState", _longIdleState);
@@ -281,10 +276,14 @@ class SkeletonBossAiBrain : public BossAiBrain<SkeletonStatesEnum> {
     void SetupStates(Entity entity) override {
         // Its arena is where it stands: the endless world must not bring it back when it leaves the world's area.
         entity.Del<RelocateOnExitWorldSpaceTag>();
-        constexpr SkeletonStatesEnum spawns[] = {SpawnEnemiesState1, SpawnEnemiesState2, SpawnEnemiesState3,
-                                                 SpawnEnemiesState4, SpawnEnemiesState5};
-        for (int i = 0; i < 5; ++i)
-            Register<AiSpawnEnemiesState>(entity, _spawnEnemiesStateData[i], spawns[i]);
+        const std::pair<const AiSpawnEnemiesStateData&, SkeletonStatesEnum> spawns[] = {
+            {_spawnEnemiesState1Data, SpawnEnemiesState1},
+            {_spawnEnemiesState2Data, SpawnEnemiesState2},
+            {_spawnEnemiesState3Data, SpawnEnemiesState3},
+            {_spawnEnemiesState4Data, SpawnEnemiesState4},
+            {_spawnEnemiesState5Data, SpawnEnemiesState5}};
+        for (const auto& [data, state] : spawns)
+            Register<AiSpawnEnemiesState>(entity, data, state);
         Register<AiAbilityState>(entity, _clockAbilityStateData, ClockAbilityState);
         Register<AiAbilityState>(entity, _bulletHellAbilityStateData, BulletHellAbilityState);
         Register<AiIdleState>(entity, _longIdleState, LongIdle);
@@ -295,7 +294,8 @@ class SkeletonBossAiBrain : public BossAiBrain<SkeletonStatesEnum> {
         ComplexAiBrain::SetupStates(entity);
     }
 
-    AiSpawnEnemiesStateData _spawnEnemiesStateData[5];
+    AiSpawnEnemiesStateData _spawnEnemiesState1Data, _spawnEnemiesState2Data, _spawnEnemiesState3Data,
+        _spawnEnemiesState4Data, _spawnEnemiesState5Data;
     UseAbilityStateData _clockAbilityStateData;
     UseAbilityStateData _bulletHellAbilityStateData;
     AiIdleStateData _longIdleState;

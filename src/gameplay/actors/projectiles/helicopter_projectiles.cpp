@@ -96,7 +96,8 @@ Routine BigLaserProjectileController::Effect() {
 void HomingMissileProjectileController::Describe(Fields& fields) {
     ProjectileController::Describe(fields);
     fields("explosionDistance", _explosionDistance).Positive();
-    _blast.Describe(fields, "missileSpriteRenderer");
+    fields("missileSpriteRenderer", _missileSpriteRenderer).Required();
+    _blast.Describe(fields);
     fields("colliderSettings", _colliderSettings);
 }
 
@@ -113,7 +114,7 @@ void HomingMissileProjectileController::SetProjectile(Entity projectileEntity, V
 
 void HomingMissileProjectileController::ResetProjectile() {
     ProjectileController::ResetProjectile();
-    _blast.Reset(GetObject());
+    _blast.Reset(GetObject(), *_missileSpriteRenderer);
 }
 
 // The chase and the watch for the burst, as one walk over the pursuit time.
@@ -139,7 +140,7 @@ void HomingMissileProjectileController::Explode() {
     const Entity missile = ProjectileEntity();
     if (missile.IsDead() || _exploded) return;
     _exploded = true;
-    _blast.Detonate(missile, GetTransform().Position());
+    _blast.Detonate(missile, GetTransform().Position(), *_missileSpriteRenderer);
 }
 
 } // namespace dravelund

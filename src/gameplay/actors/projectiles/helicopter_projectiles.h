@@ -63,6 +63,7 @@ private:
     void Explode();
 
     float _explosionDistance = 0.5f;
+    Ref<engine::SpriteRenderer> _missileSpriteRenderer;
     MissileBlast _blast;
     ColliderComponent _colliderSettings;
 

@@ -12,33 +12,32 @@
 
 namespace dravelund {
 
-void MissileBlast::Describe(Fields& fields, const char* bodyKey) {
-    fields(bodyKey, _body).Required();
-    fields("explosionAnimationObject", _object).Required();
-    fields("explosionAnimation", _animation).Required();
-    fields("explosionCollider", _collider).Required();
-    fields("explosionAudio", _audio);
+void MissileBlast::Describe(Fields& fields) {
+    fields("explosionAnimationObject", _explosionAnimationObject).Required();
+    fields("explosionAnimation", _explosionAnimation).Required();
+    fields("explosionCollider", _explosionCollider).Required();
+    fields("explosionAudio", _explosionAudio);
 }
 
 float MissileBlast::AnimationDuration() const {
-    return _animation->Animation().Duration();
+    return _explosionAnimation->Animation().Duration();
 }
 
-void MissileBlast::Detonate(Entity missile, Vec3 where) const {
+void MissileBlast::Detonate(Entity missile, Vec3 where, engine::SpriteRenderer& body) const {
     missile.Get<RotationComponent>().SetRadAngle(0);
-    if (_audio) AudioManager::PlayAudioClip(_audio, nullptr, where);
-    _object->SetActive(true);
-    _collider->CreateColliders(missile);
-    _object->SetParent(nullptr);
-    _object->GetTransform().SetLocalAngle(0);
-    _body->SetEnabled(false);
+    if (_explosionAudio) AudioManager::PlayAudioClip(_explosionAudio, nullptr, where);
+    _explosionAnimationObject->SetActive(true);
+    _explosionCollider->CreateColliders(missile);
+    _explosionAnimationObject->SetParent(nullptr);
+    _explosionAnimationObject->GetTransform().SetLocalAngle(0);
+    body.SetEnabled(false);
 }
 
-void MissileBlast::Reset(GameObject& missile) const {
-    _object->SetParent(&missile, false);
-    _object->GetTransform().SetLocalPosition({});
-    _object->SetActive(false);
-    _body->SetEnabled(true);
+void MissileBlast::Reset(GameObject& missile, engine::SpriteRenderer& body) const {
+    _explosionAnimationObject->SetParent(&missile, false);
+    _explosionAnimationObject->GetTransform().SetLocalPosition({});
+    _explosionAnimationObject->SetActive(false);
+    body.SetEnabled(true);
 }
 
 } // namespace dravelund

@@ -18,21 +18,20 @@ class SheetAnimationSo;
 // missile blows up, the burst leaves it and stays upright where it happened, and the missile's own picture is hidden.
 class MissileBlast {
 public:
-    // `bodyKey` names the missile's own picture, the rest are the same for every missile.
-    void Describe(Fields& fields, const char* bodyKey);
+    // The same keys for every missile.
+    void Describe(Fields& fields);
 
     float AnimationDuration() const;
-    // `where` is the missile's place, for the sound.
-    void Detonate(Entity missile, Vec3 where) const;
+    // `where` is the missile's place, for the sound; `body` its own picture.
+    void Detonate(Entity missile, Vec3 where, engine::SpriteRenderer& body) const;
     // Back under the missile and hidden, for the missile's next flight.
-    void Reset(GameObject& missile) const;
+    void Reset(GameObject& missile, engine::SpriteRenderer& body) const;
 
 private:
-    Ref<engine::SpriteRenderer> _body;
-    Ref<GameObject> _object;
-    Ref<ColliderPack> _collider;
-    AssetRef<AudioClipData> _audio;
-    AssetRef<SheetAnimationSo> _animation;
+    Ref<GameObject> _explosionAnimationObject;
+    Ref<ColliderPack> _explosionCollider;
+    AssetRef<AudioClipData> _explosionAudio;
+    AssetRef<SheetAnimationSo> _explosionAnimation;
 };
 
 } // namespace dravelund

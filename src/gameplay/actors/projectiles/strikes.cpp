@@ -107,7 +107,8 @@ void ElectricStormProjectileData::Describe(Fields& fields) {
     fields("splitCount", _splitCount).AtLeast(0);
     fields("splitsInto", _splitsInto);
     fields("size", _size).Positive();
-    fields.Check([this] { return !_splits || _splitsInto; }, "splits into nothing: splitsInto is missing");
+    fields.Check([this] { return ValidateThatSplitsIntoReferenceIsNotMissing(); },
+                 "splits into nothing: splitsInto is missing");
 }
 
 Entity ElectricStormProjectileData::CreateEntity() {

@@ -72,6 +72,8 @@ public:
     Entity CreateEntity() override;
 
 private:
+    bool ValidateThatSplitsIntoReferenceIsNotMissing() const { return !_splits || _splitsInto; }
+
     bool _splits = false;
     int _splitCount = 4;
     AssetRef<ElectricStormProjectileData> _splitsInto;

@@ -8,12 +8,14 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/fields.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace dravelund {
 
 void TrackingMissileProjectileController::Describe(Fields& fields) {
     ProjectileController::Describe(fields);
-    _blast.Describe(fields, "grenadeSpriteRenderer");
+    fields("grenadeSpriteRenderer", _grenadeSpriteRenderer).Required();
+    _blast.Describe(fields);
     fields("distanceBetweenStartPositionAndIntermediatePosition", _distanceBetweenStartPositionAndIntermediatePosition)
         .AtLeast(0);
     fields("moveSpeed", _moveSpeed).AtLeast(0.1f);
@@ -26,7 +28,7 @@ void TrackingMissileProjectileController::SetProjectile(Entity projectileEntity,
 
 void TrackingMissileProjectileController::ResetProjectile() {
     ProjectileController::ResetProjectile();
-    _blast.Reset(GetObject());
+    _blast.Reset(GetObject(), *_grenadeSpriteRenderer);
     _targetEntity = {};
 }
 
@@ -110,7 +112,7 @@ void TrackingMissileProjectileController::SetupExplosion() {
     const Entity missile = ProjectileEntity();
     if (missile.IsDead()) return;
     missile.Get<VelocityComponent>().Velocity = {};
-    _blast.Detonate(missile, GetTransform().Position());
+    _blast.Detonate(missile, GetTransform().Position(), *_grenadeSpriteRenderer);
 }
 
 } // namespace dravelund

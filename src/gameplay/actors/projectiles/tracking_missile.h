@@ -38,6 +38,7 @@ private:
     Routine Home(const std::array<Vec2, Resolution + 1>& positions);
     void SetupExplosion();
 
+    Ref<engine::SpriteRenderer> _grenadeSpriteRenderer;
     MissileBlast _blast;
     float _distanceBetweenStartPositionAndIntermediatePosition = 2;
     float _moveSpeed = 6;

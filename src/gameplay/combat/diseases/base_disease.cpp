@@ -5,7 +5,7 @@
 namespace dravelund {
 
 void BaseDisease::Describe(Fields& fields) {
-    fields("diseaseId", DiseaseId).Required().Unique("diseases");
+    fields("diseaseId", _diseaseId).Required().Unique("diseases");
 }
 
 } // namespace dravelund

@@ -28,7 +28,11 @@ public:
     // Once for each hero entity, and never taken back.
     virtual void Apply(Entity hero, const DiseaseRun& run) = 0;
 
-    std::string DiseaseId; // The save knows it by this.
+    // The save knows it by this.
+    const std::string& DiseaseId() const { return _diseaseId; }
+
+private:
+    std::string _diseaseId;
 };
 
 // Does nothing to the run.

@@ -23,15 +23,6 @@
 
 namespace dravelund {
 
-namespace {
-
-constexpr float AttractSpeed = 10;
-constexpr float LifetimeOutOfView = 30;
-constexpr float PopDistance = 1.75f;
-constexpr float PopTime = 0.5f;
-
-} // namespace
-
 void DropData::Describe(Fields& fields) {
     fields("attractToHeroOnSpawn", _attractToHeroOnSpawn);
     fields("hasSheetAnimation", _hasSheetAnimation);
@@ -52,7 +43,8 @@ Entity DropData::TrySpawnDropAt(Vec2 position, bool popMovement, bool limitLifet
     drop.Get<PositionComponent>().SetPosition(position);
     // Or it would show at the origin until the next update.
     if (const auto* view = drop.TryGet<RefComponent<Transform>>()) view->Reference->SetPosition2D(position);
-    if (popMovement) Globals<ParabolicPopMovementEvent>::PublishDelayed(drop, {Random::Value() * PopDistance, PopTime});
+    if (popMovement)
+        Globals<ParabolicPopMovementEvent>::PublishDelayed(drop, {Random::Value() * _popDistance, _popTime});
     if (!limitLifetime) RemoveLifetimeComponents(drop);
     if (_attractToHeroOnSpawn) drop.Get<DropItemComponent>().ActivePickUpper = HeroOf(drop.World());
     return drop;
@@ -69,7 +61,7 @@ Entity DropData::CreateEntity() {
     drop.Get<ColorComponent>().SetColor(_tint);
     drop.Set(DefaultColorComponent{_tint});
     drop.Get<QuadrantItem>();
-    drop.Set(SpeedComponent(AttractSpeed));
+    drop.Set(SpeedComponent(_attractSpeed));
     drop.Get<VelocityComponent>();
     AddLifetimeComponents(drop);
     if (_hasSheetAnimation) SwitchCurrentAnimation(drop.Get<SheetAnimationComponent>(), _sheetAnimation);
@@ -78,7 +70,7 @@ Entity DropData::CreateEntity() {
 }
 
 void DropData::AddLifetimeComponents(Entity drop) {
-    drop.Set(LifetimeComponent{LifetimeOutOfView});
+    drop.Set(LifetimeComponent{_lifetime});
     drop.Get<StopLifetimeTickInsideFOVComponent>();
 }
 
@@ -115,7 +107,7 @@ std::shared_ptr<IPoolObject> DropData::CreatePoolEntity() {
 
 void UpgradableDropData::Describe(Fields& fields) {
     DropData::Describe(fields);
-    fields("dropLevel", DropLevel);
+    fields("dropLevel", _dropLevel);
     fields("requiredForUpgrade", _requiredForUpgrade);
     fields("upgradeVersion", _upgradeVersion);
 }

@@ -31,6 +31,11 @@ protected:
     }
 
 private:
+    static constexpr float _attractSpeed = 10; // Towards the hero who draws it in.
+    static constexpr float _lifetime = 30;     // Seconds out of view before it is lost.
+    static constexpr float _popDistance = 1.75f;
+    static constexpr float _popTime = 0.5f;
+
     std::shared_ptr<IPoolObject> CreatePoolEntity() override;
     AssetRef<Sprite> FirstSprite() const;
     void AddQuadView(Entity drop) const;
@@ -53,12 +58,13 @@ public:
     void Describe(Fields& fields) override;
     Entity CreateEntity() override;
 
-    int DropLevel = 1; // Authored beside the drop's tier; nothing reads it.
-
+    // Authored beside the drop's tier; nothing reads it.
+    int DropLevel() const { return _dropLevel; }
     int RequiredForUpgrade() const { return _requiredForUpgrade; }
     const AssetRef<DropData>& UpgradeVersion() const { return _upgradeVersion; }
 
 private:
+    int _dropLevel = 1;
     int _requiredForUpgrade = 100;
     AssetRef<DropData> _upgradeVersion; // Without one it never merges.
 };

@@ -78,8 +78,8 @@ private:
 
 // The artefact itself, and the levels up to two below it.
 bool IsOwnedOrBelow(const ArtefactData& candidate, const ArtefactData& owned) {
-    const ArtefactData* const next = candidate.UpgradeData.Get();
-    return &candidate == &owned || next == &owned || (next && next->UpgradeData.Get() == &owned);
+    const ArtefactData* const next = candidate.UpgradeData().Get();
+    return &candidate == &owned || next == &owned || (next && next->UpgradeData().Get() == &owned);
 }
 
 // Gives each new hero the scenario's level-up pools, without the artefacts that the hero already has and the levels

@@ -7,7 +7,7 @@
 namespace dravelund {
 
 void BaseItemData::Describe(Fields& fields) {
-    fields("itemRarity", ItemRarity);
+    fields("itemRarity", _itemRarity);
 }
 
 void BaseItemData::AddToInventory(Entity target, InventoryList list, Entity instance) {

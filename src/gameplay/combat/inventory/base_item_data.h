@@ -18,7 +18,7 @@ public:
     // The instance leaves the inventory at once, and the world at the end of the frame.
     virtual void Unequip(Entity target, Entity instance) = 0;
 
-    RarityEnum ItemRarity = RarityEnum::Common;
+    RarityEnum ItemRarity() const { return _itemRarity; }
 
 protected:
     using InventoryList = std::vector<Entity> InventoryComponent::*;
@@ -27,6 +27,9 @@ protected:
     static void RemoveFromInventory(Entity target, InventoryList list, Entity instance);
     // Equips the next item in the old instance's place in the list. Throws, changing nothing, if it is not there.
     Entity Replace(Entity target, InventoryList list, Entity oldInstance, BaseItemData& next);
+
+private:
+    RarityEnum _itemRarity = RarityEnum::Common;
 };
 
 } // namespace dravelund

@@ -73,7 +73,7 @@ std::shared_ptr<IPoolObject> BaseProjectileData::CreatePoolEntity() {
     return std::make_shared<PooledProjectile>(Instantiate(ProjectileTemplate())->GetObject());
 }
 
-Entity BaseProjectileData::Create(Entity owner, const Setup& setup, Vec2 position, Vec2 targetPosition,
+Entity BaseProjectileData::Create(Entity owner, const SetupAction& setup, Vec2 position, Vec2 targetPosition,
                                   float velocityMultiplier, int baseDamageUp) {
     if (!std::isfinite(targetPosition.x) || !std::isfinite(targetPosition.y))
         throw Error("Target position {0} is incorrect!", Format("({0}, {1})", targetPosition.x, targetPosition.y));

@@ -59,12 +59,13 @@ protected:
     float _speed = 0;
 
 private:
-    using Setup = std::function<void(BaseProjectileController&, Entity)>;
+    // Hands a kind its own parameters before the projectile is placed.
+    using SetupAction = std::function<void(BaseProjectileController&, Entity)>;
 
     PoolSettings GetPoolSettings() const override { return {._poolIncreaseSize = 2}; }
     std::shared_ptr<IPoolObject> CreatePoolEntity() override;
 
-    Entity Create(Entity owner, const Setup& setup, Vec2 position, Vec2 targetPosition, float velocityMultiplier,
+    Entity Create(Entity owner, const SetupAction& setup, Vec2 position, Vec2 targetPosition, float velocityMultiplier,
                   int baseDamageUp);
     void Aim(Entity projectile, Vec2 position, Vec2 targetPosition, float velocityMultiplier) const;
 

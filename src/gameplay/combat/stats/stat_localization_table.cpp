@@ -4,46 +4,106 @@
 #include "engine/render/sprite.h"
 #include "gameplay/combat/stats/stat_modifier_data.h"
 
+#include <algorithm>
+
 namespace dravelund {
 
 constexpr const char* MissingStat = "missing_stat";
 
-void StatLocalizationTable::Row::Describe(Fields& fields) {
-    fields("format", Format).Required();
-    fields("name", Name).Required();
-    fields("sprite", Sprite).AtLeast(0);
-    fields("percent", IsPercent);
+namespace {
+
+template <class Modifier>
+bool IsA(const AssetRef<BaseStatModifierData>& statModifier) {
+    return bool(statModifier.As<Modifier>());
+}
+
+} // namespace
+
+std::span<const StatLocalizationTable::Row> StatLocalizationTable::Rows() {
+    using Table = StatLocalizationTable;
+    static constexpr Row rows[] = {
+        {StatEnum::Cooldown, IsA<CooldownModifierData>, "cooldownFormat", "cooldown", "cooldownSprite",
+         &Table::_cooldownFormat, &Table::_cooldown, &Table::_cooldownSprite, true},
+        {StatEnum::CriticalHitChance, IsA<CriticalHitChanceModifierData>, "criticalHitFormat", "criticalHit",
+         "criticalHitSprite", &Table::_criticalHitFormat, &Table::_criticalHit, &Table::_criticalHitSprite, true},
+        {StatEnum::ExperienceGain, IsA<ExperienceGainModifierData>, "experienceFormat", "experience",
+         "experienceSprite", &Table::_experienceFormat, &Table::_experience, &Table::_experienceSprite, true},
+        {StatEnum::Force, IsA<ForceModifierData>, "forceFormat", "force", "forceSprite", &Table::_forceFormat,
+         &Table::_force, &Table::_forceSprite, true},
+        {StatEnum::MaxHealth, IsA<MaxHealthModifierData>, "maxHealthFormat", "maxHealth", "maxHealthSprite",
+         &Table::_maxHealthFormat, &Table::_maxHealth, &Table::_maxHealthSprite, false},
+        {StatEnum::PickUpRange, IsA<PickUpRangeModifierData>, "pickUpRangeFormat", "pickUpRange", "pickUpRangeSprite",
+         &Table::_pickUpRangeFormat, &Table::_pickUpRange, &Table::_pickUpRangeSprite, false},
+        {StatEnum::ProjectileCount, IsA<ProjectileCountModifierData>, "projectileCountFormat", "projectileCount",
+         "projectileCountSprite", &Table::_projectileCountFormat, &Table::_projectileCount,
+         &Table::_projectileCountSprite, false},
+        {StatEnum::RegenerationModifier, IsA<RegenerationModifierData>, "regenerationFormat", "regeneration",
+         "regenerationSprite", &Table::_regenerationFormat, &Table::_regeneration, &Table::_regenerationSprite, true},
+        {StatEnum::SpeedModifier, IsA<SpeedModifierData>, "speedFormat", "speed", "speedSprite", &Table::_speedFormat,
+         &Table::_speed, &Table::_speedSprite, false},
+        {StatEnum::VampirismModifier, IsA<VampirismModifierData>, "vampirismFormat", "vampirism", "vampirismSprite",
+         &Table::_vampirismFormat, &Table::_vampirism, &Table::_vampirismSprite, true},
+        {StatEnum::CoinGain, nullptr, "goldFormat", "gold", "goldSprite", &Table::_goldFormat, &Table::_gold,
+         &Table::_goldSprite, true},
+        {StatEnum::AdditionalAbilities, nullptr, "abilitiesFormat", "abilities", "abilitiesSprite",
+         &Table::_abilitiesFormat, &Table::_abilities, &Table::_abilitiesSprite, false},
+        {std::nullopt, IsA<BloodDamageModifierData>, "bloodDamageFormat", "bloodDamage", "bloodDamageSprite",
+         &Table::_bloodDamageFormat, &Table::_bloodDamage, &Table::_bloodDamageSprite, true},
+        {std::nullopt, IsA<ColdDamageModifierData>, "coldDamageFormat", "coldDamage", "coldDamageSprite",
+         &Table::_coldDamageFormat, &Table::_coldDamage, &Table::_coldDamageSprite, true},
+        {std::nullopt, IsA<FireDamageModifierData>, "fireDamageFormat", "fireDamage", "fireDamageSprite",
+         &Table::_fireDamageFormat, &Table::_fireDamage, &Table::_fireDamageSprite, true},
+        {std::nullopt, IsA<MagicDamageModifierData>, "magicDamageFormat", "magicDamage", "magicDamageSprite",
+         &Table::_magicDamageFormat, &Table::_magicDamage, &Table::_magicDamageSprite, true},
+    };
+    return rows;
 }
 
 void StatLocalizationTable::Describe(Fields& fields) {
-    fields("stats", _stats);
-    fields("bloodDamage", _bloodDamage);
-    fields("coldDamage", _coldDamage);
-    fields("fireDamage", _fireDamage);
-    fields("magicDamage", _magicDamage);
+    for (const Row& row : Rows()) {
+        Field& format = fields(row.FormatField, this->*row.Format);
+        Field& name = fields(row.NameField, this->*row.Name);
+        fields(row.SpriteField, this->*row.Sprite).AtLeast(0);
+        // The damage lines may be left out.
+        if (row.Stat) {
+            format.Required();
+            name.Required();
+        }
+    }
     fields("icons", Icons).NotEmpty();
-    fields.Check([this] { return _stats.size() == Enumerators<StatEnum>().size(); }, "lacks a stat");
+}
+
+const StatLocalizationTable::Row* StatLocalizationTable::RowOf(StatEnum statEnum) {
+    const auto row = std::ranges::find(Rows(), std::optional(statEnum), &Row::Stat);
+    return row == Rows().end() ? nullptr : &*row;
+}
+
+// A modifier of a class derived from a row's belongs to that row too.
+const StatLocalizationTable::Row* StatLocalizationTable::RowOf(AssetRef<BaseStatModifierData> statModifier) {
+    const auto row =
+        std::ranges::find_if(Rows(), [&](const Row& each) { return each.IsOf && each.IsOf(statModifier); });
+    return row == Rows().end() ? nullptr : &*row;
 }
 
 std::string StatLocalizationTable::GetStatName(StatEnum statEnum) const {
-    const Row* row = _stats.Find(statEnum);
+    const Row* row = RowOf(statEnum);
     if (!row) throw Error("statEnum is out of range: {0}", statEnum);
-    return row->Name.GetString();
+    return (this->*row->Name).GetString();
 }
 
 int StatLocalizationTable::GetSpriteFor(StatEnum statEnum) const {
-    const Row* row = _stats.Find(statEnum);
-    return row ? row->Sprite : 0;
+    const Row* row = RowOf(statEnum);
+    return row ? this->*row->Sprite : 0;
 }
 
 int StatLocalizationTable::GetSpriteFor(AssetRef<BaseStatModifierData> statModifier) const {
     const Row* row = RowOf(statModifier);
-    return row ? row->Sprite : 0;
+    return row ? this->*row->Sprite : 0;
 }
 
 std::string StatLocalizationTable::GetValueChangeFor(StatEnum statEnum, float value,
                                                      StackingMethod stackingMethod) const {
-    return ValueText(_stats.Find(statEnum), value, stackingMethod);
+    return ValueText(RowOf(statEnum), value, stackingMethod);
 }
 
 std::string StatLocalizationTable::GetValueChangeFor(AssetRef<BaseStatModifierData> statModifier) const {
@@ -52,39 +112,21 @@ std::string StatLocalizationTable::GetValueChangeFor(AssetRef<BaseStatModifierDa
 }
 
 std::string StatLocalizationTable::GetStringFor(StatEnum statEnum, const std::string& value) const {
-    return Line(_stats.Find(statEnum), value);
+    return Line(RowOf(statEnum), value);
 }
 
 std::string StatLocalizationTable::GetStringFor(AssetRef<BaseStatModifierData> statModifier) const {
     return Line(RowOf(statModifier), GetValueChangeFor(statModifier));
 }
 
-const StatLocalizationTable::Row* StatLocalizationTable::RowOf(AssetRef<BaseStatModifierData> statModifier) const {
-    if (statModifier.As<CooldownModifierData>()) return _stats.Find(StatEnum::Cooldown);
-    if (statModifier.As<CriticalHitChanceModifierData>()) return _stats.Find(StatEnum::CriticalHitChance);
-    if (statModifier.As<ExperienceGainModifierData>()) return _stats.Find(StatEnum::ExperienceGain);
-    if (statModifier.As<ForceModifierData>()) return _stats.Find(StatEnum::Force);
-    if (statModifier.As<MaxHealthModifierData>()) return _stats.Find(StatEnum::MaxHealth);
-    if (statModifier.As<PickUpRangeModifierData>()) return _stats.Find(StatEnum::PickUpRange);
-    if (statModifier.As<ProjectileCountModifierData>()) return _stats.Find(StatEnum::ProjectileCount);
-    if (statModifier.As<RegenerationModifierData>()) return _stats.Find(StatEnum::RegenerationModifier);
-    if (statModifier.As<SpeedModifierData>()) return _stats.Find(StatEnum::SpeedModifier);
-    if (statModifier.As<VampirismModifierData>()) return _stats.Find(StatEnum::VampirismModifier);
-    if (statModifier.As<BloodDamageModifierData>()) return &_bloodDamage;
-    if (statModifier.As<ColdDamageModifierData>()) return &_coldDamage;
-    if (statModifier.As<FireDamageModifierData>()) return &_fireDamage;
-    if (statModifier.As<MagicDamageModifierData>()) return &_magicDamage;
-    return nullptr;
-}
-
-std::string StatLocalizationTable::ValueText(const Row* row, float value, StackingMethod stackingMethod) {
+std::string StatLocalizationTable::ValueText(const Row* row, float value, StackingMethod stackingMethod) const {
     if (!row) return MissingStat;
     if (stackingMethod == StackingMethod::Multiplicative) return Format("{0}%", ToInt(value * 100));
     return Format(row->IsPercent ? "{0}%" : "{0}", TextArgument(value));
 }
 
-std::string StatLocalizationTable::Line(const Row* row, const std::string& value) {
-    return row ? row->Format.GetString(value, row->Sprite) : MissingStat;
+std::string StatLocalizationTable::Line(const Row* row, const std::string& value) const {
+    return row ? (this->*row->Format).GetString(value, this->*row->Sprite) : MissingStat;
 }
 
 } // namespace dravelund

@@ -2,14 +2,15 @@
 
 namespace dravelund {
 
-RectTransformData RectTransformData::Of(const RectTransform& rect) {
-    return {rect.GetObject().ActiveSelf(), rect.GetPlacement(), rect.LocalRotation(), rect.LocalScale()};
+RectTransformData GetRectTransformData(const RectTransform& target) {
+    return {target.GetObject().ActiveSelf(), target.GetPlacement(), target.LocalRotation(), target.LocalScale()};
 }
 
-void RectTransformData::ApplyTo(RectTransform& rect) const {
-    rect.SetLocalRotation(Rotation);
-    rect.SetLocalScale(Scale);
-    rect.Place(Place);
+void SetRectTransformData(RectTransform& target, const RectTransformData& data, bool setActive) {
+    if (setActive) target.GetObject().SetActive(data.IsActive);
+    target.SetLocalRotation(data.Rotation);
+    target.SetLocalScale(data.Scale);
+    target.Place(data.Place);
 }
 
 void RectTransformData::Describe(Fields& fields) {
@@ -26,17 +27,24 @@ void UIOrientationBaker::Describe(Fields& fields) {
 
 void UIOrientationBaker::Apply(const RectTransformData& data, RectTransform& rect) const {
     const bool isNamed = _portraitOrientationData.Names("active") || _landscapeOrientationData.Names("active");
-    if (_bakeGameObjectIsActive.value_or(isNamed)) rect.GetObject().SetActive(data.IsActive);
-    data.ApplyTo(rect);
+    SetRectTransformData(rect, data, _bakeGameObjectIsActive.value_or(isNamed));
 }
 
-AspectRatioFitterUIBackerData AspectRatioFitterUIBackerData::Of(const AspectRatioFitter& fitter) {
-    return {fitter.Mode(), fitter.AspectRatio()};
+ScaleData GeScaleData(const Transform& target) {
+    return {target.LocalScale()};
 }
 
-void AspectRatioFitterUIBackerData::ApplyTo(AspectRatioFitter& fitter) const {
-    fitter.SetMode(AspectMode);
-    fitter.SetAspectRatio(AspectRatio);
+void SetScaleData(Transform& target, const ScaleData& data) {
+    target.SetLocalScale(data.Scale);
+}
+
+AspectRatioFitterUIBackerData GetAspectRatioFitterUIBackerData(const AspectRatioFitter& target) {
+    return {target.Mode(), target.AspectRatio()};
+}
+
+void SetAspectRatioFitterUIBackerData(AspectRatioFitter& target, const AspectRatioFitterUIBackerData& data) {
+    target.SetMode(data.AspectMode);
+    target.SetAspectRatio(data.AspectRatio);
 }
 
 void AspectRatioFitterUIBackerData::Describe(Fields& fields) {
@@ -44,13 +52,13 @@ void AspectRatioFitterUIBackerData::Describe(Fields& fields) {
     fields("ratio", AspectRatio);
 }
 
-ContentSizeFitterData ContentSizeFitterData::Of(const ContentSizeFitter& fitter) {
-    return {fitter.Fit(Horizontal), fitter.Fit(Vertical)};
+ContentSizeFitterData GetContentSizeFitterData(const ContentSizeFitter& target) {
+    return {target.Fit(Horizontal), target.Fit(Vertical)};
 }
 
-void ContentSizeFitterData::ApplyTo(ContentSizeFitter& fitter) const {
-    fitter.SetFit(Horizontal, HorizontalFit);
-    fitter.SetFit(Vertical, VerticalFit);
+void SetContentSizeFitterData(ContentSizeFitter& target, const ContentSizeFitterData& data) {
+    target.SetFit(Horizontal, data.HorizontalFit);
+    target.SetFit(Vertical, data.VerticalFit);
 }
 
 void ContentSizeFitterData::Describe(Fields& fields) {
@@ -58,14 +66,14 @@ void ContentSizeFitterData::Describe(Fields& fields) {
     fields("vertical", VerticalFit);
 }
 
-FlexibleLineLayoutGroupData FlexibleLineLayoutGroupData::Of(const FlexibleLineLayoutGroup& line) {
-    return {line.Spacing(), line.GetAxis(), line.PreferredCellSize()};
+FlexibleLineLayoutGroupData GetFlexibleLineLayoutGroupData(const FlexibleLineLayoutGroup& target) {
+    return {target.Spacing(), target.GetAxis(), target.PreferredCellSize()};
 }
 
-void FlexibleLineLayoutGroupData::ApplyTo(FlexibleLineLayoutGroup& line) const {
-    line.SetSpacing(Spacing);
-    line.SetAxis(Axis);
-    line.SetPreferredCellSize(PreferredCellSize);
+void SetFlexibleLineLayoutGroupData(FlexibleLineLayoutGroup& target, const FlexibleLineLayoutGroupData& data) {
+    target.SetSpacing(data.Spacing);
+    target.SetAxis(data.Axis);
+    target.SetPreferredCellSize(data.PreferredCellSize);
 }
 
 void FlexibleLineLayoutGroupData::Describe(Fields& fields) {
@@ -74,14 +82,14 @@ void FlexibleLineLayoutGroupData::Describe(Fields& fields) {
     fields("preferredCellSize", PreferredCellSize);
 }
 
-GridLayoutGroupData GridLayoutGroupData::Of(const GridLayoutGroup& grid) {
-    return {grid.Settings(), grid.Padding(), grid.ChildAlignment()};
+GridLayoutGroupData GetGridLayoutGroupData(const GridLayoutGroup& target) {
+    return {target.Settings(), target.Padding(), target.ChildAlignment()};
 }
 
-void GridLayoutGroupData::ApplyTo(GridLayoutGroup& grid) const {
-    grid.SetSettings(Settings);
-    grid.SetPadding(Padding);
-    grid.SetChildAlignment(ChildAlignment);
+void SetGridLayoutGroupData(GridLayoutGroup& target, const GridLayoutGroupData& data) {
+    target.SetSettings(data.Settings);
+    target.SetPadding(data.Padding);
+    target.SetChildAlignment(data.ChildAlignment);
 }
 
 void GridLayoutGroupData::Describe(Fields& fields) {
@@ -90,17 +98,17 @@ void GridLayoutGroupData::Describe(Fields& fields) {
     fields("align", ChildAlignment);
 }
 
-RichTextLabelData RichTextLabelData::Of(const Label& label) {
-    return {.FontSize = label.LargestFontSize(), .Align = label.GetAlignment(), .Wraps = label.Wraps()};
+RichTextLabelData GetRichTextLabelData(const Label& target) {
+    return {.FontSize = target.LargestFontSize(), .Align = target.GetAlignment(), .Wraps = target.Wraps()};
 }
 
-void RichTextLabelData::ApplyTo(Label& label) const {
-    label.SetFontSize(FontSize);
-    label.SetAlignment(Align);
-    label.SetWraps(Wraps);
-    if (!AutoSizeTextContainer) return;
+void SetRichTextLabelData(Label& target, const RichTextLabelData& data) {
+    target.SetFontSize(data.FontSize);
+    target.SetAlignment(data.Align);
+    target.SetWraps(data.Wraps);
+    if (!data.AutoSizeTextContainer) return;
     for (const Axis axis : {Horizontal, Vertical})
-        label.GetRect().SetSize(axis, label.Measure(axis).Preferred);
+        target.GetRect().SetSize(axis, target.Measure(axis).Preferred);
 }
 
 void RichTextLabelData::Describe(Fields& fields) {

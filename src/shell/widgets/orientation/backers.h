@@ -11,8 +11,6 @@ namespace dravelund {
 // The keys of each record are those of what it arranges.
 
 struct RectTransformData {
-    static RectTransformData Of(const RectTransform& rect);
-    void ApplyTo(RectTransform& rect) const;
     void Describe(Fields& fields);
 
     bool IsActive = true;
@@ -20,9 +18,16 @@ struct RectTransformData {
     Quat Rotation{};
     Vec3 Scale{1};
 };
+RectTransformData GetRectTransformData(const RectTransform& target);
+// Shows or hides the element too when `setActive` is set.
+void SetRectTransformData(RectTransform& target, const RectTransformData& data, bool setActive);
+inline void SetRectTransformData(RectTransform& target, const RectTransformData& data) {
+    SetRectTransformData(target, data, false);
+}
 
 // Places an element, and shows or hides it if either record says `active`.
-class UIOrientationBaker : public RecordBacker<RectTransform, RectTransformData, WhenDisabled::Rests> {
+class UIOrientationBaker : public RecordBacker<RectTransform, RectTransformData, WhenDisabled::Rests,
+                                               GetRectTransformData, SetRectTransformData> {
 public:
     void Describe(Fields& fields) override;
 
@@ -33,60 +38,62 @@ private:
 };
 
 struct ScaleData {
-    static ScaleData Of(const Transform& transform) { return {transform.LocalScale()}; }
-    void ApplyTo(Transform& transform) const { transform.SetLocalScale(Scale); }
     void Describe(Fields& fields) { fields("scale", Scale); }
 
     Vec3 Scale{1};
 };
-class ScaleBacker : public RecordBacker<Transform, ScaleData, WhenDisabled::Rests> {};
+ScaleData GeScaleData(const Transform& target);
+void SetScaleData(Transform& target, const ScaleData& data);
+class ScaleBacker : public RecordBacker<Transform, ScaleData, WhenDisabled::Rests, GeScaleData, SetScaleData> {};
 
 struct AspectRatioFitterUIBackerData {
-    static AspectRatioFitterUIBackerData Of(const AspectRatioFitter& fitter);
-    void ApplyTo(AspectRatioFitter& fitter) const;
     void Describe(Fields& fields);
 
     engine::AspectMode AspectMode{};
     float AspectRatio = 1;
 };
+AspectRatioFitterUIBackerData GetAspectRatioFitterUIBackerData(const AspectRatioFitter& target);
+void SetAspectRatioFitterUIBackerData(AspectRatioFitter& target, const AspectRatioFitterUIBackerData& data);
 class AspectRatioFitterUIBacker
-    : public RecordBacker<AspectRatioFitter, AspectRatioFitterUIBackerData, WhenDisabled::StillApplies> {};
+    : public RecordBacker<AspectRatioFitter, AspectRatioFitterUIBackerData, WhenDisabled::StillApplies,
+                          GetAspectRatioFitterUIBackerData, SetAspectRatioFitterUIBackerData> {};
 
 struct ContentSizeFitterData {
-    static ContentSizeFitterData Of(const ContentSizeFitter& fitter);
-    void ApplyTo(ContentSizeFitter& fitter) const;
     void Describe(Fields& fields);
 
     FitMode HorizontalFit{}, VerticalFit{};
 };
-class ContentSizeFitterUIBacker : public RecordBacker<ContentSizeFitter, ContentSizeFitterData, WhenDisabled::Rests> {};
+ContentSizeFitterData GetContentSizeFitterData(const ContentSizeFitter& target);
+void SetContentSizeFitterData(ContentSizeFitter& target, const ContentSizeFitterData& data);
+class ContentSizeFitterUIBacker : public RecordBacker<ContentSizeFitter, ContentSizeFitterData, WhenDisabled::Rests,
+                                                      GetContentSizeFitterData, SetContentSizeFitterData> {};
 
 struct FlexibleLineLayoutGroupData {
-    static FlexibleLineLayoutGroupData Of(const FlexibleLineLayoutGroup& line);
-    void ApplyTo(FlexibleLineLayoutGroup& line) const;
     void Describe(Fields& fields);
 
     float Spacing = 0;
     engine::Axis Axis = Horizontal;
     Vec2 PreferredCellSize{};
 };
+FlexibleLineLayoutGroupData GetFlexibleLineLayoutGroupData(const FlexibleLineLayoutGroup& target);
+void SetFlexibleLineLayoutGroupData(FlexibleLineLayoutGroup& target, const FlexibleLineLayoutGroupData& data);
 class FlexibleLineLayoutGroupBacker
-    : public RecordBacker<FlexibleLineLayoutGroup, FlexibleLineLayoutGroupData, WhenDisabled::StillApplies> {};
+    : public RecordBacker<FlexibleLineLayoutGroup, FlexibleLineLayoutGroupData, WhenDisabled::StillApplies,
+                          GetFlexibleLineLayoutGroupData, SetFlexibleLineLayoutGroupData> {};
 
 struct GridLayoutGroupData {
-    static GridLayoutGroupData Of(const GridLayoutGroup& grid);
-    void ApplyTo(GridLayoutGroup& grid) const;
     void Describe(Fields& fields);
 
     GridSettings Settings;
     Insets Padding;
     Alignment ChildAlignment;
 };
-class GridLayoutGroupBacker : public RecordBacker<GridLayoutGroup, GridLayoutGroupData, WhenDisabled::StillApplies> {};
+GridLayoutGroupData GetGridLayoutGroupData(const GridLayoutGroup& target);
+void SetGridLayoutGroupData(GridLayoutGroup& target, const GridLayoutGroupData& data);
+class GridLayoutGroupBacker : public RecordBacker<GridLayoutGroup, GridLayoutGroupData, WhenDisabled::StillApplies,
+                                                  GetGridLayoutGroupData, SetGridLayoutGroupData> {};
 
 struct RichTextLabelData {
-    static RichTextLabelData Of(const Label& label);
-    void ApplyTo(Label& label) const;
     void Describe(Fields& fields);
 
     // Sizes the rectangle to the text as it is then.
@@ -95,7 +102,10 @@ struct RichTextLabelData {
     Alignment Align;
     bool Wraps = true;
 };
-class RichTextLabelBacker : public RecordBacker<Label, RichTextLabelData, WhenDisabled::StillApplies> {
+RichTextLabelData GetRichTextLabelData(const Label& target);
+void SetRichTextLabelData(Label& target, const RichTextLabelData& data);
+class RichTextLabelBacker : public RecordBacker<Label, RichTextLabelData, WhenDisabled::StillApplies,
+                                                GetRichTextLabelData, SetRichTextLabelData> {
 public:
     // The font sizes that its records give, as written: the content's check of the smallest text reads them.
     std::vector<float> AuthoredFontSizes() const;

@@ -30,9 +30,10 @@ struct engine::Codec<OrientationRecord<Data>> {
 
 enum class WhenDisabled { Rests, StillApplies };
 
-// A backer with the keys `portrait` and `landscape`, for the Target on its own object or at `target`.
-// Data has Describe, a static Of(target) and ApplyTo(target).
-template <class Target, class Data, WhenDisabled Disabled>
+// A backer with the keys `portrait` and `landscape`, for the Target on its own object or at `target`. Data has
+// Describe; Get builds a record from a target's state, and Set writes one into it.
+template <class Target, class Data, WhenDisabled Disabled, Data (*Get)(const Target&),
+          void (*Set)(Target&, const Data&)>
 class RecordBacker : public BaseUIBacker {
 public:
     void Describe(Fields& fields) override {
@@ -48,7 +49,7 @@ public:
     void BakePortrait() override { Bake(_portraitOrientationData); }
 
 protected:
-    virtual void Apply(const Data& data, Target& target) const { data.ApplyTo(target); }
+    virtual void Apply(const Data& data, Target& target) const { Set(target, data); }
 
     OrientationRecord<Data> _portraitOrientationData, _landscapeOrientationData;
 
@@ -61,7 +62,7 @@ private:
     Ref<Target> FindTarget() const { return _target ? _target : GetComponent<Target>(); }
 
     void FillRecords() {
-        const Data authored = Data::Of(*FindTarget());
+        const Data authored = Get(*FindTarget());
         _portraitOrientationData.FillFrom(authored);
         _landscapeOrientationData.FillFrom(authored);
     }
@@ -73,7 +74,7 @@ private:
     }
 
     void Bake(OrientationRecord<Data>& record) const {
-        if (const Ref<Target> target = FindTarget()) record.Value = Data::Of(*target);
+        if (const Ref<Target> target = FindTarget()) record.Value = Get(*target);
     }
 
     Ref<Target> _target;

@@ -23,7 +23,7 @@
 namespace dravelund {
 
 void HeroSelectionPanel::Setup() {
-    _heroes = _pool.Characters;
+    _heroes = _pool.Characters();
 }
 
 std::optional<int> HeroSelectionPanel::Show(double realtime) {
@@ -50,15 +50,15 @@ void HeroSelectionPanel::UpdateSelection(int idx, double realtime) {
 
 std::optional<UnlockHeroPanel::Offer> UnlockHeroPanel::Show(HeroData& hero) {
     _heroData = hero;
-    const CharacterShopData* entry = _shop.Characters.Find(hero);
+    const CharacterShopData* entry = _shop.Characters().Find(hero);
     if (!entry) {
         Log::Error("Missing hero data {0}", hero.CharacterId);
         _product = nullptr;
         return std::nullopt;
     }
-    _product = entry->PurchasableItem;
+    _product = entry->PurchasableItem();
     const int bought = _storage.StatUpgradeLevels().UpgradesCount();
-    return Offer{_product, entry->SoulLevelRequirement, bought >= entry->SoulLevelRequirement};
+    return Offer{_product, entry->SoulLevelRequirement(), bought >= entry->SoulLevelRequirement()};
 }
 
 bool UnlockHeroPanel::CanAfford() const {

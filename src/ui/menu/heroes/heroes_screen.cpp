@@ -315,8 +315,9 @@ void HeroesScreen::ShowSkinPanel() {
     std::vector<std::pair<AssetRef<HeroData>, AssetRef<SkinData>>> cards;
     for (const AssetRef<SkinData>& skin : _viewModel->TakeSkins())
         cards.emplace_back(_startup->Hero(), skin);
-    _skinCarousel.Build(*_instantiator, cards,
-                        [](const HeroData&, const SkinData& skin) { return skin.SkinNameLocalizationKey.GetString(); });
+    _skinCarousel.Build(*_instantiator, cards, [](const HeroData&, const SkinData& skin) {
+        return skin.SkinNameLocalizationKey().GetString();
+    });
     ShowUnlockedCards(_skinCarousel);
     _viewModel->ShowSkins(Time::Realtime());
     RefreshSelectedLooks();

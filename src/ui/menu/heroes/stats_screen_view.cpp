@@ -116,8 +116,8 @@ void StatsScreenAbilitiesTab::Setup(const HeroData& hero) {
     for (const AssetRef<AbilityData>& ability : ListedAbilities(hero)) {
         if (const AbilityDescription* description = DescriptionOf(*ability)) CreateAbilityView(*description);
     }
-    _dashDescriptionLocalizedText->SetLocalizationKey(hero.DashAbilityConfig ? hero.DashAbilityConfig->DescriptionKey
-                                                                             : LocalizationKey{});
+    _dashDescriptionLocalizedText->SetLocalizationKey(
+        hero.DashAbilityConfig() ? hero.DashAbilityConfig()->DescriptionKey : LocalizationKey{});
     FitAbilityNames();
 }
 

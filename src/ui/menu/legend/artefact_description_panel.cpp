@@ -36,8 +36,8 @@ void ArtefactDescriptionPanel::Setup(const ArtefactData& artefact) {
         artefact.GetPositiveBuffs(), artefact.GetNegativeBuffs(),
         [this](const AssetRef<BaseStatModifierData>& buff) { return _statLocalizationTable->GetStringFor(buff); },
         _positiveBuffColor, _negativeBuffColor));
-    _rarityText->SetText(Coloured(_rarityLocalizationTable->GetRarityName(artefact.ItemRarity),
-                                  _rarityLocalizationTable->GetRarityColor(artefact.ItemRarity)));
+    _rarityText->SetText(Coloured(_rarityLocalizationTable->GetRarityName(artefact.ItemRarity()),
+                                  _rarityLocalizationTable->GetRarityColor(artefact.ItemRarity())));
 }
 
 std::string ArtefactBuffsText(const std::vector<AssetRef<BaseStatModifierData>>& positive,

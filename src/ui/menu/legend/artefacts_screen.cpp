@@ -31,7 +31,7 @@ void ArtefactsGridElement::Setup(const ArtefactData& artefact, bool isUnlocked) 
     const ItemDescription& description = artefact.ItemDescription();
     _icon->SetSprite(description.Icon);
     _name->SetLocalizationKey(description.NameKey);
-    const Color rarity = _rarityLocalizationTable->GetRarityColor(artefact.ItemRarity);
+    const Color rarity = _rarityLocalizationTable->GetRarityColor(artefact.ItemRarity());
     _rarityBorder->SetColor(rarity);
     _lockedRarityBorder->SetColor(rarity);
     ShowView(isUnlocked);
@@ -87,7 +87,7 @@ void ArtefactsScreen::Setup(ArtefactsSo& artefacts, FoundArtefactsProvider& foun
     for (const AssetRef<ArtefactData>& artefact : listed) {
         const Ref<ArtefactsGridElement> cell = _instantiator->Instantiate(_cellTemplate, &*_gridRoot);
         cell->GetObject().SetActive(true);
-        cell->Setup(*artefact, found.DidFindArtefact(artefact->ArtefactId));
+        cell->Setup(*artefact, found.DidFindArtefact(artefact->ArtefactId()));
         cell->ClickedOnEvent.Subscribe(this, &ArtefactsScreen::ShowSelectedArtefact);
     }
     _counter->SetParameters(found.GetFoundArtefactsCount(), static_cast<int>(listed.size()));
@@ -102,14 +102,14 @@ std::vector<AssetRef<ArtefactData>> OnePerArtefact(const std::vector<AssetRef<Ar
     std::vector<AssetRef<ArtefactData>> first;
     std::unordered_set<std::string> seen;
     for (const AssetRef<ArtefactData>& level : levels)
-        if (level && seen.insert(level->ArtefactId).second) first.push_back(level);
+        if (level && seen.insert(level->ArtefactId()).second) first.push_back(level);
     return first;
 }
 
 std::vector<AssetRef<ArtefactData>> SortedByRarity(std::vector<AssetRef<ArtefactData>> artefacts) {
     std::vector<size_t> order(artefacts.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    const auto key = [&artefacts](size_t i) { return std::pair(-static_cast<int>(artefacts[i]->ItemRarity), i); };
+    const auto key = [&artefacts](size_t i) { return std::pair(-static_cast<int>(artefacts[i]->ItemRarity()), i); };
     std::ranges::sort(order, {}, key);
     std::vector<AssetRef<ArtefactData>> sorted;
     sorted.reserve(order.size());

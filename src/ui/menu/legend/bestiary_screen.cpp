@@ -28,8 +28,8 @@ void BestiaryElement::Setup(const CharacterData& character) {
     _image->SetSprite(character.PreviewSprite());
     _image->SetNativeSize();
     RectTransform& image = *RectTransform::Of(&_image->GetObject());
-    image.SetLocalScale(Vec3(character.PreviewImageScale));
-    image.SetLocalPosition(image.LocalPosition() + Vec3(character.PreviewImageOffset, 0));
+    image.SetLocalScale(Vec3(character.PreviewImageScale()));
+    image.SetLocalPosition(image.LocalPosition() + Vec3(character.PreviewImageOffset(), 0));
 }
 
 void BestiaryElement::Start() {

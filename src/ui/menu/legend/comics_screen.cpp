@@ -98,7 +98,7 @@ void ComicScreenListElement::OnShowButtonClickHandler() const {
 }
 
 bool ComicScreenListElement::IsOwnScene(const std::string& sceneId) const {
-    return _comic && _comic->ComicSceneLoadingData().SceneAssetReference.Address() == sceneId;
+    return _comic && _comic->ComicSceneLoadingData().SceneAssetReference().Address() == sceneId;
 }
 
 void ComicScreenListElement::OnSceneLoaded(const std::string& sceneId) const {
@@ -130,7 +130,7 @@ void ComicsScreen::Inject(Container& services) {
 void ComicsScreen::Setup(Canvas& canvas, Ref<engine::AudioListener> listener, Ref<MainMenuAudioController> music,
                          const CharactersPool& heroes) {
     _rowTemplate->GetObject().SetActive(false);
-    for (const AssetRef<HeroData>& hero : heroes.Characters) {
+    for (const AssetRef<HeroData>& hero : heroes.Characters()) {
         const AssetRef<comics::ComicData> comic = _comicRegistry->GetComicData(*hero);
         if (!comic) throw Error("The comics have none for hero {0}", hero->CharacterId);
         const Ref<ComicScreenListElement> row = _instantiator->Instantiate(_rowTemplate, &*_listContainer);

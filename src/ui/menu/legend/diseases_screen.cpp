@@ -37,7 +37,7 @@ void DiseasesScreen::Setup(IDeceaseService& diseases, FoundDiseasesProvider& fou
     for (const AssetRef<BaseDisease>& disease : diseases.AllDiseases()) {
         const Ref<GetDiseaseView> card = _instantiator->Instantiate(_cardTemplate, &*_cardContainer);
         card->GetObject().SetActive(true);
-        card->Setup(disease, _viewData.At(disease), found.DidFindDisease(disease->DiseaseId));
+        card->Setup(disease, _viewData.At(disease), found.DidFindDisease(disease->DiseaseId()));
         card->OnRequestSelectEvent.Subscribe(this, &DiseasesScreen::OnSelectRequested);
         _cards.push_back(card);
     }
@@ -53,7 +53,7 @@ void DiseasesScreen::UpdateView() {
     if (!_found) return;
     SetCounter();
     for (const Ref<GetDiseaseView>& card : _cards) {
-        if (!card || !_found->DidFindDisease(card->Disease()->DiseaseId)) continue;
+        if (!card || !_found->DidFindDisease(card->Disease()->DiseaseId())) continue;
         card->Setup(card->Disease(), card->ViewData(), true);
         SetPivotWithoutMovement(card->Rect(), {0, 1});
         card->EnableButton();

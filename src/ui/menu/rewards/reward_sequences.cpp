@@ -138,7 +138,7 @@ void UnlockSkinRewardSequence::Describe(Fields& fields) {
 
 void UnlockSkinRewardSequence::Setup(const UnlockSkinReward& reward) {
     _skin = reward.SkinData;
-    _skinName->SetLocalizationKey(_skin->SkinNameLocalizationKey);
+    _skinName->SetLocalizationKey(_skin->SkinNameLocalizationKey());
 }
 
 Routine UnlockSkinRewardSequence::RewardSequenceCoroutine() {

@@ -93,7 +93,7 @@ void MetaTutorialService::UnlockAll() {
 }
 
 bool MetaTutorialService::DidFinishStoryAsFirstHero() const {
-    const AssetRef<HeroData> hero = _config.CharactersPool->Characters.at(0);
+    const AssetRef<HeroData> hero = _config.CharactersPool->Characters().at(0);
     const AssetRef<RunScenario> story = _startup.TryGetHeroStoryScenario(*hero);
     if (!story) return false;
     const HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero->CharacterId);

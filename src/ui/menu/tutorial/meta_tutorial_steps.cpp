@@ -40,7 +40,7 @@ Routine WelcomeMetaStep::Start() {
 }
 
 Routine WelcomeMetaStep::UnlockFirstHero() {
-    HeroData& hero = *_config.CharactersPool->Characters.at(0);
+    HeroData& hero = *_config.CharactersPool->Characters().at(0);
     if (HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero.CharacterId)) saved->IsUnlocked = true;
     _startup.SetHero(hero);
     _startup.SetHeroSkin(*_skins.GetSelectedSkin(hero));

@@ -51,7 +51,7 @@ void Card::Initialize(AssetRef<BaseItemData> itemData, bool isUnlock, bool canUn
     _nameText->SetText(itemData->ItemDescription().GetItemName());
     if (const auto artefact = itemData.As<ArtefactData>()) _levelText->SetParameters(artefact->Level);
     if (!canUnlock) DisableButton();
-    const Color tint = _rarityLocalizationTable->GetRarityColor(itemData->ItemRarity);
+    const Color tint = _rarityLocalizationTable->GetRarityColor(itemData->ItemRarity());
     for (const Ref<Graphic>& image : _frontColorImages)
         image->SetColor(tint);
     _rotateRootRectTransform = rotateRootRectTransform;

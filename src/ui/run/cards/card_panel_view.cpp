@@ -45,7 +45,7 @@ void UpgradeCardButton::Describe(Fields& fields) {
 
 void UpgradeCardButton::Setup(AssetRef<ArtefactData> artefact) {
     _artefact = artefact;
-    if (!artefact->UpgradeData) {
+    if (!artefact->UpgradeData()) {
         GetObject().SetActive(false);
         return;
     }
@@ -98,8 +98,8 @@ void SelectedCardPanel::Close() {
 }
 
 void SelectedCardPanel::HandleArtefactUpgradedEvent() {
-    if (_artefact->UpgradeData)
-        _artefact = _artefact->UpgradeData;
+    if (_artefact->UpgradeData())
+        _artefact = _artefact->UpgradeData();
     else
         Log::Error("Artefact is missing upgrade data {0}", _artefact->ItemDescription().GetItemName());
     _confirmListeners.End();
@@ -197,7 +197,7 @@ void CardPanelView::SetupCards(const std::vector<AssetRef<BaseItemData>>& itemsD
         card->SelectedEvent.Subscribe(this, &CardPanelView::OnCardSelected);
         card->UnlockedEvent.Subscribe(this, [this](Card& unlocked) {
             if (const auto artefact = unlocked.ItemData().As<ArtefactData>())
-                _storage->FoundArtefacts().OnArtefactFound(artefact->ArtefactId);
+                _storage->FoundArtefacts().OnArtefactFound(artefact->ArtefactId());
         });
         card->SetUnlockDescription(0);
         _activeCards.push_back(card);

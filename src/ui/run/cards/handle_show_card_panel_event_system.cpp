@@ -66,15 +66,15 @@ void HandleShowCardPanelEventSystem::Apply(const ShowCardPanelEvent& event, Asse
 void HandleShowCardPanelEventSystem::SwapForUpgradedCard(Entity hero, AssetRef<ArtefactData> chosen) {
     const auto& artefacts = hero.Get<InventoryComponent>().Artefacts;
     const auto outranked = std::ranges::find_if(artefacts, [&](Entity owned) {
-        const auto upgrade = owned.Get<ArtefactComponent>().ArtefactDataRef->UpgradeData;
-        return upgrade && upgrade->UpgradeData == chosen;
+        const auto upgrade = owned.Get<ArtefactComponent>().ArtefactDataRef->UpgradeData();
+        return upgrade && upgrade->UpgradeData() == chosen;
     });
     const Entity replaced = outranked == artefacts.end() ? Entity() : *outranked;
 
     auto& pool = *hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
-    std::erase_if(pool, [&](AssetRef<ArtefactData> artefact) { return artefact->UpgradeData == chosen; });
+    std::erase_if(pool, [&](AssetRef<ArtefactData> artefact) { return artefact->UpgradeData() == chosen; });
     std::erase(pool, chosen);
-    if (chosen->UpgradeData) std::erase(pool, chosen->UpgradeData);
+    if (chosen->UpgradeData()) std::erase(pool, chosen->UpgradeData());
     if (!replaced.IsNull()) {
         const auto owned = replaced.Get<ArtefactComponent>().ArtefactDataRef;
         std::erase(pool, owned);

@@ -72,7 +72,7 @@ void GameItemCardView::Setup(AssetRef<dravelund::GameItemData> gameItemData) {
         _icon->SetSprite(artefact->ItemDescription().Icon);
         _nameText->SetText(artefact->ItemDescription().GetItemName());
         _levelText->SetParameters(artefact->Level);
-        const Color tint = _rarityLocalizationTable->GetRarityColor(artefact->ItemRarity);
+        const Color tint = _rarityLocalizationTable->GetRarityColor(artefact->ItemRarity());
         for (const Ref<Graphic>& image : _frontColorImages)
             image->SetColor(tint);
     } else if (const auto currency = gameItemData.As<CurrencyInGameItemData>()) {
@@ -204,7 +204,7 @@ Routine DropChestRewardView::RevealRoutine(std::vector<AssetRef<dravelund::GameI
     for (const AssetRef<dravelund::GameItemData> reward : rewards)
         if (const auto artefact = reward.As<UpgradeArtefactOrGetNewInGameGameItemData>();
             artefact && artefact->Artefact)
-            _storage->FoundArtefacts().OnArtefactFound(artefact->Artefact->ArtefactId);
+            _storage->FoundArtefacts().OnArtefactFound(artefact->Artefact->ArtefactId());
     co_await Deal();
 
     Owner listener;

@@ -32,7 +32,7 @@ void InventoryElement::Describe(Fields& fields) {
 void InventoryElement::SetItem(const AbilityData& ability) {
     const ItemDescription& description = ability.ItemDescription();
     _iconImage->SetSprite(description.Icon);
-    _frameImage->SetSprite(_rarityFrames.GetImageFor(ability.ItemRarity));
+    _frameImage->SetSprite(_rarityFrames.GetImageFor(ability.ItemRarity()));
     if (const auto* abilityDescription = dynamic_cast<const AbilityDescription*>(&description))
         _levelDisplay->Setup(ability.Level, abilityDescription->MaxLevel);
     else
@@ -41,7 +41,7 @@ void InventoryElement::SetItem(const AbilityData& ability) {
 
 void InventoryElement::SetItem(const ArtefactData& artefact) {
     _iconImage->SetSprite(artefact.ItemDescription().Icon);
-    _frameImage->SetSprite(_rarityFrames.GetImageFor(artefact.ItemRarity));
+    _frameImage->SetSprite(_rarityFrames.GetImageFor(artefact.ItemRarity()));
     _levelDisplay->Hide();
 }
 

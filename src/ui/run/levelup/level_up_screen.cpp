@@ -307,7 +307,7 @@ Ref<GuiBaseItemUpgradeButton> LevelUpScreen::SetupUpgradeElement(const BaseItemD
 }
 
 Template<GuiBaseItemUpgradeButton> LevelUpScreen::TemplateFor(const BaseItemData& itemData) const {
-    switch (itemData.ItemRarity) {
+    switch (itemData.ItemRarity()) {
     case RarityEnum::Legendary: return _abilityUpgradeLegendary;
     case RarityEnum::Epic:
     case RarityEnum::Rare: return _abilityUpgradeRare;

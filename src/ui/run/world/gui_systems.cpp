@@ -30,7 +30,7 @@ constexpr int LastSeconds = 30;
 void HandleStartGuiSystem::Run() {
     if (_events.IsEmpty()) return;
     const AssetRef<HeroData> hero = _startup.Hero();
-    Hud().AimingJoystickIsActive.SetValue(hero && hero->AddAimingComponent);
+    Hud().AimingJoystickIsActive.SetValue(hero && hero->AddAimingComponent());
 }
 
 void HandleUpdateTimerEventSystem::Run() {

@@ -27,27 +27,27 @@ private:
 } // namespace
 
 void UseAbilityStateData::Describe(Fields& fields) {
-    fields("abilitySelectionMethod", AbilitySelectionMethod);
-    fields("ability", Ability);
-    fields("abilities", Abilities).Required();
-    fields("range", Range).Positive();
-    fields("beforeCastTime", BeforeCastTime).AtLeast(0);
-    fields("afterCastTime", AfterCastTime).AtLeast(0);
-    fields("useCustomAnimation", UseCustomAnimation);
-    fields("animation", Animation);
+    fields("abilitySelectionMethod", _abilitySelectionMethod);
+    fields("ability", _ability);
+    fields("abilities", _abilities).Required();
+    fields("range", _range).Positive();
+    fields("beforeCastTime", _beforeCastTime).AtLeast(0);
+    fields("afterCastTime", _afterCastTime).AtLeast(0);
+    fields("useCustomAnimation", _useCustomAnimation);
+    fields("animation", _animation);
     fields.Check(
         [this] {
-            return AbilitySelectionMethod == AbilitySelectMethodEnum::Single ? bool(Ability) : !Abilities.empty();
+            return _abilitySelectionMethod == AbilitySelectMethodEnum::Single ? bool(_ability) : !_abilities.empty();
         },
         "has no ability for its selection method");
     fields.Check(
         [this] {
-            return AbilitySelectionMethod != AbilitySelectMethodEnum::All ||
-                   std::ranges::all_of(Abilities,
-                                       [&](auto ability) { return std::ranges::count(Abilities, ability) == 1; });
+            return _abilitySelectionMethod != AbilitySelectMethodEnum::All ||
+                   std::ranges::all_of(_abilities,
+                                       [&](auto ability) { return std::ranges::count(_abilities, ability) == 1; });
         },
         "casts an ability twice at once");
-    fields.Check([this] { return !UseCustomAnimation || bool(Animation); }, "uses a custom animation but names none");
+    fields.Check([this] { return !_useCustomAnimation || bool(_animation); }, "uses a custom animation but names none");
 }
 
 void AiAbilityState::AddUpdateSystem(SystemList& systems) {
@@ -91,23 +91,23 @@ void AiAbilityState::Update(Entity caster, const AiTargetComponent& target) {
 void AiAbilityState::SetUp(Entity entity) {
     SelectAbilities();
     _subState = SubStates::Start;
-    if (Data.UseCustomAnimation) AiUtils::ApplyAnimation(entity, Data.Animation);
+    if (Data.UseCustomAnimation()) AiUtils::ApplyAnimation(entity, Data.Animation());
 }
 
 void AiAbilityState::TearDown(Entity entity) {
     for (AbilityCooldown& entry : _selected)
         entry.Cooldown.Reset(AiUtils::Now(entity));
     _subState = SubStates::Finish;
-    if (Data.UseCustomAnimation) AiUtils::StopAnimation(entity);
+    if (Data.UseCustomAnimation()) AiUtils::StopAnimation(entity);
 }
 
 void AiAbilityState::SelectAbilities() {
     _selected.clear();
     const auto select = [this](AssetRef<AbilityData> ability) { _selected.push_back({ability, {ability->Cooldown}}); };
-    switch (Data.AbilitySelectionMethod) {
-    case AbilitySelectMethodEnum::Single: select(Data.Ability); break;
-    case AbilitySelectMethodEnum::Random: select(SampleOne(Data.Abilities)); break;
-    case AbilitySelectMethodEnum::All: std::ranges::for_each(Data.Abilities, select); break;
+    switch (Data.AbilitySelectionMethod()) {
+    case AbilitySelectMethodEnum::Single: select(Data.Ability()); break;
+    case AbilitySelectMethodEnum::Random: select(SampleOne(Data.Abilities())); break;
+    case AbilitySelectMethodEnum::All: std::ranges::for_each(Data.Abilities(), select); break;
     }
 }
 

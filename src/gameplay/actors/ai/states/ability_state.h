@@ -12,17 +12,38 @@ struct AiTargetComponent;
 
 enum class AbilitySelectMethodEnum { Single, Random, All };
 
-struct UseAbilityStateData {
+class UseAbilityStateData {
+public:
+    UseAbilityStateData() = default;
+    // One ability, cast from that near.
+    UseAbilityStateData(AssetRef<AbilityData> ability, float range) : _ability(ability), _range(range) {}
+    // One ability, with that wind-up and recovery.
+    UseAbilityStateData(AssetRef<AbilityData> ability, float beforeCastTime, float afterCastTime)
+        : _ability(ability), _beforeCastTime(beforeCastTime), _afterCastTime(afterCastTime) {}
+
     void Describe(Fields& fields);
 
-    AbilitySelectMethodEnum AbilitySelectionMethod = AbilitySelectMethodEnum::Single;
-    AssetRef<AbilityData> Ability;                // For Single.
-    std::vector<AssetRef<AbilityData>> Abilities; // For the other two.
-    float Range = 7.5f;
-    float BeforeCastTime = 1;
-    float AfterCastTime = 1;
-    bool UseCustomAnimation = false;
-    AssetRef<SheetAnimationSo> Animation; // Shown in place of the caster's own while the state runs, when it is used.
+    AbilitySelectMethodEnum AbilitySelectionMethod() const { return _abilitySelectionMethod; }
+    // For Single.
+    const AssetRef<AbilityData>& Ability() const { return _ability; }
+    // For the other two.
+    const std::vector<AssetRef<AbilityData>>& Abilities() const { return _abilities; }
+    float Range() const { return _range; }
+    float BeforeCastTime() const { return _beforeCastTime; }
+    float AfterCastTime() const { return _afterCastTime; }
+    bool UseCustomAnimation() const { return _useCustomAnimation; }
+    // Shown in place of the caster's own while the state runs, when it is used.
+    const AssetRef<SheetAnimationSo>& Animation() const { return _animation; }
+
+private:
+    AbilitySelectMethodEnum _abilitySelectionMethod = AbilitySelectMethodEnum::Single;
+    AssetRef<AbilityData> _ability;
+    std::vector<AssetRef<AbilityData>> _abilities;
+    float _range = 7.5f;
+    float _beforeCastTime = 1;
+    float _afterCastTime = 1;
+    bool _useCustomAnimation = false;
+    AssetRef<SheetAnimationSo> _animation;
 };
 
 // Stands, winds up, casts once at the target and recovers. The abilities' cooldowns run from when it is left.
@@ -41,7 +62,7 @@ public:
     void Update(Entity caster, const AiTargetComponent& target);
 
     const UseAbilityStateData Data;
-    const float RangeSqr = Data.Range * Data.Range;
+    const float RangeSqr = Data.Range() * Data.Range();
 
 private:
     struct AbilityCooldown {
@@ -55,8 +76,8 @@ private:
     void Cast(Entity caster, const AiTargetComponent& target) const;
 
     std::vector<AbilityCooldown> _selected;
-    RateComponent _beforeCastDelay{Data.BeforeCastTime};
-    RateComponent _afterCastDelay{Data.AfterCastTime};
+    RateComponent _beforeCastDelay{Data.BeforeCastTime()};
+    RateComponent _afterCastDelay{Data.AfterCastTime()};
     SubStates _subState = SubStates::Finish;
 };
 

@@ -44,14 +44,14 @@ private:
 } // namespace
 
 void AiChargeStateData::Describe(Fields& fields) {
-    fields("chargeDelay", ChargeDelay).AtLeast(0);
-    fields("chargeDuration", ChargeDuration).Positive();
-    fields("cooldown", Cooldown).AtLeast(0);
-    fields("range", Range).Positive();
-    fields("chargeDamage", ChargeDamage).AtLeast(0);
-    fields("damageZoneRadius", DamageZoneRadius).Positive();
-    fields("cautionEffectScale", CautionEffectScale).Positive();
-    fields("showTrailEffect", ShowTrailEffect);
+    fields("chargeDelay", _chargeDelay).AtLeast(0);
+    fields("chargeDuration", _chargeDuration).Positive();
+    fields("cooldown", _cooldown).AtLeast(0);
+    fields("range", _range).Positive();
+    fields("chargeDamage", _chargeDamage).AtLeast(0);
+    fields("damageZoneRadius", _damageZoneRadius).Positive();
+    fields("cautionEffectScale", _cautionEffectScale).Positive();
+    fields("showTrailEffect", _showTrailEffect);
 }
 
 void AiChargeState::AddUpdateSystem(SystemList& systems) {
@@ -94,7 +94,7 @@ void AiChargeState::WindUp(Entity charger, Vec2 targetPosition) {
     ChargeDirectionNormalized = UnitOrZero(targetPosition - position);
     const Vec2 overhead = position + Vec2(0, charger.Get<HeightComponent>().Height);
     Globals<CreateCautionEffectEvent>::Publish(
-        charger.World(), {EffectTypeEnum::Sign, overhead, Data.ChargeDelay, Data.CautionEffectScale});
+        charger.World(), {EffectTypeEnum::Sign, overhead, Data.ChargeDelay(), Data.CautionEffectScale()});
 }
 
 void AiChargeState::Rush(Entity charger) {
@@ -102,18 +102,18 @@ void AiChargeState::Rush(Entity charger) {
     _chargeDuration.Reset(AiUtils::Now(charger));
     Standstill.Revert(charger);
     charger.Set(
-        GForceComponent{.Force = ChargeDirectionNormalized * Data.ChargeSpeed(), .Duration = Data.ChargeDuration});
+        GForceComponent{.Force = ChargeDirectionNormalized * Data.ChargeSpeed(), .Duration = Data.ChargeDuration()});
     CreateDamagePart(charger);
-    if (Data.ShowTrailEffect)
-        Globals<CreateTrailEvent>::Publish(charger.World(), {charger, ShownSprite(charger), Data.ChargeDuration});
+    if (Data.ShowTrailEffect())
+        Globals<CreateTrailEvent>::Publish(charger.World(), {charger, ShownSprite(charger), Data.ChargeDuration()});
 }
 
 void AiChargeState::CreateDamagePart(Entity charger) const {
     const Vec2 middle(0, charger.Get<HeightComponent>().Height / 2);
     const Entity zone = CreateDamageZone(charger, charger.Get<PositionComponent>().Position() + middle,
-                                         Data.ChargeDamage, Data.DamageZoneRadius);
+                                         Data.ChargeDamage(), Data.DamageZoneRadius());
     SetParent(zone, charger, middle);
-    zone.Set(LifetimeComponent{Data.ChargeDuration});
+    zone.Set(LifetimeComponent{Data.ChargeDuration()});
     zone.Get<ApplyVertigoOnHitTag>();
 }
 

@@ -9,19 +9,33 @@ namespace dravelund {
 
 struct AiTargetComponent;
 
-struct AiChargeStateData {
+class AiChargeStateData {
+public:
     void Describe(Fields& fields);
 
-    float ChargeSpeed() const { return Range / ChargeDuration; }
+    float ChargeSpeed() const { return _range / _chargeDuration; }
 
-    float ChargeDelay = 0.25f; // The warning.
-    float ChargeDuration = 1;
-    float Cooldown = 5; // Also before the first charge.
-    float Range = 5;    // From how far it starts, and how far it runs.
-    float ChargeDamage = 10;
-    float DamageZoneRadius = 1;
-    float CautionEffectScale = 1;
-    bool ShowTrailEffect = true;
+    // The warning.
+    float ChargeDelay() const { return _chargeDelay; }
+    float ChargeDuration() const { return _chargeDuration; }
+    // Also before the first charge.
+    float Cooldown() const { return _cooldown; }
+    // From how far it starts, and how far it runs.
+    float Range() const { return _range; }
+    float ChargeDamage() const { return _chargeDamage; }
+    float DamageZoneRadius() const { return _damageZoneRadius; }
+    float CautionEffectScale() const { return _cautionEffectScale; }
+    bool ShowTrailEffect() const { return _showTrailEffect; }
+
+private:
+    float _chargeDelay = 0.25f;
+    float _chargeDuration = 1;
+    float _cooldown = 5;
+    float _range = 5;
+    float _chargeDamage = 10;
+    float _damageZoneRadius = 1;
+    float _cautionEffectScale = 1;
+    bool _showTrailEffect = true;
 };
 
 // Stops under a warning sign, and then rushes at where the target stood, hurting what it meets. Any freeze holds it
@@ -41,7 +55,7 @@ public:
     void Update(Entity charger, const AiTargetComponent& target);
 
     const AiChargeStateData Data;
-    const float RangeSqr = Data.Range * Data.Range;
+    const float RangeSqr = Data.Range() * Data.Range();
     Vec2 ChargeDirectionNormalized; // Fixed as the warning begins.
 
 private:
@@ -51,9 +65,9 @@ private:
     void Rush(Entity charger);
     void CreateDamagePart(Entity charger) const;
 
-    RateComponent _chargeDelay{Data.ChargeDelay};
-    RateComponent _chargeDuration{Data.ChargeDuration};
-    RateComponent _cooldown{Data.Cooldown};
+    RateComponent _chargeDelay{Data.ChargeDelay()};
+    RateComponent _chargeDuration{Data.ChargeDuration()};
+    RateComponent _cooldown{Data.Cooldown()};
     SubStates _subState = SubStates::Finished;
 };
 

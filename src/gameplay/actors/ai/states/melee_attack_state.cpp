@@ -42,9 +42,9 @@ private:
 } // namespace
 
 void AiMeleeAttackStateData::Describe(Fields& fields) {
-    fields("range", Range).Positive();
-    fields("rate", Rate).Positive();
-    fields("damage", Damage).AtLeast(0);
+    fields("range", _range).Positive();
+    fields("rate", _rate).Positive();
+    fields("damage", _damage).AtLeast(0);
 }
 
 void AiMeleeAttackState::AddUpdateSystem(SystemList& systems) {
@@ -52,7 +52,7 @@ void AiMeleeAttackState::AddUpdateSystem(SystemList& systems) {
 }
 
 AiMeleeAttackState::AiMeleeAttackState(const AiMeleeAttackStateData& data)
-    : AttackRangeSqr(data.Range * data.Range), Damage(data.Damage), Cooldown{data.Rate} {}
+    : AttackRangeSqr(data.Range() * data.Range()), Damage(data.Damage()), Cooldown{data.Rate()} {}
 
 void AiMeleeAttackState::OnAdded(Entity attacker) {
     Cooldown.Reset(AiUtils::Now(attacker));

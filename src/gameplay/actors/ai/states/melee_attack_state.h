@@ -6,12 +6,19 @@
 
 namespace dravelund {
 
-struct AiMeleeAttackStateData {
+class AiMeleeAttackStateData {
+public:
     void Describe(Fields& fields);
 
-    float Range = 1;
-    float Rate = 1; // Seconds between hits, and before the first.
-    float Damage = 10;
+    float Range() const { return _range; }
+    // Seconds between hits, and before the first.
+    float Rate() const { return _rate; }
+    float Damage() const { return _damage; }
+
+private:
+    float _range = 1;
+    float _rate = 1;
+    float _damage = 10;
 };
 
 // Strikes the target whenever its cooldown allows. Whether that is in reach is for the transitions to judge.

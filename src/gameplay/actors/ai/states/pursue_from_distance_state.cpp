@@ -34,13 +34,13 @@ private:
 } // namespace
 
 void AiPursueFromDistanceStateData::Describe(Fields& fields) {
-    fields("radiusTargetCircle", RadiusTargetCircle).AtLeast(0);
-    fields("distanceToTargetPoint", DistanceToTargetPoint).AtLeast(0);
-    fields("moveSpeed", MoveSpeed).Positive();
-    fields("maxSpeed", MaxSpeed).AtLeast(LeastSpeed); // The top of the clamp that the speed is held in.
-    fields("acceleration", Acceleration);
-    fields("maxPursueTime", MaxPursueTime).AtLeast(0);
-    fields("optionalAnimation", OptionalAnimation);
+    fields("radiusTargetCircle", _radiusTargetCircle).AtLeast(0);
+    fields("distanceToTargetPoint", _distanceToTargetPoint).AtLeast(0);
+    fields("moveSpeed", _moveSpeed).Positive();
+    fields("maxSpeed", _maxSpeed).AtLeast(LeastSpeed); // The top of the clamp that the speed is held in.
+    fields("acceleration", _acceleration);
+    fields("maxPursueTime", _maxPursueTime).AtLeast(0);
+    fields("optionalAnimation", _optionalAnimation);
 }
 
 void AiPursueFromDistanceState::AddUpdateSystem(SystemList& systems) {
@@ -53,20 +53,20 @@ void AiPursueFromDistanceState::Update(const AiTargetComponent& target, Position
 
     const Vec2 goal = target.TargetPosition + OffsetFromTarget;
     position.SetPosition(MoveTowards(position.Position(), goal, MoveSpeed * Time::Delta()));
-    MoveSpeed = Clamp(MoveSpeed + Data.Acceleration * Time::Delta(), LeastSpeed, Data.MaxSpeed);
+    MoveSpeed = Clamp(MoveSpeed + Data.Acceleration() * Time::Delta(), LeastSpeed, Data.MaxSpeed());
     if (SqrLength(goal - position.Position()) < RangeToTargetPointSqr) MarkAsFinished();
 }
 
 void AiPursueFromDistanceState::SetUp(Entity entity) {
-    MoveSpeed = Data.MoveSpeed;
+    MoveSpeed = Data.MoveSpeed();
     // A point of the disc gives the way; at its very centre there is none, and the glide aims at the target itself.
     OffsetFromTarget = Normalized(Random::InsideUnitCircle()) * RadiusTargetCircle;
     StopPursueRate.Reset(AiUtils::Now(entity));
-    AiUtils::ApplyAnimation(entity, Data.OptionalAnimation);
+    AiUtils::ApplyAnimation(entity, Data.OptionalAnimation());
 }
 
 void AiPursueFromDistanceState::TearDown(Entity entity) {
-    if (Data.OptionalAnimation) AiUtils::StopAnimation(entity);
+    if (Data.OptionalAnimation()) AiUtils::StopAnimation(entity);
 }
 
 } // namespace dravelund

@@ -11,16 +11,27 @@ class PositionComponent;
 class SheetAnimationSo;
 struct AiTargetComponent;
 
-struct AiPursueFromDistanceStateData {
+class AiPursueFromDistanceStateData {
+public:
     void Describe(Fields& fields);
 
-    float RadiusTargetCircle = 1;
-    float DistanceToTargetPoint = 1; // So near counts as arrived.
-    float MoveSpeed = 3;
-    float MaxSpeed = 10;
-    float Acceleration = 0.1f;
-    float MaxPursueTime = 10;
-    AssetRef<SheetAnimationSo> OptionalAnimation;
+    float RadiusTargetCircle() const { return _radiusTargetCircle; }
+    // So near counts as arrived.
+    float DistanceToTargetPoint() const { return _distanceToTargetPoint; }
+    float MoveSpeed() const { return _moveSpeed; }
+    float MaxSpeed() const { return _maxSpeed; }
+    float Acceleration() const { return _acceleration; }
+    float MaxPursueTime() const { return _maxPursueTime; }
+    const AssetRef<SheetAnimationSo>& OptionalAnimation() const { return _optionalAnimation; }
+
+private:
+    float _radiusTargetCircle = 1;
+    float _distanceToTargetPoint = 1;
+    float _moveSpeed = 3;
+    float _maxSpeed = 10;
+    float _acceleration = 0.1f;
+    float _maxPursueTime = 10;
+    AssetRef<SheetAnimationSo> _optionalAnimation;
 };
 
 // Glides, through crowds and obstacles, to a random point of a circle round the target. It has finished when it is
@@ -35,10 +46,10 @@ public:
 
     const AiPursueFromDistanceStateData Data;
     Vec2 OffsetFromTarget; // Drawn at each entry.
-    const float RangeToTargetPointSqr = Data.DistanceToTargetPoint * Data.DistanceToTargetPoint;
+    const float RangeToTargetPointSqr = Data.DistanceToTargetPoint() * Data.DistanceToTargetPoint();
     float MoveSpeed = 0;
-    const float RadiusTargetCircle = Data.RadiusTargetCircle;
-    RateComponent StopPursueRate{Data.MaxPursueTime};
+    const float RadiusTargetCircle = Data.RadiusTargetCircle();
+    RateComponent StopPursueRate{Data.MaxPursueTime()};
 
 private:
     void SetUp(Entity entity) override;
