@@ -61,14 +61,12 @@ std::span<const StatLocalizationTable::Row> StatLocalizationTable::Rows() {
 
 void StatLocalizationTable::Describe(Fields& fields) {
     for (const Row& row : Rows()) {
+        // The damage lines may be left out. A field is marked before the next is added, which may move it.
         Field& format = fields(row.FormatField, this->*row.Format);
+        if (row.Stat) format.Required();
         Field& name = fields(row.NameField, this->*row.Name);
+        if (row.Stat) name.Required();
         fields(row.SpriteField, this->*row.Sprite).AtLeast(0);
-        // The damage lines may be left out.
-        if (row.Stat) {
-            format.Required();
-            name.Required();
-        }
     }
     fields("icons", Icons).NotEmpty();
 }
