@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "app/scopes.h"
 #include "app/startup/app_initialization_service.h"
 #include "commerce/monetisation/sdk/analytics/remote_config_defaults.h"
 #include "engine/application.h"
@@ -37,7 +38,7 @@ void CheckContent() {
 
 void LaunchGame(const std::optional<std::string>& scene) {
     CheckContent();
-    const Scene& project = Scenes::LoadPersistent("scenes/project");
+    const Scene& project = Scenes::LoadPersistent(ProjectScene);
     if (!project.Services()) throw Error("The game cannot start; its log is in {0}", Application::DataFolder());
     if (scene)
         project.Root().StartRoutine(StartUpInto(project.Services(), *scene));

@@ -3,10 +3,13 @@
 #include "app/startup/app_initialization_service.h"
 #include "app/startup/project_context.h"
 #include "backends/backends.h"
+#include "commerce/monetisation/analytics/analytics_service.h"
 #include "commerce/monetisation/monetisation_module.h"
 #include "core/utils/factory.h"
 #include "core/utils/instantiator.h"
 #include "engine/container/scope.h"
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
 #include "engine/scene/template.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
@@ -62,6 +65,7 @@ class ProjectScope : public Scope {
 public:
     void Describe(Fields& fields) override {
         fields("heroesRegistry", _heroesRegistry).Required();
+        _saveContent.Describe(fields);
         fields("scenesRegistry", _scenesRegistry).Required();
         fields("scenariosRegistry", _scenariosRegistry).Required();
         fields("statUpgradesPack", _statUpgradesPack).Required();
@@ -78,6 +82,7 @@ public:
         fields("heatConditionsRegistry", _heatConditionsRegistry).Required();
         fields("iapProductCatalog", _iapProductCatalog).Required();
         fields("infinityGameConfiguration", _infinityGameConfiguration).Required();
+        fields("analyticsConfiguration", _analyticsConfiguration).Required();
         fields("statUpgradeCostData", _statUpgradeCostData).Required();
         fields("leaderboard", _leaderboardConfiguration);
         fields("notifications", _notificationsConfiguration);
@@ -99,6 +104,7 @@ private:
 
     void RegisterData(ContainerBuilder& builder) {
         builder.RegisterInstance(*_heroesRegistry);
+        _saveContent.Register(builder);
         builder.RegisterInstance(*_scenesRegistry);
         builder.RegisterInstance(*_scenariosRegistry);
         builder.RegisterInstance(*_statUpgradesPack);
@@ -114,6 +120,7 @@ private:
         builder.RegisterInstance(*_skinShopData);
         builder.RegisterInstance(*_iapProductCatalog);
         builder.RegisterInstance<const IInfinityGameConfiguration>(*_infinityGameConfiguration);
+        builder.RegisterInstance(*_analyticsConfiguration);
         builder.RegisterInstance(*_statUpgradeCostData);
         builder.RegisterInstance(_leaderboardConfiguration);
         builder.RegisterInstance(_notificationsConfiguration);
@@ -170,6 +177,7 @@ private:
     }
 
     AssetRef<HeroesRegistry> _heroesRegistry;
+    SaveContentAssets _saveContent;
     AssetRef<ScenesRegistry> _scenesRegistry;
     AssetRef<ScenariosRegistry> _scenariosRegistry;
     AssetRef<StatUpgradesPack> _statUpgradesPack;
@@ -186,6 +194,7 @@ private:
     AssetRef<HeatConditionsRegistry> _heatConditionsRegistry;
     AssetRef<IapProductRegistry> _iapProductCatalog;
     AssetRef<InfinityGameConfiguration> _infinityGameConfiguration;
+    AssetRef<AnalyticsConfiguration> _analyticsConfiguration;
     AssetRef<StatUpgradeCostData> _statUpgradeCostData;
     LeaderboardService::LeaderboardConfiguration _leaderboardConfiguration;
     NotificationsConfiguration _notificationsConfiguration;
@@ -200,6 +209,22 @@ private:
 
 void RegisterProjectScopeTypes() {
     Types::Add<ProjectScope>();
+}
+
+SaveContentAssets ProjectSaveContent() {
+    const Node scene = Content::ReadYaml(ProjectScene);
+    const Node* scope = nullptr;
+    for (const Node& component : scene.Find("components")->AsList())
+        if (const Node* found = component.Find(TypeName<ProjectScope>())) scope = found;
+    if (!scope) throw Error("The root scene {0} has no {1}", ProjectScene, TypeName<ProjectScope>());
+
+    SaveContentAssets assets;
+    const Fields fields = Fields::Of(assets);
+    Node own = Node::Map();
+    for (const Node& field : scope->AsMap())
+        if (fields.Find(field.Key)) own.Add(field.Key, field);
+    fields.Read(own, {});
+    return assets;
 }
 
 } // namespace dravelund

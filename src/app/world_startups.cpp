@@ -36,6 +36,7 @@
 #include "gameplay/combat/stats/stats_module.h"
 #include "gameplay/combat/triggers/rect_trigger_systems.h"
 #include "gameplay/combat/world/game_world_module.h"
+#include "gameplay/combat/world/ground_sources.h"
 #include "gameplay/feedback/camera_module.h"
 #include "gameplay/feedback/mark_render_quad_transform_dirty_system.h"
 #include "gameplay/feedback/player_dash_vfx_controller.h"
@@ -110,7 +111,10 @@ std::optional<PerformanceAnalyticsEvent> PerformanceReport(IStorageService& stor
 void OfferRun(SystemList& systems, RunWorlds& worlds, TimeTracker& clock) {
     systems.Inject(worlds).Inject(clock);
     if (CameraController::Exists()) systems.Inject(CameraController::GetInstance());
-    if (GameProgressionTracker::Exists()) systems.Inject(GameProgressionTracker::GetInstance());
+    if (GameProgressionTracker::Exists()) {
+        GameProgressionTracker& tracker = GameProgressionTracker::GetInstance();
+        systems.Inject(tracker).Inject<const IStageProgress>(tracker);
+    }
     if (PlayerDashVfxController::Exists()) systems.Inject(PlayerDashVfxController::GetInstance());
     if (PostProcessingController::Exists()) systems.Inject(PostProcessingController::GetInstance());
     systems.Inject<const FieldCover>(RunShutter);
@@ -248,6 +252,7 @@ void GameWorldStartup::Describe(Fields& fields) {
 void GameWorldStartup::Initialize() {
     _mainCamera = Camera::Main();
     _inGameAudioController = &Services().Resolve<InGameAudioController>();
+    _gameStartupService = &Services().Resolve<IGameStartupService>();
     _healthModuleInjector = &Services().Resolve<HealthModuleInjector>();
     _deceaseModuleInjector = &Services().Resolve<DeceaseModuleInjector>();
     EntityFactory::Initialize(WorldProvider::GameWorld());
@@ -265,7 +270,7 @@ void GameWorldStartup::AddModules(SystemList& systems) {
     AddModule(systems, TransformationModuleInjector());
     AddModule(systems, PhysicsModuleInjector());
     AddModule(systems, HeatMapModuleInjector());
-    AddModule(systems, GameWorldModuleInjector());
+    AddModule(systems, GameWorldModuleInjector(*_gameStartupService));
     AddModule(systems, HeroExperienceModuleInjector());
     systems.Add<TrackRectTriggersSystem>().Add<HandleHeroInsideRectTriggerSystem>();
     AddModule(systems, InventoryModuleInjector());
@@ -302,7 +307,7 @@ void GameWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, HeatMapModuleInjector());
     AddModuleEvents(systems, PhysicsModuleInjector());
     AddModuleEvents(systems, TransformationModuleInjector());
-    AddModuleEvents(systems, GameWorldModuleInjector());
+    AddModuleEvents(systems, GameWorldModuleInjector(*_gameStartupService));
     AddModuleEvents(systems, AbilitiesModuleInjector());
     AddModuleEvents(systems, AiModuleInjector());
     AddModuleEvents(systems, DamageModuleInjector());

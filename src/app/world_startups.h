@@ -125,6 +125,7 @@ private:
     Ref<engine::Camera> _mainCamera;
     Ref<InGameAudioController> _inGameAudioController;
     // The scope's own, which its services also reach.
+    IGameStartupService* _gameStartupService = nullptr;
     HealthModuleInjector* _healthModuleInjector = nullptr;
     DeceaseModuleInjector* _deceaseModuleInjector = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "engine/base/time.h"
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
-#include "gameplay/combat/world/world_components.h"
 #include "kit/camera/camera_controller.h"
 #include "kit/camera/camera_rotator.h"
 #include "kit/post_processing/passive_effects.h"
@@ -37,8 +36,6 @@ namespace {
 
 constexpr float SecondsBeforeClockStarts = 2;
 constexpr float StageMapDuration = 2.5f;
-// The immortal chest's mode keeps a wider block of ground around the hero.
-constexpr WorldGeneratorConfig ImmortalChestGround{.Screens = {7, 7}};
 
 // The run's RunScenario, MapData or StageData.
 template <class T>
@@ -92,11 +89,7 @@ public:
         scenario.Set(RefComponent<RunScenario>{run});
         scenario.Set(RefComponent<MapData>{map});
         scenario.Set(RefComponent<StageData>{map.GetStage(progression.GetStageIndex())});
-        scenario.Set(RunGroundComponent{
-            .Ground = map,
-            .StageIndex = progression.GetStageIndex(),
-            .Config = run.GameMode() == GameModeEnum::ImmortalChest ? ImmortalChestGround : WorldGeneratorConfig{},
-        });
+        scenario.Set(RefComponent<MapGround>{map}); // The same map, for the ground, which knows it by this base.
         scenario.Get<ScenarioTimerComponent>();
         scenario.Get<ScenarioModifiersComponent>();
         worlds.SetScenario(scenario);

@@ -1,5 +1,6 @@
 // Any bytes as the save file. Reading them gives a record or an error that is logged; a record that is read is brought
 // up to date, and what is then written can be read again.
+#include "app/scopes.h"
 #include "engine/container/container.h"
 #include "fuzz/reader.h"
 #include "meta/startup/save_content.h"
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static FuzzReader reader;
     static const std::shared_ptr<Container> services = [] {
         ContainerBuilder builder;
+        ProjectSaveContent().Register(builder);
         RegisterSaveContent(builder);
         return builder.Build();
     }();

@@ -4,6 +4,7 @@
 #include "core/events/globals.h"
 #include "engine/content/content.h"
 #include "engine/ecs/filter.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_data.h"
@@ -15,7 +16,7 @@
 #include "gameplay/combat/run_components.h"
 #include "gameplay/combat/run_events.h"
 #include "gameplay/combat/stats/stat_upgrade_data.h"
-#include "gameplay/combat/world/world_components.h"
+#include "gameplay/combat/world/map_ground.h"
 #include "ledger/tracker/game_progression_tracker.h"
 #include "meta/hero/base_mind_modifier.h"
 #include "meta/startup/game_startup_service.h"
@@ -42,6 +43,12 @@ protected:
     static float PickUpRange() { return Hero().Get<PickUpRangeComponent>().GetClampedValue(); }
     static bool IsPaused() { return TimeTracker::Instance()->IsPaused(); }
     static GameProgressionData& Progression() { return GameProgressionTracker::GetInstance().GameProgression; }
+    static int ShownGroundCells() {
+        int cells = 0;
+        for (const Ref<SpriteRenderer>& renderer : Scenes::FindAll<SpriteRenderer>())
+            cells += renderer->GetObject().Layer() == "Ground" && renderer->IsActiveAndEnabled();
+        return cells;
+    }
 };
 
 TEST_F(Stage, TheClockStartsLateAndTheShownTimeCatchesUpWithLeaps) {
@@ -145,21 +152,20 @@ TEST_F(Stage, TheHeroCarriesItemsTalliesAndBoughtRangeToTheNextStage) {
     EXPECT_THAT(abilities, ElementsAre("ice_lance", "hare"));
 }
 
-TEST_F(Stage, EachStageHandsTheWorldItsMapAndIndexToLayTheGroundFrom) {
-    const auto ground = [] { return Scenario().Get<RunGroundComponent>(); };
+TEST_F(Stage, EachStageHandsTheWorldItsMapToLayTheGroundFrom) {
+    const auto ground = [] { return Scenario().Get<RefComponent<MapGround>>().Reference.Get(); };
     const auto map = [] { return Scenario().Get<RefComponent<MapData>>().Reference.Get(); };
     StartStage();
-    EXPECT_EQ(ground().Ground.Get(), map());
-    EXPECT_EQ(ground().StageIndex, 0);
-    EXPECT_EQ(ground().Config.Screens, Vec2i(3, 3));
+    EXPECT_EQ(ground(), map());
+    EXPECT_EQ(ShownGroundCells(), 9);
     GoToNextStage();
-    EXPECT_EQ(ground().Ground.Get(), map());
-    EXPECT_EQ(ground().StageIndex, 1);
+    EXPECT_EQ(ground(), map());
+    EXPECT_EQ(ShownGroundCells(), 9);
 }
 
 TEST_F(Stage, TheImmortalChestsGroundKeepsAWiderBlock) {
     StartStage("", "gameMode: ImmortalChest");
-    EXPECT_EQ(Scenario().Get<RunGroundComponent>().Config.Screens, Vec2i(7, 7));
+    EXPECT_EQ(ShownGroundCells(), 49);
 }
 
 TEST_F(Stage, NothingComesAfterTheLastStage) {

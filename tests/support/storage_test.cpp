@@ -1,5 +1,6 @@
 #include "support/storage_test.h"
 
+#include "app/scopes.h"
 #include "meta/startup/save_content.h"
 #include "shell/localisation/localization_manager.h"
 #include "shell/storage/storage_module.h"
@@ -9,6 +10,7 @@ namespace dravelund {
 
 std::shared_ptr<Container> BuildStorageServices() {
     ContainerBuilder builder;
+    ProjectSaveContent().Register(builder);
     RegisterSaveContent(builder);
     RegisterStorage(builder);
     builder.Register<LocalizationManager>();

@@ -32,7 +32,6 @@ void RegisterMonetisationTypes() {
 }
 
 void RegisterMonetisation(ContainerBuilder& builder) {
-    builder.RegisterInstance(*Content::Load<AnalyticsConfiguration>("monetisation/analytics"));
     builder.RegisterInstance(*Content::Load<AdPacing>("monetisation/pacing"));
     builder.RegisterInstance(*Content::Load<AdUnitIds>("monetisation/adUnits"));
     builder.Register<IAnalyticsService, AnalyticsService>();

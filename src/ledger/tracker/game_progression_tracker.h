@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/singleton.h"
+#include "gameplay/combat/world/ground_sources.h"
 #include "ledger/tracker/hero_progression_data.h"
 
 #include <string>
@@ -33,12 +34,14 @@ private:
 };
 
 // Each stage is a new game scene, and this is all that outlasts them. Whoever begins a new run deletes it.
-class GameProgressionTracker : public Singleton<GameProgressionTracker> {
+class GameProgressionTracker : public Singleton<GameProgressionTracker>, public IStageProgress {
 public:
     // Throws when there is one.
     static void CreateTracker();
     // At the end of the frame. Throws when there is none.
     static void DeleteTracker();
+
+    int CurrentStageIndex() const override { return GameProgression.GetStageIndex(); }
 
     GameProgressionData GameProgression;
 };

@@ -5,6 +5,7 @@
 #include "gameplay/actors/skins.h"
 #include "meta/descent/descent_game_mode_service.h"
 #include "meta/descent/heat_service.h"
+#include "scenario/run_scenario.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/heroes_provider.h"
 
@@ -79,6 +80,10 @@ AssetRef<RunScenario> GameStartupService::TryGetHeroStoryScenario(const std::str
 
 AssetRef<RunScenario> GameStartupService::GetInfinityScenario() const {
     return _scenarios.InfinityGameScenario();
+}
+
+bool GameStartupService::IsImmortalChestRun() const {
+    return _choice.Scenario && _choice.Scenario->GameMode() == GameModeEnum::ImmortalChest;
 }
 
 void GameStartupService::ChooseScenarioFor(const HeroData& hero) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
+#include "gameplay/combat/world/ground_sources.h"
 #include "meta/descent/heat_configuration.h"
 #include "meta/hero/mind_modifiers_registry.h"
 
@@ -19,10 +20,8 @@ class SkinData;
 class StatUpgradesPack;
 
 // What the next run starts with.
-class IGameStartupService {
+class IGameStartupService : public IGroundStartup {
 public:
-    virtual ~IGameStartupService() = default;
-
     // Each is empty until something sets it.
     virtual AssetRef<dravelund::RunScenario> RunScenario() const = 0;
     virtual AssetRef<HeroData> Hero() const = 0;
@@ -80,6 +79,8 @@ public:
     AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const HeroData& hero) const override;
     AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const std::string& heroId) const override;
     AssetRef<dravelund::RunScenario> GetInfinityScenario() const override;
+
+    bool IsImmortalChestRun() const override;
 
 private:
     struct Choice {

@@ -1,7 +1,7 @@
 #include "meta/startup/save_content.h"
 
 #include "engine/container/container.h"
-#include "engine/content/content.h"
+#include "engine/content/fields.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/actors/character_lists.h"
@@ -113,13 +113,25 @@ void SaveContent::AddAchievementEntries(AchievementsData& data) const {
     AddParts(data.MetaUpgradeAchievementStorageData.Parts, achievements.MetaUpgradeAchievementData());
 }
 
+void SaveContentAssets::Describe(Fields& fields) {
+    fields("charactersShopRegistry", CharactersShopRegistry).Required();
+    fields("charactersPool", CharactersPool).Required();
+    fields("charactersSkinRegistry", CharactersSkinRegistry).Required();
+    fields("achievementsSo", AchievementsSo).Required();
+    fields("deceaseConfiguration", DeceaseConfiguration).Required();
+    fields("artefactsSo", ArtefactsSo).Required();
+}
+
+void SaveContentAssets::Register(ContainerBuilder& builder) const {
+    builder.RegisterInstance(*CharactersShopRegistry);
+    builder.RegisterInstance(*CharactersPool);
+    builder.RegisterInstance(*CharactersSkinRegistry);
+    builder.RegisterInstance(*AchievementsSo);
+    builder.RegisterInstance(*DeceaseConfiguration);
+    builder.RegisterInstance(*ArtefactsSo);
+}
+
 void RegisterSaveContent(ContainerBuilder& builder) {
-    builder.RegisterInstance(*Content::Load<CharactersShopRegistry>("heroes/registry/shop"));
-    builder.RegisterInstance(*Content::Load<CharactersPool>("heroes/registry/pool"));
-    builder.RegisterInstance(*Content::Load<CharactersSkinRegistry>("heroes/registry/skins"));
-    builder.RegisterInstance(*Content::Load<AchievementsSo>("achievements/registry"));
-    builder.RegisterInstance(*Content::Load<DeceaseConfiguration>("diseases/registry"));
-    builder.RegisterInstance(*Content::Load<ArtefactsSo>("artefacts/registry"));
     builder.Register<ISaveContent, SaveContent>();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/base/namespaces.h"
+#include "engine/content/asset.h"
 #include "shell/storage/save_content.h"
 
 namespace dravelund {
 namespace engine {
 class ContainerBuilder;
-}
+class Fields;
+} // namespace engine
 
 class AchievementsSo;
 class ArtefactsSo;
@@ -39,7 +41,21 @@ private:
     const ArtefactsSo& _artefactsSo;
 };
 
-// Registers ISaveContent, and the six assets that it is made from.
+// The six assets that the save's view is made from. The root scope holds them among its own fields, under these keys.
+struct SaveContentAssets {
+    void Describe(Fields& fields);
+    // Each as an instance of its own type.
+    void Register(ContainerBuilder& builder) const;
+
+    AssetRef<dravelund::CharactersShopRegistry> CharactersShopRegistry;
+    AssetRef<dravelund::CharactersPool> CharactersPool;
+    AssetRef<dravelund::CharactersSkinRegistry> CharactersSkinRegistry;
+    AssetRef<dravelund::AchievementsSo> AchievementsSo;
+    AssetRef<dravelund::DeceaseConfiguration> DeceaseConfiguration;
+    AssetRef<dravelund::ArtefactsSo> ArtefactsSo;
+};
+
+// Registers ISaveContent, made from the six assets that the container already holds.
 void RegisterSaveContent(ContainerBuilder& builder);
 
 } // namespace dravelund

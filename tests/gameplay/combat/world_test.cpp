@@ -1,5 +1,6 @@
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/world_provider.h"
 #include "core/ecs/world_space.h"
 #include "core/events/globals.h"
@@ -10,6 +11,7 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/triggers/rect_trigger_systems.h"
 #include "gameplay/combat/world/game_world_module.h"
+#include "gameplay/combat/world/ground_sources.h"
 #include "gameplay/combat/world/world_components.h"
 #include "gameplay/combat/world/world_generator.h"
 #include "kit/camera/camera_controller.h"
@@ -20,6 +22,15 @@ namespace dravelund {
 namespace {
 
 using namespace testing;
+
+// What the ground asks of the run above it: the start-up's game mode and the stage that the run has reached.
+struct GroundRun : IGroundStartup, IStageProgress {
+    bool IsImmortalChestRun() const override { return ImmortalChest; }
+    int CurrentStageIndex() const override { return StageIndex; }
+
+    bool ImmortalChest = false;
+    int StageIndex = 0;
+};
 
 class GameWorld : public FieldTest {
 protected:
@@ -33,12 +44,15 @@ far_quests: {type: MapQuests, questChunkPerStage: [{questChunks: [altar]}, {ques
 altar: {like: maps/graveyard/_chunk, stains: [".d."]}
 hunt: {like: maps/graveyard/_chunk, stains: ["d.d"]}
 )");
-        StartModule<GameWorldModuleInjector>();
+        const GameWorldModuleInjector module(Run);
+        StartGameWorld([&](SystemList& systems) { module.InjectSystems(systems); },
+                       [&](SystemList& systems) { module.InjectEvents(systems); },
+                       [this](SystemList& systems) { systems.Inject<const IStageProgress>(Run); });
     }
 
-    void StartScenario(WorldGeneratorConfig config = {}) {
+    void StartScenario() {
         const Entity scenario = Scenario->NewEntity();
-        scenario.Set(RunGroundComponent{.Ground = *Content::Load<MapData>("maps/graveyard/map"), .Config = config});
+        scenario.Set(RefComponent<MapGround>{*Content::Load<MapData>("maps/graveyard/map")});
         WorldProvider::GetInstance().Worlds().SetScenario(scenario);
         RunFrames(2);
     }
@@ -59,6 +73,8 @@ hunt: {like: maps/graveyard/_chunk, stains: ["d.d"]}
         RunFrames(3);
         return Ground();
     }
+
+    GroundRun Run;
 };
 
 // The nearest screen holds a position, a half going away from zero; screens' centres lie a screen apart.
@@ -87,8 +103,10 @@ TEST_F(GameWorld, TheGroundComesWithTheScenarioMovesWithTheHeroAndIsFoundAgain) 
     EXPECT_THAT(changed, AllOf(SizeIs(9), Each(Pair(_, changed.begin()->second))));
 }
 
-TEST_F(GameWorld, AWiderConfigKeepsAWiderBlock) {
-    StartScenario({.Screens = {7, 7}});
+TEST_F(GameWorld, TheImmortalChestsModeKeepsAWiderBlock) {
+    Run.ImmortalChest = true;
+    StartScenario();
+    EXPECT_THAT(Ground(), SizeIs(49));
     EXPECT_THAT(GroundAround({24, 0}), SizeIs(49));
 }
 

@@ -4,6 +4,7 @@
 #include "core/ecs/destruction/destruction_components.h"
 #include "core/ecs/heat_maps/heat_map_components.h"
 #include "core/ecs/physics/motion_components.h"
+#include "core/ecs/ref_component.h"
 #include "core/ecs/run_worlds.h"
 #include "core/ecs/transforms/transform_components.h"
 #include "core/ecs/world_space.h"
@@ -12,6 +13,7 @@
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/combat/triggers/rect_triggers.h"
 #include "gameplay/combat/world/base_chunk_entity_data.h"
+#include "gameplay/combat/world/ground_sources.h"
 #include "gameplay/combat/world/map_ground.h"
 #include "gameplay/combat/world/world_components.h"
 #include "gameplay/combat/world/world_generator.h"
@@ -86,6 +88,9 @@ private:
 
 class GenerateWorldNearPlayerSystem : public System {
 public:
+    explicit GenerateWorldNearPlayerSystem(const IGroundStartup& gameStartupService)
+        : _gameStartupService(gameStartupService) {}
+
     void Init() override {
         _worlds = Injected<RunWorlds>();
         StartRoutine(SetUp());
@@ -109,16 +114,21 @@ public:
     }
 
 private:
+    // The immortal chest's mode keeps a wider block of ground around the hero.
+    static constexpr WorldGeneratorConfig ImmortalChestGround{.Screens = {7, 7}};
+
     Routine SetUp() {
-        while (!HasGround(_worlds->Scenario()))
+        while (_worlds->Scenario().IsDead())
             co_await NextFrame();
-        const auto& ground = _worlds->Scenario().Get<RunGroundComponent>();
-        _worldGenerator.emplace(*ground.Ground, ground.StageIndex, ground.Config, Injected<TimeTracker>());
+        const WorldGeneratorConfig config =
+            _gameStartupService.IsImmortalChestRun() ? ImmortalChestGround : WorldGeneratorConfig{};
+        const MapGround& map = *_worlds->Scenario().Get<RefComponent<MapGround>>().Reference;
+        const int stageIndex = Injected<const IStageProgress>().CurrentStageIndex();
+        _worldGenerator.emplace(map, stageIndex, config, Injected<TimeTracker>());
         _worldGenerator->GenerateMap(_currentScreenLocalPosition);
     }
 
-    static bool HasGround(Entity scenario) { return scenario.IsAlive() && scenario.Has<RunGroundComponent>(); }
-
+    const IGroundStartup& _gameStartupService;
     Ref<RunWorlds> _worlds;
     std::optional<WorldGenerator> _worldGenerator;
     Vec2i _currentScreenLocalPosition; // The hero's, who starts at the origin.
@@ -143,7 +153,7 @@ void GameWorldModuleInjector::InjectSystems(SystemList& systems) const {
     systems.Add<MoveWorldCenterPositionSystem>()
         .Add<RelocateEntitiesOutsideWorldSystem>()
         .Add<FlyTowardsOwnerOnExitWorldSpace>()
-        .Add<GenerateWorldNearPlayerSystem>()
+        .Add<GenerateWorldNearPlayerSystem>(_gameStartupService)
         .Add<DestroyEntitiesOutsideWorldSystem>();
 }
 

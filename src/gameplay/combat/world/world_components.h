@@ -20,12 +20,4 @@ struct WorldGeneratorConfig {
     Vec2i Screens{3, 3}; // The columns and rows of cells that are kept around the hero's. Both odd.
 };
 
-// What the run's ground is laid from. The course of the run sets it on its scenario entity, and the ground is laid
-// once it is there.
-struct RunGroundComponent {
-    AssetRef<MapGround> Ground;
-    int StageIndex = 0;
-    WorldGeneratorConfig Config;
-};
-
 } // namespace dravelund
