@@ -34,6 +34,8 @@ public:
 
     // The skin whose price is shown, or none when the select button is.
     Event<AssetRef<SkinData>> ControlsChangedEvent;
+    // The select button's click, which confirms the skin.
+    Event<> SelectSkinClickedEvent;
 
 private:
     void UpdateSkinControlsPanel(SkinData& skin);
