@@ -21,7 +21,10 @@ HeroesScreenViewModel::HeroesScreenViewModel(const CharactersPool& pool, const C
     _heroUnlock.HeroUnlockedEvent.Subscribe(&_listener,
                                             [this](AssetRef<HeroData> hero) { HeroUnlockedEvent.Raise(hero); });
     _skinSelectionPanel.ControlsChangedEvent.Subscribe(&_listener, [this](AssetRef<SkinData> onSale) {
-        _skinOnSale = onSale;
+        if (onSale)
+            _skinUnlock.Show(*onSale);
+        else
+            _skinUnlock.Hide();
         SkinOnSaleChangedEvent.Raise(onSale);
     });
 }
@@ -53,17 +56,19 @@ void HeroesScreenViewModel::PreviewSkin(int idx, double realtime) {
 }
 
 AssetRef<GameProductData> HeroesScreenViewModel::SkinProduct() const {
-    return _skinOnSale ? _skinService.GetSkinPurchasableItem(*_skinOnSale) : nullptr;
+    const AssetRef<SkinData> onSale = SkinOnSale();
+    return onSale ? _skinService.GetSkinPurchasableItem(*onSale) : nullptr;
 }
 
 UnlockSkinPanel::Outcome HeroesScreenViewModel::UnlockSkin() {
-    if (!_skinOnSale) return UnlockSkinPanel::Outcome::NotForSale;
-    const UnlockSkinPanel::Outcome outcome = _skinUnlock.Unlock(*_skinOnSale);
+    const AssetRef<SkinData> onSale = SkinOnSale();
+    if (!onSale) return UnlockSkinPanel::Outcome::NotForSale;
+    const UnlockSkinPanel::Outcome outcome = _skinUnlock.Unlock(*onSale);
     if (outcome == UnlockSkinPanel::Outcome::CannotAfford) {
         const AssetRef<GameProductData> product = SkinProduct();
         BuyCurrencyRequestedEvent.Raise(product ? product->Currency : CurrencyEnum::Gold);
     } else {
-        _skinOnSale = nullptr;
+        _skinUnlock.Hide();
     }
     return outcome;
 }

@@ -56,9 +56,9 @@ public:
     void PreviewSkin(int idx, double realtime);
     // The skin on sale, bought with its product's currency, or the buy-currency panel of that currency.
     UnlockSkinPanel::Outcome UnlockSkin();
-    AssetRef<SkinData> SkinOnSale() const { return _skinOnSale; }
+    AssetRef<SkinData> SkinOnSale() const { return _skinUnlock.Skin(); }
     AssetRef<GameProductData> SkinProduct() const;
-    bool CanAffordSkin() const { return _skinOnSale && _skinUnlock.CanAfford(*_skinOnSale); }
+    bool CanAffordSkin() const { return SkinOnSale() && _skinUnlock.CanAfford(*SkinOnSale()); }
 
     Event<const HeroPreview&> HeroPreviewedEvent;
     Event<AssetRef<HeroData>> HeroUnlockedEvent;
@@ -75,7 +75,6 @@ private:
     UnlockHeroPanel _heroUnlock;
     SkinSelectionPanel _skinSelectionPanel;
     UnlockSkinPanel _skinUnlock;
-    AssetRef<SkinData> _skinOnSale;
     bool _isInSkinSelectionMode = false;
     Owner _listener;
 };
