@@ -34,6 +34,9 @@ public:
     bool IsScrollHintShown() const { return _isScrollHintShown; }
 
     Event<AssetRef<HeroData>> PreviewChangedEvent;
+    // The ambition slot's click, with the next run's hero, and the skins button's.
+    Event<AssetRef<HeroData>> ChronologyButtonClickedEvent;
+    Event<> SkinsClickedEvent;
 
 private:
     const CharactersPool& _pool;

@@ -88,14 +88,8 @@ void HeroesScreen::Awake() {
         if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
     });
     _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
-    if (_ambitionSlot)
-        _ambitionSlot->ButtonClickedEvent.Subscribe(this, [this] {
-            if (const AssetRef<HeroData> hero = _startup->Hero()) OpenChronologyScreen(*hero);
-        });
     if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
-    _skinsButton->OnClick.Subscribe(this, [this] { EnterSkinSelectionMode(); });
-    // Confirming a skin leaves the heroes screen.
-    _selectSkinButton->OnClick.Subscribe(this, [this] { ExitHeroesScreenEvent.Raise(); });
+    WirePanelButtons();
     _unlockHeroPanel.UnlockButton->OnClick.Subscribe(this, [this] { UnlockHero(); });
     _unlockSkinPanel.UnlockButton->OnClick.Subscribe(this, [this] { UnlockSkin(); });
 
@@ -116,6 +110,23 @@ void HeroesScreen::Awake() {
         _storage->Wallet().GetCurrency(currency).Subscribe(this, [this](int) { ShowAffordability(); }, false);
     _heroCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnHeroSelectionChanged(idx); }, false);
     _skinCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnSkinSelectionChanged(idx); }, false);
+}
+
+// The panels' buttons raise the panels' events, which the screen answers.
+void HeroesScreen::WirePanelButtons() {
+    HeroSelectionPanel& heroes = _viewModel->HeroSelection();
+    SkinSelectionPanel& skins = _viewModel->SkinSelection();
+    if (_ambitionSlot)
+        _ambitionSlot->ButtonClickedEvent.Subscribe(
+            this, [this, &heroes] { heroes.ChronologyButtonClickedEvent.Raise(_startup->Hero()); });
+    _skinsButton->OnClick.Subscribe(this, [&heroes] { heroes.SkinsClickedEvent.Raise(); });
+    _selectSkinButton->OnClick.Subscribe(this, [&skins] { skins.SelectSkinClickedEvent.Raise(); });
+    heroes.ChronologyButtonClickedEvent.Subscribe(this, [this](AssetRef<HeroData> hero) {
+        if (hero) OpenChronologyScreen(*hero);
+    });
+    heroes.SkinsClickedEvent.Subscribe(this, [this] { EnterSkinSelectionMode(); });
+    // Confirming a skin leaves the heroes screen.
+    skins.SelectSkinClickedEvent.Subscribe(this, [this] { ExitHeroesScreenEvent.Raise(); });
 }
 
 void HeroesScreen::ScrollToElement(int idx) const {

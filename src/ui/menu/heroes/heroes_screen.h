@@ -46,6 +46,7 @@ private:
 
     void EnterHeroSelectionMode();
     void EnterSkinSelectionMode();
+    void WirePanelButtons();
     void ShowHeroPanel();
     void OnHeroSelectionChanged(int idx);
     void UpdateAmbitionSlot(HeroData& hero) const;

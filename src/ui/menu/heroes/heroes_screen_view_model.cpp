@@ -13,21 +13,24 @@ HeroesScreenViewModel::HeroesScreenViewModel(const CharactersPool& pool, const C
                                              IStorageService& storage, IRewardService& rewards)
     : _skinService(skins),
       _storage(storage),
-      _heroes(pool, skins, startup, storage),
+      _heroSelectionPanel(pool, skins, startup, storage),
       _heroUnlock(storage, shop, startup, skins, rewards),
-      _skins(skins, startup, storage),
+      _skinSelectionPanel(skins, startup, storage),
       _skinUnlock(skins, startup, storage, rewards) {
-    _heroes.PreviewChangedEvent.Subscribe(&_listener, [this](AssetRef<HeroData> hero) { Preview(hero); });
+    _heroSelectionPanel.PreviewChangedEvent.Subscribe(&_listener, [this](AssetRef<HeroData> hero) { Preview(hero); });
     _heroUnlock.HeroUnlockedEvent.Subscribe(&_listener,
                                             [this](AssetRef<HeroData> hero) { HeroUnlockedEvent.Raise(hero); });
-    _skins.ControlsChangedEvent.Subscribe(&_listener, [this](AssetRef<SkinData> onSale) {
-        _skinOnSale = onSale;
+    _skinSelectionPanel.ControlsChangedEvent.Subscribe(&_listener, [this](AssetRef<SkinData> onSale) {
+        if (onSale)
+            _skinUnlock.Show(*onSale);
+        else
+            _skinUnlock.Hide();
         SkinOnSaleChangedEvent.Raise(onSale);
     });
 }
 
 void HeroesScreenViewModel::PreviewHero(int idx, double realtime) {
-    if (!_isInSkinSelectionMode) _heroes.UpdateSelection(idx, realtime);
+    if (!_isInSkinSelectionMode) _heroSelectionPanel.UpdateSelection(idx, realtime);
 }
 
 void HeroesScreenViewModel::Preview(AssetRef<HeroData> hero) {
@@ -44,26 +47,28 @@ UnlockHeroPanel::Outcome HeroesScreenViewModel::UnlockHero() {
 }
 
 const std::vector<AssetRef<SkinData>>& HeroesScreenViewModel::TakeSkins() {
-    _skins.Setup();
-    return _skins.Skins();
+    _skinSelectionPanel.Setup();
+    return _skinSelectionPanel.Skins();
 }
 
 void HeroesScreenViewModel::PreviewSkin(int idx, double realtime) {
-    if (_isInSkinSelectionMode) _skins.UpdateSelection(idx, realtime);
+    if (_isInSkinSelectionMode) _skinSelectionPanel.UpdateSelection(idx, realtime);
 }
 
 AssetRef<GameProductData> HeroesScreenViewModel::SkinProduct() const {
-    return _skinOnSale ? _skinService.GetSkinPurchasableItem(*_skinOnSale) : nullptr;
+    const AssetRef<SkinData> onSale = SkinOnSale();
+    return onSale ? _skinService.GetSkinPurchasableItem(*onSale) : nullptr;
 }
 
 UnlockSkinPanel::Outcome HeroesScreenViewModel::UnlockSkin() {
-    if (!_skinOnSale) return UnlockSkinPanel::Outcome::NotForSale;
-    const UnlockSkinPanel::Outcome outcome = _skinUnlock.Unlock(*_skinOnSale);
+    const AssetRef<SkinData> onSale = SkinOnSale();
+    if (!onSale) return UnlockSkinPanel::Outcome::NotForSale;
+    const UnlockSkinPanel::Outcome outcome = _skinUnlock.Unlock(*onSale);
     if (outcome == UnlockSkinPanel::Outcome::CannotAfford) {
         const AssetRef<GameProductData> product = SkinProduct();
         BuyCurrencyRequestedEvent.Raise(product ? product->Currency : CurrencyEnum::Gold);
     } else {
-        _skinOnSale = nullptr;
+        _skinUnlock.Hide();
     }
     return outcome;
 }

@@ -30,16 +30,18 @@ public:
     };
 
     // Takes the pool's heroes, one card each.
-    void Setup() { _heroes.Setup(); }
-    const std::vector<AssetRef<HeroData>>& Heroes() const { return _heroes.Heroes(); }
+    void Setup() { _heroSelectionPanel.Setup(); }
+    HeroSelectionPanel& HeroSelection() { return _heroSelectionPanel; }
+    SkinSelectionPanel& SkinSelection() { return _skinSelectionPanel; }
+    const std::vector<AssetRef<HeroData>>& Heroes() const { return _heroSelectionPanel.Heroes(); }
     bool IsInSkinSelection() const { return _isInSkinSelectionMode; }
-    bool IsHeroScrollHintShown() const { return _heroes.IsScrollHintShown(); }
-    bool IsSkinScrollHintShown() const { return _skins.IsScrollHintShown(); }
+    bool IsHeroScrollHintShown() const { return _heroSelectionPanel.IsScrollHintShown(); }
+    bool IsSkinScrollHintShown() const { return _skinSelectionPanel.IsScrollHintShown(); }
 
     // The view's steps into hero selection: first the mode, then, once its carousel is shown, the card of the next
     // run's hero, if it has one, for the carousel to jump to.
     void EnterHeroSelection() { _isInSkinSelectionMode = false; }
-    std::optional<int> ShowHeroes(double realtime) { return _heroes.Show(realtime); }
+    std::optional<int> ShowHeroes(double realtime) { return _heroSelectionPanel.Show(realtime); }
     void PreviewHero(int idx, double realtime);
     // The hero last previewed, with its gold, once the soul level allows; the buy-currency panel when it falls short.
     UnlockHeroPanel::Outcome UnlockHero();
@@ -49,14 +51,14 @@ public:
     // their carousel is built; and ScrollToCurrentSkin a frame later: until then a centred card is no choice.
     void EnterSkinSelection() { _isInSkinSelectionMode = true; }
     const std::vector<AssetRef<SkinData>>& TakeSkins();
-    void ShowSkins(double realtime) { _skins.Show(realtime); }
-    std::optional<int> ScrollToCurrentSkin() { return _skins.ScrollToCurrentSelection(); }
+    void ShowSkins(double realtime) { _skinSelectionPanel.Show(realtime); }
+    std::optional<int> ScrollToCurrentSkin() { return _skinSelectionPanel.ScrollToCurrentSelection(); }
     void PreviewSkin(int idx, double realtime);
     // The skin on sale, bought with its product's currency, or the buy-currency panel of that currency.
     UnlockSkinPanel::Outcome UnlockSkin();
-    AssetRef<SkinData> SkinOnSale() const { return _skinOnSale; }
+    AssetRef<SkinData> SkinOnSale() const { return _skinUnlock.Skin(); }
     AssetRef<GameProductData> SkinProduct() const;
-    bool CanAffordSkin() const { return _skinOnSale && _skinUnlock.CanAfford(*_skinOnSale); }
+    bool CanAffordSkin() const { return SkinOnSale() && _skinUnlock.CanAfford(*SkinOnSale()); }
 
     Event<const HeroPreview&> HeroPreviewedEvent;
     Event<AssetRef<HeroData>> HeroUnlockedEvent;
@@ -69,11 +71,10 @@ private:
 
     IHeroSkinsService& _skinService;
     IStorageService& _storage;
-    HeroSelectionPanel _heroes;
+    HeroSelectionPanel _heroSelectionPanel;
     UnlockHeroPanel _heroUnlock;
-    SkinSelectionPanel _skins;
+    SkinSelectionPanel _skinSelectionPanel;
     UnlockSkinPanel _skinUnlock;
-    AssetRef<SkinData> _skinOnSale;
     bool _isInSkinSelectionMode = false;
     Owner _listener;
 };

@@ -34,6 +34,8 @@ public:
 
     // The skin whose price is shown, or none when the select button is.
     Event<AssetRef<SkinData>> ControlsChangedEvent;
+    // The select button's click, which confirms the skin.
+    Event<> SelectSkinClickedEvent;
 
 private:
     void UpdateSkinControlsPanel(SkinData& skin);
@@ -54,6 +56,11 @@ public:
                     IRewardService& rewards)
         : _skins(skins), _startup(startup), _storage(storage), _rewards(rewards) {}
 
+    // The skin whose price the panel shows; none once it hides.
+    void Show(SkinData& skin) { _skinData = skin; }
+    void Hide() { _skinData = nullptr; }
+    const AssetRef<SkinData>& Skin() const { return _skinData; }
+
     enum class Outcome { Selected, Bought, CannotAfford, NotForSale };
     // The panel hides after all but CannotAfford, which opens the buy-currency panel.
     Outcome Unlock(SkinData& skin);
@@ -65,6 +72,7 @@ private:
     IGameStartupService& _startup;
     IStorageService& _storage;
     IRewardService& _rewards;
+    AssetRef<SkinData> _skinData;
 };
 
 } // namespace dravelund
