@@ -44,19 +44,6 @@ public:
         RefPublishDelayed(target, where) = std::move(data);
     }
 
-    // The value waiting for the entity, new if there was none, to add to. Valid until it is delivered.
-    static T& RefPublishDelayed(Entity target, Where where = Where::current()) {
-        State& state = Initialized();
-        DelayedEventsData* data = DataOf(target, where);
-        if (!data) return state.ForTheDead = T{};
-        auto [buffered, isNew] = data->DelayedEventsWithTarget.Emplace(target);
-        if (isNew) {
-            buffered.Holder = state._cacheWorld->NewEntity();
-            buffered.Value = &buffered.Holder.template Get<T>();
-        }
-        return *buffered.Value;
-    }
-
     // Removes T from the entity at the next delivery, even if that same delivery brings one.
     static void DelDelayed(Entity target, Where where = Where::current()) {
         Initialized();
@@ -73,6 +60,19 @@ public:
     static bool DelDelayedExists(Entity target) {
         if (!Self()._hasBeenInitialized || target.IsDead()) return false;
         return DataFor(target.World()).DelayedDelEvents.Find(target) != nullptr;
+    }
+
+    // The value waiting for the entity, new if there was none, to add to. Valid until it is delivered.
+    static T& RefPublishDelayed(Entity target, Where where = Where::current()) {
+        State& state = Initialized();
+        DelayedEventsData* data = DataOf(target, where);
+        if (!data) return state.ForTheDead = T{};
+        auto [buffered, isNew] = data->DelayedEventsWithTarget.Emplace(target);
+        if (isNew) {
+            buffered.Holder = state._cacheWorld->NewEntity();
+            buffered.Value = &buffered.Holder.template Get<T>();
+        }
+        return *buffered.Value;
     }
 
 private:
@@ -113,6 +113,28 @@ private:
         return state;
     }
 
+    // Values first, then removals, so that a removal beats a value of the same frame.
+    static void Flush(EcsWorld& targetWorld) {
+        WorldEvents* events = Find(targetWorld);
+        if (!events) return;
+        DelayedEventsData& data = events->Data;
+        for (T& value : data.DelayedEvents)
+            targetWorld.NewEntity().Set(std::move(value));
+        data.DelayedEvents.clear();
+        if (!data.DelayedEventsWithTarget.IsEmpty()) {
+            for (auto& [target, buffered] : data.DelayedEventsWithTarget.Entries()) {
+                if (target.IsAlive()) target.Set(std::move(*buffered.Value));
+                buffered.Holder.Destroy();
+            }
+            data.DelayedEventsWithTarget.Clear();
+        }
+        if (!data.DelayedDelEvents.IsEmpty()) {
+            for (const auto& [target, _] : data.DelayedDelEvents.Entries())
+                if (target.IsAlive()) target.template Del<T>();
+            data.DelayedDelEvents.Clear();
+        }
+    }
+
     static void Initialize() {
         State& state = Self();
         state._events.emplace();
@@ -136,28 +158,6 @@ private:
     static DelayedEventsData* DataOf(Entity target, Where where) {
         if (target.IsNull()) throw Error({"An event was published to the null entity", where});
         return target.IsDead() ? nullptr : &DataFor(target.World());
-    }
-
-    // Values first, then removals, so that a removal beats a value of the same frame.
-    static void Flush(EcsWorld& targetWorld) {
-        WorldEvents* events = Find(targetWorld);
-        if (!events) return;
-        DelayedEventsData& data = events->Data;
-        for (T& value : data.DelayedEvents)
-            targetWorld.NewEntity().Set(std::move(value));
-        data.DelayedEvents.clear();
-        if (!data.DelayedEventsWithTarget.IsEmpty()) {
-            for (auto& [target, buffered] : data.DelayedEventsWithTarget.Entries()) {
-                if (target.IsAlive()) target.Set(std::move(*buffered.Value));
-                buffered.Holder.Destroy();
-            }
-            data.DelayedEventsWithTarget.Clear();
-        }
-        if (!data.DelayedDelEvents.IsEmpty()) {
-            for (const auto& [target, _] : data.DelayedDelEvents.Entries())
-                if (target.IsAlive()) target.template Del<T>();
-            data.DelayedDelEvents.Clear();
-        }
     }
 
     // Drops what still waits for every world, undelivered.
