@@ -9,6 +9,9 @@ namespace dravelund {
 // The clock of a run, which stands still while the run is paused. Engine time goes on.
 class TimeTracker : public Owner {
 public:
+    Event<> PauseGameEvent;
+    Event<> UnpauseGameEvent;
+
     // The newest clock, until any clock is disposed.
     static const Ref<TimeTracker>& Instance();
 
@@ -17,9 +20,9 @@ public:
 
     // Seconds of unpaused play.
     float TotalTime() const { return _totalTime; }
+    bool IsPaused() const { return _isPaused; }
     // The engine's frame count at the last tick.
     int FrameCount() const { return _frameCount; }
-    bool IsPaused() const { return _isPaused; }
 
     // Pauses do not nest, and each call raises its event whatever the state was.
     void PauseGame();
@@ -36,13 +39,10 @@ public:
     static Routine TaskYield();
     static Routine TaskWaitForSeconds(float duration);
 
-    Event<> PauseGameEvent;
-    Event<> UnpauseGameEvent;
-
 private:
     float _totalTime = 0;
-    int _frameCount = 0;
     bool _isPaused = false;
+    int _frameCount = 0;
 };
 
 } // namespace dravelund
