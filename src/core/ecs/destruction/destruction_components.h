@@ -25,6 +25,8 @@ struct ReturnToPullOnEntityDestructionComponent {
 // and does not stop the others.
 class OnDestroyCallback {
 public:
+    const Event<>& Callback() const { return _callback; }
+
     // Does not run once its owner has ended.
     Subscription AddCallback(const Owner* owner, std::function<void()> action);
     // For an action that holds nothing but handles and values.
@@ -32,8 +34,6 @@ public:
 
     void RemoveCallback(Subscription callback) { _callback.Unsubscribe(callback); }
     void RemoveCallback(const Owner* owner) { _callback.Unsubscribe(owner); }
-
-    const Event<>& Callback() const { return _callback; }
 
 private:
     Event<> _callback;
