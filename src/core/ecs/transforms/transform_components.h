@@ -70,11 +70,11 @@ struct UpdateFacingDirectionEvent {};
 
 class FacingDirectionComponent {
 public:
-    static Vec2 DirectionToFloat2(dravelund::FacingDirection dir);
-
     dravelund::FacingDirection FacingDirection() const { return _facingDirection; }
     // `entity` is the one that has this component; it gets the event when the direction changes.
     void SetFacingDirection(Entity entity, dravelund::FacingDirection newDirection);
+
+    static Vec2 DirectionToFloat2(dravelund::FacingDirection dir);
 
 private:
     dravelund::FacingDirection _facingDirection = dravelund::FacingDirection::Right;
