@@ -56,6 +56,9 @@ TEST_F(Collisions, OnlyABigColliderLiesInSeveralQuadrants) {
     EXPECT_EQ(small.Get<QuadrantItem>().QuadrantKeys, 0b000'010'000);
     EXPECT_EQ(big.Get<QuadrantItem>().QuadrantKeys, 0b010'110'000);
     EXPECT_THAT(QuadrantSystem::GetAllEntitiesInQuadrant(Filter<QuadrantItem>(*Game), 5), ElementsAre(big));
+    const QuadrantItem items[] = {small.Get<QuadrantItem>(), big.Get<QuadrantItem>(), {0b111'111'111}};
+    const auto itemAt = [&](int index) { return index == 3 ? nullptr : &items[index]; };
+    EXPECT_THAT(QuadrantSystem::GetAllEntitiesInQuadrant(4, itemAt, 5), ElementsAre(1, 2));
 }
 
 TEST_F(Collisions, OnlyAProjectileLearnsOfAnEnabledDefaultColliderThatOverlapsIt) {

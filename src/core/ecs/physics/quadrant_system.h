@@ -31,6 +31,10 @@ public:
     // The indices below the count whose item lies in any of the quadrants, ascending.
     static std::vector<int> GetAllEntitiesInQuadrants(int totalCount, const GetQuadrantItemDelegate& getQuadrantItem,
                                                       std::span<const int> quadrantKeys);
+    static std::vector<int> GetAllEntitiesInQuadrant(int totalCount, const GetQuadrantItemDelegate& getQuadrantItem,
+                                                     int quadrantKey) {
+        return GetAllEntitiesInQuadrants(totalCount, getQuadrantItem, {&quadrantKey, 1});
+    }
     // Those of the filter's entities that lie in any of the quadrants, in its order. Where this would run every frame,
     // walk the filter and ask `QuadrantItem::At` instead.
     static std::vector<Entity> GetAllEntitiesInQuadrants(const FilterBase& filter, std::span<const int> quadrantKeys);
