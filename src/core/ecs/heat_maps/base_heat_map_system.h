@@ -101,10 +101,10 @@ private:
     static float _yOffset() { return WorldSpace::WorldRect().Min().y; }
 
     float _cellSize;
-    float _cellSizeHalf = 0;
     std::vector<HeatMapValue> _map; // Row by row: x + y * width.
     int _width = 0;
     int _height = 0;
+    float _cellSizeHalf = 0;
 };
 
 } // namespace dravelund
