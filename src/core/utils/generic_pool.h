@@ -43,8 +43,8 @@ public:
     void Put(std::shared_ptr<T> poolObject) {
         if (!poolObject) throw Error("There is no object to put into the pool");
         poolObject->OnEnterPool();
-        if (_count == _ring.size()) Grow();
-        _ring[(_first + _count++) % _ring.size()] = std::move(poolObject);
+        if (_count == _pool.size()) Grow();
+        _pool[(_first + _count++) % _pool.size()] = std::move(poolObject);
     }
 
     // Passes over objects that were destroyed while they waited.
@@ -62,21 +62,21 @@ private:
     std::shared_ptr<T> TakeNext() {
         if (IsEmpty()) PopulatePool(_increaseSize);
         if (IsEmpty()) throw Error("The pool is empty and does not grow");
-        std::shared_ptr<T> next = std::move(_ring[_first]);
-        _first = (_first + 1) % _ring.size();
+        std::shared_ptr<T> next = std::move(_pool[_first]);
+        _first = (_first + 1) % _pool.size();
         --_count;
         return next;
     }
 
     void Grow() {
-        std::vector<std::shared_ptr<T>> larger(std::max<std::size_t>(8, 2 * _ring.size()));
+        std::vector<std::shared_ptr<T>> larger(std::max<std::size_t>(8, 2 * _pool.size()));
         for (std::size_t index = 0; index < _count; ++index)
-            larger[index] = std::move(_ring[(_first + index) % _ring.size()]);
-        _ring = std::move(larger);
+            larger[index] = std::move(_pool[(_first + index) % _pool.size()]);
+        _pool = std::move(larger);
         _first = 0;
     }
 
-    std::vector<std::shared_ptr<T>> _ring;
+    std::vector<std::shared_ptr<T>> _pool;
     std::size_t _first = 0, _count = 0;
     int _increaseSize;
     CreateFunction _createObjectFunction;
