@@ -157,10 +157,10 @@ private:
         _aimTransform->SetPosition(from + (ToVector3(target) + _offset - from) * share);
     }
 
+    Ref<Transform> _aimTransform;
+    const VfxData* _vfxData = nullptr;
     const Vec3 _offset{0, 0.5f, -5};
     const Vec3 _scale{1, 1, 1};
-    const VfxData* _vfxData = nullptr;
-    Ref<Transform> _aimTransform;
     Filter<AimDataComponent, PlayerTag, HasElectricStormAbilityTag> _heroes{World()};
 };
 
