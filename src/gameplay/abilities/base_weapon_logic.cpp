@@ -35,9 +35,14 @@ void BaseWeaponLogic::Shoot(Entity owner, Targets targets, float verticalOffset)
 
 Entity BaseWeaponLogic::Launch(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to,
                                float velocityMultiplier) {
-    const Entity entity = projectile.CreateProjectile(owner, from, to, velocityMultiplier, _baseDamageIncrease);
+    const Entity entity = Make(projectile, owner, from, to, velocityMultiplier);
     InvokeProjectileCreation(entity);
     return entity;
+}
+
+Entity BaseWeaponLogic::Make(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to,
+                             float velocityMultiplier) const {
+    return projectile.CreateProjectile(owner, from, to, velocityMultiplier, _baseDamageIncrease);
 }
 
 Vec2 BaseWeaponLogic::GetFacingDirectionPosition(Entity owner, float verticalOffset, float range,

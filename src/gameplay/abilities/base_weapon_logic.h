@@ -38,6 +38,8 @@ protected:
 
     // Makes a projectile with the weapon's extra damage, and announces it. At its own start it stays where it is.
     Entity Launch(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to, float velocityMultiplier = 1);
+    // The same, unannounced, for a weapon that fits the projectile out before it announces it.
+    Entity Make(BaseProjectileData& projectile, Entity owner, Vec2 from, Vec2 to, float velocityMultiplier = 1) const;
     // The same, with the projectile's controller set up first (see CreateProjectile).
     template <class Controller>
     Entity Launch(auto& projectile, Entity owner, auto setup, Vec2 from, Vec2 to, float velocityMultiplier = 1) {

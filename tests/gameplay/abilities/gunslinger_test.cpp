@@ -16,6 +16,7 @@
 #include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
+#include "gameplay/combat/world/world_components.h"
 #include "kit/lifetime/lifetime_components.h"
 
 namespace dravelund {
@@ -41,6 +42,7 @@ thrower: {type: GrenadeWeaponLogic, grenadeProjectile: grenade, projectileCount:
           spawnsShrapnelOnExplosion: true, shrapnelProjectile: slow, shrapnelCount: 4}
 razor: {type: ChainingRazorWeaponLogic, razorBallWeaponProjectileData: slow, collisionCount: 2, projectileCount: 5,
         bloodDotModifier: {duration: 2, damageValue: 3}}
+lance: {type: IceLanceWeaponLogic, projectile: slow}
 storm: {type: ElectricStormWeaponLogic, projectile: slow, projectileCount: 0}
 waves: {type: FreezingWavesAbilityLogic, projectile: slow, applyFreezeOnHit: true, freezeEffect: {duration: 1, power: 0.5}}
 slow_sphere: {like: abilities/saint_sphere/sphere, damage: 13, speed: 0.01, duration: 60}
@@ -229,6 +231,25 @@ TEST_F(Gunslinger, RazorsGoToTheNearestInTurnAndTheRestToTheFarthest) {
         aims.push_back(razor.Get<ChainingProjectileComponent>().Target);
     }
     EXPECT_THAT(aims, ElementsAre(first, second, third, third, third));
+}
+
+// Whoever hears of a new razor or lance finds it fitted out: chaining and bleeding, or flying back.
+TEST_F(Gunslinger, RazorsAndLancesAreAnnouncedOnceFittedOut) {
+    Hero.Get<IceLanceEnableFlyBackTag>();
+    std::vector<std::string> announced;
+    for (const std::string name : {"razor", "lance"}) {
+        auto& logic = *Content::Load<BaseAbilityLogic>("test/" + name);
+        const Subscription heard = logic.OnProjectileCreated.Subscribe(&logic, [&](Entity shot) {
+            const bool chains = shot.Has<ChainingProjectileComponent>(),
+                       bleeds = shot.Has<ProjectileBloodDotEffectOnHitComponent>();
+            announced.push_back(name + (chains && bleeds ? " chains and bleeds" : "") +
+                                (shot.Has<HitAudioComponent>() ? " with its sound" : "") +
+                                (shot.Has<FlyTowardsOwnerOnExitWorldSpaceComponent>() ? " flies back" : ""));
+        });
+        Execute(name, {{NewEnemyAt({2, 0}), {2, 0}}});
+        logic.OnProjectileCreated.Unsubscribe(heard);
+    }
+    EXPECT_THAT(announced, ElementsAre("razor chains and bleeds", "lance flies back"));
 }
 
 TEST_F(Gunslinger, AStormAlwaysFiresOnceAndMarksItsOwnerWhileEquipped) {

@@ -17,7 +17,7 @@ void ChainingRazorWeaponLogic::Describe(Fields& fields) {
     fields("razorBallWeaponProjectileData", RazorBallWeaponProjectileData).Required();
     fields("collisionCount", _collisionCount).AtLeast(0);
     fields("projectileCount", _projectileCount).AtLeast(1);
-    fields("delayBetweenShots", _delayBetweenShots).Positive();
+    fields("delayBetweenShots", DelayBetweenShots).Positive();
     fields("bloodDotModifier", _bloodDotModifier);
     fields("hitAudio", _hitAudio);
 }
@@ -27,11 +27,12 @@ Routine ChainingRazorWeaponLogic::Fire(Entity owner, Targets targets, float vert
     for (int shot = 0, count = _projectileCount + ExtraProjectiles(owner); shot < count; ++shot) {
         const EntityProximityItem target = targets[std::min(shot, targets.Count() - 1)];
         const Entity razor =
-            Launch(*RazorBallWeaponProjectileData, owner, MuzzleOf(owner, verticalOffset), target.EntityPosition);
+            Make(*RazorBallWeaponProjectileData, owner, MuzzleOf(owner, verticalOffset), target.EntityPosition);
         razor.Set(ChainingProjectileComponent{.CollisionsCount = _collisionCount, .Target = target.Entity});
         razor.Set(ProjectileBloodDotEffectOnHitComponent{_bloodDotModifier});
+        InvokeProjectileCreation(razor);
         razor.Set(HitAudioComponent{_hitAudio});
-        if (!co_await Survives(owner, _delayBetweenShots)) co_return;
+        if (!co_await Survives(owner, DelayBetweenShots)) co_return;
     }
 }
 

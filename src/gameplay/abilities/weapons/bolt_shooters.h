@@ -19,7 +19,11 @@ private:
 
     int _collisionCount = 0;
     int _projectileCount = 1;
-    float _delayBetweenShots = 0.1f;
+
+public:
+    float DelayBetweenShots = 0.1f;
+
+private:
     BloodDotModifier _bloodDotModifier;
     AssetRef<AudioClipData> _hitAudio;
 };

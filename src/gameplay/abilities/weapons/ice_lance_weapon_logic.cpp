@@ -33,6 +33,7 @@ Routine IceLanceWeaponLogic::Fire(Entity owner, Targets targets, float verticalO
             lance.Del<DestroyOnExitWorldSpaceTag>();
             lance.Set(FlyTowardsOwnerOnExitWorldSpaceComponent{.Count = 1});
         }
+        InvokeProjectileCreation(lance);
         if (_applyFreezeOnHit) lance.Set(ProjectileFreezeOnHitComponent{{_freezeEffect}});
         if (!co_await Survives(owner, _delayBetweenShots)) co_return;
     }
@@ -43,7 +44,7 @@ Entity IceLanceWeaponLogic::Hurl(Entity owner, Vec2 target, float verticalOffset
         _overrideShootOffset ? PositionOf(owner) + _shootOffset * FacingOf(owner).x : MuzzleOf(owner, verticalOffset);
     const Vec2 direction = GetModifiedDirection(owner, target - muzzle);
     const float turn = Random::Range(-_angleSpread, _angleSpread);
-    return Launch(*Projectile, owner, muzzle, muzzle + RotateVector(direction, turn));
+    return Make(*Projectile, owner, muzzle, muzzle + RotateVector(direction, turn));
 }
 
 } // namespace dravelund

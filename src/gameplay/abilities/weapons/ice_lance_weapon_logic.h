@@ -14,6 +14,7 @@ public:
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
+    // Unannounced, so that it is fitted out first.
     Entity Hurl(Entity owner, Vec2 target, float verticalOffset);
 
     int _projectileCount = 1;
