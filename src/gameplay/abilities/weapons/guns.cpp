@@ -27,7 +27,7 @@ void RevolverWeaponLogic::Describe(Fields& fields) {
     fields("projectileCount", _projectileCount).AtLeast(1);
     fields("aimAngleDeg", _aimAngleDeg).Between(0, 360);
     fields("maxAimDistance", _maxAimDistance).AtLeast(0);
-    fields("delayBetweenShots", _delayBetweenShots).Positive();
+    fields("delayBetweenShots", DelayBetweenShots).Positive();
     fields("verticalDiv", _verticalDiv).AtLeast(0);
     fields("shootInOppositeDirection", _shootInOppositeDirection);
     fields("useUpgradedProjectiles", _useUpgradedProjectiles);
@@ -61,7 +61,7 @@ Routine RevolverWeaponLogic::Fire(Entity owner, Targets targets, float verticalO
             _useUpgradedProjectiles && shot < _upgradedProjectilesCount ? *_upgradedProjectile : *RevolverProjectile;
         ShootOne(owner, targets, verticalOffset, jitter, false, maxAimAngle, bullet);
         if (_shootInOppositeDirection) ShootOne(owner, targets, verticalOffset, jitter, true, maxAimAngle, bullet);
-        if (!co_await Survives(owner, _delayBetweenShots)) co_return;
+        if (!co_await Survives(owner, DelayBetweenShots)) co_return;
     }
 }
 

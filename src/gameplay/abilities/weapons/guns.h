@@ -30,7 +30,11 @@ private:
     int _projectileCount = 1;
     float _aimAngleDeg = 0; // The whole width of the cone.
     float _maxAimDistance = 0;
-    float _delayBetweenShots = 0.1f;
+
+public:
+    float DelayBetweenShots = 0.1f;
+
+private:
     float _verticalDiv = 0; // Half the range of the aim point's random rise.
     bool _shootInOppositeDirection = false;
     bool _useUpgradedProjectiles = false;
