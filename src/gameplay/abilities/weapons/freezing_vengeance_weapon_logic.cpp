@@ -11,9 +11,9 @@ namespace dravelund {
 
 void FreezingVengeanceWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("projectile", _projectile).Required();
+    fields("projectile", Projectile).Required();
     fields("projectileCount", _projectileCount).AtLeast(1);
-    fields("delayBetweenShots", _delayBetweenShots).Positive();
+    fields("delayBetweenShots", DelayBetweenShots).Positive();
     fields("applyFreezeOnHit", _applyFreezeOnHit);
     fields("freezeEffect", _freezeEffect);
     fields("minMaxRange", _minMaxRange);
@@ -34,7 +34,7 @@ Routine FreezingVengeanceWeaponLogic::Fire(Entity owner, Targets targets, float)
         const std::optional<int> index = GetRandomTargetIndexInRange(_minMaxRange.x, _minMaxRange.y, targets);
         if (!index) co_return;
         const Vec2 point = RandomOffset(targets[*index].EntityPosition, 0.3f);
-        const float explosionDamage = _projectile->ExplosionDamage + static_cast<float>(_baseDamageIncrease);
+        const float explosionDamage = Projectile->ExplosionDamage + static_cast<float>(_baseDamageIncrease);
         const auto setup = [this, keep, explosionDamage](FreezingVengeanceProjectileController& spire, Entity) {
             spire.SetupProjectile(explosionDamage);
             if (!_spawnShatterProjectiles) return;
@@ -46,9 +46,9 @@ Routine FreezingVengeanceWeaponLogic::Fire(Entity owner, Targets targets, float)
                     HandleExplosionEvent(entity);
                 });
         };
-        const Entity spire = Launch<FreezingVengeanceProjectileController>(*_projectile, owner, setup, point, point, 0);
+        const Entity spire = Launch<FreezingVengeanceProjectileController>(*Projectile, owner, setup, point, point, 0);
         if (_applyFreezeOnHit) spire.Set(ProjectileFreezeOnHitComponent{{_freezeEffect}});
-        if (!co_await Survives(owner, _delayBetweenShots)) co_return;
+        if (!co_await Survives(owner, DelayBetweenShots)) co_return;
     }
 }
 

@@ -13,14 +13,19 @@ class FreezingVengeanceWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<FreezingVengeanceProjectileData> Projectile;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
     // The ring of shards from a burst, for the spire's projectile owner.
     void HandleExplosionEvent(Entity projectileEntity);
 
-    AssetRef<FreezingVengeanceProjectileData> _projectile;
     int _projectileCount = 1;
-    float _delayBetweenShots = 0.1f;
+
+public:
+    float DelayBetweenShots = 0.1f;
+
+private:
     bool _applyFreezeOnHit = false;
     FreezeEffectComponent _freezeEffect;
     Vec2 _minMaxRange; // x the least, y the greatest distance of a chosen enemy, both excluded.

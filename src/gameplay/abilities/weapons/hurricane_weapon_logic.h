@@ -15,10 +15,11 @@ public:
     // owner.
     Entity ShootAndGetProjectileEntity(Entity owner, Vec2 spawnPosition, Vec2 direction);
 
+    AssetRef<dravelund::HurricaneProjectileData> HurricaneProjectileData;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<dravelund::HurricaneProjectileData> HurricaneProjectileData;
     float _moveSpeed = 0;
     float _period = 0;
     float _amplitude = 0;

@@ -13,7 +13,7 @@ namespace dravelund {
 
 void SunstrikeWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("projectile", _projectile).Required();
+    fields("projectile", Projectile).Required();
     fields("projectileCount", _projectileCount).AtLeast(1);
     fields("delayBetweenShots", _delayBetweenShots).Positive();
     fields("sizeMultiplier", _sizeMultiplier).Positive();
@@ -26,7 +26,7 @@ Routine SunstrikeWeaponLogic::Fire(Entity owner, Targets targets, float) {
         const auto setup = [&](SunstrikeProjectileController& strike, Entity) {
             strike.Setup(target.Entity, _sizeMultiplier);
         };
-        const Entity strike = _projectile->CreateProjectile<SunstrikeProjectileController>(
+        const Entity strike = Projectile->CreateProjectile<SunstrikeProjectileController>(
             owner, setup, target.EntityPosition, target.EntityPosition, 0, _baseDamageIncrease);
         strike.Set(ProjectileFireDotEffectOnHitComponent{_fireDotModifier});
         InvokeProjectileCreation(strike);

@@ -12,10 +12,11 @@ class SunstrikeWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<SunstrikeProjectileData> Projectile;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<SunstrikeProjectileData> _projectile;
     int _projectileCount = 1;
     float _delayBetweenShots = 0.1f;
     float _sizeMultiplier = 1;
