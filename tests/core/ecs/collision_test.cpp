@@ -59,6 +59,8 @@ TEST_F(Collisions, OnlyABigColliderLiesInSeveralQuadrants) {
     const QuadrantItem items[] = {small.Get<QuadrantItem>(), big.Get<QuadrantItem>(), {0b111'111'111}};
     const auto itemAt = [&](int index) { return index == 3 ? nullptr : &items[index]; };
     EXPECT_THAT(QuadrantSystem::GetAllEntitiesInQuadrant(4, itemAt, 5), ElementsAre(1, 2));
+    EXPECT_TRUE(QuadrantItemExtension::At(items[1], 7));
+    EXPECT_FALSE(QuadrantItemExtension::At(items[0], 7));
 }
 
 TEST_F(Collisions, OnlyAProjectileLearnsOfAnEnabledDefaultColliderThatOverlapsIt) {

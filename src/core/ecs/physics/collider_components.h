@@ -46,10 +46,19 @@ struct ColliderComponent {
 
 // The quadrants that the entity lies in, a bit for each. For a small one this may be four frames old.
 struct QuadrantItem {
-    bool At(int quadrant) const { return (QuadrantKeys >> quadrant & 1) != 0; }
+    constexpr bool At(int quadrant) const { return (QuadrantKeys >> quadrant & 1) != 0; }
 
     int QuadrantKeys = 0;
 };
+
+inline namespace QuadrantItemExtension {
+
+// Whether the item lies in the quadrant of that index.
+constexpr bool At(const QuadrantItem& item, int idx) {
+    return item.At(idx);
+}
+
+} // namespace QuadrantItemExtension
 
 // A big collider, which lies in every quadrant that it overlaps.
 struct ExistsInMultipleQuadrantsTag {};
