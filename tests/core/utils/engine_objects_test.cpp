@@ -1,4 +1,5 @@
 #include "core/utils/forward_renderer_data_extensions.h"
+#include "core/utils/image_extensions.h"
 #include "core/utils/input_extensions.h"
 #include "core/utils/rect_transform_extensions.h"
 #include "core/utils/tilemap_extension.h"
@@ -48,6 +49,13 @@ TEST_F(EngineObjects, ARectangleStaysPutWhenItsPivotMoves) {
     const Rect before = rect.WorldBounds();
     SetPivotWithoutMovement(rect, {1, 0.5f});
     EXPECT_EQ(rect.WorldBounds(), before);
+}
+
+TEST_F(EngineObjects, AnImageFadesInItsOwnColour) {
+    Image& image = GameObject::Create("Icon").AddComponent<Image>();
+    image.SetColor({1, 0.5f, 0, 1});
+    ImageExtensions::SetAlpha(image, 0.25f);
+    EXPECT_EQ(image.GetColor(), Color(1, 0.5f, 0, 0.25f));
 }
 
 TEST_F(EngineObjects, AFeatureIsSwitchedByItsExactName) {
