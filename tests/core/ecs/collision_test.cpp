@@ -76,6 +76,30 @@ TEST_F(Collisions, OnlyAProjectileLearnsOfAnEnabledDefaultColliderThatOverlapsIt
     EXPECT_TRUE(shot.Get<CollisionContainer>().OnTriggerStayCollisions.IsEmpty());
 }
 
+// Each enabled collider is listed in every quadrant it lies in: a projectile on the tested side, a default collider on
+// the side it may hit.
+TEST_F(Collisions, TheLayerSplitListsEnabledCollidersByQuadrantAndSide) {
+    using enum RLayer;
+    const ColliderComponent colliders[] = {{.Layer = ProjectileLayer, .Enabled = true},
+                                           {.Layer = DefaultLayer, .Enabled = true},
+                                           {.Layer = DefaultLayer, .Enabled = false},
+                                           {.Layer = ProjectileLayer, .Enabled = true}};
+    const QuadrantItem items[] = {{0b000'000'011}, {0b000'000'010}, {0b000'000'011}, {0b100'000'000}};
+    const auto table = QuadrantSystem::FilterByHitLayers(
+        4, [&](int index) { return &items[index]; },
+        [&](int index) -> const ColliderComponent& { return colliders[index]; }, ProjectileLayer);
+    EXPECT_THAT(table[0][0], ElementsAre(0));
+    EXPECT_THAT(table[0][1], IsEmpty());
+    EXPECT_THAT(table[1][0], ElementsAre(0));
+    EXPECT_THAT(table[1][1], ElementsAre(1));
+    EXPECT_THAT(table[8][0], ElementsAre(3));
+    EXPECT_THAT(QuadrantSystem::FilterByHitLayers(
+                    4, [&](int index) { return &items[index]; },
+                    [&](int index) -> const ColliderComponent& { return colliders[index]; }, DefaultLayer)[1][1],
+                IsEmpty())
+        << "a default collider meets nothing";
+}
+
 // The layers' matrix lives with the physics of a world: while it runs only a projectile meets a default collider, and
 // once its systems are gone nothing meets.
 TEST_F(Collisions, LayersMeetOnlyWhileAWorldsPhysicsRuns) {

@@ -3,7 +3,6 @@
 #include "engine/ecs/world.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace dravelund {
 namespace {
@@ -48,22 +47,11 @@ void CollisionSystem::Run() {
 
 void CollisionSystem::FilterByHitLayers(RLayer mainLayer) {
     _records.clear();
-    for (auto& sides : _sides)
-        for (std::vector<int>& side : sides)
-            side.clear();
-    for (auto [entity, collider, item, position] : _colliders) {
-        if (!collider.Enabled) continue;
-        Side side = Main;
-        if (collider.Layer != mainLayer) {
-            if (!RPhysicsLayers::DoLayersCollide(mainLayer, collider.Layer)) continue;
-            side = Other;
-        }
-        const int index = static_cast<int>(_records.size());
-        _records.push_back({entity, &position, &collider});
-        unsigned keys = static_cast<unsigned>(item.QuadrantKeys) & ((1u << QuadrantSystem::QuadrantsCount) - 1);
-        for (; keys != 0; keys &= keys - 1)
-            _sides[std::countr_zero(keys)][side].push_back(index);
-    }
+    for (auto [entity, collider, item, position] : _colliders)
+        _records.push_back({entity, &position, &collider, &item});
+    QuadrantSystem::FilterByHitLayers(
+        static_cast<int>(_records.size()), [this](int index) { return _records[index].Item; },
+        [this](int index) -> const ColliderComponent& { return *_records[index].Collider; }, mainLayer, _sides);
 }
 
 void CollisionSystem::DetectionNtoN(std::span<const int> main, std::span<const int> others) {

@@ -63,11 +63,11 @@ public:
     void Destroy() override { Jobs.clear(); }
 
 private:
-    enum Side { Main, Other };
     struct Record {
         Entity Handle;
         const PositionComponent* Position;
         const ColliderComponent* Collider;
+        const QuadrantItem* Item;
     };
 
     void FilterByHitLayers(RLayer mainLayer);
@@ -77,7 +77,7 @@ private:
     Colliders _colliders{World()};
     std::vector<Record> _records;
     // For each quadrant, the indices in `_records` of either side.
-    std::array<std::array<std::vector<int>, 2>, QuadrantSystem::QuadrantsCount> _sides;
+    QuadrantSystem::HitLayerTable _sides;
 };
 
 // Collects the narrow phase's contacts, gathers those of child colliders on their parent, and tells which began and

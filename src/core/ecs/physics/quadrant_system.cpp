@@ -4,6 +4,8 @@
 #include "core/ecs/world_space.h"
 #include "core/utils/debug_draw.h"
 
+#include <bit>
+
 namespace dravelund {
 namespace {
 
@@ -58,6 +60,35 @@ std::vector<Entity> QuadrantSystem::GetAllEntitiesInQuadrants(const FilterBase& 
 
 std::vector<Entity> QuadrantSystem::GetAllEntitiesInQuadrant(const FilterBase& filter, int quadrantKey) {
     return GetAllEntitiesInQuadrants(filter, {&quadrantKey, 1});
+}
+
+QuadrantSystem::HitLayerTable QuadrantSystem::FilterByHitLayers(int totalCount,
+                                                                const GetQuadrantItemDelegate& getQuadrantItem,
+                                                                const GetColliderDelegate& getCollider,
+                                                                RLayer mainLayer) {
+    HitLayerTable table;
+    FilterByHitLayers(totalCount, getQuadrantItem, getCollider, mainLayer, table);
+    return table;
+}
+
+void QuadrantSystem::FilterByHitLayers(int totalCount, const GetQuadrantItemDelegate& getQuadrantItem,
+                                       const GetColliderDelegate& getCollider, RLayer mainLayer, HitLayerTable& table) {
+    for (auto& sides : table)
+        for (std::vector<int>& side : sides)
+            side.clear();
+    for (int index = 0; index < totalCount; ++index) {
+        const ColliderComponent& collider = getCollider(index);
+        if (!collider.Enabled) continue;
+        int side = 0;
+        if (collider.Layer != mainLayer) {
+            if (!RPhysicsLayers::DoLayersCollide(mainLayer, collider.Layer)) continue;
+            side = 1;
+        }
+        const QuadrantItem* item = getQuadrantItem(index);
+        auto keys = item ? static_cast<unsigned>(item->QuadrantKeys) & ((1u << QuadrantsCount) - 1) : 0u;
+        for (; keys != 0; keys &= keys - 1)
+            table[std::countr_zero(keys)][side].push_back(index);
+    }
 }
 
 void QuadrantSystem::DebugDrawQuadrant(Vec2i grid, Color color) {

@@ -5,6 +5,7 @@
 #include "engine/base/color.h"
 #include "engine/ecs/system.h"
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -27,6 +28,9 @@ public:
 
     // The quadrant item of the candidate at an index, or none.
     using GetQuadrantItemDelegate = std::function<const QuadrantItem*(int index)>;
+    using GetColliderDelegate = std::function<const ColliderComponent&(int index)>;
+    // For each quadrant, the indices of the tested side (0) and of the side that it may hit (1).
+    using HitLayerTable = std::array<std::array<std::vector<int>, 2>, QuadrantsCount>;
 
     // The indices below the count whose item lies in any of the quadrants, ascending.
     static std::vector<int> GetAllEntitiesInQuadrants(int totalCount, const GetQuadrantItemDelegate& getQuadrantItem,
@@ -39,6 +43,14 @@ public:
     // walk the filter and ask `QuadrantItem::At` instead.
     static std::vector<Entity> GetAllEntitiesInQuadrants(const FilterBase& filter, std::span<const int> quadrantKeys);
     static std::vector<Entity> GetAllEntitiesInQuadrant(const FilterBase& filter, int quadrantKey);
+
+    // The enabled colliders below the count, by quadrant: those on the main layer on the tested side, and those that it
+    // meets on the other. One that lies in several quadrants is listed in each.
+    static HitLayerTable FilterByHitLayers(int totalCount, const GetQuadrantItemDelegate& getQuadrantItem,
+                                           const GetColliderDelegate& getCollider, RLayer mainLayer);
+    // The same into a table whose lists are emptied first, for storage that serves from frame to frame.
+    static void FilterByHitLayers(int totalCount, const GetQuadrantItemDelegate& getQuadrantItem,
+                                  const GetColliderDelegate& getCollider, RLayer mainLayer, HitLayerTable& table);
 
     // Outlines a cell with debug lines; in red when it is named by a position.
     static void DebugDrawQuadrant(Vec2i grid, Color color = Color::White);
