@@ -39,6 +39,17 @@ TEST_F(Widgets, TheTrackerAnnouncesEachTurnOnceAndTheEarlyEventFirst) {
     EXPECT_EQ(heard, "early wide early upright ");
 }
 
+TEST_F(Widgets, TheTrackerLooksFromTheFrameAfterItStarts) {
+    OrientationTracker& tracker = OrientationTracker::GetInstance();
+    int heard = 0;
+    tracker.OrientationChangedEvent.Subscribe(this, [&] { ++heard; });
+    Screen::SetWindowSize({Screen::Height(), Screen::Width()});
+    RunFrames();
+    EXPECT_EQ(heard, 0);
+    RunFrames();
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(Widgets, BackersChangeWhatTheyNameAndPutItBack) {
     Show(R"(
         Top:

@@ -7,6 +7,18 @@ void OrientationTracker::Awake() {
     UpdateOrientation();
 }
 
+void OrientationTracker::Start() {
+    StartRoutine(Poll());
+    GetObject().DontDestroyOnLoad();
+}
+
+Routine OrientationTracker::Poll() {
+    for (;;) {
+        co_await NextFrame();
+        UpdateOrientation();
+    }
+}
+
 void OrientationTracker::UpdateOrientation() {
     using enum engine::ScreenOrientation;
     const auto orientation = Screen::Width() > Screen::Height() ? LandscapeLeft : Portrait;

@@ -3,6 +3,7 @@
 #include "core/utils/singleton.h"
 #include "engine/base/event.h"
 #include "engine/render/screen.h"
+#include "engine/routines/routine.h"
 
 namespace dravelund {
 
@@ -20,8 +21,9 @@ public:
 
 private:
     void Awake() override;
-    void Start() override { GetObject().DontDestroyOnLoad(); }
-    void Update() override { UpdateOrientation(); }
+    void Start() override;
+    // From the frame after the start, once in every frame.
+    Routine Poll();
 
     engine::ScreenOrientation _screenOrientation = engine::ScreenOrientation::Unknown;
 };
