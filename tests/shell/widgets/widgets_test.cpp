@@ -84,6 +84,18 @@ TEST_F(Widgets, BackersChangeWhatTheyNameAndPutItBack) {
     EXPECT_THAT(ErrorOf([&] { Show("Bad: {components: [ScaleBacker: {landscape: {size: 2}}]}"); }), HasSubstr("size"));
 }
 
+TEST_F(Widgets, AnElementsRecordHoldsItsTurnInTheWorld) {
+    Show(R"(
+        Top:
+          components: [UIOrientationController]
+          children:
+            Tilted: {rotation: 90, children: {Arm: {components: [UIOrientationBaker: {landscape: {rotation: 0}}]}}})");
+    Turn();
+    EXPECT_NEAR(At("Top/Tilted/Arm").Angle(), 0, 1e-4);
+    Turn();
+    EXPECT_NEAR(At("Top/Tilted/Arm").Angle(), std::numbers::pi / 2, 1e-4);
+}
+
 TEST_F(Widgets, FillersCoverWhatTheSafeAreaLeaves) {
     Screen::SetSafeAreaInsets({0, 0, 0, 120});
     Show("Screen: {like: ui/widgets/screen}");
