@@ -8,15 +8,12 @@ void OrientationTracker::Awake() {
 }
 
 void OrientationTracker::Start() {
-    StartRoutine(Poll());
     GetObject().DontDestroyOnLoad();
 }
 
-Routine OrientationTracker::Poll() {
-    for (;;) {
-        co_await NextFrame();
-        UpdateOrientation();
-    }
+// The frame of the start only begins the polling, so the first look is in the frame after it.
+void OrientationTracker::Update() {
+    if (std::exchange(_polling, true)) UpdateOrientation();
 }
 
 void OrientationTracker::UpdateOrientation() {

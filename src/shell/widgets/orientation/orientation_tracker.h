@@ -23,9 +23,10 @@ private:
     void Awake() override;
     void Start() override;
     // From the frame after the start, once in every frame.
-    Routine Poll();
+    void Update() override;
 
     engine::ScreenOrientation _screenOrientation = engine::ScreenOrientation::Unknown;
+    bool _polling = false;
 };
 
 } // namespace dravelund
