@@ -7,10 +7,6 @@ void OrientationTracker::Awake() {
     UpdateOrientation();
 }
 
-void OrientationTracker::Start() {
-    GetObject().DontDestroyOnLoad();
-}
-
 // The frame of the start only begins the polling, so the first look is in the frame after it.
 void OrientationTracker::Update() {
     if (std::exchange(_polling, true)) UpdateOrientation();

@@ -3,7 +3,6 @@
 #include "core/utils/singleton.h"
 #include "engine/base/event.h"
 #include "engine/render/screen.h"
-#include "engine/routines/routine.h"
 
 namespace dravelund {
 
@@ -21,7 +20,7 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
+    void Start() override { GetObject().DontDestroyOnLoad(); }
     // From the frame after the start, once in every frame.
     void Update() override;
 
