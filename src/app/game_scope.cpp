@@ -213,7 +213,6 @@ private:
     // The modules that the worlds' start-ups take from here, with the services they need.
     static void RegisterSystems(ContainerBuilder& builder) {
         builder.Register<GameUiModuleInjector>();
-        builder.Register<GameScenarioModuleInjector>();
         builder.Register<ScenarioPortalModuleInjector>();
     }
 

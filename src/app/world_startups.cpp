@@ -194,6 +194,7 @@ void ScenarioWorldStartup::Initialize() {
     _gameResultScreenViewModel = &Services().Resolve<GameResultScreenViewModel>();
     _descentGameModeService = &Services().Resolve<DescentGameModeService>();
     _infinityGameService = &Services().Resolve<IInfinityGameService>();
+    _scenesRegistry = &Services().Resolve<ScenesRegistry>();
     WorldStartup::Initialize();
 }
 
@@ -206,7 +207,7 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
     if (CameraRotator::Exists()) systems.Inject(CameraRotator::GetInstance());
     if (ChromaticAberrationPostProcessingEffectController::Exists())
         systems.Inject(ChromaticAberrationPostProcessingEffectController::GetInstance());
-    AddModule(systems, Services().Resolve<GameScenarioModuleInjector>());
+    AddModule(systems, GameScenario());
     AddModule(systems, EnemyWavesModuleInjector(*_worldData));
     AddModule(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModule(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
@@ -217,7 +218,7 @@ void ScenarioWorldStartup::AddModules(SystemList& systems) {
 }
 
 void ScenarioWorldStartup::AddEvents(SystemList& systems) {
-    AddModuleEvents(systems, Services().Resolve<GameScenarioModuleInjector>());
+    AddModuleEvents(systems, GameScenario());
     AddModuleEvents(systems, EnemyWavesModuleInjector(*_worldData));
     AddModuleEvents(systems, Services().Resolve<ScenarioPortalModuleInjector>());
     AddModuleEvents(systems, HeroProgressModuleInjector(Services().Resolve<IRunStart>()));
@@ -225,6 +226,11 @@ void ScenarioWorldStartup::AddEvents(SystemList& systems) {
     AddModuleEvents(systems, StageEventsModuleInjector());
     AddModuleEvents(systems, GameResult());
     AddModuleEvents(systems, AchievementInjector(Services().Resolve<IRunStart>()));
+}
+
+GameScenarioModuleInjector ScenarioWorldStartup::GameScenario() const {
+    return {Services().Resolve<IRunStart>(), *_scenesRegistry, Services().Resolve<IRunListener>(),
+            Services().Resolve<IStageListener>()};
 }
 
 GameResultInjector ScenarioWorldStartup::GameResult() const {

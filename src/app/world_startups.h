@@ -6,6 +6,7 @@
 #include "engine/ecs/world.h"
 #include "engine/scene/component.h"
 #include "meta/results/game_result_module.h"
+#include "scenario/scenario_module.h"
 
 #include <optional>
 
@@ -27,6 +28,7 @@ class IInfinityGameService;
 class InGameAudioController;
 class IStorageService;
 class RunEndPrompt;
+class ScenesRegistry;
 class RunWorlds;
 class TimeTracker;
 class VfxData;
@@ -96,6 +98,7 @@ private:
     void AddModules(SystemList& systems) override;
     void AddEvents(SystemList& systems) override;
     void BeforeFirstUpdate(EcsWorld& world) override;
+    GameScenarioModuleInjector GameScenario() const;
     GameResultInjector GameResult() const;
 
     AssetRef<WorldData> _worldData;
@@ -106,6 +109,7 @@ private:
     GameResultScreenViewModel* _gameResultScreenViewModel = nullptr;
     DescentGameModeService* _descentGameModeService = nullptr;
     IInfinityGameService* _infinityGameService = nullptr;
+    const ScenesRegistry* _scenesRegistry = nullptr; // Where the next stage's scene is found.
 };
 
 // Everything on the field.

@@ -125,12 +125,10 @@ void CheatSystem::SpawnExperience() const {
 void CheatSystem::GiveTwoChestsAndLevelUp() const {
     const Entity hero = LivingHero();
     if (hero.IsDead()) return;
-    if (_cheatData.ChestDropData) {
-        const ChestDropComponent& chest = _cheatData.ChestDropData->DropEffect();
+    if (const AssetRef<ChestDropData>& chest = _cheatData.ChestDropData)
         for (int given = 0; given < 2; ++given)
             Globals<GivePlayerDropChestEvent>::PublishDelayed(WorldProvider::ScenarioWorld(),
-                                                              {chest.AvailableRewards, chest.GetRewardsCount});
-    }
+                                                              {chest->AvailableRewards(), chest->GetRewardsCount()});
     LevelUpHero();
 }
 

@@ -16,7 +16,7 @@ AssetRef<HeroData> CharactersPool::Find(const std::string& heroId) const {
 }
 
 void EnemiesContainer::Describe(Fields& fields) {
-    fields("enemies", Enemies).NotEmpty();
+    fields("enemies", _enemies).NotEmpty();
 }
 
 } // namespace dravelund

@@ -28,7 +28,10 @@ class EnemiesContainer : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    std::vector<AssetRef<EnemyData>> Enemies;
+    const std::vector<AssetRef<EnemyData>>& Enemies() const { return _enemies; }
+
+private:
+    std::vector<AssetRef<EnemyData>> _enemies;
 };
 
 } // namespace dravelund

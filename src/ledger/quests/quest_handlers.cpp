@@ -169,7 +169,7 @@ QuestData& KillEnemyQuestHandlerEntityComponent::_questData() const {
 
 void KillEnemyQuestHandlerEntityComponent::SpawnTargets() {
     const KillTargetsQuestData& quest = *_killTargetsQuestData;
-    EnemyData& kind = *SampleOne(SampleOne(quest.EnemiesContainers())->Enemies);
+    EnemyData& kind = *SampleOne(SampleOne(quest.EnemiesContainers())->Enemies());
     for (int index = 0; index < quest.EnemiesCount(); ++index) {
         const Entity enemy = _enemySpawnComponent->InstantiateEnemy(kind);
         if (enemy.IsDead()) continue;
@@ -302,7 +302,7 @@ void HotZoneHandlerEntityComponent::SpawnEnemies() {
             const Vec2 direction = RandomDirection();
             const float distance =
                 Random::Range(HotZoneQuestData::ActiveZoneRadius, offset + HotZoneQuestData::ActiveZoneRadius);
-            const AssetRef<EnemyData> kind = SampleOne(entry->HotZoneEnemyData->EnemiesContainer->Enemies);
+            const AssetRef<EnemyData> kind = SampleOne(entry->HotZoneEnemyData->EnemiesContainer->Enemies());
             SpawnEnemy(kind, centre + direction * distance, [entry] { --entry->Count; });
         }
     }

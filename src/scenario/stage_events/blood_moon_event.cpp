@@ -149,7 +149,7 @@ void BloodMoonEvent::DropMeteor() {
                                                landing = std::move(landing)] {
         Globals<SpawnEnemyEvent>::PublishDelayed(
             worlds->ScenarioWorld(),
-            {.EnemyData = SampleOne(container->Enemies), .Count = count, .SpawnPositions = landing});
+            {.EnemyData = SampleOne(container->Enemies()), .Count = count, .SpawnPositions = landing});
     });
 }
 

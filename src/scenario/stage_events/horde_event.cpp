@@ -33,7 +33,7 @@ void HordeEvent::StartEvent() {
         Globals<ShowNotificationEvent>::PublishDelayed(Run().Worlds.GuiWorld(), {_notification->Share()});
     _spawnCooldown = {_spawnCooldownTime, 0};
     _spawnCooldown.Reset(Run().Clock.TotalTime());
-    _randomEnemy = SampleOne(SampleOne(_enemiesContainers)->Enemies);
+    _randomEnemy = SampleOne(SampleOne(_enemiesContainers)->Enemies());
     if (_pauseScenarioWaves) StageEventUtils::PauseEnemyWavesSpawn(Run().Worlds);
 }
 

@@ -128,7 +128,7 @@ void BurstWavePart::Step(const WaveMoment& moment) {
 template <class Part>
 void RandomWavePart<Part>::Reset() {
     Part::Reset();
-    this->EnemyData = SampleOne(_enemiesContainer->Enemies);
+    this->EnemyData = SampleOne(_enemiesContainer->Enemies());
 }
 
 template <class Part>

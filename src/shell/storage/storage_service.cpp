@@ -56,7 +56,7 @@ struct StorageService::Save {
     StatUpgradeLevelsProvider StatUpgradeLevels{Data.StatUpgradeLevels, &Service};
     RateProvider Rate{Data.RateData};
     dravelund::HeroesProvider HeroesProvider{Data.HeroesData, Service._content};
-    dravelund::ChestProvider ChestProvider{Data.ChestData, Service};
+    dravelund::ChestProvider ChestProvider{Data.ChestData};
     PurchasableUpgradesProvider PurchasableUpgrades{Data.PurchasableUpgradesData, Service};
     AchievementsProvider Achievements{Data.AchievementsData, Service._content};
     FoundArtefactsProvider FoundArtefacts{Data.FoundArtefactsData};

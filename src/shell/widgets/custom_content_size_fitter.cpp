@@ -10,6 +10,17 @@ void CustomContentSizeFitter::Describe(Fields& fields) {
 }
 
 void CustomContentSizeFitter::Arrange(Axis axis) {
+    if (axis == Horizontal)
+        SetLayoutHorizontal();
+    else
+        SetLayoutVertical();
+}
+
+void CustomContentSizeFitter::SetDirty() {
+    if (Enabled() && GetObject().ActiveInHierarchy()) MarkLayoutDirty();
+}
+
+void CustomContentSizeFitter::HandleSelfFittingAlongAxis(Axis axis) {
     ContentSizeFitter::Arrange(axis);
     RectTransform* parent = GetRect().ParentRect();
     if (!_applyToParent || !parent || Fit(axis) == FitMode::Unconstrained) return;

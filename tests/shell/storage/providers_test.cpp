@@ -154,6 +154,7 @@ TEST_F(Providers, SoulStatsAndAchievementsChangeOnlyTheRecordsTheyAreHanded) {
 }
 
 TEST_F(Providers, OnlyTheChestsSettersSaveAmongTheFlagsAndPlainFields) {
+    ChestStorageData bare;
     const struct {
         const char* Setter;
         std::function<void()> Set;
@@ -164,6 +165,8 @@ TEST_F(Providers, OnlyTheChestsSettersSaveAmongTheFlagsAndPlainFields) {
          [&] { return Storage().ChestProvider().IsUnlocked(); }, true},
         {"SetLocked", [&] { Storage().ChestProvider().SetLocked(); },
          [&] { return !Storage().ChestProvider().IsUnlocked(); }, true},
+        {"SetUnlocked over a record alone", [&] { ChestProvider(bare).SetUnlocked(); }, [&] { return bare.IsUnlocked; },
+         true},
         {"SetShowed", [&] { Storage().PlayWithSoundProvider().SetShowed(); },
          [&] { return Storage().PlayWithSoundProvider().IsShowed(); }, false},
         {"SetGameResul", [&] { Storage().DiseaseStorageProvider().SetGameResul(DiseaseGameResulEnum::Lose); },

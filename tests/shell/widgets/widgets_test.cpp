@@ -2,12 +2,14 @@
 #include "engine/base/time.h"
 #include "engine/net/links.h"
 #include "engine/scene/template.h"
+#include "engine/ui/fitters.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_groups.h"
 #include "kit/animation/image_sheet_animator.h"
 #include "shell/widgets/notification_circle_view.h"
 #include "shell/widgets/orientation/orientation_tracker.h"
 #include "shell/widgets/popup_panel_view.h"
+#include "shell/widgets/set_property_utility.h"
 #include "shell/widgets/shared_image_fill.h"
 #include "shell/widgets/shutter.h"
 #include "support/ecs_test.h"
@@ -37,6 +39,17 @@ TEST_F(Widgets, TheTrackerAnnouncesEachTurnOnceAndTheEarlyEventFirst) {
     Screen::SetWindowSize({500, 500});
     RunFrames();
     EXPECT_EQ(heard, "early wide early upright ");
+}
+
+TEST_F(Widgets, TheTrackerLooksFromTheFrameAfterItStarts) {
+    OrientationTracker& tracker = OrientationTracker::GetInstance();
+    int heard = 0;
+    tracker.OrientationChangedEvent.Subscribe(this, [&] { ++heard; });
+    Screen::SetWindowSize({Screen::Height(), Screen::Width()});
+    RunFrames();
+    EXPECT_EQ(heard, 0);
+    RunFrames();
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(Widgets, BackersChangeWhatTheyNameAndPutItBack) {
@@ -71,6 +84,38 @@ TEST_F(Widgets, BackersChangeWhatTheyNameAndPutItBack) {
     EXPECT_FALSE(At<Label>("Top/Words").Wraps());
 
     EXPECT_THAT(ErrorOf([&] { Show("Bad: {components: [ScaleBacker: {landscape: {size: 2}}]}"); }), HasSubstr("size"));
+}
+
+TEST_F(Widgets, AnElementsRecordHoldsItsTurnInTheWorld) {
+    Show(R"(
+        Top:
+          components: [UIOrientationController]
+          children:
+            Tilted: {rotation: 90, children: {Arm: {components: [UIOrientationBaker: {landscape: {rotation: 0}}]}}})");
+    Turn();
+    EXPECT_NEAR(At("Top/Tilted/Arm").Angle(), 0, 1e-4);
+    Turn();
+    EXPECT_NEAR(At("Top/Tilted/Arm").Angle(), std::numbers::pi / 2, 1e-4);
+}
+
+TEST(SetPropertyUtility, OnlyARealChangeIsStoredAndTold) {
+    Color color{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_FALSE(SetPropertyUtility2::SetColor(color, {0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(SetPropertyUtility2::SetColor(color, {0.5f, 0.5f, 0.5f, 0.9f}));
+    EXPECT_EQ(color.A, 0.9f);
+
+    FitMode fit = FitMode::Unconstrained;
+    EXPECT_FALSE(SetPropertyUtility2::SetStruct(fit, FitMode::Unconstrained));
+    EXPECT_TRUE(SetPropertyUtility2::SetStruct(fit, FitMode::PreferredSize));
+    EXPECT_EQ(fit, FitMode::PreferredSize);
+
+    const auto shared = std::make_shared<int>(1);
+    std::shared_ptr<int> stored;
+    EXPECT_FALSE(SetPropertyUtility2::SetClass(stored, std::shared_ptr<int>()));
+    EXPECT_TRUE(SetPropertyUtility2::SetClass(stored, shared));
+    EXPECT_FALSE(SetPropertyUtility2::SetClass(stored, shared));
+    EXPECT_TRUE(SetPropertyUtility2::SetClass(stored, std::shared_ptr<int>()));
+    EXPECT_EQ(stored, nullptr);
 }
 
 TEST_F(Widgets, FillersCoverWhatTheSafeAreaLeaves) {

@@ -6,32 +6,6 @@
 
 namespace dravelund {
 
-namespace {
-
-// The bullets that leave together, in degrees counter-clockwise from the middle of the fan.
-using Salvo = std::vector<float>;
-
-std::vector<Salvo> SalvosOf(const ShotPartData& part, int count) {
-    if (count < 2) return {{0}};
-    const float step = part.SpreadAngleDeg / static_cast<float>(count - 1);
-    std::vector<Salvo> salvos;
-    if (part.ShotType == ShotType::QueueFromCenterToOutwards || part.ShotType == ShotType::QueueFromOutwardsToCenter) {
-        if (count % 2 == 1) salvos.push_back({0});
-        for (int pair = 1; pair <= count / 2; ++pair)
-            salvos.push_back({step * static_cast<float>(pair), -step * static_cast<float>(pair)});
-    } else {
-        for (int bullet = 0; bullet < count; ++bullet) {
-            if (part.IsQueue() || salvos.empty()) salvos.emplace_back();
-            salvos.back().push_back(part.SpreadAngleDeg / 2 - step * static_cast<float>(bullet));
-        }
-    }
-    if (part.ShotType == ShotType::QueueFromRightToLeft || part.ShotType == ShotType::QueueFromOutwardsToCenter)
-        std::ranges::reverse(salvos);
-    return salvos;
-}
-
-} // namespace
-
 void ShotPartData::Describe(Fields& fields) {
     fields("spreadAngleDeg", SpreadAngleDeg).Between(0, 360);
     fields("bulletsCount", BulletsCount).AtLeast(1);
@@ -56,15 +30,78 @@ Routine FanAbilityLogic::Fire(Entity owner, Targets targets, float verticalOffse
 }
 
 Routine FanAbilityLogic::ShootShotPart(Entity owner, Vec2 targetPosition, ShotPartData part, float verticalOffset) {
+    const int count = part.BulletsCount + ExtraProjectilesRounded(owner);
     const Vec2 direction = GetShootDirection(owner, targetPosition);
-    for (const Salvo& salvo : SalvosOf(part, part.BulletsCount + ExtraProjectilesRounded(owner))) {
-        const Vec2 muzzle = MuzzleOf(owner, verticalOffset);
-        for (const float degrees : salvo)
-            Launch(*_bulletProjectileData, owner, muzzle, muzzle + RotateVector(direction, degrees * Deg2Rad));
-
-        const bool closesOnCenter = part.ShotType == ShotType::QueueFromOutwardsToCenter && salvo.size() == 1;
-        if (!part.IsQueue() || closesOnCenter || !co_await Survives(owner, part.DelayBetweenShots)) co_return;
+    // The outermost bullets lie on the fan's edges.
+    const float spread = part.SpreadAngleDeg * Deg2Rad;
+    const float step = count < 2 ? 0 : spread / static_cast<float>(count - 1);
+    const float edge = count < 2 ? 0 : spread / 2;
+    const float delay = part.DelayBetweenShots;
+    switch (part.ShotType) {
+    case ShotType::Simultaneously:
+        ShootSimultaneously(count, owner, direction, edge, -step, MuzzleOf(owner, verticalOffset));
+        break;
+    case ShotType::QueueFromLeftToRight:
+        co_await ShootQueueSideFromSide(count, owner, verticalOffset, edge, -step, direction, delay);
+        break;
+    case ShotType::QueueFromRightToLeft:
+        co_await ShootQueueSideFromSide(count, owner, verticalOffset, -edge, step, direction, delay);
+        break;
+    case ShotType::QueueFromCenterToOutwards:
+        co_await ShootQueueFromCenterToOutwards(count, owner, verticalOffset, step, direction, delay);
+        break;
+    case ShotType::QueueFromOutwardsToCenter:
+        co_await ShootQueueFromOutwardsToCenter(count, owner, verticalOffset, step, direction, delay);
+        break;
     }
+}
+
+void FanAbilityLogic::ShootSimultaneously(int bulletsCount, Entity owner, Vec2 partShotDirection, float startAngle,
+                                          float angleStep, Vec2 startPosition) {
+    for (int i = 0; i < bulletsCount; ++i)
+        ShootAlong(owner, startPosition,
+                   RotateVector(partShotDirection, startAngle + static_cast<float>(i) * angleStep));
+}
+
+Routine FanAbilityLogic::ShootQueueSideFromSide(int bulletsCount, Entity owner, float verticalOffset, float startAngle,
+                                                float angleStep, Vec2 partShotDirection, float delayBeforeShoot) {
+    for (int i = 0; i < bulletsCount; ++i) {
+        ShootAlong(owner, MuzzleOf(owner, verticalOffset),
+                   RotateVector(partShotDirection, startAngle + static_cast<float>(i) * angleStep));
+        if (!co_await Survives(owner, delayBeforeShoot)) co_return;
+    }
+}
+
+Routine FanAbilityLogic::ShootQueueFromCenterToOutwards(int bulletsCount, Entity owner, float verticalOffset,
+                                                        float angleStep, Vec2 partShotDirection,
+                                                        float delayBeforeShoot) {
+    if (bulletsCount % 2 == 1) {
+        ShootAlong(owner, MuzzleOf(owner, verticalOffset), partShotDirection);
+        if (!co_await Survives(owner, delayBeforeShoot)) co_return;
+    }
+    for (int i = 1; i <= bulletsCount / 2; ++i) {
+        ShootPair(owner, MuzzleOf(owner, verticalOffset), partShotDirection, static_cast<float>(i) * angleStep);
+        if (!co_await Survives(owner, delayBeforeShoot)) co_return;
+    }
+}
+
+Routine FanAbilityLogic::ShootQueueFromOutwardsToCenter(int bulletsCount, Entity owner, float verticalOffset,
+                                                        float angleStep, Vec2 partShotDirection,
+                                                        float delayBeforeShoot) {
+    for (int i = bulletsCount / 2; i >= 1; --i) {
+        ShootPair(owner, MuzzleOf(owner, verticalOffset), partShotDirection, static_cast<float>(i) * angleStep);
+        if (!co_await Survives(owner, delayBeforeShoot)) co_return;
+    }
+    if (bulletsCount % 2 == 1) ShootAlong(owner, MuzzleOf(owner, verticalOffset), partShotDirection);
+}
+
+void FanAbilityLogic::ShootPair(Entity owner, Vec2 origin, Vec2 direction, float angle) {
+    ShootAlong(owner, origin, RotateVector(direction, angle));
+    ShootAlong(owner, origin, RotateVector(direction, -angle));
+}
+
+void FanAbilityLogic::ShootAlong(Entity owner, Vec2 origin, Vec2 direction) {
+    Launch(*_bulletProjectileData, owner, origin, origin + direction);
 }
 
 // An owner that stands exactly on its target has no way to aim, and the attack ends there.

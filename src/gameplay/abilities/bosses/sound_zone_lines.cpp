@@ -30,34 +30,36 @@ void SoundWavePartWeaponLogic::ShotPartData::Describe(Fields& fields) {
     fields("delayBetweenShots", DelayBetweenShots).AtLeast(0);
 }
 
-void SoundZoneLinesLogic::Describe(Fields& fields) {
-    BaseWeaponLogic::Describe(fields);
-    fields("zoneRadius", _zoneRadius).Positive();
-    fields("shootLineDelay", _shootLineDelay).AtLeast(0);
-    fields("shootLineDistance", _shootLineDistance).Positive();
-    fields("gForce", _gForce);
-    fields("soundWavePartProjectileData", _soundWavePartProjectileData).Required();
-}
-
-Routine SoundZoneLinesLogic::LayLine(Entity owner, Vec2 start, Vec2 target, int zones, bool outlivesTheWorld) {
+Routine SoundZoneLinesLogic::LayLine(Entity owner, Vec2 start, Vec2 target, int zones, float spacing, float delay,
+                                     ZoneMaker create) {
     const Vec2 ownerPosition = PositionOf(owner);
     const Vec2 direction = UnitOr0(target - start);
-    const auto setup = [this, ownerPosition](SoundWavePartController& part, Entity) {
-        part.Setup(_zoneRadius, ownerPosition, _gForce);
-    };
     for (int k = 0; k < zones; ++k) {
-        const Vec2 at = start + direction * (_shootLineDistance * static_cast<float>(k + 1));
-        const Entity zone = Launch<SoundWavePartController>(*_soundWavePartProjectileData, owner, setup, at, at);
-        if (outlivesTheWorld) zone.Del<DestroyOnExitWorldSpaceTag>();
-        if (!co_await Survives(owner, _shootLineDelay)) co_return;
+        create(start + direction * (spacing * static_cast<float>(k + 1)), ownerPosition);
+        if (!co_await Survives(owner, delay)) co_return;
     }
 }
 
+Entity SoundZoneLinesLogic::LaunchZone(SoundWavePartProjectileData& zone, Entity owner, Vec2 startPosition,
+                                       Vec2 targetPosition, float zoneRadius, Vec2 ownerPosition, float gForce) {
+    return Launch<SoundWavePartController>(
+        zone, owner,
+        [zoneRadius, ownerPosition, gForce](SoundWavePartController& part, Entity) {
+            part.Setup(zoneRadius, ownerPosition, gForce);
+        },
+        startPosition, targetPosition);
+}
+
 void SoundWavePartWeaponLogic::Describe(Fields& fields) {
-    SoundZoneLinesLogic::Describe(fields);
+    BaseWeaponLogic::Describe(fields);
+    fields("zoneRadius", _zoneRadius).Positive();
     fields("shots", _shots).NotEmpty();
     fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
+    fields("shootLineDelay", _shootLineDelay).AtLeast(0);
+    fields("shootLineDistance", _shootLineDistance).Positive();
     fields("moveDistance", _moveDistance).AtLeast(0);
+    fields("gForce", _gForce);
+    fields("soundWavePartProjectileData", _soundWavePartProjectileData).Required();
 }
 
 Routine SoundWavePartWeaponLogic::Fire(Entity owner, Targets targets, float verticalOffset) {
@@ -90,17 +92,29 @@ Routine SoundWavePartWeaponLogic::ShootQueueFromCenterToOutwards(int bulletsCoun
 }
 
 Routine SoundWavePartWeaponLogic::ShootLine(Entity owner, Vec2 startPosition, Vec2 targetPosition) {
-    const int zones = static_cast<int>(std::ceil(_moveDistance / LineStep()));
-    return LayLine(owner, startPosition, targetPosition, zones, false);
+    const int zones = static_cast<int>(std::ceil(_moveDistance / _shootLineDistance));
+    return LayLine(owner, startPosition, targetPosition, zones, _shootLineDistance, _shootLineDelay,
+                   [this, owner](Vec2 at, Vec2 ownerPosition) { CreateProjectile(owner, at, at, ownerPosition); });
+}
+
+void SoundWavePartWeaponLogic::CreateProjectile(Entity owner, Vec2 startPosition, Vec2 targetPosition,
+                                                Vec2 ownerPosition) {
+    LaunchZone(*_soundWavePartProjectileData, owner, startPosition, targetPosition, _zoneRadius, ownerPosition,
+               _gForce);
 }
 
 void SoundFlowWeaponLogic::Describe(Fields& fields) {
-    SoundZoneLinesLogic::Describe(fields);
+    BaseWeaponLogic::Describe(fields);
+    fields("zoneRadius", _zoneRadius).Positive();
     fields("projectilesCount", _projectilesCount).AtLeast(0);
     fields("delayBetweenShots", _delayBetweenShots).AtLeast(0);
     fields("spreadAngleDeg", _spreadAngleDeg).Between(0, 360);
     fields("stopDistanceToCharacter", _stopDistanceToCharacter).AtLeast(0);
     fields("distanceToOwner", _distanceToOwner).AtLeast(0);
+    fields("shootLineDelay", _shootLineDelay).AtLeast(0);
+    fields("shootLineDistance", _shootLineDistance).Positive();
+    fields("gForce", _gForce);
+    fields("soundWavePartProjectileData", _soundWavePartProjectileData).Required();
 }
 
 Routine SoundFlowWeaponLogic::Fire(Entity owner, Targets targets, float verticalOffset) {
@@ -130,8 +144,14 @@ Routine SoundFlowWeaponLogic::ShootQueueFromOutwardsToCenter(int bulletsCount, E
 }
 
 Routine SoundFlowWeaponLogic::CreateLine(Entity owner, Vec2 startPosition, Vec2 targetPosition) {
-    const int zones = static_cast<int>(std::ceil((_distanceToOwner - _stopDistanceToCharacter) / LineStep()));
-    return LayLine(owner, startPosition, targetPosition, zones, true);
+    const int zones = static_cast<int>(std::ceil((_distanceToOwner - _stopDistanceToCharacter) / _shootLineDistance));
+    return LayLine(owner, startPosition, targetPosition, zones, _shootLineDistance, _shootLineDelay,
+                   [this, owner](Vec2 at, Vec2 ownerPosition) { CreateProjectile(owner, at, ownerPosition); });
+}
+
+void SoundFlowWeaponLogic::CreateProjectile(Entity owner, Vec2 startPosition, Vec2 ownerPosition) {
+    LaunchZone(*_soundWavePartProjectileData, owner, startPosition, startPosition, _zoneRadius, ownerPosition, _gForce)
+        .Del<DestroyOnExitWorldSpaceTag>();
 }
 
 } // namespace dravelund

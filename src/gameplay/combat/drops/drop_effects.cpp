@@ -8,6 +8,7 @@
 #include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/drops/drop_kinds.h"
 #include "gameplay/combat/drops/game_item_data.h"
 #include "gameplay/combat/drops/run_book.h"
 #include "gameplay/combat/effects/effect_components.h"
@@ -99,6 +100,18 @@ void KeyDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
 void ChestDropComponent::Describe(Fields& fields) {
     fields("availableRewards", AvailableRewards).NotEmpty();
     fields("getRewardsCount", GetRewardsCount).AtLeast(1);
+}
+
+void ChestDropData::Describe(Fields& fields) {
+    DropData::Describe(fields);
+    fields("availableRewards", _availableRewards).NotEmpty();
+    fields("getRewardsCount", _getRewardsCount).AtLeast(1);
+}
+
+Entity ChestDropData::CreateEntity() {
+    const Entity drop = DropData::CreateEntity();
+    drop.Set(ChestDropComponent{_availableRewards, _getRewardsCount});
+    return drop;
 }
 
 void ChestDropComponent::ApplyTo(Entity, const RunWorlds& worlds) const {

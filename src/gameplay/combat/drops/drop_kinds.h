@@ -37,7 +37,19 @@ class HealthDropData : public DropKind<UpgradableDropData, HealDropComponent> {
     }
 };
 
-class ChestDropData : public DropKind<DropData, ChestDropComponent> {};
+// Offers some of its rewards, drawn by their weights, when it is picked up.
+class ChestDropData : public DropData {
+public:
+    void Describe(Fields& fields) override;
+    Entity CreateEntity() override;
+
+    const std::vector<MassItem<AssetRef<GameItemData>>>& AvailableRewards() const { return _availableRewards; }
+    int GetRewardsCount() const { return _getRewardsCount; }
+
+private:
+    std::vector<MassItem<AssetRef<GameItemData>>> _availableRewards;
+    int _getRewardsCount = 1;
+};
 class BookDropData : public DropKind<DropData, BookDropComponent> {};
 class MagnetDropData : public DropKind<DropData, MagnetDropComponent> {};
 class InvincibilityDropData : public DropKind<DropData, InvincibilityDropComponent> {};

@@ -3,12 +3,13 @@
 #include "engine/base/math.h"
 #include "shell/storage/clamped_sum.h"
 #include "shell/storage/i_storage_service.h"
+#include "shell/storage/storage_service.h"
 
 namespace dravelund {
 
 void ChestProvider::Set(bool isUnlocked) {
     _chestStorageData.IsUnlocked = isUnlocked;
-    _storageService.SaveAll();
+    StorageService::Instance().SaveAll();
 }
 
 void PurchasableUpgradesProvider::Set(bool& upgrade, bool value) {

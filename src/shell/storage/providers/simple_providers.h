@@ -38,11 +38,10 @@ private:
     RateData& _rateData;
 };
 
-// Each setter saves.
+// Keeps only its record: each setter saves through the process-wide storage service.
 class ChestProvider {
 public:
-    ChestProvider(ChestStorageData& data, IStorageService& storageService)
-        : _chestStorageData(data), _storageService(storageService) {}
+    explicit ChestProvider(ChestStorageData& data) : _chestStorageData(data) {}
 
     bool IsUnlocked() const { return _chestStorageData.IsUnlocked; }
     void SetUnlocked() { Set(true); }
@@ -52,7 +51,6 @@ private:
     void Set(bool isUnlocked);
 
     ChestStorageData& _chestStorageData;
-    IStorageService& _storageService;
 };
 
 // The run upgrades that have been bought. Each setter saves.

@@ -3,12 +3,12 @@
 namespace dravelund {
 
 RectTransformData GetRectTransformData(const RectTransform& target) {
-    return {target.GetObject().ActiveSelf(), target.GetPlacement(), target.LocalRotation(), target.LocalScale()};
+    return {target.GetObject().ActiveSelf(), target.GetPlacement(), target.Rotation(), target.LocalScale()};
 }
 
 void SetRectTransformData(RectTransform& target, const RectTransformData& data, bool setActive) {
     if (setActive) target.GetObject().SetActive(data.IsActive);
-    target.SetLocalRotation(data.Rotation);
+    target.SetRotation(data.Rotation);
     target.SetLocalScale(data.Scale);
     target.Place(data.Place);
 }

@@ -15,7 +15,7 @@ struct RectTransformData {
 
     bool IsActive = true;
     RectPlacement Place;
-    Quat Rotation{};
+    Quat Rotation{}; // In the world, whatever its parents' turn.
     Vec3 Scale{1};
 };
 RectTransformData GetRectTransformData(const RectTransform& target);

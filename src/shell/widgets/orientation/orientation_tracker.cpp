@@ -7,6 +7,11 @@ void OrientationTracker::Awake() {
     UpdateOrientation();
 }
 
+// The frame of the start only begins the polling, so the first look is in the frame after it.
+void OrientationTracker::Update() {
+    if (std::exchange(_polling, true)) UpdateOrientation();
+}
+
 void OrientationTracker::UpdateOrientation() {
     using enum engine::ScreenOrientation;
     const auto orientation = Screen::Width() > Screen::Height() ? LandscapeLeft : Portrait;

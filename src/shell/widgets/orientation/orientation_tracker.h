@@ -21,9 +21,11 @@ public:
 private:
     void Awake() override;
     void Start() override { GetObject().DontDestroyOnLoad(); }
-    void Update() override { UpdateOrientation(); }
+    // From the frame after the start, once in every frame.
+    void Update() override;
 
     engine::ScreenOrientation _screenOrientation = engine::ScreenOrientation::Unknown;
+    bool _polling = false;
 };
 
 } // namespace dravelund
