@@ -47,16 +47,12 @@ public:
         return Create(projectileOwner, setup, position, targetPosition, velocityMultiplier, baseDamageUp);
     }
 
-    bool RequiresRotation = true; // Whether it is turned to face its flight.
-
 protected:
     // Asked for each new object of the pool.
     virtual Ref<BaseProjectileController> ProjectileTemplate() const = 0;
     virtual UnusedFields Unused() const { return {}; }
 
     static PooledProjectile& ViewOf(Entity projectile);
-
-    float _speed = 0;
 
 private:
     // Hands a kind its own parameters before the projectile is placed.
@@ -70,12 +66,20 @@ private:
     void Aim(Entity projectile, Vec2 position, Vec2 targetPosition, float velocityMultiplier) const;
 
     float _damage = 0;
+
+protected:
+    float _speed = 0;
+
+private:
     float _duration = 0;
     float _knockbackForce = 0;
     DamageTypeEnum _damageType = DamageTypeEnum::Physical;
     bool _usePenetrationLogic = false;
     int _penetrationCount = 0;
     bool _applyVertigoEffectOnHit = false;
+
+public:
+    bool RequiresRotation = true; // Whether it is turned to face its flight.
 };
 
 // The base of a kind whose `template` carries this controller:
