@@ -101,7 +101,7 @@ void DropData::AddSpriteView(Entity drop) {
 std::shared_ptr<IPoolObject> DropData::CreatePoolEntity() {
     const auto view = std::make_shared<PoolComponent<SpriteRenderer>>(GameObject::Create(Name()));
     view->Component->SetMaterial(_material);
-    view->Component->OwnMaterial().SetFloat("_EmissionPower", 1);
+    view->Component->OwnMaterial().SetFloat(EmissionPower, 1);
     return view;
 }
 
