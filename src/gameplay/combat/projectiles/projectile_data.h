@@ -49,7 +49,14 @@ public:
 
 protected:
     // Asked for each new object of the pool.
-    virtual Ref<BaseProjectileController> ProjectileTemplate() const = 0;
+    virtual Ref<BaseProjectileController> _projectileTemplate() const = 0;
+    // Which of the common fields the kind has a use for, and so lets content set. Each follows the kind's
+    // UnusedFields.
+    virtual bool _showDamage() const { return !Unused().Damage; }
+    virtual bool _showSpeed() const { return !Unused().Speed; }
+    virtual bool _showDuration() const { return !Unused().Duration; }
+    virtual bool _showKnockback() const { return !Unused().Knockback; }
+    virtual bool _showUsePenetrationLogic() const { return !Unused().Penetration; }
     virtual UnusedFields Unused() const { return {}; }
 
     static PooledProjectile& ViewOf(Entity projectile);
@@ -94,7 +101,7 @@ public:
     }
 
 private:
-    Ref<BaseProjectileController> ProjectileTemplate() const override { return *_template; }
+    Ref<BaseProjectileController> _projectileTemplate() const override { return *_template; }
     UnusedFields Unused() const override { return KindUnused; }
 
     Template<Controller> _template;
