@@ -152,6 +152,7 @@ TEST_F(GameWorld, TheGeneratorFollowsAScreenGivenInWorldUnits) {
         return cells;
     };
     WorldGenerator generator(*Content::Load<MapData>("maps/test/even"), 0, {}, *Clock);
+    ASSERT_EQ(generator.Screens(), Vec2i(3, 3));
     generator.GenerateMap({48, 24});
     EXPECT_EQ(shownCells(), block(1, 0));
     generator.UpdateWorld({48, 48}, {0, 1});

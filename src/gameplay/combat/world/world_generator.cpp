@@ -81,7 +81,7 @@ void WorldGenerator::PrepareVariant() {
 
 void WorldGenerator::GenerateMap(Vec2 screenPosition) {
     const Vec2i center = GetCellLocalPosition(screenPosition);
-    const Vec2i size = _worldGeneratorConfig.Screens * ScreenSizeInCells, first = center - size / 2;
+    const Vec2i size = Screens() * ScreenSizeInCells, first = center - size / 2;
     for (int row = 0; row < size.y; ++row)
         for (int column = 0; column < size.x; ++column)
             if (const Vec2i cell = first + Vec2i(column, row); !Find(cell)) CreateWorldObject(cell);
@@ -94,11 +94,11 @@ void WorldGenerator::UpdateWorld(Vec2 screenPosition, Vec2 updateDirection) {
 }
 
 void WorldGenerator::VerticalUpdate(Vec2i center, int step) {
-    if (step != 0) ShiftBlock(center, {0, step}, {1, 0}, _worldGeneratorConfig.Screens.x / 2);
+    if (step != 0) ShiftBlock(center, {0, step}, {1, 0}, Screens().x / 2);
 }
 
 void WorldGenerator::HorizontalUpdate(Vec2i center, int step) {
-    if (step != 0) ShiftBlock(center, {step, 0}, {0, 1}, _worldGeneratorConfig.Screens.y / 2);
+    if (step != 0) ShiftBlock(center, {step, 0}, {0, 1}, Screens().y / 2);
 }
 
 // Hides the line of cells that has fallen behind, and fills the one ahead.

@@ -42,6 +42,8 @@ public:
     void UpdateWorld(Vec2 screenPosition, Vec2 updateDirection);
     // Destroys every chunk. Call GenerateMap next.
     void ChangeMap(const MapGround& ground);
+    // How many screens of the block lie around the hero's, columns by rows.
+    Vec2i Screens() const { return _worldGeneratorConfig.Screens; }
 
     // The index of the regular template of the cell centred on `position`, which never changes during a stage.
     int GetRandomChunkPosition(Vec2 position) const;
