@@ -50,19 +50,6 @@ class VfxData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    Template<GameObject> NavigationArrowTemplate; // Points down.
-    Template<GameObject> QuestEnemyArrowTemplate;
-    Template<GameObject> HubrisAimTemplate; // Marks the target of the electric storm.
-    Template<GameObject> TelekinesisTemplate;
-    Template<SliderBarComponent> SliderBarTemplate;
-    Template<BuffsView> BuffsViewTemplate;
-    Template<OpenVfxController>
-        HideMapEffectTemplate; // The dark of a stage that hides the map, opening round the hero.
-
-    dravelund::HitFlash HitFlash;
-    CombatSounds Sounds;
-    dravelund::BossFraming BossFraming;
-
     const SymbolsTextureData& ParticleSymbols() const { return _particleSymbols; }
     const CustomParticleSystemsPack& ParticleSystemsPack() const { return _particleSystemsPack; }
     const AssetRef<dravelund::TrailEffectPool>& TrailEffectPool() const { return _trailEffectPool; }
@@ -84,9 +71,26 @@ public:
 private:
     SymbolsTextureData _particleSymbols;
     CustomParticleSystemsPack _particleSystemsPack;
+
+public:
+    Template<GameObject> NavigationArrowTemplate; // Points down.
+    Template<GameObject> QuestEnemyArrowTemplate;
+    Template<GameObject> HubrisAimTemplate; // Marks the target of the electric storm.
+
+private:
     AssetRef<dravelund::TrailEffectPool> _trailEffectPool;
+
+public:
+    Template<GameObject> TelekinesisTemplate;
+
+private:
     AssetRef<dravelund::CautionEffectPool> _cautionEffectPool;
     AssetRef<dravelund::CautionEffectPool> _groundAimEffectPool;
+
+public:
+    Template<SliderBarComponent> SliderBarTemplate;
+
+private:
     Template<dravelund::AimView> _aimView;
     Color _invincibilityOutlineColor;
     AssetRef<ArenaSpawnerEffectPool> _portalPool;
@@ -94,10 +98,26 @@ private:
     AssetRef<dravelund::HealEffectPool> _healEffectPool;
     Template<ParticleSystem> _bloodSplatterParticle;
     Template<ParticleSystem> _spawnOnDeathParticle;
+
+public:
+    // The dark of a stage that hides the map, opening round the hero.
+    Template<OpenVfxController> HideMapEffectTemplate;
+
+private:
     AssetRef<dravelund::DeathEffectPool> _deathEffectPool;
+
+public:
+    Template<BuffsView> BuffsViewTemplate;
+
+private:
     std::vector<ShakeOnHitStruct> _shakeOnHitSettings;
     dravelund::CameraZoomConfiguration _cameraZoomConfiguration;
     dravelund::RendererData _rendererData;
+
+public:
+    dravelund::HitFlash HitFlash;
+    CombatSounds Sounds;
+    dravelund::BossFraming BossFraming;
 };
 
 } // namespace dravelund

@@ -18,6 +18,8 @@
 #include "scenario/map_data.h"
 #include "support/field_test.h"
 
+#include <set>
+
 namespace dravelund {
 namespace {
 
@@ -130,8 +132,31 @@ TEST_F(GameWorld, EachTemplateHasItsTrialAndTheFirstTakesTheRest) {
     const WorldGenerator generator(*Content::Load<MapData>("maps/test/even"), 0, {}, *Clock);
     std::array<float, 3> shares{};
     for (int cell = 0; cell < 10000; ++cell)
-        shares.at(generator.GetRandomChunkPosition({cell % 100 - 50, cell / 100 - 50})) += 1e-4f;
+        shares.at(generator.GetRandomChunkPosition(Vec2(cell % 100 - 50, cell / 100 - 50) * 24.f)) += 1e-4f;
     EXPECT_THAT(shares, Pointwise(FloatNear(0.02f), {17 / 27.f, 6 / 27.f, 4 / 27.f}));
+}
+
+// The generator is told where the hero's screen is in world units, a cell being 24 of them, and steps in screens.
+TEST_F(GameWorld, TheGeneratorFollowsAScreenGivenInWorldUnits) {
+    const auto shownCells = [] {
+        std::set<std::pair<int, int>> cells;
+        for (const auto& [cell, sprite] : Ground())
+            cells.insert(cell);
+        return cells;
+    };
+    const auto block = [](int left, int bottom) {
+        std::set<std::pair<int, int>> cells;
+        for (int x = left; x < left + 3; ++x)
+            for (int y = bottom; y < bottom + 3; ++y)
+                cells.emplace(x, y);
+        return cells;
+    };
+    WorldGenerator generator(*Content::Load<MapData>("maps/test/even"), 0, {}, *Clock);
+    ASSERT_EQ(generator.Screens(), Vec2i(3, 3));
+    generator.GenerateMap({48, 24});
+    EXPECT_EQ(shownCells(), block(1, 0));
+    generator.UpdateWorld({48, 48}, {0, 1});
+    EXPECT_EQ(shownCells(), block(1, 1));
 }
 
 // A quest's ground, met first in the middle of a walk and kept for good, would be a hitch then and a step in memory.

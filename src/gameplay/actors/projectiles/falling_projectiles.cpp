@@ -192,7 +192,7 @@ void FallingObjectProjectileData::Describe(Fields& fields) {
     fields("templates", _templates).NotEmpty();
 }
 
-Ref<BaseProjectileController> FallingObjectProjectileData::ProjectileTemplate() const {
+Ref<BaseProjectileController> FallingObjectProjectileData::_projectileTemplate() const {
     return *SampleOne(_templates);
 }
 

@@ -105,7 +105,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    Ref<BaseProjectileController> ProjectileTemplate() const override;
+    Ref<BaseProjectileController> _projectileTemplate() const override;
     UnusedFields Unused() const override { return {.Speed = true, .Duration = true, .Penetration = true}; }
 
     std::vector<Template<FallingObjectProjectileController>> _templates;

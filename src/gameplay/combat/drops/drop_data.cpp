@@ -10,7 +10,9 @@
 #include "engine/content/fields.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "gameplay/abilities/base_ability_logic.h"
 #include "gameplay/combat/drops/drop_components.h"
+#include "gameplay/combat/drops/drop_kinds.h"
 #include "gameplay/combat/stats/stat_components.h"
 #include "gameplay/world_offers.h"
 #include "kit/animation/animation_components.h"
@@ -101,7 +103,7 @@ void DropData::AddSpriteView(Entity drop) {
 std::shared_ptr<IPoolObject> DropData::CreatePoolEntity() {
     const auto view = std::make_shared<PoolComponent<SpriteRenderer>>(GameObject::Create(Name()));
     view->Component->SetMaterial(_material);
-    view->Component->OwnMaterial().SetFloat("_EmissionPower", 1);
+    view->Component->OwnMaterial().SetFloat(EmissionPower, 1);
     return view;
 }
 
@@ -115,6 +117,28 @@ void UpgradableDropData::Describe(Fields& fields) {
 Entity UpgradableDropData::CreateEntity() {
     const Entity drop = DropData::CreateEntity();
     drop.Set(UpgradableDropComponent{this});
+    return drop;
+}
+
+void HealthDropData::Describe(Fields& fields) {
+    UpgradableDropData::Describe(fields);
+    fields("healValue", _healValue).Positive();
+}
+
+Entity HealthDropData::CreateEntity() {
+    const Entity drop = UpgradableDropData::CreateEntity();
+    drop.Set(HealDropComponent{_healValue});
+    return drop;
+}
+
+void BerserkBuffDropData::Describe(Fields& fields) {
+    DropData::Describe(fields);
+    fields("berserkAbility", _berserkAbility).Required();
+}
+
+Entity BerserkBuffDropData::CreateEntity() {
+    const Entity drop = DropData::CreateEntity();
+    drop.Set(BerserkBuffDropComponent{_berserkAbility});
     return drop;
 }
 

@@ -25,6 +25,8 @@ public:
     static void AddLifetimeComponents(Entity drop);
     static void RemoveLifetimeComponents(Entity drop);
 
+    static constexpr std::string_view EmissionPower = "_EmissionPower";
+
 protected:
     PoolSettings GetPoolSettings() const override {
         return {._poolIncreaseSize = 2, ._maxSize = 300, ._capMaxSize = true};

@@ -29,10 +29,6 @@ void ExperienceDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     Globals<AddExperienceEvent>::RefPublishDelayed(picker).Value += Value;
 }
 
-void HealDropComponent::Describe(Fields& fields) {
-    fields("healValue", Value).Positive();
-}
-
 void HealDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     Globals<HealEvent>::RefPublishDelayed(picker).Value += Value;
 }
@@ -71,10 +67,6 @@ void InvincibilityDropComponent::Describe(Fields& fields) {
 void InvincibilityDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
     Globals<ApplyInvincibilityEffectEvent>::PublishDelayed(picker, {Duration});
     Globals<CreateBuffViewEvent>::PublishDelayed(picker, {Duration, ViewConfig});
-}
-
-void BerserkBuffDropComponent::Describe(Fields& fields) {
-    fields("berserkAbility", BerserkAbility).Required();
 }
 
 void BerserkBuffDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {

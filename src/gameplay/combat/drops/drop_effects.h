@@ -29,7 +29,6 @@ struct ExperienceDropComponent {
 };
 
 struct HealDropComponent {
-    void Describe(Fields& fields);
     void ApplyTo(Entity picker, const RunWorlds& worlds) const;
 
     float Value = 0;
@@ -65,7 +64,6 @@ struct InvincibilityDropComponent {
 };
 
 struct BerserkBuffDropComponent {
-    void Describe(Fields& fields);
     void ApplyTo(Entity picker, const RunWorlds& worlds) const;
 
     AssetRef<BaseAbilityLogic> BerserkAbility;

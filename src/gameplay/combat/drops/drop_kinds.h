@@ -31,10 +31,17 @@ class ExperienceDropData : public DropKind<UpgradableDropData, ExperienceDropCom
 class CoinDropData : public DropKind<UpgradableDropData, CoinDropComponent> {};
 class KeyDropData : public DropKind<UpgradableDropData, KeyDropComponent> {};
 
-class HealthDropData : public DropKind<UpgradableDropData, HealDropComponent> {
+class HealthDropData : public UpgradableDropData {
+public:
+    void Describe(Fields& fields) override;
+    Entity CreateEntity() override;
+
+private:
     PoolSettings GetPoolSettings() const override {
         return {._poolIncreaseSize = 2, ._maxSize = 20, ._capMaxSize = true};
     }
+
+    float _healValue = 0;
 };
 
 // Offers some of its rewards, drawn by their weights, when it is picked up.
@@ -55,6 +62,13 @@ class MagnetDropData : public DropKind<DropData, MagnetDropComponent> {};
 class InvincibilityDropData : public DropKind<DropData, InvincibilityDropComponent> {};
 class FreezeWaveDropData : public DropKind<DropData, FreezeWaveDropComponent> {};
 class FreezeAllEnemiesDropData : public DropKind<DropData, FreezeAllHostileActorsDropComponent> {};
-class BerserkBuffDropData : public DropKind<DropData, BerserkBuffDropComponent> {};
+class BerserkBuffDropData : public DropData {
+public:
+    void Describe(Fields& fields) override;
+    Entity CreateEntity() override;
+
+private:
+    AssetRef<BaseAbilityLogic> _berserkAbility;
+};
 
 } // namespace dravelund

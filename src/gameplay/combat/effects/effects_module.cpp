@@ -146,8 +146,8 @@ void EffectsModuleInjector::InjectSystems(SystemList& systems) const {
 }
 
 void EffectsModuleInjector::InjectEvents(SystemList& systems) const {
-    systems.OneFrame<FreezeAllActorsOfOtherTeamsEvent>().OneFrame<ApplyInvincibilityEffectEvent>();
     AddShieldEvents(systems);
+    systems.OneFrame<FreezeAllActorsOfOtherTeamsEvent>().OneFrame<ApplyInvincibilityEffectEvent>();
     AddHeroEffectEvents(systems);
 }
 

@@ -22,15 +22,18 @@ public:
     const AssetRef<AbilityData>& AdditionalLiveAbility() const { return _additionalLiveAbility; }
     float AdditionalLiveAbilityGetChance() const { return _additionalLiveAbilityGetChance; }
 
-    std::vector<AssetRef<ArtefactData>> Artefacts;
-    int MaxArtefactsCount = 6;
-
 private:
     int _maxAbilitiesCount = 6;
     int _defaultUpgradeOptionsCount = 3;
     float _upgradeChance = 0.3f; // That a card upgrades an ability in place of adding one.
     float _selfAbilitiesWeightMultiplier = 3;
     std::vector<AssetRef<AbilityData>> _sharedAbilities; // For every hero.
+
+public:
+    std::vector<AssetRef<ArtefactData>> Artefacts;
+    int MaxArtefactsCount = 6;
+
+private:
     int _artefactOptionsCount = 3;
     float _upgradeArtefactChance = 0.3f;
     AssetRef<AbilityData> _restoringHealthAbility; // Offered while health is below the share that follows.

@@ -34,13 +34,12 @@ void ResetWhenPooled(PooledProjectile& view) {
 } // namespace
 
 void BaseProjectileData::Describe(Fields& fields) {
-    const UnusedFields unused = Unused();
-    if (!unused.Damage) fields("damage", _damage);
-    if (!unused.Speed) fields("speed", _speed).AtLeast(0);
-    if (!unused.Duration) fields("duration", _duration).AtLeast(0);
-    if (!unused.Knockback) fields("knockbackForce", _knockbackForce);
+    if (_showDamage()) fields("damage", _damage);
+    if (_showSpeed()) fields("speed", _speed).AtLeast(0);
+    if (_showDuration()) fields("duration", _duration).AtLeast(0);
+    if (_showKnockback()) fields("knockbackForce", _knockbackForce);
     fields("damageType", _damageType);
-    if (!unused.Penetration) {
+    if (_showUsePenetrationLogic()) {
         fields("usePenetrationLogic", _usePenetrationLogic);
         fields("penetrationCount", _penetrationCount).AtLeast(0);
     }
@@ -70,7 +69,7 @@ PooledProjectile& BaseProjectileData::ViewOf(Entity projectile) {
 }
 
 std::shared_ptr<IPoolObject> BaseProjectileData::CreatePoolEntity() {
-    return std::make_shared<PooledProjectile>(Instantiate(ProjectileTemplate())->GetObject());
+    return std::make_shared<PooledProjectile>(Instantiate(_projectileTemplate())->GetObject());
 }
 
 Entity BaseProjectileData::Create(Entity owner, const SetupAction& setup, Vec2 position, Vec2 targetPosition,

@@ -47,16 +47,19 @@ public:
         return Create(projectileOwner, setup, position, targetPosition, velocityMultiplier, baseDamageUp);
     }
 
-    bool RequiresRotation = true; // Whether it is turned to face its flight.
-
 protected:
     // Asked for each new object of the pool.
-    virtual Ref<BaseProjectileController> ProjectileTemplate() const = 0;
+    virtual Ref<BaseProjectileController> _projectileTemplate() const = 0;
+    // Which of the common fields the kind has a use for, and so lets content set. Each follows the kind's
+    // UnusedFields.
+    virtual bool _showDamage() const { return !Unused().Damage; }
+    virtual bool _showSpeed() const { return !Unused().Speed; }
+    virtual bool _showDuration() const { return !Unused().Duration; }
+    virtual bool _showKnockback() const { return !Unused().Knockback; }
+    virtual bool _showUsePenetrationLogic() const { return !Unused().Penetration; }
     virtual UnusedFields Unused() const { return {}; }
 
     static PooledProjectile& ViewOf(Entity projectile);
-
-    float _speed = 0;
 
 private:
     // Hands a kind its own parameters before the projectile is placed.
@@ -70,12 +73,20 @@ private:
     void Aim(Entity projectile, Vec2 position, Vec2 targetPosition, float velocityMultiplier) const;
 
     float _damage = 0;
+
+protected:
+    float _speed = 0;
+
+private:
     float _duration = 0;
     float _knockbackForce = 0;
     DamageTypeEnum _damageType = DamageTypeEnum::Physical;
     bool _usePenetrationLogic = false;
     int _penetrationCount = 0;
     bool _applyVertigoEffectOnHit = false;
+
+public:
+    bool RequiresRotation = true; // Whether it is turned to face its flight.
 };
 
 // The base of a kind whose `template` carries this controller:
@@ -90,7 +101,7 @@ public:
     }
 
 private:
-    Ref<BaseProjectileController> ProjectileTemplate() const override { return *_template; }
+    Ref<BaseProjectileController> _projectileTemplate() const override { return *_template; }
     UnusedFields Unused() const override { return KindUnused; }
 
     Template<Controller> _template;

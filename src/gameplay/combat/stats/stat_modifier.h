@@ -20,7 +20,7 @@ enum class StackingMethod {
 class BaseStatModifier {
 public:
     BaseStatModifier() = default;
-    BaseStatModifier(float value, StackingMethod stackingMethod) : Value(value), _stackingMethod(stackingMethod) {}
+    BaseStatModifier(float value, StackingMethod stackingMethod) : _stackingMethod(stackingMethod), Value(value) {}
     virtual ~BaseStatModifier() = default;
 
     void Describe(Fields& fields);
@@ -33,10 +33,11 @@ public:
     void SetStackingMethod(StackingMethod stackingMethod) { _stackingMethod = stackingMethod; }
     float CalculateValueChange(float defaultValue, float modifierValue) const;
 
-    float Value = 0;
-
 private:
     StackingMethod _stackingMethod = StackingMethod::Additive;
+
+public:
+    float Value = 0;
 };
 
 template <IStatComponent Stat>

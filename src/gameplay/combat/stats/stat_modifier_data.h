@@ -9,14 +9,15 @@ namespace dravelund {
 class BaseStatModifierData : public Asset {
 public:
     float Value() const { return _modifier().Value; }
-    StackingMethod GetStackingMethod() const { return _modifier().GetStackingMethod(); }
     virtual bool IsPositiveBuff() const { return Value() > 0; }
-
-    void ApplyTo(Entity target) const { _modifier().Apply(target); }
-    void RevertFrom(Entity target) const { _modifier().Revert(target); }
 
 private:
     virtual const BaseStatModifier& _modifier() const = 0;
+
+public:
+    StackingMethod GetStackingMethod() const { return _modifier().GetStackingMethod(); }
+    void ApplyTo(Entity target) const { _modifier().Apply(target); }
+    void RevertFrom(Entity target) const { _modifier().Revert(target); }
 };
 
 template <class StatModifier>

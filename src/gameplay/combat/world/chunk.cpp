@@ -53,8 +53,11 @@ void Chunk::Initialize() {
     if (_groundSprite) return;
     _tilemaps = FindTilemaps();
     const TileRange range(_tilemaps);
-    _groundSprite = TilemapExtension::GetGroundSprite(_tilemaps, range.Min, range.Max, range.Max - range.Min + 1,
-                                                      Name() + " Sprite", range.PixelsPerTile);
+    _min = range.Min;
+    _max = range.Max;
+    _size = _max - _min + 1;
+    _groundSprite =
+        TilemapExtension::GetGroundSprite(_tilemaps, _min, _max, _size, Name() + " Sprite", range.PixelsPerTile);
 }
 
 ChunkInstance Chunk::Create(Vec3 position) {

@@ -15,6 +15,10 @@ class Chunk;
 
 // The scene objects of one placed chunk.
 struct ChunkInstance {
+private:
+    Ref<Chunk> _chunk;
+
+public:
     void Enable() const { SetShown(true); }
     void Disable() const { SetShown(false); }
     void Destroy() const;
@@ -31,8 +35,6 @@ struct ChunkInstance {
 
 private:
     void SetShown(bool shown) const;
-
-    Ref<Chunk> _chunk;
 };
 
 // The top of a template for one square of the endless ground. The template itself is never copied: the tilemaps among
@@ -59,6 +61,9 @@ private:
     std::vector<Ref<Tilemap>> FindTilemaps() const;
 
     float _mass = 1;
+    // The tile cells that the tilemaps fill, both ends included, and how many that is along each axis. The engine's
+    // tilemaps are flat, so the cells have no depth.
+    Vec2i _min, _max, _size;
     std::vector<Ref<Tilemap>> _tilemaps; // Among its children, found when it is baked.
     Vec3 _chunkObjectsOffset, _instantiateObjectsOffset;
     Template<GameObject> _chunkObjects, _instantiateObjects;

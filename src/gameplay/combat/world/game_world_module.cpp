@@ -102,14 +102,14 @@ public:
         if (!_mapChanges.IsEmpty()) {
             auto [entity, change] = _mapChanges.First();
             _worldGenerator->ChangeMap(*change.NewMap);
-            _worldGenerator->GenerateMap(_currentScreenLocalPosition);
+            _worldGenerator->GenerateMap(CurrentScreenPosition());
         }
         // Screen by screen, so that a leap leaves no hole in the ground.
         const Vec2i goal = WorldGenerator::GetScreenLocalPosition(hero.Get<PositionComponent>().Position());
         while (_currentScreenLocalPosition != goal) {
             const Vec2i step = glm::sign(goal - _currentScreenLocalPosition);
             _currentScreenLocalPosition += step;
-            _worldGenerator->UpdateWorld(_currentScreenLocalPosition, step);
+            _worldGenerator->UpdateWorld(CurrentScreenPosition(), Vec2(step));
         }
     }
 
@@ -125,7 +125,12 @@ private:
         const MapGround& map = *_worlds->Scenario().Get<RefComponent<MapGround>>().Reference;
         const int stageIndex = Injected<const IStageProgress>().CurrentStageIndex();
         _worldGenerator.emplace(map, stageIndex, config, Injected<TimeTracker>());
-        _worldGenerator->GenerateMap(_currentScreenLocalPosition);
+        _worldGenerator->GenerateMap(CurrentScreenPosition());
+    }
+
+    // The centre of the hero's screen, in world units.
+    Vec2 CurrentScreenPosition() const {
+        return Vec2(WorldGenerator::GetScreenLocalToWorld(_currentScreenLocalPosition));
     }
 
     const IGroundStartup& _gameStartupService;

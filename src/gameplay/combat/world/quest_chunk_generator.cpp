@@ -9,10 +9,10 @@ namespace dravelund {
 
 QuestChunkGenerator::QuestChunkGenerator(AssetRef<MapQuests> mapQuests, QuestChunkGenerationOptions options,
                                          int stageIdx, const TimeTracker& clock)
-    : _options(options),
-      _questChunksCounter(options.MaxQuestsCount),
+    : _questChunksCounter(options.MaxQuestsCount),
       _currentSpawnChance(options.InitialSpawnChance),
       _spawnRate{.Rate = options.MinTimeBeforeQuestSpawns},
+      _options(options),
       _mapQuests(mapQuests),
       _stageIdx(stageIdx),
       _clock(clock) {}

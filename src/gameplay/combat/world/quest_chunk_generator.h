@@ -28,10 +28,10 @@ public:
     void SetMapQuests(AssetRef<MapQuests> mapQuests) { _mapQuests = mapQuests; }
 
 private:
-    QuestChunkGenerationOptions _options;
     int _questChunksCounter;
     float _currentSpawnChance;
     RateComponent _spawnRate;
+    QuestChunkGenerationOptions _options;
     AssetRef<MapQuests> _mapQuests;
     int _stageIdx;
     const TimeTracker& _clock;

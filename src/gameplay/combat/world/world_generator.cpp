@@ -46,9 +46,13 @@ void WorldGenerator::DrawScreen(Vec2 position) {
 
 WorldGenerator::WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config,
                                const TimeTracker& clock)
-    : _mapVariant(&ground.GetRandomMapVariant()),
-      _worldGeneratorConfig(config),
-      _questChunkGenerator(_mapVariant->MapQuests(), {}, stageIdx, clock) {
+    : WorldGenerator(ground.GetRandomMapVariant(), stageIdx, config, clock) {}
+
+WorldGenerator::WorldGenerator(const MapVariant& variant, int stageIdx, WorldGeneratorConfig config,
+                               const TimeTracker& clock)
+    : _worldGeneratorConfig(config),
+      _questChunkGenerator(variant.MapQuests(), {}, stageIdx, clock),
+      _mapVariant(&variant) {
     _worldSeed.x = Random::Range(0, SeedLimit);
     _worldSeed.y = Random::Range(0, SeedLimit);
     PrepareVariant();
@@ -75,24 +79,26 @@ void WorldGenerator::PrepareVariant() {
             chunk->Initialize();
 }
 
-void WorldGenerator::GenerateMap(Vec2i center) {
-    const Vec2i size = _worldGeneratorConfig.Screens * ScreenSizeInCells, first = center - size / 2;
+void WorldGenerator::GenerateMap(Vec2 screenPosition) {
+    const Vec2i center = GetCellLocalPosition(screenPosition);
+    const Vec2i size = Screens() * ScreenSizeInCells, first = center - size / 2;
     for (int row = 0; row < size.y; ++row)
         for (int column = 0; column < size.x; ++column)
             if (const Vec2i cell = first + Vec2i(column, row); !Find(cell)) CreateWorldObject(cell);
 }
 
-void WorldGenerator::UpdateWorld(Vec2i center, Vec2i updateDirection) {
-    VerticalUpdate(center, updateDirection.y);
-    HorizontalUpdate(center, updateDirection.x);
+void WorldGenerator::UpdateWorld(Vec2 screenPosition, Vec2 updateDirection) {
+    const Vec2i center = GetCellLocalPosition(screenPosition);
+    VerticalUpdate(center, static_cast<int>(updateDirection.y));
+    HorizontalUpdate(center, static_cast<int>(updateDirection.x));
 }
 
 void WorldGenerator::VerticalUpdate(Vec2i center, int step) {
-    if (step != 0) ShiftBlock(center, {0, step}, {1, 0}, _worldGeneratorConfig.Screens.x / 2);
+    if (step != 0) ShiftBlock(center, {0, step}, {1, 0}, Screens().x / 2);
 }
 
 void WorldGenerator::HorizontalUpdate(Vec2i center, int step) {
-    if (step != 0) ShiftBlock(center, {step, 0}, {0, 1}, _worldGeneratorConfig.Screens.y / 2);
+    if (step != 0) ShiftBlock(center, {step, 0}, {0, 1}, Screens().y / 2);
 }
 
 // Hides the line of cells that has fallen behind, and fills the one ahead.
@@ -126,8 +132,8 @@ Vec3 WorldGenerator::GenerateChunkPosition(Vec2i cell) {
 }
 
 // Each template has a trial of its own, in order, and the first takes the cells for which all of them fail.
-int WorldGenerator::GetRandomChunkPosition(Vec2i cell) const {
-    const glm::uvec2 terms = glm::uvec2(_worldSeed) * glm::uvec2(ToInt2(CenterOf(cell)));
+int WorldGenerator::GetRandomChunkPosition(Vec2 position) const {
+    const glm::uvec2 terms = glm::uvec2(_worldSeed) * glm::uvec2(ToInt2(position));
     RandomGenerator draws(terms.x + terms.y);
     const auto& chunks = _mapVariant->MapChunks();
     for (int index = 0; index < std::ssize(chunks); ++index)
@@ -136,7 +142,7 @@ int WorldGenerator::GetRandomChunkPosition(Vec2i cell) const {
 }
 
 Chunk& WorldGenerator::RegularChunkOf(Vec2i cell) const {
-    return *_mapVariant->MapChunks().at(GetRandomChunkPosition(cell));
+    return *_mapVariant->MapChunks().at(GetRandomChunkPosition(CenterOf(cell)));
 }
 
 const ChunkInstance* WorldGenerator::Find(Vec2i cell) const {

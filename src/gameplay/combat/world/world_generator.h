@@ -34,18 +34,24 @@ public:
     // The clock spaces out the quests, and outlives it.
     WorldGenerator(const MapGround& ground, int stageIdx, WorldGeneratorConfig config, const TimeTracker& clock);
 
-    // Gives a regular chunk to each cell of the block around `center` that has none.
-    void GenerateMap(Vec2i center);
-    // After the block has moved to `center`, by at most one cell along each axis.
-    void UpdateWorld(Vec2i center, Vec2i updateDirection);
+    // Gives a regular chunk to each cell of the block around the screen centred on `screenPosition`, in world units,
+    // that has none.
+    void GenerateMap(Vec2 screenPosition);
+    // After the hero's screen has moved by `updateDirection` screens, at most one along each axis, to the one centred
+    // on `screenPosition`. Each step is cut to a whole number.
+    void UpdateWorld(Vec2 screenPosition, Vec2 updateDirection);
     // Destroys every chunk. Call GenerateMap next.
     void ChangeMap(const MapGround& ground);
+    // How many screens of the block lie around the hero's, columns by rows.
+    Vec2i Screens() const { return _worldGeneratorConfig.Screens; }
 
-    // The index of a cell's regular template, which never changes during a stage.
-    int GetRandomChunkPosition(Vec2i cell) const;
+    // The index of the regular template of the cell centred on `position`, which never changes during a stage.
+    int GetRandomChunkPosition(Vec2 position) const;
 
 private:
     using Key = std::pair<int, int>;
+
+    WorldGenerator(const MapVariant& variant, int stageIdx, WorldGeneratorConfig config, const TimeTracker& clock);
 
     void PrepareVariant();
     void VerticalUpdate(Vec2i center, int step);
@@ -59,12 +65,12 @@ private:
     Chunk& RegularChunkOf(Vec2i cell) const;
     const ChunkInstance* Find(Vec2i cell) const;
 
-    const MapVariant* _mapVariant;
+    float _patternsTotalMass = 0;
+    Vec2i _worldSeed;
     WorldGeneratorConfig _worldGeneratorConfig;
     QuestChunkGenerator _questChunkGenerator;
-    Vec2i _worldSeed;
-    float _patternsTotalMass = 0;
     std::map<Key, ChunkInstance> _activeWorldObjects;
+    const MapVariant* _mapVariant;
 };
 
 } // namespace dravelund
