@@ -75,7 +75,7 @@ two: {type: AbilityData, cooldown: 2, logic: second}
 TEST_F(Ai, TheFirstTrueTransitionIsTakenAndAStateMayReenterItself) {
     const Entity puppet = NewPuppet({5, 0});
     auto& first = AddState<AiIdleState>(puppet);
-    auto& second = AddState<AiIdleState>(puppet, AiIdleStateData{1});
+    auto& second = AddState<AiIdleState>(puppet, Authored<AiIdleStateData>("{idleDuration: 1}"));
     first.AddTransition({&first, [](Entity) { return false; }});
     first.AddTransition({&second, Always});
     first.AddTransition({&AddState<AiPursueState>(puppet), Always});
