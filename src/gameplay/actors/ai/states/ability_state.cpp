@@ -113,8 +113,9 @@ void AiAbilityState::SelectAbilities() {
 
 void AiAbilityState::Cast(Entity caster, const AiTargetComponent& target) const {
     const Targets targets{{target.Target, target.TargetPosition, target.SqrDistanceToTarget}};
+    const float now = AiUtils::Now(caster);
     for (const AbilityCooldown& entry : _selected)
-        entry.Ability->AbilityLogic->Execute(caster, targets);
+        if (entry.Cooldown.CanInvoke(now)) entry.Ability->AbilityLogic->Execute(caster, targets);
 }
 
 } // namespace dravelund
