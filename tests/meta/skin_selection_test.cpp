@@ -111,6 +111,21 @@ TEST_F(SkinShopContent, EverySkinButTheDefaultIsForSaleInGold) {
         }
 }
 
+// The registry keeps each hero's default apart from its other skins; the hero's skins are both, the default first.
+TEST_F(SkinShopContent, AHerosSkinsAreItsDefaultAndThenTheOthersThatTheRegistryKeepsApart) {
+    Launch();
+    const auto& registry = *Content::Load<CharactersSkinRegistry>("heroes/registry/skins");
+    const IHeroSkinsService& skins = Resolve<IHeroSkinsService>();
+    for (const AssetRef<HeroData> hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes) {
+        SCOPED_TRACE(hero->CharacterId);
+        const AssetRef<SkinData> standard = registry.GetDefaultSkin(*hero);
+        std::vector<AssetRef<SkinData>> all = registry.GetAvailableSkins(*hero);
+        EXPECT_EQ(std::ranges::count(all, standard), 0);
+        all.insert(all.begin(), standard);
+        EXPECT_EQ(skins.GetAvailableSkins(*hero), all);
+    }
+}
+
 TEST_F(SkinSelection, ASkinForSaleWithoutItsProductFailsValidation) {
     WriteContent("unpriced", "{type: SkinShopData, purchasableItemDictionary: {heroes/orphan/diarySkin2: ~}}");
     EXPECT_THAT(Content::Validate(), testing::Contains(testing::HasSubstr("a skin for sale has no product")));

@@ -88,12 +88,11 @@ Entity CharacterData::CreateCharacter(AssetRef<CharacterAnimations> animations, 
     }
     SetupLooks(entity, animations);
     SetupBody(entity);
+    CharacterCounter& counter = OfferedTo<CharacterCounter>(entity.World());
+    entity.Set(DecreaseCharacterCounterOnDeathEventComponent{this, counter});
     SetupStats(entity);
     CreateHealthBar(entity);
     CreateLivesView(entity);
-
-    CharacterCounter& counter = OfferedTo<CharacterCounter>(entity.World());
-    entity.Set(DecreaseCharacterCounterOnDeathEventComponent{this, counter});
     counter.Add(*this);
     return entity;
 }
@@ -146,9 +145,9 @@ void CharacterData::SetupBody(Entity entity) const {
     entity.Set(KnockbackImmunityComponent{_knockbackImmunity});
     EntityFactory::AddCircleColliderComponent(entity, _collider);
     entity.Get<QuadrantItem>();
+    entity.Get<HeatMapEntityComponent>();
 
     entity.Set(MovementLogicComponent{_movementType, _canGoThroughObstacles});
-    entity.Get<HeatMapEntityComponent>();
     if (_movementType == MovementSpace::Air)
         entity.Get<AirHeatMapEntityTag>();
     else

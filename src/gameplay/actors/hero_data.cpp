@@ -27,13 +27,6 @@ void AddEmpty(Entity hero) {
     (hero.Get<Components>(), ...);
 }
 
-// What the hero gathers, and what the run's statistics count.
-void AddTallies(Entity hero) {
-    AddEmpty<CollectedCoinsComponent, CollectedKeysComponent, ExperienceComponent, KillCountComponent,
-             AbilitiesUsageStatisticsComponent, TotalDamageReceivedComponent, HeroResurrectionsTrackerComponent,
-             ExperienceGainedStatisticsComponent>(hero);
-}
-
 } // namespace
 
 void HeroData::Describe(Fields& fields) {
@@ -62,23 +55,16 @@ Entity HeroData::CreateEntity(const SkinData& skin, Vec2 position) {
 Entity HeroData::CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations,
                             Vec2 position) {
     const Entity hero = CreateCharacter(animations, position);
-    if (const auto* view = hero.TryGet<RefComponent<SpriteRenderer>>())
-        view->Reference->SetLayer(SortingLayer::MainHero);
-    if (berserkAnimations) hero.Set(MassacreAnimatorComponents{berserkAnimations});
-
-    hero.Get<InputMovementDirectionComponent>();
-    if (_addAimingComponent) hero.Get<InputAimingDirectionComponent>();
-    hero.Get<IgnoreLimitVelocityAgainstObstacleMapTag>();
-    AddTallies(hero);
-    hero.Set(LevelUpExpandZoneComponent{_levelUpExpandZoneWeaponLogic});
-    if (_dashAbilityConfig) _dashAbilityConfig->SetupDashAbility(hero, _healthBarYOffset);
-    hero.Set(_evasionEffectComponent->Component()).DefaultRadius = _collider.Radius;
-
     hero.Get<InventoryComponent>();
     for (const AssetRef<AbilityData> ability : _startAbilities)
         ability->Equip(hero);
     for (const AssetRef<ArtefactData> artefact : _startArtefacts)
         artefact->Equip(hero);
+    if (const auto* view = hero.TryGet<RefComponent<SpriteRenderer>>())
+        view->Reference->SetLayer(SortingLayer::MainHero);
+    if (berserkAnimations) hero.Set(MassacreAnimatorComponents{berserkAnimations});
+    AddEmpty<AbilitiesUsageStatisticsComponent, TotalDamageReceivedComponent, HeroResurrectionsTrackerComponent,
+             ExperienceGainedStatisticsComponent>(hero);
     return hero;
 }
 
@@ -88,17 +74,29 @@ void HeroData::SetupStats(Entity hero) const {
     hero.Set(BloodDamageComponent(100.f + _bloodElementDamage));
     hero.Set(ColdDamageComponent(100.f + _coldElementDamage));
     hero.Set(FireDamageComponent(100.f + _fireElementDamage));
+    hero.Get<InputMovementDirectionComponent>();
+    if (_addAimingComponent) hero.Get<InputAimingDirectionComponent>();
+    AddEmpty<CollectedCoinsComponent, CollectedKeysComponent, ExperienceComponent>(hero);
+    hero.Set(ExperienceGainComponent(100));
+    hero.Set(CooldownComponent(100));
     hero.Set(CriticalHitChanceComponent(static_cast<float>(CriticalHitChance)));
     hero.Set(CriticalHitDamageMultiplierComponent(_criticalHitDamageMultiplierComponent));
-    hero.Set(CooldownComponent(100));
-    hero.Set(ExperienceGainComponent(100));
-    hero.Set(CoinsGainComponent(100));
     hero.Set(PickUpRangeComponent(PickUpRange));
-    hero.Set(UpgradedPickUpRangeComponent{.LevelUpgrades = {0, 0.9f, 1.4f, 1.4f}});
     // A modifier does nothing to a stat that is missing, so those that start at 0 are there too; kill chance among
     // them, or the passive that raises it would do nothing.
-    AddEmpty<VampirismComponent, RegenerationComponent, HealModifierComponent, ProjectileCountComponent,
-             AdditionalAbilitiesComponent, KillChanceComponent>(hero);
+    AddEmpty<VampirismComponent, RegenerationComponent, HealModifierComponent, ProjectileCountComponent>(hero);
+    hero.Set(CoinsGainComponent(100));
+    AddEmpty<AdditionalAbilitiesComponent, KillChanceComponent>(hero);
+    hero.Get<IgnoreLimitVelocityAgainstObstacleMapTag>();
+    SetupDashAbility(hero);
+    hero.Set(LevelUpExpandZoneComponent{_levelUpExpandZoneWeaponLogic});
+    hero.Set(_evasionEffectComponent->Component()).DefaultRadius = _collider.Radius;
+    hero.Get<KillCountComponent>();
+    hero.Set(UpgradedPickUpRangeComponent{.LevelUpgrades = {0, 0.9f, 1.4f, 1.4f}});
+}
+
+void HeroData::SetupDashAbility(Entity hero) const {
+    if (_dashAbilityConfig) _dashAbilityConfig->SetupDashAbility(hero, _healthBarYOffset);
 }
 
 void HeroesRegistry::Describe(Fields& fields) {

@@ -45,6 +45,8 @@ private:
     Entity CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations,
                       Vec2 position);
     void SetupStats(Entity hero) const override;
+    // Only where it has a dash.
+    void SetupDashAbility(Entity hero) const;
 
     int _fireElementDamage = 0, _coldElementDamage = 0, _magicElementDamage = 0, _bloodElementDamage = 0;
     bool _addAimingComponent = false;

@@ -10,6 +10,8 @@
 #include "gameplay/actors/skins.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/heroes_provider.h"
+#include <algorithm>
+#include <iterator>
 
 namespace dravelund {
 
@@ -38,8 +40,12 @@ Ref<IHeroSkinsService> HeroSkinsService::Instance() {
     return PerApplication<Ref<HeroSkinsService>>();
 }
 
+// The registry keeps the default apart from the others; a hero's skins are both, the default first.
 std::vector<AssetRef<SkinData>> HeroSkinsService::GetAvailableSkins(const HeroData& hero) const {
-    return _registry.GetAvailableSkins(hero);
+    std::vector<AssetRef<SkinData>> skins;
+    if (const AssetRef<SkinData> standard = _registry.GetDefaultSkin(hero)) skins.push_back(standard);
+    std::ranges::copy(_registry.GetAvailableSkins(hero), std::back_inserter(skins));
+    return skins;
 }
 
 // A saved skin that no longer exists must not keep the game from starting.

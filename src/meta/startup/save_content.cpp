@@ -68,11 +68,12 @@ std::string SaveContent::DefaultSkinId(const std::string& heroId) const {
     return skin ? skin->SkinId() : std::string();
 }
 
+// Every skin of the hero: the registry keeps its default apart from the others.
 std::vector<std::string> SaveContent::SkinIds(const std::string& heroId) const {
-    const std::vector<AssetRef<SkinData>> skins = _charactersSkinRegistry.GetAvailableSkins(heroId);
     std::vector<std::string> ids;
-    ids.reserve(skins.size());
-    for (const AssetRef<SkinData> skin : skins)
+    if (const AssetRef<SkinData> standard = _charactersSkinRegistry.GetDefaultSkin(heroId))
+        ids.push_back(standard->SkinId());
+    for (const AssetRef<SkinData> skin : _charactersSkinRegistry.GetAvailableSkins(heroId))
         ids.push_back(skin->SkinId());
     return ids;
 }

@@ -134,13 +134,7 @@ TEST_F(Sdk, ThePrivacyWindowSpeaksThePlayersLanguageFromItsFirstShowing) {
 
 TEST_F(Sdk, BlankTextsAreLoggedAndShownAllTheSame) {
     PrivacyPolicyTexts texts;
-    texts.FillTexts({.Header = " ",
-                     .DefaultDescription = "plain",
-                     .TcfDescription = "with choices",
-                     .PrivacyPolicyLinkText = "policy",
-                     .TermsOfUseLinkText = "terms",
-                     .AcceptButton = "",
-                     .DefaultToTcfDescription = "\n"});
+    texts.FillTexts({" ", "plain", "with choices", "policy", "terms", "", "\n"});
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Invalid text! Argument: header"),
                                                    HasSubstr("Invalid text! Argument: acceptButton")));
     EXPECT_EQ(texts.Header, " ");

@@ -1,3 +1,4 @@
+#include "core/ecs/destruction/hierarchy.h"
 #include "core/ecs/heat_maps/heat_maps.h"
 #include "core/ecs/physics/motion_components.h"
 #include "core/events/globals.h"
@@ -19,6 +20,7 @@
 #include "gameplay/actors/ai/states/wander_around_state.h"
 #include "gameplay/actors/enemy_data.h"
 #include "gameplay/combat/damage/damage.h"
+#include "gameplay/combat/damage/damage_components.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/health/health_components.h"
 #include "gameplay/combat/stats/stat_components.h"
@@ -75,7 +77,7 @@ two: {type: AbilityData, cooldown: 2, logic: second}
 TEST_F(Ai, TheFirstTrueTransitionIsTakenAndAStateMayReenterItself) {
     const Entity puppet = NewPuppet({5, 0});
     auto& first = AddState<AiIdleState>(puppet);
-    auto& second = AddState<AiIdleState>(puppet, AiIdleStateData{1});
+    auto& second = AddState<AiIdleState>(puppet, Authored<AiIdleStateData>("{idleDuration: 1}"));
     first.AddTransition({&first, [](Entity) { return false; }});
     first.AddTransition({&second, Always});
     first.AddTransition({&AddState<AiPursueState>(puppet), Always});
@@ -423,6 +425,25 @@ TEST_F(Ai, AChargerAHairsBreadthFromItsMarkStillRunsItsRangeAtIt) {
     charge.OnStateEnter(puppet);
     RunUntil([&] { return charge.SubState() == AiChargeState::SubStates::Charge; });
     EXPECT_THAT(puppet.Get<GForceComponent>().Force, IsAt(charge.Data.ChargeSpeed(), 0));
+}
+
+// The charger's zone starts at its feet, and its link to the charger lifts it to half the charger's height.
+TEST_F(Ai, AChargersZoneIsMadeAtItsFeetAndHangsAtHalfItsHeight) {
+    const Entity puppet = NewPuppet({4, 0});
+    const AiTargetComponent target{.TargetPosition = {0, 0}};
+    puppet.Del<AiTargetComponent>(); // so that only the test steps the charge
+    auto& charge = AddState<AiChargeState>(puppet, Authored<AiChargeStateData>("{showTrailEffect: false}"));
+    charge.OnStateEnter(puppet);
+    const Filter<DamageComponent, ChildComponent> zones(*Game);
+    charge.Update(puppet, target);
+    RunSeconds(0.3);
+    const Vec2 feet = PositionOf(puppet);
+    charge.Update(puppet, target);
+    ASSERT_EQ(charge.SubState(), AiChargeState::SubStates::Charge);
+    ASSERT_EQ(zones.Count(), 1);
+    const auto [zone, damage, child] = *zones.begin();
+    EXPECT_THAT(PositionOf(zone), IsAt(feet.x, feet.y));
+    EXPECT_THAT(child.LocalPosition, IsAt(0, puppet.Get<HeightComponent>().Height / 2));
 }
 
 // The zone hangs at half the charger's height and the hero is hit at the feet, so a small one passes overhead.

@@ -62,6 +62,9 @@ TEST_F(Providers, ASkinIsOwnedOnceAndOnlyTheHerosOwnCanBeChosen) {
     heroes.SetSelectedSkin("blot_default");
     EXPECT_THAT(TakeErrors(), ElementsAre("Hero dont have this skin: blot_default"));
     EXPECT_EQ(heroes.GetSelectedSkinId("orphan"), "orphan_default");
+    heroes.SetSelectedSkin("orphan_diary1");
+    heroes.SetSelectedSkin("orphan_default");
+    EXPECT_EQ(heroes.GetSelectedSkinId("orphan"), "orphan_default") << "the default is the hero's own too";
 }
 
 TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {

@@ -45,10 +45,10 @@ Ref<IAnalyticsService> AnalyticsService::Instance() {
 }
 
 void AnalyticsService::Initialize() {
+    // The product-analytics client starts first, as its sender is made.
+    auto amplitude = std::make_shared<AmplitudeAnalyticsSender>(_configuration._amplitudeApiKey);
     _senders = {std::make_shared<GameAnalyticsSender>(), std::make_shared<AppMetricaAnalyticsSender>(),
-                std::make_shared<AppsFlyerAnalyticsSender>(),
-                std::make_shared<AmplitudeAnalyticsSender>(_configuration._amplitudeApiKey),
-                std::make_shared<HessarySender>()};
+                std::make_shared<AppsFlyerAnalyticsSender>(), std::move(amplitude), std::make_shared<HessarySender>()};
 }
 
 void AnalyticsService::SendEvent(const BaseAnalyticsEvent& event) {

@@ -145,12 +145,15 @@ enum class TriggerModeEnum { Any, All };
 
 // A state that runs beside the main one for as long as its predicates hold.
 struct TriggerState {
+    TriggerState(BaseAiState* state, TriggerModeEnum triggerMode, std::vector<AiPredicate> predicates)
+        : State(state), Predicates(std::move(predicates)), TriggerMode(triggerMode) {}
+
     bool IsSatisfied(Entity entity) const;
 
-    BaseAiState* State = nullptr;
-    TriggerModeEnum TriggerMode = TriggerModeEnum::Any;
-    std::vector<AiPredicate> Predicates;
     bool IsActive = false;
+    BaseAiState* State = nullptr;
+    std::vector<AiPredicate> Predicates;
+    TriggerModeEnum TriggerMode = TriggerModeEnum::Any;
 };
 
 struct TriggerStatesContainerComponent {

@@ -21,13 +21,13 @@ void PushingZoneProjectileController::SetParameters(float finishRadius, float fo
 void PushingZoneProjectileController::SetProjectile(Entity projectileEntity, Vec2 position, Vec2 targetPosition) {
     constexpr float PushDuration = 0.4f;
     ProjectileController::SetProjectile(projectileEntity, position, targetPosition);
-    const float duration = LifetimeLeft();
+    _duration = LifetimeLeft();
     _vfx->Initialize(_finishRadius * 2);
-    _vfx->Expand(duration);
     _gZone->SetupGZone(projectileEntity.Get<ProjectileComponent>().ProjectileTeam, _force, PushDuration, Easing::Linear,
                        CollisionType::OnStay);
+    _vfx->Expand(_duration);
     StartRoutine(TweenExtensions::Progress(
-        duration, [this](float progress) { SetRadius(_gZone->GZoneColliders(), progress * _finishRadius); }));
+        _duration, [this](float progress) { SetRadius(_gZone->GZoneColliders(), Clamp01(progress) * _finishRadius); }));
 }
 
 } // namespace dravelund

@@ -21,6 +21,7 @@ private:
     Ref<ExpandZoneVfxController> _vfx;
     float _finishRadius = 0;
     float _force = 0;
+    float _duration = 0; // The shot's lifetime, which the zone grows over.
 };
 
 class PlayerExpandZoneProjectileData

@@ -29,11 +29,22 @@ protected:
 private:
     Routine BidAndLoad() {
         SetAvailable(false);
+        // The bidders ask side by side, and the load waits for the last of them.
+        std::vector<RoutineHandle> bids;
         for (AmazonAdsAdapter* adapter : CustomAdapters)
-            co_await adapter->RequestAd(this->Type(), _adUnitId);
+            if (!HasRequested(*adapter, this->Type()))
+                bids.push_back(this->StartRoutine(adapter->RequestAd(this->Type(), _adUnitId)));
+        for (const RoutineHandle& bid : bids)
+            co_await bid;
         CustomAdapters.clear();
         this->Invoke_OnAdRequested(this->CreateAdActionParameters(AdActionResultType::Unknown));
         AskLibrary();
+    }
+
+    static bool HasRequested(const AmazonAdsAdapter& adapter, AdType type) {
+        if (type == AdType::Banner) return adapter.IsBannerRequested();
+        if (type == AdType::Interstitial) return adapter.IsInterRequested();
+        return type == AdType::RewardedVideo && adapter.IsRewardedRequested();
     }
 
     RoutineHandle _loading;

@@ -16,19 +16,18 @@ PrivacyPolicyTexts PrivacyPolicyTexts::GetDefaultTexts() {
         "By tapping the “Continue” button and setting up your privacy choices, you confirm that you acknowledge and "
         "accept our Terms of Use and Privacy Policy.";
     return {
-        .Header = "Thanks for choosing this game",
-        .DefaultDescription = documents +
-                              "\n\nBy tapping the “Continue” button, you confirm that you acknowledge and accept "
-                              "our Terms of Use and Privacy Policy.",
-        .TcfDescription = documents + choices,
-        .PrivacyPolicyLinkText = "Privacy Policy",
-        .TermsOfUseLinkText = "Terms of Use",
-        .AcceptButton = "Continue",
-        .DefaultToTcfDescription =
-            "To be consistent with data protection laws in the EU, we are asking you to take a moment to review our "
-            "Terms of Use, which sets out the terms of use of this game, and our Privacy Policy, which explains what "
-            "information of yours we process, how we process your information, the privacy rights available to you, "
-            "and instructions on exercising such privacy rights." +
+        "Thanks for choosing this game",
+        documents +
+            "\n\nBy tapping the “Continue” button, you confirm that you acknowledge and accept our Terms of Use and "
+            "Privacy Policy.",
+        documents + choices,
+        "Privacy Policy",
+        "Terms of Use",
+        "Continue",
+        "To be consistent with data protection laws in the EU, we are asking you to take a moment to review our "
+        "Terms of Use, which sets out the terms of use of this game, and our Privacy Policy, which explains what "
+        "information of yours we process, how we process your information, the privacy rights available to you, "
+        "and instructions on exercising such privacy rights." +
             choices};
 }
 

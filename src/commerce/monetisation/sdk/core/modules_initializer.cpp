@@ -17,6 +17,7 @@ bool ModulesInitializer::AddInitializer(IModuleInitializer* initializer) {
 }
 
 Routine ModulesInitializer::InitializeAllModules() {
+    if (_isInitialized) co_return;
     IInitObserver& observer = *GetServiceLocator().Resolve<IInitObserver>();
     for (const auto& [module, initializer] : _modulesInitializers) {
         if (IsModuleInitialized(module)) continue;

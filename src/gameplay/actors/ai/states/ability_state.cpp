@@ -59,28 +59,28 @@ AiAbilityState::AiAbilityState(UseAbilityStateData data) : Data(std::move(data))
 }
 
 bool AiAbilityState::IsAnyAbilityReady(float now) const {
-    return std::ranges::any_of(_selected,
-                               [now](const AbilityCooldown& entry) { return entry.Cooldown.CanInvoke(now); });
+    return std::ranges::any_of(AbilityCooldown,
+                               [now](const SelectedAbility& entry) { return entry.Cooldown.CanInvoke(now); });
 }
 
 void AiAbilityState::Update(Entity caster, const AiTargetComponent& target) {
     const float now = AiUtils::Now(caster);
     switch (_subState) {
     case SubStates::Start:
-        _beforeCastDelay.Reset(now);
+        BeforeCastDelay.Reset(now);
         _subState = SubStates::BeforeCastDelay;
         break;
     case SubStates::BeforeCastDelay:
-        if (_beforeCastDelay.CanInvoke(now)) _subState = SubStates::Execute;
+        if (BeforeCastDelay.CanInvoke(now)) _subState = SubStates::Execute;
         break;
     case SubStates::Execute:
         // Moves on first, so that an ability that throws is not cast again in every frame.
-        _afterCastDelay.Reset(now);
+        AfterCastDelay.Reset(now);
         _subState = SubStates::AfterCastDelay;
         Cast(caster, target);
         break;
     case SubStates::AfterCastDelay:
-        if (!_afterCastDelay.CanInvoke(now)) break;
+        if (!AfterCastDelay.CanInvoke(now)) break;
         _subState = SubStates::Finish;
         MarkAsFinished();
         break;
@@ -95,15 +95,17 @@ void AiAbilityState::SetUp(Entity entity) {
 }
 
 void AiAbilityState::TearDown(Entity entity) {
-    for (AbilityCooldown& entry : _selected)
+    for (SelectedAbility& entry : AbilityCooldown)
         entry.Cooldown.Reset(AiUtils::Now(entity));
     _subState = SubStates::Finish;
     if (Data.UseCustomAnimation()) AiUtils::StopAnimation(entity);
 }
 
 void AiAbilityState::SelectAbilities() {
-    _selected.clear();
-    const auto select = [this](AssetRef<AbilityData> ability) { _selected.push_back({ability, {ability->Cooldown}}); };
+    AbilityCooldown.clear();
+    const auto select = [this](AssetRef<AbilityData> ability) {
+        AbilityCooldown.push_back({ability, {ability->Cooldown}});
+    };
     switch (Data.AbilitySelectionMethod()) {
     case AbilitySelectMethodEnum::Single: select(Data.Ability()); break;
     case AbilitySelectMethodEnum::Random: select(SampleOne(Data.Abilities())); break;
@@ -113,8 +115,9 @@ void AiAbilityState::SelectAbilities() {
 
 void AiAbilityState::Cast(Entity caster, const AiTargetComponent& target) const {
     const Targets targets{{target.Target, target.TargetPosition, target.SqrDistanceToTarget}};
-    for (const AbilityCooldown& entry : _selected)
-        entry.Ability->AbilityLogic->Execute(caster, targets);
+    const float now = AiUtils::Now(caster);
+    for (const SelectedAbility& entry : AbilityCooldown)
+        if (entry.Cooldown.CanInvoke(now)) entry.Ability->AbilityLogic->Execute(caster, targets);
 }
 
 } // namespace dravelund

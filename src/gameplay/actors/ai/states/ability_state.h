@@ -61,23 +61,24 @@ public:
     bool IsAnyAbilityReady(float now) const;
     void Update(Entity caster, const AiTargetComponent& target);
 
-    const UseAbilityStateData Data;
-    const float RangeSqr = Data.Range() * Data.Range();
-
-private:
-    struct AbilityCooldown {
+    struct SelectedAbility {
         AssetRef<AbilityData> Ability;
         RateComponent Cooldown;
     };
 
+    const UseAbilityStateData Data;
+    const float RangeSqr = Data.Range() * Data.Range();
+    RateComponent BeforeCastDelay{Data.BeforeCastTime()};
+    RateComponent AfterCastDelay{Data.AfterCastTime()};
+    // The abilities selected at the last entry, in their order, each with its cooldown.
+    std::vector<SelectedAbility> AbilityCooldown;
+
+private:
     void SetUp(Entity entity) override;
     void TearDown(Entity entity) override;
     void SelectAbilities();
     void Cast(Entity caster, const AiTargetComponent& target) const;
 
-    std::vector<AbilityCooldown> _selected;
-    RateComponent _beforeCastDelay{Data.BeforeCastTime()};
-    RateComponent _afterCastDelay{Data.AfterCastTime()};
     SubStates _subState = SubStates::Finish;
 };
 

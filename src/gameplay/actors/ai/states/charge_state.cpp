@@ -110,8 +110,8 @@ void AiChargeState::Rush(Entity charger) {
 
 void AiChargeState::CreateDamagePart(Entity charger) const {
     const Vec2 middle(0, charger.Get<HeightComponent>().Height / 2);
-    const Entity zone = CreateDamageZone(charger, charger.Get<PositionComponent>().Position() + middle,
-                                         Data.ChargeDamage(), Data.DamageZoneRadius());
+    const Entity zone = CreateDamageZone(charger, charger.Get<PositionComponent>().Position(), Data.ChargeDamage(),
+                                         Data.DamageZoneRadius());
     SetParent(zone, charger, middle);
     zone.Set(LifetimeComponent{Data.ChargeDuration()});
     zone.Get<ApplyVertigoOnHitTag>();

@@ -27,7 +27,7 @@ private:
 } // namespace
 
 void AiIdleStateData::Describe(Fields& fields) {
-    fields("idleDuration", IdleDuration).AtLeast(0);
+    fields("idleDuration", _idleDuration).AtLeast(0);
 }
 
 void AiIdleState::AddUpdateSystem(SystemList& systems) {

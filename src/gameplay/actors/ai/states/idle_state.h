@@ -6,10 +6,14 @@
 
 namespace dravelund {
 
-struct AiIdleStateData {
+class AiIdleStateData {
+public:
     void Describe(Fields& fields);
 
-    float IdleDuration = 0;
+    float IdleDuration() const { return _idleDuration; }
+
+private:
+    float _idleDuration = 0;
 };
 
 // Stands, and has finished once its time is up.
@@ -17,7 +21,7 @@ class AiIdleState : public AiState<AiIdleState> {
 public:
     static void AddUpdateSystem(SystemList& systems);
 
-    explicit AiIdleState(AiIdleStateData data = {}) : IdleWaitRateComponent{data.IdleDuration} {}
+    explicit AiIdleState(AiIdleStateData data = {}) : IdleWaitRateComponent{data.IdleDuration()} {}
 
     RateComponent IdleWaitRateComponent;
 

@@ -52,7 +52,7 @@ void AiMeleeAttackState::AddUpdateSystem(SystemList& systems) {
 }
 
 AiMeleeAttackState::AiMeleeAttackState(const AiMeleeAttackStateData& data)
-    : AttackRangeSqr(data.Range() * data.Range()), Damage(data.Damage()), Cooldown{data.Rate()} {}
+    : Range(data.Range()), AttackRangeSqr(Range * Range), Damage(data.Damage()), Cooldown{data.Rate()} {}
 
 void AiMeleeAttackState::OnAdded(Entity attacker) {
     Cooldown.Reset(AiUtils::Now(attacker));

@@ -30,6 +30,7 @@ public:
     // The first blow waits a cooldown from when the state was added.
     void OnAdded(Entity attacker) override;
 
+    const float Range;
     const float AttackRangeSqr;
     const float Damage;
     RateComponent Cooldown;
