@@ -193,7 +193,7 @@ class KillAllEnemiesAchievementView final : public SingleGoalAchievementView<Kil
     void Report(IAnalyticsService& analytics) const override;
 };
 class UpgradeAllAbilitiesAchievementView final : public SingleGoalAchievementView<UpgradeAllAbilitiesAchievementData> {
-    int Target() const override { return static_cast<int>(_achievement->Abilities.size()); }
+    int Target() const override { return static_cast<int>(_achievement->Abilities().size()); }
     void Report(IAnalyticsService& analytics) const override;
 };
 class AbilityLevelAchievementView final : public SingleGoalAchievementView<AbilityLevelAchievementData> {
