@@ -107,8 +107,8 @@ int MetaUpgradeAchievementData::Progress(AchievementRecords records) const {
 }
 
 void MetaUpgradeAchievementData::OnUpgradeNumChanged(int newValue) {
-    const int target = NextTarget(std::exchange(_upgradeNum, newValue));
-    if (target == NextTarget(newValue) || !Parts.Contains(target)) return;
+    const int target = GetLastCompletedPartKey(std::exchange(_upgradeNum, newValue));
+    if (target == GetLastCompletedPartKey(newValue) || !Parts.Contains(target)) return;
     OnCompleteAchievementPartEvent.Raise(
         std::make_shared<MetaUpgradeAchievementNotification>(Parts.At(target).Description()));
 }

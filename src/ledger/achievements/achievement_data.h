@@ -108,6 +108,8 @@ public:
 
 private:
     ReceivedParts& Received(AchievementRecords records) const override;
+    // The next target of a count that is not the progress.
+    int GetLastCompletedPartKey(int value) const { return NextTarget(value); }
 
     int _upgradeNum = 0;
 };
