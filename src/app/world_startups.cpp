@@ -239,6 +239,7 @@ GameResultInjector ScenarioWorldStartup::GameResult() const {
             *_gameResultScreenViewModel,
             *_descentGameModeService,
             *_gameStartupService,
+            Services().Resolve<IAnalyticsService>(),
             *_infinityGameService,
             Services().Resolve<IBooksService>(),
             Services().Resolve<IStageListener>()};

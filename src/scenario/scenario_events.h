@@ -20,7 +20,7 @@ struct EnemyEncounteredEvent {
     std::string CharacterId;
 };
 
-// Not one-frame: it stays until the portal has been placed.
+// Not one-frame: it stays until the portal's handler has seen it, and destroys it.
 struct WaitForAllEnemiesToDieAndSpawnPortalCommand {};
 struct HeroEnteredPortalEvent {};
 struct HeroWinEvent {};

@@ -230,7 +230,7 @@ TEST_F(SoulUpgradesAchievement, AChangedCountAnnouncesThePartOfTheTargetItWasSho
     std::string heard;
     const Owner listener;
     soul.OnCompleteAchievementPartEvent.Subscribe(
-        &listener, [&](const LocalizationKey& description) { heard += description.GetKey(); });
+        &listener, [&](const auto& notification) { heard += notification->Description().GetKey(); });
     const struct {
         int Count;
         const char* Announced;
@@ -258,7 +258,7 @@ soul: {type: MetaUpgradeAchievementData, parts: {10: {reward: {currency: Gold, r
     auto& soul = *Content::Load<MetaUpgradeAchievementData>("souls/soul");
     std::vector<std::string> heard;
     soul.OnCompleteAchievementPartEvent.Subscribe(
-        this, [&](const LocalizationKey& description) { heard.push_back(description.GetKey()); });
+        this, [&](const auto& notification) { heard.push_back(notification->Description().GetKey()); });
     soul.OnUpgradeNumChanged(13);
     EXPECT_THAT(heard, IsEmpty()) << "twelve were bought before it loaded";
     soul.OnUpgradeNumChanged(25);

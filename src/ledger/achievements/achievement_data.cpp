@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "gameplay/abilities/ability_data.h"
 #include "gameplay/actors/character_data.h"
+#include "ledger/achievements/achievement_notifications.h"
 #include "shell/storage/clamped_sum.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/achievements_provider.h"
@@ -106,9 +107,10 @@ int MetaUpgradeAchievementData::Progress(AchievementRecords records) const {
 }
 
 void MetaUpgradeAchievementData::OnUpgradeNumChanged(int newValue) {
-    const int target = NextTarget(std::exchange(_upgradeNum, newValue));
-    if (target == NextTarget(newValue) || !Parts.Contains(target)) return;
-    OnCompleteAchievementPartEvent.Raise(Parts.At(target).Description());
+    const int target = GetLastCompletedPartKey(std::exchange(_upgradeNum, newValue));
+    if (target == GetLastCompletedPartKey(newValue) || !Parts.Contains(target)) return;
+    OnCompleteAchievementPartEvent.Raise(
+        std::make_shared<MetaUpgradeAchievementNotification>(Parts.At(target).Description()));
 }
 
 ReceivedParts& MetaUpgradeAchievementData::Received(AchievementRecords records) const {
@@ -205,7 +207,7 @@ KillAllEnemiesAchievementStorageData& KillAllEnemiesAchievementData::Record(Achi
 
 void UpgradeAllAbilitiesAchievementData::Describe(Fields& fields) {
     SingleGoalAchievementData::Describe(fields);
-    fields("abilities", Abilities).NotEmpty();
+    fields("abilities", _abilities).NotEmpty();
     fields("description", _description);
 }
 

@@ -13,6 +13,7 @@ class AbilityData;
 class CharacterData;
 class GameplayRewardItem;
 class IStorageService;
+class MetaUpgradeAchievementNotification;
 class StatUpgradeLevelsProvider;
 
 // What of the save the achievements read and change, handed to them at every call, and the save that a claim
@@ -102,11 +103,13 @@ public:
     // last number it was given, or since the count when the asset was loaded.
     void OnUpgradeNumChanged(int newValue);
 
-    // With the description of the part.
-    Event<const LocalizationKey&> OnCompleteAchievementPartEvent;
+    // A notice with the description of the part.
+    Event<const std::shared_ptr<MetaUpgradeAchievementNotification>&> OnCompleteAchievementPartEvent;
 
 private:
     ReceivedParts& Received(AchievementRecords records) const override;
+    // The next target of a count that is not the progress.
+    int GetLastCompletedPartKey(int value) const { return NextTarget(value); }
 
     int _upgradeNum = 0;
 };
@@ -117,7 +120,7 @@ public:
 
     const std::string& EnemyId() const;
     int Progress(AchievementRecords records) const override { return Record(records).KilledEnemiesCount; }
-    void AddProgress(AchievementRecords records);
+    virtual void AddProgress(AchievementRecords records);
 
     AssetRef<Sprite> EnemyIcon() const { return _enemyIcon; }
 
@@ -129,7 +132,11 @@ private:
     AssetRef<Sprite> _enemyIcon;
 };
 
-class KillBossAchievementData : public KillEnemyAchievementData {};
+// Its kills are counted as those of any enemy kind.
+class KillBossAchievementData : public KillEnemyAchievementData {
+public:
+    void AddProgress(AchievementRecords records) override { KillEnemyAchievementData::AddProgress(records); }
+};
 
 // Counts for one hero.
 class HeroAchievementData : public ThresholdAchievementData {
@@ -249,14 +256,14 @@ public:
     // Counts a listed ability at its last level, once.
     void AddProgress(AchievementRecords records, const AbilityData& abilityData);
     const LocalizationKey& Description() const override { return _description; }
-
-    std::vector<AssetRef<AbilityData>> Abilities;
+    const std::vector<AssetRef<AbilityData>>& Abilities() const { return _abilities; }
 
 private:
     static UpgradeAllAbilitiesAchievementStorageData& Record(AchievementRecords records);
-    int Goal() const override { return static_cast<int>(Abilities.size()); }
+    int Goal() const override { return static_cast<int>(_abilities.size()); }
     bool& IsRewardReceived(AchievementRecords records) const override { return Record(records).IsRewardReceived; }
 
+    std::vector<AssetRef<AbilityData>> _abilities;
     LocalizationKey _description;
 };
 

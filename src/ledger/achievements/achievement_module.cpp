@@ -59,9 +59,16 @@ void Advance(EcsWorld& scenario, AchievementRecords records, AssetRef<Achievemen
 
 class AchievementSystem : public System {
 protected:
-    const AchievementsSo& Achievements() { return Injected<AchievementsSo>(); }
+    // The scene's achievements asset, from the first use on.
+    const AchievementsSo& Achievements() {
+        if (!_achievements) _achievements = &Injected<AchievementsSo>();
+        return *_achievements;
+    }
     const RunWorlds& Worlds() { return Injected<RunWorlds>(); }
     AchievementRecords Records() { return AchievementRecordsOf(Injected<IStorageService>()); }
+
+private:
+    const AchievementsSo* _achievements = nullptr;
 };
 
 class HandleKillEnemyAchievementEventSystem : public AchievementSystem {
@@ -105,7 +112,8 @@ private:
 // scene began with: by the time a held-back completion arrives, the run may already have moved its index on.
 class HandleCompleteStageAchievementEventSystem : public AchievementSystem {
 public:
-    explicit HandleCompleteStageAchievementEventSystem(const IRunHero& run) : _run(run) {}
+    explicit HandleCompleteStageAchievementEventSystem(const IRunHero& gameStartupService)
+        : _gameStartupService(gameStartupService) {}
 
     void Init() override {
         _completeStageAchievementDictionary = {Achievements().CompleteStageAchievements(),
@@ -114,14 +122,15 @@ public:
     }
 
     void Run() override {
-        if (_filter.IsEmpty() || !_run.Hero()) return;
-        CompleteStageAchievementData* achievement = _completeStageAchievementDictionary.Find(_run.Hero()->CharacterId);
+        if (_filter.IsEmpty() || !_gameStartupService.Hero()) return;
+        CompleteStageAchievementData* achievement =
+            _completeStageAchievementDictionary.Find(_gameStartupService.Hero()->CharacterId);
         if (achievement && achievement->Progress(Records()) == _stageIndex)
             AddOne<CompleteCompleteStageAchievementEvent>(Worlds().ScenarioWorld(), Records(), *achievement);
     }
 
 private:
-    const IRunHero& _run;
+    const IRunHero& _gameStartupService;
     Lookup<CompleteStageAchievementData> _completeStageAchievementDictionary;
     int _stageIndex = 0;
     Filter<CompleteStageAchievementEvent> _filter{World()};

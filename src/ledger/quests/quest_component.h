@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 #include "engine/content/asset.h"
 #include "engine/ecs/entity.h"
+#include "gameplay/combat/world/quest_component.h"
 
 namespace dravelund {
 
@@ -10,11 +11,6 @@ class IInstantiator;
 class QuestData;
 class RunWorlds;
 class TimeTracker;
-
-// On a quest's entity, beside its QuestComponent: what the quest is.
-struct QuestDataComponent {
-    AssetRef<dravelund::QuestData> QuestData;
-};
 
 // On a quest's entity from its start: the run that plays it, which the start's system hands the quest's handler, a
 // scene component outside the worlds.
@@ -24,10 +20,10 @@ struct QuestRunComponent {
     const IInstantiator* Instantiator = nullptr; // Of the run's scene.
 };
 
-// Null for an entity without one.
+// Null for an entity without a quest.
 inline AssetRef<QuestData> QuestDataOf(Entity quest) {
-    const auto* data = quest.TryGet<QuestDataComponent>();
-    return data ? data->QuestData : nullptr;
+    const auto* component = quest.TryGet<QuestComponent>();
+    return component ? component->QuestData : nullptr;
 }
 
 } // namespace dravelund

@@ -55,8 +55,8 @@ void QuestData::OnQuestFinish(const RunWorlds& worlds) const {
 }
 
 void HotZoneEnemyData::Describe(Fields& fields) {
-    fields("enemiesContainer", EnemiesContainer).Required();
-    fields("targetCount", TargetCount).AtLeast(0);
+    fields("enemiesContainer", _enemiesContainer).Required();
+    fields("targetCount", _targetCount).AtLeast(0);
 }
 
 void HotZoneQuestData::Describe(Fields& fields) {

@@ -59,11 +59,16 @@ private:
     std::vector<AssetRef<QuestRewardBase>> _questRewards;
 };
 
-struct HotZoneEnemyData {
+class HotZoneEnemyData {
+public:
     void Describe(Fields& fields);
 
-    AssetRef<dravelund::EnemiesContainer> EnemiesContainer;
-    int TargetCount = 0; // Kept alive during the capture.
+    const AssetRef<dravelund::EnemiesContainer>& EnemiesContainer() const { return _enemiesContainer; }
+    int TargetCount() const { return _targetCount; } // Kept alive during the capture.
+
+private:
+    AssetRef<dravelund::EnemiesContainer> _enemiesContainer;
+    int _targetCount = 0;
 };
 
 // Hold a circle for a time while enemies keep coming.

@@ -56,8 +56,8 @@ Vec2 RandomDirection() {
 void BaseQuestHandlerEntityComponent::SetupEntity(Entity entity) {
     _questEntity = entity;
     if (QuestsRestricted(entity)) return;
-    entity.Set(QuestDataComponent{_questData()});
     QuestComponent quest;
+    quest.QuestData = &_questData();
     quest.AddStartQuestCallback([this, life = GetLifetime()] {
         if (!life) return;
         if (const auto* run = _questEntity.TryGet<QuestRunComponent>()) _run = *run;
@@ -296,13 +296,13 @@ void HotZoneHandlerEntityComponent::SpawnEnemies() {
     const Vec2 centre = QuestPosition();
     const float offset = _hotZoneQuestData->SpawnEnemyOffset();
     for (const auto& entry : _enemiesData) {
-        while (entry->Count < entry->HotZoneEnemyData->TargetCount) {
+        while (entry->Count < entry->HotZoneEnemyData->TargetCount()) {
             ++entry->Count;
             // Drawn in this order: the direction, the distance, then the kind.
             const Vec2 direction = RandomDirection();
             const float distance =
                 Random::Range(HotZoneQuestData::ActiveZoneRadius, offset + HotZoneQuestData::ActiveZoneRadius);
-            const AssetRef<EnemyData> kind = SampleOne(entry->HotZoneEnemyData->EnemiesContainer->Enemies());
+            const AssetRef<EnemyData> kind = SampleOne(entry->HotZoneEnemyData->EnemiesContainer()->Enemies());
             SpawnEnemy(kind, centre + direction * distance, [entry] { --entry->Count; });
         }
     }

@@ -25,7 +25,7 @@ class TriggerRectEntityComponent;
 class GameEntity;
 class HotZoneQuestData;
 class QuestData;
-struct HotZoneEnemyData;
+class HotZoneEnemyData;
 namespace engine {
 class SpriteRenderer;
 }

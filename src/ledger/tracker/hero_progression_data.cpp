@@ -15,8 +15,17 @@ namespace dravelund {
 void HeroProgressionData::SaveHero(Entity hero) {
     Log::Info("<color=blue>Progression</color>SaveHero. Level: {0}", hero.Get<ExperienceComponent>().CurrentLevel);
     SaveInventory(hero);
-    std::apply([&]<class... T>(T&... kept) { ((kept = hero.Get<T>()), ...); }, CarriedComponents(*this));
+    const auto keep = [hero]<class T>(T& kept) { kept = hero.Get<T>(); };
+    keep(_experienceComponent);
+    keep(_collectedCoinsComponent);
+    keep(_collectedKeysComponent);
+    keep(_collectedBooksComponent);
+    keep(_killCountComponent);
+    keep(_abilitiesUsageStatisticsComponent);
     _livesComponent.Lives = hero.Get<LivesComponent>().Lives;
+    keep(_deathsCountComponent);
+    keep(_heroResurrectionsTrackerComponent);
+    keep(_upgradedPickUpRangeComponent);
 }
 
 void HeroProgressionData::UpdateHero(Entity hero, EcsWorld& gui, float runClock) const {

@@ -26,7 +26,7 @@ private:
     void SaveInventory(Entity hero);
     void LoadInventory(Entity hero, float runClock) const;
 
-    // The components carried over as they are, in the order they are copied.
+    // The components written back as they were kept, in the order they are written.
     template <class Self>
     static auto CarriedComponents(Self& self) {
         return std::tie(self._experienceComponent, self._collectedCoinsComponent, self._collectedKeysComponent,

@@ -1,7 +1,7 @@
 #include "meta/results/game_result_module.h"
 
-#include "commerce/monetisation/analytics/analytics_service.h"
 #include "commerce/monetisation/analytics/events/run_events.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "commerce/monetisation/sdk/common_events.h"
 #include "core/ecs/clock/time_tracker.h"
 #include "core/ecs/ref_component.h"
@@ -79,11 +79,12 @@ private:
 class HandleGameCompleteEventSystem : public System {
 public:
     HandleGameCompleteEventSystem(const SceneLoadingData& gameScene, IResultScreen& results,
-                                  const IGameStartupService& startup, IInfinityGameService& infinity,
-                                  IBooksService& books, IStageListener& stages)
+                                  const IGameStartupService& startup, IAnalyticsService& analytics,
+                                  IInfinityGameService& infinity, IBooksService& books, IStageListener& stages)
         : _gameScene(gameScene),
           _results(results),
           _startup(startup),
+          _analytics(analytics),
           _infinity(infinity),
           _books(books),
           _stages(stages) {}
@@ -125,28 +126,27 @@ private:
 
     void SendAnalytics(const GameStats& stats, const UserData& user, bool isVictory) const {
         const RunScenario& run = *WorldProvider::Scenario().Get<RefComponent<RunScenario>>().Reference;
-        const Ref<IAnalyticsService> analytics = AnalyticsService::Instance();
         const float playedSeconds = TimeTracker::Instance()->TotalTime();
         if (run.GameMode() == GameModeEnum::InfinityGame) {
-            if (analytics) analytics->SendEvent(CompleteInfinityHellAnalyticsEvent(stats, playedSeconds));
+            _analytics.SendEvent(CompleteInfinityHellAnalyticsEvent(stats, playedSeconds));
             _infinity.UpdateHighScore(playedSeconds, stats.KillCount);
         }
-        if (!analytics) return;
         for (const auto& [ability, usage] : stats.AbilityToDamageDict)
-            analytics->SendEvent(AbilityUsageAnalyticsEvent(ability, static_cast<float>(usage.TotalDamageDealt),
+            _analytics.SendEvent(AbilityUsageAnalyticsEvent(ability, static_cast<float>(usage.TotalDamageDealt),
                                                             static_cast<float>(usage.OwnedTime)));
         const int level = user.GameCompleted + (isVictory ? 0 : 1);
         TollwickSDK::CommonEvents::NotifyLevelCompleted(level, run.ScenarioId(), isVictory);
         const auto& heat = _startup.HeatConfiguration();
         if (run.GameMode() == GameModeEnum::Descent && heat)
-            analytics->SendEvent(CompleteDescentGameAnalyticsEvent(stats, heat->HeatLevel()));
+            _analytics.SendEvent(CompleteDescentGameAnalyticsEvent(stats, heat->HeatLevel()));
         else
-            analytics->SendEvent(CompleteGameAnalyticsEvent(stats));
+            _analytics.SendEvent(CompleteGameAnalyticsEvent(stats));
     }
 
     const SceneLoadingData& _gameScene;
     IResultScreen& _results;
     const IGameStartupService& _startup;
+    IAnalyticsService& _analytics;
     IInfinityGameService& _infinity;
     IBooksService& _books;
     IStageListener& _stages;
@@ -186,7 +186,8 @@ private:
 
 void GameResultInjector::InjectSystems(SystemList& systems) const {
     systems.Add<HandleHeroWinSystem>(_gameEnd, _descent, _startup);
-    systems.Add<HandleGameCompleteEventSystem>(*_worldData.GameScene, _results, _startup, _infinity, _books, _stages);
+    systems.Add<HandleGameCompleteEventSystem>(*_worldData.GameScene, _results, _startup, _analytics, _infinity, _books,
+                                               _stages);
     systems.Add<PostHeatLeaderboardResultSystem>(_startup);
 }
 

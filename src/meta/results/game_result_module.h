@@ -6,6 +6,7 @@ namespace dravelund {
 
 class DescentGameModeService;
 class RunEndPrompt;
+class IAnalyticsService;
 class IBooksService;
 class IGameStartupService;
 class IInfinityGameService;
@@ -19,13 +20,14 @@ class WorldData;
 class GameResultInjector : public EcsModuleInjector {
 public:
     GameResultInjector(const WorldData& worldData, const RunEndPrompt& gameEnd, IResultScreen& results,
-                       DescentGameModeService& descent, IGameStartupService& startup, IInfinityGameService& infinity,
-                       IBooksService& books, IStageListener& stages)
+                       DescentGameModeService& descent, IGameStartupService& startup, IAnalyticsService& analytics,
+                       IInfinityGameService& infinity, IBooksService& books, IStageListener& stages)
         : _worldData(worldData),
           _gameEnd(gameEnd),
           _results(results),
           _descent(descent),
           _startup(startup),
+          _analytics(analytics),
           _infinity(infinity),
           _books(books),
           _stages(stages) {}
@@ -39,6 +41,7 @@ private:
     IResultScreen& _results;
     DescentGameModeService& _descent;
     IGameStartupService& _startup;
+    IAnalyticsService& _analytics;
     IInfinityGameService& _infinity;
     IBooksService& _books;
     IStageListener& _stages;

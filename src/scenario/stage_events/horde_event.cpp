@@ -33,6 +33,7 @@ void HordeEvent::StartEvent() {
         Globals<ShowNotificationEvent>::PublishDelayed(Run().Worlds.GuiWorld(), {_notification->Share()});
     _spawnCooldown = {_spawnCooldownTime, 0};
     _spawnCooldown.Reset(Run().Clock.TotalTime());
+    _filter = std::make_shared<const Filter<HordeEntityTag>>(Run().Worlds.GameWorld());
     _randomEnemy = SampleOne(SampleOne(_enemiesContainers)->Enemies());
     if (_pauseScenarioWaves) StageEventUtils::PauseEnemyWavesSpawn(Run().Worlds);
 }
@@ -56,7 +57,7 @@ Routine HordeEvent::SpawnBatch() {
     const std::shared_ptr<BaseStageEvent> keep = KeepAlive();
     const CameraController& camera = Run().Camera;
     const Vec2 groupPosition = camera.GetRandomPositionOutsideOfScreenView();
-    const int spawnAmount = BatchSize(Filter<HordeEntityTag>(Run().Worlds.GameWorld()).Count());
+    const int spawnAmount = BatchSize(_filter ? _filter->Count() : 0);
     const float delay = 1.f / static_cast<float>(std::max(spawnAmount, 1));
     for (int index = 0; index < spawnAmount; ++index) {
         const Vec2 position = _spawnInGroups ? groupPosition : camera.GetRandomPositionOutsideOfScreenView();

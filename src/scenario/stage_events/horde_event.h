@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/ecs/clock/rate_component.h"
+#include "engine/ecs/filter.h"
 #include "scenario/stage_events/stage_event.h"
 
+#include <memory>
 #include <vector>
 
 namespace dravelund {
@@ -35,6 +37,8 @@ private:
     bool _spawnInGroups = false;
     AssetRef<BaseNotificationData> _notification;
 
+    // The horde's members in the game world, from the start. Shared, since the event is copied for each start.
+    std::shared_ptr<const Filter<HordeEntityTag>> _filter;
     RateComponent _spawnCooldown;
     AssetRef<EnemyData> _randomEnemy;
 };

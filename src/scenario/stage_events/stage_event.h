@@ -62,11 +62,15 @@ public:
         _run = &run;
         StartEvent();
     }
+
+protected:
+    virtual void StartEvent() {}
+
+public:
     virtual void UpdateEvent() {}
     virtual void StopEvent() {}
 
 protected:
-    virtual void StartEvent() {}
     // Throws before the start.
     const StageEventRun& Run() const;
 

@@ -34,20 +34,20 @@ bool WaveMoment::TryInvoke(RateComponent& rate) const {
 
 void BaseWavePart::Describe(Fields& fields) {
     DescribeEnemy(fields);
-    fields("maxHealthModifier", _maxHealthModifier);
-    fields("forceModifier", _forceModifier);
-    fields("speedModifier", _speedModifier);
-    fields("waveSpawnLogic", _waveSpawnLogic);
-    fields("rate", _rateComponent.Rate).AtLeast(0);
+    fields("maxHealthModifier", MaxHealthModifier);
+    fields("forceModifier", ForceModifier);
+    fields("speedModifier", SpeedModifier);
+    fields("waveSpawnLogic", WaveSpawnLogic);
+    fields("rate", RateComponent.Rate).AtLeast(0);
 }
 
 void BaseWavePart::DescribeEnemy(Fields& fields) {
     fields("enemyData", EnemyData).Required();
 }
 
-void BaseWavePart::Initialize(AssetRef<dravelund::EnemyData> enemyData, WaveSpawnLogic waveSpawnLogic) {
+void BaseWavePart::Initialize(AssetRef<dravelund::EnemyData> enemyData, dravelund::WaveSpawnLogic waveSpawnLogic) {
     EnemyData = enemyData;
-    _waveSpawnLogic = waveSpawnLogic;
+    WaveSpawnLogic = waveSpawnLogic;
 }
 
 float BaseWavePart::EnemyHealth() const {
@@ -74,9 +74,9 @@ void PeriodicWavePart::Step(const WaveMoment& moment) {
     float alive = moment.Alive->CountOf(*EnemyData);
     if (target <= alive) return;
 
-    if (moment.TryInvoke(_rateComponent)) {
+    if (moment.TryInvoke(RateComponent)) {
         const int spawned =
-            Request(std::min(moment.SpawnMultiplier * SpawnAmount, target - alive), _waveSpawnLogic, moment);
+            Request(std::min(moment.SpawnMultiplier * SpawnAmount, target - alive), WaveSpawnLogic, moment);
         SpawnedAlready += spawned;
         alive += spawned;
     }
@@ -86,15 +86,15 @@ void PeriodicWavePart::Step(const WaveMoment& moment) {
     Request(std::min(moment.SpawnMultiplier * MaxRespawnAmount, cap - alive), RespawnLogic, moment);
 }
 
-int PeriodicWavePart::Request(float most, WaveSpawnLogic logic, const WaveMoment& moment) const {
+int PeriodicWavePart::Request(float most, dravelund::WaveSpawnLogic logic, const WaveMoment& moment) const {
     int count = 0;
     for (; count < most; ++count)
         Globals<SpawnEnemyEvent>::Publish(*moment.Scenario, {.EnemyData = EnemyData,
                                                              .Count = 1,
                                                              .SpawnPositions = {moment.DrawPosition(logic)},
-                                                             .MaxHealthModifier = _maxHealthModifier,
-                                                             .ForceModifier = _forceModifier,
-                                                             .SpeedModifier = _speedModifier});
+                                                             .MaxHealthModifier = MaxHealthModifier,
+                                                             .ForceModifier = ForceModifier,
+                                                             .SpeedModifier = SpeedModifier});
     return count;
 }
 
@@ -111,24 +111,24 @@ void BurstWavePart::Reset() {
 }
 
 void BurstWavePart::Step(const WaveMoment& moment) {
-    if (AlreadySpawnedWavesCount >= BurstsCount || !moment.TryInvoke(_rateComponent)) return;
+    if (AlreadySpawnedWavesCount >= BurstsCount || !moment.TryInvoke(RateComponent)) return;
     ++AlreadySpawnedWavesCount;
 
-    const Vec2 groupCenter = SpawnInGroup ? moment.DrawPosition(_waveSpawnLogic) : Vec2();
+    const Vec2 groupCenter = SpawnInGroup ? moment.DrawPosition(WaveSpawnLogic) : Vec2();
     for (int left = ToInt(moment.SpawnMultiplier * SpawnCount); left > 0; --left) {
         const Vec2 position =
-            SpawnInGroup ? RandomOffset(groupCenter, GroupSpread) : moment.DrawPosition(_waveSpawnLogic);
+            SpawnInGroup ? RandomOffset(groupCenter, GroupSpread) : moment.DrawPosition(WaveSpawnLogic);
         const Entity enemy = MonoFactory::CreateEnemy(*EnemyData, position);
-        _maxHealthModifier.Apply(enemy);
-        _forceModifier.Apply(enemy);
-        _speedModifier.Apply(enemy);
+        MaxHealthModifier.Apply(enemy);
+        ForceModifier.Apply(enemy);
+        SpeedModifier.Apply(enemy);
     }
 }
 
 template <class Part>
 void RandomWavePart<Part>::Reset() {
     Part::Reset();
-    this->EnemyData = SampleOne(_enemiesContainer->Enemies());
+    this->EnemyData = SampleOne(EnemiesContainer->Enemies());
 }
 
 template <class Part>
@@ -138,7 +138,7 @@ WaveType RandomWavePart<Part>::GetWaveType() const {
 
 template <class Part>
 void RandomWavePart<Part>::DescribeEnemy(Fields& fields) {
-    fields("enemiesContainer", _enemiesContainer).Required();
+    fields("enemiesContainer", EnemiesContainer).Required();
 }
 
 template class RandomWavePart<PeriodicWavePart>;

@@ -38,65 +38,65 @@ class BaseWavePart : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    // Before a stage uses it.
-    virtual void Reset() { _rateComponent.NextInvokeTime = 0; }
-    // In each update of its wave's window. It needs an enemy.
-    virtual void Step(const WaveMoment& moment) = 0;
-
-    // For whoever writes wave plans: nothing in a run asks these. The healths are 0 while there is no enemy.
+    // For whoever writes wave plans: nothing in a run asks these but `Reset`. The healths are 0 while there is no
+    // enemy.
     virtual WaveType GetWaveType() const = 0;
     virtual float HealthPerSecond() const = 0;
     virtual float MaxTotalHealth() const = 0;
+    // Before a stage uses it.
+    virtual void Reset() { RateComponent.NextInvokeTime = 0; }
     // Whether it names what it brings.
     virtual bool Validation() const { return static_cast<bool>(EnemyData); }
-    void Initialize(AssetRef<dravelund::EnemyData> enemyData, WaveSpawnLogic waveSpawnLogic);
+    // In each update of its wave's window. It needs an enemy.
+    virtual void Step(const WaveMoment& moment) = 0;
+    void Initialize(AssetRef<dravelund::EnemyData> enemyData, dravelund::WaveSpawnLogic waveSpawnLogic);
 
     AssetRef<dravelund::EnemyData> EnemyData;
+    // Applied to every enemy that it spawns.
+    dravelund::MaxHealthModifier MaxHealthModifier;
+    GenericStatModifier<ForceComponent> ForceModifier;
+    GenericStatModifier<SpeedComponent> SpeedModifier;
+    dravelund::WaveSpawnLogic WaveSpawnLogic = dravelund::WaveSpawnLogic::Random;
+    dravelund::RateComponent RateComponent;
 
 protected:
     // Lists the field that says which enemy it brings.
     virtual void DescribeEnemy(Fields& fields);
     // Of one enemy, 0 without one.
     float EnemyHealth() const;
-
-    MaxHealthModifier _maxHealthModifier;
-    GenericStatModifier<ForceComponent> _forceModifier;
-    GenericStatModifier<SpeedComponent> _speedModifier;
-    WaveSpawnLogic _waveSpawnLogic = WaveSpawnLogic::Random;
-    RateComponent _rateComponent;
 };
 
 // Builds up to a number of living enemies of its kind, whoever spawned them, and refills losses at a second rate.
 class PeriodicWavePart : public BaseWavePart {
 public:
     void Describe(Fields& fields) override;
+    WaveType GetWaveType() const override { return WaveType::PeriodicWave; }
+    float HealthPerSecond() const override { return EnemyData ? SpawnAmount * EnemyHealth() / RateComponent.Rate : 0; }
+    float MaxTotalHealth() const override { return TargetCount * EnemyHealth(); }
     void Reset() override;
     void Step(const WaveMoment& moment) override;
-    WaveType GetWaveType() const override { return WaveType::PeriodicWave; }
-    float HealthPerSecond() const override { return EnemyData ? SpawnAmount * EnemyHealth() / _rateComponent.Rate : 0; }
-    float MaxTotalHealth() const override { return TargetCount * EnemyHealth(); }
 
     int TargetCount = 1;
     int SpawnAmount = 1;
-    RateComponent RespawnRateComponent; // No refills at a rate of 0.
+    dravelund::RateComponent RespawnRateComponent; // No refills at a rate of 0.
     int MaxRespawnAmount = 0;
-    WaveSpawnLogic RespawnLogic = WaveSpawnLogic::Random;
     int SpawnedAlready = 0; // Refills aside, which never bring the living above it.
+    dravelund::WaveSpawnLogic RespawnLogic = dravelund::WaveSpawnLogic::Random;
 
 private:
     // Asks for enemies one by one, as long as fewer than `most` were asked for. Returns how many that made.
-    int Request(float most, WaveSpawnLogic logic, const WaveMoment& moment) const;
+    int Request(float most, dravelund::WaveSpawnLogic logic, const WaveMoment& moment) const;
 };
 
 // A fixed number of bursts, the first as its wave begins. They are made on the spot, with no SpawnEnemyEvent.
 class BurstWavePart : public BaseWavePart {
 public:
     void Describe(Fields& fields) override;
+    WaveType GetWaveType() const override { return WaveType::BurstWave; }
+    float HealthPerSecond() const override { return EnemyData ? MaxTotalHealth() / RateComponent.Rate : 0; }
+    float MaxTotalHealth() const override { return BurstsCount * SpawnCount * EnemyHealth(); }
     void Reset() override;
     void Step(const WaveMoment& moment) override;
-    WaveType GetWaveType() const override { return WaveType::BurstWave; }
-    float HealthPerSecond() const override { return EnemyData ? MaxTotalHealth() / _rateComponent.Rate : 0; }
-    float MaxTotalHealth() const override { return BurstsCount * SpawnCount * EnemyHealth(); }
 
     int BurstsCount = 1;
     int SpawnCount = 1;
@@ -108,14 +108,14 @@ public:
 template <class Part>
 class RandomWavePart : public Part {
 public:
-    void Reset() override;
     WaveType GetWaveType() const override;
-    bool Validation() const override { return static_cast<bool>(_enemiesContainer); }
+    void Reset() override;
+    bool Validation() const override { return static_cast<bool>(EnemiesContainer); }
+
+    AssetRef<dravelund::EnemiesContainer> EnemiesContainer;
 
 private:
     void DescribeEnemy(Fields& fields) override;
-
-    AssetRef<EnemiesContainer> _enemiesContainer;
 };
 
 extern template class RandomWavePart<PeriodicWavePart>;

@@ -324,8 +324,10 @@ TEST_F(GuiWorld, TheMainMenuShowsTwoSoulUpgradePartsReachedTogetherOneAfterTheOt
     ShowToastsOnScreen("menu_toasts");
     const auto& soul = Content::Load<AchievementsSo>("achievements/registry")->MetaUpgradeAchievementData();
     ASSERT_TRUE(soul);
-    soul->OnCompleteAchievementPartEvent.Raise(LocalizationKey("achievement.kills.500"));
-    soul->OnCompleteAchievementPartEvent.Raise(LocalizationKey("achievement.kills.2500"));
+    soul->OnCompleteAchievementPartEvent.Raise(
+        std::make_shared<MetaUpgradeAchievementNotification>(LocalizationKey("achievement.kills.500")));
+    soul->OnCompleteAchievementPartEvent.Raise(
+        std::make_shared<MetaUpgradeAchievementNotification>(LocalizationKey("achievement.kills.2500")));
     RunFrames();
     EXPECT_TRUE(IsOn("MetaUpgrade"));
     RunSeconds(3.9);

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "engine/content/asset.h"
+
 #include <functional>
 #include <vector>
 
 namespace dravelund {
 
-// On a quest's entity: what is to happen at each turn of it, in the order that was added. Which quest it is, the
-// quests keep beside it (QuestDataComponent).
+class QuestData;
+
+// On a quest's entity: which quest it is, and what is to happen at each turn of it, in the order that was added.
 class QuestComponent {
 public:
     using Callback = std::function<void()>;
+
+    AssetRef<dravelund::QuestData> QuestData; // Its rewards are paid when it is completed.
 
     void AddStartQuestCallback(Callback callback) { _startQuestCallback.push_back(std::move(callback)); }
     void AddActivateQuestCallback(Callback callback) { _activateQuestCallback.push_back(std::move(callback)); }

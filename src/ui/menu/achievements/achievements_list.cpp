@@ -165,7 +165,7 @@ void BaseAchievementView::Claim(const GameplayRewardItem* reward, const std::fun
 
 template <class Data>
 void ThresholdAchievementView<Data>::UpdateView() {
-    Data& achievement = *_achievement;
+    Data& achievement = Achievement();
     if (achievement.IsComplete(Records())) {
         const AchievementPartData& last = achievement.GetLastAchievementPart();
         return ShowFinished(last.Description(), last.Reward().Get(), ShownProgress());
@@ -176,21 +176,21 @@ void ThresholdAchievementView<Data>::UpdateView() {
     const GameplayRewardItem* reward = part->Reward().Get();
     Show({part->Description(), reward, ShownProgress(), key, [this, reward, key] {
               Claim(
-                  reward, [this, key] { _achievement->SetRewardReceived(Records(), key); },
+                  reward, [this, key] { Achievement().SetRewardReceived(Records(), key); },
                   [this](IAnalyticsService& analytics) { Report(analytics); });
           }});
 }
 
 template <class Data>
 void SingleGoalAchievementView<Data>::UpdateView() {
-    Data& achievement = *_achievement;
+    Data& achievement = Achievement();
     const GameplayRewardItem* reward = achievement.Reward().Get();
     const AchievementRecords records = Records();
     if (achievement.IsComplete(records))
         return ShowFinished(achievement.Description(), reward, achievement.Progress(records));
     Show({achievement.Description(), reward, achievement.Progress(records), Target(), [this, reward] {
               Claim(
-                  reward, [this] { _achievement->SetRewardReceived(Records()); },
+                  reward, [this] { Achievement().SetRewardReceived(Records()); },
                   [this](IAnalyticsService& analytics) { Report(analytics); });
           }});
 }
@@ -205,7 +205,7 @@ void KillEnemyAchievementView::Describe(Fields& fields) {
 }
 
 void KillEnemyAchievementView::UpdateView() {
-    if (const AssetRef<Sprite> icon = _achievement->EnemyIcon()) {
+    if (const AssetRef<Sprite> icon = _killEnemyAchievementData->EnemyIcon()) {
         _enemyIconImage->SetSprite(icon);
         const SpriteShape& shape = icon->Shape();
         const Vec2 size = shape.TextureRect.Size();
@@ -218,19 +218,19 @@ void KillEnemyAchievementView::UpdateView() {
 }
 
 void KillEnemyAchievementView::Report(IAnalyticsService& analytics) const {
-    analytics.SendEvent(KillEnemyQuestClaimedRewardEvent(_achievement->EnemyId()));
+    analytics.SendEvent(KillEnemyQuestClaimedRewardEvent(_killEnemyAchievementData->EnemyId()));
 }
 
 void KillBossAchievementView::Report(IAnalyticsService& analytics) const {
-    analytics.SendEvent(KillBossQuestClaimedRewardEvent(_achievement->EnemyId()));
+    analytics.SendEvent(KillBossQuestClaimedRewardEvent(_killBossAchievement->EnemyId()));
 }
 
 void CompleteStageAchievementView::Report(IAnalyticsService& analytics) const {
-    analytics.SendEvent(CompleteStageQuestClaimedRewardEvent(_achievement->HeroId()));
+    analytics.SendEvent(CompleteStageQuestClaimedRewardEvent(_completeStageAchievementData->HeroId()));
 }
 
 void HeroLevelAchievementView::Report(IAnalyticsService& analytics) const {
-    analytics.SendEvent(HeroLevelQuestClaimedRewardEvent(_achievement->HeroId()));
+    analytics.SendEvent(HeroLevelQuestClaimedRewardEvent(_heroLevelAchievement->HeroId()));
 }
 
 void MetaUpgradeAchievementView::Report(IAnalyticsService& analytics) const {
@@ -246,7 +246,7 @@ void UpgradeAllAbilitiesAchievementView::Report(IAnalyticsService& analytics) co
 }
 
 void AbilityLevelAchievementView::Report(IAnalyticsService& analytics) const {
-    analytics.SendEvent(AbilityLevelClaimedRewardEvent(_achievement->AbilityId()));
+    analytics.SendEvent(AbilityLevelClaimedRewardEvent(_abilityLevelAchievement->AbilityId()));
 }
 
 void AchievementsList::Describe(Fields& fields) {

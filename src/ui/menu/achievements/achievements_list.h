@@ -125,80 +125,163 @@ private:
     mutable Ref<AchievementRowParts> _parts;
 };
 
-// A row whose achievement pays at each threshold of its counter.
+// A row whose achievement pays at each threshold of its counter. Each kind holds its achievement, which it keeps
+// when it is initialised.
 template <class Data>
 class ThresholdAchievementView : public BaseAchievementView {
 public:
-    void Initialize(Data& achievement, IStorageService& storage) {
-        _achievement = AssetRef<Data>(&achievement);
-        _storage = &storage;
-        TakeAnalytics();
-    }
     void UpdateView() override;
 
 protected:
-    virtual int ShownProgress() const { return _achievement->Progress(Records()); }
+    void Keep(IStorageService& storage) {
+        _storage = &storage;
+        TakeAnalytics();
+    }
+    virtual Data& Achievement() const = 0;
+    virtual int ShownProgress() const { return Achievement().Progress(Records()); }
     virtual void Report(IAnalyticsService& analytics) const = 0;
-
-    AssetRef<Data> _achievement;
 };
 
 // A row whose achievement has one goal and one reward.
 template <class Data>
 class SingleGoalAchievementView : public BaseAchievementView {
 public:
-    void Initialize(Data& achievement, IStorageService& storage) {
-        _achievement = AssetRef<Data>(&achievement);
-        _storage = &storage;
-        TakeAnalytics();
-    }
     void UpdateView() override;
 
 protected:
+    void Keep(IStorageService& storage) {
+        _storage = &storage;
+        TakeAnalytics();
+    }
+    virtual Data& Achievement() const = 0;
     virtual int Target() const = 0;
     virtual void Report(IAnalyticsService& analytics) const = 0;
-
-    AssetRef<Data> _achievement;
 };
 
 class KillAnyEnemyAchievementView final : public ThresholdAchievementView<KillAnyEnemyAchievementData> {
+public:
+    void Initialize(KillAnyEnemyAchievementData& achievement, IStorageService& storage) {
+        _killAnyEnemyAchievementData = &achievement;
+        Keep(storage);
+    }
+
+private:
+    KillAnyEnemyAchievementData& Achievement() const override { return *_killAnyEnemyAchievementData; }
     void Report(IAnalyticsService& analytics) const override;
+
+    AssetRef<KillAnyEnemyAchievementData> _killAnyEnemyAchievementData;
 };
 class KillEnemyAchievementView final : public ThresholdAchievementView<KillEnemyAchievementData> {
 public:
     void Describe(Fields& fields) override;
+    void Initialize(KillEnemyAchievementData& achievement, IStorageService& storage) {
+        _killEnemyAchievementData = &achievement;
+        Keep(storage);
+    }
     void UpdateView() override;
 
 private:
+    KillEnemyAchievementData& Achievement() const override { return *_killEnemyAchievementData; }
     void Report(IAnalyticsService& analytics) const override;
 
+    AssetRef<KillEnemyAchievementData> _killEnemyAchievementData;
     Ref<Image> _enemyIconImage;
     Ref<AspectRatioFitter> _enemyIconAspect;
 };
 class KillBossAchievementView final : public ThresholdAchievementView<KillBossAchievementData> {
+public:
+    void Initialize(KillBossAchievementData& achievement, IStorageService& storage) {
+        _killBossAchievement = &achievement;
+        Keep(storage);
+    }
+
+private:
+    KillBossAchievementData& Achievement() const override { return *_killBossAchievement; }
     void Report(IAnalyticsService& analytics) const override;
+
+    AssetRef<KillBossAchievementData> _killBossAchievement;
 };
 class CompleteStageAchievementView final : public ThresholdAchievementView<CompleteStageAchievementData> {
+public:
+    void Initialize(CompleteStageAchievementData& achievement, IStorageService& storage) {
+        _completeStageAchievementData = &achievement;
+        Keep(storage);
+    }
+
+private:
+    CompleteStageAchievementData& Achievement() const override { return *_completeStageAchievementData; }
     void Report(IAnalyticsService& analytics) const override;
+
+    AssetRef<CompleteStageAchievementData> _completeStageAchievementData;
 };
 class HeroLevelAchievementView final : public ThresholdAchievementView<HeroLevelAchievementData> {
-    int ShownProgress() const override { return _achievement->MaxHeroLevel(Records()); }
+public:
+    void Initialize(HeroLevelAchievementData& achievement, IStorageService& storage) {
+        _heroLevelAchievement = &achievement;
+        Keep(storage);
+    }
+
+private:
+    HeroLevelAchievementData& Achievement() const override { return *_heroLevelAchievement; }
+    int ShownProgress() const override { return _heroLevelAchievement->MaxHeroLevel(Records()); }
     void Report(IAnalyticsService& analytics) const override;
+
+    AssetRef<HeroLevelAchievementData> _heroLevelAchievement;
 };
 class MetaUpgradeAchievementView final : public ThresholdAchievementView<MetaUpgradeAchievementData> {
+public:
+    void Initialize(MetaUpgradeAchievementData& achievement, IStorageService& storage) {
+        _metaUpgradeAchievement = &achievement;
+        Keep(storage);
+    }
+
+private:
+    MetaUpgradeAchievementData& Achievement() const override { return *_metaUpgradeAchievement; }
     void Report(IAnalyticsService& analytics) const override;
+
+    AssetRef<MetaUpgradeAchievementData> _metaUpgradeAchievement;
 };
 class KillAllEnemiesAchievementView final : public SingleGoalAchievementView<KillAllEnemiesAchievementData> {
-    int Target() const override { return static_cast<int>(_achievement->TargetEnemies().size()); }
+public:
+    void Initialize(KillAllEnemiesAchievementData& achievement, IStorageService& storage) {
+        _killAllEnemiesAchievement = &achievement;
+        Keep(storage);
+    }
+
+private:
+    KillAllEnemiesAchievementData& Achievement() const override { return *_killAllEnemiesAchievement; }
+    int Target() const override { return static_cast<int>(_killAllEnemiesAchievement->TargetEnemies().size()); }
     void Report(IAnalyticsService& analytics) const override;
+
+    AssetRef<KillAllEnemiesAchievementData> _killAllEnemiesAchievement;
 };
 class UpgradeAllAbilitiesAchievementView final : public SingleGoalAchievementView<UpgradeAllAbilitiesAchievementData> {
-    int Target() const override { return static_cast<int>(_achievement->Abilities.size()); }
+public:
+    void Initialize(UpgradeAllAbilitiesAchievementData& achievement, IStorageService& storage) {
+        _upgradeAllAbilitiesAchievement = &achievement;
+        Keep(storage);
+    }
+
+private:
+    UpgradeAllAbilitiesAchievementData& Achievement() const override { return *_upgradeAllAbilitiesAchievement; }
+    int Target() const override { return static_cast<int>(_upgradeAllAbilitiesAchievement->Abilities().size()); }
     void Report(IAnalyticsService& analytics) const override;
+
+    AssetRef<UpgradeAllAbilitiesAchievementData> _upgradeAllAbilitiesAchievement;
 };
 class AbilityLevelAchievementView final : public SingleGoalAchievementView<AbilityLevelAchievementData> {
-    int Target() const override { return _achievement->MaxLevel(); }
+public:
+    void Initialize(AbilityLevelAchievementData& achievement, IStorageService& storage) {
+        _abilityLevelAchievement = &achievement;
+        Keep(storage);
+    }
+
+private:
+    AbilityLevelAchievementData& Achievement() const override { return *_abilityLevelAchievement; }
+    int Target() const override { return _abilityLevelAchievement->MaxLevel(); }
     void Report(IAnalyticsService& analytics) const override;
+
+    AssetRef<AbilityLevelAchievementData> _abilityLevelAchievement;
 };
 
 // Every achievement as a row: those with a reward first, those in progress next, and the finished ones last.

@@ -16,8 +16,8 @@ void MainMenuNotificationsController::Describe(Fields& fields) {
 void MainMenuNotificationsController::Awake() {
     if (!_achievements->MetaUpgradeAchievementData()) return;
     _achievements->MetaUpgradeAchievementData()->OnCompleteAchievementPartEvent.Subscribe(
-        this, [this](const LocalizationKey& description) {
-            ShowNotification(std::make_shared<MetaUpgradeAchievementNotification>(description));
+        this, [this](const std::shared_ptr<MetaUpgradeAchievementNotification>& notification) {
+            ShowNotification(notification);
         });
 }
 
