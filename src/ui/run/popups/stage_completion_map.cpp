@@ -49,10 +49,10 @@ void HandleShowStageCompletionMapEventSystem::Run() {
     if (_filter.IsEmpty()) return;
     const auto& event = _filter.EntityAt(0).Get<ShowStageCompletionMapEvent>();
     StageCompletionMapViewModel& viewModel = _vmFactory.Create();
-    viewModel.Setup(event.TotalStages, event.CompletedStagesCount);
+    viewModel.Setup(event.TotalStages(), event.CompletedStagesCount());
     GameObject& view = _viewFactory.Create(viewModel)->GetObject();
     view.DontDestroyOnLoad();
-    view.Destroy(event.Duration);
+    view.Destroy(event.Duration());
 }
 
 } // namespace dravelund
