@@ -104,10 +104,21 @@ struct StartGiveDropChestEvent {
     int GetRewardsCount = 0;
 };
 
-struct ShowStageCompletionMapEvent {
-    int TotalStages = 0;
-    int CompletedStagesCount = 0;
-    float Duration = 0;
+// Read-only once made. The event world makes an empty one for a slot before it takes the published value.
+class ShowStageCompletionMapEvent {
+public:
+    ShowStageCompletionMapEvent() = default;
+    ShowStageCompletionMapEvent(int totalStages, int completedStagesCount, float duration)
+        : _totalStages(totalStages), _completedStagesCount(completedStagesCount), _duration(duration) {}
+
+    int TotalStages() const { return _totalStages; }
+    int CompletedStagesCount() const { return _completedStagesCount; } // The stage just left, from 1.
+    float Duration() const { return _duration; }                       // Seconds the map stays.
+
+private:
+    int _totalStages = 0;
+    int _completedStagesCount = 0;
+    float _duration = 0;
 };
 
 } // namespace dravelund

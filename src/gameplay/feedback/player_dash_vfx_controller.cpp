@@ -19,8 +19,8 @@ void PlayerDashVfxController::ShowDashEffect(const DashAbilityComponent& dash, V
     if (!_cameraController->IsZooming()) _cameraController->ZoomInOut(_dashEffectZoom, dash.DashDuration);
     if (!_particleSystem) return Log::Error("Dash particle system is missing");
 
-    if (const float angle = DirectionToAngle(-dashDirection); !std::isnan(angle)) _dashParticleRoot->SetAngle(angle);
     _particleSystem->Play();
+    if (const float angle = DirectionToAngle(-dashDirection); !std::isnan(angle)) _dashParticleRoot->SetAngle(angle);
 }
 
 } // namespace dravelund

@@ -41,9 +41,6 @@ void OrbitingPartsView::Describe(Fields& fields) {
 }
 
 void OrbitingPartsView::SetCount(int count) {
-    for (const RoutineHandle& move : std::exchange(_moves, {}))
-        move.Stop();
-
     while (Count() > std::max(count, 0))
         RemoveOldestPart();
     while (Count() < count) {
@@ -54,6 +51,8 @@ void OrbitingPartsView::SetCount(int count) {
         Greet(part);
     }
 
+    for (const RoutineHandle& move : std::exchange(_moves, {}))
+        move.Stop();
     for (int i = 0; i < count; ++i) {
         const Vec3 place = TurnAboutUp(360.f * i / count) * Vec3(_radius, 0, 0);
         _moves.push_back(StartRoutine(Glide(_activeParts[i]->GetTransform(), place, CountsFrameFirst())));

@@ -2,7 +2,7 @@
 
 namespace dravelund {
 
-void GamePrefabRegistry::Describe(Fields& fields) {
+void GameMobilePrefabRegistry::Describe(Fields& fields) {
     fields("gameEndView", _gameEndView);
     fields("gameResultsScreen", _gameResultsScreen);
     fields("cardPanelView", _cardPanelView);
@@ -10,7 +10,19 @@ void GamePrefabRegistry::Describe(Fields& fields) {
     fields("hudViewPrefab", _hudViewPrefab);
     fields("pauseViewPrefab", _pauseViewPrefab);
     fields("dropChestRewardViewPrefab", _dropChestRewardViewPrefab);
-    fields(_stageMapField, _stageCompletionMapView);
+    fields("stageCompletionView", _stageCompletionView);
+    fields("heartViewPrefab", _heartViewPrefab);
+}
+
+void GameStandalonePrefabRegistry::Describe(Fields& fields) {
+    fields("gameEndView", _gameEndView);
+    fields("gameResultsScreen", _gameResultsScreen);
+    fields("cardPanelView", _cardPanelView);
+    fields("levelUpScreenViewPrefab", _levelUpScreenViewPrefab);
+    fields("hudViewPrefab", _hudViewPrefab);
+    fields("pauseViewPrefab", _pauseViewPrefab);
+    fields("dropChestRewardViewPrefab", _dropChestRewardViewPrefab);
+    fields("stageCompletionMapView", _stageCompletionMapView);
     fields("heartViewPrefab", _heartViewPrefab);
 }
 

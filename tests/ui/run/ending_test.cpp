@@ -294,6 +294,18 @@ TEST_F(StageMap, TheStageJustLeftOpensItsEyeAndOnlyTheFirstEventOfAFrameShows) {
     EXPECT_TRUE(Scenes::FindAll<StageCompletionMapView>().empty());
 }
 
+// Lets a test see whether a map holds on to its view model.
+struct MapProbe : StageCompletionMapView {
+    bool Bound() const { return HasViewModel(); }
+};
+
+TEST_F(StageMap, TheMapKeepsNothingOfTheSceneItOutlives) {
+    StageCompletionMapViewModel model;
+    MapProbe& map = GameObject::Create("Map").AddComponent<MapProbe>();
+    map.SetViewModel(model);
+    EXPECT_FALSE(map.Bound());
+}
+
 TEST_F(StageMap, ARunOfNoStagesStillShowsAnEmptyMapForItsTime) {
     Publish({0, 0, 1});
     RunFrames(2);

@@ -116,8 +116,10 @@ private:
     Ref<Label> _keysLabel;
     Ref<SelectedCardPanel> _selectedCardPanel;
     Ref<RectTransform> _rotateRootRectTransform;
-    Ref<Button> _showAllCardsButton, _drawNewCardsButton;
-    Ref<CanvasGroup> _showAllCardsButtonCanvasGroup, _drawNewCardsButtonCanvasGroup;
+    Ref<Button> _showAllCardsButton;
+    Ref<CanvasGroup> _showAllCardsButtonCanvasGroup;
+    Ref<Button> _drawNewCardsButton;
+    Ref<CanvasGroup> _drawNewCardsButtonCanvasGroup;
     Ref<IStorageService> _storage;
 
     std::vector<Ref<Card>> _activeCards;

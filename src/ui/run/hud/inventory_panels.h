@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "shell/localisation/localized_text.h"
 #include "ui/run/hud/level_display.h"
+#include "ui/run/levelup/level_up_screen.h"
 
 namespace dravelund {
 
@@ -24,7 +25,7 @@ public:
     void SetItem(const ArtefactData& artefact);
 
 private:
-    RarityFrames _rarityFrames;
+    GuiBaseItemUpgradeButton::RarityFrames _rarityFrames;
     Ref<Image> _iconImage, _frameImage;
     Ref<LevelDisplay> _levelDisplay;
 };

@@ -5,10 +5,11 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
+#include "ui/run/levelup/level_up_screen.h"
 
 namespace dravelund {
 
-void RarityFrames::Describe(Fields& fields) {
+void GuiBaseItemUpgradeButton::RarityFrames::Describe(Fields& fields) {
     fields("commonFrame", _commonFrame);
     fields("uncommonFrame", _uncommonFrame);
     fields("rareFrame", _rareFrame);
@@ -16,7 +17,7 @@ void RarityFrames::Describe(Fields& fields) {
     fields("legendaryFrame", _legendaryFrame);
 }
 
-AssetRef<Sprite> RarityFrames::GetImageFor(RarityEnum rarity) const {
+AssetRef<Sprite> GuiBaseItemUpgradeButton::RarityFrames::GetImageFor(RarityEnum rarity) const {
     switch (rarity) {
     case RarityEnum::Common: return _commonFrame;
     case RarityEnum::Uncommon: return _uncommonFrame;

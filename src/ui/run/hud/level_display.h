@@ -3,25 +3,12 @@
 #include "engine/content/asset.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
-#include "gameplay/combat/inventory/rarity.h"
 
 namespace dravelund {
 
 namespace engine {
 class Image;
-class Sprite;
 } // namespace engine
-
-// The frame of an item picture for each rarity.
-class RarityFrames {
-public:
-    void Describe(Fields& fields);
-    // Throws for a rarity outside the five.
-    AssetRef<Sprite> GetImageFor(RarityEnum rarity) const;
-
-private:
-    AssetRef<Sprite> _commonFrame, _uncommonFrame, _rareFrame, _epicFrame, _legendaryFrame;
-};
 
 // One pip of an ability's level row.
 class LevelCellDisplay : public Component {

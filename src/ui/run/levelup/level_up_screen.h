@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gameplay/combat/inventory/rarity.h"
 #include "ui/run/levelup/level_up_screen_view_model.h"
 
 #include <functional>
@@ -20,6 +21,17 @@ class UIOrientationController;
 // One offered item: its name and icon. The part under `root` rises when it is chosen.
 class GuiBaseItemUpgradeButton : public Component {
 public:
+    // The frame of an item picture for each rarity, held by the pictures that draw one.
+    class RarityFrames {
+    public:
+        void Describe(Fields& fields);
+        // Throws for a rarity outside the five.
+        AssetRef<Sprite> GetImageFor(RarityEnum rarity) const;
+
+    private:
+        AssetRef<Sprite> _commonFrame, _uncommonFrame, _rareFrame, _epicFrame, _legendaryFrame;
+    };
+
     void Describe(Fields& fields) override;
 
     virtual void Setup(const BaseItemData& upgradeItem);

@@ -29,8 +29,8 @@ void StageCompletionMapView::Describe(Fields& fields) {
     fields("connectorPrefab", _connectorPrefab).Required();
 }
 
+// The map outlives the scene, and so the view model, that it was built for: it reads the view model and keeps nothing.
 void StageCompletionMapView::SetViewModel(StageCompletionMapViewModel& viewModel) {
-    BaseView::SetViewModel(viewModel);
     const int total = viewModel.TotalStagesCount;
     const int completed = viewModel.CompletedStagesCount;
     for (int stage = 1; stage <= total; ++stage) {
@@ -49,10 +49,10 @@ void HandleShowStageCompletionMapEventSystem::Run() {
     if (_filter.IsEmpty()) return;
     const auto& event = _filter.EntityAt(0).Get<ShowStageCompletionMapEvent>();
     StageCompletionMapViewModel& viewModel = _vmFactory.Create();
-    viewModel.Setup(event.TotalStages, event.CompletedStagesCount);
+    viewModel.Setup(event.TotalStages(), event.CompletedStagesCount());
     GameObject& view = _viewFactory.Create(viewModel)->GetObject();
     view.DontDestroyOnLoad();
-    view.Destroy(event.Duration);
+    view.Destroy(event.Duration());
 }
 
 } // namespace dravelund

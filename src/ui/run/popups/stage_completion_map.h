@@ -39,7 +39,7 @@ public:
 class StageCompletionMapView : public BaseView<StageCompletionMapViewModel> {
 public:
     void Describe(Fields& fields) override;
-    // Builds the row; the view keeps nothing of the view model.
+    // Builds the row, and keeps nothing of the view model.
     void SetViewModel(StageCompletionMapViewModel& viewModel) override;
 
 private:

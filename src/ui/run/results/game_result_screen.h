@@ -28,9 +28,9 @@ public:
                               IGameStartupService& gameStartupService)
         : StorageService(storageService),
           CurrencyChangeNotificationService(currencyChangeNotificationService),
+          _mindService(mindService),
           InfinityGameService(infinityGameService),
-          GameStartupService(gameStartupService),
-          _mindService(mindService) {}
+          GameStartupService(gameStartupService) {}
 
     void Show() override;
     void Hide() const { OnHideRequestedEvent.Raise(); }
@@ -42,11 +42,13 @@ public:
     int StagesCount = 0;
     IStorageService& StorageService;
     ICurrencyChangeNotificationService& CurrencyChangeNotificationService;
-    IInfinityGameService& InfinityGameService;
-    IGameStartupService& GameStartupService;
 
 private:
     IMindService& _mindService;
+
+public:
+    IInfinityGameService& InfinityGameService;
+    IGameStartupService& GameStartupService;
 };
 
 class GuiGameResultsScreen : public BaseView<GameResultScreenViewModel> {

@@ -256,7 +256,8 @@ void GuiGameProgressScreen::Setup(const GameStats& gameStats, int stagesCount, I
                                   ICurrencyChangeNotificationService& currencyChangeNotificationService,
                                   IGameStartupService& gameStartupService, IInfinityGameService& infinityGameService) {
     _gameStats = gameStats;
-    _walletProvider = &storageService.Wallet();
+    _storageService = &storageService;
+    _walletProvider = &_storageService->Wallet();
     _currencyChangeNotificationService = &currencyChangeNotificationService;
     const bool tryMode = gameStartupService.IsTryMode();
 

@@ -148,6 +148,7 @@ private:
 
     GameStats _gameStats;
     WalletProvider* _walletProvider = nullptr;
+    IStorageService* _storageService = nullptr;
     ICurrencyChangeNotificationService* _currencyChangeNotificationService = nullptr;
     RoutineHandle _countUp;
     // A count-up asked for while the page was switched off starts when it is switched on.

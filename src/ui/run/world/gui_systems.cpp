@@ -28,14 +28,14 @@ constexpr int LastSeconds = 30;
 } // namespace
 
 void HandleStartGuiSystem::Run() {
-    if (_events.IsEmpty()) return;
+    if (_filter.IsEmpty()) return;
     const AssetRef<HeroData> hero = _startup.Hero();
     Hud().AimingJoystickIsActive.SetValue(hero && hero->AddAimingComponent());
 }
 
 void HandleUpdateTimerEventSystem::Run() {
-    if (_events.IsEmpty()) return;
-    const int secondsPassed = _events.First().get<1>().TotalSecondsPassed;
+    if (_filter.IsEmpty()) return;
+    const int secondsPassed = _filter.First().get<1>().TotalSecondsPassed;
     for (auto [entity, timer] : _timers) {
         if (!timer.Timer) continue;
         timer.Timer->SetTime(timer.TotalTime, secondsPassed);
@@ -45,7 +45,7 @@ void HandleUpdateTimerEventSystem::Run() {
 
 void HandleUpdateExperienceGuiPanelEventSystem::Run() {
     const Entity hero = WorldProvider::Hero();
-    if (_events.IsEmpty() || hero.IsDead()) return;
+    if (_filter.IsEmpty() || hero.IsDead()) return;
     const ExperienceComponent& experience = hero.Get<ExperienceComponent>();
     Hud().UpgradeLevelProgress.SetValue(experience.CurrentExperience /
                                         static_cast<float>(ExperienceForNextLevel(experience.CurrentLevel)));
@@ -54,25 +54,25 @@ void HandleUpdateExperienceGuiPanelEventSystem::Run() {
 
 void HandleUpdateHeroInventoryGuiEventSystem::Run() {
     const Entity hero = WorldProvider::Hero();
-    if (_events.IsEmpty() || hero.IsDead()) return;
+    if (_filter.IsEmpty() || hero.IsDead()) return;
     Hud().SetInventoryComponent(hero.Get<InventoryComponent>());
 }
 
 void HandleUpdateCollectedItemsGuiEventSystem::Run() {
-    if (_events.IsEmpty()) return;
+    if (_filter.IsEmpty()) return;
     Hud().UpdateCoinsAmount();
     Hud().UpdateKeysAmount();
 }
 
 void HandleUpdateKillCountGuiPanelEventSystem::Run() {
     const Entity hero = WorldProvider::Hero();
-    if (_events.IsEmpty() || hero.IsDead()) return;
+    if (_filter.IsEmpty() || hero.IsDead()) return;
     Hud().KillAmount.SetValue(hero.Get<KillCountComponent>().KillCount);
 }
 
 void HandleDisplayStageInformationEventSystem::Run() {
-    if (_events.IsEmpty()) return;
-    const DisplayScenarioInformationEvent& information = _events.First().get<1>();
+    if (_filter.IsEmpty()) return;
+    const DisplayScenarioInformationEvent& information = _filter.First().get<1>();
     if (information.IsTutorial) {
         Hud().DisplayTutorialInfo();
     } else {
@@ -84,17 +84,17 @@ void HandleDisplayStageInformationEventSystem::Run() {
 }
 
 void HandleSetColorFilterEventSystem::Run() {
-    if (_events.IsEmpty()) return;
-    const SetColorFilterEvent& request = _events.First().get<1>();
+    if (_filter.IsEmpty()) return;
+    const SetColorFilterEvent& request = _filter.First().get<1>();
     Injected<GameplayGuiManager>().ColorFilterController().SetColor(request.TargetColor, request.Duration);
 }
 
 void HandleForceHidePauseButtonEventSystem::Run() {
-    if (!_events.IsEmpty()) Hud().ForceHidePauseButton();
+    if (!_filter.IsEmpty()) Hud().ForceHidePauseButton();
 }
 
 void HandleShowPauseButtonEventSystem::Run() {
-    if (!_events.IsEmpty()) Hud().ShowPauseButton();
+    if (!_filter.IsEmpty()) Hud().ShowPauseButton();
 }
 
 void ControlInventoryAbilityElementCooldownBarSystem::Run() {
@@ -124,24 +124,24 @@ void TrackScreenOrientationUsageSystem::Run() {
 }
 
 void HandleShowDashTutorialAnimationEventSystem::Run() {
-    if (!_events.IsEmpty()) Hud().ShowDashTutorialAnimation();
+    if (!_filter.IsEmpty()) Hud().ShowDashTutorialAnimation();
 }
 
 void HandleHideDashTutorialAnimationEventSystem::Run() {
-    if (!_events.IsEmpty()) Hud().HideDashTutorialAnimation();
+    if (!_filter.IsEmpty()) Hud().HideDashTutorialAnimation();
 }
 
 void HandleJoystickShowTutorAnimationEventSystem::Run() {
-    if (!_events.IsEmpty()) Hud().JoystickShowTutorAnimation();
+    if (!_filter.IsEmpty()) Hud().JoystickShowTutorAnimation();
 }
 
 void HandleJoystickHideTutorAnimationEventSystem::Run() {
-    if (!_events.IsEmpty()) Hud().JoystickHideTutorAnimation();
+    if (!_filter.IsEmpty()) Hud().JoystickHideTutorAnimation();
 }
 
 void HandleInstantiateTimerEventSystem::Run() {
-    if (_events.IsEmpty()) return;
-    const InstantiateTimerEvent& request = _events.First().get<1>();
+    if (_filter.IsEmpty()) return;
+    const InstantiateTimerEvent& request = _filter.First().get<1>();
     // The tutorial and its stage's portal rule both count down to the portal: one countdown says it.
     for (auto [entity, shown] : Filter<DepletingTimerComponent>(World()))
         if (shown.TotalTime == request.SpawnTime) return;
@@ -151,12 +151,12 @@ void HandleInstantiateTimerEventSystem::Run() {
 }
 
 void HandleSetMovementJoystickThumbEventSystem::Run() {
-    for (auto [entity, request] : _events)
+    for (auto [entity, request] : _filter)
         Hud().SetMovementJoystickThumb(request.ThumbSprite);
 }
 
 void HandleShowNotificationEventSystem::Run() {
-    for (auto [entity, event] : _events) {
+    for (auto [entity, event] : _filter) {
         if (!event.Notification) throw Error("Notification is null");
         _notificationsQueue.push_back(event.Notification);
     }

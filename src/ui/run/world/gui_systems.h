@@ -20,14 +20,14 @@ class OrientationTracker;
 template <class Event>
 class HudEventSystem : public System {
 public:
-    explicit HudEventSystem(HudViewModel& hud) : _hud(hud) {}
+    explicit HudEventSystem(HudViewModel& hudViewModel) : _hudViewModel(hudViewModel) {}
 
 protected:
-    HudViewModel& Hud() const { return _hud; }
-    Filter<Event> _events{World()};
+    HudViewModel& Hud() const { return _hudViewModel; }
+    Filter<Event> _filter{World()};
 
 private:
-    HudViewModel& _hud;
+    HudViewModel& _hudViewModel;
 };
 
 // Any: sets whether the hero aims, once the gui world has started.
@@ -46,7 +46,7 @@ public:
     void Run() override;
 
 private:
-    Filter<UpdateTimerEvent> _events{World()};
+    Filter<UpdateTimerEvent> _filter{World()};
     Filter<DepletingTimerComponent> _timers{World()};
 };
 
@@ -91,7 +91,7 @@ public:
     void Run() override;
 
 private:
-    Filter<SetColorFilterEvent> _events{World()};
+    Filter<SetColorFilterEvent> _filter{World()};
 };
 
 // Any.
