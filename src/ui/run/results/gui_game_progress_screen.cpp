@@ -118,6 +118,7 @@ void GameResultStatsPanel::Setup(int kills, TimeSpan time, int gold, int keys) c
     _killCountPanel->UpdateKillCountValue(kills);
     SetGold(gold);
     SetKey(keys);
+    _timeSpanView->GetObject().SetActive(true);
     _timeSpanView->Setup(time);
 }
 
