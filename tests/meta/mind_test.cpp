@@ -149,7 +149,7 @@ TEST_F(Minds, AmbitionsAreClaimedInOrderAndThenHoldInRuns) {
     SaveAndRelaunch();
     EXPECT_EQ(Mind().Ambitions.GetUnlockedAmbitionStagesCount(), 3);
     EXPECT_EQ(Service().GetUnlockedAndRelevantModifiersFor(Mind().Hero),
-              Mind().Ambitions.Ambitions()[0].Data->Modifiers);
+              Mind().Ambitions.Ambitions()[0].Data->Modifiers());
 
     Mind().Ambitions.SetMaxExperience();
     while (canClaim())
@@ -161,7 +161,8 @@ TEST_F(Minds, AmbitionsAreClaimedInOrderAndThenHoldInRuns) {
 
     MindModifiers shared;
     for (const Ambition& ambition : Mind().Ambitions.Ambitions())
-        if (ambition.Data->WorksOnAllHeroes()) std::ranges::copy(ambition.Data->Modifiers, std::back_inserter(shared));
+        if (ambition.Data->WorksOnAllHeroes())
+            std::ranges::copy(ambition.Data->Modifiers(), std::back_inserter(shared));
     EXPECT_EQ(Service().GetUnlockedAndRelevantModifiersFor(Mind("blot").Hero), shared);
 }
 

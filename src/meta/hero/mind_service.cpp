@@ -93,7 +93,7 @@ MindModifiers MindService::GetUnlockedAndRelevantModifiersFor(const HeroData& he
         for (const Ambition& ambition : mind->Ambitions.Ambitions())
             if (ambition.Status == AmbitionStatusEnum::Unlocked &&
                 (ambition.Data->WorksOnAllHeroes() || mind.get() == own))
-                std::ranges::copy(ambition.Data->Modifiers, std::back_inserter(modifiers));
+                std::ranges::copy(ambition.Data->Modifiers(), std::back_inserter(modifiers));
     return modifiers;
 }
 
