@@ -59,7 +59,7 @@ std::vector<ThoughtPtr> MindService::FinishRun(HeroData& hero) {
         return {};
     }
     const auto extra = FindModifier<ExtraAmbitionExperienceMindModifier>(hero);
-    const float multiplier = extra ? 1 + extra->Amount : 1;
+    const float multiplier = extra ? 1 + extra->Amount() : 1;
 
     std::vector<ThoughtPtr> spent = mind->Slots.GetActiveThoughts();
     std::erase_if(spent, [](const ThoughtPtr& thought) { return !thought->HasEnergy(); });
