@@ -17,9 +17,9 @@ const T& Wrapped(const std::vector<T>& list, int idx) {
 } // namespace
 
 void BookSo::Describe(Fields& fields) {
-    fields("id", Id).Unique("books");
-    fields("icon", Icon).Required();
-    fields("name", BookName);
+    fields("id", _id).Unique("books");
+    fields("icon", _icon).Required();
+    fields("name", _name);
     fields("nameKey", NameKey);
     fields("randomThoughts", _randomThoughts).NotEmpty();
     fields("thoughtsCount", _thoughtsCount).NotEmpty();
@@ -90,7 +90,7 @@ void BooksRegistry::Describe(Fields& fields) {
 
 AssetRef<BookSo> BooksRegistry::TryGetBookById(const std::string& id) const {
     for (const auto book : Books)
-        if (book->Id == id) return book;
+        if (book->Id() == id) return book;
     return nullptr;
 }
 
