@@ -32,7 +32,8 @@ protected:
     static ThoughtColor ColorOfSlot(int idx) { return Mind().Slots.Slots[idx].Color(); }
 
     static ThoughtPtr Think(ThoughtColor color, ThoughtType type = ThoughtType::Thought) {
-        const ThoughtPtr thought = Mind().ThoughtGenerator.GenerateNewThought({color, type}, Mind());
+        const ThoughtPtr thought =
+            Mind().ThoughtGenerator.GenerateNewThought({color, type, ThoughtRarity::Common, 1}, Mind());
         Mind().Inventory.AddThought(thought);
         return thought;
     }
@@ -210,10 +211,10 @@ TEST(BookPresets, EachReplacesBothListsWithItsRecipesAtFullEnergy) {
         preset.Apply(book);
         std::vector<Line> recipes;
         for (const auto& [config, weight] : book.RandomThoughts()) {
-            recipes.emplace_back(config.Type, config.Rarity, weight);
-            EXPECT_EQ(config.EnergyMlt, 1);
-            EXPECT_EQ(config.RandomColor, !preset.Color);
-            if (preset.Color) EXPECT_EQ(config.Color, *preset.Color);
+            recipes.emplace_back(config.Type(), config.Rarity(), weight);
+            EXPECT_EQ(config.EnergyMlt(), 1);
+            EXPECT_EQ(config.RandomColor(), !preset.Color);
+            if (preset.Color) EXPECT_EQ(config.Color(), *preset.Color);
         }
         EXPECT_EQ(recipes, preset.Recipes);
         std::vector<std::pair<int, float>> counts;

@@ -45,11 +45,8 @@ std::vector<MassItem<ThoughtGenerationConfig>> Recipes(std::initializer_list<Rec
                                                        std::optional<ThoughtColor> color = std::nullopt) {
     std::vector<MassItem<ThoughtGenerationConfig>> configs;
     for (const Recipe& recipe : recipes)
-        configs.push_back({{.Color = color.value_or(ThoughtColor::Red),
-                            .Type = recipe.Type,
-                            .Rarity = recipe.Rarity,
-                            .EnergyMlt = 1,
-                            .RandomColor = !color},
+        configs.push_back({color ? ThoughtGenerationConfig(*color, recipe.Type, recipe.Rarity, 1)
+                                 : ThoughtGenerationConfig(recipe.Type, recipe.Rarity),
                            recipe.Weight});
     return configs;
 }

@@ -33,18 +33,17 @@ void ThoughtIconProvider::Describe(Fields& fields) {
 }
 
 AssetRef<Sprite> ThoughtIconProvider::GetIconForThought(const Thought& thought) const {
-    if (const auto icon = GetIconForThought({.Type = thought.Type, .Rarity = thought.Rarity}, thought.Colors))
-        return icon;
+    if (const auto icon = GetIconForThought({thought.Type, thought.Rarity}, thought.Colors)) return icon;
     Log::Error("Missing sprite for color combination {0} {1}", thought.Colors, thought.Type);
     return _defaultIcon;
 }
 
 AssetRef<Sprite> ThoughtIconProvider::GetIconForThought(const ThoughtGenerationConfig& config,
                                                         ThoughtColor color) const {
-    if (config.Type == ThoughtType::SuperIdea) return GetSuperIdeaSprite(color);
+    if (config.Type() == ThoughtType::SuperIdea) return GetSuperIdeaSprite(color);
     const ThoughtsIconsByGrade* icons = TryGetIconsForColor(color);
-    if (!icons || !IsKnown(config.Rarity)) return nullptr;
-    return (config.Type == ThoughtType::Thought ? icons->Thoughts : icons->Ideas)[IndexOf(config.Rarity)];
+    if (!icons || !IsKnown(config.Rarity())) return nullptr;
+    return (config.Type() == ThoughtType::Thought ? icons->Thoughts : icons->Ideas)[IndexOf(config.Rarity())];
 }
 
 AssetRef<Sprite> ThoughtIconProvider::GetSuperIdeaSprite(ThoughtColor colors) const {
