@@ -32,7 +32,8 @@ protected:
     static ThoughtColor ColorOfSlot(int idx) { return Mind().Slots.Slots[idx].Color(); }
 
     static ThoughtPtr Think(ThoughtColor color, ThoughtType type = ThoughtType::Thought) {
-        const ThoughtPtr thought = Mind().ThoughtGenerator.GenerateNewThought({color, type}, Mind());
+        const ThoughtPtr thought =
+            Mind().ThoughtGenerator.GenerateNewThought({color, type, ThoughtRarity::Common, 1}, Mind());
         Mind().Inventory.AddThought(thought);
         return thought;
     }
@@ -149,7 +150,7 @@ TEST_F(Minds, AmbitionsAreClaimedInOrderAndThenHoldInRuns) {
     SaveAndRelaunch();
     EXPECT_EQ(Mind().Ambitions.GetUnlockedAmbitionStagesCount(), 3);
     EXPECT_EQ(Service().GetUnlockedAndRelevantModifiersFor(Mind().Hero),
-              Mind().Ambitions.Ambitions()[0].Data->Modifiers);
+              Mind().Ambitions.Ambitions()[0].Data->Modifiers());
 
     Mind().Ambitions.SetMaxExperience();
     while (canClaim())
@@ -161,7 +162,8 @@ TEST_F(Minds, AmbitionsAreClaimedInOrderAndThenHoldInRuns) {
 
     MindModifiers shared;
     for (const Ambition& ambition : Mind().Ambitions.Ambitions())
-        if (ambition.Data->WorksOnAllHeroes()) std::ranges::copy(ambition.Data->Modifiers, std::back_inserter(shared));
+        if (ambition.Data->WorksOnAllHeroes())
+            std::ranges::copy(ambition.Data->Modifiers(), std::back_inserter(shared));
     EXPECT_EQ(Service().GetUnlockedAndRelevantModifiersFor(Mind("blot").Hero), shared);
 }
 
@@ -209,10 +211,10 @@ TEST(BookPresets, EachReplacesBothListsWithItsRecipesAtFullEnergy) {
         preset.Apply(book);
         std::vector<Line> recipes;
         for (const auto& [config, weight] : book.RandomThoughts()) {
-            recipes.emplace_back(config.Type, config.Rarity, weight);
-            EXPECT_EQ(config.EnergyMlt, 1);
-            EXPECT_EQ(config.RandomColor, !preset.Color);
-            if (preset.Color) EXPECT_EQ(config.Color, *preset.Color);
+            recipes.emplace_back(config.Type(), config.Rarity(), weight);
+            EXPECT_EQ(config.EnergyMlt(), 1);
+            EXPECT_EQ(config.RandomColor(), !preset.Color);
+            if (preset.Color) EXPECT_EQ(config.Color(), *preset.Color);
         }
         EXPECT_EQ(recipes, preset.Recipes);
         std::vector<std::pair<int, float>> counts;

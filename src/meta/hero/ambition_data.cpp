@@ -11,13 +11,13 @@
 namespace dravelund {
 
 void CurrencyAmbitionStageReward::Describe(Fields& fields) {
-    fields("currency", Currency);
-    fields("amount", Amount).AtLeast(1);
+    fields("currency", _currency);
+    fields("amount", _amount).AtLeast(1);
 }
 
 void CurrencyAmbitionStageReward::GetReward() const {
-    Instantiator::Instance().Resolve<IStorageService>().Wallet().Add(Currency, Amount);
-    Instantiator::Instance().Resolve<ICurrencyChangeNotificationService>().ScheduleCurrencyReward(Currency, Amount);
+    Instantiator::Instance().Resolve<IStorageService>().Wallet().Add(_currency, _amount);
+    Instantiator::Instance().Resolve<ICurrencyChangeNotificationService>().ScheduleCurrencyReward(_currency, _amount);
 }
 
 void AmbitionStage::Describe(Fields& fields) {
@@ -28,22 +28,22 @@ void AmbitionStage::Describe(Fields& fields) {
 }
 
 void RewardData::Describe(Fields& fields) {
-    fields("icon", Icon).Required();
-    fields("title", Title).Required();
-    fields("description", Description).Required();
+    fields("icon", _icon).Required();
+    fields("title", _titleKey).Required();
+    fields("description", _descriptionKey).Required();
 }
 
 void AmbitionSo::Describe(Fields& fields) {
-    fields("stages", Stages);
-    fields("title", Title).Required();
-    fields("reward", Reward);
-    fields("modifiers", Modifiers).NotEmpty();
+    fields("stages", _stages);
+    fields("title", _titleKey).Required();
+    fields("reward", _reward);
+    fields("modifiers", _modifiers).NotEmpty();
     fields("worksOnAllHeroes", _worksOnAllHeroes);
 }
 
 void AmbitionsRegistry::HeroAmbitionsGroup::Describe(Fields& fields) {
-    fields("hero", Hero).Required();
-    fields("ambitions", Ambitions).NotEmpty();
+    fields("hero", _hero).Required();
+    fields("ambitions", _ambitions).NotEmpty();
 }
 
 void AmbitionsRegistry::Describe(Fields& fields) {
@@ -52,7 +52,7 @@ void AmbitionsRegistry::Describe(Fields& fields) {
 
 std::vector<AssetRef<AmbitionSo>> AmbitionsRegistry::GetHeroAmbitions(const HeroData& hero) const {
     for (const HeroAmbitionsGroup& group : _heroAmbitions)
-        if (group.Hero.Get() == &hero) return group.Ambitions;
+        if (group.Hero().Get() == &hero) return group.Ambitions();
     return {};
 }
 

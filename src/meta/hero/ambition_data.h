@@ -23,8 +23,12 @@ public:
     void Describe(Fields& fields) override;
     void GetReward() const override;
 
-    CurrencyEnum Currency = CurrencyEnum::Gold;
-    int Amount = 0;
+    CurrencyEnum Currency() const { return _currency; }
+    int Amount() const { return _amount; }
+
+private:
+    CurrencyEnum _currency = CurrencyEnum::Gold;
+    int _amount = 0;
 };
 
 class AmbitionStage {
@@ -44,12 +48,18 @@ private:
 };
 
 // How an ambition's modifiers are shown.
-struct RewardData {
+class RewardData {
+public:
     void Describe(Fields& fields);
 
-    AssetRef<Sprite> Icon;
-    LocalizationKey Title;
-    LocalizationKey Description;
+    const AssetRef<Sprite>& Icon() const { return _icon; }
+    const LocalizationKey& Title() const { return _titleKey; }
+    const LocalizationKey& Description() const { return _descriptionKey; }
+
+private:
+    AssetRef<Sprite> _icon;
+    LocalizationKey _titleKey;
+    LocalizationKey _descriptionKey;
 };
 
 // Once its three stages are claimed, its modifiers hold in every run.
@@ -57,13 +67,17 @@ class AmbitionSo : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    std::array<AmbitionStage, StagesPerAmbition> Stages;
-    LocalizationKey Title;
-    RewardData Reward;
-    MindModifiers Modifiers;
+    const std::array<AmbitionStage, StagesPerAmbition>& Stages() const { return _stages; }
+    const LocalizationKey& Title() const { return _titleKey; }
+    const RewardData& Reward() const { return _reward; }
+    const MindModifiers& Modifiers() const { return _modifiers; }
     bool WorksOnAllHeroes() const { return _worksOnAllHeroes; }
 
 private:
+    std::array<AmbitionStage, StagesPerAmbition> _stages;
+    LocalizationKey _titleKey;
+    RewardData _reward;
+    MindModifiers _modifiers;
     bool _worksOnAllHeroes = false;
 };
 
@@ -75,11 +89,16 @@ public:
     std::vector<AssetRef<AmbitionSo>> GetHeroAmbitions(const HeroData& hero) const;
 
 private:
-    struct HeroAmbitionsGroup {
+    class HeroAmbitionsGroup {
+    public:
         void Describe(Fields& fields);
 
-        AssetRef<HeroData> Hero;
-        std::vector<AssetRef<AmbitionSo>> Ambitions;
+        const AssetRef<HeroData>& Hero() const { return _hero; }
+        const std::vector<AssetRef<AmbitionSo>>& Ambitions() const { return _ambitions; }
+
+    private:
+        AssetRef<HeroData> _hero;
+        std::vector<AssetRef<AmbitionSo>> _ambitions;
     };
 
     std::vector<HeroAmbitionsGroup> _heroAmbitions;

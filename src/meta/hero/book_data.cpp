@@ -17,9 +17,9 @@ const T& Wrapped(const std::vector<T>& list, int idx) {
 } // namespace
 
 void BookSo::Describe(Fields& fields) {
-    fields("id", Id).Unique("books");
-    fields("icon", Icon).Required();
-    fields("name", BookName);
+    fields("id", _id).Unique("books");
+    fields("icon", _icon).Required();
+    fields("name", _name);
     fields("nameKey", NameKey);
     fields("randomThoughts", _randomThoughts).NotEmpty();
     fields("thoughtsCount", _thoughtsCount).NotEmpty();
@@ -45,11 +45,8 @@ std::vector<MassItem<ThoughtGenerationConfig>> Recipes(std::initializer_list<Rec
                                                        std::optional<ThoughtColor> color = std::nullopt) {
     std::vector<MassItem<ThoughtGenerationConfig>> configs;
     for (const Recipe& recipe : recipes)
-        configs.push_back({{.Color = color.value_or(ThoughtColor::Red),
-                            .Type = recipe.Type,
-                            .Rarity = recipe.Rarity,
-                            .EnergyMlt = 1,
-                            .RandomColor = !color},
+        configs.push_back({color ? ThoughtGenerationConfig(*color, recipe.Type, recipe.Rarity, 1)
+                                 : ThoughtGenerationConfig(recipe.Type, recipe.Rarity),
                            recipe.Weight});
     return configs;
 }
@@ -90,7 +87,7 @@ void BooksRegistry::Describe(Fields& fields) {
 
 AssetRef<BookSo> BooksRegistry::TryGetBookById(const std::string& id) const {
     for (const auto book : Books)
-        if (book->Id == id) return book;
+        if (book->Id() == id) return book;
     return nullptr;
 }
 

@@ -16,9 +16,10 @@ class BookSo : public RunBook {
 public:
     void Describe(Fields& fields) override;
 
-    std::string Id; // The save knows it by this.
-    AssetRef<Sprite> Icon;
-    std::string BookName;
+    const std::string& Id() const { return _id; } // The save knows it by this.
+    const AssetRef<engine::Sprite>& Sprite() const { return _icon; }
+    // The asset's own name is Name(), so the book's is named apart.
+    const std::string& BookName() const { return _name; }
     // The name that the player reads, in the shop and when a book is given; without one, the name above.
     LocalizationKey NameKey;
     const std::vector<MassItem<ThoughtGenerationConfig>>& RandomThoughts() const { return _randomThoughts; }
@@ -31,6 +32,9 @@ public:
     void SetBookConfiguration3();
 
 private:
+    std::string _id;
+    AssetRef<engine::Sprite> _icon;
+    std::string _name;
     std::vector<MassItem<ThoughtGenerationConfig>> _randomThoughts;
     std::vector<MassItem<int>> _thoughtsCount;
 };

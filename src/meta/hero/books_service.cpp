@@ -22,18 +22,18 @@ BooksService::BooksService(const IThoughtGenerator& generator, IStorageService& 
 
 void BooksService::AddBook(BookSo& bookSo) {
     const int narrativeIdx = _bookNarrativeProvider.GetRandomBookIdx();
-    const BookStorageData record{Random::Guid(), bookSo.Id, narrativeIdx, HandOutQuote(narrativeIdx)};
+    const BookStorageData record{Random::Guid(), bookSo.Id(), narrativeIdx, HandOutQuote(narrativeIdx)};
     _storage.MindStorageProvider().GetMindData().Books.push_back(record);
     const Book book = _books.emplace_back(MakeBook(record, bookSo));
     BookAddedEvent.Raise(book);
 }
 
 std::vector<ThoughtPtr> BooksService::UseBook(Book book, HeroMind& mind) {
-    if (!std::erase(_books, book)) Log::Error("Book {0} does not exists in the list", book.Data->Id);
+    if (!std::erase(_books, book)) Log::Error("Book {0} does not exists in the list", book.Data->Id());
     std::erase_if(_storage.MindStorageProvider().GetMindData().Books,
                   [&](const BookStorageData& record) { return record.BookInstanceId == book.InstanceId; });
     _storage.SaveAll();
-    Log::Info("Book {0} was used", book.Data->Id);
+    Log::Info("Book {0} was used", book.Data->Id());
 
     const int extra = _mindService.FindModifier<PolymathMindModifier>(mind.Hero) ? 1 : 0;
     std::vector<ThoughtPtr> thoughts;

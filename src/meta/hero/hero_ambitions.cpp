@@ -34,7 +34,7 @@ HeroAmbitions::HeroAmbitions(HeroAmbitionsStorageData& progress, const std::vect
     if (assets.empty()) throw Error("The hero {0} has no ambitions", hero.CharacterId);
     for (const AssetRef<AmbitionSo> asset : assets)
         _ambitions.push_back(
-            {static_cast<int>(_ambitions.size()), asset, _ambitions.empty() ? 0 : GetMaxAmbitionRequirement()});
+            {static_cast<int>(_ambitions.size()), _ambitions.empty() ? 0 : GetMaxAmbitionRequirement(), asset});
 
     Ambition& current = _ambitions[Clamp(progress.CurrentAmbitionIdx, 0, _ambitions.back().Idx)];
     for (Ambition& earlier : std::span(_ambitions).first(current.Idx)) {
@@ -51,7 +51,7 @@ float HeroAmbitions::Experience() const {
 
 float HeroAmbitions::GetMaxAmbitionRequirement() const {
     const Ambition& last = _ambitions.back();
-    return last.GetExperienceRequirement(last.Data->Stages.back());
+    return last.GetExperienceRequirement(last.Data->Stages().back());
 }
 
 float HeroAmbitions::GetNormalizedAmbitionExperience(const Ambition& ambition) const {

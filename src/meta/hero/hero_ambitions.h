@@ -9,7 +9,7 @@ struct HeroAmbitionsStorageData;
 
 // How far a hero has come with one ambition.
 struct Ambition {
-    const AmbitionStage& GetStage(int idx) const { return Data->Stages.at(idx); }
+    const AmbitionStage& GetStage(int idx) const { return Data->Stages().at(idx); }
     const AmbitionStage& GetCurrentStage() const { return GetStage(CurrentStageIdx); }
     // Logs a stage of another ambition, and gives 0.
     int GetStageIdx(const AmbitionStage& stage) const;
@@ -21,8 +21,8 @@ struct Ambition {
     void SetStatus(AmbitionStatusEnum status) { Status = status; }
 
     int Idx = 0;
-    AssetRef<AmbitionSo> Data;
     float FlatExperienceOffset = 0; // What all earlier ambitions take.
+    AssetRef<AmbitionSo> Data;
     AmbitionStatusEnum Status = AmbitionStatusEnum::Locked;
     int CurrentStageIdx = 0; // The next to claim; the last, once unlocked.
 };

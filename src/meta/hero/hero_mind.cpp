@@ -102,7 +102,7 @@ void HeroMind::RestoreInventory() {
         const ThoughtPtr thought = ThoughtGenerator.GenerateThoughtFrom(record, Hero);
         // Older saves have no power.
         if (thought->Power < 1)
-            thought->Power = _thoughtsGenerationSettings.ThoughtPower().GetValue(record.Type, record.Rarity);
+            thought->SetPower(_thoughtsGenerationSettings.ThoughtPower().GetValue(record.Type, record.Rarity));
         WatchNarrative(*thought);
         Inventory.AddThought(thought);
     }

@@ -37,16 +37,15 @@ void BaseThoughtMergeRecipe::Describe(Fields& fields) {
 
 ThoughtGenerationConfig BaseThoughtMergeRecipe::Merge(Thoughts thoughts) const {
     if (!IsValidCombination(thoughts)) throw Error("Invalid thoughts combination");
-    ThoughtGenerationConfig result = Result(thoughts);
-    result.EnergyMlt = CalculateEnergyMlt(thoughts);
-    return result;
+    const ThoughtGenerationConfig result = Result(thoughts);
+    return {result.Color(), result.Type(), result.Rarity(), CalculateEnergyMlt(thoughts)};
 }
 
 ThoughtGenerationConfig BaseThoughtMergeRecipe::Result(Thoughts thoughts) const {
     ThoughtColor colors{};
     for (const ThoughtPtr& thought : thoughts)
         colors = colors | thought->Colors;
-    return {colors, ThoughtType::SuperIdea, ThoughtRarity::Rare};
+    return {colors, ThoughtType::SuperIdea, ThoughtRarity::Rare, 1};
 }
 
 bool SixThoughtsMergeRecipe::IsValidCombination(Thoughts thoughts) const {
@@ -55,7 +54,7 @@ bool SixThoughtsMergeRecipe::IsValidCombination(Thoughts thoughts) const {
 
 ThoughtGenerationConfig SixThoughtsMergeRecipe::Result(Thoughts thoughts) const {
     const float rarity = Mean(thoughts, [](const Thought& thought) { return static_cast<int>(thought.Rarity); });
-    return {thoughts.front()->Colors, ThoughtType::Idea, static_cast<ThoughtRarity>(RoundToInt(rarity))};
+    return {thoughts.front()->Colors, ThoughtType::Idea, static_cast<ThoughtRarity>(RoundToInt(rarity)), 1};
 }
 
 bool FourIdeasMergeRecipe::IsValidCombination(Thoughts thoughts) const {

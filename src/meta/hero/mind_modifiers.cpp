@@ -23,16 +23,16 @@ namespace dravelund {
 
 void StatMindModifier::Describe(Fields& fields) {
     BaseMindModifier::Describe(fields);
-    fields("statModifier", StatModifierData).Required();
+    fields("statModifier", _statModifier).Required();
 }
 
 void StatMindModifier::Apply(Entity hero, const HeroGiftRun&) {
-    StatModifierData->ApplyTo(hero);
+    _statModifier->ApplyTo(hero);
 }
 
 void ExtraAmbitionExperienceMindModifier::Describe(Fields& fields) {
     BaseMindModifier::Describe(fields);
-    fields("amount", Amount).Positive();
+    fields("amount", _amount).Positive();
 }
 
 void PermanentAbilityMindModifier::Describe(Fields& fields) {

@@ -20,7 +20,10 @@ public:
     void Describe(Fields& fields) override;
     void Apply(Entity hero, const HeroGiftRun& gifts) override;
 
-    AssetRef<BaseStatModifierData> StatModifierData;
+    const AssetRef<BaseStatModifierData>& StatModifierData() const { return _statModifier; }
+
+private:
+    AssetRef<BaseStatModifierData> _statModifier;
 };
 
 // Every book gives one thought more. It does nothing in a run.
@@ -35,7 +38,10 @@ public:
     void Describe(Fields& fields) override;
     void Apply(Entity, const HeroGiftRun&) override {}
 
-    float Amount = 0.15f;
+    float Amount() const { return _amount; }
+
+private:
+    float _amount = 0.15f;
 };
 
 // The hero starts every stage with this ability.

@@ -5,19 +5,23 @@
 
 namespace dravelund {
 
+void ModifierVariations::Describe(Fields& fields) {
+    fields("modifiers", _modifiers);
+}
+
 void ThoughtModifierGeneration::Describe(Fields& fields) {
-    fields("thoughtModifiers", _thoughtModifiers);
-    fields("ideaModifiers", _ideaModifiers);
+    fields("thoughtModifiers", _thoughtModifiers).NotEmpty();
+    fields("ideaModifiers", _ideaModifiers).NotEmpty();
     fields.Check(
         [this] {
-            return std::ranges::none_of(_thoughtModifiers, &MindModifiers::empty) &&
-                   std::ranges::none_of(_ideaModifiers, &MindModifiers::empty);
+            const auto empty = [](const ModifierVariations& entry) { return entry.Modifiers().empty(); };
+            return std::ranges::none_of(_thoughtModifiers, empty) && std::ranges::none_of(_ideaModifiers, empty);
         },
         "Every rarity needs something to draw.");
 }
 
 void MindModifiersRegistry::Describe(Fields& fields) {
-    fields("modifiers", Modifiers).NotEmpty();
+    fields("modifiers", _modifiers).NotEmpty();
     fields("redThoughts", _redThoughts);
     fields("greenThoughts", _greenThoughts);
     fields("blueThoughts", _blueThoughts);
@@ -25,7 +29,7 @@ void MindModifiersRegistry::Describe(Fields& fields) {
 }
 
 AssetRef<BaseMindModifier> MindModifiersRegistry::TryGetModifierById(const std::string& id) const {
-    for (const auto modifier : Modifiers)
+    for (const auto modifier : _modifiers)
         if (modifier->Id == id) return modifier;
     return nullptr;
 }
@@ -33,8 +37,10 @@ AssetRef<BaseMindModifier> MindModifiersRegistry::TryGetModifierById(const std::
 MindModifiers MindModifiersRegistry::GetModifierFor(ThoughtColor color, ThoughtType type, ThoughtRarity rarity,
                                                     int count) const {
     const ThoughtModifierGeneration& group = PickGroup(color);
+    const std::vector<ModifierVariations>& variations =
+        type == ThoughtType::Thought ? group.ThoughtModifiers() : group.IdeaModifiers();
     const MindModifiers& choices =
-        (type == ThoughtType::Thought ? group.ThoughtModifiers() : group.IdeaModifiers())[IndexOf(rarity)];
+        variations.at(static_cast<std::size_t>(IndexOf(rarity)) % variations.size()).Modifiers();
     MindModifiers drawn;
     while (std::ssize(drawn) < count)
         std::ranges::copy(SampleUnique(choices, count), std::back_inserter(drawn));

@@ -3,23 +3,33 @@
 #include "meta/hero/base_mind_modifier.h"
 #include "shell/storage/records/thought_kinds.h"
 
-#include <array>
 #include <vector>
 
 namespace dravelund {
 
 using MindModifiers = std::vector<AssetRef<BaseMindModifier>>;
 
+// The modifiers that one rarity draws from.
+class ModifierVariations {
+public:
+    void Describe(Fields& fields);
+
+    const MindModifiers& Modifiers() const { return _modifiers; }
+
+private:
+    MindModifiers _modifiers;
+};
+
 class ThoughtModifierGeneration {
 public:
     void Describe(Fields& fields);
 
-    // A list to draw from for each rarity. Super ideas draw as ideas.
-    const std::array<MindModifiers, 3>& ThoughtModifiers() const { return _thoughtModifiers; }
-    const std::array<MindModifiers, 3>& IdeaModifiers() const { return _ideaModifiers; }
+    // A list to draw from for each rarity, taken round by the rarity's value. Super ideas draw as ideas.
+    const std::vector<ModifierVariations>& ThoughtModifiers() const { return _thoughtModifiers; }
+    const std::vector<ModifierVariations>& IdeaModifiers() const { return _ideaModifiers; }
 
 private:
-    std::array<MindModifiers, 3> _thoughtModifiers, _ideaModifiers;
+    std::vector<ModifierVariations> _thoughtModifiers, _ideaModifiers;
 };
 
 // Every modifier that a thought can carry, and which ones a new thought draws from.
@@ -31,11 +41,12 @@ public:
     // From the lists of one of the colours. They repeat only when the list is too short.
     MindModifiers GetModifierFor(ThoughtColor color, ThoughtType type, ThoughtRarity rarity, int count) const;
 
-    MindModifiers Modifiers;
+    const MindModifiers& Modifiers() const { return _modifiers; }
 
 private:
     const ThoughtModifierGeneration& PickGroup(ThoughtColor colors) const;
 
+    MindModifiers _modifiers;
     ThoughtModifierGeneration _redThoughts, _greenThoughts, _blueThoughts, _yellowThoughts;
 };
 

@@ -59,7 +59,7 @@ std::vector<ThoughtPtr> MindService::FinishRun(HeroData& hero) {
         return {};
     }
     const auto extra = FindModifier<ExtraAmbitionExperienceMindModifier>(hero);
-    const float multiplier = extra ? 1 + extra->Amount : 1;
+    const float multiplier = extra ? 1 + extra->Amount() : 1;
 
     std::vector<ThoughtPtr> spent = mind->Slots.GetActiveThoughts();
     std::erase_if(spent, [](const ThoughtPtr& thought) { return !thought->HasEnergy(); });
@@ -93,7 +93,7 @@ MindModifiers MindService::GetUnlockedAndRelevantModifiersFor(const HeroData& he
         for (const Ambition& ambition : mind->Ambitions.Ambitions())
             if (ambition.Status == AmbitionStatusEnum::Unlocked &&
                 (ambition.Data->WorksOnAllHeroes() || mind.get() == own))
-                std::ranges::copy(ambition.Data->Modifiers, std::back_inserter(modifiers));
+                std::ranges::copy(ambition.Data->Modifiers(), std::back_inserter(modifiers));
     return modifiers;
 }
 

@@ -26,6 +26,7 @@ public:
     void AddModifier(AssetRef<BaseMindModifier> modifier) { _modifiers.push_back(modifier); }
     const std::vector<AssetRef<BaseMindModifier>>& Modifiers() const { return _modifiers; }
 
+    void SetPower(int value) { Power = value; }
     bool HasEnergy() const { return CurrentEnergy > 0; }
     float EnergyNormalized() const { return EnergyCapacity > 0 ? CurrentEnergy / EnergyCapacity : 0; }
     void SpendEnergy(int amount);

@@ -5,11 +5,11 @@
 namespace dravelund {
 
 void ThoughtGenerationConfig::Describe(Fields& fields) {
-    fields("color", Color);
-    fields("type", Type);
-    fields("rarity", Rarity);
-    fields("energyMlt", EnergyMlt).Between(0, 1);
-    fields("randomColor", RandomColor);
+    fields("randomColor", _randomColor);
+    fields("color", _color);
+    fields("type", _type);
+    fields("rarity", _rarity);
+    fields("energyMlt", _energyMlt).Between(0, 1);
 }
 
 } // namespace dravelund

@@ -28,13 +28,13 @@ void HandOutNarrative(Thought& thought, HeroMind& mind) {
 ThoughtPtr ThoughtGenerator::GenerateNewThought(const ThoughtGenerationConfig& config, HeroMind& mind) const {
     auto thought = std::make_shared<Thought>();
     thought->Id = Random::Guid();
-    thought->Type = config.Type;
-    thought->Rarity = config.Rarity;
-    thought->Colors = config.RandomColor ? SampleOne(EnumValues<ThoughtColor>()) : config.Color;
-    SetNumbers(*thought, config.EnergyMlt);
+    thought->Type = config.Type();
+    thought->Rarity = config.Rarity();
+    thought->Colors = config.RandomColor() ? SampleOne(EnumValues<ThoughtColor>()) : config.Color();
+    SetNumbers(*thought, config.EnergyMlt());
     HandOutNarrative(*thought, mind);
-    for (const auto modifier :
-         _modifiers.GetModifierFor(thought->Colors, config.Type, config.Rarity, _settings.ModifiersCount(config.Type)))
+    for (const auto modifier : _modifiers.GetModifierFor(thought->Colors, config.Type(), config.Rarity(),
+                                                         _settings.ModifiersCount(config.Type())))
         thought->AddModifier(modifier);
     SetContent(*thought, mind.Hero);
     return thought;

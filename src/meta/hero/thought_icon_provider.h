@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/ordered_map.h"
 #include "meta/hero/thought.h"
 #include "meta/hero/thought_generation_config.h"
 
@@ -10,10 +9,15 @@ namespace dravelund {
 
 using IconsByRarity = std::array<AssetRef<Sprite>, 3>;
 
-struct ThoughtsIconsByGrade {
+class ThoughtsIconsByGrade {
+public:
     void Describe(Fields& fields);
 
-    IconsByRarity Thoughts, Ideas;
+    const IconsByRarity& Thoughts() const { return _thoughts; }
+    const IconsByRarity& Ideas() const { return _ideas; }
+
+private:
+    IconsByRarity _thoughts, _ideas;
 };
 
 class ThoughtIconProvider : public Asset {
@@ -25,20 +29,14 @@ public:
     // Empty when there is none.
     AssetRef<Sprite> GetIconForThought(const ThoughtGenerationConfig& config, ThoughtColor color) const;
     AssetRef<Sprite> GetSuperIdeaSprite(ThoughtColor colors) const;
-    const ThoughtsIconsByGrade* TryGetIconsForColor(ThoughtColor color) const { return _byColor.Find(color); }
+    // None for a colour that is not one of the four.
+    const ThoughtsIconsByGrade* TryGetIconsForColor(ThoughtColor color) const;
     AssetRef<Sprite> GetRarityIcon(ThoughtRarity rarity) const;
 
 private:
-    struct SuperIdeaIcon {
-        void Describe(Fields& fields);
-
-        std::vector<ThoughtColor> Colors;
-        AssetRef<Sprite> Icon;
-    };
-
     IconsByRarity _thoughtRarities;
-    OrderedMap<ThoughtColor, ThoughtsIconsByGrade> _byColor;
-    std::vector<SuperIdeaIcon> _superIdeas;
+    ThoughtsIconsByGrade _red, _green, _blue, _yellow;
+    AssetRef<Sprite> _superIdeaRY, _superIdeaRG, _superIdeaRB, _superIdeaBY, _superIdeaGY, _superIdeaGB, _superIdeaRGBY;
     AssetRef<Sprite> _defaultIcon;
 };
 

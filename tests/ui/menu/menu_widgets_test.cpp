@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/ui_test.h"
+#include "ui/menu/widgets/currency_views.h"
 
 namespace dravelund {
 namespace {
@@ -69,6 +71,20 @@ TEST_F(MenuWidgets, AColumnShadesEachEndThatHasMoreBeyondIt) {
     At("List/Content/Third").GetObject().SetActive(false);
     At("List/Content/Second").GetObject().SetActive(false);
     EXPECT_EQ(shades(1), std::pair(0.0f, 0.0f));
+}
+
+// A time span writes the hours of its day, its minutes and seconds into the label's format; showing the view is its
+// owner's choice.
+TEST_F(MenuWidgets, ATimeSpanWritesItsClockAndLeavesTheViewAsItWas) {
+    Show(R"(
+  Time:
+    active: false
+    components: [TimeSpanView: {label: Label, format: "Time {0}"}]
+    children:
+      Label: {components: [Label]})");
+    At<TimeSpanView>("Time").Setup(TimeSpan::FromSeconds(25 * 3600 + 3 * 60 + 4));
+    EXPECT_EQ(At<Label>("Time/Label").Text(), "Time 01:03:04");
+    EXPECT_FALSE(At("Time").GetObject().ActiveSelf());
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(BookLists, TheTextShowsFourEntriesWithTheCountRangeAndThePicturesEveryCol
     pictures.Setup(Book("wide"));
     ASSERT_EQ(pictures.Elements().size(), 8u) << "four entries of one colour, and one of any";
     const auto& icons = *Content::Load<ThoughtIconProvider>("mind/thoughts/icons");
-    const ThoughtGenerationConfig idea{.Type = ThoughtType::Idea, .Rarity = ThoughtRarity::Rare, .RandomColor = true};
+    const ThoughtGenerationConfig idea(ThoughtType::Idea, ThoughtRarity::Rare);
     EXPECT_EQ(pictures.Elements()[1]->GetSprite(), icons.GetIconForThought(idea, ThoughtColor::Blue));
     EXPECT_EQ(pictures.Elements()[4]->GetSprite(), icons.GetIconForThought(idea, ThoughtColor::Yellow));
 }

@@ -62,7 +62,8 @@ protected:
     static WalletProvider& Wallet() { return Resolve<IStorageService>().Wallet(); }
 
     static ThoughtPtr Think(ThoughtColor color, int power = 10) {
-        const ThoughtPtr thought = Mind().ThoughtGenerator.GenerateNewThought({color, ThoughtType::Thought}, Mind());
+        const ThoughtPtr thought =
+            Mind().ThoughtGenerator.GenerateNewThought({color, ThoughtType::Thought, ThoughtRarity::Common, 1}, Mind());
         thought->Power = power;
         Mind().Inventory.AddThought(thought);
         return thought;
@@ -152,7 +153,8 @@ TEST_F(MindScreenTest, OneDragAtATime) {
 
 TEST_F(MindScreenTest, TheInventoryPagesByColourAndMayShowAPagePastTheEnd) {
     const ThoughtPtr red = Think(Red), green = Think(Green);
-    const ThoughtPtr redYellow = Mind().ThoughtGenerator.GenerateNewThought({Red, ThoughtType::Thought}, Mind());
+    const ThoughtPtr redYellow =
+        Mind().ThoughtGenerator.GenerateNewThought({Red, ThoughtType::Thought, ThoughtRarity::Common, 1}, Mind());
     redYellow->Colors = Red | Yellow;
     Mind().Inventory.AddThought(redYellow);
     std::vector<ThoughtPtr> listed;

@@ -246,8 +246,8 @@ TEST_F(Settings, ADownloadedSaveIsTheOneThatIsPlayedOn) {
     EXPECT_EQ(Purse().Gold().Value(), 50);
 
     HeroMind& mind = Resolve<IMindService>().GetHeroMind(Hero("orphan"));
-    mind.Inventory.AddThought(
-        mind.ThoughtGenerator.GenerateNewThought({ThoughtColor::Red, ThoughtType::Thought}, mind));
+    mind.Inventory.AddThought(mind.ThoughtGenerator.GenerateNewThought(
+        {ThoughtColor::Red, ThoughtType::Thought, ThoughtRarity::Common, 1}, mind));
     Resolve<IBooksService>().AddBook(*Content::Load<BookSo>("mind/books/blue"));
     Purse().Take(CurrencyEnum::Gold, 20);
     Storage().SaveAll();

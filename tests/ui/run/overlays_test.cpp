@@ -37,8 +37,8 @@ TEST_F(LoadingThoughtOfTheHero, AShowLeavesAFadeOutRunningToItsEnd) {
     Launch();
     const IInstantiator& services = Instantiator::Instance();
     HeroMind& mind = services.Resolve<IMindService>().GetHeroMind(*services.Resolve<IGameStartupService>().Hero());
-    mind.Inventory.AddThought(
-        mind.ThoughtGenerator.GenerateNewThought({ThoughtColor::Red, ThoughtType::Thought}, mind));
+    mind.Inventory.AddThought(mind.ThoughtGenerator.GenerateNewThought(
+        {ThoughtColor::Red, ThoughtType::Thought, ThoughtRarity::Common, 1}, mind));
     const Ref<GameObject> shown = Instantiate(LoadTemplate("thought"));
     auto& group = *shown->GetComponent<CanvasGroup>();
     auto& thought = *shown->GetComponent<HeroNarrativeThoughtLabel>();

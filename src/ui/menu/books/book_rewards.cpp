@@ -101,10 +101,10 @@ void BookTextRewardsGroup::Setup(const BookSo& book) {
     for (const MassItem<ThoughtGenerationConfig>& entry : book.RandomThoughts()) {
         if (int(_elements.size()) >= MaxLabels) break;
         const ThoughtGenerationConfig& config = entry.Item;
-        const ThoughtColor color = config.RandomColor ? ThoughtColor(AllColors) : config.Color;
+        const ThoughtColor color = config.RandomColor() ? ThoughtColor(AllColors) : config.Color();
         const Ref<BookRewardLabel> label = engine::Instantiate(_template, _root->GetObject());
         label->GetObject().SetActive(true);
-        label->Setup(config.Rarity, BookRewardChance(entry.Mass, total), color, config.Type, min, max);
+        label->Setup(config.Rarity(), BookRewardChance(entry.Mass, total), color, config.Type(), min, max);
         _elements.push_back(label);
     }
 }
@@ -125,8 +125,8 @@ void BookImageRewardsGroup::Setup(const BookSo& book) {
         _elements.push_back(image);
     };
     for (const MassItem<ThoughtGenerationConfig>& entry : book.RandomThoughts()) {
-        if (!entry.Item.RandomColor) {
-            add(entry.Item, entry.Item.Color);
+        if (!entry.Item.RandomColor()) {
+            add(entry.Item, entry.Item.Color());
             continue;
         }
         for (const ThoughtColor color : RandomColorOrder)

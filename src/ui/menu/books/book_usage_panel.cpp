@@ -106,7 +106,7 @@ void BookUsagePanel::Open(HeroMind& mind, Book book) {
         author->SetText(book.AuthorKey.GetString());
     _bookQuoteLabel->SetText(book.NarrativeKey.GetString());
     for (const Ref<Image>& icon : _bookIcons)
-        icon->SetSprite(book.Data->Icon);
+        icon->SetSprite(book.Data->Sprite());
     _rewardsGroup->Setup(*book.Data);
     _heroPowerMinMaxLabel->Setup(*book.Data);
     _book = std::move(book);

@@ -48,7 +48,7 @@ void OwnedBookSlot::Awake() {
 
 void OwnedBookSlot::Setup(const BookSo& book, int count) {
     _booksCount = count;
-    _bookImage->SetSprite(book.Icon);
+    _bookImage->SetSprite(book.Sprite());
     _bookImage->SetColor(count > 0 ? Color::White : _emptyColor);
     _counter->Setup(count);
 }
@@ -134,8 +134,8 @@ void DevBookBuyButton::Awake() {
 
 void DevBookBuyButton::Setup(BookSo& book) {
     _book = book;
-    _icon->SetSprite(book.Icon);
-    _nameLabel->SetText(book.BookName);
+    _icon->SetSprite(book.Sprite());
+    _nameLabel->SetText(book.BookName());
 }
 
 void DevBookBuyListingPanel::Describe(Fields& fields) {

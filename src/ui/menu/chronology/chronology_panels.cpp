@@ -54,7 +54,7 @@ void ChronologyAmbitionTitlePanel::Setup(const Ambition& ambition) {
 void ChronologyAmbitionTitlePanel::UpdateLabel() const {
     if (!_ambition) return;
     const bool locked = _ambition->Status == AmbitionStatusEnum::Locked;
-    const std::string title = locked ? "???" : _ambition->Data->Title.GetString();
+    const std::string title = locked ? "???" : _ambition->Data->Title().GetString();
     Label& label = _label->Text();
     label.SetText(Format("{0}. {1}", _ambition->Idx + 1, title));
     label.SetColor(_ambition->Status == AmbitionStatusEnum::Unlocked ? _completedColor
@@ -87,9 +87,9 @@ void ChronologyAmbitionRewardPanel::Start() {
 void ChronologyAmbitionRewardPanel::Setup(const AmbitionSo& ambition, bool isUnlocked) {
     _borderImage->SetSprite(isUnlocked ? _borderUnlockedSprite : _borderDefaultSprite);
     _rewardIconBorderImage->SetSprite(isUnlocked ? _rewardBorderUnlockedSprite : _rewardBorderDefaultSprite);
-    _rewardIcon->SetSprite(ambition.Reward.Icon);
-    _rewardTitleLabel->SetLocalizationKey(ambition.Reward.Title);
-    _rewardDescriptionLabel->SetLocalizationKey(ambition.Reward.Description);
+    _rewardIcon->SetSprite(ambition.Reward().Icon());
+    _rewardTitleLabel->SetLocalizationKey(ambition.Reward().Title());
+    _rewardDescriptionLabel->SetLocalizationKey(ambition.Reward().Description());
     _allHeroesView->SetActive(ambition.WorksOnAllHeroes());
 }
 
@@ -223,7 +223,7 @@ void ChronologyAmbitionStagePanel::ShowUpgradeView(bool value) const {
     _notificationCircle->Show();
     const auto currency = _stage->Reward().As<CurrencyAmbitionStageReward>();
     _upgradeRewardLabel->SetText(
-        currency ? "+" + _currencyToStringSo->GenerateString(currency->Currency, float(currency->Amount)) : "");
+        currency ? "+" + _currencyToStringSo->GenerateString(currency->Currency(), float(currency->Amount())) : "");
 }
 
 void ChronologyAmbitionStagePanel::SetCurrentView() const {

@@ -120,7 +120,7 @@ StatsScreenSoulTab::ModifierDatas
 StatsScreenSoulTab::GetStatModifiers(const std::vector<const StatMindModifier*>& statMindModifiers) {
     ModifierDatas found;
     for (const auto modifier : statMindModifiers)
-        if (const auto data = modifier->StatModifierData.As<ModifierData>()) found.push_back(data.Get());
+        if (const auto data = modifier->StatModifierData().As<ModifierData>()) found.push_back(data.Get());
     return found;
 }
 

@@ -74,9 +74,9 @@ public:
     virtual Template<NewcomerProductPanel> NewcomerOfferPanel() const = 0;
     virtual Template<DisableAdsOfferPanelView> DisableAdsOfferPanel() const = 0;
     virtual Template<PopupPanelView> JoinCommunityPopupPanel() const = 0;
+    virtual Template<dravelund::AmbitionReachedPanelView> AmbitionReachedPanelView() const = 0;
     virtual Template<PopupPanelView> MusicPopupPanel() const = 0;
     virtual Template<PopupPanelView> MindTipPopupPanel() const = 0;
-    virtual Template<dravelund::AmbitionReachedPanelView> AmbitionReachedPanelView() const = 0;
 
 protected:
     virtual const std::vector<Template<GameObject>>& Screens() const = 0;
@@ -99,11 +99,11 @@ public:
     Template<NewcomerProductPanel> NewcomerOfferPanel() const override { return _newcomerOfferPanel; }
     Template<DisableAdsOfferPanelView> DisableAdsOfferPanel() const override { return _disableAdsOfferPanel; }
     Template<PopupPanelView> JoinCommunityPopupPanel() const override { return _joinCommunityPopupPanel; }
-    Template<PopupPanelView> MusicPopupPanel() const override { return _musicPopupPanel; }
-    Template<PopupPanelView> MindTipPopupPanel() const override { return _mindTipPopupPanel; }
     Template<dravelund::AmbitionReachedPanelView> AmbitionReachedPanelView() const override {
         return _ambitionReachedPanel;
     }
+    Template<PopupPanelView> MusicPopupPanel() const override { return _musicPopupPanel; }
+    Template<PopupPanelView> MindTipPopupPanel() const override { return _mindTipPopupPanel; }
 
 protected:
     const std::vector<Template<GameObject>>& Screens() const override { return _screens; }

@@ -48,7 +48,6 @@ void PlayPanel::Inject(Container& services) {
     services.Inject(_startup, _descent, _storage);
     if (!services.CanResolve<MainMenuMasksContext>()) return;
     services.Inject(_masks);
-    _masks->PlayPanelMask = _playPanelMask;
 }
 
 void PlayPanel::Awake() {
@@ -57,6 +56,7 @@ void PlayPanel::Awake() {
 }
 
 void PlayPanel::Initialize() {
+    if (_masks) _masks->PlayPanelMask = _playPanelMask;
     if (_startup) _startup->ChangedEvent.Subscribe(this, &PlayPanel::Setup);
     Setup();
 }

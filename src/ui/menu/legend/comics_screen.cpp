@@ -141,12 +141,11 @@ void ComicsScreen::Setup(Canvas& canvas, Ref<engine::AudioListener> listener, Re
     }
 }
 
-void ComicsScreen::OpenScreen() {
+void ComicsScreen::OnOpening() {
     for (const Ref<ComicScreenListElement>& row : _rows)
         if (row) row->UpdateElement();
     const auto unlocked = std::ranges::count_if(_rows, [](const auto& row) { return row && row->IsUnlocked; });
     _counter->SetParameters(static_cast<int>(unlocked), static_cast<int>(_rows.size()));
-    LegendTab::OpenScreen();
 }
 
 } // namespace dravelund

@@ -79,9 +79,11 @@ public:
 
     void Setup(Canvas& canvas, Ref<engine::AudioListener> listener, Ref<MainMenuAudioController> music,
                const CharactersPool& heroes);
-    void OpenScreen() override;
 
 private:
+    // Its rows and counter follow the heroes' saves anew each time it opens.
+    void OnOpening() override;
+
     Ref<RectTransform> _listContainer;
     Ref<LocalizedTextWithParameters> _counter; // {0} unlocked of {1}
     AssetRef<comics::ComicRegistry> _comicRegistry;

@@ -13,6 +13,7 @@ void LegendTab::Describe(Fields& fields) {
 
 void LegendTab::OpenScreen() {
     BaseScreen::OpenScreen();
+    OnOpening();
     _popupPanel->Open();
 }
 

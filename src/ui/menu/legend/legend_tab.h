@@ -22,6 +22,8 @@ public:
 
 protected:
     PopupPanelView& Popup() const { return *_popupPanel; }
+    // Between the screen's opening and its panel's.
+    virtual void OnOpening() {}
 
 private:
     Ref<PopupPanelView> _popupPanel;

@@ -130,7 +130,7 @@ void HeroPowerMinMaxLabel::Setup(const BookSo& book) const {
     std::vector<int> powers;
     powers.reserve(book.RandomThoughts().size());
     for (const auto& entry : book.RandomThoughts())
-        powers.push_back(_settings->ThoughtPower().GetValue(entry.Item.Type, entry.Item.Rarity));
+        powers.push_back(_settings->ThoughtPower().GetValue(entry.Item.Type(), entry.Item.Rarity()));
     if (powers.empty()) return _minMaxLabel->SetText("");
     const auto [least, most] = std::ranges::minmax(powers);
     _minMaxLabel->SetText(LocalizationKey("menu.power_range").GetString(least, most * 2));

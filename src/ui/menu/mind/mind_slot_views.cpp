@@ -298,7 +298,7 @@ std::string MindSlotStatChangePopup::TextFor(const Thought& thought) const {
     std::string text;
     for (const auto& modifier : thought.Modifiers())
         if (const auto stat = modifier.As<StatMindModifier>()) {
-            const std::string line = _statLocalizationTable->GetStringFor(stat->StatModifierData);
+            const std::string line = _statLocalizationTable->GetStringFor(stat->StatModifierData());
             text += std::string(line.starts_with('-') ? "" : "+") + line + "\n";
         }
     return text;

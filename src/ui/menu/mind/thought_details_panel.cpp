@@ -84,7 +84,7 @@ void ThoughtDetailsPanel::Open(ThoughtPtr thought) {
     std::string modifiers;
     for (const auto& modifier : shown.Modifiers())
         if (const auto stat = modifier.As<StatMindModifier>()) {
-            const std::string line = _statLocalizationTable->GetStringFor(stat->StatModifierData);
+            const std::string line = _statLocalizationTable->GetStringFor(stat->StatModifierData());
             modifiers += std::string(modifiers.empty() ? "" : "\n") + (line.starts_with('-') ? "" : "+") + line;
         }
     _modifiersLabel->SetSprites(_statLocalizationTable->Icons);

@@ -88,7 +88,7 @@ void HeroDiaryOfferView::Setup(HeroData& hero) {
     _mind = _mindService->GetHeroMind(hero);
     const std::vector<Ambition>& ambitions = _mind->Ambitions.Ambitions();
     for (size_t i = 0; i < ambitions.size(); ++i)
-        _ambitionRewardIcons.at(i)->SetSprite(ambitions[i].Data->Reward.Icon);
+        _ambitionRewardIcons.at(i)->SetSprite(ambitions[i].Data->Reward().Icon());
     _product = _products->GetHeroDiary(hero);
     if (!_product) throw Error("{0} has no diary", hero.CharacterId);
     _priceLabel->SetText(_product->Price());

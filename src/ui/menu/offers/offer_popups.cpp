@@ -43,7 +43,7 @@ void DailyShopRewardLabels::Fill(const CurrencyToStringSo& currencies) const {
             label->SetText(currencies.GenerateStringReversed(keys->Currency(), float(keys->Value())));
     if (const auto book = _bookReward->Item.As<BookGameItemData>())
         for (const Ref<Image>& icon : _bookIcons)
-            icon->SetSprite(book->Book->Icon);
+            icon->SetSprite(book->Book->Sprite());
     for (const Ref<Label>& label : _goldLabels)
         label->SetText(currencies.GenerateStringReversed(CurrencyEnum::Gold, float(_goldReward->GetAmount())));
 }

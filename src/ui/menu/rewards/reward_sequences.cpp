@@ -156,11 +156,11 @@ void BookRewardSequence::Setup(const BookReward& reward) {
     _book = reward.Book;
     // Named as the shop names it, in the player's language.
     _name->SetLocalizationKey(_book->NameKey);
-    if (!_book->NameKey) _name->SetValue(_book->BookName);
+    if (!_book->NameKey) _name->SetValue(_book->BookName());
 }
 
 Routine BookRewardSequence::RewardSequenceCoroutine() {
-    _icon->SetSprite(_book->Icon);
+    _icon->SetSprite(_book->Sprite());
     co_await FlashAndConfirm();
 }
 

@@ -14,6 +14,8 @@ class PopupPanelView;
 class JoystickSettingsMobileView : public BaseView<JoystickSettingsViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
+    // It needs no services of its own.
+    void Inject(Container&) override {}
 
     void Initialize() override;
     void Dispose() override;

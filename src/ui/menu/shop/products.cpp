@@ -192,11 +192,11 @@ void BookProduct::Describe(Fields& fields) {
 
 void BookProduct::GetReward() {
     Service<IBooksService>().AddBook(*Book);
-    CountPurchase(Purchases().BoughtBooks, Book->Id);
+    CountPurchase(Purchases().BoughtBooks, Book->Id());
 }
 
 int BookProduct::Price() const {
-    const int* bought = Purchases().BoughtBooks.Find(Book->Id);
+    const int* bought = Purchases().BoughtBooks.Find(Book->Id());
     return _overridePriceList.at(Clamp(bought ? *bought : 0, 0, static_cast<int>(_overridePriceList.size()) - 1));
 }
 

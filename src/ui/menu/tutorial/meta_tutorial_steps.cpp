@@ -42,14 +42,14 @@ Routine WelcomeMetaStep::Start() {
 Routine WelcomeMetaStep::UnlockFirstHero() {
     HeroData& hero = *_config.CharactersPool->Characters().at(0);
     if (HeroStorageData* saved = _storage.HeroesProvider().GetHeroData(hero.CharacterId)) saved->IsUnlocked = true;
-    _startup.SetHero(hero);
-    _startup.SetHeroSkin(*_skins.GetSelectedSkin(hero));
+    _gameStartupService.SetHero(hero);
+    _gameStartupService.SetHeroSkin(*_heroSkinsService.GetSelectedSkin(hero));
     Progression().HeroesUnlocked = true;
     _storage.SaveAll();
 
     // The reward screen may outlive this routine.
     const auto shown = std::make_shared<bool>(false);
-    _rewards.ShowReward(UnlockedHeroReward{AssetRef<HeroData>(hero)}, [shown] { *shown = true; });
+    _rewardService.ShowReward(UnlockedHeroReward{AssetRef<HeroData>(hero)}, [shown] { *shown = true; });
     co_await WaitUntil([shown] { return *shown; });
 }
 

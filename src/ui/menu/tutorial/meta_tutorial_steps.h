@@ -21,7 +21,11 @@ class WelcomeMetaStep : public BaseMetaTutorialStep {
 public:
     WelcomeMetaStep(MetaTutorialServices& services, MetaTutorialConfig& config, IGameStartupService& startup,
                     IHeroSkinsService& skins, IRewardService& rewards)
-        : BaseMetaTutorialStep(services), _config(config), _startup(startup), _skins(skins), _rewards(rewards) {}
+        : BaseMetaTutorialStep(services),
+          _config(config),
+          _gameStartupService(startup),
+          _heroSkinsService(skins),
+          _rewardService(rewards) {}
 
     Routine Start();
 
@@ -30,9 +34,9 @@ private:
     Routine UpgradeStep();
 
     MetaTutorialConfig& _config;
-    IGameStartupService& _startup;
-    IHeroSkinsService& _skins;
-    IRewardService& _rewards;
+    IGameStartupService& _gameStartupService;
+    IHeroSkinsService& _heroSkinsService;
+    IRewardService& _rewardService;
 };
 
 // After the first run: the shop with a full stockpile, then the daily rewards.

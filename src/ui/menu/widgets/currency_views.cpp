@@ -189,7 +189,6 @@ Routine CurrenciesGroup::FlyIn(const CurrencyView& view, int start, int target, 
 
 void TimeSpanView::Setup(TimeSpan timeSpan) {
     Write(ClockText(timeSpan));
-    GetObject().SetActive(true);
 }
 
 } // namespace dravelund

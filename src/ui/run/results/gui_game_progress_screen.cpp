@@ -110,7 +110,7 @@ void GameResultStatsPanel::Setup(int kills, int gold, int keys, const std::vecto
     for (const AssetRef<RunBook>& book : books) {
         const Ref<engine::Image> icon = Instantiate(_bookIconPrefab, _booksRoot->GetObject());
         icon->GetObject().SetActive(true);
-        icon->SetSprite(book.As<BookSo>()->Icon);
+        icon->SetSprite(book.As<BookSo>()->Sprite());
     }
 }
 
@@ -118,6 +118,7 @@ void GameResultStatsPanel::Setup(int kills, TimeSpan time, int gold, int keys) c
     _killCountPanel->UpdateKillCountValue(kills);
     SetGold(gold);
     SetKey(keys);
+    _timeSpanView->GetObject().SetActive(true);
     _timeSpanView->Setup(time);
 }
 

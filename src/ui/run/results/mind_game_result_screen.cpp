@@ -227,7 +227,7 @@ void MindGameResultScreen::Setup(GameResultScreenViewModel& viewModel) {
         slot->UnsubscribeFromSlot();
     const Ambition& current = mind.Ambitions.CurrentAmbition();
     _experienceBar->DisplayCurrentStatus(mind.Ambitions, current);
-    _ambitionTitle->SetLocalizationKey(current.Data->Title);
+    _ambitionTitle->SetLocalizationKey(current.Data->Title());
     UpdateAmbitionReachedView();
 }
 
