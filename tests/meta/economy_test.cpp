@@ -44,7 +44,7 @@ TEST_F(Economy, TheCalendarPaysOnceADayWrapsAndForgetsAMissedStreak) {
     const auto daily = []() -> auto& { return Resolve<IDailyRewardService>(); };
     int expected = 0;
     for (int day = 0; day < 8; ++day) {
-        expected += daily().GetAllRewards()[day % 7]->Gold * (day == 2 ? 2 : 1);
+        expected += daily().GetAllRewards()[day % 7]->Gold() * (day == 2 ? 2 : 1);
         daily().ClaimReward(day == 2);
         daily().ClaimReward(false);
         EXPECT_THAT(TakeErrors(), ElementsAre("Cannot claim daily reward twice"));

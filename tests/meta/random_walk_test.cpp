@@ -53,8 +53,8 @@ protected:
         auto& daily = Resolve<IDailyRewardService>();
         if (!daily.CanClaimCurrentReward()) return;
         const auto day = daily.GetAllRewards().at(daily.GetLastClaimedRewardIdx() + 1);
-        Money[CurrencyEnum::Gold] += day->Gold;
-        Money[CurrencyEnum::Key] += day->Keys;
+        Money[CurrencyEnum::Gold] += day->Gold();
+        Money[CurrencyEnum::Key] += day->Keys();
         daily.ClaimReward(false);
         EXPECT_FALSE(daily.CanClaimCurrentReward());
     }

@@ -38,7 +38,7 @@ void DailyRewardService::ClaimReward(bool isAd) {
         Show(day.AdGold(), day.AdKeys());
     } else {
         day.GetItem();
-        Show(day.Gold, day.Keys);
+        Show(day.Gold(), day.Keys());
     }
 
     DailyRewardData& saved = Saved();

@@ -33,7 +33,7 @@ void DailyShopAdItemReward::Describe(Fields& fields) {
 std::optional<BaseReward> DailyShopAdItemReward::AsReward() const {
     if (const auto money = Item.As<CurrencyGameItemData>())
         return CurrencyReward{money->Currency(), static_cast<float>(money->Value())};
-    if (const auto book = Item.As<BookGameItemData>()) return BookReward{book->Book};
+    if (const auto book = Item.As<BookGameItemData>()) return BookReward{book->Book()};
     return std::nullopt;
 }
 

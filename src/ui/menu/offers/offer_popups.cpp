@@ -43,7 +43,7 @@ void DailyShopRewardLabels::Fill(const CurrencyToStringSo& currencies) const {
             label->SetText(currencies.GenerateStringReversed(keys->Currency(), float(keys->Value())));
     if (const auto book = _bookReward->Item.As<BookGameItemData>())
         for (const Ref<Image>& icon : _bookIcons)
-            icon->SetSprite(book->Book->Icon);
+            icon->SetSprite(book->Book()->Icon);
     for (const Ref<Label>& label : _goldLabels)
         label->SetText(currencies.GenerateStringReversed(CurrencyEnum::Gold, float(_goldReward->GetAmount())));
 }
@@ -53,7 +53,7 @@ std::vector<BaseReward> DailyShopRewardLabels::Rewards() const {
     if (const auto keys = _keysReward->Item.As<CurrencyGameItemData>())
         rewards.emplace_back(CurrencyReward{keys->Currency(), float(keys->Value())});
     if (const auto book = _bookReward->Item.As<BookGameItemData>())
-        rewards.emplace_back(dravelund::BookReward{book->Book});
+        rewards.emplace_back(dravelund::BookReward{book->Book()});
     rewards.emplace_back(CurrencyReward{CurrencyEnum::Gold, float(_goldReward->GetAmount())});
     return rewards;
 }
