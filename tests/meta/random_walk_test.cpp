@@ -70,7 +70,7 @@ protected:
         const auto reward = Resolve<IRouletteService>().TrySpendKeys();
         EXPECT_EQ(bool(reward), Money[CurrencyEnum::Key] >= price);
         if (reward) Money[CurrencyEnum::Key] -= price;
-        if (const auto won = reward.As<CurrencyRouletteReward>()) Money[won->Currency] += won->Amount;
+        if (const auto won = reward.As<CurrencyRouletteReward>()) Money[won->Currency()] += won->Amount();
         // The upgrade screen raises a stat for nothing, and counts no purchase.
         if (reward.As<UpgradeRouletteReward>()) Raise();
     }
