@@ -160,8 +160,8 @@ protected:
         if (const auto* gold = dynamic_cast<DailyShopAdGoldReward*>(&reward))
             Money[CurrencyEnum::Gold] += gold->GetAmount();
         else if (const auto* item = dynamic_cast<DailyShopAdItemReward*>(&reward)) {
-            if (const auto money = item->Item.As<CurrencyGameItemData>()) Money[money->Currency()] += money->Value();
-            if (item->Item.As<BookGameItemData>()) ++Books;
+            if (const auto money = item->Item().As<CurrencyGameItemData>()) Money[money->Currency()] += money->Value();
+            if (item->Item().As<BookGameItemData>()) ++Books;
         }
         ASSERT_EQ(idx, StripClaimed + 1);
         strip.ClaimAdReward(idx);
