@@ -154,7 +154,7 @@ Routine CurrenciesGroup::ShowNotifications() {
         const CurrencyView* view = change->Currency() == CurrencyEnum::Gold       ? &_gold
                                    : change->Currency() == CurrencyEnum::Key      ? &_keys
                                    : change->Currency() == CurrencyEnum::MindDust ? &_dust
-                                                                                : nullptr;
+                                                                                  : nullptr;
         if (view && view->Label) {
             const int target = _storage->Wallet().GetCurrency(change->Currency()).Value();
             StartRoutine(FlyIn(*view, target - change->Amount, target, delay));
