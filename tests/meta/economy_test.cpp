@@ -125,6 +125,20 @@ TEST_F(Economy, AMenuEntryWithinAnIntervalGainsNothingButStillSaves) {
     EXPECT_GT(storage.GetSaveId(), saves);
 }
 
+TEST_F(Economy, ADisposedStockpileNoLongerHearsTheApplicationsFocus) {
+    RewardStockpileRunner entry(Resolve<RewardStockpileConfiguration>(), StorageService::Instance());
+    entry.Initialize();
+    int changes = 0;
+    Owner listener;
+    entry.ChangedEvent.Subscribe(&listener, [&changes] { ++changes; });
+    Application::SetFocus(false);
+    EXPECT_EQ(changes, 1);
+    entry.Dispose();
+    Application::SetFocus(true);
+    RunFrames(3);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(Economy, EnergyComesBackOneAtATimeUpToItsCap) {
     const auto endless = []() -> auto& { return Resolve<IInfinityGameService>(); };
     int runs = 0;
