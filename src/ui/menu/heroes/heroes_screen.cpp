@@ -240,8 +240,7 @@ void HeroesScreen::RefreshSelectedLooks() {
     if (_heroPowerLabel && _startup->Hero()) _heroPowerLabel->Setup(*_startup->Hero());
     for (const Ref<HeroSelectionElement>& card : _heroCarousel.Cards())
         card->ShowSelectedView(card->HeroData == _startup->Hero());
-    for (const Ref<HeroSelectionElement>& card : _skinCarousel.Cards())
-        card->ShowSelectedView(card->SkinData == _startup->HeroSkin());
+    _viewModel->SkinSelection().UpdateElementsSelectedView(_skinCarousel.Cards());
 }
 
 void HeroesScreen::ShowUnlockedCards(SelectionCarousel& carousel) const {
