@@ -61,6 +61,7 @@ public:
     void Initialize() { StartRoutine(Run()); }
     void Dispose() {
         _services.Resolve<MainMenuGui>().Dispose();
+        _services.Resolve<IRewardStockpileService>().Dispose();
         _services.Resolve<IRateUsService>().Dispose();
         _services.Resolve<IMetaTutorialService>().Dispose();
         _errorReports.Flush();

@@ -44,7 +44,7 @@ TEST_F(Economy, TheCalendarPaysOnceADayWrapsAndForgetsAMissedStreak) {
     const auto daily = []() -> auto& { return Resolve<IDailyRewardService>(); };
     int expected = 0;
     for (int day = 0; day < 8; ++day) {
-        expected += daily().GetAllRewards()[day % 7]->Gold * (day == 2 ? 2 : 1);
+        expected += daily().GetAllRewards()[day % 7]->Gold() * (day == 2 ? 2 : 1);
         daily().ClaimReward(day == 2);
         daily().ClaimReward(false);
         EXPECT_THAT(TakeErrors(), ElementsAre("Cannot claim daily reward twice"));
@@ -123,6 +123,20 @@ TEST_F(Economy, AMenuEntryWithinAnIntervalGainsNothingButStillSaves) {
     RunFrames(30);
     EXPECT_EQ(entry.StockpiledAmount(), piled);
     EXPECT_GT(storage.GetSaveId(), saves);
+}
+
+TEST_F(Economy, ADisposedStockpileNoLongerHearsTheApplicationsFocus) {
+    RewardStockpileRunner entry(Resolve<RewardStockpileConfiguration>(), StorageService::Instance());
+    entry.Initialize();
+    int changes = 0;
+    Owner listener;
+    entry.ChangedEvent.Subscribe(&listener, [&changes] { ++changes; });
+    Application::SetFocus(false);
+    EXPECT_EQ(changes, 1);
+    entry.Dispose();
+    Application::SetFocus(true);
+    RunFrames(3);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(Economy, EnergyComesBackOneAtATimeUpToItsCap) {

@@ -53,8 +53,8 @@ protected:
         auto& daily = Resolve<IDailyRewardService>();
         if (!daily.CanClaimCurrentReward()) return;
         const auto day = daily.GetAllRewards().at(daily.GetLastClaimedRewardIdx() + 1);
-        Money[CurrencyEnum::Gold] += day->Gold;
-        Money[CurrencyEnum::Key] += day->Keys;
+        Money[CurrencyEnum::Gold] += day->Gold();
+        Money[CurrencyEnum::Key] += day->Keys();
         daily.ClaimReward(false);
         EXPECT_FALSE(daily.CanClaimCurrentReward());
     }
@@ -70,7 +70,7 @@ protected:
         const auto reward = Resolve<IRouletteService>().TrySpendKeys();
         EXPECT_EQ(bool(reward), Money[CurrencyEnum::Key] >= price);
         if (reward) Money[CurrencyEnum::Key] -= price;
-        if (const auto won = reward.As<CurrencyRouletteReward>()) Money[won->Currency] += won->Amount;
+        if (const auto won = reward.As<CurrencyRouletteReward>()) Money[won->Currency()] += won->Amount();
         // The upgrade screen raises a stat for nothing, and counts no purchase.
         if (reward.As<UpgradeRouletteReward>()) Raise();
     }
@@ -160,8 +160,8 @@ protected:
         if (const auto* gold = dynamic_cast<DailyShopAdGoldReward*>(&reward))
             Money[CurrencyEnum::Gold] += gold->GetAmount();
         else if (const auto* item = dynamic_cast<DailyShopAdItemReward*>(&reward)) {
-            if (const auto money = item->Item.As<CurrencyGameItemData>()) Money[money->Currency()] += money->Value();
-            if (item->Item.As<BookGameItemData>()) ++Books;
+            if (const auto money = item->Item().As<CurrencyGameItemData>()) Money[money->Currency()] += money->Value();
+            if (item->Item().As<BookGameItemData>()) ++Books;
         }
         ASSERT_EQ(idx, StripClaimed + 1);
         strip.ClaimAdReward(idx);

@@ -79,7 +79,7 @@ TEST_F(RunSetup, WinningAWorldOpensTheNextAndKeepsTheBestHeat) {
         {Content::Load<DescentWorldConfig>("descent/worlds/first"), Content::Load<DescentWorldConfig>("test/next")}};
     auto& heats = Resolve<IHeatService>();
     DescentGameModeService descent(worlds, Resolve<IStorageService>(), heats);
-    const auto& [first, next] = std::tie(*worlds.Worlds[0], *worlds.Worlds[1]);
+    const auto& [first, next] = std::tie(*worlds.Worlds()[0], *worlds.Worlds()[1]);
     const HeatConfiguration cold = heats.GetHeatConfiguration(0);
     HeatConfiguration warm = cold;
     warm.IncreaseCondition(Speed());

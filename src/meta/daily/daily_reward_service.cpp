@@ -30,15 +30,15 @@ int DailyRewardService::GetLastClaimedRewardIdx() const {
 
 void DailyRewardService::ClaimReward(bool isAd) {
     if (!CanClaimCurrentReward()) return Log::Error("Cannot claim daily reward twice");
-    const int days = static_cast<int>(_config.Rewards.size());
+    const int days = static_cast<int>(_config.Rewards().size());
     const int idx = std::max(ClampedSum(GetLastClaimedRewardIdx(), 1), 0) % days;
-    DailyRewardItemData& day = *_config.Rewards[idx];
+    DailyRewardItemData& day = *_config.Rewards()[idx];
     if (isAd) {
         day.GetAdReward();
         Show(day.AdGold(), day.AdKeys());
     } else {
         day.GetItem();
-        Show(day.Gold, day.Keys);
+        Show(day.Gold(), day.Keys());
     }
 
     DailyRewardData& saved = Saved();

@@ -16,6 +16,7 @@ class IDailyRewardService {
 public:
     virtual ~IDailyRewardService() = default;
 
+    Event<> RewardClaimedEvent;
     virtual DateTime GetNextRewardUnlockTime() const = 0;
     // -1 when day 1 is next.
     virtual int GetLastClaimedRewardIdx() const = 0;
@@ -23,8 +24,6 @@ public:
     virtual const std::vector<AssetRef<DailyRewardItemData>>& GetAllRewards() const = 0;
     // An ad doubles it.
     virtual void ClaimReward(bool isAd) = 0;
-
-    Event<> RewardClaimedEvent;
 };
 
 class DailyRewardService final : public IDailyRewardService {
@@ -35,7 +34,7 @@ public:
 
     DateTime GetNextRewardUnlockTime() const override;
     int GetLastClaimedRewardIdx() const override;
-    const std::vector<AssetRef<DailyRewardItemData>>& GetAllRewards() const override { return _config.Rewards; }
+    const std::vector<AssetRef<DailyRewardItemData>>& GetAllRewards() const override { return _config.Rewards(); }
     void ClaimReward(bool isAd) override;
 
 private:

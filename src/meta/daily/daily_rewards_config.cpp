@@ -27,19 +27,19 @@ int DailyShopAdGoldReward::GetAmount() const {
 }
 
 void DailyShopAdItemReward::Describe(Fields& fields) {
-    fields("item", Item).Required();
+    fields("item", _item).Required();
 }
 
 std::optional<BaseReward> DailyShopAdItemReward::AsReward() const {
-    if (const auto money = Item.As<CurrencyGameItemData>())
+    if (const auto money = _item.As<CurrencyGameItemData>())
         return CurrencyReward{money->Currency(), static_cast<float>(money->Value())};
-    if (const auto book = Item.As<BookGameItemData>()) return BookReward{book->Book};
+    if (const auto book = _item.As<BookGameItemData>()) return BookReward{book->Book()};
     return std::nullopt;
 }
 
 void DailyRewardsConfig::Describe(Fields& fields) {
-    fields("rewards", Rewards).NotEmpty();
-    fields("dailyShopRewards", DailyShopRewards).NotEmpty();
+    fields("rewards", _rewards).NotEmpty();
+    fields("dailyShopRewards", _dailyShopRewards).NotEmpty();
 }
 
 } // namespace dravelund

@@ -32,18 +32,26 @@ private:
 class DailyShopAdItemReward : public BaseDailyShopAdReward {
 public:
     void Describe(Fields& fields) override;
-    void GetItem() override { Item->GetItem(); }
+    void GetItem() override { _item->GetItem(); }
     std::optional<BaseReward> AsReward() const override;
 
-    AssetRef<GameItemData> Item;
+    const AssetRef<GameItemData>& Item() const { return _item; }
+
+private:
+    AssetRef<GameItemData> _item;
 };
 
 class DailyRewardsConfig : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    std::vector<AssetRef<DailyRewardItemData>> Rewards; // The login calendar, from day 1.
-    std::vector<AssetRef<BaseDailyShopAdReward>> DailyShopRewards;
+    // The login calendar, from day 1.
+    const std::vector<AssetRef<DailyRewardItemData>>& Rewards() const { return _rewards; }
+    const std::vector<AssetRef<BaseDailyShopAdReward>>& DailyShopRewards() const { return _dailyShopRewards; }
+
+private:
+    std::vector<AssetRef<DailyRewardItemData>> _rewards;
+    std::vector<AssetRef<BaseDailyShopAdReward>> _dailyShopRewards;
 };
 
 } // namespace dravelund

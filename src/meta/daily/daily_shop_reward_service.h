@@ -18,6 +18,8 @@ class IDailyShopRewardService {
 public:
     virtual ~IDailyShopRewardService() = default;
 
+    Event<> RewardClaimedEvent;
+    Observable<bool> IsAvailable;
     virtual bool DidClaimFirstFreeReward() const = 0;
     virtual DateTime ResetTime() const = 0;
     // The only operation that looks at the time.
@@ -28,9 +30,6 @@ public:
     // Neither of these grants or saves anything.
     virtual void OnClaimAll() = 0;
     virtual void Reset() = 0;
-
-    Event<> RewardClaimedEvent;
-    Observable<bool> IsAvailable;
 };
 
 class DailyShopRewardService : public IDailyShopRewardService {
@@ -43,13 +42,13 @@ public:
     void CheckAvailability() override;
     DailyAdRewardStatusEnum GetStatus(int idx) const override;
     void ClaimAdReward(int idx) override;
-    BaseDailyShopAdReward& GetAdReward(int idx) const override { return *_config.DailyShopRewards.at(idx); }
+    BaseDailyShopAdReward& GetAdReward(int idx) const override { return *_config.DailyShopRewards().at(idx); }
     void OnClaimAll() override;
     void Reset() override;
 
 private:
     DailyRewardData& Saved() const;
-    int LastIdx() const { return static_cast<int>(_config.DailyShopRewards.size()) - 1; }
+    int LastIdx() const { return static_cast<int>(_config.DailyShopRewards().size()) - 1; }
 
     const DailyRewardsConfig& _config;
     IStorageService& _storage;

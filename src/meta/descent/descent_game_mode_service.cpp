@@ -8,7 +8,7 @@
 namespace dravelund {
 
 void DescentGameModeService::DescentGameModeServiceConfiguration::Describe(Fields& fields) {
-    fields("worlds", Worlds).NotEmpty();
+    fields("worlds", _worlds).NotEmpty();
 }
 
 int DescentGameModeService::GetWorldIdx(const DescentWorldConfig& world) const {

@@ -12,15 +12,22 @@ class IStorageService;
 // Which worlds of the descent are open, and which is chosen. Every change is saved.
 class DescentGameModeService {
 public:
-    struct DescentGameModeServiceConfiguration {
-        void Describe(Fields& fields);
+    class DescentGameModeServiceConfiguration {
+    public:
+        DescentGameModeServiceConfiguration() = default;
+        explicit DescentGameModeServiceConfiguration(std::vector<AssetRef<DescentWorldConfig>> worlds)
+            : _worlds(std::move(worlds)) {}
 
-        std::vector<AssetRef<DescentWorldConfig>> Worlds; // The save knows a world by its place here.
+        void Describe(Fields& fields);
+        const std::vector<AssetRef<DescentWorldConfig>>& Worlds() const { return _worlds; }
+
+    private:
+        std::vector<AssetRef<DescentWorldConfig>> _worlds; // The save knows a world by its place here.
     };
 
     DescentGameModeService(const DescentGameModeServiceConfiguration& configuration, IStorageService& storage,
                            IHeatService& heat)
-        : _worlds(configuration.Worlds), _storage(storage), _heat(heat) {}
+        : _worlds(configuration.Worlds()), _storage(storage), _heat(heat) {}
 
     const std::vector<AssetRef<DescentWorldConfig>>& GetAllWorlds() const { return _worlds; }
     // 0 for a world that is not among them.

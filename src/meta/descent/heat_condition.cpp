@@ -26,7 +26,7 @@ std::string EnemyShieldChargesHeatModifier::GetChangeInText() const {
 }
 
 void HeatCondition::Describe(Fields& fields) {
-    fields("id", ConditionId).Unique("heat conditions");
+    fields("id", _id).Unique("heat conditions");
     fields("conditionNameKey", _conditionNameKey).Required();
     fields("modifiers", _modifiers).NotEmpty();
     fields.Check([this] { return ValidateThatAllModifiersAreOfSameType(); }, "All levels must be of one kind.");
@@ -43,12 +43,12 @@ bool HeatCondition::ValidateThatAllModifiersAreOfSameType() const {
 }
 
 void HeatConditionsRegistry::Describe(Fields& fields) {
-    fields("conditions", Conditions).NotEmpty();
+    fields("conditions", _conditions).NotEmpty();
 }
 
 AssetRef<HeatCondition> HeatConditionsRegistry::TryGetCondition(const std::string& id) const {
-    for (const auto condition : Conditions)
-        if (condition->ConditionId == id) return condition;
+    for (const auto condition : _conditions)
+        if (condition->ConditionId() == id) return condition;
     return nullptr;
 }
 

@@ -58,12 +58,13 @@ public:
     int MaxLevel() const { return static_cast<int>(_modifiers.size()); }
     // Levels count from 1. One out of range gives the nearest.
     const BaseHeatModifier& GetModifier(int level) const;
-
-    std::string ConditionId; // The save knows it by this.
+    // The save knows it by this.
+    const std::string& ConditionId() const { return _id; }
 
 private:
     bool ValidateThatAllModifiersAreOfSameType() const;
 
+    std::string _id;
     LocalizationKey _conditionNameKey;
     std::vector<AssetRef<BaseHeatModifier>> _modifiers;
 };
@@ -71,9 +72,11 @@ private:
 class HeatConditionsRegistry : public Asset {
 public:
     void Describe(Fields& fields) override;
+    const std::vector<AssetRef<HeatCondition>>& Conditions() const { return _conditions; }
     AssetRef<HeatCondition> TryGetCondition(const std::string& id) const;
 
-    std::vector<AssetRef<HeatCondition>> Conditions;
+private:
+    std::vector<AssetRef<HeatCondition>> _conditions;
 };
 
 } // namespace dravelund

@@ -16,7 +16,7 @@ constexpr float BestRating = 0.98f;
 void HeatService::SetHeatConfiguration(int worldIdx, const HeatConfiguration& configuration) {
     DescendModeStorageProvider::HeatLevels levels;
     for (const auto& [condition, level] : configuration.Conditions())
-        levels[condition->ConditionId] = level;
+        levels[condition->ConditionId()] = level;
     _storage.DescendModeStorageProvider().SetHeatToLevelMap(worldIdx, std::move(levels));
 }
 
@@ -28,7 +28,7 @@ HeatConfiguration HeatService::GetHeatConfiguration(int worldIdx) const {
         else
             Log::Error("Could not find condition with id {0}", id);
     }
-    for (const auto condition : _registry.Conditions)
+    for (const auto condition : _registry.Conditions())
         if (!levels.Contains(condition)) levels.Add(condition, 0);
     return {std::move(levels), GoldChangePerLevel};
 }

@@ -48,26 +48,25 @@ class IInfinityGameService {
 public:
     virtual ~IInfinityGameService() = default;
 
-    virtual void Initialize() = 0;
+    Observable<bool> EventEnabled;
+    Event<> OnAddedEnergyAmount;
 
     virtual TimeSpan PlayerHighScoreTimeSpan() const = 0;
     virtual int PlayerHighScoreKillCount() const = 0;
-    virtual void UpdateHighScore(float time, int killCount) = 0;
-
     virtual int EnergyAmount() const = 0;
     bool EnergyIsFull() const { return EnergyAmount() >= MaxEnergyAmount(); }
     virtual DateTime NextAddEnergyTime() const = 0;
     virtual int AddEnergyAmount() const = 0;
     virtual int MaxEnergyAmount() const = 0;
     virtual AssetRef<GameProductData> AttemptPurchasableItem() const = 0;
-    // Spends one energy, if there is one.
-    virtual bool TryPurchaseGame() = 0;
-
-    Observable<bool> EventEnabled;
-    Event<> OnAddedEnergyAmount;
     // Of the last endless run since the launch.
     bool NewHighScore = false;
     TimeSpan LastTimeSpan;
+    virtual void UpdateHighScore(float time, int killCount) = 0;
+    // Spends one energy, if there is one.
+    virtual bool TryPurchaseGame() = 0;
+
+    virtual void Initialize() = 0;
 };
 
 class InfinityGameService : public IInfinityGameService, public Owner {
@@ -75,12 +74,8 @@ public:
     InfinityGameService(const IInfinityGameConfiguration& configuration, IStorageService& storage)
         : _configuration(configuration), _storage(storage) {}
 
-    void Initialize() override;
-
     TimeSpan PlayerHighScoreTimeSpan() const override;
     int PlayerHighScoreKillCount() const override;
-    void UpdateHighScore(float time, int killCount) override;
-
     int EnergyAmount() const override;
     DateTime NextAddEnergyTime() const override;
     int AddEnergyAmount() const override { return _configuration.AddEnergyAmount(); }
@@ -88,7 +83,10 @@ public:
     AssetRef<GameProductData> AttemptPurchasableItem() const override {
         return _configuration.AttemptPurchasableItem();
     }
+    void UpdateHighScore(float time, int killCount) override;
     bool TryPurchaseGame() override;
+
+    void Initialize() override;
 
 private:
     InfinityGameEventStorageDataProvider& Saved() const;

@@ -64,13 +64,14 @@ std::optional<Offer> StillOnOffer(Entity hero, AssetRef<ArtefactData> artefact) 
 
 void Grant(Entity hero, const Offer& offer) {
     auto& pool = *hero.Get<LevelUpConfigurationComponent>().ArtefactsPool;
-    std::erase(pool, offer.Artefact);
     if (offer.Replaces.IsNull()) {
         offer.Artefact->Equip(hero);
+        std::erase(pool, offer.Artefact);
         return;
     }
     const auto owned = offer.Replaces.Get<ArtefactComponent>().ArtefactDataRef;
     std::erase(pool, owned);
+    std::erase(pool, offer.Artefact);
     owned->Upgrade(hero, offer.Replaces);
 }
 

@@ -11,11 +11,11 @@
 namespace dravelund {
 
 void BookGameItemData::Describe(Fields& fields) {
-    fields("book", Book).Required();
+    fields("book", _book).Required();
 }
 
 void BookGameItemData::GetItem() {
-    Instantiator::Instance().Resolve<IBooksService>().AddBook(*Book);
+    Instantiator::Instance().Resolve<IBooksService>().AddBook(*_book);
 }
 
 void CurrencyGameItemData::Describe(Fields& fields) {
@@ -28,8 +28,8 @@ void CurrencyGameItemData::GetItem() {
 }
 
 void DailyRewardItemData::Describe(Fields& fields) {
-    fields("gold", Gold).AtLeast(0);
-    fields("keys", Keys).AtLeast(0);
+    fields("gold", _gold).AtLeast(0);
+    fields("keys", _keys).AtLeast(0);
 }
 
 void DailyRewardItemData::Grant(int gold, int keys) {

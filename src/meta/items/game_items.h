@@ -16,7 +16,10 @@ public:
     void Describe(Fields& fields) override;
     void GetItem() override;
 
-    AssetRef<BookSo> Book;
+    const AssetRef<BookSo>& Book() const { return _book; }
+
+private:
+    AssetRef<BookSo> _book;
 };
 
 // An amount of one currency, into the wallet.
@@ -39,17 +42,19 @@ public:
     static constexpr int AdMultiplier = 2;
 
     void Describe(Fields& fields) override;
-    void GetItem() override { Grant(Gold, Keys); }
+    void GetItem() override { Grant(_gold, _keys); }
     // In place of the plain reward.
     void GetAdReward() const { Grant(AdGold(), AdKeys()); }
-    int AdGold() const { return AdMultiplier * Gold; }
-    int AdKeys() const { return AdMultiplier * Keys; }
-
-    int Gold = 0;
-    int Keys = 0;
+    int Gold() const { return _gold; }
+    int Keys() const { return _keys; }
+    int AdGold() const { return AdMultiplier * _gold; }
+    int AdKeys() const { return AdMultiplier * _keys; }
 
 private:
     static void Grant(int gold, int keys);
+
+    int _gold = 0;
+    int _keys = 0;
 };
 
 class HandOfMidasGameItemData : public GameItemData {

@@ -18,7 +18,7 @@ void CurrencyChangeNotificationService::ScheduleCurrencyReward(CurrencyEnum curr
         waiting->Amount = ClampedSum(waiting->Amount, amount);
         return;
     }
-    _pending.push_back({currency, amount});
+    _pending.emplace_back(currency, amount);
     NewNotificationScheduledEvent.Raise();
 }
 

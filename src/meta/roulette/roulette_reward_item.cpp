@@ -6,16 +6,16 @@
 namespace dravelund {
 
 void BaseRouletteRewardItem::Describe(Fields& fields) {
-    fields("id", Id);
-    fields("nameKey", NameKey);
-    fields("icon", Icon);
+    fields("id", _id);
+    fields("nameKey", _nameKey);
+    fields("icon", _icon);
     fields.Check([this] { return ValidateIds(); }, "a reward needs an id, which the save counts its wins by");
 }
 
 void CurrencyRouletteReward::Describe(Fields& fields) {
     BaseRouletteRewardItem::Describe(fields);
-    fields("currency", Currency);
-    fields("amount", Amount).AtLeast(1);
+    fields("currency", _currency);
+    fields("amount", _amount).AtLeast(1);
 }
 
 } // namespace dravelund

@@ -13,19 +13,29 @@ class Sprite;
 class BaseRouletteRewardItem : public Asset {
 public:
     void Describe(Fields& fields) override;
-    bool ValidateIds() const { return !Id.empty(); }
+    bool ValidateIds() const { return !_id.empty(); }
 
-    std::string Id; // The save counts its wins under this.
-    LocalizationKey NameKey;
-    AssetRef<Sprite> Icon;
+    // The save counts its wins under this.
+    const std::string& Id() const { return _id; }
+    const LocalizationKey& NameKey() const { return _nameKey; }
+    const AssetRef<Sprite>& Icon() const { return _icon; }
+
+private:
+    std::string _id;
+    LocalizationKey _nameKey;
+    AssetRef<Sprite> _icon;
 };
 
 class CurrencyRouletteReward : public BaseRouletteRewardItem {
 public:
     void Describe(Fields& fields) override;
 
-    CurrencyEnum Currency = CurrencyEnum::Gold;
-    int Amount = 0;
+    CurrencyEnum Currency() const { return _currency; }
+    int Amount() const { return _amount; }
+
+private:
+    CurrencyEnum _currency = CurrencyEnum::Gold;
+    int _amount = 0;
 };
 
 // One free soul upgrade, which the screen applies when the wheel has stopped.

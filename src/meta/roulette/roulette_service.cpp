@@ -35,7 +35,7 @@ void RouletteConfiguration::Describe(Fields& fields) {
 bool RouletteConfiguration::ValidateItems() const {
     std::set<std::string> ids;
     return std::ranges::all_of(
-        _items, [&](const RewardItem& item) { return !item.Item() || ids.insert(item.Item()->Id).second; });
+        _items, [&](const RewardItem& item) { return !item.Item() || ids.insert(item.Item()->Id()).second; });
 }
 
 RouletteService::RouletteService(const RouletteConfiguration& configuration, const UpgradeDropData& drops,
@@ -51,9 +51,9 @@ AssetRef<BaseRouletteRewardItem> RouletteService::TrySpendKeys() {
     if (!reward) return nullptr;
 
     wallet.Take(CurrencyEnum::Key, KeysRequirement.Value());
-    _storage.Roulette().IncreaseRewardCounter(reward->Id);
+    _storage.Roulette().IncreaseRewardCounter(reward->Id());
     UpdatePrice();
-    if (const auto money = reward.As<CurrencyRouletteReward>()) wallet.Add(money->Currency, money->Amount);
+    if (const auto money = reward.As<CurrencyRouletteReward>()) wallet.Add(money->Currency(), money->Amount());
     _storage.SaveAll();
     return reward;
 }
@@ -61,7 +61,7 @@ AssetRef<BaseRouletteRewardItem> RouletteService::TrySpendKeys() {
 void RouletteService::UpdatePrice() {
     const RouletteStorageProvider& saved = _storage.Roulette();
     const double won =
-        1.0 * saved.GetTotalRewardsCount() - saved.GetRewardsCount(_configuration.EmptyRouletteReward().Id);
+        1.0 * saved.GetTotalRewardsCount() - saved.GetRewardsCount(_configuration.EmptyRouletteReward().Id());
     KeysRequirement.SetValue(Clamp(ToInt(KeysPerRewardWon * won), 0, _configuration.MaxKeysRequirement()));
 }
 

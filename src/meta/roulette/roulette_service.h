@@ -57,12 +57,11 @@ class IRouletteService {
 public:
     virtual ~IRouletteService() = default;
 
+    Observable<int> KeysRequirement;
     virtual void Initialize() = 0;
     // Spins, and gives what was won. Empty, with nothing changed, when the player cannot pay or there is nothing to
     // win.
     virtual AssetRef<BaseRouletteRewardItem> TrySpendKeys() = 0;
-
-    Observable<int> KeysRequirement;
 };
 
 class RouletteService : public IRouletteService, public Owner {

@@ -22,32 +22,31 @@ class StatUpgradesPack;
 // What the next run starts with.
 class IGameStartupService : public IGroundStartup {
 public:
+    Event<> ChangedEvent, HeroChangedEvent, SkinChangedEvent;
+
     // Each is empty until something sets it.
     virtual AssetRef<dravelund::RunScenario> RunScenario() const = 0;
     virtual AssetRef<HeroData> Hero() const = 0;
     virtual AssetRef<SkinData> HeroSkin() const = 0;
-    virtual const std::optional<dravelund::HeatConfiguration>& HeatConfiguration() const = 0;
+    virtual const MindModifiers& ExtraMindModifiers() const = 0;
     virtual const dravelund::StatUpgradesPack& StatUpgradesPack() const = 0;
+    virtual const std::optional<dravelund::HeatConfiguration>& HeatConfiguration() const = 0;
+    virtual bool IsTryMode() const = 0;
 
     virtual void SetRunScenario(AssetRef<dravelund::RunScenario> scenario) = 0;
     virtual void SetHeatConfiguration(dravelund::HeatConfiguration configuration) = 0;
-    // Saves the choice, and picks the hero's story or, once that is complete, the chosen world of the descent.
-    virtual void SetHero(HeroData& hero) = 0;
-    virtual void SetHeroSkin(SkinData& skin) = 0;
-
     // A try run borrows a hero. Neither of these saves or raises anything.
     virtual void SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin,
                                 MindModifiers modifiers) = 0;
     virtual void RevertTryMode() = 0;
-    virtual bool IsTryMode() const = 0;
-    virtual const MindModifiers& ExtraMindModifiers() const = 0;
+    // Saves the choice, and picks the hero's story or, once that is complete, the chosen world of the descent.
+    virtual void SetHero(HeroData& hero) = 0;
+    virtual void SetHeroSkin(SkinData& skin) = 0;
 
     // Empty for a hero without one. The first looks the hero's asset up, the second the first entry of that id.
     virtual AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const HeroData& hero) const = 0;
     virtual AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const std::string& heroId) const = 0;
     virtual AssetRef<dravelund::RunScenario> GetInfinityScenario() const = 0;
-
-    Event<> ChangedEvent, HeroChangedEvent, SkinChangedEvent;
 };
 
 class GameStartupService : public IGameStartupService, public Owner {
@@ -62,19 +61,18 @@ public:
     AssetRef<dravelund::RunScenario> RunScenario() const override { return _choice.Scenario; }
     AssetRef<HeroData> Hero() const override { return _choice.Hero; }
     AssetRef<SkinData> HeroSkin() const override { return _choice.Skin; }
-    const std::optional<dravelund::HeatConfiguration>& HeatConfiguration() const override { return _heatConfiguration; }
+    const MindModifiers& ExtraMindModifiers() const override { return _extraMindModifiers; }
     const dravelund::StatUpgradesPack& StatUpgradesPack() const override { return _statUpgradesPack; }
+    const std::optional<dravelund::HeatConfiguration>& HeatConfiguration() const override { return _heatConfiguration; }
+    bool IsTryMode() const override { return _isTryMode; }
 
     void SetRunScenario(AssetRef<dravelund::RunScenario> scenario) override;
     void SetHeatConfiguration(dravelund::HeatConfiguration configuration) override;
-    void SetHero(HeroData& hero) override;
-    void SetHeroSkin(SkinData& skin) override;
-
     void SetTryScenario(dravelund::RunScenario& scenario, HeroData& hero, SkinData& skin,
                         MindModifiers modifiers) override;
     void RevertTryMode() override;
-    bool IsTryMode() const override { return _isTryMode; }
-    const MindModifiers& ExtraMindModifiers() const override { return _extraMindModifiers; }
+    void SetHero(HeroData& hero) override;
+    void SetHeroSkin(SkinData& skin) override;
 
     AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const HeroData& hero) const override;
     AssetRef<dravelund::RunScenario> TryGetHeroStoryScenario(const std::string& heroId) const override;
@@ -91,19 +89,19 @@ private:
 
     void ChooseScenarioFor(const HeroData& hero);
 
+    Choice _choice;
     const dravelund::StatUpgradesPack& _statUpgradesPack;
+    std::optional<dravelund::HeatConfiguration> _heatConfiguration;
+    bool _isTryMode = false;
+    // What was chosen when the present try began.
+    AssetRef<dravelund::RunScenario> _beforeTryScenario;
+    AssetRef<HeroData> _beforeTryHero;
+    AssetRef<SkinData> _beforeTrySkin;
+    MindModifiers _extraMindModifiers;
     IStorageService& _storage;
     const ScenariosRegistry& _scenarios;
     const DescentGameModeService& _descent;
     const IHeatService& _heat;
-    Choice _choice;
-    // What was chosen when the present try began.
-    bool _isTryMode = false;
-    AssetRef<dravelund::RunScenario> _beforeTryScenario;
-    AssetRef<HeroData> _beforeTryHero;
-    AssetRef<SkinData> _beforeTrySkin;
-    std::optional<dravelund::HeatConfiguration> _heatConfiguration;
-    MindModifiers _extraMindModifiers;
 };
 
 } // namespace dravelund

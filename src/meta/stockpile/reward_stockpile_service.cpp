@@ -24,6 +24,11 @@ void RewardStockpileRunner::Initialize() {
     });
 }
 
+void RewardStockpileRunner::Dispose() {
+    Application::FocusChanged().Unsubscribe(this);
+    _tickTask.Stop();
+}
+
 int RewardStockpileRunner::StockpiledAmount() const {
     return Saved().Stockpiled;
 }
@@ -44,8 +49,9 @@ DateTime RewardStockpileRunner::GetTimeOfNextGain() const {
 void RewardStockpileRunner::CollectRewards(bool isAdReward) {
     if (StockpiledAmount() <= 0) return Log::Error("Stockpile is empty");
     _storage.Wallet().Add(CurrencyEnum::Gold, isAdReward ? AmountWithAd() : StockpiledAmount());
-    SetStockpiled(0);
+    Store(0, 0);
     StartTickTask();
+    ChangedEvent.Raise();
     CollectedEvent.Raise();
 }
 
@@ -76,10 +82,14 @@ std::int64_t RewardStockpileRunner::SecondsSinceGain() const {
 }
 
 void RewardStockpileRunner::SetStockpiled(std::int64_t amount, std::int64_t secondsAgo) {
+    Store(amount, secondsAgo);
+    ChangedEvent.Raise();
+}
+
+void RewardStockpileRunner::Store(std::int64_t amount, std::int64_t secondsAgo) {
     Saved().PreviousGainTime = DateTime::UtcNow() - TimeSpan::FromSeconds(secondsAgo);
     Saved().Stockpiled = static_cast<int>(std::clamp<std::int64_t>(amount, 0, Capacity()));
     _storage.SaveAll();
-    ChangedEvent.Raise();
 }
 
 // An interval that has only just ended is left to the tick, and so is the time after the pile was full.

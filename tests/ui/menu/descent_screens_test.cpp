@@ -40,7 +40,7 @@ TEST_F(DescentScreens, ChoosingAWorldBringsItsOwnSavedHeatToTheNextRun) {
     IStorageService& storage = Resolve<IStorageService>();
     DescentGameModeService descent(worlds, storage, Heat());
     DescentScreenViewModel screen(storage, descent, Heat(), Startup(), Resolve<MainMenuStateMachine>());
-    DescentWorldConfig &first = *worlds.Worlds[0], &next = *worlds.Worlds[1];
+    DescentWorldConfig &first = *worlds.Worlds()[0], &next = *worlds.Worlds()[1];
 
     HeatConfiguration hot = Heat().GetHeatConfiguration(1);
     hot.IncreaseCondition(Condition("speed"));

@@ -83,7 +83,7 @@ TEST_F(Icons, EachToastCardAndTabWearsAPictureOfItsOwn) {
     for (const auto& [address, toast] : AssetsIn<EventNotification>("events/toasts/"))
         kinds["toasts"].emplace(address, toast->Icon());
     for (const auto& [address, reward] : AssetsIn<BaseRouletteRewardItem>("rewards/roulette/"))
-        kinds["the wheel"].emplace(address, reward->Icon);
+        kinds["the wheel"].emplace(address, reward->Icon());
     for (const std::string tab : {"Stats", "Abilities", "Artefacts", "Achievements"})
         kinds["the results' tabs"].emplace(tab, IconOf("ui/run/results/details/details", "Tabs/Row/" + tab));
     for (const auto& [kind, icons] : kinds) {

@@ -209,6 +209,17 @@ TEST_F(MenuScreens, ANewlyOpenedWorldIsUnlockedOnceAndTheScreenStaysOpenMeanwhil
     EXPECT_NE(dynamic_cast<MainMenuState*>(menu.ActiveState()), nullptr);
 }
 
+TEST_F(MenuScreens, AnOpenedIndexPastTheLastWorldUnlocksTheLastWorld) {
+    DescendModeStorageProvider& saved = Storage().DescendModeStorageProvider();
+    saved.SetUnlockedWorldIdx(99);
+    auto& menu = Resolve<MainMenuStateMachine>();
+    menu.Enter<DescentScreenState>();
+    EXPECT_EQ(saved.GetLastSeenWorldUnlockSequenceIdx(), 99);
+    RunSeconds(0.5);
+    Only<DescentScreenMobileView>().RequestScreenClose();
+    EXPECT_NE(dynamic_cast<DescentScreenState*>(menu.ActiveState()), nullptr) << "the last world is opening";
+}
+
 TEST_F(MenuScreens, ReadyAchievementsComeFirstAndFinishedOnesLastAndAClaimTakesOnePart) {
     auto& kills = *Content::Load<KillAnyEnemyAchievementData>("achievements/general/kills");
     auto& revolver = *Content::Load<AbilityLevelAchievementData>("abilities/revolver/achievement");

@@ -206,6 +206,17 @@ TEST_F(MindPages, ALockedAmbitionWhoseStageIsPassedShowsItsTitleButNoClaim) {
     EXPECT_TRUE(TextOf(*screen.Elements().at(1), "Title").ends_with("???"));
 }
 
+TEST_F(MindPages, EachStagesBarShowsItsUnclampedShareThroughItsOwnMaterialAndTheBridgesAreWhole) {
+    Orphan().Ambitions.AddExperience(45); // 1.5 of the first stage's 30, and 15 of the second's 60.
+    ChronologyScreen& screen = OpenChronology();
+    const auto fill = [](const Component& panel, std::string_view path) {
+        return panel.GetObject().Find(path)->GetComponent<Image>()->OwnMaterial().GetFloat("_Fill");
+    };
+    EXPECT_FLOAT_EQ(fill(Stage(screen, 0, 0), "Bar/Fill"), 1.5f);
+    EXPECT_FLOAT_EQ(fill(Stage(screen, 0, 1), "Bar/Fill"), 0.25f);
+    EXPECT_FLOAT_EQ(fill(*screen.Elements().at(0), "Stages/FirstBridge/Lit"), 1);
+}
+
 TEST_F(MindPages, ExperienceBoughtOrGainedRebuildsTheWholeListing) {
     ChronologyScreen& screen = OpenChronology();
     const Ref<ChronologyAmbitionPanel> before = screen.Elements().front();

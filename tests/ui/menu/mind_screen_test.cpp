@@ -395,6 +395,9 @@ TEST_F(MindScreenTest, DetailsRevealANarrativeOnceAndTurnAThoughtToDust) {
     thought->DustGain = 5;
     Label& narrative = At<Label>("Root/Details/Body/Narrative");
     Context().ThoughtDetailsPanel->Open(thought);
+    const MindSlotStatChangePopup& popup = At<MindSlotStatChangePopup>("Root/Safe/Slots/Mind/Slot0");
+    EXPECT_EQ(At<Label>("Root/Details/Body/Modifiers").Text(), popup.TextFor(*thought))
+        << "the modifiers read as the slot's pop-up writes them";
     EXPECT_EQ(narrative.Text(), "???");
     EXPECT_TRUE(thought->DidUnlockNarrative);
     EXPECT_TRUE(Lock());

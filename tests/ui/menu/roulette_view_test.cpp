@@ -45,7 +45,7 @@ TEST_F(Roulette, TheSpinTurnsOverOneCardWithTheWinAndEndsHalfASecondLater) {
     const RoutineHandle spin = StartRoutine(View().ShowSelectionAnimation(hoard));
     RunUntil([this] { return !Turned().empty(); }, 10);
     ASSERT_EQ(Turned().size(), 1u);
-    EXPECT_EQ(Turned()[0]->Find("Back/Frame/Icon")->GetComponent<Image>()->GetSprite(), hoard->Icon);
+    EXPECT_EQ(Turned()[0]->Find("Back/Frame/Icon")->GetComponent<Image>()->GetSprite(), hoard->Icon());
     EXPECT_EQ(Turned()[0]->Find("Back/Name")->GetComponent<Label>()->Text(), "A hoard")
         << "the win is named in words too";
     RunSeconds(0.6); // the flip's second half, and most of the wait after it

@@ -162,7 +162,7 @@ TEST_F(Ending, TheResultsPayTheBonusOnADefeatAndCountUpToIt) {
     auto& queue = Resolve<ICurrencyChangeNotificationService>();
     std::vector<std::pair<CurrencyEnum, int>> queued;
     while (const auto change = queue.TryPopCurrencyChange())
-        queued.emplace_back(change->Currency, change->Amount);
+        queued.emplace_back(change->Currency(), change->Amount);
     EXPECT_THAT(queued, ElementsAre(Pair(CurrencyEnum::Gold, 51), Pair(CurrencyEnum::Key, 8)));
 
     const GuiGameProgressScreen& screen = *Scenes::FindFirst<GuiGameProgressScreen>();

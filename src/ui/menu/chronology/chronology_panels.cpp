@@ -1,5 +1,7 @@
 #include "ui/menu/chronology/chronology_panels.h"
 
+#include "engine/render/material.h"
+
 #include "core/utils/tweens.h"
 #include "engine/base/format.h"
 #include "engine/container/container.h"
@@ -185,7 +187,7 @@ void ChronologyAmbitionStagePanel::Setup(const Ambition& ambition, const Ambitio
     _socketPanel->ShowDetails(ShouldDisplayStageInfo());
     UpdateDescriptionLabel();
 
-    _experienceFillImage->SetFillAmount(_expNormalized);
+    _experienceFillImage->OwnMaterial().SetFloat(Fill, _expNormalized);
     _experienceFillImage->SetEnabled(_expNormalized > 0);
 
     const bool unlocked = ambition.Status == AmbitionStatusEnum::Unlocked || StageIdx() < ambition.CurrentStageIdx;
@@ -252,6 +254,8 @@ void ChronologyAmbitionPanel::Inject(Container& services) {
 }
 
 void ChronologyAmbitionPanel::Start() {
+    for (const Ref<Image>& bridge : _stageBridgeExperienceImages)
+        bridge->OwnMaterial().SetFloat(Fill, 1);
     for (const Ref<ChronologyAmbitionStagePanel>& stage : _stages)
         stage->UnlockClickedEvent.Subscribe(this, [this](ChronologyAmbitionStagePanel& panel) { Claim(panel); });
 }

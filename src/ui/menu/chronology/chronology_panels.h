@@ -105,6 +105,9 @@ private:
 // One stage of an ambition: its experience, its look claimed or not, and the claim button once it is reached.
 class ChronologyAmbitionStagePanel : public Component {
 public:
+    // The shader value through which the experience bar shows its progress.
+    static constexpr std::string_view Fill = "_Fill";
+
     void Describe(Fields& fields) override;
 
     // `requirement` is cumulative from the hero's first stage.
@@ -146,6 +149,9 @@ private:
 // One ambition of the chronology: its title, its three stages with the bridges between them, and its reward.
 class ChronologyAmbitionPanel : public Component {
 public:
+    // The shader value through which a bridge between two stages shows how much of it is lit.
+    static constexpr std::string_view Fill = "_Fill";
+
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 

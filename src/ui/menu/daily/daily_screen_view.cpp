@@ -32,8 +32,8 @@ void DailyRewardListElement::SetDay(int day) const {
 void DailyRewardListElement::SetReward(const DailyRewardItemData& reward) const {
     // The keys take the second line even on a day without gold, so that they stand level on every day.
     std::string text;
-    if (reward.Gold >= 1) text = _currencyToStringSo->GenerateString(CurrencyEnum::Gold, reward.Gold);
-    if (reward.Keys > 0) text += "\n" + _currencyToStringSo->GenerateString(CurrencyEnum::Key, reward.Keys);
+    if (reward.Gold() >= 1) text = _currencyToStringSo->GenerateString(CurrencyEnum::Gold, reward.Gold());
+    if (reward.Keys() > 0) text += "\n" + _currencyToStringSo->GenerateString(CurrencyEnum::Key, reward.Keys());
     _rewardLabel->SetText(text);
 }
 

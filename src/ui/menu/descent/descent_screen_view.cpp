@@ -167,7 +167,7 @@ void DescentScreenMobileView::Show() {
     if (saved.GetLastSeenWorldUnlockSequenceIdx() == unlocked) {
         StartRoutine(SelectLater(_descent->GetSelectedWorldIdx()));
     } else {
-        _unlock = StartRoutine(UnlockSequence(unlocked));
+        _unlock = StartRoutine(UnlockSequence(_descent->GetWorldIdx(_descent->GetLatestUnlockedWorld())));
         saved.SetLastSceneWorldUnlockSequenceIdx(unlocked);
     }
 }

@@ -245,7 +245,7 @@ void HeatScreenView::BuildRows() {
     _rows.clear();
     for (const auto& [condition, level] : ViewModel().GetHeatConditions()) {
         const Ref<HeatConditionView> row = _instantiator->Instantiate(_rowTemplate, &*_rowsContainer);
-        row->GetObject().SetName(condition->ConditionId);
+        row->GetObject().SetName(condition->ConditionId());
         row->GetObject().SetActive(true);
         row->Setup(*condition, ViewModel());
         _rows.push_back(row);

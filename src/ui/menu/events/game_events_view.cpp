@@ -160,13 +160,13 @@ void GameEventsMainMenuButton::Describe(Fields& fields) {
 
 void GameEventsMainMenuButton::Inject(Container& services) {
     services.Inject(_infinity, _messages);
-    if (services.CanResolve<MainMenuMasksContext>())
-        services.Resolve<MainMenuMasksContext>().GameEventsMenuButtonMask = _maskedAreaView;
+    if (services.CanResolve<MainMenuMasksContext>()) services.Inject(_masks);
 }
 
 void GameEventsMainMenuButton::Start() {
     SetNotification();
     _infinity->OnAddedEnergyAmount.Subscribe(this, &GameEventsMainMenuButton::SetNotification);
+    if (_masks) _masks->GameEventsMenuButtonMask = _maskedAreaView;
     if (_button) _button->OnClick.Subscribe(this, [this] { ClickedEvent.Raise(); });
     if (_lockedBbutton)
         _lockedBbutton->OnClick.Subscribe(this, [this] { _messages->ShowMessage(_unlockLocalizationKey); });

@@ -10,6 +10,7 @@
 
 namespace dravelund {
 
+struct MainMenuMasksContext;
 class MaskedAreaView;
 
 class IMessageService;
@@ -114,6 +115,7 @@ private:
     LocalizationKey _unlockLocalizationKey;
     Ref<IInfinityGameService> _infinity;
     Ref<IMessageService> _messages;
+    Ref<MainMenuMasksContext> _masks;
     Ref<MaskedAreaView> _maskedAreaView;
 };
 

@@ -28,12 +28,13 @@ void HeroesMainMenuButton::Describe(Fields& fields) {
 
 void HeroesMainMenuButton::Inject(Container& services) {
     if (services.CanResolve<IHeroUpgradeService>()) services.Inject(_heroUpgrades);
-    if (services.CanResolve<MainMenuMasksContext>())
-        services.Resolve<MainMenuMasksContext>().HeroesMenuButtonMask = _maskedAreaView;
+    if (services.CanResolve<MainMenuMasksContext>()) services.Inject(_masks);
 }
 
 void HeroesMainMenuButton::Start() {
     _button->OnClick.Subscribe(this, [this] { ClickedEvent.Raise(); });
+    if (_masks) _masks->HeroesMenuButtonMask = _maskedAreaView;
+    UpdateNotificationCircle();
 }
 
 void HeroesMainMenuButton::UpdateNotificationCircle() const {
@@ -62,8 +63,11 @@ void MindButton::Describe(Fields& fields) {
 
 void MindButton::Inject(Container& services) {
     services.Inject(_storage);
-    if (services.CanResolve<MainMenuMasksContext>())
-        services.Resolve<MainMenuMasksContext>().MindMenuButtonMask = _mindScreenMask;
+    if (services.CanResolve<MainMenuMasksContext>()) services.Inject(_masks);
+}
+
+void MindButton::Start() {
+    if (_masks) _masks->MindMenuButtonMask = _mindScreenMask;
 }
 
 void MindButton::Awake() {

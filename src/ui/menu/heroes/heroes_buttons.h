@@ -10,6 +10,7 @@ namespace dravelund {
 class HeroData;
 class IHeroUpgradeService;
 class IStorageService;
+struct MainMenuMasksContext;
 class MaskedAreaView;
 class NotificationCircleView;
 
@@ -36,6 +37,7 @@ private:
     Ref<NotificationCircleView> _notificationCircleView;
     float _upDuration = 0.35f, _downDuration = 0.35f, _scale = 1.1f;
     Ref<IHeroUpgradeService> _heroUpgrades;
+    Ref<MainMenuMasksContext> _masks;
     Ref<MaskedAreaView> _maskedAreaView;
 };
 
@@ -51,6 +53,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
 
     Ref<engine::Button> _mindButton;
     Ref<engine::Image> _icon;
@@ -58,6 +61,7 @@ private:
     Ref<GameObject> _mindButtonUnlockedView, _mindButtonLockedView;
     SerializedDictionary<AssetRef<dravelund::HeroData>, AssetRef<Sprite>> _heroMindIconsMap;
     Ref<IStorageService> _storage;
+    Ref<MainMenuMasksContext> _masks;
 };
 
 // Starts a comic, with a bar that empties as the comic loads.

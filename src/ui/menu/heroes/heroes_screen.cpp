@@ -94,9 +94,12 @@ void HeroesScreen::Awake() {
     _unlockSkinPanel.UnlockButton->OnClick.Subscribe(this, [this] { UnlockSkin(); });
 
     _viewModel->HeroPreviewedEvent.Subscribe(this, &HeroesScreen::ShowHeroPreview);
-    // A hero just bought takes the buttons that its preview would give it; the rest follows the next selection.
-    _viewModel->HeroUnlockedEvent.Subscribe(this,
-                                            [this](AssetRef<HeroData> hero) { HandlePreviewHeroChangedEvent(*hero); });
+    // A hero just bought closes its offer and takes the buttons that its preview would give it; the rest follows the
+    // next selection.
+    _viewModel->HeroUnlockedEvent.Subscribe(this, [this](AssetRef<HeroData> hero) {
+        _unlockHeroPanel.Hide();
+        HandlePreviewHeroChangedEvent(*hero);
+    });
     _viewModel->SkinOnSaleChangedEvent.Subscribe(this, &HeroesScreen::ShowSkinOnSale);
     _viewModel->BuyCurrencyRequestedEvent.Subscribe(
         this, [this](CurrencyEnum currency) { _context->BuyCurrencyPanel().Show(currency); });
@@ -237,8 +240,7 @@ void HeroesScreen::RefreshSelectedLooks() {
     if (_heroPowerLabel && _startup->Hero()) _heroPowerLabel->Setup(*_startup->Hero());
     for (const Ref<HeroSelectionElement>& card : _heroCarousel.Cards())
         card->ShowSelectedView(card->HeroData == _startup->Hero());
-    for (const Ref<HeroSelectionElement>& card : _skinCarousel.Cards())
-        card->ShowSelectedView(card->SkinData == _startup->HeroSkin());
+    _viewModel->SkinSelection().UpdateElementsSelectedView(_skinCarousel.Cards());
 }
 
 void HeroesScreen::ShowUnlockedCards(SelectionCarousel& carousel) const {
@@ -305,7 +307,6 @@ void HeroesScreen::HandlePreviewHeroChangedEvent(HeroData& hero) {
 
 void HeroesScreen::UnlockHero() {
     if (_viewModel->UnlockHero() != UnlockHeroPanel::Outcome::Unlocked) return;
-    _unlockHeroPanel.Hide();
     ShowUnlockedCards(_heroCarousel);
     RefreshSelectedLooks();
 }

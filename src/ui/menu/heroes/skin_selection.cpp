@@ -9,6 +9,7 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/records/storage_data.h"
 #include "shell/storage/wallet/wallet_provider.h"
+#include "ui/menu/heroes/hero_cards.h"
 
 #include <algorithm>
 
@@ -45,6 +46,11 @@ void SkinSelectionPanel::UpdateSelection(int idx, double realtime) {
     if (!_skins.IsUnlocked(skin)) return;
     _startup.SetHero(*_startup.Hero());
     _startup.SetHeroSkin(skin);
+}
+
+void SkinSelectionPanel::UpdateElementsSelectedView(const std::vector<Ref<HeroSelectionElement>>& cards) const {
+    for (const Ref<HeroSelectionElement>& card : cards)
+        card->ShowSelectedView(card->SkinData == _startup.HeroSkin());
 }
 
 void SkinSelectionPanel::UpdateSkinControlsPanel(SkinData& skin) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/ref.h"
 #include "engine/content/asset.h"
 
 #include <vector>
 
 namespace dravelund {
 
+class HeroSelectionElement;
 class IGameStartupService;
 class IHeroSkinsService;
 class IRewardService;
@@ -28,6 +30,8 @@ public:
     // The card of the next run's skin, if it has one; the carousel jumps to it.
     std::optional<int> ScrollToCurrentSelection();
     void UpdateSelection(int idx, double realtime);
+    // Marks the card of the next run's skin as the selected one, and every other card as not.
+    void UpdateElementsSelectedView(const std::vector<Ref<HeroSelectionElement>>& cards) const;
 
     const std::vector<AssetRef<SkinData>>& Skins() const { return _skinsOfHero; }
     bool IsScrollHintShown() const { return _isScrollHintShown; }

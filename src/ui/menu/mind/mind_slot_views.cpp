@@ -294,14 +294,18 @@ void MindSlotStatChangePopup::OnDestroy() {
     if (_mindSlotView) _mindSlotView->ChangedEvent.Unsubscribe(this);
 }
 
-std::string MindSlotStatChangePopup::TextFor(const Thought& thought) const {
+std::string StatModifierLines(const StatLocalizationTable& table, const Thought& thought) {
     std::string text;
     for (const auto& modifier : thought.Modifiers())
         if (const auto stat = modifier.As<StatMindModifier>()) {
-            const std::string line = _statLocalizationTable->GetStringFor(stat->StatModifierData());
+            const std::string line = table.GetStringFor(stat->StatModifierData());
             text += std::string(line.starts_with('-') ? "" : "+") + line + "\n";
         }
     return text;
+}
+
+std::string MindSlotStatChangePopup::TextFor(const Thought& thought) const {
+    return StatModifierLines(*_statLocalizationTable, thought);
 }
 
 void MindSlotStatChangePopup::HandleSlotChanged() {

@@ -150,6 +150,9 @@ private:
     Ref<MindScreenContext> _context;
 };
 
+// One line for each stat modifier of the thought, in order, each ended by a line break; a gain is signed "+".
+std::string StatModifierLines(const StatLocalizationTable& table, const Thought& thought);
+
 // Rises over a slot with the stat changes of the thought just put in it.
 class MindSlotStatChangePopup : public Component {
 public:

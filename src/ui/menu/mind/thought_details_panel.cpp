@@ -16,6 +16,7 @@
 #include "shell/widgets/popup_panel_view.h"
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/mind/mind_screen_context.h"
+#include "ui/menu/mind/mind_slot_views.h"
 
 namespace dravelund {
 namespace {
@@ -81,14 +82,8 @@ void ThoughtDetailsPanel::Open(ThoughtPtr thought) {
     _nameLabel->SetText(name.GetString());
     ShowNarrative();
     _experienceLabel->SetText(Format("+{0}", shown.ExperienceGain));
-    std::string modifiers;
-    for (const auto& modifier : shown.Modifiers())
-        if (const auto stat = modifier.As<StatMindModifier>()) {
-            const std::string line = _statLocalizationTable->GetStringFor(stat->StatModifierData());
-            modifiers += std::string(modifiers.empty() ? "" : "\n") + (line.starts_with('-') ? "" : "+") + line;
-        }
     _modifiersLabel->SetSprites(_statLocalizationTable->Icons);
-    _modifiersLabel->SetText(modifiers);
+    _modifiersLabel->SetText(StatModifierLines(*_statLocalizationTable, shown));
     _dustGainLabel->SetText(
         "+ " + _currencyToStringSo->GenerateString(CurrencyEnum::MindDust, static_cast<float>(shown.DustGain)));
     _turnToDustConfirmationLabel->SetText(

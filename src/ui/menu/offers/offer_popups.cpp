@@ -38,22 +38,22 @@ void DailyShopRewardLabels::Describe(Fields& fields) {
 }
 
 void DailyShopRewardLabels::Fill(const CurrencyToStringSo& currencies) const {
-    if (const auto keys = _keysReward->Item.As<CurrencyGameItemData>())
+    if (const auto keys = _keysReward->Item().As<CurrencyGameItemData>())
         for (const Ref<Label>& label : _keysLabels)
             label->SetText(currencies.GenerateStringReversed(keys->Currency(), float(keys->Value())));
-    if (const auto book = _bookReward->Item.As<BookGameItemData>())
+    if (const auto book = _bookReward->Item().As<BookGameItemData>())
         for (const Ref<Image>& icon : _bookIcons)
-            icon->SetSprite(book->Book->Sprite());
+            icon->SetSprite(book->Book()->Sprite());
     for (const Ref<Label>& label : _goldLabels)
         label->SetText(currencies.GenerateStringReversed(CurrencyEnum::Gold, float(_goldReward->GetAmount())));
 }
 
 std::vector<BaseReward> DailyShopRewardLabels::Rewards() const {
     std::vector<BaseReward> rewards;
-    if (const auto keys = _keysReward->Item.As<CurrencyGameItemData>())
+    if (const auto keys = _keysReward->Item().As<CurrencyGameItemData>())
         rewards.emplace_back(CurrencyReward{keys->Currency(), float(keys->Value())});
-    if (const auto book = _bookReward->Item.As<BookGameItemData>())
-        rewards.emplace_back(dravelund::BookReward{book->Book});
+    if (const auto book = _bookReward->Item().As<BookGameItemData>())
+        rewards.emplace_back(dravelund::BookReward{book->Book()});
     rewards.emplace_back(CurrencyReward{CurrencyEnum::Gold, float(_goldReward->GetAmount())});
     return rewards;
 }

@@ -146,7 +146,7 @@ Ref<BaseRewardSequence> RewardScreenMobileView::Build(const BaseReward& reward) 
                 return sequence;
             } else if constexpr (std::is_same_v<Record, ComicReward>) {
                 auto sequence = Copy(_comicRewardSequence);
-                sequence->Setup(record, model.MainMenuStateMachine, &_mainMenuContext->RootCanvas(), _audioController);
+                sequence->Setup(record, &_mainMenuContext->RootCanvas(), model.MainMenuStateMachine, _audioController);
                 return sequence;
             } else if constexpr (std::is_same_v<Record, PurchaseIapProductReward>) {
                 auto sequence = Copy(_iapProductRewardSequence);

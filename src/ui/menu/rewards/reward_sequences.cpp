@@ -231,7 +231,7 @@ void ComicRewardSequence::Describe(Fields& fields) {
     fields("comicIcons", _comicIcons);
 }
 
-void ComicRewardSequence::Setup(const ComicReward& reward, MainMenuStateMachine& stateMachine, Ref<Canvas> rootCanvas,
+void ComicRewardSequence::Setup(const ComicReward& reward, Ref<Canvas> rootCanvas, MainMenuStateMachine& stateMachine,
                                 Ref<MainMenuAudioController> audioController) {
     if (!reward.ComicData) throw Error("A comic reward needs its comic");
     _comic = reward.ComicData;

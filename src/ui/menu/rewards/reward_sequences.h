@@ -162,7 +162,7 @@ class ComicRewardSequence : public FlashedRewardSequence {
 public:
     ComicRewardSequence() : FlashedRewardSequence(30, 1.5f) {}
     void Describe(Fields& fields) override;
-    void Setup(const ComicReward& reward, MainMenuStateMachine& stateMachine, Ref<Canvas> rootCanvas,
+    void Setup(const ComicReward& reward, Ref<Canvas> rootCanvas, MainMenuStateMachine& stateMachine,
                Ref<MainMenuAudioController> audioController);
     Routine RewardSequenceCoroutine() override;
 

@@ -67,7 +67,7 @@ void DailyAdReward::Setup() {
     if (const auto* gold = dynamic_cast<const DailyShopAdGoldReward*>(&reward))
         _rewardLabel->SetText(_currencyToStringSo->GenerateString(gold->Currency, float(gold->GetAmount())));
     else if (const auto* item = dynamic_cast<const DailyShopAdItemReward*>(&reward)) {
-        const auto* currency = dynamic_cast<const CurrencyGameItemData*>(item->Item.Get());
+        const auto* currency = dynamic_cast<const CurrencyGameItemData*>(item->Item().Get());
         _rewardLabel->SetText(
             currency ? _currencyToStringSo->GenerateString(currency->Currency(), float(currency->Value())) : "");
     }

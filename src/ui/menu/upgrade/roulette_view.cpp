@@ -34,8 +34,8 @@ void RouletteItemView::Describe(Fields& fields) {
 }
 
 void RouletteItemView::Setup(const BaseRouletteRewardItem& reward) const {
-    SetRewardIcon(reward.Icon);
-    if (_rewardName) _rewardName->SetLocalizationKey(reward.NameKey);
+    SetRewardIcon(reward.Icon());
+    if (_rewardName) _rewardName->SetLocalizationKey(reward.NameKey());
 }
 
 void RouletteItemView::SetRewardIcon(AssetRef<Sprite> sprite) const {

@@ -352,7 +352,7 @@ Routine UpgradeScreenMobileView::Spin(AssetRef<BaseRouletteRewardItem> won) {
     co_await _rouletteView->RotateItemsToFront();
     co_await _rouletteView->ShowSelectionAnimation(won);
     if (const auto* currency = dynamic_cast<const CurrencyRouletteReward*>(won.Get()))
-        _rewardViewModel->ShowReward(CurrencyReward{currency->Currency, float(currency->Amount)}, nullptr);
+        _rewardViewModel->ShowReward(CurrencyReward{currency->Currency(), float(currency->Amount())}, nullptr);
     co_await _rouletteView->RotateItemsToBack();
 
     _rouletteView->ForceHide();

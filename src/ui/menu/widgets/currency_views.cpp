@@ -151,12 +151,12 @@ Routine CurrenciesGroup::ShowNotifications() {
     if (_mainMenuContext) co_await WaitWhile([this] { return _mainMenuContext->OverlayNotificationLock().Value(); });
     float delay = 1;
     while (const std::optional<CurrencyChangeData> change = _currencyChangeNotifications->TryPopCurrencyChange()) {
-        const CurrencyView* view = change->Currency == CurrencyEnum::Gold       ? &_gold
-                                   : change->Currency == CurrencyEnum::Key      ? &_keys
-                                   : change->Currency == CurrencyEnum::MindDust ? &_dust
-                                                                                : nullptr;
+        const CurrencyView* view = change->Currency() == CurrencyEnum::Gold       ? &_gold
+                                   : change->Currency() == CurrencyEnum::Key      ? &_keys
+                                   : change->Currency() == CurrencyEnum::MindDust ? &_dust
+                                                                                  : nullptr;
         if (view && view->Label) {
-            const int target = _storage->Wallet().GetCurrency(change->Currency).Value();
+            const int target = _storage->Wallet().GetCurrency(change->Currency()).Value();
             StartRoutine(FlyIn(*view, target - change->Amount, target, delay));
         }
         delay += 1;
