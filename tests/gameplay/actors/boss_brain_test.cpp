@@ -218,6 +218,19 @@ TEST_F(BossBrain, AStrafingRunGoesToABandBesideTheScreenAndFiresFromItsMiddle) {
     EXPECT_TRUE(boss.Get<CharacterAnimatorComponent>().Enabled);
 }
 
+TEST_F(BossBrain, AStrafingBandMayBeAuthoredNarrowerThanItsMarginButNeedsAGoalAndSpeeds) {
+    const auto read = [](std::string_view json) {
+        AiMoveAroundSidesStateData data;
+        engine::ReadValue(data, engine::ParseJson(json)); // as content, whose ranges hold
+    };
+    // A negative width or height only moves the band's far edge back over its margin.
+    EXPECT_NO_THROW(read(R"({"randomZoneWidth": -0.5, "randomZoneHeightVertical": -1, "radiusTargetCircle": 0.2,
+        "moveRandomPointSpeed": 1, "moveMiddlePointSpeed": 1, "moveShootSpeed": 1})"));
+    EXPECT_THROW(read(R"({"radiusTargetCircle": 0, "moveRandomPointSpeed": 1, "moveMiddlePointSpeed": 1,
+        "moveShootSpeed": 1})"),
+                 Error);
+}
+
 TEST_F(BossBrain, InPortraitTheBandLiesAlongTheTopOrBottomAndOnlyOneStraferMovesAtATime) {
     const CameraController& view = ShowCamera({1080, 1920});
     const Entity first = NewImp("ai: {type: SimpleAiBrain}", {3, 3});

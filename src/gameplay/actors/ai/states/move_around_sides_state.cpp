@@ -53,9 +53,9 @@ private:
 void AiMoveAroundSidesStateData::Describe(Fields& fields) {
     fields("offsetFromSide", _offsetFromSide);
     fields("offsetFromTop", _offsetFromTop);
-    fields("randomZoneWidth", _randomZoneWidth).AtLeast(0);
+    fields("randomZoneWidth", _randomZoneWidth);
     fields("offsetFromTopVertical", _offsetFromTopVertical);
-    fields("randomZoneHeightVertical", _randomZoneHeightVertical).AtLeast(0);
+    fields("randomZoneHeightVertical", _randomZoneHeightVertical);
     fields("offsetFromBottomVertical", _offsetFromBottomVertical);
     fields("radiusTargetCircle", _radiusTargetCircle).Positive();
     fields("gunHeightOffset", _gunHeightOffset);
@@ -94,7 +94,7 @@ AiMoveAroundSidesState::AiMoveAroundSidesState(const AiMoveAroundSidesStateData&
       StartShootAnimationRate{DurationOf(data._startShootAnimation)},
       AfterCastRate{data.CastDuration()},
       FinishShootAnimationRate{DurationOf(data._finishShootAnimation)},
-      _machineGunAbilityLogic(data._machineGunAbility) {}
+      MachineGunAbilityLogic(data._machineGunAbility) {}
 
 void AiMoveAroundSidesState::SetUp(Entity entity) {
     const CameraController& view = OfferedTo<const CameraController>(entity.World());
@@ -113,8 +113,9 @@ void AiMoveAroundSidesState::SetUp(Entity entity) {
                     : view.LeftBottom() + Vec2(_offsetFromTop, _offsetFromBottomVertical);
         b = a + (farSide ? -Vec2(width, _randomZoneHeightVertical) : Vec2(width, _randomZoneHeightVertical));
     }
-    const Vec2 random(Random::Range(std::min(a.x, b.x), std::max(a.x, b.x)),
-                      Random::Range(std::min(a.y, b.y), std::max(a.y, b.y)));
+    // x is drawn before y.
+    const float randomX = Random::Range(std::min(a.x, b.x), std::max(a.x, b.x));
+    const Vec2 random(randomX, Random::Range(std::min(a.y, b.y), std::max(a.y, b.y)));
     OffsetRandomPoint = random - entity.Get<AiTargetComponent>().TargetPosition;
     OffsetMiddlePoint = GetOffsetMiddlePoint(entity, orientation, a, b);
     SubState = SubStates::MoveRandomPoint;
@@ -157,7 +158,7 @@ void AiMoveAroundSidesState::Update(Entity entity, float now) {
         AfterCastRate.Reset(now);
         ShowAnimation(entity, ShootAnimation);
         const auto& target = entity.Get<AiTargetComponent>();
-        _machineGunAbilityLogic->Execute(entity, {{target.Target, target.TargetPosition, target.SqrDistanceToTarget}});
+        MachineGunAbilityLogic->Execute(entity, {{target.Target, target.TargetPosition, target.SqrDistanceToTarget}});
         break;
     }
     case SubStates::DelayShoot:

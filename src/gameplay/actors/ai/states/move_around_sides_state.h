@@ -64,9 +64,9 @@ public:
     // Advances one step. The time is the run's clock.
     void Update(Entity entity, float now);
 
-    SubStates SubState = SubStates::Finish;
     Vec2 OffsetRandomPoint;
     Vec2 OffsetMiddlePoint;
+    SubStates SubState = SubStates::Finish;
 
 private:
     void SetUp(Entity entity) override;
@@ -78,7 +78,8 @@ private:
     const float RadiusTargetCircleSqr, MoveRandomPointSpeed, MoveMiddlePointSpeed, MoveShootSpeed;
     const AssetRef<SheetAnimationSo> StartShootAnimation, ShootAnimation, FinishShootAnimation;
     RateComponent StartShootAnimationRate, AfterCastRate, FinishShootAnimationRate;
-    const AssetRef<MachineGunAbilityLogic> _machineGunAbilityLogic;
+    // Qualified: the member takes the class's name.
+    const AssetRef<dravelund::MachineGunAbilityLogic> MachineGunAbilityLogic;
 };
 
 } // namespace dravelund
