@@ -50,6 +50,7 @@ public:
         int TargetSize() const { return _targetSize; }
         int ShrinkSpeed() const { return _shrinkSpeed; }
 
+    private:
         int _startSize = 15;
         int _targetSize = 10;
         int _shrinkSpeed = 5; // Seconds of game time between two steps.
