@@ -26,6 +26,7 @@ volley: {type: AbilityData, cooldown: 60, logic: {type: BasicProjectileShooter, 
 spikes: {type: BasicProjectileShooter, projectile: abilities/bosses/arachnotron/spike_hit}
 spiky_grenade: {type: GrenadeWeaponLogic, grenadeProjectile: abilities/grenade/grenade, spawnsShrapnelOnExplosion: true,
                 shrapnelProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_western: {type: WesternWeaponLogic, westernWeaponProjectileData: abilities/bosses/arachnotron/spike_hit}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
 _fan:
   params: {order: ~, count: 5}
@@ -65,8 +66,8 @@ TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
     EXPECT_EQ(Shots().size(), 3u);
 }
 
-TEST_F(Weapons, ThePlainShooterAndTheGrenadesShrapnelTakeOnlyPlainShots) {
-    for (const char* logic : {"test/spikes", "test/spiky_grenade"})
+TEST_F(Weapons, ThePlainShooterTheGrenadesShrapnelAndTheWesternTakeOnlyPlainShots) {
+    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western"})
         EXPECT_THAT([&] { Content::Load<BaseAbilityLogic>(logic); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")))
             << logic;
