@@ -134,10 +134,10 @@ lucky: {like: config, additionalLiveAbilityGetChance: 1}
         std::vector<std::string> names;
         for (const auto& [item, action] : offer) {
             if (const auto ability = item.As<AbilityData>())
-                names.push_back(ability->AbilityId() + (ability->Level > 1 ? std::to_string(ability->Level) : ""));
+                names.push_back(ability->AbilityId() + (ability->Level() > 1 ? std::to_string(ability->Level()) : ""));
             else
                 names.push_back(item.As<ArtefactData>()->ArtefactId() +
-                                (item.As<ArtefactData>()->Level > 1 ? "2" : ""));
+                                (item.As<ArtefactData>()->Level() > 1 ? "2" : ""));
         }
         return names;
     }
@@ -356,7 +356,7 @@ TEST_F(ArtefactOffers, AHeroWithAFullHandOfTheGamesArtefactsIsOfferedTheirUpgrad
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->UpgradeActions.size(), 3u);
     for (const auto& [item, action] : panel->UpgradeActions)
-        EXPECT_EQ(item.As<ArtefactData>()->Level, 2);
+        EXPECT_EQ(item.As<ArtefactData>()->Level(), 2);
     EXPECT_THAT(panel->DrawNewUpgradeActions, IsEmpty());
 }
 

@@ -23,16 +23,16 @@ void AbilityData::Describe(Fields& fields) {
     fields("abilityDescriptionData", _abilityDescriptionData);
     fields("upgradeData", _upgradeData);
     fields("abilityId", _abilityId);
-    fields("level", Level).AtLeast(0);
+    fields("level", _level).AtLeast(0);
     fields("useCooldown", _useCooldown);
-    fields("cooldown", Cooldown).AtLeast(0);
+    fields("cooldown", _cooldown).AtLeast(0);
     fields("cooldownStatDependant", _cooldownStatDependant);
 }
 
 Entity AbilityData::CreateEntity() {
     const std::shared_ptr<BaseAbilityLogic> logic = Clone(*AbilityLogic);
     const Entity instance = EntityFactory::CreateEmptyEntity();
-    if (_useCooldown) instance.Set(RateComponent{Cooldown});
+    if (_useCooldown) instance.Set(RateComponent{_cooldown});
     instance.Set(AbilityComponent{.AbilityLogic = logic, .AbilityDataRef = this});
     instance.Set(RarityComponent{ItemRarity()});
     logic->OnProjectileCreated.Subscribe(&instance.World(), [instance](Entity projectile) {

@@ -22,24 +22,28 @@ public:
     // Throws when there is none.
     const AbilityDescription& ItemDescription() const override;
     const std::string& AbilityId() const { return _abilityId; }
+    void AbilityId(std::string id) { _abilityId = std::move(id); }
     // What this level adds. May be empty.
     std::string UpgradeDescription() const;
 
     AbilityTypeEnum AbilityType() const { return _abilityType; }
     // None at the last level.
     const AssetRef<AbilityData>& UpgradeData() const { return _upgradeData; }
+    int Level() const { return _level; }
+    // The base period, in seconds.
+    float Cooldown() const { return _cooldown; }
 
     AssetRef<BaseAbilityLogic> AbilityLogic; // The shared one. Each instance has a copy.
-    int Level = 0;
-    float Cooldown = 3;
 
 private:
-    std::string _abilityId; // The same at every level.
     AbilityTypeEnum _abilityType = AbilityTypeEnum::Active;
     LocalizationKey _upgradeDescriptionKey;
     AssetRef<AbilityDescriptionSo> _abilityDescriptionData;
     AssetRef<AbilityData> _upgradeData;
+    std::string _abilityId; // The same at every level.
+    int _level = 0;
     bool _useCooldown = true;
+    float _cooldown = 3;
     bool _cooldownStatDependant = true;
 };
 

@@ -15,7 +15,7 @@ void ArtefactData::Describe(Fields& fields) {
     fields("baseModifiers", BaseModifiers);
     fields("artefactDescription", _artefactDescription).Required();
     fields("upgradeData", _upgradeData);
-    fields("level", Level).AtLeast(1);
+    fields("level", _level).AtLeast(1);
     fields("addAbility", _addAbility);
     fields("ability", _ability);
     fields("artefactId", _artefactId).Required();

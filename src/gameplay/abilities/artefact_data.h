@@ -42,17 +42,18 @@ public:
     const AssetRef<ArtefactData>& UpgradeData() const { return _upgradeData; }
     // The same at every level. The save knows the artefact by it.
     const std::string& ArtefactId() const { return _artefactId; }
+    int Level() const { return _level; }
 
     std::vector<AssetRef<BaseStatModifierData>> BaseModifiers;
-    int Level = 1;
 
 private:
     std::vector<AssetRef<BaseStatModifierData>> GetBuffs(bool positive) const;
 
     AssetRef<ArtefactDescriptionSo> _artefactDescription;
+    AssetRef<ArtefactData> _upgradeData;
+    int _level = 1;
     bool _addAbility = false;
     AssetRef<AbilityData> _ability;
-    AssetRef<ArtefactData> _upgradeData;
     std::string _artefactId;
 };
 

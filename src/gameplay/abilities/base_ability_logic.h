@@ -16,11 +16,11 @@ public:
     virtual void Execute(Entity owner, Targets targets) = 0;
     // While it is false, a triggered ability waits.
     virtual bool CanExecute(Entity /*owner*/, const Targets&) const { return true; }
-    // The statistics credit such an ability with what its clones deal.
-    virtual bool SummonsClones() const { return false; }
     // Overrides call these first.
     virtual void OnAbilityEquip(Entity owner, Entity abilityEntity);
     virtual void OnAbilityUnequip(Entity /*owner*/) {}
+    // The statistics credit such an ability with what its clones deal.
+    virtual bool SummonsClones() const { return false; }
 
     // Raised for each projectile that the logic makes, so that its damage is credited to the ability.
     Event<Entity> OnProjectileCreated;

@@ -212,7 +212,7 @@ void UpgradeAllAbilitiesAchievementData::Describe(Fields& fields) {
 }
 
 void UpgradeAllAbilitiesAchievementData::AddProgress(AchievementRecords records, const AbilityData& abilityData) {
-    if (abilityData.Level == abilityData.ItemDescription().MaxLevel)
+    if (abilityData.Level() == abilityData.ItemDescription().MaxLevel)
         Record(records).AddProgress(abilityData.AbilityId());
 }
 

@@ -208,7 +208,7 @@ public:
             if (equip.TargetEntity != Worlds().Hero() || !equip.AbilityData) continue;
             const AssetRef<AbilityLevelAchievementData> achievement =
                 _abilityLevelAchievementDictionary.Find(equip.AbilityData->AbilityId());
-            const int level = equip.AbilityData->Level;
+            const int level = equip.AbilityData->Level();
             const AchievementRecords records = Records();
             Advance<CompleteAbilityAchievementEvent>(
                 Worlds().ScenarioWorld(), records, achievement,

@@ -46,7 +46,7 @@ void RecordItems(GameStats& run, Entity hero) {
         run.SelectedArtefacts.push_back(artefact.Get<ArtefactComponent>().ArtefactDataRef);
     for (const Entity ability : inventory.Abilities) {
         const AbilityData& data = *ability.Get<AbilityComponent>().AbilityDataRef;
-        run.AbilityToLevelDict[data.AbilityId()] = data.Level;
+        run.AbilityToLevelDict[data.AbilityId()] = data.Level();
     }
 }
 

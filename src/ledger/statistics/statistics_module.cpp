@@ -23,7 +23,7 @@ namespace {
 AbilityUsageComponent& UsageOf(Entity ability, AbilitiesUsageStatisticsComponent& statistics) {
     const AssetRef<AbilityData> data = ability.Get<AbilityComponent>().AbilityDataRef;
     AbilityUsageComponent& usage = statistics.AbilityToDamageDict[data->ItemDescription().GetItemId()];
-    if (!usage.AbilityData || usage.AbilityData->Level < data->Level) usage.AbilityData = data;
+    if (!usage.AbilityData || usage.AbilityData->Level() < data->Level()) usage.AbilityData = data;
     return usage;
 }
 

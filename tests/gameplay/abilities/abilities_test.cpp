@@ -206,7 +206,7 @@ TEST_F(Abilities, EveryArtefactTradesSomethingAndGivesItAllBackWhenTakenOff) {
         EXPECT_FALSE(artefact->GetPositiveBuffs().empty());
         EXPECT_FALSE(artefact->GetNegativeBuffs().empty());
         if (const auto next = artefact->UpgradeData()) {
-            EXPECT_EQ(next->Level, artefact->Level + 1);
+            EXPECT_EQ(next->Level(), artefact->Level() + 1);
             EXPECT_EQ(next->ArtefactId(), artefact->ArtefactId());
             EXPECT_TRUE(std::ranges::count(artefacts, next) == 1) << "every level is in the registry";
         }

@@ -24,6 +24,9 @@ protected:
 shot: {like: abilities/ice_lance/lance, speed: 0.01, duration: 60}
 volley: {type: AbilityData, cooldown: 60, logic: {type: BasicProjectileShooter, projectile: shot, projectileCount: 2}}
 spikes: {type: BasicProjectileShooter, projectile: abilities/bosses/arachnotron/spike_hit}
+spiky_grenade: {type: GrenadeWeaponLogic, grenadeProjectile: abilities/grenade/grenade, spawnsShrapnelOnExplosion: true,
+                shrapnelProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_western: {type: WesternWeaponLogic, westernWeaponProjectileData: abilities/bosses/arachnotron/spike_hit}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
 _fan:
   params: {order: ~, count: 5}
@@ -63,9 +66,11 @@ TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
     EXPECT_EQ(Shots().size(), 3u);
 }
 
-TEST_F(Weapons, ThePlainShooterTakesOnlyAPlainShot) {
-    EXPECT_THAT([] { Content::Load<BaseAbilityLogic>("test/spikes"); },
-                testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")));
+TEST_F(Weapons, ThePlainShooterTheGrenadesShrapnelAndTheWesternTakeOnlyPlainShots) {
+    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western"})
+        EXPECT_THAT([&] { Content::Load<BaseAbilityLogic>(logic); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")))
+            << logic;
 }
 
 TEST_F(Weapons, ABurstEndsQuietlyWithItsOwnerOrWithTheRun) {

@@ -5,7 +5,7 @@
 
 namespace dravelund {
 
-enum class ShootDirection { TargetDirection, FacingDirection };
+enum class ShootDirection : std::uint8_t { TargetDirection, FacingDirection };
 
 // One fan of bullets.
 struct ShotPartData {

@@ -13,7 +13,7 @@ namespace dravelund {
 
 void ChainsawWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("chainsawProjectileData", _chainsawProjectileData).Required();
+    fields("chainsawProjectileData", ChainsawProjectileData).Required();
     fields("radius", _radius).AtLeast(0);
     fields("damageTickRate", _damageTickRate).AtLeast(0.05f);
     fields("fliesAwayOnEnd", _fliesAwayOnEnd);
@@ -29,7 +29,7 @@ Routine ChainsawWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
     const Vec2 centre = PositionOf(owner);
     const int count = std::min(_maxProjectiles, _projectilesCount + ExtraProjectiles(owner));
     for (int i = 0; i < count; ++i) {
-        const Entity saw = _chainsawProjectileData->CreateProjectile<ChainsawProjectileController>(
+        const Entity saw = ChainsawProjectileData->CreateProjectile<ChainsawProjectileController>(
             owner,
             [&](ChainsawProjectileController& controller, Entity entity) {
                 controller.Setup(_damageTickRate, _fliesAwayOnEnd, _pushForce, _pushDamage);

@@ -17,10 +17,11 @@ public:
 
     void Describe(Fields& fields) override;
 
+    AssetRef<dravelund::ChainsawProjectileData> ChainsawProjectileData;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<ChainsawProjectileData> _chainsawProjectileData;
     float _radius = 2;
     float _damageTickRate = 0.25f;
     bool _fliesAwayOnEnd = false;

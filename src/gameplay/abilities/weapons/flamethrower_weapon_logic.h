@@ -18,6 +18,8 @@ public:
 
     void Describe(Fields& fields) override;
 
+    AssetRef<FlamethrowerProjectileData> FlamethrowerProjectile;
+
     float Duration() const { return _duration; }
     // A stream along a direction, turned with the owner in local space, with no sound and no targets.
     void ShootInDirection(Entity owner, float verticalOffset, Vec2 direction, bool localSpace);
@@ -29,7 +31,6 @@ private:
     float FlameSpeed(Entity owner) const;
     Routine FadeAway(Sound sound) const;
 
-    AssetRef<FlamethrowerProjectileData> FlamethrowerProjectile;
     AssetRef<AudioClipData> _audio;
     float _distance = 2;
     float _duration = 3;

@@ -6,6 +6,7 @@ namespace dravelund {
 
 class GrenadeProjectileController;
 class GrenadeProjectileData;
+class ProjectileData;
 
 // Throws grenades onto a ring of points round the owner, shifted along its motion; each may burst into shrapnel.
 class GrenadeWeaponLogic : public BaseWeaponLogic {
@@ -26,7 +27,7 @@ private:
     float _delayBetweenShots = 0.3f;
     float _minDropRange = 1, _maxDropRange = 5; // Of each coordinate of the first point.
     bool _spawnsShrapnelOnExplosion = false;
-    AssetRef<BaseProjectileData> _shrapnelProjectile;
+    AssetRef<ProjectileData> _shrapnelProjectile; // Plain shots, with no controller to set up.
     int _shrapnelCount = 10;
 };
 

@@ -10,7 +10,7 @@ namespace dravelund {
 
 void PhosphorusGrenadeWeaponLogic::Describe(Fields& fields) {
     BaseWeaponLogic::Describe(fields);
-    fields("projectileData", _projectileData).Required();
+    fields("projectileData", ProjectileData).Required();
     fields("explosionAreaScale", _explosionAreaScale).AtLeast(0.1f);
     fields("duration", _duration).AtLeast(0.1f);
     fields("damageTickRate", _damageTickRate).AtLeast(0.05f);
@@ -29,7 +29,7 @@ Routine PhosphorusGrenadeWeaponLogic::Fire(Entity owner, Targets, float vertical
         const auto* velocity = owner.TryGet<VelocityComponent>();
         const Vec2 target = PositionOf(owner) + offset + (velocity ? velocity->Velocity : Vec2());
         Launch<PhosphorusGrenadeProjectile>(
-            *_projectileData, owner,
+            *ProjectileData, owner,
             [&](PhosphorusGrenadeProjectile& controller, Entity entity) {
                 controller.SetupGrenade(_explosionAreaScale, _duration, _damageTickRate);
                 entity.Del<DestroyOnExitWorldSpaceTag>();

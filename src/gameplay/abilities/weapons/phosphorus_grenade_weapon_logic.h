@@ -11,10 +11,11 @@ class PhosphorusGrenadeWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<PhosphorusGrenadeProjectileData> ProjectileData;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<PhosphorusGrenadeProjectileData> _projectileData;
     float _explosionAreaScale = 1;
     float _duration = 1;
     float _damageTickRate = 0.25f;

@@ -6,6 +6,7 @@
 namespace dravelund {
 
 class AudioClipData;
+class ProjectileData;
 
 // Throws bleeding axes round the owner in turn, each a quarter further round than the last when it throws four. It
 // throws only while an enemy is near, though it aims at none.
@@ -34,7 +35,7 @@ class WesternWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
-    AssetRef<BaseProjectileData> WesternWeaponProjectileData;
+    AssetRef<ProjectileData> WesternWeaponProjectileData; // A plain shot, with no controller to set up.
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;

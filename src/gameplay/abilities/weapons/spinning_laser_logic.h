@@ -12,10 +12,11 @@ class SpinningLaserLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<LaserProjectileData> CombatLaserProjectileData;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<LaserProjectileData> CombatLaserProjectileData;
     int _projectilesCount = 1;
     float _laserLength = 1;
     float _rotationAngle = 360; // degrees

@@ -12,10 +12,11 @@ class SunrayWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
+    AssetRef<BlastingLaserProjectileData> LaserProjectile;
+
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
 
-    AssetRef<BlastingLaserProjectileData> LaserProjectile;
     float _laserLength = 3;
     int _projectileCount = 1;
     float _delayBetweenShots = 0.1f;

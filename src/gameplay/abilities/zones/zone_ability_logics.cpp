@@ -14,13 +14,16 @@ namespace dravelund {
 
 namespace {
 
-// Made where the owner stands, it then follows the owner until its lifetime is over.
-Entity RideOn(Entity owner, BaseProjectileData& zone, float lifetime) {
+// Made where the owner stands.
+Entity CreateZone(Entity owner, BaseProjectileData& zone) {
     const Vec2 position = owner.Get<PositionComponent>().Position();
-    const Entity entity = zone.CreateProjectile(owner, position, position, 1, 0);
-    SetParent(entity, owner);
-    entity.Set(LifetimeComponent{lifetime});
-    return entity;
+    return zone.CreateProjectile(owner, position, position, 1, 0);
+}
+
+// The zone follows the owner until its lifetime is over.
+void RideOn(Entity owner, Entity zone, float lifetime) {
+    SetParent(zone, owner);
+    zone.Set(LifetimeComponent{lifetime});
 }
 
 } // namespace
@@ -33,7 +36,7 @@ void DamageZoneAbilityLogic::Describe(Fields& fields) {
 
 void DamageZoneAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsDead()) return;
-    RideOn(owner, *_freezeZoneProjectile, _zoneLifetime);
+    RideOn(owner, CreateZone(owner, *_freezeZoneProjectile), _zoneLifetime);
     if (_hasVampirism) Start(owner.World(), LendVampirism(owner));
 }
 
@@ -53,8 +56,9 @@ void FreezeZoneAbilityLogic::Describe(Fields& fields) {
 
 void FreezeZoneAbilityLogic::Execute(Entity owner, Targets) {
     if (owner.IsDead()) return;
-    const Entity zone = RideOn(owner, *_freezeZoneProjectile, _zoneLifetime);
+    const Entity zone = CreateZone(owner, *_freezeZoneProjectile);
     zone.Set(ProjectileFreezeOnHitComponent{{_freezeEffectComponent}});
+    RideOn(owner, zone, _zoneLifetime);
 }
 
 void InPlaceVortexAbilityLogic::Describe(Fields& fields) {

@@ -49,7 +49,7 @@ void Card::Initialize(AssetRef<BaseItemData> itemData, bool isUnlock, bool canUn
         ForceRotateBack();
     _icon->SetSprite(itemData->ItemDescription().Icon);
     _nameText->SetText(itemData->ItemDescription().GetItemName());
-    if (const auto artefact = itemData.As<ArtefactData>()) _levelText->SetParameters(artefact->Level);
+    if (const auto artefact = itemData.As<ArtefactData>()) _levelText->SetParameters(artefact->Level());
     if (!canUnlock) DisableButton();
     const Color tint = _rarityLocalizationTable->GetRarityColor(itemData->ItemRarity());
     for (const Ref<Graphic>& image : _frontColorImages)

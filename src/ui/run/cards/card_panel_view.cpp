@@ -50,7 +50,7 @@ void UpgradeCardButton::Setup(AssetRef<ArtefactData> artefact) {
         return;
     }
     GetObject().SetActive(true);
-    _levelUpgradeLabel->SetText(_levelFormat.GetString(artefact->Level, artefact->Level + 1));
+    _levelUpgradeLabel->SetText(_levelFormat.GetString(artefact->Level(), artefact->Level() + 1));
     _button->OnClick.Unsubscribe(this);
     _button->OnClick.Subscribe(this, &UpgradeCardButton::Upgrade);
 }

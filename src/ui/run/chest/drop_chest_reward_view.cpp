@@ -71,7 +71,7 @@ void GameItemCardView::Setup(AssetRef<dravelund::GameItemData> gameItemData) {
         if (!artefact) return;
         _icon->SetSprite(artefact->ItemDescription().Icon);
         _nameText->SetText(artefact->ItemDescription().GetItemName());
-        _levelText->SetParameters(artefact->Level);
+        _levelText->SetParameters(artefact->Level());
         const Color tint = _rarityLocalizationTable->GetRarityColor(artefact->ItemRarity());
         for (const Ref<Graphic>& image : _frontColorImages)
             image->SetColor(tint);

@@ -34,7 +34,7 @@ void InventoryElement::SetItem(const AbilityData& ability) {
     _iconImage->SetSprite(description.Icon);
     _frameImage->SetSprite(_rarityFrames.GetImageFor(ability.ItemRarity()));
     if (const auto* abilityDescription = dynamic_cast<const AbilityDescription*>(&description))
-        _levelDisplay->Setup(ability.Level, abilityDescription->MaxLevel);
+        _levelDisplay->Setup(ability.Level(), abilityDescription->MaxLevel);
     else
         _levelDisplay->Hide();
 }

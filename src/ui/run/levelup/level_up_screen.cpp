@@ -78,7 +78,7 @@ void GuiAbilityUpgradeButton::Setup(const BaseItemData& upgradeItem) {
     const auto* ability = dynamic_cast<const AbilityData*>(&upgradeItem);
     if (!ability) return;
     _description->SetText(ability->UpgradeDescription());
-    _levelDisplay->SetupWithNextLevel(ability->Level, ability->ItemDescription().MaxLevel);
+    _levelDisplay->SetupWithNextLevel(ability->Level(), ability->ItemDescription().MaxLevel);
 }
 
 void RerollPanel::Describe(Fields& fields) {

@@ -57,8 +57,8 @@ void AbilityInfoView::Setup(const AbilityData& abilityData) {
         _name->SetLocalizationKey(description.NameKey);
     else
         _name->SetValue(description.ItemName);
-    if (_abilityLevelText) _abilityLevelText->SetParameters(abilityData.Level);
-    if (_levelDisplay) _levelDisplay->Setup(abilityData.Level, description.MaxLevel);
+    if (_abilityLevelText) _abilityLevelText->SetParameters(abilityData.Level());
+    if (_levelDisplay) _levelDisplay->Setup(abilityData.Level(), description.MaxLevel);
 }
 
 void AbilitiesView::Describe(Fields& fields) {

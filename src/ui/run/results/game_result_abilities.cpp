@@ -50,7 +50,7 @@ void GameResultAbilityItem::Describe(Fields& fields) {
 void GameResultAbilityItem::Setup(const AbilityData& abilityData, float damageProgress) const {
     const auto& description = abilityData.ItemDescription();
     _abilityIconImage->SetSprite(description.Icon);
-    _abilityLevelLocalizedTextWithParameters->SetParameters(abilityData.Level);
+    _abilityLevelLocalizedTextWithParameters->SetParameters(abilityData.Level());
     _abilityNameLocalizedText->SetLocalizationKey(description.NameKey);
     _abilityDamageProgressSlider->SetValue(damageProgress);
     _abilityDamageProgressText->SetText(SharePercentText(damageProgress));

@@ -104,7 +104,7 @@ void AiAbilityState::TearDown(Entity entity) {
 void AiAbilityState::SelectAbilities() {
     AbilityCooldown.clear();
     const auto select = [this](AssetRef<AbilityData> ability) {
-        AbilityCooldown.push_back({ability, {ability->Cooldown}});
+        AbilityCooldown.push_back({ability, {ability->Cooldown()}});
     };
     switch (Data.AbilitySelectionMethod()) {
     case AbilitySelectMethodEnum::Single: select(Data.Ability()); break;
