@@ -104,6 +104,19 @@ TEST_F(RatePrompt, NotNowFreesTheLockAndLeavesTheGameUnrated) {
     EXPECT_FALSE(Resolve<MainMenuContext>().OverlayNotificationLock().Value());
 }
 
+TEST_F(RatePrompt, TheEndedMenuLeavesThePopupDeafToTheViewModel) {
+    Rate().Rate();
+    RunSeconds(1.5);
+    Press(Popup(), "Popup/Body/NotNow");
+    RunSeconds(1);
+    GameObject& root = *Popup()->GetObject().Find("Popup");
+    ASSERT_FALSE(root.ActiveInHierarchy());
+    Rate().Dispose();
+    Resolve<RateUsViewModel>().Show();
+    RunFrames(2);
+    EXPECT_FALSE(root.ActiveInHierarchy());
+}
+
 TEST(OfferRotation, ChoosesTheFirstThatApplies) {
     struct Case {
         int games, counter;

@@ -163,9 +163,9 @@ void StatsScreenMindTab::Describe(Fields& fields) {
     fields("fromSoulLabel", _fromSoulLabel).Required();
     fields("ambitionsLabel", _ambitionsLabel).Required();
     fields("fromAmbitionsLabel", _fromAmbitionsLabel).Required();
-    fields("fromThoughtsLabel", _fromThoughtsLabel).Required();
-    fields("thoughtsListingRoot", _thoughtsListingRoot).Required();
     fields("thoughtTemplate", _thoughtTemplate).Required();
+    fields("thoughtsListingRoot", _thoughtsListingRoot).Required();
+    fields("fromThoughtsLabel", _fromThoughtsLabel).Required();
 }
 
 void StatsScreenMindTab::Inject(Container& services) {

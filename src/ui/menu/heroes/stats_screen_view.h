@@ -93,10 +93,10 @@ private:
     void SetupFromAmbitionsPart(HeroData& hero) const;
     void SetupFromThoughtsPart(HeroData& hero);
 
-    Ref<engine::Label> _powerLabel, _soulLevelLabel, _fromSoulLabel, _ambitionsLabel, _fromAmbitionsLabel,
-        _fromThoughtsLabel;
-    Ref<RectTransform> _thoughtsListingRoot;
+    Ref<engine::Label> _powerLabel, _soulLevelLabel, _fromSoulLabel, _ambitionsLabel, _fromAmbitionsLabel;
     Ref<StatsScreenMindTabThoughtView> _thoughtTemplate;
+    Ref<RectTransform> _thoughtsListingRoot;
+    Ref<engine::Label> _fromThoughtsLabel;
     std::vector<Ref<StatsScreenMindTabThoughtView>> _thoughtViews;
     Ref<IStorageService> _storage;
     Ref<IMindService> _minds;

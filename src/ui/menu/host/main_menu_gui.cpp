@@ -19,9 +19,10 @@ void MainMenuGui::Initialize() {
     CreateViewState<MainMenuViewModel, MainMenuState>(_mainMenu, _mainMenuViews);
     for (const MainMenuScreen& screen : MainMenuScreens())
         screen.Create(*this);
-    _stateMachine.AddState(std::make_shared<LoadGameState>(*_scenes.GameScene, _startup, _storage));
+    _mainMenuStateMachine.AddState(
+        std::make_shared<LoadGameState>(*_scenesRegistry.GameScene, _gameStartupService, _storageService));
     CreateBuyCurrencyPanel();
-    _stateMachine.Enter<MainMenuState>();
+    _mainMenuStateMachine.Enter<MainMenuState>();
 }
 
 void MainMenuGui::CreateOfferPanels() const {
@@ -31,27 +32,28 @@ void MainMenuGui::CreateOfferPanels() const {
     const Ref<PopupPanelView> joinCommunity = CreatePopup(_templates.JoinCommunityPopupPanel());
     const Ref<PopupPanelView> music = CreatePopup(_templates.MusicPopupPanel());
     const Ref<PopupPanelView> mindTip = CreatePopup(_templates.MindTipPopupPanel());
-    _context.SetMidasOfferPanel(midas);
-    _context.SetNewcomerOfferPanel(newcomer);
-    _context.SetDisableAdsOfferPanel(disableAds);
-    _context.SetJoinCommunityPopup(joinCommunity);
-    _context.SetMusicPopup(music);
-    _context.SetMindTipPopup(mindTip);
+    _mainMenuContext.SetMidasOfferPanel(midas);
+    _mainMenuContext.SetNewcomerOfferPanel(newcomer);
+    _mainMenuContext.SetDisableAdsOfferPanel(disableAds);
+    _mainMenuContext.SetJoinCommunityPopup(joinCommunity);
+    _mainMenuContext.SetMusicPopup(music);
+    _mainMenuContext.SetMindTipPopup(mindTip);
 }
 
 template <class Panel>
 Ref<Panel> MainMenuGui::CreatePopup(const Template<Panel>& panel) const {
-    const Ref<Panel> popup = _instantiator.Instantiate(Ref<Panel>(panel), &_context.OverlayCanvas().GetTransform());
+    const Ref<Panel> popup =
+        _instantiator.Instantiate(Ref<Panel>(panel), &_mainMenuContext.OverlayCanvas().GetTransform());
     popup->CloseInstantly();
     return popup;
 }
 
 void MainMenuGui::CreateBuyCurrencyPanel() const {
     const Ref<BuyCurrencyPanel> panel = _instantiator.Instantiate(Ref<BuyCurrencyPanel>(_templates.BuyCurrencyPanel()),
-                                                                  &_context.OverlayCanvas().GetTransform());
+                                                                  &_mainMenuContext.OverlayCanvas().GetTransform());
     panel->Setup();
     panel->Close();
-    _context.SetBuyCurrencyPanel(panel);
+    _mainMenuContext.SetBuyCurrencyPanel(panel);
 }
 
 void MainMenuGui::Dispose() {

@@ -31,15 +31,15 @@ public:
     MainMenuGui(const ScenesRegistry& scenes, MainMenuStateMachine& stateMachine, MainMenuViewModel& mainMenu,
                 IViewFactory<MainMenuViewModel>& mainMenuViews, IGameStartupService& startup, IStorageService& storage,
                 IInstantiator& instantiator, IMainMenuTemplatesRegistry& templates, MainMenuContext& context)
-        : _scenes(scenes),
-          _stateMachine(stateMachine),
+        : _scenesRegistry(scenes),
+          _mainMenuStateMachine(stateMachine),
           _mainMenu(mainMenu),
           _mainMenuViews(mainMenuViews),
-          _startup(startup),
-          _storage(storage),
+          _gameStartupService(startup),
+          _storageService(storage),
           _instantiator(instantiator),
           _templates(templates),
-          _context(context) {}
+          _mainMenuContext(context) {}
     MainMenuGui(const MainMenuGui&) = delete;
     ~MainMenuGui() { Dispose(); }
 
@@ -64,21 +64,21 @@ private:
     Ref<Panel> CreatePopup(const Template<Panel>& panel) const;
     void CreateBuyCurrencyPanel() const;
 
-    const ScenesRegistry& _scenes;
-    MainMenuStateMachine& _stateMachine;
+    const ScenesRegistry& _scenesRegistry;
+    MainMenuStateMachine& _mainMenuStateMachine;
     MainMenuViewModel& _mainMenu;
     IViewFactory<MainMenuViewModel>& _mainMenuViews;
-    IGameStartupService& _startup;
-    IStorageService& _storage;
+    IGameStartupService& _gameStartupService;
+    IStorageService& _storageService;
     IInstantiator& _instantiator;
     IMainMenuTemplatesRegistry& _templates;
-    MainMenuContext& _context;
+    MainMenuContext& _mainMenuContext;
     std::vector<std::function<void()>> _ownedDisposables;
 };
 
 template <class ViewModel, class State>
 void MainMenuGui::CreateViewState(ViewModel& viewModel, IViewFactory<ViewModel>& views) {
-    _stateMachine.AddState(std::make_shared<State>(CreateViewAndViewModel(viewModel, views)));
+    _mainMenuStateMachine.AddState(std::make_shared<State>(CreateViewAndViewModel(viewModel, views)));
 }
 
 template <class ViewModel>

@@ -142,6 +142,7 @@ void MindScreen::Describe(Fields& fields) {
     fields("thoughtDetailsPanel", _thoughtDetailsPanel).Required();
     fields("inventoryPanel", _inventoryPanel).Required();
     fields("mergerInventoryPanel", _mergerInventoryPanel).Required();
+    fields("bookUsagePanel", _bookUsagePanel);
     fields("mindSlotsPanel", _mindSlotsPanel).Required();
     fields("dragHandler", _dragHandler).Required();
     fields("thoughtsMergerPanel", _thoughtsMergerPanel).Required();
@@ -158,7 +159,6 @@ void MindScreen::Describe(Fields& fields) {
     fields("mindSlotsGroup", _mindSlotsGroup).Required();
     fields("thoughtsMergeGroup", _thoughtsMergeGroup).Required();
     fields("ownedBooksScreen", _ownedBooksScreen);
-    fields("bookUsagePanel", _bookUsagePanel);
     fields.Operation("Close", [this] { CloseScreen(); });
 }
 
@@ -171,10 +171,10 @@ void MindScreen::Start() {
     MindScreenContext& context = *_context;
     context.MindScreen = this;
     context.ThoughtDetailsPanel = _thoughtDetailsPanel;
+    context.BookUsagePanel = _bookUsagePanel;
     context.ThoughtDragHandler = _dragHandler;
     context.MergeRecipesPanel = _mergeRecipesPanel;
     context.UnlockSlotPanel = _unlockSlotPanel;
-    context.BookUsagePanel = _bookUsagePanel;
     _mindSlotsButton->OnClick.Subscribe(this, [this] { OpenMindSlotsPanel(); });
     _ownedBooksButton->OnClick.Subscribe(this, [this] { OpenOwnedBooksPanel(); });
     if (_ownedBooksScreen) {

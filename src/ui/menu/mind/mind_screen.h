@@ -106,6 +106,7 @@ private:
     Ref<GameObject> _root;
     Ref<ThoughtDetailsPanel> _thoughtDetailsPanel;
     Ref<ThoughtsInventoryPanel> _inventoryPanel, _mergerInventoryPanel;
+    Ref<BookUsagePanel> _bookUsagePanel;
     Ref<MindSlotsPanel> _mindSlotsPanel;
     Ref<MindThoughtDragHandler> _dragHandler;
     Ref<ThoughtsMergerPanel> _thoughtsMergerPanel;
@@ -120,7 +121,6 @@ private:
     Ref<MaskedAreaView> _libraryButtonMask;
     Ref<GameObject> _mindSlotsGroup, _thoughtsMergeGroup;
     Ref<OwnedBooksScreen> _ownedBooksScreen;
-    Ref<BookUsagePanel> _bookUsagePanel;
 
     Ref<IMindService> _mindService;
     Ref<MindScreenContext> _context;

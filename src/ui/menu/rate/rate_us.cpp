@@ -11,6 +11,7 @@
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/records/user_records.h"
+#include "ui/menu/host/main_menu_gui.h"
 
 namespace dravelund {
 
@@ -54,7 +55,10 @@ void RateUsService::Rate() {
 }
 
 Routine RateUsService::Showing() {
-    if (!_view) _view = _views.Create(_viewModel);
+    if (!_view) {
+        _view = _views.Create(_viewModel);
+        if (auto* lifetime = dynamic_cast<IMenuViewLifetime*>(_view.Get())) lifetime->Initialize();
+    }
     co_await WaitForSeconds(_config.DelayBeforeShowing);
     co_await WaitWhile([this] { return _context.OverlayNotificationLock().Value(); });
     _context.EnableNotificationLock();
@@ -91,6 +95,7 @@ void RateUsService::CloseHandler() {
 }
 
 void RateUsService::Dispose() {
+    if (auto* lifetime = _view ? dynamic_cast<IMenuViewLifetime*>(_view.Get()) : nullptr) lifetime->Dispose();
     _listening.Reset();
     StopAllRoutines();
 }

@@ -108,10 +108,14 @@ void RateUsPopup::NotNowButtonClickHandler() const {
     ViewModel().Close();
 }
 
-void RateUsPopup::SetViewModel(RateUsViewModel& viewModel) {
-    BaseView::SetViewModel(viewModel);
-    viewModel.OnShowRequestedEvent.Subscribe(this, &RateUsPopup::Show);
-    viewModel.OnHideRequestedEvent.Subscribe(this, &RateUsPopup::Hide);
+void RateUsPopup::Initialize() {
+    ViewModel().OnShowRequestedEvent.Subscribe(this, &RateUsPopup::Show);
+    ViewModel().OnHideRequestedEvent.Subscribe(this, &RateUsPopup::Hide);
+}
+
+void RateUsPopup::Dispose() {
+    ViewModel().OnShowRequestedEvent.Unsubscribe(this);
+    ViewModel().OnHideRequestedEvent.Unsubscribe(this);
 }
 
 void RateUsPopup::OnStarsCountChanged(int count) {

@@ -6,6 +6,7 @@
 #include "engine/routines/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/rate/rate_us.h"
 
 namespace dravelund {
@@ -68,10 +69,12 @@ private:
 };
 
 // The prompt: stars to choose, a button to send them, and ways to say not now.
-class RateUsPopup : public BaseView<RateUsViewModel> {
+class RateUsPopup : public BaseView<RateUsViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
-    void SetViewModel(RateUsViewModel& viewModel) override;
+    // Follows the view model's show and hide requests until disposed.
+    void Initialize() override;
+    void Dispose() override;
 
     void Show();
     void Hide();

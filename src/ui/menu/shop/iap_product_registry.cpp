@@ -15,11 +15,6 @@ void IapProductRegistry::Describe(Fields& fields) {
     fields("mediumKeyIapProduct", _mediumKeyIapProduct).Required();
     fields("largeKeyIapProduct", _largeKeyIapProduct).Required();
     fields("veryLargeKeyIapProduct", _veryLargeKeyIapProduct).Required();
-    fields("goldComboIapProduct", _goldComboIapProduct).Required();
-    fields("newPlayerComboProduct", _newPlayerComboProduct).Required();
-    fields("smallExperienceScroll", _smallExperienceScroll).Required();
-    fields("mediumExperienceScroll", _mediumExperienceScroll).Required();
-    fields("largeExperienceScroll", _largeExperienceScroll).Required();
     fields("redBookProduct", _redBookProduct).Required();
     fields("greenBookProduct", _greenBookProduct).Required();
     fields("blueBookProduct", _blueBookProduct).Required();
@@ -28,13 +23,18 @@ void IapProductRegistry::Describe(Fields& fields) {
     fields("mindBookProduct", _mindBookProduct).Required();
     fields("rareBookProduct", _rareBookProduct).Required();
     fields("goldBookProduct", _goldBookProduct).Required();
-    fields("disableAdsProduct", _disableAdsProduct).Required();
     fields("megaBookProduct", _megaBookProduct).Required();
     fields("hubrisDiary", _hubrisDiary).Required();
     fields("blotDiary", _blotDiary).Required();
     fields("varerozDiary", _varerozDiary).Required();
     fields("orphanDiary", _orphanDiary).Required();
     fields("slaughtererDiary", _slaughtererDiary).Required();
+    fields("smallExperienceScroll", _smallExperienceScroll).Required();
+    fields("mediumExperienceScroll", _mediumExperienceScroll).Required();
+    fields("largeExperienceScroll", _largeExperienceScroll).Required();
+    fields("goldComboIapProduct", _goldComboIapProduct).Required();
+    fields("newPlayerComboProduct", _newPlayerComboProduct).Required();
+    fields("disableAdsProduct", _disableAdsProduct).Required();
 }
 
 void IapProductRegistry::Initialize() {

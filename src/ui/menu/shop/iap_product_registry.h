@@ -55,11 +55,6 @@ private:
     AssetRef<CurrencyIapProduct> _mediumKeyIapProduct;
     AssetRef<CurrencyIapProduct> _largeKeyIapProduct;
     AssetRef<CurrencyIapProduct> _veryLargeKeyIapProduct;
-    AssetRef<GoldMidasComboProduct> _goldComboIapProduct;
-    AssetRef<dravelund::NewPlayerComboProduct> _newPlayerComboProduct;
-    AssetRef<AmbitionExperienceProduct> _smallExperienceScroll;
-    AssetRef<AmbitionExperienceProduct> _mediumExperienceScroll;
-    AssetRef<AmbitionExperienceProduct> _largeExperienceScroll;
     AssetRef<BookProduct> _redBookProduct;
     AssetRef<BookProduct> _greenBookProduct;
     AssetRef<BookProduct> _blueBookProduct;
@@ -68,9 +63,14 @@ private:
     AssetRef<BookProduct> _mindBookProduct;
     AssetRef<BookProduct> _rareBookProduct;
     AssetRef<BookProduct> _goldBookProduct;
-    AssetRef<DisableAdsProduct> _disableAdsProduct;
     AssetRef<MegaBookIapProduct> _megaBookProduct;
     AssetRef<HeroDiaryProduct> _hubrisDiary, _blotDiary, _varerozDiary, _orphanDiary, _slaughtererDiary;
+    AssetRef<AmbitionExperienceProduct> _smallExperienceScroll;
+    AssetRef<AmbitionExperienceProduct> _mediumExperienceScroll;
+    AssetRef<AmbitionExperienceProduct> _largeExperienceScroll;
+    AssetRef<GoldMidasComboProduct> _goldComboIapProduct;
+    AssetRef<dravelund::NewPlayerComboProduct> _newPlayerComboProduct;
+    AssetRef<DisableAdsProduct> _disableAdsProduct;
     OrderedMap<std::string, AssetRef<IapProductData>> _productsDictionary;
 };
 
