@@ -64,24 +64,22 @@ private:
 // Makes the worlds, the clock and the screens of one stage, and ends them with the scene.
 class GameEntryPoint : public Owner {
 public:
-    GameEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup,
-                   const IHeroSkinsService& skins, CoreStartup& core, ScenarioWorldStartup& scenario,
-                   GameWorldStartup& game, GuiWorldStartup& gui, CameraController& camera,
-                   const DevGameStartupData& devStartup, IAnalyticsService& analytics,
-                   IViewFactory<HudViewModel>& hudFactory, HudViewModel& hud, Container& services)
-        : _services(services),
-          _initialization(initialization),
+    GameEntryPoint(IAppInitializationService& initialization, IGameStartupService& startup, CoreStartup& core,
+                   ScenarioWorldStartup& scenario, GameWorldStartup& game, GuiWorldStartup& gui,
+                   CameraController& camera, const DevGameStartupData& devStartup, IAnalyticsService& analytics,
+                   HudViewModel& hud, IViewFactory<HudViewModel>& hudFactory, Container& services)
+        : _initialization(initialization),
           _startup(startup),
-          _skins(skins),
-          _devStartup(devStartup),
-          _camera(camera),
-          _errorReports(analytics.DebugAnalytics()),
           _core(core),
           _scenario(scenario),
           _game(game),
           _gui(gui),
+          _camera(camera),
+          _devStartup(devStartup),
+          _errorReports(analytics.DebugAnalytics()),
+          _hud(hud),
           _hudFactory(hudFactory),
-          _hud(hud) {}
+          _services(services) {}
 
     void Initialize() { StartRoutine(Run()); }
 
@@ -129,7 +127,7 @@ private:
 
     void ApplyDevStartup() {
         _startup.SetHero(*_devStartup.HeroData());
-        _startup.SetHeroSkin(*_skins.GetSelectedSkin(*_devStartup.HeroData()));
+        _startup.SetHeroSkin(*HeroSkinsService::Instance()->GetSelectedSkin(*_devStartup.HeroData()));
         _startup.SetRunScenario(_devStartup.RunScenario());
     }
 
@@ -140,20 +138,19 @@ private:
         worlds.SetGameScenarioWorld(_scenario.CreateWorld());
     }
 
-    Container& _services;
     IAppInitializationService& _initialization;
     IGameStartupService& _startup;
-    const IHeroSkinsService& _skins;
-    const DevGameStartupData& _devStartup;
-    CameraController& _camera;
-    IDebugAnalyticsService& _errorReports;
     CoreStartup& _core;
     ScenarioWorldStartup& _scenario;
     GameWorldStartup& _game;
     GuiWorldStartup& _gui;
-    std::optional<TimeTracker> _clock;
-    IViewFactory<HudViewModel>& _hudFactory;
+    CameraController& _camera;
+    const DevGameStartupData& _devStartup;
+    IDebugAnalyticsService& _errorReports;
     HudViewModel& _hud;
+    IViewFactory<HudViewModel>& _hudFactory;
+    Container& _services;
+    std::optional<TimeTracker> _clock;
 };
 
 class GameScope : public Scope {

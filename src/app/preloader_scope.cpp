@@ -28,6 +28,12 @@ public:
 
     void Initialize() { StartRoutine(Run()); }
 
+    void LoadNextScene() {
+        const bool knowsHowToPlay = _storage.User().Data().TutorialProgressionData.DidFinishTutorialGame;
+        if (!knowsHowToPlay) _startup.SetRunScenario(_scenarios.TutorialScenario());
+        SceneLoader::GetInstance().LoadSceneAsync(*(knowsHowToPlay ? _scenes.MainMenuScene : _scenes.GameScene));
+    }
+
 private:
     static constexpr float LogosAlone = 2, ExpectedSeconds = 8, ExpectedShare = 0.8f, LastStretch = 0.5f;
 
@@ -38,12 +44,6 @@ private:
         _screen.ProgressTo(1, LastStretch, true);
         co_await WaitForSecondsRealtime(LastStretch);
         LoadNextScene();
-    }
-
-    void LoadNextScene() {
-        const bool knowsHowToPlay = _storage.User().Data().TutorialProgressionData.DidFinishTutorialGame;
-        if (!knowsHowToPlay) _startup.SetRunScenario(_scenarios.TutorialScenario());
-        SceneLoader::GetInstance().LoadSceneAsync(*(knowsHowToPlay ? _scenes.MainMenuScene : _scenes.GameScene));
     }
 
     IAppInitializationService& _initialization;

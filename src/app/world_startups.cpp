@@ -156,7 +156,7 @@ Routine WorldStartup::UpdateEveryFrame() {
 }
 
 void CoreStartup::Inject(Container& container) {
-    container.Inject(_storageService, _analyticsService);
+    container.Inject(_analyticsService, _storageService);
 }
 
 void CoreStartup::Initialize() {

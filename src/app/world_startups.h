@@ -82,10 +82,10 @@ private:
     void AddEvents(SystemList& systems) override;
     Routine TrackFrameRate();
 
-    Ref<IStorageService> _storageService;
-    Ref<IAnalyticsService> _analyticsService;
     FpsTracker _fpsTracker;
     bool _didSendAnalytics = false;
+    Ref<IAnalyticsService> _analyticsService;
+    Ref<IStorageService> _storageService;
 };
 
 // Waves, stage events, quests, results and achievements.

@@ -182,7 +182,7 @@ protected:
             BaseAchievementData& achievement = *achievements[idx];
             if (!achievement.HasReward(records)) continue;
             for (const auto reward : achievement.GetAllAvailableRewards(records)) {
-                Money[reward->Currency] += reward->Value;
+                Money[reward->Currency()] += reward->Value();
                 ++Honoured[idx];
             }
             achievement.ReceiveAllAvailableRewards(records);

@@ -16,31 +16,31 @@ void AddOnce(std::vector<std::string>& ids, const std::string& id) {
 } // namespace
 
 void FoundArtefactsProvider::OnArtefactFound(const std::string& artefactId) {
-    AddOnce(_ids, artefactId);
+    AddOnce(_data.FoundArtefacts, artefactId);
 }
 
 bool FoundArtefactsProvider::DidFindArtefact(const std::string& artefactId) const {
-    return Holds(_ids, artefactId);
+    return Holds(_data.FoundArtefacts, artefactId);
 }
 
 void FoundDiseasesProvider::OnDiseaseFound(const std::string& diseaseId) {
-    AddOnce(_ids, diseaseId);
+    AddOnce(_data.FoundDiseases, diseaseId);
 }
 
 bool FoundDiseasesProvider::DidFindDisease(const std::string& diseaseId) const {
-    return Holds(_ids, diseaseId);
+    return Holds(_data.FoundDiseases, diseaseId);
 }
 
 void FoundEnemiesProvider::OnEnemyFound(const std::string& enemyId) {
-    AddOnce(_ids, enemyId);
+    AddOnce(_data.FoundEnemies, enemyId);
 }
 
 bool FoundEnemiesProvider::DidFindEnemy(const std::string& enemyId) const {
-    return Holds(_ids, enemyId);
+    return Holds(_data.FoundEnemies, enemyId);
 }
 
 bool MusicStorageProvider::DidFindMusicClip(const std::string& clipId) const {
-    return Holds(_ids, clipId);
+    return Holds(_data.FoundTrackIds, clipId);
 }
 
 } // namespace dravelund

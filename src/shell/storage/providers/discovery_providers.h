@@ -8,49 +8,49 @@ namespace dravelund {
 
 class FoundArtefactsProvider {
 public:
-    explicit FoundArtefactsProvider(FoundArtefactsData& data) : _ids(data.FoundArtefacts) {}
+    explicit FoundArtefactsProvider(FoundArtefactsData& data) : _data(data) {}
 
     void OnArtefactFound(const std::string& artefactId);
     bool DidFindArtefact(const std::string& artefactId) const;
-    int GetFoundArtefactsCount() const { return static_cast<int>(_ids.size()); }
+    int GetFoundArtefactsCount() const { return static_cast<int>(_data.FoundArtefacts.size()); }
 
 private:
-    std::vector<std::string>& _ids;
+    FoundArtefactsData& _data;
 };
 
 class FoundDiseasesProvider {
 public:
-    explicit FoundDiseasesProvider(FoundDiseaseData& data) : _ids(data.FoundDiseases) {}
+    explicit FoundDiseasesProvider(FoundDiseaseData& data) : _data(data) {}
 
     void OnDiseaseFound(const std::string& diseaseId);
     bool DidFindDisease(const std::string& diseaseId) const;
-    int GetFoundDiseasesCount() const { return static_cast<int>(_ids.size()); }
+    int GetFoundDiseasesCount() const { return static_cast<int>(_data.FoundDiseases.size()); }
 
 private:
-    std::vector<std::string>& _ids;
+    FoundDiseaseData& _data;
 };
 
 class FoundEnemiesProvider {
 public:
-    explicit FoundEnemiesProvider(FoundEnemiesData& data) : _ids(data.FoundEnemies) {}
+    explicit FoundEnemiesProvider(FoundEnemiesData& data) : _data(data) {}
 
     void OnEnemyFound(const std::string& enemyId);
     bool DidFindEnemy(const std::string& enemyId) const;
 
 private:
-    std::vector<std::string>& _ids;
+    FoundEnemiesData& _data;
 };
 
 class MusicStorageProvider {
 public:
-    explicit MusicStorageProvider(MusicStorageData& data) : _ids(data.FoundTrackIds) {}
+    explicit MusicStorageProvider(MusicStorageData& data) : _data(data) {}
 
     // Unlike the others, it lists a clip each time.
-    void AddToFoundMusicClips(const std::string& clipId) { _ids.push_back(clipId); }
+    void AddToFoundMusicClips(const std::string& clipId) { _data.FoundTrackIds.push_back(clipId); }
     bool DidFindMusicClip(const std::string& clipId) const;
 
 private:
-    std::vector<std::string>& _ids;
+    MusicStorageData& _data;
 };
 
 } // namespace dravelund

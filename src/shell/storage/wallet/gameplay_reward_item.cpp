@@ -7,12 +7,12 @@
 namespace dravelund {
 
 void GameplayRewardItem::Describe(Fields& fields) {
-    fields("currency", Currency);
-    fields("reward", Value).Positive();
+    fields("currency", _currency);
+    fields("reward", _reward).Positive();
 }
 
 void GamePlayerRewardExtensions::Get(const GameplayRewardItem& reward) {
-    StorageService::Instance().Wallet().Add(reward.Currency, reward.Value);
+    StorageService::Instance().Wallet().Add(reward.Currency(), reward.Value());
 }
 
 } // namespace dravelund

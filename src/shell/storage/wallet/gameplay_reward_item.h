@@ -10,8 +10,12 @@ class GameplayRewardItem : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    CurrencyEnum Currency = CurrencyEnum::Gold;
-    int Value = 0;
+    CurrencyEnum Currency() const { return _currency; }
+    int Value() const { return _reward; }
+
+private:
+    CurrencyEnum _currency = CurrencyEnum::Gold;
+    int _reward = 0;
 };
 
 inline namespace GamePlayerRewardExtensions {

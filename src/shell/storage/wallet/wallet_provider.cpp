@@ -8,10 +8,11 @@
 
 namespace dravelund {
 
-WalletProvider::WalletProvider(Wallet& wallet, IStorageService& storageService) : _storageService(storageService) {
-    WriteBack(_gold, wallet.Gold, _writeBacks);
-    WriteBack(_keys, wallet.Keys, _writeBacks);
-    WriteBack(_mindDust, wallet.MindDust, _writeBacks);
+WalletProvider::WalletProvider(Wallet& wallet, IStorageService& storageService)
+    : _wallet(wallet), _storageService(storageService) {
+    WriteBack(_gold, _wallet.Gold, _writeBacks);
+    WriteBack(_keys, _wallet.Keys, _writeBacks);
+    WriteBack(_mindDust, _wallet.MindDust, _writeBacks);
 }
 
 const Observable<int>& WalletProvider::GetCurrency(CurrencyEnum currency) const {

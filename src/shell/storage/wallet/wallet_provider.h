@@ -33,8 +33,9 @@ public:
 private:
     void Change(CurrencyEnum currency, std::int64_t change);
 
-    IStorageService& _storageService;
     Observable<int> _gold, _keys, _mindDust;
+    Wallet& _wallet;
+    IStorageService& _storageService;
     Owner _writeBacks;
 };
 

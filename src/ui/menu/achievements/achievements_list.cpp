@@ -137,7 +137,7 @@ void BaseAchievementView::ShowFinished(const LocalizationKey& description, const
                                        int progress) {
     Parts()._achievementPartDescription->SetLocalizationKey(description);
     Parts()._achievementProgressView->Setup(1, std::to_string(progress));
-    if (reward) Parts()._gameplayRewardItemView->Setup(reward->Currency, reward->Value);
+    if (reward) Parts()._gameplayRewardItemView->Setup(reward->Currency(), reward->Value());
     ShowCompleted();
 }
 
@@ -146,7 +146,7 @@ void BaseAchievementView::Show(const Look& look) {
     const float progress = look.Target > 0 ? static_cast<float>(look.Progress) / static_cast<float>(look.Target) : 1;
     Parts()._achievementPartDescription->SetLocalizationKey(look.Description);
     Parts()._achievementProgressView->Setup(progress, Format("{0}/{1}", look.Progress, look.Target));
-    if (look.Reward) Parts()._gameplayRewardItemView->Setup(look.Reward->Currency, look.Reward->Value);
+    if (look.Reward) Parts()._gameplayRewardItemView->Setup(look.Reward->Currency(), look.Reward->Value());
     Parts()._achievementRewardButton->Setup(progress >= 1, look.Claim);
     if (progress >= 1)
         ShowReward();

@@ -34,9 +34,9 @@ ReadyAchievementRewards SumReadyRewards(const std::vector<AssetRef<BaseAchieveme
         if (!achievement || !achievement->HasReward(records)) continue;
         for (const AssetRef<GameplayRewardItem>& reward : achievement->GetAllAvailableRewards(records)) {
             if (!reward) continue;
-            switch (reward->Currency) {
-            case CurrencyEnum::Gold: sum.Gold += reward->Value; break;
-            case CurrencyEnum::Key: sum.Keys += reward->Value; break;
+            switch (reward->Currency()) {
+            case CurrencyEnum::Gold: sum.Gold += reward->Value(); break;
+            case CurrencyEnum::Key: sum.Keys += reward->Value(); break;
             case CurrencyEnum::MindDust: Log::Error("Unsupported currency reward MindDust"); break;
             }
         }
