@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(RunCamera, FollowsTheHeroAndNeverShowsMoreThanTheFieldEitherWayUp) {
+    EXPECT_FLOAT_EQ(Size, View->mapSize) << "upright at zoom 1, the long side shows the map size either way";
     PutHeroAt({10, 4});
     RunFrames();
     EXPECT_THAT(View->GetTransform().Position2D(), IsAt(1, 0.9));

@@ -254,7 +254,10 @@ TEST_F(VfxTest, WoundsCloseTheVignetteAndOnlyHealsGlow) {
     Hero.Set(ModifyHealthEvent{full / 4});
     RunFrames();
     EXPECT_FLOAT_EQ(vignette.GetFloat("_VignettePower"), 0);
-    EXPECT_EQ(glows.Count(), 1);
+    ASSERT_EQ(glows.Count(), 1);
+    Material& glowLook = glows.EntityAt(0).Get<RefComponent<SpriteRenderer>>().Reference->OwnMaterial();
+    EXPECT_TRUE(glowLook.Has("_EmissionPower"));
+    EXPECT_FLOAT_EQ(glowLook.GetFloat("_EmissionPower"), 1) << "the glow's power comes from its colour alone";
 
     EXPECT_THAT(ErrorOf([&] {
                     for (int i = 0; i < 400; ++i)

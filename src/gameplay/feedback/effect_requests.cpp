@@ -68,26 +68,34 @@ void HandleCreateCautionEffectEventSystem::Run() {
 void HandleSpawnEnemyFromPortalEventSystem::Run() {
     for (auto [event, request] : _requests) {
         Injected<VfxData>().PortalPool()->CreateAt(request.Position, request.PortalLifetime);
-        StartRoutine(SpawnEnemy(request));
+        SpawnEnemy(request.EnemyData, request.Position, request.SpawnEnemyDelay, request.ScaleDuration,
+                   request.SpawnCallback);
     }
 }
 
-Routine HandleSpawnEnemyFromPortalEventSystem::SpawnEnemy(SpawnEnemyFromPortalEvent request) {
-    co_await TimeTracker::TaskWaitForSeconds(request.SpawnEnemyDelay);
+void HandleSpawnEnemyFromPortalEventSystem::SpawnEnemy(AssetRef<EnemyData> enemyData, Vec2 spawnPos, float delay,
+                                                       float scaleDuration, std::function<void(Entity)> callback) {
+    StartRoutine(WaitAndSpawn(enemyData, spawnPos, delay, scaleDuration, std::move(callback)));
+}
+
+Routine HandleSpawnEnemyFromPortalEventSystem::WaitAndSpawn(AssetRef<EnemyData> enemyData, Vec2 spawnPos, float delay,
+                                                            float scaleDuration, std::function<void(Entity)> callback) {
+    co_await TimeTracker::TaskWaitForSeconds(delay);
     // The course of the run spawns it later, by when this world may be gone.
-    const auto onSpawn = [self = Ref(this), request](Entity enemy) {
-        if (request.SpawnCallback) request.SpawnCallback(enemy);
-        if (self) self->OnSpawnEnemy(enemy, request.ScaleDuration);
+    const auto onSpawn = [self = Ref(this), callback = std::move(callback), scaleDuration](Entity enemy) {
+        if (callback) callback(enemy);
+        if (self) self->OnSpawnEnemy(enemy, scaleDuration);
     };
     Globals<SpawnEnemyEvent>::PublishDelayed(
         Injected<RunWorlds>().ScenarioWorld(),
-        {.EnemyData = request.EnemyData, .Count = 1, .SpawnPositions = {request.Position}, .SpawnCallback = onSpawn});
+        {.EnemyData = enemyData, .Count = 1, .SpawnPositions = {spawnPos}, .SpawnCallback = onSpawn});
 }
 
 void HandleSpawnEnemyFromPortalEventSystem::OnSpawnEnemy(Entity enemy, float scaleDuration) {
     auto& scale = enemy.Get<ScaleComponent>();
-    AddScaleSplineComponent(enemy, {0, scale.Scale()}, {scaleDuration});
+    const float size = scale.Scale();
     scale.SetScale(0);
+    AddScaleSplineComponent(enemy, {0, size}, {scaleDuration});
     StartRoutine(AiUtils::DisableAiForScaleDuration(enemy, scaleDuration));
 }
 

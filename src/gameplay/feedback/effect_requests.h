@@ -37,9 +37,16 @@ class HandleSpawnEnemyFromPortalEventSystem : public System {
 public:
     void Run() override;
 
-private:
-    Routine SpawnEnemy(SpawnEnemyFromPortalEvent request);
+    // Asks the scenario for one such enemy at the point once `delay` seconds of play have passed, and returns at once.
+    // The callback sees the new enemy before it starts to grow in.
+    void SpawnEnemy(AssetRef<EnemyData> enemyData, Vec2 spawnPos, float delay, float scaleDuration,
+                    std::function<void(Entity)> callback);
+    // The enemy grows from nothing to its size over the duration, without a target meanwhile.
     void OnSpawnEnemy(Entity enemy, float scaleDuration);
+
+private:
+    Routine WaitAndSpawn(AssetRef<EnemyData> enemyData, Vec2 spawnPos, float delay, float scaleDuration,
+                         std::function<void(Entity)> callback);
 
     Filter<SpawnEnemyFromPortalEvent> _requests{World()};
 };

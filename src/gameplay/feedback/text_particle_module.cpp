@@ -111,7 +111,7 @@ public:
 
     void Run() override {
         if (!ShowDamageNumbers()) return;
-        for (auto [entity, change, place] : _healed)
+        for (auto [entity, change, place] : _filter)
             if (change.Value > 0) entity.Get<PendingHealComponent>().Amount += change.Value;
         for (auto [entity, pending, place] : _pending) {
             pending.Wait -= Time::Delta();
@@ -127,7 +127,7 @@ private:
     static constexpr float ShortestGap = 0.4f;
 
     SharedService _particleService;
-    Filter<ModifyHealthEvent, PositionComponent> _healed{World()};
+    Filter<ModifyHealthEvent, PositionComponent> _filter{World()};
     Filter<PendingHealComponent, PositionComponent> _pending{World()};
 };
 

@@ -30,7 +30,7 @@ bool IsRunPaused() {
 } // namespace
 
 void CameraController::Describe(Fields& fields) {
-    fields("mapSize", _mapSize).Positive();
+    fields("mapSize", mapSize).Positive();
     fields("camera", _camera).Required();
     fields("lens", _lensPass);
     fields("drain", _drainPass);
@@ -60,10 +60,10 @@ void CameraController::HandleOrientationChangedEvent(ScreenOrientation orientati
     _zoom.Stop();
     if (orientation == ScreenOrientation::LandscapeLeft) {
         const Vec2 screen = Screen::Size();
-        _defaultCameraSize = _mapSize * screen.y / screen.x;
+        _defaultCameraSize = mapSize * screen.y / screen.x;
         WorldSpace::RescaleHorizontal();
     } else {
-        _defaultCameraSize = _mapSize;
+        _defaultCameraSize = mapSize;
         WorldSpace::RescaleVertical();
     }
     _cameraSize = _defaultCameraSize * _cameraZoom;

@@ -25,6 +25,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    // From the centre of the view to its edge along the screen's long side, at zoom 1, in world units.
+    float mapSize = 27;
+
     // Before the worlds start, and after they have ended.
     void Initialize();
     void Dispose();
@@ -79,7 +82,6 @@ private:
     Routine Pulse(float power, float duration);
     Routine MoveToSize(float size, float duration);
 
-    float _mapSize = 27; // From the centre to the edge along the screen's long side, at zoom 1.
     Ref<Camera> _camera;
     // Of the camera's passes, those that bend the picture as a Lens.
     std::string _lensPass, _drainPass;

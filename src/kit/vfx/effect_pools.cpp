@@ -132,6 +132,8 @@ std::shared_ptr<IPoolObject> HealEffectPool::CreatePoolEntity() {
     auto glow = NewSprite(Name(), SortingLayer::Foreground);
     glow->Component->SetSprite(_sprite);
     glow->Component->SetMaterial(_material);
+    // The glow's brightness comes from its colour's power alone, whatever the authored material holds.
+    glow->Component->OwnMaterial().SetFloat(EmissionPower, 1);
     return glow;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/ecs/entity_data.h"
 #include "core/utils/pool_game_object.h"
 #include "engine/base/color.h"
@@ -46,6 +48,8 @@ public:
 private:
     PoolSettings GetPoolSettings() const override { return {1, 300, true}; }
     std::shared_ptr<IPoolObject> CreatePoolEntity() override;
+
+    static constexpr std::string_view EmissionPower = "_EmissionPower";
 
     AssetRef<Sprite> _sprite;
     AssetRef<Material> _material;
