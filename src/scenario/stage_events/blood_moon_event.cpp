@@ -129,20 +129,21 @@ void BloodMoonEvent::BuffNewEnemies() const {
 
 void BloodMoonEvent::DropMeteor() {
     const Vec2 start = Scattered(Run().Worlds.Hero().Get<PositionComponent>().Position(), MeteorScatter);
+
+    // A meteor is no shot: a plain entity, far away until the controller places it, that goes with its object.
+    const Entity entity = Run().Worlds.GameWorld().NewEntity();
+    const Ref<FallingMissileProjectileController> meteor =
+        Run().Instantiator.Instantiate(Ref<FallingMissileProjectileController>(_meteor));
+    AddTransformComponents(entity, OutOfSight, meteor->GetTransform());
+    AddSceneObjectRef(entity, meteor->GetObject(), true);
+    entity.Get<PositionComponent>();
+    meteor->SetProjectile(entity, start, start);
+
     const BloodMoonSpawnData& spawn = SampleOne(_spawnsData);
     std::vector<Vec2> landing;
     landing.reserve(static_cast<std::size_t>(spawn.SpawnCount));
     for (int index = 0; index < spawn.SpawnCount; ++index)
         landing.push_back(Scattered(start, LandingScatter));
-
-    // A meteor is no shot: a plain entity, far away until the controller places it, that goes with its object.
-    const Ref<FallingMissileProjectileController> meteor =
-        Run().Instantiator.Instantiate(Ref<FallingMissileProjectileController>(_meteor));
-    const Entity entity = Run().Worlds.GameWorld().NewEntity();
-    AddTransformComponents(entity, OutOfSight, meteor->GetTransform());
-    AddSceneObjectRef(entity, meteor->GetObject(), true);
-    entity.Get<PositionComponent>();
-    meteor->SetProjectile(entity, start, start);
 
     meteor->OnLand.Subscribe(&Run().Routines, [keep = KeepAlive(), worlds = &Run().Worlds,
                                                container = spawn.EnemiesContainer, count = spawn.SpawnCount,

@@ -44,6 +44,10 @@ void CountUpgradableDropsSystem::Run() {
     }
 }
 
+void HandleUpgradeDropsEventSystem::Init() {
+    _vfxData = &Injected<const VfxData>();
+}
+
 void HandleUpgradeDropsEventSystem::Run() {
     const Entity hero = Injected<RunWorlds>().Hero();
     if (hero.IsDead()) return;
@@ -58,8 +62,7 @@ void HandleUpgradeDropsEventSystem::Run() {
 }
 
 Routine HandleUpgradeDropsEventSystem::SpawnUpgradeDropAt(AssetRef<DropData> dropToSpawn, Vec2 position) {
-    DestroyAfter(*Instantiate(Injected<VfxData>().TelekinesisTemplate, {.Position = Vec3(position, 0)}),
-                 _absorbDuration);
+    DestroyAfter(*Instantiate(_vfxData->TelekinesisTemplate, {.Position = Vec3(position, 0)}), _absorbDuration);
     co_await TimeTracker::TaskWaitForSeconds(_absorbDuration);
     if (!_cancelAbsorbTask) dropToSpawn->TrySpawnDropAt(position, true, true);
 }
