@@ -76,7 +76,7 @@ Routine MachineGunAbilityLogic::DefaultShot(MachineGunShotPart part, Entity owne
 }
 
 Routine MachineGunAbilityLogic::SkipShot(const MachineGunShotPart& part) {
-    return TimeTracker::WaitForSeconds(part.SkipDuration());
+    return TimeTracker::TaskWaitForSeconds(part.SkipDuration());
 }
 
 } // namespace dravelund
