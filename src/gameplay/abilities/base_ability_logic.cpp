@@ -37,7 +37,7 @@ void BaseAbilityLogic::Start(EcsWorld& world, Routine routine) {
 }
 
 Task<bool> BaseAbilityLogic::Survives(Entity entity, float seconds) {
-    co_await TimeTracker::WaitForSeconds(seconds);
+    co_await TimeTracker::TaskWaitForSeconds(seconds);
     co_return entity.IsAlive();
 }
 

@@ -27,6 +27,7 @@ spikes: {type: BasicProjectileShooter, projectile: abilities/bosses/arachnotron/
 spiky_grenade: {type: GrenadeWeaponLogic, grenadeProjectile: abilities/grenade/grenade, spawnsShrapnelOnExplosion: true,
                 shrapnelProjectile: abilities/bosses/arachnotron/spike_hit}
 spiky_western: {type: WesternWeaponLogic, westernWeaponProjectileData: abilities/bosses/arachnotron/spike_hit}
+blasting_spin: {type: SpinningLaserLogic, combatLaserProjectileData: abilities/sunray/ray}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
 _fan:
   params: {order: ~, count: 5}
@@ -66,8 +67,8 @@ TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
     EXPECT_EQ(Shots().size(), 3u);
 }
 
-TEST_F(Weapons, ThePlainShooterTheGrenadesShrapnelAndTheWesternTakeOnlyPlainShots) {
-    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western"})
+TEST_F(Weapons, ThePlainShooterTheGrenadesShrapnelTheWesternAndTheSpinningLaserTakeOnlyPlainShots) {
+    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/blasting_spin"})
         EXPECT_THAT([&] { Content::Load<BaseAbilityLogic>(logic); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")))
             << logic;

@@ -61,7 +61,7 @@ Routine HomingMissileWeaponLogic::Fire(Entity owner, Targets targets, float) {
         const Vec2 launcher(position.x + facing.x * offset.x, position.y + offset.y);
         Launch<HomingMissileProjectileController>(*_homingMissileProjectileData, owner, setup, launcher,
                                                   SampleOne(targets).EntityPosition);
-        co_await TimeTracker::WaitForSeconds(_delayBetweenShots);
+        co_await TimeTracker::TaskWaitForSeconds(_delayBetweenShots);
     }
 }
 

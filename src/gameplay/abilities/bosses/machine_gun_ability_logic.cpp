@@ -1,5 +1,6 @@
 #include "gameplay/abilities/bosses/machine_gun_ability_logic.h"
 
+#include "core/ecs/clock/time_tracker.h"
 #include "core/utils/math_extensions.h"
 #include "core/utils/screen_orientation_extensions.h"
 #include "engine/base/error.h"
@@ -48,7 +49,7 @@ Routine MachineGunAbilityLogic::Fire(Entity owner, Targets targets, float) {
         if (part.IsDefaultType()) {
             co_await DefaultShot(part, owner, targets);
         } else if (part.IsSkipType()) {
-            co_await SkipShot(part, owner);
+            co_await SkipShot(part);
         } else {
             throw Error("{0} is out of range: {1}", "shotType", static_cast<int>(part.ShotType()));
         }
@@ -74,8 +75,8 @@ Routine MachineGunAbilityLogic::DefaultShot(MachineGunShotPart part, Entity owne
     }
 }
 
-Task<bool> MachineGunAbilityLogic::SkipShot(const MachineGunShotPart& part, Entity owner) {
-    return Survives(owner, part.SkipDuration());
+Routine MachineGunAbilityLogic::SkipShot(const MachineGunShotPart& part) {
+    return TimeTracker::TaskWaitForSeconds(part.SkipDuration());
 }
 
 } // namespace dravelund

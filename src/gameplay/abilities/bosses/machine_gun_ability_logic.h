@@ -46,7 +46,7 @@ public:
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;
     Routine DefaultShot(MachineGunShotPart part, Entity owner, Targets targets);
-    static Task<bool> SkipShot(const MachineGunShotPart& part, Entity owner);
+    static Routine SkipShot(const MachineGunShotPart& part);
 
     std::vector<MachineGunShotPart> _shotParts;
     std::vector<Vec2> _shotOffsets; // x is mirrored by the owner's facing.

@@ -36,7 +36,7 @@ Routine FallingClockAbilityLogic::Fire(Entity owner, Targets targets, float) {
             owner, setup, landing, landing, 1, _baseDamageIncrease);
         clock.Set(TeamComponent{TeamEnum::Neutral});
         InvokeProjectileCreation(clock);
-        co_await TimeTracker::WaitForSeconds(_spawnRate);
+        co_await TimeTracker::TaskWaitForSeconds(_spawnRate);
     }
 }
 
@@ -57,12 +57,12 @@ void OphanimTeleportAbilityLogic::Execute(Entity owner, Targets targets) {
 Routine OphanimTeleportAbilityLogic::Teleport(Entity owner, Vec2 heroPosition) const {
     owner.Get<CharacterAnimatorComponent>().Enabled = false;
     SwitchCurrentAnimation(owner.Get<SheetAnimationComponent>(), _teleportInAnimation);
-    co_await TimeTracker::WaitForSeconds(_teleportInAnimation->Animation().Duration());
+    co_await TimeTracker::TaskWaitForSeconds(_teleportInAnimation->Animation().Duration());
     if (owner.IsDead()) co_return;
     owner.Get<PositionComponent>().SetPosition(RandomOffset(heroPosition, _teleportationRange));
     SwitchCurrentAnimation(owner.Get<SheetAnimationComponent>(), _teleportOutAnimation);
     if (_cameraShakeOnTeleport) Globals<ShakeCameraEvent>::Publish(owner.World(), {_cameraShakeOnTeleport});
-    co_await TimeTracker::WaitForSeconds(_teleportOutAnimation->Animation().Duration());
+    co_await TimeTracker::TaskWaitForSeconds(_teleportOutAnimation->Animation().Duration());
     if (owner.IsAlive()) owner.Get<CharacterAnimatorComponent>().Enabled = true;
 }
 

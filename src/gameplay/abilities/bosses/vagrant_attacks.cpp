@@ -49,7 +49,7 @@ Routine AirstrikeAbilityLogic::Fire(Entity owner, Targets targets, float) {
         const Vec2 landing = RandomOffset(PositionOf(target), range);
         ShootSingleAt(landing, owner, HeightOf(owner));
         Caution(owner.World(), EffectTypeEnum::OnGround, landing, 2, _cautionEffectScale);
-        co_await TimeTracker::WaitForSeconds(TIME_TO_SHOOT_ALL / static_cast<float>(_amountOfMissiles));
+        co_await TimeTracker::TaskWaitForSeconds(TIME_TO_SHOOT_ALL / static_cast<float>(_amountOfMissiles));
     }
 }
 
@@ -85,7 +85,7 @@ void VagrantAttackAbilityLogic::CreateCautionEffect(Entity entity) {
 }
 
 Routine VagrantAttackAbilityLogic::CreateDamagePart(Entity entity, Entity target) const {
-    co_await TimeTracker::WaitForSeconds(_damageZoneDelay);
+    co_await TimeTracker::TaskWaitForSeconds(_damageZoneDelay);
     if (entity.IsDead() || target.IsDead()) co_return;
     const Vec2 position = PositionOf(entity);
     const Vec2 direction = Towards(position, PositionOf(target)).value_or(FacingOf(entity));

@@ -102,7 +102,7 @@ Routine FlamethrowerWeaponLogic::Stream(Entity owner, float verticalOffset, Vec2
 Routine FlamethrowerWeaponLogic::FadeAway(Sound sound) const {
     const float fade = _distance * 0.25f;
     if (sound.Source()) sound.FadeIn(fade);
-    co_await TimeTracker::WaitForSeconds(fade);
+    co_await TimeTracker::TaskWaitForSeconds(fade);
     Silence(sound);
 }
 

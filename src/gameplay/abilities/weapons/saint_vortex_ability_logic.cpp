@@ -46,7 +46,7 @@ Routine SaintVortexAbilityLogic::Fire(Entity owner, Targets targets, float verti
         for (int i = 0; i < count; ++i)
             Launch(*_sphereProjectile, owner, muzzle, muzzle + RotateVector(UP, Random::Value() * 6.28319f));
         Globals<ShakeCameraEvent>::Publish(owner.World(), {_cameraShakingConfig});
-        co_await TimeTracker::WaitForSeconds(_delayBetweenShots);
+        co_await TimeTracker::TaskWaitForSeconds(_delayBetweenShots);
     }
 }
 

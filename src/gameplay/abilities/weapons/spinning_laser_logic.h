@@ -5,14 +5,14 @@
 
 namespace dravelund {
 
-class LaserProjectileData;
+class ProjectileData;
 
 // Lasers fixed to the owner, spread evenly round it, that each sweep an angle over their life.
 class SpinningLaserLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
-    AssetRef<LaserProjectileData> CombatLaserProjectileData;
+    AssetRef<ProjectileData> CombatLaserProjectileData; // Its template carries a laser.
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;

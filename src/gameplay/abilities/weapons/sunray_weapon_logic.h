@@ -5,14 +5,14 @@
 
 namespace dravelund {
 
-class BlastingLaserProjectileData;
+class LaserProjectileData;
 
 // Beams that charge on the owner and blast toward enemies drawn at random, riding along with the owner.
 class SunrayWeaponLogic : public BaseWeaponLogic {
 public:
     void Describe(Fields& fields) override;
 
-    AssetRef<BlastingLaserProjectileData> LaserProjectile;
+    AssetRef<LaserProjectileData> LaserProjectile;
 
 private:
     Routine Fire(Entity owner, Targets targets, float verticalOffset) override;

@@ -29,6 +29,4 @@ private:
     float _laserScale = 1;
 };
 
-class LaserProjectileData : public ProjectileKind<LaserProjectileController, UnusedFields{.Speed = true}> {};
-
 } // namespace dravelund

@@ -38,7 +38,7 @@ void RegisterProjectileTypes() {
     Types::Add<FrostyExplosionProjectileData, FrostyExplosionProjectileController>();
     Types::Add<MortarProjectileData, MortarProjectile, GrenadeProjectileData, GrenadeProjectileController>();
     Types::Add<RailgunProjectileData, RailgunProjectileController, DecoyView>();
-    Types::Add<BlastingLaserProjectileData, BlastingLaserProjectileController>();
+    Types::Add<LaserProjectileData, BlastingLaserProjectileController>();
     Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileController,
                FallingMissileProjectileData, FallingMissileProjectileController>();
     Types::Add<FreezingVengeanceProjectileData, FreezingVengeanceProjectileController>();
@@ -54,7 +54,7 @@ void RegisterProjectileTypes() {
     Types::Add<AtomicBombProjectileData, AtomicBombProjectileController>();
     Types::Add<ChainsawProjectileData, ChainsawProjectileController>();
     Types::Add<FlamethrowerProjectileData, FlamethrowerProjectileController>();
-    Types::Add<FreezingWaveProjectileController, LaserProjectileData, LaserProjectileController>();
+    Types::Add<FreezingWaveProjectileController, LaserProjectileController>();
     Types::Add<PhosphorusGrenadeProjectileData, PhosphorusGrenadeProjectile>();
     Types::Add<TrackingMissileProjectileData, TrackingMissileProjectileController>();
     Types::Add<WoeProjectileData, WoeProjectileController>();

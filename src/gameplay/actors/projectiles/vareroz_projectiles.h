@@ -128,7 +128,8 @@ private:
 class MortarProjectileData : public ProjectileKind<MortarProjectile, UnusedFields{.Speed = true}> {};
 class GrenadeProjectileData : public ProjectileKind<GrenadeProjectileController> {};
 class RailgunProjectileData : public ProjectileKind<RailgunProjectileController> {};
-class BlastingLaserProjectileData
-    : public ProjectileKind<BlastingLaserProjectileController, UnusedFields{.Speed = true, .Duration = true}> {};
+class LaserProjectileData : public ProjectileKind<BlastingLaserProjectileController,
+                                                  UnusedFields{.Speed = true, .Duration = true, .Penetration = true}> {
+};
 
 } // namespace dravelund
