@@ -23,7 +23,6 @@
 #include "meta/startup/saved_hero.h"
 #include "meta/stockpile/reward_stockpile_configuration.h"
 #include "meta/stockpile/reward_stockpile_service.h"
-#include "meta/story/story_progress_service.h"
 #include "scenario/run_scenario.h"
 #include "shell/storage/i_storage_service.h"
 #include "ui/menu/compensation/upgrade_compensation_service.h"
@@ -40,6 +39,7 @@
 #include "ui/menu/rate/rate_us.h"
 #include "ui/menu/rewards/reward_screen.h"
 #include "ui/menu/story/story_progress_popup.h"
+#include "ui/menu/story/story_progress_service.h"
 #include "ui/menu/tutorial/content_presentation_service.h"
 #include "ui/menu/tutorial/meta_tutorial_config.h"
 #include "ui/menu/tutorial/meta_tutorial_service.h"
@@ -63,6 +63,7 @@ public:
         _services.Resolve<MainMenuGui>().Dispose();
         _services.Resolve<IRewardStockpileService>().Dispose();
         _services.Resolve<IRateUsService>().Dispose();
+        _services.Resolve<IStoryProgressService>().Dispose();
         _services.Resolve<IMetaTutorialService>().Dispose();
         _errorReports.Flush();
     }
@@ -150,7 +151,6 @@ private:
         builder.Register<IRouletteService, RouletteService>().WithParameter(*_rouletteConfiguration);
         builder.Register<IRateUsService, RateUsService>();
         builder.Register<IStoryProgressService, StoryProgressService>();
-        builder.Register<StoryProgressPopup>();
         builder.Register<IRewardService, RewardService>();
         builder.Register<MainMenuMasksContext>();
         builder.Register<IGetDiseaseService, GetDiseasesService>();
@@ -168,9 +168,11 @@ private:
         builder.Register<PaintingReminderMetaStep>();
     }
 
-    // The story pop-up's and the disease picker's view models are made by their services, one for each showing.
+    // The story pop-up's and the disease picker's view models are made through their factories, one for each showing.
     static void RegisterModels(ContainerBuilder& builder) {
         RegisterFactory<MainMenuViewModel>(builder, ServiceLifetime::Scoped);
+        RegisterFactory<StoryModeProgressViewModel>(builder, ServiceLifetime::Transient);
+        RegisterFactory<GetDiseasesViewModel>(builder, ServiceLifetime::Transient);
         for (const MainMenuScreen& screen : MainMenuScreens())
             screen.RegisterModel(builder);
         RegisterFactory<RateUsViewModel>(builder, ServiceLifetime::Singleton);
@@ -193,6 +195,7 @@ private:
             screen.RegisterView(builder, screen.Template);
         builder.Register<RateUsViewFactory::Interface, RateUsViewFactory>();
         builder.Register<RewardScreenViewFactory::Interface, RewardScreenViewFactory>();
+        builder.Register<IViewFactory<StoryModeProgressViewModel>, StoryModeProgressViewFactory>();
         builder.Register<IViewFactory<GetDiseasesViewModel>, GetDiseasesViewFactory>();
         builder.Register<NewPlayerTimedComboViewFactory>();
     }

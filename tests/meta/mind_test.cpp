@@ -239,14 +239,46 @@ thoughts.test.1.red.thought.common.4: Cuatro
 )");
     Relaunch();
     HeroThoughts thoughts;
-    thoughts[0][0].Thoughts.Common.Red = {LocalizationKey("stale")};
-    Populate(thoughts, "test");
-    EXPECT_THAT(thoughts[0][0].Thoughts.Common.Red,
+    const auto pool = [&](int ambition, int stage, ThoughtType type, ThoughtRarity rarity,
+                          ThoughtColor color) -> NarrativePool& {
+        return thoughts.Get(ambition).Get(stage).Get(type).Get(rarity).Get(color);
+    };
+    pool(0, 0, ThoughtType::Thought, ThoughtRarity::Common, ThoughtColor::Red) = {LocalizationKey("stale")};
+    thoughts.Populate("test");
+    EXPECT_THAT(pool(0, 0, ThoughtType::Thought, ThoughtRarity::Common, ThoughtColor::Red),
                 ElementsAre(LocalizationKey("thoughts.test.1.red.thought.common.1"),
                             LocalizationKey("thoughts.test.1.red.thought.common.2")));
-    EXPECT_TRUE(thoughts[5][2].Ideas.Rare.Yellow.empty()) << "Spanish lacks it";
-    EXPECT_TRUE(thoughts[0][0].Ideas.Common.Red.empty());
-    EXPECT_EQ(GetNarrative(thoughts[0][0].Thoughts.Common.Red, 7).GetKey(), "thoughts.test.1.red.thought.common.2");
+    EXPECT_TRUE(pool(5, 2, ThoughtType::Idea, ThoughtRarity::Rare, ThoughtColor::Yellow).empty()) << "Spanish lacks it";
+    EXPECT_TRUE(pool(0, 0, ThoughtType::Idea, ThoughtRarity::Common, ThoughtColor::Red).empty());
+    EXPECT_EQ(thoughts.GetNarrative(0, 0, ThoughtType::Thought, ThoughtRarity::Common, ThoughtColor::Red, 7).GetKey(),
+              "thoughts.test.1.red.thought.common.2");
+}
+
+// Seen from outside, texts can be out of reach for reasons that no one can foresee.
+class UnreachableNarratives : public ThoughtsNarrativeProvider {
+public:
+    const HeroThoughts* GetThoughtsFor(const HeroData& /*hero*/) const override {
+        throw Error("The texts are out of reach");
+    }
+};
+
+TEST_F(Minds, ANarrativeThatCannotBeHadReadsCensoredAndSaysWhy) {
+    const HeroData& orphan = *Content::Load<HeroData>("heroes/orphan/hero");
+    const Thought thought("id", Blue, ThoughtType::Thought, ThoughtRarity::Common, 0, 0, 0, 0, 3, 3, 0, 0, false);
+    EXPECT_EQ(
+        Content::Load<ThoughtsNarrativeProvider>("mind/narratives/provider")->GetNarrativeFor(orphan, thought).GetKey(),
+        "thoughts.orphan.blue.1");
+
+    const struct {
+        std::string Case;
+        std::unique_ptr<ThoughtsNarrativeProvider> Texts;
+        std::string Error;
+    } cases[] = {{"no pools", std::make_unique<ThoughtsNarrativeProvider>(), "Missing hero thoughts orphan"},
+                 {"a failure", std::make_unique<UnreachableNarratives>(), "The texts are out of reach"}};
+    for (const auto& [name, texts, error] : cases) {
+        EXPECT_EQ(texts->GetNarrativeFor(orphan, thought).GetKey(), "CENSORED") << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error))) << name;
+    }
 }
 
 } // namespace

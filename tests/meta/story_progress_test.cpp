@@ -17,6 +17,7 @@
 #include "ui/menu/main_menu_context.h"
 #include "ui/menu/story/story_progress_popup.h"
 #include "ui/menu/story/story_progress_popup_view.h"
+#include "ui/menu/story/story_progress_service.h"
 
 namespace dravelund {
 namespace {
@@ -35,6 +36,9 @@ protected:
     static int Stages() { return Startup().TryGetHeroStoryScenario("orphan")->StagesCount(); }
     static int Gold() { return Resolve<IStorageService>().Wallet().Gold().Value(); }
     static void EnterMenu() { Resolve<IStoryProgressService>().GiveAvailableRewards(); }
+    static StoryProgressService& Service() {
+        return dynamic_cast<StoryProgressService&>(Resolve<IStoryProgressService>());
+    }
 };
 
 TEST_F(StoryProgress, AFinishedStoryPaysOnceAndTheHeroDescendsNext) {
@@ -99,7 +103,7 @@ TEST_F(StoryProgress, TheStoryCurrencyIsPaidByThePopupOrRefusedForAHeroTheTableL
 TEST_F(StoryProgress, ThePopupWaitsItsTurnAndHoldsTheOverlayLock) {
     auto& context = Resolve<MainMenuContext>();
     context.EnableNotificationLock();
-    auto& story = Resolve<StoryProgressPopup>();
+    auto& story = Service();
     story.Show();
     RunSeconds(0.5);
     GameObject& popup = Scenes::FindFirst<StoryModeProgressPopupView>()->GetObject();
@@ -112,7 +116,7 @@ TEST_F(StoryProgress, ThePopupWaitsItsTurnAndHoldsTheOverlayLock) {
 
 TEST_F(StoryProgress, ClosingThePopupLetsTheNextOverlayIn) {
     auto& context = Resolve<MainMenuContext>();
-    auto& story = Resolve<StoryProgressPopup>();
+    auto& story = Service();
     story.Show();
     RunSeconds(0.5);
     // Each showing has its own view.
@@ -140,7 +144,7 @@ TEST_F(StoryProgress, ClosingThePopupLetsTheNextOverlayIn) {
 
 TEST_F(StoryProgress, EachShowingMakesAFreshPopupAndTheLastOneGoes) {
     auto& context = Resolve<MainMenuContext>();
-    auto& story = Resolve<StoryProgressPopup>();
+    auto& story = Service();
     story.Show();
     RunSeconds(0.5);
     const Ref<StoryModeProgressPopupView> first = Scenes::FindFirst<StoryModeProgressPopupView>();
@@ -160,6 +164,31 @@ TEST_F(StoryProgress, EachShowingMakesAFreshPopupAndTheLastOneGoes) {
     RunSeconds(0.5);
     EXPECT_FALSE(popup.Find("Root")->ActiveSelf());
     EXPECT_FALSE(context.OverlayNotificationLock().Value());
+}
+
+TEST_F(StoryProgress, TheEndedMenuLeavesThePopupToItself) {
+    auto& context = Resolve<MainMenuContext>();
+    auto& story = Service();
+    const auto root = [] { return Scenes::FindFirst<StoryModeProgressPopupView>()->GetObject().Find("Root"); };
+
+    // A showing that still waits for its turn ends with the menu.
+    context.EnableNotificationLock();
+    story.Show();
+    Resolve<IStoryProgressService>().Dispose();
+    context.DisableNotificationLock();
+    RunSeconds(0.5);
+    EXPECT_FALSE(root()->ActiveSelf());
+    EXPECT_FALSE(context.OverlayNotificationLock().Value());
+
+    story.Show();
+    RunSeconds(0.5);
+    ASSERT_TRUE(root()->ActiveSelf());
+    Resolve<IStoryProgressService>().Dispose();
+    story.Model()->Close();
+    story.Model()->Hide();
+    RunSeconds(0.5);
+    EXPECT_TRUE(root()->ActiveSelf()) << "the view no longer hears its view model";
+    EXPECT_TRUE(context.OverlayNotificationLock().Value()) << "nor does the service";
 }
 
 } // namespace

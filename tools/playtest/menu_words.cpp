@@ -17,6 +17,7 @@
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/shop/products.h"
 #include "ui/menu/story/story_progress_popup.h"
+#include "ui/menu/story/story_progress_service.h"
 
 // Asks the main menu for what no screen of it leads to yet.
 namespace dravelund::playtest {
@@ -110,7 +111,7 @@ void PresentReward(Script& script, const Node& step) {
 // The story pop-up, and its comic buttons: `show` only opens it, `first` opens the first part over the menu, `all`
 // rewards the whole comic.
 void StoryComic(Script& script, const Node& step) {
-    StoryProgressPopup& story = MenuServices(step).Resolve<StoryProgressPopup>();
+    auto& story = dynamic_cast<StoryProgressService&>(MenuServices(step).Resolve<IStoryProgressService>());
     story.Show();
     script.Game.RunFrames();
     const std::string& part = step.AsText();

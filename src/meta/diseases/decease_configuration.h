@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/mass_item.h"
-#include "engine/base/date_time.h"
+#include "core/utils/serializable_time_span.h"
 #include "engine/content/asset.h"
 
 #include <vector>
@@ -41,7 +41,7 @@ public:
     std::vector<AssetRef<BaseDisease>> AllDiseases;
     std::vector<AssetRef<BaseDisease>> TestDiseases;
     std::vector<AssetRef<TreatData>> Treats;
-    TimeSpan MaxAwaitGameResultTime;
+    SerializableTimeSpan MaxAwaitGameResultTime;
     std::vector<AssetRef<BaseDisease>> ScriptedDiseases; // One for each of the first dealings.
     GetDiseaseData Deceases;
 };

@@ -5,19 +5,26 @@
 namespace dravelund {
 
 Thought::Thought(const ThoughtStorageData& saved)
-    : Id(saved.Id),
-      Colors(saved.Color),
-      Type(saved.Type),
-      Rarity(saved.Rarity),
-      Power(saved.Power),
-      ExperienceGain(saved.ExperienceGain),
-      CurrentEnergy(saved.CurrentEnergy),
-      EnergyCapacity(saved.EnergyCapacity),
-      DustGain(saved.DustGain),
-      AmbitionIdx(saved.AmbitionIdx),
-      AmbitionStageIdx(saved.AmbitionStageIdx),
-      NarrativeIdx(saved.NarrativeIdx),
-      DidUnlockNarrative(saved.DidUnlockNarrative) {}
+    : Thought(saved.Id, saved.Color, saved.Type, saved.Rarity, saved.DustGain, saved.Power, saved.AmbitionIdx,
+              saved.ExperienceGain, saved.CurrentEnergy, saved.EnergyCapacity, saved.AmbitionStageIdx,
+              saved.NarrativeIdx, saved.DidUnlockNarrative) {}
+
+Thought::Thought(std::string id, ThoughtColor colors, ThoughtType type, ThoughtRarity rarity, int dustGain, int power,
+                 int ambitionIdx, float experienceGain, float currentEnergy, float energyCapacity, int ambitionStageIdx,
+                 int narrativeIdx, bool didUnlockNarrative)
+    : Id(std::move(id)),
+      Colors(colors),
+      Type(type),
+      Rarity(rarity),
+      Power(power),
+      ExperienceGain(experienceGain),
+      CurrentEnergy(currentEnergy),
+      EnergyCapacity(energyCapacity),
+      DustGain(dustGain),
+      AmbitionIdx(ambitionIdx),
+      AmbitionStageIdx(ambitionStageIdx),
+      NarrativeIdx(narrativeIdx),
+      DidUnlockNarrative(didUnlockNarrative) {}
 
 void Thought::SetContent(AssetRef<Sprite> icon, AssetRef<Sprite> rarityIcon, LocalizationKey narrativeKey) {
     Icon = icon;

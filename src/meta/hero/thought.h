@@ -18,9 +18,11 @@ struct ThoughtStorageData;
 // One thought in a hero's mind. Thoughts are compared by identity.
 class Thought {
 public:
-    Thought() = default;
-    // Without its modifiers, pictures and text, which the save does not hold as they are.
+    // Both without modifiers, pictures and text: the save does not hold them as they are.
     explicit Thought(const ThoughtStorageData& saved);
+    Thought(std::string id, ThoughtColor colors, ThoughtType type, ThoughtRarity rarity, int dustGain, int power,
+            int ambitionIdx, float experienceGain, float currentEnergy, float energyCapacity, int ambitionStageIdx,
+            int narrativeIdx, bool didUnlockNarrative);
 
     void SetContent(AssetRef<Sprite> icon, AssetRef<Sprite> rarityIcon, LocalizationKey narrativeKey);
     void AddModifier(AssetRef<BaseMindModifier> modifier) { _modifiers.push_back(modifier); }

@@ -14,27 +14,35 @@ namespace {
 
 constexpr float LeastEnergy = 3;
 
-void HandOutNarrative(Thought& thought, HeroMind& mind) {
+// The next of the mind's texts for a thought of this kind, from its present ambition's stage when it has one left.
+NarrativeResult HandOutNarrative(HeroMind& mind, ThoughtType type, ThoughtRarity rarity, ThoughtColor colors) {
     const Ambition& ambition = mind.Ambitions.CurrentAmbition();
-    const NarrativeResult narrative = mind.StorageData.HeroAmbitions.GetPreferredNarrativeIdxAndIncrease(
-        ambition.Idx * StagesPerAmbition + ambition.CurrentStageIdx, thought.Type, thought.Rarity, thought.Colors);
-    thought.AmbitionIdx = narrative.StageIdx / StagesPerAmbition;
-    thought.AmbitionStageIdx = narrative.StageIdx % StagesPerAmbition;
-    thought.NarrativeIdx = narrative.ThoughtIdx;
+    return mind.StorageData.HeroAmbitions.GetPreferredNarrativeIdxAndIncrease(
+        ambition.Idx * StagesPerAmbition + ambition.CurrentStageIdx, type, rarity, colors);
+}
+
+// Never less than the least a new thought starts with, above its capacity if need be; a multiplier that is not a
+// number gives the least.
+float StartingEnergy(float energyMlt, float capacity) {
+    return std::floor(std::fmax(LeastEnergy, energyMlt * capacity));
 }
 
 } // namespace
 
 ThoughtPtr ThoughtGenerator::GenerateNewThought(const ThoughtGenerationConfig& config, HeroMind& mind) const {
-    auto thought = std::make_shared<Thought>();
-    thought->Id = Random::Guid();
-    thought->Type = config.Type();
-    thought->Rarity = config.Rarity();
-    thought->Colors = config.RandomColor() ? SampleOne(EnumValues<ThoughtColor>()) : config.Color();
-    SetNumbers(*thought, config.EnergyMlt());
-    HandOutNarrative(*thought, mind);
-    for (const auto modifier : _modifiers.GetModifierFor(thought->Colors, config.Type(), config.Rarity(),
-                                                         _settings.ModifiersCount(config.Type())))
+    std::string id = Random::Guid();
+    const ThoughtType type = config.Type();
+    const ThoughtRarity rarity = config.Rarity();
+    const auto valueIn = [&](const ThoughtStatsValues& table) { return table.GetValue(type, rarity); };
+    const auto capacity = static_cast<float>(valueIn(_settings.Energy()));
+    const ThoughtColor colors = config.RandomColor() ? SampleOne(EnumValues<ThoughtColor>()) : config.Color();
+    const NarrativeResult narrative = HandOutNarrative(mind, type, rarity, colors);
+    auto thought = std::make_shared<Thought>(std::move(id), colors, type, rarity, valueIn(_settings.DustGain()),
+                                             valueIn(_settings.ThoughtPower()), narrative.StageIdx / StagesPerAmbition,
+                                             static_cast<float>(valueIn(_settings.Experience())),
+                                             StartingEnergy(config.EnergyMlt(), capacity), capacity,
+                                             narrative.StageIdx % StagesPerAmbition, narrative.ThoughtIdx, false);
+    for (const auto modifier : _modifiers.GetModifierFor(colors, type, rarity, _settings.ModifiersCount(type)))
         thought->AddModifier(modifier);
     SetContent(*thought, mind.Hero);
     return thought;
@@ -50,15 +58,6 @@ ThoughtPtr ThoughtGenerator::GenerateThoughtFrom(const ThoughtStorageData& recor
                                       : _modifiers.GetModifierFor(record.Color, record.Type, record.Rarity, 1).front());
     }
     return thought;
-}
-
-void ThoughtGenerator::SetNumbers(Thought& thought, float energyMlt) const {
-    const auto valueIn = [&](const ThoughtStatsValues& table) { return table.GetValue(thought.Type, thought.Rarity); };
-    thought.ExperienceGain = valueIn(_settings.Experience());
-    thought.EnergyCapacity = valueIn(_settings.Energy());
-    thought.DustGain = valueIn(_settings.DustGain());
-    thought.Power = valueIn(_settings.ThoughtPower());
-    thought.CurrentEnergy = std::floor(std::fmax(LeastEnergy, energyMlt * thought.EnergyCapacity));
 }
 
 void ThoughtGenerator::SetContent(Thought& thought, const HeroData& hero) const {

@@ -31,7 +31,6 @@ public:
     ThoughtPtr GenerateThoughtFrom(const ThoughtStorageData& record, const HeroData& hero) const override;
 
 private:
-    void SetNumbers(Thought& thought, float energyMlt) const;
     void SetContent(Thought& thought, const HeroData& hero) const;
 
     const ThoughtsGenerationSettings& _settings;

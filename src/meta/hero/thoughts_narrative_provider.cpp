@@ -12,17 +12,43 @@ namespace {
 
 constexpr int MostTextsPerPool = 19;
 
-struct PoolName {
-    std::string_view Hero;
-    int StageNumber = 0; // From 1.
-    std::string_view Type, Rarity;
-};
+template <class Levels>
+auto& Capped(Levels& levels, int index) {
+    return *levels[Clamp(index, 0, static_cast<int>(std::size(levels)) - 1)];
+}
 
-void Populate(ThoughtsByColor& colors, const PoolName& name) {
-    for (auto [word, pool] : {std::pair{"red", &colors.Red},
-                              {"blue", &colors.Blue},
-                              {"green", &colors.Green},
-                              {"yellow", &colors.Yellow}}) {
+} // namespace
+
+void ThoughtsByColor::Describe(Fields& fields) {
+    fields("red", _red).NotEmpty();
+    fields("green", _green).NotEmpty();
+    fields("blue", _blue).NotEmpty();
+    fields("yellow", _yellow).NotEmpty();
+}
+
+const NarrativePool& ThoughtsByColor::Get(ThoughtColor color) const {
+    return const_cast<ThoughtsByColor&>(*this).Get(color);
+}
+
+NarrativePool& ThoughtsByColor::Get(ThoughtColor color) {
+    return color == ThoughtColor::Yellow  ? _yellow
+           : color == ThoughtColor::Green ? _green
+           : color == ThoughtColor::Blue  ? _blue
+                                          : _red;
+}
+
+LocalizationKey ThoughtsByColor::GetNarrative(ThoughtColor color, int preferredThoughtIdx) const {
+    const NarrativePool& pool = Get(color);
+    return pool.empty() ? LocalizationKey() : pool[Clamp(preferredThoughtIdx, 0, static_cast<int>(pool.size()) - 1)];
+}
+
+LocalizationKey ThoughtsByColor::GetRandomNarrative(ThoughtColor color) const {
+    const NarrativePool& pool = Get(color);
+    return pool.empty() ? LocalizationKey() : SampleOne(pool);
+}
+
+void ThoughtsByColor::Populate(NarrativePoolName name) {
+    for (auto [word, pool] : {std::pair{"red", &_red}, {"blue", &_blue}, {"green", &_green}, {"yellow", &_yellow}}) {
         pool->clear();
         for (int i = 1; i <= MostTextsPerPool; ++i) {
             std::string key = Format("thoughts.{0}.{1}.{2}.{3}.{4}.{5}", name.Hero, name.StageNumber, word, name.Type,
@@ -33,74 +59,106 @@ void Populate(ThoughtsByColor& colors, const PoolName& name) {
     }
 }
 
-void Populate(ThoughtsByRarity& grade, PoolName name) {
-    for (auto [word, colors] :
-         {std::pair{"common", &grade.Common}, {"uncommon", &grade.Uncommon}, {"rare", &grade.Rare}}) {
-        name.Rarity = word;
-        Populate(*colors, name);
-    }
-}
-
-} // namespace
-
-void Populate(HeroThoughts& thoughts, std::string_view heroKey) {
-    const Ref<LocalizationManager> texts = LocalizationManager::Instance();
-    if (!texts || !texts->IsInitialized()) return;
-    for (int ambition = 0; ambition < AmbitionCount; ++ambition)
-        for (int stage = 0; stage < StagesPerAmbition; ++stage) {
-            const int number = ambition * StagesPerAmbition + stage + 1;
-            Populate(thoughts[ambition][stage].Thoughts, {.Hero = heroKey, .StageNumber = number, .Type = "thought"});
-            Populate(thoughts[ambition][stage].Ideas, {.Hero = heroKey, .StageNumber = number, .Type = "idea"});
-        }
-}
-
-LocalizationKey GetNarrative(const std::vector<LocalizationKey>& pool, int preferredThoughtIdx) {
-    return pool.empty() ? LocalizationKey() : pool[Clamp(preferredThoughtIdx, 0, static_cast<int>(pool.size()) - 1)];
-}
-
-void ThoughtsByColor::Describe(Fields& fields) {
-    fields("red", Red).NotEmpty();
-    fields("green", Green).NotEmpty();
-    fields("blue", Blue).NotEmpty();
-    fields("yellow", Yellow).NotEmpty();
-}
-
-const std::vector<LocalizationKey>& ThoughtsByColor::Get(ThoughtColor color) const {
-    return color == ThoughtColor::Yellow  ? Yellow
-           : color == ThoughtColor::Green ? Green
-           : color == ThoughtColor::Blue  ? Blue
-                                          : Red;
-}
-
 void ThoughtsByRarity::Describe(Fields& fields) {
-    fields("common", Common);
-    fields("uncommon", Uncommon);
-    fields("rare", Rare);
+    fields("common", _common);
+    fields("uncommon", _uncommon);
+    fields("rare", _rare);
 }
 
 const ThoughtsByColor& ThoughtsByRarity::Get(ThoughtRarity rarity) const {
-    return rarity == ThoughtRarity::Rare ? Rare : rarity == ThoughtRarity::Uncommon ? Uncommon : Common;
+    return const_cast<ThoughtsByRarity&>(*this).Get(rarity);
+}
+
+ThoughtsByColor& ThoughtsByRarity::Get(ThoughtRarity rarity) {
+    return rarity == ThoughtRarity::Rare ? _rare : rarity == ThoughtRarity::Uncommon ? _uncommon : _common;
+}
+
+void ThoughtsByRarity::Populate(NarrativePoolName name) {
+    for (auto [word, colors] : {std::pair{"common", &_common}, {"uncommon", &_uncommon}, {"rare", &_rare}}) {
+        name.Rarity = word;
+        colors->Populate(name);
+    }
 }
 
 void StageThoughts::Describe(Fields& fields) {
-    fields("thoughts", Thoughts);
-    fields("ideas", Ideas);
+    fields("thoughts", _thoughts);
+    fields("ideas", _ideas);
+}
+
+void StageThoughts::Populate(std::string_view heroKey, int stageNumber) {
+    _thoughts.Populate({.Hero = heroKey, .StageNumber = stageNumber, .Type = "thought"});
+    _ideas.Populate({.Hero = heroKey, .StageNumber = stageNumber, .Type = "idea"});
+}
+
+void AmbitionThoughts::Describe(Fields& fields) {
+    fields("stage1", _stage1);
+    fields("stage2", _stage2);
+    fields("stage3", _stage3);
+}
+
+const StageThoughts& AmbitionThoughts::Get(int stageIdx) const {
+    return const_cast<AmbitionThoughts&>(*this).Get(stageIdx);
+}
+
+StageThoughts& AmbitionThoughts::Get(int stageIdx) {
+    StageThoughts* const stages[] = {&_stage1, &_stage2, &_stage3};
+    return Capped(stages, stageIdx);
+}
+
+void AmbitionThoughts::Populate(std::string_view heroKey, int ambitionIdx) {
+    for (int stage = 0; stage < StagesPerAmbition; ++stage)
+        Get(stage).Populate(heroKey, ambitionIdx * StagesPerAmbition + stage + 1);
+}
+
+void HeroThoughts::Describe(Fields& fields) {
+    fields("ambition1", _ambition1);
+    fields("ambition2", _ambition2);
+    fields("ambition3", _ambition3);
+    fields("ambition4", _ambition4);
+    fields("ambition5", _ambition5);
+    fields("ambition6", _ambition6);
+}
+
+const AmbitionThoughts& HeroThoughts::Get(int ambitionIdx) const {
+    return const_cast<HeroThoughts&>(*this).Get(ambitionIdx);
+}
+
+AmbitionThoughts& HeroThoughts::Get(int ambitionIdx) {
+    AmbitionThoughts* const ambitions[] = {&_ambition1, &_ambition2, &_ambition3,
+                                           &_ambition4, &_ambition5, &_ambition6};
+    return Capped(ambitions, ambitionIdx);
+}
+
+void HeroThoughts::Populate(std::string_view heroKey) {
+    const Ref<LocalizationManager> texts = LocalizationManager::Instance();
+    if (!texts || !texts->IsInitialized()) return;
+    for (int ambition = 0; ambition < AmbitionCount; ++ambition)
+        Get(ambition).Populate(heroKey, ambition);
 }
 
 void ThoughtsNarrativeProvider::Describe(Fields& fields) {
-    fields("heroes", Heroes);
+    fields("hubris", _hubris);
+    fields("hubrisThoughts", _hubrisThoughts);
+    fields("blot", _blot);
+    fields("blotThoughts", _blotThoughts);
+    fields("vareroz", _vareroz);
+    fields("varerozThoughts", _varerozThoughts);
+    fields("orphan", _orphan);
+    fields("orphanThoughts", _orphanThoughts);
+    fields("slaughterer", _slaughterer);
+    fields("slaughtererThoughts", _slaughtererThoughts);
 }
 
 OrderedMap<ThoughtColor, int> ThoughtsNarrativeProvider::GetMaxValues(const HeroData& hero, int ambitionIdx,
                                                                       int stageIdx, ThoughtType type,
                                                                       ThoughtRarity rarity) const {
-    const auto found = std::ranges::find_if(Heroes, [&](const auto& entry) { return entry.first.Get() == &hero; });
-    if (found == Heroes.end()) return {};
-    const ThoughtsByColor& texts = found->second.at(ambitionIdx).at(stageIdx).Get(type).Get(rarity);
-    return {{ThoughtColor::Red, std::ssize(texts.Red)},
-            {ThoughtColor::Green, std::ssize(texts.Green)},
-            {ThoughtColor::Blue, std::ssize(texts.Blue)},
-            {ThoughtColor::Yellow, std::ssize(texts.Yellow)}};
+    const HeroThoughts* thoughts = FindThoughts(hero);
+    if (!thoughts) return {};
+    const ThoughtsByColor& texts = thoughts->Get(ambitionIdx).Get(stageIdx).Get(type).Get(rarity);
+    OrderedMap<ThoughtColor, int> counts;
+    for (const ThoughtColor color : {ThoughtColor::Red, ThoughtColor::Green, ThoughtColor::Blue, ThoughtColor::Yellow})
+        counts[color] = static_cast<int>(texts.Get(color).size());
+    return counts;
 }
 
 TextCounts ThoughtsNarrativeProvider::TextCountsOf(const HeroData& hero) const {
@@ -111,17 +169,17 @@ TextCounts ThoughtsNarrativeProvider::TextCountsOf(const HeroData& hero) const {
 
 LocalizationKey ThoughtsNarrativeProvider::GetNarrativeFor(const HeroData& hero, const Thought& thought) const {
     LocalizationKey censored("CENSORED");
-    const HeroThoughts* thoughts = GetThoughtsFor(hero);
-    if (!thoughts) return censored;
-
-    const auto capped = [](const auto& list, int index) -> auto& {
-        return list[Clamp(index, 0, static_cast<int>(list.size()) - 1)];
-    };
-    const StageThoughts& stage = capped(capped(*thoughts, thought.AmbitionIdx), thought.AmbitionStageIdx);
-    const LocalizationKey key =
-        GetNarrative(stage.Get(thought.Type).Get(thought.Rarity).Get(thought.Colors), thought.NarrativeIdx);
-    const Ref<LocalizationManager> texts = LocalizationManager::Instance();
-    return texts && texts->IsInitialized() && !LocalizationManager::IsValid(key) ? censored : key;
+    try {
+        const HeroThoughts* thoughts = GetThoughtsFor(hero);
+        if (!thoughts) return censored;
+        LocalizationKey key = thoughts->GetNarrative(thought.AmbitionIdx, thought.AmbitionStageIdx, thought.Type,
+                                                     thought.Rarity, thought.Colors, thought.NarrativeIdx);
+        const Ref<LocalizationManager> texts = LocalizationManager::Instance();
+        return texts && texts->IsInitialized() && !LocalizationManager::IsValid(key) ? censored : key;
+    } catch (const std::exception& error) {
+        Log::Error("{0}", error.what());
+        return censored;
+    }
 }
 
 std::pair<AssetRef<HeroData>, LocalizationKey>
@@ -129,17 +187,26 @@ ThoughtsNarrativeProvider::GetRandomThought(const std::vector<AssetRef<HeroData>
     const AssetRef<HeroData> hero = SampleOne(heroes);
     const HeroThoughts* thoughts = GetThoughtsFor(*hero);
     if (!thoughts) return {hero, {}};
-    const StageThoughts& stage = thoughts->front()[Random::Range(0, 2)];
-    const ThoughtsByRarity& grade = stage.Get(SampleOne(std::array{ThoughtType::Thought, ThoughtType::Idea}));
-    const ThoughtsByColor& rarity = grade.Get(SampleOne(EnumValues<ThoughtRarity>()));
-    const auto& pool = rarity.Get(SampleOne(EnumValues<ThoughtColor>()));
-    return {hero, pool.empty() ? LocalizationKey() : SampleOne(pool)};
+    const int stageIdx = Random::Range(0, 2);
+    const ThoughtType type = SampleOne(std::array{ThoughtType::Thought, ThoughtType::Idea});
+    const ThoughtRarity rarity = SampleOne(EnumValues<ThoughtRarity>());
+    const ThoughtColor color = SampleOne(EnumValues<ThoughtColor>());
+    return {hero, thoughts->GetRandomNarrative(0, stageIdx, type, rarity, color)};
 }
 
 const HeroThoughts* ThoughtsNarrativeProvider::GetThoughtsFor(const HeroData& hero) const {
-    for (const auto& [known, thoughts] : Heroes)
-        if (known.Get() == &hero) return &thoughts;
-    Log::Error("Missing hero thoughts {0}", hero.CharacterId);
+    const HeroThoughts* thoughts = FindThoughts(hero);
+    if (!thoughts) Log::Error("Missing hero thoughts {0}", hero.CharacterId);
+    return thoughts;
+}
+
+const HeroThoughts* ThoughtsNarrativeProvider::FindThoughts(const HeroData& hero) const {
+    for (const auto& [known, thoughts] : {std::pair{&_hubris, &_hubrisThoughts},
+                                          {&_blot, &_blotThoughts},
+                                          {&_vareroz, &_varerozThoughts},
+                                          {&_orphan, &_orphanThoughts},
+                                          {&_slaughterer, &_slaughtererThoughts}})
+        if (known->Get() == &hero) return thoughts;
     return nullptr;
 }
 

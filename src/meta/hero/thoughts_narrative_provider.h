@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/utils/serialized_dictionary.h"
 #include "engine/content/asset.h"
 #include "shell/localisation/localization_key.h"
 #include "shell/storage/records/ambition_records.h"
 
-#include <array>
 #include <vector>
 
 namespace dravelund {
@@ -13,37 +11,113 @@ namespace dravelund {
 class HeroData;
 class Thought;
 
-struct ThoughtsByColor {
-    void Describe(Fields& fields);
+using NarrativePool = std::vector<LocalizationKey>;
 
-    // A mix of colours counts as red.
-    const std::vector<LocalizationKey>& Get(ThoughtColor color) const;
-
-    std::vector<LocalizationKey> Red, Green, Blue, Yellow;
+// Where a pool's texts are found, by the pattern "thoughts.{hero}.{stage}.{colour}.{type}.{rarity}.{i}".
+struct NarrativePoolName {
+    std::string_view Hero;
+    int StageNumber = 0; // From 1.
+    std::string_view Type, Rarity;
 };
 
-struct ThoughtsByRarity {
+// The texts of each colour. A mix of colours counts as red.
+class ThoughtsByColor {
+public:
     void Describe(Fields& fields);
+
+    const NarrativePool& Get(ThoughtColor color) const;
+    NarrativePool& Get(ThoughtColor color);
+    // The preferred one, or the last when there are fewer; an empty key from an empty pool.
+    LocalizationKey GetNarrative(ThoughtColor color, int preferredThoughtIdx) const;
+    // An empty key from an empty pool.
+    LocalizationKey GetRandomNarrative(ThoughtColor color) const;
+    void Populate(NarrativePoolName name);
+
+private:
+    NarrativePool _red, _green, _blue, _yellow;
+};
+
+class ThoughtsByRarity {
+public:
+    void Describe(Fields& fields);
+
     const ThoughtsByColor& Get(ThoughtRarity rarity) const;
+    ThoughtsByColor& Get(ThoughtRarity rarity);
+    LocalizationKey GetNarrative(ThoughtRarity rarity, ThoughtColor color, int preferredThoughtIdx) const {
+        return Get(rarity).GetNarrative(color, preferredThoughtIdx);
+    }
+    LocalizationKey GetRandomNarrative(ThoughtRarity rarity, ThoughtColor color) const {
+        return Get(rarity).GetRandomNarrative(color);
+    }
+    void Populate(NarrativePoolName name);
 
-    ThoughtsByColor Common, Uncommon, Rare;
+private:
+    ThoughtsByColor _common, _uncommon, _rare;
 };
 
-struct StageThoughts {
+// The plain thoughts' texts, and those of the ideas and super ideas.
+class StageThoughts {
+public:
     void Describe(Fields& fields);
-    const ThoughtsByRarity& Get(ThoughtType type) const { return type == ThoughtType::Thought ? Thoughts : Ideas; }
 
-    ThoughtsByRarity Thoughts, Ideas;
+    const ThoughtsByRarity& Get(ThoughtType type) const { return type == ThoughtType::Thought ? _thoughts : _ideas; }
+    ThoughtsByRarity& Get(ThoughtType type) { return type == ThoughtType::Thought ? _thoughts : _ideas; }
+    LocalizationKey GetNarrative(ThoughtType type, ThoughtRarity rarity, ThoughtColor color,
+                                 int preferredThoughtIdx) const {
+        return Get(type).GetNarrative(rarity, color, preferredThoughtIdx);
+    }
+    LocalizationKey GetRandomNarrative(ThoughtType type, ThoughtRarity rarity, ThoughtColor color) const {
+        return Get(type).GetRandomNarrative(rarity, color);
+    }
+    void Populate(std::string_view heroKey, int stageNumber);
+
+private:
+    ThoughtsByRarity _thoughts, _ideas;
 };
 
-using AmbitionThoughts = std::array<StageThoughts, StagesPerAmbition>;
-using HeroThoughts = std::array<AmbitionThoughts, AmbitionCount>;
+// An ambition's three stages. An index past the last stage is the last.
+class AmbitionThoughts {
+public:
+    void Describe(Fields& fields);
 
-// For whoever writes the texts: fills every pool with the keys of the standard pattern that have a text in every
-// language, in order, up to the first gap. Does nothing before the texts are loaded.
-void Populate(HeroThoughts& thoughts, std::string_view heroKey);
-// The preferred one, or the last when there are fewer; an empty key from an empty pool.
-LocalizationKey GetNarrative(const std::vector<LocalizationKey>& pool, int preferredThoughtIdx);
+    const StageThoughts& Get(int stageIdx) const;
+    StageThoughts& Get(int stageIdx);
+    LocalizationKey GetNarrative(int stageIdx, ThoughtType type, ThoughtRarity rarity, ThoughtColor color,
+                                 int preferredThoughtIdx) const {
+        return Get(stageIdx).GetNarrative(type, rarity, color, preferredThoughtIdx);
+    }
+    LocalizationKey GetRandomNarrative(int stageIdx, ThoughtType type, ThoughtRarity rarity, ThoughtColor color) const {
+        return Get(stageIdx).GetRandomNarrative(type, rarity, color);
+    }
+    // Its stages are the ambition's index × 3 + 1 to + 3.
+    void Populate(std::string_view heroKey, int ambitionIdx);
+
+private:
+    StageThoughts _stage1, _stage2, _stage3;
+};
+
+// A hero's six ambitions. An index past the last ambition is the last.
+class HeroThoughts {
+public:
+    void Describe(Fields& fields);
+
+    const AmbitionThoughts& Get(int ambitionIdx) const;
+    AmbitionThoughts& Get(int ambitionIdx);
+    LocalizationKey GetNarrative(int ambitionIdx, int stageIdx, ThoughtType type, ThoughtRarity rarity,
+                                 ThoughtColor color, int preferredThoughtIdx) const {
+        return Get(ambitionIdx).GetNarrative(stageIdx, type, rarity, color, preferredThoughtIdx);
+    }
+    LocalizationKey GetRandomNarrative(int ambitionIdx, int stageIdx, ThoughtType type, ThoughtRarity rarity,
+                                       ThoughtColor color) const {
+        return Get(ambitionIdx).GetRandomNarrative(stageIdx, type, rarity, color);
+    }
+    // For whoever writes the texts: fills every pool with the keys of the standard pattern that have a text in every
+    // language, in order, up to the first gap. Does nothing before the texts are loaded.
+    void Populate(std::string_view heroKey);
+
+private:
+    AmbitionThoughts _ambition1, _ambition2, _ambition3, _ambition4, _ambition5, _ambition6;
+};
 
 // The texts that thoughts can carry, by hero, ambition, stage, type, rarity and colour.
 class ThoughtsNarrativeProvider : public Asset {
@@ -61,9 +135,21 @@ public:
     std::pair<AssetRef<HeroData>, LocalizationKey>
     GetRandomThought(const std::vector<AssetRef<HeroData>>& heroes) const;
     // Logs a hero that has none, and gives null.
-    const HeroThoughts* GetThoughtsFor(const HeroData& hero) const;
+    virtual const HeroThoughts* GetThoughtsFor(const HeroData& hero) const;
 
-    SerializedDictionary<AssetRef<HeroData>, HeroThoughts> Heroes;
+private:
+    const HeroThoughts* FindThoughts(const HeroData& hero) const;
+
+    AssetRef<HeroData> _hubris;
+    HeroThoughts _hubrisThoughts;
+    AssetRef<HeroData> _blot;
+    HeroThoughts _blotThoughts;
+    AssetRef<HeroData> _vareroz;
+    HeroThoughts _varerozThoughts;
+    AssetRef<HeroData> _orphan;
+    HeroThoughts _orphanThoughts;
+    AssetRef<HeroData> _slaughterer;
+    HeroThoughts _slaughtererThoughts;
 };
 
 } // namespace dravelund

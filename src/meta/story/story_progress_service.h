@@ -6,15 +6,8 @@
 
 namespace dravelund {
 
-namespace comics {
-class ComicRegistry;
-}
 class CurrencyGameItemData;
 class HeroData;
-class IGameStartupService;
-class IRewardService;
-class IStorageService;
-struct HeroStorageData;
 
 // What finishing his story pays each hero.
 class StoryModeRewardData : public Asset {
@@ -37,23 +30,8 @@ public:
     virtual ~IStoryProgressService() = default;
     // At every entry of the menu. A story is paid once.
     virtual void GiveAvailableRewards() = 0;
-};
-
-class StoryProgressService : public IStoryProgressService {
-public:
-    StoryProgressService(IGameStartupService& startup, IStorageService& storage, IRewardService& rewards,
-                         StoryModeRewardData& rewardData, comics::ComicRegistry& comics);
-
-    void GiveAvailableRewards() override;
-
-private:
-    void GiveRewards(HeroData& hero, HeroStorageData& saved);
-
-    IGameStartupService& _startup;
-    IStorageService& _storage;
-    IRewardService& _rewards;
-    StoryModeRewardData& _rewardData;
-    comics::ComicRegistry& _comics;
+    // As the menu ends.
+    virtual void Dispose() = 0;
 };
 
 } // namespace dravelund

@@ -6,7 +6,6 @@
 #include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "ledger/achievements/achievement_data.h"
 #include "ledger/achievements/achievements_so.h"
-#include "meta/hero/thoughts_narrative_provider.h"
 #include "shell/storage/providers/achievements_provider.h"
 #include "shell/storage/providers/descend_mode_storage_provider.h"
 #include "shell/storage/providers/discovery_providers.h"
@@ -187,13 +186,21 @@ TEST_F(Providers, OnlyTheChestsSettersSaveAmongTheFlagsAndPlainFields) {
 }
 
 TEST_F(Providers, ThoughtsUseUpTheirStagesTextsAndThenOtherStages) {
-    ThoughtsNarrativeProvider texts;
-    texts.Heroes[Hero("blot")][0][1].Thoughts.Rare.Blue.resize(1);
-    texts.Heroes[Hero("blot")][1][2].Thoughts.Rare.Blue.resize(2);
+    // One plain rare blue text at the second stage, two at the sixth, and none anywhere else.
+    const TextCounts texts = [](int ambitionIdx, int stageIdx, ThoughtType type, ThoughtRarity rarity) {
+        const int stage = ambitionIdx * StagesPerAmbition + stageIdx;
+        const int blue = type == ThoughtType::Thought && rarity == ThoughtRarity::Rare ? (stage == 1   ? 1
+                                                                                          : stage == 5 ? 2
+                                                                                                       : 0)
+                                                                                       : 0;
+        return OrderedMap<ThoughtColor, int>{
+            {ThoughtColor::Red, 0}, {ThoughtColor::Green, 0}, {ThoughtColor::Blue, blue}, {ThoughtColor::Yellow, 0}};
+    };
+    const TextCounts none = [](int, int, ThoughtType, ThoughtRarity) { return OrderedMap<ThoughtColor, int>(); };
     MindStorageProvider& minds = Storage().MindStorageProvider();
-    HeroMindStorageData& mind = minds.GetOrCreateHeroMind("blot", texts.TextCountsOf(Hero("blot")));
-    HeroMindStorageData& textless = minds.GetOrCreateHeroMind("orphan", texts.TextCountsOf(Hero("orphan")));
-    EXPECT_EQ(&minds.GetOrCreateHeroMind("blot", texts.TextCountsOf(Hero("blot"))), &mind);
+    HeroMindStorageData& mind = minds.GetOrCreateHeroMind("blot", texts);
+    HeroMindStorageData& textless = minds.GetOrCreateHeroMind("orphan", none);
+    EXPECT_EQ(&minds.GetOrCreateHeroMind("blot", texts), &mind);
     EXPECT_EQ(mind.HeroAmbitions.UnlockedNarrative.size(), 18u);
 
     const auto next = [](HeroMindStorageData& from, int stage) {

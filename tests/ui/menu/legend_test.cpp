@@ -1,3 +1,4 @@
+#include "core/utils/factory.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -326,7 +327,8 @@ TEST_F(Legend, AHeroWithNoFreeSlotIsDealtNothing) {
     WriteContent("test/full", "{like: diseases/registry, maxHeroDeceases: 0}");
     DeceaseService diseases(*Content::Load<DeceaseConfiguration>("test/full"), Storage(),
                             Resolve<IGameStartupService>());
-    GetDiseasesService opener(diseases, Resolve<IGameStartupService>(), Resolve<IViewFactory<GetDiseasesViewModel>>());
+    GetDiseasesService opener(diseases, Resolve<IGameStartupService>(), Resolve<IFactory<GetDiseasesViewModel>>(),
+                              Resolve<IViewFactory<GetDiseasesViewModel>>());
     opener.TryGet();
     opener.DiseaseCheck();
     RunFrames();

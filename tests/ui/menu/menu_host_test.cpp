@@ -196,14 +196,17 @@ TEST_F(MenuHost, WideTheHerosNameKeepsClearOfTheWorldsPictureAndIsCentredWithout
     EXPECT_LT(beside.Width, name.Width);
 }
 
-// The shop's looks are the hub's to hold; the achievements button holds its own, and the hub switches them.
+// The shop's looks are the hub's to hold; the achievements, daily and events buttons hold their own, and the hub
+// switches them.
 TEST_F(MenuHost, ALockedFeatureButtonShowsItsLockAndTakesNoPresses) {
     MainMenuViewModel& hub = Resolve<MainMenuViewModel>();
     const struct {
         std::string button;
         void (MainMenuViewModel::*setUnlocked)(bool);
     } features[] = {{"Shop", &MainMenuViewModel::SetShopMenuUnlocked},
-                    {"Achievements", &MainMenuViewModel::SetAchievementsMenuUnlocked}};
+                    {"Achievements", &MainMenuViewModel::SetAchievementsMenuUnlocked},
+                    {"Daily", &MainMenuViewModel::SetDailyRewardMenuUnlocked},
+                    {"Events", &MainMenuViewModel::SetGameEventMenuUnlocked}};
     for (const auto& [button, setUnlocked] : features) {
         const std::string path = "Root/Safe/Buttons/Row/" + button;
         (hub.*setUnlocked)(false);

@@ -11,6 +11,7 @@ namespace dravelund {
 void DailyRewardMainMenuButton::Describe(Fields& fields) {
     fields("button", _button).Required();
     fields("notificationCircleView", _notificationCircleView).Required();
+    fields("lockedView", _lockedView);
     fields("maskedAreaView", _maskedAreaView);
 }
 

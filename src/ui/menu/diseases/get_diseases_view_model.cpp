@@ -1,5 +1,6 @@
 #include "ui/menu/diseases/get_diseases_view_model.h"
 
+#include "core/utils/factory.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
 #include "meta/startup/game_startup_service.h"
@@ -37,7 +38,7 @@ void GetDiseasesService::TryGet() {
 void GetDiseasesService::Open(const IDeceaseService::Diseases& diseases) {
     const AssetRef<HeroData> hero = _startup.Hero();
     if (!hero) throw Error("The get-disease screen needs the next run's hero");
-    GetDiseasesViewModel& viewModel = *_viewModels.emplace_back(std::make_unique<GetDiseasesViewModel>(_diseases));
+    GetDiseasesViewModel& viewModel = _viewModels.Create();
     _views.Create(viewModel);
     viewModel.Show(*hero, _startup.HeroSkin(), diseases);
 }

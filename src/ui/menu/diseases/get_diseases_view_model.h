@@ -4,10 +4,10 @@
 #include "ui/menu/diseases/diseases_progress_view_model.h"
 #include "ui/screens/view.h"
 
-#include <memory>
-
 namespace dravelund {
 
+template <class T>
+class IFactory;
 class IGameStartupService;
 template <class T>
 class IViewFactory;
@@ -44,8 +44,8 @@ public:
 class GetDiseasesService : public IGetDiseaseService {
 public:
     GetDiseasesService(IDeceaseService& diseases, IGameStartupService& startup,
-                       IViewFactory<GetDiseasesViewModel>& views)
-        : _diseases(diseases), _startup(startup), _views(views) {}
+                       IFactory<GetDiseasesViewModel>& viewModels, IViewFactory<GetDiseasesViewModel>& views)
+        : _diseases(diseases), _startup(startup), _viewModels(viewModels), _views(views) {}
 
     void DiseaseCheck() override;
     void TryGet() override;
@@ -55,8 +55,8 @@ private:
 
     IDeceaseService& _diseases;
     IGameStartupService& _startup;
+    IFactory<GetDiseasesViewModel>& _viewModels;
     IViewFactory<GetDiseasesViewModel>& _views;
-    std::vector<std::unique_ptr<GetDiseasesViewModel>> _viewModels;
 };
 
 } // namespace dravelund

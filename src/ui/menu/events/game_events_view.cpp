@@ -154,13 +154,15 @@ void GameEventsMainMenuButton::Describe(Fields& fields) {
     fields("button", _button);
     fields("lockedButton", _lockedBbutton);
     fields("notificationCircleView", _notificationCircleView).Required();
-    fields("unlockLocalizationKey", _unlockLocalizationKey);
+    fields("lockedView", _lockedView);
     fields("mask", _maskedAreaView);
+    fields("unlockLocalizationKey", _unlockLocalizationKey);
 }
 
 void GameEventsMainMenuButton::Inject(Container& services) {
-    services.Inject(_infinity, _messages);
+    services.Inject(_infinity);
     if (services.CanResolve<MainMenuMasksContext>()) services.Inject(_masks);
+    services.Inject(_messages);
 }
 
 void GameEventsMainMenuButton::Start() {

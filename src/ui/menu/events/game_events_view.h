@@ -7,6 +7,7 @@
 #include "shell/localisation/localization_key.h"
 #include "ui/menu/events/game_events_view_model.h"
 #include "ui/menu/host/main_menu_gui.h"
+#include "ui/menu/widgets/menu_widgets.h"
 
 namespace dravelund {
 
@@ -103,6 +104,9 @@ public:
     void Describe(Fields& fields) override;
     void Inject(Container& services) override;
 
+    // Shown locked or unlocked by the hub.
+    const dravelund::LockedView& LockedView() const { return _lockedView; }
+
     Event<> ClickedEvent;
 
 private:
@@ -112,11 +116,12 @@ private:
 
     Ref<Button> _button, _lockedBbutton;
     Ref<NotificationCircleView> _notificationCircleView;
+    dravelund::LockedView _lockedView;
+    Ref<MaskedAreaView> _maskedAreaView;
     LocalizationKey _unlockLocalizationKey;
     Ref<IInfinityGameService> _infinity;
-    Ref<IMessageService> _messages;
     Ref<MainMenuMasksContext> _masks;
-    Ref<MaskedAreaView> _maskedAreaView;
+    Ref<IMessageService> _messages;
 };
 
 } // namespace dravelund

@@ -34,7 +34,7 @@ public:
     AssetRef<GameProductData> AttemptPurchasableItem() const { return _infinity.AttemptPurchasableItem(); }
     int AddEnergyAmount() const { return _infinity.AddEnergyAmount(); }
 
-    // Free with ad removal bought; else one energy; else a rewarded ad, or nothing at all when none is ready.
+    // Free with ad removal bought; else one energy; else a rewarded ad, and free again when none is ready.
     void PlayInfinityGame();
 
     Event<> OnAddedEnergyAmountEvent;

@@ -222,18 +222,12 @@ void MainMenuMobileView::Initialize() {
     viewModel.OnShowRequestedEvent.Subscribe(this, &MainMenuMobileView::Show);
     viewModel.OnForceHideRequestedEvent.Subscribe(this, &MainMenuMobileView::ForceHide);
     viewModel.OnOpenHeroesRequestedEvent.Subscribe(this, [this] { StartRoutine(ForceClickOnHeroesButton()); });
-    viewModel.IsAchievementsMenuUnlocked.Subscribe(this, [this](bool unlocked) {
-        if (!_achievementsButton.Button) return;
-        // The achievements button holds its own locked looks.
-        if (_achievementsBadge)
-            _achievementsButton.Show(unlocked, _achievementsBadge->LockedView());
-        else
-            _achievementsButton.Show(unlocked);
-    });
+    // These buttons hold their own locked looks.
+    SubscribeWithLooks(viewModel.IsAchievementsMenuUnlocked, _achievementsButton, _achievementsBadge);
     Subscribe(viewModel.IsShopMenuUnlocked, {&_shopButton, &_stockpileButton});
-    Subscribe(viewModel.IsDailyRewardMenuUnlocked, {&_dailyRewardButton});
+    SubscribeWithLooks(viewModel.IsDailyRewardMenuUnlocked, _dailyRewardButton, _dailyRewardButtonEffect);
     Subscribe(viewModel.IsHeroesMenuUnlocked, {&_heroesButton});
-    Subscribe(viewModel.IsGameEventsUnlocked, {&_gameEventsButton});
+    SubscribeWithLooks(viewModel.IsGameEventsUnlocked, _gameEventsButton, _gameEventsButtonEffect);
     MainMenuViewModel::CanCreateNewcomersOfferProduct.Subscribe(
         this,
         [this](bool canCreate) {
@@ -242,6 +236,18 @@ void MainMenuMobileView::Initialize() {
         true);
     _playPanel->Initialize();
     if (_stockpile) _stockpile->Initialize(viewModel.RewardStockpileService, viewModel.StorageService);
+}
+
+template <class Effect>
+void MainMenuMobileView::SubscribeWithLooks(const Observable<bool>& unlocked, const FeatureButton& button,
+                                            const Ref<Effect>& effect) {
+    unlocked.Subscribe(this, [&button, effect](bool value) {
+        if (!button.Button) return;
+        if (effect)
+            button.Show(value, effect->LockedView());
+        else
+            button.Show(value);
+    });
 }
 
 void MainMenuMobileView::Subscribe(const Observable<bool>& unlocked, std::vector<const FeatureButton*> buttons) {

@@ -97,6 +97,9 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Subscribe(const Observable<bool>& unlocked, std::vector<const FeatureButton*> buttons);
+    // For a button whose component holds its locked looks, when the hub has that component.
+    template <class Effect>
+    void SubscribeWithLooks(const Observable<bool>& unlocked, const FeatureButton& button, const Ref<Effect>& effect);
     Routine SlideIn();
     Routine ForceClickOnHeroesButton();
 
@@ -112,8 +115,8 @@ private:
     RoutineHandle _sliding;
     Ref<AchivementsMainMenuButton> _achievementsBadge;
     Ref<ShopMainMenuButton> _shopButtonEffect;               // Its dot and its highlight mask.
-    Ref<DailyRewardMainMenuButton> _dailyRewardButtonEffect; // Its dot.
-    Ref<GameEventsMainMenuButton> _gameEventsButtonEffect;   // Its dot and its locked message.
+    Ref<DailyRewardMainMenuButton> _dailyRewardButtonEffect; // Its dot and its locked looks.
+    Ref<GameEventsMainMenuButton> _gameEventsButtonEffect;   // Its dot, its locked looks and message.
     Ref<RewardStockpileButton> _stockpile;                   // Its coins, its timer and its collect badge.
     // The new player's timed offer goes here while it runs.
     Ref<Transform> _safeArea;

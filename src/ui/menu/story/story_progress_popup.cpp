@@ -1,7 +1,5 @@
 #include "ui/menu/story/story_progress_popup.h"
 
-#include "core/utils/coroutine_runner.h"
-#include "core/utils/instantiator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/content/fields.h"
 #include "engine/ui/canvas.h"
@@ -18,10 +16,7 @@
 #include "shell/storage/providers/heroes_provider.h"
 #include "shell/storage/records/hero_records.h"
 #include "shell/storage/user_data/data_saver.h"
-#include "ui/menu/base_main_menu_view_factory.h"
 #include "ui/menu/main_menu_context.h"
-
-#include <utility>
 
 namespace dravelund {
 
@@ -84,77 +79,9 @@ void StoryModeProgressViewModel::ShowSecondComicPart() const {
     _startup.SetHero(*hero);
 }
 
-namespace {
-
-class StoryModeProgressViewFactory : public BaseMainMenuViewFactory<StoryModeProgressViewModel> {
-public:
-    StoryModeProgressViewFactory(IInstantiator& instantiator, MainMenuContext& context,
-                                 const StoryModeProgressConfig& config)
-        : BaseMainMenuViewFactory(instantiator, context), _config(config) {}
-
-private:
-    ViewTemplate<StoryModeProgressViewModel> GetViewPrefab() const override { return _config.PopupTemplate; }
-
-    const StoryModeProgressConfig& _config;
-};
-
-} // namespace
-
 void StoryModeProgressConfig::Describe(Fields& fields) {
     fields("popupTemplate", PopupTemplate).Required();
     fields("rewardData", RewardData).Required();
-}
-
-StoryProgressPopup::StoryProgressPopup(IGameStartupService& startup, IStorageService& storage, IRewardService& rewards,
-                                       StoryModeProgressConfig& config, IInstantiator& instantiator,
-                                       MainMenuContext& context, comics::ComicRegistry& comics)
-    : _startup(startup),
-      _storage(storage),
-      _rewards(rewards),
-      _config(config),
-      _instantiator(instantiator),
-      _context(context),
-      _comics(comics) {}
-
-StoryProgressPopup::~StoryProgressPopup() {
-    Retire();
-}
-
-void StoryProgressPopup::Retire() {
-    _waitForTurn.Stop();
-    _closeHandler.Reset();
-    if (_view) {
-        // Inactive at once, so that nothing presses on it before it goes at the end of the frame.
-        _view->GetObject().SetActive(false);
-        _view->GetObject().Destroy();
-    }
-    _view = nullptr;
-}
-
-void StoryProgressPopup::Show() {
-    Retire();
-    // A pop-up that goes without being closed lets the next overlay in, this one among them.
-    if (std::exchange(_holdsLock, false)) _context.DisableNotificationLock();
-    // Each showing reads the hero's progress anew.
-    _model = std::make_unique<StoryModeProgressViewModel>(_startup, _storage, _rewards, *_config.RewardData, _comics,
-                                                          _context);
-    StoryModeProgressViewFactory factory(_instantiator, _context, _config);
-    _view = factory.Create(*_model);
-    _waitForTurn = CoroutineRunner::Instance().StartRoutine([](StoryProgressPopup* popup) -> Routine {
-        while (popup->_context.OverlayNotificationLock().Value())
-            co_await NextFrame();
-        popup->_context.EnableNotificationLock();
-        popup->_holdsLock = true;
-        popup->_model->Show();
-        popup->_model->OnCloseRequestedEvent.Subscribe(&popup->_closeHandler, [popup] { popup->OnClose(); });
-    }(this));
-}
-
-void StoryProgressPopup::OnClose() {
-    // A second press while the pop-up fades must not let go of a lock that the next overlay has taken since.
-    if (!std::exchange(_holdsLock, false)) return;
-    _model->Hide();
-    _context.DisableNotificationLock();
 }
 
 } // namespace dravelund

@@ -3,11 +3,8 @@
 #include "engine/base/event.h"
 #include "engine/base/owner.h"
 #include "engine/content/asset.h"
-#include "engine/routines/routine.h"
+#include "ui/menu/base_main_menu_view_factory.h"
 #include "ui/screens/view.h"
-#include "ui/screens/view_factory.h"
-
-#include <memory>
 
 namespace dravelund {
 
@@ -16,7 +13,6 @@ class ComicRegistry;
 }
 class HeroData;
 class IGameStartupService;
-class IInstantiator;
 class IRewardService;
 class IStorageService;
 class MainMenuAudioController;
@@ -66,36 +62,17 @@ public:
     AssetRef<StoryModeRewardData> RewardData;
 };
 
-// The pop-up of the present hero's stages, over the menu once no other overlay holds it. Nothing in the menu opens it.
-class StoryProgressPopup {
+// Makes the pop-up from the template of the story's configuration, under the menu's root canvas.
+class StoryModeProgressViewFactory : public BaseMainMenuViewFactory<StoryModeProgressViewModel> {
 public:
-    StoryProgressPopup(IGameStartupService& startup, IStorageService& storage, IRewardService& rewards,
-                       StoryModeProgressConfig& config, IInstantiator& instantiator, MainMenuContext& context,
-                       comics::ComicRegistry& comics);
-    StoryProgressPopup(const StoryProgressPopup&) = delete;
-    ~StoryProgressPopup();
-
-    // A new view model and view each time; the last ones go.
-    void Show();
-    // Made with each showing.
-    StoryModeProgressViewModel* Model() const { return _model.get(); }
+    StoryModeProgressViewFactory(IInstantiator& instantiator, MainMenuContext& context,
+                                 const StoryModeProgressConfig& config)
+        : BaseMainMenuViewFactory(instantiator, context), _config(config) {}
 
 private:
-    void Retire();
-    void OnClose();
+    ViewTemplate<StoryModeProgressViewModel> GetViewPrefab() const override { return _config.PopupTemplate; }
 
-    IGameStartupService& _startup;
-    IStorageService& _storage;
-    IRewardService& _rewards;
-    StoryModeProgressConfig& _config;
-    IInstantiator& _instantiator;
-    MainMenuContext& _context;
-    comics::ComicRegistry& _comics;
-    std::unique_ptr<StoryModeProgressViewModel> _model;
-    Ref<Component> _view;
-    RoutineHandle _waitForTurn;
-    Owner _closeHandler;
-    bool _holdsLock = false;
+    const StoryModeProgressConfig& _config;
 };
 
 } // namespace dravelund

@@ -79,14 +79,20 @@ void StoryModeProgressPopupView::Awake() {
     });
 }
 
-void StoryModeProgressPopupView::SetViewModel(StoryModeProgressViewModel& viewModel) {
-    BaseView::SetViewModel(viewModel);
+void StoryModeProgressPopupView::Initialize() {
+    StoryModeProgressViewModel& viewModel = ViewModel();
     for (int i = 0; i < static_cast<int>(_stageParts.size()); ++i) {
         const bool reached = i < viewModel.CompletedStageNumber;
         _stageParts[i]->Setup(i + 1, viewModel.IsRewardReceived, !reached);
     }
     viewModel.OnShowRequestedEvent.Subscribe(this, &StoryModeProgressPopupView::Show);
     viewModel.OnHideRequestedEvent.Subscribe(this, &StoryModeProgressPopupView::Hide);
+}
+
+void StoryModeProgressPopupView::Dispose() {
+    if (!HasViewModel()) return;
+    ViewModel().OnShowRequestedEvent.Unsubscribe(this);
+    ViewModel().OnHideRequestedEvent.Unsubscribe(this);
 }
 
 void StoryModeProgressPopupView::Show() {

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/menu/host/main_menu_gui.h"
 #include "ui/menu/story/story_progress_popup.h"
 #include "ui/run/results/result_detail_screens.h"
 
@@ -54,10 +55,12 @@ private:
 };
 
 // The hero and the stages of his story, over a dimmed menu.
-class StoryModeProgressPopupView : public BaseView<StoryModeProgressViewModel> {
+class StoryModeProgressPopupView : public BaseView<StoryModeProgressViewModel>, public IMenuViewLifetime {
 public:
     void Describe(Fields& fields) override;
-    void SetViewModel(StoryModeProgressViewModel& viewModel) override;
+
+    void Initialize() override;
+    void Dispose() override;
 
 private:
     void Awake() override;

@@ -15,8 +15,8 @@ void UpgradeScreenView::Describe(Fields& fields) {
     fields("root", _root).Required();
     fields("heroesScreen", _heroesScreen).Required();
     fields("paintingsScreenView", _paintingsScreenView).Required();
-    fields("statsScreenView", _statsScreenView).Required();
     fields("mindScreenView", _mindScreenView).Required();
+    fields("statsScreenView", _statsScreenView).Required();
 }
 
 void UpgradeScreenView::Inject(Container& services) {
@@ -30,9 +30,9 @@ void UpgradeScreenView::Initialize() {
     model.OnOpenChronologyEvent.Subscribe(this, [this](HeroData& hero) { _heroesScreen->OpenChronologyScreen(hero); });
     _heroesScreen->ExitHeroesScreenEvent.Subscribe(this, [this] { ViewModel().Close(); });
     _heroesScreen->MindButtonClickedEvent.Subscribe(this, [this] { OpenMindScreen(); });
-    _mindScreenView->OnScreenCloseEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
     _heroesScreen->StatsButtonClickedEvent.Subscribe(this, [this] { _statsScreenView->Show(); });
     _heroesScreen->PaintingsButtonClickedEvent.Subscribe(this, [this] { _paintingsScreenView->Show(); });
+    _mindScreenView->OnScreenCloseEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
     _paintingsScreenView->ClosedEvent.Subscribe(this, [this] { ShowHeroesScreen(); });
     _heroesScreen->Setup();
     // Hidden only now, so that all below it has woken.
@@ -47,9 +47,9 @@ void UpgradeScreenView::Dispose() {
     }
     if (_heroesScreen) {
         _heroesScreen->ExitHeroesScreenEvent.Unsubscribe(this);
+        _heroesScreen->MindButtonClickedEvent.Unsubscribe(this);
         _heroesScreen->StatsButtonClickedEvent.Unsubscribe(this);
         _heroesScreen->PaintingsButtonClickedEvent.Unsubscribe(this);
-        _heroesScreen->MindButtonClickedEvent.Unsubscribe(this);
     }
     if (_mindScreenView) _mindScreenView->OnScreenCloseEvent.Unsubscribe(this);
 }

@@ -29,8 +29,8 @@ private:
     Ref<GameObject> _root;
     Ref<HeroesScreen> _heroesScreen;
     Ref<PaintingsScreenView> _paintingsScreenView;
-    Ref<StatsScreenView> _statsScreenView;
     Ref<MindScreen> _mindScreenView;
+    Ref<StatsScreenView> _statsScreenView;
     Ref<IGameStartupService> _startup;
 };
 
