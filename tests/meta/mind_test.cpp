@@ -78,6 +78,16 @@ TEST_F(Minds, ThoughtsMoveBetweenSlotsAndKeepTheirPlaceAndNarrative) {
         EXPECT_EQ(thought->DidUnlockNarrative, thought->Id == misfit->Id);
 }
 
+TEST_F(Minds, AMisfitIsLoggedWithTheNamesOfItsColours) {
+    const ThoughtColor slot = ColorOfSlot(3);
+    std::vector<ThoughtColor> others;
+    for (const ThoughtColor color : {Red, Yellow, Green, Blue})
+        if (color != slot) others.push_back(color);
+    Mind().SetThoughtToMindSlot(Think(others[0] | others[1], ThoughtType::SuperIdea), 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(Format("Cannot assign thought with color: {0}, {1} to slot {2}",
+                                                           EnumName(others[0]), EnumName(others[1]), EnumName(slot)))));
+}
+
 TEST_F(Minds, MergesFollowTheRecipesAndAreOnlyPaidForWhenTheyHappen) {
     using enum ThoughtType;
     const struct {

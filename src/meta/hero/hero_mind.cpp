@@ -54,7 +54,8 @@ void HeroMind::SetThoughtToMindSlot(const ThoughtPtr& thought, int slotIdx) {
     if (!Slots.CheckIndex(slotIdx)) return;
     MindSlot& slot = Slots.Slots[slotIdx];
     if (!slot.Fits(*thought))
-        return Log::Error("Cannot assign thought with color: {0} to slot {1}", thought->Colors, slot.Color());
+        return Log::Error("Cannot assign thought with color: {0} to slot {1}", ColorNames(thought->Colors),
+                          ColorNames(slot.Color()));
     Slots.Place(thought, slot, Inventory);
 }
 

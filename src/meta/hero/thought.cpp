@@ -1,5 +1,6 @@
 #include "meta/hero/thought.h"
 
+#include "engine/base/names.h"
 #include "shell/storage/records/mind_records.h"
 
 namespace dravelund {
@@ -39,6 +40,17 @@ void Thought::SpendEnergy(int amount) {
 void Thought::SetDidUnlockNarrative() {
     DidUnlockNarrative = true;
     NarrativeUnlockedEvent.Raise();
+}
+
+std::string ColorNames(ThoughtColor colors) {
+    std::string names;
+    int left = static_cast<int>(colors);
+    for (const ThoughtColor flag : {ThoughtColor::Red, ThoughtColor::Yellow, ThoughtColor::Green, ThoughtColor::Blue}) {
+        if (!HasColor(colors, flag)) continue;
+        names += (names.empty() ? "" : ", ") + EnumName(flag);
+        left &= ~static_cast<int>(flag);
+    }
+    return names.empty() || left != 0 ? std::to_string(static_cast<int>(colors)) : names;
 }
 
 } // namespace dravelund

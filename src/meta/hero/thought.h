@@ -5,6 +5,7 @@
 #include "shell/localisation/localization_key.h"
 #include "shell/storage/records/thought_kinds.h"
 
+#include <string>
 #include <vector>
 
 namespace dravelund {
@@ -60,5 +61,8 @@ private:
 };
 
 using ThoughtPtr = std::shared_ptr<Thought>;
+
+// The names of its flags in ascending order, as "Red, Yellow". A value that they don't make up is written as a number.
+std::string ColorNames(ThoughtColor colors);
 
 } // namespace dravelund

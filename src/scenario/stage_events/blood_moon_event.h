@@ -59,14 +59,14 @@ private:
     AssetRef<BaseNotificationData> _notification;
 
     Entity _eventOwner;
-    Ref<BloodMoonView> _bloodMoonView;
-    bool _didSetBlackVignette = false; // Its start darkened the field's edges, which its stop takes back.
     std::optional<Filter<EnemyTag, Without<UnderEffectOfBloodMoonTag>, Without<BossTag>>> _enemiesNoTag;
     std::optional<Filter<EnemyTag, UnderEffectOfBloodMoonTag>> _enemiesWithTag;
     RateComponent _spawnRateComponent, _bloodAbilityRateComponent;
     std::optional<GenericStatModifier<SpeedComponent>> _speedModifier;
     std::optional<GenericStatModifier<ForceComponent>> _forceModifier;
     std::optional<MaxHealthModifier> _maxHealthModifier;
+    Ref<BloodMoonView> _bloodMoonView;
+    bool _didSetBlackVignette = false; // Its start darkened the field's edges, which its stop takes back.
 };
 
 } // namespace dravelund

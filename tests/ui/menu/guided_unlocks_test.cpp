@@ -24,6 +24,7 @@
 #include "ui/menu/mind/mind_screen.h"
 #include "ui/menu/mind/mind_screen_context.h"
 #include "ui/menu/shop/shop_view_model.h"
+#include "ui/menu/upgrade/upgrade_screen_view.h"
 #include "ui/menu/upgrade/upgrade_screen_view_model.h"
 
 namespace dravelund {
@@ -124,6 +125,23 @@ TEST_F(GuidedUnlocks, TheWelcomesHeroesCloseALegendTabOpenedDuringTheirClickEffe
     Press(Masks().UpgradeMenuButtonMask);
     RunFrames(2);
     EXPECT_FALSE(Lit(Masks().UpgradeMenuButtonMask));
+}
+
+// The paintings put their two highlights in the registry when they first open, and not before.
+TEST_F(GuidedUnlocks, ThePaintingsRegisterTheirHighlightsWhenTheyFirstOpen) {
+    BecomeVeteran(2);
+    ASSERT_FALSE(Masks().UpgradePanelUpgradeButtonMask);
+    ASSERT_FALSE(Masks().UpgradePanelBackButtonMask);
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunFrames(2);
+    Scenes::FindFirst<UpgradeScreenView>()
+        ->GetObject()
+        .Find("Root/Heroes/Safe/Bottom/Paintings")
+        ->GetComponent<Button>()
+        ->Click();
+    RunFrames(2);
+    EXPECT_TRUE(Masks().UpgradePanelUpgradeButtonMask);
+    EXPECT_TRUE(Masks().UpgradePanelBackButtonMask);
 }
 
 TEST_F(GuidedUnlocks, TheDeedsOpenTogetherWithTheirCardAndTheirHighlightShowsOverTheOthersLock) {

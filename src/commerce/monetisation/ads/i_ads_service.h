@@ -15,9 +15,6 @@ public:
 
     virtual ~IAdsService() = default;
 
-    // For the start-up.
-    virtual void Initialize() = 0;
-
     virtual const Observable<bool>& IsInterstitialReady() const = 0;
     virtual const Observable<bool>& IsRewardedAdReady() const = 0;
     // Whether the pacing allows one now.
@@ -31,6 +28,9 @@ public:
     // Neither looks at the ready flags or the pacing. With advertising switched off, no callback comes.
     virtual void ShowInterstitial(Callback displayed, Callback failed, const std::string& placement) = 0;
     virtual void ShowReward(Callback displayed, Callback failed, const std::string& placement) = 0;
+
+    // For the start-up.
+    virtual void Initialize() = 0;
 };
 
 } // namespace dravelund

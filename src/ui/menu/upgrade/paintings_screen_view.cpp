@@ -409,13 +409,14 @@ void PaintingsScreenView::Describe(Fields& fields) {
 
 void PaintingsScreenView::Inject(Container& services) {
     services.Inject(_startup, _storage, _heroUpgrades, _sale, _context);
-    if (!services.CanResolve<MainMenuMasksContext>()) return;
-    MainMenuMasksContext& masks = services.Resolve<MainMenuMasksContext>();
-    masks.UpgradePanelUpgradeButtonMask = _upgradeButtonMask;
-    masks.UpgradePanelBackButtonMask = _backButtonMask;
+    if (services.CanResolve<MainMenuMasksContext>()) services.Inject(_masks);
 }
 
-void PaintingsScreenView::Awake() {
+void PaintingsScreenView::Start() {
+    if (_masks) {
+        _masks->UpgradePanelUpgradeButtonMask = _upgradeButtonMask;
+        _masks->UpgradePanelBackButtonMask = _backButtonMask;
+    }
     _backButton->OnClick.Subscribe(this, [this] {
         if (_backButtonMask && _backButtonMask->IsActive()) _backButtonMask->TriggerAction();
         Hide();

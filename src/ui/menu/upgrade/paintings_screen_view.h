@@ -19,6 +19,7 @@ class MaskedAreaView;
 class ImageSheetAnimator;
 class IStorageService;
 class MainMenuContext;
+struct MainMenuMasksContext;
 class PaintingUpgradeSale;
 class StatUpgradeData;
 class StatUpgradeLevelsProvider;
@@ -186,7 +187,7 @@ public:
     Event<> ClosedEvent;
 
 private:
-    void Awake() override;
+    void Start() override;
     Ref<PaintingView> FindPainting() const;
     void UpdateUpgradeButton() const;
     void Upgrade();
@@ -206,6 +207,7 @@ private:
     Ref<IHeroUpgradeService> _heroUpgrades;
     Ref<PaintingUpgradeSale> _sale;
     Ref<MainMenuContext> _context;
+    Ref<MainMenuMasksContext> _masks;
     Ref<MaskedAreaView> _upgradeButtonMask, _backButtonMask;
     bool _isUpgrading = false;
 };
