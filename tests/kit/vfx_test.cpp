@@ -360,7 +360,13 @@ TEST_F(VfxTest, EffectsLeaveNothingBehindAndAUsedPortalOpensAgain) {
     }
 }
 
-TEST_F(VfxTest, ABlastIsTurnedTheWayItLooks) {
+// A blast and a blizzard zone stand where they are put: their entities only time them and give their objects back.
+Transform& PooledObjectOf(Entity effect) {
+    return dynamic_cast<const PoolGameObject&>(*effect.Get<RefComponent<IPoolObject>>().Reference)
+        .GameObject->GetTransform();
+}
+
+TEST_F(VfxTest, ABlastIsTurnedTheWayItLooksAndStaysWhereItWasPut) {
     WriteContent(
         "blast",
         "{type: BlastEffectData, template: {components: [SpriteRenderer: {sprite: art/effects/vareroz/muzzle}]}}");
@@ -368,8 +374,24 @@ TEST_F(VfxTest, ABlastIsTurnedTheWayItLooks) {
     for (const auto& [look, angle] : {std::pair{Vec2(1, 0), -Pi / 2}, {{-1, 1}, Pi / 4}, {{0, -1}, 0.f}}) {
         const Entity effect = blast.CreateEffect({1, 2}, look);
         RunFrames();
-        EXPECT_NEAR(effect.Get<RefComponent<Transform>>().Reference->Angle(), angle, 1e-3);
+        EXPECT_FALSE(effect.Has<PositionComponent>() || effect.Has<RefComponent<Transform>>());
+        EXPECT_NEAR(PooledObjectOf(effect).Angle(), angle, 1e-3);
+        EXPECT_EQ(PooledObjectOf(effect).Position(), Vec3(1, 2, 2));
     }
+}
+
+TEST_F(VfxTest, ABlizzardZoneStandsWhereItWasPutForItsTimeAtItsSize) {
+    WriteContent("zone", "{type: BlizzardZoneEffectData, template: {scale: 0.5, components: [SpriteRenderer: "
+                         "{sprite: art/effects/vareroz/muzzle}]}}");
+    const Entity zone = Content::Load<BlizzardZoneEffectData>("zone")->CreateEffect({3, 4}, 0.5f, 2);
+    RunFrames();
+    EXPECT_FALSE(zone.Has<PositionComponent>() || zone.Has<RefComponent<Transform>>());
+    const Transform& object = PooledObjectOf(zone);
+    EXPECT_EQ(object.Position(), Vec3(3, 4, 4));
+    EXPECT_EQ(object.LocalScale(), Vec3(1));
+    RunSeconds(0.6f);
+    EXPECT_TRUE(zone.IsDead());
+    EXPECT_FALSE(object.GetObject().ActiveSelf()) << "back in its pool";
 }
 
 } // namespace

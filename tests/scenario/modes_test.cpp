@@ -81,18 +81,33 @@ TEST_F(Modes, AnEndlessStageCountsDownToNoPortal) {
     EXPECT_EQ(Filter<DepletingTimerComponent>(WorldProvider::GuiWorld()).Count(), 0);
 }
 
-// The rule names the clock it wants; the HUD picks its look, and the scenario clock drives it.
-TEST_F(Modes, TheEndlessRuleAsksTheHudForTheStopwatchWhichCountsTheRunUp) {
+// The rule names the timer it wants; the HUD makes a copy of that one, and the scenario clock drives it.
+TEST_F(Modes, TheEndlessRuleHasTheHudMakeItsOwnStopwatchWhichCountsTheRunUp) {
+    WriteContent("clocks", "marked: {like: ui/run/hud/timers/stopwatch, children: {Mark: {}}}");
     StartStage("", "gameMode: InfinityGame, rules: {initRules: [{type: InfinityGameInitRule, "
-                   "infinityGameModeData: scenarios/endless}], gameplayRules: [scenarios/registry/carnage_portal]}");
+                   "infinityGameModeData: scenarios/endless, timerPrefab: clocks/marked}], "
+                   "gameplayRules: [scenarios/registry/carnage_portal]}");
     const Filter<DepletingTimerComponent> clocks(WorldProvider::GuiWorld());
     ASSERT_EQ(clocks.Count(), 1);
-    const auto label = [&clocks] {
-        return clocks.First().get<1>().Timer->GetObject().Find("Label")->GetComponent<Label>()->PlainText();
-    };
+    const Ref<GuiTimer> clock = clocks.First().get<1>().Timer;
+    EXPECT_TRUE(clock->GetObject().Find("Mark")) << "a copy of the rule's own template";
+    const auto label = [&clock] { return clock->GetObject().Find("Label")->GetComponent<Label>()->PlainText(); };
     EXPECT_EQ(label(), "") << "a stopwatch at nought shows nothing";
     RunTo(3);
     EXPECT_EQ(label(), "00:03") << "it counts up, where a countdown to nought would stay blank";
+}
+
+// Each portal rule counts down to its portal on the timer that it names.
+TEST_F(Modes, APortalRuleHasTheHudMakeItsOwnCountdown) {
+    WriteContent("clocks", "marked: {like: ui/run/hud/timers/countdown, children: {Mark: {}}}");
+    StartStage("waves: [{time: [0, 0.05]}]",
+               "rules: {gameplayRules: [{type: CarnageStageTransitionRule, portalStageEvent: {type: PortalStageEvent}, "
+               "timerPrefab: clocks/marked}]}");
+    const Filter<DepletingTimerComponent> clocks(WorldProvider::GuiWorld());
+    ASSERT_EQ(clocks.Count(), 1);
+    const Ref<GuiTimer> clock = clocks.First().get<1>().Timer;
+    EXPECT_TRUE(clock->GetObject().Find("Mark"));
+    EXPECT_EQ(clock->GetObject().Find("Label")->GetComponent<Label>()->PlainText(), "00:03");
 }
 
 TEST_F(Modes, AHordeBatchSpawnsAllItAsksForAndStopsAtItsTarget) {

@@ -54,7 +54,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr auto StoryPortal = "rules: {initRules: [], gameplayRules: [{type: StoryStageTransitionRule, "
-                             "portalStageEvent: {type: PortalStageEvent}}]}";
+                             "portalStageEvent: {type: PortalStageEvent}, timerPrefab: ui/run/hud/timers/countdown}]}";
 // Three seconds of waves that bring nobody.
 constexpr auto ShortPlan = "waves: [{time: [0, 0.05]}]";
 

@@ -18,7 +18,9 @@
 #include "scenario/stage_events/stage_event.h"
 #include "scenario/stage_events/tutorial_steps.h"
 #include "scenario/waves/wave_components.h"
+#include "shell/widgets/gui_timer.h"
 #include "support/stage_test.h"
+#include "ui/run/world/gui_components.h"
 
 namespace dravelund {
 namespace {
@@ -114,8 +116,9 @@ movement: {type: TutorialMovementStepEvent, nextTutorialStageEvent: {stageEvent:
 dash: {type: TutorialDashStepEvent, dashAbility: abilities/dash/orphan, nextTutorialStageEvent: {stageEvent: done}}
 experience: {type: SpawnExperienceStepEvent, dropCount: 0, maxIdleTime: 5, experience: drops/experience/gem,
              nextTutorialStageEvent: {stageEvent: done}}
-upgrade: {type: UpgradeTutorialStepEvent, firstAbility: abilities/fever/level1,
+upgrade: {type: UpgradeTutorialStepEvent, firstAbility: abilities/fever/level1, timerPrefab: clock,
           nextTutorialStageEvent: {stageEvent: done}}
+clock: {like: ui/run/hud/timers/countdown, children: {Mark: {}}}
 )");
         // The tutorial offers no upgrade as the hero arrives.
         StartStage("", "gameMode: Tutorial, " + scenario);
@@ -165,6 +168,9 @@ TEST_F(Tutorial, TheFirstLevelUpDrawsOnTheOneAbilityAndThenOnTheHerosOwnList) {
     RunFrames(2);
     EXPECT_TRUE(NextLessonStarted());
     RunSeconds(1);
+    const Filter<DepletingTimerComponent> clocks(WorldProvider::GuiWorld());
+    ASSERT_EQ(clocks.Count(), 1);
+    EXPECT_TRUE(clocks.First().get<1>().Timer->GetObject().Find("Mark")) << "the lesson's own countdown to the portal";
     EXPECT_TRUE(configuration.AbilitiesPool.SharesWith(configuration.SelfAbilitiesPool));
     EXPECT_TRUE(configuration.SelfAbilitiesPool.SharesWith(upgrades.SelfAbilities));
 }

@@ -27,6 +27,7 @@
 #include "playtest/bot.h"
 #include "playtest/sight.h"
 #include "scenario/stage_events/notification_data.h"
+#include "shell/widgets/gui_timer.h"
 #include "ui/run/hud/hud_panels.h"
 
 #include <map>
@@ -264,15 +265,14 @@ void Toast(Script& script, const Node& step) {
     script.Game.RunFrames();
 }
 
-// A countdown to so many seconds on the scenario clock, or the stopwatch, in the HUD, as the run asks for them.
+// A countdown to so many seconds on the scenario clock, or the stopwatch, in the HUD, as the run's rules ask for them.
 void Timer(Script& script, const Node& step) {
     if (!WorldProvider::HasGuiWorld()) step.Fail("there is no run to show it in");
     AllowOnly(step, {"clock", "seconds"});
     const std::string clock = ValueOr<std::string>(step, "clock", "countdown");
     if (clock != "countdown" && clock != "stopwatch") step.Fail("the clock is a countdown or the stopwatch");
     Globals<InstantiateTimerEvent>::Publish(
-        WorldProvider::GuiWorld(),
-        {clock == "stopwatch" ? RunClock::Stopwatch : RunClock::Countdown, ValueOr(step, "seconds", 0)});
+        WorldProvider::GuiWorld(), {LoadTemplate<GuiTimer>("ui/run/hud/timers/" + clock), ValueOr(step, "seconds", 0)});
     script.Game.RunFrames();
 }
 

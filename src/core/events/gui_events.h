@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/timer_template.h"
 #include "core/utils/mass_item.h"
 #include "engine/base/color.h"
 #include "engine/base/ordered_map.h"
@@ -66,13 +67,11 @@ struct SetColorFilterEvent {
     float Duration = 0; // Seconds.
 };
 
-// The clocks that the course of a run shows in the HUD. The HUD holds the template of each.
-enum class RunClock { Countdown, Stopwatch };
-
-// Asks the HUD for a timer made from one of its templates, driven by the scenario clock from here on: a countdown to a
-// second of it, or the run's stopwatch.
+// Asks the HUD for a copy of a timer widget, driven by the scenario clock from here on: a countdown to a second of it,
+// or the run's stopwatch. The widget's template is the interface's own, named in content; the course of the run only
+// hands it on.
 struct InstantiateTimerEvent {
-    RunClock TimerPrefab = RunClock::Countdown;
+    Template<GuiTimer> TimerPrefab;
     int SpawnTime = 0; // Seconds, where the countdown ends.
 };
 

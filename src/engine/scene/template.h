@@ -67,17 +67,26 @@ struct ObjectCodec {
 template <class T>
 struct Codec<Ref<T>> : detail::ObjectCodec<T, detail::ReadObjectPath> {};
 
-// In content, a template's address, a template written in place, or a path that starts with "." or "/".
+namespace detail {
+
 template <class T>
-struct Codec<Template<T>> : detail::ObjectCodec<T, detail::ReadTemplate> {
+struct TemplateCodec : ObjectCodec<T, ReadTemplate> {
     // A template that names itself keeps meaning the template, not each copy of it.
     static void Copy(Template<T>& to, const Template<T>& from, const Copies& copies) {
-        if (from && detail::IsTemplateRoot(detail::ObjectOf(*from)))
+        if (from && IsTemplateRoot(ObjectOf(*from)))
             to = from;
         else
-            Codec<Ref<T>>::Copy(to, from, copies);
+            ObjectCodec<T, ReadObjectPath>::Copy(to, from, copies);
     }
 };
+
+} // namespace detail
+
+// In content, a template's address, a template written in place, or a path that starts with "." or "/".
+// A type that those who hold its templates must not see specialises this, declaring the members of TemplateCodec, and
+// defines them beside the type from TemplateCodec's.
+template <class T>
+struct Codec<Template<T>> : detail::TemplateCodec<T> {};
 
 template <class T = GameObject>
 Template<T> LoadTemplate(const std::string& address) {

@@ -22,12 +22,6 @@ using SharedService = std::shared_ptr<const TextParticleService>;
 
 constexpr float StartSize = 0.4f;
 
-// The player may switch the numbers off, all but the hero's own wounds.
-class NumberSystem : public System {
-protected:
-    bool ShowDamageNumbers() const { return Injected<IStorageService>().Preferences().ShowDamageNumbers.Value(); }
-};
-
 Style StyleOf(DamageTypeEnum type) {
     switch (type) {
     case DamageTypeEnum::Fire: return Style::FireDamage;
@@ -38,10 +32,13 @@ Style StyleOf(DamageTypeEnum type) {
     }
 }
 
-class DamageTextParticleSystem : public NumberSystem {
+// The player may switch the numbers off, all but the hero's own wounds.
+class DamageTextParticleSystem : public System {
 public:
     DamageTextParticleSystem(SharedService service, HeroClearance clearance)
         : _textParticleService(std::move(service)), _clearance(clearance) {}
+
+    void Init() override { _preferencesProvider = &Injected<IStorageService>().Preferences(); }
 
     void Run() override {
         for (auto [hero, hits, place] : _playerFilter)
@@ -49,7 +46,7 @@ public:
                 _textParticleService->SpawnParticle(place.Position(), RoundToInt(hit.Damage), Style::HeroDamage,
                                                     StartSize);
 
-        if (!ShowDamageNumbers() || !TakeTurn()) return;
+        if (!_preferencesProvider->ShowDamageNumbers.Value() || !TakeTurn()) return;
         const Entity hero = Injected<RunWorlds>().Hero();
         const std::optional<Vec2> heroPlace =
             hero.IsAlive() ? std::optional(hero.Get<PositionComponent>().Position()) : std::nullopt;
@@ -71,8 +68,8 @@ private:
             return true;
         }
         const float now = Injected<TimeTracker>().TotalTime();
-        if (_nextMinTime > now) return false;
-        _nextMinTime = now + MIN_DELAY_BETWEEN_SPAWNS;
+        if (nextMinTime > now) return false;
+        nextMinTime = now + MIN_DELAY_BETWEEN_SPAWNS;
         return true;
     }
 
@@ -89,8 +86,9 @@ private:
     SharedService _textParticleService;
     HeroClearance _clearance;
     RandomGenerator _random{1}; // Its own, so that the player's switch does not change the run.
-    float _nextMinTime = 0;
+    float nextMinTime = 0;      // Of the run clock.
     bool _useMinDelay = false;
+    const PreferencesProvider* _preferencesProvider = nullptr;
     Filter<TakeDamageEvent, PositionComponent, Without<InvincibilityEffectComponent>, Without<PlayerTag>> _filter{
         World()};
     Filter<TakeDamageEvent, PositionComponent, PlayerTag, Without<InvincibilityEffectComponent>> _playerFilter{World()};
@@ -105,12 +103,14 @@ struct PendingHealComponent {
 
 // A steady trickle of heals shows as one number now and then, of all that it gave since the last: a rain of small
 // numbers would bury the hero that they heal.
-class HealTextParticleSystem : public NumberSystem {
+class HealTextParticleSystem : public System {
 public:
     explicit HealTextParticleSystem(SharedService service) : _particleService(std::move(service)) {}
 
+    void Init() override { _preferences = &Injected<IStorageService>().Preferences(); }
+
     void Run() override {
-        if (!ShowDamageNumbers()) return;
+        if (!_preferences->ShowDamageNumbers.Value()) return;
         for (auto [entity, change, place] : _filter)
             if (change.Value > 0) entity.Get<PendingHealComponent>().Amount += change.Value;
         for (auto [entity, pending, place] : _pending) {
@@ -127,6 +127,7 @@ private:
     static constexpr float ShortestGap = 0.4f;
 
     SharedService _particleService;
+    const PreferencesProvider* _preferences = nullptr;
     Filter<ModifyHealthEvent, PositionComponent> _filter{World()};
     Filter<PendingHealComponent, PositionComponent> _pending{World()};
 };

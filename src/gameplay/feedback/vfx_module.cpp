@@ -90,8 +90,10 @@ private:
 
 class DeathEffectSystem : public System {
 public:
+    void Init() override { _preferencesProvider = &Injected<IStorageService>().Preferences(); }
+
     void Run() override {
-        if (_dying.IsEmpty() || !Injected<IStorageService>().Preferences().ShowCorpses.Value()) return;
+        if (_dying.IsEmpty() || !_preferencesProvider->ShowCorpses.Value()) return;
         DeathEffectPool& pool = *Injected<VfxData>().DeathEffectPool();
         for (auto [body, place, death, own, scale] : _dying) {
             if (!pool.CanCreate()) return;
@@ -116,6 +118,7 @@ private:
         corpse.Get<VelocityComponent>();
     }
 
+    const PreferencesProvider* _preferencesProvider = nullptr;
     Filter<PositionComponent, DeathAnimationComponent, DefaultColorComponent, ScaleComponent, DeathEvent,
            Without<PlayerTag>>
         _dying{World()};

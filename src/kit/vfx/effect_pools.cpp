@@ -169,11 +169,21 @@ void TemplateEffectPool::Describe(Fields& fields) {
     fields("template", _template).Required();
 }
 
-Entity TemplateEffectPool::CreateEntity() {
+Entity TemplateEffectPool::CreatePooledEntity() {
     const auto element = GetPoolElement();
     const Entity effect = EntityFactory::CreateEmptyEntity();
     AddPoolObjectRef(effect, element, Pool());
-    AddTransformComponents(effect, {}, element->GameObject->GetTransform());
+    return effect;
+}
+
+Transform& TemplateEffectPool::PooledObject(Entity effect) {
+    const auto& element = dynamic_cast<const PoolGameObject&>(*effect.Get<RefComponent<IPoolObject>>().Reference);
+    return element.GameObject->GetTransform();
+}
+
+Entity TemplateEffectPool::CreateEntity() {
+    const Entity effect = CreatePooledEntity();
+    AddTransformComponents(effect, {}, PooledObject(effect));
     return effect;
 }
 
@@ -195,11 +205,28 @@ void BlastEffectData::Describe(Fields& fields) {
     fields("shotAudio", _shotAudio);
 }
 
+Entity BlastEffectData::CreateEntity() {
+    const Entity blast = CreatePooledEntity();
+    blast.Set(LifetimeComponent{_lifeTime});
+    return blast;
+}
+
 Entity BlastEffectData::CreateEffect(Vec2 position, Vec2 lookDirection) {
-    const Entity blast = CreateAt(position, _lifeTime);
-    TransformOf(blast).SetAngle(-glm::sign(lookDirection.x) * GetRadAngle({0, 1}, lookDirection));
+    const Entity blast = CreateEntity();
+    Transform& object = PooledObject(blast);
+    object.SetPosition(ToVector3(position));
+    object.SetAngle(-glm::sign(lookDirection.x) * GetRadAngle({0, 1}, lookDirection));
     if (_shotAudio) AudioManager::PlayAudioClip(_shotAudio, nullptr, ToVector3(position));
     return blast;
+}
+
+Entity BlizzardZoneEffectData::CreateEffect(Vec2 position, float duration, float size) {
+    const Entity zone = CreateEntity();
+    zone.Set(LifetimeComponent{duration});
+    Transform& object = PooledObject(zone);
+    object.SetLocalScale(EffectTemplate()->GetTransform().LocalScale() * size);
+    object.SetPosition(ToVector3(position));
+    return zone;
 }
 
 } // namespace dravelund

@@ -77,7 +77,7 @@ private:
     float _trailLifetime = 0.5f;
 };
 
-// A kind whose objects are copies of a template.
+// A kind whose objects are copies of a template. Its entities' transforms carry the object.
 class TemplateEffectPool : public PoolEntityData<PoolGameObject> {
 public:
     void Describe(Fields& fields) override;
@@ -87,6 +87,11 @@ public:
 
 protected:
     PoolSettings GetPoolSettings() const override { return {}; }
+    // An entity that holds one of the objects, which goes back to the pool with it, and nothing else.
+    Entity CreatePooledEntity();
+    // The object of an entity made above, for what is placed once and never moves.
+    static Transform& PooledObject(Entity effect);
+    const Template<GameObject>& EffectTemplate() const { return _template; }
 
 private:
     std::shared_ptr<IPoolObject> CreatePoolEntity() override;
@@ -104,10 +109,11 @@ class ArenaSpawnerEffectPool : public TemplateEffectPool {
     PoolSettings GetPoolSettings() const override { return {._poolIncreaseSize = 5}; }
 };
 
-// The flash at a gun's muzzle. The template points up.
+// The flash at a gun's muzzle. The template points up. It stays where it was placed until its time is up.
 class BlastEffectData : public TemplateEffectPool {
 public:
     void Describe(Fields& fields) override;
+    Entity CreateEntity() override;
     Entity CreateEffect(Vec2 position, Vec2 lookDirection);
 
 private:
@@ -115,10 +121,11 @@ private:
     AssetRef<AudioClipData> _shotAudio;
 };
 
-// The template is one unit across.
+// The template is one unit across. It stays where it was placed until its time is up.
 class BlizzardZoneEffectData : public TemplateEffectPool {
 public:
-    Entity CreateEffect(Vec2 position, float duration, float size) { return CreateAt(position, duration, size); }
+    Entity CreateEntity() override { return CreatePooledEntity(); }
+    Entity CreateEffect(Vec2 position, float duration, float size);
 };
 
 // Moves an effect and its object together, so that it is not seen for a frame where it last was.

@@ -115,10 +115,11 @@ void OverrideVfxTimeRule::ApplyRule(const ScenarioRuleContext& context) {
 
 void InfinityGameInitRule::Describe(Fields& fields) {
     fields("infinityGameModeData", _infinityGameModeData).Required();
+    fields("timerPrefab", _timerPrefab).Required();
 }
 
 void InfinityGameInitRule::ApplyRule(const ScenarioRuleContext& context) {
-    Globals<InstantiateTimerEvent>::PublishDelayed(context.Worlds.GuiWorld(), {RunClock::Stopwatch, 0});
+    Globals<InstantiateTimerEvent>::PublishDelayed(context.Worlds.GuiWorld(), {_timerPrefab, 0});
     context.Routines.StartRoutine(MakeEndlessWhenScenarioExists(context.Worlds, _infinityGameModeData));
 }
 

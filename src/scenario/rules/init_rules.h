@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/timer_template.h"
 #include "core/utils/serialized_dictionary.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -80,6 +81,8 @@ public:
 
 private:
     AssetRef<InfinityGameModeData> _infinityGameModeData;
+    // The run's stopwatch that the HUD shows.
+    Template<GuiTimer> _timerPrefab;
 };
 
 } // namespace dravelund

@@ -38,6 +38,7 @@ Routine OpenPortalAt(const RunWorlds& worlds, int spawnTime, AssetRef<PortalStag
 
 void StageTransitionRule::Describe(Fields& fields) {
     fields("portalStageEvent", _portalStageEvent).Required();
+    fields("timerPrefab", _timerPrefab).Required();
 }
 
 int StageTransitionRule::PortalSpawnTime(float wavesDuration, bool endless) {
@@ -58,7 +59,7 @@ void StageTransitionRule::ApplyRule(const ScenarioRuleContext& context) {
     const int spawnTime = PortalSpawnTime(scenario.Get<WavesDataComponent>().Duration, endless);
     context.Routines.StartRoutine(OpenPortalAt(context.Worlds, spawnTime, _portalStageEvent));
     // A portal that never opens has nothing to count down to: the endless mode's stopwatch stays.
-    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown(context.Worlds, {RunClock::Countdown, spawnTime});
+    if (spawnTime != std::numeric_limits<int>::max()) ShowCountdown(context.Worlds, {_timerPrefab, spawnTime});
 }
 
 void CarnageStageTransitionRule::MarkNextStage(Entity marker) const {

@@ -28,6 +28,8 @@ protected:
 
 private:
     AssetRef<PortalStageEvent> _portalStageEvent;
+    // The countdown to the portal that the HUD shows.
+    Template<GuiTimer> _timerPrefab;
 };
 
 // The portal leads to the artefact cards, and then to the next stage.

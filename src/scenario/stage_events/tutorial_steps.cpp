@@ -161,6 +161,7 @@ void SpawnExperienceStepEvent::UpdateEvent() {
 void UpgradeTutorialStepEvent::Describe(Fields& fields) {
     TutorialStepEvent::Describe(fields);
     fields("firstAbility", _firstAbility).Required();
+    fields("timerPrefab", _timerPrefab).Required();
 }
 
 void UpgradeTutorialStepEvent::StartEvent() {
@@ -185,7 +186,7 @@ void UpgradeTutorialStepEvent::StopEvent() {
     const RunWorlds& worlds = Run().Worlds;
     const Filter<WavesDataComponent> waves(worlds.ScenarioWorld());
     const int portalTime = waves.IsEmpty() ? 0 : ToInt(waves.First().get<1>().Duration);
-    Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), {RunClock::Countdown, portalTime});
+    Globals<InstantiateTimerEvent>::PublishDelayed(worlds.GuiWorld(), {_timerPrefab, portalTime});
     Run().Routines.StartRoutine(RestorePool(worlds, _abilitiesPool));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/timer_template.h"
 #include "core/utils/shared_list.h"
 #include "engine/base/owner.h"
 #include "engine/ecs/entity.h"
@@ -105,6 +106,8 @@ private:
     static Routine RestorePool(const RunWorlds& worlds, SharedList<AssetRef<AbilityData>> pool);
 
     AssetRef<AbilityData> _firstAbility;
+    // The countdown to the portal that the HUD shows once the lesson is over.
+    Template<GuiTimer> _timerPrefab;
     SharedList<AssetRef<AbilityData>> _abilitiesPool;
     UpgradesOffered _givePlayerNormalUpgradesEventFilter;
 };

@@ -2,7 +2,21 @@
 
 #include "engine/scene/template.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 namespace dravelund {
+namespace {
+
+// Equal but for rounding: within a millionth of the larger, or next to nothing near zero.
+bool Approximately(float a, float b) {
+    constexpr float NearZero = std::numeric_limits<float>::denorm_min() * 8;
+    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), NearZero);
+}
+
+} // namespace
 
 void FlexibleLineLayoutGroup::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
@@ -12,6 +26,15 @@ void FlexibleLineLayoutGroup::Describe(Fields& fields) {
     fields("gridRectTransform", _gridRectTransform);
     fields.Check([this] { return _preferredCellSize.x > 0 && _preferredCellSize.y > 0; },
                  "preferredCellSize must be above 0");
+}
+
+void FlexibleLineLayoutGroup::SetSpacing(float spacing) {
+    if (!Approximately(std::exchange(_spacing, spacing), spacing)) MarkLayoutDirty();
+}
+
+void FlexibleLineLayoutGroup::SetPreferredCellSize(Vec2 size) {
+    const Vec2 old = std::exchange(_preferredCellSize, size);
+    if (!Approximately(old.x, size.x) || !Approximately(old.y, size.y)) MarkLayoutDirty();
 }
 
 Vec2 FlexibleLineLayoutGroup::Needed(std::size_t cells) const {

@@ -12,12 +12,13 @@ public:
     LayoutSizes Measure(Axis axis) const override;
     void Arrange(Axis axis) override;
 
+    // A size or spacing that differs only by rounding is kept without laying the line out again.
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { SetLayoutValue(_spacing, spacing); }
+    void SetSpacing(float spacing);
     Axis GetAxis() const { return _axis; }
     void SetAxis(Axis axis) { SetLayoutValue(_axis, axis); }
     Vec2 PreferredCellSize() const { return _preferredCellSize; }
-    void SetPreferredCellSize(Vec2 size) { SetLayoutValue(_preferredCellSize, size); }
+    void SetPreferredCellSize(Vec2 size);
 
 private:
     Vec2 Area() const { return (_gridRectTransform ? *_gridRectTransform : GetRect()).Size(); }

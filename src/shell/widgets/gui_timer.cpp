@@ -49,4 +49,16 @@ void GuiTimer::TickEffect() {
                  PulseTint(_timerText, _defaultColor, _countdownLastNSecondsColor));
 }
 
+void Codec<Template<GuiTimer>>::Read(Ref<GuiTimer>& reference, const Node& node, const Reader& reader) {
+    detail::TemplateCodec<GuiTimer>::Read(reference, node, reader);
+}
+
+void Codec<Template<GuiTimer>>::Copy(Template<GuiTimer>& to, const Template<GuiTimer>& from, const Copies& copies) {
+    detail::TemplateCodec<GuiTimer>::Copy(to, from, copies);
+}
+
+FieldValue Codec<Template<GuiTimer>>::Inspect(const Ref<GuiTimer>& reference) {
+    return detail::TemplateCodec<GuiTimer>::Inspect(reference);
+}
+
 } // namespace dravelund

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/timer_template.h"
 #include "core/utils/ex_coroutine.h"
 #include "engine/base/color.h"
 #include "engine/scene/component.h"

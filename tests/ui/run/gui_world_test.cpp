@@ -124,12 +124,12 @@ TEST_F(GuiWorld, EveryListenerOfAHudRequestIsAskedAndTheLastAnswers) {
     int shown = 0;
     for (int listener = 0; listener < 2; ++listener) {
         Hud.OnInstantiateTimeEvent.Subscribe(
-            this, [&](RunClock) { return made.emplace_back(Instantiate(countdown, *Root)); });
+            this, [&](Template<GuiTimer> prefab) { return made.emplace_back(Instantiate(prefab, *Root)); });
         Hud.OnShowNotificationAsyncEvent.Subscribe(
             this, [&shown](const std::shared_ptr<INotification>&) { return CountAfterAFrame(&shown); });
     }
 
-    const Ref<GuiTimer> answer = Hud.InstantiateTimer(RunClock::Countdown);
+    const Ref<GuiTimer> answer = Hud.InstantiateTimer(countdown);
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(answer.Get(), made[1].Get());
     Await(Hud.ShowNotificationAsync(Sample("text")));
@@ -140,20 +140,20 @@ TEST_F(GuiWorld, EveryListenerOfAHudRequestIsAskedAndTheLastAnswers) {
 TEST_F(GuiWorld, TimersCountAgainstTheScenarioClockAndPulseOnlyInTheirLast29Seconds) {
     std::vector<Ref<GuiTimer>> timers;
     const auto countdown = LoadTemplate<GuiTimer>("ui/run/hud/timers/countdown");
-    Hud.OnInstantiateTimeEvent.Subscribe(this,
-                                         [&](RunClock) { return timers.emplace_back(Instantiate(countdown, *Root)); });
+    Hud.OnInstantiateTimeEvent.Subscribe(
+        this, [&](Template<GuiTimer> prefab) { return timers.emplace_back(Instantiate(prefab, *Root)); });
     Add(std::make_shared<HandleUpdateTimerEventSystem>());
     Add(std::make_shared<HandleInstantiateTimerEventSystem>(Hud));
     StartGui();
 
     // Two in one update make one timer, from the first.
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {RunClock::Countdown, 30});
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {RunClock::Countdown, 45});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 30});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 45});
     RunFrames();
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {RunClock::Countdown, 60});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
     RunFrames();
     // A later countdown to a moment already counted down to is not shown twice.
-    Globals<InstantiateTimerEvent>::Publish(*Gui, {RunClock::Countdown, 60});
+    Globals<InstantiateTimerEvent>::Publish(*Gui, {countdown, 60});
     RunFrames();
     ASSERT_EQ(timers.size(), 2u);
     const auto text = [](const Ref<GuiTimer>& timer) -> Label& {

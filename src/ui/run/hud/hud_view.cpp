@@ -35,8 +35,6 @@ void HudView::Describe(Fields& fields) {
     fields("killCountPanel", _killCountPanel).Required();
     fields("joystickController", _joystickController).Required();
     fields("timerParent", _timerParent).Required();
-    fields("countdown", _countdown).Required();
-    fields("stopwatch", _stopwatch).Required();
     fields("pauseButton", _pauseButton).Required();
     fields("pauseButtonCanvasGroup", _pauseButtonCanvasGroup).Required();
     fields("aimingJoystick", _aimingJoystick).Required();
@@ -84,8 +82,8 @@ void HudView::SetViewModel(HudViewModel& viewModel) {
     vm.OnHideDashTutorialAnimation.Subscribe(this, [joystick] { joystick->HideDashTutorialAnimation(); });
     vm.OnJoystickShowTutorAnimationEvent.Subscribe(this, [joystick] { joystick->ShowTutorAnimation(); });
     vm.OnJoystickHideTutorAnimationEvent.Subscribe(this, [joystick] { joystick->HideTutorAnimation(); });
-    vm.OnInstantiateTimeEvent.Subscribe(this,
-                                        [this](RunClock timerPrefab) { return InstantiateTimerHandler(timerPrefab); });
+    vm.OnInstantiateTimeEvent.Subscribe(
+        this, [this](Template<GuiTimer> timerPrefab) { return InstantiateTimerHandler(timerPrefab); });
     vm.OnForceHdePauseButtonEvent.Subscribe(this, &HudView::ForceHdePauseButton);
     vm.OnShowPauseButtonEvent.Subscribe(this, &HudView::ShowPauseButton);
     vm.AimingJoystickIsActive.Subscribe(this, &HudView::AimingJoystickIsActiveHandler);
@@ -119,8 +117,8 @@ void HudView::KillAmountHandler(int killCount) {
     _killCountPanel->UpdateKillCountValue(killCount);
 }
 
-Ref<GuiTimer> HudView::InstantiateTimerHandler(RunClock timerPrefab) {
-    return Instantiate(timerPrefab == RunClock::Stopwatch ? _stopwatch : _countdown, _timerParent->GetObject());
+Ref<GuiTimer> HudView::InstantiateTimerHandler(Template<GuiTimer> timerPrefab) {
+    return Instantiate(timerPrefab, _timerParent->GetObject());
 }
 
 void HudView::ForceHdePauseButton() {

@@ -35,7 +35,7 @@ private:
     void UpgradeLevelHandler(int level);
     void UpgradeLevelProgressHandler(float progress);
     void KillAmountHandler(int killCount);
-    Ref<GuiTimer> InstantiateTimerHandler(RunClock timerPrefab);
+    Ref<GuiTimer> InstantiateTimerHandler(Template<GuiTimer> timerPrefab);
     void ForceHdePauseButton();
     void ShowPauseButton();
     void AimingJoystickIsActiveHandler(bool isActive);
@@ -57,7 +57,6 @@ private:
     Ref<GuiKillCountPanel> _killCountPanel;
     Ref<TutorialJoystickController> _joystickController;
     Ref<Transform> _timerParent;
-    Template<GuiTimer> _countdown, _stopwatch;
     Ref<Button> _pauseButton;
     Ref<CanvasGroup> _pauseButtonCanvasGroup;
     Ref<Joystick> _aimingJoystick;

@@ -27,7 +27,7 @@ Task<void> HudViewModel::ShowNotificationAsync(std::shared_ptr<INotification> no
     return shown ? std::move(*shown) : Task<void>();
 }
 
-Ref<GuiTimer> HudViewModel::InstantiateTimer(RunClock timerPrefab) {
+Ref<GuiTimer> HudViewModel::InstantiateTimer(Template<GuiTimer> timerPrefab) {
     return OnInstantiateTimeEvent.Ask(timerPrefab).value_or(nullptr);
 }
 

@@ -74,7 +74,7 @@ public:
     void JoystickShowTutorAnimation() { OnJoystickShowTutorAnimationEvent.Raise(); }
     void JoystickHideTutorAnimation() { OnJoystickHideTutorAnimationEvent.Raise(); }
     // Null when nothing makes timers.
-    Ref<GuiTimer> InstantiateTimer(RunClock timerPrefab);
+    Ref<GuiTimer> InstantiateTimer(Template<GuiTimer> timerPrefab);
     void ForceHidePauseButton() { OnForceHdePauseButtonEvent.Raise(); }
     void ShowPauseButton() { OnShowPauseButtonEvent.Raise(); }
     void ShowExperienceAndInventoryPanel() { ShowExperienceAndInventoryPanelEvent.Raise(); }
@@ -105,7 +105,7 @@ public:
     Event<> OnHideDashTutorialAnimation;
     Event<> OnJoystickShowTutorAnimationEvent;
     Event<> OnJoystickHideTutorAnimationEvent;
-    Request<Ref<GuiTimer>, RunClock> OnInstantiateTimeEvent;
+    Request<Ref<GuiTimer>, Template<GuiTimer>> OnInstantiateTimeEvent;
     Event<> OnForceHdePauseButtonEvent;
     Event<> OnShowPauseButtonEvent;
     Event<> OnPauseRequestedEvent;

@@ -111,7 +111,7 @@ void GuiInventoryPanel::UpdateInventoryPanel(const std::vector<Entity>& artefact
 
 void GuiExperiencePanel::Describe(Fields& fields) {
     fields("experienceLevel", _experienceLevel).Required();
-    fields("newLevelLabel", _newLevelLabel);
+    fields("newLevelLabel", _newLevelLabel).Required();
     fields("experienceBar", _experienceBar).Required();
     fields("defaultColor", _defaultColor);
     fields("highlightedColor", _highlightedColor);
@@ -154,7 +154,7 @@ Routine GuiExperiencePanel::Fill(float target, bool fadeOut) {
 
 void GuiExperiencePanel::ShowNewLevelView() {
     _experienceLevel->GetObject().SetActive(false);
-    if (_newLevelLabel) _newLevelLabel->SetActive(true);
+    _newLevelLabel->SetActive(true);
     SetFill(1);
     StartRoutine(BlinkForever());
 }
