@@ -18,8 +18,9 @@ std::string Head(const char* text, const IAdActionParams& params) {
     return Format(text, params.MediationName(), params.Type());
 }
 
+// The last piece before any error, which follows it directly.
 std::string PlacementOf(const IAdActionParams& params) {
-    return Format("Placement = {0}; ", params.Placement());
+    return "Placement = " + params.Placement();
 }
 
 using Report = void (IAnalyticsAds::*)(const IAdActionParams&);
