@@ -178,14 +178,14 @@ template class AdvertisingController<IBanner>;
 
 void InterstitialController::HideInterstitial(const AdResultCallback& callback) {
     StopShowing();
-    LogError("HideInterstitial method for IInterstitial not implemented");
     Answer(callback, AdActionResultType::Error);
+    LogError("HideInterstitial method for IInterstitial not implemented");
 }
 
 void RewardedVideoController::HideRewardedVideo(const AdResultCallback& callback) {
     StopShowing();
-    LogError("HideRewardedVideo method for IRewardedVideo not implemented");
     Answer(callback, AdActionResultType::Error);
+    LogError("HideRewardedVideo method for IRewardedVideo not implemented");
 }
 
 void BannerController::HideBanner(const AdResultCallback& callback) {
