@@ -54,8 +54,8 @@ void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLe
 // The hero's own range, and what each level bought in an earlier stage adds.
 void ApplyPickUpRangeLevels(Entity hero) {
     const auto& [bought, shares] = hero.Get<UpgradedPickUpRangeComponent>();
-    for (int level = 0; level <= bought && level < std::ssize(shares); ++level)
-        GenericStatModifier<PickUpRangeComponent>(shares[level], StackingMethod::Multiplicative).Apply(hero);
+    for (int level = 0; level <= bought && level < std::ssize(*shares); ++level)
+        GenericStatModifier<PickUpRangeComponent>((*shares)[level], StackingMethod::Multiplicative).Apply(hero);
 }
 
 // The run upgrades bought on the soul screen, for every run of every hero. A hero still without a dash, as in the first

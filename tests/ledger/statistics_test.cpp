@@ -39,7 +39,7 @@ public:
 class Statistics : public StageTest {
 protected:
     static Entity Lance() { return Hero().Get<InventoryComponent>().Abilities.at(0); }
-    static auto& Usage() { return Hero().Get<AbilitiesUsageStatisticsComponent>().AbilityToDamageDict; }
+    static auto& Usage() { return *Hero().Get<AbilitiesUsageStatisticsComponent>().AbilityToDamageDict; }
 
     void Deal(Entity ability, float damage) {
         Globals<OnDealtDamageEvent>::PublishDelayed(ability, {damage});
@@ -200,7 +200,7 @@ TEST_F(Statistics, ACloneThatNoAbilityCalledCreditsNothing) {
     StartStage();
     const Entity clone = WorldProvider::GameWorld().NewEntity();
     clone.Set(CloneEntityComponent{Hero()});
-    clone.Get<AbilitiesUsageStatisticsComponent>().AbilityToDamageDict["any"].TotalDamageDealt = 40;
+    (*clone.Get<AbilitiesUsageStatisticsComponent>().AbilityToDamageDict)["any"].TotalDamageDealt = 40;
     Globals<DestroyEntityEvent>::PublishDelayed(clone);
     RunFrames();
     EXPECT_EQ(Hero().Get<AbilitiesUsageStatisticsComponent>().TotalDamageDealt(), 0);

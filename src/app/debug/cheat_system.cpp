@@ -91,7 +91,7 @@ void CheatSystem::RaiseMaxHealth() {
 void CheatSystem::FireAtomicBomb() const {
     const Entity hero = LivingHero();
     if (hero.IsDead() || !_cheatData.AtomicBomb) return;
-    Clone(*_cheatData.AtomicBomb->AbilityLogic)->Execute(hero, {});
+    Clone(*_cheatData.AtomicBomb->AbilityComponent.AbilityLogic)->Execute(hero, {});
 }
 
 // An empty list throws, so a key bound to enemies that nobody listed says so.

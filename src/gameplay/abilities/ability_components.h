@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "engine/content/fields.h"
 #include "engine/ecs/entity.h"
 #include "gameplay/abilities/targets.h"
 
@@ -15,7 +16,8 @@ class BaseAbilityLogic;
 // On an ability instance, which is a child of its owner.
 struct AbilityComponent {
     Entity Owner;
-    std::shared_ptr<BaseAbilityLogic> AbilityLogic; // The instance's own copy.
+    // The instance's own copy; in an ability's template, the shared one.
+    std::shared_ptr<BaseAbilityLogic> AbilityLogic;
     AssetRef<AbilityData> AbilityDataRef;
     float ArmedMultiplier = 1; // The owner's cooldown stat as it went into the running cooldown.
 };
@@ -58,3 +60,11 @@ struct AppliedAdditionalLiveAbilityTag {};
 struct AppliedRestoringHealthAbilityTag {};
 
 } // namespace dravelund
+
+// A logic that content names is the shared asset itself, which lives as long as the application: the handle only
+// points at it. The copies that instances make own themselves.
+template <>
+struct dravelund::engine::Codec<std::shared_ptr<dravelund::BaseAbilityLogic>> {
+    static void Read(std::shared_ptr<BaseAbilityLogic>& logic, const Node& node, const Reader& reader);
+    static FieldValue Inspect(const std::shared_ptr<BaseAbilityLogic>& logic) { return {.IsMissing = !logic}; }
+};

@@ -13,11 +13,18 @@
 #include "gameplay/combat/projectiles/projectile_components.h"
 #include "gameplay/combat/stats/stat_components.h"
 
+void dravelund::engine::Codec<std::shared_ptr<dravelund::BaseAbilityLogic>>::Read(
+    std::shared_ptr<BaseAbilityLogic>& logic, const Node& node, const Reader& reader) {
+    AssetRef<BaseAbilityLogic> asset;
+    ReadValue(asset, node, reader);
+    logic = std::shared_ptr<BaseAbilityLogic>(std::shared_ptr<void>(), asset.Get());
+}
+
 namespace dravelund {
 
 void AbilityData::Describe(Fields& fields) {
     BaseItemData::Describe(fields);
-    fields("logic", AbilityLogic).Required();
+    fields("logic", AbilityComponent.AbilityLogic).Required();
     fields("abilityType", _abilityType);
     fields("upgradeDescriptionKey", _upgradeDescriptionKey);
     fields("abilityDescriptionData", _abilityDescriptionData);
@@ -30,10 +37,10 @@ void AbilityData::Describe(Fields& fields) {
 }
 
 Entity AbilityData::CreateEntity() {
-    const std::shared_ptr<BaseAbilityLogic> logic = Clone(*AbilityLogic);
+    const std::shared_ptr<BaseAbilityLogic> logic = Clone(*AbilityComponent.AbilityLogic);
     const Entity instance = EntityFactory::CreateEmptyEntity();
     if (_useCooldown) instance.Set(RateComponent{_cooldown});
-    instance.Set(AbilityComponent{.AbilityLogic = logic, .AbilityDataRef = this});
+    instance.Set(dravelund::AbilityComponent{.AbilityLogic = logic, .AbilityDataRef = this});
     instance.Set(RarityComponent{ItemRarity()});
     logic->OnProjectileCreated.Subscribe(&instance.World(), [instance](Entity projectile) {
         projectile.Get<ProjectileAbilitySourceComponent>().AbilitySource = instance;
@@ -44,16 +51,16 @@ Entity AbilityData::CreateEntity() {
 Entity AbilityData::Equip(Entity target) {
     const Entity instance = CreateEntity();
     if (!_cooldownStatDependant) instance.Get<IgnoreCooldownStat>();
-    instance.Get<AbilityComponent>().Owner = target;
+    instance.Get<dravelund::AbilityComponent>().Owner = target;
     AddToInventory(target, &InventoryComponent::Abilities, instance);
-    AbilityLogic->OnAbilityEquip(target, instance);
+    AbilityComponent.AbilityLogic->OnAbilityEquip(target, instance);
     Globals<EquipAbilityEvent>::Publish(AbilityRun::Of(target).Worlds->ScenarioWorld(), {this, target});
     return instance;
 }
 
 void AbilityData::Unequip(Entity target, Entity instance) {
     RemoveFromInventory(target, &InventoryComponent::Abilities, instance);
-    AbilityLogic->OnAbilityUnequip(target);
+    AbilityComponent.AbilityLogic->OnAbilityUnequip(target);
 }
 
 void AbilityData::Upgrade(Entity target, Entity oldAbility) {

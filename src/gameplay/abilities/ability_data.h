@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/abilities/ability_components.h"
 #include "gameplay/abilities/ability_description.h"
 #include "gameplay/combat/inventory/base_item_data.h"
 
@@ -33,7 +34,9 @@ public:
     // The base period, in seconds.
     float Cooldown() const { return _cooldown; }
 
-    AssetRef<BaseAbilityLogic> AbilityLogic; // The shared one. Each instance has a copy.
+    // Of the instances. Only its logic is authored: the shared one, which the equip hooks run on and which no instance
+    // changes. Each instance runs a copy of its own.
+    dravelund::AbilityComponent AbilityComponent;
 
 private:
     AbilityTypeEnum _abilityType = AbilityTypeEnum::Active;

@@ -52,10 +52,8 @@ void ArtefactData::Upgrade(Entity target, Entity oldArtefact) {
         Replace(target, &InventoryComponent::Artefacts, oldArtefact, *_upgradeData);
 }
 
-std::vector<AssetRef<BaseStatModifierData>> ArtefactData::GetBuffs(bool positive) const {
-    auto buffs = BaseModifiers;
-    std::erase_if(buffs, [&](auto modifier) { return modifier->IsPositiveBuff() != positive; });
-    return buffs;
+bool ArtefactData::IsPositiveBuff(const AssetRef<BaseStatModifierData>& modifier) {
+    return modifier->IsPositiveBuff();
 }
 
 void ArtefactsSo::Describe(Fields& fields) {

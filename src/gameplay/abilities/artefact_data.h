@@ -2,6 +2,8 @@
 
 #include "gameplay/combat/inventory/base_item_data.h"
 
+#include <functional>
+#include <ranges>
 #include <vector>
 
 namespace dravelund {
@@ -31,8 +33,11 @@ public:
     // Replaces an instance of this level by the next. Nothing if either entity is dead.
     void Upgrade(Entity target, Entity oldArtefact);
 
-    std::vector<AssetRef<BaseStatModifierData>> GetPositiveBuffs() const { return GetBuffs(true); }
-    std::vector<AssetRef<BaseStatModifierData>> GetNegativeBuffs() const { return GetBuffs(false); }
+    // The modifiers that help, and those that harm, in list order: views over the live list.
+    auto GetPositiveBuffs() const { return BaseModifiers | std::views::filter(&ArtefactData::IsPositiveBuff); }
+    auto GetNegativeBuffs() const {
+        return BaseModifiers | std::views::filter(std::not_fn(&ArtefactData::IsPositiveBuff));
+    }
 
     const dravelund::ItemDescription& ItemDescription() const override {
         return _artefactDescription->ItemDescription();
@@ -47,7 +52,7 @@ public:
     std::vector<AssetRef<BaseStatModifierData>> BaseModifiers;
 
 private:
-    std::vector<AssetRef<BaseStatModifierData>> GetBuffs(bool positive) const;
+    static bool IsPositiveBuff(const AssetRef<BaseStatModifierData>& modifier);
 
     AssetRef<ArtefactDescriptionSo> _artefactDescription;
     AssetRef<ArtefactData> _upgradeData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/shared.h"
 #include "engine/base/ordered_map.h"
 #include "engine/content/asset.h"
 
@@ -24,16 +25,17 @@ struct AbilityUsageComponent {
     AssetRef<dravelund::AbilityData> AbilityData; // The highest level seen.
 };
 
-// Also on the hero's clones and drones. By item id, so the levels of an ability share an entry.
+// Also on the hero's clones and drones. By item id, so the levels of an ability share an entry. The hero's is one map
+// that each stage's hero carries on.
 struct AbilitiesUsageStatisticsComponent {
     std::int64_t TotalDamageDealt() const {
         std::int64_t sum = 0;
-        for (const auto& [id, usage] : AbilityToDamageDict)
+        for (const auto& [id, usage] : *AbilityToDamageDict)
             sum += usage.TotalDamageDealt;
         return sum;
     }
 
-    OrderedMap<std::string, AbilityUsageComponent> AbilityToDamageDict;
+    Shared<OrderedMap<std::string, AbilityUsageComponent>> AbilityToDamageDict;
 };
 
 struct ChangeKillCountAmountEvent {

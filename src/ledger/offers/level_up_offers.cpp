@@ -37,7 +37,7 @@ bool CanAddAdditionalLiveAbility(Entity hero, const LevelUpConfig& config, IStor
 // Cards that are never equipped: taking one runs it once on the hero.
 std::function<void()> ExecuteOn(Entity hero, AssetRef<AbilityData> ability) {
     return [hero, ability] {
-        if (hero.IsAlive()) ability->AbilityLogic->Execute(hero, {});
+        if (hero.IsAlive()) ability->AbilityComponent.AbilityLogic->Execute(hero, {});
     };
 }
 

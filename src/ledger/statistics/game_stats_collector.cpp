@@ -33,7 +33,7 @@ T Sum(std::span<const StageStats> stages, T StageStats::* field) {
 }
 
 void RecordItems(GameStats& run, Entity hero) {
-    for (const auto& [id, usage] : hero.Get<AbilitiesUsageStatisticsComponent>().AbilityToDamageDict) {
+    for (const auto& [id, usage] : *hero.Get<AbilitiesUsageStatisticsComponent>().AbilityToDamageDict) {
         AbilityUsageComponent& total = run.AbilityToDamageDict[id];
         total.OwnedTime += usage.OwnedTime;
         total.TotalDamageDealt = ClampedSum(total.TotalDamageDealt, usage.TotalDamageDealt);
@@ -107,7 +107,7 @@ void GameStatsCollector::OnGameFinished(Entity hero) {
     run.SetHeroLevel(hero.Get<ExperienceComponent>().CurrentLevel);
     run.SetGoldEarned(ToInt(std::floor(hero.Get<CollectedCoinsComponent>().Amount)));
     run.SetKeysEarned(hero.Get<CollectedKeysComponent>().Amount);
-    run.SetBooksCollected(hero.Get<CollectedBooksComponent>().Books);
+    run.SetBooksCollected(*hero.Get<CollectedBooksComponent>().Books);
     run.SetDeathsCount(hero.Get<DeathsCountComponent>().DeathsCount);
     run.SetAdResurrections(hero.Get<HeroResurrectionsTrackerComponent>().AdResurrectionsCount);
     run.SetBuffResurrections(hero.Get<HeroResurrectionsTrackerComponent>().BuffResurrectionsCount);

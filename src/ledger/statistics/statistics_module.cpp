@@ -22,7 +22,7 @@ namespace {
 // The entry that all levels of an ability share. It is made when it is missing, and notes the highest level.
 AbilityUsageComponent& UsageOf(Entity ability, AbilitiesUsageStatisticsComponent& statistics) {
     const AssetRef<AbilityData> data = ability.Get<AbilityComponent>().AbilityDataRef;
-    AbilityUsageComponent& usage = statistics.AbilityToDamageDict[data->ItemDescription().GetItemId()];
+    AbilityUsageComponent& usage = (*statistics.AbilityToDamageDict)[data->ItemDescription().GetItemId()];
     if (!usage.AbilityData || usage.AbilityData->Level() < data->Level()) usage.AbilityData = data;
     return usage;
 }

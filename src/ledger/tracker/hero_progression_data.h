@@ -14,7 +14,9 @@ namespace dravelund {
 class ArtefactData;
 
 // What the hero carries from one stage to the next. Health, cooldowns and effects start afresh, and the items make
-// their stat changes again as they are equipped.
+// their stat changes again as they are equipped. The books, the damage by ability and the pick-up range's shares are
+// kept as the hero's own lists, not copies: the game goes on between the save and the next stage, and the next hero
+// carries on what the leaving one still gained.
 class HeroProgressionData {
 public:
     void SaveHero(Entity hero);

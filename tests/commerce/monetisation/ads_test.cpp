@@ -321,7 +321,9 @@ TEST_F(Ads, AFailedShowIsAnsweredFirstAndEachStageLogsWhatItKnows) {
         return found;
     };
     EXPECT_THAT(lines("AdOpened"), Contains("On AppLovin AdOpened: AdType = RewardedVideo; Result = Success; "
-                                            "Placement = Resurrection; "));
+                                            "Placement = Resurrection"));
+    EXPECT_THAT(lines("AdOpened"), Contains(HasSubstr("Result = Error; Placement = ResurrectionError Code: ")));
+    EXPECT_THAT(lines("AdClosed"), Contains(testing::EndsWith("Result = Success; Placement = Resurrection")));
     EXPECT_THAT(lines("Ads Fully Watched"), Contains("On AppLovin Ads Fully Watched: AdType = RewardedVideo; "));
     for (const std::string& line : lines("AdOpened"))
         EXPECT_THAT(line, testing::Not(HasSubstr("AdNetworkName"))) << line;

@@ -292,14 +292,14 @@ TEST_F(Abilities, ALevelOfAPassiveReplacesTheLevelBefore) {
     EXPECT_FLOAT_EQ(HealthOf(Hero), 90);
     EXPECT_FLOAT_EQ(HeroStat<ForceComponent>(), 124);
 
-    Content::Load<AbilityData>("abilities/mercy/level1")->AbilityLogic->Execute(Hero, {});
+    Content::Load<AbilityData>("abilities/mercy/level1")->AbilityComponent.AbilityLogic->Execute(Hero, {});
     RunFrames();
     EXPECT_FLOAT_EQ(HealthOf(Hero), 140);
 }
 
 TEST_F(Abilities, APassiveBuildsItsModifierAtItsFirstEquipAndUsesItForEveryInstance) {
     const auto data = Content::Load<AbilityData>("abilities/whetstone/level1");
-    auto& logic = dynamic_cast<IncreasedDamageAbilityLogic&>(*data->AbilityLogic);
+    auto& logic = dynamic_cast<IncreasedDamageAbilityLogic&>(*data->AbilityComponent.AbilityLogic);
     EXPECT_FALSE(logic.IsInitialised());
     const Entity first = Equip("abilities/whetstone/level1");
     EXPECT_TRUE(logic.IsInitialised());

@@ -33,7 +33,7 @@ protected:
     std::vector<Entity> Shots() { return Filter<ProjectileComponent>(*Game).Entities(); }
 
     static void Fire(const std::string& logic, Entity owner, Vec2 target = {3, 0}) {
-        Content::Load<AbilityData>(logic)->AbilityLogic->Execute(owner, {{.EntityPosition = target}});
+        Content::Load<AbilityData>(logic)->AbilityComponent.AbilityLogic->Execute(owner, {{.EntityPosition = target}});
     }
     static float SpeedOf(Entity actor) { return actor.Get<SpeedComponent>().Multiplier; }
 };

@@ -263,7 +263,7 @@ TEST_F(BossAttacks, SoundBombsKeepToTheirCapOfLiveBombs) {
 }
 
 TEST_F(BossAttacks, AnEggBesideTheBossHatchesIntoItsEnemiesUnlessItIsBrokenFirst) {
-    auto& egg = *Content::Load<AbilityData>("abilities/bosses/vagrant/egg")->AbilityLogic;
+    auto& egg = *Content::Load<AbilityData>("abilities/bosses/vagrant/egg")->AbilityComponent.AbilityLogic;
     SystemList scenario(*Scenario);
     scenario.Add<GlobalsInvoker>().Init();
     const Filter<SpawnEnemyEvent> requests(*Scenario);

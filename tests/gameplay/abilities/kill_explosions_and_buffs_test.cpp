@@ -82,7 +82,7 @@ TEST_F(KillExplosionsAndBuffs, AChanceOfNothingNeverBurstsAndAKillOfAnotherOwner
 }
 
 TEST_F(KillExplosionsAndBuffs, DeathExperienceWantsMoreThanItsCrowdAndPutsOffItsKind) {
-    const auto& logic = *Content::Load<AbilityData>("test/reaper")->AbilityLogic;
+    const auto& logic = *Content::Load<AbilityData>("test/reaper")->AbilityComponent.AbilityLogic;
     const Targets three{{}, {}, {}}, four{{}, {}, {}, {}};
     EXPECT_FALSE(logic.CanExecute(Hero, three));
     EXPECT_TRUE(logic.CanExecute(Hero, four));
@@ -142,7 +142,7 @@ TEST_F(KillExplosionsAndBuffs, TelekinesisWidensThePickUpWhileEquippedAndPullsOn
     Content::Load<AbilityData>("test/reach")->Unequip(Hero, reach);
     EXPECT_EQ(HeroStat<PickUpRangeComponent>(), 2);
 
-    Content::Load<AbilityData>("test/pulling_reach")->AbilityLogic->Execute(Hero, {});
+    Content::Load<AbilityData>("test/pulling_reach")->AbilityComponent.AbilityLogic->Execute(Hero, {});
     EXPECT_TRUE(Hero.Has<PullAllDropsEvent>());
 }
 

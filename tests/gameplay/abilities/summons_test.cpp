@@ -31,7 +31,7 @@ protected:
     static Entity TargetOf(Entity hunter) { return hunter.Get<AiTargetComponent>().Target; }
 
     void PlaceDecoy(Entity owner) {
-        Content::Load<AbilityData>("abilities/decoy/level1")->AbilityLogic->Execute(owner, {});
+        Content::Load<AbilityData>("abilities/decoy/level1")->AbilityComponent.AbilityLogic->Execute(owner, {});
         RunSeconds(0.2);
     }
 };
@@ -77,7 +77,7 @@ TEST_F(Summons, ADecoyThatGoesEarlySendsItsHuntersBackToTheHero) {
 }
 
 TEST_F(Summons, EachTurretExecutionMakesOneNearItsOwnerAndTheCountFollowsThem) {
-    auto& logic = *Content::Load<AbilityData>("abilities/turret/level1")->AbilityLogic;
+    auto& logic = *Content::Load<AbilityData>("abilities/turret/level1")->AbilityComponent.AbilityLogic;
     logic.Execute(Hero, {});
     RunSeconds(3);
     logic.Execute(Hero, {});
@@ -108,7 +108,7 @@ TEST_F(Summons, EachSummonAsksForABarOverItThatLastsAsLongAsItDoes) {
                    {"abilities/second_self/level1", 5, {0, 2.1f}}};
     for (const auto& summon : summons) {
         SCOPED_TRACE(summon.Ability);
-        Content::Load<AbilityData>(summon.Ability)->AbilityLogic->Execute(Hero, {});
+        Content::Load<AbilityData>(summon.Ability)->AbilityComponent.AbilityLogic->Execute(Hero, {});
         const auto bars = Filter<CreateDurationBarEvent>(*Game).Entities();
         ASSERT_FALSE(bars.empty());
         for (const Entity bar : bars) {

@@ -82,7 +82,8 @@ TEST_F(Weapons, ABurstEndsQuietlyWithItsOwnerOrWithTheRun) {
     RunSeconds(1);
     EXPECT_EQ(Shots().size(), 1u);
 
-    Content::Load<AbilityData>("test/volley")->AbilityLogic->Execute(NewEnemyAt({}), {{.EntityPosition = {5, 0}}});
+    Content::Load<AbilityData>("test/volley")
+        ->AbilityComponent.AbilityLogic->Execute(NewEnemyAt({}), {{.EntityPosition = {5, 0}}});
     RenewWorlds();
     RunSeconds(1);
     EXPECT_EQ(Shots().size(), 0u);
@@ -157,7 +158,8 @@ TEST_F(Weapons, EveryEnemyAttackHitsAHeroWhoStandsStill) {
     const Entity enemy = NewEnemyAt({5, 0});
     for (const std::string name : {"cinder", "herald", "spitter", "mech", "seraph", "furnace"}) {
         HealthOf(Hero) = 100;
-        Content::Load<AbilityData>("abilities/enemy_attacks/" + name)->AbilityLogic->Execute(enemy, {{Hero}});
+        Content::Load<AbilityData>("abilities/enemy_attacks/" + name)
+            ->AbilityComponent.AbilityLogic->Execute(enemy, {{Hero}});
         RunSeconds(6);
         EXPECT_THAT(HealthOf(Hero), testing::AllOf(testing::Lt(100), testing::Gt(60))) << name;
     }

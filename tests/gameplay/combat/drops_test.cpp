@@ -151,7 +151,7 @@ TEST_F(Drops, AMagnetPullsInWealthButNotHeals) {
     EXPECT_EQ(Hero.Get<AddExperienceEvent>().Value, 1);
     EXPECT_EQ(Hero.Get<ChangeHeroCoinsAmountEvent>().Amount, 45);
     EXPECT_EQ(Hero.Get<ChangeHeroKeysAmountEvent>().Amount, 6);
-    EXPECT_EQ(Hero.Get<CollectedBooksComponent>().Books.size(), 1u);
+    EXPECT_EQ(Hero.Get<CollectedBooksComponent>().Books->size(), 1u);
     EXPECT_EQ(CountOf<HealDropComponent>(), 1);
 }
 

@@ -41,11 +41,15 @@ struct AppliedForceComponent {
 class FrictionComponent {
 public:
     float Friction() const { return _friction; }
-    float OneMinusFriction() const { return 1 - _friction; }
-    void SetValue(float value) { _friction = std::isnan(value) ? 1 : Clamp01(value); }
+    float OneMinusFriction() const { return _oneMinusFriction; }
+    void SetValue(float value) {
+        _friction = std::isnan(value) ? 1 : Clamp01(value);
+        _oneMinusFriction = 1 - _friction;
+    }
 
 private:
     float _friction = 0;
+    float _oneMinusFriction = 1; // What the velocity keeps.
 };
 
 // Whether a push keeps its strength or fades out.

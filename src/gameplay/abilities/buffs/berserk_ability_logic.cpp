@@ -16,49 +16,45 @@ GenericStatModifier<Stat> Adding(int points) {
 
 } // namespace
 
-void BerserkAbilityLogic::Describe(Fields& fields) {
-    DescribeBuff(fields, true);
+template <class... Modifiers>
+Routine TimedBuffAbilityLogic::Buff(Entity owner, float seconds, AssetRef<BuffViewConfig> view,
+                                    Modifiers... modifiers) {
+    (modifiers.Apply(owner), ...);
+    owner.Set(CreateBuffViewEvent{seconds, view});
+    if (!co_await Survives(owner, seconds)) co_return;
+    (modifiers.Revert(owner), ...);
 }
 
-void BerserkAbilityLogic::DescribeBuff(Fields& fields, bool withStrength) {
+void BerserkAbilityLogic::Describe(Fields& fields) {
     BaseAbilityLogic::Describe(fields);
     fields("effectDuration", _effectDuration).AtLeast(0);
     fields("cooldownModifier", _cooldownModifier);
-    if (withStrength) {
-        fields("forceModifier", _forceModifier);
-        fields("criticalChanceModifier", _criticalChanceModifier);
-    }
+    fields("forceModifier", _forceModifier);
+    fields("criticalChanceModifier", _criticalChanceModifier);
     fields("additionalProjectilesModifier", _additionalProjectilesModifier);
     fields("buffViewConfig", _buffViewConfig).Required();
 }
 
-HighnoonAbilityLogic::HighnoonAbilityLogic() {
-    _effectDuration = 0;
-    _forceModifier = 0;
-    _criticalChanceModifier = 0;
+void BerserkAbilityLogic::Execute(Entity owner, Targets) {
+    if (owner.IsDead()) return;
+    Start(owner.World(),
+          Buff(owner, _effectDuration, _buffViewConfig, Adding<CooldownComponent>(_cooldownModifier),
+               Adding<ForceComponent>(_forceModifier), Adding<CriticalHitChanceComponent>(_criticalChanceModifier),
+               Adding<ProjectileCountComponent>(_additionalProjectilesModifier)));
 }
 
 void HighnoonAbilityLogic::Describe(Fields& fields) {
-    DescribeBuff(fields, false);
+    BaseAbilityLogic::Describe(fields);
+    fields("effectDuration", _effectDuration).AtLeast(0);
+    fields("cooldownModifier", _cooldownModifier);
+    fields("additionalProjectilesModifier", _additionalProjectilesModifier);
+    fields("buffViewConfig", _buffViewConfig).Required();
 }
 
-void BerserkAbilityLogic::Execute(Entity owner, Targets) {
-    if (owner.IsAlive()) Start(owner.World(), Rage(owner));
-}
-
-Routine BerserkAbilityLogic::Rage(Entity owner) const {
-    const auto cooldown = Adding<CooldownComponent>(_cooldownModifier);
-    const auto force = Adding<ForceComponent>(_forceModifier);
-    const auto criticalChance = Adding<CriticalHitChanceComponent>(_criticalChanceModifier);
-    const auto projectiles = Adding<ProjectileCountComponent>(_additionalProjectilesModifier);
-    const BaseStatModifier* const modifiers[] = {&cooldown, &force, &criticalChance, &projectiles};
-
-    for (const BaseStatModifier* modifier : modifiers)
-        modifier->Apply(owner);
-    owner.Set(CreateBuffViewEvent{_effectDuration, _buffViewConfig});
-    if (!co_await Survives(owner, _effectDuration)) co_return;
-    for (const BaseStatModifier* modifier : modifiers)
-        modifier->Revert(owner);
+void HighnoonAbilityLogic::Execute(Entity owner, Targets) {
+    if (owner.IsDead()) return;
+    Start(owner.World(), Buff(owner, _effectDuration, _buffViewConfig, Adding<CooldownComponent>(_cooldownModifier),
+                              Adding<ProjectileCountComponent>(_additionalProjectilesModifier)));
 }
 
 } // namespace dravelund

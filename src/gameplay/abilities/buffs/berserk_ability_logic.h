@@ -6,16 +6,22 @@ namespace dravelund {
 
 class BuffViewConfig;
 
-// For a while the owner fires faster, harder and more. Executions that overlap add up.
-class BerserkAbilityLogic : public BaseAbilityLogic {
+// A buff that adds points to some of the owner's stats for a while, and shows its icon meanwhile.
+class TimedBuffAbilityLogic : public BaseAbilityLogic {
+protected:
+    // Applies the modifiers in order and takes the same ones back when the time is up, if the owner still lives.
+    // Executions that overlap add up, and each takes back only its own.
+    template <class... Modifiers>
+    static Routine Buff(Entity owner, float seconds, AssetRef<BuffViewConfig> view, Modifiers... modifiers);
+};
+
+// For a while the owner fires faster, harder, surer and more.
+class BerserkAbilityLogic : public TimedBuffAbilityLogic {
 public:
     void Describe(Fields& fields) override;
     void Execute(Entity owner, Targets targets) override;
 
-protected:
-    // The force and the critical chance are left out where they stay 0.
-    void DescribeBuff(Fields& fields, bool withStrength);
-
+private:
     float _effectDuration = 10;
     // Points added to the four stats.
     int _cooldownModifier = -15;
@@ -23,16 +29,20 @@ protected:
     int _criticalChanceModifier = 100;
     int _additionalProjectilesModifier = 1;
     AssetRef<BuffViewConfig> _buffViewConfig;
-
-private:
-    Routine Rage(Entity owner) const;
 };
 
-// The same, but only quicker and with more projectiles.
-class HighnoonAbilityLogic : public BerserkAbilityLogic {
+// For a while the owner fires faster and more.
+class HighnoonAbilityLogic : public TimedBuffAbilityLogic {
 public:
-    HighnoonAbilityLogic();
     void Describe(Fields& fields) override;
+    void Execute(Entity owner, Targets targets) override;
+
+private:
+    float _effectDuration = 0;
+    // Points added to the two stats.
+    int _cooldownModifier = -15;
+    int _additionalProjectilesModifier = 1;
+    AssetRef<BuffViewConfig> _buffViewConfig;
 };
 
 } // namespace dravelund

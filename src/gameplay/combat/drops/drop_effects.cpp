@@ -115,7 +115,7 @@ void BookDropComponent::Describe(Fields& fields) {
 }
 
 void BookDropComponent::ApplyTo(Entity picker, const RunWorlds&) const {
-    picker.Get<CollectedBooksComponent>().Books.push_back(Book);
+    picker.Get<CollectedBooksComponent>().Books->push_back(Book);
 }
 
 } // namespace dravelund

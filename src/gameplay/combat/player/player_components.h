@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/utils/shared_list.h"
 #include "engine/base/math.h"
 #include "engine/content/asset.h"
-
-#include <vector>
 
 namespace dravelund {
 
@@ -40,7 +39,7 @@ struct InputModificationComponent {
     dravelund::InputModificationEnum InputModificationEnum = dravelund::InputModificationEnum::Default;
 };
 
-// The next three count the whole run.
+// The next three count the whole run. The books are one list that each stage's hero carries on.
 struct CollectedCoinsComponent {
     float Amount = 0;
 };
@@ -50,7 +49,7 @@ struct CollectedKeysComponent {
 };
 
 struct CollectedBooksComponent {
-    std::vector<AssetRef<RunBook>> Books;
+    SharedList<AssetRef<RunBook>> Books;
 };
 
 // The area that the hero must stay in.
@@ -58,10 +57,10 @@ struct InsideAreaTeleportationComponent {
     Rect AreaRect;
 };
 
-// The pick-up range bought during the run, and the share that each level adds.
+// The pick-up range bought during the run, and the share that each level adds (one list for the whole run).
 struct UpgradedPickUpRangeComponent {
     int CurrentLevel = 0;
-    std::vector<float> LevelUpgrades;
+    SharedList<float> LevelUpgrades;
 };
 
 // What clears the ground round the hero after a level-up or a revive.

@@ -32,8 +32,11 @@ void ArtefactDescriptionPanel::Describe(Fields& fields) {
 
 void ArtefactDescriptionPanel::Setup(const ArtefactData& artefact) {
     _statsText->SetSprites(_statLocalizationTable->Icons);
+    const auto listed = [](auto buffs) {
+        return std::vector<AssetRef<BaseStatModifierData>>(buffs.begin(), buffs.end());
+    };
     _statsText->SetText(ArtefactBuffsText(
-        artefact.GetPositiveBuffs(), artefact.GetNegativeBuffs(),
+        listed(artefact.GetPositiveBuffs()), listed(artefact.GetNegativeBuffs()),
         [this](const AssetRef<BaseStatModifierData>& buff) { return _statLocalizationTable->GetStringFor(buff); },
         _positiveBuffColor, _negativeBuffColor));
     _rarityText->SetText(Coloured(_rarityLocalizationTable->GetRarityName(artefact.ItemRarity()),

@@ -86,7 +86,7 @@ void PickUpRangeUpgradeScreen::UpdateLevels() {
     const Entity hero = WorldProvider::Hero();
     if (hero.IsDead()) return;
     const auto& [level, upgrades] = hero.Get<UpgradedPickUpRangeComponent>();
-    const int count = static_cast<int>(std::ssize(upgrades));
+    const int count = static_cast<int>(std::ssize(*upgrades));
     for (int mark = 0; mark < std::ssize(_checkMarks); ++mark)
         _checkMarks[mark]->SetActive(mark < level);
     const float fill = level < 2 || count <= 2 ? 0.f : static_cast<float>(level - 1) / static_cast<float>(count - 2);
@@ -106,12 +106,12 @@ void PickUpRangeUpgradeScreen::Upgrade() {
     const Entity hero = WorldProvider::Hero();
     if (hero.IsDead()) return;
     auto& range = hero.Get<UpgradedPickUpRangeComponent>();
-    if (range.CurrentLevel + 1 >= std::ssize(range.LevelUpgrades)) return;
+    const std::vector<float>& shares = *range.LevelUpgrades;
+    if (range.CurrentLevel + 1 >= std::ssize(shares)) return;
     ++range.CurrentLevel;
-    GenericStatModifier<PickUpRangeComponent>(range.LevelUpgrades[range.CurrentLevel], StackingMethod::Multiplicative)
-        .Apply(hero);
+    GenericStatModifier<PickUpRangeComponent>(shares[range.CurrentLevel], StackingMethod::Multiplicative).Apply(hero);
     UpdateLevels();
-    UserUpgradedEvent.Raise(range.CurrentLevel, static_cast<int>(std::ssize(range.LevelUpgrades)) - 1);
+    UserUpgradedEvent.Raise(range.CurrentLevel, static_cast<int>(std::ssize(shares)) - 1);
 }
 
 void PickUpRangeUpgradeScreen::UpgradeWithKeys() {
@@ -150,7 +150,7 @@ Routine PickUpRangeUpgradeButton::AtStageStart() {
     const Entity hero = WorldProvider::Hero();
     if (hero.IsDead()) co_return;
     const auto& range = hero.Get<UpgradedPickUpRangeComponent>();
-    const int maxLevel = static_cast<int>(std::ssize(range.LevelUpgrades)) - 1;
+    const int maxLevel = static_cast<int>(std::ssize(*range.LevelUpgrades)) - 1;
     if (range.CurrentLevel < maxLevel)
         _notificationCircleView->Show();
     else

@@ -146,7 +146,6 @@ private:
 
     double _lastSuccessfulResponseTime = 0; // Real time.
     bool _isBannerShown = false, _isBannerShowInvoked = false, _isBannerReadyToShow = false;
-    std::optional<AbstractAdActionParams> _pendingShow;
 };
 
 // A module of the mediation `Service`, which names it.

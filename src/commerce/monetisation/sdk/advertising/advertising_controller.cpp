@@ -18,8 +18,9 @@ std::string Head(const char* text, const IAdActionParams& params) {
     return Format(text, params.MediationName(), params.Type());
 }
 
+// The last piece before any error, which follows it directly.
 std::string PlacementOf(const IAdActionParams& params) {
-    return Format("Placement = {0}; ", params.Placement());
+    return "Placement = " + params.Placement();
 }
 
 using Report = void (IAnalyticsAds::*)(const IAdActionParams&);
@@ -177,14 +178,14 @@ template class AdvertisingController<IBanner>;
 
 void InterstitialController::HideInterstitial(const AdResultCallback& callback) {
     StopShowing();
-    LogError("HideInterstitial method for IInterstitial not implemented");
     Answer(callback, AdActionResultType::Error);
+    LogError("HideInterstitial method for IInterstitial not implemented");
 }
 
 void RewardedVideoController::HideRewardedVideo(const AdResultCallback& callback) {
     StopShowing();
-    LogError("HideRewardedVideo method for IRewardedVideo not implemented");
     Answer(callback, AdActionResultType::Error);
+    LogError("HideRewardedVideo method for IRewardedVideo not implemented");
 }
 
 void BannerController::HideBanner(const AdResultCallback& callback) {

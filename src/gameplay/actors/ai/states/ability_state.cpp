@@ -117,7 +117,7 @@ void AiAbilityState::Cast(Entity caster, const AiTargetComponent& target) const 
     const Targets targets{{target.Target, target.TargetPosition, target.SqrDistanceToTarget}};
     const float now = AiUtils::Now(caster);
     for (const SelectedAbility& entry : AbilityCooldown)
-        if (entry.Cooldown.CanInvoke(now)) entry.Ability->AbilityLogic->Execute(caster, targets);
+        if (entry.Cooldown.CanInvoke(now)) entry.Ability->AbilityComponent.AbilityLogic->Execute(caster, targets);
 }
 
 } // namespace dravelund
