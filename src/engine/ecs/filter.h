@@ -20,6 +20,8 @@ public:
 
     int Count() const { return Rows().Count(); }
     bool IsEmpty() const { return Count() == 0; }
+    // Its world has ended, so it lists nothing, now or later. What outlives a world takes a new filter of the next.
+    bool OutlivedItsWorld() const { return _rows && _rows->IsDetached(); }
 
     // Throws when there is no such row, or its entity left during the present walk.
     Entity EntityAt(int row, std::source_location where = std::source_location::current()) const;

@@ -60,6 +60,7 @@ public:
     bool Requires(const std::uint64_t* mask) const;
     // The world is gone.
     void Detach();
+    bool IsDetached() const { return _world == nullptr; }
 
 private:
     // The terms that fall into one word of the entities' masks.

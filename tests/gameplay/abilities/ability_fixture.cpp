@@ -23,6 +23,15 @@ namespace dravelund {
 
 AbilityTest::AbilityTest(const std::function<void()>& beforeStart) {
     if (beforeStart) beforeStart();
+    StartRun();
+}
+
+void AbilityTest::StartNextRun() {
+    RenewWorlds();
+    StartRun();
+}
+
+void AbilityTest::StartRun() {
     const auto eachModule = [](auto add) {
         return [add](SystemList& systems) {
             systems.Inject(*Content::Load<VfxData>("presentation/vfx"));

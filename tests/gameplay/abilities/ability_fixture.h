@@ -12,6 +12,9 @@ protected:
     // `beforeStart` makes what a scene has before its worlds start, such as the audio's mixer.
     explicit AbilityTest(const std::function<void()>& beforeStart = {});
 
+    // Ends the run and starts the next, in new worlds, with a new hero.
+    void StartNextRun();
+
     // It has 100 health, and stays where it is.
     Entity NewEnemyAt(Vec2 position);
     // Loads an ability or an artefact and equips it on the hero.
@@ -26,6 +29,7 @@ protected:
     Entity Hero;
 
 private:
+    void StartRun();
     Entity NewActorAt(Vec2 position);
 };
 

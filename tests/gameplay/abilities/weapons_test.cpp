@@ -6,6 +6,7 @@
 #include "gameplay/abilities/ability_direction.h"
 #include "gameplay/abilities/ability_fixture.h"
 #include "gameplay/abilities/base_weapon_logic.h"
+#include "gameplay/abilities/weapons/void_weapon_logics.h"
 #include "gameplay/combat/effects/effect_components.h"
 #include "gameplay/combat/player/player_components.h"
 #include "gameplay/combat/projectiles/projectile_components.h"
@@ -29,6 +30,7 @@ spiky_grenade: {type: GrenadeWeaponLogic, grenadeProjectile: abilities/grenade/g
 spiky_western: {type: WesternWeaponLogic, westernWeaponProjectileData: abilities/bosses/arachnotron/spike_hit}
 blasting_spin: {type: SpinningLaserLogic, combatLaserProjectileData: abilities/sunray/ray}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
+voids: {type: VoidZoneWeaponLogic, projectile: abilities/void_zone/bomb, delayBetweenShots: 60}
 _fan:
   params: {order: ~, count: 5}
   type: FanAbilityLogic
@@ -87,6 +89,16 @@ TEST_F(Weapons, ABurstEndsQuietlyWithItsOwnerOrWithTheRun) {
     RenewWorlds();
     RunSeconds(1);
     EXPECT_EQ(Shots().size(), 0u);
+}
+
+// The logic outlives the run, and its count of live bombs must not: each run's world has its own eight.
+TEST_F(Weapons, TheVoidZoneDropsAtMostEightBombsInEveryRun) {
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0) StartNextRun();
+        for (int drop = 0; drop < 10; ++drop)
+            Execute("test/voids", {});
+        EXPECT_EQ(Filter<VoidBombTag>(*Game).Count(), VoidZoneWeaponLogic::MAX_VOID_BOMBS_COUNT) << "run " << run;
+    }
 }
 
 TEST_F(Weapons, TheIceLanceHurtsAndSlowsTheNearestEnemy) {

@@ -46,7 +46,7 @@ void VoidZoneWeaponLogic::Describe(Fields& fields) {
 }
 
 Routine VoidZoneWeaponLogic::Fire(Entity owner, Targets, float verticalOffset) {
-    if (!_voidBombs) _voidBombs.emplace(owner.World());
+    if (!_voidBombs || _voidBombs->OutlivedItsWorld()) _voidBombs.emplace(owner.World());
     const int alive = static_cast<int>(_voidBombs->Count());
     const int count = std::min(_projectileCount + ExtraProjectiles(owner), MAX_VOID_BOMBS_COUNT - alive);
     if (count <= 0) co_return;

@@ -48,7 +48,7 @@ private:
     float _voidZoneSize = 1;
     Vec2 _dropRange{3, 5};
     AssetRef<VoidZoneProjectileData> _projectile;
-    std::optional<Filter<VoidBombTag>> _voidBombs; // Of the owner's world, taken at the first throw.
+    std::optional<Filter<VoidBombTag>> _voidBombs; // Of the owner's world, taken at its first throw.
 };
 
 } // namespace dravelund
