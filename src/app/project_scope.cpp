@@ -146,11 +146,7 @@ private:
         builder.Register<IapContext>();
         builder.Register<LocalizationManager>();
         builder.Register<IInstantiator, Instantiator>();
-        builder.RegisterBuildCallback([](Container& services) {
-            services.Resolve<IInstantiator>();
-            services.Resolve<IStorageService>(); // Scenes read the player's settings before the start-up has run.
-        });
-        RegisterMonetisation(builder);
+        builder.RegisterBuildCallback([](Container& services) { services.Resolve<IInstantiator>(); });
         builder.Register<LeaderboardService>();
         // The start-up's music step makes the process-wide one. A start-up that stopped before it leaves one to be
         // made here on first ask, so that the legend still lists the tracks.
@@ -174,6 +170,7 @@ private:
         builder.Register<ICurrencyChangeNotificationService, CurrencyChangeNotificationService>();
         builder.Register<IInfinityGameService, InfinityGameService>();
         builder.Register<IMessageService, MessageService>();
+        RegisterMonetisation(builder);
     }
 
     AssetRef<HeroesRegistry> _heroesRegistry;

@@ -1,6 +1,8 @@
+#include "app/scopes.h"
 #include "app/startup/project_context.h"
 #include "commerce/monetisation/analytics/analytics_service.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/content.h"
 #include "engine/scene/game_object.h"
 #include "gameplay/abilities/artefact_data.h"
@@ -10,6 +12,7 @@
 #include "meta/diseases/decease_configuration.h"
 #include "meta/hero/characters_shop_registry.h"
 #include "platform/files.h"
+#include "shell/storage/storage_service.h"
 #include "support/game_test.h"
 
 namespace dravelund {
@@ -70,6 +73,15 @@ TEST_F(ProjectScopeTest, TheRootScopeRegistersTheContentThatItsFieldsName) {
 
     for (const Held& row : rows)
         EXPECT_EQ(&row.Registered(), &Content::LoadAny("test/copies/" + row.Key)) << row.Key;
+}
+
+// The root's services are made when first asked for; built alone, it has made only its instantiator.
+TEST_F(ProjectScopeTest, TheBuiltRootHasMadeItsInstantiatorAndNothingThatReadsTheSave) {
+    const Scene& project = Scenes::LoadPersistent(ProjectScene);
+    ASSERT_TRUE(project.Services());
+
+    EXPECT_FALSE(StorageService::Exists()) << "the save is read when a scene first asks for it";
+    EXPECT_EQ(&Instantiator::Instance().Resolve<IStorageService>(), &project.Services()->Resolve<IStorageService>());
 }
 
 } // namespace
