@@ -140,6 +140,7 @@ private:
         builder.Register<IAppInitializationService, AppInitializationService>();
         RegisterSaveContent(builder);
         RegisterStorage(builder);
+        RegisterStorageForSoulStats(builder, *_statUpgradesPack);
         builder.Register<AuthenticationService>();
         builder.Register<ICloudStorage, CloudStorage>();
         builder.Register<IIapService, IapService>();

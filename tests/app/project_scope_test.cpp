@@ -8,10 +8,12 @@
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/skins.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "ledger/achievements/achievements_so.h"
 #include "meta/diseases/decease_configuration.h"
 #include "meta/hero/characters_shop_registry.h"
 #include "platform/files.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
 #include "shell/storage/storage_service.h"
 #include "support/game_test.h"
 
@@ -82,6 +84,13 @@ TEST_F(ProjectScopeTest, TheBuiltRootHasMadeItsInstantiatorAndNothingThatReadsTh
 
     EXPECT_FALSE(StorageService::Exists()) << "the save is read when a scene first asks for it";
     EXPECT_EQ(&Instantiator::Instance().Resolve<IStorageService>(), &project.Services()->Resolve<IStorageService>());
+}
+
+TEST_F(ProjectScopeTest, TheSoulStatsKeepTheirLevelsInTheRootsSave) {
+    Launch();
+    const StatUpgradeData& stat = *Resolve<StatUpgradesPack>().StatUpgrades().back();
+    stat.SetCurrentLevel(1);
+    EXPECT_EQ(Resolve<IStorageService>().StatUpgradeLevels().GetValueByEnum(stat.Type()), 1);
 }
 
 } // namespace

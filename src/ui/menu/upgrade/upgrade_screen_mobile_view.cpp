@@ -315,7 +315,7 @@ void UpgradeScreenMobileView::UpdateKeyRouletteButton() const {
 }
 
 void UpgradeScreenMobileView::UpdateBonuses() const {
-    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades, _storage->StatUpgradeLevels());
+    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades);
 }
 
 void UpgradeScreenMobileView::OnUpgraded(const StatUpgradeData& stat) {
