@@ -84,7 +84,6 @@ private:
         DebugAnalyticsServiceExtensions::SetMainMenuDetails(_errorReports);
         // These read the save as they are made, so not before the start-up has settled it.
         _services.Resolve<IRewardStockpileService>().Initialize();
-        _services.Resolve<IDailyRewardService>();
         _services.Resolve<MainMenuGui>().Initialize();
         _services.Resolve<IRouletteService>().Initialize();
         _services.Resolve<IRewardService>().Initialize();

@@ -140,17 +140,14 @@ private:
         builder.Register<IAppInitializationService, AppInitializationService>();
         RegisterSaveContent(builder);
         RegisterStorage(builder);
+        RegisterStorageForSoulStats(builder, *_statUpgradesPack);
         builder.Register<AuthenticationService>();
         builder.Register<ICloudStorage, CloudStorage>();
         builder.Register<IIapService, IapService>();
         builder.Register<IapContext>();
         builder.Register<LocalizationManager>();
         builder.Register<IInstantiator, Instantiator>();
-        builder.RegisterBuildCallback([](Container& services) {
-            services.Resolve<IInstantiator>();
-            services.Resolve<IStorageService>(); // Scenes read the player's settings before the start-up has run.
-        });
-        RegisterMonetisation(builder);
+        builder.RegisterBuildCallback([](Container& services) { services.Resolve<IInstantiator>(); });
         builder.Register<LeaderboardService>();
         // The start-up's music step makes the process-wide one. A start-up that stopped before it leaves one to be
         // made here on first ask, so that the legend still lists the tracks.
@@ -174,6 +171,7 @@ private:
         builder.Register<ICurrencyChangeNotificationService, CurrencyChangeNotificationService>();
         builder.Register<IInfinityGameService, InfinityGameService>();
         builder.Register<IMessageService, MessageService>();
+        RegisterMonetisation(builder);
     }
 
     AssetRef<HeroesRegistry> _heroesRegistry;

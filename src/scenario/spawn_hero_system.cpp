@@ -29,24 +29,24 @@ constexpr double SecondsBeforeFirstOffer = 3;
 constexpr float BoughtDashCooldownFactor = 0.75f;
 
 template <class Stat>
-void Raise(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels) {
-    GenericStatModifier<Stat>(upgrade, levels).Apply(hero);
+void Raise(Entity hero, const StatUpgradeData& upgrade) {
+    GenericStatModifier<Stat>(upgrade).Apply(hero);
 }
 
-void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels) {
+void ApplySoulUpgrade(Entity hero, const StatUpgradeData& upgrade) {
     switch (upgrade.Type()) {
-    case StatEnum::Cooldown: return Raise<CooldownComponent>(hero, upgrade, levels);
-    case StatEnum::CriticalHitChance: return Raise<CriticalHitChanceComponent>(hero, upgrade, levels);
-    case StatEnum::ExperienceGain: return Raise<ExperienceGainComponent>(hero, upgrade, levels);
-    case StatEnum::Force: return Raise<ForceComponent>(hero, upgrade, levels);
-    case StatEnum::MaxHealth: return Raise<MaxHealthComponent>(hero, upgrade, levels);
-    case StatEnum::PickUpRange: return Raise<PickUpRangeComponent>(hero, upgrade, levels);
-    case StatEnum::ProjectileCount: return Raise<ProjectileCountComponent>(hero, upgrade, levels);
-    case StatEnum::RegenerationModifier: return Raise<RegenerationComponent>(hero, upgrade, levels);
-    case StatEnum::SpeedModifier: return Raise<SpeedComponent>(hero, upgrade, levels);
-    case StatEnum::VampirismModifier: return Raise<VampirismComponent>(hero, upgrade, levels);
-    case StatEnum::CoinGain: return Raise<CoinsGainComponent>(hero, upgrade, levels);
-    case StatEnum::AdditionalAbilities: return Raise<AdditionalAbilitiesComponent>(hero, upgrade, levels);
+    case StatEnum::Cooldown: return Raise<CooldownComponent>(hero, upgrade);
+    case StatEnum::CriticalHitChance: return Raise<CriticalHitChanceComponent>(hero, upgrade);
+    case StatEnum::ExperienceGain: return Raise<ExperienceGainComponent>(hero, upgrade);
+    case StatEnum::Force: return Raise<ForceComponent>(hero, upgrade);
+    case StatEnum::MaxHealth: return Raise<MaxHealthComponent>(hero, upgrade);
+    case StatEnum::PickUpRange: return Raise<PickUpRangeComponent>(hero, upgrade);
+    case StatEnum::ProjectileCount: return Raise<ProjectileCountComponent>(hero, upgrade);
+    case StatEnum::RegenerationModifier: return Raise<RegenerationComponent>(hero, upgrade);
+    case StatEnum::SpeedModifier: return Raise<SpeedComponent>(hero, upgrade);
+    case StatEnum::VampirismModifier: return Raise<VampirismComponent>(hero, upgrade);
+    case StatEnum::CoinGain: return Raise<CoinsGainComponent>(hero, upgrade);
+    case StatEnum::AdditionalAbilities: return Raise<AdditionalAbilitiesComponent>(hero, upgrade);
     }
     throw Error("The stat {0} is out of range", static_cast<int>(upgrade.Type()));
 }
@@ -91,7 +91,7 @@ void HandleSpawnHeroEventSystem::Run() {
     auto& storage = Injected<IStorageService>();
     ApplyBoughtUpgrades(hero, storage.PurchasableUpgrades(), gifts);
     for (const auto upgrade : _start.StatUpgradesPack().StatUpgrades())
-        ApplySoulUpgrade(hero, *upgrade, storage.StatUpgradeLevels());
+        ApplySoulUpgrade(hero, *upgrade);
     hero.Get<HealthComponent>().CurrentHealth = hero.Get<MaxHealthComponent>().GetClampedValue();
     _tracker->GameProgression.LoadState(hero, _worlds->GuiWorld(), Injected<TimeTracker>().TotalTime());
     ApplyPickUpRangeLevels(hero);

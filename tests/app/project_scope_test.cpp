@@ -1,15 +1,20 @@
+#include "app/scopes.h"
 #include "app/startup/project_context.h"
 #include "commerce/monetisation/analytics/analytics_service.h"
 #include "commerce/monetisation/sdk/core/tollwick.h"
+#include "core/utils/instantiator.h"
 #include "engine/content/content.h"
 #include "engine/scene/game_object.h"
 #include "gameplay/abilities/artefact_data.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/skins.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "ledger/achievements/achievements_so.h"
 #include "meta/diseases/decease_configuration.h"
 #include "meta/hero/characters_shop_registry.h"
 #include "platform/files.h"
+#include "shell/storage/providers/stat_upgrade_levels_provider.h"
+#include "shell/storage/storage_service.h"
 #include "support/game_test.h"
 
 namespace dravelund {
@@ -70,6 +75,22 @@ TEST_F(ProjectScopeTest, TheRootScopeRegistersTheContentThatItsFieldsName) {
 
     for (const Held& row : rows)
         EXPECT_EQ(&row.Registered(), &Content::LoadAny("test/copies/" + row.Key)) << row.Key;
+}
+
+// The root's services are made when first asked for; built alone, it has made only its instantiator.
+TEST_F(ProjectScopeTest, TheBuiltRootHasMadeItsInstantiatorAndNothingThatReadsTheSave) {
+    const Scene& project = Scenes::LoadPersistent(ProjectScene);
+    ASSERT_TRUE(project.Services());
+
+    EXPECT_FALSE(StorageService::Exists()) << "the save is read when a scene first asks for it";
+    EXPECT_EQ(&Instantiator::Instance().Resolve<IStorageService>(), &project.Services()->Resolve<IStorageService>());
+}
+
+TEST_F(ProjectScopeTest, TheSoulStatsKeepTheirLevelsInTheRootsSave) {
+    Launch();
+    const StatUpgradeData& stat = *Resolve<StatUpgradesPack>().StatUpgrades().back();
+    stat.SetCurrentLevel(1);
+    EXPECT_EQ(Resolve<IStorageService>().StatUpgradeLevels().GetValueByEnum(stat.Type()), 1);
 }
 
 } // namespace

@@ -154,15 +154,14 @@ TEST_F(Economy, EnergyComesBackOneAtATimeUpToItsCap) {
 
 TEST_F(Economy, TheDropTableNeverGivesAMaxedStatWhileAnotherCanRise) {
     const auto& drops = Resolve<UpgradeDropData>();
-    StatUpgradeLevelsProvider& levels = StorageService::Instance().StatUpgradeLevels();
-    StatUpgradeData& scripted = drops.GetUpgradeData(levels, 0);
-    scripted.SetCurrentLevel(levels, scripted.MaxLevel());
-    for (int bought = 0; drops.HasUpgrade(levels); ++bought) {
-        StatUpgradeData& stat = drops.GetUpgradeData(levels, bought);
-        stat.SetCurrentLevel(levels, stat.GetCurrentLevel(levels) + 1);
+    StatUpgradeData& scripted = drops.GetUpgradeData(0);
+    scripted.SetCurrentLevel(scripted.MaxLevel());
+    for (int bought = 0; drops.HasUpgrade(); ++bought) {
+        StatUpgradeData& stat = drops.GetUpgradeData(bought);
+        stat.SetCurrentLevel(stat.GetCurrentLevel() + 1);
     }
-    drops.GetUpgradeData(levels, 500);
-    EXPECT_FALSE(drops.HasUpgrade(levels)) << "asking lowered a level";
+    drops.GetUpgradeData(500);
+    EXPECT_FALSE(drops.HasUpgrade()) << "asking lowered a level";
 
     auto& roulette = Resolve<IRouletteService>();
     for (int spin = 0; spin < 60; ++spin) {

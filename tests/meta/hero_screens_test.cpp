@@ -26,15 +26,15 @@ plus: {type: ForceModifierData, value: 4}
 
     // The row's bonus for the orphan, with the upgrade at `level` and these mind modifiers.
     std::string Bonus(const std::string& stat, int level, const std::vector<std::string>& modifiers = {}) {
-        const StatUpgradeData& upgrade = *Content::Load<StatUpgradeData>("rows/" + stat);
-        StatUpgradeLevelsProvider& levels = Storage().StatUpgradeLevels();
-        if (level > 0) upgrade.SetCurrentLevel(levels, level);
+        StatUpgradeData& upgrade = *Content::Load<StatUpgradeData>("rows/" + stat);
+        upgrade.SetStorage(Storage());
+        if (level > 0) upgrade.SetCurrentLevel(level);
         StatsScreenSoulTab::ModifierDatas datas;
         for (const auto& name : modifiers)
             datas.push_back(Content::Load<BaseStatModifierData>("rows/" + name).Get());
         const HeroData& hero = *Content::Load<HeroData>("heroes/orphan/hero");
         return StatsScreenSoulTab::GetTotalStatValue(
-            datas, upgrade, StatsScreenSoulTab::BaseOf(upgrade.Type(), hero).Value, upgrade.Type(), levels);
+            datas, upgrade, StatsScreenSoulTab::BaseOf(upgrade.Type(), hero).Value, upgrade.Type());
     }
 };
 

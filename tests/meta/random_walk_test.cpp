@@ -76,8 +76,8 @@ protected:
     }
 
     void Raise() {
-        StatUpgradeData& stat = Resolve<UpgradeDropData>().GetUpgradeData(Levels(), Levels().UpgradesCount());
-        stat.SetCurrentLevel(Levels(), stat.GetCurrentLevel(Levels()) + 1);
+        StatUpgradeData& stat = Resolve<UpgradeDropData>().GetUpgradeData(Levels().UpgradesCount());
+        stat.SetCurrentLevel(stat.GetCurrentLevel() + 1);
         ++Raised;
     }
 
@@ -87,7 +87,7 @@ protected:
         const HeroData& hero = *Resolve<IGameStartupService>().Hero();
         const int price = souls.GetUpgradeCost();
         ASSERT_EQ(price, Resolve<StatUpgradeCostData>().GetUpgradeCost(Upgrades));
-        if (!souls.IsUpgradeAvailableAndAffordable(hero) || !Resolve<UpgradeDropData>().HasUpgrade(Levels())) {
+        if (!souls.IsUpgradeAvailableAndAffordable(hero) || !Resolve<UpgradeDropData>().HasUpgrade()) {
             EXPECT_TRUE(!souls.IsUpgradeAvailable(hero) || Money[CurrencyEnum::Gold] < price);
             return;
         }

@@ -28,9 +28,9 @@ protected:
 
     static void MaxEveryStat() {
         const auto& drops = Resolve<UpgradeDropData>();
-        for (int bought = 0; drops.HasUpgrade(Levels()); ++bought) {
-            StatUpgradeData& stat = drops.GetUpgradeData(Levels(), bought);
-            stat.SetCurrentLevel(Levels(), stat.GetCurrentLevel(Levels()) + 1);
+        for (int bought = 0; drops.HasUpgrade(); ++bought) {
+            StatUpgradeData& stat = drops.GetUpgradeData(bought);
+            stat.SetCurrentLevel(stat.GetCurrentLevel() + 1);
         }
     }
 };
@@ -40,8 +40,8 @@ TEST_F(SoulUpgrades, TheUpgradeScreenPricesTheStoredSoulLevelAndNeverAdvancesIt)
         Levels().IncreaseUpgradeNumByCharacter(Hero().CharacterId);
     auto& screen = Resolve<UpgradeScreenViewModel>();
     std::vector<int> raised;
-    screen.OnUpgradedEvent.Subscribe(
-        &_listener, [&](const StatUpgradeData& stat) { raised.push_back(stat.GetCurrentLevel(Levels())); });
+    screen.OnUpgradedEvent.Subscribe(&_listener,
+                                     [&](const StatUpgradeData& stat) { raised.push_back(stat.GetCurrentLevel()); });
     screen.Show();
     EXPECT_EQ(screen.UpgradeNum, 5);
     EXPECT_EQ(screen.UpgradeCost, Price(5));
@@ -106,8 +106,8 @@ TEST_F(SoulUpgrades, AMaxedStatStaysAsItIsWhileThePurchaseGoesOn) {
     EXPECT_EQ(Gold(), 0) << "the paintings still charge";
     EXPECT_EQ(Levels().GetUpgradeNumByCharacter(Hero().CharacterId), 2) << "and count it";
     for (const StatUpgradeData* stat : raised)
-        EXPECT_EQ(stat->GetCurrentLevel(Levels()), stat->MaxLevel());
-    EXPECT_FALSE(drops.HasUpgrade(Levels()));
+        EXPECT_EQ(stat->GetCurrentLevel(), stat->MaxLevel());
+    EXPECT_FALSE(drops.HasUpgrade());
     EXPECT_TRUE(TakeErrors().empty());
 }
 
@@ -125,12 +125,12 @@ TEST_F(SoulUpgrades, APaintingPurchaseChargesRaisesAndCountsForTheHeroAndIsSaved
     EXPECT_EQ(Gold(), 0);
     int levels = 0;
     for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades())
-        levels += stat->GetCurrentLevel(Levels());
+        levels += stat->GetCurrentLevel();
     Relaunch();
     EXPECT_EQ(Levels().GetUpgradeNumByCharacter(Hero().CharacterId), 3);
     int saved = 0;
     for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades())
-        saved += stat->GetCurrentLevel(Levels());
+        saved += stat->GetCurrentLevel();
     EXPECT_EQ(levels, 3);
     EXPECT_EQ(saved, 3);
 }
@@ -144,7 +144,7 @@ TEST_F(SoulUpgrades, AFreeUpgradeFromTheUpgradeScreenIsSaved) {
     Relaunch();
     int saved = 0;
     for (const auto& stat : Resolve<StatUpgradesPack>().StatUpgrades())
-        saved += stat->GetCurrentLevel(Levels());
+        saved += stat->GetCurrentLevel();
     EXPECT_EQ(saved, 1);
 }
 

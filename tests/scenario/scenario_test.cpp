@@ -84,7 +84,7 @@ TEST_F(Stage, ThePlansEventsWaitForTheirWholeSecond) {
 TEST_F(Stage, TheHeroArrivesWithTheSoulsUpgradesAndOnlyTheDescentHasHeat) {
     Launch();
     const StatUpgradeData& health = *Content::Load<StatUpgradeData>("soul/stats/maxHealth");
-    health.SetCurrentLevel(Resolve<IStorageService>().StatUpgradeLevels(), 3);
+    health.SetCurrentLevel(3);
     const HeatConfiguration heat({{Content::Load<HeatCondition>("descent/heat/health"), 2}}, 10);
     Resolve<IGameStartupService>().SetHeatConfiguration(heat);
 

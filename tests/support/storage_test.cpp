@@ -1,6 +1,8 @@
 #include "support/storage_test.h"
 
 #include "app/scopes.h"
+#include "engine/content/content.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "meta/startup/save_content.h"
 #include "shell/localisation/localization_manager.h"
 #include "shell/storage/storage_module.h"
@@ -13,6 +15,7 @@ std::shared_ptr<Container> BuildStorageServices() {
     ProjectSaveContent().Register(builder);
     RegisterSaveContent(builder);
     RegisterStorage(builder);
+    RegisterStorageForSoulStats(builder, *Content::Load<StatUpgradesPack>("soul/stats/pack"));
     builder.Register<LocalizationManager>();
     const std::shared_ptr<Container> services = builder.Build();
     services->Resolve<IStorageService>();

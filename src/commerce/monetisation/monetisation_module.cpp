@@ -38,8 +38,6 @@ void RegisterMonetisation(ContainerBuilder& builder) {
     builder.Register<IAdsService, MaxAd>();
     builder.Register<IRunListener, RunListener>();
     builder.Register<IStageListener, StageAnalytics>();
-    // Errors are gathered, and the pacing counts, from the launch.
-    builder.RegisterBuildCallback([](Container& services) { services.Resolve<IAdsService>(); });
 }
 
 } // namespace dravelund

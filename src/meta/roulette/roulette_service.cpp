@@ -70,8 +70,7 @@ AssetRef<BaseRouletteRewardItem> RouletteService::ChooseReward() const {
     const auto& scripted = _configuration.ScriptedRewards();
     std::vector<MassItem<AssetRef<BaseRouletteRewardItem>>> candidates;
     for (const auto& candidate : spin < scripted.size() ? scripted[spin].Items() : _configuration.Items())
-        if (candidate.Chance() > 0 &&
-            (!candidate.Item().As<UpgradeRouletteReward>() || _drops.HasUpgrade(_storage.StatUpgradeLevels())))
+        if (candidate.Chance() > 0 && (!candidate.Item().As<UpgradeRouletteReward>() || _drops.HasUpgrade()))
             candidates.push_back({candidate.Item(), candidate.Chance()});
     return candidates.empty() ? nullptr : GetRandom(candidates);
 }

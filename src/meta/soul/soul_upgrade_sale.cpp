@@ -12,10 +12,10 @@
 
 namespace dravelund {
 
-void RaiseSoulStat(StatUpgradeLevelsProvider& levels, const StatUpgradeData& stat) {
-    const int level = stat.GetCurrentLevel(levels);
+void RaiseSoulStat(const StatUpgradeData& stat) {
+    const int level = stat.GetCurrentLevel();
     if (level >= stat.MaxLevel()) return;
-    stat.SetCurrentLevel(levels, level + 1);
+    stat.SetCurrentLevel(level + 1);
 }
 
 const StatUpgradeData* PaintingUpgradeSale::TryBuy(const HeroData& hero) {
@@ -24,9 +24,9 @@ const StatUpgradeData* PaintingUpgradeSale::TryBuy(const HeroData& hero) {
     const int heroLevel = levels.GetUpgradeNumByCharacter(hero.CharacterId);
     const int cost = _costs.GetUpgradeCost(soulLevel);
     if (!_storage.Wallet().CanAfford(IHeroUpgradeService::UPGRADE_CURRENCY, cost)) return nullptr;
-    const StatUpgradeData& stat = _drops.GetUpgradeData(levels, soulLevel);
+    const StatUpgradeData& stat = _drops.GetUpgradeData(soulLevel);
     _storage.Wallet().Take(IHeroUpgradeService::UPGRADE_CURRENCY, cost);
-    RaiseSoulStat(levels, stat);
+    RaiseSoulStat(stat);
     levels.IncreaseUpgradeNumByCharacter(hero.CharacterId);
     _storage.SaveAll();
     _analytics.SendEvent(MetaUpgradeUnlockedAnalyticsEvent(heroLevel));

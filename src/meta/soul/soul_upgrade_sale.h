@@ -11,7 +11,7 @@ class StatUpgradeLevelsProvider;
 class UpgradeDropData;
 
 // Raises a soul stat by one level and saves. The drop table gives a maxed stat once none can rise; that one stays.
-void RaiseSoulStat(StatUpgradeLevelsProvider& levels, const StatUpgradeData& stat);
+void RaiseSoulStat(const StatUpgradeData& stat);
 
 // A soul upgrade bought for a hero, as the paintings screen sells it: charged, raised and counted for the hero.
 class PaintingUpgradeSale {

@@ -11,8 +11,8 @@ namespace {
 constexpr int UnlistedCost = 1000;
 constexpr int PreviewLength = 200;
 
-bool IsMaxed(const StatUpgradeLevelsProvider& levels, const StatUpgradeData& stat) {
-    return stat.GetCurrentLevel(levels) >= stat.MaxLevel();
+bool IsMaxed(const StatUpgradeData& stat) {
+    return stat.GetCurrentLevel() >= stat.MaxLevel();
 }
 
 } // namespace
@@ -56,19 +56,17 @@ void UpgradeDropData::Describe(Fields& fields) {
     fields("scriptedSequence", _scriptedSequence).Required();
 }
 
-StatUpgradeData& UpgradeDropData::GetUpgradeData(const StatUpgradeLevelsProvider& levels, int upgradeNum) const {
-    if (upgradeNum >= 0 && upgradeNum < std::ssize(_scriptedSequence) &&
-        !IsMaxed(levels, *_scriptedSequence[upgradeNum]))
+StatUpgradeData& UpgradeDropData::GetUpgradeData(int upgradeNum) const {
+    if (upgradeNum >= 0 && upgradeNum < std::ssize(_scriptedSequence) && !IsMaxed(*_scriptedSequence[upgradeNum]))
         return *_scriptedSequence[upgradeNum];
     std::vector<MassItem<AssetRef<StatUpgradeData>>> candidates;
     for (const auto& [chance, stat] : _statUpgrades)
-        if (chance > 0 && !IsMaxed(levels, *stat)) candidates.push_back({stat, chance});
+        if (chance > 0 && !IsMaxed(*stat)) candidates.push_back({stat, chance});
     return *(candidates.empty() ? SampleOne(_statUpgrades).StatUpgradeData : GetRandom(candidates));
 }
 
-bool UpgradeDropData::HasUpgrade(const StatUpgradeLevelsProvider& levels) const {
-    return std::ranges::any_of(_statUpgrades,
-                               [&levels](const auto& item) { return !IsMaxed(levels, *item.StatUpgradeData); });
+bool UpgradeDropData::HasUpgrade() const {
+    return std::ranges::any_of(_statUpgrades, [](const auto& item) { return !IsMaxed(*item.StatUpgradeData); });
 }
 
 } // namespace dravelund

@@ -42,11 +42,11 @@ class UpgradeDropData : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    // For the purchase that follows that many, by the given levels. It gives a maxed stat only when no other has
+    // For the purchase that follows that many, by the saved levels. It gives a maxed stat only when no other has
     // any weight.
-    StatUpgradeData& GetUpgradeData(const StatUpgradeLevelsProvider& levels, int upgradeNum) const;
+    StatUpgradeData& GetUpgradeData(int upgradeNum) const;
     // Whether any stat can still rise.
-    bool HasUpgrade(const StatUpgradeLevelsProvider& levels) const;
+    bool HasUpgrade() const;
 
 private:
     struct StatUpgradeItem {

@@ -7,10 +7,12 @@
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
+#include "gameplay/combat/stats/stat_upgrade_data.h"
 #include "ledger/achievements/achievements_so.h"
 #include "meta/diseases/decease_configuration.h"
 #include "meta/hero/characters_shop_registry.h"
 #include "shell/storage/records/achievement_records.h"
+#include "shell/storage/storage_service.h"
 
 #include <algorithm>
 
@@ -134,6 +136,18 @@ void SaveContentAssets::Register(ContainerBuilder& builder) const {
 
 void RegisterSaveContent(ContainerBuilder& builder) {
     builder.Register<ISaveContent, SaveContent>();
+}
+
+void RegisterStorageForSoulStats(ContainerBuilder& builder, const StatUpgradesPack& stats) {
+    builder.RegisterMadeBy<IStorageService>([&stats](Container& services) {
+        const std::shared_ptr<StorageService> storage(new StorageService(services.Resolve<ISaveContent>()),
+                                                      [&stats](const StorageService* closed) {
+                                                          stats.ForgetStorage(*closed);
+                                                          delete closed;
+                                                      });
+        stats.SetStorage(*storage);
+        return storage;
+    });
 }
 
 } // namespace dravelund

@@ -16,6 +16,7 @@ class CharactersPool;
 class CharactersShopRegistry;
 class CharactersSkinRegistry;
 class DeceaseConfiguration;
+class StatUpgradesPack;
 
 // The save's view of the heroes, their skins, the achievements, the diseases and the artefacts.
 class SaveContent final : public ISaveContent {
@@ -57,5 +58,9 @@ struct SaveContentAssets {
 
 // Registers ISaveContent, made from the six assets that the container already holds.
 void RegisterSaveContent(ContainerBuilder& builder);
+
+// In place of the storage's own registration: the save, handed to the soul stats as it opens, so that they read and
+// set their levels in it, and taken from them as it closes.
+void RegisterStorageForSoulStats(ContainerBuilder& builder, const StatUpgradesPack& stats);
 
 } // namespace dravelund

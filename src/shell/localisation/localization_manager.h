@@ -60,19 +60,22 @@ public:
 
     const Maps& LocalizationMaps() const { return _localizationMaps; }
 
-    Event<> LanguageChangedEvent;
-
 private:
     void FollowSave();
     void SetLocale(const std::string& twoLetterISOLanguageName);
 
     ILanguageStorage& _storageService;
+
+public:
+    Event<> LanguageChangedEvent;
+
+private:
+    std::string _activeCode;
+    AssetRef<LocalizationMap> _activeMap; // Its native name is the active one.
+    bool _isInitialized = false;
+    Maps _localizationMaps;
     const LocalizationSettings* _localizationSettings = nullptr;
     AssetReferenceGroup<LocalizationMap> _localizationMapAssetReferenceGroup;
-    Maps _localizationMaps;
-    std::string _activeCode;
-    AssetRef<LocalizationMap> _activeMap;
-    bool _isInitialized = false;
     LocalizationStorageData* _localizationStorage = nullptr; // The record followed, which a replaced save renews.
     Owner _saveListener;
 };

@@ -53,7 +53,7 @@ struct StorageService::Save {
     PreferencesProvider Preferences{Data.ApplicationPreferences};
     WalletProvider Wallet{Data.Wallet, Service};
     UserDataProvider User{Data.UserData};
-    StatUpgradeLevelsProvider StatUpgradeLevels{Data.StatUpgradeLevels, &Service};
+    StatUpgradeLevelsProvider StatUpgradeLevels{Data.StatUpgradeLevels};
     RateProvider Rate{Data.RateData};
     dravelund::HeroesProvider HeroesProvider{Data.HeroesData, Service._content};
     dravelund::ChestProvider ChestProvider{Data.ChestData};

@@ -68,9 +68,10 @@ TEST_F(Providers, ASkinIsOwnedOnceAndOnlyTheHerosOwnCanBeChosen) {
 
 TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
     WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 2, upgradeLevels: [4, 9]}");
-    const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
-    EXPECT_EQ(force.CurrentLevelValue(Storage().StatUpgradeLevels()), 0);
-    EXPECT_THROW(force.SetCurrentLevel(Storage().StatUpgradeLevels(), 3), Error);
+    StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
+    force.SetStorage(Storage());
+    EXPECT_EQ(force.CurrentLevelValue(), 0);
+    EXPECT_THROW(force.SetCurrentLevel(3), Error);
     EXPECT_THROW(Storage().StatUpgradeLevels().SetValueByEnum(StatEnum::Force, 0), Error);
 
     for (const StatEnum stat : EnumValues<StatEnum>())
@@ -91,7 +92,7 @@ TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
         {StatEnum::AdditionalAbilities, &Levels::AdditionalAbilitiesLevel}};
     for (const auto& [stat, read] : reads)
         EXPECT_EQ((Storage().StatUpgradeLevels().*read)(), static_cast<int>(stat) + 1);
-    EXPECT_EQ(force.CurrentLevelValue(Storage().StatUpgradeLevels()), 9);
+    EXPECT_EQ(force.CurrentLevelValue(), 9);
     Storage().SaveAll();
     Relaunch();
     EXPECT_THAT(
@@ -102,9 +103,10 @@ TEST_F(Providers, ASoulStatReadsItsLevelFromTheSaveAndMendsOneTooHigh) {
             R"("VampirismLevel":10,"CoinGainLevel":11,"AdditionalAbilitiesLevel":12})"));
 }
 
-TEST_F(Providers, ASoulStatsLevelSavesAsTheStatSetsOrMendsItButNotThroughTheProviderNorAPreview) {
+TEST_F(Providers, ASoulStatsLevelSavesAsTheStatSetsOrMendsItButNotThroughTheProvider) {
     WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 3, upgradeLevels: [4, 9, 15]}");
-    const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
+    StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
+    force.SetStorage(Storage());
     StatUpgradeLevelsProvider& levels = Storage().StatUpgradeLevels();
     float value = -1;
     const auto savesAfter = [this](const std::function<void()>& change) {
@@ -114,34 +116,33 @@ TEST_F(Providers, ASoulStatsLevelSavesAsTheStatSetsOrMendsItButNotThroughTheProv
         return Storage().GetSaveId() - before;
     };
     EXPECT_EQ(savesAfter([&] { levels.SetValueByEnum(StatEnum::Cooldown, 2); }), 0);
-    EXPECT_EQ(savesAfter([&] { value = force.CurrentLevelValue(levels); }), 0);
+    EXPECT_EQ(savesAfter([&] { value = force.CurrentLevelValue(); }), 0);
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(savesAfter([&] { force.SetCurrentLevel(levels, 2); }), 1);
+    EXPECT_EQ(savesAfter([&] { force.SetCurrentLevel(2); }), 1);
     EXPECT_EQ(savesAfter([&] { levels.SetValueByEnum(StatEnum::Force, 7); }), 0);
-    EXPECT_EQ(savesAfter([&] { value = force.CurrentLevelValue(levels); }), 1) << "a level above the table is mended";
+    EXPECT_EQ(savesAfter([&] { value = force.CurrentLevelValue(); }), 1) << "a level above the table is mended";
     EXPECT_EQ(value, 15);
-    EXPECT_EQ(savesAfter([&] { value = force.CurrentLevelValue(levels); }), 0);
-
-    // A preview draws over a record of its own, which no save of the game's record holds.
-    StatUpgradeLevels previewed = Storage().GetStorageData().StatUpgradeLevels;
-    StatUpgradeLevelsProvider preview(previewed);
-    EXPECT_EQ(savesAfter([&] { force.SetCurrentLevel(preview, 1); }), 0);
+    EXPECT_EQ(savesAfter([&] { value = force.CurrentLevelValue(); }), 0);
     Storage().SaveAll();
     Relaunch();
     EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Cooldown), 2);
     EXPECT_EQ(Storage().StatUpgradeLevels().GetValueByEnum(StatEnum::Force), 3);
 }
 
-// The preview of a purchase hands the assets records of its own: the save's stay as they were.
-TEST_F(Providers, SoulStatsAndAchievementsChangeOnlyTheRecordsTheyAreHanded) {
-    WriteContent("force", "{type: StatUpgradeData, stat: Force, maxLevel: 3, upgradeLevels: [4, 9, 15]}");
-    const StatUpgradeData& force = *Content::Load<StatUpgradeData>("force");
+// The soul stats read and set the save that is open, and refuse to once it has closed.
+TEST_F(Providers, TheSoulStatsKeepTheirLevelsInTheOpenSave) {
+    StatUpgradeData& force = *Content::Load<StatUpgradeData>("soul/stats/force");
+    force.SetCurrentLevel(2);
+    EXPECT_EQ(Storage().StatUpgradeLevels().ForceLevel(), 2);
+    Relaunch([&force] { EXPECT_THROW(force.GetCurrentLevel(), Error) << "its save has closed"; });
+    EXPECT_EQ(Content::Load<StatUpgradeData>("soul/stats/force")->GetCurrentLevel(), 2);
+}
+
+// The preview of a purchase hands the achievements records of its own: the save's stay as they were.
+TEST_F(Providers, AchievementsChangeOnlyTheRecordsTheyAreHanded) {
     StatUpgradeLevels previewed;
     StatUpgradeLevelsProvider preview(previewed);
-    force.SetCurrentLevel(preview, 2);
     preview.IncreaseUpgradeNumByCharacter("orphan");
-    EXPECT_EQ(force.CurrentLevelValue(preview), 9);
-    EXPECT_EQ(force.GetCurrentLevel(Storage().StatUpgradeLevels()), 0);
 
     AchievementsData scratch;
     const AchievementRecords records{scratch, preview};

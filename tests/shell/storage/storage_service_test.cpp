@@ -145,7 +145,7 @@ TEST_F(StorageServiceTest, AReplacedSaveIsWrittenAtOnceAndFollowedByPurchasesAnd
 
     oldWallet.Add(CurrencyEnum::Gold, 1);
     const GameProductData& ware = *Content::Load<GameProductData>("ware");
-    EXPECT_TRUE(DataSaver::Purchaser().TryMakingPurchase(ware.Currency, ware.Price()));
+    EXPECT_TRUE(DataSaver::Purchaser().TryMakingPurchase(ware));
     RunSeconds(0.2);
     EXPECT_EQ(OnDisk().SaveId, 8);
     EXPECT_EQ(OnDisk().Wallet.Gold, 60);

@@ -44,12 +44,12 @@ TEST_F(WalletTest, PricesAreComparedExactlyAndNothingWrapsAround) {
     WriteContent("ware", "{type: GameProductData, price: 40}");
     const GameProductData& ware = *Content::Load<GameProductData>("ware");
     WalletProvider& wallet = Storage().Wallet();
-    EXPECT_FALSE(MenuPurchaser().TryMakingPurchase(ware.Currency, ware.Price()));
+    EXPECT_FALSE(MenuPurchaser().TryMakingPurchase(ware));
     wallet.Add(Gold, 119);
-    EXPECT_FALSE(wallet.CanAfford(ware.Currency, ware.Price(), 3));
+    EXPECT_FALSE(wallet.CanAfford(ware, 3));
     wallet.Add(Gold, 1);
-    EXPECT_TRUE(wallet.CanAfford(ware.Currency, ware.Price(), 3));
-    EXPECT_FALSE(wallet.CanAfford(ware.Currency, ware.Price(), 1 << 30));
+    EXPECT_TRUE(wallet.CanAfford(ware, 3));
+    EXPECT_FALSE(wallet.CanAfford(ware, 1 << 30));
     wallet.Add(Gold, INT_MAX);
     EXPECT_EQ(wallet.Gold().Value(), INT_MAX);
 }

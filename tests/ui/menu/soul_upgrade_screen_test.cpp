@@ -97,7 +97,7 @@ TEST_F(SoulUpgradeScreen, TheStatsPanelWritesEachUpgradesWorthInItsLabelsFormat)
     const Ref<StatsView> view = Instantiate(LoadTemplate<StatsView>("test/stats"), {.Services = Services.get()});
     view->SetStats();
     for (const auto& row : rows) {
-        const float worth = upgrade(row.upgrade)->CurrentLevelValue(levels);
+        const float worth = upgrade(row.upgrade)->CurrentLevelValue();
         EXPECT_NE(worth, 0) << row.upgrade;
         EXPECT_EQ(view->GetObject().Find(row.label)->GetComponent<Label>()->Text(), row.format(worth)) << row.label;
     }

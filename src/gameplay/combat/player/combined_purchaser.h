@@ -12,8 +12,10 @@ public:
     CombinedPurchaser(WalletProvider& walletProvider, const RunWorlds& worlds)
         : _walletProvider(walletProvider), _worlds(worlds) {}
 
-    bool CanAfford(CurrencyEnum currency, int price) const override;
-    bool TryMakingPurchase(CurrencyEnum currency, int price) override;
+    bool CanAfford(const GameProductData& product) const override;
+    bool CanAfford(CurrencyEnum currency, int price) const;
+    bool TryMakingPurchase(const GameProductData& product) override;
+    bool TryMakingPurchase(CurrencyEnum currency, int price);
 
     int GetTotalGold() const { return Total(CurrencyEnum::Gold); }
     int GetTotalKeys() const { return Total(CurrencyEnum::Key); }

@@ -46,7 +46,7 @@ public:
     using BaseStatModifier::BaseStatModifier;
     GenericStatModifier() = default;
     // A soul stat's worth at the level reached, stacked as the soul stat says (defined with StatUpgradeData).
-    GenericStatModifier(const StatUpgradeData& upgrade, StatUpgradeLevelsProvider& levels);
+    explicit GenericStatModifier(const StatUpgradeData& upgrade);
 
     float Apply(Entity entity) const override { return Shift(entity, 1); }
     float Revert(Entity entity) const override { return Shift(entity, -1); }

@@ -2,7 +2,6 @@
 
 #include "engine/base/error.h"
 #include "shell/storage/clamped_sum.h"
-#include "shell/storage/i_storage_service.h"
 
 namespace dravelund {
 
@@ -18,10 +17,6 @@ void StatUpgradeLevelsProvider::SetValueByEnum(StatEnum type, int value) {
     if (!level) throw Error("type is out of range: {0}", type);
     *level = value;
     IncreasedUpgradesCountEvent.Raise();
-}
-
-void StatUpgradeLevelsProvider::SaveAll() {
-    if (_storageService) _storageService->SaveAll();
 }
 
 int StatUpgradeLevelsProvider::UpgradesCount() const {

@@ -6,14 +6,10 @@
 
 namespace dravelund {
 
-class IStorageService;
-
 // The levels of the soul stats, which all heroes share, and how many upgrades were bought for each hero.
 class StatUpgradeLevelsProvider {
 public:
-    // A preview's provider, over a record of its own, has no storage service and so is never saved.
-    explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels, IStorageService* storageService = nullptr)
-        : _levels(levels), _storageService(storageService) {}
+    explicit StatUpgradeLevelsProvider(StatUpgradeLevels& levels) : _levels(levels) {}
 
     int MaxHealthLevel() const { return _levels.MaxHealthLevel; }
     int CooldownLevel() const { return _levels.CooldownLevel; }
@@ -31,8 +27,6 @@ public:
     // Both throw for an unknown stat, and the setter for a level below 1. Setting saves nothing by itself.
     int GetValueByEnum(StatEnum type) const;
     void SetValueByEnum(StatEnum type, int value);
-    // Asks for the save that holds this record to be written.
-    void SaveAll();
 
     // The soul level: the upgrades bought, over all heroes.
     int UpgradesCount() const;
@@ -50,7 +44,6 @@ private:
     int* FindLevel(StatEnum type) const;
 
     StatUpgradeLevels& _levels;
-    IStorageService* _storageService;
 };
 
 } // namespace dravelund

@@ -24,10 +24,6 @@ const Observable<int>& WalletProvider::GetCurrency(CurrencyEnum currency) const 
     throw Error("currency is out of range: {0}", currency);
 }
 
-bool WalletProvider::CanAfford(CurrencyEnum currency, int price, int count) const {
-    return GetCurrency(currency).Value() >= std::int64_t{price} * count;
-}
-
 void WalletProvider::Change(CurrencyEnum currency, std::int64_t change) {
     auto& balance = const_cast<Observable<int>&>(GetCurrency(currency));
     balance.SetValue(ClampedSum(balance.Value(), change));

@@ -7,6 +7,7 @@
 
 namespace dravelund {
 
+class GameProductData;
 class IStorageService;
 struct Wallet;
 
@@ -27,8 +28,8 @@ public:
     void Take(CurrencyEnum currency, int value) { Change(currency, -std::int64_t{value}); }
 
     bool CanAfford(CurrencyEnum currency, int value) const { return GetCurrency(currency).Value() >= value; }
-    // For `count` of something at `price` each.
-    bool CanAfford(CurrencyEnum currency, int price, int count) const;
+    // For `count` of the product, at its price each (defined with the product).
+    bool CanAfford(const GameProductData& purchasableItem, int count) const;
 
 private:
     void Change(CurrencyEnum currency, std::int64_t change);

@@ -90,8 +90,7 @@ void StatsScreenSoulTab::SetupRow(const Ref<StatView>& view, const AssetRef<Stat
                                   const HeroData& hero, const std::vector<const StatMindModifier*>& kept) const {
     if (!view || !upgrade) return;
     const auto [text, value] = BaseOf(upgrade->Type(), hero);
-    view->Setup(text, GetTotalStatValue(GetStatModifiers<ModifierData>(kept), *upgrade, value, upgrade->Type(),
-                                        _storage->StatUpgradeLevels()));
+    view->Setup(text, GetTotalStatValue(GetStatModifiers<ModifierData>(kept), *upgrade, value, upgrade->Type()));
 }
 
 StatsScreenSoulTab::Base StatsScreenSoulTab::BaseOf(StatEnum statEnum, const HeroData& hero) {
@@ -126,9 +125,9 @@ StatsScreenSoulTab::GetStatModifiers(const std::vector<const StatMindModifier*>&
 
 std::string StatsScreenSoulTab::GetTotalStatValue(const ModifierDatas& statModifiers,
                                                   const StatUpgradeData& statUpgradeData, float defaultValue,
-                                                  StatEnum statEnum, StatUpgradeLevelsProvider& levels) {
+                                                  StatEnum statEnum) {
     float total = GetApplyPercentModificationValue(statUpgradeData.StackingMethod(),
-                                                   statUpgradeData.CurrentLevelValue(levels), defaultValue);
+                                                   statUpgradeData.CurrentLevelValue(), defaultValue);
     for (const auto data : statModifiers)
         total += GetApplyModificationValue(data->GetStackingMethod(), data->Value(), defaultValue);
     if (total == 0) return {};

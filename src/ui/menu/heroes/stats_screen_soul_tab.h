@@ -53,7 +53,7 @@ public:
     // The bonus as its row writes it, or empty when there is none. `defaultValue` is the base that shares apply to:
     // 100 for the stats that are percents.
     static std::string GetTotalStatValue(const ModifierDatas& statModifiers, const StatUpgradeData& statUpgradeData,
-                                         float defaultValue, StatEnum statEnum, StatUpgradeLevelsProvider& levels);
+                                         float defaultValue, StatEnum statEnum);
     // An upgrade's value is a percent of the base; a modifier's a fraction of it.
     static float GetApplyPercentModificationValue(StackingMethod stackingMethod, float modificationValue,
                                                   float defaultValue);

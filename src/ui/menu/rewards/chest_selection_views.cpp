@@ -288,7 +288,7 @@ void PowerDesireView::Awake() {
     _statUpgradeLevelsProvider = std::make_unique<StatUpgradeLevelsProvider>(_temporaryLevels);
     _metaUpgradeLevelView->SetLevel(Count());
     _statUpgradeController->Setup(*_statUpgradeLevelsProvider);
-    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades, _storage->StatUpgradeLevels());
+    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades);
     _hubrisImage->SetSprite(_hubrisData->PreviewSprite());
     if (const AssetRef<SheetAnimationSo> idle = _hubrisData->IdleAnimation()) _hubrisImage->Play(idle, HubrisIdleSpeed);
     _statUpgradePopup->Setup(*_statUpgradeLevelsProvider);
@@ -332,7 +332,7 @@ void PowerDesireView::Press() {
 void PowerDesireView::UpgradeStat() {
     const int count = Count();
     // The draw reads the saved levels and never writes them; only the record of this view rises.
-    const StatUpgradeData& data = _dropRandomizer->GetUpgradeData(_storage->StatUpgradeLevels(), count);
+    const StatUpgradeData& data = _dropRandomizer->GetUpgradeData(count);
     const int level = _statUpgradeLevelsProvider->GetValueByEnum(data.Type()) + 1;
     _statUpgradeLevelsProvider->SetValueByEnum(data.Type(), level);
     CountPress();

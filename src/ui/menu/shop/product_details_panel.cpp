@@ -116,7 +116,7 @@ void ProductDetailsPanel::BuyFromStore(IapProductData& product, BaseReward rewar
 
 void ProductDetailsPanel::BuyFromWallet(GameProductData& product) {
     WalletProvider& wallet = _storage->Wallet();
-    if (!wallet.CanAfford(product.Currency, product.Price(), _count)) {
+    if (!wallet.CanAfford(product, _count)) {
         _context->BuyCurrencyPanel().Show(product.Currency);
         return;
     }

@@ -141,9 +141,8 @@ void StatsView::Inject(Container& services) {
 }
 
 void StatsView::SetStats() {
-    StatUpgradeLevelsProvider& levels = _storage->StatUpgradeLevels();
     for (const auto& [label, stat, format] : Rows)
-        (this->*label)->SetText(format((this->*stat)->CurrentLevelValue(levels)));
+        (this->*label)->SetText(format((this->*stat)->CurrentLevelValue()));
 }
 
 void DamageTypeImagesSo::Describe(Fields& fields) {

@@ -209,12 +209,11 @@ void RewardStockpileUpgradeButton::SetItem(AssetRef<GameProductData> item) {
 }
 
 void RewardStockpileUpgradeButton::CheckAffordability() const {
-    if (_item) _button->SetInteractable(StorageService::Instance().Wallet().CanAfford(_item->Currency, _item->Price()));
+    if (_item) _button->SetInteractable(StorageService::Instance().Wallet().CanAfford(*_item, 1));
 }
 
 void RewardStockpileUpgradeButton::Buy() {
-    if (_item && DataSaver::Purchaser().TryMakingPurchase(_item->Currency, _item->Price()))
-        SuccessfullyBoughtItemEvent.Raise();
+    if (_item && DataSaver::Purchaser().TryMakingPurchase(*_item)) SuccessfullyBoughtItemEvent.Raise();
 }
 
 namespace {

@@ -330,18 +330,16 @@ void PaintingIncreaseStatsView::Describe(Fields& fields) {
     fields("whooshSound", _whooshSound);
 }
 
-void PaintingIncreaseStatsView::ForceShowStatUpgradeData(const StatUpgradeData& stat,
-                                                         StatUpgradeLevelsProvider& levels) const {
+void PaintingIncreaseStatsView::ForceShowStatUpgradeData(const StatUpgradeData& stat) const {
     _statIcon->SetSprite(stat.Icon());
     _statName->SetText(stat.Name());
-    const int level = stat.GetCurrentLevel(levels);
+    const int level = stat.GetCurrentLevel();
     _statLevel->SetText(_levelFormat ? _levelFormat.GetString(level) : ToText(level));
-    _statChange->SetText(StatsChangeStringGenerator::GetChange(stat.CurrentLevelValue(levels), stat.Type()));
+    _statChange->SetText(StatsChangeStringGenerator::GetChange(stat.CurrentLevelValue(), stat.Type()));
 }
 
-Routine PaintingIncreaseStatsView::ShowStats(int oldSoulLevel, const StatUpgradeData& stat,
-                                             StatUpgradeLevelsProvider& levels) {
-    ForceShowStatUpgradeData(stat, levels);
+Routine PaintingIncreaseStatsView::ShowStats(int oldSoulLevel, const StatUpgradeData& stat) {
+    ForceShowStatUpgradeData(stat);
     co_await Appear(oldSoulLevel, oldSoulLevel + 1);
     bool closed = false;
     _closeButton->OnClick.Subscribe(this, [&closed] { closed = true; });
@@ -481,7 +479,7 @@ Routine PaintingsScreenView::PlayUpgrade(int level, const StatUpgradeData& stat)
     if (level <= 0 && _paintingFlipSound) AudioManager::PlayAudioClip(_paintingFlipSound);
     StartRoutine(PlayAfter(1, _upgradeMysterySound));
     co_await painting->Reveal(level);
-    co_await _statsView->ShowStats(newLevel - 1, stat, _storage->StatUpgradeLevels());
+    co_await _statsView->ShowStats(newLevel - 1, stat);
     _soulLevelLabel->SetText(ToText(newLevel));
     _backButton->SetInteractable(true);
     _isUpgrading = false;

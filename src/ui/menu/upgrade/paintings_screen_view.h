@@ -157,10 +157,10 @@ class PaintingIncreaseStatsView : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    Routine ShowStats(int oldSoulLevel, const StatUpgradeData& stat, StatUpgradeLevelsProvider& levels);
+    Routine ShowStats(int oldSoulLevel, const StatUpgradeData& stat);
     Routine Appear(int oldLevel, int newLevel);
     Routine HideStats();
-    void ForceShowStatUpgradeData(const StatUpgradeData& stat, StatUpgradeLevelsProvider& levels) const;
+    void ForceShowStatUpgradeData(const StatUpgradeData& stat) const;
 
 private:
     Ref<GameObject> _root;

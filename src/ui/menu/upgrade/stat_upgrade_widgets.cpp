@@ -88,7 +88,7 @@ int UpgradeIcon::Level() const {
 }
 
 int UpgradeIcon::SavedLevel() const {
-    return _statUpgradeData->GetCurrentLevel(_storage->StatUpgradeLevels());
+    return _statUpgradeData->GetCurrentLevel();
 }
 
 void UpgradeIcon::Setup() const {
@@ -141,14 +141,13 @@ void StatUpgradePopup::Awake() {
 
 void StatUpgradePopup::Show(const StatUpgradeData& stat) {
     const bool fake = _fake && _statUpgradeLevelsProvider;
-    StatUpgradeLevelsProvider& saved = _storage->StatUpgradeLevels();
-    const int level = fake ? _statUpgradeLevelsProvider->GetValueByEnum(stat.Type()) : stat.GetCurrentLevel(saved);
+    const int level = fake ? _statUpgradeLevelsProvider->GetValueByEnum(stat.Type()) : stat.GetCurrentLevel();
     _iconImage->SetSprite(stat.Icon());
     _nameLabel->SetText(stat.Name());
     _descriptionLabel->SetText(stat.Description());
     _levelLabel->SetText(_levelFormat ? _levelFormat.GetString(level) : ToText(level));
     _changeLabel->SetText(StatsChangeStringGenerator::GetChange(
-        fake ? static_cast<float>(level) : stat.CurrentLevelValue(saved), stat.Type()));
+        fake ? static_cast<float>(level) : stat.CurrentLevelValue(), stat.Type()));
     if (GetObject().ActiveInHierarchy() && _routine)
         _routine->Start(ShowRoutine());
     else
@@ -260,11 +259,10 @@ void UpgradeLevelStatsDisplay::Describe(Fields& fields) {
     fields("nothingYet", _nothingYet);
 }
 
-void UpgradeLevelStatsDisplay::UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats,
-                                           StatUpgradeLevelsProvider& levels) {
-    Fill(stats, [this, &levels](const StatUpgradeData& stat) -> std::optional<std::string> {
-        if (stat.GetCurrentLevel(levels) == 0) return std::nullopt;
-        const float value = stat.CurrentLevelValue(levels);
+void UpgradeLevelStatsDisplay::UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats) {
+    Fill(stats, [this](const StatUpgradeData& stat) -> std::optional<std::string> {
+        if (stat.GetCurrentLevel() == 0) return std::nullopt;
+        const float value = stat.CurrentLevelValue();
         return (value > 0 ? "+" : "") + _statLocalizationTable->GetStatName(stat.Type()) + " " +
                _statLocalizationTable->GetValueChangeFor(stat.Type(), value, stat.StackingMethod()) + "\n";
     });
@@ -321,12 +319,12 @@ void SoulLevelStatElementView::Awake() {
     _closeDetailsButton->OnClick.Subscribe(this, [this] { _detailsCanvas->SetActive(false); });
 }
 
-void SoulLevelStatElementView::Setup(StatUpgradeLevelsProvider& levels, const StatUpgradeData& stat) const {
-    const int level = stat.GetCurrentLevel(levels);
+void SoulLevelStatElementView::Setup(const StatUpgradeData& stat) const {
+    const int level = stat.GetCurrentLevel();
     _nameLabel->SetText(stat.Name());
     _levelLabel->SetText(_levelFormat ? _levelFormat.GetString(ToText(level)) : ToText(level));
     _iconImage->SetSprite(stat.Icon());
-    const float value = stat.CurrentLevelValue(levels);
+    const float value = stat.CurrentLevelValue();
     _detailsLabel->SetText((value > 0 ? "+" : "") +
                            _statLocalizationTable->GetValueChangeFor(stat.Type(), value, stat.StackingMethod()));
     _lockedView->SetActive(level < 1);
@@ -353,10 +351,9 @@ void SoulLevelStatsPanel::Inject(Container& services) {
 
 void SoulLevelStatsPanel::Open() const {
     _popupPanelView->Open();
-    StatUpgradeLevelsProvider& levels = _storage->StatUpgradeLevels();
-    _soulLevelLabel->SetText(ToText(levels.UpgradesCount()));
+    _soulLevelLabel->SetText(ToText(_storage->StatUpgradeLevels().UpgradesCount()));
     for (const auto& [type, element] : _stats)
-        if (const StatUpgradeData* stat = Find(*_pack, type)) element->Setup(levels, *stat);
+        if (const StatUpgradeData* stat = Find(*_pack, type)) element->Setup(*stat);
 }
 
 void SoulLevelStatsPanel::Close() const {

@@ -122,7 +122,7 @@ class UpgradeLevelStatsDisplay : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats, StatUpgradeLevelsProvider& levels);
+    void UpdateStats(const std::vector<AssetRef<StatUpgradeData>>& stats);
     void UpdateStatsFake(const std::vector<AssetRef<StatUpgradeData>>& stats,
                          const StatUpgradeLevelsProvider& provider);
 
@@ -142,7 +142,7 @@ class SoulLevelStatElementView : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Setup(StatUpgradeLevelsProvider& levels, const StatUpgradeData& stat) const;
+    void Setup(const StatUpgradeData& stat) const;
 
 private:
     void Awake() override;

@@ -170,11 +170,11 @@ void PurchasableUpgradeButton::ShowBoughtView() {
 
 void PurchasableUpgradeButton::RefreshAffordability() const {
     _priceLabel->GetObject().SetActive(!_bought);
-    _button->SetInteractable(!_bought && _storage && _storage->Wallet().CanAfford(_item->Currency, _item->Price()));
+    _button->SetInteractable(!_bought && _storage && _storage->Wallet().CanAfford(*_item, 1));
 }
 
 void PurchasableUpgradeButton::Buy() {
-    if (_bought || !MenuPurchaser().TryMakingPurchase(_item->Currency, _item->Price())) return;
+    if (_bought || !MenuPurchaser().TryMakingPurchase(*_item)) return;
     ShowBoughtView();
     SuccessfullyBoughtItemEvent.Raise(*_item);
 }
@@ -315,7 +315,7 @@ void UpgradeScreenMobileView::UpdateKeyRouletteButton() const {
 }
 
 void UpgradeScreenMobileView::UpdateBonuses() const {
-    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades, _storage->StatUpgradeLevels());
+    _upgradeLevelStatsDisplay->UpdateStats(_statUpgrades);
 }
 
 void UpgradeScreenMobileView::OnUpgraded(const StatUpgradeData& stat) {

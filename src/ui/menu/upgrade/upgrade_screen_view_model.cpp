@@ -21,7 +21,7 @@ int UpgradeScreenViewModel::SoulLevel() const {
 
 void UpgradeScreenViewModel::UpdateCosts() {
     UpgradeCost = _costs.GetUpgradeCost(SoulLevel());
-    HasUpgrade = _drops.HasUpgrade(_storage.StatUpgradeLevels());
+    HasUpgrade = _drops.HasUpgrade();
     CanAfford = _storage.Wallet().CanAfford(UpgradeCurrency, UpgradeCost);
     KeyRouletteCost = _roulette.KeysRequirement.Value();
     CanKeyRoulette = _storage.Wallet().CanAfford(CurrencyEnum::Key, KeyRouletteCost);
@@ -55,9 +55,8 @@ void UpgradeScreenViewModel::FreeUpgrade() {
 }
 
 void UpgradeScreenViewModel::RaiseDrawnStat(int soulLevel) {
-    StatUpgradeLevelsProvider& levels = _storage.StatUpgradeLevels();
-    const StatUpgradeData& stat = _drops.GetUpgradeData(levels, soulLevel);
-    RaiseSoulStat(levels, stat);
+    const StatUpgradeData& stat = _drops.GetUpgradeData(soulLevel);
+    RaiseSoulStat(stat);
     UpgradeNum = soulLevel + 1;
     _storage.SaveAll();
     AnalyticsService.SendEvent(MetaUpgradeUnlockedAnalyticsEvent(UpgradeNum));
