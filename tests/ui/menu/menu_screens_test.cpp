@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "gameplay/abilities/ability_data.h"
+#include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "ledger/achievements/achievement_data.h"
 #include "meta/descent/heat_service.h"
@@ -90,6 +91,10 @@ protected:
         const Ref<T> found = Scenes::FindFirst<T>();
         if (!found) throw Error("No {0} in the menu", typeid(T).name());
         return *found;
+    }
+    template <class T = UpgradeScreenView>
+    static void Press(std::string_view path) {
+        Only<T>().GetObject().Find(path)->template GetComponent<engine::Button>()->OnClick.Raise();
     }
     static std::string TextOf(const Component& parent, std::string_view path) {
         return parent.GetObject().Find(path)->GetComponent<Label>()->PlainText();
@@ -352,11 +357,43 @@ TEST_F(MenuScreens, AHeroInViewPutsOutTheMindsDot) {
     RunSeconds(1);
     GameObject& dot = *Only<UpgradeScreenView>().GetObject().Find("Root/Heroes/Safe/Bottom/Mind/Dot");
     dot.SetActive(true);
-    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
-    RunSeconds(1);
-    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    Only<HeroesScreen>().ScrollToElement(1);
     RunSeconds(1);
     EXPECT_FALSE(dot.ActiveSelf());
+}
+
+// The heroes' carousel chooses the next run's hero when it starts and when its centred card changes; showing it again
+// on the same card chooses nothing, so whatever was chosen for the run meanwhile stands.
+TEST_F(MenuScreens, TheHeroesChooseOnlyWhenTheCentredCardChanges) {
+    IGameStartupService& startup = Resolve<IGameStartupService>();
+    const std::vector<AssetRef<HeroData>>& heroes = Content::Load<CharactersPool>("heroes/registry/pool")->Characters();
+    for (const AssetRef<HeroData>& hero : {heroes.at(0), heroes.at(1)})
+        Storage().HeroesProvider().GetHeroData(hero->CharacterId)->IsUnlocked = true;
+    int chosen = 0;
+    startup.HeroChangedEvent.Subscribe(this, [&chosen] { ++chosen; });
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    EXPECT_GT(chosen, 0) << "the first showing chooses the hero it starts on";
+
+    for (const bool skins : {false, true}) {
+        const int before = chosen;
+        if (skins) {
+            Press("Root/Heroes/Safe/HeroMode/Skins");
+            RunSeconds(1);
+            Press("Root/Heroes/Safe/Top/Back");
+        } else {
+            Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+            RunSeconds(1);
+            Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+        }
+        RunSeconds(1);
+        EXPECT_EQ(chosen, before) << (skins ? "back from the skins" : "shown again");
+    }
+
+    Only<HeroesScreen>().ScrollToElement(1);
+    RunSeconds(1);
+    EXPECT_EQ(startup.Hero(), heroes.at(1));
+    startup.HeroChangedEvent.Unsubscribe(this);
 }
 
 // The blinking arrow that says the heroes' row scrolls lies over none of its cards, at any shape of the window.

@@ -31,6 +31,8 @@
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/widgets/menu_widgets.h"
 
+#include <utility>
+
 namespace dravelund {
 namespace {
 
@@ -211,14 +213,15 @@ void HeroesScreen::PlayFlash() {
     }));
 }
 
+// The carousel chooses only when its centred card changes, and once with the card it starts on: showing it again on
+// the same card leaves the next run's choice as it stands.
 void HeroesScreen::ShowHeroPanel() {
-    if (const std::optional<int> idx = _viewModel->ShowHeroes(Time::Realtime())) {
-        _heroCarousel.Snap().SelectElement(*idx);
-        // The jump alone is a selection, but not a scroll: the hint stays.
-        _viewModel->PreviewHero(*idx, 0);
-    }
+    const std::optional<int> idx = _viewModel->ShowHeroes(Time::Realtime());
+    if (idx) _heroCarousel.Snap().SelectElement(*idx);
     RefreshSelectedLooks();
     _heroCarousel.ShowScrollHint(_viewModel->IsHeroScrollHintShown());
+    if (!std::exchange(_heroPanelStarted, true))
+        OnHeroSelectionChanged(idx.value_or(_heroCarousel.Snap().SelectedElement.Value()));
 }
 
 void HeroesScreen::OnHeroSelectionChanged(int idx) {

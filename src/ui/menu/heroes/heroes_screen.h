@@ -102,6 +102,7 @@ private:
     std::optional<HeroesScreenViewModel> _viewModel;
 
     std::optional<ExCoroutine> _skinsButtonFade, _flash;
+    bool _heroPanelStarted = false;
 };
 
 } // namespace dravelund
