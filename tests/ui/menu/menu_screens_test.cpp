@@ -396,6 +396,32 @@ TEST_F(MenuScreens, TheHeroesChooseOnlyWhenTheCentredCardChanges) {
     startup.HeroChangedEvent.Unsubscribe(this);
 }
 
+// Each figure on the heroes' and the outfits' cards stands with its feet on the same point of its card, however its
+// frame lies around it.
+TEST_F(MenuScreens, EveryFigureOnTheCarouselsStandsOnTheSamePointOfItsCard) {
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    const GameObject& heroes = *Only<UpgradeScreenView>().GetObject().Find("Root/Heroes");
+    heroes.Find("Safe/HeroMode/Skins")->GetComponent<engine::Button>()->OnClick.Raise();
+    RunSeconds(1);
+    for (const std::string_view carousel : {"Safe/HeroMode/Carousel/Content", "Safe/SkinMode/Carousel/Content"}) {
+        std::vector<Vec2> feet;
+        for (const GameObject* card : heroes.Find(carousel)->Children()) {
+            if (!card->ActiveSelf()) continue;
+            const Ref<Image> figure = card->Find("Figure")->GetComponent<Image>();
+            const SpriteShape& shape = figure->GetSprite()->Shape();
+            const Rect area = RectTransform::Of(card->Find("Figure"))->WorldBounds();
+            const float scale = std::min(area.Width / shape.FullSize.x, area.Height / shape.FullSize.y);
+            const Vec2 corner = area.Center() - shape.FullSize * scale / 2.0f;
+            const Rect bounds = RectTransform::Of(card)->WorldBounds();
+            feet.push_back((corner + (shape.TrimOffset + shape.Pivot) * scale - bounds.Min()) / bounds.Size());
+        }
+        ASSERT_GT(feet.size(), 1U) << carousel;
+        for (const Vec2& point : feet)
+            EXPECT_NEAR(Length(point - feet.front()), 0, 0.01f) << carousel;
+    }
+}
+
 // The blinking arrow that says the heroes' row scrolls lies over none of its cards, at any shape of the window.
 TEST_F(MenuScreens, TheHeroesScrollHintLiesOverNoCard) {
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
