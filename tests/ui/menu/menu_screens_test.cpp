@@ -497,9 +497,13 @@ TEST_F(MenuScreens, TheStatsDrawADamageTypeIconInItsOwnProportions) {
     const AssetRef<Sprite> wide = Content::Load<Sprite>("art/ui/kit/bar");
     const float ratio = wide->Bounds().Width / wide->Bounds().Height;
     ASSERT_GT(ratio, 1.2f);
+    const Ref<Image> icon = views.front()->GetObject().Find("Damage")->GetComponent<Image>();
+    views.front()->SetDamageTypeIcon(nullptr);
+    EXPECT_FALSE(icon->Enabled()) << "a type without an icon draws none";
     views.front()->SetDamageTypeIcon(wide);
+    EXPECT_TRUE(icon->Enabled());
     RunFrames(1);
-    const Vec2 size = views.front()->GetObject().Find("Damage")->GetComponent<RectTransform>()->LocalRect().Size();
+    const Vec2 size = icon->GetRect().LocalRect().Size();
     EXPECT_NEAR(size.x / size.y, ratio, 0.01f);
 }
 
