@@ -168,12 +168,13 @@ private:
         builder.Register<PaintingReminderMetaStep>();
     }
 
-    // The story pop-up's and the disease picker's view models are made by their services, one for each showing.
+    // The story pop-up's, the disease picker's and the rate prompt's view models are made by their services, one for
+    // each showing.
     static void RegisterModels(ContainerBuilder& builder) {
         RegisterFactory<MainMenuViewModel>(builder, ServiceLifetime::Scoped);
         for (const MainMenuScreen& screen : MainMenuScreens())
             screen.RegisterModel(builder);
-        RegisterFactory<RateUsViewModel>(builder, ServiceLifetime::Singleton);
+        RegisterFactory<RateUsViewModel>(builder, ServiceLifetime::Transient);
         RegisterFactory<RewardViewModel>(builder, ServiceLifetime::Singleton);
         builder.Register<MainMenuStateMachine>();
     }
