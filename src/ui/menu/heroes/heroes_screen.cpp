@@ -8,6 +8,7 @@
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
@@ -216,6 +217,8 @@ void HeroesScreen::PlayFlash() {
 // The carousel chooses only when its centred card changes, and once with the card it starts on: showing it again on
 // the same card leaves the next run's choice as it stands.
 void HeroesScreen::ShowHeroPanel() {
+    // The jump reads where the cards lie now.
+    Canvas::ForceUpdateCanvases();
     const std::optional<int> idx = _viewModel->ShowHeroes(Time::Realtime());
     if (idx) _heroCarousel.Snap().SelectElement(*idx);
     RefreshSelectedLooks();
