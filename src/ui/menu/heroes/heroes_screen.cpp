@@ -311,10 +311,9 @@ void HeroesScreen::HandlePreviewHeroChangedEvent(HeroData& hero) {
         _paintingsButtonNotificationCircle->SetActive(unlocked && _heroUpgrades->IsUpgradeAvailableAndAffordable(hero));
 }
 
+// The bought hero becomes the next run's, and that change refreshes the cards.
 void HeroesScreen::UnlockHero() {
-    if (_viewModel->UnlockHero() != UnlockHeroPanel::Outcome::Unlocked) return;
-    ShowUnlockedCards(_heroCarousel);
-    RefreshSelectedLooks();
+    _viewModel->UnlockHero();
 }
 
 void HeroesScreen::ShowSkinOnSale(AssetRef<SkinData> onSale) {
