@@ -75,8 +75,7 @@ void HeroesScreen::Describe(Fields& fields) {
 
 void HeroesScreen::Inject(Container& services) {
     services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context, _minds);
-    if (services.CanResolve<MainMenuMasksContext>())
-        services.Resolve<MainMenuMasksContext>().UpgradeMenuButtonMask = _paintingsScreenMask;
+    if (services.CanResolve<MainMenuMasksContext>()) services.Inject(_masks);
 }
 
 void HeroesScreen::Awake() {
@@ -85,14 +84,6 @@ void HeroesScreen::Awake() {
     _viewModel.emplace(*_pool, *_shop, *_skins, *_startup, *_storage, *_rewards);
     if (_context) _context->SetHeroSelectionPanel(this);
 
-    _backButton->OnClick.Subscribe(this, [this] { Back(); });
-    _paintingsButton->OnClick.Subscribe(this, [this] {
-        PaintingsButtonClickedEvent.Raise();
-        if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
-    });
-    _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
-    if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
-    WirePanelButtons();
     _unlockHeroPanel.UnlockButton->OnClick.Subscribe(this, [this] { UnlockHero(); });
     _unlockSkinPanel.UnlockButton->OnClick.Subscribe(this, [this] { UnlockSkin(); });
 
@@ -106,16 +97,28 @@ void HeroesScreen::Awake() {
     _viewModel->SkinOnSaleChangedEvent.Subscribe(this, &HeroesScreen::ShowSkinOnSale);
     _viewModel->BuyCurrencyRequestedEvent.Subscribe(
         this, [this](CurrencyEnum currency) { _context->BuyCurrencyPanel().Show(currency); });
+    for (const CurrencyEnum currency : {CurrencyEnum::Gold, CurrencyEnum::Key})
+        _storage->Wallet().GetCurrency(currency).Subscribe(this, [this](int) { ShowAffordability(); }, false);
+    _heroCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnHeroSelectionChanged(idx); }, false);
+    _skinCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnSkinSelectionChanged(idx); }, false);
+}
+
+void HeroesScreen::Start() {
+    if (_masks) _masks->UpgradeMenuButtonMask = _paintingsScreenMask;
+    _backButton->OnClick.Subscribe(this, [this] { Back(); });
+    _paintingsButton->OnClick.Subscribe(this, [this] {
+        PaintingsButtonClickedEvent.Raise();
+        if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
+    });
+    _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
+    if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
+    WirePanelButtons();
     _startup->SkinChangedEvent.Subscribe(this, [this] {
         for (const Ref<HeroSelectionElement>& card : _heroCarousel.Cards())
             card->Setup(*card->HeroData, *_skins->GetSelectedSkin(*card->HeroData), card->HeroData->CharacterName());
         RefreshSelectedLooks();
     });
     _startup->HeroChangedEvent.Subscribe(this, [this] { RefreshSelectedLooks(); });
-    for (const CurrencyEnum currency : {CurrencyEnum::Gold, CurrencyEnum::Key})
-        _storage->Wallet().GetCurrency(currency).Subscribe(this, [this](int) { ShowAffordability(); }, false);
-    _heroCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnHeroSelectionChanged(idx); }, false);
-    _skinCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnSkinSelectionChanged(idx); }, false);
 }
 
 // The panels' buttons raise the panels' events, which the screen answers.

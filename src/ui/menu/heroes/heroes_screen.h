@@ -20,6 +20,7 @@ class IHeroUpgradeService;
 class IInstantiator;
 class IMindService;
 class MainMenuContext;
+struct MainMenuMasksContext;
 class MaskedAreaView;
 class MindButton;
 
@@ -42,6 +43,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void EnterHeroSelectionMode();
@@ -97,6 +99,7 @@ private:
     Ref<MainMenuContext> _context;
     Ref<IMindService> _minds;
     Ref<IRewardService> _rewards;
+    Ref<MainMenuMasksContext> _masks;
 
     // Made once the services are in.
     std::optional<HeroesScreenViewModel> _viewModel;
