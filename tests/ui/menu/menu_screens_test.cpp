@@ -357,9 +357,15 @@ TEST_F(MenuScreens, AHeroInViewPutsOutTheMindsDot) {
     RunSeconds(1);
     GameObject& dot = *Only<UpgradeScreenView>().GetObject().Find("Root/Heroes/Safe/Bottom/Mind/Dot");
     dot.SetActive(true);
+    Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+    RunSeconds(1);
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    EXPECT_FALSE(dot.ActiveSelf()) << "shown again";
+    dot.SetActive(true);
     Only<HeroesScreen>().ScrollToElement(1);
     RunSeconds(1);
-    EXPECT_FALSE(dot.ActiveSelf());
+    EXPECT_FALSE(dot.ActiveSelf()) << "scrolled";
 }
 
 // The heroes' carousel chooses the next run's hero when it starts and when its centred card changes; showing it again

@@ -197,6 +197,8 @@ void HeroesScreen::EnterHeroSelectionMode() {
     ShowHeroPanel();
     _skinSelectionGroup->SetActive(false);
     _unlockSkinPanel.Hide();
+    if (const AssetRef<HeroData> hero = _startup->Hero())
+        UpdateNotificationDots(*hero, _storage->HeroesProvider().IsUnlocked(hero->CharacterId));
 }
 
 void HeroesScreen::EnterSkinSelectionMode() {
@@ -308,6 +310,10 @@ void HeroesScreen::HandlePreviewHeroChangedEvent(HeroData& hero) {
     _paintingsButton->SetInteractable(unlocked);
     if (_statsButtonLockedImage) _statsButtonLockedImage->SetActive(!unlocked);
     if (_paintingsButtonLockedImage) _paintingsButtonLockedImage->SetActive(!unlocked);
+    UpdateNotificationDots(hero, unlocked);
+}
+
+void HeroesScreen::UpdateNotificationDots(HeroData& hero, bool unlocked) const {
     // Nothing on this screen lights the mind's dot; a hero coming into view puts it out.
     if (_mindButtonNotificationCircle) _mindButtonNotificationCircle->SetActive(false);
     if (_paintingsButtonNotificationCircle)

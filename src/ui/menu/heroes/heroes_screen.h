@@ -57,6 +57,8 @@ private:
     void UpdateUnlockHeroPanel(const HeroesScreenViewModel::HeroPreview& preview);
     // The stats, paintings and mind buttons, and the paintings' dot, of the hero in view.
     void HandlePreviewHeroChangedEvent(HeroData& hero);
+    // The paintings' dot of the hero, and the mind's dot put out.
+    void UpdateNotificationDots(HeroData& hero, bool unlocked) const;
     void UnlockHero();
     void ShowSkinOnSale(AssetRef<SkinData> onSale);
     void ShowSkinPanel();
