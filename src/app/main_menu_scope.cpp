@@ -167,14 +167,15 @@ private:
         builder.Register<PaintingReminderMetaStep>();
     }
 
-    // The story pop-up's and the disease picker's view models are made through their factories, one for each showing.
+    // The story pop-up's, the disease picker's and the rate prompt's view models are made through their factories, one
+    // for each showing.
     static void RegisterModels(ContainerBuilder& builder) {
         RegisterFactory<MainMenuViewModel>(builder, ServiceLifetime::Scoped);
         RegisterFactory<StoryModeProgressViewModel>(builder, ServiceLifetime::Transient);
         RegisterFactory<GetDiseasesViewModel>(builder, ServiceLifetime::Transient);
         for (const MainMenuScreen& screen : MainMenuScreens())
             screen.RegisterModel(builder);
-        RegisterFactory<RateUsViewModel>(builder, ServiceLifetime::Singleton);
+        RegisterFactory<RateUsViewModel>(builder, ServiceLifetime::Transient);
         RegisterFactory<RewardViewModel>(builder, ServiceLifetime::Singleton);
         builder.Register<MainMenuStateMachine>();
     }

@@ -101,7 +101,6 @@ TEST_F(MenuHost, EveryMenuViewModelHasAFactoryOfTheScopesOwnObject) {
     check(std::type_identity<MainMenuViewModel>());
     check(std::type_identity<SettingsScreenViewModel>());
     check(std::type_identity<DailyScreenViewModel>());
-    check(std::type_identity<RateUsViewModel>());
     check(std::type_identity<RewardViewModel>());
 }
 

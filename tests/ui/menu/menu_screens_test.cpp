@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "gameplay/abilities/ability_data.h"
+#include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "ledger/achievements/achievement_data.h"
 #include "meta/descent/heat_service.h"
@@ -90,6 +91,10 @@ protected:
         const Ref<T> found = Scenes::FindFirst<T>();
         if (!found) throw Error("No {0} in the menu", typeid(T).name());
         return *found;
+    }
+    template <class T = UpgradeScreenView>
+    static void Press(std::string_view path) {
+        Only<T>().GetObject().Find(path)->template GetComponent<engine::Button>()->OnClick.Raise();
     }
     static std::string TextOf(const Component& parent, std::string_view path) {
         return parent.GetObject().Find(path)->GetComponent<Label>()->PlainText();
@@ -356,7 +361,71 @@ TEST_F(MenuScreens, AHeroInViewPutsOutTheMindsDot) {
     RunSeconds(1);
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
     RunSeconds(1);
-    EXPECT_FALSE(dot.ActiveSelf());
+    EXPECT_FALSE(dot.ActiveSelf()) << "shown again";
+    dot.SetActive(true);
+    Only<HeroesScreen>().ScrollToElement(1);
+    RunSeconds(1);
+    EXPECT_FALSE(dot.ActiveSelf()) << "scrolled";
+}
+
+// The heroes' carousel chooses the next run's hero when it starts and when its centred card changes; showing it again
+// on the same card chooses nothing, so whatever was chosen for the run meanwhile stands.
+TEST_F(MenuScreens, TheHeroesChooseOnlyWhenTheCentredCardChanges) {
+    IGameStartupService& startup = Resolve<IGameStartupService>();
+    const std::vector<AssetRef<HeroData>>& heroes = Content::Load<CharactersPool>("heroes/registry/pool")->Characters();
+    for (const AssetRef<HeroData>& hero : {heroes.at(0), heroes.at(1)})
+        Storage().HeroesProvider().GetHeroData(hero->CharacterId)->IsUnlocked = true;
+    int chosen = 0;
+    startup.HeroChangedEvent.Subscribe(this, [&chosen] { ++chosen; });
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    EXPECT_GT(chosen, 0) << "the first showing chooses the hero it starts on";
+
+    for (const bool skins : {false, true}) {
+        const int before = chosen;
+        if (skins) {
+            Press("Root/Heroes/Safe/HeroMode/Skins");
+            RunSeconds(1);
+            Press("Root/Heroes/Safe/Top/Back");
+        } else {
+            Resolve<MainMenuStateMachine>().Enter<MainMenuState>();
+            RunSeconds(1);
+            Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+        }
+        RunSeconds(1);
+        EXPECT_EQ(chosen, before) << (skins ? "back from the skins" : "shown again");
+    }
+
+    Only<HeroesScreen>().ScrollToElement(1);
+    RunSeconds(1);
+    EXPECT_EQ(startup.Hero(), heroes.at(1));
+    startup.HeroChangedEvent.Unsubscribe(this);
+}
+
+// Each figure on the heroes' and the outfits' cards stands with its feet on the same point of its card, however its
+// frame lies around it.
+TEST_F(MenuScreens, EveryFigureOnTheCarouselsStandsOnTheSamePointOfItsCard) {
+    Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
+    RunSeconds(1);
+    const GameObject& heroes = *Only<UpgradeScreenView>().GetObject().Find("Root/Heroes");
+    heroes.Find("Safe/HeroMode/Skins")->GetComponent<engine::Button>()->OnClick.Raise();
+    RunSeconds(1);
+    for (const std::string_view carousel : {"Safe/HeroMode/Carousel/Content", "Safe/SkinMode/Carousel/Content"}) {
+        std::vector<Vec2> feet;
+        for (const GameObject* card : heroes.Find(carousel)->Children()) {
+            if (!card->ActiveSelf()) continue;
+            const Ref<Image> figure = card->Find("Figure")->GetComponent<Image>();
+            const SpriteShape& shape = figure->GetSprite()->Shape();
+            const Rect area = RectTransform::Of(card->Find("Figure"))->WorldBounds();
+            const float scale = std::min(area.Width / shape.FullSize.x, area.Height / shape.FullSize.y);
+            const Vec2 corner = area.Center() - shape.FullSize * scale / 2.0f;
+            const Rect bounds = RectTransform::Of(card)->WorldBounds();
+            feet.push_back((corner + (shape.TrimOffset + shape.Pivot) * scale - bounds.Min()) / bounds.Size());
+        }
+        ASSERT_GT(feet.size(), 1U) << carousel;
+        for (const Vec2& point : feet)
+            EXPECT_NEAR(Length(point - feet.front()), 0, 0.01f) << carousel;
+    }
 }
 
 // The blinking arrow that says the heroes' row scrolls lies over none of its cards, at any shape of the window.
@@ -434,9 +503,13 @@ TEST_F(MenuScreens, TheStatsDrawADamageTypeIconInItsOwnProportions) {
     const AssetRef<Sprite> wide = Content::Load<Sprite>("art/ui/kit/bar");
     const float ratio = wide->Bounds().Width / wide->Bounds().Height;
     ASSERT_GT(ratio, 1.2f);
+    const Ref<Image> icon = views.front()->GetObject().Find("Damage")->GetComponent<Image>();
+    views.front()->SetDamageTypeIcon(nullptr);
+    EXPECT_FALSE(icon->Enabled()) << "a type without an icon draws none";
     views.front()->SetDamageTypeIcon(wide);
+    EXPECT_TRUE(icon->Enabled());
     RunFrames(1);
-    const Vec2 size = views.front()->GetObject().Find("Damage")->GetComponent<RectTransform>()->LocalRect().Size();
+    const Vec2 size = icon->GetRect().LocalRect().Size();
     EXPECT_NEAR(size.x / size.y, ratio, 0.01f);
 }
 

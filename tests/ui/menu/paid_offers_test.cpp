@@ -281,6 +281,24 @@ TEST_F(PaidOffers, TheEyesHintSlidesClearOfTheDailyCaptionAndRestsAboveTheMiddle
     panel.Close();
 }
 
+// The eye's hint is in sight from the moment the pop-up opens, waiting at its first place, and slides to its second.
+TEST_F(PaidOffers, TheEyesHintWaitsInSightAtItsFirstPlaceBeforeItSlides) {
+    DisableAdsOfferPanelView& panel = Context().DisableAdsOfferPanel();
+    const auto at = [&](std::string_view path) {
+        return Find(panel, std::string("Popup/Body/") + std::string(path)).GetTransform().Position();
+    };
+    panel.Open();
+    RunFrames();
+    const GameObject& hint = Find(panel, "Popup/Body/Hint");
+    EXPECT_TRUE(hint.ActiveInHierarchy());
+    EXPECT_NEAR(Length(at("Hint") - at("HintHidden")), 0, 1);
+    RunSeconds(0.5);
+    EXPECT_TRUE(hint.ActiveInHierarchy()) << "still waiting";
+    RunSeconds(2);
+    EXPECT_NEAR(Length(at("Hint") - at("HintShown")), 0, 1);
+    panel.Close();
+}
+
 TEST_F(PaidOffers, TheEyeFlaresOnlyOnItsFirstWakingAndRefusesAStateWithoutAnAnimation) {
     DisableAdsOfferPanelView* panel = &Context().DisableAdsOfferPanel();
     const Ref<EyeOfTrueSightAnimation> eye =

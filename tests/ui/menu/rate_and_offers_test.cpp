@@ -1,4 +1,6 @@
 #include "backends/store.h"
+#include "backends/store_review.h"
+#include "commerce/monetisation/analytics/i_analytics_service.h"
 #include "engine/base/date_time.h"
 #include "engine/content/content.h"
 #include "engine/scene/game_object.h"
@@ -8,6 +10,7 @@
 #include "gameplay/actors/hero_data.h"
 #include "meta/hero/hero_mind.h"
 #include "meta/hero/mind_service.h"
+#include "meta/rewards/reward_service.h"
 #include "shell/storage/i_storage_service.h"
 #include "shell/storage/providers/simple_providers.h"
 #include "shell/storage/records/user_records.h"
@@ -39,7 +42,11 @@ protected:
 
     static IStorageService& Storage() { return Scenes::Persistent().Services()->Resolve<IStorageService>(); }
     static IRateUsService& Rate() { return Resolve<IRateUsService>(); }
-    static Ref<RateUsPopup> Popup() { return Scenes::FindFirst<RateUsPopup>(); }
+    // The latest showing's: each showing makes its own.
+    static Ref<RateUsPopup> Popup() {
+        const std::vector<Ref<RateUsPopup>> popups = Scenes::FindAll<RateUsPopup>();
+        return popups.empty() ? nullptr : popups.back();
+    }
     static void Press(const Ref<RateUsPopup>& popup, const std::string& path) {
         popup->GetObject().Find(path)->GetComponent<Button>()->OnClick.Raise();
     }
@@ -104,17 +111,39 @@ TEST_F(RatePrompt, NotNowFreesTheLockAndLeavesTheGameUnrated) {
     EXPECT_FALSE(Resolve<MainMenuContext>().OverlayNotificationLock().Value());
 }
 
+// A prompt built apart from the menu's, on a view model that the test holds.
 TEST_F(RatePrompt, TheEndedMenuLeavesThePopupDeafToTheViewModel) {
-    Rate().Rate();
+    struct OneViewModel : IFactory<RateUsViewModel> {
+        RateUsViewModel& Create() override { return Model; }
+        RateUsViewModel Model;
+    } models;
+    RateUsService service(Resolve<RateUsConfig>(), models, Resolve<IViewFactory<RateUsViewModel>>(), Storage(),
+                          Resolve<IAnalyticsService>(), Resolve<IRewardService>(), Resolve<MainMenuContext>(),
+                          Resolve<IStoreReviewBackend>());
+    service.Rate();
     RunSeconds(1.5);
     Press(Popup(), "Popup/Body/NotNow");
     RunSeconds(1);
     GameObject& root = *Popup()->GetObject().Find("Popup");
     ASSERT_FALSE(root.ActiveInHierarchy());
-    Rate().Dispose();
-    Resolve<RateUsViewModel>().Show();
+    service.Dispose();
+    models.Model.Show();
     RunFrames(2);
     EXPECT_FALSE(root.ActiveInHierarchy());
+}
+
+// Each showing makes its own prompt; the one that was put away stays closed when the next shows.
+TEST_F(RatePrompt, EachShowingMakesItsOwnPrompt) {
+    Rate().Rate();
+    RunSeconds(1.5);
+    const Ref<RateUsPopup> first = Popup();
+    Press(first, "Popup/Body/NotNow");
+    RunSeconds(1);
+    Rate().Rate();
+    RunSeconds(1.5);
+    ASSERT_EQ(Scenes::FindAll<RateUsPopup>().size(), 2U);
+    EXPECT_FALSE(first->GetObject().Find("Popup")->ActiveInHierarchy());
+    EXPECT_TRUE(Popup()->GetObject().Find("Popup")->ActiveInHierarchy());
 }
 
 TEST(OfferRotation, ChoosesTheFirstThatApplies) {

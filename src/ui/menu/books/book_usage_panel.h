@@ -72,7 +72,7 @@ private:
     Ref<GameObject> _backButton;
     Ref<Toggle> _skipAnimationToggle;
     Ref<Transform> _bookIconGroup, _bookIconStartPosition, _bookIconTargetPosition;
-    float _bookMovementDuration = 0.6f;
+    float _bookMovementDuration = 0; // Set by the panel's template.
     Ref<Transform> _godRaysTransform;
     Ref<CanvasGroup> _godRaysCanvasGroup;
     float _godRaysTargetScale = 10, _godRaysScaleDuration = 1, _godRaysDimDuration = 1;

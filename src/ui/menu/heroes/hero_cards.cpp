@@ -40,13 +40,21 @@ void HeroSelectionElement::Setup(dravelund::HeroData& hero, dravelund::SkinData&
     SkinData = skin;
     _heroNameLabel->SetText(displayName);
     const AssetRef<SheetAnimationSo> idle = IdleOf(skin);
-    if (idle && !idle->Animation().Frames.empty())
+    if (idle && !idle->Animation().Frames.empty()) {
         SetCharacterSprite(*_heroIcon->Image(), idle->Animation().Frames.front());
+        // Every figure at one scale, its frame wholly within the card wherever its pivot puts it.
+        _heroIcon->Image()->SetNativeSize();
+    }
 }
 
+// The image takes the sprite's pivot as its own, so that the figure stands on the image's place whatever the size of
+// its frame. The image shows the whole untrimmed frame, so the pivot is read within that.
 void HeroSelectionElement::SetCharacterSprite(engine::Image& image, AssetRef<Sprite> sprite) {
-    // The sprite's untrimmed frame keeps its pivot where the figure stands, whatever the frame's size.
     image.SetSprite(sprite);
+    if (!sprite) return;
+    const SpriteShape& shape = sprite->Shape();
+    if (shape.FullSize.x > 0 && shape.FullSize.y > 0)
+        image.GetRect().SetPivot((shape.TrimOffset + shape.Pivot) / shape.FullSize);
 }
 
 void HeroSelectionElement::ShowChains(bool left, bool right) const {

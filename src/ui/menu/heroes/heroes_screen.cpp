@@ -8,6 +8,7 @@
 #include "engine/container/container.h"
 #include "engine/content/fields.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "gameplay/actors/character_lists.h"
 #include "gameplay/actors/hero_data.h"
 #include "gameplay/actors/skins.h"
@@ -30,6 +31,8 @@
 #include "ui/menu/mind/mind_slot_views.h"
 #include "ui/menu/shop/buy_currency_panel.h"
 #include "ui/menu/widgets/menu_widgets.h"
+
+#include <utility>
 
 namespace dravelund {
 namespace {
@@ -72,8 +75,7 @@ void HeroesScreen::Describe(Fields& fields) {
 
 void HeroesScreen::Inject(Container& services) {
     services.Inject(_storage, _startup, _skins, _rewards, _heroUpgrades, _instantiator, _context, _minds);
-    if (services.CanResolve<MainMenuMasksContext>())
-        services.Resolve<MainMenuMasksContext>().UpgradeMenuButtonMask = _paintingsScreenMask;
+    if (services.CanResolve<MainMenuMasksContext>()) services.Inject(_masks);
 }
 
 void HeroesScreen::Awake() {
@@ -82,14 +84,6 @@ void HeroesScreen::Awake() {
     _viewModel.emplace(*_pool, *_shop, *_skins, *_startup, *_storage, *_rewards);
     if (_context) _context->SetHeroSelectionPanel(this);
 
-    _backButton->OnClick.Subscribe(this, [this] { Back(); });
-    _paintingsButton->OnClick.Subscribe(this, [this] {
-        PaintingsButtonClickedEvent.Raise();
-        if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
-    });
-    _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
-    if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
-    WirePanelButtons();
     _unlockHeroPanel.UnlockButton->OnClick.Subscribe(this, [this] { UnlockHero(); });
     _unlockSkinPanel.UnlockButton->OnClick.Subscribe(this, [this] { UnlockSkin(); });
 
@@ -103,16 +97,28 @@ void HeroesScreen::Awake() {
     _viewModel->SkinOnSaleChangedEvent.Subscribe(this, &HeroesScreen::ShowSkinOnSale);
     _viewModel->BuyCurrencyRequestedEvent.Subscribe(
         this, [this](CurrencyEnum currency) { _context->BuyCurrencyPanel().Show(currency); });
+    for (const CurrencyEnum currency : {CurrencyEnum::Gold, CurrencyEnum::Key})
+        _storage->Wallet().GetCurrency(currency).Subscribe(this, [this](int) { ShowAffordability(); }, false);
+    _heroCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnHeroSelectionChanged(idx); }, false);
+    _skinCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnSkinSelectionChanged(idx); }, false);
+}
+
+void HeroesScreen::Start() {
+    if (_masks) _masks->UpgradeMenuButtonMask = _paintingsScreenMask;
+    _backButton->OnClick.Subscribe(this, [this] { Back(); });
+    _paintingsButton->OnClick.Subscribe(this, [this] {
+        PaintingsButtonClickedEvent.Raise();
+        if (_paintingsScreenMask && _paintingsScreenMask->IsActive()) _paintingsScreenMask->TriggerAction();
+    });
+    _statsButton->OnClick.Subscribe(this, [this] { StatsButtonClickedEvent.Raise(); });
+    if (_mindButton) _mindButton->ClickedEvent.Subscribe(this, [this] { MindButtonClickedEvent.Raise(); });
+    WirePanelButtons();
     _startup->SkinChangedEvent.Subscribe(this, [this] {
         for (const Ref<HeroSelectionElement>& card : _heroCarousel.Cards())
             card->Setup(*card->HeroData, *_skins->GetSelectedSkin(*card->HeroData), card->HeroData->CharacterName());
         RefreshSelectedLooks();
     });
     _startup->HeroChangedEvent.Subscribe(this, [this] { RefreshSelectedLooks(); });
-    for (const CurrencyEnum currency : {CurrencyEnum::Gold, CurrencyEnum::Key})
-        _storage->Wallet().GetCurrency(currency).Subscribe(this, [this](int) { ShowAffordability(); }, false);
-    _heroCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnHeroSelectionChanged(idx); }, false);
-    _skinCarousel.Snap().SelectedElement.Subscribe(this, [this](int idx) { OnSkinSelectionChanged(idx); }, false);
 }
 
 // The panels' buttons raise the panels' events, which the screen answers.
@@ -191,6 +197,8 @@ void HeroesScreen::EnterHeroSelectionMode() {
     ShowHeroPanel();
     _skinSelectionGroup->SetActive(false);
     _unlockSkinPanel.Hide();
+    if (const AssetRef<HeroData> hero = _startup->Hero())
+        UpdateNotificationDots(*hero, _storage->HeroesProvider().IsUnlocked(hero->CharacterId));
 }
 
 void HeroesScreen::EnterSkinSelectionMode() {
@@ -211,14 +219,17 @@ void HeroesScreen::PlayFlash() {
     }));
 }
 
+// The carousel chooses only when its centred card changes, and once with the card it starts on: showing it again on
+// the same card leaves the next run's choice as it stands.
 void HeroesScreen::ShowHeroPanel() {
-    if (const std::optional<int> idx = _viewModel->ShowHeroes(Time::Realtime())) {
-        _heroCarousel.Snap().SelectElement(*idx);
-        // The jump alone is a selection, but not a scroll: the hint stays.
-        _viewModel->PreviewHero(*idx, 0);
-    }
+    // The jump reads where the cards lie now.
+    Canvas::ForceUpdateCanvases();
+    const std::optional<int> idx = _viewModel->ShowHeroes(Time::Realtime());
+    if (idx) _heroCarousel.Snap().SelectElement(*idx);
     RefreshSelectedLooks();
     _heroCarousel.ShowScrollHint(_viewModel->IsHeroScrollHintShown());
+    if (!std::exchange(_heroPanelStarted, true))
+        OnHeroSelectionChanged(idx.value_or(_heroCarousel.Snap().SelectedElement.Value()));
 }
 
 void HeroesScreen::OnHeroSelectionChanged(int idx) {
@@ -299,16 +310,19 @@ void HeroesScreen::HandlePreviewHeroChangedEvent(HeroData& hero) {
     _paintingsButton->SetInteractable(unlocked);
     if (_statsButtonLockedImage) _statsButtonLockedImage->SetActive(!unlocked);
     if (_paintingsButtonLockedImage) _paintingsButtonLockedImage->SetActive(!unlocked);
+    UpdateNotificationDots(hero, unlocked);
+}
+
+void HeroesScreen::UpdateNotificationDots(HeroData& hero, bool unlocked) const {
     // Nothing on this screen lights the mind's dot; a hero coming into view puts it out.
     if (_mindButtonNotificationCircle) _mindButtonNotificationCircle->SetActive(false);
     if (_paintingsButtonNotificationCircle)
         _paintingsButtonNotificationCircle->SetActive(unlocked && _heroUpgrades->IsUpgradeAvailableAndAffordable(hero));
 }
 
+// The bought hero becomes the next run's, and that change refreshes the cards.
 void HeroesScreen::UnlockHero() {
-    if (_viewModel->UnlockHero() != UnlockHeroPanel::Outcome::Unlocked) return;
-    ShowUnlockedCards(_heroCarousel);
-    RefreshSelectedLooks();
+    _viewModel->UnlockHero();
 }
 
 void HeroesScreen::ShowSkinOnSale(AssetRef<SkinData> onSale) {

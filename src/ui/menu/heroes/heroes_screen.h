@@ -20,6 +20,7 @@ class IHeroUpgradeService;
 class IInstantiator;
 class IMindService;
 class MainMenuContext;
+struct MainMenuMasksContext;
 class MaskedAreaView;
 class MindButton;
 
@@ -42,6 +43,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void EnterHeroSelectionMode();
@@ -55,6 +57,8 @@ private:
     void UpdateUnlockHeroPanel(const HeroesScreenViewModel::HeroPreview& preview);
     // The stats, paintings and mind buttons, and the paintings' dot, of the hero in view.
     void HandlePreviewHeroChangedEvent(HeroData& hero);
+    // The paintings' dot of the hero, and the mind's dot put out.
+    void UpdateNotificationDots(HeroData& hero, bool unlocked) const;
     void UnlockHero();
     void ShowSkinOnSale(AssetRef<SkinData> onSale);
     void ShowSkinPanel();
@@ -97,11 +101,13 @@ private:
     Ref<MainMenuContext> _context;
     Ref<IMindService> _minds;
     Ref<IRewardService> _rewards;
+    Ref<MainMenuMasksContext> _masks;
 
     // Made once the services are in.
     std::optional<HeroesScreenViewModel> _viewModel;
 
     std::optional<ExCoroutine> _skinsButtonFade, _flash;
+    bool _heroPanelStarted = false;
 };
 
 } // namespace dravelund

@@ -88,7 +88,7 @@ void StatsAbilityView::Setup(const AbilityDescription& description) const {
 }
 
 void StatsAbilityView::SetDamageTypeIcon(AssetRef<Sprite> sprite) const {
-    _damageTypeIconImage->GetObject().SetActive(bool(sprite));
+    _damageTypeIconImage->SetEnabled(bool(sprite));
     if (!sprite) return;
     _damageTypeIconImage->SetSprite(sprite);
     if (_damageTypeIconAspectRatioFitter && sprite->Bounds().Height > 0)
@@ -236,6 +236,9 @@ void StatsScreenView::Inject(Container& services) {
 void StatsScreenView::Awake() {
     _popupPanelView->CloseInstantly();
     _closeButton->OnClick.Subscribe(this, [this] { _popupPanelView->Close(); });
+}
+
+void StatsScreenView::Start() {
     for (const TabToWindowPair& tab : _tabs)
         tab.Button->ClickedEvent.Subscribe(this, [this, &tab] { SwitchTab(tab); });
 }

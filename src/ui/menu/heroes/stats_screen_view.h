@@ -120,6 +120,7 @@ private:
     };
 
     void Awake() override;
+    void Start() override;
     void SwitchTab(const TabToWindowPair& tab) const;
     void SetupHero(HeroData& hero) const;
 

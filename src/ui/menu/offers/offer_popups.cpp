@@ -119,11 +119,8 @@ void DisableAdsOfferPanelView::Open() {
 }
 
 Routine DisableAdsOfferPanelView::MoveHint() {
-    // Out of sight until it slides out, so that it never lies over the eye as it wakes.
     _hint->SetPosition(_hintDefaultPosition->Position());
-    _hint->GetObject().SetActive(false);
     co_await WaitForSeconds(_backgroundAppearDelay);
-    _hint->GetObject().SetActive(true);
     if (_hintMoveAudio) AudioManager::PlayAudioClip(_hintMoveAudio);
     co_await TweenExtensions::Progress(0.5f, [this](float p) {
         _hint->SetPosition(Lerp(_hintDefaultPosition->Position(), _hindVisiblePosition->Position(),

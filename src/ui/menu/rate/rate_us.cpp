@@ -55,22 +55,21 @@ void RateUsService::Rate() {
 }
 
 Routine RateUsService::Showing() {
-    if (!_view) {
-        _view = _views.Create(_viewModel);
-        if (auto* lifetime = dynamic_cast<IMenuViewLifetime*>(_view.Get())) lifetime->Initialize();
-    }
+    _viewModel = &_viewModels.Create();
+    _view = _views.Create(*_viewModel);
+    if (auto* lifetime = dynamic_cast<IMenuViewLifetime*>(_view.Get())) lifetime->Initialize();
     co_await WaitForSeconds(_config.DelayBeforeShowing);
     co_await WaitWhile([this] { return _context.OverlayNotificationLock().Value(); });
     _context.EnableNotificationLock();
-    _viewModel.Show();
+    _viewModel->Show();
     _listening.Reset();
-    _viewModel.OnRatedEvent.Subscribe(&_listening, [this](int stars) { RateHandler(stars); });
-    _viewModel.OnCloseRequestedEvent.Subscribe(&_listening, [this] { CloseHandler(); });
+    _viewModel->OnRatedEvent.Subscribe(&_listening, [this](int stars) { RateHandler(stars); });
+    _viewModel->OnCloseRequestedEvent.Subscribe(&_listening, [this] { CloseHandler(); });
 }
 
 void RateUsService::RateHandler(int starsCount) {
     _listening.Reset();
-    _viewModel.Hide();
+    _viewModel->Hide();
     RateProvider& rate = _storage.Rate();
     rate.SetIsAppRated(true);
     rate.SetAppRate(starsCount);
@@ -87,7 +86,7 @@ void RateUsService::RateHandler(int starsCount) {
 
 void RateUsService::CloseHandler() {
     _listening.Reset();
-    _viewModel.Hide();
+    _viewModel->Hide();
     _storage.Rate().SetIsAppRated(false);
     _storage.SaveAll();
     _analytics.SendEvent(RateUsCancelAnalyticsEvent());

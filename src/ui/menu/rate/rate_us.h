@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/factory.h"
 #include "engine/base/event.h"
 #include "engine/routines/routine.h"
 #include "ui/menu/base_main_menu_view_factory.h"
@@ -76,11 +77,11 @@ public:
 
 class RateUsService final : public IRateUsService, public Owner {
 public:
-    RateUsService(RateUsConfig& config, RateUsViewModel& viewModel, IViewFactory<RateUsViewModel>& views,
+    RateUsService(RateUsConfig& config, IFactory<RateUsViewModel>& viewModels, IViewFactory<RateUsViewModel>& views,
                   IStorageService& storage, IAnalyticsService& analytics, IRewardService& rewards,
                   MainMenuContext& context, IStoreReviewBackend& store)
         : _config(config),
-          _viewModel(viewModel),
+          _viewModels(viewModels),
           _views(views),
           _storage(storage),
           _analytics(analytics),
@@ -99,13 +100,15 @@ private:
     void CloseHandler();
 
     RateUsConfig& _config;
-    RateUsViewModel& _viewModel;
+    IFactory<RateUsViewModel>& _viewModels;
     IViewFactory<RateUsViewModel>& _views;
     IStorageService& _storage;
     IAnalyticsService& _analytics;
     IRewardService& _rewards;
     MainMenuContext& _context;
     GoogleRateUsManager _store;
+    // Each showing's own, made as it starts.
+    RateUsViewModel* _viewModel = nullptr;
     Ref<BaseView<RateUsViewModel>> _view;
     Owner _listening;
 };

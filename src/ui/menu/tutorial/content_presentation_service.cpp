@@ -96,37 +96,34 @@ Routine ContentPresentationService::ShowingOffers() {
     _context.EnableNotificationLock();
     UserData& user = _storage.User().Data();
     const MenuOffer offer = ChooseOffer(user, MainMenuViewModel::CanCreateNewcomersOfferProduct.Value());
+    bool closed = false;
+    Owner listening;
+    if (!OpenOffer(offer, listening, [&closed] { closed = true; })) _context.DisableNotificationLock();
     if (offer == MenuOffer::JoinCommunity) user.TutorialProgressionData.DidShowJoinCommunityMessage = true;
     if (offer == MenuOffer::Music) user.TutorialProgressionData.DidShowMusicMessage = true;
     user.IapStorageData.NextOfferShowTime = DateTime::UtcNow() + TimeSpan::FromMinutes(15);
     user.IapStorageData.OfferShowCounter += 1;
-    co_await ShowOffer(offer);
+    if (offer == MenuOffer::None) co_return;
+    co_await WaitUntil([&closed] { return closed; });
+    _context.DisableNotificationLock();
 }
 
-Routine ContentPresentationService::ShowOffer(MenuOffer offer) {
-    const auto plain = [this](PopupPanelView& popup) {
-        return ShowUntilClosed(popup.CloseEvent, [&popup] { popup.Open(); });
-    };
-    const auto panel = [this](OfferPopupView& view) {
-        return ShowUntilClosed(view.ClosedEvent, [&view] { view.Open(); });
+bool ContentPresentationService::OpenOffer(MenuOffer offer, Owner& listening, const std::function<void()>& closed) {
+    const auto open = [&](auto& window, Event<>& closedEvent) {
+        closedEvent.Subscribe(&listening, closed);
+        window.Open();
+        return true;
     };
     switch (offer) {
-    case MenuOffer::JoinCommunity: co_await plain(_context.JoinCommunityPopup()); break;
-    case MenuOffer::Music: co_await plain(_context.MusicPopup()); break;
-    case MenuOffer::Newcomer: co_await panel(_context.NewcomerOfferPanel()); break;
-    case MenuOffer::Midas: co_await panel(_context.MidasOfferPanel()); break;
-    case MenuOffer::DisableAds: co_await panel(_context.DisableAdsOfferPanel()); break;
-    case MenuOffer::None: _context.DisableNotificationLock(); break;
+    case MenuOffer::JoinCommunity: return open(_context.JoinCommunityPopup(), _context.JoinCommunityPopup().CloseEvent);
+    case MenuOffer::Music: return open(_context.MusicPopup(), _context.MusicPopup().CloseEvent);
+    case MenuOffer::Newcomer: return open(_context.NewcomerOfferPanel(), _context.NewcomerOfferPanel().ClosedEvent);
+    case MenuOffer::Midas: return open(_context.MidasOfferPanel(), _context.MidasOfferPanel().ClosedEvent);
+    case MenuOffer::DisableAds:
+        return open(_context.DisableAdsOfferPanel(), _context.DisableAdsOfferPanel().ClosedEvent);
+    case MenuOffer::None: break;
     }
-}
-
-Routine ContentPresentationService::ShowUntilClosed(Event<>& closed, std::function<void()> open) {
-    const auto isClosed = std::make_shared<bool>(false);
-    Owner listening;
-    closed.Subscribe(&listening, [isClosed] { *isClosed = true; });
-    open();
-    co_await WaitUntil([isClosed] { return *isClosed; });
-    _context.DisableNotificationLock();
+    return false;
 }
 
 } // namespace dravelund

@@ -63,10 +63,10 @@ private:
     void ShowAmbitionReward();
     Routine ShowingAmbitionReward(const AmbitionStage& stage);
     void TryShowOffers();
+    // The chosen window is opened before the rotation's record moves on, and holds the overlay lock until it closes.
     Routine ShowingOffers();
-    // Opens one window of the rotation, which holds the overlay lock until `closed` is raised.
-    Routine ShowUntilClosed(Event<>& closed, std::function<void()> open);
-    Routine ShowOffer(MenuOffer offer);
+    // Opens the offer's window, which calls `closed` as it closes; false when there is no window to open.
+    bool OpenOffer(MenuOffer offer, Owner& listening, const std::function<void()>& closed);
 
     IMetaTutorialService& _tutorial;
     IStoryProgressService& _story;
