@@ -27,6 +27,13 @@ spikes: {type: BasicProjectileShooter, projectile: abilities/bosses/arachnotron/
 spiky_grenade: {type: GrenadeWeaponLogic, grenadeProjectile: abilities/grenade/grenade, spawnsShrapnelOnExplosion: true,
                 shrapnelProjectile: abilities/bosses/arachnotron/spike_hit}
 spiky_western: {type: WesternWeaponLogic, westernWeaponProjectileData: abilities/bosses/arachnotron/spike_hit}
+spiky_revolver: {type: RevolverWeaponLogic, revolverProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_great_revolver: {type: RevolverWeaponLogic, revolverProjectile: shot, useUpgradedProjectiles: true,
+                       upgradedProjectile: abilities/bosses/arachnotron/spike_hit}
+spiky_shotgun: {type: ShotgunBaseWeaponLogic, projectile: abilities/bosses/arachnotron/spike_hit,
+                blastEffectData: abilities/shotgun/blast}
+spiky_railgun: {type: RailgunWeaponLogic, projectile: abilities/bosses/arachnotron/spike_hit,
+                blastEffectData: abilities/railgun/blast}
 lance: {type: IceLanceWeaponLogic, projectile: shot}
 _fan:
   params: {order: ~, count: 5}
@@ -66,8 +73,9 @@ TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
     EXPECT_EQ(Shots().size(), 3u);
 }
 
-TEST_F(Weapons, ThePlainShooterTheGrenadesShrapnelAndTheWesternTakeOnlyPlainShots) {
-    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western"})
+TEST_F(Weapons, TheWeaponsOfPlainShotsTakeNoOtherKind) {
+    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/spiky_revolver",
+                              "test/spiky_great_revolver", "test/spiky_shotgun", "test/spiky_railgun"})
         EXPECT_THAT([&] { Content::Load<BaseAbilityLogic>(logic); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")))
             << logic;

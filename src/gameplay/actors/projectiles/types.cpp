@@ -37,7 +37,7 @@ void RegisterProjectileTypes() {
     Types::Add<FieryExplosionProjectileData, FieryExplosionProjectileController>();
     Types::Add<FrostyExplosionProjectileData, FrostyExplosionProjectileController>();
     Types::Add<MortarProjectileData, MortarProjectile, GrenadeProjectileData, GrenadeProjectileController>();
-    Types::Add<RailgunProjectileData, RailgunProjectileController, DecoyView>();
+    Types::Add<RailgunProjectileController, DecoyView>();
     Types::Add<BlastingLaserProjectileData, BlastingLaserProjectileController>();
     Types::Add<FallingObjectProjectileData, FallingObjectProjectileController, FallingClockProjectileController,
                FallingMissileProjectileData, FallingMissileProjectileController>();
