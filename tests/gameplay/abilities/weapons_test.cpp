@@ -27,6 +27,7 @@ spikes: {type: BasicProjectileShooter, projectile: abilities/bosses/arachnotron/
 spiky_grenade: {type: GrenadeWeaponLogic, grenadeProjectile: abilities/grenade/grenade, spawnsShrapnelOnExplosion: true,
                 shrapnelProjectile: abilities/bosses/arachnotron/spike_hit}
 spiky_western: {type: WesternWeaponLogic, westernWeaponProjectileData: abilities/bosses/arachnotron/spike_hit}
+spiky_axe: {type: WhirlingAxeWeaponLogic, projectileData: abilities/bosses/arachnotron/spike_hit}
 spiky_revolver: {type: RevolverWeaponLogic, revolverProjectile: abilities/bosses/arachnotron/spike_hit}
 spiky_great_revolver: {type: RevolverWeaponLogic, revolverProjectile: shot, useUpgradedProjectiles: true,
                        upgradedProjectile: abilities/bosses/arachnotron/spike_hit}
@@ -74,8 +75,9 @@ TEST_F(Weapons, ABurstOutlastsAnUnequipAndWaitsOutAPause) {
 }
 
 TEST_F(Weapons, TheWeaponsOfPlainShotsTakeNoOtherKind) {
-    for (const char* logic : {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/spiky_revolver",
-                              "test/spiky_great_revolver", "test/spiky_shotgun", "test/spiky_railgun"})
+    for (const char* logic :
+         {"test/spikes", "test/spiky_grenade", "test/spiky_western", "test/spiky_axe", "test/spiky_revolver",
+          "test/spiky_great_revolver", "test/spiky_shotgun", "test/spiky_railgun"})
         EXPECT_THAT([&] { Content::Load<BaseAbilityLogic>(logic); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("not a ProjectileData")))
             << logic;

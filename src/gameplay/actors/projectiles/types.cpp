@@ -45,8 +45,7 @@ void RegisterProjectileTypes() {
     Types::Add<BlizzardProjectileData, BlizzardProjectileController>();
     Types::Add<HurricaneProjectileData, HurricaneProjectileController>();
     Types::Add<PlayerExpandZoneProjectileData, PushingZoneProjectileController, ExpandZoneVfxController>();
-    Types::Add<MassacreProjectileData, MassacreProjectile, WhirlingAxeProjectileData,
-               WhirlingAxeProjectileController>();
+    Types::Add<MassacreProjectileData, MassacreProjectile, WhirlingAxeProjectileController>();
     Types::Add<BlackHoleProjectileData, BlackHoleProjectileController>();
     Types::Add<VoidSpiralProjectileData, VoidSpiralController, VoidZoneProjectileData, VoidZoneProjectileController>();
     Types::Add<SunstrikeProjectileData, SunstrikeProjectileController>();
