@@ -49,7 +49,7 @@ void HeroData::Describe(Fields& fields) {
 }
 
 Entity HeroData::CreateEntity(const SkinData& skin, Vec2 position) {
-    return CreateHero(skin.Animations, skin.BerserkAnimations, position);
+    return CreateHero(skin.Animations(), skin.BerserkAnimations(), position);
 }
 
 Entity HeroData::CreateHero(AssetRef<CharacterAnimations> animations, AssetRef<CharacterAnimations> berserkAnimations,

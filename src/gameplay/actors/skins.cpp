@@ -11,8 +11,8 @@ void SkinData::Describe(Fields& fields) {
     fields("skinId", _skinId).Required().Unique("skins");
     fields("nameKey", _skinNameLocalizationKey);
     fields("descriptionKey", _skinDescriptionLocalizationKey);
-    fields("animations", Animations).Required();
-    fields("berserkAnimations", BerserkAnimations);
+    fields("animations", _animations).Required();
+    fields("berserkAnimations", _berserkAnimations);
 }
 
 void SkinCollection::Describe(Fields& fields) {

@@ -161,7 +161,7 @@ skins:
                 ElementsAre(HasSubstr("Default Skins Not Found: orphan"), HasSubstr("Skins Not Found: orphan")));
 
     const Entity hero = MonoFactory::CreatePlayer(*Content::Load<HeroData>("heroes/orphan/hero"), *red, {});
-    EXPECT_EQ(hero.Get<CharacterAnimatorComponent>().Animations, red->Animations);
+    EXPECT_EQ(hero.Get<CharacterAnimatorComponent>().Animations, red->Animations());
 }
 
 TEST_F(Characters, AWorldCellIsABackgroundSpriteOnTheGround) {

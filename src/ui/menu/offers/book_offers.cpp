@@ -101,8 +101,8 @@ void HeroDiaryOfferView::Setup(HeroData& hero) {
 
 Routine HeroDiaryOfferView::Animate() {
     co_await WaitUntil([this] { return bool(_product); });
-    _skin1Animator->Play(_product->Skin1()->Animations->IdleAnimation());
-    _skin2Animator->Play(_product->Skin2()->Animations->IdleAnimation());
+    _skin1Animator->Play(_product->Skin1()->Animations()->IdleAnimation());
+    _skin2Animator->Play(_product->Skin2()->Animations()->IdleAnimation());
     if (_product->AppearAnimation) {
         _diaryAnimator->Play(_product->AppearAnimation);
         co_await WaitForSeconds(_product->AppearAnimation->Animation().Duration());

@@ -142,7 +142,7 @@ void UnlockSkinRewardSequence::Setup(const UnlockSkinReward& reward) {
 }
 
 Routine UnlockSkinRewardSequence::RewardSequenceCoroutine() {
-    PlayIdle(*_heroImage, _skin->Animations);
+    PlayIdle(*_heroImage, _skin->Animations());
     co_await FlashAndConfirm();
 }
 

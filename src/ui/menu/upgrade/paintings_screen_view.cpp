@@ -247,7 +247,7 @@ void PaintingView::ForceShowBack() {
 void PaintingView::PlayCharacterPreviewAnimation() const {
     if (!_heroAnimator || !_heroAnimator->GetObject().ActiveInHierarchy()) return;
     const AssetRef<SkinData> skin = _skins->GetSelectedSkin(*_heroData);
-    if (skin && skin->Animations) _heroAnimator->Play(skin->Animations->IdleAnimation());
+    if (skin && skin->Animations()) _heroAnimator->Play(skin->Animations()->IdleAnimation());
 }
 
 Routine PaintingView::Reveal(int upgradeNum) {
