@@ -139,7 +139,7 @@ ThoughtsNarrativeProvider::GetRandomThought(const std::vector<AssetRef<HeroData>
 const HeroThoughts* ThoughtsNarrativeProvider::GetThoughtsFor(const HeroData& hero) const {
     for (const auto& [known, thoughts] : Heroes)
         if (known.Get() == &hero) return &thoughts;
-    Log::Error("Missing hero thoughts {0}", hero.CharacterId);
+    Log::Error("Missing hero thoughts {0}", hero.CharacterId());
     return nullptr;
 }
 

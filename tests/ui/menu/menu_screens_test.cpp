@@ -323,7 +323,7 @@ TEST_F(MenuScreens, TheHeroesHubsButtonsStandOnTheHillOfGravesAtEveryHeight) {
 // nothing, the open one opens the mind.
 TEST_F(MenuScreens, TheMindsButtonOpensTheMindOnlyWithoutItsLock) {
     const AssetRef<HeroData> hero = Resolve<IGameStartupService>().Hero();
-    Storage().HeroesProvider().GetHeroData(hero->CharacterId)->IsUnlocked = true;
+    Storage().HeroesProvider().GetHeroData(hero->CharacterId())->IsUnlocked = true;
     int opened = 0;
     for (const bool unlocked : {false, true}) {
         Storage().User().Data().TutorialProgressionData.MindUnlocked = unlocked;
@@ -443,7 +443,7 @@ TEST_F(MenuScreens, TheStatsDrawADamageTypeIconInItsOwnProportions) {
 TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {
     Resolve<MainMenuStateMachine>().Enter<UpgradeState>();
     StatsScreenView& stats = Only<StatsScreenView>();
-    for (const AssetRef<HeroData>& hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes) {
+    for (const AssetRef<HeroData>& hero : Content::Load<HeroesRegistry>("heroes/registry/heroes")->Heroes()) {
         Resolve<IGameStartupService>().SetHero(*hero);
         stats.Show();
         RunFrames(1);
@@ -456,8 +456,8 @@ TEST_F(MenuScreens, TheStatsListEachOfAHerosAbilitiesOnce) {
                                ->GetComponentsInChildren<StatsAbilityView>();
         for (const Ref<StatsAbilityView>& view : views)
             EXPECT_TRUE(names.insert(view->NameLabel().PlainText()).second)
-                << hero->CharacterId << " lists " << view->NameLabel().PlainText() << " twice";
-        EXPECT_EQ(views.size(), abilities.size()) << hero->CharacterId;
+                << hero->CharacterId() << " lists " << view->NameLabel().PlainText() << " twice";
+        EXPECT_EQ(views.size(), abilities.size()) << hero->CharacterId();
     }
 }
 

@@ -254,8 +254,8 @@ void StatsScreenView::Show() {
 void StatsScreenView::SetupHero(HeroData& hero) const {
     if (const AssetRef<SkinData> skin = _startup->HeroSkin(); skin && skin->Animations())
         _heroAnimator->Play(skin->Animations()->IdleAnimation());
-    _heroNameLocalizedText->SetLocalizationKey(hero.NameKey);
-    _heroDescriptionLocalizedText->SetLocalizationKey(hero.Description);
+    _heroNameLocalizedText->SetLocalizationKey(hero.NameKey());
+    _heroDescriptionLocalizedText->SetLocalizationKey(hero.Description());
 }
 
 void StatsScreenView::SwitchTab(const TabToWindowPair& tab) const {

@@ -126,7 +126,7 @@ void UnlockedHeroRewardSequence::Setup(const UnlockedHeroReward& reward) {
 }
 
 Routine UnlockedHeroRewardSequence::RewardSequenceCoroutine() {
-    PlayIdle(*_heroImage, _hero->Animations);
+    PlayIdle(*_heroImage, _hero->Animations());
     co_await FlashAndConfirm();
 }
 
